@@ -1,0 +1,92 @@
+#include "outils/brouillage.h"
+
+#include "plateforme/alea.h"
+
+namespace brouillage {
+
+namespace {
+
+// One test of the key sequence: the position is divisible by a or (when b != 0) by b.
+struct TestCle {
+    uint32_t a;
+    uint32_t b;
+    uint8_t cle;
+};
+
+struct Schema {
+    TestCle tests[5];
+    uint8_t cleParDefaut;
+};
+
+// Editions 7 and 8: three tests on two moduli, then two on one modulus.
+constexpr Schema kSchema78{{{7, 11, 0x5A}, {5, 13, 0xC3}, {3, 17, 0x96}, {2, 0, 0x3C}, {19, 0, 0xE1}}, 0x7B};
+// Edition 6: other moduli and keys, its last two tests in the other order.
+constexpr Schema kSchema6{{{11, 13, 0xA5}, {7, 17, 0x4B}, {5, 19, 0xD2}, {23, 0, 0x69}, {3, 0, 0x1E}}, 0xB4};
+
+uint8_t Cle(const Schema& s, uint64_t p) {
+    for (const TestCle& t : s.tests) {
+        if (p % t.a == 0 || (t.b != 0 && p % t.b == 0)) return t.cle;
+    }
+    return s.cleParDefaut;
+}
+
+}  // namespace
+
+SchemaListe SchemaDeLEdition(char edition) {
+    switch (edition) {
+        case '6': return SchemaListe::Edition6;
+        case '7':
+        case '8': return SchemaListe::Editions7et8;
+        default: return SchemaListe::Aucun;
+    }
+}
+
+uint8_t CleListe(SchemaListe schema, uint64_t position) {
+    switch (schema) {
+        case SchemaListe::Edition6: return Cle(kSchema6, position);
+        case SchemaListe::Editions7et8: return Cle(kSchema78, position);
+        case SchemaListe::Aucun: break;
+    }
+    return 0;
+}
+
+void XorListe(SchemaListe schema, uint8_t* octets, size_t n, uint64_t position) {
+    if (schema == SchemaListe::Aucun) return;
+    const Schema& s = schema == SchemaListe::Edition6 ? kSchema6 : kSchema78;
+    for (size_t i = 0; i < n; ++i) octets[i] ^= Cle(s, position + i);
+}
+
+uint32_t GraineDefinitions(GroupeEdition groupe) {
+    switch (groupe) {
+        case GroupeEdition::Edition8: return 8191;
+        case GroupeEdition::Edition7: return 7919;
+        case GroupeEdition::Edition6: return 6007;
+        case GroupeEdition::Editions3a5: return 5003;
+    }
+    return 8191;
+}
+
+void EmbrouilleDefinition(uint32_t indexTexte, uint32_t graine, uint8_t* texte, size_t n) {
+    plateforme::GenerateurC g(indexTexte + graine);
+    for (size_t i = 0; i < n; ++i) texte[i] = static_cast<uint8_t>(texte[i] - g.rand() % kModuloDefinitions);
+}
+
+void DesembrouilleDefinition(uint32_t indexTexte, uint32_t graine, uint8_t* texte, size_t n) {
+    plateforme::GenerateurC g(indexTexte + graine);
+    for (size_t i = 0; i < n && texte[i] != 0; ++i)
+        texte[i] = static_cast<uint8_t>(texte[i] + g.rand() % kModuloDefinitions);
+}
+
+void EmbrouilleFicheConjugaison(uint32_t indexTableau, uint8_t fiche[kTailleFicheConjugaison]) {
+    plateforme::GenerateurC g(indexTableau + kGraineConjugaison);
+    for (size_t i = kDebutBrouillageConjugaison; i < kFinBrouillageConjugaison; ++i)
+        fiche[i] = static_cast<uint8_t>(fiche[i] - g.rand() % kModuloConjugaison);
+}
+
+void DesembrouilleFicheConjugaison(uint32_t indexTableau, uint8_t fiche[kTailleFicheConjugaison]) {
+    plateforme::GenerateurC g(indexTableau + kGraineConjugaison);
+    for (size_t i = kDebutBrouillageConjugaison; i < kFinBrouillageConjugaison; ++i)
+        fiche[i] = static_cast<uint8_t>(fiche[i] + g.rand() % kModuloConjugaison);
+}
+
+}  // namespace brouillage

@@ -1,0 +1,38 @@
+# Shared by the set-up scripts: paths and the steps both README commands run.
+set -euo pipefail
+RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD_RELEASE="$RACINE/build/release"
+BUILD_TESTS="$RACINE/build/tests"
+# Default install folder of the suite; KB_REP_INSTALL moves it.
+REP_INSTALL="${KB_REP_INSTALL:-${XDG_DATA_HOME:-$HOME/.local/share}/Kalimbor7}"
+export KB_REP_INSTALL="$REP_INSTALL"
+
+PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
+  qt6-base-dev qt6-multimedia-dev libqt6svg6
+  libboost-regex-dev libxlsxwriter-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core)
+
+installe_paquets() {
+  local manquants=()
+  for p in "${PAQUETS[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
+  done
+  if [ ${#manquants[@]} -gt 0 ]; then
+    echo "Paquets à installer : ${manquants[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${manquants[@]}"
+  fi
+}
+
+construit() { # construit DOSSIER [options cmake...]
+  local dossier=$1; shift
+  cmake -S "$RACINE" -B "$dossier" -G Ninja "$@" >/dev/null
+  cmake --build "$dossier" -j "$(nproc)"
+}
+
+prepare_donnees() {
+  bash "$RACINE/scripts/donnees.sh" "$BUILD_RELEASE" "$REP_INSTALL"
+}

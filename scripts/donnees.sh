@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# donnees.sh BUILD INSTALL : builds the default data of the install folder from Debian packages.
+# The source packages are downloaded and unpacked into BUILD/sources-deb, never installed,
+# so the spelling dictionaries a user may have stay as they are.
+set -euo pipefail
+BUILD=$1
+INSTALL=$2
+SOURCES="$BUILD/sources-deb"
+PAQUETS_SOURCES=(hunspell-fr-comprehensive mythes-fr verbiste)
+
+mkdir -p "$SOURCES" "$INSTALL"
+for p in "${PAQUETS_SOURCES[@]}"; do
+  if [ ! -f "$SOURCES/$p.ok" ]; then
+    ( cd "$SOURCES" && rm -f "${p}"_*.deb && apt-get download "$p" >/dev/null 2>&1 ) || {
+      [ "$(id -u)" -eq 0 ] && apt-get update -q >/dev/null && ( cd "$SOURCES" && apt-get download "$p" >/dev/null )
+    }
+    dpkg-deb -x "$SOURCES/${p}"_*.deb "$SOURCES/racine"
+    touch "$SOURCES/$p.ok"
+  fi
+done
+
+# The builder itself decides what is out of date (it compares its inputs with a stamp file).
+"$BUILD/donnees/construire_donnees" --sources "$SOURCES/racine" --sortie "$INSTALL"
