@@ -1,0 +1,16 @@
+# Fails when a logic folder includes a Qt Widgets header or links Qt Widgets.
+set(LOGIQUE plateforme outils donnees arbitrage/model ormaquine/wordlists ormaquine/evaluation
+    pelorn/training/logique vesperon/logique)
+set(FAUTES "")
+foreach(d IN LISTS LOGIQUE)
+  file(GLOB fichiers "${RACINE}/${d}/*.h" "${RACINE}/${d}/*.cpp" "${RACINE}/${d}/CMakeLists.txt")
+  foreach(f IN LISTS fichiers)
+    file(STRINGS "${f}" lignes REGEX "#include *<Q(Widget|Dialog|MainWindow|Label|PushButton|Application)|QtWidgets|Qt6::Widgets|Qt::Widgets")
+    if(lignes)
+      list(APPEND FAUTES "${f}: ${lignes}")
+    endif()
+  endforeach()
+endforeach()
+if(FAUTES)
+  message(FATAL_ERROR "Qt Widgets in a logic folder:\n${FAUTES}")
+endif()
