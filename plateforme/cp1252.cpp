@@ -1,0 +1,159 @@
+#include "plateforme/cp1252.h"
+
+#include <array>
+#include <cstddef>
+
+namespace plateforme {
+
+namespace {
+
+// Characters of bytes 0x80 to 0x9F; the unassigned bytes keep their own number.
+constexpr std::array<char32_t, 32> kPlage80a9F = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // € . ‚ ƒ „ … † ‡
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // ˆ ‰ Š ‹ Œ . Ž .
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // . ‘ ’ “ ” • – —
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // ˜ ™ š › œ . ž Ÿ
+};
+
+constexpr char32_t kMalForme = 0xFFFFFFFF;
+
+struct Decode {
+    char32_t caractere;  // kMalForme for a malformed sequence
+    size_t longueur;     // bytes consumed, at least 1
+};
+
+// One character of UTF-8 at position i. A malformed sequence consumes its longest valid
+// beginning (at least one byte), so that one fault gives one replacement.
+Decode DecodeUn(std::string_view s, size_t i) {
+    const auto octet = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char tete = octet(i);
+    if (tete < 0x80) return {tete, 1};
+    size_t suite = 0;
+    char32_t valeur = 0;
+    unsigned char min2 = 0x80, max2 = 0xBF;  // allowed range of the second byte
+    if (tete >= 0xC2 && tete <= 0xDF) {
+        suite = 1;
+        valeur = tete & 0x1F;
+    } else if (tete >= 0xE0 && tete <= 0xEF) {
+        suite = 2;
+        valeur = tete & 0x0F;
+        if (tete == 0xE0) min2 = 0xA0;  // overlong
+        if (tete == 0xED) max2 = 0x9F;  // surrogates
+    } else if (tete >= 0xF0 && tete <= 0xF4) {
+        suite = 3;
+        valeur = tete & 0x07;
+        if (tete == 0xF0) min2 = 0x90;  // overlong
+        if (tete == 0xF4) max2 = 0x8F;  // beyond U+10FFFF
+    } else {
+        return {kMalForme, 1};
+    }
+    for (size_t k = 1; k <= suite; ++k) {
+        if (i + k >= s.size()) return {kMalForme, k};
+        const unsigned char c = octet(i + k);
+        const unsigned char min = k == 1 ? min2 : 0x80;
+        const unsigned char max = k == 1 ? max2 : 0xBF;
+        if (c < min || c > max) return {kMalForme, k};
+        valeur = (valeur << 6) | (c & 0x3F);
+    }
+    return {valeur, suite + 1};
+}
+
+void AjouteUtf8(std::string& sortie, char32_t c) {
+    if (c < 0x80) {
+        sortie += static_cast<char>(c);
+    } else if (c < 0x800) {
+        sortie += static_cast<char>(0xC0 | (c >> 6));
+        sortie += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        sortie += static_cast<char>(0xE0 | (c >> 12));
+        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        sortie += static_cast<char>(0xF0 | (c >> 18));
+        sortie += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+char32_t CaractereWindows1252(unsigned char octet) {
+    if (octet >= 0x80 && octet <= 0x9F) return kPlage80a9F[octet - 0x80];
+    return octet;
+}
+
+std::optional<unsigned char> OctetWindows1252(char32_t caractere) {
+    if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF))
+        return static_cast<unsigned char>(caractere);
+    for (size_t k = 0; k < kPlage80a9F.size(); ++k)
+        if (kPlage80a9F[k] == caractere) return static_cast<unsigned char>(0x80 + k);
+    return std::nullopt;
+}
+
+std::string VersUtf8(std::string_view cp1252) {
+    std::string sortie;
+    sortie.reserve(cp1252.size() + cp1252.size() / 4);
+    for (char c : cp1252) AjouteUtf8(sortie, CaractereWindows1252(static_cast<unsigned char>(c)));
+    return sortie;
+}
+
+std::string DepuisUtf8(std::string_view utf8) {
+    std::string sortie;
+    sortie.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const Decode d = DecodeUn(utf8, i);
+        i += d.longueur;
+        const auto octet = d.caractere == kMalForme ? std::nullopt : OctetWindows1252(d.caractere);
+        sortie += octet ? static_cast<char>(*octet) : '?';
+    }
+    return sortie;
+}
+
+bool EstUtf8Valide(std::string_view texte) {
+    for (size_t i = 0; i < texte.size();) {
+        const Decode d = DecodeUn(texte, i);
+        if (d.caractere == kMalForme) return false;
+        i += d.longueur;
+    }
+    return true;
+}
+
+char MinusculeWindows1252(char octet) {
+    const auto o = static_cast<unsigned char>(octet);
+    if (o >= 'A' && o <= 'Z') return static_cast<char>(o + 0x20);
+    if (o >= 0xC0 && o <= 0xDE && o != 0xD7) return static_cast<char>(o + 0x20);
+    switch (o) {
+        case 0x8A: return static_cast<char>(0x9A);  // Š
+        case 0x8C: return static_cast<char>(0x9C);  // Œ
+        case 0x8E: return static_cast<char>(0x9E);  // Ž
+        case 0x9F: return static_cast<char>(0xFF);  // Ÿ
+        default: return octet;
+    }
+}
+
+std::string MinusculesWindows1252(std::string_view cp1252) {
+    std::string sortie(cp1252);
+    for (char& c : sortie) c = MinusculeWindows1252(c);
+    return sortie;
+}
+
+std::string MinusculesUtf8(std::string_view utf8) {
+    std::string sortie;
+    sortie.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const Decode d = DecodeUn(utf8, i);
+        if (d.caractere == kMalForme) {
+            sortie.append(utf8.substr(i, d.longueur));
+        } else if (const auto octet = OctetWindows1252(d.caractere)) {
+            const auto minuscule = static_cast<unsigned char>(MinusculeWindows1252(static_cast<char>(*octet)));
+            AjouteUtf8(sortie, CaractereWindows1252(minuscule));
+        } else {
+            sortie.append(utf8.substr(i, d.longueur));
+        }
+        i += d.longueur;
+    }
+    return sortie;
+}
+
+}  // namespace plateforme

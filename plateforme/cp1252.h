@@ -1,0 +1,40 @@
+#pragma once
+// Windows-1252, the native encoding of the suite's words and text files, against UTF-8, the
+// encoding of Qt and of file names on disk. Every one of the 256 bytes round-trips: the five
+// bytes that Windows-1252 leaves unassigned (0x81 0x8D 0x8F 0x90 0x9D) stand for the C1
+// controls of the same number.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plateforme {
+
+// The character a Windows-1252 byte stands for.
+char32_t CaractereWindows1252(unsigned char octet);
+
+// The Windows-1252 byte of a character, none when the encoding has no such character.
+std::optional<unsigned char> OctetWindows1252(char32_t caractere);
+
+// Windows-1252 text to UTF-8; never fails.
+std::string VersUtf8(std::string_view cp1252);
+
+// UTF-8 text to Windows-1252: a character the encoding lacks becomes '?', and so does each
+// malformed sequence (stray continuation byte, truncated or overlong sequence, surrogate).
+std::string DepuisUtf8(std::string_view utf8);
+
+// True when the text is well-formed UTF-8 (pure ASCII included).
+bool EstUtf8Valide(std::string_view texte);
+
+// Lower case of one Windows-1252 byte: A-Z, the accented capitals À-Þ (× excepted), and
+// Š Œ Ž Ÿ; every other byte unchanged.
+char MinusculeWindows1252(char octet);
+
+// The whole text through MinusculeWindows1252: the key under which two spellings that differ
+// only by case compare equal.
+std::string MinusculesWindows1252(std::string_view cp1252);
+
+// The same fold on UTF-8 text, for the characters that Windows-1252 holds; other characters
+// and malformed bytes are kept as they are.
+std::string MinusculesUtf8(std::string_view utf8);
+
+}  // namespace plateforme

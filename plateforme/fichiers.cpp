@@ -1,0 +1,220 @@
+#include "plateforme/fichiers.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "plateforme/cp1252.h"
+
+namespace plateforme {
+
+namespace {
+
+// The key under which two spellings of a file name compare equal.
+std::string CleNom(std::string_view nom) {
+    return EstUtf8Valide(nom) ? MinusculesUtf8(nom) : MinusculesUtf8(VersUtf8(nom));
+}
+
+std::string Joint(std::string_view dossier, std::string_view nom) {
+    if (dossier.empty()) return std::string(nom);
+    std::string chemin(dossier);
+    if (chemin.back() != '/') chemin += '/';
+    chemin += nom;
+    return chemin;
+}
+
+bool Existe(const std::string& chemin) {
+    struct stat st;
+    return ::lstat(chemin.c_str(), &st) == 0;
+}
+
+// Closes a descriptor on every path out of a function.
+class Descripteur {
+public:
+    explicit Descripteur(int fd) : fd_(fd) {}
+    ~Descripteur() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descripteur(const Descripteur&) = delete;
+    Descripteur& operator=(const Descripteur&) = delete;
+    int get() const { return fd_; }
+    // Closes now and tells whether the close went well (it may report a deferred write error).
+    bool Ferme() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool EcritTout(int fd, const uint8_t* donnees, size_t taille) {
+    while (taille > 0) {
+        const ssize_t n = ::write(fd, donnees, taille);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        donnees += n;
+        taille -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+mode_t MasqueCreation() {
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return masque;
+}
+
+// A folder of this user that nobody else can open; a looser mode of our own folder is tightened.
+bool DossierPrive(const std::string& chemin) {
+    struct stat st;
+    if (::lstat(chemin.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    if ((st.st_mode & 077) != 0 && ::chmod(chemin.c_str(), 0700) != 0) return false;
+    return true;
+}
+
+std::string DossierPersonnel() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::string> TrouveFichier(std::string_view dossier, std::string_view nom) {
+    if (nom.empty()) return std::nullopt;
+    const std::string exact = Joint(dossier, nom);
+    if (nom.find('/') == std::string_view::npos && Existe(exact)) return exact;
+    const std::string lieu = dossier.empty() ? std::string(".") : std::string(dossier);
+    DIR* d = ::opendir(lieu.c_str());
+    if (!d) return std::nullopt;
+    const std::string cle = CleNom(nom);
+    std::optional<std::string> trouve;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view candidat = e->d_name;
+        if (candidat == "." || candidat == "..") continue;
+        if (CleNom(candidat) != cle) continue;
+        if (!trouve || candidat < *trouve) trouve = std::string(candidat);
+    }
+    ::closedir(d);
+    if (!trouve) return std::nullopt;
+    return Joint(dossier, *trouve);
+}
+
+std::string ResoutChemin(std::string_view chemin) {
+    std::string resolu = chemin.starts_with('/') ? "/" : "";
+    bool perdu = false;  // a component matched nothing: the rest cannot exist either
+    size_t debut = 0;
+    while (debut < chemin.size()) {
+        size_t fin = chemin.find('/', debut);
+        if (fin == std::string_view::npos) fin = chemin.size();
+        const std::string_view composant = chemin.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (composant.empty()) continue;
+        std::optional<std::string> trouve;
+        if (!perdu && composant != "." && composant != "..") {
+            trouve = TrouveFichier(resolu, composant);
+            perdu = !trouve;
+        }
+        resolu = trouve ? *trouve : Joint(resolu, composant);
+    }
+    if (chemin.ends_with('/') && !resolu.ends_with('/')) resolu += '/';
+    return resolu;
+}
+
+std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
+    Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return std::nullopt;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::vector<uint8_t> contenu;
+    contenu.reserve(static_cast<size_t>(st.st_size));
+    uint8_t tampon[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        contenu.insert(contenu.end(), tampon, tampon + n);
+    }
+    return contenu;
+}
+
+bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> octets) {
+    if (chemin.empty() || chemin.back() == '/') return false;
+    const size_t barre = chemin.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
+    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    std::string temporaire = dossier + "." + nom + ".XXXXXX";
+
+    mode_t mode = 0666 & ~MasqueCreation();
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) return false;
+        mode = st.st_mode & 07777;
+    }
+
+    Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    const bool ecrit = EcritTout(fd.get(), octets.data(), octets.size()) &&
+                       ::fchmod(fd.get(), mode) == 0 && ::fsync(fd.get()) == 0 && fd.Ferme() &&
+                       ::rename(temporaire.c_str(), chemin.c_str()) == 0;
+    if (!ecrit) {
+        fd.Ferme();
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder; a failure here loses nothing.
+    Descripteur rep(::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (rep.get() >= 0) ::fsync(rep.get());
+    return true;
+}
+
+bool EcritFichierAtomique(const std::string& chemin, std::string_view octets) {
+    return EcritFichierAtomique(
+        chemin, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()));
+}
+
+bool CreeDossiers(const std::string& chemin, bool prive) {
+    if (chemin.empty()) return false;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = chemin.find('/', pos + 1);
+        const std::string partie = chemin.substr(0, pos);
+        if (partie.empty()) continue;
+        if (::mkdir(partie.c_str(), prive ? 0700 : 0777) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string DossierConfiguration() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/') return xdg;
+    const std::string maison = DossierPersonnel();
+    return maison.empty() ? std::string() : maison + "/.config";
+}
+
+std::optional<std::string> DossierExecution() {
+    std::string chemin;
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/') {
+        chemin = std::string(xdg) + "/kalimbor7";
+    } else {
+        chemin = "/tmp/kalimbor7-" + std::to_string(::geteuid());
+    }
+    if (::mkdir(chemin.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    if (!DossierPrive(chemin)) return std::nullopt;
+    return chemin;
+}
+
+}  // namespace plateforme

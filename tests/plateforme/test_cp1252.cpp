@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plateforme/cp1252.h"
+
+namespace {
+
+using namespace plateforme;
+
+struct Correspondance {
+    unsigned char octet;
+    const char* utf8;
+};
+
+// The bytes whose character differs from Latin-1, and a few of the others.
+const Correspondance kTable[] = {
+    {0x80, "€"}, {0x82, "‚"}, {0x83, "ƒ"}, {0x84, "„"}, {0x85, "…"}, {0x86, "†"}, {0x87, "‡"},
+    {0x88, "ˆ"}, {0x89, "‰"}, {0x8A, "Š"}, {0x8B, "‹"}, {0x8C, "Œ"}, {0x8E, "Ž"}, {0x91, "‘"},
+    {0x92, "’"}, {0x93, "“"}, {0x94, "”"}, {0x95, "•"}, {0x96, "–"}, {0x97, "—"}, {0x98, "˜"},
+    {0x99, "™"}, {0x9A, "š"}, {0x9B, "›"}, {0x9C, "œ"}, {0x9E, "ž"}, {0x9F, "Ÿ"},
+    // unassigned: the C1 control of the same number
+    {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"}, {0x8F, "\xC2\x8F"}, {0x90, "\xC2\x90"}, {0x9D, "\xC2\x9D"},
+    {0xA0, "\xC2\xA0"}, {0xB0, "°"}, {0xC9, "É"}, {0xE9, "é"}, {0xEA, "ê"}, {0xFF, "ÿ"}, {'A', "A"},
+};
+
+TEST(Cp1252, CaracteresParticuliersDansLesDeuxSens) {
+    for (const auto& c : kTable) {
+        const std::string octet(1, static_cast<char>(c.octet));
+        EXPECT_EQ(VersUtf8(octet), c.utf8) << std::hex << int(c.octet);
+        EXPECT_EQ(DepuisUtf8(c.utf8), octet) << std::hex << int(c.octet);
+    }
+}
+
+TEST(Cp1252, LesDeuxCentCinquanteSixOctetsFontLAllerRetour) {
+    std::string tous;
+    for (int o = 0; o < 256; ++o) tous += static_cast<char>(o);
+    const std::string utf8 = VersUtf8(tous);
+    EXPECT_TRUE(EstUtf8Valide(utf8));
+    EXPECT_EQ(DepuisUtf8(utf8), tous);
+    EXPECT_EQ(VersUtf8("Fen\xEAtre \x9C" "uvre"), "Fenêtre œuvre");
+}
+
+TEST(Cp1252, CaracteresAbsentsEtUtf8MalForme) {
+    struct Cas {
+        const char* utf8;
+        const char* cp1252;
+        bool valide;
+    };
+    const Cas cas[] = {
+        {"Łódź", "?\xF3" "d?", true},         // letters outside the encoding
+        {"a😀b", "a?b", true},                // one character, one '?'
+        {"\xC2\x80", "?", true},              // U+0080 has no byte: 0x80 is the euro sign
+        {"\x80" "A", "?A", false},             // stray continuation byte
+        {"A\xC3", "A?", false},               // truncated at the end
+        {"\xE2\x82" "A", "?A", false},         // truncated before a letter: one fault, one '?'
+        {"\xC0\xAF", "??", false},            // overlong
+        {"\xE0\x80\xAF", "???", false},        // overlong
+        {"\xED\xA0\x80", "???", false},        // surrogate
+        {"\xF4\x90\x80\x80", "????", false},   // beyond U+10FFFF
+        {"\xFF\xFE", "??", false},
+        {"", "", true},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(DepuisUtf8(c.utf8), c.cp1252) << c.cp1252;
+        EXPECT_EQ(EstUtf8Valide(c.utf8), c.valide) << c.cp1252;
+    }
+}
+
+TEST(Cp1252, MinusculesDesLettresAccentuees) {
+    EXPECT_EQ(MinusculesWindows1252("\xC9T\xC9 \x8C" "UVRE \x9F\x8A\x8E \xC0\xDE \xD7\xDF"),
+              "\xE9t\xE9 \x9C" "uvre \xFF\x9A\x9E \xE0\xFE \xD7\xDF");
+    EXPECT_EQ(MinusculesUtf8("ÉTÉ ŒUVRE Ÿ Ł ×"), "été œuvre ÿ Ł ×");
+    EXPECT_EQ(MinusculesUtf8("A\xFF" "B"), "a\xFF" "b");  // malformed bytes kept
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "dossier_temporaire.h"
+#include "plateforme/fichiers.h"
+
+namespace {
+
+using namespace plateforme;
+namespace fs = std::filesystem;
+
+using Fichiers = DossierTemporaire;
+
+TEST_F(Fichiers, TrouveFichierSansEgardALaCasse) {
+    Ecrit("Kalimbor.ini", "");
+    Ecrit("a.txt", "");
+    Ecrit("A.TXT", "");
+    Ecrit("R\xE9sum\xE9.txt", "");  // a name written in Windows-1252 on disk
+    fs::create_directory(Chemin("Fédé"));
+    fs::create_directory(Chemin("Œuvres"));
+
+    struct Cas {
+        const char* cherche;
+        const char* trouve;  // nullptr: none
+    } const cas[] = {
+        {"Kalimbor.ini", "Kalimbor.ini"},
+        {"KALIMBOR.INI", "Kalimbor.ini"},
+        {"kalimbor.Ini", "Kalimbor.ini"},
+        {"a.txt", "a.txt"},  // the exact name wins
+        {"A.TXT", "A.TXT"},
+        {"a.TXT", "A.TXT"},  // else the first match in byte order
+        {"FÉDÉ", "Fédé"},
+        {"fédé", "Fédé"},
+        {"œuvres", "Œuvres"},
+        {"RÉSUMÉ.TXT", "R\xE9sum\xE9.txt"},
+        {"Fede", nullptr},  // accents are not dropped
+        {"Kalimbor", nullptr},
+        {"", nullptr},
+        {"Fédé/x", nullptr},
+    };
+    for (const auto& c : cas) {
+        const auto r = TrouveFichier(dossier_, c.cherche);
+        if (c.trouve) EXPECT_EQ(r, Chemin(c.trouve)) << c.cherche;
+        else EXPECT_FALSE(r) << c.cherche;
+    }
+    EXPECT_FALSE(TrouveFichier(Chemin("absent"), "x"));
+}
+
+TEST_F(Fichiers, ResoutCheminComposantParComposant) {
+    fs::create_directories(Chemin("Fédé/Données"));
+    Ecrit("Fédé/Joueurs.csv", "");
+    EXPECT_EQ(ResoutChemin(Chemin("FÉDÉ/JOUEURS.CSV")), Chemin("Fédé/Joueurs.csv"));
+    EXPECT_EQ(ResoutChemin(Chemin("fédé/données/")), Chemin("Fédé/Données/"));
+    // From the first missing component on, the path is kept as given.
+    EXPECT_EQ(ResoutChemin(Chemin("fédé/Nouveau/JOUEURS.CSV")), Chemin("Fédé/Nouveau/JOUEURS.CSV"));
+    EXPECT_EQ(ResoutChemin(Chemin("fédé/../FÉDÉ/joueurs.csv")), Chemin("Fédé/../Fédé/Joueurs.csv"));
+
+    const fs::path ici = fs::current_path();
+    fs::current_path(dossier_);
+    EXPECT_EQ(ResoutChemin("fédé/joueurs.csv"), "Fédé/Joueurs.csv");
+    fs::current_path(ici);
+}
+
+TEST_F(Fichiers, LitFichierEntier) {
+    const std::string contenu("a\0b\r\n\xFF", 6);
+    Ecrit("f.bin", contenu);
+    const auto lu = LitFichier(Chemin("f.bin"));
+    ASSERT_TRUE(lu);
+    EXPECT_EQ(std::string(lu->begin(), lu->end()), contenu);
+    Ecrit("vide", "");
+    ASSERT_TRUE(LitFichier(Chemin("vide")));
+    EXPECT_TRUE(LitFichier(Chemin("vide"))->empty());
+    EXPECT_FALSE(LitFichier(Chemin("absent")));
+    EXPECT_FALSE(LitFichier(dossier_));  // a folder is not a file
+}
+
+TEST_F(Fichiers, EcritureAtomiqueRemplaceEtNeLaisseRienTrainer) {
+    const std::string cible = Chemin("Partie.CLP");
+    ASSERT_TRUE(EcritFichierAtomique(cible, std::string_view("premier")));
+    EXPECT_EQ(Lit("Partie.CLP"), "premier");
+
+    ::chmod(cible.c_str(), 0640);
+    ASSERT_TRUE(EcritFichierAtomique(cible, std::string_view("second, plus long")));
+    EXPECT_EQ(Lit("Partie.CLP"), "second, plus long");
+    struct stat st;
+    ASSERT_EQ(::stat(cible.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const std::vector<uint8_t> octets = {0, 1, 2, 0xFF};
+    ASSERT_TRUE(EcritFichierAtomique(cible, octets));
+    EXPECT_EQ(*LitFichier(cible), octets);
+
+    // Failures: missing folder, target that is a folder.
+    EXPECT_FALSE(EcritFichierAtomique(Chemin("absent/x"), std::string_view("x")));
+    fs::create_directory(Chemin("dossier"));
+    EXPECT_FALSE(EcritFichierAtomique(Chemin("dossier"), std::string_view("x")));
+    EXPECT_TRUE(fs::is_directory(Chemin("dossier")));
+
+    int entrees = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier_)) ++entrees;
+    EXPECT_EQ(entrees, 2);  // the target and the folder: no temporary file left behind
+}
+
+TEST_F(Fichiers, EcritureRefuseeLaisseLAncienContenu) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    Ecrit("Kalimbor.ini", "ancien");
+    ::chmod(dossier_.c_str(), 0500);
+    EXPECT_FALSE(EcritFichierAtomique(Chemin("Kalimbor.ini"), std::string_view("nouveau")));
+    ::chmod(dossier_.c_str(), 0700);
+    EXPECT_EQ(Lit("Kalimbor.ini"), "ancien");
+}
+
+// Sets an environment variable for one test and puts back the former value.
+class Environnement {
+public:
+    Environnement(const char* nom, const char* valeur) : nom_(nom) {
+        if (const char* v = std::getenv(nom)) ancienne_ = v;
+        if (valeur) ::setenv(nom, valeur, 1);
+        else ::unsetenv(nom);
+    }
+    ~Environnement() {
+        if (ancienne_) ::setenv(nom_, ancienne_->c_str(), 1);
+        else ::unsetenv(nom_);
+    }
+
+private:
+    const char* nom_;
+    std::optional<std::string> ancienne_;
+};
+
+TEST_F(Fichiers, DossierDeConfiguration) {
+    {
+        Environnement xdg("XDG_CONFIG_HOME", "/chemin/config");
+        EXPECT_EQ(DossierConfiguration(), "/chemin/config");
+    }
+    Environnement maison("HOME", dossier_.c_str());
+    Environnement relatif("XDG_CONFIG_HOME", "relatif");  // not absolute: ignored
+    EXPECT_EQ(DossierConfiguration(), dossier_ + "/.config");
+}
+
+TEST_F(Fichiers, DossierDExecutionPrive) {
+    Environnement xdg("XDG_RUNTIME_DIR", dossier_.c_str());
+    const auto rep = DossierExecution();
+    ASSERT_TRUE(rep);
+    EXPECT_EQ(*rep, Chemin("kalimbor7"));
+    struct stat st;
+    ASSERT_EQ(::stat(rep->c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    ::chmod(rep->c_str(), 0755);  // a looser mode of our own folder is tightened
+    ASSERT_TRUE(DossierExecution());
+    ASSERT_EQ(::stat(rep->c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    // A link in its place is refused: the folder could lie anywhere.
+    fs::remove(*rep);
+    fs::create_directory(Chemin("ailleurs"));
+    fs::create_directory_symlink(Chemin("ailleurs"), *rep);
+    EXPECT_FALSE(DossierExecution());
+}
+
+}  // namespace

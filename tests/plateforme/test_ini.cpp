@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "dossier_temporaire.h"
+#include "plateforme/cp1252.h"
+#include "plateforme/ini.h"
+
+namespace {
+
+using namespace plateforme;
+namespace fs = std::filesystem;
+
+using Ini = DossierTemporaire;
+
+// Windows-1252 spellings of the accented names used below.
+const std::string kFenetre = "Fen\xEAtre";
+const std::string kParametre = "Param\xE8tre";
+
+TEST_F(Ini, FichierAbsentDonneLesDefautsEtRienNEstEcritSansEnregistre) {
+    {
+        FichierIni ini(Chemin("Zozodurad.ini"));
+        EXPECT_TRUE(ini.Lisible());
+        EXPECT_EQ(ini.LitChaine("Fichier", "Partie Arbitr\xE9" "e", "\xA0"), "\xA0");
+        EXPECT_EQ(ini.LitEntier(kFenetre, "Chrono.Haut", 25), 25);
+        EXPECT_TRUE(ini.LitBooleen(kFenetre, "F2 Fermeture", true));
+        EXPECT_FALSE(ini.SectionExiste("Fichier"));
+        EXPECT_TRUE(ini.Sections().empty());
+        EXPECT_TRUE(ini.EcritEntier(kFenetre, "Chrono.Haut", 30));
+        EXPECT_TRUE(ini.Modifie());
+    }  // destroyed without Enregistre: nothing written
+    EXPECT_FALSE(fs::exists(Chemin("Zozodurad.ini")));
+}
+
+TEST(LitEntierIni, FormesAcceptees) {
+    struct Cas {
+        const char* texte;
+        std::optional<int32_t> valeur;
+    } const cas[] = {
+        {"12", 12}, {" -5\t", -5}, {"+7", 7}, {"0", 0}, {"-0", 0},
+        {"2147483647", 2147483647}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
+        {"99999999999", std::nullopt}, {"0x10", 16}, {"0X7fffffff", 2147483647}, {"0xFFFFFFFF", -1},
+        {"0x100000000", std::nullopt}, {"-0x10", -16}, {"$1F", 31}, {"$", std::nullopt},
+        {"0x", std::nullopt}, {"", std::nullopt}, {"  ", std::nullopt}, {"-", std::nullopt},
+        {"1.5", std::nullopt}, {"12abc", std::nullopt}, {"0x1G", std::nullopt}, {"1 2", std::nullopt},
+        {"abc", std::nullopt}, {"1F", std::nullopt},
+    };
+    for (const auto& c : cas) EXPECT_EQ(LitEntierIni(c.texte), c.valeur) << '"' << c.texte << '"';
+}
+
+// A file written by hand: LF and CR LF mixed, odd spacing, comments, a line without '=', a
+// key outside any section, a section given twice, quotes, bad numbers.
+const std::string kFichierALaMain =
+    "; r\xE9glages \xE9" "crits \xE0 la main\n"
+    "orpheline=1\n"
+    "[Fichier]\n"
+    "  Param\xE8tre   =   Param\xE8tres/LXD 8 Standard.KB7   \n"
+    "Partie Arbitr\xE9" "e=\xA0\n"
+    "ligne sans \xE9gal\n"
+    "\n"
+    "[ Fen\xEAtre ]\r\n"
+    "Principale.Haut = -999\r\n"
+    "Principale.Gauche=0x10\n"
+    "Chrono.Haut=$1F\n"
+    "Choix.Haut=abc\n"
+    "Choix.Gauche=\n"
+    "F2 Fermeture=0\n"
+    "F12 Fermeture=7\n"
+    "Sac.Haut=99999999999\n"
+    "Serveur=\"  http://exemple/  \"\n"
+    "Guillemet='seul\n"
+    "[FICHIER]\n"
+    "R\xE9pertoire TXT=Fichiers TXT\n"
+    "Param\xE8tre=second";  // no line end at the end of the file
+
+TEST_F(Ini, LectureDUnFichierEcritALaMain) {
+    Ecrit("Zozodurad.ini", kFichierALaMain);
+    const FichierIni ini(Chemin("Zozodurad.ini"));
+    EXPECT_EQ(ini.LitChaine("Fichier", kParametre, ""), "Param\xE8tres/LXD 8 Standard.KB7");
+    EXPECT_EQ(ini.LitChaine("FICHIER", "PARAM\xC8TRE", ""), "Param\xE8tres/LXD 8 Standard.KB7");
+    EXPECT_EQ(ini.LitChaine("fichier", "partie arbitr\xC9" "e", "d"), "\xA0");  // 0xA0 is no blank
+    EXPECT_EQ(ini.LitChaine("Fichier", "R\xC9PERTOIRE TXT", ""), "Fichiers TXT");  // second part
+    EXPECT_EQ(ini.LitChaine("Fichier", "ligne sans \xE9gal", "d"), "d");
+    EXPECT_EQ(ini.LitChaine("", "orpheline", "d"), "d");
+    EXPECT_EQ(ini.LitChaine(kFenetre, "Serveur", ""), "  http://exemple/  ");
+    EXPECT_EQ(ini.LitChaine(kFenetre, "Guillemet", ""), "'seul");
+
+    struct Entier {
+        const char* cle;
+        int32_t attendu;
+    } const entiers[] = {
+        {"Principale.Haut", -999}, {"Principale.Gauche", 16}, {"Chrono.Haut", 31},
+        {"Choix.Haut", -1}, {"Choix.Gauche", -1}, {"Sac.Haut", -1}, {"Absente", -1},
+    };
+    for (const auto& e : entiers) EXPECT_EQ(ini.LitEntier("FEN\xCATRE", e.cle, -1), e.attendu) << e.cle;
+
+    EXPECT_FALSE(ini.LitBooleen(kFenetre, "F2 Fermeture", true));
+    EXPECT_TRUE(ini.LitBooleen(kFenetre, "F12 Fermeture", false));
+    EXPECT_TRUE(ini.LitBooleen(kFenetre, "Choix.Haut", true));  // garbage: the default
+    EXPECT_FALSE(ini.LitBooleen(kFenetre, "Choix.Haut", false));
+
+    EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"Fichier", kFenetre}));
+    EXPECT_EQ(ini.Cles("fichier"),
+              (std::vector<std::string>{kParametre, "Partie Arbitr\xE9" "e", "R\xE9pertoire TXT"}));
+    EXPECT_TRUE(ini.CleExiste("FICHIER", "r\xE9pertoire txt"));
+    EXPECT_FALSE(ini.SectionExiste("Testeur"));
+}
+
+TEST_F(Ini, ReecritureGardeCommentairesEtOrthographe) {
+    Ecrit("Zozodurad.ini",
+          "; en-t\xEAte\n"
+          "[Fichier]\n"
+          "Param\xE8tre = ancien\n"
+          "; commentaire de la section\n"
+          "\n"
+          "; annonce la suivante\n"
+          "[Testeur]\n"
+          "Serveur=http://exemple/\n");
+    FichierIni ini(Chemin("Zozodurad.ini"));
+    EXPECT_TRUE(ini.EcritChaine("FICHIER", "PARAM\xC8TRE", "nouveau"));  // spelling kept
+    EXPECT_TRUE(ini.EcritChaine("fichier", "Partie Arbitr\xE9" "e", "\xA0"));
+    EXPECT_TRUE(ini.EcritBooleen(kFenetre, "Principale.Maximized", true));
+    EXPECT_TRUE(ini.EcritEntier(kFenetre, "Principale.Haut", -999));
+    EXPECT_TRUE(ini.EcritBooleen(kFenetre, "F2 Fermeture", false));
+    ASSERT_TRUE(ini.Enregistre());
+    EXPECT_FALSE(ini.Modifie());
+    EXPECT_EQ(Lit("Zozodurad.ini"),
+              "; en-t\xEAte\r\n"
+              "[Fichier]\r\n"
+              "Param\xE8tre=nouveau\r\n"
+              "Partie Arbitr\xE9" "e=\xA0\r\n"
+              "; commentaire de la section\r\n"
+              "\r\n"
+              "; annonce la suivante\r\n"
+              "[Testeur]\r\n"
+              "Serveur=http://exemple/\r\n"
+              "\r\n"
+              "[Fen\xEAtre]\r\n"
+              "Principale.Maximized=1\r\n"
+              "Principale.Haut=-999\r\n"
+              "F2 Fermeture=0\r\n");
+
+    const FichierIni relu(Chemin("zozodurad.INI"));  // the same file whatever the case
+    EXPECT_EQ(relu.Chemin(), Chemin("Zozodurad.ini"));
+    EXPECT_EQ(relu.LitChaine("Fichier", kParametre, ""), "nouveau");
+    EXPECT_TRUE(relu.LitBooleen(kFenetre, "Principale.Maximized", false));
+    EXPECT_EQ(relu.LitEntier(kFenetre, "Principale.Haut", 0), -999);
+}
+
+TEST_F(Ini, EffacementsDeClesEtDeSections) {
+    Ecrit("a.ini",
+          "[A]\nx=1\ny=2\n; dans A\n[B]\nz=3\n[a]\nX=4\nw=5\n");
+    FichierIni ini(Chemin("a.ini"));
+    ini.EffaceCle("a", "X");  // both occurrences, in both parts of the section
+    EXPECT_FALSE(ini.CleExiste("A", "x"));
+    EXPECT_EQ(ini.Cles("A"), (std::vector<std::string>{"y", "w"}));
+    ini.EffaceSection("A");
+    EXPECT_FALSE(ini.SectionExiste("a"));
+    ini.EffaceCle("B", "absente");
+    ini.EffaceSection("absente");
+    ASSERT_TRUE(ini.Enregistre());
+    EXPECT_EQ(Lit("a.ini"), "[B]\r\nz=3\r\n");
+}
+
+TEST_F(Ini, EcrituresRefuseesEtValeursSurUneLigne) {
+    FichierIni ini(Chemin("a.ini"));
+    EXPECT_FALSE(ini.EcritChaine("", "cle", "v"));
+    EXPECT_FALSE(ini.EcritChaine("a]b", "cle", "v"));
+    EXPECT_FALSE(ini.EcritChaine("a\nb", "cle", "v"));
+    for (const char* cle : {"", "  ", "a=b", ";cle", "[cle", "a\rb"}) EXPECT_FALSE(ini.EcritChaine("S", cle, "v")) << cle;
+    EXPECT_FALSE(ini.Modifie());
+
+    // A value never adds lines: it cannot smuggle a section or a key into the file.
+    EXPECT_TRUE(ini.EcritChaine("S", "Nom", "a\r\n[Pi\xE8ge]\r\nx=1"));
+    ASSERT_TRUE(ini.Enregistre());
+    const FichierIni relu(Chemin("a.ini"));
+    EXPECT_FALSE(relu.SectionExiste("Pi\xE8ge"));
+    EXPECT_EQ(relu.LitChaine("S", "Nom", ""), "a  [Pi\xE8ge]  x=1");
+    EXPECT_EQ(relu.Sections(), std::vector<std::string>{"S"});
+}
+
+TEST_F(Ini, FichierUtf8EcritALaMain) {
+    // Saved by a text editor of this platform: UTF-8, with a byte order mark.
+    Ecrit("Kalimbor.ini", "\xEF\xBB\xBF[Fenêtre]\nClé = été\n; ☺\n");
+    FichierIni ini(Chemin("Kalimbor.ini"));
+    EXPECT_EQ(ini.LitChaine(kFenetre, "CL\xC9", ""), "\xE9t\xE9");
+    EXPECT_EQ(ini.Sections(), std::vector<std::string>{kFenetre});
+    EXPECT_TRUE(ini.EcritChaine("FEN\xCATRE", "\x9C" "uvre", "\x80"));
+    ASSERT_TRUE(ini.Enregistre());
+    // It stays UTF-8, with its mark, and its other text is untouched.
+    EXPECT_EQ(Lit("Kalimbor.ini"), "\xEF\xBB\xBF[Fenêtre]\r\nClé = été\r\nœuvre=€\r\n; ☺\r\n");
+
+    // Without a mark, non-ASCII text that is valid UTF-8 is taken as UTF-8 too.
+    Ecrit("b.ini", "[Fenêtre]\nClé=œ\n");
+    EXPECT_EQ(FichierIni(Chemin("b.ini")).LitChaine(kFenetre, "Cl\xE9", ""), "\x9C");
+}
+
+TEST_F(Ini, InterfaceUtf8) {
+    // A Windows-1252 file read and written through the UTF-8 interface.
+    Ecrit("r.ini", "[Cl\xE9]\nChemin=/home/andr\xE9\n");
+    FichierIni ini(Chemin("r.ini"), CodageIni::Utf8);
+    EXPECT_EQ(ini.LitChaine("CLÉ", "chemin", ""), "/home/andré");
+    EXPECT_TRUE(ini.EcritChaine("Clé", "Autre", "é"));
+    ASSERT_TRUE(ini.Enregistre());
+    EXPECT_EQ(Lit("r.ini"), "[Cl\xE9]\r\nChemin=/home/andr\xE9\r\nAutre=\xE9\r\n");
+    // A character that Windows-1252 lacks turns the file to UTF-8 rather than losing it.
+    EXPECT_TRUE(ini.EcritChaine("Clé", "Chemin", "/home/łukasz"));
+    ASSERT_TRUE(ini.Enregistre());
+    EXPECT_EQ(Lit("r.ini"), "[Clé]\r\nChemin=/home/łukasz\r\nAutre=é\r\n");
+    EXPECT_EQ(FichierIni(Chemin("r.ini"), CodageIni::Utf8).LitChaine("clé", "CHEMIN", ""), "/home/łukasz");
+}
+
+TEST_F(Ini, EchecsDEnregistrement) {
+    FichierIni sansDossier(Chemin("absent/a.ini"));
+    sansDossier.EcritEntier("S", "k", 1);
+    EXPECT_FALSE(sansDossier.Enregistre());
+    EXPECT_TRUE(sansDossier.Modifie());
+
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    Ecrit("illisible.ini", "[S]\nk=precieux\n");
+    ::chmod(Chemin("illisible.ini").c_str(), 0200);
+    FichierIni ini(Chemin("illisible.ini"));
+    EXPECT_FALSE(ini.Lisible());
+    EXPECT_EQ(ini.LitChaine("S", "k", "d"), "d");
+    ini.EcritEntier("S", "autre", 1);
+    EXPECT_FALSE(ini.Enregistre());  // would lose what it could not read
+    ::chmod(Chemin("illisible.ini").c_str(), 0600);
+    EXPECT_EQ(Lit("illisible.ini"), "[S]\nk=precieux\n");
+}
+
+}  // namespace
