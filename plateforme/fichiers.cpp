@@ -186,14 +186,14 @@ bool EcritFichierAtomique(const std::string& chemin, std::string_view octets) {
         chemin, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()));
 }
 
-bool CreeDossiers(const std::string& chemin, bool prive) {
+bool CreeDossiers(const std::string& chemin) {
     if (chemin.empty()) return false;
     size_t pos = 0;
     while (pos != std::string::npos) {
         pos = chemin.find('/', pos + 1);
         const std::string partie = chemin.substr(0, pos);
         if (partie.empty()) continue;
-        if (::mkdir(partie.c_str(), prive ? 0700 : 0777) != 0 && errno != EEXIST) return false;
+        if (::mkdir(partie.c_str(), 0777) != 0 && errno != EEXIST) return false;
     }
     struct stat st;
     return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -206,15 +206,14 @@ std::string DossierConfiguration() {
 }
 
 std::optional<std::string> DossierExecution() {
-    std::string chemin;
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/') {
-        chemin = std::string(xdg) + "/kalimbor7";
-    } else {
-        chemin = "/tmp/kalimbor7-" + std::to_string(::geteuid());
-    }
-    if (::mkdir(chemin.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-    if (!DossierPrive(chemin)) return std::nullopt;
-    return chemin;
+    const auto prepare = [](const std::string& chemin) -> std::optional<std::string> {
+        if (::mkdir(chemin.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+        if (!DossierPrive(chemin)) return std::nullopt;
+        return chemin;
+    };
+    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && xdg[0] == '/')
+        if (auto chemin = prepare(std::string(xdg) + "/kalimbor7")) return chemin;
+    return prepare("/tmp/kalimbor7-" + std::to_string(::geteuid()));
 }
 
 }  // namespace plateforme

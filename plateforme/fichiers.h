@@ -32,16 +32,17 @@ std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin);
 bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> octets);
 bool EcritFichierAtomique(const std::string& chemin, std::string_view octets);
 
-// Creates the folder and its missing parents (mode 0700 for the ones created when `prive`).
-bool CreeDossiers(const std::string& chemin, bool prive = false);
+// Creates the folder and its missing parents; true when the folder exists afterwards.
+bool CreeDossiers(const std::string& chemin);
 
 // The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute path, else
 // ~/.config. Empty when no home folder is known.
 std::string DossierConfiguration();
 
 // The suite's private run-time folder, for the lock files of the named mutexes:
-// $XDG_RUNTIME_DIR/kalimbor7, else /tmp/kalimbor7-<uid>; created with mode 0700 and
-// refused when it is not a folder of this user that only this user can open.
+// $XDG_RUNTIME_DIR/kalimbor7, else (no such variable, or that folder unusable)
+// /tmp/kalimbor7-<uid>; created with mode 0700, and refused when it is not a folder of this
+// user that only this user can open. None when neither will do.
 std::optional<std::string> DossierExecution();
 
 }  // namespace plateforme

@@ -158,11 +158,14 @@ TEST_F(Fichiers, DossierDExecutionPrive) {
     ASSERT_EQ(::stat(rep->c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 
-    // A link in its place is refused: the folder could lie anywhere.
+    // A link in its place is refused (the folder could lie anywhere): the fallback serves.
     fs::remove(*rep);
     fs::create_directory(Chemin("ailleurs"));
     fs::create_directory_symlink(Chemin("ailleurs"), *rep);
-    EXPECT_FALSE(DossierExecution());
+    const std::string repli = "/tmp/kalimbor7-" + std::to_string(::geteuid());
+    EXPECT_EQ(DossierExecution(), repli);
+    Environnement sansXdg("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_EQ(DossierExecution(), repli);
 }
 
 }  // namespace
