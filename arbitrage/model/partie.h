@@ -23,6 +23,7 @@ inline constexpr int kTailleGrille = 15;
 inline constexpr int kTailleMotSolution = 16;   // at most 15 letters + zero
 inline constexpr int kNbPartiesSerie = 5;       // games of a TRAP / TSAP series
 inline constexpr int kNbLignesEquipes = 16;     // interclubs registration lines
+inline constexpr int kJetonsMaxSac = 102;       // tiles the bag picture can show
 inline constexpr int kNbBonus = 3;
 inline constexpr char kCarJoker = '?';
 
