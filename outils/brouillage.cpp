@@ -51,9 +51,32 @@ uint8_t CleListe(SchemaListe schema, uint64_t position) {
 }
 
 void XorListe(SchemaListe schema, uint8_t* octets, size_t n, uint64_t position) {
-    if (schema == SchemaListe::Aucun) return;
+    if (schema == SchemaListe::Aucun || n == 0) return;
     const Schema& s = schema == SchemaListe::Edition6 ? kSchema6 : kSchema78;
-    for (size_t i = 0; i < n; ++i) octets[i] ^= Cle(s, position + i);
+    // The key of Cle(s, p), with the remainders of p kept as counters that advance by one per
+    // byte instead of two divisions per test (a whole list file is unscrambled at every load).
+    constexpr int kNbTests = 5;
+    uint32_t modules[2 * kNbTests];
+    uint32_t restes[2 * kNbTests];
+    for (int t = 0; t < kNbTests; ++t) {
+        modules[2 * t] = s.tests[t].a;
+        // A test on one modulus uses a second counter that never reaches 0.
+        modules[2 * t + 1] = s.tests[t].b != 0 ? s.tests[t].b : UINT32_MAX;
+    }
+    for (int k = 0; k < 2 * kNbTests; ++k)
+        restes[k] = modules[k] == UINT32_MAX ? 1 : static_cast<uint32_t>(position % modules[k]);
+    for (size_t i = 0; i < n; ++i) {
+        uint8_t cle = s.cleParDefaut;
+        for (int t = 0; t < kNbTests; ++t) {
+            if (restes[2 * t] == 0 || restes[2 * t + 1] == 0) {
+                cle = s.tests[t].cle;
+                break;
+            }
+        }
+        octets[i] ^= cle;
+        for (int k = 0; k < 2 * kNbTests; ++k)
+            if (modules[k] != UINT32_MAX && ++restes[k] == modules[k]) restes[k] = 0;
+    }
 }
 
 uint32_t GraineDefinitions(GroupeEdition groupe) {

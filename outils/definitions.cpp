@@ -1,0 +1,400 @@
+#include "outils/definitions.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "outils/ruriva.h"
+
+namespace definitions {
+
+namespace {
+
+// --- Little-endian access.
+int32_t LitEntier(const uint8_t* p) {
+    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
+                                (uint32_t(p[3]) << 24));
+}
+void EcritEntier(uint8_t* p, int32_t v) {
+    const uint32_t u = static_cast<uint32_t>(v);
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>((u >> (8 * i)) & 0xFF);
+}
+
+// A file opened for reading, closed when it goes out of scope.
+class Fichier {
+public:
+    explicit Fichier(const std::string& chemin) : f_(std::fopen(chemin.c_str(), "rb")) {
+        if (f_ != nullptr && std::fseek(f_, 0, SEEK_END) == 0) {
+            const long t = std::ftell(f_);
+            taille_ = t < 0 ? 0 : static_cast<uint64_t>(t);
+        }
+    }
+    ~Fichier() {
+        if (f_ != nullptr) std::fclose(f_);
+    }
+    Fichier(const Fichier&) = delete;
+    Fichier& operator=(const Fichier&) = delete;
+
+    bool Ouvert() const { return f_ != nullptr; }
+    uint64_t Taille() const { return taille_; }
+    // Reads n bytes at `position`; false when they are not all inside the file.
+    bool Lit(uint64_t position, uint8_t* dst, size_t n) {
+        if (f_ == nullptr || position > taille_ || n > taille_ - position) return false;
+        if (std::fseek(f_, static_cast<long>(position), SEEK_SET) != 0) return false;
+        return std::fread(dst, 1, n, f_) == n;
+    }
+
+private:
+    std::FILE* f_;
+    uint64_t taille_ = 0;
+};
+
+const char* FichierNumeros(int typeListe) {
+    if (typeListe == graphe::kListeComplete) return kFichierNumerosComplet;
+    if (typeListe == graphe::kListeSansConjugaisons) return kFichierNumerosSansConjugaisons;
+    return nullptr;
+}
+
+// Offsets a and b of a text are usable when 0 <= a <= b <= size of the texts and b - a <= 255.
+bool BornesValides(int32_t a, int32_t b, uint64_t tailleTextes) {
+    return a >= 0 && b >= a && static_cast<uint64_t>(b) <= tailleTextes &&
+           static_cast<size_t>(b - a) <= kTailleMaxTexte;
+}
+
+std::string Decode(uint32_t indexTexte, uint32_t graine, const uint8_t* octets, size_t n) {
+    char tampon[kTailleTamponTexte] = {};
+    std::memcpy(tampon, octets, n);
+    brouillage::DesembrouilleDefinition(indexTexte, graine, reinterpret_cast<uint8_t*>(tampon), n);
+    return std::string(tampon);
+}
+
+// Reads text numeroDefinition from the opened offsets and texts.
+CodeDefinitions LitTexte(Fichier& offsets, Fichier& textes, int32_t numeroDefinition, uint32_t graine,
+                         std::string& texte) {
+    texte.clear();
+    const int64_t nbTextes = static_cast<int64_t>(offsets.Taille() / 4) - 1;
+    if (numeroDefinition < 1 || numeroDefinition > nbTextes) return CodeDefinitions::DefinitionEndommagee;
+    uint8_t bornes[8];
+    if (!offsets.Lit(4 * static_cast<uint64_t>(numeroDefinition - 1), bornes, sizeof bornes))
+        return CodeDefinitions::DefinitionEndommagee;
+    const int32_t a = LitEntier(bornes);
+    const int32_t b = LitEntier(bornes + 4);
+    if (!BornesValides(a, b, textes.Taille())) return CodeDefinitions::DefinitionEndommagee;
+    uint8_t octets[kTailleMaxTexte];
+    const size_t n = static_cast<size_t>(b - a);
+    if (!textes.Lit(static_cast<uint64_t>(a), octets, n)) return CodeDefinitions::DefinitionEndommagee;
+    texte = Decode(static_cast<uint32_t>(numeroDefinition - 1), graine, octets, n);
+    return CodeDefinitions::Ok;
+}
+
+CodeDefinitions LitNumeros(Fichier& fichier, int32_t numeroMot, NumerosMot& numeros) {
+    numeros.fill(0);
+    uint8_t fiche[kTailleFicheNumeros];
+    if (numeroMot < 0 || !fichier.Lit(kTailleFicheNumeros * static_cast<uint64_t>(numeroMot), fiche, sizeof fiche))
+        return CodeDefinitions::MotHorsFichier;
+    for (int i = 0; i < kNbCases; ++i) numeros[i] = LitEntier(fiche + 4 * i);
+    return CodeDefinitions::Ok;
+}
+
+}  // namespace
+
+// --- Word numbers.
+
+char* FormeChercheeRuriva() {
+    static char forme[graphe::kTailleTamponMot] = {};
+    return forme;
+}
+
+int32_t NumeroMot(const char* mot, const uint8_t* graphe, const graphe::IndexDeuxLettres& index,
+                  char* formeCherchee) {
+    if (mot == nullptr || std::strlen(mot) < 2) return -1;
+    if (mot[0] == '#') ++mot;
+    const size_t longueur = std::strlen(mot);
+    char forme[graphe::kTailleTamponMot] = {};
+    for (size_t i = 0; i < longueur && i < graphe::kTailleTamponMot - 1; ++i)
+        forme[i] = mot[i] >= 'a' && mot[i] <= 'z' ? static_cast<char>(mot[i] - 'a' + 'A') : mot[i];
+    if (formeCherchee != nullptr) std::memcpy(formeCherchee, forme, sizeof forme);
+    if (graphe == nullptr || longueur < 2 || longueur > static_cast<size_t>(graphe::kLongueurMaxMot)) return -1;
+    const int paire = graphe::IndexDeuxLettres::Paire(forme[0], forme[1]);
+    if (paire < 0 || index.Noeud[paire] == 0 || index.NumeroNoeud[paire] <= 0) return -1;
+    const uint32_t noeud = static_cast<uint32_t>(index.NumeroNoeud[paire]);
+
+    graphe::ParcoursGraphe parcours(graphe);
+    parcours.Demarre(noeud, 1, forme, false);
+    while (parcours.Suivant()) {
+        const int longueurChemin = parcours.LongueurChemin();
+        const int ordre = std::strncmp(parcours.Chemin(), forme, static_cast<size_t>(longueurChemin));
+        // Graph order is alphabetical: once the path sorts after the word, the word is absent.
+        if (ordre > 0) return -1;
+        if (ordre == 0 && static_cast<size_t>(longueurChemin) == longueur && parcours.EstFinDeMot())
+            return index.MotsAvant[paire] + static_cast<int32_t>(parcours.MotsVus()) - 1;
+    }
+    return -1;
+}
+
+int32_t NumeroMot(const char* mot) {
+    return NumeroMot(mot, graphe::GrapheRuriva(), graphe::IndexRuriva(), FormeChercheeRuriva());
+}
+
+// --- Reading.
+
+const char* MessageErreurDefinitions(CodeDefinitions code) {
+    switch (code) {
+        case CodeDefinitions::Ok: return "";
+        case CodeDefinitions::SansDefinitions: return "Cette liste de mots n'a pas de définitions.";
+        case CodeDefinitions::FichierIntrouvable: return "Un fichier de définitions est introuvable.";
+        case CodeDefinitions::MotHorsFichier:
+            return "Les fichiers de définitions ne correspondent pas à la liste de mots.";
+        case CodeDefinitions::DefinitionEndommagee: return "Un fichier de définitions est endommagé.";
+    }
+    return "Un fichier de définitions est endommagé.";
+}
+
+SourceDefinitions SourceDefinitions::DuDossierInstall(const std::string& dossierInstall) {
+    SourceDefinitions s;
+    if (!dossierInstall.empty()) s.dossier = dossierInstall + "/" + kDossierDefinitions;
+    return s;
+}
+
+std::string SourceDefinitions::Chemin(const char* fichier) const {
+    return dossier.empty() ? std::string(fichier) : dossier + "/" + fichier;
+}
+
+CodeDefinitions LitNumerosMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot, NumerosMot& numeros) {
+    numeros.fill(0);
+    const char* nom = FichierNumeros(typeListe);
+    if (nom == nullptr) return CodeDefinitions::SansDefinitions;
+    Fichier fichier(source.Chemin(nom));
+    if (!fichier.Ouvert()) return CodeDefinitions::FichierIntrouvable;
+    return LitNumeros(fichier, numeroMot, numeros);
+}
+
+CodeDefinitions LitTexteDefinition(const SourceDefinitions& source, int32_t numeroDefinition, std::string& texte) {
+    texte.clear();
+    Fichier offsets(source.Chemin(kFichierOffsets));
+    Fichier textes(source.Chemin(kFichierTextes));
+    if (!offsets.Ouvert() || !textes.Ouvert()) return CodeDefinitions::FichierIntrouvable;
+    return LitTexte(offsets, textes, numeroDefinition, source.graine, texte);
+}
+
+int32_t NombreDefinitions(const SourceDefinitions& source) {
+    Fichier offsets(source.Chemin(kFichierOffsets));
+    if (!offsets.Ouvert()) return -1;
+    const uint64_t entrees = offsets.Taille() / 4;
+    if (entrees == 0) return 0;
+    return entrees - 1 > static_cast<uint64_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(entrees - 1);
+}
+
+CodeDefinitions LitDefinitionsMot(const SourceDefinitions& source, int typeListe, int32_t numeroMot,
+                                  std::vector<LigneDefinition>& lignes) {
+    lignes.clear();
+    const char* nom = FichierNumeros(typeListe);
+    if (nom == nullptr) return CodeDefinitions::SansDefinitions;
+    Fichier numerosFichier(source.Chemin(nom));
+    Fichier offsets(source.Chemin(kFichierOffsets));
+    Fichier textes(source.Chemin(kFichierTextes));
+    if (!numerosFichier.Ouvert() || !offsets.Ouvert() || !textes.Ouvert()) return CodeDefinitions::FichierIntrouvable;
+    NumerosMot numeros;
+    if (const CodeDefinitions c = LitNumeros(numerosFichier, numeroMot, numeros); c != CodeDefinitions::Ok) return c;
+    CodeDefinitions resultat = CodeDefinitions::Ok;
+    for (int i = 0; i < kNbCases; ++i) {
+        if (numeros[i] == 0 || (i > 0 && numeros[i] == numeros[i - 1])) continue;
+        LigneDefinition ligne;
+        ligne.numero = numeros[i];
+        if (LitTexte(offsets, textes, numeros[i], source.graine, ligne.texte) == CodeDefinitions::Ok)
+            lignes.push_back(std::move(ligne));
+        else
+            resultat = CodeDefinitions::DefinitionEndommagee;
+    }
+    return resultat;
+}
+
+bool DecodeTexte(const uint8_t* textes, size_t tailleTextes, const uint8_t* offsets, size_t tailleOffsets,
+                 int32_t numeroDefinition, uint32_t graine, std::string& texte) {
+    texte.clear();
+    if (textes == nullptr || offsets == nullptr) return false;
+    const int64_t nbTextes = static_cast<int64_t>(tailleOffsets / 4) - 1;
+    if (numeroDefinition < 1 || numeroDefinition > nbTextes) return false;
+    const uint8_t* bornes = offsets + 4 * static_cast<size_t>(numeroDefinition - 1);
+    const int32_t a = LitEntier(bornes);
+    const int32_t b = LitEntier(bornes + 4);
+    if (!BornesValides(a, b, tailleTextes)) return false;
+    texte = Decode(static_cast<uint32_t>(numeroDefinition - 1), graine, textes + a, static_cast<size_t>(b - a));
+    return true;
+}
+
+// --- Writing.
+
+const char* MessageErreurEcriture(CodeEcriture code) {
+    switch (code) {
+        case CodeEcriture::Ok: return "";
+        case CodeEcriture::TexteTropLong: return "Une définition dépasse 255 caractères.";
+        case CodeEcriture::TexteInvalide: return "Une définition contient un caractère de contrôle.";
+        case CodeEcriture::NumeroInvalide: return "Un mot renvoie à une définition qui n'existe pas.";
+        case CodeEcriture::FichiersTropGrands: return "Les définitions dépassent la taille permise.";
+        case CodeEcriture::ErreurEcriture: return "L'écriture d'un fichier de définitions a échoué.";
+    }
+    return "L'écriture d'un fichier de définitions a échoué.";
+}
+
+namespace {
+
+// Writes the bytes to a temporary file of the same folder, then renames it into place.
+bool EcritAtomique(const std::string& chemin, const std::vector<uint8_t>& octets) {
+    const std::string temporaire = chemin + ".tmp";
+    std::FILE* f = std::fopen(temporaire.c_str(), "wb");
+    if (f == nullptr) return false;
+    bool ok = octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok) ok = std::rename(temporaire.c_str(), chemin.c_str()) == 0;
+    if (!ok) std::remove(temporaire.c_str());
+    return ok;
+}
+
+bool NumerosValides(const std::vector<NumerosMot>& numeros, size_t nbTextes) {
+    for (const NumerosMot& fiche : numeros)
+        for (int32_t d : fiche)
+            if (d < 0 || static_cast<size_t>(d) > nbTextes) return false;
+    return true;
+}
+
+std::vector<uint8_t> FichierNumerosMots(const std::vector<NumerosMot>& numeros) {
+    std::vector<uint8_t> octets(numeros.size() * kTailleFicheNumeros);
+    for (size_t n = 0; n < numeros.size(); ++n)
+        for (int i = 0; i < kNbCases; ++i) EcritEntier(&octets[n * kTailleFicheNumeros + 4 * i], numeros[n][i]);
+    return octets;
+}
+
+}  // namespace
+
+CodeEcriture EcritFichiersDefinitions(const std::string& dossier, const std::vector<std::string>& textes,
+                                      const std::vector<NumerosMot>& numerosComplet,
+                                      const std::vector<NumerosMot>& numerosSansConjugaisons, uint32_t graine) {
+    uint64_t total = 0;
+    for (const std::string& t : textes) {
+        if (t.size() > kTailleMaxTexte) return CodeEcriture::TexteTropLong;
+        for (char c : t)
+            if (static_cast<uint8_t>(c) < kPremierOctetTexte) return CodeEcriture::TexteInvalide;
+        total += t.size();
+    }
+    if (total > static_cast<uint64_t>(INT32_MAX) || textes.size() >= static_cast<size_t>(INT32_MAX))
+        return CodeEcriture::FichiersTropGrands;
+    if (!NumerosValides(numerosComplet, textes.size()) || !NumerosValides(numerosSansConjugaisons, textes.size()))
+        return CodeEcriture::NumeroInvalide;
+
+    std::vector<uint8_t> contenuTextes;
+    contenuTextes.reserve(static_cast<size_t>(total));
+    std::vector<uint8_t> contenuOffsets((textes.size() + 1) * 4);
+    for (size_t t = 0; t < textes.size(); ++t) {
+        EcritEntier(&contenuOffsets[4 * t], static_cast<int32_t>(contenuTextes.size()));
+        const size_t debut = contenuTextes.size();
+        contenuTextes.insert(contenuTextes.end(), textes[t].begin(), textes[t].end());
+        brouillage::EmbrouilleDefinition(static_cast<uint32_t>(t), graine, contenuTextes.data() + debut,
+                                         textes[t].size());
+    }
+    EcritEntier(&contenuOffsets[4 * textes.size()], static_cast<int32_t>(contenuTextes.size()));
+
+    const SourceDefinitions cible{dossier, graine};
+    const bool ok = EcritAtomique(cible.Chemin(kFichierTextes), contenuTextes) &&
+                    EcritAtomique(cible.Chemin(kFichierOffsets), contenuOffsets) &&
+                    EcritAtomique(cible.Chemin(kFichierNumerosComplet), FichierNumerosMots(numerosComplet)) &&
+                    EcritAtomique(cible.Chemin(kFichierNumerosSansConjugaisons),
+                                  FichierNumerosMots(numerosSansConjugaisons));
+    return ok ? CodeEcriture::Ok : CodeEcriture::ErreurEcriture;
+}
+
+// --- Mark-up.
+
+bool EstLigneVerbe(const char* ligne) { return ligne != nullptr && std::strstr(ligne, " v.") != nullptr; }
+
+void NumerosTablesConjugaison(const char* ligne, int32_t& premier, int32_t& second) {
+    constexpr int kMaxChiffres = 8;
+    int chiffres[kMaxChiffres];
+    int n = 0;
+    bool dedans = false;
+    for (const char* c = ligne; c != nullptr && *c != '\0'; ++c) {
+        if (*c == '*') {
+            dedans = !dedans;
+        } else if (dedans) {
+            if (*c >= '0' && *c <= '9') {
+                if (n < kMaxChiffres) chiffres[n++] = *c - '0';
+            } else if (n > 0) {
+                break;
+            }
+        }
+    }
+    premier = second = 0;
+    if (n == 0) return;
+    if (n <= 3) {
+        for (int i = 0; i < n; ++i) premier = premier * 10 + chiffres[i];
+    } else {
+        premier = chiffres[0] * 10 + chiffres[1];
+        second = chiffres[2] * 10 + chiffres[3];
+    }
+}
+
+int32_t VerbeDeLaLigne(const char* ligne, char* verbe) {
+    if (verbe == nullptr) return 0;
+    std::memset(verbe, 0, 4);
+    if (ligne == nullptr) return 0;
+    size_t n = 0;
+    int etoiles = 0;
+    const char* c = ligne;
+    for (; *c != '\0'; ++c) {
+        if (*c == '*') {
+            if (++etoiles == 2) break;
+            continue;
+        }
+        if (n < graphe::kTailleTamponMot - 1) verbe[n++] = *c;
+    }
+    verbe[n] = '\0';
+    if (etoiles == 2) return 0;
+    return static_cast<int32_t>(c - ligne);
+}
+
+std::string MotRenvoye(const char* ligne) {
+    std::string mot;
+    if (ligne == nullptr) return mot;
+    bool gras = false;
+    const char* c = ligne;
+    for (; *c != '\0' && *c != '>'; ++c)
+        if (*c == '*') gras = !gras;
+    if (*c != '>') return mot;
+    for (++c; *c == ' '; ++c) {
+    }
+    for (; *c != '\0' && mot.size() < graphe::kTailleTamponMot - 1; ++c) {
+        if (*c == '*') {
+            if (gras) break;  // closes a bold stretch
+            gras = true;
+            continue;
+        }
+        if (*c == '.' || *c == ' ') break;
+        if (*c == '#' && mot.empty()) continue;
+        mot += *c;
+    }
+    return mot;
+}
+
+EtatTablesConjugaison& TablesConjugaisonRuriva() {
+    static EtatTablesConjugaison etat;
+    return etat;
+}
+
+void ExtraitNumConj(const char* ligne, int32_t& premier, int32_t& second) {
+    NumerosTablesConjugaison(ligne, premier, second);
+    TablesConjugaisonRuriva() = {premier, second};
+}
+
+}  // namespace definitions
+
+// --- Exports.
+
+extern "C" int32_t ExtraitVerbe(const char* ligne, char* verbe) { return definitions::VerbeDeLaLigne(ligne, verbe); }
+
+extern "C" void ExtraitNumConj(const char* ligne, int32_t* premier, int32_t* second) {
+    int32_t a = 0;
+    int32_t b = 0;
+    definitions::ExtraitNumConj(ligne, a, b);
+    if (premier != nullptr) *premier = a;
+    if (second != nullptr) *second = b;
+}

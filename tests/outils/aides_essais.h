@@ -1,0 +1,151 @@
+#pragma once
+// Helpers of the word-tools tests: a small graph builder, Windows-1252 literals, temporary
+// folders and the default list of the install folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "outils/graphe.h"
+
+namespace essais {
+
+// A plain trie in the node format: the first letters A to Z at nodes 0 to 25, then each sibling
+// list laid out in breadth-first order. Words are upper case A to Z, in any order.
+inline std::vector<uint8_t> ConstruitGraphe(std::vector<std::string> mots) {
+    struct Sommet {
+        std::map<char, int> enfants;
+        bool fin = false;
+    };
+    std::vector<Sommet> trie(1);
+    for (const std::string& mot : mots) {
+        int s = 0;
+        for (char c : mot) {
+            auto it = trie[s].enfants.find(c);
+            if (it == trie[s].enfants.end()) {
+                trie.push_back({});
+                it = trie[s].enfants.emplace(c, static_cast<int>(trie.size()) - 1).first;
+            }
+            s = it->second;
+        }
+        trie[s].fin = true;
+    }
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (!trie[0].enfants.count(c)) {
+            trie.push_back({});
+            trie[0].enfants.emplace(c, static_cast<int>(trie.size()) - 1);
+        }
+    struct Place {
+        int sommet;
+        uint32_t noeud;
+    };
+    std::vector<Place> file;
+    uint32_t prochain = 0;
+    auto placeListe = [&](int parent) {
+        const uint32_t debut = prochain;
+        for (const auto& [lettre, enfant] : trie[parent].enfants) file.push_back({enfant, prochain++});
+        return debut;
+    };
+    placeListe(0);
+    std::vector<uint8_t> g;
+    std::vector<uint32_t> filsDe(trie.size(), 0);
+    for (size_t i = 0; i < file.size(); ++i) {
+        const Place p = file[i];
+        if (!trie[p.sommet].enfants.empty()) filsDe[p.sommet] = placeListe(p.sommet);
+    }
+    g.resize(prochain * graphe::kTailleNoeud);
+    std::vector<int> sommetDuNoeud(prochain);
+    for (const Place& p : file) sommetDuNoeud[p.noeud] = p.sommet;
+    // Letters and last-sibling bits from the parents' lists.
+    std::vector<char> lettre(prochain);
+    std::vector<bool> dernier(prochain, false);
+    auto marque = [&](int parent, uint32_t debut) {
+        uint32_t n = debut;
+        for (const auto& [l, enfant] : trie[parent].enfants) lettre[n++] = l;
+        dernier[n - 1] = true;
+    };
+    marque(0, 0);
+    for (size_t s = 0; s < trie.size(); ++s)
+        if (!trie[s].enfants.empty() && s != 0) marque(static_cast<int>(s), filsDe[s]);
+    for (uint32_t n = 0; n < prochain; ++n) {
+        const int s = sommetDuNoeud[n];
+        graphe::EcritNoeud(&g[n * graphe::kTailleNoeud], filsDe[s], lettre[n] - 'A', trie[s].fin, dernier[n]);
+    }
+    return g;
+}
+
+inline size_t NbNoeuds(const std::vector<uint8_t>& g) { return g.size() / graphe::kTailleNoeud; }
+
+// Every word of a graph, walked in graph order.
+inline std::vector<std::string> MotsDuGraphe(const std::vector<uint8_t>& g) {
+    std::vector<std::string> mots;
+    graphe::ParcoursGraphe p(g.data(), NbNoeuds(g));
+    while (p.MotSuivant()) mots.emplace_back(p.Chemin());
+    return mots;
+}
+
+// A UTF-8 literal (Latin-1 letters, Œ and œ) as Windows-1252 bytes, so tests read naturally.
+inline std::string W(const char* utf8) {
+    std::string r;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8); *p != 0;) {
+        uint32_t cp = *p;
+        if (cp < 0x80) {
+            ++p;
+        } else if ((cp & 0xE0) == 0xC0) {
+            cp = ((cp & 0x1F) << 6) | (p[1] & 0x3F);
+            p += 2;
+        } else {
+            cp = ((cp & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F);
+            p += 3;
+        }
+        if (cp == 0x152) cp = 0x8C;       // Œ
+        else if (cp == 0x153) cp = 0x9C;  // œ
+        else if (cp > 0xFF) cp = '?';
+        r += static_cast<char>(cp);
+    }
+    return r;
+}
+
+// A fresh temporary folder, removed with its contents at the end of the test.
+class DossierTemporaire {
+public:
+    DossierTemporaire() {
+        std::string modele = (std::filesystem::temp_directory_path() / "ruriva-XXXXXX").string();
+        chemin_ = ::mkdtemp(modele.data()) != nullptr ? modele : std::string();
+    }
+    ~DossierTemporaire() {
+        std::error_code e;
+        if (!chemin_.empty()) std::filesystem::remove_all(chemin_, e);
+    }
+    const std::string& Chemin() const { return chemin_; }
+    std::string operator/(const std::string& nom) const { return chemin_ + "/" + nom; }
+
+private:
+    std::string chemin_;
+};
+
+inline void EcritFichier(const std::string& chemin, const std::vector<uint8_t>& octets) {
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(octets.data()), static_cast<std::streamsize>(octets.size()));
+}
+
+inline std::vector<uint8_t> LitFichier(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The install folder of the default data, empty when KB_REP_INSTALL is not set.
+inline std::string DossierInstall() {
+    const char* d = std::getenv("KB_REP_INSTALL");
+    return d != nullptr ? std::string(d) : std::string();
+}
+inline std::string CheminListeParDefaut() { return DossierInstall() + "/Razuvir/LXD8 Complet.dwl"; }
+
+}  // namespace essais
