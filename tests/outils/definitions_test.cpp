@@ -1,0 +1,348 @@
+#include "outils/definitions.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "aides_essais.h"
+#include "outils/ruriva.h"
+
+namespace {
+
+using definitions::CodeDefinitions;
+using definitions::CodeEcriture;
+using definitions::NumerosMot;
+using essais::W;
+
+const std::vector<std::string> kMots = {"ALLER", "ASSENER", "BOUT", "PEINDRE", "VA"};
+
+std::vector<std::string> Textes() {
+    std::vector<std::string> t = {
+        W("*ALLER* [ale] v. Se déplacer. *12*"),       // 1
+        W("*ASSENER* v. Porter un coup violent. *1234*"),  // 2
+        W("*BOUT* n.m. Extrémité."),                   // 3
+        W("*PEINDRE* v. Couvrir de peinture. *57*"),   // 4
+        W("*VA* forme de >ALLER."),                    // 5
+    };
+    for (int i = 6; i <= 13; ++i) t.push_back("Texte " + std::to_string(i) + " " + std::string(i * 9, 'x'));
+    t.push_back(std::string(255, 'z'));  // 14: the longest text
+    t.push_back("");                     // 15: an empty text
+    return t;
+}
+
+struct Jeu {
+    essais::DossierTemporaire install;
+    std::vector<std::string> textes = Textes();
+    std::vector<NumerosMot> complet = {{1, 0, 0, 0}, {2, 2, 0, 0}, {3, 0, 0, 0}, {4, 0, 0, 0}, {5, 1, 0, 0},
+                                       {12, 12, 0, 13}, {14, 15, 14, 0}};
+    std::vector<NumerosMot> sansConjugaisons = {{3, 0, 0, 0}, {6, 7, 8, 9}};
+    std::string dossier;
+    definitions::SourceDefinitions source;
+
+    Jeu() {
+        dossier = install / "Razuvir";
+        ::mkdir(dossier.c_str(), 0755);
+        source = definitions::SourceDefinitions::DuDossierInstall(install.Chemin());
+        EXPECT_EQ(definitions::EcritFichiersDefinitions(dossier, textes, complet, sansConjugaisons, source.graine),
+                  CodeEcriture::Ok);
+    }
+    std::string Chemin(const char* fichier) const { return dossier + "/" + fichier; }
+};
+
+std::vector<int32_t> Numeros(const std::vector<definitions::LigneDefinition>& lignes) {
+    std::vector<int32_t> n;
+    for (const auto& l : lignes) n.push_back(l.numero);
+    return n;
+}
+
+TEST(Definitions, AllerRetourEcritureLecture) {
+    Jeu j;
+    EXPECT_EQ(definitions::NombreDefinitions(j.source), static_cast<int32_t>(j.textes.size()));
+    const auto textesStockes = essais::LitFichier(j.Chemin("Razuvir.002"));
+    const auto offsets = essais::LitFichier(j.Chemin("Razuvir.003"));
+    EXPECT_NE(std::string(textesStockes.begin(), textesStockes.begin() + 5), "*ALLE") << "stocké en clair";
+    for (size_t d = 1; d <= j.textes.size(); ++d) {
+        std::string texte;
+        EXPECT_EQ(definitions::LitTexteDefinition(j.source, static_cast<int32_t>(d), texte), CodeDefinitions::Ok);
+        EXPECT_EQ(texte, j.textes[d - 1]);
+        EXPECT_TRUE(definitions::DecodeTexte(textesStockes.data(), textesStockes.size(), offsets.data(), offsets.size(),
+                                             static_cast<int32_t>(d), j.source.graine, texte));
+        EXPECT_EQ(texte, j.textes[d - 1]);
+    }
+
+    struct Cas {
+        int typeListe;
+        int32_t mot;
+        CodeDefinitions code;
+        std::vector<int32_t> numeros;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {0, 0, CodeDefinitions::Ok, {1}},
+             {0, 1, CodeDefinitions::Ok, {2}},         // a repeat is read once
+             {0, 4, CodeDefinitions::Ok, {5, 1}},
+             {0, 5, CodeDefinitions::Ok, {12, 13}},    // 12, 12, 0, 13: texts 11 and 12
+             {0, 6, CodeDefinitions::Ok, {14, 15, 14}},  // only the slot just before counts as a repeat
+             {1, 1, CodeDefinitions::Ok, {6, 7, 8, 9}},
+             {0, 7, CodeDefinitions::MotHorsFichier, {}},
+             {0, -1, CodeDefinitions::MotHorsFichier, {}},
+             {1, 2, CodeDefinitions::MotHorsFichier, {}},
+             {2, 0, CodeDefinitions::SansDefinitions, {}},
+             {-1, 0, CodeDefinitions::SansDefinitions, {}}}) {
+        std::vector<definitions::LigneDefinition> lignes;
+        SCOPED_TRACE(std::to_string(c.typeListe) + "/" + std::to_string(c.mot));
+        EXPECT_EQ(definitions::LitDefinitionsMot(j.source, c.typeListe, c.mot, lignes), c.code);
+        EXPECT_EQ(Numeros(lignes), c.numeros);
+        for (const auto& l : lignes) EXPECT_EQ(l.texte, j.textes[static_cast<size_t>(l.numero - 1)]);
+    }
+    NumerosMot n;
+    EXPECT_EQ(definitions::LitNumerosMot(j.source, 0, 5, n), CodeDefinitions::Ok);
+    EXPECT_EQ(n, (NumerosMot{12, 12, 0, 13}));
+}
+
+TEST(Definitions, DossierCourantParDefaut) {
+    Jeu j;
+    char ancien[4096];
+    ASSERT_NE(::getcwd(ancien, sizeof ancien), nullptr);
+    ASSERT_EQ(::chdir(j.install.Chemin().c_str()), 0);
+    std::vector<definitions::LigneDefinition> lignes;
+    const CodeDefinitions code = definitions::LitDefinitionsMot({}, 0, 2, lignes);
+    ASSERT_EQ(::chdir(ancien), 0);
+    EXPECT_EQ(code, CodeDefinitions::Ok);
+    EXPECT_EQ(Numeros(lignes), std::vector<int32_t>{3});
+    EXPECT_EQ(definitions::SourceDefinitions::DuDossierInstall("").Chemin("Razuvir.002"), "Razuvir/Razuvir.002");
+}
+
+// Changes 4 bytes of a file at `position`.
+void Ecrase(const std::string& chemin, size_t position, int32_t valeur) {
+    auto octets = essais::LitFichier(chemin);
+    ASSERT_LE(position + 4, octets.size());
+    for (int i = 0; i < 4; ++i) octets[position + i] = static_cast<uint8_t>(static_cast<uint32_t>(valeur) >> (8 * i));
+    essais::EcritFichier(chemin, octets);
+}
+
+TEST(Definitions, FichiersEndommages) {
+    struct Cas {
+        const char* nom;
+        void (*abime)(const Jeu&);
+        int32_t mot;
+        CodeDefinitions code;
+        std::vector<int32_t> numeros;
+    };
+    const std::vector<Cas> cas = {
+        {"numero au-dela des textes", [](const Jeu& j) { Ecrase(j.Chemin("Razuvir.004"), 16 * 4 + 4, 99); }, 4,
+         CodeDefinitions::DefinitionEndommagee, {5}},
+        {"numero negatif", [](const Jeu& j) { Ecrase(j.Chemin("Razuvir.004"), 16 * 4, -3); }, 4,
+         CodeDefinitions::DefinitionEndommagee, {1}},
+        {"offsets inverses", [](const Jeu& j) { Ecrase(j.Chemin("Razuvir.003"), 4 * 1, 1000); }, 4,
+         CodeDefinitions::DefinitionEndommagee, {5}},
+        {"offset negatif", [](const Jeu& j) { Ecrase(j.Chemin("Razuvir.003"), 0, -20); }, 4,
+         CodeDefinitions::DefinitionEndommagee, {5}},
+        {"offset hors des textes", [](const Jeu& j) { Ecrase(j.Chemin("Razuvir.003"), 4 * 5, 1 << 30); }, 4,
+         CodeDefinitions::DefinitionEndommagee, {1}},
+        {"texte de plus de 255 octets",
+         [](const Jeu& j) {
+             // Text 14 (255 bytes) begins one byte earlier.
+             const auto o = essais::LitFichier(j.Chemin("Razuvir.003"));
+             Ecrase(j.Chemin("Razuvir.003"), 4 * 13, int32_t(o[4 * 13] | o[4 * 13 + 1] << 8) - 1);
+         },
+         6, CodeDefinitions::DefinitionEndommagee, {15}},
+        {"offsets tronques",
+         [](const Jeu& j) {
+             auto o = essais::LitFichier(j.Chemin("Razuvir.003"));
+             o.resize(4 * 5 + 2);
+             essais::EcritFichier(j.Chemin("Razuvir.003"), o);
+         },
+         4, CodeDefinitions::DefinitionEndommagee, {1}},
+        {"fiche tronquee",
+         [](const Jeu& j) {
+             auto o = essais::LitFichier(j.Chemin("Razuvir.004"));
+             o.resize(16 * 4 + 15);
+             essais::EcritFichier(j.Chemin("Razuvir.004"), o);
+         },
+         4, CodeDefinitions::MotHorsFichier, {}},
+        {"textes absents", [](const Jeu& j) { std::remove(j.Chemin("Razuvir.002").c_str()); }, 0,
+         CodeDefinitions::FichierIntrouvable, {}},
+        {"numeros absents", [](const Jeu& j) { std::remove(j.Chemin("Razuvir.004").c_str()); }, 0,
+         CodeDefinitions::FichierIntrouvable, {}},
+    };
+    for (const Cas& c : cas) {
+        Jeu j;
+        c.abime(j);
+        std::vector<definitions::LigneDefinition> lignes;
+        EXPECT_EQ(definitions::LitDefinitionsMot(j.source, 0, c.mot, lignes), c.code) << c.nom;
+        EXPECT_EQ(Numeros(lignes), c.numeros) << c.nom;
+        EXPECT_NE(std::string(definitions::MessageErreurDefinitions(c.code)), "") << c.nom;
+    }
+}
+
+TEST(Definitions, OctetsAleatoiresSansPlantage) {
+    Jeu j;
+    std::mt19937 alea(7);
+    for (int essai = 0; essai < 200; ++essai) {
+        for (const char* nom : {"Razuvir.002", "Razuvir.003", "Razuvir.004"}) {
+            std::vector<uint8_t> o(alea() % 300);
+            for (uint8_t& b : o) b = static_cast<uint8_t>(alea() % 4 == 0 ? alea() % 8 : alea());
+            essais::EcritFichier(j.Chemin(nom), o);
+        }
+        for (int32_t mot = 0; mot < 20; ++mot) {
+            std::vector<definitions::LigneDefinition> lignes;
+            definitions::LitDefinitionsMot(j.source, 0, mot, lignes);
+            for (const auto& l : lignes) EXPECT_LE(l.texte.size(), 255u);
+        }
+        const auto t = essais::LitFichier(j.Chemin("Razuvir.002"));
+        const auto o = essais::LitFichier(j.Chemin("Razuvir.003"));
+        std::string texte;
+        for (int32_t d = -1; d < 80; ++d) definitions::DecodeTexte(t.data(), t.size(), o.data(), o.size(), d, 1, texte);
+    }
+}
+
+TEST(Definitions, EcritureRefuseeSansRienLaisser) {
+    Jeu j;
+    const auto avant = essais::LitFichier(j.Chemin("Razuvir.002"));
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> textes;
+        std::vector<NumerosMot> numeros;
+        CodeEcriture code;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {"trop long", {std::string(256, 'a')}, {}, CodeEcriture::TexteTropLong},
+             {"saut de ligne", {"a\nb"}, {}, CodeEcriture::TexteInvalide},
+             {"numero trop grand", {"a"}, {{2, 0, 0, 0}}, CodeEcriture::NumeroInvalide},
+             {"numero negatif", {"a"}, {{0, -1, 0, 0}}, CodeEcriture::NumeroInvalide}}) {
+        EXPECT_EQ(definitions::EcritFichiersDefinitions(j.dossier, c.textes, c.numeros, {}, 1), c.code) << c.nom;
+        EXPECT_NE(std::string(definitions::MessageErreurEcriture(c.code)), "");
+    }
+    EXPECT_EQ(definitions::EcritFichiersDefinitions(j.install / "absent", {"a"}, {}, {}, 1), CodeEcriture::ErreurEcriture);
+    EXPECT_EQ(essais::LitFichier(j.Chemin("Razuvir.002")), avant);
+    for (const auto& f : std::filesystem::directory_iterator(j.dossier)) EXPECT_NE(f.path().extension(), ".tmp");
+}
+
+// Words numbered in the graph key their records: the path of a dictionary lookup.
+TEST(Definitions, DuMotASesTablesDeConjugaison) {
+    Jeu j;
+    const auto g = essais::ConstruitGraphe(kMots);
+    const auto index = graphe::ConstruitIndexDeuxLettres(g.data(), essais::NbNoeuds(g));
+    PasseVariable(g.data(), 0, index.Noeud.data(), index.MotsAvant.data(), index.NumeroNoeud.data(), 0);
+    struct Cas {
+        const char* tape;
+        bool verbe;
+        int32_t t1, t2;
+        const char* verbeLu;
+        const char* renvoi;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{{"aller", true, 12, 0, "ALLER", ""},
+                                                   {"#ASSENER", true, 12, 34, "ASSENER", ""},
+                                                   {"Bout", false, 0, 0, "BOUT", ""},
+                                                   {"peindre", true, 57, 0, "PEINDRE", ""},
+                                                   {"VA", false, 0, 0, "VA", "ALLER"}}) {
+        SCOPED_TRACE(c.tape);
+        const int32_t n = definitions::NumeroMot(c.tape);
+        ASSERT_GE(n, 0);
+        std::vector<definitions::LigneDefinition> lignes;
+        ASSERT_EQ(definitions::LitDefinitionsMot(j.source, graphe::TypeListeRuriva(), n, lignes), CodeDefinitions::Ok);
+        const char* ligne = lignes.at(0).texte.c_str();
+        EXPECT_EQ(definitions::EstLigneVerbe(ligne), c.verbe);
+        int32_t t1 = -1, t2 = -1;
+        ExtraitNumConj(ligne, &t1, &t2);
+        EXPECT_EQ(t1, c.t1);
+        EXPECT_EQ(t2, c.t2);
+        EXPECT_EQ(definitions::TablesConjugaisonRuriva().premier, c.t1);
+        EXPECT_EQ(definitions::TablesConjugaisonRuriva().second, c.t2);
+        char verbe[22];
+        EXPECT_EQ(ExtraitVerbe(ligne, verbe), 0);
+        EXPECT_STREQ(verbe, c.verbeLu);
+        EXPECT_STREQ(definitions::FormeChercheeRuriva(), c.verbeLu);
+        EXPECT_EQ(definitions::MotRenvoye(ligne), c.renvoi);
+        // The cross-reference leads to its own word.
+        if (*c.renvoi != '\0') {
+            char cle[22];
+            ChangeMajAccent(c.renvoi, cle);
+            EXPECT_EQ(definitions::NumeroMot(cle), 0);
+        }
+    }
+}
+
+TEST(Definitions, BalisageDesLignes) {
+    struct Cas {
+        const char* ligne;
+        bool verbe;
+        int32_t t1, t2;
+        const char* verbeLu;
+        int32_t retourVerbe;
+        const char* renvoi;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{
+             {"*AIMER* v. Aimer. *1*", true, 1, 0, "AIMER", 0, ""},
+             {"*AIMER* v.tr. *123*", true, 123, 0, "AIMER", 0, ""},
+             {"*X* v. *1234*", true, 12, 34, "X", 0, ""},
+             {"*X* v. *12* et *34*", true, 12, 34, "X", 0, ""},           // across stretches
+             {"*X* v. *123456789*", true, 12, 34, "X", 0, ""},            // eight digits kept
+             {"*X* v. *1a2*", true, 1, 0, "X", 0, ""},                    // a letter ends the reading
+             {"*X1* v. *2*", true, 12, 0, "X1", 0, ""},                   // the headword's letters are skipped
+             {"*4X4* n.m.", false, 4, 0, "4X4", 0, ""},
+             {"*1* hors *2* 3", false, 12, 0, "1", 0, ""},                // digits outside stretches ignored
+             {"rien de gras", false, 0, 0, "rien de gras", 12, ""},
+             {"*VA* forme de > #ALLER.", false, 0, 0, "VA", 0, "ALLER"},
+             {"*VA* voir >*ALLER* ici", false, 0, 0, "VA", 0, "ALLER"},
+             {"*VA* *voir >ALLER* ici", false, 0, 0, "VA", 0, "ALLER"},
+             {"*ETE* >   \xC9T\xC9 ou", false, 0, 0, "ETE", 0, "\xC9T\xC9"},
+             {"*A*v. sans blanc", false, 0, 0, "A", 0, ""},
+             {"", false, 0, 0, "", 0, ""}}) {
+        SCOPED_TRACE(c.ligne);
+        EXPECT_EQ(definitions::EstLigneVerbe(c.ligne), c.verbe);
+        int32_t t1 = -1, t2 = -1;
+        definitions::NumerosTablesConjugaison(c.ligne, t1, t2);
+        EXPECT_EQ(t1, c.t1);
+        EXPECT_EQ(t2, c.t2);
+        char verbe[22];
+        EXPECT_EQ(definitions::VerbeDeLaLigne(c.ligne, verbe), c.retourVerbe);
+        EXPECT_STREQ(verbe, c.verbeLu);
+        EXPECT_EQ(definitions::MotRenvoye(c.ligne), c.renvoi);
+    }
+    // A verb buffer never takes more than 21 characters.
+    char verbe[24];
+    std::memset(verbe, 0x55, sizeof verbe);
+    const std::string longue = "*" + std::string(40, 'V') + "*";
+    EXPECT_EQ(ExtraitVerbe(longue.c_str(), verbe), 0);
+    EXPECT_EQ(std::strlen(verbe), 21u);
+    EXPECT_EQ(verbe[22], 0x55);
+    EXPECT_EQ(definitions::MotRenvoye((">" + std::string(40, 'M')).c_str()).size(), 21u);
+}
+
+TEST(Definitions, NumeroDUnMotCasLimites) {
+    const auto g = essais::ConstruitGraphe({"AA", "AB", "ZZ", "ABCDEFGHIJKLMNOPQRSTU"});
+    const auto index = graphe::ConstruitIndexDeuxLettres(g.data(), essais::NbNoeuds(g));
+    char forme[22];
+    struct Cas {
+        const char* mot;
+        int32_t numero;
+        const char* forme;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{{"AA", 0, "AA"},
+                                                   {"ab", 1, "AB"},
+                                                   {"#zz", 3, "ZZ"},
+                                                   {"ABCDEFGHIJKLMNOPQRSTU", 2, "ABCDEFGHIJKLMNOPQRSTU"},
+                                                   {"ABCDEFGHIJKLMNOPQRSTUV", -1, "ABCDEFGHIJKLMNOPQRSTU"},
+                                                   {"QA", -1, "QA"},     // no word begins with QA
+                                                   {"AC", -1, "AC"},
+                                                   {"A-", -1, "A-"},
+                                                   {"#A", -1, "A"},
+                                                   {"\xE9t\xE9", -1, "\xE9T\xE9"}}) {
+        std::memset(forme, 0x55, sizeof forme);
+        EXPECT_EQ(definitions::NumeroMot(c.mot, g.data(), index, forme), c.numero) << c.mot;
+        EXPECT_STREQ(forme, c.forme) << c.mot;
+    }
+    // Fewer than two characters: no number, the searched form is left alone.
+    std::strcpy(forme, "AVANT");
+    EXPECT_EQ(definitions::NumeroMot("A", g.data(), index, forme), -1);
+    EXPECT_EQ(definitions::NumeroMot("", g.data(), index, forme), -1);
+    EXPECT_STREQ(forme, "AVANT");
+    EXPECT_EQ(definitions::NumeroMot("AA", nullptr, index, forme), -1);
+}
+
+}  // namespace
