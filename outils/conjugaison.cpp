@@ -58,6 +58,11 @@ std::string Minuscules(std::string_view verbe) {
 
 bool Voyelle(std::string_view forme) { return caracteres::IsVoyelle(forme.empty() ? '\0' : forme.front()); }
 
+// The data file under an install folder ("" = the current folder), found whatever its case.
+std::string CheminFichier(const std::string& dossier) {
+    return plateforme::ResoutChemin(dossier.empty() ? std::string(kCheminFichier) : dossier + "/" + kCheminFichier);
+}
+
 }  // namespace
 
 // --- The record ------------------------------------------------------------------------------
@@ -147,9 +152,7 @@ std::array<uint8_t, kTailleFiche> EncodeFiche(const FicheConjugaison& claire, ui
 }
 
 Lecture LitTableau(const std::string& dossier, int numero, FicheConjugaison& sortie) {
-    const std::string chemin = plateforme::ResoutChemin(dossier.empty() ? std::string(kCheminFichier)
-                                                                       : dossier + "/" + kCheminFichier);
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    std::FILE* f = std::fopen(CheminFichier(dossier).c_str(), "rb");
     if (f == nullptr) return Lecture::FichierAbsent;
     if (numero < 1) {
         std::fclose(f);
@@ -469,6 +472,50 @@ std::string VerbePremiereGraphie(std::string_view verbe) {
 
 std::string VerbeSecondeGraphie(std::string_view verbe) {
     return Graphie(verbe, kEAiguMaj, {"ASSENER", "LISERER", "RECELER", "RECEPER"}, "RENGRENER");
+}
+
+int32_t PrepareConjugue(EtatConjugaison& etat, std::string_view verbe, int32_t tableau, bool seconde) {
+    etat.FixeVerbe(seconde ? VerbeSecondeGraphie(verbe) : VerbePremiereGraphie(verbe));
+    if (seconde)
+        etat.FixeSecondTableau(tableau);
+    else
+        etat.FixePremierTableau(tableau);
+    etat.secondeGraphie = seconde;
+    return tableau;
+}
+
+// --- Showing a table -------------------------------------------------------------------------
+
+AffichageTableau PrepareTableau(EtatConjugaison& etat, const std::string& dossier, int tableau, bool dansFenetre,
+                                bool rafraichir, bool chargerSeulement, uint8_t mode) {
+    AffichageTableau a;
+    etat.modeAffichage = mode;
+    if (rafraichir) {
+        std::FILE* f = std::fopen(CheminFichier(dossier).c_str(), "rb");
+        if (f == nullptr) {
+            a.lecture = Lecture::FichierAbsent;
+            return a;
+        }
+        std::fclose(f);
+    } else {
+        a.lecture = LitTableau(dossier, tableau, etat.fiche);
+        if (a.lecture != Lecture::Lue) return a;
+    }
+    if (chargerSeulement) return a;
+
+    VueTableau v;
+    v.titre = etat.fiche.Titre();
+    v.offreAppliquer = OffreAppliquer(v.titre, etat.verbe, dansFenetre, tableau, mode);
+    v.legendeAppliquer = LegendeAppliquer(etat.verbe);
+    etat.MetAJourDrapeaux();
+    const ContexteTableau ctx{tableau, etat.pronominal, etat.participeVariable};
+    const std::string forme = etat.FormeCherchee();
+    for (int i = 0; i < kNbTempsAffiches; ++i) {
+        const auto cellules = CellulesTemps(etat.fiche, ctx, kTempsAffiches[i].mode, kTempsAffiches[i].temps);
+        v.temps[static_cast<size_t>(i)] = TextesTemps(cellules, forme, etat.PremierTableau());
+    }
+    a.vue = std::move(v);
+    return a;
 }
 
 // --- Searches --------------------------------------------------------------------------------

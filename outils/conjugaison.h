@@ -251,6 +251,44 @@ std::string VerbePremiereGraphie(std::string_view verbe);
 // The second spelling: ASSENER, LISERER, RECELER, RECEPER get É as 4th letter, RENGRENER as 6th.
 std::string VerbeSecondeGraphie(std::string_view verbe);
 
+// What Conjugue (seconde false) and Conjugue2 (seconde true) do to the state before the table is
+// shown: the verb (22 bytes, cut at its zero) with its spelling fixed, the first or second table
+// number, the second-spelling flag. Returns the table to show.
+int32_t PrepareConjugue(EtatConjugaison& etat, std::string_view verbe, int32_t tableau, bool seconde);
+
+// --- Showing a table -------------------------------------------------------------------------
+
+// The tenses in the order of the window: indicative présent, imparfait, futur simple, passé
+// simple; subjunctive présent, imparfait; conditional; imperative; present participle;
+// infinitive; past participle (its two lines in entries 0 and 1).
+inline constexpr int kNbTempsAffiches = 11;
+struct TempsAffiche {
+    Mode mode;
+    int temps;
+};
+inline constexpr TempsAffiche kTempsAffiches[kNbTempsAffiches] = {
+    {kIndicatif, 0}, {kIndicatif, 1}, {kIndicatif, 2}, {kIndicatif, 3}, {kSubjonctif, 0}, {kSubjonctif, 1},
+    {kConditionnel, 0}, {kImperatif, 0}, {kParticipePresent, 0}, {kInfinitif, 0}, {kParticipePasse, 0},
+};
+
+struct VueTableau {
+    std::string titre;
+    bool offreAppliquer = false;      // the apply button, else the print button
+    std::string legendeAppliquer;
+    std::array<std::array<TexteLibelles, 6>, kNbTempsAffiches> temps;
+};
+
+struct AffichageTableau {
+    Lecture lecture = Lecture::Lue;   // anything else: nothing is shown
+    std::optional<VueTableau> vue;    // none as well when only loading
+};
+
+// AfficheTableau without its window: stores the display mode, reads and decodes the table from
+// <dossier>/Razuvir/Razuvir.005 unless `rafraichir` (the file must open all the same), stops
+// there when `chargerSeulement`, else sets the state's flags and formats every tense.
+AffichageTableau PrepareTableau(EtatConjugaison& etat, const std::string& dossier, int tableau, bool dansFenetre,
+                                bool rafraichir, bool chargerSeulement, uint8_t mode);
+
 // --- The window's searches ------------------------------------------------------------------
 
 // Table numbers that the search by number refuses (no table of the file stands for them alone).

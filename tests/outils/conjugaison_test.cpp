@@ -511,6 +511,92 @@ TEST(ChercheParForme, MessagesEtBoutons) {
     EXPECT_EQ(etat.verbe, "A");
 }
 
+// An install folder whose data file holds tables 1 to 12: "payer" everywhere but table 11, "lever".
+class DossierConjugaison {
+public:
+    DossierConjugaison() {
+        std::vector<uint8_t> contenu;
+        for (uint32_t i = 0; i < 12; ++i) {
+            const auto s = EncodeFiche(i == 10 ? Lever() : Payer(), i);
+            contenu.insert(contenu.end(), s.begin(), s.end());
+        }
+        std::filesystem::create_directory(d_ / "Razuvir");
+        essais::EcritFichier(d_ / "Razuvir/Razuvir.005", contenu);
+    }
+    const std::string& Chemin() const { return d_.Chemin(); }
+
+private:
+    essais::DossierTemporaire d_;
+};
+
+TEST(AfficheTableau, BoutonsModeEtFichierAbsent) {
+    DossierConjugaison d;
+    EtatConjugaison etat;
+    // The arbitration program's call: table 10, print mode, which later calls keep.
+    AffichageTableau a = PrepareTableau(etat, d.Chemin(), 10, false, false, false, 1);
+    ASSERT_TRUE(a.vue);
+    EXPECT_FALSE(a.vue->offreAppliquer);
+    EXPECT_EQ(a.vue->titre, "PAYER");
+    EXPECT_EQ(a.vue->temps[0][0].premier, "je paie ou ");
+    EXPECT_EQ(a.vue->temps[0][0].second, "paye");
+    EXPECT_EQ(a.vue->temps[10][0].premier, W("payé, e"));
+    const int t = PrepareConjugue(etat, "SEMER", 11, false);
+    a = PrepareTableau(etat, d.Chemin(), t, false, false, false, etat.modeAffichage);
+    EXPECT_FALSE(a.vue->offreAppliquer);
+
+    a = PrepareTableau(etat, d.Chemin(), t, false, false, false, 0);
+    ASSERT_TRUE(a.vue);
+    EXPECT_TRUE(a.vue->offreAppliquer);
+    EXPECT_EQ(a.vue->legendeAppliquer, "&Appliquer au verbe : SEMER");
+
+    // Loading only reads; a missing file or a table past the end shows nothing.
+    EXPECT_FALSE(PrepareTableau(etat, d.Chemin(), 11, false, false, true, 0).vue);
+    EXPECT_EQ(etat.fiche, Lever());
+    EXPECT_EQ(PrepareTableau(etat, d.Chemin(), 13, false, false, false, 0).lecture, Lecture::HorsFichier);
+    EXPECT_EQ(etat.fiche, Lever());
+    essais::DossierTemporaire vide;
+    a = PrepareTableau(etat, vide.Chemin(), 11, false, true, false, 0);
+    EXPECT_EQ(a.lecture, Lecture::FichierAbsent);
+    EXPECT_FALSE(a.vue);
+}
+
+TEST(AfficheTableau, FormeAUnTableauOuverteAppliqueeASonVerbe) {
+    DossierConjugaison d;
+    EtatConjugaison etat;
+    auto existe = [](std::string_view) { return true; };
+    auto lignes = [](std::string_view) { return std::vector<std::string>{"*SEMER* v. tr. *11*"}; };
+    etat.FixeFormeCherchee("SEME");
+    const RechercheForme r = ChercheParForme("SEME", existe, lignes);
+    ASSERT_EQ(r.issue, RechercheForme::Issue::Direct);
+    ChoisitBouton(etat, r.boutons[0]);
+    EXPECT_FALSE(PrepareTableau(etat, d.Chemin(), etat.PremierTableau(), false, false, true, 0).vue);
+    const ResultatApplication app = AppliqueAuVerbe(etat);
+    ASSERT_FALSE(app.tableauPropre);
+    const AffichageTableau a = PrepareTableau(etat, d.Chemin(), app.tableau, true, true, false, 0);
+    ASSERT_TRUE(a.vue);
+    EXPECT_EQ(a.vue->titre, W("LEVER appliqué à SEMER"));
+    EXPECT_FALSE(a.vue->offreAppliquer);
+    EXPECT_EQ(a.vue->temps[0][0].premier, W("je sème"));
+    EXPECT_TRUE(a.vue->temps[0][0].premierGras);
+    EXPECT_FALSE(a.vue->temps[0][1].premierGras);
+    EXPECT_TRUE(a.vue->temps[4][2].premierGras) << W("qu'il sème");
+    EXPECT_EQ(a.vue->temps[7][0].premier, W("sème"));
+}
+
+TEST(AfficheTableau, ConjugueEtConjugue2) {
+    EtatConjugaison etat;
+    EXPECT_EQ(PrepareConjugue(etat, W("ASSÉNER"), 11, false), 11);
+    EXPECT_EQ(etat.verbe, "ASSENER");
+    EXPECT_EQ(etat.TableauEnUsage(), 11);
+    EXPECT_EQ(PrepareConjugue(etat, "ASSENER", 12, true), 12);
+    EXPECT_EQ(etat.verbe, W("ASSÉNER"));
+    EXPECT_EQ(etat.PremierTableau(), 11);
+    EXPECT_EQ(etat.TableauEnUsage(), 12);
+    PrepareConjugue(etat, std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 22), 1, false);
+    EXPECT_EQ(etat.verbe, "ABCDEFGHIJKLMNOPQRSTU") << "22 bytes without a zero are cut at 21";
+    EXPECT_FALSE(etat.secondeGraphie);
+}
+
 TEST(EtatConjugaison, EtatDeLaBibliothequePartageSesTampons) {
     int32_t a = 0, b = 0;
     ExtraitNumConj("*ASSENER* v. *1112*", &a, &b);
