@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "outils/parametres.h"
+
 namespace zozodurad {
 
 std::string_view ExtensionPartie(TypePartie type) {
@@ -18,11 +20,11 @@ std::string_view ExtensionPartie(TypePartie type) {
 
 std::string_view TitreTypePartie(TypePartie type, bool tsap) {
     switch (type) {
-    case TypePartie::Simultane: return " - Simultan\xE9. ";
+    case TypePartie::Simultane: return " - Simultané. ";
     case TypePartie::Club: return " - Club. ";
     case TypePartie::Pap: return " - PAP. ";
     case TypePartie::Trap: return tsap ? " - TSAP. " : " - TRAP. ";
-    case TypePartie::Homologue: return " - Tournoi Homologu\xE9. ";
+    case TypePartie::Homologue: return " - Tournoi Homologué. ";
     case TypePartie::Interclubs: return " - Interclubs. ";
     default: return {};
     }
@@ -33,7 +35,7 @@ std::string_view NomStylePartie(StylePartie style) {
     case StylePartie::Normale: return "NORMALE";
     case StylePartie::Joker: return "JOKER";
     case StylePartie::SeptSurHuit: return "7 sur 8";
-    case StylePartie::Speciale: return "SP\xC9" "CIALE";
+    case StylePartie::Speciale: return "SPÉCIALE";
     default: return {};
     }
 }
@@ -107,6 +109,95 @@ bool Partie::EstNomIdentifiant() const {
     if (nom.size() != 20) return false;
     for (size_t i = 0; i < 10; ++i)
         if (nom[i] < '0' || nom[i] > '9') return false;
+    return true;
+}
+
+namespace {
+// Copies a text field as a zero-terminated string, cut to fit.
+template <size_t N>
+void CopieTexte(char (&champ)[N], const std::string& t) {
+    const size_t n = t.size() < N - 1 ? t.size() : N - 1;
+    std::memcpy(champ, t.data(), n);
+    std::memset(champ + n, 0, N - n);
+}
+}  // namespace
+
+bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p) {
+    const auto octets = p.Octets();
+    int jetons = 0;
+    for (int e = 0; e < kNbLettres; ++e)
+        jetons += octets[parametres::champ::kTableLettres + parametres::kTailleEntreeLettre * e];
+    if (p.TailleTirage() < 2 || p.TailleTirage() > kMaxLettresTirage || p.MaxPoses() < 1 ||
+        p.MaxPoses() > kTailleGrille || p.TypePartie() < 1 || p.TypePartie() > 6 || p.StylePartie() > 3 ||
+        p.JoueursParEquipe() > kNbLignesEquipes / 2 || jetons > kJetonsMaxSac)
+        return false;
+
+    // 1. List kind and the warning rules.
+    partie.typeListe = p.GenreListe();
+    partie.avertissementsGratuits = p.AvertissementsGratuits();
+    partie.penaliteAvertissement = p.PenaliteAvertissement();
+    partie.valeurSolo = p.BonusSolo();
+    // 2. Rules.
+    Regles& r = partie.regles;
+    r.tailleTirage = p.TailleTirage();
+    r.maxPlacees = p.MaxPoses();
+    for (int i = 0; i < kNbBonus; ++i) {
+        r.bonusActif[i] = p.BonusActif(i) ? 1 : 0;
+        r.bonusLongueur[i] = p.BonusNbPoses(i);
+        r.bonusValeur[i] = p.BonusPoints(i);
+    }
+    r.partiePaires = p.PartieEnPaires();
+    r.type = static_cast<TypePartie>(p.TypePartie());
+    r.style = static_cast<StylePartie>(p.StylePartie());
+    r.partieJoker = p.PartieJoker();
+    r.septSurHuit = p.PartieSeptSurHuit();
+    // 3. Draw rules and team size.
+    partie.minVoyellesConsonnes = p.MinVoyellesConsonnes();
+    partie.coupChangementMinimum = p.CoupMinimumUn();
+    partie.tailleEquipe = p.JoueursParEquipe();
+    // 4. Letter set: tiles, in bag, value, and the 32-bit value; the spare byte is kept.
+    for (int e = 0; e < kNbLettres; ++e) {
+        const uint8_t* o = &octets[parametres::champ::kTableLettres + parametres::kTailleEntreeLettre * e];
+        TableLettres& l = partie.lettres[e];
+        l.nombre = o[0];
+        l.dansSac = o[1];
+        l.valeur = static_cast<int8_t>(o[2]);
+        l.complement = static_cast<int32_t>(uint32_t(o[4]) | (uint32_t(o[5]) << 8) | (uint32_t(o[6]) << 16) |
+                                            (uint32_t(o[7]) << 24));
+    }
+    // 5. Premium grid, [column][row].
+    for (int c = 0; c < kTailleGrille; ++c)
+        for (int l = 0; l < kTailleGrille; ++l) {
+            const parametres::CasePrimee cp = p.Case(c, l);
+            partie.primes[c][l][0] = cp.multLettre;
+            partie.primes[c][l][1] = cp.multMot;
+        }
+    // 6. Names.
+    CopieTexte(partie.nomArbitre, p.NomArbitre());
+    CopieTexte(partie.nomListe, p.NomListe());
+    // 7. Parameter modes.
+    for (int i = 0; i < 5; ++i) partie.modesParametres[i] = octets[i];
+    // 8. Moves.
+    for (Coup& c : partie.coups) {
+        c = Coup{};
+        c.indexChoisi = c.sousTop = c.moyenne = -1;
+    }
+    // 9. Interclubs fields and the sheet.
+    std::memset(partie.codeClub1, 0, sizeof partie.codeClub1);
+    std::memset(partie.codeClub2, 0, sizeof partie.codeClub2);
+    std::memset(partie.nomEquipe1, 0, sizeof partie.nomEquipe1);
+    std::memset(partie.nomEquipe2, 0, sizeof partie.nomEquipe2);
+    std::memset(partie.equipeLignes, 0, sizeof partie.equipeLignes);
+    partie.coupCourant = 0;
+    partie.tableFeuille = 0;
+    partie.colonneGaucheFeuille = 3;
+    partie.ligneHautFeuille = 1;
+    partie.coupAffiche = 0;
+    partie.nbLitiges = 0;
+    partie.saisiesCompletes = 0;
+    partie.finPartie = 0;
+    // 10. A series keeps its place.
+    if (r.type != TypePartie::Trap) r.numeroPartieSerie = r.nbPartiesSerie = r.debutSerie = 0;
     return true;
 }
 

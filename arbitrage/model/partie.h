@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace parametres {
+class ParametresPartie;
+}
+
 namespace zozodurad {
 
 // --- Limits
@@ -48,9 +52,9 @@ enum class StylePartie : uint8_t {
 
 // ".SIP" .. ".INP"; empty for an unknown type.
 std::string_view ExtensionPartie(TypePartie type);
-// " - Simultané. " .. " - Interclubs. " (Windows-1252); `tsap` chooses " - TSAP. " for type 4.
+// " - Simultané. " .. " - Interclubs. " (UTF-8); `tsap` chooses " - TSAP. " for type 4.
 std::string_view TitreTypePartie(TypePartie type, bool tsap);
-// "NORMALE", "JOKER", "7 sur 8", "SPÉCIALE" (Windows-1252); empty for an unknown style.
+// "NORMALE", "JOKER", "7 sur 8", "SPÉCIALE" (UTF-8); empty for an unknown style.
 std::string_view NomStylePartie(StylePartie style);
 
 // One placement of letters on the board.
@@ -225,5 +229,12 @@ public:
 private:
     std::optional<std::string> nomFichier_;
 };
+
+// Prepares the record for a new game from the game parameters: rules, letter set, premium grid,
+// draw rules, names and parameter modes copied; every move cleared; the sheet and the interclubs
+// fields reset; the series fields kept only for a game of type 4. False, with the record left
+// as it was, when the parameters hold a rack size, a number of tiles placed, a game type or
+// style, a team size or a letter set that the game cannot use.
+bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p);
 
 }  // namespace zozodurad
