@@ -1,0 +1,42 @@
+// construire_donnees --sources <folder> --sortie <install folder> [--forcer]
+// Builds the default word lists and side files of <install folder>/Razuvir from the Debian
+// dictionaries unpacked below <folder>; does nothing when they are up to date.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "donnees/construction.h"
+
+int main(int argc, char** argv) {
+    std::string sources, sortie;
+    bool forcer = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc) sources = argv[++i];
+        else if (std::strcmp(argv[i], "--sortie") == 0 && i + 1 < argc) sortie = argv[++i];
+        else if (std::strcmp(argv[i], "--forcer") == 0) forcer = true;
+        else {
+            sources.clear();
+            break;
+        }
+    }
+    if (sources.empty() || sortie.empty()) {
+        std::fprintf(stderr, "Usage : construire_donnees --sources <dossier> --sortie <dossier d'installation> [--forcer]\n");
+        return 2;
+    }
+    const auto debut = std::chrono::steady_clock::now();
+    donnees::RapportConstruction rapport;
+    std::string erreur;
+    if (!donnees::ConstruitDonnees(donnees::SourcesDonnees::DepuisRacine(sources), sortie, forcer, rapport, erreur)) {
+        std::fprintf(stderr, "construire_donnees : %s\n", erreur.c_str());
+        return 1;
+    }
+    if (rapport.dejaAJour) {
+        std::printf("Données à jour dans %s/Razuvir.\n", sortie.c_str());
+        return 0;
+    }
+    const double secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    std::printf("Données construites dans %s/Razuvir en %.1f s : %zu mots, %zu sans conjugaisons, %zu lemmes.\n",
+                sortie.c_str(), secondes, rapport.nbMots, rapport.nbMotsSansConjugaison, rapport.nbLemmes);
+    return 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The files that the data builder writes into <install>/Razuvir, one output module each
+// (sortie_*.cpp). Every output reads the lexicon and what the sources gave, writes its files
+// through a temporary file renamed into place, and answers false with a French message. A new
+// file is one more module and one more row of Sorties().
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "donnees/conjugaisons.h"
+#include "donnees/lexique.h"
+#include "donnees/thesaurus.h"
+
+namespace donnees {
+
+inline constexpr const char* kFichierListeComplete = "LXD8 Complet.dwl";
+inline constexpr const char* kFichierListeSansConjugaison = "LXD8 Sans Conjugaison.dwl";
+inline constexpr const char* kFichierGrapheNouveaux = "Razuvir.021";
+inline constexpr const char* kFichierAccentsComplet = "Razuvir.020";
+inline constexpr const char* kFichierAccentsSansConjugaison = "Razuvir.019";
+inline constexpr const char* kFichierConjugaisons = "Razuvir.005";
+
+// What every output may read.
+struct ContexteSortie {
+    const Lexique& lexique;
+    const Thesaurus* thesaurus = nullptr;                 // synonyms, may be null
+    const ResultatConjugaisons* conjugaisons = nullptr;   // tables, may be null
+    std::string dossier;                                  // <install>/Razuvir, exists
+};
+
+using FonctionSortie = bool (*)(const ContexteSortie&, std::string& erreur);
+
+struct Sortie {
+    const char* nom;                    // for messages
+    std::vector<std::string> fichiers;  // names inside the Razuvir folder
+    FonctionSortie ecrit;
+};
+
+// Every output, in the order they are written.
+const std::vector<Sortie>& Sorties();
+
+// The two word graphs (scrambled with the scheme of editions 7 and 8), each read back and checked
+// word by word before the call returns.
+bool EcritListesMots(const ContexteSortie& c, std::string& erreur);
+// Razuvir.021, the graph of the words new in this edition: no word (we know of no differences
+// between editions), plain.
+bool EcritGrapheNouveaux(const ContexteSortie& c, std::string& erreur);
+// Razuvir.002, .003, .004 and .010.
+bool EcritDefinitions(const ContexteSortie& c, std::string& erreur);
+// Razuvir.020 (complete list) and Razuvir.019 (without conjugations).
+bool EcritAccents(const ContexteSortie& c, std::string& erreur);
+// Razuvir.005.
+bool EcritConjugaisons(const ContexteSortie& c, std::string& erreur);
+
+// The 10-byte accent record of a spelling (Windows-1252, lower case): up to five marks, each the
+// 1-based position of an accented letter in the spelling and its code in the accented alphabet;
+// since the marks are applied in order, a position counted in the spelling is the position in the
+// word as the marks before it left it (a ligature before it already stands for one letter).
+// Letters with an accent outside the alphabet (ÿ, õ, ý) get no mark.
+std::array<uint8_t, 10> FicheAccents(std::string_view formeCp1252);
+
+// The words of a list, in word-number order.
+std::vector<std::string_view> MotsComplets(const Lexique& l);
+std::vector<std::string_view> MotsSansConjugaison(const Lexique& l);
+
+}  // namespace donnees
