@@ -160,7 +160,7 @@ bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p) {
         const uint8_t* o = &octets[parametres::champ::kTableLettres + parametres::kTailleEntreeLettre * e];
         TableLettres& l = partie.lettres[e];
         l.nombre = o[0];
-        l.dansSac = o[1];
+        l.dansSac = o[1] < o[0] ? o[1] : o[0];  // the bag set-up recounts it; never above the tiles
         l.valeur = static_cast<int8_t>(o[2]);
         l.complement = static_cast<int32_t>(uint32_t(o[4]) | (uint32_t(o[5]) << 8) | (uint32_t(o[6]) << 16) |
                                             (uint32_t(o[7]) << 24));
