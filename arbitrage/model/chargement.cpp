@@ -1,0 +1,118 @@
+#include "arbitrage/model/chargement.h"
+
+#include <cstring>
+
+#include "outils/brouillage.h"
+#include "plateforme/cp1252.h"
+#include "plateforme/fichiers.h"
+
+namespace zozodurad {
+
+namespace {
+constexpr const char* kDossierListes = "Razuvir";
+constexpr const char* kGrapheNouveaux = "Razuvir.021";
+constexpr const char* kAccentsComplet = "Razuvir.020";
+constexpr const char* kAccentsSansConjugaisons = "Razuvir.019";
+
+std::string Guillemets(const std::string& nomCp1252) { return "« " + plateforme::VersUtf8(nomCp1252) + " »"; }
+}  // namespace
+
+Dictionnaire::Dictionnaire(std::string repertoire) : repertoire_(std::move(repertoire)) {}
+Dictionnaire::~Dictionnaire() = default;
+
+bool Dictionnaire::NomListeAcceptable(const char* nom) {
+    if (nom == nullptr || *nom == 0) return false;
+    if (std::strchr(nom, '/') != nullptr || std::strchr(nom, '\\') != nullptr) return false;
+    return std::strstr(nom, "..") == nullptr;
+}
+
+std::string Dictionnaire::CheminRazuvir(const std::string& nomCp1252) const {
+    const std::string base = repertoire_.empty() ? std::string(kDossierListes) : repertoire_ + "/" + kDossierListes;
+    return plateforme::ResoutChemin(base + "/" + plateforme::VersUtf8(nomCp1252));
+}
+
+const char* Dictionnaire::IndiceListeChoix(uint8_t typeListe) {
+    if (typeListe <= 1)
+        return "Clic gauche pour sélectionner. Clic droit pour la définition.|Clic gauche pour sélectionner une "
+               "solution. Clic droit pour la définition du mot survolé.";
+    return "Clic gauche pour sélectionner. Pas de définition|Clic gauche pour sélectionner une solution. PAS de "
+           "DÉFINITION avec ce dictionnaire";
+}
+
+CodeChargement Dictionnaire::LitDico(const char* nomListe, std::vector<uint8_t>& g, std::string* message) const {
+    const std::string nom = nomListe ? nomListe : "";
+    const char* suite = graphe_.empty() ? "\n\rAucun dictionnaire n'est chargé."
+                                        : "\n\rLe dictionnaire en service est conservé.";
+    if (!NomListeAcceptable(nomListe)) {
+        if (message)
+            *message = "Le nom de dictionnaire " + Guillemets(nom) +
+                       " n'est pas valable : il doit désigner un fichier du dossier Razuvir." + suite;
+        return CodeChargement::NomInvalide;
+    }
+    // The fourth character of the name is the edition, which chooses the scrambling scheme.
+    const brouillage::SchemaListe schema = brouillage::SchemaDeLEdition(nom.size() >= 4 ? nom[3] : '\0');
+    const graphe::CodeGraphe code = graphe::LitFichierGraphe(CheminRazuvir(nom), schema, g);
+    if (code == graphe::CodeGraphe::Ok) return CodeChargement::Charge;
+    if (code == graphe::CodeGraphe::FichierIntrouvable) {
+        if (message) *message = "Le dictionnaire " + Guillemets(nom) + " est introuvable dans le dossier Razuvir." + suite;
+        return CodeChargement::ListeIntrouvable;
+    }
+    if (message)
+        *message = "Le dictionnaire " + Guillemets(nom) + " ne peut pas être utilisé.\n\r" +
+                   graphe::MessageErreurGraphe(code) + suite;
+    return CodeChargement::ListeEndommagee;
+}
+
+bool Dictionnaire::LitGrapheNouveaux(std::vector<uint8_t>& g, std::string* message) const {
+    const graphe::CodeGraphe code =
+        graphe::LitFichierGraphe(CheminRazuvir(kGrapheNouveaux), brouillage::SchemaListe::Aucun, g);
+    if (code == graphe::CodeGraphe::Ok) return true;
+    if (message) {
+        *message = code == graphe::CodeGraphe::FichierIntrouvable
+                       ? std::string("L'ouverture du fichier Razuvir.021 a échoué.")
+                       : std::string("Le fichier Razuvir.021 est endommagé.");
+        *message += "\n\rLes mots nouveaux ne seront pas signalés.\n\rLe répertoire courant est " +
+                    (repertoire_.empty() ? std::string(".") : repertoire_);
+    }
+    return false;
+}
+
+void Dictionnaire::IndexeDeuxLettres() {
+    index_ = graphe_.empty() ? graphe::IndexDeuxLettres{} : graphe::ConstruitIndexDeuxLettres(Graphe(), NbNoeuds());
+}
+
+CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std::string* message,
+                                        std::string* avertissement) {
+    const std::string nom(partie.nomListe, strnlen(partie.nomListe, sizeof partie.nomListe));
+    if (!graphe_.empty() && nom == nomCharge_) return CodeChargement::Charge;
+
+    // Everything is read aside first: the list in service stays until the new one is whole.
+    std::vector<uint8_t> g;
+    const CodeChargement code = LitDico(nom.c_str(), g, message);
+    if (code != CodeChargement::Charge) return code;
+    const uint8_t type = partie.typeListe;
+    std::vector<uint8_t> nouveaux;
+    if (type <= 1 && !LitGrapheNouveaux(nouveaux, avertissement)) nouveaux.clear();
+    std::unique_ptr<std::FILE, FermeFichier> accents;
+    if (type <= 1)
+        accents.reset(std::fopen(CheminRazuvir(type == 0 ? kAccentsComplet : kAccentsSansConjugaisons).c_str(), "rb"));
+
+    graphe_.swap(g);
+    nouveaux_.swap(nouveaux);
+    accents_ = std::move(accents);
+    nomCharge_ = nom;
+    typeListe_ = type;
+    IndexeDeuxLettres();
+    graphe::PasseGraphe(Graphe(), static_cast<int8_t>(typeListe_), index_.Noeud.data(), index_.MotsAvant.data(),
+                        index_.NumeroNoeud.data(), sansSon ? 1 : 0);
+    return CodeChargement::Charge;
+}
+
+bool Dictionnaire::LitAccents(uint32_t numeroMot, uint8_t (&fiche)[kTailleFicheAccents]) const {
+    if (!accents_) return false;
+    if (fseeko(accents_.get(), static_cast<off_t>(numeroMot) * static_cast<off_t>(kTailleFicheAccents), SEEK_SET) != 0)
+        return false;
+    return std::fread(fiche, 1, kTailleFicheAccents, accents_.get()) == kTailleFicheAccents;
+}
+
+}  // namespace zozodurad
