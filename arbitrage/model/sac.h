@@ -118,6 +118,8 @@ public:
 
     const CompteursSac& Compteurs() const { return compteurs_; }
     const Composition& CompositionTirage() const { return composition_; }
+    // Joker game: the rack already held a joker when the last automatic draw started.
+    bool JokerDejaDansTirage() const { return jokerDansTirage_; }
     // Letters available to a draw: the bag plus the kept letters, by class.
     Composition Disponibles() const;
 
