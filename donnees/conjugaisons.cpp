@@ -51,24 +51,6 @@ struct Element {
     }
 };
 
-void AjouteUtf8(std::string& s, uint32_t c) {
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 class LecteurXml {
 public:
     LecteurXml(std::string_view texte, std::string nomFichier) : s_(texte), fichier_(std::move(nomFichier)) {}
@@ -265,11 +247,15 @@ private:
                 const std::string chiffres(nom.substr(hexa ? 2 : 1));
                 char* finNombre = nullptr;
                 const unsigned long code = std::strtoul(chiffres.c_str(), &finNombre, hexa ? 16 : 10);
-                if (chiffres.empty() || *finNombre != '\0' || code == 0 || code > 0x10FFFF) {
-                    Echec(erreur, "référence de caractère « &" + std::string(nom) + "; » invalide");
+                const std::optional<unsigned char> octet =
+                    chiffres.empty() || *finNombre != '\0' || code == 0 || code > 0x10FFFF
+                        ? std::nullopt
+                        : plateforme::OctetWindows1252(static_cast<char32_t>(code));
+                if (!octet) {
+                    Echec(erreur, "référence de caractère « &" + std::string(nom) + "; » invalide ou hors de Windows-1252");
                     return false;
                 }
-                AjouteUtf8(sortie, static_cast<uint32_t>(code));
+                sortie += plateforme::VersUtf8(std::string(1, static_cast<char>(*octet)));
             } else {
                 Echec(erreur, "entité « &" + std::string(nom) + "; » inconnue");
                 return false;
@@ -285,7 +271,9 @@ private:
     int ligne_ = 1;
 };
 
-std::optional<Element> LitFichierXml(const std::string& dossier, const std::string& nom, std::string& erreur) {
+// The file's main element, which must be named `racine`.
+std::optional<Element> LitFichierXml(const std::string& dossier, const std::string& nom, const std::string& racine,
+                                     std::string& erreur) {
     const std::string chemin = dossier + "/" + nom;
     const std::optional<std::vector<uint8_t>> octets = plateforme::LitFichier(chemin);
     if (!octets) {
@@ -297,7 +285,12 @@ std::optional<Element> LitFichierXml(const std::string& dossier, const std::stri
         erreur = nom + " n'est pas un texte UTF-8 valide.";
         return std::nullopt;
     }
-    return LecteurXml(texte, nom).Lit(erreur);
+    std::optional<Element> e = LecteurXml(texte, nom).Lit(erreur);
+    if (e && e->nom != racine) {
+        erreur = nom + " : élément principal <" + racine + "> attendu, <" + e->nom + "> trouvé.";
+        return std::nullopt;
+    }
+    return e;
 }
 
 // A text of the files in Windows-1252; none when it holds a character that the encoding lacks.
@@ -457,12 +450,8 @@ std::optional<Gabarit> LitGabarit(const Element& t, std::string& erreur) {
 std::optional<Verbiste> LitVerbiste(const std::string& dossier, std::string& erreur) {
     Verbiste v;
     {
-        const std::optional<Element> racine = LitFichierXml(dossier, "conjugation-fr.xml", erreur);
+        const std::optional<Element> racine = LitFichierXml(dossier, "conjugation-fr.xml", "conjugation-fr", erreur);
         if (!racine) return std::nullopt;
-        if (racine->nom != "conjugation-fr") {
-            erreur = "conjugation-fr.xml : élément principal <conjugation-fr> attendu, <" + racine->nom + "> trouvé.";
-            return std::nullopt;
-        }
         for (const Element& t : racine->enfants) {
             if (t.nom != "template") continue;
             std::optional<Gabarit> g = LitGabarit(t, erreur);
@@ -475,12 +464,8 @@ std::optional<Verbiste> LitVerbiste(const std::string& dossier, std::string& err
             }
         }
     }
-    const std::optional<Element> racine = LitFichierXml(dossier, "verbs-fr.xml", erreur);
+    const std::optional<Element> racine = LitFichierXml(dossier, "verbs-fr.xml", "verbs-fr", erreur);
     if (!racine) return std::nullopt;
-    if (racine->nom != "verbs-fr") {
-        erreur = "verbs-fr.xml : élément principal <verbs-fr> attendu, <" + racine->nom + "> trouvé.";
-        return std::nullopt;
-    }
     for (const Element& e : racine->enfants) {
         if (e.nom != "v") continue;
         const std::string ici = "verbs-fr.xml, ligne " + std::to_string(e.ligne) + " : ";

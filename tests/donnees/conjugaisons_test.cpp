@@ -374,6 +374,8 @@ TEST(ConjugaisonsErreurs, UneDonneeFautiveDonneUnMessageClairSansRienConstruire)
         {"balise non fermée", kEntete + "<conjugation-fr>\n" + Modele("aim:er"), verbe, "ligne 5 : balise <conjugation-fr> non fermée"},
         {"balise croisée", Conjugaisons("<template name=\"aim:er\"></infinitive>"), verbe, "</infinitive> inattendue"},
         {"entité inconnue", Conjugaisons("&eacute;"), verbe, "entité « &eacute; » inconnue"},
+        {"caractère hors de Windows-1252", Conjugaisons("&#x4E00;"), verbe, "hors de Windows-1252"},
+        {"autre élément principal", kEntete + "<conjugaisons/>", verbe, "<conjugation-fr> attendu, <conjugaisons> trouvé"},
         {"personne manquante", Conjugaisons(Modele("aim:er", 5)), verbe, "n'a pas 6 personnes pour le présent de l'indicatif"},
         {"nom de modèle", Conjugaisons(Modele("aimer")), verbe, "radical:terminaison"},
         {"pas de l'UTF-8", Conjugaisons(Modele("aim:er")) + "\xE9", verbe, "UTF-8"},
