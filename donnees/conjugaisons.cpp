@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -20,8 +19,9 @@ namespace {
 using conjugaison::FicheConjugaison;
 using conjugaison::Mode;
 
+// The interface spells the record size out; it must stay the library's.
 static_assert(conjugaison::kTailleFiche == 1944);
-static_assert(std::tuple_size_v<std::array<uint8_t, 1944>> == conjugaison::kTailleFiche);
+static_assert(kNbTablesConjugaison == 160);
 
 constexpr size_t kMaxForme = conjugaison::kLargeurForme - 1;
 constexpr size_t kMaxTitre = conjugaison::kLargeurTitre - 1;
@@ -797,7 +797,7 @@ std::optional<Plan> Planifie(const Verbiste& v, std::string& erreur) {
     std::array<bool, kNbTablesConjugaison + 1> pris{};
     auto prend = [&](int n) {
         if (!NumeroValide(n) || pris[n]) {
-            erreur = "Numéro de tableau de conjugaison " + std::to_string(n) + " attribué deux fois.";
+            erreur = "Numéro de tableau de conjugaison " + std::to_string(n) + " hors limites ou attribué deux fois.";
             return false;
         }
         pris[n] = true;
@@ -821,7 +821,7 @@ std::optional<Plan> Planifie(const Verbiste& v, std::string& erreur) {
         const size_t radical = commeVerbe.size() - g->terminaison.size();
         if (infinitif.compare(0, radical, commeVerbe, 0, radical) != 0) {
             erreur = "Le verbe « " + std::string(tp.infinitif) + " » n'a pas le radical de « " +
-                     std::string(tp.commeVerbe) + " ».";
+                     plateforme::VersUtf8(commeVerbe) + " ».";
             return std::nullopt;
         }
         c.terminaison = static_cast<int>(infinitif.size() - radical);
