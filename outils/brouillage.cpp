@@ -1,5 +1,8 @@
 #include "outils/brouillage.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "plateforme/alea.h"
 
 namespace brouillage {
@@ -53,29 +56,23 @@ uint8_t CleListe(SchemaListe schema, uint64_t position) {
 void XorListe(SchemaListe schema, uint8_t* octets, size_t n, uint64_t position) {
     if (schema == SchemaListe::Aucun || n == 0) return;
     const Schema& s = schema == SchemaListe::Edition6 ? kSchema6 : kSchema78;
-    // The key of Cle(s, p), with the remainders of p kept as counters that advance by one per
-    // byte instead of two divisions per test (a whole list file is unscrambled at every load).
-    constexpr int kNbTests = 5;
-    uint32_t modules[2 * kNbTests];
-    uint32_t restes[2 * kNbTests];
-    for (int t = 0; t < kNbTests; ++t) {
-        modules[2 * t] = s.tests[t].a;
-        // A test on one modulus uses a second counter that never reaches 0.
-        modules[2 * t + 1] = s.tests[t].b != 0 ? s.tests[t].b : UINT32_MAX;
-    }
-    for (int k = 0; k < 2 * kNbTests; ++k)
-        restes[k] = modules[k] == UINT32_MAX ? 1 : static_cast<uint32_t>(position % modules[k]);
-    for (size_t i = 0; i < n; ++i) {
-        uint8_t cle = s.cleParDefaut;
-        for (int t = 0; t < kNbTests; ++t) {
-            if (restes[2 * t] == 0 || restes[2 * t + 1] == 0) {
-                cle = s.tests[t].cle;
-                break;
+    // The keys of Cle(s, p) for a block at once, without a division per byte (a whole list file
+    // is unscrambled at every load): the block starts with the last key, then each test, from
+    // the last to the first, writes its key on the multiples of its moduli, so that the first
+    // test that holds at a position is the one whose key stays there.
+    constexpr size_t kBloc = 4096;
+    uint8_t cles[kBloc];
+    for (size_t debut = 0; debut < n; debut += kBloc) {
+        const size_t longueur = n - debut < kBloc ? n - debut : kBloc;
+        const uint64_t p0 = position + debut;
+        std::memset(cles, s.cleParDefaut, longueur);
+        for (int t = 4; t >= 0; --t) {
+            for (uint32_t m : {s.tests[t].a, s.tests[t].b}) {
+                if (m == 0) continue;
+                for (size_t i = static_cast<size_t>((m - p0 % m) % m); i < longueur; i += m) cles[i] = s.tests[t].cle;
             }
         }
-        octets[i] ^= cle;
-        for (int k = 0; k < 2 * kNbTests; ++k)
-            if (modules[k] != UINT32_MAX && ++restes[k] == modules[k]) restes[k] = 0;
+        for (size_t i = 0; i < longueur; ++i) octets[debut + i] ^= cles[i];
     }
 }
 

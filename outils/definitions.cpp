@@ -104,7 +104,7 @@ char* FormeChercheeRuriva() {
     return forme;
 }
 
-int32_t NumeroMot(const char* mot, const uint8_t* graphe, const graphe::IndexDeuxLettres& index,
+int32_t NumeroMot(const char* mot, graphe::ComptesMots& comptes, const graphe::IndexDeuxLettres& index,
                   char* formeCherchee) {
     if (mot == nullptr || std::strlen(mot) < 2) return -1;
     if (mot[0] == '#') ++mot;
@@ -113,26 +113,34 @@ int32_t NumeroMot(const char* mot, const uint8_t* graphe, const graphe::IndexDeu
     for (size_t i = 0; i < longueur && i < graphe::kTailleTamponMot - 1; ++i)
         forme[i] = mot[i] >= 'a' && mot[i] <= 'z' ? static_cast<char>(mot[i] - 'a' + 'A') : mot[i];
     if (formeCherchee != nullptr) std::memcpy(formeCherchee, forme, sizeof forme);
-    if (graphe == nullptr || longueur < 2 || longueur > static_cast<size_t>(graphe::kLongueurMaxMot)) return -1;
+    const uint8_t* g = comptes.Graphe();
+    if (g == nullptr || longueur < 2 || longueur > static_cast<size_t>(graphe::kLongueurMaxMot)) return -1;
     const int paire = graphe::IndexDeuxLettres::Paire(forme[0], forme[1]);
     if (paire < 0 || index.Noeud[paire] == 0 || index.NumeroNoeud[paire] <= 0) return -1;
-    const uint32_t noeud = static_cast<uint32_t>(index.NumeroNoeud[paire]);
+    const uint8_t* p = graphe::Noeud(g, static_cast<uint32_t>(index.NumeroNoeud[paire]));
+    if (graphe::LettreCar(p) != forme[1]) return -1;  // an index of another graph
 
-    graphe::ParcoursGraphe parcours(graphe);
-    parcours.Demarre(noeud, 1, forme, false);
-    while (parcours.Suivant()) {
-        const int longueurChemin = parcours.LongueurChemin();
-        const int ordre = std::strncmp(parcours.Chemin(), forme, static_cast<size_t>(longueurChemin));
-        // Graph order is alphabetical: once the path sorts after the word, the word is absent.
-        if (ordre > 0) return -1;
-        if (ordre == 0 && static_cast<size_t>(longueurChemin) == longueur && parcours.EstFinDeMot())
-            return index.MotsAvant[paire] + static_cast<int32_t>(parcours.MotsVus()) - 1;
+    // p is the node of letter i; the count is the number of words before it in graph order.
+    uint32_t compte = static_cast<uint32_t>(index.MotsAvant[paire]);
+    for (size_t i = 1;; ++i) {
+        if (i + 1 == longueur) return graphe::FinDeMot(p) ? static_cast<int32_t>(compte) : -1;
+        if (graphe::FinDeMot(p)) ++compte;
+        const char c = forme[i + 1];
+        if (c < 'A' || c > 'Z') return -1;
+        uint32_t n = graphe::Fils(p);
+        if (n == 0) return -1;
+        for (;; ++n) {
+            p = graphe::Noeud(g, n);
+            if (graphe::LettreCar(p) == c) break;
+            if (graphe::LettreCar(p) > c || graphe::DernierFrere(p)) return -1;
+            compte += comptes.SousNoeud(n);
+        }
     }
-    return -1;
 }
 
 int32_t NumeroMot(const char* mot) {
-    return NumeroMot(mot, graphe::GrapheRuriva(), graphe::IndexRuriva(), FormeChercheeRuriva());
+    graphe::ComptesMots& comptes = graphe::ComptesRuriva();
+    return NumeroMot(mot, comptes, graphe::IndexRuriva(), FormeChercheeRuriva());
 }
 
 // --- Reading.

@@ -51,8 +51,9 @@ char* FormeChercheeRuriva();
 // The 0-based rank of the word in graph order, or -1: fewer than 2 characters, more than 21, a
 // first pair of letters that begins no word, or a word that is not in the list. A leading '#' is
 // skipped; the word is upper-cased (a to z only) and copied into formeCherchee (22 bytes, may be
-// null) before the search. The walk covers only the words of the word's first two letters.
-int32_t NumeroMot(const char* mot, const uint8_t* graphe, const graphe::IndexDeuxLettres& index,
+// null) before the search. The count starts at the pair's MotsAvant and adds the words of the
+// subtrees that sort before the word, taken from `comptes` (the counts of the graph).
+int32_t NumeroMot(const char* mot, graphe::ComptesMots& comptes, const graphe::IndexDeuxLettres& index,
                   char* formeCherchee);
 // The same on the graph and index handed over by PasseVariable, copying into FormeChercheeRuriva().
 int32_t NumeroMot(const char* mot);

@@ -107,47 +107,74 @@ const uint8_t* IndexDeuxLettres::AdresseNoeud(const uint8_t* graphe, int paire) 
 
 namespace {
 
-// Number of word ends in the subtrees of the nodes from i to the end of i's sibling list,
-// memoised per node (a sibling list may be shared as the tail of several lists).
-class CompteMots {
-public:
-    CompteMots(const uint8_t* graphe, size_t nbNoeuds) : g_(graphe), memo_(nbNoeuds, kInconnu) {}
-
-    uint32_t Suite(uint32_t i) {
-        if (memo_[i] != kInconnu) return memo_[i];
-        uint32_t fin = i;
-        while (!DernierFrere(Noeud(g_, fin)) && memo_[fin + 1] == kInconnu) ++fin;
-        uint32_t apres = DernierFrere(Noeud(g_, fin)) ? 0 : memo_[fin + 1];
-        for (uint32_t j = fin + 1; j-- > i;) {
-            apres += Propre(j);
-            memo_[j] = apres;
-        }
-        return memo_[i];
+// Whether every child lies after its parent (a graph written level by level): a backward pass
+// then meets each child list before the nodes that point at it.
+bool FilsApresParents(const uint8_t* graphe, uint32_t n) {
+    bool arriere = false;
+    for (uint32_t j = 0; j < n; ++j) {
+        const uint32_t fils = Fils(Noeud(graphe, j));
+        arriere |= fils != 0 && fils <= j;
     }
-
-    // Words in the node's own subtree, its own word included.
-    uint32_t Propre(uint32_t n) {
-        const uint8_t* p = Noeud(g_, n);
-        const uint32_t fils = Fils(p);
-        return (FinDeMot(p) ? 1u : 0u) + (fils != 0 ? Suite(fils) : 0u);
-    }
-
-private:
-    static constexpr uint32_t kInconnu = UINT32_MAX;
-    const uint8_t* g_;
-    std::vector<uint32_t> memo_;
-};
+    return !arriere;
+}
 
 }  // namespace
+
+void ComptesMots::Reinitialise(const uint8_t* graphe, size_t nbNoeuds) {
+    graphe_ = graphe;
+    nbNoeuds_ = nbNoeuds < kMaxNoeuds ? nbNoeuds : kMaxNoeuds;
+    suite_.clear();
+}
+
+void ComptesMots::Prepare() {
+    const uint32_t n = static_cast<uint32_t>(nbNoeuds_);
+    // Size unknown, or another layout: counted list by list on demand.
+    if (nbNoeuds_ == kMaxNoeuds || !FilsApresParents(graphe_, n)) {
+        suite_.assign(nbNoeuds_, kInconnu);
+        return;
+    }
+    // One backward pass; entry n stands for "no child" and "no next sibling".
+    suite_.assign(n + 1, 0);
+    for (uint32_t j = n; j-- > 0;) {
+        const uint8_t* p = Noeud(graphe_, j);
+        const uint32_t fils = Fils(p);
+        suite_[j] = (FinDeMot(p) ? 1u : 0u) + suite_[fils != 0 ? fils : n] + suite_[DernierFrere(p) ? n : j + 1];
+    }
+}
+
+uint32_t ComptesMots::Suite(uint32_t i) {
+    if (suite_.empty()) Prepare();
+    const size_t taille = suite_.size();
+    if (i >= taille) return 0;
+    if (suite_[i] != kInconnu) return suite_[i];
+    uint32_t fin = i;
+    while (!DernierFrere(Noeud(graphe_, fin)) && fin + 1 < taille && suite_[fin + 1] == kInconnu) ++fin;
+    uint32_t apres = DernierFrere(Noeud(graphe_, fin)) || fin + 1 >= taille ? 0 : suite_[fin + 1];
+    for (uint32_t j = fin + 1; j-- > i;) {
+        const uint8_t* p = Noeud(graphe_, j);
+        const uint32_t fils = Fils(p);
+        uint32_t sous = FinDeMot(p) ? 1u : 0u;
+        if (fils != 0 && fils < taille) sous += suite_[fils] != kInconnu ? suite_[fils] : Suite(fils);
+        apres += sous;
+        suite_[j] = apres;
+    }
+    return suite_[i];
+}
+
+uint32_t ComptesMots::SousNoeud(uint32_t n) {
+    const uint8_t* p = Noeud(graphe_, n);
+    const uint32_t fils = Fils(p);
+    return (FinDeMot(p) ? 1u : 0u) + (fils != 0 ? Suite(fils) : 0u);
+}
 
 IndexDeuxLettres ConstruitIndexDeuxLettres(const uint8_t* graphe, size_t nbNoeuds) {
     IndexDeuxLettres index;
     if (graphe == nullptr || nbNoeuds < static_cast<size_t>(kNbLettres)) return index;
-    CompteMots compte(graphe, nbNoeuds);
+    ComptesMots compte(graphe, nbNoeuds);
     uint32_t avant = 0;
     for (uint32_t r = 0; r < static_cast<uint32_t>(kNbLettres); ++r) {
         const uint8_t* racine = Noeud(graphe, r);
-        const uint32_t apresRacine = avant + compte.Propre(r);
+        const uint32_t apresRacine = avant + compte.SousNoeud(r);
         if (FinDeMot(racine)) ++avant;
         const uint32_t fils = Fils(racine);
         for (uint32_t n = fils; n != 0; ++n) {
@@ -156,7 +183,7 @@ IndexDeuxLettres ConstruitIndexDeuxLettres(const uint8_t* graphe, size_t nbNoeud
             index.Noeud[paire] = static_cast<int32_t>(n * kTailleNoeud);
             index.MotsAvant[paire] = static_cast<int32_t>(avant);
             index.NumeroNoeud[paire] = static_cast<int32_t>(n);
-            avant += compte.Propre(n);
+            avant += compte.SousNoeud(n);
             if (DernierFrere(p)) break;
         }
         avant = apresRacine;
@@ -193,30 +220,30 @@ const char* MessageErreurGraphe(CodeGraphe code) {
 
 namespace {
 
-// Height (levels of nodes) below the sibling-list suffix that starts at node i, memoised per
-// node; a list met at level `niveau` (1 for the first letters) must not reach level 22, which
+// Heights (levels of nodes) of the sibling-list suffixes, memoised per node, for a graph in any
+// layout: a list met at level `niveau` (1 for the first letters) must not reach level 22, which
 // also stops a loop after 21 turns.
 class Hauteurs {
 public:
-    Hauteurs(const uint8_t* graphe, size_t nbNoeuds) : g_(graphe), memo_(nbNoeuds, 0) {}
+    Hauteurs(const uint8_t* graphe, uint32_t n) : g_(graphe), memo_(n, 0) {}
 
-    bool Verifie(uint32_t i, int niveau) {
+    bool Verifie(uint32_t debut, int niveau) {
         if (niveau > kLongueurMaxMot) return false;
-        if (memo_[i] != 0) return niveau + memo_[i] - 1 <= kLongueurMaxMot;
-        uint32_t fin = i;
+        uint32_t fin = debut;
         while (!DernierFrere(Noeud(g_, fin)) && memo_[fin + 1] == 0) ++fin;
-        uint8_t hauteur = DernierFrere(Noeud(g_, fin)) ? 0 : memo_[fin + 1];
-        for (uint32_t j = fin + 1; j-- > i;) {
+        int hauteur = DernierFrere(Noeud(g_, fin)) ? 0 : memo_[fin + 1];
+        for (uint32_t j = fin + 1; j-- > debut;) {
             const uint32_t fils = Fils(Noeud(g_, j));
-            uint8_t h = 1;
+            int h = 1;
             if (fils != 0) {
-                if (!Verifie(fils, niveau + 1)) return false;
-                h = static_cast<uint8_t>(1 + memo_[fils]);
+                if (memo_[fils] == 0 && !Verifie(fils, niveau + 1)) return false;
+                if (niveau + memo_[fils] > kLongueurMaxMot) return false;
+                h += memo_[fils];
             }
             if (h > hauteur) hauteur = h;
-            memo_[j] = hauteur;
+            memo_[j] = static_cast<uint8_t>(hauteur);
         }
-        return niveau + memo_[i] - 1 <= kLongueurMaxMot;
+        return true;
     }
 
 private:
@@ -228,25 +255,49 @@ private:
 
 CodeGraphe ValideGraphe(const uint8_t* octets, size_t taille) {
     if (octets == nullptr || taille == 0 || taille % kTailleNoeud != 0) return CodeGraphe::TailleInvalide;
-    const size_t n = taille / kTailleNoeud;
-    if (n > kMaxNoeuds) return CodeGraphe::TropDeNoeuds;
-    if (n < static_cast<size_t>(kNbLettres)) return CodeGraphe::RacineInvalide;
+    if (taille / kTailleNoeud > kMaxNoeuds) return CodeGraphe::TropDeNoeuds;
+    const uint32_t n = static_cast<uint32_t>(taille / kTailleNoeud);
+    if (n < static_cast<uint32_t>(kNbLettres)) return CodeGraphe::RacineInvalide;
     for (int i = 0; i < kNbLettres; ++i) {
         const uint8_t* p = Noeud(octets, static_cast<uint32_t>(i));
         if (Lettre(p) != i || DernierFrere(p) != (i == kNbLettres - 1)) return CodeGraphe::RacineInvalide;
     }
-    for (uint32_t i = 0; i < n; ++i) {
-        const uint8_t* p = Noeud(octets, i);
-        if (Lettre(p) >= kNbLettres) return CodeGraphe::LettreInvalide;
-        if (Fils(p) >= n) return CodeGraphe::FilsHorsGraphe;
-        if (!DernierFrere(p)) {
-            if (i + 1 == n) return CodeGraphe::ListeNonTerminee;
-            if (Lettre(Noeud(octets, i + 1)) <= Lettre(p)) return CodeGraphe::OrdreInvalide;
+    if (!DernierFrere(Noeud(octets, n - 1))) return CodeGraphe::ListeNonTerminee;
+    // One pass gathers every fault (no early exit: the loop stays free of hard-to-predict branches).
+    unsigned lettreInvalide = 0;
+    unsigned desordre = 0;
+    unsigned arriere = 0;
+    uint32_t filsMax = 0;
+    for (uint32_t j = 0; j < n; ++j) {
+        const uint8_t* p = Noeud(octets, j);
+        const uint32_t fils = Fils(p);
+        const int lettre = Lettre(p);
+        lettreInvalide |= unsigned(lettre >= kNbLettres);
+        filsMax = fils > filsMax ? fils : filsMax;
+        arriere |= unsigned(fils != 0) & unsigned(fils <= j);
+        // A node that is not a last sibling is followed by its next sibling (the last node of
+        // the graph is a last sibling, checked above); a last sibling reads its own letter.
+        const int suivante = Lettre(DernierFrere(p) ? p : p + kTailleNoeud);
+        desordre |= unsigned(!DernierFrere(p)) & unsigned(suivante <= lettre);
+    }
+    if (lettreInvalide) return CodeGraphe::LettreInvalide;
+    if (filsMax >= n) return CodeGraphe::FilsHorsGraphe;
+    if (desordre) return CodeGraphe::OrdreInvalide;
+    if (!arriere) {
+        // Every child after its parent: one backward pass, entry n standing for "none".
+        std::vector<uint8_t> hauteur(n + 1, 0);
+        for (uint32_t j = n; j-- > 0;) {
+            const uint8_t* p = Noeud(octets, j);
+            const uint32_t fils = Fils(p);
+            int h = 1 + hauteur[fils != 0 ? fils : n];
+            const int frere = hauteur[DernierFrere(p) ? n : j + 1];
+            h = h > frere ? h : frere;
+            hauteur[j] = static_cast<uint8_t>(h > kLongueurMaxMot ? kLongueurMaxMot + 1 : h);
         }
+        return hauteur[0] <= kLongueurMaxMot ? CodeGraphe::Ok : CodeGraphe::TropProfond;
     }
     Hauteurs hauteurs(octets, n);
-    if (!hauteurs.Verifie(0, 1)) return CodeGraphe::TropProfond;
-    return CodeGraphe::Ok;
+    return hauteurs.Verifie(0, 1) ? CodeGraphe::Ok : CodeGraphe::TropProfond;
 }
 
 CodeGraphe LitFichierGraphe(const std::string& chemin, brouillage::SchemaListe schema, std::vector<uint8_t>& graphe) {
@@ -279,6 +330,11 @@ EtatGrapheRuriva& Etat() {
     return etat;
 }
 
+ComptesMots& Comptes() {
+    static ComptesMots comptes;
+    return comptes;
+}
+
 void CopieTable(std::array<int32_t, kNbPaires>& copie, const int32_t* source) {
     copie.fill(0);
     if (source != nullptr) std::memcpy(copie.data(), source, sizeof(int32_t) * kNbPaires);
@@ -294,9 +350,12 @@ void PasseGraphe(const uint8_t* graphe, int8_t typeListe, const int32_t* noeud, 
     CopieTable(e.index.MotsAvant, motsAvant);
     CopieTable(e.index.NumeroNoeud, numeroNoeud);
     e.sansSon = sansSon;
+    Comptes().Reinitialise(graphe);
 }
 
 const EtatGrapheRuriva& EtatGraphe() { return Etat(); }
+
+ComptesMots& ComptesRuriva() { return Comptes(); }
 
 }  // namespace graphe
 

@@ -139,7 +139,34 @@ struct IndexDeuxLettres {
 };
 static_assert(sizeof(IndexDeuxLettres) == 3 * 2704, "three tables of 676 four-byte entries");
 
-// Builds the index of a graph that ValideGraphe accepts (one pass over its nodes).
+// Word counts below the nodes of one graph (accepted by ValideGraphe), computed on demand and
+// kept: they let the index and the word numbers skip whole subtrees instead of walking them.
+class ComptesMots {
+public:
+    ComptesMots() = default;
+    // nbNoeuds may be left unknown: node numbers are 17-bit, so the counts never index past
+    // kMaxNoeuds. With the exact size, a graph whose children all lie after their parents is
+    // counted in one backward pass at the first use.
+    explicit ComptesMots(const uint8_t* graphe, size_t nbNoeuds = kMaxNoeuds) { Reinitialise(graphe, nbNoeuds); }
+    // Another graph (or the same one changed): forgets every count.
+    void Reinitialise(const uint8_t* graphe, size_t nbNoeuds = kMaxNoeuds);
+    const uint8_t* Graphe() const { return graphe_; }
+
+    // Words of the node's own subtree, its own word included.
+    uint32_t SousNoeud(uint32_t n);
+    // Words of the subtrees of the nodes from n to the end of n's sibling list.
+    uint32_t Suite(uint32_t n);
+
+private:
+    static constexpr uint32_t kInconnu = UINT32_MAX;
+    void Prepare();
+
+    const uint8_t* graphe_ = nullptr;
+    size_t nbNoeuds_ = 0;
+    std::vector<uint32_t> suite_;  // per node, kInconnu until counted
+};
+
+// Builds the index of a graph that ValideGraphe accepts.
 IndexDeuxLettres ConstruitIndexDeuxLettres(const uint8_t* graphe, size_t nbNoeuds);
 
 // --- Loading and checking a graph file.
@@ -183,7 +210,7 @@ struct EtatGrapheRuriva {
     uint8_t sansSon = 0;   // non-zero keeps the library's windows silent
 };
 
-// Replaces the whole state, as PasseVariable does.
+// Replaces the whole state, as PasseVariable does (and forgets the word counts of the old graph).
 void PasseGraphe(const uint8_t* graphe, int8_t typeListe, const int32_t* noeud, const int32_t* motsAvant,
                  const int32_t* numeroNoeud, uint8_t sansSon);
 const EtatGrapheRuriva& EtatGraphe();
@@ -191,5 +218,7 @@ inline const uint8_t* GrapheRuriva() { return EtatGraphe().graphe; }
 inline int8_t TypeListeRuriva() { return EtatGraphe().typeListe; }
 inline const IndexDeuxLettres& IndexRuriva() { return EtatGraphe().index; }
 inline bool SansSonRuriva() { return EtatGraphe().sansSon != 0; }
+// The word counts of the graph handed over last (its size is unknown to the library).
+ComptesMots& ComptesRuriva();
 
 }  // namespace graphe

@@ -86,10 +86,11 @@ void NumeroMot(benchmark::State& state) {
     std::vector<const std::string*> echantillon;
     for (size_t i = 0; i < D().mots.size(); i += 37) echantillon.push_back(&D().mots[i]);
     int64_t erreurs = 0;
+    graphe::ComptesMots comptes(D().graphe.data(), NbNoeuds());
     for (auto _ : state) {
         erreurs = 0;
         for (const std::string* m : echantillon) {
-            const int32_t n = definitions::NumeroMot(m->c_str(), D().graphe.data(), D().index, nullptr);
+            const int32_t n = definitions::NumeroMot(m->c_str(), comptes, D().index, nullptr);
             erreurs += m->size() >= 2 && n < 0;
         }
     }

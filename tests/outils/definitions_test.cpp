@@ -317,6 +317,7 @@ TEST(Definitions, BalisageDesLignes) {
 TEST(Definitions, NumeroDUnMotCasLimites) {
     const auto g = essais::ConstruitGraphe({"AA", "AB", "ZZ", "ABCDEFGHIJKLMNOPQRSTU"});
     const auto index = graphe::ConstruitIndexDeuxLettres(g.data(), essais::NbNoeuds(g));
+    graphe::ComptesMots comptes(g.data(), essais::NbNoeuds(g));
     char forme[22];
     struct Cas {
         const char* mot;
@@ -334,15 +335,20 @@ TEST(Definitions, NumeroDUnMotCasLimites) {
                                                    {"#A", -1, "A"},
                                                    {"\xE9t\xE9", -1, "\xE9T\xE9"}}) {
         std::memset(forme, 0x55, sizeof forme);
-        EXPECT_EQ(definitions::NumeroMot(c.mot, g.data(), index, forme), c.numero) << c.mot;
+        EXPECT_EQ(definitions::NumeroMot(c.mot, comptes, index, forme), c.numero) << c.mot;
         EXPECT_STREQ(forme, c.forme) << c.mot;
     }
     // Fewer than two characters: no number, the searched form is left alone.
     std::strcpy(forme, "AVANT");
-    EXPECT_EQ(definitions::NumeroMot("A", g.data(), index, forme), -1);
-    EXPECT_EQ(definitions::NumeroMot("", g.data(), index, forme), -1);
+    EXPECT_EQ(definitions::NumeroMot("A", comptes, index, forme), -1);
+    EXPECT_EQ(definitions::NumeroMot("", comptes, index, forme), -1);
     EXPECT_STREQ(forme, "AVANT");
-    EXPECT_EQ(definitions::NumeroMot("AA", nullptr, index, forme), -1);
+    graphe::ComptesMots sansGraphe;
+    EXPECT_EQ(definitions::NumeroMot("AA", sansGraphe, index, forme), -1);
+    // An index of another graph numbers nothing.
+    const auto autre = essais::ConstruitGraphe({"AB", "AZ"});
+    const auto indexAutre = graphe::ConstruitIndexDeuxLettres(autre.data(), essais::NbNoeuds(autre));
+    EXPECT_EQ(definitions::NumeroMot("AZ", comptes, indexAutre, forme), -1);
 }
 
 }  // namespace

@@ -27,17 +27,25 @@ const std::vector<std::string> kMots = {"A",     "AA",   "AAS",  "AB",   "ABACA"
 void VerifieContreListe(const std::vector<uint8_t>& g, const std::vector<std::string>& tries, size_t pas = 1) {
     const uint8_t* base = g.data();
     const graphe::IndexDeuxLettres index = graphe::ConstruitIndexDeuxLettres(base, NbNoeuds(g));
+    // Counts taken in one pass (size known) and on demand (size unknown, as in the library).
+    graphe::ComptesMots comptes(base, NbNoeuds(g));
+    graphe::ComptesMots comptesADemande(base);
     // Walk = the sorted list.
     ASSERT_EQ(essais::MotsDuGraphe(g), tries);
     for (size_t i = 0; i < tries.size(); i += pas) {
         const std::string& mot = tries[i];
         EXPECT_TRUE(graphe::MotExistant(mot.c_str(), base, base)) << mot;
-        EXPECT_EQ(definitions::NumeroMot(mot.c_str(), base, index, nullptr), mot.size() < 2 ? -1 : int32_t(i)) << mot;
+        const int32_t numero = mot.size() < 2 ? -1 : int32_t(i);
+        EXPECT_EQ(definitions::NumeroMot(mot.c_str(), comptes, index, nullptr), numero) << mot;
+        EXPECT_EQ(definitions::NumeroMot(mot.c_str(), comptesADemande, index, nullptr), numero) << mot;
         // Near misses, judged by the sorted list.
         for (std::string voisin : {mot + "E", mot.substr(0, mot.size() - 1), mot + "S"}) {
             if (!voisin.empty() && voisin.back() < 'Z') voisin.back() = static_cast<char>(voisin.back() + 1);
-            const bool attendu = std::binary_search(tries.begin(), tries.end(), voisin);
+            const auto trouve = std::lower_bound(tries.begin(), tries.end(), voisin);
+            const bool attendu = trouve != tries.end() && *trouve == voisin;
             EXPECT_EQ(graphe::MotExistant(voisin.c_str(), base, base), attendu) << voisin;
+            const int32_t rang = attendu && voisin.size() >= 2 ? int32_t(trouve - tries.begin()) : -1;
+            EXPECT_EQ(definitions::NumeroMot(voisin.c_str(), comptes, index, nullptr), rang) << voisin;
         }
     }
     for (char a = 'A'; a <= 'Z'; ++a)
@@ -76,6 +84,45 @@ TEST(Graphe, PetiteListeContreSaListeTriee) {
     const auto g = ConstruitGraphe(kMots);
     ASSERT_EQ(graphe::ValideGraphe(g.data(), g.size()), CodeGraphe::Ok);
     VerifieContreListe(g, Tries(kMots));
+}
+
+// The same graph with its sibling lists laid out in reverse order, so that children come before
+// their parents (the format allows any layout).
+std::vector<uint8_t> ListesALEnvers(const std::vector<uint8_t>& g) {
+    const uint32_t n = static_cast<uint32_t>(NbNoeuds(g));
+    std::vector<uint32_t> debuts;
+    for (uint32_t i = 0; i < n; ++i)
+        if (graphe::Fils(&g[i * 3]) != 0) debuts.push_back(graphe::Fils(&g[i * 3]));
+    std::sort(debuts.begin(), debuts.end());
+    debuts.erase(std::unique(debuts.begin(), debuts.end()), debuts.end());
+    std::vector<uint32_t> nouveau(n);
+    for (uint32_t i = 0; i < 26; ++i) nouveau[i] = i;
+    uint32_t place = 26;
+    for (auto it = debuts.rbegin(); it != debuts.rend(); ++it) {
+        uint32_t j = *it;
+        do nouveau[j] = place++;
+        while (!graphe::DernierFrere(&g[3 * j++]));
+    }
+    std::vector<uint8_t> r(g.size());
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint8_t* p = &g[i * 3];
+        const uint32_t fils = graphe::Fils(p);
+        graphe::EcritNoeud(&r[nouveau[i] * 3], fils != 0 ? nouveau[fils] : 0, graphe::Lettre(p), graphe::FinDeMot(p),
+                           graphe::DernierFrere(p));
+    }
+    return r;
+}
+
+TEST(Graphe, DispositionQuelconqueDesListes) {
+    const auto g = ListesALEnvers(ConstruitGraphe(kMots));
+    ASSERT_NE(g, ConstruitGraphe(kMots));
+    ASSERT_EQ(graphe::ValideGraphe(g.data(), g.size()), CodeGraphe::Ok);
+    VerifieContreListe(g, Tries(kMots));
+    // A word of 22 letters is refused in this layout too.
+    const auto trop = ListesALEnvers(ConstruitGraphe({"AB", std::string(22, 'Z')}));
+    EXPECT_EQ(graphe::ValideGraphe(trop.data(), trop.size()), CodeGraphe::TropProfond);
+    const auto juste = ListesALEnvers(ConstruitGraphe({"AB", std::string(21, 'Z')}));
+    EXPECT_EQ(graphe::ValideGraphe(juste.data(), juste.size()), CodeGraphe::Ok);
 }
 
 TEST(Graphe, CasLimitesDeLaRecherche) {
@@ -224,10 +271,11 @@ TEST(Graphe, OctetsAleatoiresSansPlantage) {
         const auto mots = essais::MotsDuGraphe(g);
         EXPECT_TRUE(std::is_sorted(mots.begin(), mots.end()));
         const auto index = graphe::ConstruitIndexDeuxLettres(g.data(), NbNoeuds(g));
+        graphe::ComptesMots comptes(g.data());
         for (size_t i = 0; i < mots.size(); ++i) {
             EXPECT_TRUE(graphe::MotExistant(mots[i].c_str(), g.data(), g.data()));
             if (mots[i].size() >= 2) {
-                EXPECT_EQ(definitions::NumeroMot(mots[i].c_str(), g.data(), index, nullptr), int32_t(i)) << mots[i];
+                EXPECT_EQ(definitions::NumeroMot(mots[i].c_str(), comptes, index, nullptr), int32_t(i)) << mots[i];
             }
         }
     }
