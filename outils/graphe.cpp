@@ -10,6 +10,8 @@ namespace graphe {
 bool MotExistant(const char* mot, const uint8_t* depart, const uint8_t* base) {
     if (mot == nullptr || depart == nullptr || base == nullptr || mot[0] == '\0') return false;
     const uint8_t* p = depart;
+    // From the graph's first node, the first letter is node (letter - 'A') of the list A to Z.
+    if (depart == base && mot[0] >= 'A' && mot[0] <= 'Z') p = Noeud(base, static_cast<uint32_t>(mot[0] - 'A'));
     for (const char* c = mot;; ++c) {
         if (*c < 'A' || *c > 'Z') return false;
         const int lettre = *c - 'A';
