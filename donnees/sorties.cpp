@@ -14,6 +14,9 @@ const std::vector<Sortie>& Sorties() {
          EcritDefinitions},
         {"accents", {kFichierAccentsComplet, kFichierAccentsSansConjugaison}, EcritAccents},
         {"conjugaisons", {kFichierConjugaisons}, EcritConjugaisons},
+        {"entrées", {kFichierEntreesComplet, kFichierEntreesSansConjugaison}, EcritEntrees},
+        {"fiches des définitions", {kFichierFichesDefinitions}, EcritFichesDefinitions},
+        {"marques des définitions", {kFichierMarquesDefinitions}, EcritMarquesDefinitions},
     };
     return kSorties;
 }

@@ -21,6 +21,10 @@ inline constexpr const char* kFichierGrapheNouveaux = "Razuvir.021";
 inline constexpr const char* kFichierAccentsComplet = "Razuvir.020";
 inline constexpr const char* kFichierAccentsSansConjugaison = "Razuvir.019";
 inline constexpr const char* kFichierConjugaisons = "Razuvir.005";
+inline constexpr const char* kFichierEntreesComplet = "Razuvir.006";
+inline constexpr const char* kFichierEntreesSansConjugaison = "Razuvir.023";
+inline constexpr const char* kFichierFichesDefinitions = "Razuvir.012";
+inline constexpr const char* kFichierMarquesDefinitions = "Razuvir.022";
 
 // What every output may read.
 struct ContexteSortie {
@@ -53,6 +57,12 @@ bool EcritDefinitions(const ContexteSortie& c, std::string& erreur);
 bool EcritAccents(const ContexteSortie& c, std::string& erreur);
 // Razuvir.005.
 bool EcritConjugaisons(const ContexteSortie& c, std::string& erreur);
+// Razuvir.006 (complete list) and Razuvir.023 (without conjugations): the entry flags.
+bool EcritEntrees(const ContexteSortie& c, std::string& erreur);
+// Razuvir.012: the definition records.
+bool EcritFichesDefinitions(const ContexteSortie& c, std::string& erreur);
+// Razuvir.022: the definition marks (empty).
+bool EcritMarquesDefinitions(const ContexteSortie& c, std::string& erreur);
 
 // The 10-byte accent record of a spelling (Windows-1252, lower case): up to five marks, each the
 // 1-based position of an accented letter in the spelling and its code in the accented alphabet;
