@@ -79,7 +79,9 @@ public:
     // Restarts at `noeud`, of depth `profondeur`, below the path `prefixe` (its first `profondeur`
     // letters are those of depths 0 to profondeur - 1). With avecFreres the walk goes on to the
     // following siblings of `noeud`; `suivants`, when given, holds the pending node of each depth
-    // 0 to profondeur - 1 (0: none), so the walk runs on past the start's own sibling list.
+    // 0 to profondeur - 1 (0: none), so the walk runs on past the start's own sibling list (the
+    // first letters being nodes 0 to 25, the pending node after first letter X is X - 'A' + 1,
+    // and 0 after Z).
     // Without both, the walk covers the start node and the words below it only.
     void Demarre(uint32_t noeud, int profondeur, const char* prefixe, bool avecFreres,
                  const uint32_t* suivants = nullptr);
@@ -184,7 +186,7 @@ enum class CodeGraphe : int {
     TropProfond = 10,        // a path of more than 21 nodes (or a loop)
 };
 
-// French text of a code, for the caller's message box.
+// French text of a code (UTF-8), for the caller's message box.
 const char* MessageErreurGraphe(CodeGraphe code);
 
 // Checks a graph held in memory: a whole number of nodes, at most 131,072, nodes 0 to 25 the
