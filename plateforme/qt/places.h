@@ -1,0 +1,51 @@
+#pragma once
+// Window places kept in a settings file: section "Fenêtre", keys "<Name>.Haut" and
+// "<Name>.Gauche" (top and left of the window's frame on the desktop), -1 meaning the default
+// place. The file is read and written through plateforme::FichierIni (Windows-1252).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class QWidget;
+
+namespace plateforme {
+class FichierIni;
+}
+
+namespace plateforme::qt {
+
+inline constexpr const char* kSectionFenetre = "Fen\xEAtre";  // Windows-1252
+inline constexpr int32_t kPlaceParDefaut = -1;
+
+struct PlaceFenetre {
+    int32_t haut = kPlaceParDefaut;
+    int32_t gauche = kPlaceParDefaut;
+    bool operator==(const PlaceFenetre&) const = default;
+};
+
+// The keys of a window's key name (Windows-1252), as "ValeurSolo" gives "ValeurSolo.Haut".
+std::string CleHaut(std::string_view nom);
+std::string CleGauche(std::string_view nom);
+
+PlaceFenetre LitPlace(const FichierIni& ini, std::string_view nom);
+void EcritPlace(FichierIni& ini, std::string_view nom, PlaceFenetre place);
+
+// The place of a top-level window (its frame's top-left corner).
+PlaceFenetre PlaceDe(const QWidget* fenetre);
+// Puts a top-level window at the place, or centres it on its screen when the top is -1.
+void MetALaPlace(QWidget* fenetre, PlaceFenetre place);
+
+// The settings file of the running program: its executable's path with ".INI" (the file is
+// found whatever the case of its name). A test, or a program keeping its settings elsewhere,
+// names another file with FixeFichierReglages; "" restores the default.
+std::string FichierReglages();
+void FixeFichierReglages(std::string chemin);
+
+// Reads the place of `nom` from the settings file and puts the window there (centred without
+// a saved place).
+void RestaurePlace(QWidget* fenetre, const std::string& cheminIni, std::string_view nom);
+// Writes the window's place under `nom` into the settings file. False when it cannot be saved
+// (a read-only folder, a file that could not be read): the place is simply not kept.
+bool SauvePlace(const QWidget* fenetre, const std::string& cheminIni, std::string_view nom);
+
+}  // namespace plateforme::qt

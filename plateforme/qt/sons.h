@@ -1,0 +1,82 @@
+#pragma once
+// The one sound service of the suite: the wave files of folder "son" below the install folder
+// (or the current folder), played through Qt Multimedia.
+//
+// A warning must never cost the user more than its sound: without an audio device, without the
+// file, or with a file that does not decode, nothing is heard and nothing is reported. Every
+// program and window plays through Sons(); a test installs its own service with
+// FixeServiceSons and records what would have been heard.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QSoundEffect;
+
+namespace plateforme::qt {
+
+// The names of the sounds the programs play (UTF-8), inside folder "son".
+inline constexpr const char* kSonAttention1 = "Attention 1.wav";            // refused key or value
+inline constexpr const char* kSonAttention2 = "Attention 2.wav";            // sheet moved to a cell at fault
+inline constexpr const char* kSonDernierAvertissement = "Dernier avertissement.wav";
+inline constexpr const char* kSonHighScore = "High Score.wav";
+inline constexpr const char* kSonLettreEpuisee = "Lettre épuisée.wav";
+inline constexpr const char* kSonPerdu = "Perdu.wav";
+inline constexpr const char* kSonPrendUneLettre = "Prend une lettre.wav";
+inline constexpr const char* kSonPenalite = "Pénalité.wav";
+inline constexpr const char* kSonSonnerie1 = "Sonnerie 1.wav";
+inline constexpr const char* kSonSonnerie2 = "Sonnerie 2.wav";
+inline constexpr const char* kSonTicTac = "Tic tac.wav";
+inline constexpr const char* kSonTick = "Tick.wav";
+inline constexpr const char* kDossierSons = "son";
+
+enum class AttenteSon {
+    Non,           // returns at once, the sound goes on (the usual case)
+    JusquALaFin,   // returns when the sound has ended (bounded by the file's length)
+};
+
+class ServiceSons {
+public:
+    virtual ~ServiceSons() = default;
+
+    // Plays son/<nom> unless sansSon (the caller's silent option) or the service is muted.
+    void Joue(std::string_view nom, bool sansSon = false, AttenteSon attente = AttenteSon::Non);
+
+    // A service-wide mute, for a program whose silent option covers every window.
+    void FixeMuet(bool muet) { muet_ = muet; }
+    bool Muet() const { return muet_; }
+
+protected:
+    virtual void JoueFichier(std::string_view nom, AttenteSon attente) = 0;
+
+private:
+    bool muet_ = false;
+};
+
+// The Qt Multimedia service. Files are looked for in <dossier>/son ("" = the current folder at
+// the time of each call), names compared without regard to case.
+class SonsQt : public ServiceSons {
+public:
+    explicit SonsQt(std::string dossier = "");
+    ~SonsQt() override;
+
+    // The path that would be played, empty when the file does not exist.
+    std::string CheminSon(std::string_view nom) const;
+
+protected:
+    void JoueFichier(std::string_view nom, AttenteSon attente) override;
+
+private:
+    std::string dossier_;
+    std::map<std::string, std::unique_ptr<QSoundEffect>> effets_;
+};
+
+// The duration in milliseconds of a PCM wave file, -1 when it is not one.
+int DureeWavMs(const std::string& chemin);
+
+// The service in use: the one installed by FixeServiceSons, else a SonsQt on the current folder.
+ServiceSons& Sons();
+// Installs a service (the caller keeps it alive while installed); null restores the default.
+void FixeServiceSons(ServiceSons* service);
+
+}  // namespace plateforme::qt

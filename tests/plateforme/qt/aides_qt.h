@@ -1,0 +1,111 @@
+#pragma once
+// Helpers of the window tests (any folder may include "tests/plateforme/qt/aides_qt.h"):
+// the application object, services that record sounds and answer message boxes, the
+// pattern that drives a modal window, and a current-folder switch.
+//
+// Modal windows: the test posts its actions with PendantModal before it makes the call that
+// opens the window; they run once the window's modal loop is turning, find the window
+// (through its exported pointer or QApplication::activeModalWidget()), drive it with QTest
+// and close it; the call then returns and the test checks its result. A GardeModale closes any
+// modal window left open after a few seconds, so a failing test fails instead of hanging.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/sons.h"
+
+namespace essais_qt {
+
+// The one application object of a test binary (offscreen platform unless told otherwise).
+inline QApplication& Application() {
+    static int argc = 1;
+    static char nom[] = "essais";
+    static char* argv[] = {nom, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Records the sounds that would be heard; installed for its lifetime.
+class SonsEnregistres : public plateforme::qt::ServiceSons {
+public:
+    SonsEnregistres() { plateforme::qt::FixeServiceSons(this); }
+    ~SonsEnregistres() override { plateforme::qt::FixeServiceSons(nullptr); }
+    std::vector<std::string> joues;
+
+protected:
+    void JoueFichier(std::string_view nom, plateforme::qt::AttenteSon) override { joues.emplace_back(nom); }
+};
+
+// Records the messages shown and answers them (OK unless answers were queued); installed for
+// its lifetime.
+class MessagesEnregistres : public plateforme::qt::ServiceMessages {
+public:
+    MessagesEnregistres() { plateforme::qt::FixeServiceMessages(this); }
+    ~MessagesEnregistres() override { plateforme::qt::FixeServiceMessages(nullptr); }
+
+    QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage& d) override {
+        demandes.push_back(d);
+        if (reponses.empty()) return QMessageBox::Ok;
+        const auto r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    std::vector<QString> Textes() const {
+        std::vector<QString> t;
+        for (const auto& d : demandes) t.push_back(d.texte);
+        return t;
+    }
+
+    std::vector<plateforme::qt::DemandeMessage> demandes;
+    std::deque<QMessageBox::StandardButton> reponses;
+};
+
+// Runs `action` as soon as the event loop turns: post it, then make the call that opens a
+// modal window.
+inline void PendantModal(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+// Closes every modal window still open after `ms` and records a failure.
+class GardeModale {
+public:
+    explicit GardeModale(int ms = 20000) {
+        minuterie_.setSingleShot(true);
+        QObject::connect(&minuterie_, &QTimer::timeout, [] {
+            ADD_FAILURE() << "une fenêtre modale est restée ouverte";
+            for (int i = 0; i < 10 && QApplication::activeModalWidget() != nullptr; ++i)
+                QApplication::activeModalWidget()->close();
+        });
+        minuterie_.start(ms);
+    }
+
+private:
+    QTimer minuterie_;
+};
+
+// Makes `dossier` the current folder for its lifetime (the library's windows read their files
+// relative to it).
+class DossierCourant {
+public:
+    explicit DossierCourant(const std::string& dossier) {
+        char tampon[4096];
+        if (::getcwd(tampon, sizeof tampon) != nullptr) ancien_ = tampon;
+        EXPECT_EQ(::chdir(dossier.c_str()), 0) << dossier;
+    }
+    ~DossierCourant() {
+        if (!ancien_.empty()) (void)::chdir(ancien_.c_str());
+    }
+
+private:
+    std::string ancien_;
+};
+
+}  // namespace essais_qt

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <fstream>
+#include <sstream>
+
+#include "plateforme/ini.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
+#include "plateforme/qt/textes.h"
+#include "tests/plateforme/dossier_temporaire.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace {
+
+using plateforme::qt::IconeMessage;
+using plateforme::qt::PlaceFenetre;
+
+TEST(Messages, LeServiceInstalleRepondALaPlaceDeLUtilisateur) {
+    essais_qt::Application();
+    essais_qt::MessagesEnregistres messages;
+    messages.reponses = {QMessageBox::No};
+    EXPECT_EQ(plateforme::qt::BoiteMessage(nullptr, "Quitter ?", "Erreur", IconeMessage::Question,
+                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+              QMessageBox::No);
+    plateforme::qt::AfficheMessage(nullptr, QStringLiteral("« été » inconnu !"));
+    ASSERT_EQ(messages.demandes.size(), 2u);
+    EXPECT_EQ(messages.demandes[0].titre, "Erreur");
+    EXPECT_EQ(messages.demandes[0].icone, IconeMessage::Question);
+    EXPECT_EQ(messages.demandes[0].defaut, QMessageBox::Yes);
+    EXPECT_EQ(messages.demandes[1].texte, QStringLiteral("« été » inconnu !"));
+    EXPECT_EQ(messages.demandes[1].boutons, QMessageBox::Ok);
+    EXPECT_EQ(messages.demandes[1].icone, IconeMessage::Aucune);
+}
+
+TEST(Textes, Cp1252EtCouleurs) {
+    const std::string cp = "D\xC9" "J\xC0 \x9C";  // DÉJÀ œ
+    EXPECT_EQ(plateforme::qt::DepuisCp1252(cp), QStringLiteral("DÉJÀ œ"));
+    EXPECT_EQ(plateforme::qt::VersCp1252(QStringLiteral("DÉJÀ œ")), cp);
+    EXPECT_EQ(plateforme::qt::VersCp1252(QStringLiteral("€→")), "\x80?");
+    EXPECT_EQ(plateforme::qt::CouleurBGR(13687013), QColor(0xE5, 0xD8, 0xD0));
+    EXPECT_EQ(plateforme::qt::CouleurBGR(0x000000FF), QColor(Qt::red));
+}
+
+class Places : public DossierTemporaire {};
+
+TEST_F(Places, CleesDeLaSectionFenetre) {
+    const std::string ini = Chemin("Programme.INI");
+    {
+        plateforme::FichierIni f(ini);
+        EXPECT_EQ(plateforme::qt::LitPlace(f, "ValeurSolo"), (PlaceFenetre{-1, -1})) << "no file: default place";
+        plateforme::qt::EcritPlace(f, "ValeurSolo", {120, 45});
+        ASSERT_TRUE(f.Enregistre());
+    }
+    std::ifstream lu(ini, std::ios::binary);
+    std::stringstream contenu;
+    contenu << lu.rdbuf();
+    EXPECT_EQ(contenu.str(), "[Fen\xEAtre]\r\nValeurSolo.Haut=120\r\nValeurSolo.Gauche=45\r\n");
+    EXPECT_EQ(plateforme::qt::LitPlace(plateforme::FichierIni(ini), "VALEURSOLO"), (PlaceFenetre{120, 45}));
+    EXPECT_EQ(plateforme::qt::LitPlace(plateforme::FichierIni(ini), "PermuteJoueur"), (PlaceFenetre{-1, -1}));
+}
+
+TEST_F(Places, RestaurationSauvegardeEtCentrage) {
+    essais_qt::Application();
+    const std::string ini = Chemin("Zozodurad.ini");
+    QDialog d;
+    d.resize(200, 100);
+    plateforme::qt::RestaurePlace(&d, ini, "NoCpEnreg");
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(d.pos(), QPoint(ecran.x() + (ecran.width() - 200) / 2, ecran.y() + (ecran.height() - 100) / 2))
+        << "no saved place: centred";
+
+    d.move(33, 77);
+    ASSERT_TRUE(plateforme::qt::SauvePlace(&d, ini, "NoCpEnreg"));
+    QDialog e;
+    plateforme::qt::RestaurePlace(&e, Chemin("ZOZODURAD.INI"), "NoCpEnreg");
+    EXPECT_EQ(e.pos(), QPoint(33, 77)) << "the file is found whatever its case";
+
+    EXPECT_FALSE(plateforme::qt::SauvePlace(&d, Chemin("absent/x.ini"), "NoCpEnreg"));
+}
+
+TEST(ReglagesProgramme, FichierDuProgrammeOuCeluiNomme) {
+    essais_qt::Application();
+    EXPECT_EQ(plateforme::qt::FichierReglages(), QCoreApplication::applicationFilePath().toStdString() + ".INI");
+    plateforme::qt::FixeFichierReglages("/tmp/autre.ini");
+    EXPECT_EQ(plateforme::qt::FichierReglages(), "/tmp/autre.ini");
+    plateforme::qt::FixeFichierReglages("");
+    EXPECT_EQ(plateforme::qt::FichierReglages(), QCoreApplication::applicationFilePath().toStdString() + ".INI");
+}
+
+}  // namespace
