@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "ormaquine/wordlists/squelette.h"
 #include "plateforme/cp1252.h"
 
 namespace ormaquine {
@@ -20,19 +21,9 @@ constexpr size_t kMaxLexeme = 103;
 // n + 1 and n - 1 far from overflow.
 constexpr int32_t kNombreMax = 1000000;
 
-// Predefined groups of the letter fields: Y is a vowel only (the skeletons put it in both).
+// Predefined groups of the letter fields: those of the skeletons, except that Y is a vowel only.
 std::string_view GroupeChamp(char chiffre) {
-    switch (chiffre) {
-        case '0': return "AEIOUY";
-        case '1': return "BCDFGHJKLMNPQRSTVWXZ";
-        case '2': return "BCDFGHMPV";
-        case '3': return "AEIJKLNOQRSTUWXYZ";
-        case '4': return "JKQWXYZ";
-        case '5': return "ABCDEFGHILMNOPRSTUV";
-        case '6': return "AEILNORSTU";
-        case '7': return "BCDFGHJKMPQVWXYZ";
-        default: return {};  // 8 and 9: an empty group
-    }
+    return chiffre == '1' ? std::string_view("BCDFGHJKLMNPQRSTVWXZ") : GroupeLettres(chiffre);
 }
 
 enum class Type { Aucun, Erreur, Lettre, Groupe, Chiffre, Comparateur, Nombre, Separateur, Joker, Fin };

@@ -1,5 +1,5 @@
 #pragma once
-// The letter-spec language of LETTRES OBLIGATOIRES and LETTRES INTERDITES (terms such as A=2,
+// The letter language of LETTRES OBLIGATOIRES and LETTRES INTERDITES (terms such as A=2,
 // AAA, [EIO], 0 grouped into blocks by '&' or '|') and the pools of LETTRES PARMI and LETTRES
 // PARMI TOUS.
 #include <cstdint>

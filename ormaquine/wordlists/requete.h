@@ -1,8 +1,9 @@
 #pragma once
 // The parsed query: every table that the query grammar and its small sublanguages fill and that
 // the query run reads. One object holds one query; VideRequete empties it before each parse.
-// Texts are Windows-1252 byte strings. Each table keeps the size of the historical fixed area it
-// replaces (the k... constants): the parsers refuse what would not fit, with a French message.
+// Texts are Windows-1252 byte strings. Every table has a fixed room (the k... constants, which
+// the saved queries and the search form rely on): the parsers refuse what would not fit, with a
+// French message, rather than cut it. The object is large (some 100 KB): keep it on the heap.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -289,3 +289,38 @@ TEST(AnalyseRequete, VideRequeteVideLesTablesDuCalcul) {
     EXPECT_TRUE(etat->LiensRemplacerPosition.empty());
     EXPECT_EQ(etat->NbCodesNatures, 0);
 }
+
+TEST(EtatRequete, AjoutsEtLeursRefus) {
+    auto e = std::make_unique<EtatRequete>();
+    VideRequete(*e);
+    EXPECT_EQ(AjouteSource(*e, "", "x"), 0);
+    EXPECT_EQ(e->NbSources, 0);
+    EXPECT_EQ(AjouteSource(*e, "LXD8", "chemin"), 0);
+    EXPECT_EQ(AjouteSource(*e, "LXD8", ""), -2);
+    EXPECT_EQ(AjouteSource(*e, "lxd8", ""), 0);  // sources compare exactly
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(AjouteSource(*e, "S" + std::to_string(i), ""), 0);
+    EXPECT_EQ(AjouteSource(*e, "LXD7", ""), -1);
+    EXPECT_EQ(e->NbSources, 10);
+
+    EXPECT_EQ(AjouteCleTri(*e, "ENT", "ASC", 0), 0);
+    EXPECT_EQ(AjouteCleTri(*e, "ent", "asc", 0), 0);  // the repeat check is exact
+    EXPECT_EQ(AjouteCleTri(*e, "ENT", "DESC", 0), -2);
+    EXPECT_EQ(AjouteCleTri(*e, "DEF", "ASC", 0), -3);
+    EXPECT_EQ(AjouteCleTri(*e, "MOT", "HAUT", 0), -4);
+    EXPECT_EQ(AjouteCleTri(*e, "lng", "Desc", 7), 0);
+    EXPECT_EQ(e->ProfondeurTri[2], 0);  // a depth counts only for a first key
+    e->NbClesTri = 0;
+    EXPECT_EQ(AjouteCleTri(*e, "lng", "Desc", -4), 0);
+    EXPECT_EQ(e->ProfondeurTri[0], 0);
+    for (int i = 1; i < 10; ++i) e->ClesTri[i].clear();
+    e->NbClesTri = 10;
+    EXPECT_EQ(AjouteCleTri(*e, "TIR", "ASC", 0), -1);
+
+    EXPECT_EQ(AjouteColonne(*e, "PHO"), -1);
+    EXPECT_EQ(AjouteColonne(*e, "dfs"), 0);  // the answers table knows more keys than the grammar gives
+    EXPECT_EQ(AjouteColonne(*e, "app"), 0);
+    EXPECT_TRUE(e->ColonneAppui);
+    for (int i = 2; i < 20; ++i) EXPECT_EQ(AjouteColonne(*e, "MOT"), 0);
+    EXPECT_EQ(AjouteColonne(*e, "MOT"), -2);
+    EXPECT_EQ(e->Colonnes.size(), 20u);
+}

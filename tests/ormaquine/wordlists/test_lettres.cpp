@@ -6,16 +6,12 @@
 #include <string>
 
 #include "plateforme/cp1252.h"
+#include "requete_essais.h"
 
 using namespace ormaquine;
+using essais::EtatVide;
 
 namespace {
-
-std::unique_ptr<EtatRequete> EtatVide() {
-    auto e = std::make_unique<EtatRequete>();
-    VideRequete(*e);
-    return e;
-}
 
 // The account of a required (or forbidden) field read from a UTF-8 text.
 std::string Champ(std::string_view texte, bool obligatoires = true, int32_t* resultat = nullptr) {

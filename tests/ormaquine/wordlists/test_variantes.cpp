@@ -6,16 +6,12 @@
 #include <string>
 
 #include "plateforme/cp1252.h"
+#include "requete_essais.h"
 
 using namespace ormaquine;
+using essais::EtatVide;
 
 namespace {
-
-std::unique_ptr<EtatRequete> EtatVide() {
-    auto e = std::make_unique<EtatRequete>();
-    VideRequete(*e);
-    return e;
-}
 
 enum Genre { Prefixe, Suffixe, Remplacer, Inserer, Supprimer, Contient, Phonetique };
 
