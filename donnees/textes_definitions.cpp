@@ -18,6 +18,7 @@ struct Nature {
     std::string_view thesaurus;
 };
 
+// Texts of a definition line are Windows-1252: accented letters are written as escapes.
 constexpr Nature kNatures[] = {
     {"po:nom", false, "n.", "Nom"},
     {"po:adj", false, "adj.", "Adjectif"},
@@ -26,10 +27,10 @@ constexpr Nature kNatures[] = {
     {"po:advint", false, "adv.", "Adverbe"},
     {"po:negadv", false, "adv.", "Adverbe"},
     {"po:interj", false, "interj.", "Interjection"},
-    {"po:prep", false, "prép.", "Preposition"},
-    {"po:prepv", false, "prép.", "Preposition"},
+    {"po:prep", false, "pr\xE9p.", "Preposition"},
+    {"po:prepv", false, "pr\xE9p.", "Preposition"},
     {"po:cj", true, "conj.", "Conjonction"},
-    {"po:det", true, "dét.", "Determinant"},
+    {"po:det", true, "d\xE9t.", "Determinant"},
     {"po:pro", true, "pron.", "Pronom"},
 };
 
@@ -149,7 +150,7 @@ std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesa
         }
         for (const std::string& p : plurielsFeminins) AjouteUnique(pluriels, p);
         std::string formes;
-        if (!feminins.empty()) formes += " Fém. : " + Joint(feminins, ", ") + ".";
+        if (!feminins.empty()) formes += " F\xE9m. : " + Joint(feminins, ", ") + ".";
         if (!pluriels.empty()) formes += " Plur. : " + Joint(pluriels, ", ") + ".";
         if (ligne.size() + formes.size() <= definitions::kTailleMaxTexte) ligne += formes;
     }
