@@ -392,13 +392,20 @@ bool AppliqueModele(FicheConjugaison& f, const ApplicationModele& a) {
             else if (participe.size() - v > 3)
                 participe = participe.substr(0, v) + ", e";
         }
+        // These models write the feminine in full. Only the matched ending is rewritten, both
+        // forms keeping the verb's own beginning: ENCEINDRE gives "enceint, enceinte", not the
+        // bare "ceint, ceinte".
+        auto feminin = [&](std::string_view masculin) {
+            const size_t p = participe.find(std::string(masculin) + ",");
+            if (p == std::string::npos) return false;
+            const std::string debut = participe.substr(0, p);
+            participe = debut + std::string(masculin) + ", " + debut + std::string(masculin) + "e";
+            return true;
+        };
         if (T == 92) {
-            if (Contient(participe, "ceint,")) participe = "ceint, ceinte";
-            else if (Contient(participe, "feint,")) participe = "feint, feinte";
-            else if (Contient(participe, "teint,")) participe = "teint, teinte";
+            feminin("ceint") || feminin("feint") || feminin("teint");
         } else if (T == 93) {
-            if (Contient(participe, "point,")) participe = "point, pointe";
-            else if (Contient(participe, "oint,")) participe = "oint, ointe";
+            feminin("point") || feminin("oint");
         }
         f.FixeForme(kParticipePasse, 0, 0, participe);
     }

@@ -349,12 +349,16 @@ TEST(AppliqueModele, ParticipesDesTableaux92Et93) {
     m.indicatif[0] = {"joins", "joins", "joint", "joignons", "joignez", "joignent"};
     struct Cas {
         int tableau;
-        const char* verbe;
-        const char* participe;
+        std::string verbe;
+        std::string participe;
     };
     const Cas cas[] = {
         {93, "POINDRE", "point, pointe"}, {93, "OINDRE", "oint, ointe"}, {92, "CEINDRE", "ceint, ceinte"},
         {92, "FEINDRE", "feint, feinte"}, {92, "TEINDRE", "teint, teinte"}, {91, "POINDRE", "point, e"},
+        // A prefixed verb keeps its beginning in both forms; ASTREINDRE matches none of the endings.
+        {92, "ENCEINDRE", "enceint, enceinte"}, {92, W("DÉTEINDRE"), W("déteint, déteinte")},
+        {92, "ASTREINDRE", "astreint, e"}, {93, "REJOINDRE", "rejoint, rejointe"},
+        {93, "APPOINDRE", "appoint, appointe"},
     };
     for (const Cas& c : cas) {
         EtatConjugaison etat;
