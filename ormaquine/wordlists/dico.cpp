@@ -63,6 +63,7 @@ constexpr Role kOrdreChargement[kNbRoles] = {RoleAccents, RoleTextes, RolePositi
 constexpr const char* kMessageChargement = "Une erreur est survenue lors du chargement du fichier ";
 constexpr const char* kMessageMemoire = "Mémoire insuffisante pour la lecture du fichier ";
 constexpr size_t kMaxPhonetique = 39;  // the bracketed part's buffer holds 40 bytes
+constexpr size_t kMotsParNoeudPrevus = 4;
 
 // The name order of the sorted lists: ASCII letters compared without regard to case.
 int CompareSansCasse(std::string_view a, std::string_view b) {
@@ -182,13 +183,28 @@ int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
                 messageErreur_ += std::string("\n") + graphe::MessageErreurGraphe(code);
             return -1;
         }
-        graphe::ParcoursGraphe parcours(graphe.data(), graphe.size() / graphe::kTailleNoeud);
+        const size_t nbNoeuds = graphe.size() / graphe::kTailleNoeud;
+        // A shared-suffix graph holds a few words per node: room reserved once spares the copies
+        // of a growing vector (capacity left unused is never touched, so it costs no memory).
+        const size_t prevus = nbNoeuds * kMotsParNoeudPrevus;
+        if (seule) {
+            mots_.reserve(prevus);
+            masquesLettres_.reserve(prevus);
+        } else {
+            liste.mots.reserve(prevus);
+        }
+        graphe::ParcoursGraphe parcours(graphe.data(), nbNoeuds);
+        // The mask of the path down to each depth, so a word's mask costs one OR.
+        uint32_t masques[graphe::ParcoursGraphe::kNbProfondeurs] = {};
         int32_t nb = 0;
-        while (parcours.MotSuivant()) {
-            const char* mot = parcours.Chemin();
+        while (parcours.Suivant()) {
+            const int p = parcours.Profondeur();
+            masques[p] = (p > 0 ? masques[p - 1] : 0u) | (1u << (graphe::Lettre(parcours.NoeudCourant()) + 6));
+            if (!parcours.EstFinDeMot()) continue;
+            const std::string_view mot(parcours.Chemin(), static_cast<size_t>(parcours.LongueurChemin()));
             if (seule) {
                 mots_.emplace_back(mot);
-                masquesLettres_.push_back(MasqueLettres(mot));
+                masquesLettres_.push_back(masques[p]);
             } else {
                 liste.mots.emplace_back(mot);
             }
