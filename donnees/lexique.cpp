@@ -23,7 +23,7 @@ const Mot* Lexique::Cherche(std::string_view mot) const {
 ReglesListe ReglesParDefaut() {
     ReglesListe r;
     r.ajouts = kMotsDeuxLettresJeunes;
-    r.refus = kMotsRefuses;
+    r.entreesRefusees = kEntreesRefusees;
     r.longueurMin = kLongueurMinMot;
     r.longueurMax = kLongueurMaxMot;
     return r;
@@ -58,6 +58,11 @@ bool ConstruitLexique(const Affixes& affixes, const std::vector<EntreeDico>& ent
     std::unordered_set<std::string> interdits;
     std::vector<Mot>& mots = lexique.mots;
 
+    std::unordered_set<std::u32string> entreesRefusees;
+    for (const std::string& r : regles.entreesRefusees) {
+        std::u32string u;
+        if (DecodeUtf8(r, u)) entreesRefusees.insert(u);
+    }
     std::string cp, mot, lemmeCp, lemmeMot;
     for (const EntreeDico& e : entrees) {
         if (affixes.EstInterdite(e)) {
@@ -67,7 +72,8 @@ bool ConstruitLexique(const Affixes& affixes, const std::vector<EntreeDico>& ent
             continue;
         }
         if (affixes.Porte(e.drapeaux, affixes.DrapeauCasseFixe()) ||
-            affixes.Porte(e.drapeaux, affixes.DrapeauSansSuggestion()) || !NatureRetenue(e.morphologie))
+            affixes.Porte(e.drapeaux, affixes.DrapeauSansSuggestion()) || !NatureRetenue(e.morphologie) ||
+            entreesRefusees.count(e.mot) != 0)
             continue;
         if (!PlieForme(FormeDuLemme(e), lemmeCp, lemmeMot)) continue;
 

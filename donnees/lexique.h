@@ -61,12 +61,13 @@ struct Lexique {
 struct ReglesListe {
     std::vector<std::string> ajouts = {};   // always in the list (A to Z)
     std::vector<std::string> refus = {};    // never in the list
+    std::vector<std::string> entreesRefusees = {};  // dictionary stems (UTF-8) whose readings are dropped
     size_t longueurMin = 2;
     size_t longueurMax = 15;
 };
 
-// The rules of the default list: the youth two-letter words added, the checked abbreviations
-// refused, 2 to 15 letters.
+// The rules of the default list: the youth two-letter words added, the entries checked to be
+// abbreviations refused, 2 to 15 letters.
 ReglesListe ReglesParDefaut();
 
 // Builds the lexicon from the expanded dictionary. Readings come from entries whose part of

@@ -12,10 +12,14 @@ const std::vector<std::string> kMotsDeuxLettresJeunes = {
     "NO", "OC", "OM", "PI", "RA", "RU", "TO", "UD", "US", "UT", "VE", "VS", "WU", "XI",
 };
 
-// av (avant), éd (édition), ln (logarithme), pt (point): abbreviations that the dictionary
-// files as nouns or prepositions.
-// æ and œ are the names of one letter each, which fold to two; op only lives in "op art".
-const std::vector<std::string> kMotsRefuses = {"AE", "AV", "ED", "LN", "OE", "OP", "PT"};
+// Months (avr, déc …), units and measures (dpi, ln, pt), bibliographic and other abbreviations
+// (bibl, chap, éd, étym, ibid …), trigonometric functions, Latin pieces (dei), the one-letter
+// names æ and œ (which would fold to two letters), op (only in "op art").
+const std::vector<std::string> kEntreesRefusees = {
+    "æ", "œ", "av", "avr", "bibl", "chap", "circ", "coll", "cos", "cosh", "cotan", "déc", "dei",
+    "div", "dpi", "éd", "env", "étym", "févr", "hab", "ibid", "janv", "juil", "litt", "ln", "nov",
+    "oct", "op", "pt", "réf", "rel", "sin", "sinh", "suppl", "tanh", "tél",
+};
 
 namespace {
 

@@ -19,9 +19,10 @@ inline constexpr size_t kLongueurMaxMot = 15;
 // the list must hold them all, found in the dictionary or not.
 extern const std::vector<std::string> kMotsDeuxLettresJeunes;
 
-// Words the dictionary gives as ordinary words although they are symbols or abbreviations
-// (checked by eye among the short words of the result); never in the list.
-extern const std::vector<std::string> kMotsRefuses;
+// Dictionary entries (stems, UTF-8) that the dictionary files as ordinary words although they
+// are abbreviations or names of letters, found by eye among the short words of the result: their
+// readings are dropped (a word that another entry gives stays).
+extern const std::vector<std::string> kEntreesRefusees;
 
 // True when the field list holds the field (exact match).
 bool AChamp(std::string_view morphologie, std::string_view champ);

@@ -63,7 +63,7 @@ TEST_F(DonneesInstallees, ListesDeMots) {
             ASSERT_LE(m.size(), kLongueurMaxMot) << m;
         }
         for (const std::string& m : kMotsDeuxLettresJeunes) EXPECT_TRUE(Contient(*liste, m)) << m;
-        for (const char* m : {"CD", "KM", "PH", "KG", "AE", "OE", "AV", "ED"}) EXPECT_FALSE(Contient(*liste, m)) << m;
+        for (const char* m : {"CD", "KM", "PH", "KG", "AE", "OE", "AV", "ED", "PTS", "AVR", "JANV"}) EXPECT_FALSE(Contient(*liste, m)) << m;
         for (const char* m : {"AIMER", "COEUR", "ETE", "ZYGOMATIQUE", "CHEVAUX"}) EXPECT_TRUE(Contient(*liste, m)) << m;
     }
     EXPECT_TRUE(Contient(complet, "AIMERAIENT"));

@@ -72,6 +72,14 @@ TEST(Selection, ReglesParDefaut) {
         EXPECT_EQ(a.size(), 2u);
         EXPECT_EQ(std::count(r.refus.begin(), r.refus.end(), a), 0) << a;
     }
+    // A refused entry never takes away a youth word.
+    for (const std::string& e : r.entreesRefusees) {
+        std::u32string u;
+        ASSERT_TRUE(DecodeUtf8(e, u)) << e;
+        std::string cp, mot;
+        ASSERT_TRUE(PlieForme(u, cp, mot)) << e;
+        EXPECT_EQ(std::count(r.ajouts.begin(), r.ajouts.end(), mot), 0) << e;
+    }
     for (const char* m : {"KA", "OM", "UD", "VS", "XI", "WU", "AA", "AY"})
         EXPECT_EQ(std::count(r.ajouts.begin(), r.ajouts.end(), m), 1) << m;
 }
@@ -104,7 +112,8 @@ PFX U. N 1
 PFX U. 0 k .
 )";
 
-const char* const kDic = R"(10
+const char* const kDic = R"(11
+pt/S.() po:nom is:mas
 aimer/a0p+() po:v1_it_q__a
 aime/S.() po:nom is:fem
 rêver/a0p+() po:v1_i_____a
@@ -126,12 +135,13 @@ TEST(Lexique, ConstruitLesMotsLeursLecturesEtLeursNumeros) {
     ReglesListe regles;
     regles.ajouts = {"KA", "UT"};
     regles.refus = {"AIMEES", "UT"};
+    regles.entreesRefusees = {"pt"};
     Lexique l;
     ASSERT_TRUE(ConstruitLexique(a, entrees, regles, l, erreur)) << erreur;
 
     std::vector<std::string> mots;
     for (const Mot& m : l.mots) mots.push_back(m.mot);
-    // No KM (symbol), no PARIS, no AB (bit of a locution), no REVONS (forbidden), no AIMEES
+    // No PT nor PTS (refused entry), no KM (symbol), no PARIS, no AB (bit of a locution), no REVONS (forbidden), no AIMEES
     // (refused), no 22-letter adverb; KA added, UT kept (an addition wins over a refusal);
     // the inverted first person "aimè" makes no reading of its own.
     const std::vector<std::string> attendus = {"AIMAIENT", "AIME", "AIMER", "AIMES", "AIMONS", "KA",
@@ -173,7 +183,7 @@ TEST(Lexique, ConstruitLesMotsLeursLecturesEtLeursNumeros) {
     // The lemma keeps every form, whatever its length, with its morphology.
     const Lemme& aimer = l.lemmes[aime->lectures[1].lemme];
     EXPECT_EQ(aimer.forme, "aimer");
-    EXPECT_EQ(aimer.ligne, 2);
+    EXPECT_EQ(aimer.ligne, 3);
     EXPECT_TRUE(std::any_of(aimer.flexions.begin(), aimer.flexions.end(), [&](const Flexion& f) {
         return f.forme == "aim\xE9" && l.morphologies[f.morphologie] == "po:ppas po:adj is:mas is:sg";
     }));
