@@ -9,18 +9,6 @@ namespace donnees {
 
 namespace {
 
-// The fields of a morphology, blank-separated.
-template <typename F>
-void PourChaqueChamp(std::string_view m, F&& f) {
-    size_t i = 0;
-    while (i < m.size()) {
-        while (i < m.size() && (m[i] == ' ' || m[i] == '\t')) ++i;
-        const size_t debut = i;
-        while (i < m.size() && m[i] != ' ' && m[i] != '\t') ++i;
-        if (i > debut) f(m.substr(debut, i - debut));
-    }
-}
-
 struct NatureChamp {
     std::string_view champ;
     int code;
@@ -35,8 +23,6 @@ constexpr NatureChamp kNaturesChamps[] = {
     {"po:prepv", kPrep},     {"po:prodem", kPrDem},   {"po:proind", kPrIndef},  {"po:proneg", kPrIndef},
     {"po:proint", kPrInt},   {"po:prorel", kPrRelat}, {"po:propersuj", kPrPers}, {"po:properobj", kPrPers},
 };
-
-bool EstChampVerbe(std::string_view c) { return c.size() >= 5 && c.substr(0, 4) == "po:v" && c[4] >= '0' && c[4] <= '9'; }
 
 uint32_t Bit(int code) { return 1u << (code - 1); }
 
@@ -99,25 +85,21 @@ uint32_t NaturesDuLemme(const Lexique& lexique, const Lemme& lemme) {
     }
     const bool pluriel = AChamp(m, "is:pl") && !AChamp(m, "is:sg");
     uint32_t natures = 0;
-    PourChaqueChamp(m, [&](std::string_view c) {
-        if (c == "po:nom") {
-            if (AChamp(m, "is:mas")) natures |= Bit(pluriel ? kNMPl : kNM);
-            else if (AChamp(m, "is:fem")) natures |= Bit(pluriel ? kNFPl : kNF);
-            else if (AChamp(m, "is:epi")) natures |= Bit(kNMouF);
-            else natures |= Bit(kN);
-        } else if (c == "po:adj") {
-            if (AChamp(m, "is:mas") && !feminin) natures |= Bit(kAdjM);
-            else if (AChamp(m, "is:fem") && !masculin) natures |= Bit(kAdjF);
-            else natures |= Bit(kAdj);
-        } else if (EstChampVerbe(c)) {
-            natures |= Bit(kV);
-        } else if (c.substr(0, 7) == "po:loc.") {
-            natures |= Bit(kLoc);
-        } else {
-            for (const NatureChamp& n : kNaturesChamps)
-                if (c == n.champ) natures |= Bit(n.code);
-        }
-    });
+    if (AChamp(m, "po:nom")) {
+        if (AChamp(m, "is:mas")) natures |= Bit(pluriel ? kNMPl : kNM);
+        else if (AChamp(m, "is:fem")) natures |= Bit(pluriel ? kNFPl : kNF);
+        else if (AChamp(m, "is:epi")) natures |= Bit(kNMouF);
+        else natures |= Bit(kN);
+    }
+    if (AChamp(m, "po:adj")) {
+        if (AChamp(m, "is:mas") && !feminin) natures |= Bit(kAdjM);
+        else if (AChamp(m, "is:fem") && !masculin) natures |= Bit(kAdjF);
+        else natures |= Bit(kAdj);
+    }
+    if (EstVerbe(m)) natures |= Bit(kV);
+    if (AChampDebutant(m, "po:loc.")) natures |= Bit(kLoc);
+    for (const NatureChamp& n : kNaturesChamps)
+        if (AChamp(m, n.champ)) natures |= Bit(n.code);
     return natures;
 }
 
