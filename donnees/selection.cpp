@@ -23,18 +23,6 @@ const std::vector<std::string> kEntreesRefusees = {
 
 namespace {
 
-template <typename F>
-bool PourChaqueChamp(std::string_view morphologie, F&& f) {
-    size_t i = 0;
-    while (i < morphologie.size()) {
-        while (i < morphologie.size() && (morphologie[i] == ' ' || morphologie[i] == '\t')) ++i;
-        size_t debut = i;
-        while (i < morphologie.size() && morphologie[i] != ' ' && morphologie[i] != '\t') ++i;
-        if (i > debut && f(morphologie.substr(debut, i - debut))) return true;
-    }
-    return false;
-}
-
 // Parts of speech that no ordinary word of the list comes from alone.
 constexpr std::string_view kNaturesExclues[] = {
     "po:npr", "po:prn", "po:patr", "po:titr", "po:nbro", "po:err", "po:pfx", "po:sfx",
@@ -62,15 +50,15 @@ const char* Repli(uint8_t c) {
 }  // namespace
 
 bool AChamp(std::string_view morphologie, std::string_view champ) {
-    return PourChaqueChamp(morphologie, [&](std::string_view c) { return c == champ; });
+    return ParcourtChamps(morphologie, [&](std::string_view c) { return c == champ; });
 }
 
 bool AChampDebutant(std::string_view morphologie, std::string_view debut) {
-    return PourChaqueChamp(morphologie, [&](std::string_view c) { return c.substr(0, debut.size()) == debut; });
+    return ParcourtChamps(morphologie, [&](std::string_view c) { return c.substr(0, debut.size()) == debut; });
 }
 
 bool NatureRetenue(std::string_view morphologieEntree) {
-    return PourChaqueChamp(morphologieEntree, [](std::string_view c) {
+    return ParcourtChamps(morphologieEntree, [](std::string_view c) {
         if (c.substr(0, 3) != "po:") return false;
         if (c.substr(0, 7) == "po:loc.") return false;
         return std::find(std::begin(kNaturesExclues), std::end(kNaturesExclues), c) == std::end(kNaturesExclues);
@@ -78,7 +66,7 @@ bool NatureRetenue(std::string_view morphologieEntree) {
 }
 
 bool EstVerbe(std::string_view morphologieEntree) {
-    return PourChaqueChamp(morphologieEntree, [](std::string_view c) {
+    return ParcourtChamps(morphologieEntree, [](std::string_view c) {
         return c.size() >= 5 && c.substr(0, 4) == "po:v" && c[4] >= '0' && c[4] <= '9';
     });
 }

@@ -24,6 +24,20 @@ extern const std::vector<std::string> kMotsDeuxLettresJeunes;
 // readings are dropped (a word that another entry gives stays).
 extern const std::vector<std::string> kEntreesRefusees;
 
+// Calls f on each blank-separated field of a morphology, in order, until f returns true; returns
+// whether it stopped.
+template <typename F>
+bool ParcourtChamps(std::string_view morphologie, F&& f) {
+    size_t i = 0;
+    while (i < morphologie.size()) {
+        while (i < morphologie.size() && (morphologie[i] == ' ' || morphologie[i] == '\t')) ++i;
+        const size_t debut = i;
+        while (i < morphologie.size() && morphologie[i] != ' ' && morphologie[i] != '\t') ++i;
+        if (i > debut && f(morphologie.substr(debut, i - debut))) return true;
+    }
+    return false;
+}
+
 // True when the field list holds the field (exact match).
 bool AChamp(std::string_view morphologie, std::string_view champ);
 // True when one field starts with `debut`.

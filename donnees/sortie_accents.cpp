@@ -1,9 +1,9 @@
 // The accent records: Razuvir.020 (complete list) and Razuvir.019 (list without conjugations).
 #include <string>
 
+#include "donnees/ecriture.h"
 #include "donnees/sorties.h"
 #include "ormaquine/wordlists/fiches.h"
-#include "plateforme/fichiers.h"
 
 namespace donnees {
 
@@ -25,18 +25,14 @@ std::array<uint8_t, 10> FicheAccents(std::string_view formeCp1252) {
 namespace {
 
 template <typename Liste>
-bool EcritFichier(const std::string& chemin, const Lexique& l, const Liste& indexes, std::string& erreur) {
+std::vector<uint8_t> Fiches(const Lexique& l, const Liste& indexes) {
     std::vector<uint8_t> octets;
     octets.reserve(indexes.size() * ormaquine::kTailleAccentsMot);
     for (uint32_t i : indexes) {
         auto f = FicheAccents(l.mots[i].FormeAccentuee());
         octets.insert(octets.end(), f.begin(), f.end());
     }
-    if (!plateforme::EcritFichierAtomique(chemin, octets)) {
-        erreur = "Impossible d'écrire " + chemin + ".";
-        return false;
-    }
-    return true;
+    return octets;
 }
 
 }  // namespace
@@ -44,8 +40,9 @@ bool EcritFichier(const std::string& chemin, const Lexique& l, const Liste& inde
 bool EcritAccents(const ContexteSortie& c, std::string& erreur) {
     std::vector<uint32_t> tous(c.lexique.mots.size());
     for (uint32_t i = 0; i < tous.size(); ++i) tous[i] = i;
-    return EcritFichier(c.dossier + "/" + kFichierAccentsComplet, c.lexique, tous, erreur) &&
-           EcritFichier(c.dossier + "/" + kFichierAccentsSansConjugaison, c.lexique, c.lexique.sansConjugaison, erreur);
+    return EcritFichierSortie(c.dossier, kFichierAccentsComplet, Fiches(c.lexique, tous), erreur) &&
+           EcritFichierSortie(c.dossier, kFichierAccentsSansConjugaison, Fiches(c.lexique, c.lexique.sansConjugaison),
+                              erreur);
 }
 
 }  // namespace donnees

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "donnees/construction_graphe.h"
+#include "donnees/ecriture.h"
 #include "donnees/sorties.h"
 #include "outils/brouillage.h"
 #include "outils/graphe.h"
-#include "plateforme/fichiers.h"
 
 namespace donnees {
 
@@ -13,14 +13,13 @@ namespace {
 
 // Writes the graph of `mots`, then reads the file back as the programs do and checks that it
 // holds exactly these words.
-bool EcritListe(const std::string& chemin, const std::vector<std::string_view>& mots, std::string& erreur) {
+bool EcritListe(const std::string& dossier, const char* nom, const std::vector<std::string_view>& mots,
+                std::string& erreur) {
     std::vector<uint8_t> noeuds;
     if (!ConstruitGraphe(mots, noeuds, erreur)) return false;
     brouillage::XorListe(brouillage::SchemaListe::Editions7et8, noeuds.data(), noeuds.size(), 0);
-    if (!plateforme::EcritFichierAtomique(chemin, noeuds)) {
-        erreur = "Impossible d'écrire " + chemin + ".";
-        return false;
-    }
+    if (!EcritFichierSortie(dossier, nom, noeuds, erreur)) return false;
+    const std::string chemin = dossier + "/" + nom;
     std::vector<uint8_t> relu;
     graphe::CodeGraphe code = graphe::LitFichierGraphe(chemin, brouillage::SchemaListe::Editions7et8, relu);
     if (code != graphe::CodeGraphe::Ok) {
@@ -52,17 +51,12 @@ bool EcritListe(const std::string& chemin, const std::vector<std::string_view>& 
 }  // namespace
 
 bool EcritListesMots(const ContexteSortie& c, std::string& erreur) {
-    return EcritListe(c.dossier + "/" + kFichierListeComplete, MotsComplets(c.lexique), erreur) &&
-           EcritListe(c.dossier + "/" + kFichierListeSansConjugaison, MotsSansConjugaison(c.lexique), erreur);
+    return EcritListe(c.dossier, kFichierListeComplete, MotsComplets(c.lexique), erreur) &&
+           EcritListe(c.dossier, kFichierListeSansConjugaison, MotsSansConjugaison(c.lexique), erreur);
 }
 
 bool EcritGrapheNouveaux(const ContexteSortie& c, std::string& erreur) {
-    const std::string chemin = c.dossier + "/" + kFichierGrapheNouveaux;
-    if (!plateforme::EcritFichierAtomique(chemin, GrapheSansMot())) {
-        erreur = "Impossible d'écrire " + chemin + ".";
-        return false;
-    }
-    return true;
+    return EcritFichierSortie(c.dossier, kFichierGrapheNouveaux, GrapheSansMot(), erreur);
 }
 
 }  // namespace donnees

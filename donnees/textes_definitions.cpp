@@ -34,17 +34,6 @@ constexpr Nature kNatures[] = {
     {"po:pro", true, "pron.", "Pronom"},
 };
 
-template <typename F>
-void PourChaqueChamp(std::string_view m, F&& f) {
-    size_t i = 0;
-    while (i < m.size()) {
-        while (i < m.size() && (m[i] == ' ' || m[i] == '\t')) ++i;
-        size_t debut = i;
-        while (i < m.size() && m[i] != ' ' && m[i] != '\t') ++i;
-        if (i > debut) f(m.substr(debut, i - debut));
-    }
-}
-
 // The verb field ("po:v1_it_q__a"): after the group digit and the auxiliary mark come i
 // (intransitive), t (transitive), n (indirect transitive) and p (pronominal only).
 std::string NatureVerbe(std::string_view code) {
@@ -108,20 +97,21 @@ std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesa
     std::vector<std::string_view> nomsThesaurus;
     std::string conjugaison;
     bool verbe = false;
-    PourChaqueChamp(m, [&](std::string_view champ) {
+    ParcourtChamps(m, [&](std::string_view champ) {
         if (champ.size() >= 5 && champ.substr(0, 4) == "po:v" && champ[4] >= '0' && champ[4] <= '9') {
             if (!verbe) AjouteUnique(natures, NatureVerbe(champ));
             verbe = true;
             nomsThesaurus.push_back("Verbe");
-            return;
+            return false;
         }
         for (const Nature& n : kNatures) {
             if (n.debut ? champ.substr(0, n.champ.size()) == n.champ : champ == n.champ) {
                 AjouteUnique(natures, n.champ == "po:nom" ? Genre(m) : std::string(n.abreviation));
                 nomsThesaurus.push_back(n.thesaurus);
-                return;
+                return false;
             }
         }
+        return false;
     });
     if (verbe && tables) {
         auto it = tables->find(lemme.forme);
