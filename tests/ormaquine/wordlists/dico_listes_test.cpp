@@ -173,6 +173,20 @@ TEST_F(DicoChargement, NomSansEditionChargeLaListeLXD8) {
     EXPECT_EQ(annonces, (std::vector<std::string>{"Chargement en cours ... LXD 8 complet"}));
 }
 
+// Without an install folder the files are looked for below the current folder.
+TEST_F(DicoChargement, DossierCourantParDefaut) {
+    Ecrit(ListeComplete("LXD8S"));
+    const std::filesystem::path avant = std::filesystem::current_path();
+    std::filesystem::current_path(Install());
+    Dico d;
+    ASSERT_EQ(d.AjouteListe("LXD8S", ""), 0);
+    const int32_t code = d.ChargeListes();
+    std::filesystem::current_path(avant);
+    ASSERT_EQ(code, 0) << d.MessageErreur();
+    EXPECT_EQ(d.Mots().size(), 5u);
+    EXPECT_TRUE(d.LitDefinition(1));
+}
+
 TEST_F(DicoChargement, EnsembleVideEtDeuxChargements) {
     Dico vide(Install());
     EXPECT_EQ(vide.ChargeListes(), 0);
