@@ -1,27 +1,33 @@
-// construire_donnees --sources <folder> --sortie <install folder> [--forcer]
+// construire_donnees --sources <folder> --sortie <install folder> [--forcer] [--registre]
 // Builds the default word lists and side files of <install folder>/Razuvir from the Debian
-// dictionaries unpacked below <folder>; does nothing when they are up to date.
+// dictionaries unpacked below <folder>; does nothing when they are up to date. The default
+// parameter files are made when missing; --registre also records the folder as RepInstall, so the
+// programs find their data.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "donnees/construction.h"
+#include "outils/parametres.h"
+#include "plateforme/registre.h"
 
 int main(int argc, char** argv) {
     std::string sources, sortie;
     bool forcer = false;
+    bool registre = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--sources") == 0 && i + 1 < argc) sources = argv[++i];
         else if (std::strcmp(argv[i], "--sortie") == 0 && i + 1 < argc) sortie = argv[++i];
         else if (std::strcmp(argv[i], "--forcer") == 0) forcer = true;
+        else if (std::strcmp(argv[i], "--registre") == 0) registre = true;
         else {
             sources.clear();
             break;
         }
     }
     if (sources.empty() || sortie.empty()) {
-        std::fprintf(stderr, "Usage : construire_donnees --sources <dossier> --sortie <dossier d'installation> [--forcer]\n");
+        std::fprintf(stderr, "Usage : construire_donnees --sources <dossier> --sortie <dossier d'installation> [--forcer] [--registre]\n");
         return 2;
     }
     const auto debut = std::chrono::steady_clock::now();
@@ -29,6 +35,12 @@ int main(int argc, char** argv) {
     std::string erreur;
     if (!donnees::ConstruitDonnees(donnees::SourcesDonnees::DepuisRacine(sources), sortie, forcer, rapport, erreur)) {
         std::fprintf(stderr, "construire_donnees : %s\n", erreur.c_str());
+        return 1;
+    }
+    parametres::CreeDefautDans(sortie);
+    if (registre && !plateforme::EcritValeurRegistre(plateforme::kValeurRepInstall, sortie)) {
+        std::fprintf(stderr, "construire_donnees : impossible d'enregistrer le dossier d'installation (%s).\n",
+                     plateforme::FichierRegistre().c_str());
         return 1;
     }
     if (rapport.dejaAJour) {

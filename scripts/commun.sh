@@ -33,6 +33,6 @@ construit() { # construit DOSSIER [options cmake...]
   cmake --build "$dossier" -j "$(nproc)"
 }
 
-prepare_donnees() {
-  bash "$RACINE/scripts/donnees.sh" "$BUILD_RELEASE" "$REP_INSTALL"
+prepare_donnees() { # prepare_donnees [options of construire_donnees]
+  bash "$RACINE/scripts/donnees.sh" "$BUILD_RELEASE" "$REP_INSTALL" "$@"
 }

@@ -3,7 +3,7 @@
 source "$(dirname "$0")/commun.sh"
 installe_paquets
 construit "$BUILD_RELEASE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_TESTS=OFF
-prepare_donnees
+prepare_donnees --registre
 if [ -x "$BUILD_RELEASE/kalimbor/Kalimbor" ]; then
   exec "$BUILD_RELEASE/kalimbor/Kalimbor"
 fi

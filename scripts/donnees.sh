@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# donnees.sh BUILD INSTALL : builds the default data of the install folder from Debian packages.
+# donnees.sh BUILD INSTALL [options of construire_donnees] : builds the default data of the install folder from Debian packages.
 # The source packages are downloaded and unpacked into BUILD/sources-deb, never installed,
 # so the spelling dictionaries a user may have stay as they are.
 set -euo pipefail
@@ -30,4 +30,4 @@ for p in "${PAQUETS_SOURCES[@]}"; do
 done
 
 # The builder itself decides what is out of date (it compares its inputs with a stamp file).
-"$BUILD/donnees/construire_donnees" --sources "$SOURCES/racine" --sortie "$INSTALL"
+"$BUILD/donnees/construire_donnees" --sources "$SOURCES/racine" --sortie "$INSTALL" "${@:3}"
