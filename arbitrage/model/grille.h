@@ -9,8 +9,9 @@
 //
 // Masks: bits 0..25 stand for A..Z. kMasqueLibre (all 26 letters) means the square has no
 // perpendicular neighbour; 0 means no letter fits; anything else makes the square constrained.
-// Bit 31 is the only non-letter bit: the centre square carries kMasqueCentre across before the
-// first move, which makes it constrained while allowing every letter.
+// Bit 31 is the only non-letter bit: it makes a square constrained while allowing every letter.
+// The centre square carries it across before the first move; a square whose cross word accepts
+// all 26 letters carries it too, so that it still counts as touching the board.
 #include <array>
 #include <cstdint>
 
@@ -41,8 +42,10 @@ struct Case {
         uint32_t Masque = kMasqueLibre;   // letters a tile laid in this direction may take here
         uint32_t Jokers = 0;              // generator work field: depths that take a joker
         // Sum of the tile values of the perpendicular run through this empty square (the cross
-        // word's tiles); kept with the mask so that scoring need not walk the cross word.
+        // word's tiles) and whether there is one; kept with the mask so that scoring need not walk
+        // the cross word.
         int16_t SommeTransverse = 0;
+        uint8_t Transverse = 0;
     };
 
     char Lettre = kCaseVide;   // ' ' empty, else the letter upper case (a joker shows its letter)

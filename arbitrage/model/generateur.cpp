@@ -1,0 +1,933 @@
+#include "arbitrage/model/generateur.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "arbitrage/model/provisoires.h"
+
+namespace zozodurad {
+
+namespace {
+
+constexpr uint8_t kFinDeMot = 2;   // flags of a prefix: the node ends a word
+constexpr uint8_t kToutTirage = 1; // flags of a prefix: every letter of it can come from the rack
+constexpr int kMaxNouvelles = 10;  // new tiles of one placement (rack size at most 10)
+
+inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
+
+// Everything a recording needs of one placement under one arrangement of jokers.
+struct Pose {
+    int sens;
+    int ligne;
+    int colonne;
+    int longueur;
+    const char* mot;      // upper case
+    uint32_t jokers;      // bit k: the k-th letter is a joker
+    int nbPosees;
+    int64_t total;        // before the bonuses
+};
+
+// Packed identity of a solution for the "7 sur 8" duplicates: word bytes (case counts), square,
+// direction and score.
+struct CleSolution {
+    uint64_t a = 0, b = 0;
+    int32_t score = 0;
+    bool occupee = false;
+    bool operator==(const CleSolution& o) const { return a == o.a && b == o.b && score == o.score; }
+};
+
+CleSolution CleDe(const Solution& s) {
+    CleSolution k;
+    k.a = uint64_t(s.direction) | uint64_t(s.ligne) << 1 | uint64_t(s.colonne) << 5;
+    int bit = 9;
+    for (int i = 0; i < kTailleMotSolution - 1 && s.mot[i]; ++i) {
+        const uint64_t c = uint8_t(s.mot[i]) & 0x3f;  // 'A'..'Z' and 'a'..'z' differ in bit 5
+        if (bit + 6 <= 64) {
+            k.a |= c << bit;
+        } else if (bit >= 64) {
+            k.b |= c << (bit - 64);
+        } else {
+            k.a |= c << bit;
+            k.b |= c >> (64 - bit);
+        }
+        bit += 6;
+    }
+    k.score = s.score;
+    k.occupee = true;
+    return k;
+}
+
+uint64_t Hache(const CleSolution& k) {
+    uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+    h ^= uint64_t(uint32_t(k.score)) * 0x165667B19E3779F9ull;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Recording session: count, reachable scores and the 500 best, for one or several walks.
+//
+// The lists keep the 500 first placements in the order (score descending, discovery ascending),
+// which is exactly what inserting each placement after the last slot of higher or equal score,
+// and letting the 500th fall off, gives. Placements are gathered in a buffer and put in that
+// order when the session closes; once the buffer has held 500 of them, a placement that does not
+// beat the 500th best so far cannot enter and is only counted.
+
+struct Moteur::Session {
+    enum class Mode { Coup, Mot, Score, Selective };
+
+    struct Entree {
+        Solution solution;
+        uint32_t rang;
+    };
+
+    bool ouverte = false;
+    Cible cible = Cible::Coup;
+    int coup = 0;
+    Mode mode = Mode::Coup;
+    ReglesScore regles;
+    bool direct = false;            // bound square of the ranking of equal tops: the list's own rules
+    bool testReliquat = false;
+    int tirageCompte[kNbLettres] = {};
+
+    std::vector<Entree> tampon;
+    bool seuilActif = false;
+    int32_t seuil = 0;
+    uint32_t rang = 0;
+
+    bool dedoublonne = false;
+    std::vector<CleSolution> cles;
+    size_t nbCles = 0;
+
+    ListeSolutions* liste = nullptr;
+    int32_t* compteur = nullptr;
+    ScoresAtteignables* scores = nullptr;
+
+    static constexpr size_t kCapaciteTampon = 4096;
+
+    // True when the solution was already recorded in this session (and records it otherwise).
+    bool DejaVu(const Solution& s) {
+        if ((nbCles + 1) * 2 > cles.size()) {
+            std::vector<CleSolution> anciennes(std::max<size_t>(cles.size() * 2, 1024));
+            anciennes.swap(cles);
+            nbCles = 0;
+            for (const CleSolution& k : anciennes)
+                if (k.occupee) Range(k);
+        }
+        const CleSolution k = CleDe(s);
+        const size_t masque = cles.size() - 1;
+        for (size_t i = Hache(k) & masque;; i = (i + 1) & masque) {
+            if (!cles[i].occupee) {
+                cles[i] = k;
+                ++nbCles;
+                return false;
+            }
+            if (cles[i] == k) return true;
+        }
+    }
+    void Range(const CleSolution& k) {
+        const size_t masque = cles.size() - 1;
+        size_t i = Hache(k) & masque;
+        while (cles[i].occupee) i = (i + 1) & masque;
+        cles[i] = k;
+        ++nbCles;
+    }
+
+    bool Admet(int32_t score) const { return !seuilActif || score > seuil; }
+
+    static bool Avant(const Entree& x, const Entree& y) {
+        return x.solution.score != y.solution.score ? x.solution.score > y.solution.score : x.rang < y.rang;
+    }
+
+    void Garde(const Solution& s) {
+        tampon.push_back({s, rang++});
+        if (tampon.size() >= kCapaciteTampon) Compacte();
+    }
+
+    void Compacte() {
+        auto milieu = tampon.begin() + std::min<ptrdiff_t>(kNbSolutionsCoup, ptrdiff_t(tampon.size()));
+        std::partial_sort(tampon.begin(), milieu, tampon.end(), Avant);
+        tampon.erase(milieu, tampon.end());
+        if (tampon.size() >= size_t(kNbSolutionsCoup)) {
+            seuilActif = true;
+            seuil = tampon.back().solution.score;
+        }
+    }
+};
+
+namespace {
+
+// The placement that goes to a list, its word written with the jokers' case.
+Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
+    Solution s;
+    s.direction = static_cast<uint8_t>(p.sens);
+    s.ligne = static_cast<uint8_t>(p.ligne);
+    s.colonne = static_cast<uint8_t>(p.colonne);
+    std::memcpy(s.mot, p.mot, size_t(p.longueur));
+    s.mot[p.longueur] = 0;
+    EcritMotJokers(s.mot, p.longueur, p.jokers, regles, toujoursMinuscule);
+    s.score = score;
+    s.masqueJoker = p.jokers;
+    s.graphe2 = 0;
+    s.bonus = bonus ? 1 : 0;
+    return s;
+}
+
+int32_t Borne32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN + 1, INT32_MAX));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The walk.
+
+namespace {
+
+class Marcheur {
+public:
+    Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe)
+        : m_(m), g_(m.grille), a_(m.ancres), cr_(m.comptes), s_(s), graphe_(graphe),
+          taille_(s.regles.tailleTirage) {
+        if (s.mode == Moteur::Session::Mode::Mot) {
+            filtre_ = m.filtreMot;
+            longueurFiltre_ = int(strnlen(filtre_, kTailleFiltreMot));
+            for (int i = 0; i < longueurFiltre_; ++i)
+                if (filtre_[i] >= 'a' && filtre_[i] <= 'z') majFiltre_[i] = char(filtre_[i] - 'a' + 'A');
+                else majFiltre_[i] = filtre_[i];
+        } else if (s.mode == Moteur::Session::Mode::Selective) {
+            filtre_ = m.critere.prefixe;
+            longueurFiltre_ = std::clamp(m.critere.longueurPrefixe, 0, kTailleFiltreMot - 1);
+            std::memcpy(majFiltre_, filtre_, size_t(longueurFiltre_));
+            motBorne_ = m.critere.justeLeMot;
+        }
+        if (s.mode == Moteur::Session::Mode::Mot) motBorne_ = true;
+        varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
+                             !(m.rechercheBenjamins || m.rechercheProlongements || m.enTopDesTops);
+    }
+
+    void Lance() {
+        for (int d = 0; d < 2; ++d) {
+            a_.AncresCourantes[d][0] = kAucuneCase;
+            for (int i = 0; i < kNbProfondeurs; ++i) {
+                uint32_t lettres = 0;
+                for (int l = 0; l < 26; ++l)
+                    if (a_.AncresLettre[d][i][l] != kAucuneCase) lettres |= 1u << l;
+                lettresAncres_[d][i] = lettres;
+            }
+        }
+        bitsTirage_ = 0;
+        bitsJoker_ = 0;
+        Profondeur(0, 0);
+    }
+
+private:
+    // The letters that the prefix of depth i - 1 may be followed by with any effect: a superset of
+    // those PlaceAuxAncrages would accept or that the walk would go below.
+    uint32_t Possibles(int i) const {
+        const uint32_t bas = (1u << i) - 1;
+        const bool parentTirage = (bitsTirage_ & bas) == bas;
+        uint32_t possibles = 0;
+        for (int d = 0; d < 2; ++d) {
+            const int pas = PasDuSens(d);
+            if (parentTirage && i <= taille_) possibles |= lettresAncres_[d][i];
+            if (i > 0) {
+                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase; s = g_[s].sens[d].Suivant[i]) {
+                    const Case& t = g_[s + i * pas];
+                    possibles |= t.Occupee() ? 1u << (t.Lettre - 'A') : t.sens[d].Masque & kMasqueLibre;
+                }
+            }
+            if (parentTirage && i < taille_) {
+                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase; s = g_[s].sens[d].Suivant[i])
+                    possibles |= g_[s + i * pas].sens[d].Masque & kMasqueLibre;
+            }
+        }
+        if (parentTirage && i < a_.ProfondeurMax) {
+            if (cr_.dispo[0] > cr_.utilise[0]) {
+                possibles = kMasqueLibre;
+            } else {
+                for (int l = 0; l < 26; ++l)
+                    if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) possibles |= 1u << l;
+            }
+        }
+        if (filtre_ && i < longueurFiltre_) {
+            const char c = majFiltre_[i];
+            possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
+        }
+        return possibles;
+    }
+
+    void Profondeur(uint32_t noeud, int i) {
+        const uint32_t possibles = Possibles(i);
+        if (possibles == 0) return;
+        const uint32_t bas = (1u << i) - 1;
+        const uint32_t jusquIci = (2u << i) - 1;
+        const bool plusProfond = i + 1 < kTailleGrille && !(motBorne_ && i + 1 >= longueurFiltre_);
+        for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
+            const uint8_t o2 = p[2];
+            const int l = (o2 >> 1) & 31;
+            if ((possibles >> l) & 1) {
+                const int li = l + 1;
+                ++cr_.utilise[li];
+                bitsTirage_ &= bas;
+                bitsJoker_ &= bas;
+                if (cr_.utilise[li] <= cr_.dispo[li]) {
+                    bitsTirage_ |= 1u << i;
+                } else if (cr_.dispo[0] > cr_.utilise[0]) {
+                    ++cr_.utilise[0];
+                    bitsJoker_ |= 1u << i;
+                    bitsTirage_ |= 1u << i;
+                }
+                const bool toutTirage = (bitsTirage_ & jusquIci) == jusquIci;
+                const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
+                mot_[i] = char('A' + l);
+                mot_[i + 1] = 0;
+                const bool vivant = PlaceAuxAncrages(l, drapeaux, i);
+                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
+                if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
+                    Profondeur(fils, i + 1);
+                --cr_.utilise[li];
+                if ((bitsJoker_ >> i) & 1) --cr_.utilise[0];
+            }
+            if (o2 & 0x80) break;
+        }
+    }
+
+    bool LimiteOk(int t) const { return m_.caseLimite < 0 || t > m_.caseLimite; }
+
+    bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
+        bool resultat = false;
+        const uint32_t bitL = 1u << l;
+        const char lettre = char('A' + l);
+        const uint32_t bas = (1u << i) - 1;
+        const bool etapeLettres = (i == 0 || (bitsTirage_ & bas) == bas) && i <= taille_;
+        const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
+        const bool fin = drapeaux & kFinDeMot;
+        const int li = l + 1;
+        for (int d = 0; d < 2; ++d) {
+            const int pas = PasDuSens(d);
+            uint8_t& teteCourante = a_.AncresCourantes[d][i + 1];
+            uint8_t queueCourante = kAucuneCase;
+            auto ajouteCourante = [&](uint8_t s) {
+                if (queueCourante == kAucuneCase) teteCourante = s;
+                else g_[queueCourante].sens[d].Suivant[i + 1] = s;
+                queueCourante = s;
+            };
+            auto termineCourante = [&]() {
+                if (queueCourante == kAucuneCase) teteCourante = kAucuneCase;
+                else g_[queueCourante].sens[d].Suivant[i + 1] = kAucuneCase;
+            };
+            // Accepting a square: it goes on to the next depth while a longer word fits, and the
+            // word is laid when it may end here.
+            auto accepte = [&](uint8_t s) {
+                Case::Bloc& bs = g_[s].sens[d];
+                const int t = s + i * pas;
+                if (i < bs.LongMax - 1) {
+                    ajouteCourante(s);
+                    resultat = true;
+                }
+                const int posT = (d == kHorizontal ? ColonneDe(s) : LigneDe(s)) + i;
+                if (posT + 1 < kTailleGrille && g_[t + pas].Occupee()) return;
+                if (fin && LimiteOk(t)) PoseMot(s, d, i);
+            };
+
+            // 1. Squares whose first constraint is the tile at this depth, holding this letter.
+            if (etapeLettres) {
+                for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = g_[s].sens[d].Suivant[i]) {
+                    g_[s].sens[d].Jokers = bitsJoker_ & bas;
+                    accepte(s);
+                }
+            }
+            // 2. Squares that took the prefix so far.
+            if (i > 0) {
+                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase;) {
+                    Case::Bloc& bs = g_[s].sens[d];
+                    const uint8_t suivant = bs.Suivant[i];
+                    bs.Jokers &= bas;
+                    const Case& t = g_[s + i * pas];
+                    bool garde = true;
+                    if (t.Occupee()) {
+                        garde = t.Lettre == lettre;
+                    } else if (!(t.sens[d].Masque & bitL)) {
+                        garde = false;
+                    } else {
+                        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
+                        if (exces > 0 || ((bitsJoker_ >> i) & 1)) {
+                            // Tiles of this letter already crossed free as many rack letters.
+                            int n = 0;
+                            for (int k = 0; k < i; ++k)
+                                if (g_[s + k * pas].Lettre == lettre) ++n;
+                            if (exces > 0) {
+                                if (n < exces) {
+                                    if (cr_.dispo[0] == 0 || std::popcount(bs.Jokers) >= cr_.dispo[0]) garde = false;
+                                    else bs.Jokers |= 1u << i;
+                                }
+                            } else if (n == 0) {
+                                bs.Jokers |= 1u << i;
+                            }
+                        }
+                    }
+                    if (garde) accepte(s);
+                    s = suivant;
+                }
+            }
+            termineCourante();
+            // 3. Squares whose first constraint is the empty square at this depth; the prefix
+            // comes whole from the rack.
+            if (etapeLongueurs) {
+                uint8_t& teteLongueur = a_.AncresLongueur[d][i + 1];
+                uint8_t queueLongueur = a_.QueuesLongueur[d][i + 1];
+                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase;) {
+                    Case::Bloc& bs = g_[s].sens[d];
+                    const uint8_t suivant = bs.Suivant[i];
+                    const int t = s + i * pas;
+                    if (g_[t].sens[d].Masque & bitL) {
+                        bs.Jokers = bitsJoker_;
+                        bool pose = true;
+                        if (i < bs.LongMax - 1) {
+                            resultat = true;
+                            const int posT = (d == kHorizontal ? ColonneDe(s) : LigneDe(s)) + i;
+                            if (posT + 1 < kTailleGrille && g_[t + pas].Occupee()) {
+                                ajouteCourante(s);
+                                pose = false;
+                            } else {
+                                if (queueLongueur == kAucuneCase) teteLongueur = s;
+                                else g_[queueLongueur].sens[d].Suivant[i + 1] = s;
+                                queueLongueur = s;
+                            }
+                        }
+                        if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
+                    }
+                    s = suivant;
+                }
+                if (queueLongueur == kAucuneCase) teteLongueur = kAucuneCase;
+                else g_[queueLongueur].sens[d].Suivant[i + 1] = kAucuneCase;
+                termineCourante();
+            }
+        }
+        return resultat;
+    }
+
+    // ---- Laying a word: its score, then every arrangement of the jokers.
+
+    void PoseMot(int s, int d, int i) {
+        const int longueur = i + 1;
+        using Mode = Moteur::Session::Mode;
+        if (s_.mode == Mode::Mot) {
+            if (longueur != longueurFiltre_) return;
+        } else if (s_.mode == Mode::Selective) {
+            const CritereSelectif& c = m_.critere;
+            if (longueur < longueurFiltre_) return;
+            if (c.justeLeMot && longueur != longueurFiltre_) return;
+            if (c.referenceDonnee) {
+                if (d != c.sensReference) return;
+                if (c.ligneReference != -1 && LigneDe(s) != c.ligneReference) return;
+                if (c.colonneReference != -1 && ColonneDe(s) != c.colonneReference) return;
+            }
+        }
+        const int pas = PasDuSens(d);
+        int64_t produit = 1, somme = 0, transverses = 0;
+        int k = 0;
+        int8_t position[kTailleGrille];
+        int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
+        for (int j = 0; j < longueur; ++j) {
+            const Case& c = g_[s + j * pas];
+            if (c.MultMot == 0) return;  // outside the playing area: no placement
+            if (c.Occupee()) {
+                somme += c.Valeur;
+                continue;
+            }
+            produit *= c.MultMot;
+            const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * c.MultLettre;
+            somme += v;
+            int64_t perte = 0;
+            if (c.sens[d].Transverse) {
+                transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
+                perte = v * c.MultMot;
+            }
+            position[k] = int8_t(j);
+            valeur[k] = v;
+            perteTransverse[k] = perte;
+            ++k;
+        }
+        if (k > s_.regles.maxPlacees) return;
+        nbNouvelles_ = k;
+        total0_ = somme * produit + transverses;
+        for (int n = 0; n < k; ++n) {
+            perte_[n] = valeur[n] * produit + perteTransverse[n];
+            position_[n] = position[n];
+        }
+        pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
+
+        // The walk's own arrangement, in new-tile numbering.
+        const uint32_t jokersMot = g_[s].sens[d].Jokers;
+        uint32_t jokers = 0;
+        for (int n = 0; n < k; ++n)
+            if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
+        const int nbJokers = std::popcount(jokers);
+        const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
+        if (suivi) std::memset(emis_, 0, sizeof emis_);
+        suivi_ = suivi;
+        Emet(jokers);
+        if (!suivi) return;
+
+        // Moves of the jokers onto the other new tiles of their letters.
+        if (nbJokers > 0) {
+            char w[kTailleGrille + 1];
+            for (int j = 0; j < longueur; ++j) w[j] = mot_[j];
+            for (int n = 0; n < k; ++n)
+                if ((jokers >> n) & 1) w[position_[n]] = char(w[position_[n]] - 'A' + 'a');
+            for (int j = 0; j < longueur; ++j)
+                if (g_[s + j * pas].Occupee()) w[j] = char(w[j] | 0x80);
+            uint32_t marques = 0;
+            PlaceJokers(w, longueur, nbJokers, marques);
+        }
+        const int jokersTirage = cr_.dispo[0];
+        if (varianteAutorisee_ && jokersTirage > 0) {
+            // A word found without joker: the jokers replace real letters of new tiles.
+            if (nbJokers == 0) {
+                if (jokersTirage == 1) {
+                    for (int n = 0; n < k; ++n) Emet(1u << n);
+                } else {
+                    for (int n1 = 0; n1 < k; ++n1)
+                        for (int n2 = n1 + 1; n2 < k; ++n2) Emet(1u << n1 | 1u << n2);
+                }
+            }
+            // Every other arrangement the rack allows, fewest jokers first.
+            EmetLesAutres(std::min(jokersTirage, k), false);
+        } else if (nbJokers > 0) {
+            EmetLesAutres(nbJokers, true);
+        }
+    }
+
+    // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
+    // the following jokers being moved for each of its places. Board letters carry the high bit.
+    void PlaceJokers(char* w, int longueur, int nombre, uint32_t& marques) {
+        --nombre;
+        int p = -1;
+        for (int j = 0; j < longueur; ++j) {
+            if (EstMinuscule(w[j]) && !((marques >> j) & 1)) {
+                p = j;
+                break;
+            }
+        }
+        if (p < 0) return;
+        for (;;) {
+            if (nombre > 0) {
+                marques |= 1u << p;
+                PlaceJokers(w, longueur, nombre, marques);
+                marques &= ~(1u << p);
+            }
+            const char majuscule = char(w[p] - 'a' + 'A');
+            int q = -1;
+            for (int j = p - 1; j >= 0; --j) {
+                if (w[j] == majuscule) {
+                    q = j;
+                    break;
+                }
+            }
+            if (q < 0) return;
+            w[p] = majuscule;
+            w[q] = char(w[q] - 'A' + 'a');
+            uint32_t jokers = 0;
+            for (int n = 0; n < nbNouvelles_; ++n)
+                if (EstMinuscule(w[position_[n]])) jokers |= 1u << n;
+            Emet(jokers);
+            p = q;
+        }
+    }
+
+    // Arrangements of `taille` jokers or fewer (exactly the walk's need per letter when `exact`)
+    // not yet recorded, by number of jokers then in order of positions.
+    void EmetLesAutres(int taille, bool exact) {
+        const int k = nbNouvelles_;
+        int besoin[kNbLettres] = {};
+        for (int n = 0; n < k; ++n) ++besoin[mot_[position_[n]] - 'A' + 1];
+        uint32_t lettres = 0;  // letters that need jokers
+        for (int x = 1; x < kNbLettres; ++x) {
+            besoin[x] = std::max(0, besoin[x] - int(cr_.dispo[x]));
+            if (besoin[x] > 0) lettres |= 1u << x;
+        }
+        int totalBesoin = 0;
+        for (int x = 1; x < kNbLettres; ++x) totalBesoin += besoin[x];
+        const int premier = exact ? taille : std::max(1, totalBesoin);
+        for (int t = premier; t <= taille; ++t) {
+            int c[kMaxNouvelles];
+            for (int j = 0; j < t; ++j) c[j] = j;
+            for (;;) {
+                uint32_t jokers = 0;
+                int parLettre[kNbLettres] = {};
+                for (int j = 0; j < t; ++j) {
+                    jokers |= 1u << c[j];
+                    ++parLettre[mot_[position_[c[j]]] - 'A' + 1];
+                }
+                bool valide = true;
+                for (uint32_t x = lettres; x && valide; x &= x - 1) {
+                    const int lx = std::countr_zero(x);
+                    valide = exact ? parLettre[lx] == besoin[lx] : parLettre[lx] >= besoin[lx];
+                }
+                if (exact) {
+                    for (int x = 1; x < kNbLettres && valide; ++x)
+                        if (parLettre[x] != besoin[x]) valide = false;
+                }
+                if (valide) Emet(jokers);
+                int j = t - 1;
+                while (j >= 0 && c[j] == k - t + j) --j;
+                if (j < 0) break;
+                ++c[j];
+                for (int r = j + 1; r < t; ++r) c[r] = c[r - 1] + 1;
+            }
+        }
+    }
+
+    void Emet(uint32_t jokers) {
+        if (suivi_) {
+            if ((emis_[jokers >> 6] >> (jokers & 63)) & 1) return;
+            emis_[jokers >> 6] |= uint64_t(1) << (jokers & 63);
+        }
+        int64_t total = total0_;
+        uint32_t masque = 0;
+        for (uint32_t j = jokers; j; j &= j - 1) {
+            const int n = std::countr_zero(j);
+            total -= perte_[n];
+            masque |= 1u << position_[n];
+        }
+        pose_.jokers = masque;
+        pose_.total = total;
+        Enregistre(pose_);
+    }
+
+    void Enregistre(const Pose& p);
+
+    Moteur& m_;
+    Grille& g_;
+    TableAncres& a_;
+    ComptesRack& cr_;
+    Moteur::Session& s_;
+    const uint8_t* graphe_;
+    const int taille_;
+    const char* filtre_ = nullptr;
+    char majFiltre_[kTailleFiltreMot] = {};
+    int longueurFiltre_ = 0;
+    bool motBorne_ = false;  // no word longer than the filter
+    bool varianteAutorisee_ = true;
+
+    uint32_t lettresAncres_[2][kNbProfondeurs] = {};
+    uint32_t bitsTirage_ = 0;
+    uint32_t bitsJoker_ = 0;
+    char mot_[kTailleGrille + 2] = {};
+
+    // Placement being laid.
+    Pose pose_{};
+    int nbNouvelles_ = 0;
+    int64_t total0_ = 0;
+    int64_t perte_[kTailleGrille] = {};
+    int8_t position_[kTailleGrille] = {};
+    bool suivi_ = false;
+    uint64_t emis_[(1 << kMaxNouvelles) / 64] = {};
+};
+
+// What the scoring does with one placement once its total is known: the bonuses, the count, the
+// reachable score and the lists, by the kind of search.
+void Marcheur::Enregistre(const Pose& p) {
+    using Mode = Moteur::Session::Mode;
+    const ReglesScore& r = s_.regles;
+    if (p.nbPosees == 0) {
+        // A word lying whole on the board: only the board-words search keeps it, at 0 points.
+        if (s_.mode == Mode::Score && m_.scoreCible == 0) {
+            const Solution sol = Construit(p, 0, false, r, false);
+            if (s_.dedoublonne && s_.DejaVu(sol)) return;
+            ++*s_.compteur;
+            if (s_.Admet(0)) s_.Garde(sol);
+        }
+        return;
+    }
+    int64_t total = p.total;
+    bool bonus = false;
+    for (int b = 0; b < kNbBonus; ++b) {
+        if (r.bonusActif[b] && r.bonusLongueur[b] == p.nbPosees) {
+            total += r.bonusValeur[b];
+            bonus = true;
+        }
+    }
+    const int32_t score = Borne32(total);
+    switch (s_.mode) {
+    case Mode::Mot:
+    case Mode::Selective: {
+        if (s_.mode == Mode::Selective && !m_.critere.referenceDonnee && m_.scoreCible >= 0 && score != m_.scoreCible)
+            return;
+        const Solution sol = Construit(p, score, bonus, r, true);
+        if (s_.dedoublonne && s_.DejaVu(sol)) return;
+        ++*s_.compteur;
+        if (s_.Admet(score)) s_.Garde(sol);
+        return;
+    }
+    case Mode::Score: {
+        if (score != m_.scoreCible) return;
+        const Solution sol = Construit(p, score, bonus, r, false);
+        if (s_.dedoublonne && s_.DejaVu(sol)) return;
+        ++*s_.compteur;
+        if (s_.Admet(score)) s_.Garde(sol);
+        return;
+    }
+    case Mode::Coup:
+        break;
+    }
+    // A search of the move.
+    const bool aConstruire = s_.dedoublonne || s_.direct || m_.receveur || s_.Admet(score);
+    Solution sol;
+    if (aConstruire) {
+        sol = Construit(p, score, bonus, r, false);
+        if (s_.dedoublonne && s_.DejaVu(sol)) return;
+    }
+    ++*s_.compteur;
+    if (s_.testReliquat && m_.enTopDesTops && m_.avecReliquat) {
+        // Takes no more letters from the bag than the rack has free places.
+        int reste[kNbLettres];
+        std::memcpy(reste, s_.tirageCompte, sizeof reste);
+        const int pas = PasDuSens(p.sens);
+        const int depart = IndiceCase(p.ligne, p.colonne);
+        int posees = 0;
+        for (int j = 0; j < p.longueur; ++j) {
+            if (g_[depart + j * pas].Occupee()) continue;
+            ++posees;
+            const int x = ((p.jokers >> j) & 1) ? 0 : p.mot[j] - 'A' + 1;
+            if (reste[x] > 0) --reste[x];
+        }
+        int lettresRestantes = 0;
+        for (int x = 0; x < kNbLettres; ++x) lettresRestantes += reste[x];
+        if (r.tailleTirage - posees < lettresRestantes) return;
+    }
+    if ((m_.rechercheBenjamins || m_.rechercheProlongements) && m_.receveur) {
+        if (!m_.receveur->Recoit(sol, p.nbPosees)) return;
+    }
+    s_.scores->Marque(score);
+    if (s_.direct) {
+        // Ranking of equal tops: only while the list has a free slot, at a marker score.
+        if (s_.liste->Pleine()) return;
+        sol.score = 0xffff;
+        s_.liste->Insere(sol);
+        return;
+    }
+    if (s_.Admet(score)) s_.Garde(sol);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void ComptesRack::Vide() {
+    std::memset(dispo, 0, sizeof dispo);
+    std::memset(utilise, 0, sizeof utilise);
+}
+
+void ComptesRack::Ajoute(char lettre, int nombre) {
+    int x = -1;
+    if (lettre == kCarJoker) x = kIndexJoker;
+    else if (lettre >= 'A' && lettre <= 'Z') x = lettre - 'A' + 1;
+    if (x < 0) return;
+    dispo[x] = static_cast<uint8_t>(std::min(255, dispo[x] + nombre));
+}
+
+void ComptesRack::AjouteTirage(const char* tirage, int n) {
+    for (int i = 0; i < n && tirage[i]; ++i) Ajoute(tirage[i]);
+}
+
+Moteur::Moteur() : session_(std::make_unique<Session>()) {
+    for (Grille* g : {&grille}) {
+        for (Case& c : g->cases) {
+            for (auto& b : c.sens) std::memset(b.Suivant, kAucuneCase, sizeof b.Suivant);
+        }
+    }
+    VideAncres(ancres);
+    std::memset(ancres.AncresCourantes, kAucuneCase, sizeof ancres.AncresCourantes);
+}
+
+Moteur::~Moteur() = default;
+
+std::unique_ptr<Moteur> CreeMoteur() { return std::make_unique<Moteur>(); }
+
+void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac) {
+    comptes.Vide();
+    const ReglesScore regles = ReglesDe(partie);
+    comptes.AjouteTirage(partie.coups[coup].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
+    if (lettreSac >= 0 && lettreSac < kNbLettres) ++comptes.dispo[lettreSac];
+}
+
+void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage) {
+    Session& s = *session_;
+    s.ouverte = true;
+    s.cible = cible;
+    s.coup = coup;
+    s.regles = regles;
+    if (cible == Cible::Annexe) {
+        if (filtreMot[0]) s.mode = Session::Mode::Mot;
+        else if (rechercheSelective) s.mode = Session::Mode::Selective;
+        else s.mode = Session::Mode::Score;
+        s.liste = &listeAnnexe;
+        if (nbListeAnnexe < 0) nbListeAnnexe = 0;
+        s.compteur = &nbListeAnnexe;
+        s.scores = nullptr;
+    } else {
+        s.mode = Session::Mode::Coup;
+        ResultatsCoup& r = resultats[size_t(coup)];
+        s.liste = &r.solutions;
+        s.compteur = &r.nbPlacements;
+        s.scores = &r.scores;
+        r.scores.Agrandit(ScoreMaximal(grille, regles));
+    }
+    s.direct = cible == Cible::Coup && caseLimite >= 0;
+    s.testReliquat = tirage != nullptr;
+    std::memset(s.tirageCompte, 0, sizeof s.tirageCompte);
+    if (tirage) {
+        for (int i = 0; i < std::min(regles.LettresDuTirage(), kMaxLettresTirage) && tirage[i]; ++i) {
+            const char c = tirage[i];
+            if (c == kCarJoker) ++s.tirageCompte[0];
+            else if (c >= 'A' && c <= 'Z') ++s.tirageCompte[c - 'A' + 1];
+        }
+    }
+    s.dedoublonne = regles.septSurHuit;
+    std::fill(s.cles.begin(), s.cles.end(), CleSolution{});
+    s.nbCles = 0;
+    // The list's current content comes first among equal scores.
+    s.tampon.clear();
+    s.tampon.reserve(Session::kCapaciteTampon);
+    s.rang = 0;
+    s.seuilActif = false;
+    if (!s.direct) {
+        for (int i = 0; i < s.liste->nb; ++i) s.tampon.push_back({s.liste->slots[size_t(i)], s.rang++});
+        if (s.dedoublonne)
+            for (const auto& e : s.tampon) s.DejaVu(e.solution);
+        if (s.liste->Pleine()) {
+            s.seuilActif = true;
+            s.seuil = s.liste->slots[kNbSolutionsCoup - 1].score;
+        }
+    }
+}
+
+void Moteur::ParcoursGraphe(const uint8_t* graphe) {
+    if (!session_->ouverte || graphe == nullptr) return;
+    std::memset(comptes.utilise, 0, sizeof comptes.utilise);
+    Marcheur marcheur(*this, *session_, graphe);
+    marcheur.Lance();
+}
+
+void Moteur::FermeEnregistrement() {
+    Session& s = *session_;
+    if (!s.ouverte) return;
+    s.ouverte = false;
+    if (s.direct) return;
+    s.Compacte();
+    std::sort(s.tampon.begin(), s.tampon.end(), Session::Avant);
+    s.liste->Efface();
+    const size_t n = std::min<size_t>(s.tampon.size(), kNbSolutionsCoup);
+    for (size_t i = 0; i < n; ++i) s.liste->slots[i] = s.tampon[i].solution;
+    s.liste->nb = int32_t(n);
+    s.tampon.clear();
+}
+
+namespace {
+
+int LettresDansSac(const Partie& partie) {
+    int n = 0;
+    for (int x = 0; x < kNbLettres; ++x) n += partie.lettres[x].dansSac;
+    return n;
+}
+
+}  // namespace
+
+bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge) {
+    historique[size_t(coup)] = grille;
+    const ReglesScore regles = ReglesDe(partie);
+    ResultatsCoup& r = resultats[size_t(coup)];
+    r.Efface();
+    r.scores.Reinitialise(ScoreMaximal(grille, regles));
+    filtreMot[0] = 0;
+    rechercheSelective = false;
+    // Before the first move only the centre square counts as touching the board.
+    if (!grille[kCaseCentre].Occupee()) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    // The start squares depend on the board only; every pass of a "7 sur 8" search shares them.
+    CalculeAncrages(grille, ancres, regles.tailleTirage);
+    OuvreEnregistrement(Cible::Coup, coup, regles);
+    const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
+    if (septSurHuit) {
+        if (jauge) jauge->Montre(kNbLettres - 1);
+        for (int x = 0; x < kNbLettres; ++x) {
+            if (partie.lettres[x].dansSac == 0) continue;
+            if (jauge) jauge->Position(x);
+            RemplitComptes(partie, coup, x);
+            ParcoursGraphe(graphe);
+        }
+    } else {
+        RemplitComptes(partie, coup);
+        ParcoursGraphe(graphe);
+    }
+    FermeEnregistrement();
+    return septSurHuit;
+}
+
+void Moteur::RecalculeCoup(Partie& partie, int coup, const uint8_t* graphe) {
+    ChercheCoup(partie, coup, graphe, nullptr);
+}
+
+bool Moteur::RechercheCoup(Partie& partie, const ContexteRecherche& contexte) {
+    const int m = partie.coupCourant;
+    if (m < 0 || m >= kNbCoups) return false;
+    Coup& coup = partie.coups[m];
+    if (coup.cherche) return resultats[size_t(m)].nbPlacements > 0;
+    coup.indexChoisi = -1;
+    coup.joue = 0;
+    topDesTopsAffiche = false;
+    enTopDesTops = false;
+    const bool jaugeMontree = ChercheCoup(partie, m, contexte.graphe, contexte.jauge);
+    if (resultats[size_t(m)].nbPlacements == 0) {
+        if (jaugeMontree && contexte.jauge) contexte.jauge->Cache();
+        return false;
+    }
+    if (contexte.optimiseTops) contexte.optimiseTops(*this, partie);
+    MarqueMotsGraphe2(partie, m, contexte);
+    if (jaugeMontree && contexte.jauge) contexte.jauge->Cache();
+    coup.cherche = 1;
+    return true;
+}
+
+void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
+    const int m = partie.coupCourant;
+    if (m < 0 || m >= kNbCoups) return;
+    enTopDesTops = true;
+    // The move's own results wait aside, reachable scores included.
+    sauvegardeTop = resultats[size_t(m)];
+    coupSauve = m;
+    const ReglesScore regles = ReglesDe(partie);
+    ResultatsCoup& r = resultats[size_t(m)];
+    r.Efface();
+    r.scores.Reinitialise(ScoreMaximal(grille, regles));
+    filtreMot[0] = 0;
+    rechercheSelective = false;
+    if (!grille[kCaseCentre].Occupee()) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    CalculeAncrages(grille, ancres, regles.tailleTirage);
+    comptes.Vide();
+    comptes.AjouteTirage(partie.coups[m].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
+    for (int x = 0; x < kNbLettres; ++x) comptes.dispo[x] = uint8_t(std::min(255, comptes.dispo[x] + partie.lettres[x].dansSac));
+    OuvreEnregistrement(Cible::Coup, m, regles, partie.coups[m].tirage);
+    ParcoursGraphe(contexte.graphe);
+    FermeEnregistrement();
+    topDesTopsAffiche = true;
+    MarqueMotsGraphe2(partie, m, contexte);
+}
+
+void Moteur::RestaureApresTopDesTops() {
+    if (coupSauve >= 0) resultats[size_t(coupSauve)] = sauvegardeTop;
+    coupSauve = -1;
+    topDesTopsAffiche = false;
+}
+
+void Moteur::MarqueMotsGraphe2(const Partie& partie, int coup, const ContexteRecherche& contexte) {
+    const bool actif = contexte.etoile && contexte.graphe2 != nullptr && !topDesTopsAffiche && caseLimite < 0 &&
+                       (partie.typeListe == 0 || partie.typeListe == 1);
+    zozodurad::MarqueMotsGraphe2(grille, resultats[size_t(coup)].solutions, actif, contexte.graphe2);
+}
+
+}  // namespace zozodurad

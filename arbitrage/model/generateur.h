@@ -1,0 +1,158 @@
+#pragma once
+// The move generator: every legal placement of a rack on the board, with every way of using the
+// jokers, scored and recorded in the move's results (count, reachable scores, 500 best).
+//
+// One depth-first walk of the word graph tries each prefix at once against every start square of
+// both directions (TableAncres), so that a prefix that fits nowhere is dropped early.
+//
+// Order of discovery, which decides the order of equal scores in the lists: prefixes in graph
+// order (alphabetical), depth first; for each prefix, across before down; within a direction the
+// start squares whose first constraint is a tile at this depth (letter lists), then the squares
+// still alive from the shorter prefix (current lists), then those whose first constraint is an
+// empty cross-checked square at this depth (length lists); inside a list, chain order. A freshly
+// built list holds the squares of the last line first, each line's squares from its start
+// onwards; squares carried to the next depth are appended at the end. For one placement, the
+// arrangement of jokers the walk found comes first, then the other arrangements (see PoseMot in
+// generateur.cpp).
+//
+// All the engine's state lives in one Moteur (about 1 MB: allocate it on the heap). Functions take
+// the game record and the search context as arguments.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "arbitrage/model/grille.h"
+#include "arbitrage/model/partie.h"
+#include "arbitrage/model/points.h"
+
+namespace zozodurad {
+
+// The wait panel's gauge, shown during a "7 sur 8" search (one step per letter kind of the bag).
+class Jauge {
+public:
+    virtual ~Jauge() = default;
+    virtual void Montre(int maximum) = 0;
+    virtual void Position(int valeur) = 0;
+    virtual void Cache() = 0;
+};
+
+// Letter counts of the walk: index 0 the joker, 1..26 A..Z. `utilise` counts the letters of the
+// current prefix, board letters included.
+struct ComptesRack {
+    uint8_t dispo[kNbLettres] = {};
+    uint8_t utilise[kNbLettres] = {};
+
+    void Vide();
+    // 'A'..'Z', or '?' for a joker; anything else is ignored.
+    void Ajoute(char lettre, int nombre = 1);
+    // The first n places of a rack (a zero ends it early).
+    void AjouteTirage(const char* tirage, int n);
+};
+
+// Filters of the claim search on a typed prefix.
+struct CritereSelectif {
+    char prefixe[kTailleFiltreMot] = {};  // upper case
+    int longueurPrefixe = 0;
+    bool justeLeMot = false;              // only words of exactly longueurPrefixe letters
+    bool referenceDonnee = false;
+    int sensReference = 0;                // 0 across, 1 down
+    int ligneReference = -1;              // -1: any
+    int colonneReference = -1;            // -1: any
+};
+
+class Moteur;
+
+// Receives the placements of an extension or benjamin search instead of the lists. Returns true
+// when the placement must still go through the ordinary recording.
+class ReceveurProlongements {
+public:
+    virtual ~ReceveurProlongements() = default;
+    virtual bool Recoit(const Solution& solution, int nbPosees) = 0;
+};
+
+struct ContexteRecherche {
+    const uint8_t* graphe = nullptr;   // node 0 of the word graph
+    const uint8_t* graphe2 = nullptr;  // node 0 of the second graph (new words), may be null
+    bool etoile = false;               // display option: mark the words of the second graph
+    Jauge* jauge = nullptr;
+    // Ranks the equal tops once a move's search has found placements (may be empty).
+    std::function<void(Moteur&, Partie&)> optimiseTops;
+};
+
+class Moteur {
+public:
+    Moteur();
+    ~Moteur();
+
+    // --- Searches of a move
+
+    // Searches the current move: fills its results, then ranks the equal tops and marks the words
+    // of the second graph. Nothing when the move is already marked searched. Returns whether the
+    // move has placements; with none the move stays unsearched.
+    bool RechercheCoup(Partie& partie, const ContexteRecherche& contexte);
+
+    // Searches the current move with the rack plus every tile left in the bag. The move's own
+    // results (list, count and reachable scores) are kept aside until RestaureApresTopDesTops.
+    void TopDesTops(Partie& partie, const ContexteRecherche& contexte);
+    // The choice window closed: the move gets back its own results.
+    void RestaureApresTopDesTops();
+
+    // Replays one move's search during the replay of a saved game (no ranking, no marks).
+    void RecalculeCoup(Partie& partie, int coup, const uint8_t* graphe);
+
+    // --- The walk, for the searches built on it (word, score, claim, extensions)
+
+    enum class Cible { Coup, Annexe };
+    // Opens a recording session: the placements of the following walks go to the move's results
+    // (Cible::Coup) or to the second list, with the filters set in this object. `tirage`: the
+    // rack, for the top-of-tops remainder test.
+    void OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage = nullptr);
+    // One walk over the current board, start squares and rack counts.
+    void ParcoursGraphe(const uint8_t* graphe);
+    // Closes the session: the lists get their final order.
+    void FermeEnregistrement();
+
+    // Fills the rack counts for a move: the rack letters used by the search (rack size, one less
+    // in "7 sur 8"), plus one tile of `lettreSac` (0 joker, 1..26) when it is not negative.
+    void RemplitComptes(const Partie& partie, int coup, int lettreSac = -1);
+
+    // --- State
+    Grille grille;
+    HistoriqueGrilles historique;
+    TableAncres ancres;
+    ComptesRack comptes;
+    std::array<ResultatsCoup, kNbCoups> resultats;
+
+    ListeSolutions listeAnnexe;
+    int32_t nbListeAnnexe = -1;      // -1 while no word/score/claim search has run
+    int32_t scoreCible = -1;         // >= 0: record in the second list only this score
+    char filtreMot[kTailleFiltreMot] = {};  // set: only this word (any case) is scored
+    bool rechercheSelective = false; // claim search on a typed prefix (critere)
+    CritereSelectif critere;
+    int caseLimite = -1;             // square index; a word is laid only when it ends after it
+    bool rechercheBenjamins = false;
+    bool rechercheProlongements = false;
+    bool enTopDesTops = false;
+    bool avecReliquat = false;
+    bool topDesTopsAffiche = false;
+    ReceveurProlongements* receveur = nullptr;
+
+    // Results of the move kept aside while a top of tops replaces them.
+    ResultatsCoup sauvegardeTop;
+    int coupSauve = -1;
+
+    struct Session;  // recording state of the current session (generateur.cpp)
+
+private:
+    // Steps shared by the searches of a move; true when the gauge was shown.
+    bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge);
+    void MarqueMotsGraphe2(const Partie& partie, int coup, const ContexteRecherche& contexte);
+
+    std::unique_ptr<Session> session_;
+};
+
+// The engine's state for one game, allocated on the heap.
+std::unique_ptr<Moteur> CreeMoteur();
+
+}  // namespace zozodurad

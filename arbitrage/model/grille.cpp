@@ -1,0 +1,218 @@
+#include "arbitrage/model/grille.h"
+
+#include <cstring>
+
+#include "outils/graphe.h"
+
+namespace zozodurad {
+
+void VideGrille(Grille& grille, const uint8_t (&primes)[kTailleGrille][kTailleGrille][2]) {
+    for (int l = 0; l < kTailleGrille; ++l) {
+        for (int c = 0; c < kTailleGrille; ++c) {
+            Case& k = grille(l, c);
+            k.Lettre = kCaseVide;
+            k.MultLettre = primes[c][l][0];
+            k.MultMot = primes[c][l][1];
+            k.NumCoup = kAucunCoup;
+            for (auto& b : k.sens) {
+                b.Masque = kMasqueLibre;
+                b.SommeTransverse = 0;
+                b.Transverse = 0;
+                b.Jokers = 0;
+            }
+        }
+    }
+}
+
+void PoseTuile(Grille& grille, int ligne, int colonne, char lettre, int8_t valeur, uint8_t numCoup) {
+    Case& k = grille(ligne, colonne);
+    k.Lettre = lettre;
+    k.Valeur = valeur;
+    k.NumCoup = numCoup;
+    k.sens[0].Masque = 0;
+    k.sens[1].Masque = 0;
+}
+
+void VideAncres(TableAncres& ancres) {
+    std::memset(ancres.AncresLettre, kAucuneCase, sizeof ancres.AncresLettre);
+    std::memset(ancres.AncresLongueur, kAucuneCase, sizeof ancres.AncresLongueur);
+    std::memset(ancres.QueuesLongueur, kAucuneCase, sizeof ancres.QueuesLongueur);
+}
+
+void PrepareRecherche(Grille& grille, TableAncres& ancres, int tailleTirage) {
+    grille[kCaseCentre].sens[kHorizontal].Masque = kMasqueCentre;
+    ancres.ProfondeurMax = static_cast<uint8_t>(tailleTirage > 0 ? tailleTirage - 1 : 0);
+}
+
+uint8_t LongueurMax(const Grille& grille, int indice, int sens, int tailleTirage) {
+    const int pas = PasDuSens(sens);
+    int pos = sens == kHorizontal ? ColonneDe(indice) : LigneDe(indice);
+    int n = 0;
+    int vides = 0;
+    for (; pos < kTailleGrille; ++pos, indice += pas) {
+        if (!grille[indice].Occupee()) {
+            if (++vides > tailleTirage) break;
+        }
+        ++n;
+    }
+    return static_cast<uint8_t>(n);
+}
+
+void ClasseDepart(Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
+                  int tailleTirage) {
+    Case& k = grille[indice];
+    Case::Bloc& bloc = k.sens[sens];
+    if (k.Occupee()) {
+        c = 0;
+        b = 0;
+    } else if (bloc.Masque == 0) {
+        c = 15;
+        b = 15;
+    } else if (bloc.Masque != kMasqueLibre) {
+        b = 0;
+    }
+    if (!(b < tailleTirage || c == tailleTirage)) return;
+    const uint8_t ici = static_cast<uint8_t>(indice);
+    if (b == c) {
+        uint8_t& tete = ancres.AncresLettre[sens][c][lettre - 'A'];
+        bloc.Suivant[c] = tete;
+        tete = ici;
+    } else {
+        uint8_t& tete = ancres.AncresLongueur[sens][b];
+        if (tete == kAucuneCase) ancres.QueuesLongueur[sens][b] = ici;
+        bloc.Suivant[b] = tete;
+        tete = ici;
+    }
+    bloc.LongMax = LongueurMax(grille, indice, sens, tailleTirage);
+    if (b > ancres.ProfondeurMax) ancres.ProfondeurMax = static_cast<uint8_t>(b);
+}
+
+void CalculeAncrages(Grille& grille, TableAncres& ancres, int tailleTirage) {
+    VideAncres(ancres);
+    ancres.ProfondeurMax = 0;
+    // The current letter is only read for lists of depth below 15, which always come from a tile
+    // of the same line, so it is not cleared between lines.
+    char lettre = 'A';
+    for (int sens = 0; sens < 2; ++sens) {
+        const int pas = PasDuSens(sens);
+        for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
+            int c = 15, b = 15;
+            for (int pos = kTailleGrille - 1; pos >= 0; --pos) {
+                const int indice = sens == kHorizontal ? IndiceCase(ligne, pos) : IndiceCase(pos, ligne);
+                if (grille[indice].Occupee()) lettre = grille[indice].Lettre;
+                // A word cannot start right after a tile.
+                if (!(pos > 0 && grille[indice - pas].Occupee()))
+                    ClasseDepart(grille, ancres, indice, sens, lettre, c, b, tailleTirage);
+                ++c;
+                ++b;
+            }
+        }
+    }
+}
+
+void AncragesDuMot(Grille& grille, TableAncres& ancres, const Solution& solution, int tailleTirage) {
+    VideAncres(ancres);
+    ancres.ProfondeurMax = 0;
+    const int sens = solution.direction == kHorizontal ? kHorizontal : kVertical;
+    const int pas = PasDuSens(sens);
+    int pos = sens == kHorizontal ? solution.colonne : solution.ligne;
+    int indice = IndiceCase(solution.ligne, solution.colonne);
+    int c = 0, b = 0;
+    char lettre = 'A';
+    for (; pos >= 0; --pos, indice -= pas) {
+        if (grille[indice].Occupee()) lettre = grille[indice].Lettre;
+        if (!(pos > 0 && grille[indice - pas].Occupee()))
+            ClasseDepart(grille, ancres, indice, sens, lettre, c, b, tailleTirage);
+        ++c;
+        ++b;
+    }
+}
+
+namespace {
+
+// The text of the run through an empty square in one line (a space for the square itself), and
+// the sum of its tiles' values; returns the text's length.
+int TexteTransverse(const Grille& grille, int indice, int pas, int pos, char* texte, int& somme) {
+    int debut = indice;
+    int p = pos;
+    while (p > 0 && grille[debut - pas].Occupee()) {
+        debut -= pas;
+        --p;
+    }
+    int n = 0;
+    somme = 0;
+    for (int i = debut; p < kTailleGrille; i += pas, ++p) {
+        if (i == indice) {
+            texte[n++] = kCaseVide;
+        } else if (grille[i].Occupee()) {
+            texte[n++] = grille[i].Lettre;
+            somme += grille[i].Valeur;
+        } else if (i > indice) {
+            break;
+        }
+    }
+    texte[n] = 0;
+    return n;
+}
+
+}  // namespace
+
+void CalculeMasque(Grille& grille, int ligne, int colonne, const uint8_t* graphe) {
+    if (ligne < 0 || ligne >= kTailleGrille || colonne < 0 || colonne >= kTailleGrille) return;
+    const int indice = IndiceCase(ligne, colonne);
+    Case& k = grille[indice];
+    if (k.Occupee()) return;
+    // The across mask tests the vertical word through the square, and the other way round.
+    for (int sens = 0; sens < 2; ++sens) {
+        const int pasTransverse = PasDuSens(1 - sens);
+        const int pos = sens == kHorizontal ? ligne : colonne;
+        char texte[kTailleGrille + 1];
+        int somme = 0;
+        const int n = TexteTransverse(grille, indice, pasTransverse, pos, texte, somme);
+        Case::Bloc& bloc = k.sens[sens];
+        bloc.SommeTransverse = static_cast<int16_t>(somme);
+        bloc.Transverse = n >= 2;
+        if (n < 2) {
+            bloc.Masque = kMasqueLibre;
+            continue;
+        }
+        char* trou = static_cast<char*>(std::memchr(texte, kCaseVide, static_cast<size_t>(n)));
+        uint32_t masque = 0;
+        for (int l = 0; l < 26; ++l) {
+            *trou = static_cast<char>('A' + l);
+            if (graphe::MotExistant(texte, graphe, graphe)) masque |= 1u << l;
+        }
+        // Every letter fits: still a square that touches the board.
+        bloc.Masque = masque == kMasqueLibre ? kMasqueCentre : masque;
+    }
+}
+
+void MajMasques(Grille& grille, const Solution& solution, const uint8_t* graphe) {
+    const bool horizontal = solution.direction == kHorizontal;
+    const int dl = horizontal ? 0 : 1;
+    const int dc = horizontal ? 1 : 0;
+    const int longueur = static_cast<int>(strnlen(solution.mot, kTailleMotSolution));
+    const int l0 = solution.ligne, c0 = solution.colonne;
+    CalculeMasque(grille, l0 - dl, c0 - dc, graphe);
+    CalculeMasque(grille, l0 + dl * longueur, c0 + dc * longueur, graphe);
+    for (int i = 0; i < longueur; ++i) {
+        const int l = l0 + dl * i, c = c0 + dc * i;
+        if (l >= kTailleGrille || c >= kTailleGrille) break;
+        // Perpendicular line: the nearest empty square on each side, past contiguous tiles.
+        for (int cote = -1; cote <= 1; cote += 2) {
+            int lp = l + cote * dc, cp = c + cote * dl;
+            while (lp >= 0 && lp < kTailleGrille && cp >= 0 && cp < kTailleGrille && grille(lp, cp).Occupee()) {
+                lp += cote * dc;
+                cp += cote * dl;
+            }
+            CalculeMasque(grille, lp, cp, graphe);
+        }
+    }
+}
+
+void RecalculeTousMasques(Grille& grille, const uint8_t* graphe) {
+    for (int l = 0; l < kTailleGrille; ++l)
+        for (int c = 0; c < kTailleGrille; ++c) CalculeMasque(grille, l, c, graphe);
+}
+
+}  // namespace zozodurad

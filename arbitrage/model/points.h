@@ -1,0 +1,111 @@
+#pragma once
+// Scoring of a placement and the stores it is recorded in: the move's solution list (500 best in
+// descending score, equal scores in the order they were found), its placement count and its set of
+// reachable scores, and the second list used by the word, score and claim searches.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "arbitrage/model/grille.h"
+#include "arbitrage/model/partie.h"
+
+namespace zozodurad {
+
+inline constexpr int kTailleFiltreMot = 22;
+
+// What scoring needs of the game record.
+struct ReglesScore {
+    int tailleTirage = 7;
+    int maxPlacees = 7;
+    bool bonusActif[kNbBonus] = {true, false, false};
+    int bonusLongueur[kNbBonus] = {7, 0, 0};
+    int bonusValeur[kNbBonus] = {50, 0, 0};
+    bool partieJoker = false;
+    bool septSurHuit = false;
+    int8_t valeurs[kNbLettres] = {};   // 0 the joker, 1..26 A..Z
+    uint8_t dansSac[kNbLettres] = {};  // tiles still in the bag
+
+    int Valeur(char majuscule) const { return valeurs[majuscule - 'A' + 1]; }
+    // Letters of the rack that the search uses: one less in a "7 sur 8" game, whose last letter
+    // is tried from the bag.
+    int LettresDuTirage() const { return septSurHuit ? tailleTirage - 1 : tailleTirage; }
+};
+
+ReglesScore ReglesDe(const Partie& partie);
+
+// The set of scores that some placement of a move reaches. Sized for the highest score the board
+// and the rules allow (ScoreMaximal), so no reachable score is ever left out, whatever its size.
+class ScoresAtteignables {
+public:
+    // Empties the set and makes room for scores 0..borne.
+    void Reinitialise(int32_t borne);
+    void Efface();
+    // Makes room for scores up to borne, keeping the scores already marked.
+    void Agrandit(int32_t borne);
+    void Marque(int32_t score) {
+        if (score >= 0 && score <= borne_) bits_[size_t(score) >> 6] |= uint64_t(1) << (score & 63);
+    }
+    bool Contient(int32_t score) const {
+        return score >= 0 && score <= borne_ && ((bits_[size_t(score) >> 6] >> (score & 63)) & 1) != 0;
+    }
+    // Highest score the set can hold (-1 before the first search).
+    int32_t Borne() const { return borne_; }
+    bool Vide() const;
+
+private:
+    std::vector<uint64_t> bits_;
+    int32_t borne_ = -1;
+};
+
+// An upper bound of any placement's score on this board under these rules (premium squares,
+// letter values, cross words, bonuses), capped at kScoreMaximalRetenu.
+inline constexpr int32_t kScoreMaximalRetenu = 1 << 22;
+int32_t ScoreMaximal(const Grille& grille, const ReglesScore& regles);
+
+// A list of at most 500 solutions in descending score; equal scores keep the order in which they
+// were recorded. `nb` slots are filled; the others hold score -1 and an empty word. A filled slot
+// may itself hold -1 or less (signed bonuses), so emptiness is told by `nb`, never by the score.
+struct ListeSolutions {
+    std::array<Solution, kNbSolutionsCoup> slots;
+    int32_t nb = 0;
+
+    ListeSolutions() { Efface(); }
+    void Efface();
+    bool Pleine() const { return nb >= kNbSolutionsCoup; }
+    const Solution& operator[](int i) const { return slots[size_t(i)]; }
+    // Whether a score would enter the list now: a free slot, or better than the last one.
+    bool Admet(int32_t score) const { return !Pleine() || score > slots[kNbSolutionsCoup - 1].score; }
+    // Sorted insert after the last slot of higher or equal score; the 500th slot falls off.
+    // False when the score does not enter.
+    bool Insere(const Solution& solution);
+    // The slot of equal score holding the same word (exact bytes), row, column and direction, or -1.
+    int ChercheDoublon(const Solution& solution) const;
+};
+
+// One move's results.
+struct ResultatsCoup {
+    ListeSolutions solutions;
+    int32_t nbPlacements = 0;
+    ScoresAtteignables scores;
+
+    void Efface() {
+        solutions.Efface();
+        nbPlacements = 0;
+        scores.Efface();
+    }
+};
+
+// The word with its jokers: upper case, a joker letter in lower case, except in a joker game
+// while a tile of that letter is still in the bag (toujoursMinuscule overrides the exception).
+void EcritMotJokers(char* mot, int longueur, uint32_t masqueJoker, const ReglesScore& regles,
+                    bool toujoursMinuscule);
+
+// The score of one placement by the rules, independent of the generator: walks the word's squares,
+// counts the new tiles (nbPosees), adds the cross words and the bonuses (bonus set when one
+// applied). Returns false for a void placement (a square outside the playing area). Used by the
+// tests and by callers that score a solution typed by hand.
+bool ScorePlacement(const Grille& grille, const ReglesScore& regles, int direction, int ligne, int colonne,
+                    const char* motMajuscule, int longueur, uint32_t masqueJoker, int32_t& score,
+                    int& nbPosees, bool& bonus);
+
+}  // namespace zozodurad
