@@ -1,0 +1,77 @@
+#pragma once
+// The dictionary consultation window: a word typed letter by letter, its completions from the
+// word graph, its definitions with their cross-references, the pages of every definition in file
+// order, and the conjugation of a verb line. It works on the graph, the index, the list kind and
+// the sound-off flag handed over with PasseVariable, and on the definition files of "Razuvir/"
+// in the current folder. The logic is in consultation.h; this class only wires it to controls.
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "outils/definitions.h"
+#include "outils/fenetres/consultation.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+class TDicLXD : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TDicLXD(QWidget* parent = nullptr);
+
+    // "Kalimbor 7 LXD 8 - Consultation de " and the word list consulted.
+    static QString Legende();
+
+    int TaillePage() const { return taillePage_; }
+    int32_t NombreTextes() const { return nbTextes_; }
+    const std::vector<consultation::LigneConsultee>& Lignes() const { return lignes_; }
+    const std::string& Prefixe() const { return prefixe_; }
+    const std::string& DernierMot() const { return dernierMot_; }
+
+    // Handlers, named after their control and event.
+    void BoxSaisieKeyPress(QKeyEvent* touche);
+    void BValideDicoClick();
+    void SBAvantClick();
+    void SBApresClick();
+    void SBApprofondirClick();
+    void BConjugueClick();
+    void BConjugue2Click();
+    void BoiteDefClick();
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Completion();
+    void Validation();
+    void AffichePage(int32_t debut);
+    void AfficheDefinitions(int32_t numero);
+    void RemplitListe();
+    void MajBoutonsConjugaison();
+    void Redimensionne();
+
+    QComboBox* BoxSaisie;
+    QListWidget* BoiteDef;
+    QPushButton* BConjugue;
+    QPushButton* BConjugue2;
+    QPushButton* BFermeDef;
+    QPushButton* BValideDico;
+    QToolButton* SBAvant;
+    QToolButton* SBApres;
+    QFrame* CacheOeil;
+    QToolButton* SBApprofondir;
+
+    definitions::SourceDefinitions source_;
+    std::string prefixe_;
+    std::string dernierMot_;
+    int taillePage_ = 0;
+    int32_t nbTextes_ = 0;
+    std::vector<consultation::LigneConsultee> lignes_;
+    consultation::BoutonsConjugaison cible_;
+};
