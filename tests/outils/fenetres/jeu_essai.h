@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <array>
@@ -43,7 +44,7 @@ inline std::vector<std::string> Textes() {
         W("*AMI, E* n. et adj. Personne que l'on +aime+."),      // 4
         W("*BOUT* n.m. Extrémité."),                             // 5
         W("*BOUTER* v. Chasser. *1234*"),                        // 6
-        W("*LEVER* v. Mettre plus haut. *10*"),                  // 7
+        W("*LEVER* v. Mettre plus haut. *11*"),                  // 7
         W("*ZYTHUM* n.m. Bière de l'#Égypte ancienne."),          // 8
         W("*UBAC* n.m. Versant à l'ombre."),                     // 9
         W("*ÉTÉ* p.p. de >être."),                               // 10
@@ -92,17 +93,18 @@ inline conjugaison::FicheConjugaison Modele(const std::string& titre, const std:
     return f;
 }
 
-// Tables 1 (aimer), 10 (lever, with an open e), 12, 34 and 147: the others are empty records.
+// Tables 1 (aimer), 11 (lever, the open-e model), 12 (two spellings at je), 34 and 147: the
+// others are empty records.
 inline std::vector<uint8_t> FichierConjugaison() {
     using conjugaison::FicheConjugaison;
     std::vector<uint8_t> octets;
     for (uint32_t n = 1; n <= 147; ++n) {
         FicheConjugaison f;
         if (n == 1) f = Modele("1 : AIMER", "aim", "aimer", 2, {"aime", "aimes", "aime", "aimons", "aimez", "aiment"});
-        if (n == 10)
-            f = Modele("10 : LEVER", "lev", "lever", 2,
+        if (n == 11)
+            f = Modele("11 : LEVER", "lev", "lever", 2,
                        {W("lève"), W("lèves"), W("lève"), "levons", "levez", W("lèvent")});
-        if (n == 12) f = Modele("12 : PELER", "pel", "peler", 2, {W("pèle"), W("pèles"), W("pèle"), "pelons", "pelez", W("pèlent")});
+        if (n == 12) f = Modele("12 : PELER", "pel", "peler", 2, {W("pèle_pelle"), W("pèles"), W("pèle"), "pelons", "pelez", W("pèlent")});
         if (n == 34) f = Modele("34 : REVOULOIR", "revoul", "revouloir", 4, {"reveux", "reveux", "reveut", "revoulons", "revoulez", "reveulent"});
         if (n == 147) f = Modele("147 : RECROITRE", "recro", "recroitre", 4, {"recrois", "recrois", "recroit", "recroissons", "recroissez", "recroissent"});
         const auto s = conjugaison::EncodeFiche(f, n - 1);
@@ -121,6 +123,25 @@ inline void RemetLaBibliotheque() {
     etat.FixeFormeCherchee("");
     etat.FixeVerbe("");
     etat.lignesDefinition.fill(std::string());
+}
+
+// Controls of a window, by their names.
+template <typename T>
+T* Controle(const QWidget* fenetre, const char* nom) {
+    T* c = fenetre->findChild<T*>(QString::fromLatin1(nom));
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+}
+
+// Types text into a widget key by key, as a person would (any character, accents included).
+inline void Tape(QWidget* cible, const QString& texte) {
+    for (QChar c : texte) {
+        const int touche = c.isLetter() && c.unicode() < 0x80 ? c.toUpper().unicode() : c.isDigit() ? c.unicode() : 0;
+        QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(cible, &appui);
+        QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(cible, &relache);
+    }
 }
 
 // The install folder, made current for the test's lifetime, with the graph handed over.

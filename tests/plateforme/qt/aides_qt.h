@@ -17,11 +17,15 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
+
+// Readable QStrings in the messages of failed checks.
+inline void PrintTo(const QString& texte, std::ostream* sortie) { *sortie << '"' << texte.toStdString() << '"'; }
 
 namespace essais_qt {
 
@@ -31,7 +35,15 @@ inline QApplication& Application() {
     static char nom[] = "essais";
     static char* argv[] = {nom, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        // The offscreen platform says at every window that it cannot raise or grab: noise.
+        static const QtMessageHandler precedent = qInstallMessageHandler(nullptr);
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+            if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+            precedent(type, contexte, message);
+        });
+        return new QApplication(argc, argv);
+    }();
     return *app;
 }
 

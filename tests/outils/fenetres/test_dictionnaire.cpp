@@ -1,0 +1,239 @@
+// The dictionary consultation window, driven through its controls while ConsultLXD runs.
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cstdio>
+
+#include "jeu_essai.h"
+#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/fenetre_conjugaison.h"
+#include "outils/fenetres/ligne_definition.h"
+#include "outils/fenetres/ruriva_fenetres.h"
+
+namespace {
+
+using essais_fenetres::Controle;
+using essais_fenetres::Tape;
+
+class Dictionnaire : public essais_fenetres::JeuEssai {
+protected:
+    // Runs `test` on the open window, then closes it; checks that the pointer is cleared after.
+    void Consulte(const std::function<void(TDicLXD&)>& test) {
+        bool vue = false;
+        essais_qt::PendantModal([&] {
+            ASSERT_NE(DicLXD, nullptr);
+            vue = true;
+            TDicLXD& d = *DicLXD;
+            box_ = Controle<QComboBox>(&d, "BoxSaisie");
+            saisie_ = box_->lineEdit();
+            liste_ = Controle<QListWidget>(&d, "BoiteDef");
+            test(d);
+            if (DicLXD != nullptr) DicLXD->close();
+        });
+        ConsultLXD();
+        EXPECT_TRUE(vue);
+        EXPECT_EQ(DicLXD, nullptr);
+    }
+    std::vector<QString> Elements() const {
+        std::vector<QString> e;
+        for (int i = 0; i < box_->count(); ++i) e.push_back(box_->itemText(i));
+        return e;
+    }
+    std::vector<int32_t> Textes(const TDicLXD& d) const {
+        std::vector<int32_t> t;
+        for (const auto& l : d.Lignes()) t.push_back(l.texte);
+        return t;
+    }
+    void Touche(QWidget* w, Qt::Key k) { QTest::keyClick(w, k); }
+
+    QComboBox* box_ = nullptr;
+    QLineEdit* saisie_ = nullptr;
+    QListWidget* liste_ = nullptr;
+};
+
+TEST_F(Dictionnaire, SaisieCompletionsEtDefinitions) {
+    Consulte([&](TDicLXD& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Kalimbor 7 LXD 8 - Consultation de la liste LXD 8"));
+        EXPECT_TRUE(d.isMaximized());
+        EXPECT_EQ(d.NombreTextes(), essais_fenetres::kNbTextes);
+
+        // Letters list the completions; the key itself never reaches the box.
+        Tape(saisie_, "bou");
+        EXPECT_EQ(Elements(), (std::vector<QString>{"BOUT", "BOUTE", "BOUTER"}));
+        EXPECT_EQ(saisie_->text(), "BOU");
+        EXPECT_EQ(saisie_->cursorPosition(), 3);
+        EXPECT_EQ(box_->maxVisibleItems(), 3);
+        Touche(saisie_, Qt::Key_Backspace);
+        EXPECT_EQ(saisie_->text(), "BO");
+        Tape(saisie_, "UT");
+        Touche(saisie_, Qt::Key_Return);
+        ASSERT_EQ(liste_->count(), 1);
+        EXPECT_EQ(liste_->item(0)->text(), QStringLiteral("BOUT n.m. Extrémité."));
+        EXPECT_EQ(liste_->currentRow(), 0);
+        EXPECT_TRUE(Controle<QFrame>(&d, "CacheOeil")->isVisible());
+        EXPECT_EQ(saisie_->text(), "");
+        EXPECT_EQ(d.DernierMot(), "BOUT");
+
+        // One letter lists nothing here (no word begins with Z A) and is taken off the prefix;
+        // the next letter makes a single completion, which shows its definition at once.
+        Tape(saisie_, "z");
+        EXPECT_EQ(box_->count(), 0);
+        EXPECT_EQ(d.Prefixe(), "");
+        Tape(saisie_, "y");
+        EXPECT_EQ(Textes(d), std::vector<int32_t>{7});
+        EXPECT_EQ(liste_->item(0)->text(), QStringLiteral("ZYTHUM n.m. Bière de l'Égypte ancienne."));
+
+        // A cross-reference brings the one definition of the referenced word that names it.
+        Tape(saisie_, "allez");
+        EXPECT_EQ(Textes(d), (std::vector<int32_t>{1, 0}));
+        EXPECT_EQ(liste_->item(0)->text(), QStringLiteral("ALLEZ forme de → aller."));
+
+        // An unknown word shows nothing new; a single character clears the entry.
+        Tape(saisie_, "al");
+        Touche(saisie_, Qt::Key_Return);
+        EXPECT_EQ(Textes(d), (std::vector<int32_t>{1, 0})) << "AL is no word";
+        EXPECT_EQ(saisie_->text(), "");
+        saisie_->setText("B");
+        Controle<QPushButton>(&d, "BValideDico")->click();
+        EXPECT_EQ(saisie_->text(), "");
+        EXPECT_EQ(d.DernierMot(), "");
+    });
+}
+
+TEST_F(Dictionnaire, TouchesRefuseesEtAccents) {
+    struct Cas {
+        char sansSon;
+        size_t sons;
+    } cas[] = {{0, 2}, {1, 0}};
+    for (const Cas& c : cas) {
+        Passe(c.sansSon);
+        essais_qt::SonsEnregistres sons;
+        Consulte([&](TDicLXD&) {
+            Tape(saisie_, "u");
+            ASSERT_EQ(box_->count(), 4);
+            Tape(saisie_, QStringLiteral("éŒ"));
+            EXPECT_EQ(saisie_->text(), "U") << "accented letters are ignored";
+            EXPECT_TRUE(sons.joues.empty());
+            Tape(saisie_, "5-");
+            EXPECT_EQ(saisie_->text(), "U");
+            EXPECT_EQ(box_->count(), 4);
+            // Escape in the box closes the window.
+            Touche(saisie_, Qt::Key_Escape);
+            EXPECT_FALSE(DicLXD->isVisible());
+        });
+        EXPECT_EQ(sons.joues, std::vector<std::string>(c.sons, plateforme::qt::kSonAttention1)) << int(c.sansSon);
+    }
+}
+
+TEST_F(Dictionnaire, PagesConsecutivesPartagentUneLigne) {
+    Consulte([&](TDicLXD& d) {
+        const int page = d.TaillePage();
+        ASSERT_GT(page, 3);
+        ASSERT_LT(2 * page, essais_fenetres::kNbTextes) << "the list needs three pages";
+        auto* avant = Controle<QToolButton>(&d, "SBAvant");
+        auto* apres = Controle<QToolButton>(&d, "SBApres");
+        EXPECT_EQ(avant->toolTip(), QStringLiteral("page précédente"));
+        EXPECT_EQ(apres->toolTip(), QStringLiteral("page suivante"));
+        ASSERT_EQ(liste_->count(), page);
+        EXPECT_EQ(d.Lignes().front().texte, 0);
+        EXPECT_FALSE(avant->isEnabled());
+        EXPECT_TRUE(apres->isEnabled());
+
+        apres->click();
+        EXPECT_EQ(d.Lignes().front().texte, page - 1);
+        EXPECT_TRUE(avant->isEnabled());
+        Touche(liste_, Qt::Key_PageDown);
+        EXPECT_EQ(d.Lignes().front().texte, 2 * (page - 1));
+        Touche(saisie_, Qt::Key_Up);
+        EXPECT_EQ(d.Lignes().front().texte, page - 1);
+        Touche(liste_, Qt::Key_Home);
+        EXPECT_EQ(d.Lignes().front().texte, 0);
+
+        while (apres->isEnabled()) apres->click();
+        EXPECT_EQ(d.Lignes().back().texte, essais_fenetres::kNbTextes - 1);
+        Touche(liste_, Qt::Key_End);
+        EXPECT_EQ(d.Lignes().back().texte, essais_fenetres::kNbTextes - 1) << "no page past the last";
+    });
+}
+
+TEST_F(Dictionnaire, VoirAvantEtApres) {
+    Consulte([&](TDicLXD& d) {
+        Tape(saisie_, "bout");
+        Touche(saisie_, Qt::Key_Return);
+        auto* oeil = Controle<QFrame>(&d, "CacheOeil");
+        ASSERT_TRUE(oeil->isVisible());
+        QTest::mouseClick(oeil, Qt::LeftButton);
+        EXPECT_FALSE(oeil->isVisible());
+        EXPECT_EQ(d.Lignes().front().texte, 4) << "the page starts at the definition";
+        EXPECT_EQ(static_cast<int>(d.Lignes().size()), d.TaillePage());
+        EXPECT_EQ(liste_->currentRow(), 0);
+    });
+}
+
+TEST_F(Dictionnaire, BoutonsDeConjugaisonSuiventLaLigneEtOuvrentLaFenetre) {
+    Consulte([&](TDicLXD& d) {
+        auto* b1 = Controle<QPushButton>(&d, "BConjugue");
+        auto* b2 = Controle<QPushButton>(&d, "BConjugue2");
+        EXPECT_FALSE(b1->isEnabled());
+        EXPECT_FALSE(b2->isEnabled());
+
+        Tape(saisie_, "boute");
+        Touche(saisie_, Qt::Key_Return);
+        EXPECT_EQ(b1->text(), QStringLiteral("&Tableau n° : 12"));
+        EXPECT_EQ(b2->text(), QStringLiteral("T&ableau n° : 34"));
+        EXPECT_TRUE(b1->isEnabled() && b2->isEnabled());
+
+        // A line that is not a verb line, then the verb line of the cross-reference.
+        Tape(saisie_, QStringLiteral("ete"));
+        Touche(saisie_, Qt::Key_Return);
+        ASSERT_EQ(liste_->count(), 2);
+        EXPECT_EQ(b1->text(), QStringLiteral("Tableau de conjugaison"));
+        EXPECT_FALSE(b1->isEnabled() || b2->isEnabled());
+        liste_->setCurrentRow(1);
+        EXPECT_EQ(b1->text(), QStringLiteral("&Tableau n° : 3"));
+        EXPECT_EQ(b2->text(), QStringLiteral("Tableau de conjugaison"));
+
+        // LEVE: the verb LEVER, table 11, with the searched form in bold.
+        Tape(saisie_, "leve");
+        Touche(saisie_, Qt::Key_Return);
+        ASSERT_TRUE(b1->isEnabled());
+        bool ouverte = false;
+        essais_qt::PendantModal([&] {
+            ASSERT_NE(Conjugaison, nullptr);
+            ouverte = true;
+            EXPECT_EQ(Controle<QLabel>(Conjugaison, "Titre")->text(), "11 : LEVER");
+            auto* je = Controle<QLabel>(Conjugaison, "IndPrJe");
+            EXPECT_EQ(je->text(), QStringLiteral("je lève"));
+            EXPECT_TRUE(je->font().bold());
+            EXPECT_FALSE(Controle<QLabel>(Conjugaison, "IndImpJe")->font().bold());
+            // Nothing reaches the dictionary's list while the conjugation window is open.
+            Controle<QPushButton>(Conjugaison, "BoutonFermer")->click();
+        });
+        b1->click();
+        EXPECT_TRUE(ouverte);
+        EXPECT_EQ(Conjugaison, nullptr);
+        EXPECT_EQ(conjugaison::EtatRuriva().verbe, "LEVER");
+        EXPECT_EQ(conjugaison::EtatRuriva().PremierTableau(), 11);
+    });
+}
+
+TEST_F(Dictionnaire, SansFichiersDeDefinitions) {
+    for (const char* f : {"Razuvir/Razuvir.002", "Razuvir/Razuvir.003", "Razuvir/Razuvir.004"})
+        std::remove(f);
+    Consulte([&](TDicLXD& d) {
+        EXPECT_EQ(d.NombreTextes(), 0);
+        EXPECT_EQ(liste_->count(), 0);
+        EXPECT_FALSE(Controle<QToolButton>(&d, "SBApres")->isEnabled());
+        Tape(saisie_, "bout");
+        Touche(saisie_, Qt::Key_Return);
+        EXPECT_EQ(liste_->count(), 0);
+        EXPECT_EQ(saisie_->text(), "");
+    });
+}
+
+}  // namespace
