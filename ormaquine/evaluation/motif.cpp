@@ -1,0 +1,161 @@
+#include "ormaquine/evaluation/motif.h"
+
+#include <bit>
+
+namespace ormaquine {
+
+namespace {
+
+constexpr uint32_t kToutesLettres = (1u << 26) - 1;
+
+bool EstMajuscule(char c) { return c >= 'A' && c <= 'Z'; }
+
+bool EstQuantificateur(char c) { return c == '*' || c == '+' || c == '?' || c == '{'; }
+
+}  // namespace
+
+void Motif::Compile(const std::string& expression) {
+    regex_.assign(expression);  // throws on a rejected expression, before anything changes
+    rapide_ = LitRapide(expression);
+    if (!rapide_) {
+        entier_.clear();
+        recherche_.clear();
+        lettresRequises_ = 0;
+        longueurMin_ = 0;
+        longueurMax_ = -1;
+    }
+}
+
+// Reads the expression as masks and stars; false for anything else (groups, alternatives,
+// repeats, escapes, classes other than plain letter sets, anchors inside the text...).
+bool Motif::LitRapide(const std::string& e) {
+    std::vector<Element> elements;
+    size_t i = 0;
+    if (i < e.size() && e[i] == '^') ++i;
+    while (i < e.size()) {
+        const char c = e[i];
+        Element el;
+        if (c == '$') {
+            if (i + 1 != e.size()) return false;
+            ++i;
+            break;
+        }
+        if (EstMajuscule(c)) {
+            el.lettres = 1u << (c - 'A');
+            ++i;
+        } else if (c == '.') {
+            if (i + 1 < e.size() && e[i + 1] == '*') {
+                // ".*?" (lazy) or ".*+" (possessive) would change the meaning: left to the library.
+                if (i + 2 < e.size() && EstQuantificateur(e[i + 2])) return false;
+                el.etoile = true;
+                elements.push_back(el);
+                i += 2;
+                continue;
+            }
+            el.toutCaractere = true;
+            el.lettres = kToutesLettres;
+            ++i;
+        } else if (c == '[') {
+            size_t j = i + 1;
+            bool negatif = false;
+            if (j < e.size() && e[j] == '^') {
+                negatif = true;
+                ++j;
+            }
+            uint32_t lettres = 0;
+            bool vide = true;
+            while (j < e.size() && e[j] != ']') {
+                const char debut = e[j];
+                if (!EstMajuscule(debut)) return false;
+                char fin = debut;
+                if (j + 2 < e.size() && e[j + 1] == '-' && e[j + 2] != ']') {
+                    fin = e[j + 2];
+                    if (!EstMajuscule(fin) || fin < debut) return false;
+                    j += 3;
+                } else {
+                    ++j;
+                }
+                for (char l = debut; l <= fin; ++l) lettres |= 1u << (l - 'A');
+                vide = false;
+            }
+            if (j >= e.size() || vide) return false;
+            // A negated set also takes characters outside A to Z; words hold none, but stay exact.
+            if (negatif) return false;
+            el.lettres = lettres;
+            i = j + 1;
+        } else {
+            return false;
+        }
+        if (i < e.size() && EstQuantificateur(e[i])) return false;
+        elements.push_back(el);
+    }
+    if (i != e.size()) return false;
+
+    entier_ = elements;
+    recherche_.clear();
+    recherche_.push_back(Element{true, false, 0});
+    recherche_.insert(recherche_.end(), elements.begin(), elements.end());
+    recherche_.push_back(Element{true, false, 0});
+    lettresRequises_ = 0;
+    longueurMin_ = 0;
+    bool etoile = false;
+    for (const Element& el : elements) {
+        if (el.etoile) {
+            etoile = true;
+            continue;
+        }
+        ++longueurMin_;
+        if (!el.toutCaractere && std::popcount(el.lettres) == 1) lettresRequises_ |= el.lettres << 6;
+    }
+    longueurMax_ = etoile ? -1 : longueurMin_;
+    return true;
+}
+
+// Whole match of stars and letter masks: the classic wildcard walk that goes back to the last
+// star on a mismatch (linear enough for words of a few letters).
+bool Motif::Glob(const std::vector<Element>& el, std::string_view t) {
+    size_t p = 0, e = 0;
+    size_t etoile = std::string_view::npos, reprise = 0;
+    const size_t n = t.size(), m = el.size();
+    while (p < n) {
+        if (e < m && !el[e].etoile) {
+            const char c = t[p];
+            const bool ok = el[e].toutCaractere || (EstMajuscule(c) && (el[e].lettres >> (c - 'A') & 1u) != 0);
+            if (ok) {
+                ++p;
+                ++e;
+                continue;
+            }
+        } else if (e < m) {
+            etoile = e++;
+            reprise = p;
+            continue;
+        }
+        if (etoile == std::string_view::npos) return false;
+        e = etoile + 1;
+        p = ++reprise;
+    }
+    while (e < m && el[e].etoile) ++e;
+    return e == m;
+}
+
+bool Motif::Correspond(std::string_view t) const {
+    if (rapide_) {
+        if ((longueurMax_ >= 0 && static_cast<int32_t>(t.size()) > longueurMax_) ||
+            static_cast<int32_t>(t.size()) < longueurMin_)
+            return false;
+        return Glob(entier_, t);
+    }
+    return boost::regex_match(t.data(), t.data() + t.size(), regex_);
+}
+
+bool Motif::Correspond(std::string_view t, ResultatMotif& resultat) const {
+    return boost::regex_match(t.data(), t.data() + t.size(), resultat, regex_);
+}
+
+bool Motif::Cherche(std::string_view t) const {
+    if (rapide_) return Glob(recherche_, t);
+    return boost::regex_search(t.data(), t.data() + t.size(), regex_);
+}
+
+}  // namespace ormaquine

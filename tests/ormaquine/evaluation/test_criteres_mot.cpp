@@ -1,0 +1,279 @@
+// The word criteria of a run (length, letters, pool, skeletons, expressions, palindrome,
+// anacyclic, entry), each checked against a plain filter of the fixture's words.
+#include "tests/ormaquine/evaluation/evaluation_essais.h"
+
+#include <functional>
+#include <set>
+
+namespace {
+
+using essais::ListeFixture;
+using essais::RechercheEssai;
+using ormaquine::kRechercheErreur;
+using ormaquine::kRechercheFaite;
+
+const std::vector<std::string> kMots = {
+    "AIMEZ", "ALE",     "ALLE",     "ARE",      "ARME",    "ASSEZ",   "AZ",      "BAL",    "BALAI",  "BALS",
+    "BEBE",  "BEBES",   "CHANTE",   "CHANTER",  "CINQ",    "COQ",     "DIRE",    "ELLE",   "FAIRE",  "KAYAKS",
+    "KETCHUP", "KILOBITS", "KILOWATT", "KIMONOS", "KIOSQUE", "LEON",  "LIRE",    "MARE",   "MARES",  "NOEL",
+    "NONNE", "NOTE",    "NOTES",    "QAT",      "QI",      "QUE",     "QUOI",    "REDIRE", "REFAIRE", "RUE",
+    "RUES",  "RUSE",    "TON",      "ZOO",      "ZZZ",     "ZZZZ",    "ZZZZZ",   "ABCDEFGHIJKLMNOP"};
+
+int N(const std::string& w, char c) { return static_cast<int>(std::count(w.begin(), w.end(), c)); }
+bool A(const std::string& w, char c) { return N(w, c) > 0; }
+bool Liste(const std::string& w) { return std::find(kMots.begin(), kMots.end(), w) != kMots.end(); }
+bool Parmi(const std::string& w, std::string pool, int jokers) {
+    for (char c : w) {
+        const size_t p = pool.find(c);
+        if (p != std::string::npos) pool[p] = '.';
+        else if (jokers-- <= 0) return false;
+    }
+    return true;
+}
+
+class CriteresMot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ListeFixture l;
+        l.Mots(kMots);
+        l.Entrees({"BAL", "FAIRE", "NOTE"});
+        essai_ = new RechercheEssai(l);
+    }
+    static void TearDownTestSuite() {
+        delete essai_;
+        essai_ = nullptr;
+    }
+    static RechercheEssai* essai_;
+};
+RechercheEssai* CriteresMot::essai_ = nullptr;
+
+// Each query against the words of 2 to 15 letters that the plain filter keeps.
+TEST_F(CriteresMot, ChaqueCritereDonneLesMotsDuFiltre) {
+    struct Cas {
+        const char* requete;
+        std::function<bool(const std::string&)> garde;
+        bool longueurDonnee = false;  // otherwise only words of 2 to 15 letters
+    };
+    const std::vector<Cas> cas = {
+        {"", [](auto&) { return true; }},
+        {"MOT{LG 3;}", [](auto& w) { return w.size() == 3; }, true},
+        {"MOT{LONGUEUR PAIRE;}", [](auto& w) { return w.size() % 2 == 0; }, true},
+        {"MOT{LP \"NOTE?\";}", [](auto& w) { return Parmi(w, "NOTE", 1); }},
+        {"MOT{LP \"NOTE\";}", [](auto& w) { return Parmi(w, "NOTE", 0); }},
+        // The letter minimums are taken away before the groups count: BAL has no second vowel.
+        {"MOT{LO \"A[AEI]\";}", [](auto& w) { return A(w, 'A') && N(w, 'A') - 1 + N(w, 'E') + N(w, 'I') >= 1; }},
+        {"MOT{LO \"E<2\";}", [](auto& w) { return N(w, 'E') == 1; }},
+        {"MOT{LO \"E=2&B\";}", [](auto& w) { return N(w, 'E') == 2 && A(w, 'B'); }},
+        {"MOT{LO \"A=2&B\";}", [](auto& w) { return N(w, 'A') == 2 && A(w, 'B'); }},
+        {"MOT{LO \"AB|C\";}", [](auto& w) { return (A(w, 'A') && A(w, 'B')) || A(w, 'C'); }},
+        {"MOT{LO \"AB&C\";}", [](auto& w) { return (A(w, 'A') || A(w, 'B')) && A(w, 'C'); }},
+        {"MOT{LO \"AAA\";}", [](auto& w) { return N(w, 'A') >= 3; }},
+        {"MOT{LI \"XYZ\";}", [](auto& w) { return !A(w, 'X') && !A(w, 'Y') && !A(w, 'Z'); }},
+        {"MOT{LI \"EE\";}", [](auto& w) { return N(w, 'E') < 2; }},
+        {"MOT{LI \"A&B\";}", [](auto& w) { return !(A(w, 'A') && A(w, 'B')); }},
+        {"MOT{LI \"AB|C\";}", [](auto& w) { return !(A(w, 'A') && A(w, 'B')) && !A(w, 'C'); }},
+        {"MOT{SQ \"(*)+S\";}", [](auto& w) { return w.back() == 'S' && Liste(w.substr(0, w.size() - 1)); }},
+        {"MOT{SQ \"(*)-S\";}", [](auto& w) { return w.back() == 'S' && !Liste(w.substr(0, w.size() - 1)); }},
+        {"MOT{LO \"Q\";\nSQ \"-*QU*\";}", [](auto& w) { return A(w, 'Q') && w.find("QU") == std::string::npos; }},
+        {"MOT{SQ \"QU*\";}", [](auto& w) { return w.rfind("QU", 0) == 0; }},
+        // Every word that begins with the prefix, however many Z follow.
+        {"MOT{SQ \"Z*\";}", [](auto& w) { return w[0] == 'Z'; }},
+        // A letter that may be absent gives no prefix to narrow the loop with.
+        {"MOT{SQ \"B<=1A*\";}", [](auto& w) { return w.rfind("A", 0) == 0 || w.rfind("BA", 0) == 0; }},
+        // An alternative gives no prefix either.
+        {"MOT{SQ \"A*|*Z\";}", [](auto& w) { return w[0] == 'A' || w.back() == 'Z'; }},
+        {"MOT{SQ \"?A??E\";}", [](auto& w) { return w.size() == 5 && w[1] == 'A' && w[4] == 'E'; }},
+        {"MOT{SQ \"A*\";\nSQ \"*Z\";}", [](auto& w) { return w[0] == 'A' && w.back() == 'Z'; }},
+        {"MOT{SQ \"A*\";\nSQ \"B*\";}", [](auto&) { return false; }},
+        {"MOT{REGEX \"A.*\";\nREGEX \".*Z\";\n}", [](auto& w) { return w[0] == 'A' && w.back() == 'Z'; }},
+        {"MOT{REGEX \"AB\";}", [](auto&) { return false; }},
+        {"MOT{REGEX \"a.*\";}", [](auto&) { return false; }},
+        {"MOT{REGEX \"(QU|CO).*\";}", [](auto& w) { return w.rfind("QU", 0) == 0 || w.rfind("CO", 0) == 0; }},
+        {"MOT{REGEX \"[^A-M]+\";}", [](auto& w) { return w.find_first_of("ABCDEFGHIJKLM") == std::string::npos; }},
+        {"MOT{REGEX \"[B-D].*E\";}", [](auto& w) { return w[0] >= 'B' && w[0] <= 'D' && w.back() == 'E'; }},
+        {"MOT{PALINDROME;}", [](auto& w) { return std::equal(w.begin(), w.end(), w.rbegin()); }},
+        {"VAR{ANACYCLIQUE;}", [](auto& w) { return !std::equal(w.begin(), w.end(), w.rbegin()) && Liste(std::string(w.rbegin(), w.rend())); }},
+        {"MOT{PALINDROME;}\nVAR{ANACYCLIQUE;}", [](auto&) { return false; }},
+        {"MOT{ENTREE;}", [](auto& w) { return w == "BAL" || w == "FAIRE" || w == "NOTE"; }},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::string> attendus;
+        for (const std::string& w : kMots)
+            if ((c.longueurDonnee || (w.size() >= 2 && w.size() <= 15)) && c.garde(w)) attendus.push_back(w);
+        std::sort(attendus.begin(), attendus.end());
+        EXPECT_EQ(essai_->MotsTries(c.requete), attendus) << c.requete;
+    }
+}
+
+TEST_F(CriteresMot, LesJokersDuTirageMarquentLeursPlaces) {
+    essai_->Lance("MOT{LP \"NOTE?\";}");
+    std::map<std::string, uint32_t> masques;
+    for (const auto& l : essai_->reponses.lignes) masques[l.mot] = l.masqueJokers;
+    EXPECT_EQ(masques.at("TON"), 0u);
+    EXPECT_EQ(masques.at("NOTES"), 0x10u);
+    EXPECT_EQ(masques.at("LEON"), 0x01u);
+    essai_->Lance("MOT{LG 3;}");
+    for (const auto& l : essai_->reponses.lignes) EXPECT_EQ(l.masqueJokers, 0u);
+}
+
+TEST_F(CriteresMot, TriEtCoupeParLongueur) {
+    // K words of lengths 8, 8, 7, 7, 7 and 6.
+    struct Cas {
+        const char* tri;
+        std::vector<std::string> attendus;  // sorted, or in display order when `ordre`
+        bool ordre;
+    };
+    const std::vector<Cas> cas = {
+        {"TRI{LNG DESC 2;}", {"KETCHUP", "KILOBITS", "KILOWATT", "KIMONOS", "KIOSQUE"}, false},
+        {"TRI{LNG DESC;}", {"KAYAKS", "KETCHUP", "KILOBITS", "KILOWATT", "KIMONOS", "KIOSQUE"}, false},
+        {"TRI{LNG ASC 1;}", {"KAYAKS"}, false},
+        {"TRI{LNG ASC 9;}", {"KAYAKS", "KETCHUP", "KILOBITS", "KILOWATT", "KIMONOS", "KIOSQUE"}, false},
+        {"TRI{MOT DESC;}", {"KIOSQUE", "KIMONOS", "KILOWATT", "KILOBITS", "KETCHUP", "KAYAKS"}, true},
+        {"TRI{MOT desc;}", {"KIOSQUE", "KIMONOS", "KILOWATT", "KILOBITS", "KETCHUP", "KAYAKS"}, true},
+        {"TRI{LNG ASC; MOT DESC;}", {"KAYAKS", "KIOSQUE", "KIMONOS", "KETCHUP", "KILOWATT", "KILOBITS"}, true},
+        // A depth after a second key is not kept: nothing is cut.
+        {"TRI{MOT ASC; LNG DESC 1;}", {"KAYAKS", "KETCHUP", "KILOBITS", "KILOWATT", "KIMONOS", "KIOSQUE"}, true},
+        // TIR: the letters in order (AAKKSY, AIKLOTTW, BIIKLOST, CEHKPTU, EIKOQSU, IKMNOOS).
+        {"TRI{TIR ASC;}", {"KAYAKS", "KILOWATT", "KILOBITS", "KETCHUP", "KIOSQUE", "KIMONOS"}, true},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::string> mots = c.ordre ? essai_->Mots(std::string("MOT{LO \"K\";}\n") + c.tri)
+                                                : essai_->MotsTries(std::string("MOT{LO \"K\";}\n") + c.tri);
+        EXPECT_EQ(mots, c.attendus) << c.tri;
+    }
+    // The cut leaves the rows themselves alone.
+    essai_->Lance("MOT{LO \"K\";}\nTRI{LNG DESC 2;}");
+    EXPECT_EQ(essai_->R().OrdreReponses().size(), 5u);
+    EXPECT_EQ(essai_->R().MotsReponses().size(), 6u);
+    EXPECT_EQ(essai_->reponses.lignes.size(), 6u);
+}
+
+TEST_F(CriteresMot, TriParLettresDAppuiLesPlusCourtesDAbord) {
+    // APP: the letters of the word the first required block does not cover.
+    const std::vector<std::string> mots =
+        essai_->Mots("MOT{LO \"ARE\";\nLI \"Z\";}\nTRI{APP ASC; MOT ASC;}\nDST{COLONNES MOT APP;}");
+    EXPECT_EQ(mots, (std::vector<std::string>{"ARE", "ARME", "MARE", "FAIRE", "MARES", "CHANTER", "REFAIRE"}));
+}
+
+TEST_F(CriteresMot, LesFautesDeCompilationSontToutesSignaleesPuisLaRechercheSArrete) {
+    const int32_t code = essai_->Lance("MOT{SQ \"A*\";\nSQ \"8*\";\nSQ \"-9\";\nREGEX \"(A\";\nREGEX \"B.*\";\n}");
+    EXPECT_EQ(code, kRechercheErreur);
+    EXPECT_EQ(essai_->Messages(),
+              "Le squelette n°2 est syntaxiquement incorrect.\n"
+              "Le squelette n°3 est syntaxiquement incorrect.\n"
+              "L'expression régulière \"(A\" est syntaxiquement incorrecte.\n");
+    const auto& m = essai_->R().Messages();
+    EXPECT_EQ(m[0].genre, ormaquine::MessageRecherche::Genre::Erreur);
+    EXPECT_EQ(m[1].genre, ormaquine::MessageRecherche::Genre::Avertissement);  // the negated one
+    EXPECT_TRUE(essai_->reponses.lignes.empty());
+    EXPECT_TRUE(essai_->R().OrdreReponses().empty());
+    EXPECT_EQ(essai_->suivi.etapes.back(), ormaquine::EtapeRecherche::Abandon);
+    EXPECT_TRUE(essai_->suivi.positions.empty());  // no word tested
+}
+
+TEST_F(CriteresMot, LesErreursDeLaRequeteArretentLaRechercheAvecLeurMessage) {
+    struct Cas {
+        const char* requete;
+        const char* debutMessage;
+    };
+    const std::vector<Cas> cas = {
+        {"MOT{LG 3}\nTRI{MOT ASC;}", "Erreur de syntaxe"},
+        {"MOT{LO \"A!\";}", "Caractère inconnu"},
+        {"DEF{RUBRIQUES \"ZOOLOGIE CUISINE\";}", "La rubrique \"CUISINE\" n'existe pas."},
+    };
+    for (const Cas& c : cas) {
+        essai_->Lance("MOT{LG 2;}");
+        ASSERT_FALSE(essai_->reponses.lignes.empty());
+        EXPECT_EQ(essai_->Lance(c.requete), kRechercheErreur) << c.requete;
+        EXPECT_EQ(essai_->Messages().rfind(c.debutMessage, 0), 0u) << essai_->Messages();
+        EXPECT_TRUE(essai_->reponses.lignes.empty());
+        EXPECT_TRUE(essai_->R().MotsAcceptes().empty());
+    }
+}
+
+TEST_F(CriteresMot, LesVariantesEnMotifNePeuventEpuiserLaMemoire) {
+    ormaquine::OptionsRecherche o;
+    o.maxLiens = 5;
+    EXPECT_EQ(essai_->Lance("VAR{REMPLACER \"E,?\";}", o), kRechercheErreur);
+    EXPECT_NE(essai_->Messages().find("trop de correspondances"), std::string::npos) << essai_->Messages();
+    EXPECT_TRUE(essai_->reponses.lignes.empty());
+    EXPECT_FALSE(essai_->R().RechercheEnCours());
+    // The next run goes on as usual.
+    EXPECT_EQ(essai_->MotsTries("MOT{LG 2;}"), (std::vector<std::string>{"AZ", "QI"}));
+}
+
+TEST(RechercheSources, UneSourceManquanteArreteLaRechercheSansFermerLeProgramme) {
+    RechercheEssai essai;  // an empty install folder
+    EXPECT_EQ(essai.Lance("SRC{LXD7;}\nMOT{LG 3;}"), ormaquine::kRechercheSourcesEchec);
+    const std::string m = essai.Messages();
+    EXPECT_NE(m.find("Une erreur est survenue lors du chargement du fichier"), std::string::npos) << m;
+    EXPECT_NE(m.find("Un fichier Razuvir n'a pas pu être ouvert.\nVérifiez qu'il existe un sous-répertoire Razuvir"),
+              std::string::npos)
+        << m;
+    EXPECT_EQ(essai.R().DicoCourant(), nullptr);
+    EXPECT_TRUE(essai.reponses.lignes.empty());
+}
+
+TEST(RechercheSources, ChaqueSourceEstChargeeUneFoisEtLesMemesSourcesNeSontPasRechargees) {
+    essais::DossierTemporaire d;
+    ListeFixture a, b;
+    a.Mots({"BAL", "RUE"});
+    b.Mots({"BAL", "RUES", "ZOO"});
+    a.Ecrit(d.Chemin(), "LXD8");
+    b.Ecrit(d.Chemin(), "LXD7");
+    ormaquine::Recherche r(d.Chemin());
+    ormaquine::ReponsesMemoire rep;
+    essais::SuiviEssai suivi;
+    ASSERT_EQ(r.ExecuteRequete("SRC{LXD8; LXD7;}", rep, suivi), kRechercheFaite) << r.Messages().size();
+    EXPECT_EQ(r.NbChargements(), 1);
+    EXPECT_EQ(r.DicoCourant()->Mots(), (std::vector<std::string>{"BAL", "RUE", "RUES", "ZOO"}));
+    r.ExecuteRequete("SRC{LXD7; LXD8;}\nMOT{LG 3;}", rep, suivi);
+    EXPECT_EQ(r.NbChargements(), 1);
+    r.ExecuteRequete("SRC{LXD8;}", rep, suivi);
+    EXPECT_EQ(r.NbChargements(), 2);
+    // A source without files fails; the next run loads again.
+    EXPECT_EQ(r.ExecuteRequete("SRC{LXD3;}", rep, suivi), ormaquine::kRechercheSourcesEchec);
+    EXPECT_EQ(r.ExecuteRequete("SRC{LXD8;}", rep, suivi), kRechercheFaite);
+    EXPECT_EQ(rep.lignes.size(), 2u);
+}
+
+// A list of more than 2000 words, for the progress and the cancel.
+std::vector<std::string> GrandeListe() {
+    std::vector<std::string> mots;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            for (char c : std::string("AEIOU")) mots.push_back(std::string{a, b, c});
+    return mots;  // 3380 words
+}
+
+TEST(RechercheAnnulee, FermerLaFenetreArreteLaBoucleSansTrier) {
+    ListeFixture l;
+    l.Mots(GrandeListe());
+    RechercheEssai essai(l);
+    essai.suivi.annuleA = 1;  // cancels at the second progress call, index 1000
+    EXPECT_EQ(essai.Lance("TRI{MOT DESC;}"), kRechercheFaite);
+    EXPECT_TRUE(essai.R().RechercheAnnulee());
+    EXPECT_EQ(essai.suivi.positions, (std::vector<int32_t>{0, 1000}));
+    // The words recorded before the cancel still make rows, in list order: no sort.
+    ASSERT_EQ(essai.reponses.lignes.size(), 1000u);
+    EXPECT_EQ(essai.R().OrdreReponses().front(), 0);
+    EXPECT_EQ(essai.R().OrdreReponses().back(), 999);
+    for (auto e : essai.suivi.etapes) {
+        EXPECT_NE(e, ormaquine::EtapeRecherche::Tri);
+        EXPECT_NE(e, ormaquine::EtapeRecherche::Terminee);
+    }
+    // A run without cancel sorts and refreshes every 1000 words.
+    essai.suivi.annuleA = -1;
+    EXPECT_EQ(essai.Lance("TRI{MOT DESC;}"), kRechercheFaite);
+    EXPECT_FALSE(essai.R().RechercheAnnulee());
+    EXPECT_EQ(essai.suivi.positions, (std::vector<int32_t>{0, 1000, 2000, 3000}));
+    EXPECT_EQ(essai.reponses.lignes.at(static_cast<size_t>(essai.R().OrdreReponses().front())).mot, "ZZU");
+    EXPECT_EQ(ormaquine::TexteEtatRecherche(essai.R()), "Recherche terminée.");
+    EXPECT_EQ(ormaquine::TexteReponsesRecherche(essai.R()), "3380 réponses trouvées");
+    // A skeleton that narrows the loop to a stretch without a multiple of 1000 refreshes nothing.
+    essai.Lance("MOT{SQ \"BA*\";}");
+    EXPECT_TRUE(essai.suivi.positions.empty());
+    EXPECT_EQ(essai.reponses.lignes.size(), 5u);
+}
+
+}  // namespace
