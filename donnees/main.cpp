@@ -9,6 +9,7 @@
 #include <string>
 
 #include "donnees/construction.h"
+#include "donnees/sortie_sons.h"
 #include "outils/parametres.h"
 #include "plateforme/registre.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     parametres::CreeDefautDans(sortie);
+    if (!donnees::EcritSons(sortie, erreur)) std::fprintf(stderr, "construire_donnees : %s\n", erreur.c_str());
     if (registre && !plateforme::EcritValeurRegistre(plateforme::kValeurRepInstall, sortie)) {
         std::fprintf(stderr, "construire_donnees : impossible d'enregistrer le dossier d'installation (%s).\n",
                      plateforme::FichierRegistre().c_str());

@@ -11,24 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "plateforme/qt/noms_sons.h"
+
 class QSoundEffect;
 
 namespace plateforme::qt {
 
-// The names of the sounds the programs play (UTF-8), inside folder "son".
-inline constexpr const char* kSonAttention1 = "Attention 1.wav";            // refused key or value
-inline constexpr const char* kSonAttention2 = "Attention 2.wav";            // sheet moved to a cell at fault
-inline constexpr const char* kSonDernierAvertissement = "Dernier avertissement.wav";
-inline constexpr const char* kSonHighScore = "High Score.wav";
-inline constexpr const char* kSonLettreEpuisee = "Lettre épuisée.wav";
-inline constexpr const char* kSonPerdu = "Perdu.wav";
-inline constexpr const char* kSonPrendUneLettre = "Prend une lettre.wav";
-inline constexpr const char* kSonPenalite = "Pénalité.wav";
-inline constexpr const char* kSonSonnerie1 = "Sonnerie 1.wav";
-inline constexpr const char* kSonSonnerie2 = "Sonnerie 2.wav";
-inline constexpr const char* kSonTicTac = "Tic tac.wav";
-inline constexpr const char* kSonTick = "Tick.wav";
-inline constexpr const char* kDossierSons = "son";
 
 enum class AttenteSon {
     Non,           // returns at once, the sound goes on (the usual case)
@@ -54,7 +42,8 @@ private:
 };
 
 // The Qt Multimedia service. Files are looked for in <dossier>/son ("" = the current folder at
-// the time of each call), names compared without regard to case.
+// the time of each call), names compared without regard to case. Destroy it before the
+// application object (the default service never is).
 class SonsQt : public ServiceSons {
 public:
     explicit SonsQt(std::string dossier = "");
