@@ -48,6 +48,7 @@ QToolButton* BoutonFleche(QWidget* parent, const char* nom, Qt::ArrowType sens, 
     b->setArrowType(sens);
     b->setToolTip(bulle);
     b->setAutoRaise(true);
+    b->setFixedSize(28, 28);
     return b;
 }
 
@@ -86,6 +87,9 @@ TDicLXD::TDicLXD(QWidget* parent) : QDialog(parent), source_() {
     BConjugue2 = Bouton(saisie, "BConjugue2", QStringLiteral("Conjuguer forme 2"));
     BConjugue->setEnabled(false);
     BConjugue2->setEnabled(false);
+    // Wide enough for the longest caption they take, so that the panel never cuts one.
+    for (QPushButton* b : {BConjugue, BConjugue2})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString::fromUtf8(consultation::kLegendeTableau)) + 24);
     SBAvant = BoutonFleche(saisie, "SBAvant", Qt::LeftArrow, QStringLiteral("page précédente"));
     SBApres = BoutonFleche(saisie, "SBApres", Qt::RightArrow, QStringLiteral("page suivante"));
     BFermeDef = Bouton(saisie, "BFermeDef", QStringLiteral("&Fermer le dico"));

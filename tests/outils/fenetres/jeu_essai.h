@@ -157,10 +157,7 @@ protected:
         ASSERT_EQ(definitions::EcritFichiersDefinitions(install_ / "Razuvir", Textes(), Numeros(), Numeros(), source.graine),
                   definitions::CodeEcriture::Ok);
         essais::EcritFichier(install_ / "Razuvir/Razuvir.005", FichierConjugaison());
-        std::vector<uint8_t> brouille = graphe_;
-        brouillage::XorListe(brouillage::SchemaListe::Editions7et8, brouille.data(), brouille.size(), 0);
-        essais::EcritFichier(install_ / "Razuvir/LXD8 Complet.dwl", brouille);
-        essais::EcritFichier(install_ / "Razuvir/Razuvir.021", essais::ConstruitGraphe({"ZYTHUM"}));
+        EcritListes();
         Passe(0);
         plateforme::qt::FixeFichierReglages(install_ / "Zozodurad.INI");
         RemetLaBibliotheque();
@@ -172,6 +169,14 @@ protected:
         courant_.reset();
         plateforme::qt::FixeFichierReglages("");
         PasseVariable(nullptr, 0, nullptr, nullptr, nullptr, 0);
+    }
+
+    // The scrambled complete list and the second graph, as the dictionary command reads them.
+    void EcritListes() {
+        std::vector<uint8_t> brouille = graphe_;
+        brouillage::XorListe(brouillage::SchemaListe::Editions7et8, brouille.data(), brouille.size(), 0);
+        essais::EcritFichier(install_ / "Razuvir/LXD8 Complet.dwl", brouille);
+        essais::EcritFichier(install_ / "Razuvir/Razuvir.021", essais::ConstruitGraphe({"ZYTHUM"}));
     }
 
     void Passe(char sansSon) {

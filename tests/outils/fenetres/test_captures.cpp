@@ -1,0 +1,98 @@
+// Pictures of each window, written to the build folder for a person to look at (never to the
+// sources): on the small test data, and on the default data when the install folder is known.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "jeu_essai.h"
+#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/dlloptarb.h"
+#include "outils/fenetres/dlloptarb2c.h"
+#include "outils/fenetres/fenetre_conjugaison.h"
+#include "outils/fenetres/ruriva_fenetres.h"
+
+namespace {
+
+using essais_fenetres::Controle;
+using essais_fenetres::Tape;
+
+void Capture(QWidget* fenetre, const QString& nom) {
+    const QString dossier = QStringLiteral(KB_CAPTURES);
+    ASSERT_TRUE(QDir().mkpath(dossier));
+    const QPixmap image = fenetre->grab();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"))) << nom.toStdString();
+}
+
+// The dictionary with `mot` looked up, then the conjugation window of its first verb line.
+void CaptureDictionnaireEtConjugaison(const QString& mot, const QString& suffixe) {
+    bool conjugue = false;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(DicLXD, nullptr);
+        Tape(Controle<QComboBox>(DicLXD, "BoxSaisie")->lineEdit(), mot);
+        QTest::keyClick(Controle<QComboBox>(DicLXD, "BoxSaisie")->lineEdit(), Qt::Key_Return);
+        auto* liste = Controle<QListWidget>(DicLXD, "BoiteDef");
+        EXPECT_GT(liste->count(), 0) << mot.toStdString();
+        for (int i = 0; i < liste->count(); ++i) {
+            liste->setCurrentRow(i);
+            if (Controle<QPushButton>(DicLXD, "BConjugue")->isEnabled()) break;
+        }
+        Capture(DicLXD, QStringLiteral("dictionnaire") + suffixe);
+        auto* bouton = Controle<QPushButton>(DicLXD, "BConjugue");
+        if (bouton->isEnabled()) {
+            essais_qt::PendantModal([&] {
+                ASSERT_NE(Conjugaison, nullptr);
+                conjugue = true;
+                Capture(Conjugaison, QStringLiteral("conjugaison") + suffixe);
+                Conjugaison->close();
+            });
+            bouton->click();
+        }
+        DicLXD->close();
+    });
+    ConsultLXD();
+    EXPECT_TRUE(conjugue) << mot.toStdString() << " has no verb line";
+}
+
+class Captures : public essais_fenetres::JeuEssai {};
+
+TEST_F(Captures, FenetresSurLesDonneesDEssai) {
+    CaptureDictionnaireEtConjugaison(QStringLiteral("leve"), QStringLiteral("_essai"));
+    essais_qt::PendantModal([] {
+        ASSERT_NE(Conjugaison, nullptr);
+        Controle<QPushButton>(Conjugaison, "BAppliquer")->click();
+        Capture(Conjugaison, QStringLiteral("conjugaison_appliquee_essai"));
+        Conjugaison->close();
+    });
+    Conjugue("SEMER", 11);
+    essais_qt::PendantModal([] {
+        Tape(Controle<QLineEdit>(OptArb, "Valeur"), "12");
+        Capture(OptArb, QStringLiteral("optarb"));
+        OptArb->close();
+    });
+    AppelOptArb(0, 7);
+    essais_qt::PendantModal([] {
+        Tape(Controle<QLineEdit>(OptArb2C, "Valeur1"), "3");
+        Capture(OptArb2C, QStringLiteral("optarb2c"));
+        OptArb2C->close();
+    });
+    AppelOptArb2C();
+}
+
+TEST_F(Captures, FenetresSurLesDonneesParDefaut) {
+    const std::string dossier = essais::DossierInstall();
+    if (dossier.empty()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+    std::vector<uint8_t> liste;
+    if (graphe::LitFichierGraphe(essais::CheminListeParDefaut(), brouillage::SchemaListe::Editions7et8, liste) !=
+        graphe::CodeGraphe::Ok)
+        GTEST_SKIP() << "pas de liste par défaut dans " << dossier;
+    essais_qt::DossierCourant courant(dossier);
+    const auto index = graphe::ConstruitIndexDeuxLettres(liste.data(), liste.size() / graphe::kTailleNoeud);
+    PasseVariable(liste.data(), 0, index.Noeud.data(), index.MotsAvant.data(), index.NumeroNoeud.data(), 1);
+    CaptureDictionnaireEtConjugaison(QStringLiteral("chanter"), QStringLiteral("_defaut"));
+    Passe(0);
+}
+
+}  // namespace
