@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "arbitrage/model/provisoires.h"
+
 namespace zozodurad {
 
 namespace {
@@ -149,6 +151,7 @@ void Jeu::RejouePartie() {
     sac_.PrepareSacRejeu();
     VideGrille();
     Chevalet& ch = sac_.chevalet;
+    const int n = partie_.regles.tailleTirage < kMaxLettresTirage ? partie_.regles.tailleTirage : kMaxLettresTirage;
     for (int i = 0; i <= m && i < kNbCoups; ++i) {
         Coup& coup = partie_.coups[i];
         partie_.coupCourant = static_cast<int8_t>(i);
@@ -157,12 +160,17 @@ void Jeu::RejouePartie() {
         std::memcpy(ch.lettres, coup.tire ? coup.tirage : coup.reliquat, sizeof ch.lettres);
         ch.lettres[kTailleTirage - 1] = 0;
         if (moteur_) {
+            // The move was searched with its rack out of the bag: the bag decides the letters a
+            // "7 sur 8" search tries and how a joker-game word writes its jokers.
+            std::string sortis;
+            for (int k = 0; k < n; ++k)
+                if (ch.lettres[k] && sac_.PrendLettre(ch.lettres[k], true)) sortis += ch.lettres[k];
             moteur_->RecalculeCoup(i, ch.lettres);
             moteur_->MarqueMotsGraphe2(i);
+            for (char c : sortis) sac_.RendLettre(c, true);
         }
         PoseCoup(coup.solution, i);
     }
-    const int n = partie_.regles.tailleTirage < kMaxLettresTirage ? partie_.regles.tailleTirage : kMaxLettresTirage;
     for (int i = 0; i < n; ++i)
         if (ch.lettres[i]) sac_.PrendLettreRejeu(ch.lettres[i]);
     partie_.coupCourant = static_cast<int8_t>(m);
@@ -178,6 +186,30 @@ std::string Jeu::TitrePartie() const {
     const size_t point = t.rfind('.');
     if (point != std::string::npos) t.erase(point);
     return t;
+}
+
+int MoteurDeJeu::NbPlacements(int numeroCoup) const {
+    if (numeroCoup < 0 || numeroCoup >= kNbCoups) return 0;
+    return moteur_.resultats[size_t(numeroCoup)].nbPlacements;
+}
+
+void MoteurDeJeu::RecalculeCoup(int numeroCoup, const char* tirage) {
+    if (numeroCoup < 0 || numeroCoup >= kNbCoups || contexte_.graphe == nullptr) return;
+    // The engine reads the rack from the move record; a move never drawn searches its remainder.
+    Coup& coup = partie_.coups[numeroCoup];
+    char garde[kTailleTirage];
+    std::memcpy(garde, coup.tirage, sizeof garde);
+    std::memset(coup.tirage, 0, sizeof coup.tirage);
+    if (tirage) std::memcpy(coup.tirage, tirage, strnlen(tirage, kMaxLettresTirage));
+    moteur_.RecalculeCoup(partie_, numeroCoup, contexte_.graphe);
+    std::memcpy(coup.tirage, garde, sizeof garde);
+}
+
+void MoteurDeJeu::MarqueMotsGraphe2(int numeroCoup) {
+    if (numeroCoup < 0 || numeroCoup >= kNbCoups) return;
+    const bool actif = contexte_.etoile && contexte_.graphe2 != nullptr && partie_.typeListe <= 1;
+    zozodurad::MarqueMotsGraphe2(moteur_.grille, moteur_.resultats[size_t(numeroCoup)].solutions, actif,
+                                 contexte_.graphe2);
 }
 
 Selection SelectionneSolution(const EntreeSelection& e) {

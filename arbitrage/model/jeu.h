@@ -5,6 +5,7 @@
 // reached through ServicesMoteur.
 #include <string>
 
+#include "arbitrage/model/generateur.h"
 #include "arbitrage/model/grille.h"
 #include "arbitrage/model/partie.h"
 #include "arbitrage/model/sac.h"
@@ -56,6 +57,26 @@ private:
     ServicesTableau* tableau_ = nullptr;
     ServicesMoteur* moteur_ = nullptr;
     ServicesPartie* services_ = nullptr;
+};
+
+// The move engine behind the play and the replay. The board the Jeu plays on must be the
+// engine's own (moteur.grille), which the searches read and copy into the move history.
+class MoteurDeJeu : public ServicesMoteur {
+public:
+    MoteurDeJeu(Moteur& moteur, Partie& partie) : moteur_(moteur), partie_(partie) {}
+    // Word graphs and display option of the searches.
+    void ChoisitContexte(const ContexteRecherche& contexte) { contexte_ = contexte; }
+
+    int NbPlacements(int numeroCoup) const override;
+    // Searches the move on the given rack (the move's remainder when it was never drawn).
+    void RecalculeCoup(int numeroCoup, const char* tirage) override;
+    void MarqueMotsGraphe2(int numeroCoup) override;
+    bool TopDesTopsAffiche() const override { return moteur_.topDesTopsAffiche; }
+
+private:
+    Moteur& moteur_;
+    Partie& partie_;
+    ContexteRecherche contexte_;
 };
 
 // What the move-choice panel shows for the line selected in its list.

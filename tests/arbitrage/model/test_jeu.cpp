@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "arbitrage/model/fichier_partie.h"
+#include "arbitrage/model/generateur.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
@@ -199,6 +201,119 @@ TEST(Jeu, PartieJoueeSauveeRelueRejouee) {
     int jokersJoues = 0;
     for (int64_t graine = 1; graine <= 30; ++graine) JoueSauveRejoue(graine, &jokersJoues);
     EXPECT_GT(jokersJoues, 0) << "some of these games play a joker";
+}
+
+namespace {
+
+// Two-letter words of a letter and a vowel both ways, three-letter words around a vowel: most
+// racks play somewhere.
+const std::vector<uint8_t>& GrapheMoteur() {
+    static const std::vector<uint8_t> g = [] {
+        std::vector<std::string> mots;
+        const std::string voyelles = "AEIOU";
+        for (char x = 'A'; x <= 'Z'; ++x)
+            for (char v : voyelles) {
+                mots.push_back({x, v});
+                mots.push_back({v, x});
+                for (char y = 'A'; y <= 'Z'; ++y) mots.push_back({x, v, y});
+            }
+        std::sort(mots.begin(), mots.end());
+        mots.erase(std::unique(mots.begin(), mots.end()), mots.end());
+        return essais::ConstruitGraphe(mots);
+    }();
+    return g;
+}
+
+// A game driven as the program drives it, with the engine: draw, check, search, play the top.
+struct PartieMoteur : Banc {
+    PartieMoteur(const std::function<void(parametres::ParametresPartie&)>& m, int64_t graine, const uint8_t* g)
+        : Banc(m, graine), moteur(CreeMoteur()), jeu(*partie, sac, moteur->grille), services(*moteur, *partie) {
+        contexte.graphe = g;
+        services.ChoisitContexte(contexte);
+        jeu.ChoisitGraphe(g);
+        jeu.ChoisitServices(nullptr, &services, nullptr);
+        jeu.VideGrille();
+    }
+    std::unique_ptr<Moteur> moteur;
+    Jeu jeu;
+    MoteurDeJeu services;
+    ContexteRecherche contexte;
+};
+
+void ExpectMemesResultats(const ResultatsCoup& a, const ResultatsCoup& b, int coup) {
+    EXPECT_EQ(a.nbPlacements, b.nbPlacements) << "coup " << coup;
+    ASSERT_EQ(a.solutions.nb, b.solutions.nb) << "coup " << coup;
+    for (int i = 0; i < a.solutions.nb; ++i) {
+        const Solution &x = a.solutions[i], &y = b.solutions[i];
+        EXPECT_EQ(std::string(x.mot), std::string(y.mot)) << "coup " << coup << " solution " << i;
+        EXPECT_EQ(x.score, y.score) << "coup " << coup << " solution " << i;
+        EXPECT_EQ(x.ligne * 100 + x.colonne * 2 + x.direction, y.ligne * 100 + y.colonne * 2 + y.direction);
+    }
+}
+
+// Plays up to `coupsMax` moves, saves, reads back into a fresh program state and replays; returns
+// the number of moves played.
+int JoueAvecMoteur(const std::function<void(parametres::ParametresPartie&)>& m, int64_t graine, const uint8_t* g,
+                   int coupsMax) {
+    SCOPED_TRACE(graine);
+    PartieMoteur t(m, graine, g);
+    Partie& p = *t.partie;
+    while (p.coupCourant < coupsMax && !p.finPartie) {
+        const int cc = p.coupCourant;
+        t.sac.NouveauTirage();
+        if (t.sac.TirageAuto() == ResultatTirage::FinPartie) break;
+        DialogueScripte oui(std::vector<bool>(4, true));
+        EXPECT_EQ(t.sac.VerifieTirage(t.sac.chevalet.lettres, false, oui), ResultatVerification::Garde);
+        // A rack that plays nowhere ends the test game there, drawn and unsearched.
+        if (!t.moteur->RechercheCoup(p, t.contexte)) break;
+        EXPECT_TRUE(t.jeu.JoueCoup(&t.moteur->resultats[size_t(cc)].solutions[0], 0));
+    }
+    const int joues = p.coupCourant;
+    const fs::path dossier = fs::temp_directory_path() / ("h8_moteur_" + std::to_string(::getpid()));
+    fs::create_directories(dossier);
+    const std::string fichier = (dossier / "Moteur.CLP").string();
+    EXPECT_EQ(p.EcritFichier(fichier.c_str(), 3), 0);
+
+    PartieMoteur r(m, 1, g);
+    EXPECT_EQ(r.partie->LitFichier(fichier.c_str()), 0);
+    r.jeu.RejouePartie();
+    ExpectMemesGrilles(t.moteur->grille, r.moteur->grille);
+    EXPECT_EQ(0, std::memcmp(p.lettres, r.partie->lettres, sizeof p.lettres));
+    EXPECT_EQ(r.sac.Compteurs().lettres, t.sac.Compteurs().lettres);
+    EXPECT_STREQ(r.sac.chevalet.lettres, t.sac.chevalet.lettres);
+    for (int i = 0; i < joues; ++i) ExpectMemesResultats(t.moteur->resultats[size_t(i)], r.moteur->resultats[size_t(i)], i);
+    for (int i = 0; i < joues; ++i) {
+        ExpectMemesGrilles(t.moteur->historique[size_t(i)], r.moteur->historique[size_t(i)]);
+    }
+    for (Coup& c : p.coups) c.cherche = 0;
+    EXPECT_EQ(ImagePartie(p), ImagePartie(*r.partie));
+    fs::remove_all(dossier);
+    return joues;
+}
+
+}  // namespace
+
+TEST(Jeu, PartiesAvecLeMoteurRejoueesALIdentique) {
+    auto joker = [](parametres::ParametresPartie& p) { p.FixePartieJoker(1); };
+    auto septSurHuit = [](parametres::ParametresPartie& p) {
+        p.FixeTailleTirage(8);
+        p.FixePartieSeptSurHuit(1);
+    };
+    const uint8_t* g = GrapheMoteur().data();
+    EXPECT_GE(JoueAvecMoteur({}, 11, g, 36), 10);
+    EXPECT_GE(JoueAvecMoteur({}, 12, g, 36), 10);
+    EXPECT_GE(JoueAvecMoteur(joker, 13, g, 36), 10);
+    EXPECT_GE(JoueAvecMoteur(septSurHuit, 14, g, 8), 5);
+}
+
+TEST(Jeu, PartieReelleRejoueeALIdentique) {
+    const std::string install = essais::DossierInstall();
+    std::vector<uint8_t> g;
+    if (install.empty() || graphe::LitFichierGraphe(install + "/Razuvir/LXD8 Complet.dwl",
+                                                    brouillage::SchemaListe::Editions7et8, g) != graphe::CodeGraphe::Ok)
+        GTEST_SKIP() << "KB_REP_INSTALL";
+    EXPECT_GE(JoueAvecMoteur({}, 21, g.data(), 36), 15);
+    EXPECT_GE(JoueAvecMoteur([](parametres::ParametresPartie& p) { p.FixePartieJoker(1); }, 22, g.data(), 12), 10);
 }
 
 TEST(Jeu, Reliquat) {
