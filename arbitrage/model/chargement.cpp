@@ -108,6 +108,17 @@ CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std:
     return CodeChargement::Charge;
 }
 
+CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, ServicesDialogue& dialogue) {
+    static constexpr std::string_view kTitre = "Chargement du dictionnaire";
+    std::string message, avertissement;
+    const CodeChargement code = ChargeDico(partie, sansSon, &message, &avertissement);
+    if (code != CodeChargement::Charge)
+        dialogue.Message(kTitre, message, ServicesDialogue::Icone::Erreur);
+    else if (!avertissement.empty())
+        dialogue.Message(kTitre, avertissement, ServicesDialogue::Icone::Avertissement);
+    return code;
+}
+
 bool Dictionnaire::LitAccents(uint32_t numeroMot, uint8_t (&fiche)[kTailleFicheAccents]) const {
     if (!accents_) return false;
     if (fseeko(accents_.get(), static_cast<off_t>(numeroMot) * static_cast<off_t>(kTailleFicheAccents), SEEK_SET) != 0)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "arbitrage/model/partie.h"
+#include "arbitrage/model/services.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {
@@ -40,6 +41,9 @@ public:
     // second graph and `avertissement` receives the text to show.
     CodeChargement ChargeDico(const Partie& partie, bool sansSon, std::string* message = nullptr,
                               std::string* avertissement = nullptr);
+
+    // The same, the fault or the warning shown in a box titled "Chargement du dictionnaire".
+    CodeChargement ChargeDico(const Partie& partie, bool sansSon, ServicesDialogue& dialogue);
 
     // The pieces of a load, usable alone (tests, other loaders): a word graph file read,
     // unscrambled by the scheme of the name's fourth character and checked.

@@ -11,6 +11,7 @@
 
 #include "outils/brouillage.h"
 #include "outils/graphe.h"
+#include "tests/arbitrage/model/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;
@@ -199,6 +200,16 @@ TEST(Chargement, SansRazuvir021LaListeEstChargeeQuandMeme) {
     EXPECT_NE(d.Graphe(), nullptr);
     EXPECT_EQ(d.GrapheNouveaux(), nullptr);
     EXPECT_FALSE(d.AFichierAccents());  // no Razuvir.019 in this folder
+
+    // Through the message boxes: the warning, then a fault that keeps the list.
+    Dictionnaire e(inst.Dossier());
+    essais_modele::DialogueScripte boites;
+    EXPECT_EQ(e.ChargeDico(*PartieAvec("LXD8 Essai.dwl", 0), false, boites), CodeChargement::Charge);
+    EXPECT_EQ(e.ChargeDico(*PartieAvec("LXD8 Absente.dwl", 0), false, boites), CodeChargement::ListeIntrouvable);
+    ASSERT_EQ(boites.messages.size(), 2u);
+    EXPECT_NE(boites.messages[0].find("Razuvir.021"), std::string::npos);
+    EXPECT_NE(boites.messages[1].find("« LXD8 Absente.dwl » est introuvable"), std::string::npos) << boites.messages[1];
+    EXPECT_EQ(e.NomListeCharge(), "LXD8 Essai.dwl");
 }
 
 TEST(Chargement, ListeReelle) {
