@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "outils/definitions.h"
-#include "outils/fenetres/consultation.h"
+#include "outils/consultation.h"
 
 class QComboBox;
 class QFrame;

@@ -33,17 +33,22 @@ const GenreOptArb* GenreDeOptArb(int type) {
     return type >= 0 && type < kNbGenresOptArb ? &kGenres[type] : nullptr;
 }
 
-bool ToucheValeur(QLineEdit* entree, QKeyEvent* touche, bool lettres) {
+bool ToucheValeur(QLineEdit* entree, QKeyEvent* touche, bool lettres, const std::function<void()>& valide,
+                  const std::function<void()>& abandonne) {
     if (touche->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     switch (touche->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            valide();
+            return true;
+        case Qt::Key_Escape:
+            abandonne();
+            return true;
         case Qt::Key_Left:
         case Qt::Key_Up:
             entree->backspace();
             return true;
         case Qt::Key_Backspace:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
             return false;
@@ -126,18 +131,9 @@ TOptArb::TOptArb(int type, int valeur, QWidget* parent)
 }
 
 bool TOptArb::eventFilter(QObject* objet, QEvent* e) {
-    if (objet == Valeur && e->type() == QEvent::KeyPress) {
-        auto* touche = static_cast<QKeyEvent*>(e);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
-            BValideClick();
-            return true;
-        }
-        if (touche->key() == Qt::Key_Escape) {
-            BAbandonClick();
-            return true;
-        }
-        return fenetres::ToucheValeur(Valeur, touche, false);
-    }
+    if (objet == Valeur && e->type() == QEvent::KeyPress)
+        return fenetres::ToucheValeur(Valeur, static_cast<QKeyEvent*>(e), false, [this] { BValideClick(); },
+                                      [this] { BAbandonClick(); });
     return QDialog::eventFilter(objet, e);
 }
 

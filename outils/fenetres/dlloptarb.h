@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 
 class QGroupBox;
 class QKeyEvent;
@@ -27,12 +28,13 @@ inline constexpr int kLongueurValeur = 4;
 // The kind's texts, null outside 0 to 5.
 const GenreOptArb* GenreDeOptArb(int type);
 
-// The keys of the value entries: upper-cased; digits (and the letters A to Z when `lettres`)
-// go in up to the entry's length; Backspace, and Left or Up turned into Backspace, take out the
-// character before the caret; Enter and Escape are left to the dialog; any other character is
+// The keys of the value entries: Enter validates, Escape cancels; upper-cased digits (and the
+// letters A to Z when `lettres`) go in up to the entry's length; Backspace, and Left or Up
+// turned into Backspace, take out the character before the caret; any other character is
 // refused with the warning sound (unless the library's sounds are off). Returns whether the
 // event was consumed.
-bool ToucheValeur(QLineEdit* entree, QKeyEvent* touche, bool lettres);
+bool ToucheValeur(QLineEdit* entree, QKeyEvent* touche, bool lettres, const std::function<void()>& valide,
+                  const std::function<void()>& abandonne);
 
 }  // namespace fenetres
 

@@ -73,18 +73,9 @@ TOptArb2C::TOptArb2C(QWidget* parent) : QDialog(parent) {
 }
 
 bool TOptArb2C::eventFilter(QObject* objet, QEvent* e) {
-    if ((objet == Valeur1 || objet == Valeur2) && e->type() == QEvent::KeyPress) {
-        auto* touche = static_cast<QKeyEvent*>(e);
-        if (touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter) {
-            BValideClick();
-            return true;
-        }
-        if (touche->key() == Qt::Key_Escape) {
-            BAbandonClick();
-            return true;
-        }
-        return fenetres::ToucheValeur(static_cast<QLineEdit*>(objet), touche, true);
-    }
+    if ((objet == Valeur1 || objet == Valeur2) && e->type() == QEvent::KeyPress)
+        return fenetres::ToucheValeur(static_cast<QLineEdit*>(objet), static_cast<QKeyEvent*>(e), true,
+                                      [this] { BValideClick(); }, [this] { BAbandonClick(); });
     return QDialog::eventFilter(objet, e);
 }
 

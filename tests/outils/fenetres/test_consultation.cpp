@@ -1,5 +1,5 @@
 // The dictionary window's logic, without the window.
-#include "outils/fenetres/consultation.h"
+#include "outils/consultation.h"
 
 #include "jeu_essai.h"
 

@@ -1,4 +1,4 @@
-#include "outils/fenetres/consultation.h"
+#include "outils/consultation.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the dictionary window shows, without the window: the completions of a typed prefix drawn
 // from the word graph, the definition lines of a word with its cross-references, the pages of
-// definition texts in file order, and the state of the conjugation buttons for a line.
+// definition texts in file order, and the state of the conjugation buttons for a line (which
+// every window showing definitions with those buttons can use).
 // Texts are Windows-1252 byte strings, except the button captions (UTF-8, for the window).
 #include <cstdint>
 #include <functional>
