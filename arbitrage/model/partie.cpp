@@ -122,6 +122,16 @@ void CopieTexte(char (&champ)[N], const std::string& t) {
 }
 }  // namespace
 
+void CopieEntreeLettre(const parametres::ParametresPartie& p, int e, TableLettres& l, bool avecReserve) {
+    const uint8_t* o = &p.Octets()[parametres::champ::kTableLettres + parametres::kTailleEntreeLettre * size_t(e)];
+    l.nombre = o[0];
+    l.dansSac = o[1] < o[0] ? o[1] : o[0];  // the bag set-up recounts it; never above the tiles
+    l.valeur = static_cast<int8_t>(o[2]);
+    if (avecReserve) l.reserve = o[3];
+    l.complement =
+        static_cast<int32_t>(uint32_t(o[4]) | (uint32_t(o[5]) << 8) | (uint32_t(o[6]) << 16) | (uint32_t(o[7]) << 24));
+}
+
 bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p) {
     const auto octets = p.Octets();
     int jetons = 0;
@@ -156,15 +166,7 @@ bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p) {
     partie.coupChangementMinimum = p.CoupMinimumUn();
     partie.tailleEquipe = p.JoueursParEquipe();
     // 4. Letter set: tiles, in bag, value, and the 32-bit value; the spare byte is kept.
-    for (int e = 0; e < kNbLettres; ++e) {
-        const uint8_t* o = &octets[parametres::champ::kTableLettres + parametres::kTailleEntreeLettre * e];
-        TableLettres& l = partie.lettres[e];
-        l.nombre = o[0];
-        l.dansSac = o[1] < o[0] ? o[1] : o[0];  // the bag set-up recounts it; never above the tiles
-        l.valeur = static_cast<int8_t>(o[2]);
-        l.complement = static_cast<int32_t>(uint32_t(o[4]) | (uint32_t(o[5]) << 8) | (uint32_t(o[6]) << 16) |
-                                            (uint32_t(o[7]) << 24));
-    }
+    for (int e = 0; e < kNbLettres; ++e) CopieEntreeLettre(p, e, partie.lettres[e], false);
     // 5. Premium grid, [column][row].
     for (int c = 0; c < kTailleGrille; ++c)
         for (int l = 0; l < kTailleGrille; ++l) {

@@ -237,4 +237,8 @@ private:
 // style, a team size or a letter set that the game cannot use.
 bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p);
 
+// Letter entry e (0 the joker) of the parameters: tiles, in bag (never above the tiles), value
+// and the 32-bit value; the spare byte too when `avecReserve`.
+void CopieEntreeLettre(const parametres::ParametresPartie& p, int e, TableLettres& l, bool avecReserve);
+
 }  // namespace zozodurad

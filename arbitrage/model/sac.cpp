@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include "outils/caracteres.h"
-#include "outils/parametres.h"
 
 namespace zozodurad {
 
@@ -70,17 +69,7 @@ void Sac::Compte(char lettre, int sens) {
 }
 
 void Sac::PrepareSac(const parametres::ParametresPartie& parametres) {
-    const auto octets = parametres.Octets();
-    for (int e = 0; e < kNbLettres; ++e) {
-        const uint8_t* o = &octets[parametres::champ::kTableLettres + parametres::kTailleEntreeLettre * e];
-        TableLettres& l = partie_.lettres[e];
-        l.nombre = o[0];
-        l.dansSac = o[1];
-        l.valeur = static_cast<int8_t>(o[2]);
-        l.reserve = o[3];
-        l.complement = static_cast<int32_t>(uint32_t(o[4]) | (uint32_t(o[5]) << 8) | (uint32_t(o[6]) << 16) |
-                                            (uint32_t(o[7]) << 24));
-    }
+    for (int e = 0; e < kNbLettres; ++e) CopieEntreeLettre(parametres, e, partie_.lettres[e], true);
     PrepareSacRejeu();
 }
 
