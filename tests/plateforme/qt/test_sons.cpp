@@ -51,8 +51,10 @@ TEST_F(Sons, FichiersTrouvesSansEgardALaCasseEtDurees) {
     ::mkdir(Chemin("SON").c_str(), 0755);
     Ecrit("SON/attention 1.WAV", Wav(250));
     Ecrit("SON/Faux.wav", "RIFF pas une onde");
+    Ecrit("SON/LETTRE ÉPUISÉE.wav", Wav(10));
     plateforme::qt::SonsQt sons(dossier_);
     EXPECT_EQ(sons.CheminSon("Attention 1.wav"), Chemin("SON/attention 1.WAV"));
+    EXPECT_EQ(sons.CheminSon(plateforme::qt::kSonLettreEpuisee), Chemin("SON/LETTRE ÉPUISÉE.wav"));
     EXPECT_EQ(sons.CheminSon("Attention 2.wav"), "");
     EXPECT_EQ(plateforme::qt::DureeWavMs(Chemin("SON/attention 1.WAV")), 250);
     EXPECT_EQ(plateforme::qt::DureeWavMs(Chemin("SON/Faux.wav")), -1);
