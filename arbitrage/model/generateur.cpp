@@ -106,6 +106,9 @@ struct Moteur::Session {
     ScoresAtteignables* scores = nullptr;
 
     static constexpr size_t kCapaciteTampon = 4096;
+    static constexpr int64_t kEtendueMaxComptage = 1 << 16;
+    std::vector<uint32_t> nombres;
+    std::vector<Entree> trie;
 
     // True when the solution was already recorded in this session (and records it otherwise).
     bool DejaVu(const Solution& s) {
@@ -145,11 +148,45 @@ struct Moteur::Session {
         tampon.push_back({s, rang++});
         if (tampon.size() >= kCapaciteTampon) Compacte();
     }
+    // The same in two steps, the caller writing the solution in place.
+    Entree& Ajoute() {
+        tampon.emplace_back();
+        return tampon.back();
+    }
+    void Range() {
+        tampon.back().rang = rang++;
+        if (tampon.size() >= kCapaciteTampon) Compacte();
+    }
 
+    // Keeps the 500 first entries in the lists' order, sorted. The buffer is in recording order,
+    // so a stable sort by descending score gives that order; scores span a narrow range, which a
+    // counting sort takes in one pass.
     void Compacte() {
-        auto milieu = tampon.begin() + std::min<ptrdiff_t>(kNbSolutionsCoup, ptrdiff_t(tampon.size()));
-        std::partial_sort(tampon.begin(), milieu, tampon.end(), Avant);
-        tampon.erase(milieu, tampon.end());
+        const size_t n = tampon.size();
+        if (n == 0) return;
+        int32_t bas = tampon[0].solution.score, haut = bas;
+        for (const Entree& e : tampon) {
+            bas = std::min(bas, e.solution.score);
+            haut = std::max(haut, e.solution.score);
+        }
+        const int64_t etendue = int64_t(haut) - bas + 1;
+        if (etendue > kEtendueMaxComptage) {
+            std::stable_sort(tampon.begin(), tampon.end(), Avant);
+        } else {
+            nombres.assign(size_t(etendue) + 1, 0);
+            for (const Entree& e : tampon) ++nombres[size_t(haut - e.solution.score)];
+            // Place of the first entry of each score, best score first.
+            uint32_t place = 0;
+            for (uint32_t& c : nombres) {
+                const uint32_t k = c;
+                c = place;
+                place += k;
+            }
+            trie.resize(n);
+            for (const Entree& e : tampon) trie[nombres[size_t(haut - e.solution.score)]++] = e;
+            tampon.swap(trie);
+        }
+        if (tampon.size() > size_t(kNbSolutionsCoup)) tampon.resize(kNbSolutionsCoup);
         if (tampon.size() >= size_t(kNbSolutionsCoup)) {
             seuilActif = true;
             seuil = tampon.back().solution.score;
@@ -206,9 +243,27 @@ public:
         if (s.mode == Moteur::Session::Mode::Mot) motBorne_ = true;
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
                              !(m.rechercheBenjamins || m.rechercheProlongements || m.enTopDesTops);
+        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !s.testReliquat &&
+                  !((m.rechercheBenjamins || m.rechercheProlongements) && m.receveur);
     }
 
     void Lance() {
+        // The board as the walk reads it, by direction: what a square accepts (a tile its own
+        // letter, an empty square its cross-check), whether a word may end on it, its place in
+        // its line.
+        std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
+        for (int t = 0; t < kNbCases; ++t) {
+            const Case& c = g_[t];
+            for (int d = 0; d < 2; ++d) {
+                accepte_[d][t] = c.Occupee() ? kOccupee | 1u << (c.Lettre - 'A') : c.sens[d].Masque & kMasqueLibre;
+                const int pos = d == kHorizontal ? ColonneDe(t) : LigneDe(t);
+                const int ligne = d == kHorizontal ? LigneDe(t) : ColonneDe(t);
+                posDe_[d][t] = uint8_t(pos);
+                ligneDe_[d][t] = uint8_t(ligne);
+                finPossible_[d][t] = pos + 1 >= kTailleGrille || !g_[t + PasDuSens(d)].Occupee();
+                if (c.Occupee()) tuilesLigne_[d][ligne][c.Lettre - 'A'] |= uint16_t(1u << pos);
+            }
+        }
         for (int d = 0; d < 2; ++d) {
             a_.AncresCourantes[d][0] = kAucuneCase;
             for (int i = 0; i < kNbProfondeurs; ++i) {
@@ -220,38 +275,45 @@ public:
         }
         bitsTirage_ = 0;
         bitsJoker_ = 0;
+        lettresTirage_ = 0;
+        for (int l = 0; l < 26; ++l)
+            if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
+        caseLimite_ = m_.caseLimite;
         Profondeur(0, 0);
     }
 
 private:
-    // The letters that the prefix of depth i - 1 may be followed by with any effect: a superset of
-    // those PlaceAuxAncrages would accept or that the walk would go below.
-    uint32_t Possibles(int i) const {
+    static constexpr uint32_t kOccupee = 1u << 31;
+
+    // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
+    // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
+    // square of the current list and of the length list may take.
+    uint32_t Possibles(int i) {
         const uint32_t bas = (1u << i) - 1;
         const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
         for (int d = 0; d < 2; ++d) {
             const int pas = PasDuSens(d);
-            if (parentTirage && i <= taille_) possibles |= lettresAncres_[d][i];
+            const uint8_t* suivant = a_.Suivant[d][i];
+            const uint32_t* accepte = accepte_[d];
+            uint32_t courantes = 0, longueurs = 0;
             if (i > 0) {
-                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase; s = g_[s].sens[d].Suivant[i]) {
-                    const Case& t = g_[s + i * pas];
-                    possibles |= t.Occupee() ? 1u << (t.Lettre - 'A') : t.sens[d].Masque & kMasqueLibre;
-                }
+                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase; s = suivant[s])
+                    courantes |= accepte[s + i * pas];
             }
             if (parentTirage && i < taille_) {
-                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase; s = g_[s].sens[d].Suivant[i])
-                    possibles |= g_[s + i * pas].sens[d].Masque & kMasqueLibre;
+                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase; s = suivant[s])
+                    longueurs |= accepte[s + i * pas];
             }
+            const uint32_t lettres = parentTirage && i <= taille_ ? lettresAncres_[d][i] : 0;
+            unionCourantes_[i][d] = courantes & kMasqueLibre;
+            unionLongueurs_[i][d] = longueurs & kMasqueLibre;
+            unionLettres_[i][d] = lettres;
+            possibles |= courantes | longueurs | lettres;
         }
-        if (parentTirage && i < a_.ProfondeurMax) {
-            if (cr_.dispo[0] > cr_.utilise[0]) {
-                possibles = kMasqueLibre;
-            } else {
-                for (int l = 0; l < 26; ++l)
-                    if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) possibles |= 1u << l;
-            }
-        }
+        possibles &= kMasqueLibre;
+        if (parentTirage && i < a_.ProfondeurMax)
+            possibles |= cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
             const char c = majFiltre_[i];
             possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
@@ -270,7 +332,8 @@ private:
             const int l = (o2 >> 1) & 31;
             if ((possibles >> l) & 1) {
                 const int li = l + 1;
-                ++cr_.utilise[li];
+                // lettresTirage_ holds the letters the rack still has.
+                if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
                 bitsTirage_ &= bas;
                 bitsJoker_ &= bas;
                 if (cr_.utilise[li] <= cr_.dispo[li]) {
@@ -288,126 +351,146 @@ private:
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
                     Profondeur(fils, i + 1);
-                --cr_.utilise[li];
+                if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
                 if ((bitsJoker_ >> i) & 1) --cr_.utilise[0];
             }
             if (o2 & 0x80) break;
         }
     }
 
-    bool LimiteOk(int t) const { return m_.caseLimite < 0 || t > m_.caseLimite; }
+    bool LimiteOk(int t) const { return caseLimite_ < 0 || t > caseLimite_; }
 
+    // Filters the start squares for the letter just added at depth i, builds the lists of depth
+    // i + 1 and lays the words that end here; true when some square can go one square deeper.
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
         bool resultat = false;
         const uint32_t bitL = 1u << l;
-        const char lettre = char('A' + l);
-        const uint32_t bas = (1u << i) - 1;
-        const bool etapeLettres = (i == 0 || (bitsTirage_ & bas) == bas) && i <= taille_;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
-        const bool fin = drapeaux & kFinDeMot;
-        const int li = l + 1;
         for (int d = 0; d < 2; ++d) {
-            const int pas = PasDuSens(d);
+            const bool lettres = (unionLettres_[i][d] & bitL) != 0;
+            const bool courantes = (unionCourantes_[i][d] & bitL) != 0;
+            const bool longueurs = etapeLongueurs && (unionLongueurs_[i][d] & bitL) != 0;
+            uint8_t* suivantPlus = a_.Suivant[d][i + 1];
             uint8_t& teteCourante = a_.AncresCourantes[d][i + 1];
-            uint8_t queueCourante = kAucuneCase;
-            auto ajouteCourante = [&](uint8_t s) {
-                if (queueCourante == kAucuneCase) teteCourante = s;
-                else g_[queueCourante].sens[d].Suivant[i + 1] = s;
-                queueCourante = s;
-            };
-            auto termineCourante = [&]() {
-                if (queueCourante == kAucuneCase) teteCourante = kAucuneCase;
-                else g_[queueCourante].sens[d].Suivant[i + 1] = kAucuneCase;
-            };
-            // Accepting a square: it goes on to the next depth while a longer word fits, and the
-            // word is laid when it may end here.
-            auto accepte = [&](uint8_t s) {
-                Case::Bloc& bs = g_[s].sens[d];
-                const int t = s + i * pas;
-                if (i < bs.LongMax - 1) {
-                    ajouteCourante(s);
-                    resultat = true;
+            if (!(lettres | courantes | longueurs)) {
+                // No start square of this direction takes the letter: the next lists are empty.
+                teteCourante = kAucuneCase;
+                if (etapeLongueurs) {
+                    const uint8_t queue = a_.QueuesLongueur[d][i + 1];
+                    if (queue == kAucuneCase) a_.AncresLongueur[d][i + 1] = kAucuneCase;
+                    else suivantPlus[queue] = kAucuneCase;
                 }
-                const int posT = (d == kHorizontal ? ColonneDe(s) : LigneDe(s)) + i;
-                if (posT + 1 < kTailleGrille && g_[t + pas].Occupee()) return;
-                if (fin && LimiteOk(t)) PoseMot(s, d, i);
-            };
-
-            // 1. Squares whose first constraint is the tile at this depth, holding this letter.
-            if (etapeLettres) {
-                for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = g_[s].sens[d].Suivant[i]) {
-                    g_[s].sens[d].Jokers = bitsJoker_ & bas;
-                    accepte(s);
-                }
+                continue;
             }
-            // 2. Squares that took the prefix so far.
-            if (i > 0) {
-                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase;) {
-                    Case::Bloc& bs = g_[s].sens[d];
-                    const uint8_t suivant = bs.Suivant[i];
-                    bs.Jokers &= bas;
-                    const Case& t = g_[s + i * pas];
-                    bool garde = true;
-                    if (t.Occupee()) {
-                        garde = t.Lettre == lettre;
-                    } else if (!(t.sens[d].Masque & bitL)) {
-                        garde = false;
-                    } else {
-                        const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
-                        if (exces > 0 || ((bitsJoker_ >> i) & 1)) {
-                            // Tiles of this letter already crossed free as many rack letters.
-                            int n = 0;
-                            for (int k = 0; k < i; ++k)
-                                if (g_[s + k * pas].Lettre == lettre) ++n;
-                            if (exces > 0) {
-                                if (n < exces) {
-                                    if (cr_.dispo[0] == 0 || std::popcount(bs.Jokers) >= cr_.dispo[0]) garde = false;
-                                    else bs.Jokers |= 1u << i;
-                                }
-                            } else if (n == 0) {
-                                bs.Jokers |= 1u << i;
-                            }
-                        }
-                    }
-                    if (garde) accepte(s);
-                    s = suivant;
-                }
-            }
-            termineCourante();
-            // 3. Squares whose first constraint is the empty square at this depth; the prefix
-            // comes whole from the rack.
-            if (etapeLongueurs) {
-                uint8_t& teteLongueur = a_.AncresLongueur[d][i + 1];
-                uint8_t queueLongueur = a_.QueuesLongueur[d][i + 1];
-                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase;) {
-                    Case::Bloc& bs = g_[s].sens[d];
-                    const uint8_t suivant = bs.Suivant[i];
-                    const int t = s + i * pas;
-                    if (g_[t].sens[d].Masque & bitL) {
-                        bs.Jokers = bitsJoker_;
-                        bool pose = true;
-                        if (i < bs.LongMax - 1) {
-                            resultat = true;
-                            const int posT = (d == kHorizontal ? ColonneDe(s) : LigneDe(s)) + i;
-                            if (posT + 1 < kTailleGrille && g_[t + pas].Occupee()) {
-                                ajouteCourante(s);
-                                pose = false;
-                            } else {
-                                if (queueLongueur == kAucuneCase) teteLongueur = s;
-                                else g_[queueLongueur].sens[d].Suivant[i + 1] = s;
-                                queueLongueur = s;
-                            }
-                        }
-                        if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
-                    }
-                    s = suivant;
-                }
-                if (queueLongueur == kAucuneCase) teteLongueur = kAucuneCase;
-                else g_[queueLongueur].sens[d].Suivant[i + 1] = kAucuneCase;
-                termineCourante();
-            }
+            resultat |= PlaceDansSens(l, drapeaux, i, d, lettres, courantes, etapeLongueurs);
         }
         return resultat;
+    }
+
+    bool PlaceDansSens(int l, uint8_t drapeaux, int i, int d, bool etapeLettres, bool etapeCourantes,
+                       bool etapeLongueurs) {
+        bool resultat = false;
+        const uint32_t bitL = 1u << l;
+        const uint32_t bas = (1u << i) - 1;
+        const bool fin = drapeaux & kFinDeMot;
+        const int li = l + 1;
+        const int pas = PasDuSens(d);
+        const uint8_t* suivant = a_.Suivant[d][i];
+        uint8_t* suivantPlus = a_.Suivant[d][i + 1];
+        const uint8_t* longMax = a_.LongMax[d];
+        uint32_t* jokers = a_.Jokers[d];
+        const uint32_t* accepte = accepte_[d];
+        const bool* finPossible = finPossible_[d];
+        uint8_t& teteCourante = a_.AncresCourantes[d][i + 1];
+        uint8_t queueCourante = kAucuneCase;
+        auto ajouteCourante = [&](uint8_t s) {
+            if (queueCourante == kAucuneCase) teteCourante = s;
+            else suivantPlus[queueCourante] = s;
+            queueCourante = s;
+        };
+        // Accepting a square: it goes on to the next depth while a longer word fits, and the word
+        // is laid when it may end here.
+        auto accepteCase = [&](uint8_t s) {
+            const int t = s + i * pas;
+            if (i < longMax[s] - 1) {
+                ajouteCourante(s);
+                resultat = true;
+            }
+            if (fin && finPossible[t] && LimiteOk(t)) PoseMot(s, d, i);
+        };
+
+        // 1. Squares whose first constraint is the tile at this depth, holding this letter.
+        if (etapeLettres) {
+            for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
+                jokers[s] = bitsJoker_ & bas;
+                accepteCase(s);
+            }
+        }
+        // 2. Squares that took the prefix so far.
+        if (etapeCourantes) {
+            const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
+            const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+            for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase;) {
+                const uint8_t apres = suivant[s];
+                jokers[s] &= bas;
+                const int t = s + i * pas;
+                const uint32_t acc = accepte[t];
+                bool garde = (acc & bitL) != 0;
+                if (garde && compte && !(acc & kOccupee)) {
+                    // Tiles of this letter already crossed free as many rack letters.
+                    const int n = NbBits(tuilesLigne_[d][ligneDe_[d][s]][l] & (((1u << i) - 1) << posDe_[d][s]));
+                    if (exces > 0) {
+                        if (n < exces) {
+                            if (cr_.dispo[0] == 0 || NbBits(jokers[s]) >= cr_.dispo[0]) garde = false;
+                            else jokers[s] |= 1u << i;
+                        }
+                    } else if (n == 0) {
+                        jokers[s] |= 1u << i;
+                    }
+                }
+                if (garde) accepteCase(s);
+                s = apres;
+            }
+        }
+        // 3. Squares whose first constraint is the empty square at this depth; the prefix comes
+        // whole from the rack. The length list of depth i + 1 is cut back to what was built and
+        // extended with the squares that go on over empty squares.
+        if (etapeLongueurs) {
+            uint8_t& teteLongueur = a_.AncresLongueur[d][i + 1];
+            uint8_t queueLongueur = a_.QueuesLongueur[d][i + 1];
+            for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase;) {
+                const uint8_t apres = suivant[s];
+                const int t = s + i * pas;
+                if (accepte[t] & bitL) {
+                    jokers[s] = bitsJoker_;
+                    bool pose = true;
+                    if (i < longMax[s] - 1) {
+                        resultat = true;
+                        if (!finPossible[t]) {
+                            ajouteCourante(s);
+                            pose = false;
+                        } else {
+                            if (queueLongueur == kAucuneCase) teteLongueur = s;
+                            else suivantPlus[queueLongueur] = s;
+                            queueLongueur = s;
+                        }
+                    }
+                    if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
+                }
+                s = apres;
+            }
+            if (queueLongueur == kAucuneCase) teteLongueur = kAucuneCase;
+            else suivantPlus[queueLongueur] = kAucuneCase;
+        }
+        if (queueCourante == kAucuneCase) teteCourante = kAucuneCase;
+        else suivantPlus[queueCourante] = kAucuneCase;
+        return resultat;
+    }
+
+    static int NbBits(uint32_t x) {
+        int n = 0;
+        for (; x; x &= x - 1) ++n;
+        return n;
     }
 
     // ---- Laying a word: its score, then every arrangement of the jokers.
@@ -428,6 +511,10 @@ private:
             }
         }
         const int pas = PasDuSens(d);
+        if (simple_ && cr_.dispo[0] == 0) {
+            PoseSansJoker(s, d, longueur, pas);
+            return;
+        }
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
         int8_t position[kTailleGrille];
@@ -462,7 +549,7 @@ private:
         pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
         // The walk's own arrangement, in new-tile numbering.
-        const uint32_t jokersMot = g_[s].sens[d].Jokers;
+        const uint32_t jokersMot = a_.Jokers[d][s];
         uint32_t jokers = 0;
         for (int n = 0; n < k; ++n)
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
@@ -500,6 +587,51 @@ private:
         } else if (nbJokers > 0) {
             EmetLesAutres(nbJokers, true);
         }
+    }
+
+    // The usual case, a search of the move with a rack without joker: one arrangement, scored and
+    // recorded without the general bookkeeping.
+    void PoseSansJoker(int s, int d, int longueur, int pas) {
+        int64_t produit = 1, somme = 0, transverses = 0;
+        int k = 0;
+        for (int j = 0; j < longueur; ++j) {
+            const Case& c = g_[s + j * pas];
+            if (c.MultMot == 0) return;
+            if (c.Occupee()) {
+                somme += c.Valeur;
+                continue;
+            }
+            produit *= c.MultMot;
+            const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * c.MultLettre;
+            somme += v;
+            if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
+            ++k;
+        }
+        if (k == 0 || k > s_.regles.maxPlacees) return;
+        int64_t total = somme * produit + transverses;
+        bool bonus = false;
+        for (int b = 0; b < kNbBonus; ++b) {
+            if (s_.regles.bonusActif[b] && s_.regles.bonusLongueur[b] == k) {
+                total += s_.regles.bonusValeur[b];
+                bonus = true;
+            }
+        }
+        const int32_t score = Borne32(total);
+        ++*s_.compteur;
+        s_.scores->Marque(score);
+        if (!s_.Admet(score)) return;
+        Moteur::Session::Entree& e = s_.Ajoute();
+        Solution& sol = e.solution;
+        sol.direction = uint8_t(d);
+        sol.ligne = uint8_t(LigneDe(s));
+        sol.colonne = uint8_t(ColonneDe(s));
+        std::memcpy(sol.mot, mot_, kTailleMotSolution);
+        std::memset(sol.mot + longueur, 0, size_t(kTailleMotSolution - longueur));
+        sol.score = score;
+        sol.masqueJoker = 0;
+        sol.graphe2 = 0;
+        sol.bonus = bonus ? 1 : 0;
+        s_.Range();
     }
 
     // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
@@ -612,9 +744,20 @@ private:
     char majFiltre_[kTailleFiltreMot] = {};
     int longueurFiltre_ = 0;
     bool motBorne_ = false;  // no word longer than the filter
+    bool simple_ = false;    // a search of the move without special recording
     bool varianteAutorisee_ = true;
 
     uint32_t lettresAncres_[2][kNbProfondeurs] = {};
+    uint32_t unionCourantes_[kNbProfondeurs][2] = {};
+    uint32_t unionLongueurs_[kNbProfondeurs][2] = {};
+    uint32_t unionLettres_[kNbProfondeurs][2] = {};
+    uint32_t lettresTirage_ = 0;
+    int caseLimite_ = -1;
+    uint32_t accepte_[2][kNbCases] = {};
+    bool finPossible_[2][kNbCases] = {};
+    uint8_t posDe_[2][kNbCases] = {};   // place of the square in its line
+    uint8_t ligneDe_[2][kNbCases] = {}; // its line
+    uint16_t tuilesLigne_[2][kTailleGrille][26] = {};  // per line and letter: places of its tiles
     uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
     char mot_[kTailleGrille + 2] = {};
@@ -736,11 +879,9 @@ void ComptesRack::AjouteTirage(const char* tirage, int n) {
 }
 
 Moteur::Moteur() : session_(std::make_unique<Session>()) {
-    for (Grille* g : {&grille}) {
-        for (Case& c : g->cases) {
-            for (auto& b : c.sens) std::memset(b.Suivant, kAucuneCase, sizeof b.Suivant);
-        }
-    }
+    std::memset(ancres.Suivant, kAucuneCase, sizeof ancres.Suivant);
+    std::memset(ancres.LongMax, 0, sizeof ancres.LongMax);
+    std::memset(ancres.Jokers, 0, sizeof ancres.Jokers);
     VideAncres(ancres);
     std::memset(ancres.AncresCourantes, kAucuneCase, sizeof ancres.AncresCourantes);
 }
@@ -820,7 +961,6 @@ void Moteur::FermeEnregistrement() {
     s.ouverte = false;
     if (s.direct) return;
     s.Compacte();
-    std::sort(s.tampon.begin(), s.tampon.end(), Session::Avant);
     s.liste->Efface();
     const size_t n = std::min<size_t>(s.tampon.size(), kNbSolutionsCoup);
     for (size_t i = 0; i < n; ++i) s.liste->slots[i] = s.tampon[i].solution;

@@ -18,7 +18,6 @@ void VideGrille(Grille& grille, const uint8_t (&primes)[kTailleGrille][kTailleGr
                 b.Masque = kMasqueLibre;
                 b.SommeTransverse = 0;
                 b.Transverse = 0;
-                b.Jokers = 0;
             }
         }
     }
@@ -58,10 +57,10 @@ uint8_t LongueurMax(const Grille& grille, int indice, int sens, int tailleTirage
     return static_cast<uint8_t>(n);
 }
 
-void ClasseDepart(Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
+void ClasseDepart(const Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
                   int tailleTirage) {
-    Case& k = grille[indice];
-    Case::Bloc& bloc = k.sens[sens];
+    const Case& k = grille[indice];
+    const Case::Bloc& bloc = k.sens[sens];
     if (k.Occupee()) {
         c = 0;
         b = 0;
@@ -75,19 +74,19 @@ void ClasseDepart(Grille& grille, TableAncres& ancres, int indice, int sens, cha
     const uint8_t ici = static_cast<uint8_t>(indice);
     if (b == c) {
         uint8_t& tete = ancres.AncresLettre[sens][c][lettre - 'A'];
-        bloc.Suivant[c] = tete;
+        ancres.Suivant[sens][c][ici] = tete;
         tete = ici;
     } else {
         uint8_t& tete = ancres.AncresLongueur[sens][b];
         if (tete == kAucuneCase) ancres.QueuesLongueur[sens][b] = ici;
-        bloc.Suivant[b] = tete;
+        ancres.Suivant[sens][b][ici] = tete;
         tete = ici;
     }
-    bloc.LongMax = LongueurMax(grille, indice, sens, tailleTirage);
+    ancres.LongMax[sens][ici] = LongueurMax(grille, indice, sens, tailleTirage);
     if (b > ancres.ProfondeurMax) ancres.ProfondeurMax = static_cast<uint8_t>(b);
 }
 
-void CalculeAncrages(Grille& grille, TableAncres& ancres, int tailleTirage) {
+void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage) {
     VideAncres(ancres);
     ancres.ProfondeurMax = 0;
     // The current letter is only read for lists of depth below 15, which always come from a tile
@@ -110,7 +109,7 @@ void CalculeAncrages(Grille& grille, TableAncres& ancres, int tailleTirage) {
     }
 }
 
-void AncragesDuMot(Grille& grille, TableAncres& ancres, const Solution& solution, int tailleTirage) {
+void AncragesDuMot(const Grille& grille, TableAncres& ancres, const Solution& solution, int tailleTirage) {
     VideAncres(ancres);
     ancres.ProfondeurMax = 0;
     const int sens = solution.direction == kHorizontal ? kHorizontal : kVertical;

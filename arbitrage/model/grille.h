@@ -34,13 +34,10 @@ inline constexpr int IndiceCase(int ligne, int colonne) { return ligne * kTaille
 inline constexpr int LigneDe(int indice) { return indice / kTailleGrille; }
 inline constexpr int ColonneDe(int indice) { return indice % kTailleGrille; }
 
-// One square. The per-direction block holds what words laid in that direction need.
+// One square. The per-direction block holds the cross-check of words laid in that direction.
 struct Case {
     struct Bloc {
-        uint8_t Suivant[kNbProfondeurs];  // per depth: next square of the list this square is in
-        uint8_t LongMax = 0;              // longest word that can start here (LongueurMax)
         uint32_t Masque = kMasqueLibre;   // letters a tile laid in this direction may take here
-        uint32_t Jokers = 0;              // generator work field: depths that take a joker
         // Sum of the tile values of the perpendicular run through this empty square (the cross
         // word's tiles) and whether there is one; kept with the mask so that scoring need not walk
         // the cross word.
@@ -72,7 +69,9 @@ struct Grille {
 using HistoriqueGrilles = std::array<Grille, kNbCoups>;
 
 // The start-square lists, rebuilt from the board before every walk. Heads and links are square
-// indexes (kAucuneCase ends a list); a list at depth k is chained through the squares' Suivant[k].
+// indexes (kAucuneCase ends a list); a list at depth k of direction d is chained through
+// Suivant[d][k][square], so a square can be in one list per depth and direction at a time. The
+// per-square fields of the start squares live here too, by direction, next to their links.
 struct TableAncres {
     // Start squares whose first constrained square is a tile holding the letter, depth squares away.
     uint8_t AncresLettre[2][kNbProfondeurs][26];
@@ -85,6 +84,13 @@ struct TableAncres {
     uint8_t AncresCourantes[2][kNbProfondeurs];
     // Greatest distance from a listed start square to its first constrained square.
     uint8_t ProfondeurMax = 0;
+
+    uint8_t Suivant[2][kNbProfondeurs][kNbCases];
+    // Longest word that can start on the square (LongueurMax), set for listed start squares.
+    uint8_t LongMax[2][kNbCases];
+    // Generator work field: bit k set when the letter at depth k of the word being walked takes a
+    // joker when the word starts on the square.
+    uint32_t Jokers[2][kNbCases];
 };
 
 // --- Board set-up
@@ -115,15 +121,15 @@ uint8_t LongueurMax(const Grille& grille, int indice, int sens, int tailleTirage
 // Classifies one square for one direction. c: distance to the nearest tile further along the line
 // (in-out); b: distance to the nearest constrained square (in-out); lettre: letter of the tile at
 // distance c.
-void ClasseDepart(Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
+void ClasseDepart(const Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
                   int tailleTirage);
 
 // Rebuilds every start-square list for both directions.
-void CalculeAncrages(Grille& grille, TableAncres& ancres, int tailleTirage);
+void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage);
 
 // Rebuilds the lists with only the squares of the solution's line before its word, in its
 // direction (searches of letters added in front of a word).
-void AncragesDuMot(Grille& grille, TableAncres& ancres, const Solution& solution, int tailleTirage);
+void AncragesDuMot(const Grille& grille, TableAncres& ancres, const Solution& solution, int tailleTirage);
 
 // --- Cross-checks
 
