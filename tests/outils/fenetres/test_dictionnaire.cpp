@@ -211,7 +211,6 @@ TEST_F(Dictionnaire, BoutonsDeConjugaisonSuiventLaLigneEtOuvrentLaFenetre) {
             EXPECT_EQ(je->text(), QStringLiteral("je lève"));
             EXPECT_TRUE(je->font().bold());
             EXPECT_FALSE(Controle<QLabel>(Conjugaison, "IndImpJe")->font().bold());
-            // Nothing reaches the dictionary's list while the conjugation window is open.
             Controle<QPushButton>(Conjugaison, "BoutonFermer")->click();
         });
         b1->click();
@@ -233,6 +232,20 @@ TEST_F(Dictionnaire, SansFichiersDeDefinitions) {
         Touche(saisie_, Qt::Key_Return);
         EXPECT_EQ(liste_->count(), 0);
         EXPECT_EQ(saisie_->text(), "");
+    });
+}
+
+// Opened before any list was handed over: nothing to complete or number, nothing breaks.
+TEST_F(Dictionnaire, SansListeTransmise) {
+    PasseVariable(nullptr, 0, nullptr, nullptr, nullptr, 0);
+    Consulte([&](TDicLXD& d) {
+        Tape(saisie_, "bout");
+        EXPECT_EQ(box_->count(), 0);
+        EXPECT_EQ(saisie_->text(), "BOUT");
+        QTest::keyClick(saisie_, Qt::Key_Return);
+        EXPECT_EQ(saisie_->text(), "");
+        EXPECT_EQ(static_cast<int>(d.Lignes().size()), d.TaillePage()) << "no word shown; the texts still page";
+        EXPECT_EQ(d.Lignes().front().texte, 0);
     });
 }
 
