@@ -507,6 +507,7 @@ void TConjugaison::ChercheParForme() {
     for (size_t i = 0; i < BChoix.size(); ++i) {
         BChoix[i]->setText(QString::fromStdString(choix_[i].legende));
         BChoix[i]->setEnabled(choix_[i].actif);
+        BChoix[i]->setProperty("tag", choix_[i].tableau);
         VB[i]->setText(DepuisCp1252(choix_[i].verbe));
     }
     if (r.issue == Issue::Choix) {

@@ -170,6 +170,8 @@ TEST_F(FenetreConjugaison, AutreTableauParFormeVerbale) {
              EXPECT_EQ(b1->text(), "Tableau 12");
              EXPECT_EQ(b2->text(), "Tableau 34");
              EXPECT_EQ(b3->text(), "Tableau ");
+             EXPECT_EQ(b2->property("tag").toInt(), 34);
+             EXPECT_EQ(b3->property("tag").toInt(), 0);
              EXPECT_FALSE(b3->isEnabled());
              EXPECT_EQ(Controle<QLabel>(&c, "VB2")->text(), "BOUTER");
              b2->click();
