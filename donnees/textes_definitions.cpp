@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "donnees/selection.h"
+#include "outils/caracteres.h"
 
 namespace donnees {
 
@@ -74,6 +75,22 @@ std::string Joint(const std::vector<std::string>& v, std::string_view sep) {
 
 }  // namespace
 
+// The headword is written in capitals with its accents, as the readers expect: the conjugation
+// window takes it as the verb, and a cross-reference is sought by that form.
+std::string Vedette(const std::string& forme) {
+    std::string r;
+    char morceau[11];
+    char sortie[22];
+    for (size_t i = 0; i < forme.size(); i += 10) {
+        const size_t n = std::min<size_t>(10, forme.size() - i);
+        forme.copy(morceau, n, i);
+        morceau[n] = 0;
+        caracteres::MajAccent(morceau, sortie);  // at most 20 characters out of 10
+        r += sortie;
+    }
+    return r;
+}
+
 std::string EtirementTables(const TablesVerbe& t) {
     if (t.premiere <= 0) return "";
     char tampon[16];
@@ -85,9 +102,7 @@ std::string EtirementTables(const TablesVerbe& t) {
 }
 
 std::string LigneMotAjoute(const Mot& mot) {
-    std::string s = mot.mot;
-    for (char& c : s) c = static_cast<char>(c - 'A' + 'a');
-    return "*" + s + "* Mot de deux lettres admis au jeu.";
+    return "*" + mot.mot + "* Mot de deux lettres admis au jeu.";
 }
 
 std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesaurus* thesaurus,
@@ -121,7 +136,7 @@ std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesa
         }
     }
 
-    std::string ligne = "*" + lemme.forme + "*";
+    std::string ligne = "*" + Vedette(lemme.forme) + "*";
     if (!natures.empty()) {
         ligne += " " + Joint(natures, " et ");
         if (AChamp(m, "is:inv")) ligne += " inv.";

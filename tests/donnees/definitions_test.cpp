@@ -36,13 +36,14 @@ SFX F. 0 e . is:fem is:sg
 SFX F. 0 es . is:fem is:pl
 )";
 
-const char* const kDic = R"(6
+const char* const kDic = R"(7
 aimer/a0() po:v1_it_q__a
 aime/S.() po:nom is:fem
 cheval/X.() po:nom is:mas
 ami/F.() po:nom po:adj
 copain/F.() po:nom
 adorer/a0() po:v1__t____a
+été/S.() po:nom is:mas
 )";
 
 // The thesaurus is UTF-8; definition lines are Windows-1252.
@@ -81,25 +82,27 @@ protected:
 
 TEST_F(Definitions, LignesDesLemmes) {
     // Synonyms: only single words of the list, of the lemma's nature.
-    EXPECT_EQ(Ligne("aimer"), "*aimer* v. tr. et intr. (conj. *1*). Syn. : >adorer.");
-    EXPECT_EQ(Ligne("adorer"), "*adorer* v. tr. (conj. *0612*).");
-    EXPECT_EQ(Ligne("cheval"), "*cheval* n.m. Plur. : chevaux.");
-    EXPECT_EQ(Ligne("ami"), "*ami* n. et adj. F\xE9m. : amie. Plur. : amis, amies. Syn. : >copain.");
-    EXPECT_EQ(Ligne("aime"), "*aime* n.f. Plur. : aimes.");
+    EXPECT_EQ(Ligne("aimer"), "*AIMER* v. tr. et intr. (conj. *1*). Syn. : >adorer.");
+    EXPECT_EQ(Ligne("adorer"), "*ADORER* v. tr. (conj. *0612*).");
+    EXPECT_EQ(Ligne("cheval"), "*CHEVAL* n.m. Plur. : chevaux.");
+    EXPECT_EQ(Ligne("ami"), "*AMI* n. et adj. F\xE9m. : amie. Plur. : amis, amies. Syn. : >copain.");
+    EXPECT_EQ(Ligne("aime"), "*AIME* n.f. Plur. : aimes.");
+    EXPECT_EQ(Ligne("\xE9t\xE9"), "*\xC9T\xC9* n.m. Plur. : \xE9t\xE9s.");
 }
 
 TEST_F(Definitions, LeBalisageSeLitCommeLesProgrammesLeLisent) {
     struct Cas {
         const char* lemme;
+        const char* vedette;
         bool verbe;
         int32_t premier, second;
         const char* renvoi;
     };
     const Cas cas[] = {
-        {"aimer", true, 1, 0, "adorer"},
-        {"adorer", true, 6, 12, ""},
-        {"cheval", false, 0, 0, ""},
-        {"ami", false, 0, 0, "copain"},
+        {"aimer", "AIMER", true, 1, 0, "adorer"},
+        {"adorer", "ADORER", true, 6, 12, ""},
+        {"cheval", "CHEVAL", false, 0, 0, ""},
+        {"ami", "AMI", false, 0, 0, "copain"},
     };
     for (const Cas& c : cas) {
         std::string ligne = Ligne(c.lemme);
@@ -110,7 +113,7 @@ TEST_F(Definitions, LeBalisageSeLitCommeLesProgrammesLeLisent) {
         EXPECT_EQ(s, c.second) << ligne;
         char verbe[22] = {};
         EXPECT_EQ(definitions::VerbeDeLaLigne(ligne.c_str(), verbe), 0);
-        EXPECT_STREQ(verbe, c.lemme);
+        EXPECT_STREQ(verbe, c.vedette);
         EXPECT_EQ(definitions::MotRenvoye(ligne.c_str()), c.renvoi) << ligne;
     }
 }
@@ -160,10 +163,10 @@ TEST_F(Definitions, NumerosDesMotsEtFichiersRelus) {
         return t;
     };
     // AIME: the noun first, then the verb whose form it is; one line per lemma, shared.
-    EXPECT_EQ(textesDe("AIME"), (std::vector<std::string>{"*aime* n.f. Plur. : aimes.",
-                                                          "*aimer* v. tr. et intr. (conj. *1*). Syn. : >adorer."}));
-    EXPECT_EQ(textesDe("AIMONS"), (std::vector<std::string>{"*aimer* v. tr. et intr. (conj. *1*). Syn. : >adorer."}));
-    EXPECT_EQ(textesDe("KA"), (std::vector<std::string>{"*ka* Mot de deux lettres admis au jeu."}));
+    EXPECT_EQ(textesDe("AIME"), (std::vector<std::string>{"*AIME* n.f. Plur. : aimes.",
+                                                          "*AIMER* v. tr. et intr. (conj. *1*). Syn. : >adorer."}));
+    EXPECT_EQ(textesDe("AIMONS"), (std::vector<std::string>{"*AIMER* v. tr. et intr. (conj. *1*). Syn. : >adorer."}));
+    EXPECT_EQ(textesDe("KA"), (std::vector<std::string>{"*KA* Mot de deux lettres admis au jeu."}));
     std::set<std::string> distincts(d.textes.begin(), d.textes.end());
     EXPECT_EQ(distincts.size(), d.textes.size());
     for (size_t k = 0; k < lexique_.sansConjugaison.size(); ++k)
@@ -179,7 +182,7 @@ TEST_F(Definitions, NumerosDesMotsEtFichiersRelus) {
     std::vector<definitions::LigneDefinition> lignes;
     ASSERT_EQ(definitions::LitDefinitionsMot(source, 0, aime->numeroComplet, lignes), definitions::CodeDefinitions::Ok);
     ASSERT_EQ(lignes.size(), 2u);
-    EXPECT_EQ(lignes[0].texte, "*aime* n.f. Plur. : aimes.");
+    EXPECT_EQ(lignes[0].texte, "*AIME* n.f. Plur. : aimes.");
     ASSERT_EQ(definitions::LitDefinitionsMot(source, 1, aime->numeroSansConjugaison, lignes),
               definitions::CodeDefinitions::Ok);
     EXPECT_EQ(lignes.size(), 2u);

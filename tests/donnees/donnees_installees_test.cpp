@@ -106,7 +106,7 @@ TEST_F(DonneesInstallees, FichiersParNumeroDeMot) {
         ASSERT_EQ(definitions::LitDefinitionsMot(source, type, n, lignes), definitions::CodeDefinitions::Ok);
         ASSERT_FALSE(lignes.empty());
         const std::string& ligne = lignes.back().texte;
-        EXPECT_EQ(ligne.rfind("*aimer* v.", 0), 0u) << ligne;
+        EXPECT_EQ(ligne.rfind("*AIMER* v.", 0), 0u) << ligne;
         EXPECT_TRUE(definitions::EstLigneVerbe(ligne.c_str())) << ligne;
         int32_t premier = 0, second = 0;
         definitions::NumerosTablesConjugaison(ligne.c_str(), premier, second);
