@@ -439,8 +439,21 @@ std::optional<int> TableauPropre(std::string_view verbe) {
         {"REMOUDRE", 160},
     };
     static_assert(std::size(kVerbes) == 49);
+    // A text counts only as a whole word of the verb ("S'ENFUIR", "SE CONTREFICHER"), an "R"
+    // allowed after it (FICHE gives FICHER): a bare substring test would give AFFICHER the table
+    // of FICHE and CONTREDIRE that of REDIRE.
+    const auto estLettre = [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); };
+    const auto motEntier = [&](std::string_view texte) {
+        for (size_t p = verbe.find(texte); p != std::string_view::npos; p = verbe.find(texte, p + 1)) {
+            if (p > 0 && estLettre(static_cast<unsigned char>(verbe[p - 1]))) continue;
+            size_t fin = p + texte.size();
+            if (fin < verbe.size() && verbe[fin] == 'R') ++fin;
+            if (fin == verbe.size() || !estLettre(static_cast<unsigned char>(verbe[fin]))) return true;
+        }
+        return false;
+    };
     for (const VerbePropre& v : kVerbes)
-        if (Contient(verbe, v.texte)) return v.tableau;
+        if (motEntier(v.texte)) return v.tableau;
     return std::nullopt;
 }
 

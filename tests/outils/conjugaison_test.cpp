@@ -404,7 +404,8 @@ TEST(AppliqueModele, VerbesAyantLeurTableau) {
         {"REVOIR", 99},       {W("DÉCROÎTRE"), 142},  {W("RECROÎTRE"), 147}, {W("ÉQUIVALOIR"), 32},
         {"REMOUDRE", 160},    {W("ÉMOUDRE"), 119},    {"AUTODISSOUDRE", 115}, {"DISSOUDRE", 116},
         {W("DÉPLAIRE"), 157}, {"CRAINDRE", 159},      {"CONTRAINDRE", 114},  {"AIMER", std::nullopt},
-        {W("DECROÎTRE"), std::nullopt},
+        {W("DECROÎTRE"), std::nullopt}, {"AFFICHER", std::nullopt}, {"ENFICHER", std::nullopt},
+        {"CONTREDIRE", std::nullopt},   {"S'ENFUIR", 8},            {W("SE DÉPLAIRE"), 157},
     };
     for (const Cas& c : cas) EXPECT_EQ(TableauPropre(c.verbe), c.tableau) << c.verbe;
 
