@@ -1,0 +1,399 @@
+#include "arbitrage/model/listes_sortie.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/model/sac.h"
+#include "arbitrage/model/tops.h"
+#include "outils/caracteres.h"
+#include "plateforme/cp1252.h"
+
+namespace zozodurad {
+
+namespace {
+
+inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+int Longueur(const char* mot, size_t taille) { return int(strnlen(mot, taille)); }
+
+// printf into a std::string (Windows-1252 in, Windows-1252 out).
+std::string Format(const char* format, ...) {
+    char tampon[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(tampon, sizeof tampon, format, args);
+    va_end(args);
+    return tampon;
+}
+
+// Position of a solution's first square along its line.
+int PositionDans(const Solution& s) { return s.direction == kHorizontal ? s.colonne : s.ligne; }
+
+int CoupCourant(const Partie& partie) { return std::clamp<int>(partie.coupCourant, 0, kNbCoups - 1); }
+
+// Receives the placements of an extension search: those that hold the base word where it lies.
+class Receveur : public ReceveurProlongements {
+public:
+    Receveur(const Grille& grille, const Solution& base, SorteProlongement sorte, ResultatsProlongement& sortie)
+        : grille_(grille), base_(base), sorte_(sorte), sortie_(sortie),
+          longueurBase_(Longueur(base.mot, kTailleMotSolution)) {}
+
+    bool Recoit(const Solution& s, int nbPosees) override {
+        if (nbPosees <= 0 || s.direction != base_.direction) return false;
+        if (s.direction == kHorizontal ? s.ligne != base_.ligne : s.colonne != base_.colonne) return false;
+        // The base word lies on the board: its place in the word is told by the squares, which
+        // also finds it in a word that holds it twice.
+        const int decalage = PositionDans(base_) - PositionDans(s);
+        const int longueur = Longueur(s.mot, kTailleMotSolution);
+        if (decalage < 0 || decalage + longueurBase_ > longueur) return false;
+        for (int i = 0; i < longueurBase_; ++i)
+            if (Majuscule(s.mot[decalage + i]) != Majuscule(base_.mot[i])) return false;
+        if (sorte_ == SorteProlongement::Benjamins && decalage + longueurBase_ < longueur) return false;
+        ++sortie_.nb;
+        if (sortie_.nb <= kNbResultatsProlongement) {
+            ResultatProlongement& r = sortie_.resultats[size_t(sortie_.nb - 1)];
+            r.direction = s.direction;
+            r.ligne = s.ligne;
+            r.colonne = s.colonne;
+            std::memset(r.mot, 0, sizeof r.mot);
+            std::memcpy(r.mot, s.mot, size_t(longueur));
+            r.primes = PrimesSousPose(grille_, s);
+            r.position = uint8_t(decalage);
+        }
+        // Nothing goes on to the move's own results.
+        return false;
+    }
+
+private:
+    const Grille& grille_;
+    const Solution& base_;
+    SorteProlongement sorte_;
+    ResultatsProlongement& sortie_;
+    int longueurBase_;
+};
+
+std::string Utf8(const std::string& cp1252) { return plateforme::VersUtf8(cp1252); }
+
+}  // namespace
+
+void EcritLettresTop(Grille& grille, const Partie& partie, const Solution& top) {
+    const int pas = PasDuSens(top.direction);
+    const int depart = IndiceCase(top.ligne, top.colonne);
+    const int n = std::min(Longueur(top.mot, kTailleMotSolution), kTailleGrille - PositionDans(top));
+    for (int i = 0; i < n; ++i) {
+        Case& k = grille[depart + i * pas];
+        if (k.Occupee()) continue;
+        const char c = Majuscule(top.mot[i]);
+        if (c < 'A' || c > 'Z') break;
+        k.Lettre = c;
+        k.Valeur = ((top.masqueJoker >> i) & 1) ? 0 : partie.lettres[c - 'A' + 1].valeur;
+    }
+}
+
+PrimesCouvertes PrimesSousPose(const Grille& grille, const Solution& solution) {
+    PrimesCouvertes p;
+    const int pas = PasDuSens(solution.direction);
+    const int depart = IndiceCase(solution.ligne, solution.colonne);
+    const int n = std::min(Longueur(solution.mot, kTailleMotSolution), kTailleGrille - PositionDans(solution));
+    for (int i = 0; i < n; ++i) {
+        const Case& k = grille[depart + i * pas];
+        if (k.Occupee()) continue;
+        if (k.MultLettre == 2) p.lettreDouble = true;
+        if (k.MultLettre == 3) p.lettreTriple = true;
+        if (k.MultMot == 2) p.motDouble = true;
+        if (k.MultMot == 3) p.motTriple = true;
+    }
+    return p;
+}
+
+void RechercheProlongement(Moteur& moteur, Partie& partie, const Solution& base, const char* lettres,
+                           SorteProlongement sorte, ResultatsProlongement& sortie, const uint8_t* graphe) {
+    sortie.nb = 0;
+    std::memset(sortie.motBase, 0, sizeof sortie.motBase);
+    std::memcpy(sortie.motBase, base.mot, size_t(Longueur(base.mot, kTailleMotSolution)));
+    if (graphe == nullptr) return;
+    const int m = CoupCourant(partie);
+    const ReglesScore regles = ReglesDe(partie);
+    AncragesDuMot(moteur.grille, moteur.ancres, base, regles.tailleTirage);
+    moteur.comptes.Vide();
+    if (lettres != nullptr) moteur.comptes.AjouteTirage(lettres, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
+    for (int x = 0; x < kNbLettres; ++x)
+        moteur.comptes.dispo[x] = uint8_t(std::min(255, moteur.comptes.dispo[x] + partie.lettres[x].dansSac));
+
+    ResultatsCoup& r = moteur.resultats[size_t(m)];
+    const int32_t nbPlacements = r.nbPlacements;
+    r.nbPlacements = 0;
+    ReceveurProlongements* ancien = moteur.receveur;
+    Receveur receveur(moteur.grille, base, sorte, sortie);
+    moteur.receveur = &receveur;
+    moteur.rechercheBenjamins = sorte == SorteProlongement::Benjamins;
+    moteur.rechercheProlongements = sorte == SorteProlongement::Prolongements;
+    moteur.OuvreEnregistrement(Moteur::Cible::Coup, m, regles);
+    moteur.ParcoursGraphe(graphe);
+    moteur.FermeEnregistrement();
+    moteur.rechercheBenjamins = false;
+    moteur.rechercheProlongements = false;
+    moteur.receveur = ancien;
+    r.nbPlacements = nbPlacements;
+}
+
+std::string ReliquatCoup(const Partie& partie, const Grille& grille, const Solution& solution) {
+    const int m = CoupCourant(partie);
+    const Regles& regles = partie.regles;
+    int compte[kNbLettres] = {};
+    for (int i = 0; i < std::min<int>(regles.tailleTirage, kMaxLettresTirage); ++i) {
+        const int x = IndexLettre(partie.coups[m].tirage[i]);
+        if (x >= 0) ++compte[x];
+    }
+    const int pas = PasDuSens(solution.direction);
+    const int depart = IndiceCase(solution.ligne, solution.colonne);
+    const int n = std::min(Longueur(solution.mot, kTailleMotSolution), kTailleGrille - PositionDans(solution));
+    for (int i = 0; i < n; ++i) {
+        if (grille[depart + i * pas].NumCoup != kAucunCoup) continue;
+        const int x = ((solution.masqueJoker >> i) & 1) ? kIndexJoker : IndexLettre(Majuscule(solution.mot[i]));
+        if (x >= 0 && compte[x] > 0) --compte[x];
+    }
+    std::string reste;
+    for (int x = 1; x < kNbLettres; ++x) reste.append(size_t(compte[x]), char('A' + x - 1));
+    reste.append(size_t(compte[kIndexJoker]), kCarJoker);
+    return reste;
+}
+
+std::string ReferenceCase(int direction, int ligne, int colonne) {
+    return direction == kHorizontal ? Format("%c%2d", 'A' + ligne, colonne + 1) : Format("%2d%c", colonne + 1, 'A' + ligne);
+}
+
+// --- The game overview
+
+ResumePartie AfficheResumePartie(const Partie& partie, const OptionsResume& options) {
+    ResumePartie r;
+    const int joues = std::clamp<int>(partie.coupCourant, 0, kNbCoups);
+    const int points = joues > 0 ? partie.coups[joues - 1].topCumule : 0;
+    std::string titre = Format("%2d Coups; %4d Points; ", joues, points);
+    if (partie.finPartie) {
+        int voyelles = 0, consonnes = 0;
+        for (int x = 0; x < kNbLettres; ++x) {
+            const ClasseLettre k = Classe(LettreDIndex(x));
+            if (k == ClasseLettre::Voyelle) voyelles += partie.lettres[x].dansSac;
+            if (k == ClasseLettre::Consonne) consonnes += partie.lettres[x].dansSac;
+        }
+        // The letters left on the rack count with the class of its first letter.
+        const char* tirage = partie.coups[std::min(joues, kNbCoups - 1)].tirage;
+        const int surTirage = Longueur(tirage, kTailleTirage);
+        if (surTirage > 0) {
+            if (caracteres::IsVoyelle(tirage[0])) voyelles += surTirage;
+            else consonnes += surTirage;
+        }
+        if (voyelles == 0 && consonnes == 0) titre += "Il ne reste plus de lettre.";
+        else if (consonnes == 1) titre += "Il reste 1 Consonne.";
+        else if (consonnes >= 2) titre += Format("Il reste %2d Consonnes.", consonnes);
+        else if (voyelles == 1) titre += "Il reste 1 Voyelle.";
+        else titre += Format("Il reste %2d Voyelles.", voyelles);
+    } else {
+        titre += "La partie n'est pas termin\xE9" "e !.";
+    }
+    r.titre = Utf8(titre);
+    if (options.titreSeul) return r;
+
+    const bool grandTirage = partie.regles.tailleTirage > 8;
+    for (int k = 0; k < joues && k < kNbCoups; ++k) {
+        const Coup& coup = partie.coups[k];
+        const std::string lettres(coup.tirage, size_t(Longueur(coup.tirage, kTailleTirage)));
+        std::string tirage;
+        if (coup.rejete) {
+            tirage = "-" + lettres;
+        } else if (coup.nbGardees > 0 && k > 0) {
+            const size_t g = std::min<size_t>(coup.nbGardees, lettres.size());
+            tirage = lettres.substr(0, g) + "+" + lettres.substr(g);
+            if (tirage.back() == '+') tirage.pop_back();
+        } else {
+            tirage = lettres;
+        }
+        std::string mot = options.graphie ? options.graphie(k) : std::string();
+        if (mot.empty()) mot.assign(coup.solution.mot, size_t(Longueur(coup.solution.mot, kTailleMotSolution)));
+        if (options.etoile && coup.solution.graphe2) mot += '*';
+        if (partie.partieJeune && coup.horsNiveauJeune) mot = "<" + mot + ">";
+        const Solution& s = coup.solution;
+        std::string ligne = grandTirage ? Format("%2d %-11s ", k + 1, tirage.c_str()) + Format("%-14s", mot.c_str())
+                                        : Format("%2d %-9s ", k + 1, tirage.c_str()) + Format("%-15s", mot.c_str());
+        if (s.direction == kHorizontal)
+            ligne += Format(grandTirage ? "%c%2d%4d" : " %c%2d%4d", 'A' + s.ligne, s.colonne + 1, int(s.score));
+        else
+            ligne += Format(grandTirage ? "%2d%c%4d" : " %2d%c%4d", s.colonne + 1, 'A' + s.ligne, int(s.score));
+        r.lignes.push_back(Utf8(ligne));
+    }
+    return r;
+}
+
+// --- The move-choice list
+
+ListeChoix AfficheSolutions(const Moteur& moteur, const Partie& partie, const ClassementTops* classement,
+                            const OptionsChoix& options) {
+    ListeChoix l;
+    const int m = CoupCourant(partie);
+    const ListeSolutions* liste = nullptr;
+    int nb = 0;
+    const bool parMot = moteur.filtreMot[0] != 0;
+    if (parMot) {
+        const std::string mot(moteur.filtreMot, size_t(Longueur(moteur.filtreMot, kTailleFiltreMot)));
+        const int32_t n = moteur.nbListeAnnexe;
+        if (n < 0) {
+            l.titre = "Mot INCONNU";
+            l.motInconnu = true;
+            if (options.sons != nullptr && !options.silencieux) options.sons->Joue(kSonAttention2, false);
+            l.lignes.push_back("  ----- Mot INCONNU -----  ");
+            return l;
+        }
+        if (n == 0) l.titre = Format("Pas de possibilit\xE9 pour %s !", mot.c_str());
+        else if (n == 1) l.titre = Format("1 seule possibilit\xE9 pour %s !", mot.c_str());
+        else l.titre = Format("%d possibilit\xE9s pour %s.", int(n), mot.c_str());
+        l.titre = Utf8(l.titre);
+        liste = &moteur.listeAnnexe;
+        nb = std::min<int>(n, kNbSolutionsCoup);
+    } else {
+        const ResultatsCoup& r = moteur.resultats[size_t(m)];
+        const std::string tirage(partie.coups[m].tirage, size_t(Longueur(partie.coups[m].tirage, kTailleTirage)));
+        if (moteur.topDesTopsAffiche) {
+            if (!tirage.empty() && moteur.avecReliquat)
+                l.titre = Format("Top des tops avec %s.   %6d Possibilit\xE9s", tirage.c_str(), int(r.nbPlacements));
+            else
+                l.titre = Format("Top des tops du coup %2d.   %6d Possibilit\xE9s", m + 1, int(r.nbPlacements));
+        } else {
+            const int numero = m + 1 - (partie.coups[m].joue ? 1 : 0);
+            l.titre = Format("Coup n\xB0 %2d. %6d Possibilit\xE9s", numero, int(r.nbPlacements));
+        }
+        l.titre = Utf8(l.titre);
+        liste = &r.solutions;
+        nb = std::min<int>(r.nbPlacements, kNbSolutionsCoup);
+    }
+    const bool ordreClasse = !parMot && !moteur.topDesTopsAffiche && classement != nullptr;
+    const int32_t premier = (*liste)[0].score;
+    for (int i = 0; i < nb; ++i) {
+        const int slot = ordreClasse ? std::clamp((*classement)[i].index, 0, kNbSolutionsCoup - 1) : i;
+        const Solution& s = (*liste)[slot];
+        if (s.mot[0] == 0) {
+            if (i == kLigneSouligneeChoix) l.lignes.push_back(kLigneSoulignee);
+            continue;
+        }
+        std::string mot = options.graphie ? options.graphie(s) : std::string();
+        if (mot.empty()) mot.assign(s.mot, size_t(Longueur(s.mot, kTailleMotSolution)));
+        std::string ligne = Format("%3d ", i + 1) + Format("%-15s", mot.c_str());
+        if (s.direction == kHorizontal) ligne += Format(" %c%2d %4d", 'A' + s.ligne, s.colonne + 1, int(s.score));
+        else ligne += Format(" %2d%c %4d", s.colonne + 1, 'A' + s.ligne, int(s.score));
+        ligne += s.score == premier ? std::string("     ") : Format(" -%3d", int(premier - s.score));
+        l.lignes.push_back(Utf8(ligne));
+    }
+    return l;
+}
+
+// --- Playable benjamins and extensions
+
+namespace {
+
+struct Cadre {
+    std::string motTop;
+    int avant = 0;   // squares before the top in its line
+    int apres = 0;   // squares after it
+};
+
+Cadre CadreDuTop(const Solution& top) {
+    Cadre c;
+    c.motTop.assign(top.mot, size_t(Longueur(top.mot, kTailleMotSolution)));
+    c.avant = PositionDans(top);
+    c.apres = std::max(0, kTailleGrille - c.avant - int(c.motTop.size()));
+    return c;
+}
+
+// Runs the search with the top's letters on the board and puts everything back.
+void ChercheAutourDuTop(Moteur& moteur, Partie& partie, const Solution& top, SorteProlongement sorte,
+                        ResultatsProlongement& resultats, const uint8_t* graphe) {
+    const Grille copie = moteur.grille;
+    EcritLettresTop(moteur.grille, partie, top);
+    const std::string reste = ReliquatCoup(partie, moteur.grille, top);
+    RechercheProlongement(moteur, partie, top, reste.c_str(), sorte, resultats, graphe);
+    moteur.grille = copie;
+}
+
+std::string TitreJouables(const char* pluriel, const char* singulier, const Cadre& c, const Solution& top,
+                          int32_t nb) {
+    const std::string debut = Format("%s de %s en ", nb < 2 ? singulier : pluriel, c.motTop.c_str());
+    return Utf8(debut + ReferenceCase(top.direction, top.ligne, top.colonne));
+}
+
+std::string LigneCompte(int32_t nb, int32_t doublons, const char* aucun, const char* un, const char* plusieurs) {
+    const int32_t net = nb - doublons;
+    std::string t;
+    if (nb > kNbResultatsProlongement)
+        t = Format("Seuls les %d premiers (sur %d) seront affich\xE9s. D\xE9sol\xE9...", kNbResultatsProlongement, int(net));
+    else if (nb == 0) t = aucun;
+    else if (net == 1) t = Format(un, int(net));
+    else t = Format(plusieurs, int(net));
+    return Utf8(t);
+}
+
+bool AvantCaseInsensible(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return uint8_t(Majuscule(x)) < uint8_t(Majuscule(y));
+    });
+}
+
+}  // namespace
+
+ListeJouables BenjaminsJouables(Moteur& moteur, Partie& partie, const Solution& top, ResultatsProlongement& resultats,
+                                const uint8_t* graphe) {
+    ChercheAutourDuTop(moteur, partie, top, SorteProlongement::Benjamins, resultats, graphe);
+    const Cadre c = CadreDuTop(top);
+    ListeJouables j;
+    j.legende = "Benjamins JOUABLES";
+    j.nbResultats = resultats.nb;
+    j.titre = TitreJouables("Benjamins jouables", "Benjamin jouable", c, top, resultats.nb);
+    std::vector<std::string> lignes;
+    for (int i = 0; i < resultats.NbGardes(); ++i) {
+        const ResultatProlongement& r = resultats.resultats[size_t(i)];
+        if (i > 0 && std::strcmp(r.mot, resultats.resultats[size_t(i - 1)].mot) == 0) {
+            ++j.nbDoublons;
+            continue;
+        }
+        const std::string devant(r.mot, r.position);
+        lignes.push_back(Format("%*s-%s  ", c.avant, devant.c_str(), c.motTop.c_str()) +
+                         ReferenceCase(r.direction, r.ligne, r.colonne));
+    }
+    // The window's list is sorted.
+    std::stable_sort(lignes.begin(), lignes.end(), AvantCaseInsensible);
+    for (const std::string& l : lignes) j.lignes.push_back(Utf8(l));
+    j.compte = LigneCompte(j.nbResultats, j.nbDoublons, "Pas de benjamin possible...", "%d benjamin possible.",
+                           "%d benjamins possibles.");
+    return j;
+}
+
+ListeJouables ProlongementsJouables(Moteur& moteur, Partie& partie, const Solution& top,
+                                    ResultatsProlongement& resultats, const uint8_t* graphe) {
+    ChercheAutourDuTop(moteur, partie, top, SorteProlongement::Prolongements, resultats, graphe);
+    const Cadre c = CadreDuTop(top);
+    ListeJouables j;
+    j.legende = "Prolongements JOUABLES";
+    j.nbResultats = resultats.nb;
+    j.titre = TitreJouables("Prolongements jouables", "Prolongement jouable", c, top, resultats.nb);
+    for (int i = 0; i < resultats.NbGardes(); ++i) {
+        const ResultatProlongement& r = resultats.resultats[size_t(i)];
+        const int longueur = Longueur(r.mot, kTailleMotProlongement);
+        const std::string devant(r.mot, r.position);
+        const size_t finTop = std::min<size_t>(size_t(r.position) + c.motTop.size(), size_t(longueur));
+        const std::string derriere(r.mot + finTop, size_t(longueur) - finTop);
+        const std::string av = Format("%*s", c.avant, devant.c_str());
+        const std::string ap = Format("%-*s", c.apres, derriere.c_str());
+        std::string ligne;
+        if (!devant.empty() && !derriere.empty()) ligne = av + "-" + c.motTop + "-" + ap;
+        else if (!devant.empty()) ligne = av + "-" + c.motTop + " " + ap;
+        else ligne = av + " " + c.motTop + "-" + ap;
+        j.lignes.push_back(Utf8(ligne + "  " + ReferenceCase(r.direction, r.ligne, r.colonne)));
+    }
+    j.compte = LigneCompte(j.nbResultats, 0, "Pas de prolongement possible...", "%d prolongement possible.",
+                           "%d prolongements possibles.");
+    return j;
+}
+
+}  // namespace zozodurad

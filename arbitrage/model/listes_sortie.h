@@ -1,0 +1,130 @@
+#pragma once
+// The text lists the arbiter reads of the engine's results: the game overview, the possibilities
+// of a move or of one word (move-choice list), the playable benjamins and extensions of a top;
+// and the search behind the last two, along a word of the board with the rack's remaining
+// letters and the bag, whose placements go to an extension table instead of the move's list.
+//
+// Texts handed out are UTF-8 (built in Windows-1252, so that accented display spellings keep
+// their columns, then converted).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "arbitrage/model/generateur.h"
+#include "arbitrage/model/partie.h"
+
+namespace zozodurad {
+
+class ClassementTops;
+class ServicesSons;
+
+inline constexpr int kNbResultatsProlongement = 500;
+inline constexpr int kTailleMotProlongement = 22;
+
+// The premium squares under a placement's new tiles (squares without a tile on the board).
+struct PrimesCouvertes {
+    bool lettreDouble = false;
+    bool lettreTriple = false;
+    bool motDouble = false;
+    bool motTriple = false;
+};
+PrimesCouvertes PrimesSousPose(const Grille& grille, const Solution& solution);
+
+// One placement that extends the base word.
+struct ResultatProlongement {
+    uint8_t direction = 0;
+    uint8_t ligne = 0;
+    uint8_t colonne = 0;
+    char mot[kTailleMotProlongement] = {};  // as scored: jokers in lower case
+    PrimesCouvertes primes;
+    uint8_t position = 0;                   // where the base word lies in mot
+};
+
+// The extensions found by the last search: at most 500 kept in the order found; `nb` counts
+// them all.
+struct ResultatsProlongement {
+    std::array<ResultatProlongement, kNbResultatsProlongement> resultats;
+    int32_t nb = 0;
+    char motBase[kTailleMotProlongement] = {};
+
+    int NbGardes() const { return nb < kNbResultatsProlongement ? int(nb) : kNbResultatsProlongement; }
+};
+
+enum class SorteProlongement {
+    Benjamins,     // letters in front only
+    Prolongements, // letters in front, behind or both
+};
+
+// The placements along the base word (a solution whose letters stand on the board) made with
+// `lettres` (at most the rack's letters; '?' a joker) plus every tile of the bag, that contain the
+// base word where it lies; with Benjamins, only those that end with it. The move's placement
+// count is left as it was; the move's list gets nothing. Moteur::caseLimite is honoured (the
+// ranking of equal tops sets it).
+void RechercheProlongement(Moteur& moteur, Partie& partie, const Solution& base, const char* lettres,
+                           SorteProlongement sorte, ResultatsProlongement& sortie, const uint8_t* graphe);
+
+// Writes the solution's letters (upper case, with their values; 0 for a joker) on its empty
+// squares, which keep no move number: the word stands on the board for a search along it.
+void EcritLettresTop(Grille& grille, const Partie& partie, const Solution& top);
+
+// The rack of the current move less the solution's new tiles (squares of no move), letters A to Z
+// in order, then the jokers.
+std::string ReliquatCoup(const Partie& partie, const Grille& grille, const Solution& solution);
+
+// Board reference of a square: "H 8" across (row letter, column), " 8H" down.
+std::string ReferenceCase(int direction, int ligne, int colonne);
+
+// --- The game overview
+
+struct ResumePartie {
+    std::string titre;
+    std::vector<std::string> lignes;
+};
+struct OptionsResume {
+    bool titreSeul = false;
+    bool etoile = false;  // words of the second graph followed by '*'
+    // The display spelling (Windows-1252) of the word played at a move; empty: the record's.
+    std::function<std::string(int coup)> graphie;
+};
+ResumePartie AfficheResumePartie(const Partie& partie, const OptionsResume& options);
+
+// --- The move-choice list
+
+struct ListeChoix {
+    std::string titre;
+    std::vector<std::string> lignes;
+    bool motInconnu = false;
+};
+struct OptionsChoix {
+    // The display spelling (Windows-1252) of a listed solution; empty: the record's.
+    std::function<std::string(const Solution&)> graphie;
+    ServicesSons* sons = nullptr;  // the unknown-word sound, unless silent
+    bool silencieux = false;
+};
+inline constexpr int kLigneSouligneeChoix = 100;  // 0-based position of the underscore line
+inline constexpr const char* kLigneSoulignee = "_________________________________";
+// The possibilities of one word (moteur.filtreMot set: the second list) or of the current move
+// (its list in the order of the ranking of equal tops, or in list order for a top of tops).
+ListeChoix AfficheSolutions(const Moteur& moteur, const Partie& partie, const ClassementTops* classement,
+                            const OptionsChoix& options);
+
+// --- Playable benjamins and extensions of a top
+
+struct ListeJouables {
+    std::string legende;   // window caption
+    std::string titre;
+    std::string compte;    // the count line
+    std::vector<std::string> lignes;
+    int32_t nbResultats = 0;
+    int32_t nbDoublons = 0;
+};
+// The top's letters are laid on the board for the search and taken off afterwards; the board,
+// the move's count and list are left as they were. `resultats` keeps the search's table.
+ListeJouables BenjaminsJouables(Moteur& moteur, Partie& partie, const Solution& top, ResultatsProlongement& resultats,
+                                const uint8_t* graphe);
+ListeJouables ProlongementsJouables(Moteur& moteur, Partie& partie, const Solution& top,
+                                    ResultatsProlongement& resultats, const uint8_t* graphe);
+
+}  // namespace zozodurad

@@ -1,0 +1,272 @@
+// Definitions in the arbitration program: word numbers and their cache, the panel with its
+// cross-references and neighbouring texts, the conjugation buttons, the completion of a typed
+// word, the uncommon-word test and the printed lines.
+#include "arbitrage/model/definitions_arbitrage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "tests/outils/aides_essais.h"
+
+using namespace zozodurad;
+using Lignes = std::vector<std::string>;
+
+namespace {
+
+class SonsEssai : public ServicesSons {
+public:
+    void Joue(const char* fichier, bool attend) override { joues.push_back(std::string(fichier) + (attend ? "!" : "")); }
+    std::vector<std::string> joues;
+};
+
+class FenetresEssai : public FenetresDefinitions {
+public:
+    void MontreDefinitions() override { ++montrees; }
+    void FermeDefinitions() override { ++fermees; }
+    int montrees = 0, fermees = 0;
+};
+
+// Words in graph order: AIMER 0, CHAT 1, CHIEN 2, KA 3, MAISON 4.
+const std::vector<std::string> kMots = {"AIMER", "CHAT", "CHIEN", "KA", "MAISON"};
+const std::vector<std::string> kTextes = {
+    "*aimer* v. tr. (conj. *1234*).",     // 1
+    "*chat* n.m. Voir >chien.",           // 2
+    "*chat*, f\xE9lin domestique.",       // 3
+    "*chien* n.m.",                       // 4
+    "Un CHIEN de garde.",                 // 5
+    "*ka* n.m. Double spirituel.",        // 6
+    "*maison* n.f. Logis. Voir >chat.",   // 7
+};
+
+struct Banc {
+    Banc() : graphe(essais::ConstruitGraphe(kMots)), index(graphe::ConstruitIndexDeuxLettres(graphe.data(), essais::NbNoeuds(graphe))) {
+        const std::string dossier = install / "Razuvir";
+        ::mkdir(dossier.c_str(), 0755);
+        source = definitions::SourceDefinitions::DuDossierInstall(install.Chemin());
+        const std::vector<definitions::NumerosMot> numeros = {{1, 1, 0, 0}, {2, 3, 0, 0}, {4, 5, 0, 0}, {6, 0, 0, 0}, {7, 0, 0, 0}};
+        EXPECT_EQ(definitions::EcritFichiersDefinitions(dossier, kTextes, numeros, numeros, source.graine),
+                  definitions::CodeEcriture::Ok);
+        defs = std::make_unique<DefinitionsArbitrage>(source);
+        defs->ChoisitListe(graphe.data(), essais::NbNoeuds(graphe), &index, 0);
+        defs->ChoisitServices(&fenetres, &sons);
+    }
+    Lignes Textes() const {
+        Lignes l;
+        for (const LignePanneau& p : defs->Lignes()) l.push_back(p.texte);
+        return l;
+    }
+    std::vector<int32_t> Numeros() const {
+        std::vector<int32_t> n;
+        for (const LignePanneau& p : defs->Lignes()) n.push_back(p.numero);
+        return n;
+    }
+
+    essais::DossierTemporaire install;
+    std::vector<uint8_t> graphe;
+    graphe::IndexDeuxLettres index;
+    definitions::SourceDefinitions source;
+    FenetresEssai fenetres;
+    SonsEssai sons;
+    std::unique_ptr<DefinitionsArbitrage> defs;
+};
+
+TEST(DefinitionsArbitrage, NumeroMotEtSonCache) {
+    Banc b;
+    DefinitionsArbitrage& d = *b.defs;
+    EXPECT_EQ(d.NumeroMot("CH&AT", false, true, false), 1);
+    EXPECT_EQ(d.NumeroMot("#chien", false, true, false), 2);
+    EXPECT_EQ(d.NumeroMot("-CHAT", false, true, false), -1);
+    EXPECT_EQ(d.NumeroMot("CHATS", false, true, false), -1);
+    EXPECT_EQ(d.NumeroMot("", false, true, false), -1);
+    EXPECT_EQ(b.fenetres.montrees, 0);
+    EXPECT_EQ(d.NumeroMot("MAISON", false, false, false), 4);  // no flag: the window comes up
+    EXPECT_EQ(b.fenetres.montrees, 1);
+
+    // With the cache the second lookup of the same word does not walk the graph again.
+    EXPECT_EQ(d.NumeroMot("CHAT", true, false, false), 1);
+    b.index.NumeroNoeud.fill(0);
+    EXPECT_EQ(d.NumeroMot("CHAT", true, false, false), 1);
+    EXPECT_EQ(d.NumeroMot("CHAT", false, true, false), -1);
+    // In a youth game the cache keeps nothing.
+    b.index = graphe::ConstruitIndexDeuxLettres(b.graphe.data(), essais::NbNoeuds(b.graphe));
+    d.ChoisitListe(b.graphe.data(), essais::NbNoeuds(b.graphe), &b.index, 0);
+    d.ChoisitPartieJeune(true);
+    EXPECT_EQ(d.NumeroMot("KA", true, false, false), 3);
+    b.index.NumeroNoeud.fill(0);
+    EXPECT_EQ(d.NumeroMot("KA", true, false, false), -1);
+    // A list without definitions has no word numbers.
+    d.ChoisitListe(b.graphe.data(), essais::NbNoeuds(b.graphe), &b.index, 2);
+    EXPECT_EQ(d.NumeroMot("KA", false, true, false), -1);
+
+    // Items of the extensions list ("-", blanks and the points dropped).
+    Banc c;
+    EXPECT_EQ(c.defs->NumeroMotBenjamin({"       CH-AT  12", "     MAI-SON   8"}, 1), 4);
+    EXPECT_EQ(c.defs->NumeroMotBenjamin({"       CH-AT  12"}, 3), -1);
+    EXPECT_EQ(c.sons.joues, (Lignes{std::string(kSonAttention2) + "!"}));
+    Partie p;
+    std::snprintf(p.coups[1].solution.mot, kTailleMotSolution, "CHIEN");
+    EXPECT_EQ(c.defs->NumeroMotCoup(p, 2, 1), 2);
+    EXPECT_EQ(c.defs->NumeroMotCoup(p, 2, 2), -1);
+}
+
+TEST(DefinitionsArbitrage, PanneauAvecRenvois) {
+    Banc b;
+    DefinitionsArbitrage& d = *b.defs;
+    // A repeated slot is read once.
+    d.DefinitionsDuMot("AIMER");
+    EXPECT_EQ(b.Textes(), (Lignes{kTextes[0]}));
+    // The cross-reference brings the one text of CHIEN that names it in capitals.
+    d.DefinitionsDuMot("CHAT");
+    EXPECT_EQ(b.Textes(), (Lignes{kTextes[1], kTextes[2], kTextes[4]}));
+    EXPECT_EQ(b.Numeros(), (std::vector<int32_t>{1, 2, 4}));
+    EXPECT_EQ(d.Selection(), 0);
+    // No text of CHAT names it: all are kept, and their own cross-reference is followed.
+    d.DefinitionsDuMot("MAISON");
+    EXPECT_EQ(b.Textes(), (Lignes{kTextes[6], kTextes[1], kTextes[2], kTextes[4]}));
+    // Without cross-references.
+    d.EffaceDefinitions();
+    d.AfficheDefinitions(1, false, true);
+    EXPECT_EQ(b.Textes(), (Lignes{kTextes[1], kTextes[2]}));
+
+    // An unknown typed word gives the one-line message and the warning sound.
+    EXPECT_TRUE(d.ValideMotSaisi("ZZZ"));
+    EXPECT_EQ(b.Textes(), (Lignes{"Le mot \xAB+ZZZ+\xBB est *inconnu* de Kalimbor !"}));
+    EXPECT_EQ(b.sons.joues, (Lignes{std::string(kSonAttention1) + "!"}));
+    d.ChoisitSilence(true);
+    EXPECT_TRUE(d.ValideMotSaisi("ZZZ"));
+    EXPECT_EQ(b.sons.joues.size(), 1u);
+    // An empty box forgets the word and closes the window.
+    EXPECT_FALSE(d.ValideMotSaisi(""));
+    EXPECT_EQ(b.fenetres.fermees, 1);
+    EXPECT_TRUE(d.MotSaisi().empty());
+    d.EffaceDefinitions();
+    d.AfficheDefinitions(-1, false, false);
+    EXPECT_TRUE(d.Lignes().empty());
+
+    // Missing files: nothing shown, the panel kept.
+    d.DefinitionsDuMot("CHAT");
+    DefinitionsArbitrage sansFichiers(definitions::SourceDefinitions::DuDossierInstall(b.install / "absent"));
+    sansFichiers.ChoisitListe(b.graphe.data(), essais::NbNoeuds(b.graphe), &b.index, 0);
+    sansFichiers.AfficheDefinitions(1, false, false);
+    EXPECT_TRUE(sansFichiers.Lignes().empty());
+}
+
+TEST(DefinitionsArbitrage, DefinitionsVoisines) {
+    Banc b;
+    DefinitionsArbitrage& d = *b.defs;
+    d.DefinitionsDuMot("CHAT");
+    d.Selectionne(0);
+    d.DefinitionsVoisines();
+    EXPECT_EQ(b.Numeros(), (std::vector<int32_t>{1, 2}));  // the texts that begin like "cha"
+    EXPECT_EQ(d.Selection(), 0);
+    // The first text of the file has no line before it.
+    d.DefinitionsDuMot("AIMER");
+    d.DefinitionsVoisines();
+    EXPECT_EQ(b.Numeros(), (std::vector<int32_t>{0}));
+    EXPECT_EQ(d.Selection(), 0);
+    // A selected text after others of its kind is selected again, below them.
+    d.EffaceDefinitions();
+    d.AfficheDefinitions(1, false, true);
+    d.Selectionne(1);
+    d.DefinitionsVoisines();
+    EXPECT_EQ(b.Numeros(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(d.Selection(), 1);
+}
+
+TEST(DefinitionsArbitrage, BoutonsDeConjugaison) {
+    Banc b;
+    DefinitionsArbitrage& d = *b.defs;
+    EXPECT_EQ(d.BoutonConjugaison().legende1, "");  // nothing selected
+    d.DefinitionsDuMot("AIMER");
+    const BoutonsConjugaison v = d.BoutonConjugaison();
+    EXPECT_EQ(v.legende1, "&Tableau n\xC2\xB0 : 12");
+    EXPECT_EQ(v.legende2, "T&ableau n\xC2\xB0 : 34");
+    EXPECT_TRUE(v.actif1 && v.actif2);
+    EXPECT_EQ(v.verbe, "aimer");
+    d.DefinitionsDuMot("KA");
+    const BoutonsConjugaison n = d.BoutonConjugaison();
+    EXPECT_EQ(n.legende1, kLegendeTableau);
+    EXPECT_EQ(n.legende2, kLegendeTableau);
+    EXPECT_FALSE(n.actif1 || n.actif2);
+}
+
+TEST(DefinitionsArbitrage, CompletionDuMotSaisi) {
+    Banc b;
+    DefinitionsArbitrage& d = *b.defs;
+    struct Cas {
+        std::string prefixe;
+        Lignes mots;
+        bool valide;
+        std::string reste;
+    };
+    const Cas cas[] = {
+        {"CH", {"CHAT", "CHIEN"}, false, "CH"}, {"CHI", {"CHIEN"}, true, "CHI"}, {"CHX", {}, false, "CH"},
+        {"K", {"KA"}, true, "K"},              {"U", {}, false, ""},             {"M", {"MAISON"}, true, "M"},
+        // One letter starts at the pair of that letter and A: no word begins with CA.
+        {"C", {}, false, ""},
+    };
+    for (const Cas& c : cas) {
+        std::string prefixe = c.prefixe;
+        bool valide = false;
+        EXPECT_EQ(d.ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide), c.mots) << c.prefixe;
+        EXPECT_EQ(valide, c.valide) << c.prefixe;
+        EXPECT_EQ(prefixe, c.reste) << c.prefixe;
+    }
+    std::string prefixe = "CH";
+    bool valide = false;
+    EXPECT_EQ(d.ListeMotsSaisis(prefixe, 1, valide), (Lignes{"CHAT"}));
+}
+
+TEST(DefinitionsArbitrage, MotPeuCourant) {
+    struct Cas {
+        const char* ligne;
+        bool peuCourant;
+    };
+    const Cas cas[] = {
+        {"*chat* n.m.", false},
+        {"*LE CHAT* n.m. +Zoologie+", false},
+        {"*chat* a 3 pattes", true},
+        {"*chat* Voir >chien", true},
+        {"*ka* (\xC9gypte)", true},
+        {"*ka* n.m. +ancien: bla+", true},
+        {"*ka* n.m. (+Zool.+)", false},
+        {"*ka* n.m. (5)", true},
+        {"*ka* = double", true},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(MotPeuCourant(c.ligne), c.peuCourant) << c.ligne;
+    Banc b;
+    EXPECT_EQ(b.defs->MarqueMotPeuCourant(0), 0);
+    EXPECT_EQ(b.defs->MarqueMotPeuCourant(4), 1);
+    EXPECT_EQ(b.defs->MarqueMotPeuCourant(-1), 0);
+}
+
+TEST(DefinitionsArbitrage, ChoixEtImpression) {
+    Banc b;
+    DefinitionsArbitrage& d = *b.defs;
+    Lignes lignes;
+    EXPECT_TRUE(d.DefinitionsChoix(1, lignes));
+    EXPECT_EQ(lignes, (Lignes{kTextes[1], kTextes[2]}));
+    lignes.clear();
+    EXPECT_FALSE(d.DefinitionsChoix(1, lignes));  // the number shown last
+    EXPECT_FALSE(d.DefinitionsChoix(-1, lignes));
+    EXPECT_TRUE(lignes.empty());
+
+    EXPECT_EQ(d.LignesImprimees(1, 3),
+              (Lignes{"  3: " + kTextes[1], "     " + kTextes[2], "     " + kTextes[4]}));
+    EXPECT_TRUE(d.LignesImprimees(-1, 3).empty());
+    EXPECT_EQ(b.fenetres.montrees, 0);
+
+    const PlaceImpression ici = PlaceDefinitionsImprimees(3, 2.0, 100, 1000, 50);
+    EXPECT_FALSE(ici.nouvellePage);
+    EXPECT_EQ(ici.y, 100);
+    EXPECT_EQ(ici.suivant, 250);
+    const PlaceImpression page = PlaceDefinitionsImprimees(3, 2.0, 800, 1000, 50);
+    EXPECT_TRUE(page.nouvellePage);
+    EXPECT_EQ(page.y, 100);
+    EXPECT_EQ(page.suivant, 250);
+}
+
+}  // namespace
