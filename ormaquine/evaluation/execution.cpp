@@ -113,21 +113,29 @@ void Recherche::Index::Construit(const std::vector<std::string>& liste) {
     mots = &liste;
     size_t taille = 1024;
     while (taille < liste.size() * 2) taille *= 2;
-    cases.assign(taille, 0);
+    cases.assign(taille, Case{0, 0});
     masque = taille - 1;
+    filtre.assign((size_t{1} << kBitsFiltre) / 64, 0);
     for (size_t i = 0; i < liste.size(); ++i) {
-        uint64_t h = HacheMot(liste[i]) & masque;
-        while (cases[h] != 0) h = (h + 1) & masque;
-        cases[h] = static_cast<int32_t>(i) + 1;
+        const uint64_t hache = HacheMot(liste[i]);
+        const uint64_t bit = (hache >> 20) & ((uint64_t{1} << kBitsFiltre) - 1);
+        filtre[bit / 64] |= uint64_t{1} << (bit % 64);
+        uint64_t h = hache & masque;
+        while (cases[h].index != 0) h = (h + 1) & masque;
+        cases[h] = Case{static_cast<int32_t>(i) + 1, static_cast<uint32_t>(hache >> 32)};
     }
 }
 
 bool Recherche::Index::Trouve(std::string_view mot, int32_t& index) const {
     if (mots == nullptr || cases.empty()) return false;
-    uint64_t h = HacheMot(mot) & masque;
-    while (cases[h] != 0) {
-        const int32_t i = cases[h] - 1;
-        if ((*mots)[static_cast<size_t>(i)] == mot) {
+    const uint64_t hache = HacheMot(mot);
+    const uint64_t bit = (hache >> 20) & ((uint64_t{1} << kBitsFiltre) - 1);
+    if ((filtre[bit / 64] >> (bit % 64) & 1u) == 0) return false;
+    const uint32_t marque = static_cast<uint32_t>(hache >> 32);
+    uint64_t h = hache & masque;
+    while (cases[h].index != 0) {
+        const int32_t i = cases[h].index - 1;
+        if (cases[h].marque == marque && (*mots)[static_cast<size_t>(i)] == mot) {
             index = i;
             return true;
         }
@@ -394,7 +402,6 @@ bool Execution::Compile() {
     longueurMinMotifs_ = 0;
     longueurMaxMotifs_ = -1;
     auto ajouteBornes = [this](const Motif& m) {
-        if (!m.Rapide()) return;
         lettresRequises_ |= m.LettresRequises();
         longueurMinMotifs_ = std::max(longueurMinMotifs_, m.LongueurMin());
         if (m.LongueurMax() >= 0)

@@ -21,9 +21,19 @@ struct Recherche::Index {
     void Construit(const std::vector<std::string>& mots);
     bool Trouve(std::string_view mot, int32_t& index) const;
 
+    // A place: the word index + 1 (0 for an empty place) and the high half of the word's hash, so
+    // that a probe compares a word only when the halves agree (most look-ups are misses).
+    struct Case {
+        int32_t index;
+        uint32_t marque;
+    };
     const std::vector<std::string>* mots = nullptr;
-    std::vector<int32_t> cases;  // word index + 1, 0 for an empty place
+    std::vector<Case> cases;
     uint64_t masque = 0;
+    // One bit per value of 23 bits of the hash: a look-up of a text that is no word (the common
+    // case of the variant look-ups) mostly stops at this small table.
+    static constexpr int kBitsFiltre = 23;
+    std::vector<uint64_t> filtre;
 };
 
 // A letter block of LETTRES OBLIGATOIRES or LETTRES INTERDITES, ready for the tests.

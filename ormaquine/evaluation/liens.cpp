@@ -22,16 +22,32 @@ std::span<const Lien> LiensParMot::Sous(int32_t cle) const {
     return std::span<const Lien>(liens_.data() + d, f - d);
 }
 
+// Four stable passes of a radix sort on 16 bits of the hash each: entries with one key keep their
+// insertion order.
 void LiensParCle::Range() {
     if (range_) return;
-    std::stable_sort(entrees_.begin(), entrees_.end(),
-                     [](const EntreeCle& a, const EntreeCle& b) { return a.hache < b.hache; });
+    std::vector<EntreeCle> tampon(entrees_.size());
+    std::vector<uint32_t> comptes(65537);
+    for (int passe = 0; passe < 4; ++passe) {
+        const int decalage = 16 * passe;
+        std::fill(comptes.begin(), comptes.end(), 0u);
+        for (const EntreeCle& e : entrees_) ++comptes[((e.hache >> decalage) & 0xFFFF) + 1];
+        for (size_t k = 0; k < 65536; ++k) comptes[k + 1] += comptes[k];
+        for (const EntreeCle& e : entrees_) tampon[comptes[(e.hache >> decalage) & 0xFFFF]++] = e;
+        entrees_.swap(tampon);
+    }
+    bits_ = 10;
+    while (bits_ < 24 && (size_t{1} << bits_) < entrees_.size()) ++bits_;
+    debuts_.assign((size_t{1} << bits_) + 1, 0);
+    for (const EntreeCle& e : entrees_) ++debuts_[(e.hache >> (64 - bits_)) + 1];
+    for (size_t k = 0; k + 1 < debuts_.size(); ++k) debuts_[k + 1] += debuts_[k];
     range_ = true;
 }
 
 std::span<const EntreeCle> LiensParCle::Sous(uint64_t hache) const {
-    if (!range_) return {};
-    auto premier = std::lower_bound(entrees_.begin(), entrees_.end(), hache,
+    if (!range_ || entrees_.empty()) return {};
+    const size_t seau = hache >> (64 - bits_);
+    auto premier = std::lower_bound(entrees_.begin() + debuts_[seau], entrees_.begin() + debuts_[seau + 1], hache,
                                     [](const EntreeCle& e, uint64_t h) { return e.hache < h; });
     auto dernier = premier;
     while (dernier != entrees_.end() && dernier->hache == hache) ++dernier;

@@ -79,6 +79,10 @@ public:
 private:
     PlaceLiens& place_;
     std::vector<EntreeCle> entrees_;
+    // After Range: entrees_ sorted by hash (stably), and where each value of the hash's top bits
+    // starts, so that a look-up reads a few neighbouring entries.
+    std::vector<uint32_t> debuts_;
+    int bits_ = 0;
     bool range_ = false;
 };
 

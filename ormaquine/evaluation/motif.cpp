@@ -16,27 +16,76 @@ bool EstQuantificateur(char c) { return c == '*' || c == '+' || c == '?' || c ==
 
 void Motif::Compile(const std::string& expression) {
     regex_.assign(expression);  // throws on a rejected expression, before anything changes
-    rapide_ = LitRapide(expression);
-    if (!rapide_) {
-        entier_.clear();
-        recherche_.clear();
-        lettresRequises_ = 0;
-        longueurMin_ = 0;
-        longueurMax_ = -1;
+    entier_.clear();
+    recherche_.clear();
+    lettresRequises_ = 0;
+    longueurMin_ = 0;
+    longueurMax_ = -1;
+    preVerifie_ = false;
+    bool debut = false, fin = false;
+    rapide_ = Lit(expression, entier_, debut, fin);
+    if (rapide_) {
+        Bornes(entier_);
+        // A search may start and end anywhere, unless the expression is anchored there.
+        if (!debut) recherche_.push_back(Element{true, false, 0});
+        recherche_.insert(recherche_.end(), entier_.begin(), entier_.end());
+        if (!fin) recherche_.push_back(Element{true, false, 0});
+        return;
     }
+    // Parentheses that no repeat follows, without alternatives or back-references, group without
+    // changing which words match.
+    if (expression.find_first_of("|\\") != std::string::npos) return;
+    std::string sans;
+    for (size_t i = 0; i < expression.size(); ++i) {
+        const char c = expression[i];
+        if (c == '(') {
+            if (i + 1 < expression.size() && expression[i + 1] == '?') return;
+            continue;
+        }
+        if (c == ')') {
+            if (i + 1 < expression.size() && EstQuantificateur(expression[i + 1])) return;
+            continue;
+        }
+        sans.push_back(c);
+    }
+    std::vector<Element> elements;
+    if (!Lit(sans, elements, debut, fin)) return;
+    entier_ = std::move(elements);
+    Bornes(entier_);
+    preVerifie_ = true;
+}
+
+void Motif::Bornes(const std::vector<Element>& elements) {
+    lettresRequises_ = 0;
+    longueurMin_ = 0;
+    bool etoile = false;
+    for (const Element& el : elements) {
+        if (el.etoile) {
+            etoile = true;
+            continue;
+        }
+        ++longueurMin_;
+        if (!el.toutCaractere && std::popcount(el.lettres) == 1) lettresRequises_ |= el.lettres << 6;
+    }
+    longueurMax_ = etoile ? -1 : longueurMin_;
 }
 
 // Reads the expression as masks and stars; false for anything else (groups, alternatives,
 // repeats, escapes, classes other than plain letter sets, anchors inside the text...).
-bool Motif::LitRapide(const std::string& e) {
-    std::vector<Element> elements;
+bool Motif::Lit(const std::string& e, std::vector<Element>& elements, bool& debut, bool& fin) {
+    elements.clear();
     size_t i = 0;
-    if (i < e.size() && e[i] == '^') ++i;
+    debut = fin = false;
+    if (i < e.size() && e[i] == '^') {
+        debut = true;
+        ++i;
+    }
     while (i < e.size()) {
         const char c = e[i];
         Element el;
         if (c == '$') {
             if (i + 1 != e.size()) return false;
+            fin = true;
             ++i;
             break;
         }
@@ -89,26 +138,7 @@ bool Motif::LitRapide(const std::string& e) {
         if (i < e.size() && EstQuantificateur(e[i])) return false;
         elements.push_back(el);
     }
-    if (i != e.size()) return false;
-
-    entier_ = elements;
-    recherche_.clear();
-    recherche_.push_back(Element{true, false, 0});
-    recherche_.insert(recherche_.end(), elements.begin(), elements.end());
-    recherche_.push_back(Element{true, false, 0});
-    lettresRequises_ = 0;
-    longueurMin_ = 0;
-    bool etoile = false;
-    for (const Element& el : elements) {
-        if (el.etoile) {
-            etoile = true;
-            continue;
-        }
-        ++longueurMin_;
-        if (!el.toutCaractere && std::popcount(el.lettres) == 1) lettresRequises_ |= el.lettres << 6;
-    }
-    longueurMax_ = etoile ? -1 : longueurMin_;
-    return true;
+    return i == e.size();
 }
 
 // Whole match of stars and letter masks: the classic wildcard walk that goes back to the last
@@ -139,17 +169,20 @@ bool Motif::Glob(const std::vector<Element>& el, std::string_view t) {
     return e == m;
 }
 
+bool Motif::PreVerifie(std::string_view t) const {
+    if ((longueurMax_ >= 0 && static_cast<int32_t>(t.size()) > longueurMax_) || static_cast<int32_t>(t.size()) < longueurMin_)
+        return false;
+    return Glob(entier_, t);
+}
+
 bool Motif::Correspond(std::string_view t) const {
-    if (rapide_) {
-        if ((longueurMax_ >= 0 && static_cast<int32_t>(t.size()) > longueurMax_) ||
-            static_cast<int32_t>(t.size()) < longueurMin_)
-            return false;
-        return Glob(entier_, t);
-    }
+    if (rapide_) return PreVerifie(t);
+    if (preVerifie_ && !PreVerifie(t)) return false;
     return boost::regex_match(t.data(), t.data() + t.size(), regex_);
 }
 
 bool Motif::Correspond(std::string_view t, ResultatMotif& resultat) const {
+    if ((rapide_ || preVerifie_) && !PreVerifie(t)) return false;
     return boost::regex_match(t.data(), t.data() + t.size(), resultat, regex_);
 }
 

@@ -31,9 +31,11 @@ public:
     // Some stretch of the text matches (regex_search).
     bool Cherche(std::string_view texte) const;
 
-    // Pre-checks, valid on the fast path only (otherwise 0, 0 and -1): a whole match holds every
-    // letter of lettresRequises (letter mask, bit 6 + k) and has between longueurMin and
-    // longueurMax letters (-1: no bound).
+    // Pre-checks (0, 0 and -1 when the expression gives none): a whole match holds every letter
+    // of lettresRequises (letter mask, bit 6 + k) and has between longueurMin and longueurMax
+    // letters (-1: no bound). An expression with plain groups, "(*)+S" say, gets them from its
+    // text without the parentheses, which matches the same words; the library then only runs on
+    // the words that pass.
     bool Rapide() const { return rapide_; }
     uint32_t LettresRequises() const { return lettresRequises_; }
     int32_t LongueurMin() const { return longueurMin_; }
@@ -48,10 +50,13 @@ private:
         uint32_t lettres = 0;
     };
     static bool Glob(const std::vector<Element>& elements, std::string_view texte);
-    bool LitRapide(const std::string& expression);
+    static bool Lit(const std::string& expression, std::vector<Element>& elements, bool& debut, bool& fin);
+    void Bornes(const std::vector<Element>& elements);
+    bool PreVerifie(std::string_view texte) const;
 
     boost::regex regex_;
     bool rapide_ = false;
+    bool preVerifie_ = false;         // entier_ is a necessary condition only (groups kept)
     std::vector<Element> entier_;     // whole-text form
     std::vector<Element> recherche_;  // the same between two stars, for searches
     uint32_t lettresRequises_ = 0;

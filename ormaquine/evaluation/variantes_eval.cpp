@@ -27,7 +27,7 @@ std::string_view Depuis(std::string_view w, int64_t a) {
 void BornesPieces(const Motif& m, size_t reste, size_t& mini, size_t& maxi) {
     mini = std::max<size_t>(1, static_cast<size_t>(std::max(0, m.LongueurMin())));
     maxi = reste;
-    if (m.Rapide() && m.LongueurMax() >= 0) maxi = std::min(maxi, static_cast<size_t>(m.LongueurMax()));
+    if (m.LongueurMax() >= 0) maxi = std::min(maxi, static_cast<size_t>(m.LongueurMax()));
 }
 
 bool AFormeDe(std::string_view x, std::string_view avant, std::string_view apres) {
