@@ -64,6 +64,14 @@ uint64_t Hache(const CleSolution& k) {
     return h ^ (h >> 29);
 }
 
+// A start square of a list of the walk, with what the square at the list's depth accepts (its
+// letter and kOccupee for a tile, its cross-check for an empty square).
+struct Vivante {
+    uint32_t acc;
+    uint8_t s;
+};
+constexpr size_t kTaillePile = size_t(kNbProfondeurs) * 4 * kNbCases;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -109,6 +117,7 @@ struct Moteur::Session {
     static constexpr int64_t kEtendueMaxComptage = 1 << 16;
     std::vector<uint32_t> nombres;
     std::vector<Entree> trie;
+    std::vector<Vivante> pile = std::vector<Vivante>(kTaillePile);  // the walk's lists, by depth
 
     // True when the solution was already recorded in this session (and records it otherwise).
     bool DejaVu(const Solution& s) {
@@ -227,7 +236,7 @@ class Marcheur {
 public:
     Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe)
         : m_(m), g_(m.grille), a_(m.ancres), cr_(m.comptes), s_(s), graphe_(graphe),
-          taille_(s.regles.tailleTirage) {
+          taille_(s.regles.tailleTirage), pile_(s.pile.data()) {
         if (s.mode == Moteur::Session::Mode::Mot) {
             filtre_ = m.filtreMot;
             longueurFiltre_ = int(strnlen(filtre_, kTailleFiltreMot));
@@ -292,26 +301,40 @@ private:
         const uint32_t bas = (1u << i) - 1;
         const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
+        Vivante* pile = pile_;
+        uint32_t haut = haut_[i];
         for (int d = 0; d < 2; ++d) {
             const int pas = PasDuSens(d);
             const uint8_t* suivant = a_.Suivant[d][i];
             const uint32_t* accepte = accepte_[d];
             uint32_t courantes = 0, longueurs = 0;
+            // The lists as arrays, each square with what the square at this depth accepts.
+            debutCourantes_[i][d] = haut;
             if (i > 0) {
-                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase; s = suivant[s])
-                    courantes |= accepte[s + i * pas];
+                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase; s = suivant[s]) {
+                    const uint32_t acc = accepte[s + i * pas];
+                    pile[haut++] = {acc, s};
+                    courantes |= acc;
+                }
             }
+            debutLongueurs_[i][d] = haut;
             if (parentTirage && i < taille_) {
-                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase; s = suivant[s])
-                    longueurs |= accepte[s + i * pas];
+                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase; s = suivant[s]) {
+                    const uint32_t acc = accepte[s + i * pas];
+                    pile[haut++] = {acc, s};
+                    longueurs |= acc;
+                }
             }
+            finLongueurs_[i][d] = haut;
             const uint32_t lettres = parentTirage && i <= taille_ ? lettresAncres_[d][i] : 0;
             unionCourantes_[i][d] = courantes & kMasqueLibre;
             unionLongueurs_[i][d] = longueurs & kMasqueLibre;
             unionLettres_[i][d] = lettres;
             possibles |= courantes | longueurs | lettres;
         }
+        haut_[i + 1] = haut;
         possibles &= kMasqueLibre;
+        unionTout_[i] = possibles;
         if (parentTirage && i < a_.ProfondeurMax)
             possibles |= cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
@@ -346,7 +369,6 @@ private:
                 const bool toutTirage = (bitsTirage_ & jusquIci) == jusquIci;
                 const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
                 mot_[i] = char('A' + l);
-                mot_[i + 1] = 0;
                 const bool vivant = PlaceAuxAncrages(l, drapeaux, i);
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
@@ -366,6 +388,18 @@ private:
         bool resultat = false;
         const uint32_t bitL = 1u << l;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
+        if (!(unionTout_[i] & bitL)) {
+            // A letter only the rack gives here: the walk goes on below it from the length lists.
+            for (int d = 0; d < 2; ++d) {
+                a_.AncresCourantes[d][i + 1] = kAucuneCase;
+                if (etapeLongueurs) {
+                    const uint8_t queue = a_.QueuesLongueur[d][i + 1];
+                    if (queue == kAucuneCase) a_.AncresLongueur[d][i + 1] = kAucuneCase;
+                    else a_.Suivant[d][i + 1][queue] = kAucuneCase;
+                }
+            }
+            return false;
+        }
         for (int d = 0; d < 2; ++d) {
             const bool lettres = (unionLettres_[i][d] & bitL) != 0;
             const bool courantes = (unionCourantes_[i][d] & bitL) != 0;
@@ -430,26 +464,25 @@ private:
         if (etapeCourantes) {
             const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
             const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
-            for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase;) {
-                const uint8_t apres = suivant[s];
+            const Vivante* const fin2 = pile_ + debutLongueurs_[i][d];
+            for (const Vivante* v = pile_ + debutCourantes_[i][d]; v != fin2; ++v) {
+                const uint32_t acc = v->acc;
+                if (!(acc & bitL)) continue;
+                const uint8_t s = v->s;
                 jokers[s] &= bas;
-                const int t = s + i * pas;
-                const uint32_t acc = accepte[t];
-                bool garde = (acc & bitL) != 0;
-                if (garde && compte && !(acc & kOccupee)) {
+                if (compte && !(acc & kOccupee)) {
                     // Tiles of this letter already crossed free as many rack letters.
                     const int n = NbBits(tuilesLigne_[d][ligneDe_[d][s]][l] & (((1u << i) - 1) << posDe_[d][s]));
                     if (exces > 0) {
                         if (n < exces) {
-                            if (cr_.dispo[0] == 0 || NbBits(jokers[s]) >= cr_.dispo[0]) garde = false;
-                            else jokers[s] |= 1u << i;
+                            if (cr_.dispo[0] == 0 || NbBits(jokers[s]) >= cr_.dispo[0]) continue;
+                            jokers[s] |= 1u << i;
                         }
                     } else if (n == 0) {
                         jokers[s] |= 1u << i;
                     }
                 }
-                if (garde) accepteCase(s);
-                s = apres;
+                accepteCase(s);
             }
         }
         // 3. Squares whose first constraint is the empty square at this depth; the prefix comes
@@ -458,26 +491,25 @@ private:
         if (etapeLongueurs) {
             uint8_t& teteLongueur = a_.AncresLongueur[d][i + 1];
             uint8_t queueLongueur = a_.QueuesLongueur[d][i + 1];
-            for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase;) {
-                const uint8_t apres = suivant[s];
+            const Vivante* const fin3 = pile_ + finLongueurs_[i][d];
+            for (const Vivante* v = pile_ + debutLongueurs_[i][d]; v != fin3; ++v) {
+                if (!(v->acc & bitL)) continue;
+                const uint8_t s = v->s;
                 const int t = s + i * pas;
-                if (accepte[t] & bitL) {
-                    jokers[s] = bitsJoker_;
-                    bool pose = true;
-                    if (i < longMax[s] - 1) {
-                        resultat = true;
-                        if (!finPossible[t]) {
-                            ajouteCourante(s);
-                            pose = false;
-                        } else {
-                            if (queueLongueur == kAucuneCase) teteLongueur = s;
-                            else suivantPlus[queueLongueur] = s;
-                            queueLongueur = s;
-                        }
+                jokers[s] = bitsJoker_;
+                bool pose = true;
+                if (i < longMax[s] - 1) {
+                    resultat = true;
+                    if (!finPossible[t]) {
+                        ajouteCourante(s);
+                        pose = false;
+                    } else {
+                        if (queueLongueur == kAucuneCase) teteLongueur = s;
+                        else suivantPlus[queueLongueur] = s;
+                        queueLongueur = s;
                     }
-                    if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
                 }
-                s = apres;
+                if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
             }
             if (queueLongueur == kAucuneCase) teteLongueur = kAucuneCase;
             else suivantPlus[queueLongueur] = kAucuneCase;
@@ -751,6 +783,12 @@ private:
     uint32_t unionCourantes_[kNbProfondeurs][2] = {};
     uint32_t unionLongueurs_[kNbProfondeurs][2] = {};
     uint32_t unionLettres_[kNbProfondeurs][2] = {};
+    uint32_t unionTout_[kNbProfondeurs] = {};
+    Vivante* const pile_;  // the current and length lists of each depth on the walk's path
+    uint32_t haut_[kNbProfondeurs + 1] = {};
+    uint32_t debutCourantes_[kNbProfondeurs][2] = {};
+    uint32_t debutLongueurs_[kNbProfondeurs][2] = {};
+    uint32_t finLongueurs_[kNbProfondeurs][2] = {};
     uint32_t lettresTirage_ = 0;
     int caseLimite_ = -1;
     uint32_t accepte_[2][kNbCases] = {};
