@@ -17,6 +17,7 @@ const std::vector<Sortie>& Sorties() {
         {"entrées", {kFichierEntreesComplet, kFichierEntreesSansConjugaison}, EcritEntrees},
         {"fiches des définitions", {kFichierFichesDefinitions}, EcritFichesDefinitions},
         {"marques des définitions", {kFichierMarquesDefinitions}, EcritMarquesDefinitions},
+        {"niveaux de vocabulaire", {kFichierNiveaux}, EcritNiveaux},
     };
     return kSorties;
 }

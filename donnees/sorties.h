@@ -25,6 +25,7 @@ inline constexpr const char* kFichierEntreesComplet = "Razuvir.006";
 inline constexpr const char* kFichierEntreesSansConjugaison = "Razuvir.023";
 inline constexpr const char* kFichierFichesDefinitions = "Razuvir.012";
 inline constexpr const char* kFichierMarquesDefinitions = "Razuvir.022";
+inline constexpr const char* kFichierNiveaux = "Niveau.KLB";
 
 // What every output may read.
 struct ContexteSortie {
@@ -63,6 +64,10 @@ bool EcritEntrees(const ContexteSortie& c, std::string& erreur);
 bool EcritFichesDefinitions(const ContexteSortie& c, std::string& erreur);
 // Razuvir.022: the definition marks (empty).
 bool EcritMarquesDefinitions(const ContexteSortie& c, std::string& erreur);
+// Niveau.KLB: the vocabulary level of every word of the complete list (youth games), and the
+// level of one word, from the tenses of its readings (sortie_niveaux.cpp).
+bool EcritNiveaux(const ContexteSortie& c, std::string& erreur);
+uint8_t NiveauVocabulaire(const Lexique& lexique, const Mot& mot);
 
 // The 10-byte accent record of a spelling (Windows-1252, lower case): up to five marks, each the
 // 1-based position of an accented letter in the spelling and its code in the accented alphabet;
