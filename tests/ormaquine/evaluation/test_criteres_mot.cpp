@@ -277,3 +277,22 @@ TEST(RechercheAnnulee, FermerLaFenetreArreteLaBoucleSansTrier) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RechercheEmballee, UneExpressionTropComplexeArreteLaRechercheAvecUnMessage) {
+    ListeFixture l;
+    l.Mots({"AAAAAAAAAAAAAAAAAAAA", "BAL"});
+    RechercheEssai essai(l);
+    // Backtracking that the library gives up on, over a word of 20 letters.
+    EXPECT_EQ(essai.Lance("MOT{LG 2-21;\nREGEX \"(A|AA)*(A|AA)*(A|AA)*(A|AA)*B\";\n}"), kRechercheErreur);
+    EXPECT_EQ(essai.Messages(),
+              "La recherche a été arrêtée : l'évaluation d'une expression régulière ou d'un squelette sur le mot "
+              "AAAAAAAAAAAAAAAAAAAA est trop complexe. Simplifiez l'expression.\n");
+    EXPECT_TRUE(essai.reponses.lignes.empty());
+    EXPECT_FALSE(essai.R().RechercheEnCours());
+    EXPECT_EQ(essai.Lance("MOT{LG 3;}"), kRechercheFaite);
+    EXPECT_EQ(essai.reponses.lignes.size(), 1u);
+}
+
+}  // namespace
