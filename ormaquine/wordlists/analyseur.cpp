@@ -490,10 +490,10 @@ private:
 
     static int SpecialNatureDe(Jeton j) {
         switch (j) {
-            case Jeton::VdTab: return kVerbeDefectifTableau;
-            case Jeton::VdFormes: return kVerbeDefectifFormes;
-            case Jeton::VdInf: return kVerbeDefectifInfinitif;
-            case Jeton::PpiFeminin: return kVerbePpiFeminin;
+            case Jeton::VdTab: return kSpecialVerbeDefectifTableau;
+            case Jeton::VdFormes: return kSpecialVerbeDefectifFormes;
+            case Jeton::VdInf: return kSpecialVerbeDefectifInfinitif;
+            case Jeton::PpiFeminin: return kSpecialVerbePpiFeminin;
             case Jeton::DeuxTableaux: return k2Tableaux;
             case Jeton::SansNatDef: return kSansNatureDefinition;
             case Jeton::PlusieursNat: return kPlusieursNatures;
@@ -503,9 +503,9 @@ private:
 
     static int SpecialPlurielDe(Jeton j) {
         switch (j) {
-            case Jeton::InvButoir: return kInvariableButoir;
-            case Jeton::InvNature: return kInvariableNature;
-            case Jeton::InvS: return kInvariableS;
+            case Jeton::InvButoir: return kSpecialInvariableButoir;
+            case Jeton::InvNature: return kSpecialInvariableNature;
+            case Jeton::InvS: return kSpecialInvariableS;
             default: return -1;
         }
     }

@@ -54,10 +54,10 @@ enum SpecialRubrique {
     kDefinitionsMultiples, kPhonetiqueSpeciale
 };
 enum SpecialNature {
-    kVerbeDefectifTableau, kVerbeDefectifFormes, kVerbeDefectifInfinitif, kVerbePpiFeminin,
-    k2Tableaux, kSansNatureDefinition, kPlusieursNatures
+    kSpecialVerbeDefectifTableau, kSpecialVerbeDefectifFormes, kSpecialVerbeDefectifInfinitif,
+    kSpecialVerbePpiFeminin, k2Tableaux, kSansNatureDefinition, kPlusieursNatures
 };
-enum SpecialPluriel { kInvariableButoir, kInvariableNature, kInvariableS };
+enum SpecialPluriel { kSpecialInvariableButoir, kSpecialInvariableNature, kSpecialInvariableS };
 
 // One block (alternative) of a LETTRES OBLIGATOIRES or LETTRES INTERDITES field. Letters are
 // indexed 0 (A) to 25 (Z); a bound of 0 means no bound.
