@@ -345,6 +345,10 @@ bool AvantCaseInsensible(const std::string& a, const std::string& b) {
 ListeJouables BenjaminsJouables(Moteur& moteur, Partie& partie, const Solution& top, ResultatsProlongement& resultats,
                                 const uint8_t* graphe) {
     ChercheAutourDuTop(moteur, partie, top, SorteProlongement::Benjamins, resultats, graphe);
+    return FormateBenjamins(resultats, top);
+}
+
+ListeJouables FormateBenjamins(const ResultatsProlongement& resultats, const Solution& top) {
     const Cadre c = CadreDuTop(top);
     ListeJouables j;
     j.legende = "Benjamins JOUABLES";
@@ -372,6 +376,10 @@ ListeJouables BenjaminsJouables(Moteur& moteur, Partie& partie, const Solution& 
 ListeJouables ProlongementsJouables(Moteur& moteur, Partie& partie, const Solution& top,
                                     ResultatsProlongement& resultats, const uint8_t* graphe) {
     ChercheAutourDuTop(moteur, partie, top, SorteProlongement::Prolongements, resultats, graphe);
+    return FormateProlongements(resultats, top);
+}
+
+ListeJouables FormateProlongements(const ResultatsProlongement& resultats, const Solution& top) {
     const Cadre c = CadreDuTop(top);
     ListeJouables j;
     j.legende = "Prolongements JOUABLES";

@@ -122,6 +122,10 @@ struct ListeJouables {
 };
 // The top's letters are laid on the board for the search and taken off afterwards; the board,
 // the move's count and list are left as they were. `resultats` keeps the search's table.
+// The lines of a search's table: the benjamins sorted, a result repeating the previous one's
+// word counted as a double and left out; the extensions in the order found.
+ListeJouables FormateBenjamins(const ResultatsProlongement& resultats, const Solution& top);
+ListeJouables FormateProlongements(const ResultatsProlongement& resultats, const Solution& top);
 ListeJouables BenjaminsJouables(Moteur& moteur, Partie& partie, const Solution& top, ResultatsProlongement& resultats,
                                 const uint8_t* graphe);
 ListeJouables ProlongementsJouables(Moteur& moteur, Partie& partie, const Solution& top,
