@@ -4,7 +4,7 @@
 
 #include "donnees/codes_definitions.h"
 #include "donnees/sorties.h"
-#include "plateforme/fichiers.h"
+#include "donnees/ecriture.h"
 
 namespace donnees {
 
@@ -15,13 +15,8 @@ bool EcritEntrees(const ContexteSortie& c, std::string& erreur) {
     for (uint32_t i : c.lexique.sansConjugaison) sansConjugaison.push_back(complet[i]);
     const std::pair<const char*, const std::vector<uint8_t>*> fichiers[] = {
         {kFichierEntreesComplet, &complet}, {kFichierEntreesSansConjugaison, &sansConjugaison}};
-    for (const auto& [nom, octets] : fichiers) {
-        const std::string chemin = c.dossier + "/" + nom;
-        if (!plateforme::EcritFichierAtomique(chemin, *octets)) {
-            erreur = "Impossible d'écrire " + chemin + ".";
-            return false;
-        }
-    }
+    for (const auto& [nom, octets] : fichiers)
+        if (!EcritFichierSortie(c.dossier, nom, *octets, erreur)) return false;
     return true;
 }
 

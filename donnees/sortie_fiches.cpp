@@ -5,7 +5,7 @@
 #include "donnees/codes_definitions.h"
 #include "donnees/sorties.h"
 #include "donnees/textes_definitions.h"
-#include "plateforme/fichiers.h"
+#include "donnees/ecriture.h"
 
 namespace donnees {
 
@@ -16,12 +16,7 @@ bool EcritFichesDefinitions(const ContexteSortie& c, std::string& erreur) {
     std::vector<uint8_t> octets;
     octets.reserve(fiches.size() * ormaquine::kTailleFicheDefinition);
     for (const ormaquine::FicheDefinition& f : fiches) octets.insert(octets.end(), f.octets.begin(), f.octets.end());
-    const std::string chemin = c.dossier + "/" + kFichierFichesDefinitions;
-    if (!plateforme::EcritFichierAtomique(chemin, octets)) {
-        erreur = "Impossible d'écrire " + chemin + ".";
-        return false;
-    }
-    return true;
+    return EcritFichierSortie(c.dossier, kFichierFichesDefinitions, octets, erreur);
 }
 
 }  // namespace donnees

@@ -3,17 +3,12 @@
 #include <string>
 
 #include "donnees/sorties.h"
-#include "plateforme/fichiers.h"
+#include "donnees/ecriture.h"
 
 namespace donnees {
 
 bool EcritMarquesDefinitions(const ContexteSortie& c, std::string& erreur) {
-    const std::string chemin = c.dossier + "/" + kFichierMarquesDefinitions;
-    if (!plateforme::EcritFichierAtomique(chemin, std::string_view())) {
-        erreur = "Impossible d'écrire " + chemin + ".";
-        return false;
-    }
-    return true;
+    return EcritFichierSortie(c.dossier, kFichierMarquesDefinitions, {}, erreur);
 }
 
 }  // namespace donnees
