@@ -1024,8 +1024,8 @@ bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge*
     r.scores.Reinitialise(ScoreMaximal(grille, regles));
     filtreMot[0] = 0;
     rechercheSelective = false;
-    // Before the first move only the centre square counts as touching the board.
-    if (!grille[kCaseCentre].Occupee()) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    // On the empty board only the centre square counts as touching the board.
+    if (EstVide(grille)) PrepareRecherche(grille, ancres, regles.tailleTirage);
     // The start squares depend on the board only; every pass of a "7 sur 8" search shares them.
     CalculeAncrages(grille, ancres, regles.tailleTirage);
     OuvreEnregistrement(Cible::Coup, coup, regles);
@@ -1084,7 +1084,7 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     r.scores.Reinitialise(ScoreMaximal(grille, regles));
     filtreMot[0] = 0;
     rechercheSelective = false;
-    if (!grille[kCaseCentre].Occupee()) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    if (EstVide(grille)) PrepareRecherche(grille, ancres, regles.tailleTirage);
     CalculeAncrages(grille, ancres, regles.tailleTirage);
     comptes.Vide();
     comptes.AjouteTirage(partie.coups[m].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));

@@ -32,6 +32,12 @@ void PoseTuile(Grille& grille, int ligne, int colonne, char lettre, int8_t valeu
     k.sens[1].Masque = 0;
 }
 
+bool EstVide(const Grille& grille) {
+    for (const Case& k : grille.cases)
+        if (k.Occupee()) return false;
+    return true;
+}
+
 void VideAncres(TableAncres& ancres) {
     std::memset(ancres.AncresLettre, kAucuneCase, sizeof ancres.AncresLettre);
     std::memset(ancres.AncresLongueur, kAucuneCase, sizeof ancres.AncresLongueur);

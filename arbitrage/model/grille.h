@@ -105,6 +105,9 @@ inline void VideGrille(Grille& grille, const Partie& partie) { VideGrille(grille
 // word is down.
 void PoseTuile(Grille& grille, int ligne, int colonne, char lettre, int8_t valeur, uint8_t numCoup);
 
+// True when no square holds a tile.
+bool EstVide(const Grille& grille);
+
 // --- Start squares
 
 void VideAncres(TableAncres& ancres);

@@ -30,7 +30,7 @@ void PrendGrilleDuCoup(Moteur& moteur, const Partie& partie, int n) {
 // "7 sur 8" game (the rack's first letters less one, and one tile of that kind).
 void ParcourtAnnexe(Moteur& moteur, Partie& partie, int coup, bool sansTirage, const uint8_t* graphe) {
     const ReglesScore regles = ReglesDe(partie);
-    if (!moteur.grille[kCaseCentre].Occupee())
+    if (EstVide(moteur.grille))
         PrepareRecherche(moteur.grille, moteur.ancres, regles.tailleTirage);
     CalculeAncrages(moteur.grille, moteur.ancres, regles.tailleTirage);
     moteur.OuvreEnregistrement(Moteur::Cible::Annexe, coup, regles);

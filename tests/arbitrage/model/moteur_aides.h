@@ -91,15 +91,15 @@ inline Trouvee DeSolution(const Solution& s) {
 // edge, lays a tile, touches the board (on the empty board: across, over the centre) and that the
 // rack can pay for; then every arrangement of the jokers the rack allows, scored by the rules.
 
-struct Plateau {
+struct PlateauBrut {
     char lettre[kTailleGrille][kTailleGrille];  // ' ' empty
     int valeur[kTailleGrille][kTailleGrille];
     int multLettre[kTailleGrille][kTailleGrille];
     int multMot[kTailleGrille][kTailleGrille];
 };
 
-inline Plateau PlateauDe(const Grille& g) {
-    Plateau p{};
+inline PlateauBrut PlateauDe(const Grille& g) {
+    PlateauBrut p{};
     for (int l = 0; l < kTailleGrille; ++l)
         for (int c = 0; c < kTailleGrille; ++c) {
             p.lettre[l][c] = g(l, c).Lettre;
@@ -112,7 +112,7 @@ inline Plateau PlateauDe(const Grille& g) {
 
 class Reference {
 public:
-    Reference(const Plateau& p, const ReglesScore& r, const uint8_t* graphe) : p_(p), r_(r), graphe_(graphe) {
+    Reference(const PlateauBrut& p, const ReglesScore& r, const uint8_t* graphe) : p_(p), r_(r), graphe_(graphe) {
         vide_ = true;
         for (auto& ligne : p_.lettre)
             for (char c : ligne)
@@ -313,7 +313,7 @@ private:
         return int32_t(total);
     }
 
-    const Plateau& p_;
+    const PlateauBrut& p_;
     const ReglesScore& r_;
     const uint8_t* graphe_;
     bool vide_ = true;
@@ -341,7 +341,7 @@ inline void ComptesDe(const std::string& tirage, int (&compte)[kNbLettres]) {
 // or in "7 sur 8" the rack less its last letter plus each kind of the bag in turn.
 inline std::set<Trouvee> PlacementsDeReference(const Moteur& moteur, const Partie& partie, const uint8_t* graphe) {
     const ReglesScore regles = ReglesDe(partie);
-    const Plateau p = PlateauDe(moteur.grille);
+    const PlateauBrut p = PlateauDe(moteur.grille);
     Reference ref(p, regles, graphe);
     std::set<Trouvee> out;
     const std::string tirage(partie.coups[partie.coupCourant].tirage);
@@ -400,6 +400,63 @@ inline std::vector<uint8_t> ListeParDefaut() {
     if (graphe::LitFichierGraphe(chemin.string(), brouillage::SchemaListe::Editions7et8, g) != graphe::CodeGraphe::Ok)
         return {};
     return g;
+}
+
+}  // namespace moteur_essais
+
+namespace moteur_essais {
+
+// A small position: a game record, an engine, a word graph and the board text.
+struct Banc {
+    explicit Banc(std::vector<std::string> mots, const std::string& tirage = "")
+        : graphe(essais::ConstruitGraphe(std::move(mots))), partie(NouvellePartie(tirage)), moteur(CreeMoteur()) {
+        Pose(GrilleVide());
+    }
+    const uint8_t* G() const { return graphe.data(); }
+    void Pose(const Texte& texte) { PoseTexte(*moteur, *partie, texte, G()); }
+    void Tirage(const std::string& t) {
+        std::snprintf(partie->coups[partie->coupCourant].tirage, kTailleTirage, "%s", t.c_str());
+    }
+    // Searches the current move; returns its results.
+    const ResultatsCoup& Cherche() {
+        moteur->RecalculeCoup(*partie, partie->coupCourant, G());
+        return moteur->resultats[size_t(partie->coupCourant)];
+    }
+    // The move's listed solutions in list order.
+    std::vector<Trouvee> Liste() const {
+        std::vector<Trouvee> v;
+        const ResultatsCoup& r = moteur->resultats[size_t(partie->coupCourant)];
+        for (int i = 0; i < r.solutions.nb; ++i) v.push_back(DeSolution(r.solutions[i]));
+        return v;
+    }
+    void Valeur(char lettre, int v) { partie->lettres[lettre == '?' ? 0 : lettre - 'A' + 1].valeur = int8_t(v); }
+    // Premium of a square (row, column): letter and word multipliers.
+    void Prime(int ligne, int colonne, int lettre, int mot) {
+        partie->primes[colonne][ligne][0] = uint8_t(lettre);
+        partie->primes[colonne][ligne][1] = uint8_t(mot);
+    }
+
+    std::vector<uint8_t> graphe;
+    std::unique_ptr<Partie> partie;
+    std::unique_ptr<Moteur> moteur;
+};
+
+// A board text with the given words written on it: {row, column, across?, word}.
+struct Ecrit {
+    int ligne, colonne;
+    bool horizontal;
+    const char* mot;
+};
+inline Texte Plateau(std::initializer_list<Ecrit> mots) {
+    Texte t = GrilleVide();
+    for (const Ecrit& e : mots)
+        for (size_t i = 0; e.mot[i]; ++i)
+            t[size_t(e.ligne + (e.horizontal ? 0 : int(i)))][size_t(e.colonne + (e.horizontal ? int(i) : 0))] = e.mot[i];
+    return t;
+}
+
+inline bool Contient(const std::vector<Trouvee>& v, const Trouvee& t) {
+    return std::find(v.begin(), v.end(), t) != v.end();
 }
 
 }  // namespace moteur_essais

@@ -1,0 +1,319 @@
+// Searches built on the walk: the search of a move with its gauge and marks, the top of tops,
+// the word, score and claim searches of the second list, and the words read through a square.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+
+#include "arbitrage/model/provisoires.h"
+#include "arbitrage/model/recherche_mot.h"
+#include "tests/arbitrage/model/moteur_aides.h"
+
+namespace moteur_essais {
+namespace {
+
+std::vector<Trouvee> Annexe(const Moteur& m) {
+    std::vector<Trouvee> v;
+    for (int i = 0; i < m.listeAnnexe.nb; ++i) v.push_back(DeSolution(m.listeAnnexe[i]));
+    return v;
+}
+
+bool MemesCases(const Grille& a, const Grille& b) {
+    for (int i = 0; i < kNbCases; ++i) {
+        if (a[i].Lettre != b[i].Lettre || a[i].NumCoup != b[i].NumCoup || a[i].Valeur != b[i].Valeur) return false;
+        for (int d = 0; d < 2; ++d)
+            if (a[i].sens[d].Masque != b[i].sens[d].Masque) return false;
+    }
+    return true;
+}
+
+class JaugeEnregistree : public Jauge {
+public:
+    void Montre(int maximum) override { evenements.push_back("montre " + std::to_string(maximum)); }
+    void Position(int valeur) override { evenements.push_back(std::to_string(valeur)); }
+    void Cache() override { evenements.push_back("cache"); }
+    std::vector<std::string> evenements;
+};
+
+const std::vector<std::string> kMots = {"AS", "SA", "RAS", "RASE", "ARE", "ERA", "RE", "ES", "SE", "ASE", "TA", "AT"};
+
+TEST(MoteurRecherche, RechercheCoupMarqueEtJauge) {
+    // "7 sur 8": the gauge goes from 0 to 26, one step per letter kind of the bag, and hides.
+    Banc b(kMots, "RASTE");
+    b.partie->regles.septSurHuit = 1;
+    for (int x = 0; x < kNbLettres; ++x) b.partie->lettres[x].dansSac = 0;
+    b.partie->lettres[0].dansSac = 1;
+    b.partie->lettres['E' - 'A' + 1].dansSac = 2;
+    b.partie->lettres['Z' - 'A' + 1].dansSac = 1;
+    JaugeEnregistree jauge;
+    ContexteRecherche ctx;
+    ctx.graphe = b.G();
+    ctx.jauge = &jauge;
+    int classements = 0;
+    ctx.optimiseTops = [&](Moteur&, Partie&) { ++classements; };
+    EXPECT_TRUE(b.moteur->RechercheCoup(*b.partie, ctx));
+    EXPECT_EQ(jauge.evenements, (std::vector<std::string>{"montre 26", "0", "5", "26", "cache"}));
+    EXPECT_EQ(classements, 1);
+    EXPECT_EQ(b.partie->coups[0].cherche, 1);
+    const int32_t n = b.moteur->resultats[0].nbPlacements;
+    EXPECT_GT(n, 0);
+    // A move already searched is not searched again.
+    b.moteur->resultats[0].nbPlacements = -5;
+    b.moteur->RechercheCoup(*b.partie, ctx);
+    EXPECT_EQ(b.moteur->resultats[0].nbPlacements, -5);
+}
+
+TEST(MoteurRecherche, SansPlacementLeCoupResteACercher) {
+    Banc b(kMots, "QQQ");
+    ContexteRecherche ctx;
+    ctx.graphe = b.G();
+    EXPECT_FALSE(b.moteur->RechercheCoup(*b.partie, ctx));
+    EXPECT_EQ(b.partie->coups[0].cherche, 0);
+    EXPECT_EQ(b.moteur->resultats[0].nbPlacements, 0);
+    EXPECT_EQ(b.moteur->resultats[0].solutions.nb, 0);
+}
+
+TEST(MoteurRecherche, TopDesTopsGardeEtRendLesResultatsDuCoup) {
+    Banc b(kMots, "RAS");
+    for (int x = 0; x < kNbLettres; ++x) b.partie->lettres[x].dansSac = 0;
+    b.partie->lettres['S' - 'A' + 1].dansSac = 2;
+    b.partie->lettres['E' - 'A' + 1].dansSac = 1;
+    ContexteRecherche ctx;
+    ctx.graphe = b.G();
+    ASSERT_TRUE(b.moteur->RechercheCoup(*b.partie, ctx));
+    const ResultatsCoup avant = b.moteur->resultats[0];
+    b.moteur->TopDesTops(*b.partie, ctx);
+    EXPECT_TRUE(b.moteur->topDesTopsAffiche);
+    const ResultatsCoup& top = b.moteur->resultats[0];
+    EXPECT_GT(top.nbPlacements, avant.nbPlacements);
+    const auto liste = b.Liste();
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [](const Trouvee& t) { return t.mot == "RASE"; }));
+    b.moteur->RestaureApresTopDesTops();
+    EXPECT_FALSE(b.moteur->topDesTopsAffiche);
+    const ResultatsCoup& apres = b.moteur->resultats[0];
+    EXPECT_EQ(apres.nbPlacements, avant.nbPlacements);
+    EXPECT_EQ(apres.solutions.nb, avant.solutions.nb);
+    for (int s = 0; s <= std::max(apres.scores.Borne(), avant.scores.Borne()); ++s)
+        EXPECT_EQ(apres.scores.Contient(s), avant.scores.Contient(s)) << s;
+}
+
+TEST(MoteurRecherche, TopDesTopsAvecReliquat) {
+    // A full rack: with the remainder rule only placements made from the rack itself are kept
+    // (those taking the bag's T are counted but neither listed nor reachable).
+    Banc b(kMots, "RASEAAE");
+    for (int x = 0; x < kNbLettres; ++x) b.partie->lettres[x].dansSac = 0;
+    b.partie->lettres['T' - 'A' + 1].dansSac = 2;
+    ContexteRecherche ctx;
+    ctx.graphe = b.G();
+    b.moteur->avecReliquat = true;
+    b.moteur->TopDesTops(*b.partie, ctx);
+    const ResultatsCoup& r = b.moteur->resultats[0];
+    int compte[kNbLettres];
+    ComptesDe("RASEAAE", compte);
+    const std::set<Trouvee> duTirage = [&] {
+        std::set<Trouvee> out;
+        const PlateauBrut plateau = PlateauDe(b.moteur->grille);
+        const ReglesScore regles = ReglesDe(*b.partie);
+        Reference ref(plateau, regles, b.G());
+        ref.Cherche(compte, out);
+        return out;
+    }();
+    ASSERT_GT(r.nbPlacements, int32_t(duTirage.size()));
+    ASSERT_EQ(r.solutions.nb, int32_t(duTirage.size()));
+    for (const Trouvee& t : b.Liste()) EXPECT_TRUE(duTirage.count(t)) << t;
+    for (int32_t s = 0; s <= r.scores.Borne(); ++s) {
+        const bool attendu = std::any_of(duTirage.begin(), duTirage.end(), [&](const Trouvee& t) { return t.score == s; });
+        EXPECT_EQ(r.scores.Contient(s), attendu) << s;
+    }
+}
+
+TEST(MoteurRecherche, RechercheMot) {
+    Banc b(kMots, "RAE?");
+    b.Pose(Plateau({{7, 5, true, "AS"}}));
+    b.partie->coupCourant = 1;
+    b.Tirage("RAE?");
+    b.moteur->historique[1] = b.moteur->grille;
+    const Grille avant = b.moteur->grille;
+    struct Cas {
+        const char* mot;
+        ResultatRechercheMot resultat;
+    } cas[] = {
+        {"XYZ", ResultatRechercheMot::MotInconnu},
+        {"TA", ResultatRechercheMot::Possibilites},  // the joker stands for T
+        {"rase", ResultatRechercheMot::Possibilites},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.mot);
+        std::snprintf(b.moteur->filtreMot, kTailleFiltreMot, "%s", c.mot);
+        b.moteur->scoreCible = -1;
+        EXPECT_EQ(RechercheMot(*b.moteur, *b.partie, 1, false, b.G()), c.resultat);
+        EXPECT_TRUE(MemesCases(avant, b.moteur->grille));
+        if (c.resultat == ResultatRechercheMot::MotInconnu) {
+            EXPECT_EQ(b.moteur->nbListeAnnexe, -1);
+            continue;
+        }
+        // Every placement of the word, as the reference finds them.
+        std::set<Trouvee> attendu;
+        for (const Trouvee& t : PlacementsDeReference(*b.moteur, *b.partie, b.G())) {
+            std::string maj = t.mot;
+            for (char& x : maj) x = char(std::toupper(static_cast<unsigned char>(x)));
+            std::string filtre = c.mot;
+            for (char& x : filtre) x = char(std::toupper(static_cast<unsigned char>(x)));
+            if (maj == filtre) attendu.insert(t);
+        }
+        EXPECT_EQ(b.moteur->nbListeAnnexe, int32_t(attendu.size()));
+        const auto liste = Annexe(*b.moteur);
+        EXPECT_EQ(std::set<Trouvee>(liste.begin(), liste.end()), attendu);
+        EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end(), [](const Trouvee& x, const Trouvee& y) { return x.score > y.score; }));
+    }
+    // A known word that the rack cannot place.
+    b.Tirage("QQ");
+    std::snprintf(b.moteur->filtreMot, kTailleFiltreMot, "RASE");
+    EXPECT_EQ(RechercheMot(*b.moteur, *b.partie, 1, false, b.G()), ResultatRechercheMot::AucunePossibilite);
+    EXPECT_EQ(b.moteur->nbListeAnnexe, 0);
+}
+
+TEST(MoteurRecherche, MotsDejaSurLaGrille) {
+    // A target score of 0 with the current board: every word lying whole on it, at 0 points.
+    Banc b(kMots, "");
+    b.Pose(Plateau({{7, 5, true, "RASE"}, {6, 6, false, "TA"}}));
+    b.moteur->filtreMot[0] = 0;
+    b.moteur->scoreCible = 0;
+    RechercheMot(*b.moteur, *b.partie, 0, true, b.G());
+    const auto liste = Annexe(*b.moteur);
+    const std::set<Trouvee> attendu = {{0, 7, 5, "RASE", 0}, {1, 6, 6, "TA", 0}};
+    EXPECT_EQ(std::set<Trouvee>(liste.begin(), liste.end()), attendu);
+}
+
+TEST(MoteurRecherche, RechercheSelective) {
+    Banc b(kMots, "RASE?");
+    b.partie->coupCourant = 0;
+    struct Cas {
+        const char* nom;
+        const char* prefixe;
+        bool juste;
+        bool reference;
+        int sens, ligne, colonne;
+        int32_t score;
+        std::function<bool(const Trouvee&)> garde;
+    } cas[] = {
+        {"prefixe", "RA", false, false, 0, -1, -1, -1, [](const Trouvee& t) { return t.mot.size() >= 2 && std::toupper(t.mot[0]) == 'R' && std::toupper(t.mot[1]) == 'A'; }},
+        {"juste le mot", "RAS", true, false, 0, -1, -1, -1, [](const Trouvee& t) { return t.mot.size() == 3 && std::toupper(t.mot[0]) == 'R' && std::toupper(t.mot[1]) == 'A' && std::toupper(t.mot[2]) == 'S'; }},
+        {"reference toute ligne", "", false, true, 0, -1, 4, -1, [](const Trouvee& t) { return t.sens == 0 && t.colonne == 4; }},
+        {"score", "", false, false, 0, -1, -1, 4, [](const Trouvee& t) { return t.score == 4; }},
+    };
+    const std::set<Trouvee> tout = PlacementsDeReference(*b.moteur, *b.partie, b.G());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        CritereSelectif& k = b.moteur->critere;
+        k = CritereSelectif{};
+        std::snprintf(k.prefixe, kTailleFiltreMot, "%s", c.prefixe);
+        k.longueurPrefixe = int(std::strlen(c.prefixe));
+        k.justeLeMot = c.juste;
+        k.referenceDonnee = c.reference;
+        k.sensReference = c.sens;
+        k.ligneReference = c.ligne;
+        k.colonneReference = c.colonne;
+        b.moteur->scoreCible = c.score;
+        ASSERT_TRUE(RechercheSelective(*b.moteur, *b.partie, 0, b.G()));
+        std::set<Trouvee> attendu;
+        for (const Trouvee& t : tout)
+            if (c.garde(t)) attendu.insert(t);
+        // The claim search writes every joker in lower case, as the reference does.
+        const auto liste = Annexe(*b.moteur);
+        EXPECT_EQ(std::set<Trouvee>(liste.begin(), liste.end()), attendu);
+        EXPECT_EQ(b.moteur->nbListeAnnexe, int32_t(attendu.size()));
+    }
+    // Nothing to search: the count keeps its value.
+    b.moteur->critere = CritereSelectif{};
+    b.moteur->scoreCible = -1;
+    b.moteur->nbListeAnnexe = 42;
+    EXPECT_FALSE(RechercheSelective(*b.moteur, *b.partie, 0, b.G()));
+    EXPECT_EQ(b.moteur->nbListeAnnexe, 42);
+}
+
+TEST(MoteurRecherche, JokerSurDesLettresDifferentesAUneReference) {
+    // RASE at one reference with the joker on R, on A, on S or on E: all listed.
+    Banc b(kMots, "RASE?");
+    b.moteur->critere = CritereSelectif{};
+    std::snprintf(b.moteur->critere.prefixe, kTailleFiltreMot, "RASE");
+    b.moteur->critere.longueurPrefixe = 4;
+    b.moteur->critere.justeLeMot = true;
+    b.moteur->scoreCible = -1;
+    ASSERT_TRUE(RechercheSelective(*b.moteur, *b.partie, 0, b.G()));
+    std::set<std::string> aLaColonne4;
+    for (const Trouvee& t : Annexe(*b.moteur))
+        if (t.sens == 0 && t.ligne == 7 && t.colonne == 4) aLaColonne4.insert(t.mot);
+    EXPECT_EQ(aLaColonne4, (std::set<std::string>{"RASE", "rASE", "RaSE", "RAsE", "RASe"}));
+}
+
+TEST(MoteurRecherche, MotsDUneCaseEtPoseProvisoire) {
+    Banc b(kMots, "");
+    b.Pose(Plateau({{7, 5, true, "RAS"}, {6, 6, false, "T"}}));
+    Grille& g = b.moteur->grille;
+    for (int l = 0; l < kTailleGrille; ++l)
+        for (int c = 0; c < kTailleGrille; ++c)
+            if (g(l, c).Occupee()) g(l, c).NumCoup = 3;
+    char mot[kTailleFiltreMot];
+    EXPECT_TRUE(MotDeLaCase(g, 0, 7, 6, 3, mot));
+    EXPECT_STREQ(mot, "RAS");
+    EXPECT_FALSE(MotDeLaCase(g, 0, 7, 6, 2, mot));  // placed after move 2
+    EXPECT_TRUE(MotDeLaCase(g, 1, 7, 6, 5, mot));
+    EXPECT_STREQ(mot, "TA");
+    EXPECT_FALSE(MotDeLaCase(g, 1, 7, 5, 5, mot));  // one letter
+    EXPECT_FALSE(MotDeLaCase(g, 0, 3, 3, 5, mot));  // empty square
+
+    const Grille avant = g;
+    Solution s{};
+    s.direction = 0;
+    s.ligne = 8;
+    s.colonne = 5;
+    std::snprintf(s.mot, kTailleMotSolution, "ErA");
+    PoseMotProvisoire(g, s);
+    EXPECT_EQ(g(8, 6).Lettre, 'R');
+    EXPECT_EQ(g(8, 6).NumCoup, kCoupProvisoire);
+    EXPECT_TRUE(MotProvisoireDeLaCase(g, 1, 8, 6, mot));
+    EXPECT_STREQ(mot, "TAR");
+    EXPECT_FALSE(MotProvisoireDeLaCase(g, 0, 7, 6, mot));  // RAS holds no provisional tile
+    g = avant;
+
+    // A solution already on the board lays nothing.
+    Solution surLaGrille{};
+    surLaGrille.ligne = 7;
+    surLaGrille.colonne = 5;
+    std::snprintf(surLaGrille.mot, kTailleMotSolution, "RAS");
+    PoseMotProvisoire(g, surLaGrille);
+    EXPECT_TRUE(MemesCases(avant, g));
+}
+
+TEST(MoteurRecherche, MarquesDuSecondGraphe) {
+    // The second graph holds ARE and TAR: ARE is marked for itself, ERA for forming TAR across,
+    // RE for nothing; with the option off nothing is marked. The board is left as it was.
+    Banc b(kMots, "");
+    const std::vector<uint8_t> graphe2 = essais::ConstruitGraphe({"ARE", "TAR"});
+    b.Pose(Plateau({{6, 6, false, "TA"}}));
+    ListeSolutions liste;
+    auto ajoute = [&](int ligne, int colonne, const char* mot) {
+        Solution s{};
+        s.ligne = uint8_t(ligne);
+        s.colonne = uint8_t(colonne);
+        std::snprintf(s.mot, kTailleMotSolution, "%s", mot);
+        s.score = 10 - liste.nb;
+        liste.Insere(s);
+    };
+    ajoute(9, 2, "ARE");
+    ajoute(8, 5, "ERA");  // R under the A of TA: TAR
+    ajoute(10, 9, "RE");
+    const Grille avant = b.moteur->grille;
+    MarqueMotsGraphe2(b.moteur->grille, liste, true, graphe2.data());
+    EXPECT_EQ(liste[0].graphe2, 1);
+    EXPECT_EQ(liste[1].graphe2, 1);
+    EXPECT_EQ(liste[2].graphe2, 0);
+    EXPECT_TRUE(MemesCases(avant, b.moteur->grille));
+    MarqueMotsGraphe2(b.moteur->grille, liste, false, graphe2.data());
+    for (int i = 0; i < liste.nb; ++i) EXPECT_EQ(liste[i].graphe2, 0);
+}
+
+}  // namespace
+}  // namespace moteur_essais
