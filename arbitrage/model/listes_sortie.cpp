@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/model/recherche_mot.h"
 #include "arbitrage/model/sac.h"
 #include "arbitrage/model/tops.h"
 #include "outils/caracteres.h"
@@ -287,6 +288,20 @@ ListeChoix AfficheSolutions(const Moteur& moteur, const Partie& partie, const Cl
         l.lignes.push_back(Utf8(ligne));
     }
     return l;
+}
+
+ListeChoix PossibilitesDuMot(Moteur& moteur, Partie& partie, const std::string& mot, const uint8_t* graphe,
+                             const OptionsChoix& options) {
+    const int m = CoupCourant(partie);
+    std::memset(moteur.filtreMot, 0, sizeof moteur.filtreMot);
+    for (size_t i = 0; i < mot.size() && i + 1 < sizeof moteur.filtreMot; ++i) moteur.filtreMot[i] = Majuscule(mot[i]);
+    moteur.scoreCible = -1;
+    // The search reads the board of the move from its copy, written when the move is searched.
+    if (!partie.coups[m].cherche) moteur.historique[size_t(m)] = moteur.grille;
+    const ResultatRechercheMot r = RechercheMot(moteur, partie, m, false, graphe);
+    if (r == ResultatRechercheMot::AucunePossibilite && options.sons != nullptr && !options.silencieux)
+        options.sons->Joue(kSonAttention1, false);
+    return AfficheSolutions(moteur, partie, nullptr, options);
 }
 
 // --- Playable benjamins and extensions

@@ -110,6 +110,12 @@ inline constexpr const char* kLigneSoulignee = "________________________________
 ListeChoix AfficheSolutions(const Moteur& moteur, const Partie& partie, const ClassementTops* classement,
                             const OptionsChoix& options);
 
+// The possibilities of a word typed in the move-choice frame: its placements with the current
+// move's rack on the board before the move (moteur.filtreMot keeps the word, so the list shows
+// them), "son/Attention 1.wav" when there is none; an unknown word gives the "Mot INCONNU" list.
+ListeChoix PossibilitesDuMot(Moteur& moteur, Partie& partie, const std::string& mot, const uint8_t* graphe,
+                             const OptionsChoix& options);
+
 // --- Playable benjamins and extensions of a top
 
 struct ListeJouables {

@@ -36,6 +36,20 @@ std::string Format(const char* format, int a, int b = 0) {
 
 }  // namespace
 
+TiragesProposes TiragesDeLaPartie(const Partie& partie) {
+    TiragesProposes t;
+    const int courant = std::clamp<int>(partie.coupCourant, 0, kNbCoups - 1);
+    auto tirage = [&](int k) { return std::string(partie.coups[k].tirage, strnlen(partie.coups[k].tirage, kTailleTirage)); };
+    for (int k = 0; k < courant; ++k) t.tirages.push_back(tirage(k));
+    if (partie.coups[courant].tire) t.tirages.push_back(tirage(courant));
+    if (partie.coupAffiche >= 0 && partie.coupAffiche < int(t.tirages.size())) t.selection = partie.coupAffiche;
+    return t;
+}
+
+std::string LabelTirage(int selection) {
+    return Format(" Tirage n\xC2\xB0 %d :", selection < 0 ? 1 : selection + 1);
+}
+
 RechercheDirecte::RechercheDirecte(const uint8_t* graphe, uint8_t typeListe) : graphe_(graphe), typeListe_(typeListe) {}
 
 void RechercheDirecte::ChoisitTirage(std::string_view tirage) {

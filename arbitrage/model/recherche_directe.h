@@ -40,6 +40,19 @@ struct ListesDirectes {
     int32_t nbSec = 0, nbPlusUn = 0, nbPlusDeux = 0, nbPlusCourts = 0;
 };
 
+// The draws offered by the field when the window opens: the racks of the moves before the current
+// one, then the current move's rack when it is drawn; the displayed move's row is selected (-1:
+// none).
+struct TiragesProposes {
+    std::vector<std::string> tirages;
+    int selection = -1;
+};
+TiragesProposes TiragesDeLaPartie(const Partie& partie);
+// " Tirage n° 3 :" for a selected row (counted from 1; the first when none), "Autre tirage :" for
+// a typed draw (UTF-8).
+std::string LabelTirage(int selection);
+inline constexpr const char* kLabelAutreTirage = "Autre tirage :";
+
 // A key typed in the draw field.
 enum class ToucheTirage {
     Acceptee,      // typed into the field

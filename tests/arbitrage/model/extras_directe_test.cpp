@@ -184,6 +184,25 @@ TEST(RechercheDirecte, TexteEnregistreOctetPourOctet) {
     EXPECT_FALSE(r.Enregistre(d / "absent/AIM_R.TXT"));
 }
 
+TEST(RechercheDirecte, TiragesProposesALOuverture) {
+    Partie p;
+    p.coupCourant = 2;
+    std::snprintf(p.coups[0].tirage, kTailleTirage, "AIMERST");
+    std::snprintf(p.coups[1].tirage, kTailleTirage, "EEL?UIX");
+    std::snprintf(p.coups[2].tirage, kTailleTirage, "LUXBA");
+    p.coupAffiche = 1;
+    TiragesProposes t = TiragesDeLaPartie(p);
+    EXPECT_EQ(t.tirages, (Lignes{"AIMERST", "EEL?UIX"}));  // the current rack is not drawn yet
+    EXPECT_EQ(t.selection, 1);
+    p.coups[2].tire = 1;
+    p.coupAffiche = 5;
+    t = TiragesDeLaPartie(p);
+    EXPECT_EQ(t.tirages.size(), 3u);
+    EXPECT_EQ(t.selection, -1);
+    EXPECT_EQ(LabelTirage(-1), " Tirage n\xC2\xB0 1 :");
+    EXPECT_EQ(LabelTirage(2), " Tirage n\xC2\xB0 3 :");
+}
+
 TEST(RechercheDirecte, TirageDeSeptPlusDeuxSurLaListeParDefaut) {
     const std::vector<uint8_t> g = moteur_essais::ListeParDefaut();
     if (g.empty()) GTEST_SKIP() << "KB_REP_INSTALL non défini ou liste absente";

@@ -185,6 +185,26 @@ TEST(ListesSortie, PossibilitesDUnMot) {
     EXPECT_EQ(sons.joues.size(), 1u);
 }
 
+TEST(ListesSortie, PossibilitesDUnMotTape) {
+    const std::vector<uint8_t> g = essais::ConstruitGraphe({"ABC", "BC", "XYZ"});
+    auto partie = moteur_essais::NouvellePartie("ABC", {{'Z', 40}});
+    auto moteur = CreeMoteur();
+    VideGrille(moteur->grille, *partie);
+    SonsEssai sons;
+    OptionsChoix o;
+    o.sons = &sons;
+    const ListeChoix abc = PossibilitesDuMot(*moteur, *partie, "abc", g.data(), o);
+    EXPECT_EQ(abc.titre, "3 possibilit\xC3\xA9s pour ABC.");
+    EXPECT_EQ(abc.lignes.size(), 3u);
+    EXPECT_TRUE(sons.joues.empty());
+    EXPECT_EQ(moteur->resultats[0].nbPlacements, 0);  // the move's own results are not touched
+    EXPECT_EQ(PossibilitesDuMot(*moteur, *partie, "XYZ", g.data(), o).titre, "Pas de possibilit\xC3\xA9 pour XYZ !");
+    EXPECT_EQ(sons.joues, (Lignes{kSonAttention1}));
+    EXPECT_EQ(PossibilitesDuMot(*moteur, *partie, "ZZZ", g.data(), o).titre, "Mot INCONNU");
+    EXPECT_EQ(sons.joues, (Lignes{kSonAttention1, kSonAttention2}));
+    for (int i = 0; i < kNbCases; ++i) ASSERT_FALSE(moteur->grille[i].Occupee()) << i;
+}
+
 TEST(ListesSortie, ListeDansLOrdreDesTopsClasses) {
     // The first move of ABCDEFG: the ranking puts column 2 first whatever the list order.
     const std::vector<uint8_t> g = essais::ConstruitGraphe({"ABCDEFG"});
