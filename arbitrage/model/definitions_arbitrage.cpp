@@ -255,32 +255,9 @@ void DefinitionsArbitrage::DefinitionsVoisines() {
     Selectionne(int(lignes_.size() - apres));
 }
 
-BoutonsConjugaison DefinitionsArbitrage::BoutonConjugaison() const {
-    BoutonsConjugaison b;
-    if (selection_ < 0 || selection_ >= int(lignes_.size())) return b;
-    const std::string& ligne = lignes_[size_t(selection_)].texte;
-    if (!definitions::EstLigneVerbe(ligne.c_str())) {
-        b.legende1 = b.legende2 = kLegendeTableau;
-        return b;
-    }
-    definitions::NumerosTablesConjugaison(ligne.c_str(), b.tableau1, b.tableau2);
-    char verbe[graphe::kTailleTamponMot] = {};
-    definitions::VerbeDeLaLigne(ligne.c_str(), verbe);
-    b.verbe = verbe;
-    char texte[48];
-    if (b.tableau1 != 0) {
-        std::snprintf(texte, sizeof texte, "&Tableau n\xC2\xB0 : %d", int(b.tableau1));
-        b.legende1 = texte;
-        b.actif1 = true;
-    }
-    if (b.tableau2 != 0) {
-        std::snprintf(texte, sizeof texte, "T&ableau n\xC2\xB0 : %d", int(b.tableau2));
-        b.legende2 = texte;
-        b.actif2 = true;
-    } else {
-        b.legende2 = kLegendeTableau;
-    }
-    return b;
+consultation::BoutonsConjugaison DefinitionsArbitrage::BoutonConjugaison() const {
+    if (selection_ < 0 || selection_ >= int(lignes_.size())) return {};
+    return consultation::BoutonsPourLigne(lignes_[size_t(selection_)].texte);
 }
 
 // --- Typed words
@@ -288,25 +265,12 @@ BoutonsConjugaison DefinitionsArbitrage::BoutonConjugaison() const {
 std::vector<std::string> DefinitionsArbitrage::ListeMotsSaisis(std::string& prefixe, size_t maximum, bool& valide) {
     valide = false;
     std::vector<std::string> mots;
-    if (graphe_ != nullptr && index_ != nullptr && !prefixe.empty()) {
-        const char premiere = prefixe[0];
-        const char seconde = prefixe.size() >= 2 ? prefixe[1] : (premiere == 'U' ? 'B' : 'A');
-        const int paire = graphe::IndexDeuxLettres::Paire(premiere, seconde);
-        if (paire >= 0 && index_->NumeroNoeud[size_t(paire)] > 0) {
-            graphe::ParcoursGraphe parcours(graphe_);
-            const char chemin[2] = {premiere, 0};
-            // After the first letter's words the walk goes on to the next first letter.
-            const uint32_t suivants[1] = {premiere == 'Z' ? 0u : uint32_t(premiere - 'A' + 1)};
-            parcours.Demarre(uint32_t(index_->NumeroNoeud[size_t(paire)]), 1, chemin, true, suivants);
-            while (mots.size() < maximum && parcours.MotSuivant()) {
-                const char* mot = parcours.Chemin();
-                if (std::strncmp(mot, prefixe.c_str(), prefixe.size()) == 0) mots.emplace_back(mot);
-                else if (!mots.empty()) break;
-            }
-        }
+    if (graphe_ != nullptr && index_ != nullptr) mots = consultation::Completions(graphe_, *index_, prefixe, maximum);
+    if (mots.empty()) {
+        if (!prefixe.empty()) prefixe.pop_back();
+    } else {
+        valide = mots.size() == 1;
     }
-    if (mots.empty()) prefixe.pop_back();
-    else valide = mots.size() == 1;
     return mots;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "arbitrage/model/partie.h"
+#include "outils/consultation.h"
 #include "outils/definitions.h"
 #include "outils/graphe.h"
 
@@ -50,18 +51,6 @@ struct LignePanneau {
     std::string texte;
     int32_t numero = -1;
 };
-
-// Captions and states of the two conjugation buttons for the selected line.
-struct BoutonsConjugaison {
-    std::string legende1;   // UTF-8; empty: the button keeps its caption
-    bool actif1 = false;
-    std::string legende2;   // UTF-8
-    bool actif2 = false;
-    std::string verbe;      // Windows-1252, at most 21 characters
-    int32_t tableau1 = 0;
-    int32_t tableau2 = 0;
-};
-inline constexpr const char* kLegendeTableau = "Tableau de conjugaison";
 
 // A definition line marks the word as uncommon: outside bold and italic stretches, a capital
 // letter (accented ones included), '>', '=' or a digit; an opening parenthesis followed by one of
@@ -123,8 +112,8 @@ public:
     // The texts around the selected line that begin like it: up to five after it, up to ten
     // before it, in file order, the selected text selected again.
     void DefinitionsVoisines();
-    // The buttons for the selected line.
-    BoutonsConjugaison BoutonConjugaison() const;
+    // The conjugation buttons for the selected line (nothing selected: both left as they are).
+    consultation::BoutonsConjugaison BoutonConjugaison() const;
 
     const std::vector<LignePanneau>& Lignes() const { return lignes_; }
     int Selection() const { return selection_; }

@@ -9,18 +9,14 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/arbitrage/model/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;
+using essais_extras::SonsEssai;
 using Lignes = std::vector<std::string>;
 
 namespace {
-
-class SonsEssai : public ServicesSons {
-public:
-    void Joue(const char* fichier, bool attend) override { joues.push_back(std::string(fichier) + (attend ? "!" : "")); }
-    std::vector<std::string> joues;
-};
 
 class FenetresEssai : public FenetresDefinitions {
 public:
@@ -179,17 +175,17 @@ TEST(DefinitionsArbitrage, DefinitionsVoisines) {
 TEST(DefinitionsArbitrage, BoutonsDeConjugaison) {
     Banc b;
     DefinitionsArbitrage& d = *b.defs;
-    EXPECT_EQ(d.BoutonConjugaison().legende1, "");  // nothing selected
+    EXPECT_FALSE(d.BoutonConjugaison().legende1.has_value());  // nothing selected
     d.DefinitionsDuMot("AIMER");
-    const BoutonsConjugaison v = d.BoutonConjugaison();
+    const consultation::BoutonsConjugaison v = d.BoutonConjugaison();
     EXPECT_EQ(v.legende1, "&Tableau n\xC2\xB0 : 12");
     EXPECT_EQ(v.legende2, "T&ableau n\xC2\xB0 : 34");
     EXPECT_TRUE(v.actif1 && v.actif2);
     EXPECT_EQ(v.verbe, "aimer");
     d.DefinitionsDuMot("KA");
-    const BoutonsConjugaison n = d.BoutonConjugaison();
-    EXPECT_EQ(n.legende1, kLegendeTableau);
-    EXPECT_EQ(n.legende2, kLegendeTableau);
+    const consultation::BoutonsConjugaison n = d.BoutonConjugaison();
+    EXPECT_EQ(n.legende1, consultation::kLegendeTableau);
+    EXPECT_EQ(n.legende2, consultation::kLegendeTableau);
     EXPECT_FALSE(n.actif1 || n.actif2);
 }
 

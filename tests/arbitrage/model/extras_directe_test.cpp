@@ -12,18 +12,14 @@
 #include "arbitrage/model/services.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/model/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;
+using essais_extras::SonsEssai;
 using Lignes = std::vector<std::string>;
 
 namespace {
-
-class SonsEssai : public ServicesSons {
-public:
-    void Joue(const char* fichier, bool attend) override { joues.push_back(std::string(fichier) + (attend ? "!" : "")); }
-    std::vector<std::string> joues;
-};
 
 const std::vector<uint8_t>& Graphe() {
     static const std::vector<uint8_t> g = essais::ConstruitGraphe({

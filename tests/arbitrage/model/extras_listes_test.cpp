@@ -14,9 +14,11 @@
 #include "arbitrage/model/definitions_arbitrage.h"
 #include "arbitrage/model/tops.h"
 #include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/model/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;
+using essais_extras::SonsEssai;
 using Lignes = std::vector<std::string>;
 
 namespace {
@@ -30,12 +32,6 @@ Solution Sol(const char* mot, int direction, int ligne, int colonne, int32_t sco
     s.score = score;
     return s;
 }
-
-class SonsEssai : public ServicesSons {
-public:
-    void Joue(const char* fichier, bool) override { joues.emplace_back(fichier); }
-    std::vector<std::string> joues;
-};
 
 TEST(ListesSortie, ResumeDePartie) {
     Partie p;
