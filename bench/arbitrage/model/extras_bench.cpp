@@ -33,6 +33,7 @@ constexpr const char* kPositionMilieu = "milieu_a.txt";
 constexpr const char* kTirageTops = "AA?RLT?";
 constexpr int kTopsAttendus = 20;
 constexpr const char* kTirageDirect = "AEINRST";
+constexpr const char* kTirageSansMot = "QQQQWWK";
 
 const std::vector<uint8_t>& Graphe() {
     static const std::vector<uint8_t> g = [] {
@@ -155,6 +156,25 @@ void RechercheDirecteTout(benchmark::State& state) {
     state.counters["plus2"] = r.Listes().nbPlusDeux;
 }
 BENCHMARK(RechercheDirecteTout)->Unit(benchmark::kMillisecond);
+
+// The worst case of the searches: no word holds the draw's letters, so the shortest words are
+// sought with 3, 4, ... jokers up to words of 21 letters.
+void RechercheDirecteSansMot(benchmark::State& state) {
+    const std::vector<uint8_t>& g = Graphe();
+    if (g.empty()) {
+        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
+        return;
+    }
+    RechercheDirecte r(g.data(), 0);
+    r.ChoisitTirage(kTirageSansMot);
+    for (auto _ : state) {
+        r.ChercheTout();
+        benchmark::DoNotOptimize(r.Listes().panneauRien);
+    }
+    state.counters["aucun"] = r.Listes().panneauRien ? 1 : 0;
+    state.counters["courts"] = r.Listes().nbPlusCourts;
+}
+BENCHMARK(RechercheDirecteSansMot)->Unit(benchmark::kMillisecond);
 
 // Racks drawn from the position's bag with the C run-time generator: the first whose search gives
 // `voulu` equal tops is printed.
