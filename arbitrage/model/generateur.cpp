@@ -928,10 +928,11 @@ Moteur::~Moteur() = default;
 
 std::unique_ptr<Moteur> CreeMoteur() { return std::make_unique<Moteur>(); }
 
-void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac) {
+void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac, const char* tirage) {
     comptes.Vide();
     const ReglesScore regles = ReglesDe(partie);
-    comptes.AjouteTirage(partie.coups[coup].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
+    comptes.AjouteTirage(tirage ? tirage : partie.coups[coup].tirage,
+                         std::min(regles.LettresDuTirage(), kMaxLettresTirage));
     if (lettreSac >= 0 && lettreSac < kNbLettres) ++comptes.dispo[lettreSac];
 }
 
@@ -1016,7 +1017,7 @@ int LettresDansSac(const Partie& partie) {
 
 }  // namespace
 
-bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge) {
+bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage) {
     historique[size_t(coup)] = grille;
     const ReglesScore regles = ReglesDe(partie);
     ResultatsCoup& r = resultats[size_t(coup)];
@@ -1035,19 +1036,20 @@ bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge*
         for (int x = 0; x < kNbLettres; ++x) {
             if (partie.lettres[x].dansSac == 0) continue;
             if (jauge) jauge->Position(x);
-            RemplitComptes(partie, coup, x);
+            RemplitComptes(partie, coup, x, tirage);
             ParcoursGraphe(graphe);
         }
     } else {
-        RemplitComptes(partie, coup);
+        RemplitComptes(partie, coup, -1, tirage);
         ParcoursGraphe(graphe);
     }
     FermeEnregistrement();
     return septSurHuit;
 }
 
-void Moteur::RecalculeCoup(Partie& partie, int coup, const uint8_t* graphe) {
-    ChercheCoup(partie, coup, graphe, nullptr);
+void Moteur::RecalculeCoup(Partie& partie, int coup, const uint8_t* graphe, const char* tirage) {
+    if (coup < 0 || coup >= kNbCoups) return;
+    ChercheCoup(partie, coup, graphe, nullptr, tirage);
 }
 
 bool Moteur::RechercheCoup(Partie& partie, const ContexteRecherche& contexte) {
@@ -1059,7 +1061,7 @@ bool Moteur::RechercheCoup(Partie& partie, const ContexteRecherche& contexte) {
     coup.joue = 0;
     topDesTopsAffiche = false;
     enTopDesTops = false;
-    const bool jaugeMontree = ChercheCoup(partie, m, contexte.graphe, contexte.jauge);
+    const bool jaugeMontree = ChercheCoup(partie, m, contexte.graphe, contexte.jauge, nullptr);
     if (resultats[size_t(m)].nbPlacements == 0) {
         if (jaugeMontree && contexte.jauge) contexte.jauge->Cache();
         return false;
@@ -1106,6 +1108,24 @@ void Moteur::MarqueMotsGraphe2(const Partie& partie, int coup, const ContexteRec
     const bool actif = contexte.etoile && contexte.graphe2 != nullptr && !topDesTopsAffiche && caseLimite < 0 &&
                        (partie.typeListe == 0 || partie.typeListe == 1);
     zozodurad::MarqueMotsGraphe2(grille, resultats[size_t(coup)].solutions, actif, contexte.graphe2);
+}
+
+int ServicesMoteurJeu::NbPlacements(int numeroCoup) const {
+    if (numeroCoup < 0 || numeroCoup >= kNbCoups) return 0;
+    return moteur_.resultats[size_t(numeroCoup)].nbPlacements;
+}
+
+void ServicesMoteurJeu::RecalculeCoup(int numeroCoup, const char* tirage) {
+    moteur_.RecalculeCoup(partie_, numeroCoup, contexte_.graphe, tirage);
+}
+
+void ServicesMoteurJeu::MarqueMotsGraphe2(int numeroCoup) {
+    if (numeroCoup < 0 || numeroCoup >= kNbCoups) return;
+    moteur_.MarqueMotsGraphe2(partie_, numeroCoup, contexte_);
+}
+
+void ServicesMoteurJeu::PrepareRechercheInitiale() {
+    PrepareRecherche(moteur_.grille, moteur_.ancres, partie_.regles.tailleTirage);
 }
 
 }  // namespace zozodurad

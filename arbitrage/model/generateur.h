@@ -25,6 +25,7 @@
 #include "arbitrage/model/grille.h"
 #include "arbitrage/model/partie.h"
 #include "arbitrage/model/points.h"
+#include "arbitrage/model/services.h"
 
 namespace zozodurad {
 
@@ -98,8 +99,14 @@ public:
     // The choice window closed: the move gets back its own results.
     void RestaureApresTopDesTops();
 
-    // Replays one move's search during the replay of a saved game (no ranking, no marks).
-    void RecalculeCoup(Partie& partie, int coup, const uint8_t* graphe);
+    // Searches one move again during the replay of a saved game (no ranking, no marks), with
+    // the move's rack or the letters given.
+    void RecalculeCoup(Partie& partie, int coup, const uint8_t* graphe, const char* tirage = nullptr);
+
+    // Marks the solutions of a move whose word, or a word they form across, is in the second
+    // graph (when the context's option is on, outside a top of tops and a ranking of equal tops,
+    // for a list with definitions).
+    void MarqueMotsGraphe2(const Partie& partie, int coup, const ContexteRecherche& contexte);
 
     // --- The walk, for the searches built on it (word, score, claim, extensions)
 
@@ -115,7 +122,7 @@ public:
 
     // Fills the rack counts for a move: the rack letters used by the search (rack size, one less
     // in "7 sur 8"), plus one tile of `lettreSac` (0 joker, 1..26) when it is not negative.
-    void RemplitComptes(const Partie& partie, int coup, int lettreSac = -1);
+    void RemplitComptes(const Partie& partie, int coup, int lettreSac = -1, const char* tirage = nullptr);
 
     // --- State
     Grille grille;
@@ -146,13 +153,30 @@ public:
 
 private:
     // Steps shared by the searches of a move; true when the gauge was shown.
-    bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge);
-    void MarqueMotsGraphe2(const Partie& partie, int coup, const ContexteRecherche& contexte);
+    bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage);
 
     std::unique_ptr<Session> session_;
 };
 
 // The engine's state for one game, allocated on the heap.
 std::unique_ptr<Moteur> CreeMoteur();
+
+// The engine as the play and the replay of a move reach it.
+class ServicesMoteurJeu : public ServicesMoteur {
+public:
+    ServicesMoteurJeu(Moteur& moteur, Partie& partie, const ContexteRecherche& contexte)
+        : moteur_(moteur), partie_(partie), contexte_(contexte) {}
+
+    int NbPlacements(int numeroCoup) const override;
+    void RecalculeCoup(int numeroCoup, const char* tirage) override;
+    void MarqueMotsGraphe2(int numeroCoup) override;
+    void PrepareRechercheInitiale() override;
+    bool TopDesTopsAffiche() const override { return moteur_.topDesTopsAffiche; }
+
+private:
+    Moteur& moteur_;
+    Partie& partie_;
+    const ContexteRecherche& contexte_;
+};
 
 }  // namespace zozodurad

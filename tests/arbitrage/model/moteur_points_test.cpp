@@ -207,3 +207,55 @@ TEST(MoteurListe, InsereApresLesEgauxEtPerdLeCinqCentieme) {
 
 }  // namespace
 }  // namespace moteur_essais
+
+namespace moteur_essais {
+namespace {
+
+TEST(MoteurJokers, OrdreDesArrangements) {
+    // Flat board, letters worth 1. With one joker, a word found without it is followed, at each
+    // square, by the joker on each of its new tiles in turn. With two jokers and a word that needs
+    // one (the S), the walk's arrangement comes first, then those with a second joker.
+    struct Cas {
+        std::string tirage;
+        std::vector<Trouvee> attendu;
+    } cas[] = {
+        {"RAS?",
+         {{0, 7, 5, "RAS", 3}, {0, 7, 6, "RAS", 3}, {0, 7, 7, "RAS", 3},
+          {0, 7, 5, "rAS", 2}, {0, 7, 5, "RaS", 2}, {0, 7, 5, "RAs", 2},
+          {0, 7, 6, "rAS", 2}, {0, 7, 6, "RaS", 2}, {0, 7, 6, "RAs", 2},
+          {0, 7, 7, "rAS", 2}, {0, 7, 7, "RaS", 2}, {0, 7, 7, "RAs", 2}}},
+        {"RA??",
+         {{0, 7, 5, "RAs", 2}, {0, 7, 6, "RAs", 2}, {0, 7, 7, "RAs", 2},
+          {0, 7, 5, "rAs", 1}, {0, 7, 5, "Ras", 1}, {0, 7, 6, "rAs", 1}, {0, 7, 6, "Ras", 1},
+          {0, 7, 7, "rAs", 1}, {0, 7, 7, "Ras", 1}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tirage);
+        Banc b = BancNeutre({"RAS"}, c.tirage);
+        b.partie->regles.bonusActif[0] = 0;
+        b.Pose(GrilleVide());
+        b.Cherche();
+        EXPECT_EQ(b.Liste(), c.attendu);
+    }
+}
+
+TEST(MoteurJokers, PartieJokerGardeLaMajusculeTantQueLeSacALaLettre) {
+    // In a joker game a joker letter stays upper case while a tile of that letter is in the bag
+    // (its value is 0 all the same).
+    for (int sEnSac : {0, 1}) {
+        Banc b = BancNeutre({"RAS"}, "RA?");
+        b.partie->regles.partieJoker = 1;
+        b.partie->regles.bonusActif[0] = 0;
+        for (int x = 0; x < kNbLettres; ++x) b.partie->lettres[x].dansSac = 0;
+        b.partie->lettres['S' - 'A' + 1].dansSac = uint8_t(sEnSac);
+        b.Pose(GrilleVide());
+        const ResultatsCoup& r = b.Cherche();
+        ASSERT_EQ(r.solutions.nb, 3);
+        EXPECT_STREQ(r.solutions[0].mot, sEnSac ? "RAS" : "RAs");
+        EXPECT_EQ(r.solutions[0].masqueJoker, 4u);
+        EXPECT_EQ(r.solutions[0].score, 2);
+    }
+}
+
+}  // namespace
+}  // namespace moteur_essais

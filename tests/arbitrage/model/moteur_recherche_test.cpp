@@ -317,3 +317,25 @@ TEST(MoteurRecherche, MarquesDuSecondGraphe) {
 
 }  // namespace
 }  // namespace moteur_essais
+
+namespace moteur_essais {
+namespace {
+
+TEST(MoteurRecherche, ServicesDuJeu) {
+    // The replay searches a move with the letters it is given, not the move's stored rack.
+    Banc b(kMots, "QQQ");
+    ContexteRecherche ctx;
+    ctx.graphe = b.G();
+    ServicesMoteurJeu services(*b.moteur, *b.partie, ctx);
+    services.PrepareRechercheInitiale();
+    services.RecalculeCoup(0, "RAS");
+    EXPECT_GT(services.NbPlacements(0), 0);
+    EXPECT_EQ(services.NbPlacements(0), b.moteur->resultats[0].nbPlacements);
+    EXPECT_EQ(services.NbPlacements(40), 0);
+    services.RecalculeCoup(0, nullptr);
+    EXPECT_EQ(services.NbPlacements(0), 0);
+    EXPECT_FALSE(services.TopDesTopsAffiche());
+}
+
+}  // namespace
+}  // namespace moteur_essais
