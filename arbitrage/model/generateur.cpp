@@ -70,7 +70,7 @@ struct Vivante {
     uint32_t acc;
     uint8_t s;
 };
-constexpr size_t kTaillePile = size_t(kNbProfondeurs) * 4 * kNbCases;
+constexpr size_t kTaillePile = size_t(kNbProfondeurs + 1) * 4 * kNbCases + 2 * kNbCases;
 
 }  // namespace
 
@@ -258,8 +258,8 @@ public:
 
     void Lance() {
         // The board as the walk reads it, by direction: what a square accepts (a tile its own
-        // letter, an empty square its cross-check), whether a word may end on it, its place in
-        // its line.
+        // letter, an empty square its cross-check), whether a word may end on it, its line and its
+        // place in the line, and per line the places of each letter's tiles.
         std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
         for (int t = 0; t < kNbCases; ++t) {
             const Case& c = g_[t];
@@ -273,14 +273,30 @@ public:
                 if (c.Occupee()) tuilesLigne_[d][ligne][c.Lettre - 'A'] |= uint16_t(1u << pos);
             }
         }
+        // The length lists as built from the board, as arrays; the walk adds to each depth's the
+        // squares it carries on from the depth before.
+        Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
         for (int d = 0; d < 2; ++d) {
-            a_.AncresCourantes[d][0] = kAucuneCase;
-            for (int i = 0; i < kNbProfondeurs; ++i) {
+            const int pas = PasDuSens(d);
+            for (int j = 0; j < kNbProfondeurs; ++j) {
                 uint32_t lettres = 0;
                 for (int l = 0; l < 26; ++l)
-                    if (a_.AncresLettre[d][i][l] != kAucuneCase) lettres |= 1u << l;
-                lettresAncres_[d][i] = lettres;
+                    if (a_.AncresLettre[d][j][l] != kAucuneCase) lettres |= 1u << l;
+                lettresAncres_[d][j] = lettres;
+                longueursBase_[d][j] = depart;
+                uint32_t u = 0;
+                for (uint8_t s = a_.AncresLongueur[d][j]; s != kAucuneCase; s = a_.Suivant[d][j][s]) {
+                    const uint32_t acc = accepte_[d][s + j * pas];
+                    *depart++ = {acc, s};
+                    u |= acc;
+                }
+                nbLongueursBase_[d][j] = int(depart - longueursBase_[d][j]);
+                unionLongueursBase_[d][j] = u & kMasqueLibre;
             }
+            nbCourantes_[0][d] = 0;
+            nbLongueurs_[0][d] = 0;
+            unionCourantesVives_[0][d] = 0;
+            unionLongueursVives_[0][d] = 0;
         }
         bitsTirage_ = 0;
         bitsJoker_ = 0;
@@ -294,46 +310,28 @@ public:
 private:
     static constexpr uint32_t kOccupee = 1u << 31;
 
+    // The lists of depth j: the current list of direction d (squares that took the prefix so far)
+    // and the squares the walk added to the length list of that depth.
+    Vivante* Courantes(int j, int d) const { return pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases; }
+    Vivante* Longueurs(int j, int d) const { return Courantes(j, d) + kNbCases; }
+
     // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
-    // square of the current list and of the length list may take.
+    // square of the letter, current and length lists may take.
     uint32_t Possibles(int i) {
         const uint32_t bas = (1u << i) - 1;
         const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
-        Vivante* pile = pile_;
-        uint32_t haut = haut_[i];
         for (int d = 0; d < 2; ++d) {
-            const int pas = PasDuSens(d);
-            const uint8_t* suivant = a_.Suivant[d][i];
-            const uint32_t* accepte = accepte_[d];
-            uint32_t courantes = 0, longueurs = 0;
-            // The lists as arrays, each square with what the square at this depth accepts.
-            debutCourantes_[i][d] = haut;
-            if (i > 0) {
-                for (uint8_t s = a_.AncresCourantes[d][i]; s != kAucuneCase; s = suivant[s]) {
-                    const uint32_t acc = accepte[s + i * pas];
-                    pile[haut++] = {acc, s};
-                    courantes |= acc;
-                }
-            }
-            debutLongueurs_[i][d] = haut;
-            if (parentTirage && i < taille_) {
-                for (uint8_t s = a_.AncresLongueur[d][i]; s != kAucuneCase; s = suivant[s]) {
-                    const uint32_t acc = accepte[s + i * pas];
-                    pile[haut++] = {acc, s};
-                    longueurs |= acc;
-                }
-            }
-            finLongueurs_[i][d] = haut;
+            const uint32_t courantes = unionCourantesVives_[i][d];
+            const uint32_t longueurs =
+                parentTirage && i < taille_ ? unionLongueursBase_[d][i] | unionLongueursVives_[i][d] : 0;
             const uint32_t lettres = parentTirage && i <= taille_ ? lettresAncres_[d][i] : 0;
-            unionCourantes_[i][d] = courantes & kMasqueLibre;
-            unionLongueurs_[i][d] = longueurs & kMasqueLibre;
+            unionCourantes_[i][d] = courantes;
+            unionLongueurs_[i][d] = longueurs;
             unionLettres_[i][d] = lettres;
             possibles |= courantes | longueurs | lettres;
         }
-        haut_[i + 1] = haut;
-        possibles &= kMasqueLibre;
         unionTout_[i] = possibles;
         if (parentTirage && i < a_.ProfondeurMax)
             possibles |= cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
@@ -385,38 +383,31 @@ private:
     // Filters the start squares for the letter just added at depth i, builds the lists of depth
     // i + 1 and lays the words that end here; true when some square can go one square deeper.
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
-        bool resultat = false;
         const uint32_t bitL = 1u << l;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
         if (!(unionTout_[i] & bitL)) {
-            // A letter only the rack gives here: the walk goes on below it from the length lists.
+            // A letter only the rack gives here: the next depth has no live square.
             for (int d = 0; d < 2; ++d) {
-                a_.AncresCourantes[d][i + 1] = kAucuneCase;
-                if (etapeLongueurs) {
-                    const uint8_t queue = a_.QueuesLongueur[d][i + 1];
-                    if (queue == kAucuneCase) a_.AncresLongueur[d][i + 1] = kAucuneCase;
-                    else a_.Suivant[d][i + 1][queue] = kAucuneCase;
-                }
+                nbCourantes_[i + 1][d] = 0;
+                nbLongueurs_[i + 1][d] = 0;
+                unionCourantesVives_[i + 1][d] = 0;
+                unionLongueursVives_[i + 1][d] = 0;
             }
             return false;
         }
+        bool resultat = false;
         for (int d = 0; d < 2; ++d) {
-            const bool lettres = (unionLettres_[i][d] & bitL) != 0;
-            const bool courantes = (unionCourantes_[i][d] & bitL) != 0;
-            const bool longueurs = etapeLongueurs && (unionLongueurs_[i][d] & bitL) != 0;
-            uint8_t* suivantPlus = a_.Suivant[d][i + 1];
-            uint8_t& teteCourante = a_.AncresCourantes[d][i + 1];
-            if (!(lettres | courantes | longueurs)) {
+            const uint32_t longueursSens = etapeLongueurs ? unionLongueurs_[i][d] : 0;
+            if (!((unionLettres_[i][d] | unionCourantes_[i][d] | longueursSens) & bitL)) {
                 // No start square of this direction takes the letter: the next lists are empty.
-                teteCourante = kAucuneCase;
-                if (etapeLongueurs) {
-                    const uint8_t queue = a_.QueuesLongueur[d][i + 1];
-                    if (queue == kAucuneCase) a_.AncresLongueur[d][i + 1] = kAucuneCase;
-                    else suivantPlus[queue] = kAucuneCase;
-                }
+                nbCourantes_[i + 1][d] = 0;
+                nbLongueurs_[i + 1][d] = 0;
+                unionCourantesVives_[i + 1][d] = 0;
+                unionLongueursVives_[i + 1][d] = 0;
                 continue;
             }
-            resultat |= PlaceDansSens(l, drapeaux, i, d, lettres, courantes, etapeLongueurs);
+            resultat |= PlaceDansSens(l, drapeaux, i, d, (unionLettres_[i][d] & bitL) != 0,
+                                      (unionCourantes_[i][d] & bitL) != 0, (longueursSens & bitL) != 0);
         }
         return resultat;
     }
@@ -429,18 +420,20 @@ private:
         const bool fin = drapeaux & kFinDeMot;
         const int li = l + 1;
         const int pas = PasDuSens(d);
-        const uint8_t* suivant = a_.Suivant[d][i];
-        uint8_t* suivantPlus = a_.Suivant[d][i + 1];
         const uint8_t* longMax = a_.LongMax[d];
         uint32_t* jokers = a_.Jokers[d];
         const uint32_t* accepte = accepte_[d];
         const bool* finPossible = finPossible_[d];
-        uint8_t& teteCourante = a_.AncresCourantes[d][i + 1];
-        uint8_t queueCourante = kAucuneCase;
+        // The lists of depth i + 1, built in order, with what their squares accept there.
+        Vivante* const courantesPlus = Courantes(i + 1, d);
+        Vivante* const longueursPlus = Longueurs(i + 1, d);
+        int nbCourantesPlus = 0, nbLongueursPlus = 0;
+        uint32_t unionCourantesPlus = 0, unionLongueursPlus = 0;
+        const int plus = (i + 1) * pas;
         auto ajouteCourante = [&](uint8_t s) {
-            if (queueCourante == kAucuneCase) teteCourante = s;
-            else suivantPlus[queueCourante] = s;
-            queueCourante = s;
+            const uint32_t acc = accepte[s + plus];
+            courantesPlus[nbCourantesPlus++] = {acc, s};
+            unionCourantesPlus |= acc;
         };
         // Accepting a square: it goes on to the next depth while a longer word fits, and the word
         // is laid when it may end here.
@@ -452,9 +445,32 @@ private:
             }
             if (fin && finPossible[t] && LimiteOk(t)) PoseMot(s, d, i);
         };
+        // The length squares of depth i: those built from the board, then those carried on.
+        auto longueur = [&](const Vivante* v, const Vivante* const fin3) {
+            for (; v != fin3; ++v) {
+                if (!(v->acc & bitL)) continue;
+                const uint8_t s = v->s;
+                const int t = s + i * pas;
+                jokers[s] = bitsJoker_;
+                bool pose = true;
+                if (i < longMax[s] - 1) {
+                    resultat = true;
+                    if (!finPossible[t]) {
+                        ajouteCourante(s);
+                        pose = false;
+                    } else {
+                        const uint32_t acc = accepte[s + plus];
+                        longueursPlus[nbLongueursPlus++] = {acc, s};
+                        unionLongueursPlus |= acc;
+                    }
+                }
+                if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
+            }
+        };
 
         // 1. Squares whose first constraint is the tile at this depth, holding this letter.
         if (etapeLettres) {
+            const uint8_t* suivant = a_.Suivant[d][i];
             for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
                 jokers[s] = bitsJoker_ & bas;
                 accepteCase(s);
@@ -464,15 +480,16 @@ private:
         if (etapeCourantes) {
             const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
             const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
-            const Vivante* const fin2 = pile_ + debutLongueurs_[i][d];
-            for (const Vivante* v = pile_ + debutCourantes_[i][d]; v != fin2; ++v) {
+            const Vivante* v = Courantes(i, d);
+            const Vivante* const fin2 = v + nbCourantes_[i][d];
+            for (; v != fin2; ++v) {
                 const uint32_t acc = v->acc;
                 if (!(acc & bitL)) continue;
                 const uint8_t s = v->s;
                 jokers[s] &= bas;
                 if (compte && !(acc & kOccupee)) {
                     // Tiles of this letter already crossed free as many rack letters.
-                    const int n = NbBits(tuilesLigne_[d][ligneDe_[d][s]][l] & (((1u << i) - 1) << posDe_[d][s]));
+                    const int n = NbBits(tuilesLigne_[d][ligneDe_[d][s]][l] & (bas << posDe_[d][s]));
                     if (exces > 0) {
                         if (n < exces) {
                             if (cr_.dispo[0] == 0 || NbBits(jokers[s]) >= cr_.dispo[0]) continue;
@@ -486,36 +503,16 @@ private:
             }
         }
         // 3. Squares whose first constraint is the empty square at this depth; the prefix comes
-        // whole from the rack. The length list of depth i + 1 is cut back to what was built and
-        // extended with the squares that go on over empty squares.
+        // whole from the rack. Those that go on over an empty square join the length list of the
+        // next depth, after the squares built there from the board.
         if (etapeLongueurs) {
-            uint8_t& teteLongueur = a_.AncresLongueur[d][i + 1];
-            uint8_t queueLongueur = a_.QueuesLongueur[d][i + 1];
-            const Vivante* const fin3 = pile_ + finLongueurs_[i][d];
-            for (const Vivante* v = pile_ + debutLongueurs_[i][d]; v != fin3; ++v) {
-                if (!(v->acc & bitL)) continue;
-                const uint8_t s = v->s;
-                const int t = s + i * pas;
-                jokers[s] = bitsJoker_;
-                bool pose = true;
-                if (i < longMax[s] - 1) {
-                    resultat = true;
-                    if (!finPossible[t]) {
-                        ajouteCourante(s);
-                        pose = false;
-                    } else {
-                        if (queueLongueur == kAucuneCase) teteLongueur = s;
-                        else suivantPlus[queueLongueur] = s;
-                        queueLongueur = s;
-                    }
-                }
-                if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
-            }
-            if (queueLongueur == kAucuneCase) teteLongueur = kAucuneCase;
-            else suivantPlus[queueLongueur] = kAucuneCase;
+            longueur(longueursBase_[d][i], longueursBase_[d][i] + nbLongueursBase_[d][i]);
+            longueur(Longueurs(i, d), Longueurs(i, d) + nbLongueurs_[i][d]);
         }
-        if (queueCourante == kAucuneCase) teteCourante = kAucuneCase;
-        else suivantPlus[queueCourante] = kAucuneCase;
+        nbCourantes_[i + 1][d] = nbCourantesPlus;
+        nbLongueurs_[i + 1][d] = nbLongueursPlus;
+        unionCourantesVives_[i + 1][d] = unionCourantesPlus & kMasqueLibre;
+        unionLongueursVives_[i + 1][d] = unionLongueursPlus & kMasqueLibre;
         return resultat;
     }
 
@@ -784,11 +781,14 @@ private:
     uint32_t unionLongueurs_[kNbProfondeurs][2] = {};
     uint32_t unionLettres_[kNbProfondeurs][2] = {};
     uint32_t unionTout_[kNbProfondeurs] = {};
-    Vivante* const pile_;  // the current and length lists of each depth on the walk's path
-    uint32_t haut_[kNbProfondeurs + 1] = {};
-    uint32_t debutCourantes_[kNbProfondeurs][2] = {};
-    uint32_t debutLongueurs_[kNbProfondeurs][2] = {};
-    uint32_t finLongueurs_[kNbProfondeurs][2] = {};
+    Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
+    int nbCourantes_[kNbProfondeurs + 1][2] = {};
+    int nbLongueurs_[kNbProfondeurs + 1][2] = {};
+    uint32_t unionCourantesVives_[kNbProfondeurs + 1][2] = {};
+    uint32_t unionLongueursVives_[kNbProfondeurs + 1][2] = {};
+    Vivante* longueursBase_[2][kNbProfondeurs] = {};
+    int nbLongueursBase_[2][kNbProfondeurs] = {};
+    uint32_t unionLongueursBase_[2][kNbProfondeurs] = {};
     uint32_t lettresTirage_ = 0;
     int caseLimite_ = -1;
     uint32_t accepte_[2][kNbCases] = {};
@@ -921,7 +921,6 @@ Moteur::Moteur() : session_(std::make_unique<Session>()) {
     std::memset(ancres.LongMax, 0, sizeof ancres.LongMax);
     std::memset(ancres.Jokers, 0, sizeof ancres.Jokers);
     VideAncres(ancres);
-    std::memset(ancres.AncresCourantes, kAucuneCase, sizeof ancres.AncresCourantes);
 }
 
 Moteur::~Moteur() = default;

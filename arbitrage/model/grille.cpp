@@ -41,7 +41,6 @@ bool EstVide(const Grille& grille) {
 void VideAncres(TableAncres& ancres) {
     std::memset(ancres.AncresLettre, kAucuneCase, sizeof ancres.AncresLettre);
     std::memset(ancres.AncresLongueur, kAucuneCase, sizeof ancres.AncresLongueur);
-    std::memset(ancres.QueuesLongueur, kAucuneCase, sizeof ancres.QueuesLongueur);
 }
 
 void PrepareRecherche(Grille& grille, TableAncres& ancres, int tailleTirage) {
@@ -84,7 +83,6 @@ void ClasseDepart(const Grille& grille, TableAncres& ancres, int indice, int sen
         tete = ici;
     } else {
         uint8_t& tete = ancres.AncresLongueur[sens][b];
-        if (tete == kAucuneCase) ancres.QueuesLongueur[sens][b] = ici;
         ancres.Suivant[sens][b][ici] = tete;
         tete = ici;
     }

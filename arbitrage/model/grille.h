@@ -71,17 +71,14 @@ using HistoriqueGrilles = std::array<Grille, kNbCoups>;
 // The start-square lists, rebuilt from the board before every walk. Heads and links are square
 // indexes (kAucuneCase ends a list); a list at depth k of direction d is chained through
 // Suivant[d][k][square], so a square can be in one list per depth and direction at a time. The
-// per-square fields of the start squares live here too, by direction, next to their links.
+// per-square fields of the start squares live here too, by direction, next to their links. The
+// walk keeps the lists it derives from these for each prefix (the squares still alive, and the
+// length lists carried on over empty squares) in its own arrays, in the same order.
 struct TableAncres {
     // Start squares whose first constrained square is a tile holding the letter, depth squares away.
     uint8_t AncresLettre[2][kNbProfondeurs][26];
     // Start squares whose first constrained square is an empty cross-checked square, depth away.
     uint8_t AncresLongueur[2][kNbProfondeurs];
-    // Last square of each AncresLongueur list as built (kAucuneCase while the list is empty): the
-    // generator appends after it and cuts the list back there at every prefix.
-    uint8_t QueuesLongueur[2][kNbProfondeurs];
-    // Start squares still alive for the current prefix of the walk.
-    uint8_t AncresCourantes[2][kNbProfondeurs];
     // Greatest distance from a listed start square to its first constrained square.
     uint8_t ProfondeurMax = 0;
 
