@@ -1016,9 +1016,7 @@ int LettresDansSac(const Partie& partie) {
 
 }  // namespace
 
-bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage) {
-    historique[size_t(coup)] = grille;
-    const ReglesScore regles = ReglesDe(partie);
+void Moteur::PrepareCoup(int coup, const ReglesScore& regles) {
     ResultatsCoup& r = resultats[size_t(coup)];
     r.Efface();
     r.scores.Reinitialise(ScoreMaximal(grille, regles));
@@ -1028,6 +1026,12 @@ bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge*
     if (EstVide(grille)) PrepareRecherche(grille, ancres, regles.tailleTirage);
     // The start squares depend on the board only; every pass of a "7 sur 8" search shares them.
     CalculeAncrages(grille, ancres, regles.tailleTirage);
+}
+
+bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage) {
+    historique[size_t(coup)] = grille;
+    const ReglesScore regles = ReglesDe(partie);
+    PrepareCoup(coup, regles);
     OuvreEnregistrement(Cible::Coup, coup, regles);
     const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
     if (septSurHuit) {
@@ -1080,13 +1084,7 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     sauvegardeTop = resultats[size_t(m)];
     coupSauve = m;
     const ReglesScore regles = ReglesDe(partie);
-    ResultatsCoup& r = resultats[size_t(m)];
-    r.Efface();
-    r.scores.Reinitialise(ScoreMaximal(grille, regles));
-    filtreMot[0] = 0;
-    rechercheSelective = false;
-    if (EstVide(grille)) PrepareRecherche(grille, ancres, regles.tailleTirage);
-    CalculeAncrages(grille, ancres, regles.tailleTirage);
+    PrepareCoup(m, regles);
     comptes.Vide();
     comptes.AjouteTirage(partie.coups[m].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
     for (int x = 0; x < kNbLettres; ++x) comptes.dispo[x] = uint8_t(std::min(255, comptes.dispo[x] + partie.lettres[x].dansSac));

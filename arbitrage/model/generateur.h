@@ -152,6 +152,8 @@ public:
     struct Session;  // recording state of the current session (generateur.cpp)
 
 private:
+    // Empties the move's results, sets the centre rule on the empty board, builds the start squares.
+    void PrepareCoup(int coup, const ReglesScore& regles);
     // Steps shared by the searches of a move; true when the gauge was shown.
     bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage);
 

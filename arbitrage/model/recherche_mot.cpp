@@ -125,30 +125,29 @@ int LitRun(const Grille& grille, int sens, int ligne, int colonne, char* mot, in
     return n;
 }
 
-}  // namespace
-
-bool MotDeLaCase(const Grille& grille, int sens, int ligne, int colonne, int coup, char* mot) {
+// The run through a square when it has 2 letters or more and `garde` (first square, holds a
+// provisional tile) accepts it; otherwise an empty text.
+template <typename Garde>
+bool LitMot(const Grille& grille, int sens, int ligne, int colonne, char* mot, Garde garde) {
     mot[0] = 0;
     if (ligne < 0 || ligne >= kTailleGrille || colonne < 0 || colonne >= kTailleGrille) return false;
     int premier = 0;
     bool provisoire = false;
     char texte[kTailleFiltreMot];
     const int n = LitRun(grille, sens, ligne, colonne, texte, premier, provisoire);
-    if (n < 2 || coup < grille[premier].NumCoup) return false;
+    if (n < 2 || !garde(premier, provisoire)) return false;
     std::memcpy(mot, texte, size_t(n) + 1);
     return true;
 }
 
+}  // namespace
+
+bool MotDeLaCase(const Grille& grille, int sens, int ligne, int colonne, int coup, char* mot) {
+    return LitMot(grille, sens, ligne, colonne, mot, [&](int premier, bool) { return coup >= grille[premier].NumCoup; });
+}
+
 bool MotProvisoireDeLaCase(const Grille& grille, int sens, int ligne, int colonne, char* mot) {
-    mot[0] = 0;
-    if (ligne < 0 || ligne >= kTailleGrille || colonne < 0 || colonne >= kTailleGrille) return false;
-    int premier = 0;
-    bool provisoire = false;
-    char texte[kTailleFiltreMot];
-    const int n = LitRun(grille, sens, ligne, colonne, texte, premier, provisoire);
-    if (n < 2 || !provisoire) return false;
-    std::memcpy(mot, texte, size_t(n) + 1);
-    return true;
+    return LitMot(grille, sens, ligne, colonne, mot, [](int, bool provisoire) { return provisoire; });
 }
 
 }  // namespace zozodurad
