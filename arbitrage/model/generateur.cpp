@@ -68,6 +68,7 @@ uint64_t Hache(const CleSolution& k) {
 // letter and kOccupee for a tile, its cross-check for an empty square).
 struct Vivante {
     uint32_t acc;
+    uint32_t croisees;  // current lists: letters of the tiles the word has crossed before this depth
     uint8_t s;
 };
 constexpr size_t kTaillePile = size_t(kNbProfondeurs + 1) * 4 * kNbCases + 2 * kNbCases;
@@ -287,7 +288,7 @@ public:
                 uint32_t u = 0;
                 for (uint8_t s = a_.AncresLongueur[d][j]; s != kAucuneCase; s = a_.Suivant[d][j][s]) {
                     const uint32_t acc = accepte_[d][s + j * pas];
-                    *depart++ = {acc, s};
+                    *depart++ = {acc, 0, s};
                     u |= acc;
                 }
                 nbLongueursBase_[d][j] = int(depart - longueursBase_[d][j]);
@@ -322,10 +323,25 @@ private:
         const uint32_t bas = (1u << i) - 1;
         const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
+        // A letter the rack no longer holds reaches an empty square only through a joker or in
+        // place of a tile of that letter the word has crossed.
+        const bool jokerLibre = cr_.dispo[0] > cr_.utilise[0];
+        const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
         for (int d = 0; d < 2; ++d) {
-            const uint32_t courantes = unionCourantesVives_[i][d];
+            uint32_t courantes = 0;
+            const Vivante* v = Courantes(i, d);
+            const uint32_t* jokers = a_.Jokers[d];
+            for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v) {
+                if (v->acc & kOccupee) {
+                    courantes |= v->acc;
+                } else {
+                    const bool joker = cr_.dispo[0] > NbBits(jokers[v->s] & bas);
+                    courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
+                }
+            }
+            courantes &= kMasqueLibre;
             const uint32_t longueurs =
-                parentTirage && i < taille_ ? unionLongueursBase_[d][i] | unionLongueursVives_[i][d] : 0;
+                parentTirage && i < taille_ ? (unionLongueursBase_[d][i] | unionLongueursVives_[i][d]) & duTirage : 0;
             const uint32_t lettres = parentTirage && i <= taille_ ? lettresAncres_[d][i] : 0;
             unionCourantes_[i][d] = courantes;
             unionLongueurs_[i][d] = longueurs;
@@ -406,10 +422,66 @@ private:
                 unionLongueursVives_[i + 1][d] = 0;
                 continue;
             }
-            resultat |= PlaceDansSens(l, drapeaux, i, d, (unionLettres_[i][d] & bitL) != 0,
-                                      (unionCourantes_[i][d] & bitL) != 0, (longueursSens & bitL) != 0);
+            const bool lettres = (unionLettres_[i][d] & bitL) != 0;
+            const bool longueurs = (longueursSens & bitL) != 0;
+            if (!lettres && !longueurs) resultat |= PlaceCourantes(l, drapeaux, i, d);
+            else resultat |= PlaceDansSens(l, drapeaux, i, d, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
         }
         return resultat;
+    }
+
+    // The most frequent case, only the current list of the direction takes the letter: the same
+    // as PlaceDansSens with its first and third steps left out.
+    bool PlaceCourantes(int l, uint8_t drapeaux, int i, int d) {
+        bool resultat = false;
+        const uint32_t bitL = 1u << l;
+        const uint32_t bas = (1u << i) - 1;
+        const int pas = PasDuSens(d);
+        const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
+        const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+        uint32_t* jokers = a_.Jokers[d];
+        Vivante* const courantesPlus = Courantes(i + 1, d);
+        int nbCourantesPlus = 0;
+        uint32_t unionCourantesPlus = 0;
+        const Vivante* v = Courantes(i, d);
+        const Vivante* const fin2 = v + nbCourantes_[i][d];
+        for (; v != fin2; ++v) {
+            const uint32_t acc = v->acc;
+            if (!(acc & bitL)) continue;
+            const uint8_t s = v->s;
+            jokers[s] &= bas;
+            if (compte && !(acc & kOccupee) && !JokerPossible(jokers[s], s, d, l, i, exces)) continue;
+            const int t = s + i * pas;
+            if (i < a_.LongMax[d][s] - 1) {
+                const uint32_t accPlus = accepte_[d][t + pas];
+                courantesPlus[nbCourantesPlus++] = {accPlus, v->croisees | (acc & kOccupee ? bitL : 0), s};
+                unionCourantesPlus |= accPlus;
+                resultat = true;
+            }
+            if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseMot(s, d, i);
+        }
+        nbCourantes_[i + 1][d] = nbCourantesPlus;
+        nbLongueurs_[i + 1][d] = 0;
+        unionCourantesVives_[i + 1][d] = unionCourantesPlus & kMasqueLibre;
+        unionLongueursVives_[i + 1][d] = 0;
+        return resultat;
+    }
+
+    // The letter at depth i on an empty square when the rack alone does not cover it: tiles of
+    // this letter already crossed free as many rack letters, else a joker of the rack takes it.
+    // False when the square cannot take it.
+    bool JokerPossible(uint32_t& jokers, uint8_t s, int d, int l, int i, int exces) {
+        const uint32_t bas = (1u << i) - 1;
+        const int n = NbBits(tuilesLigne_[d][ligneDe_[d][s]][l] & (bas << posDe_[d][s]));
+        if (exces > 0) {
+            if (n < exces) {
+                if (cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
+                jokers |= 1u << i;
+            }
+        } else if (n == 0) {
+            jokers |= 1u << i;
+        }
+        return true;
     }
 
     bool PlaceDansSens(int l, uint8_t drapeaux, int i, int d, bool etapeLettres, bool etapeCourantes,
@@ -430,17 +502,17 @@ private:
         int nbCourantesPlus = 0, nbLongueursPlus = 0;
         uint32_t unionCourantesPlus = 0, unionLongueursPlus = 0;
         const int plus = (i + 1) * pas;
-        auto ajouteCourante = [&](uint8_t s) {
+        auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
             const uint32_t acc = accepte[s + plus];
-            courantesPlus[nbCourantesPlus++] = {acc, s};
+            courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
             unionCourantesPlus |= acc;
         };
         // Accepting a square: it goes on to the next depth while a longer word fits, and the word
         // is laid when it may end here.
-        auto accepteCase = [&](uint8_t s) {
+        auto accepteCase = [&](uint8_t s, uint32_t croisees) {
             const int t = s + i * pas;
             if (i < longMax[s] - 1) {
-                ajouteCourante(s);
+                ajouteCourante(s, croisees);
                 resultat = true;
             }
             if (fin && finPossible[t] && LimiteOk(t)) PoseMot(s, d, i);
@@ -456,11 +528,11 @@ private:
                 if (i < longMax[s] - 1) {
                     resultat = true;
                     if (!finPossible[t]) {
-                        ajouteCourante(s);
+                        ajouteCourante(s, 0);
                         pose = false;
                     } else {
                         const uint32_t acc = accepte[s + plus];
-                        longueursPlus[nbLongueursPlus++] = {acc, s};
+                        longueursPlus[nbLongueursPlus++] = {acc, 0, s};
                         unionLongueursPlus |= acc;
                     }
                 }
@@ -473,7 +545,7 @@ private:
             const uint8_t* suivant = a_.Suivant[d][i];
             for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
                 jokers[s] = bitsJoker_ & bas;
-                accepteCase(s);
+                accepteCase(s, bitL);
             }
         }
         // 2. Squares that took the prefix so far.
@@ -487,19 +559,8 @@ private:
                 if (!(acc & bitL)) continue;
                 const uint8_t s = v->s;
                 jokers[s] &= bas;
-                if (compte && !(acc & kOccupee)) {
-                    // Tiles of this letter already crossed free as many rack letters.
-                    const int n = NbBits(tuilesLigne_[d][ligneDe_[d][s]][l] & (bas << posDe_[d][s]));
-                    if (exces > 0) {
-                        if (n < exces) {
-                            if (cr_.dispo[0] == 0 || NbBits(jokers[s]) >= cr_.dispo[0]) continue;
-                            jokers[s] |= 1u << i;
-                        }
-                    } else if (n == 0) {
-                        jokers[s] |= 1u << i;
-                    }
-                }
-                accepteCase(s);
+                if (compte && !(acc & kOccupee) && !JokerPossible(jokers[s], s, d, l, i, exces)) continue;
+                accepteCase(s, v->croisees | (acc & kOccupee ? bitL : 0));
             }
         }
         // 3. Squares whose first constraint is the empty square at this depth; the prefix comes
