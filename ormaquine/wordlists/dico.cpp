@@ -6,6 +6,7 @@
 #include <new>
 
 #include "ormaquine/wordlists/accents.h"
+#include "ormaquine/wordlists/listes_triees.h"
 #include "outils/definitions.h"
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"
@@ -64,28 +65,6 @@ constexpr const char* kMessageChargement = "Une erreur est survenue lors du char
 constexpr const char* kMessageMemoire = "Mémoire insuffisante pour la lecture du fichier ";
 constexpr size_t kMaxPhonetique = 39;  // the bracketed part's buffer holds 40 bytes
 constexpr size_t kMotsParNoeudPrevus = 4;
-
-// The name order of the sorted lists: ASCII letters compared without regard to case.
-int CompareSansCasse(std::string_view a, std::string_view b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
-
-// Inserts at the sorted place; an item equal to one held (case aside) is not added again.
-void InsereTrie(std::vector<std::string>& liste, const std::string& texte) {
-    auto it = std::lower_bound(liste.begin(), liste.end(), texte, [](const std::string& a, const std::string& b) {
-        return CompareSansCasse(a, b) < 0;
-    });
-    if (it != liste.end() && CompareSansCasse(*it, texte) == 0) return;
-    liste.insert(it, texte);
-}
 
 int32_t TailleEnRecords(uint64_t octets, uint64_t unite) {
     const uint64_t n = octets / unite;
