@@ -6,35 +6,13 @@
 
 #include "donnees/sorties.h"
 #include "outils/definitions.h"
+#include "tests/donnees/affixes_essai.h"
 #include "tests/plateforme/dossier_temporaire.h"
 
 namespace {
 
 using namespace donnees;
 
-const char* const kAff = R"(SET UTF-8
-FLAG long
-NEEDAFFIX ()
-
-SFX a0 Y 3
-SFX a0 er er er po:infi
-SFX a0 er e er po:ipre po:3sg
-SFX a0 er ons er po:ipre po:1pl
-
-SFX S. Y 2
-SFX S. 0 0 [^sxz] is:sg
-SFX S. 0 s [^sxz] is:pl
-
-SFX X. Y 2
-SFX X. 0 0 al is:sg
-SFX X. al aux al is:pl
-
-SFX F. Y 4
-SFX F. 0 0 . is:mas is:sg
-SFX F. 0 s . is:mas is:pl
-SFX F. 0 e . is:fem is:sg
-SFX F. 0 es . is:fem is:pl
-)";
 
 const char* const kDic = R"(7
 aimer/a0() po:v1_it_q__a
@@ -56,7 +34,7 @@ protected:
     void SetUp() override {
         DossierTemporaire::SetUp();
         std::string erreur;
-        ASSERT_TRUE(affixes_.ChargeTexte(kAff, erreur)) << erreur;
+        ASSERT_TRUE(affixes_.ChargeTexte(kAffixesEssai, erreur)) << erreur;
         std::vector<EntreeDico> entrees;
         ASSERT_TRUE(affixes_.LitDico(kDic, entrees, erreur)) << erreur;
         ReglesListe regles;
