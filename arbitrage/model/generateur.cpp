@@ -673,9 +673,10 @@ private:
                 }
             }
             // Every other arrangement the rack allows, fewest jokers first.
-            EmetLesAutres(std::min(jokersTirage, k), false);
+            // With one joker the arrangements above are all there are.
+            if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false);
         } else if (nbJokers > 0) {
-            EmetLesAutres(nbJokers, true);
+            if (nbJokers >= 2) EmetLesAutres(nbJokers, true);
         }
     }
 
@@ -765,34 +766,37 @@ private:
     // not yet recorded, by number of jokers then in order of positions.
     void EmetLesAutres(int taille, bool exact) {
         const int k = nbNouvelles_;
-        int besoin[kNbLettres] = {};
-        for (int n = 0; n < k; ++n) ++besoin[mot_[position_[n]] - 'A' + 1];
-        uint32_t lettres = 0;  // letters that need jokers
-        for (int x = 1; x < kNbLettres; ++x) {
-            besoin[x] = std::max(0, besoin[x] - int(cr_.dispo[x]));
-            if (besoin[x] > 0) lettres |= 1u << x;
+        // Per letter of the new tiles, their places (in new-tile numbering); the letters the rack
+        // cannot pay for need that many jokers among their places.
+        uint32_t places[kNbLettres] = {};
+        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+        int nbManques = 0, totalBesoin = 0;
+        uint32_t placesManques[kMaxNouvelles];
+        int besoins[kMaxNouvelles];
+        uint32_t toutesManques = 0;
+        for (int n = 0; n < k; ++n) {
+            const int x = mot_[position_[n]] - 'A' + 1;
+            if (places[x] == 0) continue;  // letter already seen
+            const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
+            if (besoin > 0) {
+                placesManques[nbManques] = places[x];
+                besoins[nbManques++] = besoin;
+                totalBesoin += besoin;
+                toutesManques |= places[x];
+            }
+            places[x] = 0;
         }
-        int totalBesoin = 0;
-        for (int x = 1; x < kNbLettres; ++x) totalBesoin += besoin[x];
         const int premier = exact ? taille : std::max(1, totalBesoin);
         for (int t = premier; t <= taille; ++t) {
             int c[kMaxNouvelles];
             for (int j = 0; j < t; ++j) c[j] = j;
             for (;;) {
                 uint32_t jokers = 0;
-                int parLettre[kNbLettres] = {};
-                for (int j = 0; j < t; ++j) {
-                    jokers |= 1u << c[j];
-                    ++parLettre[mot_[position_[c[j]]] - 'A' + 1];
-                }
-                bool valide = true;
-                for (uint32_t x = lettres; x && valide; x &= x - 1) {
-                    const int lx = std::countr_zero(x);
-                    valide = exact ? parLettre[lx] == besoin[lx] : parLettre[lx] >= besoin[lx];
-                }
-                if (exact) {
-                    for (int x = 1; x < kNbLettres && valide; ++x)
-                        if (parLettre[x] != besoin[x]) valide = false;
+                for (int j = 0; j < t; ++j) jokers |= 1u << c[j];
+                bool valide = !exact || (jokers & ~toutesManques) == 0;
+                for (int m = 0; m < nbManques && valide; ++m) {
+                    const int dans = NbBits(jokers & placesManques[m]);
+                    valide = exact ? dans == besoins[m] : dans >= besoins[m];
                 }
                 if (valide) Emet(jokers);
                 int j = t - 1;
