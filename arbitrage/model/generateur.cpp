@@ -788,6 +788,15 @@ private:
         }
         const int premier = exact ? taille : std::max(1, totalBesoin);
         for (int t = premier; t <= taille; ++t) {
+            if (!exact && totalBesoin == 0) {
+                // A word found without joker: every pair was recorded with the word; any set
+                // of new tiles of another size is an arrangement.
+                if (t == 2) continue;
+                if (t == 1) {
+                    for (int n = 0; n < k; ++n) Emet(1u << n);
+                    continue;
+                }
+            }
             int c[kMaxNouvelles];
             for (int j = 0; j < t; ++j) c[j] = j;
             for (;;) {
