@@ -583,7 +583,10 @@ private:
         return n;
     }
 
-    // ---- Laying a word: its score, then every arrangement of the jokers.
+    // ---- Laying a word: its score, then every arrangement of the jokers (order: generateur.h).
+    // The score of an arrangement is the score without joker less, for each joker, its letter's
+    // value times the letter multiplier, times the word product plus the square's word multiplier
+    // when a cross word goes through it.
 
     void PoseMot(int s, int d, int i) {
         const int longueur = i + 1;

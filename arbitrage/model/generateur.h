@@ -11,9 +11,18 @@
 // still alive from the shorter prefix (current lists), then those whose first constraint is an
 // empty cross-checked square at this depth (length lists); inside a list, chain order. A freshly
 // built list holds the squares of the last line first, each line's squares from its start
-// onwards; squares carried to the next depth are appended at the end. For one placement, the
-// arrangement of jokers the walk found comes first, then the other arrangements (see PoseMot in
-// generateur.cpp).
+// onwards; squares carried to the next depth are appended at the end.
+//
+// Jokers, for one placement: the arrangement the walk found (jokers on the last new tiles of the
+// letters the rack lacks) comes first; then those jokers moved back onto earlier new tiles of
+// their letters; then, for a word found without joker, a joker on each new tile in turn (one
+// joker on the rack) or on each pair of new tiles (two or more); then every other arrangement
+// the rack allows, fewest jokers first and in order of positions. The searches for extensions and
+// the top of tops keep the arrangements with the walk's number of jokers only.
+//
+// A search of extensions (or benjamins) along a word: set rechercheProlongements (or
+// rechercheBenjamins), the receiver and, for the ranking of equal tops, caseLimite; then
+// AncragesDuMot, the rack counts, OuvreEnregistrement, ParcoursGraphe, FermeEnregistrement.
 //
 // All the engine's state lives in one Moteur (about 1 MB: allocate it on the heap). Functions take
 // the game record and the search context as arguments.
