@@ -335,7 +335,7 @@ private:
                 if (v->acc & kOccupee) {
                     courantes |= v->acc;
                 } else {
-                    const bool joker = cr_.dispo[0] > NbBits(jokers[v->s] & bas);
+                    const bool joker = cr_.dispo[0] != 0 && cr_.dispo[0] > NbBits(jokers[v->s] & bas);
                     courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
                 }
             }
