@@ -36,6 +36,13 @@ TEST(MoteurPoints, ExempleDeSeizePoints) {
         const auto liste = b.Liste();
         ASSERT_FALSE(liste.empty());
         EXPECT_TRUE(Contient(liste, {0, 7, 3, "DALLES", 16})) << c.tirage;
+        int32_t score = 0;
+        int posees = 0;
+        bool bonus = true;
+        ASSERT_TRUE(ScorePlacement(b.moteur->grille, ReglesDe(*b.partie), 0, 7, 3, "DALLES", 6, 0, score, posees, bonus));
+        EXPECT_EQ(score, 16);
+        EXPECT_EQ(posees, c.tirage == "DALLESX" ? 6 : 5);
+        EXPECT_FALSE(bonus);
         for (int i = 0; i < b.moteur->resultats[0].solutions.nb; ++i)
             EXPECT_EQ(b.moteur->resultats[0].solutions[i].bonus, 0);
     }
