@@ -35,18 +35,7 @@ constexpr int kTopsAttendus = 20;
 constexpr const char* kTirageDirect = "AEINRST";
 constexpr const char* kTirageSansMot = "QQQQWWK";
 
-const std::vector<uint8_t>& Graphe() {
-    static const std::vector<uint8_t> g = [] {
-        std::vector<uint8_t> v;
-        if (const char* rep = std::getenv("KB_REP_INSTALL")) {
-            const auto chemin = std::filesystem::path(rep) / "Razuvir" / "LXD8 Complet.dwl";
-            if (graphe::LitFichierGraphe(chemin.string(), brouillage::SchemaListe::Editions7et8, v) != graphe::CodeGraphe::Ok)
-                v.clear();
-        }
-        return v;
-    }();
-    return g;
-}
+const std::vector<uint8_t>& Graphe() { return banc_moteur::GrapheParDefaut(); }
 
 int Indice(char c) { return c == '?' ? 0 : (c >= 'A' && c <= 'Z') ? c - 'A' + 1 : (c >= 'a' && c <= 'z') ? 0 : -1; }
 

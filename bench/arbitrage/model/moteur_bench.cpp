@@ -28,18 +28,7 @@ namespace {
 using namespace zozodurad;
 using banc_moteur::PositionBanc;
 
-const std::vector<uint8_t>& Graphe() {
-    static const std::vector<uint8_t> g = [] {
-        std::vector<uint8_t> v;
-        if (const char* rep = std::getenv("KB_REP_INSTALL")) {
-            const auto chemin = std::filesystem::path(rep) / "Razuvir" / "LXD8 Complet.dwl";
-            if (graphe::LitFichierGraphe(chemin.string(), brouillage::SchemaListe::Editions7et8, v) != graphe::CodeGraphe::Ok)
-                v.clear();
-        }
-        return v;
-    }();
-    return g;
-}
+const std::vector<uint8_t>& Graphe() { return banc_moteur::GrapheParDefaut(); }
 
 struct Banc {
     std::unique_ptr<Partie> partie = std::make_unique<Partie>();

@@ -7,13 +7,33 @@
 //   placements: the expected placement count
 //   top: the expected best score
 // Lines starting with '#' are comments.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "outils/brouillage.h"
+#include "outils/graphe.h"
+
 namespace banc_moteur {
+
+// The default complete list of $KB_REP_INSTALL, read once; empty when it is missing or damaged.
+inline const std::vector<uint8_t>& GrapheParDefaut() {
+    static const std::vector<uint8_t> g = [] {
+        std::vector<uint8_t> v;
+        if (const char* rep = std::getenv("KB_REP_INSTALL")) {
+            const auto chemin = std::filesystem::path(rep) / "Razuvir" / "LXD8 Complet.dwl";
+            if (graphe::LitFichierGraphe(chemin.string(), brouillage::SchemaListe::Editions7et8, v) != graphe::CodeGraphe::Ok)
+                v.clear();
+        }
+        return v;
+    }();
+    return g;
+}
 
 struct PositionBanc {
     std::vector<std::string> lignes;
