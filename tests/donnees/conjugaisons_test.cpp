@@ -12,6 +12,7 @@
 #include "outils/conjugaison.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
+#include "tests/outils/aides_essais.h"
 
 namespace {
 
@@ -59,24 +60,7 @@ std::string DossierVerbiste() {
     return "";
 }
 
-class DossierTemporaire {
-public:
-    DossierTemporaire() {
-        std::string modele = (fs::temp_directory_path() / "kb-conjugaisons-XXXXXX").string();
-        if (::mkdtemp(modele.data())) chemin_ = modele;
-    }
-    ~DossierTemporaire() {
-        std::error_code ec;
-        fs::remove_all(chemin_, ec);
-    }
-    const std::string& Chemin() const { return chemin_; }
-    void Ecrit(const std::string& nom, const std::string& contenu) const {
-        std::ofstream(chemin_ + "/" + nom, std::ios::binary) << contenu;
-    }
-
-private:
-    std::string chemin_;
-};
+using essais::DossierTemporaire;
 
 // --- On the real data -------------------------------------------------------------------------
 

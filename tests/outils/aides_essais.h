@@ -126,6 +126,9 @@ public:
     }
     const std::string& Chemin() const { return chemin_; }
     std::string operator/(const std::string& nom) const { return chemin_ + "/" + nom; }
+    void Ecrit(const std::string& nom, const std::string& contenu) const {
+        std::ofstream(chemin_ + "/" + nom, std::ios::binary) << contenu;
+    }
 
 private:
     std::string chemin_;
