@@ -19,6 +19,25 @@ void Compte(std::string_view mot, Comptes& n) {
         if (c >= 'A' && c <= 'Z') ++n[static_cast<size_t>(c - 'A')];
 }
 
+// A word's letter counts, taken the first time a block needs them: most words are settled by
+// the letter mask alone.
+class ComptesDifferes {
+public:
+    explicit ComptesDifferes(std::string_view mot) : mot_(mot) {}
+    const Comptes& operator()() {
+        if (!faits_) {
+            Compte(mot_, n_);
+            faits_ = true;
+        }
+        return n_;
+    }
+
+private:
+    std::string_view mot_;
+    Comptes n_;
+    bool faits_ = false;
+};
+
 // The group rule: the word's letters left once the block's letter minimums are taken away,
 // counted in the group's letters.
 int32_t CompteGroupe(const BlocCompile& b, const BlocCompile::Groupe& g, const Comptes& n) {
@@ -69,15 +88,7 @@ bool Execution::TesteLettres(int32_t i, std::string_view mot) {
 }
 
 bool Execution::TesteObligatoires(std::string_view mot, uint32_t masque) {
-    Comptes n;
-    bool compte = false;
-    auto comptes = [&]() -> const Comptes& {
-        if (!compte) {
-            Compte(mot, n);
-            compte = true;
-        }
-        return n;
-    };
+    ComptesDifferes comptes(mot);
     if (obligatoiresOu_) {
         // The first block that holds lets the word go on.
         for (const BlocCompile& b : obligatoires_) {
@@ -114,15 +125,7 @@ bool Execution::TesteObligatoires(std::string_view mot, uint32_t masque) {
 }
 
 bool Execution::TesteInterdites(std::string_view mot, uint32_t masque) {
-    Comptes n;
-    bool compte = false;
-    auto comptes = [&]() -> const Comptes& {
-        if (!compte) {
-            Compte(mot, n);
-            compte = true;
-        }
-        return n;
-    };
+    ComptesDifferes comptes(mot);
     if (!interditesOu_) {
         // ET: the word is rejected when every block is hit.
         for (const BlocCompile& b : interdites_) {
