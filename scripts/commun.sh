@@ -3,6 +3,7 @@ set -euo pipefail
 RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_RELEASE="$RACINE/build/release"
 BUILD_TESTS="$RACINE/build/tests"
+BUILD_FUZZ="$RACINE/build/fuzz"
 # Default install folder of the suite; KB_REP_INSTALL moves it.
 REP_INSTALL="${KB_REP_INSTALL:-${XDG_DATA_HOME:-$HOME/.local/share}/Kalimbor7}"
 export KB_REP_INSTALL="$REP_INSTALL"
@@ -11,6 +12,7 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   libboost-regex-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core)
 
 installe_paquets() {
@@ -27,10 +29,14 @@ installe_paquets() {
   fi
 }
 
-construit() { # construit DOSSIER [options cmake...]
+construit() { # construit DOSSIER [options cmake...] [--target CIBLE]
   local dossier=$1; shift
-  cmake -S "$RACINE" -B "$dossier" -G Ninja "$@" >/dev/null
-  cmake --build "$dossier" -j "$(nproc)"
+  local options=() cible=()
+  while [ $# -gt 0 ]; do
+    if [ "$1" = "--target" ]; then cible=(--target "$2"); shift 2; else options+=("$1"); shift; fi
+  done
+  cmake -S "$RACINE" -B "$dossier" -G Ninja "${options[@]}" >/dev/null
+  cmake --build "$dossier" -j "$(nproc)" "${cible[@]}"
 }
 
 prepare_donnees() { # prepare_donnees [options of construire_donnees]
