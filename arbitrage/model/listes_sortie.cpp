@@ -180,8 +180,10 @@ ResumePartie AfficheResumePartie(const Partie& partie, const OptionsResume& opti
             if (k == ClasseLettre::Voyelle) voyelles += partie.lettres[x].dansSac;
             if (k == ClasseLettre::Consonne) consonnes += partie.lettres[x].dansSac;
         }
-        // The letters left on the rack count with the class of its first letter.
-        const char* tirage = partie.coups[std::min(joues, kNbCoups - 1)].tirage;
+        // The letters left on the rack count with the class of its first letter. Once the bag is
+        // empty no rack is drawn after the last play: the rack is then the move's remainder.
+        const Coup& dernier = partie.coups[std::min(joues, kNbCoups - 1)];
+        const char* tirage = dernier.tire ? dernier.tirage : dernier.reliquat;
         const int surTirage = Longueur(tirage, kTailleTirage);
         if (surTirage > 0) {
             if (caracteres::IsVoyelle(tirage[0])) voyelles += surTirage;
