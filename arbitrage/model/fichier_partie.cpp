@@ -306,10 +306,6 @@ void ChampsPartie(F& f, P& p, int fmt) {
 
 bool DansIntervalle(int v, int min, int max) { return v >= min && v <= max; }
 
-// Highest letter or word multiplier of a premium square; a word multiplier of 0 marks a square
-// off the board.
-constexpr int kMultiplicateurMax = 3;
-
 bool Drapeau(uint8_t v) { return v <= 1; }
 
 // A rack or remainder holds letters A to Z, jokers and empty slots, nothing else.
@@ -361,6 +357,7 @@ bool ChampsDansLimites(const Partie& p) {
     for (uint8_t f : {r.bonusActif[0], r.bonusActif[1], r.bonusActif[2], r.partieJoker, r.septSurHuit,
                       r.partiePaires, r.debutSerie, p.finPartie, p.saisiesCompletes, p.partieJeune})
         if (!Drapeau(f)) return false;
+    // Multipliers 0 to 3 (a word multiplier of 0 marks a square off the board).
     for (const auto& groupe : p.primes)
         for (const auto& paire : groupe)
             if (paire[0] > kMultiplicateurMax || paire[1] > kMultiplicateurMax) return false;
