@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "tests/arbitrage/model/extras_aides.h"
-#include "tests/arbitrage/model/moteur_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;
@@ -243,20 +242,16 @@ TEST(DefinitionsArbitrage, MotPeuCourant) {
 // The definitions built for the default list: a plain common word is not uncommon, and uncommon
 // words are a small share of the list (the game printout defines only those by default).
 TEST(DefinitionsArbitrage, MotsPeuCourantsDeLaListeParDefaut) {
-    const std::string rep = essais::DossierInstall();
-    if (rep.empty() || !std::filesystem::exists(rep + "/Razuvir/Razuvir.002")) GTEST_SKIP() << "KB_REP_INSTALL";
-    const std::vector<uint8_t> g = moteur_essais::ListeParDefaut();
-    ASSERT_FALSE(g.empty());
-    const graphe::IndexDeuxLettres index = graphe::ConstruitIndexDeuxLettres(g.data(), essais::NbNoeuds(g));
-    DefinitionsArbitrage defs(definitions::SourceDefinitions::DuDossierInstall(rep));
-    defs.ChoisitListe(g.data(), essais::NbNoeuds(g), &index, 0);
+    const essais_extras::ListeParDefautDefinie liste("Razuvir.002");
+    if (!liste.defs) GTEST_SKIP() << "KB_REP_INSTALL";
+    DefinitionsArbitrage& defs = *liste.defs;
     for (const char* mot : {"MAISON", "AIMER", "AIMIONS", "CHEVAL", "CHEVAUX", "BEAU", "BELLES", "GRAND", "VITE",
                             "SOURIRE", "ETE", "PARLER", "MANGEAIENT", "AMI"}) {
         const int32_t n = defs.NumeroMot(mot, false, true, true);
         ASSERT_GE(n, 0) << mot;
         EXPECT_EQ(defs.MarqueMotPeuCourant(n), 0) << mot;
     }
-    const uint32_t nbMots = graphe::ComptesMots(g.data(), essais::NbNoeuds(g)).Suite(0);
+    const uint32_t nbMots = liste.NbMots();
     int lus = 0, peuCourants = 0;
     for (uint32_t n = 0; n < nbMots; n += 97, ++lus) peuCourants += defs.MarqueMotPeuCourant(int32_t(n));
     const double part = double(peuCourants) / lus;

@@ -12,6 +12,7 @@
 
 #include "arbitrage/model/definitions_arbitrage.h"
 #include "tests/arbitrage/model/aides_modele.h"
+#include "tests/arbitrage/model/extras_aides.h"
 #include "tests/arbitrage/model/moteur_aides.h"
 #include "tests/outils/aides_essais.h"
 
@@ -148,16 +149,12 @@ TEST(NiveauJeune, FichierDesNiveaux) {
 
 // The levels built for the default list, from the tenses of each word's readings.
 TEST(NiveauJeune, NiveauxDeLaListeParDefaut) {
-    const std::string rep = essais::DossierInstall();
-    if (rep.empty() || !std::filesystem::exists(rep + "/Razuvir/Niveau.KLB")) GTEST_SKIP() << "pas de Niveau.KLB";
-    const std::vector<uint8_t> g = moteur_essais::ListeParDefaut();
-    ASSERT_FALSE(g.empty());
-    const graphe::IndexDeuxLettres index = graphe::ConstruitIndexDeuxLettres(g.data(), essais::NbNoeuds(g));
-    DefinitionsArbitrage defs(definitions::SourceDefinitions::DuDossierInstall(rep));
-    defs.ChoisitListe(g.data(), essais::NbNoeuds(g), &index, 0);
+    const essais_extras::ListeParDefautDefinie liste("Niveau.KLB");
+    if (!liste.defs) GTEST_SKIP() << "pas de Niveau.KLB";
+    const std::string& rep = liste.dossier;
+    DefinitionsArbitrage& defs = *liste.defs;
     // The installed file holds one level per word of the list.
-    NiveauxVocabulaire niveaux =
-        NiveauxVocabulaire::DuDossierInstall(rep, graphe::ComptesMots(g.data(), essais::NbNoeuds(g)).Suite(0));
+    NiveauxVocabulaire niveaux = NiveauxVocabulaire::DuDossierInstall(rep, liste.NbMots());
     ControleNiveau controle(niveaux, [&defs](const char* m) { return defs.NumeroMot(m, true, true, true); });
     const std::map<std::string, int> attendus = {
         {"MAISON", 0}, {"AIMER", 0},    {"AIMA", 1},     {"CHANTERENT", 1}, {"FINIRENT", 2},
