@@ -342,8 +342,8 @@ bool ChampsDansLimites(const Partie& p) {
         if (c.solution.direction > 1 || c.solution.ligne >= kTailleGrille ||
             c.solution.colonne >= kTailleGrille)
             return false;
-        for (uint8_t f : {c.solution.graphe2, c.solution.bonus, c.rejete, c.tire, c.cherche, c.joue,
-                          c.pointsComplets, c.horsNiveauJeune})
+        for (uint8_t f : {c.solution.graphe2, c.solution.bonus, c.rejete, c.marqueDefinition, c.tire, c.cherche,
+                          c.joue, c.pointsComplets, c.horsNiveauJeune})
             if (!Drapeau(f)) return false;
         if (!TirageSain(c.tirage) || !TirageSain(c.reliquat)) return false;
     }

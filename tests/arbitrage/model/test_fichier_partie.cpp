@@ -68,8 +68,8 @@ void Remplit(Partie& p, uint32_t graine) {
         c.solution.colonne %= 15;
         c.nbGardees %= 11;
         c.indexChoisi = static_cast<int32_t>(g() % 501) - 1;
-        for (uint8_t* f : {&c.solution.graphe2, &c.solution.bonus, &c.rejete, &c.tire, &c.cherche, &c.joue,
-                           &c.pointsComplets, &c.horsNiveauJeune})
+        for (uint8_t* f : {&c.solution.graphe2, &c.solution.bonus, &c.rejete, &c.marqueDefinition, &c.tire,
+                           &c.cherche, &c.joue, &c.pointsComplets, &c.horsNiveauJeune})
             *f %= 2;
         c.tirage[3] = '?';
     }
@@ -401,6 +401,7 @@ TEST(FichierPartie, CodesDErreurSansToucherLaPartie) {
         {"points -2", [&] { auto o = f3; Pose32(o, table3 + 89 + 4 * 7, -2); return o; }(), 1},
         {"points -10000", [&] { auto o = f3; Pose32(o, table3 + 89, -10000); return o; }(), 1},
         {"coup tire 2", change(coup5 + 62, 2), 1},
+        {"marque de definition 3", change(coup5 + 61, 3), 1},
         {"solution bonus 255", change(coup5 + 28, 255), 1},
         {"table en litige 7", change(table3 + 502, 7), 1},
         {"fin de partie 2", change(fin + 1017, 2), 1},
