@@ -101,6 +101,17 @@ std::string EtirementTables(const TablesVerbe& t) {
     return tampon;
 }
 
+bool ParticipeInvariable(const Lexique& lexique, const Lemme& lemme) {
+    bool invariable = false;
+    for (const Flexion& f : lemme.flexions) {
+        const std::string& a = lexique.morphologies[f.morphologie];
+        if (!AChamp(a, "po:ppas")) continue;
+        if (AChamp(a, "is:fem")) return false;
+        invariable = invariable || AChamp(a, "is:inv");
+    }
+    return invariable;
+}
+
 std::string LigneMotAjoute(const Mot& mot) {
     return "*" + mot.mot + "* Mot de deux lettres admis au jeu.";
 }
@@ -141,6 +152,8 @@ std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesa
         ligne += " " + Joint(natures, " et ");
         if (AChamp(m, "is:inv")) ligne += " inv.";
     }
+    // The conjugation window reads "p.inv" in the verb's line: its participle then never agrees.
+    if (verbe && ParticipeInvariable(lexique, lemme)) ligne += ", p.p.inv.";
     ligne += conjugaison;
 
     // Feminine and plurals, where they differ from the headword.
@@ -154,9 +167,10 @@ std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesa
             else if (fem && (AChamp(a, "is:sg") || AChamp(a, "is:inv"))) AjouteUnique(feminins, f.forme);
         }
         for (const std::string& p : plurielsFeminins) AjouteUnique(pluriels, p);
+        // The labels stand in italics: a capital outside bold and italics marks a rare word.
         std::string formes;
-        if (!feminins.empty()) formes += " F\xE9m. : " + Joint(feminins, ", ") + ".";
-        if (!pluriels.empty()) formes += " Plur. : " + Joint(pluriels, ", ") + ".";
+        if (!feminins.empty()) formes += " +F\xE9m.+ " + Joint(feminins, ", ") + ".";
+        if (!pluriels.empty()) formes += " +Plur.+ " + Joint(pluriels, ", ") + ".";
         if (ligne.size() + formes.size() <= definitions::kTailleMaxTexte) ligne += formes;
     }
 
@@ -182,13 +196,15 @@ std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesa
             }
             for (const GroupeSynonymes& g : *groupes)
                 if (g.natures == "?") prend(g);
+            // The whole stretch in italics, without a colon: a reference or a colon outside
+            // them (a colon inside them) marks a rare word, as a variant's "see" line would.
             std::string syn;
             for (const std::string& s : synonymes) {
-                std::string suivant = syn.empty() ? " Syn. : >" + s : syn + " ; >" + s;
-                if (ligne.size() + suivant.size() + 1 > definitions::kTailleMaxTexte) break;
+                std::string suivant = syn.empty() ? " +Syn. >" + s : syn + " ; >" + s;
+                if (ligne.size() + suivant.size() + 2 > definitions::kTailleMaxTexte) break;
                 syn = suivant;
             }
-            if (!syn.empty()) ligne += syn + ".";
+            if (!syn.empty()) ligne += syn + ".+";
         }
     }
     if (ligne.size() > definitions::kTailleMaxTexte) ligne.resize(definitions::kTailleMaxTexte);

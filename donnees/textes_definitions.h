@@ -1,16 +1,21 @@
 #pragma once
 // The definition lines we can honestly write without a free French dictionary: for each lemma
 // its headword, its grammatical nature, its feminine and plural forms, for a verb its
-// conjugation tables, and synonyms from the thesaurus as cross-references. One Windows-1252 line
-// of at most 255 bytes in the programs' mark-up:
+// conjugation tables (and "p.p.inv." when its past participle never agrees), and synonyms from
+// the thesaurus as cross-references. One Windows-1252 line of at most 255 bytes in the programs'
+// mark-up:
 //
-//   *aimer* v. tr. et intr. (conj. *1*). Syn. : >adorer ; >chérir.
-//   *cheval* n.m. Plur. : chevaux.
-//   *beau* adj. Fém. : belle. Plur. : beaux, belles.
+//   *AIMER* v. tr. et intr. (conj. *1*). +Syn. >adorer ; >chérir.+
+//   *SOURIRE* v. intr., p.p.inv. (conj. *61*).
+//   *CHEVAL* n.m. +Plur.+ chevaux.
+//   *BEAU* adj. +Fém.+ belle. +Plur.+ beaux, belles.
 //
 // The headword is the first bold stretch (no phonetic part: we have none); the table numbers
 // stand in a later bold stretch of digits (two tables as two two-digit numbers); synonyms are
-// separated by " ; " because a cross-reference runs up to the next blank.
+// separated by " ; " because a cross-reference runs up to the next blank. Outside bold and
+// italics a line holds no capital, digit, '>' or '=' and no colon inside italics: the programs'
+// uncommon-word test reads those as the marks of a rare word, and nothing in our sources says
+// that a word is rare.
 #include <map>
 #include <string>
 #include <vector>
@@ -29,6 +34,10 @@ inline constexpr size_t kMaxSynonymes = 8;
 // The line of one lemma. thesaurus and tables may be null.
 std::string LigneDuLemme(const Lexique& lexique, const Lemme& lemme, const Thesaurus* thesaurus,
                          const TablesParVerbe* tables);
+
+// A verb whose past participle is invariable: the affixes give it a participle marked invariable
+// and no feminine one (souri, complu, déplu).
+bool ParticipeInvariable(const Lexique& lexique, const Lemme& lemme);
 
 // The line of a word that the list's rules put in without a dictionary entry.
 std::string LigneMotAjoute(const Mot& mot);

@@ -494,13 +494,26 @@ std::string VerbeSecondeGraphie(std::string_view verbe) {
     return Graphie(verbe, kEAiguMaj, {"ASSENER", "LISERER", "RECELER", "RECEPER"}, "RENGRENER");
 }
 
-int32_t PrepareConjugue(EtatConjugaison& etat, std::string_view verbe, int32_t tableau, bool seconde) {
+void FixeLignesDefinition(EtatConjugaison& etat, const std::vector<std::string>& lignes) {
+    for (size_t i = 0; i < etat.lignesDefinition.size(); ++i)
+        etat.lignesDefinition[i] = i < lignes.size() ? lignes[i] : std::string();
+}
+
+int32_t PrepareConjugue(EtatConjugaison& etat, std::string_view verbe, int32_t tableau, bool seconde,
+                        const LignesDuMot& lignes) {
     etat.FixeVerbe(seconde ? VerbeSecondeGraphie(verbe) : VerbePremiereGraphie(verbe));
     if (seconde)
         etat.FixeSecondTableau(tableau);
     else
         etat.FixePremierTableau(tableau);
     etat.secondeGraphie = seconde;
+    char mot[caracteres::kTailleTampon] = {};
+    caracteres::RetireAccent(etat.verbe.c_str(), mot);
+    // Numbering a word also records it as the searched form: the form the caller searched (shown
+    // in bold) is kept.
+    const std::string forme = etat.FormeCherchee();
+    FixeLignesDefinition(etat, lignes && mot[0] ? lignes(mot) : std::vector<std::string>());
+    etat.FixeFormeCherchee(forme);
     return tableau;
 }
 

@@ -251,10 +251,19 @@ std::string VerbePremiereGraphie(std::string_view verbe);
 // The second spelling: ASSENER, LISERER, RECELER, RECEPER get É as 4th letter, RENGRENER as 6th.
 std::string VerbeSecondeGraphie(std::string_view verbe);
 
+// The definition lines of a word (upper case without accents) in the list in service; none for
+// an unknown word or a list without definitions.
+using LignesDuMot = std::function<std::vector<std::string>(std::string_view)>;
+
 // What Conjugue (seconde false) and Conjugue2 (seconde true) do to the state before the table is
 // shown: the verb (22 bytes, cut at its zero) with its spelling fixed, the first or second table
-// number, the second-spelling flag. Returns the table to show.
-int32_t PrepareConjugue(EtatConjugaison& etat, std::string_view verbe, int32_t tableau, bool seconde);
+// number, the second-spelling flag, and the definition lines of the verb (which decide whether its
+// past participle agrees), so that nothing searched before leaks into the table. Returns the
+// table to show.
+int32_t PrepareConjugue(EtatConjugaison& etat, std::string_view verbe, int32_t tableau, bool seconde,
+                        const LignesDuMot& lignes);
+// The state's definition lines become the first lines given (the others empty).
+void FixeLignesDefinition(EtatConjugaison& etat, const std::vector<std::string>& lignes);
 
 // --- Showing a table -------------------------------------------------------------------------
 

@@ -3,11 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 #include "plateforme/cp1252.h"
 
@@ -151,6 +153,46 @@ std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
     return contenu;
 }
 
+namespace {
+
+// The temporary files of a save are named "." + name + "." + six letters or digits (mkostemp).
+constexpr size_t kLongueurSuffixeTemporaire = 6;
+// A writer holds a lock on its temporary file until it closes it, just before the rename; a
+// temporary file that nobody locks and that has not changed for this long was left by a save
+// that never finished.
+constexpr time_t kAgeTemporaireAbandonne = 60;
+
+bool EstTemporaireDe(std::string_view entree, std::string_view nom) {
+    if (entree.size() != nom.size() + 2 + kLongueurSuffixeTemporaire) return false;
+    if (entree[0] != '.' || entree.substr(1, nom.size()) != nom || entree[nom.size() + 1] != '.') return false;
+    for (char c : entree.substr(nom.size() + 2))
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+// Removes the temporary files that earlier saves of `nom` left behind when they were killed
+// half-way. Never the file itself, never a temporary file that a live writer still holds.
+void RetireTemporairesAbandonnes(const std::string& dossier, const std::string& nom, const std::string& garde) {
+    DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
+    if (d == nullptr) return;
+    const time_t maintenant = ::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        if (!EstTemporaireDe(e->d_name, nom)) continue;
+        const std::string chemin = dossier + e->d_name;
+        if (chemin == garde) continue;
+        Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0) continue;
+        struct stat st;
+        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (maintenant - st.st_mtime < kAgeTemporaireAbandonne) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // a writer is at work
+        ::unlink(chemin.c_str());
+    }
+    ::closedir(d);
+}
+
+}  // namespace
+
 bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> octets) {
     if (chemin.empty() || chemin.back() == '/') return false;
     const size_t barre = chemin.rfind('/');
@@ -167,6 +209,8 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
 
     Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
+    ::flock(fd.get(), LOCK_EX | LOCK_NB);  // a new file: only tells other savers it is in use
+    RetireTemporairesAbandonnes(dossier, nom, temporaire);
     const bool ecrit = EcritTout(fd.get(), octets.data(), octets.size()) &&
                        ::fchmod(fd.get(), mode) == 0 && ::fsync(fd.get()) == 0 && fd.Ferme() &&
                        ::rename(temporaire.c_str(), chemin.c_str()) == 0;

@@ -1,5 +1,7 @@
 #include "arbitrage/model/chargement.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "outils/brouillage.h"
@@ -94,8 +96,24 @@ CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std:
     std::vector<uint8_t> nouveaux;
     if (type <= 1 && !LitGrapheNouveaux(nouveaux, avertissement)) nouveaux.clear();
     std::unique_ptr<std::FILE, FermeFichier> accents;
-    if (type <= 1)
-        accents.reset(std::fopen(CheminRazuvir(type == 0 ? kAccentsComplet : kAccentsSansConjugaisons).c_str(), "rb"));
+    if (type <= 1) {
+        const char* nomAccents = type == 0 ? kAccentsComplet : kAccentsSansConjugaisons;
+        accents.reset(std::fopen(CheminRazuvir(nomAccents).c_str(), "rb"));
+        // One record per word of the list: a file of another size (cut short, or made for another
+        // list) would show other words' accents. It is used as a missing one, after a warning.
+        struct stat st;
+        const uint64_t attendu = uint64_t(graphe::ComptesMots(g.data(), g.size() / graphe::kTailleNoeud).Suite(0)) *
+                                 kTailleFicheAccents;
+        if (accents && (::fstat(::fileno(accents.get()), &st) != 0 || uint64_t(st.st_size) != attendu)) {
+            accents.reset();
+            if (avertissement) {
+                if (!avertissement->empty()) *avertissement += "\n\r";
+                *avertissement += std::string("Le fichier ") + nomAccents +
+                                  " est endommagé : sa taille ne correspond pas au nombre de mots du dictionnaire."
+                                  "\n\rLes mots seront affichés sans accents.";
+            }
+        }
+    }
 
     graphe_.swap(g);
     nouveaux_.swap(nouveaux);

@@ -38,7 +38,8 @@ public:
     // Loads the game's list unless a list of the same name is in service. On failure the list
     // in service is kept and `message` (when given) receives the French text of the fault.
     // A missing or damaged Razuvir.021 does not stop the load: the list is used without the
-    // second graph and `avertissement` receives the text to show.
+    // second graph and `avertissement` receives the text to show. An accent side file whose size
+    // is not one record per word is left aside the same way (no accents, a warning).
     CodeChargement ChargeDico(const Partie& partie, bool sansSon, std::string* message = nullptr,
                               std::string* avertissement = nullptr);
 

@@ -306,6 +306,15 @@ void ChampsPartie(F& f, P& p, int fmt) {
 
 bool DansIntervalle(int v, int min, int max) { return v >= min && v <= max; }
 
+bool Drapeau(uint8_t v) { return v <= 1; }
+
+// A rack or remainder holds letters A to Z, jokers and empty slots, nothing else.
+bool TirageSain(const char (&t)[kTailleTirage]) {
+    for (char c : t)
+        if (c != 0 && c != kCarJoker && !(c >= 'A' && c <= 'Z')) return false;
+    return true;
+}
+
 // The fields that other code uses as an index, a count or a size. A record that breaks one is
 // refused rather than used.
 bool ChampsDansLimites(const Partie& p) {
@@ -333,7 +342,25 @@ bool ChampsDansLimites(const Partie& p) {
         if (c.solution.direction > 1 || c.solution.ligne >= kTailleGrille ||
             c.solution.colonne >= kTailleGrille)
             return false;
+        for (uint8_t f : {c.solution.graphe2, c.solution.bonus, c.rejete, c.marqueDefinition, c.tire, c.cherche,
+                          c.joue, c.pointsComplets, c.horsNiveauJeune})
+            if (!Drapeau(f)) return false;
+        if (!TirageSain(c.tirage) || !TirageSain(c.reliquat)) return false;
     }
+    for (const Joueur& j : p.tables) {
+        for (int32_t points : j.points)
+            if (points < -1) return false;
+        for (uint8_t f : {j.tableFixe, j.litige, j.joueurOpen})
+            if (!Drapeau(f)) return false;
+    }
+    const Regles& r = p.regles;
+    for (uint8_t f : {r.bonusActif[0], r.bonusActif[1], r.bonusActif[2], r.partieJoker, r.septSurHuit,
+                      r.partiePaires, r.debutSerie, p.finPartie, p.saisiesCompletes, p.partieJeune})
+        if (!Drapeau(f)) return false;
+    // Multipliers 0 to 3 (a word multiplier of 0 marks a square off the board).
+    for (const auto& groupe : p.primes)
+        for (const auto& paire : groupe)
+            if (paire[0] > kMultiplicateurMax || paire[1] > kMultiplicateurMax) return false;
     return true;
 }
 

@@ -97,6 +97,7 @@ struct Moteur::Session {
     int coup = 0;
     Mode mode = Mode::Coup;
     ReglesScore regles;
+    ModeRecherche recherche;        // the kind of search, given when the session opens
     bool direct = false;            // bound square of the ranking of equal tops: the list's own rules
     bool testReliquat = false;
     int tirageCompte[kNbLettres] = {};
@@ -251,10 +252,11 @@ public:
             motBorne_ = m.critere.justeLeMot;
         }
         if (s.mode == Moteur::Session::Mode::Mot) motBorne_ = true;
+        const ModeRecherche& r = s.recherche;
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
-                             !(m.rechercheBenjamins || m.rechercheProlongements || m.enTopDesTops);
+                             !(r.benjamins || r.prolongements || r.topDesTops);
         simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !s.testReliquat &&
-                  !((m.rechercheBenjamins || m.rechercheProlongements) && m.receveur);
+                  !((r.benjamins || r.prolongements) && r.receveur);
     }
 
     void Lance() {
@@ -304,7 +306,7 @@ public:
         lettresTirage_ = 0;
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
-        caseLimite_ = m_.caseLimite;
+        caseLimite_ = s_.recherche.caseLimite;
         Profondeur(0, 0);
     }
 
@@ -934,14 +936,15 @@ void Marcheur::Enregistre(const Pose& p) {
         break;
     }
     // A search of the move.
-    const bool aConstruire = s_.dedoublonne || s_.direct || m_.receveur || s_.Admet(score);
+    const ModeRecherche& recherche = s_.recherche;
+    const bool aConstruire = s_.dedoublonne || s_.direct || recherche.receveur || s_.Admet(score);
     Solution sol;
     if (aConstruire) {
         sol = Construit(p, score, bonus, r, false);
         if (s_.dedoublonne && s_.DejaVu(sol)) return;
     }
     ++*s_.compteur;
-    if (s_.testReliquat && m_.enTopDesTops && m_.avecReliquat) {
+    if (s_.testReliquat && recherche.topDesTops && recherche.avecReliquat) {
         // Takes no more letters from the bag than the rack has free places.
         int reste[kNbLettres];
         std::memcpy(reste, s_.tirageCompte, sizeof reste);
@@ -958,8 +961,8 @@ void Marcheur::Enregistre(const Pose& p) {
         for (int x = 0; x < kNbLettres; ++x) lettresRestantes += reste[x];
         if (r.tailleTirage - posees < lettresRestantes) return;
     }
-    if ((m_.rechercheBenjamins || m_.rechercheProlongements) && m_.receveur) {
-        if (!m_.receveur->Recoit(sol, p.nbPosees)) return;
+    if ((recherche.benjamins || recherche.prolongements) && recherche.receveur) {
+        if (!recherche.receveur->Recoit(sol, p.nbPosees)) return;
     }
     s_.scores->Marque(score);
     if (s_.direct) {
@@ -1012,9 +1015,11 @@ void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac, const
     if (lettreSac >= 0 && lettreSac < kNbLettres) ++comptes.dispo[lettreSac];
 }
 
-void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage) {
+void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage,
+                                 const ModeRecherche& mode) {
     Session& s = *session_;
     s.ouverte = true;
+    s.recherche = mode;
     s.cible = cible;
     s.coup = coup;
     s.regles = regles;
@@ -1034,7 +1039,7 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
         s.scores = &r.scores;
         r.scores.Agrandit(ScoreMaximal(grille, regles));
     }
-    s.direct = cible == Cible::Coup && caseLimite >= 0;
+    s.direct = cible == Cible::Coup && mode.caseLimite >= 0;
     s.testReliquat = tirage != nullptr;
     std::memset(s.tirageCompte, 0, sizeof s.tirageCompte);
     if (tirage) {
@@ -1165,7 +1170,10 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     comptes.Vide();
     comptes.AjouteTirage(partie.coups[m].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
     for (int x = 0; x < kNbLettres; ++x) comptes.dispo[x] = uint8_t(std::min(255, comptes.dispo[x] + partie.lettres[x].dansSac));
-    OuvreEnregistrement(Cible::Coup, m, regles, partie.coups[m].tirage);
+    ModeRecherche mode;
+    mode.topDesTops = true;
+    mode.avecReliquat = avecReliquat;
+    OuvreEnregistrement(Cible::Coup, m, regles, partie.coups[m].tirage, mode);
     ParcoursGraphe(contexte.graphe);
     FermeEnregistrement();
     topDesTopsAffiche = true;
@@ -1179,7 +1187,8 @@ void Moteur::RestaureApresTopDesTops() {
 }
 
 void Moteur::MarqueMotsGraphe2(const Partie& partie, int coup, const ContexteRecherche& contexte) {
-    const bool actif = contexte.etoile && contexte.graphe2 != nullptr && !topDesTopsAffiche && caseLimite < 0 &&
+    // The ranking of equal tops never reaches this: its searches go through RechercheProlongement.
+    const bool actif = contexte.etoile && contexte.graphe2 != nullptr && !topDesTopsAffiche &&
                        (partie.typeListe == 0 || partie.typeListe == 1);
     zozodurad::MarqueMotsGraphe2(grille, resultats[size_t(coup)].solutions, actif, contexte.graphe2);
 }

@@ -20,9 +20,10 @@
 // the rack allows, fewest jokers first and in order of positions. The searches for extensions and
 // the top of tops keep the arrangements with the walk's number of jokers only.
 //
-// A search of extensions (or benjamins) along a word: set rechercheProlongements (or
-// rechercheBenjamins), the receiver and, for the ranking of equal tops, caseLimite; then
-// AncragesDuMot, the rack counts, OuvreEnregistrement, ParcoursGraphe, FermeEnregistrement.
+// A search of extensions (or benjamins) along a word: AncragesDuMot, the rack counts, then
+// OuvreEnregistrement with a ModeRecherche naming the kind, the receiver and, for the ranking of
+// equal tops, the limit square; ParcoursGraphe, FermeEnregistrement. The mode belongs to that
+// one session: the next search starts from its own.
 //
 // All the engine's state lives in one Moteur (about 1 MB: allocate it on the heap). Functions take
 // the game record and the search context as arguments.
@@ -81,6 +82,17 @@ public:
     virtual bool Recoit(const Solution& solution, int nbPosees) = 0;
 };
 
+// The kind of search a recording session serves. Each session gets its own (an ordinary search
+// of a move by default), so no search inherits what an earlier one set.
+struct ModeRecherche {
+    bool benjamins = false;      // letters in front of a word already on the board
+    bool prolongements = false;  // letters in front of it, behind it or both
+    bool topDesTops = false;     // rack plus bag: the walk's number of jokers only
+    bool avecReliquat = false;   // top of tops: no more bag letters than the rack has room for
+    int caseLimite = -1;         // square index; a word is laid only when it ends after it
+    ReceveurProlongements* receveur = nullptr;  // takes the placements of an extension search
+};
+
 struct ContexteRecherche {
     const uint8_t* graphe = nullptr;   // node 0 of the word graph
     const uint8_t* graphe2 = nullptr;  // node 0 of the second graph (new words), may be null
@@ -121,9 +133,10 @@ public:
 
     enum class Cible { Coup, Annexe };
     // Opens a recording session: the placements of the following walks go to the move's results
-    // (Cible::Coup) or to the second list, with the filters set in this object. `tirage`: the
-    // rack, for the top-of-tops remainder test.
-    void OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage = nullptr);
+    // (Cible::Coup) or to the second list, with the filters set in this object and the given
+    // mode. `tirage`: the rack, for the top-of-tops remainder test.
+    void OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage = nullptr,
+                             const ModeRecherche& mode = {});
     // One walk over the current board, start squares and rack counts.
     void ParcoursGraphe(const uint8_t* graphe);
     // Closes the session: the lists get their final order.
@@ -146,13 +159,9 @@ public:
     char filtreMot[kTailleFiltreMot] = {};  // set: only this word (any case) is scored
     bool rechercheSelective = false; // claim search on a typed prefix (critere)
     CritereSelectif critere;
-    int caseLimite = -1;             // square index; a word is laid only when it ends after it
-    bool rechercheBenjamins = false;
-    bool rechercheProlongements = false;
-    bool enTopDesTops = false;
-    bool avecReliquat = false;
-    bool topDesTopsAffiche = false;
-    ReceveurProlongements* receveur = nullptr;
+    bool enTopDesTops = false;       // a top of tops has run on the move (the choice window reads it)
+    bool avecReliquat = false;       // option of the next top of tops: "AVEC le reliquat"
+    bool topDesTopsAffiche = false;  // the move's list holds a top of tops
 
     // Results of the move kept aside while a top of tops replaces them.
     ResultatsCoup sauvegardeTop;

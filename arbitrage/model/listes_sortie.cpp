@@ -111,7 +111,8 @@ PrimesCouvertes PrimesSousPose(const Grille& grille, const Solution& solution) {
 }
 
 void RechercheProlongement(Moteur& moteur, Partie& partie, const Solution& base, const char* lettres,
-                           SorteProlongement sorte, ResultatsProlongement& sortie, const uint8_t* graphe) {
+                           SorteProlongement sorte, ResultatsProlongement& sortie, const uint8_t* graphe,
+                           int caseLimite) {
     sortie.nb = 0;
     std::memset(sortie.motBase, 0, sizeof sortie.motBase);
     std::memcpy(sortie.motBase, base.mot, size_t(Longueur(base.mot, kTailleMotSolution)));
@@ -127,17 +128,15 @@ void RechercheProlongement(Moteur& moteur, Partie& partie, const Solution& base,
     ResultatsCoup& r = moteur.resultats[size_t(m)];
     const int32_t nbPlacements = r.nbPlacements;
     r.nbPlacements = 0;
-    ReceveurProlongements* ancien = moteur.receveur;
     Receveur receveur(moteur.grille, base, sorte, sortie);
-    moteur.receveur = &receveur;
-    moteur.rechercheBenjamins = sorte == SorteProlongement::Benjamins;
-    moteur.rechercheProlongements = sorte == SorteProlongement::Prolongements;
-    moteur.OuvreEnregistrement(Moteur::Cible::Coup, m, regles);
+    ModeRecherche mode;
+    mode.benjamins = sorte == SorteProlongement::Benjamins;
+    mode.prolongements = sorte == SorteProlongement::Prolongements;
+    mode.caseLimite = caseLimite;
+    mode.receveur = &receveur;
+    moteur.OuvreEnregistrement(Moteur::Cible::Coup, m, regles, nullptr, mode);
     moteur.ParcoursGraphe(graphe);
     moteur.FermeEnregistrement();
-    moteur.rechercheBenjamins = false;
-    moteur.rechercheProlongements = false;
-    moteur.receveur = ancien;
     r.nbPlacements = nbPlacements;
 }
 
@@ -181,8 +180,10 @@ ResumePartie AfficheResumePartie(const Partie& partie, const OptionsResume& opti
             if (k == ClasseLettre::Voyelle) voyelles += partie.lettres[x].dansSac;
             if (k == ClasseLettre::Consonne) consonnes += partie.lettres[x].dansSac;
         }
-        // The letters left on the rack count with the class of its first letter.
-        const char* tirage = partie.coups[std::min(joues, kNbCoups - 1)].tirage;
+        // The letters left on the rack count with the class of its first letter. Once the bag is
+        // empty no rack is drawn after the last play: the rack is then the move's remainder.
+        const Coup& dernier = partie.coups[std::min(joues, kNbCoups - 1)];
+        const char* tirage = dernier.tire ? dernier.tirage : dernier.reliquat;
         const int surTirage = Longueur(tirage, kTailleTirage);
         if (surTirage > 0) {
             if (caracteres::IsVoyelle(tirage[0])) voyelles += surTirage;

@@ -60,10 +60,11 @@ enum class SorteProlongement {
 // The placements along the base word (a solution whose letters stand on the board) made with
 // `lettres` (at most the rack's letters; '?' a joker) plus every tile of the bag, that contain the
 // base word where it lies; with Benjamins, only those that end with it. The move's placement
-// count is left as it was; the move's list gets nothing. Moteur::caseLimite is honoured (the
-// ranking of equal tops sets it).
+// count is left as it was; the move's list gets nothing. `caseLimite` (the ranking of equal tops
+// gives one): a placement must end after that square; -1 none.
 void RechercheProlongement(Moteur& moteur, Partie& partie, const Solution& base, const char* lettres,
-                           SorteProlongement sorte, ResultatsProlongement& sortie, const uint8_t* graphe);
+                           SorteProlongement sorte, ResultatsProlongement& sortie, const uint8_t* graphe,
+                           int caseLimite = -1);
 
 // Writes the solution's letters (upper case, with their values; 0 for a joker) on its empty
 // squares, which keep no move number: the word stands on the board for a search along it.

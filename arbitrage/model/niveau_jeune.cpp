@@ -40,10 +40,11 @@ bool MotAuNiveau(const Partie& partie, int niveau, std::string_view mot) {
     return partie.blocJeune[niveau] != 0;
 }
 
-NiveauxVocabulaire NiveauxVocabulaire::DuDossierInstall(const std::string& dossierInstall) {
+NiveauxVocabulaire NiveauxVocabulaire::DuDossierInstall(const std::string& dossierInstall,
+                                                       std::optional<uint32_t> nbMots) {
     const std::string dossier = dossierInstall.empty() ? std::string("Razuvir") : dossierInstall + "/Razuvir";
     const std::optional<std::string> trouve = plateforme::TrouveFichier(dossier, kFichierNiveaux);
-    return NiveauxVocabulaire(trouve ? *trouve : dossier + "/" + kFichierNiveaux);
+    return NiveauxVocabulaire(trouve ? *trouve : dossier + "/" + kFichierNiveaux, nbMots);
 }
 
 int NiveauxVocabulaire::NiveauDuNumero(int32_t n) {
@@ -51,6 +52,12 @@ int NiveauxVocabulaire::NiveauDuNumero(int32_t n) {
     if (!octets_) {
         std::optional<std::vector<uint8_t>> lus = plateforme::LitFichier(chemin_);
         octets_ = lus ? std::move(*lus) : std::vector<uint8_t>();
+        if (lus && nbMots_ && octets_->size() != *nbMots_) {
+            octets_->clear();
+            avertissement_ = std::string("Le fichier ") + kFichierNiveaux +
+                             " est endommagé : sa taille ne correspond pas au nombre de mots du dictionnaire."
+                             "\n\rLes niveaux de vocabulaire ne seront pas contrôlés.";
+        }
     }
     if (size_t(n) >= octets_->size()) return kSansNiveau;
     return int(static_cast<int8_t>((*octets_)[size_t(n)]));

@@ -12,12 +12,14 @@
 //   4   conditionnel présent
 //   5-9 read and honoured by the rule, never written by our data (the dialog accepts them only in
 //       the second category, whose forms have no level of their own here)
-// A word without level (no file, no word number, a byte of 0x80 or more) counts as level 0.
+// A word without level (no file, a file whose size is not the list's word count, no word number,
+// a byte of 0x80 or more) counts as level 0.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arbitrage/model/generateur.h"
@@ -54,19 +56,31 @@ bool MotAuNiveau(const Partie& partie, int niveau, std::string_view mot);
 // The level file, read whole at the first use.
 class NiveauxVocabulaire {
 public:
-    // `chemin`: the file (<install folder>/Razuvir/Niveau.KLB).
-    explicit NiveauxVocabulaire(std::string chemin) : chemin_(std::move(chemin)) {}
-    static NiveauxVocabulaire DuDossierInstall(const std::string& dossierInstall);
+    // `chemin`: the file (<install folder>/Razuvir/Niveau.KLB). `nbMots`: the word count of the
+    // complete list, when known; a file of another size is damaged (cut short, or made for another
+    // list, it would give other words' levels) and is used as a missing one.
+    explicit NiveauxVocabulaire(std::string chemin, std::optional<uint32_t> nbMots = std::nullopt)
+        : chemin_(std::move(chemin)), nbMots_(nbMots) {}
+    static NiveauxVocabulaire DuDossierInstall(const std::string& dossierInstall,
+                                               std::optional<uint32_t> nbMots = std::nullopt);
 
     // The level byte of word number n, taken signed; kSansNiveau for a negative n, a number past
-    // the file or a file that cannot be read.
+    // the file or a file that cannot be read or is damaged.
     int NiveauDuNumero(int32_t n);
     // Forgets what was read (another list or file).
-    void Oublie() { octets_.reset(); }
+    void Oublie() {
+        octets_.reset();
+        avertissement_.clear();
+    }
+    // The French text to show when the file was found damaged at its reading (once: taking it
+    // empties it).
+    std::string PrendAvertissement() { return std::exchange(avertissement_, std::string()); }
 
 private:
     std::string chemin_;
+    std::optional<uint32_t> nbMots_;
     std::optional<std::vector<uint8_t>> octets_;
+    std::string avertissement_;
 };
 
 // The level of a word: its word number (numbered through the definitions cache), then its byte.

@@ -141,6 +141,13 @@ bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p) {
         p.MaxPoses() > kTailleGrille || p.TypePartie() < 1 || p.TypePartie() > 6 || p.StylePartie() > 3 ||
         p.JoueursParEquipe() > kNbLignesEquipes / 2 || jetons > kJetonsMaxSac)
         return false;
+    // The saved game refuses a multiplier above triple: a game that could not be read back once
+    // saved is not started.
+    for (int c = 0; c < kTailleGrille; ++c)
+        for (int l = 0; l < kTailleGrille; ++l) {
+            const parametres::CasePrimee cp = p.Case(c, l);
+            if (cp.multLettre > kMultiplicateurMax || cp.multMot > kMultiplicateurMax) return false;
+        }
 
     // 1. List kind and the warning rules.
     partie.typeListe = p.GenreListe();
@@ -156,11 +163,11 @@ bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p) {
         r.bonusLongueur[i] = p.BonusNbPoses(i);
         r.bonusValeur[i] = p.BonusPoints(i);
     }
-    r.partiePaires = p.PartieEnPaires();
+    r.partiePaires = p.PartieEnPaires() ? 1 : 0;
     r.type = static_cast<TypePartie>(p.TypePartie());
     r.style = static_cast<StylePartie>(p.StylePartie());
-    r.partieJoker = p.PartieJoker();
-    r.septSurHuit = p.PartieSeptSurHuit();
+    r.partieJoker = p.PartieJoker() ? 1 : 0;
+    r.septSurHuit = p.PartieSeptSurHuit() ? 1 : 0;
     // 3. Draw rules and team size.
     partie.minVoyellesConsonnes = p.MinVoyellesConsonnes();
     partie.coupChangementMinimum = p.CoupMinimumUn();

@@ -30,6 +30,7 @@ inline constexpr int kNbLignesEquipes = 16;     // interclubs registration lines
 inline constexpr int kJetonsMaxSac = 102;       // tiles the bag picture can show
 inline constexpr int kNbBonus = 3;
 inline constexpr char kCarJoker = '?';
+inline constexpr int kMultiplicateurMax = 3;    // highest letter or word multiplier of a square
 
 // Game type; the saved file's extension follows it. A value read from a file may lie outside
 // the enumerators: the byte is kept as is.
@@ -234,7 +235,7 @@ private:
 // draw rules, names and parameter modes copied; every move cleared; the sheet and the interclubs
 // fields reset; the series fields kept only for a game of type 4. False, with the record left
 // as it was, when the parameters hold a rack size, a number of tiles placed, a game type or
-// style, a team size or a letter set that the game cannot use.
+// style, a team size, a letter set or a premium multiplier that the game cannot use.
 bool AppliqueParametres(Partie& partie, const parametres::ParametresPartie& p);
 
 // Letter entry e (0 the joker) of the parameters: tiles, in bag (never above the tiles), value

@@ -191,7 +191,6 @@ void ClassementTops::OptimiseTops(Moteur& moteur, Partie& partie, const Contexte
     if (attente) contexte.attente->Cache();
     moteur.grille = grille;
     moteur.resultats[size_t(m)].nbPlacements = nbPlacements;
-    moteur.caseLimite = -1;
 }
 
 void ClassementTops::Prolongements(Moteur& moteur, Partie& partie, const Solution& top, EvaluationTop& e, bool avant,
@@ -203,7 +202,6 @@ void ClassementTops::Prolongements(Moteur& moteur, Partie& partie, const Solutio
     const int position = top.direction == kHorizontal ? top.colonne : top.ligne;
     // Placements must end after the top's first square; the square on the other side of the word
     // is taken out of play, so the extensions of one side only are found.
-    moteur.caseLimite = depart;
     if (avant && position + longueur < kTailleGrille) {
         Case& k = moteur.grille[depart + longueur * pas];
         k.MultLettre = k.MultMot = 0;
@@ -212,7 +210,8 @@ void ClassementTops::Prolongements(Moteur& moteur, Partie& partie, const Solutio
         k.MultLettre = k.MultMot = 0;
     }
     EcritLettresTop(moteur.grille, partie, top);
-    RechercheProlongement(moteur, partie, top, e.reliquat, SorteProlongement::Prolongements, *resultats_, graphe);
+    RechercheProlongement(moteur, partie, top, e.reliquat, SorteProlongement::Prolongements, *resultats_, graphe,
+                          depart);
 
     const bool jokersAuSac = partie.lettres[kIndexJoker].dansSac > 0;
     EntreeProlongement(&groupes)[kNbGroupesProlongement][kEntreesGroupe] = avant ? e.avant : e.apres;
@@ -238,7 +237,6 @@ void ClassementTops::Prolongements(Moteur& moteur, Partie& partie, const Solutio
             entree.poids = primeMot ? kPoidsApresPrime[n - 1] : kPoidsApresSimple[n - 1];
         }
     }
-    moteur.caseLimite = -1;
     moteur.grille = grille;
 }
 

@@ -479,16 +479,9 @@ void TConjugaison::ChercheParForme() {
     auto existe = [g](std::string_view f) { return g != nullptr && graphe::MotExistant(std::string(f).c_str(), g, g); };
     bool lignesLues = false;
     auto lignes = [&](std::string_view f) {
-        std::vector<std::string> textes;
-        const int32_t numero = definitions::NumeroMot(std::string(f).c_str());
-        std::vector<definitions::LigneDefinition> lues;
-        if (numero >= 0)
-            definitions::LitDefinitionsMot(definitions::SourceDefinitions(), graphe::TypeListeRuriva(), numero, lues);
-        for (size_t i = 0; i < lues.size() && i < etat.lignesDefinition.size(); ++i) {
-            etat.lignesDefinition[i] = lues[i].texte;
-            textes.push_back(lues[i].texte);
-            lignesLues = lignesLues || (i < 4 && !lues[i].texte.empty());
-        }
+        std::vector<std::string> textes = LignesDuMotRuriva(f);
+        conjugaison::FixeLignesDefinition(etat, textes);
+        for (size_t i = 0; i < textes.size() && i < 4; ++i) lignesLues = lignesLues || !textes[i].empty();
         return textes;
     };
     const conjugaison::RechercheForme r = conjugaison::ChercheParForme(forme, existe, lignes);
@@ -608,6 +601,16 @@ void TConjugaison::keyPressEvent(QKeyEvent* e) {
 
 // --- AfficheTableau and the entry points ------------------------------------------------------
 
+std::vector<std::string> LignesDuMotRuriva(std::string_view mot) {
+    std::vector<std::string> textes;
+    const int32_t numero = definitions::NumeroMot(std::string(mot).c_str());
+    std::vector<definitions::LigneDefinition> lues;
+    if (numero >= 0)
+        definitions::LitDefinitionsMot(definitions::SourceDefinitions(), graphe::TypeListeRuriva(), numero, lues);
+    for (size_t i = 0; i < lues.size() && i < conjugaison::kNbLignesDefinition; ++i) textes.push_back(lues[i].texte);
+    return textes;
+}
+
 void AfficheTableauDans(TConjugaison* fenetre, int32_t tableau, bool dansFenetre, bool rafraichir,
                         bool chargerSeulement, uint8_t mode) {
     auto& etat = EtatRuriva();
@@ -630,6 +633,9 @@ void AfficheTableauDans(TConjugaison* fenetre, int32_t tableau, bool dansFenetre
 
 extern "C" void AfficheTableau(int32_t tableau, uint8_t dansFenetre, uint8_t rafraichir, uint8_t chargerSeulement,
                                uint8_t mode) {
+    // A table asked for by its number from outside belongs to no word: the lines of a form
+    // searched earlier must not decide its participle (as in the search by number).
+    if (!dansFenetre && !rafraichir && !chargerSeulement) EtatRuriva().lignesDefinition.fill(std::string());
     AfficheTableauDans(Conjugaison, tableau, dansFenetre != 0, rafraichir != 0, chargerSeulement != 0, mode);
 }
 
@@ -637,8 +643,8 @@ namespace {
 void Ouvre(const char* verbe, int32_t tableau, bool seconde) {
     auto& etat = EtatRuriva();
     const std::string v = verbe != nullptr ? std::string(verbe, strnlen(verbe, conjugaison::kTailleVerbe)) : std::string();
-    const int32_t t = conjugaison::PrepareConjugue(etat, v, tableau, seconde);
-    AfficheTableau(t, 0, 0, 0, etat.modeAffichage);
+    const int32_t t = conjugaison::PrepareConjugue(etat, v, tableau, seconde, LignesDuMotRuriva);
+    AfficheTableauDans(Conjugaison, t, false, false, false, etat.modeAffichage);
 }
 }  // namespace
 

@@ -91,3 +91,6 @@ private:
 // window's own searches call to refresh themselves.
 void AfficheTableauDans(TConjugaison* fenetre, int32_t tableau, bool dansFenetre, bool rafraichir,
                         bool chargerSeulement, uint8_t mode);
+
+// The definition lines of a word (upper case without accents) in the list handed to the library.
+std::vector<std::string> LignesDuMotRuriva(std::string_view mot);

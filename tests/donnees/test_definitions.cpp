@@ -60,12 +60,57 @@ protected:
 
 TEST_F(Definitions, LignesDesLemmes) {
     // Synonyms: only single words of the list, of the lemma's nature.
-    EXPECT_EQ(Ligne("aimer"), "*AIMER* v. tr. et intr. (conj. *1*). Syn. : >adorer.");
+    EXPECT_EQ(Ligne("aimer"), "*AIMER* v. tr. et intr. (conj. *1*). +Syn. >adorer.+");
     EXPECT_EQ(Ligne("adorer"), "*ADORER* v. tr. (conj. *0612*).");
-    EXPECT_EQ(Ligne("cheval"), "*CHEVAL* n.m. Plur. : chevaux.");
-    EXPECT_EQ(Ligne("ami"), "*AMI* n. et adj. F\xE9m. : amie. Plur. : amis, amies. Syn. : >copain.");
-    EXPECT_EQ(Ligne("aime"), "*AIME* n.f. Plur. : aimes.");
-    EXPECT_EQ(Ligne("\xE9t\xE9"), "*\xC9T\xC9* n.m. Plur. : \xE9t\xE9s.");
+    EXPECT_EQ(Ligne("cheval"), "*CHEVAL* n.m. +Plur.+ chevaux.");
+    EXPECT_EQ(Ligne("ami"), "*AMI* n. et adj. +F\xE9m.+ amie. +Plur.+ amis, amies. +Syn. >copain.+");
+    EXPECT_EQ(Ligne("aime"), "*AIME* n.f. +Plur.+ aimes.");
+    EXPECT_EQ(Ligne("\xE9t\xE9"), "*\xC9T\xC9* n.m. +Plur.+ \xE9t\xE9s.");
+}
+
+// A verb whose affixes give an invariable past participle and no feminine one says "p.p.inv.",
+// which the conjugation window reads; one whose participle agrees does not.
+TEST_F(Definitions, ParticipePasseInvariable) {
+    const std::string affixes = std::string(kAffixesEssai) + R"(
+SFX pI Y 2
+SFX pI re re re po:infi
+SFX pI rire ri rire po:ppas is:inv is:epi
+
+SFX pV Y 3
+SFX pV er er er po:infi
+SFX pV er é er po:ppas po:adj is:mas is:sg
+SFX pV er ée er po:ppas po:adj is:fem is:sg
+
+SFX pM Y 3
+SFX pM re re re po:infi
+SFX pM rire ri rire po:ppas is:inv is:epi
+SFX pM rire rie rire po:ppas po:adj is:fem is:sg
+)";
+    Affixes a;
+    std::string erreur;
+    ASSERT_TRUE(a.ChargeTexte(affixes, erreur)) << erreur;
+    std::vector<EntreeDico> entrees;
+    ASSERT_TRUE(a.LitDico("3\nsourire/pI() po:v3_i_nq__a\nchanter/pV() po:v1_it_q__a\nmarire/pM() po:v3_i_nq__a\n",
+                          entrees, erreur))
+        << erreur;
+    Lexique l;
+    ASSERT_TRUE(ConstruitLexique(a, entrees, ReglesListe{}, l, erreur)) << erreur;
+    const struct {
+        const char* lemme;
+        const char* ligne;
+    } cas[] = {
+        {"sourire", "*SOURIRE* v. tr. ind. et intr., p.p.inv. (conj. *61*)."},
+        {"chanter", "*CHANTER* v. tr. et intr."},
+        {"marire", "*MARIRE* v. tr. ind. et intr."},  // a feminine participle exists: it agrees
+    };
+    TablesParVerbe tables{{"sourire", TablesVerbe{61, 0}}};
+    for (const auto& c : cas) {
+        const auto it = std::find_if(l.lemmes.begin(), l.lemmes.end(), [&](const Lemme& x) { return x.forme == c.lemme; });
+        ASSERT_NE(it, l.lemmes.end()) << c.lemme;
+        const std::string ligne = LigneDuLemme(l, *it, nullptr, &tables);
+        EXPECT_EQ(ligne, c.ligne);
+        EXPECT_EQ(ParticipeInvariable(l, *it), std::string(c.lemme) == "sourire") << c.lemme;
+    }
 }
 
 TEST_F(Definitions, LeBalisageSeLitCommeLesProgrammesLeLisent) {
@@ -125,7 +170,7 @@ TEST_F(Definitions, AuPlusHuitSynonymes) {
     ASSERT_TRUE(t.ChargeTexte(texte, erreur));
     std::string ligne = LigneDuLemme(l, l.lemmes[0], &t, &tables_);
     EXPECT_LE(ligne.size(), definitions::kTailleMaxTexte);
-    EXPECT_EQ(ligne.back(), '.');
+    EXPECT_EQ(ligne.substr(ligne.size() - 2), ".+");
     EXPECT_EQ(std::count(ligne.begin(), ligne.end(), '>'), static_cast<long>(kMaxSynonymes));
 }
 
@@ -141,9 +186,9 @@ TEST_F(Definitions, NumerosDesMotsEtFichiersRelus) {
         return t;
     };
     // AIME: the noun first, then the verb whose form it is; one line per lemma, shared.
-    EXPECT_EQ(textesDe("AIME"), (std::vector<std::string>{"*AIME* n.f. Plur. : aimes.",
-                                                          "*AIMER* v. tr. et intr. (conj. *1*). Syn. : >adorer."}));
-    EXPECT_EQ(textesDe("AIMONS"), (std::vector<std::string>{"*AIMER* v. tr. et intr. (conj. *1*). Syn. : >adorer."}));
+    EXPECT_EQ(textesDe("AIME"), (std::vector<std::string>{"*AIME* n.f. +Plur.+ aimes.",
+                                                          "*AIMER* v. tr. et intr. (conj. *1*). +Syn. >adorer.+"}));
+    EXPECT_EQ(textesDe("AIMONS"), (std::vector<std::string>{"*AIMER* v. tr. et intr. (conj. *1*). +Syn. >adorer.+"}));
     EXPECT_EQ(textesDe("KA"), (std::vector<std::string>{"*KA* Mot de deux lettres admis au jeu."}));
     std::set<std::string> distincts(d.textes.begin(), d.textes.end());
     EXPECT_EQ(distincts.size(), d.textes.size());
@@ -160,7 +205,7 @@ TEST_F(Definitions, NumerosDesMotsEtFichiersRelus) {
     std::vector<definitions::LigneDefinition> lignes;
     ASSERT_EQ(definitions::LitDefinitionsMot(source, 0, aime->numeroComplet, lignes), definitions::CodeDefinitions::Ok);
     ASSERT_EQ(lignes.size(), 2u);
-    EXPECT_EQ(lignes[0].texte, "*AIME* n.f. Plur. : aimes.");
+    EXPECT_EQ(lignes[0].texte, "*AIME* n.f. +Plur.+ aimes.");
     ASSERT_EQ(definitions::LitDefinitionsMot(source, 1, aime->numeroSansConjugaison, lignes),
               definitions::CodeDefinitions::Ok);
     EXPECT_EQ(lignes.size(), 2u);

@@ -9,6 +9,7 @@
 #include "donnees/empreinte.h"
 #include "donnees/selection.h"
 #include "donnees/sorties.h"
+#include "outils/conjugaison.h"
 #include "outils/definitions.h"
 #include "outils/graphe.h"
 #include "ormaquine/wordlists/fiches.h"
@@ -113,6 +114,45 @@ TEST_F(DonneesInstallees, FichiersParNumeroDeMot) {
         EXPECT_GT(premier, 0) << ligne;
     }
     EXPECT_TRUE(std::filesystem::exists(dossier_ + "/" + kFichierEmpreinte));
+}
+
+// A verb whose participle never agrees says so in its line, so that its conjugation table shows
+// the participle without a feminine; one whose participle agrees keeps it.
+TEST_F(DonneesInstallees, ParticipesInvariablesDansLaFenetreDeConjugaison) {
+    const auto complet = Liste(kFichierListeComplete, brouillage::SchemaListe::Editions7et8);
+    const std::string install = std::getenv("KB_REP_INSTALL");
+    const definitions::SourceDefinitions source = definitions::SourceDefinitions::DuDossierInstall(install);
+    auto lignesDe = [&](std::string_view mot) {
+        std::vector<std::string> textes;
+        const auto it = std::lower_bound(complet.begin(), complet.end(), std::string(mot));
+        if (it == complet.end() || *it != mot) return textes;
+        std::vector<definitions::LigneDefinition> lues;
+        EXPECT_EQ(definitions::LitDefinitionsMot(source, 0, static_cast<int32_t>(it - complet.begin()), lues),
+                  definitions::CodeDefinitions::Ok);
+        for (const auto& l : lues) textes.push_back(l.texte);
+        return textes;
+    };
+    const struct {
+        const char* verbe;
+        bool variable;
+    } cas[] = {{"SOURIRE", false}, {"COMPLAIRE", false}, {"DEPLAIRE", false}, {"RIRE", false},
+               {"AIMER", true},    {"FINIR", true},      {"PRENDRE", true}};
+    for (const auto& c : cas) {
+        const std::vector<std::string> lignes = lignesDe(c.verbe);
+        ASSERT_FALSE(lignes.empty()) << c.verbe;
+        EXPECT_EQ(conjugaison::ParticipeVariable(lignes), c.variable) << c.verbe << " : " << lignes[0];
+        // The table opened for the verb, as the dictionary window opens it.
+        int32_t premier = 0, second = 0;
+        for (const std::string& l : lignes)
+            if (premier == 0) definitions::NumerosTablesConjugaison(l.c_str(), premier, second);
+        ASSERT_GT(premier, 0) << c.verbe;
+        conjugaison::EtatConjugaison etat;
+        const int32_t t = conjugaison::PrepareConjugue(etat, c.verbe, premier, false, lignesDe);
+        const conjugaison::AffichageTableau a = conjugaison::PrepareTableau(etat, install, t, false, false, false, 0);
+        ASSERT_TRUE(a.vue) << c.verbe;
+        const std::string& participe = a.vue->temps[10][0].premier;
+        EXPECT_EQ(participe.find(','), c.variable ? participe.find(", e") : std::string::npos) << c.verbe << " : " << participe;
+    }
 }
 
 }  // namespace

@@ -545,7 +545,7 @@ TEST(AfficheTableau, BoutonsModeEtFichierAbsent) {
     EXPECT_EQ(a.vue->temps[0][0].premier, "je paie ou ");
     EXPECT_EQ(a.vue->temps[0][0].second, "paye");
     EXPECT_EQ(a.vue->temps[10][0].premier, W("payé, e"));
-    const int t = PrepareConjugue(etat, "SEMER", 11, false);
+    const int t = PrepareConjugue(etat, "SEMER", 11, false, {});
     a = PrepareTableau(etat, d.Chemin(), t, false, false, false, etat.modeAffichage);
     EXPECT_FALSE(a.vue->offreAppliquer);
 
@@ -590,16 +590,45 @@ TEST(AfficheTableau, FormeAUnTableauOuverteAppliqueeASonVerbe) {
 
 TEST(AfficheTableau, ConjugueEtConjugue2) {
     EtatConjugaison etat;
-    EXPECT_EQ(PrepareConjugue(etat, W("ASSÉNER"), 11, false), 11);
+    EXPECT_EQ(PrepareConjugue(etat, W("ASSÉNER"), 11, false, {}), 11);
     EXPECT_EQ(etat.verbe, "ASSENER");
     EXPECT_EQ(etat.TableauEnUsage(), 11);
-    EXPECT_EQ(PrepareConjugue(etat, "ASSENER", 12, true), 12);
+    EXPECT_EQ(PrepareConjugue(etat, "ASSENER", 12, true, {}), 12);
     EXPECT_EQ(etat.verbe, W("ASSÉNER"));
     EXPECT_EQ(etat.PremierTableau(), 11);
     EXPECT_EQ(etat.TableauEnUsage(), 12);
-    PrepareConjugue(etat, std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 22), 1, false);
+    PrepareConjugue(etat, std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 22), 1, false, {});
     EXPECT_EQ(etat.verbe, "ABCDEFGHIJKLMNOPQRSTU") << "22 bytes without a zero are cut at 21";
     EXPECT_FALSE(etat.secondeGraphie);
+}
+
+// Conjugue and Conjugue2 take the definition lines of their own verb (looked up without accents),
+// whatever a search left: the participle agrees or not by that verb alone.
+TEST(AfficheTableau, ConjugueLitLesLignesDeSonVerbe) {
+    DossierConjugaison d;
+    EtatConjugaison etat;
+    std::vector<std::string> demandes;
+    auto lignes = [&](std::string_view mot) {
+        demandes.emplace_back(mot);
+        if (mot == "SOURIRE") return std::vector<std::string>{"*sourire* v. intr. (conj. *11*) p.inv.", "*sourire* n.m."};
+        if (mot == "ETRE") return std::vector<std::string>{W("*être* v. intr. p.inv.")};
+        return std::vector<std::string>{W("*semer* v. tr. (conj. *11*).")};
+    };
+    const struct {
+        const char* verbe;
+        bool seconde;
+        std::string participe;
+    } cas[] = {{"SOURIRE", false, W("levé")}, {"SEMER", false, W("levé, e")}, {"SOURIRE", true, W("levé")},
+               {"\xCA" "TRE", false, W("levé")}, {"SEMER", true, W("levé, e")}};
+    for (const auto& c : cas) {
+        // What an earlier search left in the state.
+        etat.lignesDefinition.fill("*autre* v. tr. p.inv.");
+        const int t = PrepareConjugue(etat, c.verbe, 11, c.seconde, lignes);
+        const AffichageTableau a = PrepareTableau(etat, d.Chemin(), t, false, false, false, 0);
+        ASSERT_TRUE(a.vue);
+        EXPECT_EQ(a.vue->temps[10][0].premier, c.participe) << c.verbe;
+    }
+    EXPECT_EQ(demandes, (std::vector<std::string>{"SOURIRE", "SEMER", "SOURIRE", "ETRE", "SEMER"}));
 }
 
 TEST(EtatConjugaison, EtatDeLaBibliothequePartageSesTampons) {

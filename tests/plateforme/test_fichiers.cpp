@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "dossier_temporaire.h"
 #include "plateforme/fichiers.h"
@@ -105,6 +108,35 @@ TEST_F(Fichiers, EcritureAtomiqueRemplaceEtNeLaisseRienTrainer) {
     int entrees = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dossier_)) ++entrees;
     EXPECT_EQ(entrees, 2);  // the target and the folder: no temporary file left behind
+}
+
+// A save killed half-way leaves its hidden temporary file; the next save of that file removes
+// it, and nothing else: not the file, not another file's, not one a live writer holds.
+TEST_F(Fichiers, EcritureRetireLesTemporairesAbandonnes) {
+    const auto vieux = [&](const std::string& nom) {
+        Ecrit(nom, "moitie");
+        const struct timespec t[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, Chemin(nom).c_str(), t, 0), 0);
+    };
+    Ecrit("Partie.CLP", "ancien");
+    vieux(".Partie.CLP.Ab12Cd");  // killed saves of Partie.CLP
+    vieux(".Partie.CLP.zz99YY");
+    vieux(".Partie.CLP.Xy34Zt");  // held by a writer at work
+    vieux(".Autre.CLP.Ab12Cd");   // another file's
+    vieux(".Partie.CLP.Ab12C");   // not a temporary name
+    vieux(".Partie.CLP.Ab1-Cd");
+    Ecrit(".Partie.CLP.Qr56St", "en cours");  // just created, not yet locked
+    const int vivant = ::open(Chemin(".Partie.CLP.Xy34Zt").c_str(), O_RDONLY);
+    ASSERT_GE(vivant, 0);
+    ASSERT_EQ(::flock(vivant, LOCK_EX), 0);
+
+    ASSERT_TRUE(EcritFichierAtomique(Chemin("Partie.CLP"), std::string_view("nouveau")));
+    ::close(vivant);
+    EXPECT_EQ(Lit("Partie.CLP"), "nouveau");
+    std::set<std::string> restes;
+    for (const auto& e : fs::directory_iterator(dossier_)) restes.insert(e.path().filename().string());
+    EXPECT_EQ(restes, (std::set<std::string>{"Partie.CLP", ".Partie.CLP.Xy34Zt", ".Autre.CLP.Ab12Cd", ".Partie.CLP.Ab12C",
+                                             ".Partie.CLP.Ab1-Cd", ".Partie.CLP.Qr56St"}));
 }
 
 TEST_F(Fichiers, EcritureRefuseeLaisseLAncienContenu) {

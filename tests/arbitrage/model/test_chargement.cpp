@@ -212,6 +212,34 @@ TEST(Chargement, SansRazuvir021LaListeEstChargeeQuandMeme) {
     EXPECT_EQ(e.NomListeCharge(), "LXD8 Essai.dwl");
 }
 
+// An accent file must hold one record per word of the list; any other size is damaged: the list
+// is loaded without accents and the warning says so.
+TEST(Chargement, FichierDAccentsDeMauvaiseTaille) {
+    const struct {
+        long ecart;  // bytes more (or fewer) than one record per word
+        bool garde;
+    } cas[] = {{0, true}, {-long(kTailleFicheAccents), false}, {1, false}, {-long(kMots.size() * kTailleFicheAccents), false}};
+    for (const auto& c : cas) {
+        Installation inst;
+        inst.Liste("LXD8 Essai.dwl", kMots);
+        inst.Nouveaux({"ZOO"});
+        inst.Accents("Razuvir.019", kMots.size() + 1);
+        fs::resize_file(inst.Fichier("Razuvir.019"), size_t(long(kMots.size() * kTailleFicheAccents) + c.ecart));
+        Dictionnaire d(inst.Dossier());
+        std::string message, avertissement;
+        ASSERT_EQ(d.ChargeDico(*PartieAvec("LXD8 Essai.dwl", 1), false, &message, &avertissement), CodeChargement::Charge);
+        EXPECT_EQ(d.AFichierAccents(), c.garde) << c.ecart;
+        uint8_t fiche[kTailleFicheAccents];
+        EXPECT_EQ(d.LitAccents(0, fiche), c.garde) << c.ecart;
+        if (c.garde) {
+            EXPECT_EQ(avertissement, "") << c.ecart;
+        } else {
+            EXPECT_NE(avertissement.find("Le fichier Razuvir.019 est endommagé"), std::string::npos) << avertissement;
+            EXPECT_NE(avertissement.find("sans accents"), std::string::npos) << avertissement;
+        }
+    }
+}
+
 TEST(Chargement, ListeReelle) {
     const std::string install = essais::DossierInstall();
     if (install.empty() || !fs::exists(install + "/Razuvir/LXD8 Complet.dwl")) GTEST_SKIP() << "KB_REP_INSTALL";

@@ -239,6 +239,26 @@ TEST(DefinitionsArbitrage, MotPeuCourant) {
     EXPECT_EQ(b.defs->MarqueMotPeuCourant(-1), 0);
 }
 
+// The definitions built for the default list: a plain common word is not uncommon, and uncommon
+// words are a small share of the list (the game printout defines only those by default).
+TEST(DefinitionsArbitrage, MotsPeuCourantsDeLaListeParDefaut) {
+    const essais_extras::ListeParDefautDefinie liste("Razuvir.002");
+    if (!liste.defs) GTEST_SKIP() << "KB_REP_INSTALL";
+    DefinitionsArbitrage& defs = *liste.defs;
+    for (const char* mot : {"MAISON", "AIMER", "AIMIONS", "CHEVAL", "CHEVAUX", "BEAU", "BELLES", "GRAND", "VITE",
+                            "SOURIRE", "ETE", "PARLER", "MANGEAIENT", "AMI"}) {
+        const int32_t n = defs.NumeroMot(mot, false, true, true);
+        ASSERT_GE(n, 0) << mot;
+        EXPECT_EQ(defs.MarqueMotPeuCourant(n), 0) << mot;
+    }
+    const uint32_t nbMots = liste.NbMots();
+    int lus = 0, peuCourants = 0;
+    for (uint32_t n = 0; n < nbMots; n += 97, ++lus) peuCourants += defs.MarqueMotPeuCourant(int32_t(n));
+    const double part = double(peuCourants) / lus;
+    std::printf("Mots peu courants : %.2f %% (%d sur %d)\n", 100 * part, peuCourants, lus);
+    EXPECT_LT(part, 0.05);
+}
+
 TEST(DefinitionsArbitrage, ChoixEtImpression) {
     Banc b;
     DefinitionsArbitrage& d = *b.defs;

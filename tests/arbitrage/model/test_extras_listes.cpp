@@ -89,7 +89,7 @@ TEST(ListesSortie, ResumeDePartie) {
         f.finPartie = 1;
         for (auto& l : f.lettres) l.dansSac = 0;
         for (auto [lettre, n] : c.sac) f.lettres[lettre - 'A' + 1].dansSac = uint8_t(n);
-        std::snprintf(f.coups[3].tirage, kTailleTirage, "%s", c.tirage);
+        std::snprintf(f.coups[3].reliquat, kTailleTirage, "%s", c.tirage);
         EXPECT_EQ(AfficheResumePartie(f, OptionsResume{true}).titre, std::string(" 3 Coups;   39 Points; ") + c.fin)
             << c.fin;
     }

@@ -12,6 +12,7 @@
 
 #include "arbitrage/model/definitions_arbitrage.h"
 #include "tests/arbitrage/model/aides_modele.h"
+#include "tests/arbitrage/model/extras_aides.h"
 #include "tests/arbitrage/model/moteur_aides.h"
 #include "tests/outils/aides_essais.h"
 
@@ -118,6 +119,18 @@ TEST(NiveauJeune, FichierDesNiveaux) {
     EXPECT_EQ(niveaux.NiveauDuNumero(-1), kSansNiveau);
     NiveauxVocabulaire absent(d / "Absent.KLB");
     EXPECT_EQ(absent.NiveauDuNumero(0), kSansNiveau);
+    EXPECT_EQ(absent.PrendAvertissement(), "");  // a missing file says nothing
+    // With the list's word count: a file of that size is used; any other size is damaged, read
+    // as a missing file after one warning.
+    for (const uint32_t nbMots : {5u, 4u, 6u, 0u}) {
+        NiveauxVocabulaire compte(d / "Niveau.KLB", nbMots);
+        EXPECT_EQ(compte.NiveauDuNumero(1), nbMots == 5 ? 3 : kSansNiveau) << nbMots;
+        const std::string avertissement = compte.PrendAvertissement();
+        EXPECT_EQ(avertissement.find("Le fichier Niveau.KLB est endommagé"), nbMots == 5 ? std::string::npos : 0u)
+            << nbMots << avertissement;
+        EXPECT_EQ(compte.PrendAvertissement(), "");
+        EXPECT_EQ(compte.NiveauDuNumero(2), nbMots == 5 ? 9 : kSansNiveau);
+    }
 
     // A word without number or without file is accepted like a common word, a refused
     // two-letter word stays refused.
@@ -136,14 +149,12 @@ TEST(NiveauJeune, FichierDesNiveaux) {
 
 // The levels built for the default list, from the tenses of each word's readings.
 TEST(NiveauJeune, NiveauxDeLaListeParDefaut) {
-    const std::string rep = essais::DossierInstall();
-    if (rep.empty() || !std::filesystem::exists(rep + "/Razuvir/Niveau.KLB")) GTEST_SKIP() << "pas de Niveau.KLB";
-    const std::vector<uint8_t> g = moteur_essais::ListeParDefaut();
-    ASSERT_FALSE(g.empty());
-    const graphe::IndexDeuxLettres index = graphe::ConstruitIndexDeuxLettres(g.data(), essais::NbNoeuds(g));
-    DefinitionsArbitrage defs(definitions::SourceDefinitions::DuDossierInstall(rep));
-    defs.ChoisitListe(g.data(), essais::NbNoeuds(g), &index, 0);
-    NiveauxVocabulaire niveaux = NiveauxVocabulaire::DuDossierInstall(rep);
+    const essais_extras::ListeParDefautDefinie liste("Niveau.KLB");
+    if (!liste.defs) GTEST_SKIP() << "pas de Niveau.KLB";
+    const std::string& rep = liste.dossier;
+    DefinitionsArbitrage& defs = *liste.defs;
+    // The installed file holds one level per word of the list.
+    NiveauxVocabulaire niveaux = NiveauxVocabulaire::DuDossierInstall(rep, liste.NbMots());
     ControleNiveau controle(niveaux, [&defs](const char* m) { return defs.NumeroMot(m, true, true, true); });
     const std::map<std::string, int> attendus = {
         {"MAISON", 0}, {"AIMER", 0},    {"AIMA", 1},     {"CHANTERENT", 1}, {"FINIRENT", 2},
@@ -151,6 +162,7 @@ TEST(NiveauJeune, NiveauxDeLaListeParDefaut) {
         {"FINIT", 0},  {"AIMIONS", 0},  {"PRISSENT", 3},
     };
     for (const auto& [mot, niveau] : attendus) EXPECT_EQ(controle.NiveauDuMot(mot.c_str()), niveau) << mot;
+    EXPECT_EQ(niveaux.PrendAvertissement(), "");
     // Every byte is a level the data builder writes.
     const std::vector<uint8_t> octets = essais::LitFichier(rep + "/Razuvir/Niveau.KLB");
     for (uint8_t b : octets) ASSERT_LE(b, 4);

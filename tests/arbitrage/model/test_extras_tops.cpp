@@ -176,8 +176,6 @@ struct Etat {
             ASSERT_EQ(r.solutions[i].score, resultats.solutions[i].score) << i;
         }
         for (int32_t s = 0; s <= resultats.scores.Borne(); ++s) ASSERT_EQ(r.scores.Contient(s), resultats.scores.Contient(s));
-        ASSERT_EQ(b.moteur->caseLimite, -1);
-        ASSERT_FALSE(b.moteur->rechercheProlongements || b.moteur->rechercheBenjamins);
     }
     Grille grille;
     ResultatsCoup resultats;

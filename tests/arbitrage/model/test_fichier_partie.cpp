@@ -68,9 +68,23 @@ void Remplit(Partie& p, uint32_t graine) {
         c.solution.colonne %= 15;
         c.nbGardees %= 11;
         c.indexChoisi = static_cast<int32_t>(g() % 501) - 1;
+        for (uint8_t* f : {&c.solution.graphe2, &c.solution.bonus, &c.rejete, &c.marqueDefinition, &c.tire,
+                           &c.cherche, &c.joue, &c.pointsComplets, &c.horsNiveauJeune})
+            *f %= 2;
+        c.tirage[3] = '?';
     }
-    for (Joueur& j : p.tables) { CHAMPS_JOUEUR(ALEA_JOUEUR) }
+    for (Joueur& j : p.tables) {
+        CHAMPS_JOUEUR(ALEA_JOUEUR)
+        for (int32_t& points : j.points) points = static_cast<int32_t>(g() % 200) - 1;
+        for (uint8_t* f : {&j.tableFixe, &j.litige, &j.joueurOpen}) *f %= 2;
+    }
     CHAMPS_PARTIE(ALEA_PARTIE)
+    for (uint8_t* f : {&p.regles.bonusActif[0], &p.regles.bonusActif[1], &p.regles.bonusActif[2], &p.regles.partieJoker,
+                       &p.regles.septSurHuit, &p.regles.partiePaires, &p.regles.debutSerie, &p.finPartie,
+                       &p.saisiesCompletes, &p.partieJeune})
+        *f %= 2;
+    for (auto& groupe : p.primes)
+        for (auto& paire : groupe) paire[0] %= 4, paire[1] %= 4;
     for (TableLettres& l : p.lettres) {
         l.nombre = static_cast<uint8_t>(g() % 4);
         l.dansSac = static_cast<uint8_t>(l.nombre ? g() % (l.nombre + 1) : 0);
@@ -361,6 +375,13 @@ TEST(FichierPartie, CodesDErreurSansToucherLaPartie) {
     std::memset(&texteSansFin[70491 + 1026], 'A', 32);  // list name without its zero
     std::vector<uint8_t> sacFaux = f3;
     sacFaux[70491 + 1058 + 1] = 1;  // a joker in the bag of a set without jokers
+    // One byte of a valid image changed: {offset, value}.
+    auto change = [&](size_t decalage, uint8_t valeur) {
+        std::vector<uint8_t> o = f3;
+        o[decalage] = valeur;
+        return o;
+    };
+    const size_t coup5 = 16 + 5 * 75, table3 = 2791 + 3 * 677, fin = 70491;
     const struct {
         const char* nom;
         std::vector<uint8_t> octets;
@@ -377,6 +398,18 @@ TEST(FichierPartie, CodesDErreurSansToucherLaPartie) {
         {"coup courant 37", champFaux, 1},
         {"texte sans zero", texteSansFin, 1},
         {"plus dans le sac que de jetons", sacFaux, 1},
+        {"points -2", [&] { auto o = f3; Pose32(o, table3 + 89 + 4 * 7, -2); return o; }(), 1},
+        {"points -10000", [&] { auto o = f3; Pose32(o, table3 + 89, -10000); return o; }(), 1},
+        {"coup tire 2", change(coup5 + 62, 2), 1},
+        {"marque de definition 3", change(coup5 + 61, 3), 1},
+        {"solution bonus 255", change(coup5 + 28, 255), 1},
+        {"table en litige 7", change(table3 + 502, 7), 1},
+        {"fin de partie 2", change(fin + 1017, 2), 1},
+        {"partie joker 3", change(fin + 13, 3), 1},
+        {"lettre compte triple 4", change(fin + 1274 + 2 * (7 * 15 + 3), 4), 1},
+        {"mot compte 200", change(fin + 1274 + 2 * (14 * 15 + 14) + 1, 200), 1},
+        {"tirage minuscule", change(coup5 + 33, 'a'), 1},
+        {"reliquat avec '#'", change(coup5 + 44 + 2, '#'), 1},
     };
     for (const auto& c : cas) {
         const std::string chemin = d.Fichier("cas.CLP");

@@ -11,6 +11,7 @@
 
 #include "arbitrage/model/fichier_partie.h"
 #include "arbitrage/model/generateur.h"
+#include "arbitrage/model/listes_sortie.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
@@ -388,6 +389,34 @@ TEST(Jeu, FinDePartie) {
         const Solution vide;
         ASSERT_TRUE(t.jeu.JoueCoup(&vide, -1));
         EXPECT_EQ(t.partie->finPartie, 1);
+    }
+}
+
+// The overview's end-of-game title counts what the play left on the rack, from the game as
+// played and as read back from its file.
+TEST(Jeu, TitreDeFinApresLeDernierCoup) {
+    const struct {
+        const char* jetons;
+        const char* mot;
+        const char* fin;
+    } cas[] = {
+        {"CEAI", "CE", "Il reste  2 Voyelles."},
+        {"BETT", "BE", "Il reste  2 Consonnes."},
+        {"BEC", "BE", "Il reste 1 Consonne."},
+        {"BEA", "BE", "Il reste 1 Voyelle."},
+        {"BE", "BE", "Il ne reste plus de lettre."},
+    };
+    for (const auto& c : cas) {
+        Table t(Jetons(c.jetons));
+        DonneChevalet(t, c.jetons);
+        const Solution s = Sol(c.mot, 7, 7, kHorizontal, 8);
+        ASSERT_TRUE(t.jeu.JoueCoup(&s, 0));
+        ASSERT_EQ(t.partie->finPartie, 1) << c.jetons;
+        const std::string attendu = std::string(" 1 Coups;    8 Points; ") + c.fin;
+        EXPECT_EQ(AfficheResumePartie(*t.partie, OptionsResume{true, false, {}}).titre, attendu) << c.jetons;
+        auto relue = std::make_unique<Partie>();
+        ASSERT_EQ(LitImagePartie(ImagePartie(*t.partie), *relue), kPartieLue);
+        EXPECT_EQ(AfficheResumePartie(*relue, OptionsResume{true, false, {}}).titre, attendu) << c.jetons;
     }
 }
 

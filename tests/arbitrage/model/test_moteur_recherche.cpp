@@ -128,6 +128,33 @@ TEST(MoteurRecherche, TopDesTopsAvecReliquat) {
     }
 }
 
+// A top of tops, with or without the remainder rule, leaves nothing behind: the same move
+// searched again afterwards finds exactly what it found before, joker arrangements included.
+TEST(MoteurRecherche, RechercheOrdinaireApresTopDesTops) {
+    for (const bool avecReliquat : {false, true}) {
+        Banc b(kMots, "RAS?E");
+        b.Pose(Plateau({{7, 5, true, "AS"}}));
+        b.partie->coupCourant = 1;
+        b.Tirage("RAS?E");
+        for (int x = 0; x < kNbLettres; ++x) b.partie->lettres[x].dansSac = 0;
+        b.partie->lettres['T' - 'A' + 1].dansSac = 2;
+        b.partie->lettres[kIndexJoker].dansSac = 1;
+        ContexteRecherche ctx;
+        ctx.graphe = b.G();
+        const ResultatsCoup avant = b.Cherche();
+        const std::vector<Trouvee> listeAvant = b.Liste();
+        ASSERT_GT(avant.nbPlacements, 0);
+        b.moteur->avecReliquat = avecReliquat;
+        b.moteur->TopDesTops(*b.partie, ctx);
+        b.moteur->RestaureApresTopDesTops();
+        const ResultatsCoup& apres = b.Cherche();
+        EXPECT_EQ(apres.nbPlacements, avant.nbPlacements) << avecReliquat;
+        EXPECT_EQ(b.Liste(), listeAvant) << avecReliquat;
+        for (int s = 0; s <= std::max(apres.scores.Borne(), avant.scores.Borne()); ++s)
+            EXPECT_EQ(apres.scores.Contient(s), avant.scores.Contient(s)) << s;
+    }
+}
+
 TEST(MoteurRecherche, RechercheMot) {
     Banc b(kMots, "RAE?");
     b.Pose(Plateau({{7, 5, true, "AS"}}));

@@ -136,6 +136,8 @@ TEST(Partie, ParametresInutilisablesRefuses) {
              ++l.nombre;
              p.FixeLettre(1, l);
          }},
+        {"lettre compte quadruple", [](parametres::ParametresPartie& p) { p.FixeCase(4, 9, {4, 1}); }},
+        {"mot compte 200 fois", [](parametres::ParametresPartie& p) { p.FixeCase(14, 0, {1, 200}); }},
     };
     for (const auto& c : cas) {
         parametres::ParametresPartie prm = parametres::ParametresParDefaut();

@@ -48,7 +48,7 @@ inline std::vector<std::string> Textes() {
         W("*ZYTHUM* n.m. Bière de l'#Égypte ancienne."),          // 8
         W("*UBAC* n.m. Versant à l'ombre."),                     // 9
         W("*ÉTÉ* p.p. de >être."),                               // 10
-        W("*ÊTRE* v. Exister. *3*"),                             // 11
+        W("*ÊTRE* v. intr., p.inv. Exister. *3*"),               // 11
         W("Au pied levé : sans préparation."),                   // 12
     };
     for (int i = kNbTextesPropres + 1; i <= kNbTextes; ++i) t.push_back("Texte de remplissage " + std::to_string(i));

@@ -191,6 +191,29 @@ TEST_F(FenetreConjugaison, AutreTableauParFormeVerbale) {
          });
 }
 
+// Whether a participle agrees is decided by the verb of the table, on every way in: never by a
+// form searched in an earlier window.
+TEST_F(FenetreConjugaison, ParticipeDuVerbeOuvert) {
+    auto participe = [&](const std::function<void()>& ouvre) {
+        QString texte;
+        Dans(ouvre, [&](TConjugaison& c) { texte = Texte(c, "Passe1"); });
+        return texte;
+    };
+    auto cherche = [](TConjugaison& c, const char* forme) {
+        Controle<QToolButton>(&c, "BAutre")->click();
+        Tape(Controle<QLineEdit>(&c, "EditForme"), QString::fromLatin1(forme));
+        Controle<QPushButton>(&c, "BValideNum")->click();
+    };
+    // ÊTRE's line says "p.inv": its participle never agrees, whichever table shows it.
+    EXPECT_EQ(participe([] { Conjugue(W("ÊTRE").c_str(), 1); }), QStringLiteral("aimé"));
+    EXPECT_EQ(participe([] { Conjugue2("ETRE", 11); }), QStringLiteral("levé"));
+    // A search for a form of ÊTRE, then LEVER opened from outside: LEVER's participle agrees.
+    Dans([] { Conjugue("LEVER", 11); }, [&](TConjugaison& c) { cherche(c, "etre"); });
+    EXPECT_EQ(participe([] { Conjugue("LEVER", 11); }), QStringLiteral("levé, e"));
+    Dans([] { Conjugue("LEVER", 11); }, [&](TConjugaison& c) { cherche(c, "etre"); });
+    EXPECT_EQ(participe([] { AfficheTableau(11, 0, 0, 0, 0); }), QStringLiteral("levé, e"));
+}
+
 TEST_F(FenetreConjugaison, ModeImpressionEtGraphies) {
     conjugaison::EtatRuriva().FixeVerbe("SEMER");
     // The arbitration program's menu: table 11 in print mode, never the apply button.
