@@ -200,12 +200,12 @@ private:
     void EffaceSaisieCellule();
     void EnregistrePoints(int32_t v);
     void TableSuivante();
-    void SuiteSaisie(bool coupAncien);
+    void SuiteSaisie(bool coupAncien, int tableSaisie);
     void RevueSolosEtMoyennes(bool coupAncien);
     int JoueursInscrits() const;
     bool SoloAutorise() const;
     void DonneSoloAvecFinPartieLevee();
-    void Enter(bool depuisListe, bool rapide);
+    bool Enter(bool depuisListe, bool rapide);
     void DonneValeur(int32_t v);
     void ValeurPourTous(int32_t w);
 

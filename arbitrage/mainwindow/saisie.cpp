@@ -207,14 +207,10 @@ bool Arbitrage::SaisitChiffre(char chiffre) {
         return false;
     case Verdict::Attente:
         saisieAcceptee = false;
-        texteCellule = candidat;
+        TexteCelluleModifie(candidat);  // the editor takes the key and stores the pending value
         return true;
     case Verdict::AccepteSansTest:
-        // The editor takes the key; its text change stores the value.
-        texteCellule = candidat;
-        Points(t, m) = v;
-        CalculeCumuls(t);
-        CalculeMoyenne();
+        TexteCelluleModifie(candidat);
         return true;
     case Verdict::Accepte:
         break;
@@ -307,6 +303,7 @@ void Arbitrage::ToucheFeuille(int touche, bool doubleClicListe, bool entreeRapid
     }
     const int L = DernierJoue();
     const bool ferme = CoupFerme(m);
+    const int tableSaisie = tableCourante;  // the selection may move on with the key
     if (doubleClicListe) {
         if (m != L && ferme && reglages_.ConfirmationModification()) {
             Sonne(kSonAttention1);
@@ -331,11 +328,10 @@ void Arbitrage::ToucheFeuille(int touche, bool doubleClicListe, bool entreeRapid
 
     switch (touche) {
     case kToucheRetour:
-        if (!texteCellule.empty()) texteCellule.pop_back();
+        if (!texteCellule.empty()) TexteCelluleModifie(texteCellule.substr(0, texteCellule.size() - 1));
         return;
     case kToucheEntree:
-        Enter(doubleClicListe, entreeRapide);
-        if (partie_.saisiesCompletes && !doubleClicListe && !entreeRapide) return;
+        if (Enter(doubleClicListe, entreeRapide)) return;
         break;
     case kToucheCtrlS:
         if (partie_.coups[m].sousTop == -1) DemandeSousTop(true);
@@ -362,21 +358,28 @@ void Arbitrage::ToucheFeuille(int touche, bool doubleClicListe, bool entreeRapid
         }
         return;  // Escape and every other key
     }
-    if (saisieAcceptee) SuiteSaisie(partie_.finPartie && m < L);
+    if (saisieAcceptee) SuiteSaisie(partie_.finPartie && m < L, tableSaisie);
 }
 
-void Arbitrage::Enter(bool depuisListe, bool rapide) {
+// True when Enter ran the next command instead of an entry.
+bool Arbitrage::Enter(bool depuisListe, bool rapide) {
     const int m = Coup();
     const int L = DernierJoue();
-    if (MajSaisiesCompletes() && !depuisListe && !rapide) {
+    // A value still waiting for digits is settled first, never skipped by the next command.
+    if (saisieAcceptee && MajSaisiesCompletes() && !depuisListe && !rapide) {
         if (!services_.FermeRecherche())
             services_.CommandeSuivante(!partie_.coups[partie_.coupCourant].tire || partie_.finPartie);
-        return;
+        return true;
     }
     if (valeurSaisie == -1) {
         int32_t v = services_.ScoreSelectionRecherche();
         if (v < 0) v = services_.ScoreSelectionListe(m);
         if (v >= 0) EnregistrePoints(v);
+    } else if (!saisieAcceptee) {
+        // A value still waiting for digits is checked like a cell that is left: Enter never
+        // keeps a score that no placement of the move reaches.
+        saisieAcceptee = true;
+        if (!ControleSortie(m)) return false;
     }
     saisieAcceptee = true;
     if (tableCourante < DerniereTableEnJeu() && (!partie_.finPartie || m == L || !CoupFerme(m))) {
@@ -385,6 +388,7 @@ void Arbitrage::Enter(bool depuisListe, bool rapide) {
         CalculeCumuls(tableCourante);
         CalculeMoyenne();
     }
+    return false;
 }
 
 int Arbitrage::JoueursInscrits() const { return partie_.nbInscrits; }
@@ -413,9 +417,10 @@ void Arbitrage::RevueSolosEtMoyennes(bool coupAncien) {
     (void)coupAncien;
 }
 
-void Arbitrage::SuiteSaisie(bool coupAncien) {
+void Arbitrage::SuiteSaisie(bool coupAncien, int tableSaisie) {
     const int m = Coup();
-    RevoitMoyennes(tableCourante);
+    // The averages of the table whose entry just changed.
+    RevoitMoyennes(tableSaisie);
     if (coupAncien && tableCourante != DerniereTableEnJeu()) RevueSolosEtMoyennes(true);
     if (VerifieScoresNuls(m)) {
         if (!coupAncien) RevueSolosEtMoyennes(false);
@@ -446,8 +451,9 @@ void Arbitrage::SaisieClavier(char chiffre) {
         Refuse(kFaitesChoix);
         return;
     }
+    const int tableSaisie = tableCourante;
     SaisitChiffre(chiffre);
-    if (saisieAcceptee) SuiteSaisie(false);
+    if (saisieAcceptee) SuiteSaisie(false, tableSaisie);
 }
 
 }  // namespace zozodurad
