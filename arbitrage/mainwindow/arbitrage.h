@@ -181,6 +181,8 @@ public:
     bool MajSaisiesCompletes();
     // The dispute flag of a table from its claimed cumul (sets the table's flag).
     bool MajLitige(int t);
+    // The points-complete flag of every played move, from the tables now in play.
+    void MajCoupsComplets();
 
     Partie& partie() { return partie_; }
 

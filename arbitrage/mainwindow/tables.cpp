@@ -79,8 +79,20 @@ void Arbitrage::AbandonOuRetour(bool abandon) {
         if (f == derniere) tableCourante = DerniereTableEnJeu();
         SelectionneCellule(f == derniere ? tableCourante : f + 1, Coup());
     }
-    // The move's completion follows the tables now in play.
-    CalculeCumuls(EnJeu(tableCourante) ? tableCourante : std::max(PremiereTableEnJeu(), 0));
+    // Every played move's completion follows the tables now in play: a table back in play has
+    // no points at the moves it missed.
+    MajCoupsComplets();
+}
+
+void Arbitrage::MajCoupsComplets() {
+    const int affiche = partie_.coupAffiche;
+    for (int m = 0; m < std::min<int>(partie_.coupCourant, kNbCoups); ++m) {
+        partie_.coupAffiche = int8_t(m);
+        partie_.coups[m].pointsComplets = TablesToutesNotees() ? 1 : 0;
+    }
+    partie_.coupAffiche = int8_t(affiche);
+    MajSaisiesCompletes();
+    services_.CelluleModifiee(-1, -1);
 }
 
 void Arbitrage::PurgeCoup() {

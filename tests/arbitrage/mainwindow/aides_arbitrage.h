@@ -50,7 +50,8 @@ public:
     std::string DernierMessage() const { return messages.empty() ? "" : messages.back(); }
 
     std::vector<std::string> sons, messages, questions, commandes;
-    std::deque<bool> reponses;  // answers in order; No once they run out
+    std::deque<bool> reponses;  // answers in order, then `ouiParDefaut`
+    bool ouiParDefaut = false;
     std::deque<int> valeurs;
     std::string deuxTables = "0", table;
     std::function<void(int)> inscrit;
@@ -60,7 +61,7 @@ public:
 
 private:
     bool Reponse() {
-        if (reponses.empty()) return false;
+        if (reponses.empty()) return ouiParDefaut;
         const bool r = reponses.front();
         reponses.pop_front();
         return r;
