@@ -87,6 +87,7 @@ public:
     bool f5Automatique = true;
     std::string texteCellule;                 // text of the current cell's editor
     std::string cheminPartie;                 // path of the game's file (series numbering)
+    std::string cheminParametres;             // path of the parameter file in use
 
     // --- Sheet
     int Coup() const { return partie_.coupAffiche; }
@@ -158,6 +159,9 @@ public:
     // False when the parameters cannot be applied (the record is then left as it was).
     bool NouvellePartie(bool chargement);
     void PrepareFeuille();
+    // Restart on a blank club game with the standard parameters (a missing or bad parameter
+    // file): the game "Parties/Partie de club.CLP" of the program folder.
+    bool CreePartieClubVierge(const std::string& dossierProgramme);
     // Number of saved games of the current series (files named like the game with any digit).
     int CompteParties() const;
 

@@ -206,6 +206,14 @@ bool Arbitrage::NouvellePartie(bool chargement) {
     return true;
 }
 
+bool Arbitrage::CreePartieClubVierge(const std::string& dossierProgramme) {
+    cheminPartie = dossierProgramme + "/Parties/Partie de club.CLP";
+    cheminParametres = dossierProgramme + "/Paramètres/LXD 8 Standard.KB7";
+    services_.EcritParametresStandard();
+    reglages_ = parametres::ParametresParDefaut();
+    return NouvellePartie(false);
+}
+
 void Arbitrage::PrepareFeuille() {
     selectionProgrammee = true;
     grilleCumulAffichee = false;

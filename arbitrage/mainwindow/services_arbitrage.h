@@ -61,6 +61,8 @@ public:
 
     // The reset of a new game: bag, board, solution lists, draw window and sheet emptied.
     virtual void VideJeu() {}
+    // Writes the standard parameter file "LXD 8 Standard.KB7" with the library's default values.
+    virtual void EcritParametresStandard() {}
 };
 
 }  // namespace zozodurad

@@ -174,3 +174,15 @@ TEST(FinSaisie, PartieSuivanteDUneSerie) {
     EXPECT_EQ(f.partie->nbTables, 0);
     EXPECT_EQ(f.partie->tables[0].scoresSerie[1], 0);
 }
+
+TEST(FinSaisie, PartieDeClubVierge) {
+    Feuille f(3);
+    f.reglages.FixeTypePartie(4);
+    f.Joue(0, 50, {50});
+    ASSERT_TRUE(f.a.CreePartieClubVierge("/prog"));
+    EXPECT_EQ(f.a.cheminPartie, "/prog/Parties/Partie de club.CLP");
+    EXPECT_EQ(f.reglages.TypePartie(), 2);
+    EXPECT_EQ(f.partie->regles.type, TypePartie::Club);
+    EXPECT_EQ(f.partie->coupCourant, 0);
+    EXPECT_EQ(f.partie->nbTables, 0);
+}

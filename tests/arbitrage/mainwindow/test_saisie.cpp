@@ -197,3 +197,21 @@ TEST(Saisie, CoupFermeDemandeConfirmationUneFoisParCellule) {
     EXPECT_EQ(f.services.questions.size(), 2u);
     EXPECT_EQ(f.Points(0, 0), 10);
 }
+
+TEST(Saisie, SupprimeSurCoupFerme) {
+    Feuille f(2);
+    f.reglages.FixeConfirmationModification(1);
+    f.Joue(0, 50, {50});
+    f.Tape("50");
+    f.Tape("50");
+    f.Joue(1, 30, {30});
+    f.a.SelectionneCellule(1, 0);
+    EXPECT_FALSE(f.a.SupprimeFeuille());  // No
+    EXPECT_EQ(f.partie->tables[1].modifies[0], 0);
+    f.services.reponses = {true};
+    EXPECT_TRUE(f.a.SupprimeFeuille());
+    EXPECT_EQ(f.partie->tables[1].modifies[0], 1);
+    EXPECT_EQ(f.a.texteCellule, "");
+    EXPECT_TRUE(f.a.SupprimeFeuille());  // confirmed once for the cell
+    EXPECT_EQ(f.services.questions.size(), 2u);
+}
