@@ -117,6 +117,14 @@ public:
     bool SupprimeFeuille();
     // A digit of the on-screen keypad.
     void SaisieClavier(char chiffre);
+    // Arrow keys, Home and End: the cell's check first (a refusal keeps the selection), then
+    // the move to the neighbour table or move, or to the first or last table in play.
+    enum class Deplacement { Gauche, Droite, Haut, Bas, Debut, Fin };
+    bool DeplaceSelection(Deplacement d);
+    // A double click on a solution of the list: its score becomes the current table's points.
+    void DoubleClicSolution();
+    // The entry button of the main window: Enter on the displayed move.
+    void EntreeRapide();
 
     // --- Decisions
     void DonneTop();

@@ -456,4 +456,48 @@ void Arbitrage::SaisieClavier(char chiffre) {
     if (saisieAcceptee) SuiteSaisie(false, tableSaisie);
 }
 
+bool Arbitrage::DeplaceSelection(Deplacement d) {
+    if (grilleCumulAffichee || !partie_.coups[0].tire) return false;
+    if (!ControleSortie(Coup())) return false;
+    int t = tableCourante, m = Coup();
+    switch (d) {
+    case Deplacement::Gauche:
+        if (t == 0) return true;
+        for (--t; t > 0 && !EnJeu(t); --t) {}
+        if (!EnJeu(t)) return true;
+        break;
+    case Deplacement::Droite:
+        if (t >= DerniereTableEnJeu()) return true;
+        for (++t; t < DerniereTableEnJeu() && !EnJeu(t); ++t) {}
+        break;
+    case Deplacement::Haut:
+        if (m == 0) return true;
+        --m;
+        break;
+    case Deplacement::Bas:
+        // Only rows of moves with a chosen solution can be selected.
+        if (m + 1 >= partie_.coupCourant) return true;
+        ++m;
+        break;
+    case Deplacement::Debut: t = PremiereTableEnJeu(); break;
+    case Deplacement::Fin: t = DerniereTableEnJeu(); break;
+    }
+    SelectionneCellule(t, m);
+    return true;
+}
+
+void Arbitrage::DoubleClicSolution() {
+    const int m = Coup();
+    if (m == DernierJoue() && !partie_.finPartie && !CoupFerme(m)) EffaceSaisieCellule();
+    ToucheFeuille(kToucheEntree, true, false);
+}
+
+void Arbitrage::EntreeRapide() {
+    if (!partie_.coups[Coup()].joue) {
+        Refuse(kFaitesChoix);
+        return;
+    }
+    ToucheFeuille(kToucheEntree, false, true);
+}
+
 }  // namespace zozodurad

@@ -215,3 +215,41 @@ TEST(Saisie, SupprimeSurCoupFerme) {
     EXPECT_TRUE(f.a.SupprimeFeuille());  // confirmed once for the cell
     EXPECT_EQ(f.services.questions.size(), 2u);
 }
+
+TEST(Saisie, DeplacementsEtListe) {
+    Feuille f(4);
+    f.partie->tables[2].decisions[0] = 100;  // table 3 out of play
+    f.Joue(0, 120, {12, 120});
+    f.Joue(1, 30, {30});
+    f.a.SelectionneCellule(0, 0);
+    EXPECT_TRUE(f.a.DeplaceSelection(Arbitrage::Deplacement::Gauche));
+    EXPECT_EQ(f.a.tableCourante, 0) << "nothing left of the first table";
+    f.a.DeplaceSelection(Arbitrage::Deplacement::Droite);
+    f.a.DeplaceSelection(Arbitrage::Deplacement::Droite);
+    EXPECT_EQ(f.a.tableCourante, 3) << "the table out of play is skipped";
+    f.a.DeplaceSelection(Arbitrage::Deplacement::Droite);
+    EXPECT_EQ(f.a.tableCourante, 3);
+    f.a.DeplaceSelection(Arbitrage::Deplacement::Debut);
+    EXPECT_EQ(f.a.tableCourante, 0);
+    f.a.DeplaceSelection(Arbitrage::Deplacement::Bas);
+    EXPECT_EQ(f.a.Coup(), 1);
+    f.a.DeplaceSelection(Arbitrage::Deplacement::Bas);
+    EXPECT_EQ(f.a.Coup(), 1) << "no row past the last move played";
+
+    // A waiting value keeps the selection where it is.
+    f.a.DeplaceSelection(Arbitrage::Deplacement::Haut);
+    f.Tape("1");
+    EXPECT_FALSE(f.a.DeplaceSelection(Arbitrage::Deplacement::Fin));
+    EXPECT_EQ(f.services.DernierMessage(), "ATTENTION : une cellule contient une VALEUR INCORRECTE");
+    EXPECT_EQ(f.a.tableCourante, 0);
+    f.Tape("20");
+    EXPECT_EQ(f.Points(0, 0), 120);
+
+    // A double click on a solution of the list enters its score.
+    f.a.SelectionneCellule(1, 1);
+    f.services.scoreListe = 30;
+    f.a.DoubleClicSolution();
+    EXPECT_EQ(f.Points(1, 1), 30);
+    f.a.EntreeRapide();
+    EXPECT_EQ(f.Points(3, 1), 30);
+}
