@@ -253,3 +253,22 @@ TEST(Saisie, DeplacementsEtListe) {
     f.a.EntreeRapide();
     EXPECT_EQ(f.Points(3, 1), 30);
 }
+
+TEST(Saisie, SortieDUneCelluleSolo) {
+    // A solo's points carry the bonus once given: reachable with or without it, never otherwise.
+    struct Cas {
+        int code, points, marque;
+        bool accepte;
+    };
+    for (const Cas& c : std::vector<Cas>{{10, 60, 1, true}, {11, 60, 1, true}, {10, 50, 0, true},
+                                         {10, 60, 0, false}, {12, 70, 1, false}}) {
+        SCOPED_TRACE(c.points);
+        Feuille f(2);
+        f.Joue(0, 50, {20, 50});
+        f.partie->tables[0].decisions[0] = uint8_t(c.code);
+        f.partie->tables[0].points[0] = c.points;
+        f.partie->tables[0].solos[0] = uint8_t(c.marque);
+        f.a.SelectionneCellule(0, 0);
+        EXPECT_EQ(f.a.ControleSortie(0), c.accepte);
+    }
+}
