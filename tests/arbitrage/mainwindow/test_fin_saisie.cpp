@@ -186,3 +186,21 @@ TEST(FinSaisie, PartieDeClubVierge) {
     EXPECT_EQ(f.partie->coupCourant, 0);
     EXPECT_EQ(f.partie->nbTables, 0);
 }
+
+TEST(FinSaisie, PreparationDeLaFeuille) {
+    Feuille f(3);
+    f.Joue(0, 50, {50});
+    f.Joue(1, 40, {40});
+    f.partie->tables[0].decisions[0] = 100;
+    f.partie->tableFeuille = 0;
+    f.a.saisieAcceptee = false;
+    f.a.PrepareFeuille();
+    EXPECT_EQ(f.a.Coup(), 1) << "the last move played";
+    EXPECT_EQ(f.a.tableCourante, 1) << "the first table in play";
+    EXPECT_TRUE(f.a.saisieAcceptee);
+    EXPECT_FALSE(f.a.selectionProgrammee);
+
+    for (int t = 1; t < 3; ++t) f.partie->tables[t].decisions[0] = 100;
+    f.a.PrepareFeuille();
+    EXPECT_TRUE(f.a.selectionProgrammee) << "no table in play: the preparation stops there";
+}
