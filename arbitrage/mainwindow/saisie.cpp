@@ -18,12 +18,14 @@ constexpr char kTitreModification[] = "Modification !";
 constexpr char kQuestionModification[] =
     "L'arbitrage de ce coup est terminé. Voulez-vous vraiment modifier ce score ?";
 
-// The integer value of a cell text; false for a text that is not a whole number (a paste).
+// The value of a cell text; false for a text that is not a number of points (a paste): digits
+// only, so no sign, and no value past the int range.
 bool ValeurTexte(std::string_view texte, int32_t& v) {
     if (texte.empty()) return false;
+    for (char c : texte)
+        if (c < '0' || c > '9') return false;
     const char* debut = texte.data();
     const char* fin = debut + texte.size();
-    if (*debut == '+') ++debut;
     const auto r = std::from_chars(debut, fin, v);
     return r.ec == std::errc() && r.ptr == fin;
 }

@@ -3,7 +3,7 @@
 // table's points entered by keys as an arbiter types them, with warnings, a penalty, zeros, an
 // average, sub-tops and solos. The final sheet and ranking are compared with a reference file
 // written once and checked by hand; a game saved and read back mid-way gives the same sheet
-// and ranking.
+// and ranking. The reference follows the default list that scripts/donnees.sh builds.
 #include <gtest/gtest.h>
 
 #include <cstring>

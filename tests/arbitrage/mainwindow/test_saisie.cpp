@@ -138,7 +138,7 @@ TEST(Saisie, TexteColleQuiNEstPasUnNombre) {
     f.Joue(0, 50, {10, 50});
     f.Tape("10");
     f.a.SelectionneCellule(0, 0);
-    for (const char* texte : {"abc", "12x", "1e3", "99999999999"}) {
+    for (const char* texte : {"abc", "12x", "1e3", "99999999999", "-5", " 10", "+10"}) {
         SCOPED_TRACE(texte);
         f.services.messages.clear();
         f.a.TexteCelluleModifie(texte);
