@@ -378,10 +378,18 @@ bool Arbitrage::Enter(bool depuisListe, bool rapide) {
         if (v < 0) v = services_.ScoreSelectionListe(m);
         if (v >= 0) EnregistrePoints(v);
     } else if (!saisieAcceptee) {
-        // A value still waiting for digits is checked like a cell that is left: Enter never
-        // keeps a score that no placement of the move reaches.
-        saisieAcceptee = true;
-        if (!ControleSortie(m)) return false;
+        // A value still waiting for digits is taken as typed when the move reaches it (under the
+        // flat penalty it is the claim), and refused otherwise: Enter never keeps a score that
+        // no placement of the move gives.
+        const int d = Decision(tableCourante, m);
+        const bool atteint = valeurSaisie <= 0 || (EstMoyenne(d) ? valeurSaisie <= ScoreChoisi(m)
+                                                                  : scores_.Atteignable(m, valeurSaisie));
+        if (!atteint) {
+            Refuse(kValeurIncorrecte);
+            saisieAcceptee = false;
+            return false;
+        }
+        EnregistrePoints(valeurSaisie);
     }
     saisieAcceptee = true;
     if (tableCourante < DerniereTableEnJeu() && (!partie_.finPartie || m == L || !CoupFerme(m))) {

@@ -80,7 +80,7 @@ TEST(Saisie, ChiffresTapes) {
 
 TEST(Saisie, PenaliteForfaitaire) {
     Feuille f(2);
-    f.Joue(0, 40, {3, 23, 40});
+    f.Joue(0, 40, {2, 3, 23, 40});
     f.a.Penalite();
     EXPECT_EQ(f.Code(0, 0), 25);
     f.Tape("23");
@@ -94,6 +94,15 @@ TEST(Saisie, PenaliteForfaitaire) {
     f.Tape("3");
     EXPECT_EQ(f.Points(1, 0), 0);
     EXPECT_EQ(f.Code(1, 0), 25) << "no zero recorded under the penalty";
+
+    // A claim that waits for more digits, then Enter: stored less 5 too.
+    f.a.SelectionneCellule(1, 0);
+    f.Tape("2\n");
+    EXPECT_EQ(f.Points(1, 0), 0);
+    EXPECT_EQ(f.Code(1, 0), 25);
+    f.a.SelectionneCellule(1, 0);
+    f.Tape("23");
+    EXPECT_EQ(f.Points(1, 0), 18);
 
     // A stored value whose claim no placement reaches is refused on leaving.
     f.a.SelectionneCellule(0, 0);
