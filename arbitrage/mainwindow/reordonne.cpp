@@ -1,0 +1,102 @@
+#include "arbitrage/mainwindow/reordonne.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "arbitrage/players/classement.h"
+
+namespace zozodurad {
+
+std::vector<int> OrdreClassementCumule(const Partie& partie) {
+    const int n = std::clamp<int>(partie.nbTables, 0, kNbTables);
+    std::vector<int> ordre(size_t(n), 0);
+    for (int i = 0; i < n; ++i) ordre[size_t(i)] = i;
+    auto score = [&](int i) {
+        const Joueur& j = partie.tables[i];
+        return int64_t(j.totalSerie) + (j.cumulPrecedent > 0 ? j.cumulPrecedent : 0);
+    };
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return score(a) > score(b); });
+    return ordre;
+}
+
+namespace {
+
+// Identity (name to federation), label and tournament block (cumulative rank to the partner's
+// fields) of a table; the per-move fields stay cleared.
+void CopieInscription(const Joueur& de, Joueur& vers) {
+    std::memcpy(vers.nom, de.nom, sizeof vers.nom);
+    std::memcpy(vers.licence, de.licence, sizeof vers.licence);
+    std::memcpy(vers.serie, de.serie, sizeof vers.serie);
+    std::memcpy(vers.club, de.club, sizeof vers.club);
+    std::memcpy(vers.categorie, de.categorie, sizeof vers.categorie);
+    std::memcpy(vers.federation, de.federation, sizeof vers.federation);
+    std::memcpy(vers.libelleTable, de.libelleTable, sizeof vers.libelleTable);
+    vers.rangCumul = de.rangCumul;
+    vers.marqueImpression = de.marqueImpression;
+    vers.totalSerie = de.totalSerie;
+    std::memcpy(vers.rangsSerie, de.rangsSerie, sizeof vers.rangsSerie);
+    std::memcpy(vers.scoresSerie, de.scoresSerie, sizeof vers.scoresSerie);
+    std::memcpy(vers.ordreSerie, de.ordreSerie, sizeof vers.ordreSerie);
+    std::memcpy(vers.pointsSerie, de.pointsSerie, sizeof vers.pointsSerie);
+    std::memcpy(vers.nomPartenaire, de.nomPartenaire, sizeof vers.nomPartenaire);
+    std::memcpy(vers.licencePartenaire, de.licencePartenaire, sizeof vers.licencePartenaire);
+    std::memcpy(vers.seriePartenaire, de.seriePartenaire, sizeof vers.seriePartenaire);
+    std::memcpy(vers.clubPartenaire, de.clubPartenaire, sizeof vers.clubPartenaire);
+    std::memcpy(vers.categoriePartenaire, de.categoriePartenaire, sizeof vers.categoriePartenaire);
+    std::memcpy(vers.federationPartenaire, de.federationPartenaire, sizeof vers.federationPartenaire);
+}
+
+void EffaceJoueur(Joueur& j) {
+    std::memset(static_cast<void*>(&j), 0, sizeof j);
+}
+
+}  // namespace
+
+void ReordonneTables(Partie& partie, const std::vector<int>& ordre) {
+    const int n = std::clamp<int>(partie.nbTables, 0, kNbTables);
+    auto travail = std::make_unique<Joueur[]>(kNbTables);
+    for (int i = 0; i < kNbTables; ++i) EffaceJoueur(travail[size_t(i)]);
+    std::vector<int32_t> cles1(kNbTables, -1), cles2(kNbTables, -1);
+
+    for (int i = 0; i < n; ++i) {
+        const Joueur& j = partie.tables[i];
+        if (!j.tableFixe) continue;
+        CopieInscription(j, travail[size_t(i)]);
+        travail[size_t(i)].tableFixe = 1;
+        cles1[size_t(i)] = partie.clesJoueur1[i];
+        cles2[size_t(i)] = partie.clesJoueur2[i];
+    }
+    // Real tables first, in ranking order, then the vacant ones: a vacant table ranked early
+    // must not take a place that the drop of the vacant tables then cuts off.
+    for (int passe = 0; passe < 2; ++passe) {
+        for (int r : ordre) {
+            if (r < 0 || r >= n) continue;
+            const Joueur& j = partie.tables[r];
+            if (j.tableFixe || (j.nom[0] == '-') != (passe == 1)) continue;
+            for (int i = 0; i < kNbTables; ++i) {
+                Joueur& w = travail[size_t(i)];
+                if (w.nom[0] != 0 || w.tableFixe) continue;
+                CopieInscription(j, w);
+                cles1[size_t(i)] = partie.clesJoueur1[r];
+                cles2[size_t(i)] = partie.clesJoueur2[r];
+                break;
+            }
+        }
+    }
+
+    const int g = std::max(EntreeSerie(partie), 0);
+    int vides = 0;
+    for (int i = 0; i < kNbTables; ++i) {
+        partie.tables[i] = travail[size_t(i)];
+        if (i < n) {
+            partie.tables[i].ordreSerie[g] = i;
+            if (partie.tables[i].nom[0] == '-') ++vides;
+        }
+        partie.clesJoueur1[i] = cles1[size_t(i)];
+        partie.clesJoueur2[i] = cles2[size_t(i)];
+    }
+    partie.nbTables = n - vides;
+}
+
+}  // namespace zozodurad
