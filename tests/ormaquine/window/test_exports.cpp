@@ -101,8 +101,11 @@ TEST(Exports, NomDuFichierEtExtension) {
     for (const Cas& c : cas) {
         const of::ChoixExport ch = of::CompleteNomExport(c.chemin, c.filtre);
         EXPECT_EQ(ch.format, c.format) << c.chemin;
-        if (c.format) EXPECT_EQ(ch.chemin, c.attendu);
-        else EXPECT_NE(ch.message.find("n'est pas reconnue"), std::string::npos) << ch.message;
+        if (c.format) {
+            EXPECT_EQ(ch.chemin, c.attendu);
+        } else {
+            EXPECT_NE(ch.message.find("n'est pas reconnue"), std::string::npos) << ch.message;
+        }
     }
     EXPECT_EQ(of::NomFichierPropose("Anagrammes de EIORSTUV"), "Anagrammes de EIORSTUV");
     EXPECT_EQ(of::NomFichierPropose("../a/b\\c:d"), "__a_b_c_d");
