@@ -3,6 +3,7 @@
 // the expert tab's two templates and the search form's translation. Every text has one block
 // name a line, "{" alone, one entry a line after one tab and ended by ";", "}" alone, each line
 // ended by CR LF; a quoted argument is written as it stands. Texts are Windows-1252.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,5 +56,20 @@ std::string TraduitFormulaire(FormulaireRecherche& f, const ReglagesOrmaquine& o
 // Unticking "REGROUPER selon la même entrée" while "Regrouper automatiquement" is on is refused:
 // the box stays ticked and this message is shown (title "Attention").
 std::string MessageRegrouperImpose();
+
+}  // namespace ormaquine::fenetre
+
+namespace ormaquine::fenetre {
+
+// The role text of a quick button, shown under the buttons: one line per item with its style
+// (UTF-8; an empty line is an item too).
+enum class StyleRole { Normal, Gras, Italique, GrasItalique };
+struct LigneRole {
+    std::string_view texte;
+    StyleRole style;
+};
+std::span<const LigneRole> TexteRoleBouton(BoutonRapide bouton);
+// The highlighted button after Down (+1, from the last back to the first) or Up (-1).
+int BoutonSuivant(int index, int sens);
 
 }  // namespace ormaquine::fenetre

@@ -199,3 +199,26 @@ TEST(RequetesRapides, ChaqueTexteEstLuEtExecute) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RolesDesBoutons, TextesEtNavigation) {
+    const auto anagrammes = of::TexteRoleBouton(of::BoutonRapide::Anagrammes);
+    ASSERT_EQ(anagrammes.size(), 9u);
+    EXPECT_EQ(anagrammes[0].texte, "Anagrammes :");
+    EXPECT_EQ(anagrammes[0].style, of::StyleRole::Gras);
+    EXPECT_EQ(anagrammes[6].texte, "OUVRÎTES");
+    EXPECT_EQ(anagrammes[6].style, of::StyleRole::GrasItalique);
+    EXPECT_EQ(of::TexteRoleBouton(of::BoutonRapide::PlusNLettres).size(), 22u);
+    EXPECT_EQ(of::TexteRoleBouton(of::BoutonRapide::MotLePlusLong).size(), 23u);
+    EXPECT_EQ(of::TexteRoleBouton(of::BoutonRapide::Plus1Lettre).size(), 13u);
+    EXPECT_EQ(of::BoutonSuivant(6, 1), 0);
+    EXPECT_EQ(of::BoutonSuivant(0, -1), 6);
+    EXPECT_TRUE(of::CaractereRapideAccepte('.'));
+    EXPECT_TRUE(of::CaractereRapideAccepte('a'));
+    EXPECT_FALSE(of::CaractereRapideAccepte('?'));
+    EXPECT_FALSE(of::CaractereRapideAccepte('\xE9'));
+    EXPECT_FALSE(of::CaractereRapideAccepte(' '));
+}
+
+}  // namespace
