@@ -219,6 +219,11 @@ std::string LegendeMotLePlusLong(const ReglagesOrmaquine& r) {
     return "Mot le plus long";
 }
 
+std::string TexteMemoire(uint64_t total, uint64_t disponible, int charge) {
+    return "Mémoire disponible : " + std::to_string(disponible >> 20) + " Mo / " + std::to_string(total >> 20) + " Mo (" +
+           std::to_string(100 - charge) + "%)";
+}
+
 bool AuMoinsUneColonne(const ReglagesOrmaquine& r) {
     return r.colMot || r.colDef || r.colEntree || r.colLg || r.colTirage;
 }

@@ -65,6 +65,10 @@ inline constexpr const char* kFichierReglages = "Ormaquine.ini";
 std::string LegendePlusNLettres(const ReglagesOrmaquine& r);
 std::string LegendeMotLePlusLong(const ReglagesOrmaquine& r);
 
+// The options window's memory line, from the total and available physical memory in bytes and
+// the memory load in percent.
+std::string TexteMemoire(uint64_t total, uint64_t disponible, int chargePourcent);
+
 // "Vous devez garder cochée au moins 1 colonne." when unticking the column box would leave none.
 bool AuMoinsUneColonne(const ReglagesOrmaquine& r);
 

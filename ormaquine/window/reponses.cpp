@@ -58,6 +58,11 @@ void Reponses::Vide() {
     for (size_t i = 0; i < largeurs_.size(); ++i) largeurs_[i] = kCles[i].largeur;
 }
 
+void Reponses::PrepareRequete(const EtatRequete& e, bool appuiRapide) {
+    if (e.ColonnesDonnees) AppliqueColonnesRequete(e.Colonnes);
+    FixeAppui(e.ColonneAppui || appuiRapide, e.NbBlocsObligatoires > 0 ? e.BlocsObligatoires[0].Texte : std::string());
+}
+
 bool Reponses::AjouteColonne(std::string_view cle) {
     std::string k(cle);
     for (char& c : k)

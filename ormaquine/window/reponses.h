@@ -65,6 +65,11 @@ public:
         lettresTirage_ = std::move(lettresTirage);
     }
 
+    // Once the query is parsed (the run's stage EtapeRecherche::Recherche, before any row): its
+    // COLONNES keys become the displayed columns, and the support letters are those of its first
+    // required-letter block when it shows APP or a quick button asked for them.
+    void PrepareRequete(const EtatRequete& etat, bool appuiRapide = false);
+
     // --- RecepteurReponses.
     // Empties the table before a query: displayed keys from the options, no row, default widths.
     void Vide() override;

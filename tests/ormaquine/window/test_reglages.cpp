@@ -144,6 +144,7 @@ TEST_F(Reglages, EnregistrerPuisRelire) {
     EXPECT_TRUE(of::AuMoinsUneColonne(r));
     r.colTirage = false;
     EXPECT_FALSE(of::AuMoinsUneColonne(r));
+    EXPECT_EQ(of::TexteMemoire(8ull << 30, 3ull << 30, 62), "Mémoire disponible : 3072 Mo / 8192 Mo (38%)");
 }
 
 }  // namespace

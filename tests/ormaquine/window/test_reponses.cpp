@@ -1,10 +1,13 @@
 // The answers table: values stored per row, displayed keys, titles and widths, grid arithmetic.
+#include "tests/ormaquine/window/fenetre_essais.h"  // first: the word-list headers in one unit
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/reponses.h"
+#include "ormaquine/window/requetes.h"
 
 namespace of = ormaquine::fenetre;
 using ormaquine::NumerosDefinitions;
@@ -148,6 +151,33 @@ TEST(Reponses, TexteDuNombreDeReponses) {
     EXPECT_EQ(of::TexteExportEnCours(100, 40000), "100 réponses exportées (total 32000)");
     EXPECT_EQ(of::TexteExportEnCours(0, 1), "1 réponse exportée");
     EXPECT_EQ(of::TexteExportEnCours(0, 0), "export en cours ...");
+}
+
+}  // namespace
+
+namespace {
+
+// The table as the receiver of a real run: the query's columns and support letters apply.
+class SuiviTable : public ormaquine::SuiviRecherche {
+public:
+    explicit SuiviTable(of::Reponses& r) : r_(r) {}
+    void Etape(ormaquine::EtapeRecherche e, const ormaquine::Recherche& recherche) override {
+        if (e == ormaquine::EtapeRecherche::Recherche) r_.PrepareRequete(recherche.Etat());
+    }
+    of::Reponses& r_;
+};
+
+TEST(Reponses, RempliesParUneRecherche) {
+    essais::RechercheEssai& essai = essais::RechercheFixture();
+    of::Reponses table;
+    SuiviTable suivi(table);
+    const std::string texte = of::TexteRequeteRapide(of::BoutonRapide::Plus1Lettre, {0, "OR", false}, {});
+    ASSERT_EQ(essai.R().ExecuteRequete(texte, table, suivi), ormaquine::kRechercheFaite) << essai.Messages();
+    EXPECT_EQ(table.Colonnes, (std::vector<std::string>{"APP", "MOT", "LNG", "TIR", "DEF"}));
+    ASSERT_EQ(table.NbLignes(), 1u);
+    EXPECT_EQ(table.Valeur(of::kValMot, 0), "ROC");
+    EXPECT_EQ(table.Valeur(of::kValApp, 0), "C");
+    EXPECT_EQ(table.Valeurs[of::kValDef].size(), 1u);
 }
 
 }  // namespace
