@@ -6,6 +6,7 @@
 #include "ormaquine/window/reponses.h"
 #include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
+#include "plateforme/cp1252.h"
 
 namespace ormaquine::fenetre {
 
@@ -20,15 +21,9 @@ int32_t Nombre(std::string_view t) {
     return n;
 }
 
+// Sort directions are compared without regard to case, as the query language reads them.
 bool EgalSansCasse(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
-        if (x != y) return false;
-    }
-    return true;
+    return plateforme::MinusculesWindows1252(a) == plateforme::MinusculesWindows1252(b);
 }
 
 }  // namespace

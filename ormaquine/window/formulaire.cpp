@@ -16,7 +16,6 @@ constexpr std::string_view kLibellesVariante[] = {
     "Anacyclique"};
 
 bool EstMajuscule(char c) { return c >= 'A' && c <= 'Z'; }
-bool TexteOuMotif(std::string_view t) { return EstLettres(t) || EstMotif(t); }
 bool EstRemplacement(int genre) { return genre == kPouvoirRemplacer || genre == kNePasRemplacer; }
 
 // The advanced form's rule for a variant argument of the given kind.
@@ -33,11 +32,7 @@ bool VarianteAvanceeValide(int genre, std::string_view texte) {
             break;
     }
     if (genre < 0 || genre >= kNbGenresVariante) return false;
-    ParametresVariante p;
-    const int32_t n = DecoupeParametres(texte, true, p);
-    const std::string& p1 = p.Parametres[0];
-    const std::string& p2 = p.Parametres[1];
-    const std::string& p3 = p.Parametres[2];
+    const auto [n, p1, p2, p3] = DecoupeChamp(texte);
     switch (genre) {
         case kPouvoirInserer:
         case kNePasInserer:
@@ -72,6 +67,18 @@ std::string_view LibelleStructure(int genre) {
 }
 std::string_view LibelleVariante(int genre) {
     return genre >= 0 && genre < kNbGenresVariante ? kLibellesVariante[genre] : std::string_view();
+}
+
+bool TexteOuMotif(std::string_view t) { return EstLettres(t) || EstMotif(t); }
+
+ParametresChamp DecoupeChamp(std::string_view texte) {
+    ParametresVariante p;
+    ParametresChamp c;
+    c.n = DecoupeParametres(texte, true, p);
+    c.p1 = p.Parametres[0];
+    c.p2 = p.Parametres[1];
+    c.p3 = p.Parametres[2];
+    return c;
 }
 
 void ChangeLongueurMin(FormulaireRecherche& f, int index) {

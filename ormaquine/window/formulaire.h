@@ -4,6 +4,7 @@
 // simple and the advanced form and "Réinitialiser". Field texts are Windows-1252 (the fields
 // turn letters to capitals themselves); messages are UTF-8.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -69,6 +70,17 @@ std::optional<std::string> ControleStructure(const FormulaireRecherche& f, std::
 std::optional<std::string> ControleLettresParmi(const FormulaireRecherche& f);
 // Leaving a main or second field of variant line n (1 to 3).
 std::optional<std::string> ControleVariante(const FormulaireRecherche& f, int n, std::string_view texte);
+
+// A variant parameter that is letters or a pattern of the query language.
+bool TexteOuMotif(std::string_view t);
+
+// A variant field split into its parameters (pattern characters allowed, a leading "!"
+// skipped): their count n (or the split's negative result) and the first three.
+struct ParametresChamp {
+    int32_t n = 0;
+    std::string p1, p2, p3;
+};
+ParametresChamp DecoupeChamp(std::string_view texte);
 
 // A replace kind (4 or 9) shows its "par" field in the simple form.
 bool ChampParVisible(const FormulaireRecherche& f, int ligne);

@@ -12,7 +12,6 @@ namespace {
 
 std::string U(std::string_view cp1252) { return plateforme::VersUtf8(cp1252); }
 
-bool TexteOuMotif(std::string_view t) { return EstLettres(t) || EstMotif(t); }
 // x itself when it is letters, else "l'expression " and x.
 std::string E(std::string_view x) { return EstLettres(x) ? U(x) : "l'expression " + U(x); }
 std::string N(int32_t v) { return std::to_string(v); }
@@ -52,11 +51,7 @@ std::string PhraseVarianteAvancee(int genre, const std::string& champ) {
         default:
             break;
     }
-    ParametresVariante p;
-    const int32_t n = DecoupeParametres(champ, true, p);
-    const std::string& p1 = p.Parametres[0];
-    const std::string& p2 = p.Parametres[1];
-    const std::string& p3 = p.Parametres[2];
+    const auto [n, p1, p2, p3] = DecoupeChamp(champ);
     switch (genre) {
         case kPouvoirInserer:
         case kNePasInserer:
