@@ -14,6 +14,11 @@ namespace ormaquine::fenetre {
 
 inline constexpr int kNbLignesCriteres = 3;
 inline constexpr int kIndexLongueurMax = 13;  // the length combos list "2" to "15"
+// Longest texts of the fields: "Lettres obligatoires" holds at most what the query language
+// takes between quotes (199 characters, one less than the field's original 200), the variant
+// fields 50.
+inline constexpr int kLongueurMaxLettresObligatoires = 199;
+inline constexpr int kLongueurMaxVariante = 50;
 
 enum GenreStructure {
     kCommencePar, kNeCommencePasPar, kContient, kNeContientPas, kTerminePar, kNeTerminePasPar, kPalindrome,

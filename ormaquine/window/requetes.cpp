@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ormaquine/window/routines.h"
+#include "ormaquine/wordlists/analyseur.h"
 
 namespace ormaquine::fenetre {
 
@@ -215,14 +216,21 @@ std::string TraduitFormulaire(FormulaireRecherche& f, const ReglagesOrmaquine& o
             valeurs.push_back(s.Genre() == GenreSelecteur::Rubriques ? CodeRubrique(elements[static_cast<size_t>(i)].libelle)
                                                                      : std::string(elements[static_cast<size_t>(i)].code));
         if (valeurs.empty()) return;
-        std::string e(valeurs.size() == 1 ? singulier : pluriel);
-        e += " \"";
-        for (size_t i = 0; i < valeurs.size(); ++i) {
-            if (i > 0) e += ", ";
-            e += valeurs[i];
+        // A list longer than the language's longest string (twenty long rubric names) goes into
+        // several entries of the same keyword, which the language adds together.
+        const std::string_view cle = valeurs.size() == 1 ? singulier : pluriel;
+        const std::string_view fin = espaceFinale ? " " : "";
+        std::string liste;
+        auto ecrit = [&] {
+            def.Argument(cle, liste + std::string(fin));
+            liste.clear();
+        };
+        for (const std::string& v : valeurs) {
+            if (!liste.empty() && liste.size() + 2 + v.size() + fin.size() > static_cast<size_t>(kMaxTexteChaine)) ecrit();
+            if (!liste.empty()) liste += ", ";
+            liste += v;
         }
-        e += espaceFinale ? " \"" : "\"";
-        def.Entree(e);
+        ecrit();
     };
     auto particuliers = [&def](const Selecteur& s, std::initializer_list<std::string_view> entrees) {
         int i = 0;

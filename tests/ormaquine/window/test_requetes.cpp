@@ -160,6 +160,21 @@ TEST(RequetesFormulaire, ChaqueGenreDEntree) {
              f.selecteurs.feminins.ChangeCoche(32, true);
          },
          "\tNATURES \"V, VDEF \";\r\n\tTABLEAU 12;\r\n\tPLUSIEURS NATURES;\r\n\tFEMININ \"UNIQUE\";"},
+        {"tous les cas particuliers", [](auto& f, auto&) {
+             auto& s = f.selecteurs;
+             for (int i = 0; i < 8; ++i) s.rubriques.ChangeParticulier(i, true);
+             for (int i = 0; i < 7; ++i) s.natures.ChangeParticulier(i, true);
+             for (int i = 0; i < 3; ++i) s.pluriels.ChangeParticulier(i, true);
+             s.natures.ChangeNumTableau("3");
+             for (int i = 0; i < 20; ++i) s.rubriques.ChangeCoche(i * 4, true);
+         },
+         "PHILOSOPHIE \";\r\n\tRUBRIQUES \"PHYSIOLOGIE, PSYCHOLOGIE, SENEGAL \";\r\n\tSANS RUBRIQUE;\r\n\t2 RUBRIQUES;\r\n\t3 RUBRIQUES;\r\n\tLETTRINE;\r\n\tEXPRESSION;\r\n\tGRAPHIES MULTIPLES;\r\n"
+         "\tDEFINITIONS MULTIPLES;\r\n\tPHONETIQUE SPECIALE;\r\n\tVERBE DEFECTIF AVEC TABLEAU;\r\n"
+         "\tVERBE DEFECTIF AVEC FORMES ADMISES;\r\n\tVERBE DEFECTIF INFINITIF;\r\n\tVERBE PPI AVEC FEMININ;\r\n"
+         "\t2 TABLEAUX;\r\n\tTABLEAU 3;\r\n\tSANS NATURE OU DEFINITION;\r\n\tPLUSIEURS NATURES;\r\n"
+         "\tINVARIABLE AVEC BUTOIR;\r\n\tINVARIABLE PAR NATURE;\r\n\tINVARIABLE MAIS -S POSSIBLE;\r\n}"},
+        {"lettres obligatoires au plus long", [](auto& f, auto&) { f.lettresObligatoires = std::string(of::kLongueurMaxLettresObligatoires, 'E'); },
+         "\tLETTRES OBLIGATOIRES \"EEEE"},
         {"tableau 0", [](auto& f, auto&) { f.selecteurs.natures.ChangeNumTableau("0"); }, "", "DEF\r\n{"},
     };
     for (const Cas& c : cas) {
@@ -175,6 +190,8 @@ TEST(RequetesFormulaire, ChaqueGenreDEntree) {
         auto etat = std::make_unique<ormaquine::EtatRequete>();
         EXPECT_EQ(ormaquine::AnalyseRequete(*etat, t), ormaquine::kAnalyseAcceptee) << c.nom << ": " << etat->MessageAnalyse;
         EXPECT_FALSE(etat->ErreurSousLangage) << c.nom << ": " << etat->MessageErreur;
+        // The language reads every ticked rubric, however many entries hold them.
+        EXPECT_EQ(etat->RubriquesDemandees.size(), static_cast<size_t>(f.selecteurs.rubriques.NbCoches())) << c.nom;
         essais::ExecuteSiListe(t, c.nom);
     }
 }
