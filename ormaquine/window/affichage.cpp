@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "ormaquine/window/reponses.h"
 #include "ormaquine/window/routines.h"
@@ -286,6 +287,52 @@ Bulle TexteBulle(std::string_view cle, size_t n, const Reponses& rep, Dico* dico
     }
     b.immediate = !t.empty() && (definitions >= 2 || lignes >= 2 || variantes >= 2);
     return b;
+}
+
+namespace {
+
+// The platform's multiply-divide: a x b / c rounded half away from zero.
+int MulDiv(int a, int b, int c) {
+    if (c == 0) return -1;
+    const long long p = static_cast<long long>(a) * b;
+    long long q = p / c;
+    if (2 * std::llabs(p % c) >= std::llabs(c)) q += (p < 0) != (c < 0) ? -1 : 1;
+    return static_cast<int>(q);
+}
+
+int LitPage(std::string_view t) {
+    int n = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    return ec == std::errc() && p == t.data() + t.size() && n > 0 ? n - 1 : 0;
+}
+
+}  // namespace
+
+GeometrieImpression CalculeGeometrie(size_t nbReponses, bool agrandie, bool paysage, int resolutionX, int resolutionY,
+                                     int hauteurPage) {
+    GeometrieImpression g;
+    g.nbLignes = static_cast<int>(std::min(nbReponses, static_cast<size_t>(kLignesGrilleMax)));
+    g.hauteurEntete = static_cast<int>(std::abs(MulDiv(8, resolutionY, 72)) * 1.4);
+    g.taillePolice = agrandie ? 12 : 8;
+    g.hauteurLigne = static_cast<int>(std::abs(MulDiv(g.taillePolice, resolutionY, 72)) * (agrandie ? 1.2 : 1.4));
+    g.largeurCar = static_cast<int>(std::abs(MulDiv(g.taillePolice, resolutionX, 144)) * 1.4);
+    // A page too small for its headers and one row still gets one row a column.
+    g.lignesParColonne = g.hauteurLigne > 0 ? std::max(1, (hauteurPage - 4 * g.hauteurEntete) / g.hauteurLigne) : 1;
+    g.nbColonnesPage = agrandie ? (paysage ? 6 : 4) : (paysage ? 8 : 6);
+    g.nbPages = NbPagesImpression(g.nbLignes, g.lignesParColonne, g.nbColonnesPage);
+    return g;
+}
+
+PagesImprimees BornesPages(std::string_view de, std::string_view a, int nbPages) {
+    PagesImprimees p{LitPage(de), LitPage(a)};
+    if (p.a < p.de) std::swap(p.a, p.de);
+    if (p.a > nbPages - 1) p.a = nbPages - 1;
+    return p;
+}
+
+std::string TitreImpressionPropose(std::string_view titre, size_t n) {
+    std::string t = titre.empty() ? std::string() : std::string(titre) + " : ";
+    return t + (n < 2 ? std::string("1 réponse") : std::to_string(n) + " réponses");
 }
 
 int NbPagesImpression(int nbLignes, int lignesParColonne, int nbColonnesPage) {

@@ -87,6 +87,23 @@ struct ColonneImprimee {
     int premiere = 0;  // first row (index in the display order)
     int fin = 0;       // end row, not included
 };
+// The page geometry of a printout, from the printer's resolutions (pixels per inch) and its
+// page height in the chosen orientation.
+struct GeometrieImpression {
+    int hauteurEntete = 0, taillePolice = 8, hauteurLigne = 0, largeurCar = 0;
+    int lignesParColonne = 0, nbColonnesPage = 0, nbLignes = 0, nbPages = 0;
+};
+GeometrieImpression CalculeGeometrie(size_t nbReponses, bool agrandie, bool paysage, int resolutionX,
+                                     int resolutionY, int hauteurPage);
+// The printed range from the two page boxes (1-based texts): pages counted from 0, swapped
+// when reversed, the last page bounded by the page count.
+struct PagesImprimees {
+    int de = 0, a = 0;
+};
+PagesImprimees BornesPages(std::string_view de, std::string_view a, int nbPages);
+// The title proposed in the print set-up: "[title : ]1 réponse" or "N réponses" (all answers).
+std::string TitreImpressionPropose(std::string_view titreUtf8, size_t nbReponses);
+
 // Pages of a printout of nbLignes rows (at least one row per column).
 int NbPagesImpression(int nbLignes, int lignesParColonne, int nbColonnesPage);
 // The columns of page p, with W the column width.

@@ -159,6 +159,24 @@ TEST(Impression, PagesEtColonnes) {
     EXPECT_EQ(of::LigneImpressionMots(std::string(80, 'A'), nullptr, "", precedent, false).size(), 63u);
     EXPECT_EQ(of::LigneImpressionEntree("ABAISSER, ABAISSANT"), "ABAISSER,ABAISSANT");
     EXPECT_EQ(of::LigneImpressionEntree("#RAP#PEL"), "RAPPEL");
+    // 600 dpi, A4 portrait (7016 pixels high), standard size: 8-point rows.
+    const of::GeometrieImpression g = of::CalculeGeometrie(40000, false, false, 600, 600, 7016);
+    EXPECT_EQ(g.hauteurEntete, 93);        // MulDiv(8, 600, 72) = 67, x 1.4
+    EXPECT_EQ(g.hauteurLigne, 93);
+    EXPECT_EQ(g.largeurCar, 46);           // MulDiv(8, 600, 144) = 33, x 1.4
+    EXPECT_EQ(g.lignesParColonne, 71);     // (7016 - 372) / 93
+    EXPECT_EQ(g.nbColonnesPage, 6);
+    EXPECT_EQ(g.nbLignes, 32000);
+    EXPECT_EQ(g.nbPages, 76);              // 32000 / 426 rounded up
+    EXPECT_EQ(of::CalculeGeometrie(10, true, true, 600, 600, 100).lignesParColonne, 1);
+    EXPECT_EQ(of::CalculeGeometrie(10, true, true, 600, 600, 100).nbColonnesPage, 6);
+    const of::PagesImprimees p = of::BornesPages("5", "2", 3);
+    EXPECT_EQ(p.de, 1);
+    EXPECT_EQ(p.a, 2);
+    EXPECT_EQ(of::BornesPages("", "9", 3).a, 2);
+    EXPECT_EQ(of::BornesPages("4", "9", 3).de, 3);  // a first page past the last prints nothing
+    EXPECT_EQ(of::TitreImpressionPropose("Mots avec Q", 40000), "Mots avec Q : 40000 réponses");
+    EXPECT_EQ(of::TitreImpressionPropose("", 0), "1 réponse");
     EXPECT_EQ(of::EnteteImpression("7.8", "Lundi  1 janvier 2024 à 10:05"), "Ormaquine 7.8 * Lundi  1 janvier 2024 à 10:05 *");
 }
 
