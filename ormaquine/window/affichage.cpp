@@ -94,6 +94,19 @@ std::string LigneRapide(BoutonRapide bouton, std::string_view appui, std::string
     return std::string(mot);
 }
 
+std::vector<std::string> LignesPanneauRapide(BoutonRapide bouton, const Reponses& r, std::span<const int32_t> ordre,
+                                             const std::function<const AccentsMot*(int32_t ligne)>& accents) {
+    std::vector<std::string> lignes;
+    lignes.reserve(ordre.size());
+    for (int32_t k : ordre) {
+        const std::string& mot = r.Valeur(kValMot, static_cast<size_t>(k));
+        const AccentsMot* a = accents ? accents(k) : nullptr;
+        const std::string w = a != nullptr ? RestaureAccents(mot, *a, ModeAccents::Rapide) : mot;
+        lignes.push_back(LigneRapide(bouton, r.Valeur(kValApp, static_cast<size_t>(k)), w));
+    }
+    return lignes;
+}
+
 int LignesGrille(size_t n) { return static_cast<int>(std::min(n, static_cast<size_t>(kLignesGrilleMax))) + 1; }
 
 std::string TexteExportEnCours(int32_t ecrites, size_t nbReponses) {
@@ -333,6 +346,12 @@ PagesImprimees BornesPages(std::string_view de, std::string_view a, int nbPages)
 std::string TitreImpressionPropose(std::string_view titre, size_t n) {
     std::string t = titre.empty() ? std::string() : std::string(titre) + " : ";
     return t + (n < 2 ? std::string("1 réponse") : std::to_string(n) + " réponses");
+}
+
+bool BulleAffichee(const Bulle& b, std::string_view cle, int largeurColonne, int largeurDefinitionDessinee, int largeurTexte) {
+    if (b.texte.empty()) return false;
+    if (b.immediate) return true;
+    return (cle == "DEF" && largeurColonne < largeurDefinitionDessinee) || largeurTexte > largeurColonne + 10;
 }
 
 int NbPagesImpression(int nbLignes, int lignesParColonne, int nbColonnesPage) {

@@ -5,7 +5,9 @@
 // cell hints and the arithmetic of the printed pages. Words are Windows-1252; texts shown are
 // UTF-8 unless said otherwise.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +49,11 @@ std::string TexteReponsesRapides(BoutonRapide bouton, std::string_view motUtf8, 
 std::string TexteProfondeur(BoutonRapide bouton, const ReglagesOrmaquine& options);
 // One line of the quick panel: "+APP = WORD" for the two support-letter buttons, else the word.
 std::string LigneRapide(BoutonRapide bouton, std::string_view appui, std::string_view mot);
+// The quick panel after a quick search: one line for every answer in display order (all of
+// them, past the grid's limit too), the word with its accents restored. `accents` gives the
+// accent record of a row's word, null when the list has none.
+std::vector<std::string> LignesPanneauRapide(BoutonRapide bouton, const Reponses& reponses, std::span<const int32_t> ordre,
+                                             const std::function<const AccentsMot*(int32_t ligne)>& accents);
 // Rows the grid holds (the title row included) for n answers.
 int LignesGrille(size_t n);
 
@@ -80,6 +87,11 @@ struct Bulle {
 };
 // The hint of the cell of key `cle` for answer row n. `dico` may be null (no definition text).
 Bulle TexteBulle(std::string_view cle, size_t n, const Reponses& reponses, Dico* dico, bool regrouper);
+
+// Whether a hint of one line is shown: over a DEF cell narrower than the definition drawn in
+// it, or when the text is wider than the column plus 10 pixels. A hint of several lines is
+// always shown, at once.
+bool BulleAffichee(const Bulle& b, std::string_view cle, int largeurColonne, int largeurDefinitionDessinee, int largeurTexte);
 
 // --- Printing.
 struct ColonneImprimee {

@@ -137,6 +137,24 @@ TEST(Bulles, TexteEtAffichageImmediat) {
     EXPECT_EQ(b.texte, "EIRT");
     EXPECT_FALSE(b.immediate);
     EXPECT_EQ(of::TexteBulle("DFS", 1, r, nullptr, false).texte, "");
+    EXPECT_FALSE(of::BulleAffichee(b, "TIR", 40, 0, 50));  // fits in its column plus 10
+    EXPECT_TRUE(of::BulleAffichee(b, "TIR", 40, 0, 51));
+    EXPECT_TRUE(of::BulleAffichee(b, "DEF", 40, 300, 20));
+}
+
+TEST(PanneauRapide, LignesAvecAccentsEtAppui) {
+    of::Reponses r;
+    r.Vide();
+    r.FixeAppui(true, "LEEV");
+    r.AjouteReponse("ELEVE", NumerosDefinitions{}, {}, 0, -1);
+    r.AjouteReponse("LEVEE", NumerosDefinitions{}, {}, 0, -1);
+    const std::vector<int32_t> ordre{1, 0};
+    const AccentsMot eleve = Accents({{1, 3}, {3, 13}});
+    auto accents = [&](int32_t ligne) { return ligne == 0 ? &eleve : nullptr; };
+    EXPECT_EQ(of::LignesPanneauRapide(of::BoutonRapide::Plus1Lettre, r, ordre, accents),
+              (std::vector<std::string>{"+E = LEVEE", "+E = \xC9L\xC8VE"}));
+    EXPECT_EQ(of::LignesPanneauRapide(of::BoutonRapide::Anagrammes, r, ordre, accents),
+              (std::vector<std::string>{"LEVEE", "\xC9L\xC8VE"}));
 }
 
 TEST(Impression, PagesEtColonnes) {
