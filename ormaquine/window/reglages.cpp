@@ -219,6 +219,14 @@ std::string LegendeMotLePlusLong(const ReglagesOrmaquine& r) {
     return "Mot le plus long";
 }
 
+OptionsRecherche OptionsDeRecherche(const ReglagesOrmaquine& r) {
+    OptionsRecherche o;
+    o.memoireMinimale = r.gestionRamMin;
+    o.accentsDefinitions = r.recDefAccents;
+    o.motEntier = r.recDefEntier;
+    return o;
+}
+
 std::string TexteMemoire(uint64_t total, uint64_t disponible, int charge) {
     return "Mémoire disponible : " + std::to_string(disponible >> 20) + " Mo / " + std::to_string(total >> 20) + " Mo (" +
            std::to_string(100 - charge) + "%)";

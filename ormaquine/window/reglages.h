@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ormaquine/evaluation/recherche.h"
+
 namespace plateforme {
 class FichierIni;
 }
@@ -64,6 +66,9 @@ inline constexpr const char* kFichierReglages = "Ormaquine.ini";
 // Captions of the two quick buttons that the options rewrite (UTF-8; "\n" is the line feed).
 std::string LegendePlusNLettres(const ReglagesOrmaquine& r);
 std::string LegendeMotLePlusLong(const ReglagesOrmaquine& r);
+
+// What a query run reads of the options (memory use, definition searches).
+OptionsRecherche OptionsDeRecherche(const ReglagesOrmaquine& r);
 
 // The options window's memory line, from the total and available physical memory in bytes and
 // the memory load in percent.

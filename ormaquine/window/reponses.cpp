@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ormaquine/evaluation/colonnes.h"
+#include "ormaquine/window/reglages.h"
 #include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
 
@@ -35,6 +36,10 @@ int IndexCle(std::string_view cle) {
 const std::string kVide;
 
 }  // namespace
+
+ColonnesOptions ColonnesDesReglages(const ReglagesOrmaquine& r) {
+    return {r.colMot, r.colLg, r.colTirage, r.colEntree, r.colDef};
+}
 
 int IndexValeursCle(std::string_view cle) {
     const int i = IndexCle(cle);

@@ -39,6 +39,10 @@ struct ColonnesOptions {
     bool mot = true, lg = true, tirage = true, entree = true, def = true;
 };
 
+struct ReglagesOrmaquine;
+// The column boxes of the options window.
+ColonnesOptions ColonnesDesReglages(const ReglagesOrmaquine& r);
+
 class Reponses : public RecepteurReponses {
 public:
     // Width of a text in pixels, measured with the grid's font (the window gives it); without

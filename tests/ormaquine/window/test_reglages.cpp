@@ -144,6 +144,12 @@ TEST_F(Reglages, EnregistrerPuisRelire) {
     EXPECT_TRUE(of::AuMoinsUneColonne(r));
     r.colTirage = false;
     EXPECT_FALSE(of::AuMoinsUneColonne(r));
+    r.gestionRamMin = true;
+    r.recDefAccents = false;
+    const ormaquine::OptionsRecherche o = of::OptionsDeRecherche(r);
+    EXPECT_TRUE(o.memoireMinimale);
+    EXPECT_FALSE(o.accentsDefinitions);
+    EXPECT_TRUE(o.motEntier);
     EXPECT_EQ(of::TexteMemoire(8ull << 30, 3ull << 30, 62), "Mémoire disponible : 3072 Mo / 8192 Mo (38%)");
 }
 

@@ -78,8 +78,9 @@ TEST(Reponses, LigneDuMoteurGroupeeGardeLeMotOuvrant) {
 
 TEST(Reponses, ColonnesBorneesSansDoublon) {
     of::Reponses r;
-    of::ColonnesOptions aucune{false, false, false, false, false};
-    r.FixeOptionsColonnes(aucune);
+    of::ReglagesOrmaquine reglages;
+    reglages.colMot = reglages.colLg = reglages.colTirage = reglages.colEntree = reglages.colDef = false;
+    r.FixeOptionsColonnes(of::ColonnesDesReglages(reglages));
     r.Vide();
     EXPECT_EQ(r.NbColonnes(), 0);
     r.AppliqueColonnesRequete({"ENT", "MOT", "MOT", "PHO", "XYZ", "def"});
