@@ -10,7 +10,7 @@ export KB_REP_INSTALL="$REP_INSTALL"
 
 PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6
-  libboost-regex-dev libxlsxwriter-dev
+  libboost-regex-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core)

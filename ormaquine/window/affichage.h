@@ -1,0 +1,133 @@
+#pragma once
+// What the search window shows around its answers, decided here so the window only paints it:
+// the words with their accents restored, the answer-count labels, the progress window's export
+// line, the grid's keyboard moves, the sort keys edited by a header click and the re-sort, the
+// cell hints and the arithmetic of the printed pages. Words are Windows-1252; texts shown are
+// UTF-8 unless said otherwise.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ormaquine/window/requetes.h"
+#include "ormaquine/wordlists/fiches.h"
+#include "ormaquine/wordlists/requete.h"
+
+namespace ormaquine {
+class Dico;
+}
+
+namespace ormaquine::fenetre {
+
+class Reponses;
+
+// The 26 replacing characters of an accent record (Windows-1252): 0 to 23 single letters,
+// 24 Æ and 25 Œ, ligatures standing for two stored letters.
+inline constexpr std::string_view kTableAccents =
+    "\xC7\xC4\xC5\xC9\xD6\xDC\xD1\xC1\xC2\xC0\xC3\xCA\xCB\xC8\xCD\xCE\xCF\xCC\xD3\xD4\xD2\xDA\xDB\xD9\xC6\x8C";
+
+// How an output numbers the letters of a stored word:
+// - Rapide (quick panel): positions in the word as the previous pairs left it;
+// - Grille (grid) and Impression (printing): letters numbered over the characters that are not
+//   '#' markers (kept in the text), positions not renumbered after a ligature.
+// In every mode a ligature takes the place of its first letter and the second is dropped, so
+// the three outputs show the same word. A position beyond the word, or a code outside the
+// table, ends the record (a damaged data file cannot reach outside the word).
+enum class ModeAccents { Rapide, Grille, Impression };
+std::string RestaureAccents(std::string_view mot, const AccentsMot& accents, ModeAccents mode);
+
+// The answer count of the "Réponses" tab: "[title : ]1 réponse", "N réponses", and past the
+// grid's limit " (liste restreinte à 32000)"; "Aucune réponse ..." for none.
+std::string TexteNombreReponses(std::string_view titreUtf8, size_t n);
+// The quick tab's label after a quick search of word W; profondeur is the depth text
+// (" (profondeur 3)") or empty.
+std::string TexteReponsesRapides(BoutonRapide bouton, std::string_view motUtf8, size_t n, std::string_view profondeur);
+// The depth text of a quick button, from the options.
+std::string TexteProfondeur(BoutonRapide bouton, const ReglagesOrmaquine& options);
+// One line of the quick panel: "+APP = WORD" for the two support-letter buttons, else the word.
+std::string LigneRapide(BoutonRapide bouton, std::string_view appui, std::string_view mot);
+// The quick panel after a quick search: one line for every answer in display order (all of
+// them, past the grid's limit too), the word with its accents restored. `accents` gives the
+// accent record of a row's word, null when the list has none.
+std::vector<std::string> LignesPanneauRapide(BoutonRapide bouton, const Reponses& reponses, std::span<const int32_t> ordre,
+                                             const std::function<const AccentsMot*(int32_t ligne)>& accents);
+// Rows the grid holds (the title row included) for n answers.
+int LignesGrille(size_t n);
+
+// The progress window's answer line during a spreadsheet export, before row `ecrites`.
+std::string TexteExportEnCours(int32_t ecrites, size_t nbReponses);
+
+// --- Grid navigation. The scroll bar carries the position; its position is the top row.
+enum class ToucheGrille { Bas, Haut, PageBas, PageHaut, Fin, Debut, Autre };
+struct PositionGrille {
+    int ligne = 1;     // current row (1 is the first answer)
+    int defilement = 1;  // the scroll bar's position
+};
+// Applies a key with m answer rows shown and page p; true when the key is consumed.
+bool ToucheNavigation(ToucheGrille touche, int m, int p, PositionGrille& pos);
+
+// --- Sorting by a header click.
+// Edits the query's sort keys for a click on the column of `cle`: the main key changes
+// direction; another held key comes first, ascending; a new key comes first, ascending, the
+// others move down (with ten keys held, the last is dropped).
+void CliqueTri(EtatRequete& etat, std::string_view cle);
+// The message box's text when the column cannot be sorted ("Tri impossible"), none otherwise.
+std::optional<std::string> RefusTri(std::string_view cle, bool regrouper);
+// Sorts the display order by the query's sort keys over the table's values: LNG and NBV as
+// numbers, MOT and TIR as texts, APP by length then text, ENT by the normalised entries.
+void TrieReponses(std::vector<int32_t>& ordre, const Reponses& reponses, const EtatRequete& etat);
+
+// --- Hints of the grid's cells.
+struct Bulle {
+    std::string texte;     // Windows-1252; empty: no hint
+    bool immediate = false;  // several lines (words, definitions, variants): shown at once
+};
+// The hint of the cell of key `cle` for answer row n. `dico` may be null (no definition text).
+Bulle TexteBulle(std::string_view cle, size_t n, const Reponses& reponses, Dico* dico, bool regrouper);
+
+// Whether a hint of one line is shown: over a DEF cell narrower than the definition drawn in
+// it, or when the text is wider than the column plus 10 pixels. A hint of several lines is
+// always shown, at once.
+bool BulleAffichee(const Bulle& b, std::string_view cle, int largeurColonne, int largeurDefinitionDessinee, int largeurTexte);
+
+// --- Printing.
+struct ColonneImprimee {
+    int x = 0;
+    int premiere = 0;  // first row (index in the display order)
+    int fin = 0;       // end row, not included
+};
+// The page geometry of a printout, from the printer's resolutions (pixels per inch) and its
+// page height in the chosen orientation.
+struct GeometrieImpression {
+    int hauteurEntete = 0, taillePolice = 8, hauteurLigne = 0, largeurCar = 0;
+    int lignesParColonne = 0, nbColonnesPage = 0, nbLignes = 0, nbPages = 0;
+};
+GeometrieImpression CalculeGeometrie(size_t nbReponses, bool agrandie, bool paysage, int resolutionX,
+                                     int resolutionY, int hauteurPage);
+// The printed range from the two page boxes (1-based texts): pages counted from 0, swapped
+// when reversed, the last page bounded by the page count.
+struct PagesImprimees {
+    int de = 0, a = 0;
+};
+PagesImprimees BornesPages(std::string_view de, std::string_view a, int nbPages);
+// The title proposed in the print set-up: "[title : ]1 réponse" or "N réponses" (all answers).
+std::string TitreImpressionPropose(std::string_view titreUtf8, size_t nbReponses);
+
+// Pages of a printout of nbLignes rows (at least one row per column).
+int NbPagesImpression(int nbLignes, int lignesParColonne, int nbColonnesPage);
+// The columns of page p, with W the column width.
+std::vector<ColonneImprimee> ColonnesPage(int p, int nbLignes, int lignesParColonne, int nbColonnesPage, int largeurColonne);
+// A row of the words layout: the word with its accents, after its support letters ("+ES = ")
+// or, when the first sort key is APP and they repeat the row above, as many blanks plus 4.
+// At most 63 characters.
+std::string LigneImpressionMots(std::string_view mot, const AccentsMot* accents, std::string_view appui,
+                                std::string& appuiPrecedent, bool triParAppui);
+// A row of the entries layout: a comma keeps no blank after it; '#' removed.
+std::string LigneImpressionEntree(std::string_view entree);
+// The first header line: "Ormaquine <version> * <date> *".
+std::string EnteteImpression(std::string_view version, std::string_view date);
+
+}  // namespace ormaquine::fenetre

@@ -1,0 +1,38 @@
+#pragma once
+// Query files of the expert tab: the memo's text stored as Windows-1252 bytes, every line break
+// written as one carriage return, nothing else; read back whatever their line ends.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ormaquine::fenetre {
+
+// The bytes of a query file for the memo's text: line feeds left out, and a carriage return
+// directly followed by another one left out, so each line break is one CR.
+std::string OctetsFichierRequete(std::string_view memo);
+
+// The lines of a query file: a line ends at CR LF, at CR alone or at LF alone.
+std::vector<std::string> LignesFichierRequete(std::string_view octets);
+// The memo's text for a loaded file: its lines, each followed by CR LF.
+std::string TexteMemoRequete(std::string_view octets);
+
+// The name saved: ".txt" appended unless the name already ends with it (any case).
+std::string NomFichierRequete(std::string_view chemin);
+
+struct ResultatFichierRequete {
+    bool ok = false;
+    std::string message;  // UTF-8, when !ok and something is to be said
+};
+// "Enregistrer": an empty memo writes nothing (ok false, no message); a file that cannot be
+// written is reported.
+ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_view memo);
+// "Importer": the memo's text, or nothing when the file does not exist or cannot be read
+// (the memo keeps its text; a read failure is reported).
+struct LectureRequete {
+    bool ok = false;
+    std::string texte;
+    std::string message;
+};
+LectureRequete ChargeRequete(const std::string& chemin);
+
+}  // namespace ormaquine::fenetre

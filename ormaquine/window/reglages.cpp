@@ -1,0 +1,239 @@
+#include "ormaquine/window/reglages.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "plateforme/cp1252.h"
+#include "plateforme/ini.h"
+
+namespace ormaquine::fenetre {
+
+namespace {
+
+// Section, key and value names are written here in UTF-8 and handed to the file in
+// Windows-1252, its encoding.
+std::string W(std::string_view utf8) { return plateforme::DepuisUtf8(utf8); }
+
+const std::string kGeneral = W("Général");
+const std::string kRapide = "Rapide";
+const std::string kRecherche = "Recherche";
+const std::string kReponses = W("Réponses");
+const std::string kSysteme = W("Système");
+
+// A strict decimal whole number: an optional sign and digits, nothing else.
+std::optional<int32_t> Entier(std::string_view t) {
+    if (t.empty()) return std::nullopt;
+    const char* debut = t.data();
+    const char* fin = t.data() + t.size();
+    if (*debut == '+') ++debut;
+    int32_t n = 0;
+    auto [p, ec] = std::from_chars(debut, fin, n);
+    if (ec != std::errc() || p != fin || debut == fin) return std::nullopt;
+    return n;
+}
+
+class Lecture {
+public:
+    explicit Lecture(plateforme::FichierIni& f) : f_(f) {}
+    // The value, or none after writing the default when the key is missing.
+    std::optional<std::string> Lit(const std::string& section, const std::string& cle, std::string_view defaut) {
+        if (!f_.CleExiste(section, cle)) {
+            f_.EcritChaine(section, cle, defaut);
+            return std::nullopt;
+        }
+        return f_.LitChaine(section, cle, "");
+    }
+    std::string Valeur(const std::string& section, const std::string& cle) { return f_.LitChaine(section, cle, ""); }
+    plateforme::FichierIni& f_;
+};
+
+// A list value n (an item "index + decalage"), kept within the list; defaut otherwise.
+int IndexCombo(const std::string& texte, int decalage, int nbElements, int defautIndex) {
+    const std::optional<int32_t> n = Entier(texte);
+    if (!n || *n < decalage || *n > nbElements - 1 + decalage) return defautIndex;
+    return *n - decalage;
+}
+
+const char* Booleen(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r) {
+    Lecture l(fichier);
+    // 1. Start tab.
+    if (auto v = l.Lit(kGeneral, "OngletDefaut", "Rapide")) {
+        r.ongletDefaut = *v == "Recherche" ? OngletDefaut::Recherche
+                         : *v == "Requete" ? OngletDefaut::Requete
+                                           : OngletDefaut::Rapide;
+    } else {
+        r.ongletDefaut = OngletDefaut::Rapide;
+    }
+    // 2. Window place.
+    r.posX = r.posY = r.posLong = r.posHaut = kPositionNonDefinie;
+    if (auto v = l.Lit(kGeneral, "MemoCoord", "true")) {
+        if (*v == "true") {
+            r.memoCoord = true;
+            int32_t* cibles[] = {&r.posX, &r.posY, &r.posLong, &r.posHaut};
+            const char* cles[] = {"MemoCoordX", "MemoCoordY", "MemoCoordLong", "MemoCoordHaut"};
+            for (int i = 0; i < 4; ++i) {
+                // A value that is no whole number leaves the place unset.
+                if (auto n = Entier(l.Valeur(kGeneral, cles[i]))) *cibles[i] = *n;
+            }
+        } else if (*v == "false") {
+            r.memoCoord = false;
+        } else if (v->empty()) {
+            r.memoCoord = true;
+        }  // any other value leaves the box as it stands
+    } else {
+        r.memoCoord = true;
+    }
+    // 3. "+ N lettres" limited in length.
+    if (auto v = l.Lit(kRapide, "PlusNLettresMax", "true")) {
+        if (*v == "true") {
+            r.plusNLettresMax = true;
+            r.plusNLettresProfondeur = false;
+            r.comboPlusNLettresMax = IndexCombo(l.Valeur(kRapide, "ComboPlusNLettresMax"), 2, kNbChoixPlusNLettresMax, 3);
+        } else if (*v == "false") {
+            r.plusNLettresMax = false;
+        } else {
+            r.plusNLettresMax = true;
+            r.plusNLettresProfondeur = false;
+            r.comboPlusNLettresMax = 3;
+        }
+    } else {
+        fichier.EcritChaine(kRapide, "ComboPlusNLettresMax", "5");
+        r.plusNLettresMax = true;
+        r.plusNLettresProfondeur = false;
+        r.comboPlusNLettresMax = 3;
+    }
+    // 4. "+ N lettres" limited in depth; read second, so it wins when both say "true".
+    if (auto v = l.Lit(kRapide, "PlusNLettresProfondeur", "false")) {
+        if (*v == "true") {
+            r.plusNLettresProfondeur = true;
+            r.plusNLettresMax = false;
+            r.comboPlusNLettresProfondeur = IndexCombo(l.Valeur(kRapide, "ComboPlusNLettresProfondeur"), 1, kNbProfondeurs, 0);
+        } else if (*v == "false") {
+            r.plusNLettresProfondeur = false;
+        } else {
+            r.plusNLettresProfondeur = false;
+            r.comboPlusNLettresProfondeur = 0;
+        }
+    } else {
+        fichier.EcritChaine(kRapide, "ComboPlusNLettresProfondeur", "1");
+        r.plusNLettresProfondeur = false;
+        r.comboPlusNLettresProfondeur = 0;
+    }
+    // 5. "Mot le plus long" depth. A missing key gives the box the default it writes.
+    if (auto v = l.Lit(kRapide, "MotLePlusLongProfondeur", "true")) {
+        if (*v == "true") {
+            r.motLePlusLongProfondeur = true;
+            r.comboMotLePlusLongProfondeur = IndexCombo(l.Valeur(kRapide, "ComboMotLePlusLongProfondeur"), 1, kNbProfondeurs, 2);
+        } else if (*v == "false") {
+            r.motLePlusLongProfondeur = false;
+        } else {
+            r.motLePlusLongProfondeur = true;
+            r.comboMotLePlusLongProfondeur = 2;
+        }
+    } else {
+        fichier.EcritChaine(kRapide, "ComboMotLePlusLongProfondeur", "3");
+        r.motLePlusLongProfondeur = true;
+        r.comboMotLePlusLongProfondeur = 2;
+    }
+    // 7. Search form mode.
+    if (auto v = l.Lit(kRecherche, W("ModeDéfaut"), "Simple")) r.rechercheAvancee = *v == W("Avancé");
+    else r.rechercheAvancee = false;
+    // 8. Boxes: "false" unticks, anything else ticks.
+    for (auto [cle, cible] : {std::pair{"EnCoursNbReponses", &r.enCoursNbReponses},
+                              std::pair{"RecDefEntier", &r.recDefEntier},
+                              std::pair{"RecDefAccents", &r.recDefAccents}}) {
+        auto v = l.Lit(kRecherche, cle, "true");
+        *cible = !v || *v != "false";
+    }
+    // 9, 10. Boxes: "true" ticks, anything else unticks.
+    if (auto v = l.Lit(kReponses, "DefPho", "true")) r.repDefPho = *v == "true";
+    else r.repDefPho = true;
+    if (auto v = l.Lit(kReponses, "RegrouperAuto", "false")) r.regrouperAuto = *v == "true";
+    else r.regrouperAuto = false;
+    // 11. The star after LXD 8 words; a missing key gives the box the default it writes.
+    if (auto v = l.Lit(kReponses, "EtoileLXD8", "true")) r.etoileLXD8 = *v != "false";
+    else r.etoileLXD8 = true;
+    // 12. Memory use.
+    if (auto v = l.Lit(kSysteme, "GestionRam", "Max")) r.gestionRamMin = *v == "Min";
+    else r.gestionRamMin = false;
+}
+
+void EcritReglages(plateforme::FichierIni& f, const ReglagesOrmaquine& r) {
+    f.EcritChaine(kGeneral, "OngletDefaut",
+                  r.ongletDefaut == OngletDefaut::Recherche ? "Recherche"
+                  : r.ongletDefaut == OngletDefaut::Requete ? "Requete"
+                                                            : "Rapide");
+    if (r.memoCoord) {
+        f.EcritChaine(kGeneral, "MemoCoord", "true");
+    } else {
+        f.EcritChaine(kGeneral, "MemoCoord", "false");
+        for (const char* cle : {"MemoCoordX", "MemoCoordY", "MemoCoordLong", "MemoCoordHaut"}) f.EffaceCle(kGeneral, cle);
+    }
+    if (r.plusNLettresMax) {
+        f.EcritChaine(kRapide, "PlusNLettresMax", "true");
+        f.EcritChaine(kRapide, "ComboPlusNLettresMax", std::to_string(r.comboPlusNLettresMax + 2));
+    }
+    if (r.plusNLettresProfondeur) {
+        f.EcritChaine(kRapide, "PlusNLettresProfondeur", "true");
+        f.EcritChaine(kRapide, "ComboPlusNLettresProfondeur", std::to_string(r.comboPlusNLettresProfondeur + 1));
+    } else {
+        f.EcritChaine(kRapide, "PlusNLettresProfondeur", "false");
+    }
+    if (r.motLePlusLongProfondeur) {
+        f.EcritChaine(kRapide, "MotLePlusLongProfondeur", "true");
+        f.EcritChaine(kRapide, "ComboMotLePlusLongProfondeur", std::to_string(r.comboMotLePlusLongProfondeur + 1));
+    } else {
+        f.EcritChaine(kRapide, "MotLePlusLongProfondeur", "false");
+    }
+    f.EcritChaine(kRecherche, W("ModeDéfaut"), r.rechercheAvancee ? W("Avancé") : "Simple");
+    f.EcritChaine(kRecherche, "EnCoursNbReponses", Booleen(r.enCoursNbReponses));
+    f.EcritChaine(kRecherche, "RecDefEntier", Booleen(r.recDefEntier));
+    f.EcritChaine(kRecherche, "RecDefAccents", Booleen(r.recDefAccents));
+    f.EcritChaine(kReponses, "DefPho", Booleen(r.repDefPho));
+    f.EcritChaine(kReponses, "RegrouperAuto", Booleen(r.regrouperAuto));
+    f.EcritChaine(kReponses, "EtoileLXD8", Booleen(r.etoileLXD8));
+    f.EcritChaine(kSysteme, "GestionRam", r.gestionRamMin ? "Min" : "Max");
+}
+
+void EcritPosition(plateforme::FichierIni& f, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) {
+    f.EcritChaine(kGeneral, "MemoCoordX", std::to_string(x));
+    f.EcritChaine(kGeneral, "MemoCoordY", std::to_string(y));
+    f.EcritChaine(kGeneral, "MemoCoordLong", std::to_string(largeur));
+    f.EcritChaine(kGeneral, "MemoCoordHaut", std::to_string(hauteur));
+}
+
+std::string LegendePlusNLettres(const ReglagesOrmaquine& r) {
+    if (r.plusNLettresMax) return "+ 1 à " + std::to_string(r.comboPlusNLettresMax + 2) + " lettres";
+    if (r.plusNLettresProfondeur) return "+ N lettres\n(profondeur " + std::to_string(r.comboPlusNLettresProfondeur + 1) + ")";
+    return "+ N lettres";
+}
+
+std::string LegendeMotLePlusLong(const ReglagesOrmaquine& r) {
+    if (r.motLePlusLongProfondeur)
+        return "Mot le plus long\n(profondeur " + std::to_string(r.comboMotLePlusLongProfondeur + 1) + ")";
+    return "Mot le plus long";
+}
+
+OptionsRecherche OptionsDeRecherche(const ReglagesOrmaquine& r) {
+    OptionsRecherche o;
+    o.memoireMinimale = r.gestionRamMin;
+    o.accentsDefinitions = r.recDefAccents;
+    o.motEntier = r.recDefEntier;
+    return o;
+}
+
+std::string TexteMemoire(uint64_t total, uint64_t disponible, int charge) {
+    return "Mémoire disponible : " + std::to_string(disponible >> 20) + " Mo / " + std::to_string(total >> 20) + " Mo (" +
+           std::to_string(100 - charge) + "%)";
+}
+
+bool AuMoinsUneColonne(const ReglagesOrmaquine& r) {
+    return r.colMot || r.colDef || r.colEntree || r.colLg || r.colTirage;
+}
+
+}  // namespace ormaquine::fenetre

@@ -1,0 +1,80 @@
+#pragma once
+// The word search's settings: what its options window holds, and the settings file
+// "Ormaquine.ini" of the current folder that keeps them between runs (Windows-1252, sections
+// "Général", "Rapide", "Recherche", "Réponses" and "Système"; values "true"/"false", option
+// words or decimal numbers).
+#include <cstdint>
+#include <string>
+
+#include "ormaquine/evaluation/recherche.h"
+
+namespace plateforme {
+class FichierIni;
+}
+
+namespace ormaquine::fenetre {
+
+inline constexpr int32_t kPositionNonDefinie = 9999;
+inline constexpr int kNbChoixPlusNLettresMax = 7;  // "+ 2 lettres" to "+ 8 lettres"
+inline constexpr int kNbProfondeurs = 8;           // "Profondeur 1" to "Profondeur 8"
+
+enum class OngletDefaut { Rapide, Recherche, Requete };
+
+// Combo indexes are item indexes, -1 when no item is selected.
+struct ReglagesOrmaquine {
+    // Général
+    OngletDefaut ongletDefaut = OngletDefaut::Rapide;
+    bool memoCoord = true;
+    int32_t posX = kPositionNonDefinie, posY = kPositionNonDefinie;
+    int32_t posLong = kPositionNonDefinie, posHaut = kPositionNonDefinie;
+    // Rapide: the two "+ N lettres" radio buttons form one group.
+    bool plusNLettresMax = true;
+    int comboPlusNLettresMax = 3;  // "+ 5 lettres"
+    bool plusNLettresProfondeur = false;
+    int comboPlusNLettresProfondeur = -1;
+    bool motLePlusLongProfondeur = true;
+    int comboMotLePlusLongProfondeur = -1;
+    // Recherche
+    bool rechercheAvancee = false;
+    bool enCoursNbReponses = true;
+    bool recDefEntier = true;
+    bool recDefAccents = true;
+    // Réponses
+    bool colMot = true, colDef = true, colEntree = true, colLg = true, colTirage = true;  // not kept
+    bool repDefPho = true;
+    bool regrouperAuto = false;
+    bool etoileLXD8 = false;
+    // Système
+    bool gestionRamMin = false;
+};
+
+// Reads every kept setting into r, by the file's rules: a missing key gives the control its
+// default and writes the default into the file (so a first run creates the whole file; the
+// caller saves it). Values outside the rules take their defaults; a number that does not read
+// as a whole number takes its default too, instead of stopping the program.
+void LitReglages(plateforme::FichierIni& fichier, ReglagesOrmaquine& r);
+
+// Writes every kept setting ("Enregistrer" of the options window).
+void EcritReglages(plateforme::FichierIni& fichier, const ReglagesOrmaquine& r);
+
+// At close, when "Mémoriser la position" is on: the main window's place.
+void EcritPosition(plateforme::FichierIni& fichier, int32_t x, int32_t y, int32_t largeur, int32_t hauteur);
+
+// The file read and written by the program: ".\Ormaquine.ini" of the current folder.
+inline constexpr const char* kFichierReglages = "Ormaquine.ini";
+
+// Captions of the two quick buttons that the options rewrite (UTF-8; "\n" is the line feed).
+std::string LegendePlusNLettres(const ReglagesOrmaquine& r);
+std::string LegendeMotLePlusLong(const ReglagesOrmaquine& r);
+
+// What a query run reads of the options (memory use, definition searches).
+OptionsRecherche OptionsDeRecherche(const ReglagesOrmaquine& r);
+
+// The options window's memory line, from the total and available physical memory in bytes and
+// the memory load in percent.
+std::string TexteMemoire(uint64_t total, uint64_t disponible, int chargePourcent);
+
+// "Vous devez garder cochée au moins 1 colonne." when unticking the column box would leave none.
+bool AuMoinsUneColonne(const ReglagesOrmaquine& r);
+
+}  // namespace ormaquine::fenetre

@@ -1,0 +1,218 @@
+#include "ormaquine/window/reponses.h"
+
+#include <algorithm>
+
+#include "ormaquine/evaluation/colonnes.h"
+#include "ormaquine/window/reglages.h"
+#include "ormaquine/window/routines.h"
+#include "ormaquine/wordlists/dico.h"
+
+namespace ormaquine::fenetre {
+
+namespace {
+
+constexpr int kIndexPho = 10;
+// By value list (PHO last): key, title, default width (0 and no title for IDE).
+struct Cle {
+    std::string_view cle;
+    std::string_view titre;
+    int largeur;
+};
+constexpr Cle kCles[] = {
+    {"MOT", "Mot", 40},         {"LNG", "Lg", 30},         {"TIR", "Tirage", 50},
+    {"DEF", "Définition complète", 200},                   {"APP", "Appui", 50},
+    {"DFS", "Définition simple", 200},                     {"ENT", "Entrée", 150},
+    {"IDE", "", 0},             {"VAR", "Variantes", 60},  {"NBV", "NbVar", 30},
+    {"PHO", "Phonétique", 50},
+};
+constexpr std::string_view kTexteDfs = "Ici la d\xE9" "finition ...";
+
+int IndexCle(std::string_view cle) {
+    for (int i = 0; i < static_cast<int>(std::size(kCles)); ++i)
+        if (kCles[i].cle == cle) return i;
+    return -1;
+}
+
+const std::string kVide;
+
+}  // namespace
+
+ColonnesOptions ColonnesDesReglages(const ReglagesOrmaquine& r) {
+    return {r.colMot, r.colLg, r.colTirage, r.colEntree, r.colDef};
+}
+
+int IndexValeursCle(std::string_view cle) {
+    const int i = IndexCle(cle);
+    return i == kIndexPho ? -1 : i;
+}
+
+Reponses::Reponses() : LargeursDefinitions(kLignesGrilleMax, 0) {
+    for (size_t i = 0; i < largeurs_.size(); ++i) largeurs_[i] = kCles[i].largeur;
+}
+
+void Reponses::Vide() {
+    Colonnes.clear();
+    if (options_.mot) Colonnes.emplace_back("MOT");
+    if (options_.lg) Colonnes.emplace_back("LNG");
+    if (options_.tirage) Colonnes.emplace_back("TIR");
+    if (options_.entree) Colonnes.emplace_back("ENT");
+    if (options_.def) Colonnes.emplace_back("DEF");
+    for (auto& v : Valeurs) v.clear();
+    MasquesLettres.clear();
+    std::fill(LargeursDefinitions.begin(), LargeursDefinitions.end(), 0);
+    for (size_t i = 0; i < largeurs_.size(); ++i) largeurs_[i] = kCles[i].largeur;
+}
+
+void Reponses::PrepareRequete(const EtatRequete& e, bool appuiRapide) {
+    if (e.ColonnesDonnees) AppliqueColonnesRequete(e.Colonnes);
+    FixeAppui(e.ColonneAppui || appuiRapide, e.NbBlocsObligatoires > 0 ? e.BlocsObligatoires[0].Texte : std::string());
+}
+
+bool Reponses::AjouteColonne(std::string_view cle) {
+    std::string k(cle);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    if (IndexValeursCle(k) < 0 || static_cast<int>(Colonnes.size()) >= kMaxColonnesAffichees) return false;
+    if (std::find(Colonnes.begin(), Colonnes.end(), k) != Colonnes.end()) return false;
+    Colonnes.push_back(std::move(k));
+    return true;
+}
+
+void Reponses::AppliqueColonnesRequete(const std::vector<std::string>& cles) {
+    if (cles.empty()) return;
+    DebutColonnes();
+    for (const std::string& c : cles) AjouteColonne(c);
+}
+
+void Reponses::DeplaceColonne(int de, int vers) {
+    const int n = NbColonnes();
+    if (de < 0 || de >= n || vers < 0 || vers >= n || de == vers) return;
+    std::string cle = std::move(Colonnes[static_cast<size_t>(de)]);
+    Colonnes.erase(Colonnes.begin() + de);
+    Colonnes.insert(Colonnes.begin() + vers, std::move(cle));
+}
+
+int Reponses::LargeurCle(std::string_view cle) const {
+    const int i = IndexCle(cle);
+    return i < 0 ? 0 : largeurs_[static_cast<size_t>(i)];
+}
+
+int Reponses::LargeurColonne(int i) const {
+    if (i < 0 || i >= NbColonnes()) return 0;
+    return LargeurCle(Colonnes[static_cast<size_t>(i)]);
+}
+
+std::string Reponses::TitreColonne(int i) const {
+    if (i < 0 || i >= NbColonnes()) return "sans titre";
+    const int k = IndexCle(Colonnes[static_cast<size_t>(i)]);
+    if (k < 0 || kCles[k].titre.empty()) return "sans titre";
+    return std::string(kCles[k].titre);
+}
+
+void Reponses::AppliqueLargeurs() {
+    for (const std::string& c : Colonnes) {
+        const int k = IndexCle(c);
+        if (k >= 0 && !kCles[k].titre.empty()) largeurs_[static_cast<size_t>(k)] += 10;
+    }
+}
+
+bool Reponses::ColonneTriable(std::string_view cle, bool regrouper) {
+    if (cle == "APP" || cle == "ENT" || cle == "LNG" || cle == "NBV" || cle == "TIR") return true;
+    return cle == "MOT" && !regrouper;
+}
+
+const std::string& Reponses::Valeur(int indexListe, size_t ligne) const {
+    if (indexListe < 0 || indexListe >= kNbValeurs) return kVide;
+    const auto& v = Valeurs[static_cast<size_t>(indexListe)];
+    return ligne < v.size() ? v[ligne] : kVide;
+}
+
+const std::string& Reponses::ValeurCle(std::string_view cle, size_t ligne) const {
+    return Valeur(IndexValeursCle(cle), ligne);
+}
+
+void Reponses::MesureLargeur(int cle, std::string_view texte) {
+    if (!mesure_) return;
+    int& l = largeurs_[static_cast<size_t>(cle)];
+    l = std::max(l, mesure_(texte));
+}
+
+void Reponses::Ajoute(const LigneReponse& ligne) {
+    AjouteLigne(ligne.mot, ligne.motOuvrant.empty() ? std::string_view(ligne.mot) : std::string_view(ligne.motOuvrant),
+                ligne.numeros, ligne.variantes, ligne.masqueJokers, ligne.slot);
+}
+
+int32_t Reponses::AjouteReponse(std::string_view mot, const NumerosDefinitions& numeros,
+                                std::span<const int32_t> variantes, uint32_t masque, int32_t slot) {
+    AjouteLigne(mot, mot, numeros, variantes, masque, slot);
+    return 0;
+}
+
+void Reponses::AjouteLigne(std::string_view mot, std::string_view ouvrant, const NumerosDefinitions& numeros,
+                           std::span<const int32_t> variantes, uint32_t masque, int32_t slot) {
+    static const routines::Routines kRoutines;
+    MasquesLettres.push_back(masque);
+    // MOT, with the star's room when the word is in the second list.
+    Valeurs[kValMot].emplace_back(mot);
+    if (mesure_) {
+        if (etoile_ && dansListe_ && dansListe_(kRoutines.NormaliseMot(mot, 0)))
+            MesureLargeur(kValMot, std::string(mot) + " *");
+        else
+            MesureLargeur(kValMot, mot);
+    }
+    // TIR, LNG.
+    Valeurs[kValTir].push_back(TexteTirage(ouvrant));
+    MesureLargeur(kValTir, Valeurs[kValTir].back());
+    Valeurs[kValLng].push_back(std::to_string(ouvrant.size()));
+    // APP.
+    if (colonneAppui_ && !lettresTirage_.empty()) {
+        Valeurs[kValApp].push_back(TexteAppui(ouvrant, lettresTirage_));
+        if (mesure_) MesureLargeur(kValApp, "+" + Valeurs[kValApp].back());
+    } else {
+        Valeurs[kValApp].emplace_back();
+    }
+    // DEF and DFS: one value for each displayed column of the key.
+    for (const std::string& c : Colonnes) {
+        if (c == "DEF") {
+            Valeurs[kValDef].push_back(std::to_string(DefinitionAffichee(numeros, slot)));
+        } else if (c == "DFS") {
+            Valeurs[kValDfs].emplace_back(kTexteDfs);
+            MesureLargeur(kValDfs, mot);
+        }
+    }
+    // VAR and NBV: the variant indexes in ascending order, each once.
+    tri_.assign(variantes.begin(), variantes.end());
+    std::sort(tri_.begin(), tri_.end());
+    tri_.erase(std::unique(tri_.begin(), tri_.end()), tri_.end());
+    std::string var;
+    for (int32_t i : tri_) {
+        if (!var.empty()) var += ',';
+        var += std::to_string(i);
+    }
+    Valeurs[kValVar].push_back(std::move(var));
+    Valeurs[kValNbv].push_back(std::to_string(tri_.size()));
+    if (!tri_.empty() && dico_ != nullptr && mesure_) {
+        const auto& union_ = dico_->Mots();
+        if (tri_.front() >= 0 && static_cast<size_t>(tri_.front()) < union_.size())
+            MesureLargeur(kValVar, union_[static_cast<size_t>(tri_.front())]);
+    }
+    // ENT and IDE.
+    Valeurs[kValEnt].push_back(dico_ != nullptr ? TexteEntrees(*dico_, numeros, slot) : std::string());
+    Valeurs[kValIde].push_back(TexteIdentifiants(numeros, slot));
+}
+
+int LargeurColonnesDefinition(int largeurGrille, int epaisseurLigne, std::span<const int> largeursAutres, int nbDefinitions) {
+    if (nbDefinitions <= 0) return 0;
+    int somme = 0;
+    for (int l : largeursAutres) somme += l + epaisseurLigne;
+    return std::max(100, (largeurGrille - somme - 5) / nbDefinitions);
+}
+
+Ascenseur CalculeAscenseur(int lignesGrille, int nbLignesVisibles) {
+    Ascenseur a;
+    a.maximum = lignesGrille < 2 ? 1 : lignesGrille - 1;
+    if (lignesGrille - 1 > nbLignesVisibles) a.page = a.grandPas = nbLignesVisibles;
+    return a;
+}
+
+}  // namespace ormaquine::fenetre

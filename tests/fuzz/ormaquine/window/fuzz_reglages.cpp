@@ -1,0 +1,66 @@
+// The word search's settings file as a user may leave it: any bytes must read without a crash,
+// into values the options window can show, and what was read must read the same after saving.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "ormaquine/window/reglages.h"
+#include "plateforme/ini.h"
+
+namespace of = ormaquine::fenetre;
+
+namespace {
+
+std::string Chemin() {
+    static const std::string dossier = [] {
+        std::string modele = "/tmp/kb-fuzz-reglages-XXXXXX";
+        if (!::mkdtemp(modele.data())) std::abort();
+        return modele;
+    }();
+    return dossier + "/Ormaquine.ini";
+}
+
+void Verifie(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    {
+        std::ofstream f(Chemin(), std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
+    }
+    of::ReglagesOrmaquine lu;
+    plateforme::FichierIni fichier(Chemin());
+    if (!fichier.Lisible()) return 0;
+    // The coordinates are read only under "MemoCoord=true"; any other value that ticks the box
+    // is rewritten as "true", after which the coordinates are read.
+    const bool coordonneesLues = fichier.LitChaine("G\xE9n\xE9ral", "MemoCoord", "") == "true";
+    of::LitReglages(fichier, lu);
+    Verifie(lu.comboPlusNLettresMax >= 0 && lu.comboPlusNLettresMax < of::kNbChoixPlusNLettresMax);
+    Verifie(lu.comboPlusNLettresProfondeur >= -1 && lu.comboPlusNLettresProfondeur < of::kNbProfondeurs);
+    Verifie(lu.comboMotLePlusLongProfondeur >= -1 && lu.comboMotLePlusLongProfondeur < of::kNbProfondeurs);
+    Verifie(!(lu.plusNLettresMax && lu.plusNLettresProfondeur));
+
+    of::EcritReglages(fichier, lu);
+    if (!fichier.Enregistre()) return 0;
+    plateforme::FichierIni relu(Chemin());
+    of::ReglagesOrmaquine r;
+    of::LitReglages(relu, r);
+    Verifie(r.ongletDefaut == lu.ongletDefaut && r.memoCoord == lu.memoCoord);
+    Verifie(r.plusNLettresMax == lu.plusNLettresMax && r.plusNLettresProfondeur == lu.plusNLettresProfondeur);
+    Verifie(!lu.plusNLettresMax || r.comboPlusNLettresMax == lu.comboPlusNLettresMax);
+    Verifie(!lu.plusNLettresProfondeur || r.comboPlusNLettresProfondeur == lu.comboPlusNLettresProfondeur);
+    Verifie(r.motLePlusLongProfondeur == lu.motLePlusLongProfondeur);
+    Verifie(!lu.motLePlusLongProfondeur || r.comboMotLePlusLongProfondeur == lu.comboMotLePlusLongProfondeur);
+    Verifie(r.rechercheAvancee == lu.rechercheAvancee && r.enCoursNbReponses == lu.enCoursNbReponses);
+    Verifie(r.recDefEntier == lu.recDefEntier && r.recDefAccents == lu.recDefAccents);
+    Verifie(r.repDefPho == lu.repDefPho && r.regrouperAuto == lu.regrouperAuto && r.etoileLXD8 == lu.etoileLXD8);
+    Verifie(r.gestionRamMin == lu.gestionRamMin);
+    Verifie(!coordonneesLues || (r.posX == lu.posX && r.posY == lu.posY && r.posLong == lu.posLong && r.posHaut == lu.posHaut));
+    return 0;
+}

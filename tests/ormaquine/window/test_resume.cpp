@@ -1,0 +1,100 @@
+// The criteria summary of the search form, from a table of form states.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ormaquine/window/resume.h"
+
+namespace of = ormaquine::fenetre;
+
+namespace {
+
+TEST(Resume, TexteSelonLEtatDuFormulaire) {
+    const std::string defaut = "- Dictionnaire LXD 8 complet\r\n- De 2 à 15 lettres\r\n";
+    struct Cas {
+        const char* nom;
+        std::function<void(of::FormulaireRecherche&, of::ReglagesOrmaquine&)> prepare;
+        std::string attendu;  // the whole text, or the lines after the two default lines when it starts with '+'
+    };
+    auto avance = [](of::FormulaireRecherche& f, int genre, std::string champ) {
+        f.modeSimple = false;
+        f.lgAvance.clear();
+        f.variantes[0] = {genre, std::move(champ), ""};
+    };
+    const std::string D = "- Dictionnaire LXD 8 complet\r\n";
+    const std::vector<Cas> cas = {
+        {"défaut", [](auto&, auto&) {}, defaut},
+        {"sans tirage", [](auto&, auto& o) { o.colTirage = false; }, defaut + "(Options: Afficher Mot, Longueur, Entrée, Définition)\r\n"},
+        {"aucune colonne", [](auto&, auto& o) { o.colMot = o.colLg = o.colTirage = o.colEntree = o.colDef = false; }, defaut + "(Options: Afficher )\r\n"},
+        {"longueur 7", [](auto& f, auto&) { f.lgMin = f.lgMax = 5; }, D + "- Longueur : 7 lettres\r\n"},
+        {"avancé <8", [](auto& f, auto&) { f.modeSimple = false; f.lgAvance = "<8"; }, D + "- Longueur : <8\r\n"},
+        {"avancé vide", [](auto& f, auto&) { f.modeSimple = false; }, D},
+        {"parmi +", [](auto& f, auto&) { f.lettresObligatoires = "ST"; f.lettresParmi = "+RE"; },
+         defaut + "- Lettres obligatoires : ST\r\n- Lettres parmi : STRE\r\n"},
+        {"parmi + seul", [](auto& f, auto&) { f.lettresObligatoires = "ST"; f.lettresParmi = "+"; },
+         defaut + "- Lettres obligatoires : ST\r\n- Lettres parmi : ST\r\n"},
+        {"palindromes", [](auto& f, auto&) { f.structures[0] = {of::kPalindrome, ""}; f.structures[2] = {of::kPalindrome, ""}; f.structures[1].texte = "DE"; },
+         defaut + "- Est un palindrome\r\n- Contient : DE\r\n- Est un palindrome\r\n"},
+        {"squelette avancé", [](auto& f, auto&) { f.modeSimple = false; f.lgAvance = "5"; f.structures[1].texte = "-*QU*"; },
+         D + "- Longueur : 5\r\n- Squelette : -*QU*\r\n"},
+        {"remplacer simple", [](auto& f, auto&) { f.variantes[0] = {of::kPouvoirRemplacer, "A", "E"}; f.variantes[1] = {of::kNePasRemplacer, "A", ""}; },
+         defaut + "- Pouvoir remplacer : A par E\r\n"},
+        {"anacyclique simple", [](auto& f, auto&) { f.variantes[2] = {of::kAnacyclique, "", ""}; }, defaut + "- Est un anacyclique.\r\n"},
+        {"anacyclique avancé", [&](auto& f, auto&) { avance(f, of::kAnacyclique, ""); }, D + "- Est un anacyclique\r\n"},
+        {"insérer -3,S", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "-3,S"); }, D + "- Pouvoir insérer : S avant les 2 dernières lettres\r\n"},
+        {"insérer 2,[AE]", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "2,[AE]"); },
+         D + "- Pouvoir insérer : l'expression [AE] avant la 2ème lettre\r\n"},
+        {"insérer 1,S", [&](auto& f, auto&) { avance(f, of::kNePasInserer, "1,S"); }, D + "- Ne pas pouvoir insérer : S avant la 1ère lettre\r\n"},
+        {"insérer -1,S", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "-1,S"); }, D + "- Pouvoir insérer : S après la dernière lettre\r\n"},
+        {"insérer S", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "S"); }, D + "- Pouvoir insérer : S à une position quelconque\r\n"},
+        {"supprimer 3,2", [&](auto& f, auto&) { avance(f, of::kPouvoirSupprimer, "3,2"); },
+         D + "- Pouvoir supprimer : 2 lettres à partir de la position 3\r\n"},
+        {"supprimer -2", [&](auto& f, auto&) { avance(f, of::kPouvoirSupprimer, "-2"); }, D + "- Pouvoir supprimer : les 2 dernières lettres\r\n"},
+        {"supprimer 02", [&](auto& f, auto&) { avance(f, of::kPouvoirSupprimer, "02"); }, D + "- Pouvoir supprimer : les 02 premières lettres\r\n"},
+        {"remplacer 2,1,E", [&](auto& f, auto&) { avance(f, of::kPouvoirRemplacer, "2,1,E"); },
+         D + "- Pouvoir remplacer : 1 lettre à partir de la position 2 par E\r\n"},
+        {"remplacer -1,[AE]", [&](auto& f, auto&) { avance(f, of::kPouvoirRemplacer, "-1,[AE]"); },
+         D + "- Pouvoir remplacer : la dernière lettre par l'expression [AE]\r\n"},
+        {"remplacer A,B", [&](auto& f, auto&) { avance(f, of::kNePasRemplacer, "A,B"); }, D + "- Ne pas pouvoir remplacer : A par B\r\n"},
+        {"remplacer A", [&](auto& f, auto&) { avance(f, of::kPouvoirRemplacer, "A"); }, D},
+        {"préfixe RE", [&](auto& f, auto&) { avance(f, of::kAdmetPrefixe, "RE"); }, D + "- Admet le préfixe : RE\r\n"},
+        {"préfixe [AE]B", [&](auto& f, auto&) { avance(f, of::kAdmetPrefixe, "[AE]B"); }, D + "- Admet un préfixe de la forme [AE]B\r\n"},
+        {"suffixe négatif", [&](auto& f, auto&) { avance(f, of::kNAdmetPasSuffixe, "?S"); }, D + "- N'admet pas de suffixe de la forme ?S\r\n"},
+        {"définition trois blocs", [](auto& f, auto& o) { f.contientTexte = "chat chien & noir & blanc"; o.recDefEntier = o.recDefAccents = false; },
+         defaut + "- Définition contient : (chat OU chien) ET (noir) ET (blanc)\r\n(Options : ne pas tenir compte des accents)\r\n"},
+        {"définition options", [](auto& f, auto&) { f.contientTexte = "chat"; },
+         defaut + "- Définition contient : chat\r\n(Options : recherche sur mot ENTIER uniquement)\r\n(Options : prendre en compte les ACCENTS)\r\n"},
+        {"phonétique refusée", [](auto& f, auto&) {
+             f.texteDans = 1;
+             for (int i = 0; i < 21; ++i) f.contientTexte += "a & ";
+             f.contientTexte += "b";
+         },
+         defaut + "- Phonétique contient : \r\n"},
+        {"sélecteurs", [](auto& f, auto&) {
+             f.selecteurs.rubriques.ChangeCoche(0, true);
+             f.selecteurs.rubriques.ChangeParticulier(3, true);
+             f.selecteurs.natures.ChangeCoche(9, true);
+             f.selecteurs.natures.ChangeNumTableau("12");
+             f.selecteurs.natures.ChangeParticulier(6, true);
+             f.selecteurs.feminins.ChangeCoche(0, true);
+             f.selecteurs.pluriels.ChangeParticulier(1, true);
+             f.entree = true;
+         },
+         defaut + "- Rubrique : Aéronautique\r\n- Rubrique : Lettrine\r\n- Nature : Article\r\n"
+                  "- Nature : Tableau de conjugaison n°12\r\n- Nature : Mot à plusieurs natures\r\n- Féminin : -AIN, INE\r\n"
+                  "- Pluriel : Mots inv. par nature (adv., loc., etc.)\r\n- Ne chercher que les entrées\r\n"},
+        {"regrouper", [](auto& f, auto&) { f.regrouper = true; }, defaut + "- Regrouper selon la même entrée\r\n"},
+        {"regrouper auto", [](auto&, auto& o) { o.regrouperAuto = true; }, defaut + "(Option: Regrouper automatiquement)\r\n"},
+    };
+    for (const Cas& c : cas) {
+        of::FormulaireRecherche f;
+        of::ReglagesOrmaquine o;
+        c.prepare(f, o);
+        EXPECT_EQ(of::TexteResume(f, o), c.attendu) << c.nom;
+        if (o.regrouperAuto) {
+            EXPECT_TRUE(f.regrouper);
+        }
+    }
+}
+
+}  // namespace
