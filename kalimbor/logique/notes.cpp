@@ -1,0 +1,208 @@
+#include "kalimbor/logique/notes.h"
+
+#include <array>
+#include <vector>
+
+#include "plateforme/cp1252.h"
+
+namespace lanceur {
+
+namespace {
+
+void AjouteUtf8(std::string& sortie, char32_t c) {
+    if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // a lone surrogate half
+    if (c < 0x80) {
+        sortie += static_cast<char>(c);
+    } else if (c < 0x800) {
+        sortie += static_cast<char>(0xC0 | (c >> 6));
+        sortie += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        sortie += static_cast<char>(0xE0 | (c >> 12));
+        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        sortie += static_cast<char>(0xF0 | (c >> 18));
+        sortie += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
+int ValeurHexa(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Destinations whose content is not part of the visible text.
+bool DestinationCachee(std::string_view mot) {
+    static constexpr std::array<std::string_view, 24> kCachees{
+        "fonttbl", "colortbl", "stylesheet", "info", "pict", "object", "header", "headerl",
+        "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "fldinst",
+        "listtable", "listoverridetable", "rsidtbl", "generator", "themedata", "colorschememapping",
+        "datastore", "latentstyles"};
+    for (auto c : kCachees)
+        if (mot == c) return true;
+    return false;
+}
+
+struct Groupe {
+    bool cache = false;
+    int sautUnicode = 1;  // characters that stand in for a \u character (\ucN)
+};
+
+class LecteurRtf {
+public:
+    explicit LecteurRtf(std::string_view texte) : t_(texte) {}
+
+    std::string Lit() {
+        pile_.push_back({});
+        while (i_ < t_.size()) {
+            const char c = t_[i_];
+            if (c == '{') {
+                ++i_;
+                pile_.push_back(pile_.back());
+                debutGroupe_ = true;
+                continue;
+            }
+            if (c == '}') {
+                ++i_;
+                if (pile_.size() > 1) pile_.pop_back();
+                debutGroupe_ = false;
+                continue;
+            }
+            if (c == '\\') {
+                ControleOuSymbole();
+                continue;
+            }
+            ++i_;
+            debutGroupe_ = false;
+            if (c == '\r' || c == '\n') continue;  // line ends of the file are not text
+            Caractere(plateforme::CaractereWindows1252(static_cast<unsigned char>(c)));
+        }
+        return sortie_;
+    }
+
+private:
+    void Caractere(char32_t c) {
+        if (aSauter_ > 0) {
+            --aSauter_;
+            return;
+        }
+        if (!pile_.back().cache) AjouteUtf8(sortie_, c);
+    }
+
+    void Texte(char32_t c) {
+        aSauter_ = 0;
+        if (!pile_.back().cache) AjouteUtf8(sortie_, c);
+    }
+
+    void ControleOuSymbole() {
+        const bool premier = debutGroupe_;
+        debutGroupe_ = false;
+        ++i_;  // the backslash
+        if (i_ >= t_.size()) return;
+        const char c = t_[i_];
+        if (!EstLettre(c)) {
+            ++i_;
+            switch (c) {
+                case '\\': case '{': case '}': Caractere(static_cast<char32_t>(c)); break;
+                case '~': Caractere(0xA0); break;
+                case '_': Caractere(0x2011); break;
+                case '\r': case '\n': Caractere('\n'); break;
+                case '*': if (premier) pile_.back().cache = true; break;
+                case '\'': {
+                    // Two hexadecimal digits; a damaged escape loses what digits it has.
+                    const int h = i_ < t_.size() ? ValeurHexa(t_[i_]) : -1;
+                    if (h < 0) break;
+                    ++i_;
+                    const int l = i_ < t_.size() ? ValeurHexa(t_[i_]) : -1;
+                    if (l < 0) break;
+                    ++i_;
+                    Caractere(plateforme::CaractereWindows1252(static_cast<unsigned char>(h * 16 + l)));
+                    break;
+                }
+                default: break;  // \- optional hyphen, \| and others: nothing visible
+            }
+            return;
+        }
+        const size_t debut = i_;
+        while (i_ < t_.size() && EstLettre(t_[i_]) && i_ - debut < 32) ++i_;
+        const std::string_view mot = t_.substr(debut, i_ - debut);
+        bool aParametre = false;
+        long parametre = 0;
+        bool negatif = false;
+        if (i_ < t_.size() && t_[i_] == '-') {
+            negatif = true;
+            ++i_;
+        }
+        size_t chiffres = 0;
+        while (i_ < t_.size() && EstChiffre(t_[i_])) {
+            if (chiffres++ < 10) parametre = parametre * 10 + (t_[i_] - '0');
+            aParametre = true;
+            ++i_;
+        }
+        if (negatif) parametre = -parametre;
+        if (i_ < t_.size() && t_[i_] == ' ') ++i_;  // the delimiter belongs to the word
+
+        if (premier && DestinationCachee(mot)) {
+            pile_.back().cache = true;
+        } else if (mot == "par" || mot == "line" || mot == "row") {
+            Texte('\n');
+        } else if (mot == "tab" || mot == "cell") {
+            Texte('\t');
+        } else if (mot == "emdash") {
+            Texte(0x2014);
+        } else if (mot == "endash") {
+            Texte(0x2013);
+        } else if (mot == "bullet") {
+            Texte(0x2022);
+        } else if (mot == "lquote") {
+            Texte(0x2018);
+        } else if (mot == "rquote") {
+            Texte(0x2019);
+        } else if (mot == "ldblquote") {
+            Texte(0x201C);
+        } else if (mot == "rdblquote") {
+            Texte(0x201D);
+        } else if (mot == "uc" && aParametre) {
+            pile_.back().sautUnicode = parametre < 0 ? 0 : static_cast<int>(parametre > 16 ? 16 : parametre);
+        } else if (mot == "u" && aParametre) {
+            long code = parametre < 0 ? parametre + 65536 : parametre;
+            if (code < 0 || code > 0x10FFFF) code = 0xFFFD;
+            Texte(static_cast<char32_t>(code));
+            aSauter_ = pile_.back().sautUnicode;
+        }
+    }
+
+    std::string_view t_;
+    size_t i_ = 0;
+    std::vector<Groupe> pile_;
+    bool debutGroupe_ = false;
+    int aSauter_ = 0;
+    std::string sortie_;
+};
+
+}  // namespace
+
+std::string TexteDesNotes(std::string_view octets) {
+    if (octets.starts_with("{\\rtf")) return LecteurRtf(octets).Lit();
+    std::string texte = plateforme::EstUtf8Valide(octets) ? std::string(octets) : plateforme::VersUtf8(octets);
+    std::string sortie;
+    sortie.reserve(texte.size());
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] == '\r') {
+            if (i + 1 < texte.size() && texte[i + 1] == '\n') continue;
+            sortie += '\n';
+        } else {
+            sortie += texte[i];
+        }
+    }
+    return sortie;
+}
+
+}  // namespace lanceur
