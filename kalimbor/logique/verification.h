@@ -21,7 +21,7 @@ inline constexpr const char* kPageNotes = "/files/prive/kalimbor7/Vesperon7.rtf"
 inline constexpr const char* kFichierNotes = "Vesperon7.rtf";
 // The setting that names the server (section "Vesperon" of the same file), and its default.
 inline constexpr const char* kCleServeur = "Serveur";
-inline constexpr const char* kServeurParDefaut = "https://www.vrel-kalimbor.fr";
+inline constexpr const char* kServeurParDefaut = "https://www.vrel.example";
 
 // The launcher's settings file. Each call reads the file afresh (the update tool writes it
 // too) and each write saves it at once.

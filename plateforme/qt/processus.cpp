@@ -1,5 +1,6 @@
 #include "plateforme/qt/processus.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -22,6 +23,8 @@ bool ProcessusQt::Demarre(const DemandeDemarrage& demande) {
     return processus.startDetached();
 }
 
+bool ProcessusQt::OuvreAdresse(const QUrl& adresse) { return QDesktopServices::openUrl(adresse); }
+
 ServiceProcessus& Processus() {
     static ProcessusQt reel;
     return serviceInstalle != nullptr ? *serviceInstalle : reel;
@@ -32,5 +35,7 @@ void FixeServiceProcessus(ServiceProcessus* service) { serviceInstalle = service
 bool DemarreProgramme(const QString& programme, const QStringList& arguments, const QString& dossierTravail) {
     return Processus().Demarre({programme, arguments, dossierTravail});
 }
+
+bool OuvreAdresse(const QUrl& adresse) { return Processus().OuvreAdresse(adresse); }
 
 }  // namespace plateforme::qt
