@@ -64,7 +64,7 @@ QPixmap Fond(int largeur, int hauteur) {
     police.setBold(true);
     const char* mot = "QUADRIMO";
     for (int i = 0; mot[i] != 0; ++i) {
-        const QRectF case_(40 + i * 46, 330 + (i % 2) * 10, 40, 40);
+        const QRectF case_(40 + i * 46, 395 + (i % 2) * 10, 40, 40);
         p.setPen(QPen(QColor(120, 90, 40), 1.5));
         p.setBrush(QColor(240, 222, 170));
         p.drawRoundedRect(case_, 5, 5);
@@ -111,7 +111,7 @@ QFrame* PanneauDescription(QWidget* parent, const lanceur::ModuleLanceur& m, int
     lignes->setWordWrap(true);
     disposition->addWidget(lignes);
     disposition->addStretch();
-    cadre->setGeometry(kLargeurPanneau + 300, 220, 320, 180);
+    cadre->setGeometry(kLargeurPanneau + 300, 215, 320, 165);
     cadre->hide();
     return cadre;
 }

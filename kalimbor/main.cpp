@@ -11,6 +11,7 @@
 #include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
                              bool pris = false;
                              demarrage.verrou = plateforme::MutexNomme::Cree(lanceur::kMutexLanceur, pris);
                          });
+        plateforme::qt::MetALaPlace(&ecran, {});  // centred on the screen
         ecran.show();
         return application.exec();
     } catch (const std::exception& e) {

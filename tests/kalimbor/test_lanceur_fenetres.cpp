@@ -360,3 +360,26 @@ TEST_F(FenetresLanceur, OutilsAbsents) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures of the windows for a person to look at (build folder only).
+TEST_F(FenetresLanceur, Captures) {
+    const QString dossier = QStringLiteral(CAPTURES);
+    fs::create_directories(dossier.toStdString());
+    TEcran ecran;
+    ecran.show();
+    QEvent entree(QEvent::Enter);
+    QCoreApplication::sendEvent(Bouton(&ecran, "Button4"), &entree);
+    EXPECT_TRUE(ecran.grab().save(dossier + "/lanceur.png"));
+    ecran.FMaj()->adjustSize();
+    EXPECT_TRUE(ecran.FMaj()->grab().save(dossier + "/mise_a_jour.png"));
+    ecran.FHotline()->adjustSize();
+    EXPECT_TRUE(ecran.FHotline()->grab().save(dossier + "/hotline.png"));
+    auto* detail = ecran.FDetailMaj();
+    detail->findChild<QTextEdit*>("RichEdit1")->setPlainText(QString::fromUtf8("Nouveautés de la version 7.2\n\tListe mise à jour"));
+    detail->resize(520, 440);
+    EXPECT_TRUE(detail->grab().save(dossier + "/notes.png"));
+}
+
+}  // namespace
