@@ -130,6 +130,7 @@ TFDetailMaj::TFDetailMaj(TEcran* ecran) : QDialog(ecran), ecran_(ecran) {
     RichEdit1->setReadOnly(true);
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setTabStopDistance(32);
     BBMaj = Bouton("BBMaj", "Télécharger la mise à jour", this);
     BitBtn1 = Bouton("BitBtn1", "Ne pas mettre à jour", this);
     connect(BBMaj, &QPushButton::clicked, this, &TFDetailMaj::BBMajClick);

@@ -371,6 +371,8 @@ TEST_F(FenetresLanceur, Captures) {
     ecran.show();
     QEvent entree(QEvent::Enter);
     QCoreApplication::sendEvent(Bouton(&ecran, "Button4"), &entree);
+    EXPECT_TRUE(ecran.findChild<QWidget*>("PanDescription4")->isVisible());
+    EXPECT_FALSE(ecran.findChild<QWidget*>("PanDescription1")->isVisible());
     EXPECT_TRUE(ecran.grab().save(dossier + "/lanceur.png"));
     ecran.FMaj()->adjustSize();
     EXPECT_TRUE(ecran.FMaj()->grab().save(dossier + "/mise_a_jour.png"));
