@@ -30,7 +30,6 @@ const QString kMessageEchec = QString::fromUtf8("Le programme n'a pas pu être e
 class FenetresLanceur : public EnvironnementLanceur {
 protected:
     void SetUp() override {
-        essais_qt::Application();
         EnvironnementLanceur::SetUp();
         install_ = dossier_ + "/install";
         fs::create_directories(install_);
@@ -58,6 +57,10 @@ protected:
     }
     void ArreteFigurant(const std::string& nom) const { std::ofstream(install_ + "/" + nom + ".arret"); }
 
+    // The application must exist before the members that use timers or sockets.
+    struct AvecApplication {
+        AvecApplication() { essais_qt::Application(); }
+    } application_;
     std::string install_;
     std::unique_ptr<essais_qt::DossierCourant> courant_;
     essais_qt::MessagesEnregistres messages_;
