@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The launcher on a real (virtual) display: the launch step of demarrer.sh opens Kalimbor, a
+# The launch step without a display, then the launcher on a real (virtual) display: the launch step of demarrer.sh opens Kalimbor, a
 # click on the arbiter's button opens Zozodurad (the one built in the tree, else the stand-in
 # program under that name), pictures of both, then both are closed.
 # ecran_reel.sh <sources> <build folder> <stand-in program> <capture program> <pictures folder>
@@ -24,6 +24,12 @@ export KB_REP_INSTALL="$T/install" KB_REGISTRE="$T/registre.ini" XDG_RUNTIME_DIR
 mkdir -p "$KB_REP_INSTALL" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=%s\r\n' "$KB_REP_INSTALL" > "$KB_REGISTRE"
 mkdir -p "$CAPTURES"
+
+# Without any display the launch step says how to run the suite, and succeeds.
+SANS=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KB_REP_INSTALL="$T/sans_ecran" \
+  bash "$RACINE/scripts/lancer.sh" "$BUILD" 2>&1) || echec "lancer.sh sans écran : $SANS"
+grep -q "Aucun écran graphique" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
+grep -q "xvfb-run -a bash" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
 
 # The display: Xvfb picks a free number and writes it on descriptor 3.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$T/ecran" 2>"$T/xvfb.log" &
