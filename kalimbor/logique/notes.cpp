@@ -1,6 +1,7 @@
 #include "kalimbor/logique/notes.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "plateforme/cp1252.h"
@@ -8,25 +9,6 @@
 namespace lanceur {
 
 namespace {
-
-void AjouteUtf8(std::string& sortie, char32_t c) {
-    if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // a lone surrogate half
-    if (c < 0x80) {
-        sortie += static_cast<char>(c);
-    } else if (c < 0x800) {
-        sortie += static_cast<char>(0xC0 | (c >> 6));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        sortie += static_cast<char>(0xE0 | (c >> 12));
-        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        sortie += static_cast<char>(0xF0 | (c >> 18));
-        sortie += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
@@ -48,6 +30,17 @@ bool DestinationCachee(std::string_view mot) {
     for (auto c : kCachees)
         if (mot == c) return true;
     return false;
+}
+
+// The character that a control word stands for; 0 for the others.
+char32_t CaractereDuMot(std::string_view mot) {
+    static constexpr std::pair<std::string_view, char32_t> kMots[] = {
+        {"par", '\n'},       {"line", '\n'},      {"row", '\n'},        {"tab", '\t'},
+        {"cell", '\t'},      {"emdash", 0x2014}, {"endash", 0x2013},  {"bullet", 0x2022},
+        {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
+    for (const auto& [m, c] : kMots)
+        if (m == mot) return c;
+    return 0;
 }
 
 struct Groupe {
@@ -93,12 +86,12 @@ private:
             --aSauter_;
             return;
         }
-        if (!pile_.back().cache) AjouteUtf8(sortie_, c);
+        if (!pile_.back().cache) plateforme::AjouteUtf8(sortie_, c);
     }
 
     void Texte(char32_t c) {
         aSauter_ = 0;
-        if (!pile_.back().cache) AjouteUtf8(sortie_, c);
+        if (!pile_.back().cache) plateforme::AjouteUtf8(sortie_, c);
     }
 
     void ControleOuSymbole() {
@@ -151,24 +144,8 @@ private:
 
         if (premier && DestinationCachee(mot)) {
             pile_.back().cache = true;
-        } else if (mot == "par" || mot == "line" || mot == "row") {
-            Texte('\n');
-        } else if (mot == "tab" || mot == "cell") {
-            Texte('\t');
-        } else if (mot == "emdash") {
-            Texte(0x2014);
-        } else if (mot == "endash") {
-            Texte(0x2013);
-        } else if (mot == "bullet") {
-            Texte(0x2022);
-        } else if (mot == "lquote") {
-            Texte(0x2018);
-        } else if (mot == "rquote") {
-            Texte(0x2019);
-        } else if (mot == "ldblquote") {
-            Texte(0x201C);
-        } else if (mot == "rdblquote") {
-            Texte(0x201D);
+        } else if (const char32_t c = CaractereDuMot(mot)) {
+            Texte(c);
         } else if (mot == "uc" && aParametre) {
             pile_.back().sautUnicode = parametre < 0 ? 0 : static_cast<int>(parametre > 16 ? 16 : parametre);
         } else if (mot == "u" && aParametre) {
