@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextEdit>
@@ -385,6 +386,24 @@ TEST_F(FenetresLanceur, Captures) {
     detail->findChild<QTextEdit*>("RichEdit1")->setPlainText(QString::fromUtf8("Nouveautés de la version 7.2\n\tListe mise à jour"));
     detail->resize(520, 440);
     EXPECT_TRUE(detail->grab().save(dossier + "/notes.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The program itself: a second launcher ends at once, without a word, while the first one
+// holds its lock.
+TEST_F(FenetresLanceur, UnSecondLanceurSArreteSansMessage) {
+    bool pris = false;
+    auto premier = plateforme::MutexNomme::Cree("LANCEURKB7", pris);
+    ASSERT_TRUE(premier);
+    QProcess second;
+    second.start(QStringLiteral(KALIMBOR), {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().isEmpty());
 }
 
 }  // namespace
