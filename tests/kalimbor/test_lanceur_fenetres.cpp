@@ -385,6 +385,7 @@ TEST_F(FenetresLanceur, Captures) {
     auto* detail = ecran.FDetailMaj();
     detail->findChild<QTextEdit*>("RichEdit1")->setPlainText(QString::fromUtf8("Nouveautés de la version 7.2\n\tListe mise à jour"));
     detail->resize(520, 440);
+    EXPECT_EQ(detail->findChild<QTextEdit*>("RichEdit1")->size(), QSize(520 - 24, 440 - 200));
     EXPECT_TRUE(detail->grab().save(dossier + "/notes.png"));
 }
 
