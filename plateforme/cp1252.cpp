@@ -58,7 +58,10 @@ Decode DecodeUn(std::string_view s, size_t i) {
     return {valeur, suite + 1};
 }
 
+}  // namespace
+
 void AjouteUtf8(std::string& sortie, char32_t c) {
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
     if (c < 0x80) {
         sortie += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -76,7 +79,6 @@ void AjouteUtf8(std::string& sortie, char32_t c) {
     }
 }
 
-}  // namespace
 
 char32_t CaractereWindows1252(unsigned char octet) {
     if (octet >= 0x80 && octet <= 0x9F) return kPlage80a9F[octet - 0x80];

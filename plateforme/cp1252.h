@@ -15,6 +15,10 @@ char32_t CaractereWindows1252(unsigned char octet);
 // The Windows-1252 byte of a character, none when the encoding has no such character.
 std::optional<unsigned char> OctetWindows1252(char32_t caractere);
 
+// Appends the UTF-8 bytes of a character; a surrogate half or a value beyond U+10FFFF gives
+// U+FFFD, so that the text stays well-formed.
+void AjouteUtf8(std::string& sortie, char32_t caractere);
+
 // Windows-1252 text to UTF-8; never fails.
 std::string VersUtf8(std::string_view cp1252);
 

@@ -75,3 +75,10 @@ TEST(Cp1252, MinusculesDesLettresAccentuees) {
 }
 
 }  // namespace
+
+TEST(Cp1252, AjouteUtf8GardeLeTexteBienForme) {
+    std::string s;
+    for (char32_t c : {U'A', U'é', U'€', U'\U0001F600', char32_t(0xD800), char32_t(0x110000)}) plateforme::AjouteUtf8(s, c);
+    EXPECT_EQ(s, "Aé€\U0001F600\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_TRUE(plateforme::EstUtf8Valide(s));
+}

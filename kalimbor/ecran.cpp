@@ -1,0 +1,318 @@
+#include "kalimbor/ecran.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "kalimbor/fenetres_maj.h"
+#include "kalimbor/logique/demarrage.h"
+#include "kalimbor/logique/verification.h"
+#include "plateforme/mutex.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/processus.h"
+#include "plateforme/qt/textes.h"
+
+namespace {
+
+constexpr int kLargeur = 772;
+constexpr int kHauteur = 521;
+constexpr int kLargeurPanneau = 134;
+constexpr int kHautBas = 470;  // top of the strip of the bottom buttons
+constexpr int kPeriodeMs = 1000;
+constexpr int kDelaiVerificationMs = 15000;
+const QColor kBleuCiel = plateforme::qt::CouleurBGR(0xF0CAA6);
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The picture of a module button: a letter tile with the module's initial.
+QIcon Tuile(QChar lettre, const QColor& couleur) {
+    QPixmap image(48, 48);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(couleur.darker(160), 2));
+    p.setBrush(couleur);
+    p.drawRoundedRect(QRectF(3, 3, 42, 42), 7, 7);
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(28);
+    police.setBold(true);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    p.drawText(QRect(3, 3, 42, 42), Qt::AlignCenter, QString(lettre));
+    return QIcon(image);
+}
+
+// The background: a green baize with a few scattered tiles and the suite's name.
+QPixmap Fond(int largeur, int hauteur) {
+    QPixmap image(largeur, hauteur);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient degrade(0, 0, largeur, hauteur);
+    degrade.setColorAt(0, QColor(24, 96, 60));
+    degrade.setColorAt(1, QColor(10, 52, 34));
+    p.fillRect(image.rect(), degrade);
+    QFont police(QStringLiteral("Arial"));
+    police.setBold(true);
+    const char* mot = "QUADRIMO";
+    for (int i = 0; mot[i] != 0; ++i) {
+        const QRectF case_(40 + i * 46, 395 + (i % 2) * 10, 40, 40);
+        p.setPen(QPen(QColor(120, 90, 40), 1.5));
+        p.setBrush(QColor(240, 222, 170));
+        p.drawRoundedRect(case_, 5, 5);
+        police.setPixelSize(24);
+        p.setFont(police);
+        p.setPen(QColor(40, 30, 10));
+        p.drawText(case_, Qt::AlignCenter, QString(QChar(mot[i])));
+    }
+    police.setPixelSize(54);
+    p.setFont(police);
+    p.setPen(QColor(250, 240, 200));
+    p.drawText(QRect(0, 90, largeur, 80), Qt::AlignCenter, QStringLiteral("Kalimbor 7"));
+    police.setPixelSize(18);
+    police.setBold(false);
+    p.setFont(police);
+    p.drawText(QRect(0, 170, largeur, 30), Qt::AlignCenter, U("Quadrimo en duplicate : arbitrage, entraînement, recherche"));
+    return image;
+}
+
+QFrame* PanneauDescription(QWidget* parent, const lanceur::ModuleLanceur& m, int numero) {
+    auto* cadre = new QFrame(parent);
+    cadre->setObjectName(QStringLiteral("PanDescription%1").arg(numero));
+    cadre->setFrameShape(QFrame::Box);
+    cadre->setLineWidth(1);
+    cadre->setAutoFillBackground(true);
+    QPalette palette = cadre->palette();
+    palette.setColor(QPalette::Window, kBleuCiel);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    cadre->setPalette(palette);
+    auto* disposition = new QVBoxLayout(cadre);
+    auto* titre = new QLabel(U(m.titre), cadre);
+    QFont police = titre->font();
+    police.setBold(true);
+    police.setPointSize(police.pointSize() + 4);
+    titre->setFont(police);
+    titre->setAlignment(Qt::AlignCenter);
+    disposition->addWidget(titre);
+    if (*m.sousTitre != 0) {
+        auto* sousTitre = new QLabel(U(m.sousTitre), cadre);
+        sousTitre->setAlignment(Qt::AlignCenter);
+        disposition->addWidget(sousTitre);
+    }
+    auto* lignes = new QLabel(U(m.presentation), cadre);
+    lignes->setWordWrap(true);
+    disposition->addWidget(lignes);
+    disposition->addStretch();
+    cadre->setGeometry(kLargeurPanneau + 300, 215, 320, 165);
+    cadre->hide();
+    return cadre;
+}
+
+}  // namespace
+
+TEcran::TEcran(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Ecran"));
+    setWindowTitle(QString::fromStdString(lanceur::LegendeLanceur()));
+    setFixedSize(kLargeur, kHauteur);
+
+    ImageFond = new QLabel(this);
+    ImageFond->setObjectName(QStringLiteral("ImageFond"));
+    ImageFond->setGeometry(kLargeurPanneau, 0, kLargeur - kLargeurPanneau, kHautBas);
+    ImageFond->setPixmap(Fond(kLargeur - kLargeurPanneau, kHautBas));
+    ImageFond->setMouseTracking(true);
+    ImageFond->installEventFilter(this);
+
+    PanBouton = new QFrame(this);
+    PanBouton->setObjectName(QStringLiteral("PanBouton"));
+    PanBouton->setGeometry(0, 0, kLargeurPanneau, kHauteur);
+    PanBouton->setFrameShape(QFrame::StyledPanel);
+    const QColor couleurs[] = {QColor(230, 190, 90), QColor(140, 200, 120), QColor(170, 170, 220),
+                               QColor(230, 140, 120), QColor(120, 190, 220)};
+    for (int i = 0; i < lanceur::kNbModules; ++i) {
+        const auto& m = lanceur::Modules()[i];
+        auto* bouton = new QToolButton(PanBouton);
+        bouton->setObjectName(QString::fromLatin1(m.bouton));
+        bouton->setText(U(m.legende));
+        bouton->setIcon(Tuile(U(m.nomAffiche).at(0), couleurs[i]));
+        bouton->setIconSize(QSize(48, 48));
+        bouton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        bouton->setCursor(Qt::PointingHandCursor);
+        bouton->setToolTip(U("Cliquez pour démarrer"));
+        bouton->setGeometry(7, 10 + i * 101, 120, 92);
+        bouton->installEventFilter(this);
+        connect(bouton, &QToolButton::clicked, this, [this, i] { ButtonClick(i); });
+        boutons_[i] = bouton;
+        panneaux_[i] = PanneauDescription(this, m, i + 1);
+    }
+
+    auto bas = [this](const char* nom, const char* legende, const char* bulle, int x) {
+        auto* b = new QPushButton(U(legende), this);
+        b->setObjectName(QString::fromLatin1(nom));
+        b->setToolTip(U(bulle));
+        b->setGeometry(x, kHautBas + 12, 100, 30);
+        return b;
+    };
+    BMaj = bas("BMaj", "&Mise à jour", "Vérifie l'existence d'une mise à jour", 440);
+    BHotline = bas("BHotline", "&Hotline", "Contrôle à distance du PC par la hotline Vrel", 550);
+    BQuitter = bas("BQuitter", "&Quitter", "Quitte définitivement Kalimbor", 660);
+    connect(BMaj, &QAbstractButton::clicked, this, &TEcran::BMajClick);
+    connect(BHotline, &QAbstractButton::clicked, this, &TEcran::BHotlineClick);
+    connect(BQuitter, &QAbstractButton::clicked, this, &TEcran::BQuitterClick);
+
+    auto* souci = new QLabel(U("Un souci ? Consultez le site de la Vrel :"), this);
+    souci->setGeometry(kLargeurPanneau + 10, kHautBas + 6, 290, 20);
+    LienSite = new QLabel(QString::fromLatin1(lanceur::kAdresseSite), this);
+    LienSite->setObjectName(QStringLiteral("LienSite"));
+    LienSite->setGeometry(kLargeurPanneau + 10, kHautBas + 26, 290, 20);
+    LienSite->setCursor(Qt::PointingHandCursor);
+    LienSite->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
+    LienSite->setMouseTracking(true);
+    LienSite->installEventFilter(this);
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    connect(Timer, &QTimer::timeout, this, &TEcran::TimerTimer);
+    Timer->start(kPeriodeMs);
+
+    dossierInstallation_ = lanceur::LitRepInstall();
+    for (const auto& erreur : lanceur::ErreursInstallation(dossierInstallation_)) {
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(erreur), QString(), plateforme::qt::IconeMessage::Erreur);
+        aTerminer_ = true;
+    }
+
+    fmaj_ = new TFMaj(this);
+    fdetailMaj_ = new TFDetailMaj(this);
+    fhotline_ = new TFHotline(this);
+}
+
+TEcran::~TEcran() = default;
+
+void TEcran::FixeVerrou(std::function<void()> libere, std::function<void()> reprend) {
+    libereVerrou_ = std::move(libere);
+    reprendVerrou_ = std::move(reprend);
+}
+
+QString TEcran::FichierReglages() const { return QDir::currentPath() + QLatin1Char('/') + QLatin1String(lanceur::kFichierReglages); }
+
+QString TEcran::Adresse(const char* page) const {
+    const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
+    return QString::fromStdString(reglages.Serveur()) + QLatin1String(page);
+}
+
+bool TEcran::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::WindowActivate && premiereActivation_) {
+        // After the activation has been handled, so that the window is drawn first.
+        QTimer::singleShot(0, this, &TEcran::FormActivate);
+    }
+    return QWidget::event(evenement);
+}
+
+void TEcran::FormActivate() {
+    if (!premiereActivation_) return;
+    premiereActivation_ = false;
+    const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
+    const auto derniere = reglages.EstampilleAVerifier();
+    if (!derniere) return;
+    repaint();
+    const lanceur::ResultatHttp r = DemandeHttp(Adresse(lanceur::kPageEstampille), kDelaiVerificationMs);
+    if (const auto echec = lanceur::EchecVerification(r)) {
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(echec->texte), QString(),
+                                     echec->icone == lanceur::IconeEchec::Information
+                                         ? plateforme::qt::IconeMessage::Information
+                                         : plateforme::qt::IconeMessage::Erreur);
+        return;
+    }
+    if (!lanceur::MiseAJourOfferte(r.corps, *derniere)) return;
+    const auto choix = plateforme::qt::BoiteMessage(this, U(lanceur::kQuestionMiseAJour), QString(),
+                                                    plateforme::qt::IconeMessage::Information,
+                                                    QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (choix == QMessageBox::Ok) fdetailMaj_->exec();
+}
+
+void TEcran::ButtonClick(int ligne) {
+    boutons_.at(ligne)->setEnabled(false);
+    const QString dossier = QString::fromStdString(dossierInstallation_);
+    const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::Modules()[ligne].programme);
+    // The next tick enables the button again if the module did not take its lock.
+    if (!plateforme::qt::DemarreProgramme(programme, {}, dossier))
+        plateforme::qt::BoiteMessage(this, U("Le programme n'a pas pu être exécuté :\n") + programme, QString(),
+                                     plateforme::qt::IconeMessage::Erreur);
+}
+
+void TEcran::TimerTimer() {
+    const auto enCours = lanceur::ModulesEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
+    for (int i = 0; i < lanceur::kNbModules; ++i) boutons_[i]->setEnabled(!enCours[i]);
+}
+
+void TEcran::BMajClick() {
+    const auto ligne = lanceur::PremierModuleEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
+    if (ligne) {
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(lanceur::MessageModuleEnCours(*ligne)), QString(),
+                                     plateforme::qt::IconeMessage::Avertissement);
+        return;
+    }
+    fmaj_->exec();
+}
+
+void TEcran::BHotlineClick() { fhotline_->exec(); }
+
+void TEcran::BQuitterClick() { close(); }
+
+void TEcran::LienSiteClick() { plateforme::qt::OuvreAdresse(QUrl(QString::fromLatin1(lanceur::kAdresseSite))); }
+
+void TEcran::DemarreOutilMaj(const QString& parametre) {
+    const QString dossier = QString::fromStdString(dossierInstallation_);
+    const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeMaj.data());
+    // The tool refuses to start while the launcher's lock exists: it goes first.
+    if (libereVerrou_) libereVerrou_();
+    if (!plateforme::qt::DemarreProgramme(programme, {parametre}, dossier)) {
+        if (reprendVerrou_) reprendVerrou_();
+        plateforme::qt::BoiteMessage(this, U("Le programme n'a pas pu être exécuté :\n") + programme, QString(),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return;
+    }
+    // Closing the last window ends the program.
+    aTerminer_ = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d != nullptr && d->isVisible()) d->reject();
+    close();
+}
+
+void TEcran::Survole(int etat) {
+    if (etat >= 1 && etat <= lanceur::kNbModules) {
+        if (!survol_.SurBouton(etat - 1)) return;
+        panneaux_[etat - 1]->show();
+        panneaux_[etat - 1]->raise();
+    } else if (etat == lanceur::Survol::kLien) {
+        if (!survol_.SurLien()) return;
+        QFont police = LienSite->font();
+        police.setBold(true);
+        LienSite->setFont(police);
+    } else {
+        if (!survol_.SurFond()) return;
+        for (auto* p : panneaux_) p->hide();
+        QFont police = LienSite->font();
+        police.setBold(false);
+        LienSite->setFont(police);
+    }
+}
+
+bool TEcran::eventFilter(QObject* objet, QEvent* evenement) {
+    const auto type = evenement->type();
+    if (type == QEvent::MouseMove || type == QEvent::Enter) {
+        for (int i = 0; i < lanceur::kNbModules; ++i)
+            if (objet == boutons_[i]) Survole(i + 1);
+        if (objet == LienSite) Survole(lanceur::Survol::kLien);
+        if (objet == ImageFond) Survole(lanceur::Survol::kAucun);
+    }
+    if (objet == LienSite && type == QEvent::MouseButtonRelease) LienSiteClick();
+    return QWidget::eventFilter(objet, evenement);
+}

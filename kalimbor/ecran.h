@@ -1,0 +1,86 @@
+#pragma once
+// The launcher window: a button per module (disabled while its module runs), the update
+// window, remote help and the way out. The rules live in kalimbor/logique; this class only
+// routes the user's actions to them and to the platform's services.
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "kalimbor/logique/modules.h"
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QTimer;
+class TFDetailMaj;
+class TFHotline;
+class TFMaj;
+
+class TEcran : public QWidget {
+    Q_OBJECT
+
+public:
+    // Reads the install folder; when it is unusable the errors are shown and ATerminer() is
+    // true. Creates the update, notes and remote-help windows, kept until the end.
+    explicit TEcran(QWidget* parent = nullptr);
+    ~TEcran() override;
+
+    // The launcher is to end (no install folder, or the update tool was started).
+    bool ATerminer() const { return aTerminer_; }
+    const std::string& DossierInstallation() const { return dossierInstallation_; }
+
+    // Releases the launcher's own lock (LANCEURKB7) and takes it back when an update tool
+    // could not be started; set by the program.
+    void FixeVerrou(std::function<void()> libere, std::function<void()> reprend);
+
+    // The check at the first activation (later calls do nothing).
+    void FormActivate();
+    void ButtonClick(int ligne);
+    void TimerTimer();
+    void BMajClick();
+    void BHotlineClick();
+    void BQuitterClick();
+    void LienSiteClick();
+
+    // Starts the update tool of the install folder with its parameter, after releasing the
+    // launcher's lock, then ends the launcher. When the tool cannot be started, says so and
+    // stays.
+    void DemarreOutilMaj(const QString& parametre);
+
+    // The address of a page of the server that the settings name.
+    QString Adresse(const char* page) const;
+    // "Kalimbor.ini" of the current folder.
+    QString FichierReglages() const;
+
+    TFMaj* FMaj() const { return fmaj_; }
+    TFDetailMaj* FDetailMaj() const { return fdetailMaj_; }
+    TFHotline* FHotline() const { return fhotline_; }
+
+protected:
+    bool event(QEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void Survole(int etat);
+
+    std::string dossierInstallation_;
+    bool aTerminer_ = false;
+    bool premiereActivation_ = true;
+    lanceur::Survol survol_;
+    std::function<void()> libereVerrou_, reprendVerrou_;
+
+    QFrame* PanBouton;
+    std::array<QAbstractButton*, lanceur::kNbModules> boutons_{};
+    std::array<QFrame*, lanceur::kNbModules> panneaux_{};
+    QLabel* ImageFond;
+    QAbstractButton* BMaj;
+    QAbstractButton* BHotline;
+    QAbstractButton* BQuitter;
+    QLabel* LienSite;
+    QTimer* Timer;
+    TFMaj* fmaj_ = nullptr;
+    TFDetailMaj* fdetailMaj_ = nullptr;
+    TFHotline* fhotline_ = nullptr;
+};

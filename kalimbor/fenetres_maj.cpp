@@ -1,0 +1,208 @@
+#include "kalimbor/fenetres_maj.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "kalimbor/ecran.h"
+#include "kalimbor/logique/notes.h"
+#include "kalimbor/logique/verification.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/http.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/processus.h"
+
+namespace {
+
+constexpr int kDelaiNotesMs = 30000;
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QLabel* Titre(const QString& texte, QWidget* parent, int taille = 16) {
+    auto* l = new QLabel(texte, parent);
+    QFont police = l->font();
+    police.setBold(true);
+    police.setPixelSize(taille);
+    l->setFont(police);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+QPushButton* Bouton(const char* nom, const char* legende, QWidget* parent) {
+    auto* b = new QPushButton(U(legende), parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    return b;
+}
+
+void Erreur(QWidget* parent, const QString& texte) {
+    plateforme::qt::BoiteMessage(parent, texte, QString(), plateforme::qt::IconeMessage::Erreur);
+}
+
+}  // namespace
+
+lanceur::ResultatHttp DemandeHttp(const QString& adresse, int delaiMs) {
+    plateforme::qt::ClientHttp client(delaiMs);
+    const plateforme::qt::ReponseHttp r = client.Get(QUrl(adresse));
+    return {r.reussie, r.statut, r.corps.toStdString()};
+}
+
+// --- TFMaj ----------------------------------------------------------------------------------
+
+TFMaj::TFMaj(TEcran* ecran) : QDialog(ecran), ecran_(ecran) {
+    setObjectName(QStringLiteral("FMaj"));
+    setWindowTitle(U("Mise à jour de Kalimbor 7"));
+    auto* d = new QVBoxLayout(this);
+    d->addWidget(Titre(U("Mise à jour de Kalimbor 7"), this, 20));
+    d->addWidget(new QLabel(U("Grâce au programme Vesperon7, mettez facilement à jour\n"
+                              "tous les modules de Kalimbor 7. Si vous disposez d'une\n"
+                              "connexion à Internet, Vesperon7 se chargera de tout !"),
+                            this));
+    CBVerifAuto = new QCheckBox(U("Vérifier à chaque lancement si une mise à jour est disponible"), this);
+    CBVerifAuto->setObjectName(QStringLiteral("CBVerifAuto"));
+    d->addWidget(CBVerifAuto);
+    BBAuto = Bouton("BBAuto", "Lancer la mise à jour par Internet", this);
+    d->addWidget(BBAuto);
+    d->addSpacing(12);
+    d->addWidget(new QLabel(U("Sinon, vous pouvez mettre à jour votre ordinateur par clé USB.\n"
+                              "Pour cela, vous devez disposer d'une clé sur laquelle figure une\n"
+                              "mise à jour préalablement obtenue depuis Vesperon7."),
+                            this));
+    BBManu = Bouton("BBManu", "Mettre à jour depuis une clé USB", this);
+    d->addWidget(BBManu);
+    d->addSpacing(12);
+    BBFermer = Bouton("BBFermer", "Fermer", this);
+    d->addWidget(BBFermer, 0, Qt::AlignRight);
+    connect(BBAuto, &QPushButton::clicked, this, &TFMaj::BBAutoClick);
+    connect(BBManu, &QPushButton::clicked, this, &TFMaj::BBManuClick);
+    connect(BBFermer, &QPushButton::clicked, this, &TFMaj::BBFermerClick);
+}
+
+void TFMaj::showEvent(QShowEvent* evenement) {
+    FormShow();
+    QDialog::showEvent(evenement);
+}
+
+void TFMaj::FormShow() {
+    CBVerifAuto->setChecked(lanceur::ReglagesLanceur(ecran_->FichierReglages().toStdString()).VerifAutoAuMontrer());
+}
+
+void TFMaj::NoteVerifAuto() {
+    lanceur::ReglagesLanceur(ecran_->FichierReglages().toStdString()).NoteVerifAuto(CBVerifAuto->isChecked());
+}
+
+void TFMaj::BBAutoClick() {
+    NoteVerifAuto();
+    ecran_->DemarreOutilMaj(QStringLiteral("-majauto"));
+}
+
+void TFMaj::BBManuClick() {
+    NoteVerifAuto();
+    ecran_->DemarreOutilMaj(QStringLiteral("-majmanuelle"));
+}
+
+void TFMaj::BBFermerClick() {
+    NoteVerifAuto();
+    accept();
+}
+
+// --- TFDetailMaj ----------------------------------------------------------------------------
+
+TFDetailMaj::TFDetailMaj(TEcran* ecran) : QDialog(ecran), ecran_(ecran) {
+    setObjectName(QStringLiteral("FDetailMaj"));
+    setWindowTitle(U("Mise à jour disponible"));
+    setMinimumHeight(377);
+    resize(520, 440);
+    auto* ligne1 = Titre(U("Une mise à jour"), this, 22);
+    auto* ligne2 = Titre(U("est disponible !"), this, 22);
+    ligne1->setGeometry(12, 16, 496, 30);
+    ligne2->setGeometry(12, 48, 496, 30);
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setAcceptRichText(false);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setTabStopDistance(32);
+    BBMaj = Bouton("BBMaj", "Télécharger la mise à jour", this);
+    BitBtn1 = Bouton("BitBtn1", "Ne pas mettre à jour", this);
+    connect(BBMaj, &QPushButton::clicked, this, &TFDetailMaj::BBMajClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFDetailMaj::BitBtn1Click);
+}
+
+void TFDetailMaj::showEvent(QShowEvent* evenement) {
+    QDialog::showEvent(evenement);
+    // Once the window is up, so that it shows while the notes arrive.
+    QTimer::singleShot(0, this, &TFDetailMaj::FormActivate);
+}
+
+void TFDetailMaj::resizeEvent(QResizeEvent* evenement) {
+    QDialog::resizeEvent(evenement);
+    const int l = width(), h = height();
+    RichEdit1->setGeometry(12, 96, l - 24, h - 200);
+    BBMaj->setGeometry(12, h - 92, (l - 36) / 2, 32);
+    BitBtn1->setGeometry(24 + (l - 36) / 2, h - 92, (l - 36) / 2, 32);
+}
+
+void TFDetailMaj::FormActivate() {
+    const std::string fichier = (QDir::currentPath() + QLatin1Char('/') + QLatin1String(lanceur::kFichierNotes)).toStdString();
+    const lanceur::ResultatHttp r = DemandeHttp(ecran_->Adresse(lanceur::kPageNotes), kDelaiNotesMs);
+    if (const auto echec = lanceur::EchecNotes(r)) {
+        Erreur(this, QString::fromStdString(*echec));
+    } else if (!plateforme::EcritFichierAtomique(fichier, r.corps)) {
+        // The copy of an earlier download, if any, is kept whole.
+        Erreur(this, U(lanceur::kMessageCreationNotes));
+    }
+    RichEdit1->clear();
+    const auto notes = plateforme::LitFichier(fichier);
+    if (!notes) {
+        Erreur(this, U(lanceur::kMessageNotesIllisibles));
+        return;
+    }
+    const std::string texte = lanceur::TexteDesNotes(std::string_view(reinterpret_cast<const char*>(notes->data()), notes->size()));
+    RichEdit1->setPlainText(QString::fromStdString(texte));
+}
+
+void TFDetailMaj::BBMajClick() { ecran_->DemarreOutilMaj(QStringLiteral("-majauto")); }
+
+void TFDetailMaj::BitBtn1Click() { reject(); }
+
+// --- TFHotline ------------------------------------------------------------------------------
+
+TFHotline::TFHotline(TEcran* ecran) : QDialog(ecran) {
+    setObjectName(QStringLiteral("FHotline"));
+    setWindowTitle(U("Hotline Kalimbor 7"));
+    auto* d = new QVBoxLayout(this);
+    d->addWidget(Titre(U("Hotline de Kalimbor 7"), this, 20));
+    auto* memo = new QPlainTextEdit(this);
+    memo->setReadOnly(true);
+    memo->setPlainText(U("Avant toute chose, téléphonez à la hotline : ses coordonnées figurent sur le "
+                         "site de la Vrel.\n\n"
+                         "Le technicien vous demandera alors de lancer TeamViewer avec le bouton "
+                         "ci-dessous, puis prendra le contrôle de votre ordinateur le temps de "
+                         "résoudre votre problème."));
+    memo->setMinimumSize(380, 130);
+    d->addWidget(memo);
+    BBTeamViewer = Bouton("BBTeamViewer", "Lancer TeamViewer", this);
+    BBFermer = Bouton("BBFermer", "Fermer", this);
+    d->addWidget(BBTeamViewer);
+    d->addWidget(BBFermer, 0, Qt::AlignRight);
+    connect(BBTeamViewer, &QPushButton::clicked, this, &TFHotline::BBTeamViewerClick);
+    connect(BBFermer, &QPushButton::clicked, this, &TFHotline::BBFermerClick);
+}
+
+void TFHotline::BBTeamViewerClick() {
+    const QString chemin =
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeHotline.data());
+    if (!plateforme::qt::DemarreProgramme(chemin)) Erreur(this, U("Le programme n'a pas pu être exécuté :\n") + chemin);
+    accept();
+}
+
+void TFHotline::BBFermerClick() { reject(); }

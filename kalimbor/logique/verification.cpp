@@ -1,0 +1,95 @@
+#include "kalimbor/logique/verification.h"
+
+#include "plateforme/ini.h"
+
+namespace lanceur {
+
+namespace {
+constexpr const char* kVrai = "true";
+constexpr const char* kFaux = "false";
+
+std::string Erreur(int statut) { return "Erreur " + std::to_string(statut) + " : " + TexteStatut(statut); }
+}  // namespace
+
+std::optional<std::string> ReglagesLanceur::EstampilleAVerifier() const {
+    const plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
+    if (!ini.CleExiste(kSectionVesperon, kCleVerifAuto)) return std::nullopt;
+    if (ini.LitChaine(kSectionVesperon, kCleVerifAuto, "") != kVrai) return std::nullopt;
+    std::string derniere = ini.LitChaine(kSectionVesperon, kCleDerniereVerif, kDerniereVerifParDefaut);
+    if (derniere.size() != kLongueurEstampille) return std::nullopt;
+    return derniere;
+}
+
+bool ReglagesLanceur::VerifAutoAuMontrer() const {
+    plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
+    if (ini.CleExiste(kSectionVesperon, kCleVerifAuto))
+        return ini.LitChaine(kSectionVesperon, kCleVerifAuto, "") == kVrai;
+    ini.EcritChaine(kSectionVesperon, kCleVerifAuto, kFaux);
+    ini.Enregistre();
+    return false;
+}
+
+bool ReglagesLanceur::NoteVerifAuto(bool coche) const {
+    plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
+    ini.EcritChaine(kSectionVesperon, kCleVerifAuto, coche ? kVrai : kFaux);
+    return ini.Enregistre();
+}
+
+std::string ReglagesLanceur::Serveur() const {
+    const plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
+    std::string serveur = ini.LitChaine(kSectionVesperon, kCleServeur, "");
+    if (serveur.empty()) serveur = kServeurParDefaut;
+    while (!serveur.empty() && serveur.back() == '/') serveur.pop_back();
+    return serveur;
+}
+
+bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere) {
+    // std::string_view compares as unsigned bytes, which is the comparison wanted.
+    return reponse.size() == kLongueurEstampille && reponse > derniere;
+}
+
+std::optional<MessageEchec> EchecVerification(const ResultatHttp& r) {
+    if (r.reussie) return std::nullopt;
+    if (r.statut == 0)
+        return MessageEchec{IconeEchec::Information,
+                            "La recherche automatique d'une mise à jour a échoué.\r\n"
+                            "Vérifiez que vous êtes bien connecté à Internet !"};
+    if (r.statut == 404)
+        return MessageEchec{IconeEchec::Erreur, "Le script de mise à jour n'a pas été trouvé sur le serveur"};
+    if (r.statut < 200 || r.statut >= 300) return MessageEchec{IconeEchec::Erreur, Erreur(r.statut)};
+    return MessageEchec{IconeEchec::Erreur, "Une erreur est survenue lors de la recherche d'une mise à jour."};
+}
+
+std::optional<std::string> EchecNotes(const ResultatHttp& r) {
+    if (r.reussie) return std::nullopt;
+    if (r.statut == 0)
+        return std::string("Erreur lors de la connexion au serveur.\r\n"
+                           "lors de la tentative de téléchargement du fichier Vesperon7.rtf\r\n");
+    if (r.statut == 404) return std::string("Le fichier Vesperon7.rtf n'a pas été trouvé sur le serveur :\r\n");
+    if (r.statut < 200 || r.statut >= 300) return Erreur(r.statut);
+    return std::string("Une erreur est survenue lors du téléchargement.");
+}
+
+std::string TexteStatut(int statut) {
+    switch (statut) {
+        case 301: return "Moved Permanently";
+        case 302: return "Found";
+        case 304: return "Not Modified";
+        case 400: return "Bad Request";
+        case 401: return "Unauthorized";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 405: return "Method Not Allowed";
+        case 408: return "Request Timeout";
+        case 410: return "Gone";
+        case 429: return "Too Many Requests";
+        case 500: return "Internal Server Error";
+        case 501: return "Not Implemented";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        case 504: return "Gateway Timeout";
+        default: return "";
+    }
+}
+
+}  // namespace lanceur

@@ -1,0 +1,88 @@
+#pragma once
+// The update check of the launcher: its settings in "Kalimbor.ini" of the current folder
+// (section "Vesperon", shared with the update tool), the comparison of the publication stamp
+// with the last update's, and the messages of a failed check or notes download.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lanceur {
+
+inline constexpr const char* kFichierReglages = "Kalimbor.ini";
+inline constexpr const char* kSectionVesperon = "Vesperon";
+inline constexpr const char* kCleVerifAuto = "VerifAuto";
+inline constexpr const char* kCleDerniereVerif = "DerniereVerif";
+inline constexpr const char* kDerniereVerifParDefaut = "201506010000";
+inline constexpr size_t kLongueurEstampille = 12;
+
+// Server pages, after the server's base address.
+inline constexpr const char* kPageEstampille = "/inet/vesperon7_check.php?src=lanceur";
+inline constexpr const char* kPageNotes = "/files/prive/kalimbor7/Vesperon7.rtf";
+inline constexpr const char* kFichierNotes = "Vesperon7.rtf";
+// The setting that names the server (section "Vesperon" of the same file), and its default.
+inline constexpr const char* kCleServeur = "Serveur";
+inline constexpr const char* kServeurParDefaut = "https://www.vrel.example";
+
+// The launcher's settings file. Each call reads the file afresh (the update tool writes it
+// too) and each write saves it at once.
+class ReglagesLanceur {
+public:
+    explicit ReglagesLanceur(std::string chemin) : chemin_(std::move(chemin)) {}
+
+    // The stamp of the last update when the check at start is to run: "VerifAuto" exactly
+    // "true" and "DerniereVerif" (default "201506010000") exactly 12 characters long.
+    std::optional<std::string> EstampilleAVerifier() const;
+
+    // The check box of the update window when it is shown: ticked exactly when "VerifAuto" is
+    // "true"; when the key is absent it is unticked and "false" is written.
+    bool VerifAutoAuMontrer() const;
+    // Writes "VerifAuto" from the check box. False when the file cannot be saved.
+    bool NoteVerifAuto(bool coche) const;
+
+    // The server's base address (no final '/').
+    std::string Serveur() const;
+
+    const std::string& Chemin() const { return chemin_; }
+
+private:
+    std::string chemin_;
+};
+
+// True when the server's reply offers an update: exactly 12 characters and greater, byte by
+// byte, than the stamp of the last update.
+bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere);
+
+// What the launcher learns of an HTTP request.
+struct ResultatHttp {
+    bool reussie = false;
+    int statut = 0;  // 0: no HTTP reply (connection failed, timed out)
+    std::string corps;
+};
+
+enum class IconeEchec { Information, Erreur };
+struct MessageEchec {
+    IconeEchec icone;
+    std::string texte;  // UTF-8
+};
+
+inline constexpr const char* kQuestionMiseAJour =
+    "Une mise à jour est disponible !\r\n"
+    "\r\n"
+    "Cliquez sur OK pour effectuer la mise à jour.\r\n"
+    "Cliquez sur Annuler pour ignorer cette mise à jour et poursuivre.";
+
+// The message of a failed check at start; none when the request succeeded.
+std::optional<MessageEchec> EchecVerification(const ResultatHttp& r);
+
+// The message of a failed download of the notes; none when it succeeded.
+std::optional<std::string> EchecNotes(const ResultatHttp& r);
+inline constexpr const char* kMessageCreationNotes = "Erreur lors de la création du fichier Vesperon7.rtf.";
+// Shown when no notes file can be read at all (no download ever succeeded).
+inline constexpr const char* kMessageNotesIllisibles =
+    "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
+    "le fichier Vesperon7.rtf est absent ou illisible.";
+
+// The usual reason phrase of an HTTP status ("Not Found"); "" for an unknown one.
+std::string TexteStatut(int statut);
+
+}  // namespace lanceur

@@ -1,0 +1,48 @@
+// Kalimbor, the suite's launcher.
+#include <QApplication>
+#include <QThread>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kalimbor/ecran.h"
+#include "kalimbor/logique/demarrage.h"
+#include "plateforme/mutex.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kalimbor"));
+    std::vector<std::string> parametres(argv + 1, argv + argc);
+    const lanceur::TesteModule teste = [](std::string_view nom) { return plateforme::MutexExiste(nom); };
+    lanceur::Demarrage demarrage = lanceur::Demarre(parametres, teste, [](int ms) { QThread::msleep(ms); });
+    switch (demarrage.issue) {
+        case lanceur::IssueDemarrage::MajEnCours:
+            plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(lanceur::kMessageMajEnCours),
+                                         QString::fromUtf8(lanceur::kTitreMajEnCours), plateforme::qt::IconeMessage::Erreur);
+            return 1;
+        case lanceur::IssueDemarrage::Termine:
+        case lanceur::IssueDemarrage::DejaLance:
+            return 0;
+        case lanceur::IssueDemarrage::Lance:
+            break;
+    }
+    try {
+        TEcran ecran;
+        if (ecran.ATerminer()) return 1;
+        ecran.FixeVerrou([&demarrage] { demarrage.verrou.reset(); },
+                         [&demarrage] {
+                             bool pris = false;
+                             demarrage.verrou = plateforme::MutexNomme::Cree(lanceur::kMutexLanceur, pris);
+                         });
+        plateforme::qt::MetALaPlace(&ecran, {});  // centred on the screen
+        ecran.show();
+        return application.exec();
+    } catch (const std::exception& e) {
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(e.what()), QString(), plateforme::qt::IconeMessage::Erreur);
+        return 1;
+    }
+}

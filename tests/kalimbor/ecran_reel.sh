@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The launch step without a display, then the launcher on a real (virtual) display: the launch step of demarrer.sh opens Kalimbor, a
+# click on the arbiter's button opens Zozodurad (the one built in the tree, else the stand-in
+# program under that name), pictures of both, then both are closed.
+# ecran_reel.sh <sources> <build folder> <stand-in program> <capture program> <pictures folder>
+set -euo pipefail
+RACINE=$1 BUILD=$2 FIGURANT=$3 CAPTURE=$4 CAPTURES=$5
+
+T=$(mktemp -d /tmp/kb-ecran-XXXXXX)
+XVFB=""
+LANCEUR=""
+nettoie() {
+  [ -n "$LANCEUR" ] && kill "$LANCEUR" 2>/dev/null || true
+  [ -f "$T/install/figurant.journal" ] && touch "$T/install/Zozodurad.arret"
+  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true
+  sleep 0.2
+  rm -rf "$T"
+}
+trap nettoie EXIT
+echec() { echo "ÉCHEC : $*" >&2; [ -f "$T/lancer.log" ] && cat "$T/lancer.log" >&2; exit 1; }
+
+# A private install folder, registry and lock folder.
+export KB_REP_INSTALL="$T/install" KB_REGISTRE="$T/registre.ini" XDG_RUNTIME_DIR="$T/run"
+mkdir -p "$KB_REP_INSTALL" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+printf '[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=%s\r\n' "$KB_REP_INSTALL" > "$KB_REGISTRE"
+mkdir -p "$CAPTURES"
+
+# Without any display the launch step says how to run the suite, and succeeds.
+SANS=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KB_REP_INSTALL="$T/sans_ecran" \
+  bash "$RACINE/scripts/lancer.sh" "$BUILD" 2>&1) || echec "lancer.sh sans écran : $SANS"
+grep -q "Aucun écran graphique" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
+grep -q "xvfb-run -a bash" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
+
+# The display: Xvfb picks a free number and writes it on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$T/ecran" 2>"$T/xvfb.log" &
+XVFB=$!
+for _ in $(seq 100); do [ -s "$T/ecran" ] && break; sleep 0.1; done
+[ -s "$T/ecran" ] || echec "Xvfb n'a pas démarré"
+export DISPLAY=":$(head -n1 "$T/ecran")"
+export QT_QPA_PLATFORM=xcb
+# Leaks of the system libraries behind a real display are not ours.
+export ASAN_OPTIONS=detect_leaks=0
+
+if [ -z "$(find "$BUILD" -path "$BUILD/tests" -prune -o -type f -name Zozodurad -perm -u+x -print -quit)" ]; then
+  cp "$FIGURANT" "$KB_REP_INSTALL/Zozodurad"
+  echo "Zozodurad n'est pas construit ici : programme d'essai à sa place."
+fi
+
+bash "$RACINE/scripts/lancer.sh" "$BUILD" >"$T/lancer.log" 2>&1 &
+LANCEUR=$!
+FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name "Kalimbor 7 - Lanceur" | head -n1) ||
+  echec "la fenêtre du lanceur n'est pas apparue"
+sleep 0.5
+"$CAPTURE" "$CAPTURES/ecran_lanceur.png" || echec "capture du lanceur"
+
+# A click on the arbiter's button (first button of the left panel).
+eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
+xdotool mousemove $((X + 67)) $((Y + 56)) click 1
+ZOZO=$(timeout 30 xdotool search --sync --onlyvisible --classname Zozodurad | head -n1) ||
+  echec "Zozodurad ne s'est pas ouvert"
+sleep 1.5  # a tick of the launcher's timer: the arbiter's button is now disabled
+"$CAPTURE" "$CAPTURES/ecran_zozodurad.png" || echec "capture de Zozodurad"
+
+# Close the arbiter's program (the stand-in on its stop file, the real one by its process),
+# then the launcher with its "Quitter" button.
+PID_ZOZO=$(xdotool getwindowpid "$ZOZO" 2>/dev/null || true)
+touch "$KB_REP_INSTALL/Zozodurad.arret"
+for _ in $(seq 50); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
+if xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1; then
+  [ -n "$PID_ZOZO" ] && kill -TERM "$PID_ZOZO"
+  for _ in $(seq 50); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
+fi
+xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 && echec "Zozodurad ne s'est pas fermé"
+
+xdotool mousemove $((X + 710)) $((Y + 497)) click 1
+for _ in $(seq 100); do kill -0 "$LANCEUR" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$LANCEUR" 2>/dev/null && echec "le lanceur ne s'est pas fermé"
+wait "$LANCEUR" || echec "le lanceur a fini en erreur"
+LANCEUR=""
+echo "Captures : $CAPTURES/ecran_lanceur.png, $CAPTURES/ecran_zozodurad.png"

@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+#include "kalimbor/ecran.h"
+#include "kalimbor/fenetres_maj.h"
+#include "kalimbor/logique/demarrage.h"
+#include "plateforme/mutex.h"
+#include "plateforme/registre.h"
+#include "tests/kalimbor/environnement_lanceur.h"
+#include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/serveur_http_essai.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using essais_qt::ReponseEssai;
+
+const QString kMessageEchec = QString::fromUtf8("Le programme n'a pas pu être exécuté :\n");
+
+class FenetresLanceur : public EnvironnementLanceur {
+protected:
+    void SetUp() override {
+        EnvironnementLanceur::SetUp();
+        install_ = dossier_ + "/install";
+        fs::create_directories(install_);
+        ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", install_));
+        courant_ = std::make_unique<essais_qt::DossierCourant>(dossier_);
+    }
+    void TearDown() override {
+        courant_.reset();
+        EnvironnementLanceur::TearDown();
+    }
+
+    static QAbstractButton* Bouton(QWidget* w, const char* nom) {
+        auto* b = w->findChild<QAbstractButton*>(QString::fromLatin1(nom));
+        EXPECT_NE(b, nullptr) << nom;
+        return b;
+    }
+
+    // The stand-in program, copied into the install folder under a program's name.
+    void Figurant(const std::string& nom) const {
+        fs::copy_file(FIGURANT, install_ + "/" + nom, fs::copy_options::overwrite_existing);
+    }
+    std::string Journal() const {
+        std::ifstream f(install_ + "/figurant.journal");
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    void ArreteFigurant(const std::string& nom) const { std::ofstream(install_ + "/" + nom + ".arret"); }
+
+    // The application must exist before the members that use timers or sockets.
+    struct AvecApplication {
+        AvecApplication() { essais_qt::Application(); }
+    } application_;
+    std::string install_;
+    std::unique_ptr<essais_qt::DossierCourant> courant_;
+    essais_qt::MessagesEnregistres messages_;
+    essais_qt::GardeModale garde_;
+};
+
+TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
+    ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", ""));
+    {
+        TEcran ecran;
+        EXPECT_TRUE(ecran.ATerminer());
+        ASSERT_EQ(messages_.demandes.size(), 2u);  // both errors, one after the other
+        EXPECT_TRUE(messages_.demandes[0].texte.contains("RepInstall"));
+        EXPECT_EQ(messages_.demandes[1].icone, plateforme::qt::IconeMessage::Erreur);
+    }
+    messages_.demandes.clear();
+    ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", install_ + "/"));
+    TEcran ecran;
+    EXPECT_FALSE(ecran.ATerminer());
+    EXPECT_TRUE(messages_.demandes.empty());
+    EXPECT_EQ(ecran.DossierInstallation(), install_);
+    EXPECT_TRUE(ecran.windowTitle().startsWith("Kalimbor 7 - Lanceur 7."));
+    EXPECT_EQ(ecran.size(), QSize(772, 521));
+    EXPECT_EQ(Bouton(&ecran, "Button2")->text(), QString::fromUtf8("&Entraînement"));
+    EXPECT_EQ(Bouton(&ecran, "BMaj")->toolTip(), QString::fromUtf8("Vérifie l'existence d'une mise à jour"));
+}
+
+TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
+    essais_qt::ProcessusEnregistres processus;
+    TEcran ecran;
+    ecran.show();
+    QTest::mouseClick(Bouton(&ecran, "Button1"), Qt::LeftButton);
+    EXPECT_FALSE(Bouton(&ecran, "Button1")->isEnabled());
+    ASSERT_EQ(processus.demarrages.size(), 1u);
+    EXPECT_EQ(processus.demarrages[0].programme, QString::fromStdString(install_ + "/Zozodurad"));
+    EXPECT_TRUE(processus.demarrages[0].arguments.isEmpty());
+    EXPECT_EQ(processus.demarrages[0].dossierTravail, QString::fromStdString(install_));
+    EXPECT_TRUE(messages_.demandes.empty());
+
+    // A module that is not installed: the failure is said, and the next tick gives the button back.
+    processus.reussite = false;
+    ecran.ButtonClick(2);
+    EXPECT_EQ(processus.demarrages.back().programme, QString::fromStdString(install_ + "/Vivevazizir"));
+    ASSERT_EQ(messages_.Textes(), std::vector<QString>{kMessageEchec + QString::fromStdString(install_ + "/Vivevazizir")});
+    ecran.TimerTimer();
+    EXPECT_TRUE(Bouton(&ecran, "Button1")->isEnabled());
+    EXPECT_TRUE(Bouton(&ecran, "Button3")->isEnabled());
+
+    ecran.LienSiteClick();
+    ASSERT_EQ(processus.adresses.size(), 1u);
+    EXPECT_EQ(processus.adresses[0].scheme(), "https");
+}
+
+TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {
+    TEcran ecran;
+    ecran.show();
+    const char* mutex[] = {"ARBITRAGEKB7", "ENTRAINEMENTKB7", "PARAMETRAGEKB7", "PELORNKB7", "ORMAQUINEKB7"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string bouton = "Button" + std::to_string(i + 1);
+        bool pris = false;
+        auto verrou = plateforme::MutexNomme::Cree(mutex[i], pris);
+        ASSERT_TRUE(verrou);
+        ecran.TimerTimer();
+        for (int j = 0; j < 5; ++j)
+            EXPECT_EQ(Bouton(&ecran, ("Button" + std::to_string(j + 1)).c_str())->isEnabled(), j != i) << bouton;
+        verrou.reset();
+        ecran.TimerTimer();
+        EXPECT_TRUE(Bouton(&ecran, bouton.c_str())->isEnabled());
+    }
+}
+
+// The real start, the real timer: a stand-in module is started by a click, keeps its button
+// disabled while it runs, and gives it back within a tick of its end.
+TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
+    Figurant("Pelorn");
+    TEcran ecran;
+    ecran.show();
+    auto* bouton = Bouton(&ecran, "Button4");
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_TRUE(messages_.demandes.empty());
+    EXPECT_FALSE(bouton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(plateforme::MutexExiste("PELORNKB7"), 10000);
+    QTest::qWait(1100);  // at least one tick with the module running
+    EXPECT_FALSE(bouton->isEnabled());
+    EXPECT_NE(Journal().find("Pelorn [] lanceur=0"), std::string::npos) << Journal();
+    ArreteFigurant("Pelorn");
+    QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("PELORNKB7"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bouton->isEnabled(), 1100);
+}
+
+TEST_F(FenetresLanceur, MiseAJourRefuseeTantQuUnModuleTourne) {
+    essais_qt::ProcessusEnregistres processus;
+    TEcran ecran;
+    bool pris = false;
+    auto ormaquine = plateforme::MutexNomme::Cree("ORMAQUINEKB7", pris);
+    auto pelorn = plateforme::MutexNomme::Cree("PELORNKB7", pris);
+    ecran.BMajClick();
+    ASSERT_EQ(messages_.demandes.size(), 1u);  // the first running row only
+    EXPECT_EQ(messages_.demandes[0].texte,
+              QString::fromUtf8("Le module Pelorn est actuellement en cours d'exécution.\r\n"
+                                "Veuillez fermer ce module avant de poursuivre."));
+    EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Avertissement);
+    EXPECT_FALSE(ecran.FMaj()->isVisible());
+    pelorn.reset();
+    ecran.BMajClick();
+    EXPECT_TRUE(messages_.demandes.back().texte.startsWith("Le module Ormaquine "));
+    ormaquine.reset();
+
+    // None runs: the update window; it finds no VerifAuto and writes "false"; ticking the box
+    // and closing writes "true".
+    bool vu = false;
+    essais_qt::PendantModal([&] {
+        auto* fmaj = ecran.FMaj();
+        ASSERT_TRUE(fmaj->isVisible());
+        vu = true;
+        auto* case_ = fmaj->findChild<QCheckBox*>("CBVerifAuto");
+        EXPECT_FALSE(case_->isChecked());
+        EXPECT_NE(Lit("Kalimbor.ini").find("VerifAuto=false"), std::string::npos);
+        case_->setChecked(true);
+        QTest::mouseClick(Bouton(fmaj, "BBFermer"), Qt::LeftButton);
+    });
+    ecran.BMajClick();
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(Lit("Kalimbor.ini"), "[Vesperon]\r\nVerifAuto=true\r\n");
+    EXPECT_TRUE(processus.demarrages.empty());
+}
+
+// --- the check at the first activation ------------------------------------------------------
+
+class VerificationAuDemarrage : public FenetresLanceur {
+protected:
+    void Reglages(const std::string& lignes) {
+        Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=" + serveur_.Url("").toString().toStdString() + "\r\n" + lignes);
+    }
+    essais_qt::ServeurHttpEssai serveur_;
+};
+
+TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
+    struct Cas {
+        const char* reglages;
+        std::optional<ReponseEssai> reponse;  // none: the page is unknown (404)
+        bool demande;                         // the server was asked
+        QString message;                      // "" : none
+    };
+    const QString question = QString::fromUtf8(
+        "Une mise à jour est disponible !\r\n\r\nCliquez sur OK pour effectuer la mise à jour.\r\n"
+        "Cliquez sur Annuler pour ignorer cette mise à jour et poursuivre.");
+    const Cas cas[] = {
+        {"DerniereVerif=201506010000\r\n", ReponseEssai{200, "209901010000"}, false, ""},  // no VerifAuto
+        {"VerifAuto=false\r\n", ReponseEssai{200, "209901010000"}, false, ""},
+        {"VerifAuto=true\r\n", ReponseEssai{200, "201506010001"}, true, question},          // default stamp
+        {"VerifAuto=true\r\n", ReponseEssai{200, "201506010000"}, true, ""},                // equal
+        {"VerifAuto=true\r\n", ReponseEssai{200, "20991231235"}, true, ""},                 // 11 characters
+        {"VerifAuto=true\r\nDerniereVerif=202001010000\r\n", ReponseEssai{200, "201906010000"}, true, ""},
+        {"VerifAuto=true\r\nDerniereVerif=2020\r\n", ReponseEssai{200, "209906010000"}, false, ""},
+        {"VerifAuto=true\r\n", std::nullopt, true,
+         QString::fromUtf8("Le script de mise à jour n'a pas été trouvé sur le serveur")},
+        {"VerifAuto=true\r\n", ReponseEssai{503, "panne"}, true, "Erreur 503 : Service Unavailable"},
+    };
+    for (const auto& c : cas) {
+        serveur_.Repond("/inet/vesperon7_check.php", c.reponse.value_or(ReponseEssai{}));
+        if (!c.reponse) serveur_.Repond("/inet/vesperon7_check.php", {404, ""});
+        Reglages(c.reglages);
+        const auto avant = serveur_.requetes().size();
+        messages_.demandes.clear();
+        messages_.reponses = {QMessageBox::Cancel};  // the update offered is declined
+        TEcran ecran;
+        ecran.FormActivate();
+        ecran.FormActivate();  // later activations do nothing
+        const auto demandes = serveur_.requetes().size() - avant;
+        EXPECT_EQ(demandes, c.demande ? 1 : 0) << c.reglages;
+        if (demandes > 0) {
+            EXPECT_EQ(serveur_.requetes().back().chemin, "/inet/vesperon7_check.php?src=lanceur");
+        }
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages_.demandes.empty()) << c.reglages;
+        } else {
+            ASSERT_EQ(messages_.demandes.size(), 1u) << c.reglages;
+            EXPECT_EQ(messages_.demandes[0].texte, c.message);
+        }
+        EXPECT_FALSE(ecran.FDetailMaj()->isVisible());
+        EXPECT_FALSE(ecran.ATerminer());
+    }
+}
+
+TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
+    {
+        QTcpServer ferme;
+        ASSERT_TRUE(ferme.listen(QHostAddress::LocalHost));
+        const auto port = ferme.serverPort();
+        ferme.close();
+        Ecrit("Kalimbor.ini", "[Vesperon]\r\nVerifAuto=true\r\nServeur=http://127.0.0.1:" + std::to_string(port) + "\r\n");
+        TEcran ecran;
+        ecran.FormActivate();
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Information);
+        EXPECT_TRUE(messages_.demandes[0].texte.endsWith(QString::fromUtf8("connecté à Internet !")));
+    }
+    // OK on the offer: the notes are downloaded, kept in the current folder and shown as text.
+    messages_.demandes.clear();
+    serveur_.Repond("/inet/vesperon7_check.php", {200, "202612120000"});
+    serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf",
+                    {200, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}Version 7.2\\par <b>Pelorn</b> corrig\\'e9}"});
+    Reglages("VerifAuto=true\r\n");
+    TEcran ecran;
+    QString notes;
+    auto* detail = ecran.FDetailMaj();
+    auto* texte = detail->findChild<QTextEdit*>("RichEdit1");
+    // The notes arrive once the window is up: act when they are there.
+    QTimer sonde;
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+        if (!detail->isVisible() || texte->toPlainText().isEmpty()) return;
+        sonde.stop();
+        EXPECT_GE(detail->height(), 377);
+        notes = texte->toPlainText();
+        QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
+    });
+    sonde.start(10);
+    ecran.FormActivate();
+    EXPECT_EQ(notes, QString::fromUtf8("Version 7.2\n<b>Pelorn</b> corrigé"));
+    EXPECT_EQ(Lit("Vesperon7.rtf").substr(0, 5), "{\\rtf");
+    EXPECT_EQ(messages_.demandes.size(), 1u);  // the question only
+}
+
+TEST_F(VerificationAuDemarrage, NotesDeSecours) {
+    Reglages("");
+    TEcran ecran;
+    auto* detail = ecran.FDetailMaj();
+    auto* texte = detail->findChild<QTextEdit*>("RichEdit1");
+    // No notes on the server and none kept: both failures said, the window stays usable.
+    detail->FormActivate();
+    EXPECT_EQ(messages_.Textes(),
+              (std::vector<QString>{QString::fromUtf8("Le fichier Vesperon7.rtf n'a pas été trouvé sur le serveur :\r\n"),
+                                    QString::fromUtf8("Les notes de la mise à jour n'ont pas pu être lues :\r\n"
+                                                      "le fichier Vesperon7.rtf est absent ou illisible.")}));
+    EXPECT_TRUE(texte->toPlainText().isEmpty());
+    // An earlier download is shown when this one fails, and stays whole.
+    messages_.demandes.clear();
+    Ecrit("Vesperon7.rtf", "Notes d'avant");
+    serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {500, "panne"});
+    detail->FormActivate();
+    EXPECT_EQ(messages_.Textes(), std::vector<QString>{"Erreur 500 : Internal Server Error"});
+    EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
+    EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
+}
+
+// --- the update tool and remote help ----------------------------------------------------------
+
+// Two real processes: this test is the launcher, holding its lock as the program does; the
+// update tool is a stand-in that notes whether the launcher's lock still existed when it started.
+TEST_F(FenetresLanceur, LOutilDeMiseAJourDemarreApresLaLiberationDuVerrou) {
+    Figurant("Vesperon7");
+    auto demarrage = lanceur::Demarre({}, [](std::string_view m) { return plateforme::MutexExiste(m); }, [](int) {});
+    ASSERT_EQ(demarrage.issue, lanceur::IssueDemarrage::Lance);
+    TEcran ecran;
+    ecran.FixeVerrou([&] { demarrage.verrou.reset(); },
+                     [&] {
+                         bool pris = false;
+                         demarrage.verrou = plateforme::MutexNomme::Cree(lanceur::kMutexLanceur, pris);
+                     });
+    ecran.show();
+    essais_qt::PendantModal([&] { QTest::mouseClick(Bouton(ecran.FMaj(), "BBAuto"), Qt::LeftButton); });
+    ecran.BMajClick();
+    EXPECT_TRUE(ecran.ATerminer());
+    EXPECT_FALSE(ecran.isVisible());
+    EXPECT_FALSE(plateforme::MutexExiste("LANCEURKB7"));
+    QTRY_VERIFY_WITH_TIMEOUT(Journal().find("Vesperon7 [-majauto] lanceur=0") != std::string::npos, 10000);
+    ArreteFigurant("Vesperon7");
+    QTRY_VERIFY_WITH_TIMEOUT(!plateforme::MutexExiste("MAJKB7"), 10000);
+    EXPECT_NE(Lit("Kalimbor.ini").find("VerifAuto=false"), std::string::npos);
+}
+
+TEST_F(FenetresLanceur, OutilsAbsents) {
+    essais_qt::ProcessusEnregistres processus;
+    processus.reussite = false;
+    bool libere = false, repris = false;
+    TEcran ecran;
+    ecran.FixeVerrou([&] { libere = true; }, [&] { repris = true; });
+    ecran.show();
+    // The notes window's button takes the tool from the install folder too; when it cannot be
+    // started the launcher says so, takes its lock back and stays.
+    ecran.FDetailMaj()->BBMajClick();
+    ASSERT_EQ(processus.demarrages.size(), 1u);
+    EXPECT_EQ(processus.demarrages[0].programme, QString::fromStdString(install_ + "/Vesperon7"));
+    EXPECT_EQ(processus.demarrages[0].arguments, QStringList{"-majauto"});
+    EXPECT_EQ(processus.demarrages[0].dossierTravail, QString::fromStdString(install_));
+    EXPECT_TRUE(libere && repris);
+    EXPECT_FALSE(ecran.ATerminer());
+    EXPECT_TRUE(ecran.isVisible());
+    EXPECT_EQ(messages_.Textes(), std::vector<QString>{kMessageEchec + QString::fromStdString(install_ + "/Vesperon7")});
+
+    messages_.demandes.clear();
+    essais_qt::PendantModal([&] { QTest::mouseClick(Bouton(ecran.FHotline(), "BBTeamViewer"), Qt::LeftButton); });
+    ecran.BHotlineClick();
+    EXPECT_FALSE(ecran.FHotline()->isVisible());
+    const QString hotline = QCoreApplication::applicationDirPath() + "/Hotline";
+    EXPECT_EQ(processus.demarrages.back().programme, hotline);
+    EXPECT_TRUE(processus.demarrages.back().arguments.isEmpty());
+    EXPECT_EQ(messages_.Textes(), std::vector<QString>{kMessageEchec + hotline});
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the windows for a person to look at (build folder only).
+TEST_F(FenetresLanceur, Captures) {
+    const QString dossier = QStringLiteral(CAPTURES);
+    fs::create_directories(dossier.toStdString());
+    TEcran ecran;
+    ecran.show();
+    QEvent entree(QEvent::Enter);
+    QCoreApplication::sendEvent(Bouton(&ecran, "Button4"), &entree);
+    EXPECT_TRUE(ecran.findChild<QWidget*>("PanDescription4")->isVisible());
+    EXPECT_FALSE(ecran.findChild<QWidget*>("PanDescription1")->isVisible());
+    EXPECT_TRUE(ecran.grab().save(dossier + "/lanceur.png"));
+    ecran.FMaj()->adjustSize();
+    EXPECT_TRUE(ecran.FMaj()->grab().save(dossier + "/mise_a_jour.png"));
+    ecran.FHotline()->adjustSize();
+    EXPECT_TRUE(ecran.FHotline()->grab().save(dossier + "/hotline.png"));
+    auto* detail = ecran.FDetailMaj();
+    detail->findChild<QTextEdit*>("RichEdit1")->setPlainText(QString::fromUtf8("Nouveautés de la version 7.2\n\tListe mise à jour"));
+    detail->resize(520, 440);
+    EXPECT_EQ(detail->findChild<QTextEdit*>("RichEdit1")->size(), QSize(520 - 24, 440 - 200));
+    EXPECT_TRUE(detail->grab().save(dossier + "/notes.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// The program itself: a second launcher ends at once, without a word, while the first one
+// holds its lock.
+TEST_F(FenetresLanceur, UnSecondLanceurSArreteSansMessage) {
+    bool pris = false;
+    auto premier = plateforme::MutexNomme::Cree("LANCEURKB7", pris);
+    ASSERT_TRUE(premier);
+    QProcess second;
+    second.start(QStringLiteral(KALIMBOR), {});
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardError().isEmpty());
+}
+
+}  // namespace
