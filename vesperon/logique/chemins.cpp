@@ -75,6 +75,13 @@ std::optional<std::string> CheminInstalle(const std::string& dossier, std::strin
     if (!relatif) return std::nullopt;
     const std::string chemin = plateforme::ResoutChemin(dossier + "/" + *relatif);
     if (!EstDansDossier(dossier, chemin)) return std::nullopt;
+    // A link whose target does not exist yet is not followed by the check above: writing
+    // through it would create its target, wherever that is.
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(chemin, ec))) {
+        const fs::path cible = fs::read_symlink(chemin, ec);
+        if (ec || !EstDansDossier(dossier, (fs::path(chemin).parent_path() / cible).string())) return std::nullopt;
+    }
     return chemin;
 }
 
