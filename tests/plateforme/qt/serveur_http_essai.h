@@ -1,0 +1,50 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for the tests of the programs that talk to the publisher's
+// server. It lives in the test's thread and answers while the client's wait turns the event
+// loop. Each path gets the reply the test gives it (status, body, chunks with pauses, a reset
+// part-way through the body); any other path gets 404. It keeps what it was asked.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+namespace essais_qt {
+
+struct ReponseEssai {
+    int statut = 200;
+    QByteArray corps;
+    int morceau = 0;         // bytes per chunk, 0 = the whole body at once
+    int pauseMs = 0;         // pause before each chunk after the first
+    qint64 coupeApres = -1;  // reset the connection after this many bytes of body (-1: never)
+};
+
+struct RequeteEssai {
+    QByteArray methode;  // "GET", "POST"
+    QString chemin;      // path and query, as sent
+    QByteArray corps;
+};
+
+class ServeurHttpEssai : public QObject {
+public:
+    ServeurHttpEssai();
+    ~ServeurHttpEssai() override;
+
+    // http://127.0.0.1:<port><chemin>
+    QUrl Url(const QString& chemin) const;
+    // The reply for a path (its query ignored when looking up).
+    void Repond(const QString& chemin, ReponseEssai reponse);
+    const QList<RequeteEssai>& requetes() const { return requetes_; }
+    quint16 port() const { return serveur_.serverPort(); }
+
+private:
+    void NouvelleConnexion();
+
+    QTcpServer serveur_;
+    QHash<QString, ReponseEssai> reponses_;
+    QList<RequeteEssai> requetes_;
+};
+
+}  // namespace essais_qt
