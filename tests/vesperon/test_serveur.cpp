@@ -107,7 +107,7 @@ TEST_F(Serveur, EchecsEtProgression) {
     Repond(vesperon::kPageOk, {200, "OK"});
     Repond(vesperon::kPageMaintenance, {200, ""});
     Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(Ligne("lent.bin", gros) + Ligne("a.txt", "a"))});
-    Repond(vesperon::CheminServeurFichier("lent.bin"), {200, QByteArray::fromStdString(gros), 20000, 5});
+    Repond(vesperon::CheminServeurFichier("lent.bin"), {200, QByteArray::fromStdString(gros), 20000, 20});
     struct Cas {
         ReponseEssai reponse;
         std::string message;
