@@ -190,6 +190,11 @@ void TFenetre::Construit() {
     titreMajMedia_ = label("TitreMajMedia");
     labelMajAuto_ = label("LabelMajAuto");
     labelMajMedia_ = label("LabelMajMedia");
+    for (QLabel* l : {labelMajAuto_, labelMajMedia_}) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() - 1);
+        l->setFont(f);
+    }
     labelEtape_ = label("LabelEtape");
     labelEtape_->setWordWrap(false);
     progressBar1_ = new QProgressBar(panel1_);
@@ -377,6 +382,7 @@ void TFenetre::BoutonMajAutoClick() {
                  check_->TailleSelectionTexte() + ")";
     }
     Etape(texte, Couleur::Violet);
+    check_->Journal(texte);
     if (check_->NbAMettreAJour() == 0) {
         progressBar1_->hide();
         labelEtape_->move(8, y);
@@ -386,11 +392,13 @@ void TFenetre::BoutonMajAutoClick() {
     check_->Journal(std::to_string(check_->NbAMettreAJour()) + " fichiers caducs");
     PoseBouton(0, QStringLiteral("Mise à jour complète"), QStringLiteral("maj_complete"), false, 8, y + 40, 200);
     labelsBoutons_[0]->setText(QStringLiteral("Télécharge tous les fichiers nécessaires à la mise à jour"));
-    labelsBoutons_[0]->setGeometry(224, y + 40, kLargeur - 232, 25);
+    labelsBoutons_[0]->setGeometry(224, y + 38, kLargeur - 232, 30);
+    labelsBoutons_[0]->setWordWrap(true);
     labelsBoutons_[0]->show();
     PoseBouton(1, QStringLiteral("Mise à jour sélective"), QStringLiteral("maj_selective"), false, 8, y + 72, 200);
     labelsBoutons_[1]->setText(QStringLiteral("Ne télécharge que les fichiers que vous aurez sélectionnés"));
-    labelsBoutons_[1]->setGeometry(224, y + 72, kLargeur - 232, 25);
+    labelsBoutons_[1]->setGeometry(224, y + 70, kLargeur - 232, 30);
+    labelsBoutons_[1]->setWordWrap(true);
     labelsBoutons_[1]->show();
 }
 
@@ -464,6 +472,7 @@ void TFenetre::MajComplete() {
     AfficheAccueil();
     if (r == kReussite) {
         Etape("La mise à jour est terminée !", Couleur::Violet);
+        check_->Journal("La mise à jour est terminée !");
         check_->NoteDerniereVerif();
         PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + 32, 160);
         PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + 64, 160);
@@ -471,6 +480,7 @@ void TFenetre::MajComplete() {
         labelsBoutons_[1]->hide();
     } else {
         Etape("Erreur lors de la mise à jour complète (code " + std::to_string(r) + ").", Couleur::Rouge);
+        check_->Journal("Erreur lors de la mise à jour complète (code " + std::to_string(r) + ").");
     }
 }
 
@@ -495,6 +505,7 @@ void TFenetre::MajSelection() {
         if (check_->NbAMettreAJour() == 0) texte += "\r\nKalimbor est maintenant à jour.";
         else texte += "\r\nIl reste " + std::to_string(check_->NbAMettreAJour()) + " fichiers à mettre à jour.";
         Etape(texte, Couleur::Violet);
+        check_->Journal(texte);
         check_->NoteDerniereVerif();
         PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + 64, 160);
         PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + 96, 160);
@@ -502,6 +513,7 @@ void TFenetre::MajSelection() {
         labelsBoutons_[1]->hide();
     } else {
         Etape("Erreur lors de la mise à jour sélective (code " + std::to_string(r) + ").", Couleur::Rouge);
+        check_->Journal("Erreur lors de la mise à jour sélective (code " + std::to_string(r) + ").");
     }
 }
 
@@ -626,6 +638,7 @@ void TFenetre::AffichePrepareMedia() {
     progressBar1_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
     Etape("Copier Kalimbor sur un média (clé USB ...) :", Couleur::Noir);
+    check_->Journal("Copier Kalimbor sur un média (clé USB ...) :");
     labelsBoutons_[0]->setGeometry(8, 232, 100, 22);
     labelsBoutons_[0]->setText(QStringLiteral("Disque média : "));
     labelsBoutons_[0]->show();
