@@ -42,6 +42,7 @@ protected:
         essais_qt::Application();
         Installation::SetUp();
         courant_ = std::make_unique<essais_qt::DossierCourant>(dossier_);
+        ::setenv("KB_REGISTRE", Chemin("registre.ini").c_str(), 1);  // never the user's registry
         Pose("Vesperon7", "outil");
         Pose("Kalimbor", "lanceur");
         Pose("Razuvir/a.dwl", "vieux a");
@@ -60,6 +61,7 @@ protected:
     void TearDown() override {
         fenetre_.reset();
         courant_.reset();
+        ::unsetenv("KB_REGISTRE");
         Installation::TearDown();
     }
     TFenetre& Ouvre(std::vector<std::string> arguments = {}) {

@@ -250,6 +250,7 @@ void TFenetre::FormCreate() {
                                      QStringLiteral("Erreur"), plateforme::qt::IconeMessage::Erreur);
         finDemandee_ = true;
     }
+    check_->LitNomOrdinateur();
     check_->Journal("Répertoire d'installation : " + rep);
     if (!rep.empty() && ::chdir(rep.c_str()) != 0) check_->Journal("Le dossier d'installation n'est pas accessible.");
     MajTitre();
