@@ -58,6 +58,21 @@ Decode DecodeUn(std::string_view s, size_t i) {
     return {valeur, suite + 1};
 }
 
+}  // namespace
+
+char32_t CaractereWindows1252(unsigned char octet) {
+    if (octet >= 0x80 && octet <= 0x9F) return kPlage80a9F[octet - 0x80];
+    return octet;
+}
+
+std::optional<unsigned char> OctetWindows1252(char32_t caractere) {
+    if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF))
+        return static_cast<unsigned char>(caractere);
+    for (size_t k = 0; k < kPlage80a9F.size(); ++k)
+        if (kPlage80a9F[k] == caractere) return static_cast<unsigned char>(0x80 + k);
+    return std::nullopt;
+}
+
 void AjouteUtf8(std::string& sortie, char32_t c) {
     if (c < 0x80) {
         sortie += static_cast<char>(c);
@@ -76,20 +91,6 @@ void AjouteUtf8(std::string& sortie, char32_t c) {
     }
 }
 
-}  // namespace
-
-char32_t CaractereWindows1252(unsigned char octet) {
-    if (octet >= 0x80 && octet <= 0x9F) return kPlage80a9F[octet - 0x80];
-    return octet;
-}
-
-std::optional<unsigned char> OctetWindows1252(char32_t caractere) {
-    if (caractere < 0x80 || (caractere >= 0xA0 && caractere <= 0xFF))
-        return static_cast<unsigned char>(caractere);
-    for (size_t k = 0; k < kPlage80a9F.size(); ++k)
-        if (kPlage80a9F[k] == caractere) return static_cast<unsigned char>(0x80 + k);
-    return std::nullopt;
-}
 
 std::string VersUtf8(std::string_view cp1252) {
     std::string sortie;

@@ -109,6 +109,18 @@ GenreLecteur GenreVolume(const QStorageInfo& v) {
     return GenreLecteur::Inconnu;
 }
 
+// Marks a flow as running for its scope.
+class Occupation {
+public:
+    explicit Occupation(bool& drapeau) : drapeau_(drapeau) { drapeau_ = true; }
+    ~Occupation() { drapeau_ = false; }
+    Occupation(const Occupation&) = delete;
+    Occupation& operator=(const Occupation&) = delete;
+
+private:
+    bool& drapeau_;
+};
+
 }  // namespace
 
 QColor CouleurLigne(bool selectionnee) { return selectionnee ? QColor(Qt::blue) : QColor(192, 192, 192); }
@@ -280,33 +292,31 @@ void TFenetre::CacheBasDePage() {
     comboBox2_->hide();
 }
 
+// One of the two rows of the home layout: the picture button, its bold title, its explanation.
+static void PoseLigneAccueil(QToolButton* bouton, QLabel* titre, QLabel* explication, int y, const QString& texteTitre,
+                             const QString& texte) {
+    bouton->setGeometry(8, y, 64, 64);
+    bouton->show();
+    bouton->setEnabled(true);
+    titre->setGeometry(88, y, kLargeur - 96, 18);
+    titre->setText(texteTitre);
+    Colore(titre, Qt::black, true);
+    titre->show();
+    explication->setGeometry(88, y + 18, kLargeur - 96, 48);
+    explication->setText(texte);
+    Colore(explication, Qt::black);
+    explication->show();
+}
+
 void TFenetre::AfficheAccueil() {
-    boutonMajAuto_->setGeometry(8, 48, 64, 64);
-    boutonMajAuto_->show();
-    boutonMajAuto_->setEnabled(true);
-    titreMajAuto_->setGeometry(88, 48, kLargeur - 96, 18);
-    titreMajAuto_->setText(QStringLiteral("Mise à jour automatique"));
-    Colore(titreMajAuto_, Qt::black, true);
-    titreMajAuto_->show();
-    labelMajAuto_->setGeometry(88, 66, kLargeur - 96, 48);
-    labelMajAuto_->setText(QStringLiteral(
-        "Effectue la mise à jour de Kalimbor sur cet ordinateur depuis le site de\nla Vrel. Vous pouvez ensuite faire "
-        "une copie sur un média (clé USB ...)\nafin de mettre à jour d'autres ordinateurs non connectés à Internet."));
-    Colore(labelMajAuto_, Qt::black);
-    labelMajAuto_->show();
-    boutonMajMedia_->setGeometry(8, 120, 64, 64);
-    boutonMajMedia_->show();
-    boutonMajMedia_->setEnabled(true);
-    titreMajMedia_->setGeometry(88, 120, kLargeur - 96, 18);
-    titreMajMedia_->setText(QStringLiteral("Mise à jour manuelle"));
-    Colore(titreMajMedia_, Qt::black, true);
-    titreMajMedia_->show();
-    labelMajMedia_->setGeometry(88, 138, kLargeur - 96, 48);
-    labelMajMedia_->setText(QStringLiteral(
-        "Effectue la mise à jour de Kalimbor depuis un média (clé USB ...)\nLe média doit contenir une version à jour "
-        "obtenue depuis un ordinateur\nconnecté à Internet, grâce à la Mise à jour automatique (bouton ci-dessus)."));
-    Colore(labelMajMedia_, Qt::black);
-    labelMajMedia_->show();
+    PoseLigneAccueil(boutonMajAuto_, titreMajAuto_, labelMajAuto_, 48, QStringLiteral("Mise à jour automatique"),
+                     QStringLiteral("Effectue la mise à jour de Kalimbor sur cet ordinateur depuis le site de\nla Vrel. "
+                                    "Vous pouvez ensuite faire une copie sur un média (clé USB ...)\nafin de mettre à "
+                                    "jour d'autres ordinateurs non connectés à Internet."));
+    PoseLigneAccueil(boutonMajMedia_, titreMajMedia_, labelMajMedia_, 120, QStringLiteral("Mise à jour manuelle"),
+                     QStringLiteral("Effectue la mise à jour de Kalimbor depuis un média (clé USB ...)\nLe média doit "
+                                    "contenir une version à jour obtenue depuis un ordinateur\nconnecté à Internet, "
+                                    "grâce à la Mise à jour automatique (bouton ci-dessus)."));
     checkListBox1_->hide();
 }
 
@@ -339,11 +349,7 @@ void TFenetre::TraiteCommande() {
 
 void TFenetre::BoutonMajAutoClick() {
     if (occupe_) return;
-    occupe_ = true;
-    struct Libere {
-        bool& b;
-        ~Libere() { b = false; }
-    } libere{occupe_};
+    Occupation occupation(occupe_);
     check_->Journal("Clic sur le bouton Mise à jour automatique");
     Colore(titreMajAuto_, Qt::blue, true);
     Colore(labelMajAuto_, Qt::blue);
@@ -424,11 +430,7 @@ void TFenetre::Lance(const QString& action) {
         check_->ArreteVerification();
         return;
     }
-    occupe_ = true;
-    struct Libere {
-        bool& b;
-        ~Libere() { b = false; }
-    } libere{occupe_};
+    Occupation occupation(occupe_);
     if (action == QLatin1String("copie_vers_disque_dur")) {
         occupe_ = false;
         CopieVersDisqueDur(DossierSelectionne());
@@ -491,11 +493,7 @@ void TFenetre::MajSelection() {
     BoutonMajAutoClick();
     // A failed connection test stops here: nothing is downloaded without a server.
     if (!check_->Connecte()) return;
-    occupe_ = true;
-    struct Libere {
-        bool& b;
-        ~Libere() { b = false; }
-    } libere{occupe_};
+    Occupation occupation(occupe_);
     const int r = check_->Telecharge();
     labelsBoutons_[0]->hide();
     progressBar1_->hide();
@@ -805,11 +803,7 @@ void TFenetre::CopieVersMedia() {
 
 void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
     if (occupe_) return;
-    occupe_ = true;
-    struct Libere {
-        bool& b;
-        ~Libere() { b = false; }
-    } libere{occupe_};
+    Occupation occupation(occupe_);
     comboBox1_->hide();
     comboBox2_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);

@@ -28,18 +28,10 @@ std::vector<std::pair<std::string, std::string>> LignesDiagnostic(const FaitsSys
 
 namespace {
 
+// Surrogates and values beyond the planes are no characters: nothing is written for them.
 void AjouteCaractere(std::string& sortie, char32_t c) {
-    if (c < 0x80) {
-        sortie += static_cast<char>(c);
-    } else if (c < 0x800) {
-        sortie += static_cast<char>(0xC0 | (c >> 6));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
-        sortie += static_cast<char>(0xE0 | (c >> 12));
-        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        sortie += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return;
+    plateforme::AjouteUtf8(sortie, c);
 }
 
 int Hexa(char c) {
