@@ -469,22 +469,7 @@ void TFenetre::Lance(const QString& action) {
 
 void TFenetre::MajComplete() {
     const int r = check_->Telecharge();
-    labelsBoutons_[0]->hide();
-    progressBar1_->hide();
-    const int y = progressBar1_->y();
-    AfficheAccueil();
-    if (r == kReussite) {
-        Etape("La mise à jour est terminée !", Couleur::Violet);
-        check_->Journal("La mise à jour est terminée !");
-        check_->NoteDerniereVerif();
-        PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + 32, 160);
-        PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + 64, 160);
-        labelsBoutons_[0]->hide();
-        labelsBoutons_[1]->hide();
-    } else {
-        Etape("Erreur lors de la mise à jour complète (code " + std::to_string(r) + ").", Couleur::Rouge);
-        check_->Journal("Erreur lors de la mise à jour complète (code " + std::to_string(r) + ").");
-    }
+    FinTelechargement(r, "La mise à jour est terminée !", "Erreur lors de la mise à jour complète", 32);
 }
 
 void TFenetre::MajSelection() {
@@ -495,25 +480,30 @@ void TFenetre::MajSelection() {
     if (!check_->Connecte()) return;
     Occupation occupation(occupe_);
     const int r = check_->Telecharge();
+    std::string texte = "La mise à jour sélective est terminée !";
+    if (check_->NbAMettreAJour() == 0) texte += "\r\nKalimbor est maintenant à jour.";
+    else texte += "\r\nIl reste " + std::to_string(check_->NbAMettreAJour()) + " fichiers à mettre à jour.";
+    FinTelechargement(r, texte, "Erreur lors de la mise à jour sélective", 64);
+}
+
+void TFenetre::FinTelechargement(int resultat, const std::string& reussite, const std::string& echec, int decalage) {
     labelsBoutons_[0]->hide();
     progressBar1_->hide();
     const int y = progressBar1_->y();
     AfficheAccueil();
-    if (r == kReussite) {
-        std::string texte = "La mise à jour sélective est terminée !";
-        if (check_->NbAMettreAJour() == 0) texte += "\r\nKalimbor est maintenant à jour.";
-        else texte += "\r\nIl reste " + std::to_string(check_->NbAMettreAJour()) + " fichiers à mettre à jour.";
-        Etape(texte, Couleur::Violet);
+    if (resultat != kReussite) {
+        const std::string texte = echec + " (code " + std::to_string(resultat) + ").";
+        Etape(texte, Couleur::Rouge);
         check_->Journal(texte);
-        check_->NoteDerniereVerif();
-        PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + 64, 160);
-        PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + 96, 160);
-        labelsBoutons_[0]->hide();
-        labelsBoutons_[1]->hide();
-    } else {
-        Etape("Erreur lors de la mise à jour sélective (code " + std::to_string(r) + ").", Couleur::Rouge);
-        check_->Journal("Erreur lors de la mise à jour sélective (code " + std::to_string(r) + ").");
+        return;
     }
+    Etape(reussite, Couleur::Violet);
+    check_->Journal(reussite);
+    check_->NoteDerniereVerif();
+    PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + decalage, 160);
+    PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + decalage + 32, 160);
+    labelsBoutons_[0]->hide();
+    labelsBoutons_[1]->hide();
 }
 
 void TFenetre::LancerKalimbor() {
@@ -723,14 +713,17 @@ void TFenetre::ChoixDossier() {
     comboBox2_->setGeometry(124, 264, 260, 22);
     comboBox2_->show();
     etatDossiers_ = QStringLiteral("SelectRepMedia");
-    if (modeMedia_ == QLatin1String("MajDepuisMedia")) {
-        if (comboBox2_->currentIndex() < 1) {
-            boutons_[0]->hide();
-            actionBouton_[0].clear();
-            gardeAction_[0] = false;
-        } else {
-            PoseBouton(0, QStringLiteral("Lancer la mise à jour"), QStringLiteral("copie_vers_disque_dur"), true, 8, 296, 160);
-        }
+    BoutonInstallation();
+}
+
+void TFenetre::BoutonInstallation() {
+    if (modeMedia_ != QLatin1String("MajDepuisMedia")) return;
+    if (comboBox2_->currentIndex() < 1) {
+        boutons_[0]->hide();
+        actionBouton_[0].clear();
+        gardeAction_[0] = false;
+    } else {
+        PoseBouton(0, QStringLiteral("Lancer la mise à jour"), QStringLiteral("copie_vers_disque_dur"), true, 8, 296, 160);
     }
 }
 
@@ -760,15 +753,7 @@ void TFenetre::ComboBox2Select() {
             }
         }
     }
-    if (modeMedia_ == QLatin1String("MajDepuisMedia")) {
-        if (comboBox2_->currentIndex() < 1) {
-            boutons_[0]->hide();
-            actionBouton_[0].clear();
-            gardeAction_[0] = false;
-        } else {
-            PoseBouton(0, QStringLiteral("Lancer la mise à jour"), QStringLiteral("copie_vers_disque_dur"), true, 8, 296, 160);
-        }
-    }
+    BoutonInstallation();
 }
 
 std::string TFenetre::DossierSelectionne() const {

@@ -103,11 +103,16 @@ private:
     void Lance(const QString& action);
     void MajComplete();
     void MajSelection();
+    // The end of a download: the result line, the stamp, and the two buttons `decalage` pixels
+    // below the progress bar's top.
+    void FinTelechargement(int resultat, const std::string& reussite, const std::string& echec, int decalage);
     void LancerKalimbor();
     void CopieVersMedia();
     void CopieVersDisqueDur(const std::string& dossier);
     void MajLabelSelection();
     std::string DossierSelectionne() const;
+    // Installing from a medium: "Lancer la mise à jour" only once a folder row is chosen.
+    void BoutonInstallation();
 
     ServicesFenetre services_;
     LigneCommande ligne_;
