@@ -491,6 +491,7 @@ void TFenetre::FinTelechargement(int resultat, const std::string& reussite, cons
     progressBar1_->hide();
     const int y = progressBar1_->y();
     AfficheAccueil();
+    labelEtape_->move(8, y);
     if (resultat != kReussite) {
         const std::string texte = echec + " (code " + std::to_string(resultat) + ").";
         Etape(texte, Couleur::Rouge);

@@ -46,10 +46,10 @@ FaitsSysteme FaitsDuSysteme(const std::string& repInstall) {
 TFenetreDiagnostic::TFenetreDiagnostic(TCheck& check, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FenetreDiagnostic"));
     setWindowTitle(QStringLiteral("Vesperon7 LXD 8 - Diagnostic"));
-    resize(480, 330);
+    resize(480, 370);
     tab_ = new QTableWidget(this);
     tab_->setObjectName(QStringLiteral("TabDiagnostic"));
-    tab_->setGeometry(10, 10, width() - 30, height() - 120 + 60);
+    tab_->setGeometry(10, 10, width() - 30, height() - 80);
     tab_->setColumnCount(2);
     tab_->setHorizontalHeaderLabels({QStringLiteral("Variable"), QStringLiteral("Valeur")});
     tab_->verticalHeader()->hide();
@@ -64,7 +64,7 @@ TFenetreDiagnostic::TFenetreDiagnostic(TCheck& check, QWidget* parent) : QDialog
     tab_->resizeColumnToContents(0);
     auto* fermer = new QPushButton(QStringLiteral("Fermer cette fenêtre"), this);
     fermer->setObjectName(QStringLiteral("Bouton1"));
-    fermer->setGeometry(10, tab_->geometry().bottom() + 32, 160, 25);
+    fermer->setGeometry(10, tab_->geometry().bottom() + 20, 160, 25);
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
 }
 
