@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "plateforme/ini.h"
@@ -142,6 +143,41 @@ TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
     EXPECT_NE(lignes.find(" R\xE9pertoire d'installation : " + rep_ + "\r\n"), std::string::npos);
     EXPECT_NE(lignes.find(" 3 fichiers caducs\r\n"), std::string::npos);
     EXPECT_NE(lignes.find(" La mise \xE0 jour est termin\xE9" "e !\r\n"), std::string::npos);
+}
+
+TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
+    // The click on "Arrêter la vérification" arrives while the verification lets events run.
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (!fenetre_) return;
+        auto* b = fenetre_->findChild<QPushButton*>("Bouton1");
+        if (b->isVisible() && b->text() == "Arrêter la vérification") {
+            guetteur.stop();
+            b->click();
+        }
+    });
+    guetteur.start(0);
+    TFenetre& f = Ouvre({"-majauto"});  // the command line runs once the window shows
+    QApplication::processEvents();
+    EXPECT_FALSE(guetteur.isActive());
+    EXPECT_TRUE(f.Check().Arret());
+    EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
+    EXPECT_FALSE(Bouton(1)->isVisible());
+
+    // Back on the home page later on, the command line is not acted on again.
+    const size_t demandes = serveur_.demandes.size();
+    f.AfficheMajComplete();
+    QApplication::processEvents();
+    EXPECT_EQ(serveur_.demandes.size(), demandes);
+
+    // "Mise à jour complète" is not kept: a second click does nothing.
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_EQ(f.ActionBouton(0), "maj_complete");
+    f.BoutonBasClick(0);
+    EXPECT_EQ(f.ActionBouton(0), "prepare_media");  // the page after the download
+    serveur_.demandes.clear();
+    f.BoutonBasClick(1);  // "Lancer Kalimbor 7 LXD 8", the second button (from 0)
+    EXPECT_EQ(demarres_.size(), 1u);
 }
 
 TEST_F(Fenetre, PageSelective) {

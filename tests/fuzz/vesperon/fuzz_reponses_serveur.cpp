@@ -48,6 +48,12 @@ const std::string& Racine() {
     static const std::string racine = [] {
         std::string modele = "/tmp/kb-fuzz-vesperon-XXXXXX";
         if (!::mkdtemp(modele.data())) std::abort();
+        // Removed at exit; the path is kept apart from the static being built.
+        static const std::string* const aRetirer = new std::string(modele);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(*aRetirer, ec);
+        });
         return modele;
     }();
     return racine;
