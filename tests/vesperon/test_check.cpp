@@ -231,6 +231,18 @@ TEST_F(Moteur, CheminsDangereuxJamaisTouches) {
     EXPECT_EQ(Contenu("c d.txt"), "b");  // REN refuses an existing target
 }
 
+TEST_F(Moteur, LignesDeMaintenanceDUneListePrecedenteJamaisRejouees) {
+    TCheck& check = Prepare("", "DEL a.txt x");
+    serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(Ligne("b.txt", "b"));
+    ASSERT_EQ(check.ListeControle(), 0);
+    EXPECT_EQ(check.LignesMaintenance().size(), 1u);
+    serveur_.reponses[std::string(vesperon::kPageMaintenance)] = Ok("");
+    Pose("a.txt", "a");
+    ASSERT_EQ(check.ListeControle(), 0);
+    ASSERT_EQ(check.Maintenance(), 0);
+    EXPECT_TRUE(Existe("a.txt"));
+}
+
 TEST_F(Moteur, TamponEcritSeulementPourDouzeCaracteres) {
     for (const char* tampon : {"20260101123", "202601011230", "2026010112300", ""}) {
         std::filesystem::remove(rep_ + "/Kalimbor.ini");

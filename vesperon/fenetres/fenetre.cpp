@@ -916,6 +916,11 @@ void TFenetre::Quitte() {
 }
 
 void TFenetre::closeEvent(QCloseEvent* evenement) {
+    // Closed by the user in the middle of a flow: the flow's files would be left half done.
+    if (occupe_ && !finDemandee_) {
+        evenement->ignore();
+        return;
+    }
     check_->Journal("Suppression de _Vesperon7.exe");
     // The copy this run has just started is about to take the tool's place: leave it alone.
     if (!copieLancee_) {

@@ -254,6 +254,7 @@ int TCheck::TesteConnexion() {
 
 int TCheck::ListeControle() {
     listesChargees_ = false;
+    maintenance_.clear();  // an earlier run's lines must never be applied again
     tailleTotale_ = 0;
     tailleSelection_ = 0;
     nbAMettreAJour_ = 0;
