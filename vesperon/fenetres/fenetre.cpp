@@ -855,7 +855,7 @@ void TFenetre::BarreTotale(int64_t position, int64_t maximum) {
         barreTotale_->setStyleSheet(QStringLiteral(
             "QProgressBar { background: white; border: none; } QProgressBar::chunk { background: rgb(128,0,128); }"));
         const QRect b = progressBar1_->geometry();
-        barreTotale_->setGeometry(b.x(), b.bottom() + 1 - 8 + 12, b.width(), 8);
+        barreTotale_->setGeometry(b.x(), b.bottom() + 4, b.width(), 8);  // just under the file bar
         barreTotale_->show();
     }
     int64_t echelle = 1;
