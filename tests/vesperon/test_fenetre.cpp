@@ -27,14 +27,17 @@ using vesperon::TFenetre;
 // A transport that the window owns but the test keeps reaching.
 class TransportPartage : public vesperon::Transport {
 public:
-    explicit TransportPartage(TransportTable& t) : t_(t) {}
+    explicit TransportPartage(TransportTable& t, std::function<void()> pendant = {}) : t_(t), pendant_(std::move(pendant)) {}
     vesperon::ReponseServeur Get(std::string_view c) override { return t_.Get(c); }
     vesperon::ReponseServeur Telecharge(std::string_view c, const std::string& f, const vesperon::ProgressionServeur& p) override {
-        return t_.Telecharge(c, f, p);
+        vesperon::ReponseServeur r = t_.Telecharge(c, f, p);
+        if (pendant_) pendant_();
+        return r;
     }
 
 private:
     TransportTable& t_;
+    std::function<void()> pendant_;
 };
 
 class Fenetre : public Installation {
@@ -78,7 +81,11 @@ protected:
             demarres_.emplace_back(p, a);
             return true;
         };
-        fenetre_ = std::make_unique<TFenetre>(std::make_unique<TransportPartage>(serveur_),
+        fenetre_ = std::make_unique<TFenetre>(std::make_unique<TransportPartage>(serveur_, [this] {
+                                                  if (!pendantTelechargement_) return;
+                                                  pendantTelechargement_();
+                                                  pendantTelechargement_ = nullptr;
+                                              }),
                                               vesperon::LitLigneCommande(arguments), s, rep_);
         fenetre_->Check().AttenteMs = 0;
         fenetre_->show();
@@ -106,6 +113,7 @@ protected:
     std::string liste_, media_;
     int64_t espaceLibre_ = int64_t{1} << 40;
     QString dossierChoisi_;
+    std::function<void()> pendantTelechargement_;
     std::vector<std::pair<std::string, std::vector<std::string>>> demarres_;
 };
 
@@ -122,7 +130,14 @@ TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
     EXPECT_EQ(Bouton(2)->text(), "Mise à jour sélective");
     Capture("mise_a_jour_disponible");
 
+    pendantTelechargement_ = [&] {
+        EXPECT_EQ(Texte("LabelEtape"), "Téléchargement en cours ...");
+        EXPECT_FALSE(Controle<QToolButton>("BoutonMajAuto")->isEnabled());
+        EXPECT_NE(f.findChild<QProgressBar*>("BarreTotale"), nullptr);
+        Capture("telechargement");
+    };
     Bouton(1)->click();
+    EXPECT_EQ(f.findChild<QProgressBar*>("BarreTotale"), nullptr);
     EXPECT_EQ(Texte("LabelEtape"), "La mise à jour est terminée !");
     EXPECT_EQ(Contenu("Razuvir/b.dwl"), "neuf b");
     EXPECT_EQ(Contenu("c.txt"), "neuf c");
