@@ -22,6 +22,9 @@ void AjouteUtf8(std::string& sortie, char32_t caractere);
 // Windows-1252 text to UTF-8; never fails.
 std::string VersUtf8(std::string_view cp1252);
 
+// Appends one character (up to U+10FFFF) as UTF-8.
+void AjouteUtf8(std::string& sortie, char32_t caractere);
+
 // UTF-8 text to Windows-1252: a character the encoding lacks becomes '?', and so does each
 // malformed sequence (stray continuation byte, truncated or overlong sequence, surrogate).
 std::string DepuisUtf8(std::string_view utf8);

@@ -72,9 +72,16 @@ void ServeurHttpEssai::NouvelleConnexion() {
                                  recu->mid(finEntete + 4, longueur)};
             requetes_.append(requete);
             recu->clear();
-            const QString chemin = requete.chemin.section(QLatin1Char('?'), 0, 0);
-            auto reponse = std::make_shared<ReponseEssai>(
-                reponses_.value(chemin, ReponseEssai{404, "Introuvable", 0, 0, -1}));
+            // The path with its query first, then without it; each as sent, then decoded.
+            const QString decode = QUrl::fromPercentEncoding(requete.chemin.toUtf8());
+            ReponseEssai trouvee{404, "Introuvable", 0, 0, -1};
+            for (const QString& chemin : {requete.chemin, decode, requete.chemin.section(QLatin1Char('?'), 0, 0),
+                                          decode.section(QLatin1Char('?'), 0, 0)}) {
+                if (!reponses_.contains(chemin)) continue;
+                trouvee = reponses_.value(chemin);
+                break;
+            }
+            auto reponse = std::make_shared<ReponseEssai>(trouvee);
             s->write("HTTP/1.1 " + QByteArray::number(reponse->statut) + ' ' + TexteStatut(reponse->statut) +
                      "\r\nContent-Length: " + QByteArray::number(reponse->corps.size()) +
                      "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");

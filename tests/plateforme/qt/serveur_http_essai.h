@@ -34,7 +34,8 @@ public:
 
     // http://127.0.0.1:<port><chemin>
     QUrl Url(const QString& chemin) const;
-    // The reply for a path (its query ignored when looking up).
+    // The reply for a path: a request finds the reply of its path and query, else of its path
+    // alone, as sent or percent-decoded.
     void Repond(const QString& chemin, ReponseEssai reponse);
     const QList<RequeteEssai>& requetes() const { return requetes_; }
     quint16 port() const { return serveur_.serverPort(); }

@@ -1,0 +1,45 @@
+// Check lists as a server may serve them: any bytes parse without a crash; an accepted row
+// written back reads the same; a path is either refused or relative, inside, without "..".
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "vesperon/logique/chemins.h"
+#include "vesperon/logique/liste.h"
+
+namespace {
+
+void VerifieChemin(const std::string& nom) {
+    const auto relatif = vesperon::CheminRelatif(nom);
+    if (!relatif) return;
+    if (relatif->empty() || relatif->front() == '/' || relatif->find(':') != std::string::npos) std::abort();
+    size_t debut = 0;
+    while (debut <= relatif->size()) {
+        size_t fin = relatif->find('/', debut);
+        if (fin == std::string::npos) fin = relatif->size();
+        const std::string composant = relatif->substr(debut, fin - debut);
+        if (composant.empty() || composant == "." || composant == "..") std::abort();
+        debut = fin + 1;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
+    const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
+    const auto liste = vesperon::LitListeControle(texte);
+    if (liste.Valide() != liste.erreur.empty()) std::abort();
+    if (liste.lignes.size() > vesperon::DecoupeLignes(texte).size()) std::abort();
+    for (const vesperon::LigneControle& l : liste.lignes) {
+        if (l.taille < 0) std::abort();
+        const auto relue = vesperon::LitListeControle(vesperon::EcritLigneControle(l));
+        if (!relue.Valide() || relue.lignes.size() != 1) std::abort();
+        const vesperon::LigneControle& r = relue.lignes[0];
+        if (r.nom != l.nom || r.taille != l.taille || r.sha1 != l.sha1 || r.methode != l.methode ||
+            r.groupe != l.groupe || r.position != l.position || r.valeur != l.valeur)
+            std::abort();
+        VerifieChemin(l.nom);
+    }
+    return 0;
+}

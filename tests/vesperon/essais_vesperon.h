@@ -1,0 +1,127 @@
+#pragma once
+// Helpers of the update tool's tests: a server answered from a table, a window that records
+// what it is told, and an installation folder made of a few files.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/plateforme/dossier_temporaire.h"
+#include "vesperon/logique/affichage.h"
+#include "vesperon/logique/check.h"
+#include "vesperon/logique/transport.h"
+
+namespace essais_vesperon {
+
+inline std::string Sha1(const std::string& octets) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(octets), QCryptographicHash::Sha1).toHex().toUpper().toStdString();
+}
+
+inline vesperon::ReponseServeur Ok(std::string corps) {
+    vesperon::ReponseServeur r;
+    r.echec = vesperon::Echec::Aucun;
+    r.statut = 200;
+    r.corps = std::move(corps);
+    return r;
+}
+
+inline vesperon::ReponseServeur Statut(int statut, std::string texte = {}) {
+    vesperon::ReponseServeur r;
+    r.echec = vesperon::Echec::Aucun;
+    r.statut = statut;
+    r.texteStatut = std::move(texte);
+    return r;
+}
+
+inline vesperon::ReponseServeur Coupure(vesperon::Echec echec, int code = 0) {
+    vesperon::ReponseServeur r;
+    r.echec = echec;
+    r.codeSocket = code;
+    return r;
+}
+
+// Replies by path; an unknown path gives 404. Records every path asked.
+class TransportTable : public vesperon::Transport {
+public:
+    std::map<std::string, vesperon::ReponseServeur> reponses;
+    std::vector<std::string> demandes;
+
+    vesperon::ReponseServeur Get(std::string_view chemin) override {
+        demandes.emplace_back(chemin);
+        const auto it = reponses.find(std::string(chemin));
+        return it == reponses.end() ? Statut(404, "Not Found") : it->second;
+    }
+    vesperon::ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier,
+                                        const vesperon::ProgressionServeur& progression) override {
+        vesperon::ReponseServeur r = Get(chemin);
+        if (!r.Reussie()) return r;
+        std::ofstream(fichier, std::ios::binary) << r.corps;
+        if (progression) progression(static_cast<int64_t>(r.corps.size()), static_cast<int64_t>(r.corps.size()));
+        r.corps.clear();
+        return r;
+    }
+};
+
+struct MessageVu {
+    std::string texte, titre;
+    vesperon::Icone icone;
+};
+
+// Records what the engine shows; Demarre succeeds and is recorded.
+class EcranEnregistre : public vesperon::Affichage {
+public:
+    std::vector<std::string> etapes;
+    std::vector<MessageVu> messages;
+    std::vector<std::pair<std::string, std::vector<std::string>>> demarres;
+    bool quitte = false;
+    bool demarreReussit = true;
+
+    void Etape(const std::string& texte, vesperon::Couleur) override { etapes.push_back(texte); }
+    void Message(const std::string& texte, const std::string& titre, vesperon::Icone icone) override {
+        messages.push_back({texte, titre, icone});
+    }
+    bool Demarre(const std::string& programme, const std::vector<std::string>& arguments) override {
+        demarres.emplace_back(programme, arguments);
+        return demarreReussit;
+    }
+    void Quitte() override { quitte = true; }
+    std::vector<std::string> Textes() const {
+        std::vector<std::string> t;
+        for (const auto& m : messages) t.push_back(m.texte);
+        return t;
+    }
+};
+
+// A fresh folder with an "install" subfolder and helpers to fill it and write its check list.
+class Installation : public DossierTemporaire {
+protected:
+    void SetUp() override {
+        DossierTemporaire::SetUp();
+        rep_ = Chemin("install");
+        std::filesystem::create_directories(rep_);
+    }
+    void Pose(const std::string& relatif, const std::string& contenu) const {
+        const std::filesystem::path p = std::filesystem::path(rep_) / relatif;
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << contenu;
+    }
+    std::string Contenu(const std::string& relatif) const {
+        std::ifstream f(std::filesystem::path(rep_) / relatif, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    bool Existe(const std::string& relatif) const { return std::filesystem::exists(std::filesystem::path(rep_) / relatif); }
+    // One check-list line for a file of this content.
+    static std::string Ligne(const std::string& nom, const std::string& contenu, const std::string& methode = "SHA1",
+                             const std::string& groupe = "", const std::string& position = "0", const std::string& valeur = "0") {
+        return "\"" + nom + "\"," + std::to_string(contenu.size()) + "," + Sha1(contenu) + "," + methode + ",\"" + groupe +
+               "\"," + position + "," + valeur + "\r\n";
+    }
+
+    std::string rep_;
+};
+
+}  // namespace essais_vesperon

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ormaquine/window/routines.h"
+#include "plateforme/ini.h"
+#include "tests/vesperon/essais_vesperon.h"
+#include "vesperon/logique/chemins.h"
+#include "vesperon/logique/demarrage.h"
+
+namespace {
+
+using namespace essais_vesperon;
+using vesperon::TCheck;
+
+class Moteur : public Installation {
+protected:
+    // Serves `liste` as the check list and an empty maintenance list.
+    TCheck& Prepare(const std::string& liste, const std::string& maintenance = "") {
+        serveur_.reponses[std::string(vesperon::kPageOk)] = Ok("OK");
+        serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(liste);
+        serveur_.reponses[std::string(vesperon::kPageMaintenance)] = Ok(maintenance);
+        check_ = std::make_unique<TCheck>(serveur_, ecran_, nullptr, rep_);
+        check_->AttenteMs = 0;
+        return *check_;
+    }
+    void Publie(const std::string& nom, const std::string& contenu) {
+        serveur_.reponses[vesperon::CheminServeurFichier(nom)] = Ok(contenu);
+    }
+
+    TransportTable serveur_;
+    EcranEnregistre ecran_;
+    std::unique_ptr<TCheck> check_;
+};
+
+TEST_F(Moteur, VerificationParMethode) {
+    std::string octets(100, 'x');
+    octets[7] = 'Q';  // 81
+    struct Cas {
+        std::string nom, local, methode, position, valeur;
+        int64_t taille;  // listed size (-1: the local file's)
+        std::string sha1;  // listed digest ("": the local file's)
+        bool marque;
+    };
+    const Cas cas[] = {
+        {"sha-egal", "abc", "SHA1", "0", "0", -1, "", false},
+        {"sha-diff", "abd", "SHA1", "0", "0", -1, Sha1("abc"), true},
+        {"sha-taille", "abcd", "SHA1", "0", "0", 3, Sha1("abc"), true},
+        {"sha-absent", "", "SHA1", "0", "0", 3, Sha1("abc"), true},
+        {"sha-zero", "abd", "SHA1", "0", "0", 0, Sha1("abc"), false},
+        {"oct-egal", octets, "OCT", "7", "81", -1, "x", false},
+        {"oct-bits", octets, "OCT", "7", "337", -1, "x", false},  // 337 & 0xFF == 81
+        {"oct-diff", octets, "OCT", "7", "82", -1, "x", true},
+        {"oct-moins1", octets, "OCT", "-1", "81", -1, "x", true},
+        {"oct-loin", octets, "OCT", "500", "81", -1, "x", true},
+        {"oct-taille", octets, "OCT", "7", "81", 99, "x", true},
+        {"lng-egal", "abd", "LNG", "0", "0", 3, Sha1("abc"), false},
+        {"lng-taille", "abcd", "LNG", "0", "0", 3, Sha1("abc"), true},
+        {"autre-zero", "abcd", "XYZ", "0", "0", 0, "x", false},
+    };
+    std::string liste;
+    for (const Cas& c : cas) {
+        if (!c.nom.ends_with("absent")) Pose(c.nom, c.local);
+        vesperon::LigneControle l;
+        l.nom = c.nom;
+        l.taille = c.taille < 0 ? static_cast<int64_t>(c.local.size()) : c.taille;
+        l.sha1 = c.sha1.empty() ? Sha1(c.local) : c.sha1;
+        l.methode = c.methode;
+        l.position = c.position;
+        l.valeur = c.valeur;
+        liste += vesperon::EcritLigneControle(l) + "\r\n";
+    }
+    TCheck& check = Prepare(liste);
+    ASSERT_EQ(check.VerifieFichiers(), 0);
+    ASSERT_EQ(check.NombreFichiers(), static_cast<int>(std::size(cas)));
+    int marques = 0;
+    for (int i = 0; i < check.NombreFichiers(); ++i) {
+        EXPECT_EQ(check.AMettreAJour(i), cas[i].marque) << cas[i].nom;
+        EXPECT_EQ(check.Selectionne(i), cas[i].marque) << cas[i].nom;
+        marques += cas[i].marque;
+    }
+    EXPECT_EQ(check.NbAMettreAJour(), marques);
+}
+
+TEST_F(Moteur, OctetIlliblePasMarque) {
+    Pose("verrou", "abc");
+    std::filesystem::permissions(rep_ + "/verrou", std::filesystem::perms::none);
+    if (std::ifstream(rep_ + "/verrou").good()) GTEST_SKIP() << "fichiers toujours lisibles (root)";
+    TCheck& check = Prepare(Ligne("verrou", "abc", "OCT", "1", "0"));
+    ASSERT_EQ(check.VerifieFichiers(), 0);
+    EXPECT_FALSE(check.AMettreAJour(0));
+}
+
+TEST_F(Moteur, GroupesEtTailles) {
+    const std::string k2(2048, 'k');
+    TCheck& check = Prepare(Ligne("a", "1", "SHA1", "G") + Ligne("b", "22", "SHA1", "G") + Ligne("c", k2, "SHA1", "G") +
+                            Ligne("d", "4444", "SHA1", "H") + Ligne("e", "5", "SHA1", ""));
+    Pose("c", k2);  // c is up to date: a group never selects it
+    ASSERT_EQ(check.VerifieFichiers(), 0);
+    EXPECT_EQ(check.NbAMettreAJour(), 4);
+    check.EnleveMaj(0, true);
+    EXPECT_FALSE(check.Selectionne(0));
+    EXPECT_FALSE(check.Selectionne(1));
+    EXPECT_TRUE(check.Selectionne(3));
+    EXPECT_EQ(check.NbSelectionnes(), 2);
+    EXPECT_EQ(check.TailleSelection(), 5);
+    check.AjouteMaj(1, true);
+    EXPECT_TRUE(check.Selectionne(0));
+    EXPECT_FALSE(check.Selectionne(2));
+    check.EnleveMaj(3, false);
+    check.AjouteMaj(4, true);  // no group: only itself
+    EXPECT_EQ(check.NbSelectionnes(), 3);
+    check.AjouteMaj(2, true);  // up to date: never selected
+    EXPECT_FALSE(check.Selectionne(2));
+    check.AjouteMaj(99, true);
+
+    EXPECT_EQ(check.TailleTexte(0), "1 octet");
+    EXPECT_EQ(check.TailleTexte(1), "2 octets");
+    EXPECT_EQ(check.TailleTexte(2), "2 Ko");
+    EXPECT_EQ(check.TailleTexte(42), "0 octet");
+    EXPECT_EQ(check.NomFichier(42), "");
+    EXPECT_EQ(check.PositionOctet(42), -1);
+    EXPECT_EQ(check.TailleSelectionTexte(), "0 Ko");
+}
+
+TEST_F(Moteur, TelechargementVerifieAvantInstallation) {
+    Pose("Razuvir/a.dwl", "ancien a");
+    Pose("Razuvir/b.dwl", "ancien b");
+    Pose("c.txt", "ancien c");
+    TCheck& check = Prepare(Ligne("Razuvir\\a.dwl", "nouveau a") + Ligne("Razuvir\\b.dwl", "nouveau b") +
+                            Ligne("c.txt", "nouveau c") + Ligne("Dossier neuf\\d \xE9t\xE9.txt", "d"));
+    Publie("Razuvir\\a.dwl", "nouveau a");
+    Publie("Razuvir\\b.dwl", "nouveau X");  // same size, other bytes
+    Publie("c.txt", "nouveau c!");          // other size
+    Publie("Dossier neuf\\d \xE9t\xE9.txt", "d");
+    ASSERT_EQ(check.VerifieFichiers(), 0);
+    ASSERT_EQ(check.NbAMettreAJour(), 4);
+    EXPECT_EQ(check.Telecharge(), -1);
+    EXPECT_EQ(Contenu("Razuvir/a.dwl"), "nouveau a");
+    EXPECT_FALSE(check.AMettreAJour(0));
+    EXPECT_EQ(Contenu("Razuvir/b.dwl"), "ancien b");
+    EXPECT_TRUE(check.AMettreAJour(1));
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Le fichier reçu ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\nRazuvir\\b.dwl\r\n"
+              "Il n'a pas été installé.");
+
+    check.EnleveMaj(1, false);
+    EXPECT_EQ(check.Telecharge(), -1);
+    EXPECT_EQ(Contenu("c.txt"), "ancien c");
+    check.EnleveMaj(2, false);
+    EXPECT_EQ(check.Telecharge(), 0);
+    EXPECT_EQ(Contenu("Dossier neuf/d été.txt"), "d");
+    // No temporary file is left behind.
+    for (const auto& e : std::filesystem::recursive_directory_iterator(rep_))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+}
+
+TEST_F(Moteur, MessagesDesEchecsDeTelechargement) {
+    struct Cas {
+        vesperon::ReponseServeur reponse;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {Statut(404, "Not Found"), "Le fichier n'a pas été trouvé sur le serveur :\r\nRazuvir\\a.dwl"},
+        {Statut(500, "Internal Server Error"), "Erreur 500 : Internal Server Error"},
+        {Coupure(vesperon::Echec::ConnexionCoupee),
+         "Erreur lors de la tentative de téléchargement du fichier :\r\nRazuvir\\a.dwl\r\nIl se peut qu'un logiciel "
+         "antivirus empêche le téléchargement de ce fichier.\r\nDans ce cas, vous pouvez le désactiver temporairement "
+         "et relancer la mise à jour."},
+        {Coupure(vesperon::Echec::HoteInconnu),
+         "Erreur lors de la connexion au serveur.\r\nlors de la tentative de téléchargement du fichier :\r\nRazuvir\\a.dwl"},
+        {Coupure(vesperon::Echec::Socket, 7), "Erreur Socket n°7"},
+        {Coupure(vesperon::Echec::FichierCible), "Erreur lors de la création du fichier cible."},
+        {Coupure(vesperon::Echec::Autre), "Une erreur est survenue lors du téléchargement."},
+    };
+    for (const Cas& c : cas) {
+        ecran_.messages.clear();
+        TCheck& check = Prepare(Ligne("Razuvir\\a.dwl", "a") + Ligne("b", "b") + Ligne("c", "c") + Ligne("d", "d"));
+        Publie("b", "b");
+        Publie("c", "c");
+        serveur_.reponses[vesperon::CheminServeurFichier("Razuvir\\a.dwl")] = c.reponse;
+        ASSERT_EQ(check.VerifieFichiers(), 0);
+        // Order: b and c download, a fails, d is never asked.
+        check.EnleveMaj(0, false);
+        check.EnleveMaj(3, false);
+        ASSERT_EQ(check.Telecharge(), 0);
+        EXPECT_FALSE(check.AMettreAJour(1));
+        EXPECT_FALSE(check.Selectionne(2));
+        check.AjouteMaj(0, false);
+        check.AjouteMaj(3, false);
+        serveur_.demandes.clear();
+        EXPECT_EQ(check.Telecharge(), -1);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].texte, c.message);
+        EXPECT_TRUE(check.AMettreAJour(0));
+        EXPECT_TRUE(check.Selectionne(3));
+        EXPECT_EQ(serveur_.demandes.size(), 1u);
+        EXPECT_FALSE(Existe("Razuvir/a.dwl"));
+    }
+}
+
+TEST_F(Moteur, DossierImpossibleDonneMoinsDeux) {
+    Pose("bloque", "un fichier, pas un dossier");
+    TCheck& check = Prepare(Ligne("bloque\\a.txt", "a"));
+    Publie("bloque\\a.txt", "a");
+    ASSERT_EQ(check.VerifieFichiers(), 0);
+    EXPECT_EQ(check.Telecharge(), -2);
+}
+
+TEST_F(Moteur, CheminsDangereuxJamaisTouches) {
+    std::filesystem::create_directories(Chemin("dehors"));
+    std::ofstream(Chemin("dehors/victime")) << "garde";
+    Pose("a.txt", "a");
+    Pose("b.txt", "b");
+    TCheck& check = Prepare(Ligne("..\\dehors\\victime", "pirate") + Ligne("C:\\victime", "pirate"),
+                            "DEL ..\\dehors\\victime x\r\nDEL \"" + Chemin("dehors/victime") +
+                                "\" x\r\nREN a.txt ..\\dehors\\a.txt\r\nREN ..\\dehors\\victime b2.txt\r\n"
+                                "REN b.txt \"c d.txt\"\r\nREN \"c d.txt\" a.txt\r\nDEL a.txt x\r\n");
+    Publie("..\\dehors\\victime", "pirate");
+    ASSERT_EQ(check.ListeControle(), 0);
+    ASSERT_EQ(check.Maintenance(), 0);
+    ASSERT_EQ(check.VerifieFichiers(), 0);
+    EXPECT_EQ(check.NbAMettreAJour(), 0);
+    EXPECT_EQ(check.Telecharge(), 0);
+    std::ifstream f(Chemin("dehors/victime"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "garde");
+    EXPECT_FALSE(Existe("a.txt"));
+    EXPECT_FALSE(Existe("b.txt"));
+    EXPECT_EQ(Contenu("c d.txt"), "b");  // REN refuses an existing target
+}
+
+TEST_F(Moteur, LignesDeMaintenanceDUneListePrecedenteJamaisRejouees) {
+    TCheck& check = Prepare("", "DEL a.txt x");
+    serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(Ligne("b.txt", "b"));
+    ASSERT_EQ(check.ListeControle(), 0);
+    EXPECT_EQ(check.LignesMaintenance().size(), 1u);
+    serveur_.reponses[std::string(vesperon::kPageMaintenance)] = Ok("");
+    Pose("a.txt", "a");
+    ASSERT_EQ(check.ListeControle(), 0);
+    ASSERT_EQ(check.Maintenance(), 0);
+    EXPECT_TRUE(Existe("a.txt"));
+}
+
+TEST_F(Moteur, TamponEcritSeulementPourDouzeCaracteres) {
+    for (const char* tampon : {"20260101123", "202601011230", "2026010112300", ""}) {
+        std::filesystem::remove(rep_ + "/Kalimbor.ini");
+        TCheck& check = Prepare("");
+        serveur_.reponses[std::string(vesperon::kPageTampon)] = Ok(tampon);
+        check.NoteDerniereVerif();
+        plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
+        EXPECT_EQ(ini.LitChaine("Vesperon", "DerniereVerif", "absent"), std::string(tampon).size() == 12 ? tampon : "absent");
+    }
+}
+
+TEST_F(Moteur, ListeVideOuMalFormee) {
+    TCheck& check = Prepare("");
+    EXPECT_EQ(check.ListeControle(), -1);
+    EXPECT_TRUE(ecran_.messages.empty());
+    Prepare("a,1,2");
+    EXPECT_EQ(check_->VerifieFichiers(), -1);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_NE(ecran_.messages[0].texte.find("incomplète"), std::string::npos);
+}
+
+TEST_F(Moteur, TestDeConnexion) {
+    TCheck& check = Prepare("");
+    EXPECT_EQ(check.TesteConnexion(), 0);
+    EXPECT_TRUE(check.Connecte());
+    serveur_.reponses[std::string(vesperon::kPageOk)] = Ok("KO");
+    EXPECT_EQ(check.TesteConnexion(), -1);
+    EXPECT_EQ(ecran_.etapes.back(), "La connexion au serveur Vrel a échoué.");
+    serveur_.reponses[std::string(vesperon::kPageOk)] = Coupure(vesperon::Echec::Socket, 111);
+    EXPECT_EQ(check.TesteConnexion(), -1);
+    EXPECT_EQ(ecran_.etapes.back(),
+              "La connexion au serveur a échoué.\r\nVérifiez que vous êtes bien connecté à Internet !\r\n\r\n(Code erreur n°111)");
+    EXPECT_FALSE(check.Connecte());
+}
+
+// The old tool downloads its verified new copy and starts it; the copy takes its place and
+// restarts once; the restarted tool finds itself current and updates the rest.
+TEST_F(Moteur, RemplacementDeLOutilConverge) {
+    const std::string ancien = "outil ancien";
+    const std::string nouveau = "outil nouveau, plus long";
+    Pose("Vesperon7", ancien);
+    Pose("Razuvir/a.dwl", "vieux");
+    const std::string liste = Ligne("Vesperon7.exe", nouveau) + Ligne("Razuvir\\a.dwl", "neuf");
+    Publie("Razuvir\\a.dwl", "neuf");
+
+    // A copy that does not match its row is never started.
+    TCheck& check = Prepare(liste);
+    serveur_.reponses[std::string(vesperon::kPageNouvelOutil)] = Ok("outil nouveau, plus lonG");
+    EXPECT_EQ(check.ListeControle(), -1);
+    EXPECT_TRUE(ecran_.demarres.empty());
+    EXPECT_FALSE(ecran_.quitte);
+    EXPECT_FALSE(Existe("_Vesperon7"));
+    EXPECT_EQ(ecran_.messages.back().texte,
+              "Le fichier _Vesperon7.exe reçu du serveur ne correspond pas à la liste de contrôle.\r\nIl n'a pas été lancé.");
+
+    serveur_.reponses[std::string(vesperon::kPageNouvelOutil)] = Ok(nouveau);
+    check.ArgumentsRelance = {"-majauto"};
+    EXPECT_EQ(check.ListeControle(), -1);
+    ASSERT_EQ(ecran_.demarres.size(), 1u);
+    EXPECT_EQ(ecran_.demarres[0].first, rep_ + "/_Vesperon7");
+    EXPECT_EQ(ecran_.demarres[0].second, (std::vector<std::string>{"-waitmutex", "-majauto"}));
+    EXPECT_TRUE(ecran_.quitte);
+    EXPECT_EQ(Contenu("_Vesperon7"), nouveau);
+    EXPECT_TRUE(std::filesystem::status(rep_ + "/_Vesperon7").permissions() != std::filesystem::perms::none &&
+                (std::filesystem::status(rep_ + "/_Vesperon7").permissions() & std::filesystem::perms::owner_exec) !=
+                    std::filesystem::perms::none);
+
+    // The new copy, once the old one has ended, renames itself over the installed tool.
+    EXPECT_FALSE(vesperon::FinitRemplacement(rep_ + "/Vesperon7", rep_));
+    const auto relance = vesperon::FinitRemplacement(rep_ + "/_Vesperon7", rep_);
+    ASSERT_TRUE(relance);
+    EXPECT_EQ(*relance, std::filesystem::weakly_canonical(rep_ + "/Vesperon7").string());
+    EXPECT_EQ(Contenu("Vesperon7"), nouveau);
+    EXPECT_FALSE(Existe("_Vesperon7"));
+
+    // The restarted tool goes on with the update and starts nothing more.
+    ecran_ = EcranEnregistre();
+    TCheck& suite = Prepare(liste);
+    suite.Relance = true;
+    ASSERT_EQ(suite.ListeControle(), 0);
+    ASSERT_EQ(suite.VerifieFichiers(), 0);
+    EXPECT_EQ(suite.NbAMettreAJour(), 1);
+    ASSERT_EQ(suite.Telecharge(), 0);
+    EXPECT_EQ(Contenu("Razuvir/a.dwl"), "neuf");
+    EXPECT_TRUE(ecran_.demarres.empty());
+    EXPECT_FALSE(ecran_.quitte);
+
+    // Even a tool that still differs after its restart does not loop.
+    Pose("Vesperon7", "autre chose");
+    TCheck& encore = Prepare(liste);
+    encore.Relance = true;
+    EXPECT_EQ(encore.ListeControle(), 0);
+    EXPECT_TRUE(ecran_.demarres.empty());
+}
+
+TEST_F(Moteur, OutilAbsentAnnonceLaVersion) {
+    routines::FixeRessourceVersion(routines::RessourceVersion{true, "7.0", "7.0.0.1"});
+    TCheck& check = Prepare(Ligne("Vesperon7.exe", "x"));
+    serveur_.reponses[std::string(vesperon::kPageVersion)] = Ok("7.0.0.2");
+    EXPECT_EQ(check.ListeControle(), 0);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].titre, "Information");
+    EXPECT_EQ(ecran_.messages[0].texte.substr(0, 48), "Votre version de Vesperon7 LXD 8 est : 7.0.0.1\r\n");
+    serveur_.reponses[std::string(vesperon::kPageVersion)] = Ok("7.0.0.1");
+    EXPECT_EQ(check.ListeControle(), 0);
+    EXPECT_EQ(ecran_.messages.size(), 1u);
+    routines::FixeRessourceVersion(std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// The update tool's windows, offscreen: the flows as the user drives them.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "plateforme/ini.h"
+#include "tests/plateforme/qt/aides_qt.h"
+#include "tests/vesperon/essais_vesperon.h"
+#include "vesperon/fenetres/fenetre.h"
+#include "vesperon/fenetres/fenetres_annexes.h"
+#include "vesperon/logique/chemins.h"
+
+namespace {
+
+using namespace essais_vesperon;
+using vesperon::TFenetre;
+
+// A transport that the window owns but the test keeps reaching.
+class TransportPartage : public vesperon::Transport {
+public:
+    explicit TransportPartage(TransportTable& t, std::function<void()> pendant = {}) : t_(t), pendant_(std::move(pendant)) {}
+    vesperon::ReponseServeur Get(std::string_view c) override { return t_.Get(c); }
+    vesperon::ReponseServeur Telecharge(std::string_view c, const std::string& f, const vesperon::ProgressionServeur& p) override {
+        vesperon::ReponseServeur r = t_.Telecharge(c, f, p);
+        if (pendant_) pendant_();
+        return r;
+    }
+
+private:
+    TransportTable& t_;
+    std::function<void()> pendant_;
+};
+
+class Fenetre : public Installation {
+protected:
+    void SetUp() override {
+        essais_qt::Application();
+        Installation::SetUp();
+        courant_ = std::make_unique<essais_qt::DossierCourant>(dossier_);
+        ::setenv("KB_REGISTRE", Chemin("registre.ini").c_str(), 1);  // never the user's registry
+        Pose("Vesperon7", "outil");
+        Pose("Kalimbor", "lanceur");
+        Pose("Razuvir/a.dwl", "vieux a");
+        liste_ = Ligne("Vesperon7.exe", "outil") + Ligne("Kalimbor.exe", "lanceur") + Ligne("Razuvir\\a.dwl", "neuf a", "SHA1", "G") +
+                 Ligne("Razuvir\\b.dwl", "neuf b", "SHA1", "G") + Ligne("c.txt", "neuf c");
+        serveur_.reponses[std::string(vesperon::kPageOk)] = Ok("OK");
+        serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(liste_);
+        serveur_.reponses[std::string(vesperon::kPageMaintenance)] = Ok("");
+        serveur_.reponses[std::string(vesperon::kPageTampon)] = Ok("202612121900");
+        for (const auto& [nom, contenu] : {std::pair<std::string, std::string>{"Razuvir\\a.dwl", "neuf a"},
+                                           {"Razuvir\\b.dwl", "neuf b"}, {"c.txt", "neuf c"}})
+            serveur_.reponses[vesperon::CheminServeurFichier(nom)] = Ok(contenu);
+        media_ = Chemin("clef");
+        std::filesystem::create_directories(media_);
+    }
+    void TearDown() override {
+        fenetre_.reset();
+        courant_.reset();
+        ::unsetenv("KB_REGISTRE");
+        Installation::TearDown();
+    }
+    TFenetre& Ouvre(std::vector<std::string> arguments = {}) {
+        vesperon::ServicesFenetre s;
+        s.lecteurs = [this] {
+            return std::vector<vesperon::Lecteur>{{"/", "", vesperon::GenreLecteur::Fixe},
+                                                  {"/cdrom", "DISQUE", vesperon::GenreLecteur::CdRom},
+                                                  {media_, "CLEF", vesperon::GenreLecteur::Amovible}};
+        };
+        s.espaceLibre = [this](const std::string&) { return espaceLibre_; };
+        s.choisitDossier = [this](QWidget*, const QString&, const QString&) { return dossierChoisi_; };
+        s.demarre = [this](const std::string& p, const std::vector<std::string>& a) {
+            demarres_.emplace_back(p, a);
+            return true;
+        };
+        fenetre_ = std::make_unique<TFenetre>(std::make_unique<TransportPartage>(serveur_, [this] {
+                                                  if (!pendantTelechargement_) return;
+                                                  pendantTelechargement_();
+                                                  pendantTelechargement_ = nullptr;
+                                              }),
+                                              vesperon::LitLigneCommande(arguments), s, rep_);
+        fenetre_->Check().AttenteMs = 0;
+        fenetre_->show();
+        QApplication::processEvents();
+        return *fenetre_;
+    }
+    template <typename T>
+    T* Controle(const char* nom) const {
+        T* c = fenetre_->findChild<T*>(QLatin1String(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    QString Texte(const char* label) const { return Controle<QLabel>(label)->text(); }
+    QPushButton* Bouton(int i) const { return Controle<QPushButton>(QStringLiteral("Bouton%1").arg(i).toLatin1().constData()); }
+    void Capture(const char* nom) const {
+        const QString dossier = QStringLiteral(KB_CAPTURES);
+        QDir().mkpath(dossier);
+        fenetre_->grab().save(dossier + "/" + nom + ".png");
+    }
+
+    std::unique_ptr<essais_qt::DossierCourant> courant_;
+    std::unique_ptr<TFenetre> fenetre_;
+    essais_qt::MessagesEnregistres messages_;
+    TransportTable serveur_;
+    std::string liste_, media_;
+    int64_t espaceLibre_ = int64_t{1} << 40;
+    QString dossierChoisi_;
+    std::function<void()> pendantTelechargement_;
+    std::vector<std::pair<std::string, std::vector<std::string>>> demarres_;
+};
+
+TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
+    TFenetre& f = Ouvre();
+    EXPECT_EQ(f.windowTitle().left(9), "Vesperon ");
+    EXPECT_EQ(f.Page(), "MajComplete");
+    EXPECT_FALSE(Bouton(1)->isVisible());
+    Capture("accueil");
+
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_EQ(Texte("LabelEtape"), "Vérification terminée (5 fichiers)\nMise à jour disponible pour 3 fichiers (0 Ko)");
+    EXPECT_EQ(Bouton(1)->text(), "Mise à jour complète");
+    EXPECT_EQ(Bouton(2)->text(), "Mise à jour sélective");
+    Capture("mise_a_jour_disponible");
+
+    pendantTelechargement_ = [&] {
+        EXPECT_EQ(Texte("LabelEtape"), "Téléchargement en cours ...");
+        EXPECT_FALSE(Controle<QToolButton>("BoutonMajAuto")->isEnabled());
+        EXPECT_NE(f.findChild<QProgressBar*>("BarreTotale"), nullptr);
+        Capture("telechargement");
+    };
+    Bouton(1)->click();
+    EXPECT_EQ(f.findChild<QProgressBar*>("BarreTotale"), nullptr);
+    EXPECT_EQ(Texte("LabelEtape"), "La mise à jour est terminée !");
+    EXPECT_EQ(Contenu("Razuvir/b.dwl"), "neuf b");
+    EXPECT_EQ(Contenu("c.txt"), "neuf c");
+    EXPECT_EQ(plateforme::FichierIni(rep_ + "/Kalimbor.ini").LitChaine("Vesperon", "DerniereVerif", ""), "202612121900");
+    EXPECT_EQ(Bouton(1)->text(), "Copier sur un média");
+    EXPECT_EQ(Bouton(2)->text(), "Lancer Kalimbor 7 LXD 8");
+    Capture("mise_a_jour_terminee");
+
+    Bouton(2)->click();
+    ASSERT_EQ(demarres_.size(), 1u);
+    EXPECT_EQ(demarres_[0].first, rep_ + "/Kalimbor");
+    EXPECT_EQ(demarres_[0].second, std::vector<std::string>{"-waitmutexvesperon"});
+    EXPECT_TRUE(f.FinDemandee());
+
+    // The log of this run, in the folder current at start.
+    std::ifstream log(Chemin("Vesperon7.log"), std::ios::binary);
+    const std::string lignes(std::istreambuf_iterator<char>(log), {});
+    EXPECT_NE(lignes.find(" R\xE9pertoire d'installation : " + rep_ + "\r\n"), std::string::npos);
+    EXPECT_NE(lignes.find(" 3 fichiers caducs\r\n"), std::string::npos);
+    EXPECT_NE(lignes.find(" La mise \xE0 jour est termin\xE9" "e !\r\n"), std::string::npos);
+}
+
+TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
+    // The click on "Arrêter la vérification" arrives while the verification lets events run.
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (!fenetre_) return;
+        auto* b = fenetre_->findChild<QPushButton*>("Bouton1");
+        if (b->isVisible() && b->text() == "Arrêter la vérification") {
+            guetteur.stop();
+            b->click();
+        }
+    });
+    guetteur.start(0);
+    TFenetre& f = Ouvre({"-majauto"});  // the command line runs once the window shows
+    QApplication::processEvents();
+    EXPECT_FALSE(guetteur.isActive());
+    EXPECT_TRUE(f.Check().Arret());
+    EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
+    EXPECT_FALSE(Bouton(1)->isVisible());
+
+    // Back on the home page later on, the command line is not acted on again.
+    const size_t demandes = serveur_.demandes.size();
+    f.AfficheMajComplete();
+    QApplication::processEvents();
+    EXPECT_EQ(serveur_.demandes.size(), demandes);
+
+    // "Mise à jour complète" is not kept: a second click does nothing.
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_EQ(f.ActionBouton(0), "maj_complete");
+    f.BoutonBasClick(0);
+    EXPECT_EQ(f.ActionBouton(0), "prepare_media");  // the page after the download
+    serveur_.demandes.clear();
+    f.BoutonBasClick(1);  // "Lancer Kalimbor 7 LXD 8", the second button (from 0)
+    EXPECT_EQ(demarres_.size(), 1u);
+}
+
+TEST_F(Fenetre, PageSelective) {
+    Pose("Vesperon7", "outil changé");  // needs an update, but is never listed on the page
+    serveur_.reponses[vesperon::CheminServeurFichier("Vesperon7.exe")] = Ok("outil");
+    TFenetre& f = Ouvre({"-relance"});  // as restarted: the tool is not replaced again
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    Bouton(2)->click();
+    ASSERT_EQ(f.Page(), "MajSelective");
+    auto* liste = Controle<QListWidget>("CheckListBox1");
+    ASSERT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->item(0)->text(), "Razuvir/a.dwl (6 octets)");
+    EXPECT_EQ(liste->item(0)->foreground().color(), vesperon::CouleurLigne(true));
+    EXPECT_EQ(Texte("LabelBouton1"), "Fichiers : 4\nTaille totale : 0 Ko");
+    Capture("page_selective");
+
+    liste->item(0)->setCheckState(Qt::Unchecked);  // with its group: b goes too
+    EXPECT_EQ(liste->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(liste->item(1)->foreground().color(), vesperon::CouleurLigne(false));
+    EXPECT_EQ(Texte("LabelBouton1"), "Fichiers : 2\nTaille totale : 0 Ko");
+    Bouton(1)->click();
+    Bouton(1)->click();  // kept: it works every time
+    EXPECT_EQ(liste->item(1)->checkState(), Qt::Checked);
+    Bouton(2)->click();
+    EXPECT_EQ(liste->item(0)->checkState(), Qt::Unchecked);
+    liste->item(2)->setCheckState(Qt::Checked);
+
+    // A connection test that fails downloads nothing.
+    serveur_.reponses[std::string(vesperon::kPageOk)] = Ok("KO");
+    Bouton(3)->click();
+    EXPECT_EQ(Contenu("c.txt"), "");
+    EXPECT_EQ(Texte("LabelEtape"), "La connexion au serveur Vrel a échoué.");
+
+    // Back on the page, the download of the selection.
+    serveur_.reponses[std::string(vesperon::kPageOk)] = Ok("OK");
+    f.BoutonMajAutoClick();
+    Bouton(2)->click();
+    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setCheckState(i == 2 ? Qt::Checked : Qt::Unchecked);
+    Bouton(3)->click();
+    EXPECT_EQ(Contenu("c.txt"), "neuf c");
+    EXPECT_EQ(Contenu("Razuvir/a.dwl"), "vieux a");
+    EXPECT_EQ(Texte("LabelEtape"), "La mise à jour sélective est terminée !\nIl reste 2 fichiers à mettre à jour.");
+}
+
+TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
+    TFenetre& f = Ouvre();
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    Bouton(1)->click();
+    Bouton(1)->click();  // "Copier sur un média"
+    auto* lecteurs = Controle<QComboBox>("ComboBox1");
+    ASSERT_EQ(lecteurs->count(), 3);  // prompt, "/", the key; the CD-ROM is never listed
+    EXPECT_EQ(lecteurs->currentIndex(), 2);
+    EXPECT_EQ(lecteurs->itemText(2).toStdString(), media_ + " Lecteur USB ou Disquette (CLEF)");
+    auto* dossiers = Controle<QComboBox>("ComboBox2");
+    ASSERT_EQ(dossiers->currentIndex(), 1);
+    EXPECT_EQ(dossiers->currentText().toStdString(), media_ + "/Vesperon7.lxd8");
+    Capture("copie_sur_media");
+
+    espaceLibre_ = 10;
+    Bouton(1)->click();
+    ASSERT_FALSE(messages_.demandes.empty());
+    EXPECT_EQ(messages_.demandes.back().titre, "Espace disque insuffisant");
+    espaceLibre_ = int64_t{1} << 40;
+    Bouton(1)->click();
+    EXPECT_EQ(Texte("LabelEtape"), "La copie des fichiers est terminée !");
+    const std::string copie = media_ + "/Vesperon7.lxd8";
+    EXPECT_TRUE(std::filesystem::exists(copie + "/Razuvir/b.dwl"));
+    EXPECT_TRUE(std::filesystem::exists(copie + "/Vesperon7_Check.txt"));
+    fenetre_.reset();
+
+    // Another installation, updated from the medium named on the command line.
+    std::filesystem::remove(rep_ + "/c.txt");
+    TFenetre& autre = Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8", "-waitmutex"});
+    QApplication::processEvents();
+    EXPECT_EQ(Contenu("c.txt"), "neuf c");
+    EXPECT_EQ(Texte("LabelEtape"), "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !");
+    EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
+    (void)autre;
+
+    // Only one of the two options: the manual page.
+    fenetre_.reset();
+    Ouvre({"-majmanuelle", "-media=" + media_});
+    QApplication::processEvents();
+    EXPECT_EQ(fenetre_->Page(), "MajMedia");
+    EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
+    Capture("mise_a_jour_depuis_media");
+}
+
+TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
+    TFenetre& f = Ouvre();
+    Pose("_Vesperon7", "reste");
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([this] {
+        auto* h = dynamic_cast<vesperon::TFenetreHistorique*>(QApplication::activeModalWidget());
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->windowTitle(), "Historique des mises à jour de Kalimbor 7 LXD 8");
+        EXPECT_EQ(h->RichEditHistorique()->toPlainText(), "Erreur : Le fichier Vesperon7.rtf n'a pas été trouvé.");
+        h->accept();
+    });
+    f.Historiquedesmodifications1Click();
+    Pose("Vesperon7.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Version 7.1\\par Liste mise \\'e0 jour.}");
+    essais_qt::PendantModal([] {
+        auto* h = dynamic_cast<vesperon::TFenetreHistorique*>(QApplication::activeModalWidget());
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->RichEditHistorique()->toPlainText(), "Version 7.1\nListe mise à jour.");
+        h->grab().save(QStringLiteral(KB_CAPTURES) + "/historique.png");
+        h->accept();
+    });
+    f.Historiquedesmodifications1Click();
+    essais_qt::PendantModal([this] {
+        auto* d = dynamic_cast<vesperon::TFenetreDiagnostic*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->TabDiagnostic()->rowCount(), 8);
+        EXPECT_EQ(d->TabDiagnostic()->item(7, 0)->text(), "Registre : Clé RepInstall");
+        EXPECT_EQ(d->TabDiagnostic()->item(7, 1)->text().toStdString(), rep_);
+        d->grab().save(QStringLiteral(KB_CAPTURES) + "/diagnostic.png");
+        d->accept();
+    });
+    f.Diagnostic1Click();
+    essais_qt::PendantModal([] {
+        auto* a = dynamic_cast<vesperon::TVAPropos*>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->findChild<QLabel*>("Version")->text().startsWith("Version n° "));
+        a->grab().save(QStringLiteral(KB_CAPTURES) + "/a_propos.png");
+        a->reject();
+    });
+    f.Apropos1Click();
+
+    f.close();
+    EXPECT_FALSE(Existe("_Vesperon7"));
+}
+
+TEST(Diagnostic, HuitLignesCoupeesAuPremierEgal) {
+    vesperon::FaitsSysteme faits;
+    faits.systeme = "Debian GNU/Linux 12";
+    faits.nomMachine = "un-nom-bien-trop-long";
+    faits.largeurEcran = 1920;
+    faits.hauteurEcran = 1080;
+    faits.ramTotale = int64_t{16} << 30;
+    faits.adresseIp = "192.168.1.2";
+    faits.repInstall = "/opt/a=b";
+    const auto l = vesperon::LignesDiagnostic(faits);
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(l[1].second, " un-nom-bien-tro");
+    EXPECT_EQ(l[2].second, " 1920*1080");
+    EXPECT_EQ(l[3].second, " 16384 Mo");
+    EXPECT_EQ(l[7].first, "Registre : Clé RepInstall ");
+    EXPECT_EQ(l[7].second, " /opt/a=b");
+}
+
+TEST(Rtf, TexteDesParagraphes) {
+    EXPECT_EQ(vesperon::TexteRtf("{\\rtf1{\\*\\generator x;}{\\colortbl;\\red0;}\\pard a\\tab b\\par\\u233?t\\'e9{\\b  gras}\\}}"),
+              "a\tb\n\xC3\xA9t\xC3\xA9 gras}");
+    EXPECT_EQ(vesperon::TexteRtf("{\\rtf1 {{{{ \\'zz \\"), "  ");
+}
+
+}  // namespace

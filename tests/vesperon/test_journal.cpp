@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "tests/plateforme/dossier_temporaire.h"
+#include "vesperon/logique/journal.h"
+
+namespace {
+
+class Journal : public DossierTemporaire {};
+
+TEST_F(Journal, LignesHorodateesEnWindows1252) {
+    {
+        vesperon::TLog log(Chemin("Vesperon7.log"));
+        log.Ecrit("avant");
+    }
+    vesperon::TLog log(Chemin("Vesperon7.log"));  // a new start empties the log
+    std::tm h{};
+    h.tm_year = 126;
+    h.tm_mon = 0;
+    h.tm_mday = 2;
+    h.tm_hour = 9;
+    h.tm_min = 5;
+    h.tm_sec = 7;
+    const std::time_t t = std::mktime(&h);
+    log.FixeHorloge([t] { return t; });
+    EXPECT_EQ(log.Ecrit("Répertoire d'installation : /opt/k"), 0);
+    EXPECT_EQ(log.Ecrit("deux\r\nlignes"), 0);
+    EXPECT_EQ(Lit("Vesperon7.log"), "09h05:07 R\xE9pertoire d'installation : /opt/k\r\n09h05:07 deux\r\nlignes\r\n");
+
+    vesperon::TLog ferme(Chemin("absent/x.log"));
+    EXPECT_EQ(ferme.Ecrit("rien"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/vesperon/essais_vesperon.h"
+#include "vesperon/logique/media.h"
+
+namespace {
+
+using namespace essais_vesperon;
+using vesperon::ResultatCopie;
+using vesperon::TCheck;
+
+TEST(Media, RegleLng) {
+    EXPECT_FALSE(vesperon::CopieNecessaire("LNG", 600000, 600000));
+    EXPECT_TRUE(vesperon::CopieNecessaire("LNG", 600000, 600001));
+    EXPECT_TRUE(vesperon::CopieNecessaire("LNG", 600000, -1));
+    EXPECT_TRUE(vesperon::CopieNecessaire("LNG", 400000, 400000));
+    EXPECT_TRUE(vesperon::CopieNecessaire("SHA1", 600000, 600000));
+    EXPECT_EQ(vesperon::TexteGenreLecteur(vesperon::GenreLecteur::Amovible), "Lecteur USB ou Disquette");
+}
+
+class Copies : public Installation {
+protected:
+    void SetUp() override {
+        Installation::SetUp();
+        media_ = Chemin("clef/Vesperon7.lxd8");
+        const std::string gros(600000, 'g');
+        Pose("Vesperon7", "outil");
+        Pose("Kalimbor", "lanceur");
+        Pose("Razuvir/LXD8 Complet.dwl", gros);
+        Pose("Paramètres/Standard.Trivo", "p");
+        liste_ = Ligne("Vesperon7.exe", "outil") + Ligne("Kalimbor.exe", "lanceur") +
+                 Ligne("Razuvir\\LXD8 Complet.dwl", gros, "LNG") + Ligne("Param\xE8tres\\Standard.Trivo", "p", "LNG");
+        serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(liste_);
+        serveur_.reponses[std::string(vesperon::kPageMaintenance)] = Ok("");
+    }
+    std::string DansMedia(const std::string& relatif) const {
+        std::ifstream f(media_ + "/" + relatif, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+
+    std::string media_, liste_;
+    TransportTable serveur_;
+    EcranEnregistre ecran_;
+};
+
+TEST_F(Copies, VersLeMediaPuisVersUnAutrePoste) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    const int64_t total = source.TailleTotale();
+    EXPECT_EQ(vesperon::CopieVersMedia(source, media_, total), ResultatCopie::Refusee);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].titre, "Espace disque insuffisant");
+    EXPECT_NE(ecran_.messages[0].texte.find("Espace disque libre  : 585 Ko\r\nEspace disque requis : 585 Ko\r\n"
+                                            "Veuillez libérer 0 Ko."),
+              std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(media_));
+
+    EXPECT_EQ(vesperon::CopieVersMedia(source, media_, total + 1), ResultatCopie::Terminee);
+    EXPECT_EQ(DansMedia("Razuvir/LXD8 Complet.dwl").size(), 600000u);
+    EXPECT_EQ(DansMedia("Paramètres/Standard.Trivo"), "p");
+    EXPECT_EQ(DansMedia("Vesperon7"), "outil");
+    EXPECT_EQ(DansMedia("Vesperon7_Check.txt"), liste_);
+
+    // Another computer: an older installation, the tool running from the medium.
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre + "/Razuvir");
+    std::ofstream(autre + "/Razuvir/LXD8 Complet.dwl") << std::string(600000, 'v');  // LNG, same size: kept
+    std::ofstream(autre + "/Kalimbor") << "vieux lanceur";
+    ecran_ = EcranEnregistre();
+    TCheck cible(serveur_, ecran_, nullptr, autre);
+    cible.CheminProgramme = media_ + "/Vesperon7";
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 10000), ResultatCopie::Refusee);
+    EXPECT_EQ(ecran_.messages.back().titre, "Espace disque insuffisant");
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Terminee);
+    std::ifstream lanceur(autre + "/Kalimbor");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), "lanceur");
+    std::ifstream gros(autre + "/Razuvir/LXD8 Complet.dwl");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(gros), {}), std::string(600000, 'v'));
+    EXPECT_TRUE(std::filesystem::exists(autre + "/Paramètres/Standard.Trivo"));
+    EXPECT_TRUE(ecran_.demarres.empty());
+}
+
+TEST_F(Copies, RelanceDepuisLeMediaQuandLOutilTourneDuDossier) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre);
+    std::ofstream(autre + "/Vesperon7") << "vieil outil";
+    ecran_ = EcranEnregistre();
+    TCheck cible(serveur_, ecran_, nullptr, autre);
+    cible.CheminProgramme = autre + "/Vesperon7";
+
+    // A medium copy of the tool that does not match its row is never started.
+    std::ofstream(media_ + "/Vesperon7") << "OUTIL";
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee);
+    EXPECT_TRUE(ecran_.demarres.empty());
+
+    std::ofstream(media_ + "/Vesperon7") << "outil";
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Relance);
+    ASSERT_EQ(ecran_.demarres.size(), 1u);
+    EXPECT_EQ(ecran_.demarres[0].first, media_ + "/Vesperon7");
+    EXPECT_EQ(ecran_.demarres[0].second, (std::vector<std::string>{"-majmanuelle", "-media=" + Chemin("clef"),
+                                                                    "-mediarep=Vesperon7.lxd8", "-waitmutex"}));
+    EXPECT_EQ(ecran_.messages.back().texte,
+              "Vesperon va être relancé depuis la clef USB.\r\nCliquez sur OK et patientez quelques secondes.");
+    EXPECT_FALSE(std::filesystem::exists(autre + "/Kalimbor"));  // nothing copied before the restart
+}
+
+TEST_F(Copies, DossierSansMiseAJour) {
+    TCheck cible(serveur_, ecran_, nullptr, rep_);
+    std::filesystem::create_directories(media_);
+    std::ofstream(media_ + "/Vesperon7_Check.txt") << liste_;
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee);
+    EXPECT_EQ(ecran_.messages.back().titre, "Pas de mise à jour trouvée");
+    EXPECT_EQ(ecran_.messages.back().texte,
+              "Le dossier " + media_ + " ne contient pas de mise à jour pour Kalimbor 7 LXD 8.");
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, Chemin("rien"), 1 << 30), ResultatCopie::Refusee);
+    EXPECT_EQ(ecran_.messages.back().titre, "Dossier inexistant");
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The engine against a local HTTP server, through the platform's client.
+#include <gtest/gtest.h>
+
+#include "plateforme/ini.h"
+#include "serveur_http_essai.h"
+#include "tests/plateforme/qt/aides_qt.h"
+#include "tests/vesperon/essais_vesperon.h"
+#include "vesperon/logique/chemins.h"
+#include "vesperon/logique/demarrage.h"
+#include "vesperon/logique/transport_http.h"
+
+namespace {
+
+using namespace essais_vesperon;
+using essais_qt::ReponseEssai;
+using vesperon::TCheck;
+
+// Records the progress too.
+class EcranProgression : public EcranEnregistre {
+public:
+    std::vector<std::pair<int64_t, int64_t>> barres;
+    void Barre(int64_t position, int64_t maximum) override { barres.emplace_back(position, maximum); }
+};
+
+class Serveur : public Installation {
+protected:
+    void SetUp() override {
+        essais_qt::Application();
+        Installation::SetUp();
+        serveur_ = std::make_unique<essais_qt::ServeurHttpEssai>();
+        // The address comes from the installation's Kalimbor.ini.
+        plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
+        ini.EcritChaine("Vesperon", "Serveur", serveur_->Url("/").toString(QUrl::StripTrailingSlash).toStdString());
+        ini.Enregistre();
+        transport_ = std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(rep_), 3000);
+    }
+    void Repond(std::string_view chemin, ReponseEssai r) {
+        serveur_->Repond(QString::fromUtf8(chemin.data(), static_cast<qsizetype>(chemin.size())), std::move(r));
+    }
+    void Publie(const std::string& nom, const std::string& contenu) {
+        Repond(vesperon::CheminServeurFichier(nom), {200, QByteArray::fromStdString(contenu)});
+    }
+    std::unique_ptr<TCheck> Moteur(bool relance = false) {
+        auto c = std::make_unique<TCheck>(*transport_, ecran_, nullptr, rep_);
+        c->AttenteMs = 0;
+        c->Relance = relance;
+        return c;
+    }
+
+    std::unique_ptr<essais_qt::ServeurHttpEssai> serveur_;
+    std::unique_ptr<vesperon::TransportHttp> transport_;
+    EcranProgression ecran_;
+};
+
+TEST_F(Serveur, MiseAJourCompleteAvecUneRelanceVerifiee) {
+    const std::string outilNeuf = "nouvel outil";
+    Pose("Vesperon7", "ancien outil");
+    Pose("Razuvir/LXD8 Complet.dwl", "vieille liste");
+    Pose("Obsolète.txt", "à supprimer");
+    Pose("Paramètres/Standard.Trivo", "standard");
+    const std::string accentue = "Fichiers TXT\\\xC9t\xE9 \"chaud\".txt";  // Windows-1252, as published
+    const std::string liste = Ligne("Vesperon7.exe", outilNeuf) + Ligne("Razuvir\\LXD8 Complet.dwl", "nouvelle liste") +
+                              "\"Fichiers TXT\\\xC9t\xE9 \"\"chaud\"\".txt\",3," + Sha1("abc") + ",SHA1,,0,0\r\n" +
+                              Ligne("Param\xE8tres\\Standard.Trivo", "standard", "LNG");
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(liste)});
+    Repond(vesperon::kPageMaintenance, {200, "DEL \"Obsol\xE8te.txt\" \"\"\r\nDEL ..\\Kalimbor.ini x\r\n"});
+    Repond(vesperon::kPageNouvelOutil, {200, QByteArray::fromStdString(outilNeuf)});
+    Repond(vesperon::kPageTampon, {200, "202612121830"});
+    Publie("Razuvir\\LXD8 Complet.dwl", "nouvelle liste");
+    Publie(accentue, "abc");
+
+    auto ancien = Moteur();
+    ancien->ArgumentsRelance = {"-majauto"};
+    ASSERT_EQ(ancien->TesteConnexion(), 0);
+    EXPECT_EQ(ancien->ListeControle(), -1);
+    ASSERT_EQ(ecran_.demarres.size(), 1u);
+    EXPECT_EQ(Contenu("_Vesperon7"), outilNeuf);
+    const auto relance = vesperon::FinitRemplacement(ecran_.demarres[0].first, rep_);
+    ASSERT_TRUE(relance);
+
+    auto nouveau = Moteur(true);
+    ASSERT_EQ(nouveau->TesteConnexion(), 0);
+    ASSERT_EQ(nouveau->ListeControle(), 0);
+    ASSERT_EQ(nouveau->Maintenance(), 0);
+    ASSERT_EQ(nouveau->VerifieFichiers(), 0);
+    EXPECT_EQ(nouveau->NbAMettreAJour(), 2);
+    ASSERT_EQ(nouveau->Telecharge(), 0);
+    nouveau->NoteDerniereVerif();
+
+    EXPECT_EQ(ecran_.demarres.size(), 1u);  // one restart only
+    EXPECT_EQ(Contenu("Vesperon7"), outilNeuf);
+    EXPECT_EQ(Contenu("Razuvir/LXD8 Complet.dwl"), "nouvelle liste");
+    EXPECT_EQ(Contenu("Fichiers TXT/Été \"chaud\".txt"), "abc");
+    EXPECT_FALSE(Existe("Obsolète.txt"));
+    EXPECT_FALSE(Existe("_Vesperon7"));
+    plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
+    EXPECT_EQ(ini.LitChaine("Vesperon", "DerniereVerif", ""), "202612121830");
+    // The file's path went out encoded.
+    bool demande = false;
+    for (const auto& r : serveur_->requetes()) demande = demande || r.chemin.contains("%C3%89t%C3%A9%20%22chaud%22.txt");
+    EXPECT_TRUE(demande);
+}
+
+TEST_F(Serveur, EchecsEtProgression) {
+    const std::string gros(200000, 'z');
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(Ligne("lent.bin", gros) + Ligne("a.txt", "a"))});
+    Repond(vesperon::CheminServeurFichier("lent.bin"), {200, QByteArray::fromStdString(gros), 20000, 20});
+    struct Cas {
+        ReponseEssai reponse;
+        std::string message;
+    };
+    const Cas cas[] = {
+        {{404, "absent"}, "Le fichier n'a pas été trouvé sur le serveur :\r\na.txt"},
+        {{500, "panne"}, "Erreur 500 : Internal Server Error"},
+        {{200, QByteArray(100000, 'a'), 1000, 0, 5000},
+         "Erreur lors de la tentative de téléchargement du fichier :\r\na.txt\r\nIl se peut qu'un logiciel antivirus "
+         "empêche le téléchargement de ce fichier.\r\nDans ce cas, vous pouvez le désactiver temporairement et "
+         "relancer la mise à jour."},
+    };
+    int pas = 0;
+    for (const Cas& c : cas) {
+        ecran_ = EcranProgression();
+        Repond(vesperon::CheminServeurFichier("a.txt"), c.reponse);
+        auto check = Moteur();
+        ASSERT_EQ(check->VerifieFichiers(), 0);
+        ASSERT_TRUE(check->AMettreAJour(1));  // lent.bin comes in during the first round only
+        EXPECT_EQ(check->Telecharge(), -1);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].texte, c.message);
+        EXPECT_FALSE(Existe("a.txt"));
+        EXPECT_EQ(Contenu("lent.bin"), gros);
+        for (const auto& [position, maximum] : ecran_.barres) pas += maximum == 200000 && position > 0;
+    }
+    // The slow body moved the bar more than once.
+    EXPECT_GT(pas, 1);
+}
+
+TEST_F(Serveur, ConnexionEtTampons) {
+    auto check = Moteur();
+    EXPECT_EQ(check->TesteConnexion(), -1);  // 404
+    EXPECT_EQ(ecran_.etapes.back(), "La connexion au serveur Vrel a échoué.");
+    Repond(vesperon::kPageOk, {200, "OK\r\n"});
+    EXPECT_EQ(check->TesteConnexion(), -1);
+    Repond(vesperon::kPageOk, {200, "OK"});
+    EXPECT_EQ(check->TesteConnexion(), 0);
+    for (const char* tampon : {"20261212183", "202612121830", "2026121218300"}) {
+        std::filesystem::remove(rep_ + "/Kalimbor.ini");
+        Repond(vesperon::kPageTampon, {200, tampon});
+        check->NoteDerniereVerif();
+        plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
+        EXPECT_EQ(ini.LitChaine("Vesperon", "DerniereVerif", "-"), std::string(tampon).size() == 12 ? tampon : "-");
+    }
+    // A server nobody answers on.
+    quint16 port;
+    {
+        essais_qt::ServeurHttpEssai ferme;
+        port = ferme.port();
+    }
+    vesperon::TransportHttp mort("http://127.0.0.1:" + std::to_string(port), 2000);
+    TCheck sansServeur(mort, ecran_, nullptr, rep_);
+    EXPECT_EQ(sansServeur.TesteConnexion(), -1);
+    EXPECT_EQ(ecran_.etapes.back(),
+              "La connexion au serveur a échoué.\r\nVérifiez que vous êtes bien connecté à Internet !\r\n\r\n(Code erreur n°10061)");
+}
+
+TEST(AdresseDuServeur, HttpsParDefaut) {
+    EXPECT_EQ(vesperon::AdresseServeur("/dossier/inexistant"), "https://www.vrel.example");
+    vesperon::TransportHttp t("https://www.vrel.example/base/");
+    EXPECT_EQ(t.Url("/inet/vesperon7.lxd8_check.php?src=lanceur").toString(),
+              "https://www.vrel.example/base/inet/vesperon7.lxd8_check.php?src=lanceur");
+    EXPECT_EQ(t.Url("/files/a b/100%.txt").toEncoded(), "https://www.vrel.example/base/files/a%20b/100%25.txt");
+}
+
+}  // namespace

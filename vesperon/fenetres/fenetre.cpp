@@ -1,0 +1,955 @@
+#include "vesperon/fenetres/fenetre.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QTimer>
+#include <QToolButton>
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "ormaquine/window/routines.h"
+#include "plateforme/processus.h"
+#include "plateforme/qt/messages.h"
+#include "vesperon/fenetres/fenetres_annexes.h"
+#include "vesperon/logique/chemins.h"
+
+namespace vesperon {
+
+namespace {
+
+constexpr int kLargeur = 535;
+constexpr int kHauteur = 379;
+
+QString Q(const std::string& texte) { return QString::fromStdString(texte).replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+QColor CouleurDe(Couleur c) {
+    switch (c) {
+        case Couleur::Bleu: return Qt::blue;
+        case Couleur::Violet: return QColor(128, 0, 128);
+        case Couleur::Rouge: return Qt::red;
+        case Couleur::Noir: break;
+    }
+    return Qt::black;
+}
+
+void Colore(QLabel* l, const QColor& c, bool gras = false) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(gras);
+    l->setFont(f);
+}
+
+// The two large buttons' pictures: a globe with a downward arrow, a USB key.
+QIcon ImageBouton(bool automatique) {
+    QPixmap image(56, 56);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (automatique) {
+        p.setPen(QPen(QColor(0, 70, 160), 2));
+        p.setBrush(QColor(120, 180, 240));
+        p.drawEllipse(QPointF(24, 24), 20, 20);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(24, 24), 9, 20);
+        p.drawLine(4, 24, 44, 24);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 140, 0));
+        QPainterPath fleche;
+        fleche.moveTo(38, 30);
+        fleche.lineTo(46, 30);
+        fleche.lineTo(46, 42);
+        fleche.lineTo(53, 42);
+        fleche.lineTo(42, 54);
+        fleche.lineTo(31, 42);
+        fleche.lineTo(38, 42);
+        fleche.closeSubpath();
+        p.drawPath(fleche);
+    } else {
+        p.setPen(QPen(QColor(60, 60, 60), 2));
+        p.setBrush(QColor(190, 190, 200));
+        p.drawRect(20, 4, 16, 12);
+        p.setBrush(QColor(40, 90, 170));
+        p.drawRoundedRect(14, 16, 28, 36, 4, 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRect(24, 8, 3, 4);
+        p.drawRect(30, 8, 3, 4);
+    }
+    return QIcon(image);
+}
+
+GenreLecteur GenreVolume(const QStorageInfo& v) {
+    const QByteArray type = v.fileSystemType();
+    const QString racine = v.rootPath();
+    if (type == "iso9660" || type == "udf") return GenreLecteur::CdRom;
+    if (type == "tmpfs" || type == "ramfs") return GenreLecteur::Ram;
+    if (type.startsWith("nfs") || type == "cifs" || type == "smb3" || type.startsWith("fuse.sshfs"))
+        return GenreLecteur::Reseau;
+    if (racine.startsWith(QLatin1String("/media/")) || racine.startsWith(QLatin1String("/run/media/")) ||
+        racine.startsWith(QLatin1String("/mnt/")))
+        return GenreLecteur::Amovible;
+    if (v.device().startsWith("/dev/")) return GenreLecteur::Fixe;
+    return GenreLecteur::Inconnu;
+}
+
+// Marks a flow as running for its scope.
+class Occupation {
+public:
+    explicit Occupation(bool& drapeau) : drapeau_(drapeau) { drapeau_ = true; }
+    ~Occupation() { drapeau_ = false; }
+    Occupation(const Occupation&) = delete;
+    Occupation& operator=(const Occupation&) = delete;
+
+private:
+    bool& drapeau_;
+};
+
+}  // namespace
+
+QColor CouleurLigne(bool selectionnee) { return selectionnee ? QColor(Qt::blue) : QColor(192, 192, 192); }
+
+ServicesFenetre ServicesSysteme() {
+    ServicesFenetre s;
+    s.lecteurs = [] {
+        std::vector<Lecteur> r;
+        for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+            if (!v.isValid() || !v.isReady()) continue;
+            const GenreLecteur genre = GenreVolume(v);
+            if (genre == GenreLecteur::Inconnu && !v.device().startsWith("/dev/")) continue;  // system pseudo-folders
+            r.push_back({v.rootPath().toStdString(), v.name().toStdString(), genre});
+        }
+        return r;
+    };
+    s.espaceLibre = [](const std::string& dossier) {
+        QString d = QString::fromStdString(dossier);
+        while (!d.isEmpty() && !QDir(d).exists()) d = QFileInfo(d).path();  // the nearest existing folder
+        return static_cast<int64_t>(QStorageInfo(d).bytesAvailable());
+    };
+    s.choisitDossier = [](QWidget* parent, const QString& titre, const QString& racine) {
+        return QFileDialog::getExistingDirectory(parent, titre, racine);
+    };
+    s.demarre = [](const std::string& programme, const std::vector<std::string>& arguments) {
+        return plateforme::DemarreProgramme(programme, arguments);
+    };
+    return s;
+}
+
+TFenetre::TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, ServicesFenetre services,
+                   std::string repInstall)
+    : services_(std::move(services)), ligne_(std::move(ligne)), transport_(std::move(transport)) {
+    setObjectName(QStringLiteral("Fenetre"));
+    Construit();
+    // The log goes to the folder that is current at start, before the install folder is.
+    log_ = std::make_unique<TLog>(std::string(kFichierJournal));
+    check_ = std::make_unique<TCheck>(*transport_, *this, log_.get(), std::move(repInstall));
+    check_->ArgumentsRelance = ArgumentsATransmettre(ligne_);
+    check_->Relance = ligne_.relance;
+    check_->CheminProgramme = QCoreApplication::applicationFilePath().toStdString();
+    FormCreate();
+}
+
+TFenetre::~TFenetre() = default;
+
+void TFenetre::Construit() {
+    auto* centre = new QWidget(this);
+    setCentralWidget(centre);
+    centre->setFixedSize(kLargeur, kHauteur);
+    panel1_ = new QFrame(centre);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setGeometry(0, 0, kLargeur, kHauteur);
+    panel1_->setFrameShape(QFrame::StyledPanel);
+    const auto label = [this](const char* nom) {
+        auto* l = new QLabel(panel1_);
+        l->setObjectName(QLatin1String(nom));
+        return l;
+    };
+    labelTitre_ = label("LabelTitre");
+    labelTitre_->setText(QStringLiteral("Mise à jour de Kalimbor 7 LXD 8"));
+    labelTitre_->setGeometry(8, 8, kLargeur - 16, 28);
+    QFont titre = labelTitre_->font();
+    titre.setPointSize(titre.pointSize() + 5);
+    titre.setBold(true);
+    labelTitre_->setFont(titre);
+    const auto grosBouton = [this](const char* nom, bool automatique) {
+        auto* b = new QToolButton(panel1_);
+        b->setObjectName(QLatin1String(nom));
+        b->setIcon(ImageBouton(automatique));
+        b->setIconSize(QSize(56, 56));
+        return b;
+    };
+    boutonMajAuto_ = grosBouton("BoutonMajAuto", true);
+    boutonMajMedia_ = grosBouton("BoutonMajMedia", false);
+    connect(boutonMajAuto_, &QToolButton::clicked, this, [this] { BoutonMajAutoClick(); });
+    connect(boutonMajMedia_, &QToolButton::clicked, this, [this] { BoutonMajMediaClick(); });
+    titreMajAuto_ = label("TitreMajAuto");
+    titreMajMedia_ = label("TitreMajMedia");
+    labelMajAuto_ = label("LabelMajAuto");
+    labelMajMedia_ = label("LabelMajMedia");
+    for (QLabel* l : {labelMajAuto_, labelMajMedia_}) {
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() - 1);
+        l->setFont(f);
+    }
+    labelEtape_ = label("LabelEtape");
+    labelEtape_->setWordWrap(false);
+    progressBar1_ = new QProgressBar(panel1_);
+    progressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar1_->setTextVisible(false);
+    progressBar1_->setStyleSheet(QStringLiteral(
+        "QProgressBar { background: aqua; border: 1px solid gray; } QProgressBar::chunk { background: blue; }"));
+    for (int i = 0; i < 4; ++i) {
+        boutons_[i] = new QPushButton(panel1_);
+        boutons_[i]->setObjectName(QStringLiteral("Bouton%1").arg(i + 1));
+        boutons_[i]->hide();
+        connect(boutons_[i], &QPushButton::clicked, this, [this, i] { BoutonBasClick(i); });
+        labelsBoutons_[i] = label(QStringLiteral("LabelBouton%1").arg(i + 1).toLatin1().constData());
+        labelsBoutons_[i]->hide();
+    }
+    checkListBox1_ = new QListWidget(panel1_);
+    checkListBox1_->setObjectName(QStringLiteral("CheckListBox1"));
+    checkListBox1_->setUniformItemSizes(true);
+    checkListBox1_->setTextElideMode(Qt::ElideRight);
+    checkListBox1_->hide();
+    connect(checkListBox1_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { CheckListBox1ClickCheck(item); });
+    comboBox1_ = new QComboBox(panel1_);
+    comboBox1_->setObjectName(QStringLiteral("ComboBox1"));
+    comboBox1_->hide();
+    connect(comboBox1_, &QComboBox::activated, this, [this] { ComboBox1Select(); });
+    comboBox2_ = new QComboBox(panel1_);
+    comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
+    comboBox2_->hide();
+    connect(comboBox2_, &QComboBox::activated, this, [this] { ComboBox2Select(); });
+
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
+    fichier->addAction(QStringLiteral("Diagnostic"), this, [this] { Diagnostic1Click(); });
+    fichier->addAction(QStringLiteral("Quitter"), this, [this] { Quitter1Click(); });
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
+    aide->addAction(QStringLiteral("Historique des modifications"), this, [this] { Historiquedesmodifications1Click(); });
+    aide->addAction(QStringLiteral("A propos"), this, [this] { Apropos1Click(); });
+}
+
+void TFenetre::FormCreate() {
+    QStorageInfo ici(QDir::currentPath());
+    if (ici.isValid() && (ici.isReadOnly() || ici.fileSystemType() == "iso9660" || ici.fileSystemType() == "udf")) {
+        plateforme::qt::BoiteMessage(this,
+                                     QStringLiteral("Le programme Vesperon ne doit pas être lancé\ndepuis un CD-ROM ou un "
+                                                    "disque non réinscriptible."),
+                                     QStringLiteral("Erreur"), plateforme::qt::IconeMessage::Erreur);
+        finDemandee_ = true;
+    }
+    const std::string rep = check_->LitRepInstall();
+    if (rep.empty()) {
+        plateforme::qt::BoiteMessage(this,
+                                     QStringLiteral("La clé RepInstall n'a pas été trouvée dans la base de registre.\n"
+                                                    "Veuillez vous assurer que Kalimbor 7 a été correctement installé."),
+                                     QStringLiteral("Erreur"), plateforme::qt::IconeMessage::Erreur);
+        finDemandee_ = true;
+    }
+    check_->LitNomOrdinateur();
+    check_->Journal("Répertoire d'installation : " + rep);
+    if (!rep.empty() && ::chdir(rep.c_str()) != 0) check_->Journal("Le dossier d'installation n'est pas accessible.");
+    MajTitre();
+    AfficheMajComplete();
+}
+
+void TFenetre::MajTitre() {
+    routines::Routines r;
+    setWindowTitle(QStringLiteral("Vesperon ") + QString::fromStdString(r.LitVersion(4)));
+}
+
+void TFenetre::PoseBouton(int i, const QString& texte, const QString& action, bool garde, int x, int y, int largeur) {
+    boutons_[i]->setText(texte);
+    boutons_[i]->setGeometry(x, y, largeur, 25);
+    boutons_[i]->setEnabled(true);
+    boutons_[i]->show();
+    actionBouton_[i] = action;
+    gardeAction_[i] = garde;
+}
+
+void TFenetre::CacheBasDePage() {
+    for (int i = 0; i < 4; ++i) {
+        boutons_[i]->hide();
+        labelsBoutons_[i]->hide();
+    }
+    comboBox1_->hide();
+    comboBox2_->hide();
+}
+
+// One of the two rows of the home layout: the picture button, its bold title, its explanation.
+static void PoseLigneAccueil(QToolButton* bouton, QLabel* titre, QLabel* explication, int y, const QString& texteTitre,
+                             const QString& texte) {
+    bouton->setGeometry(8, y, 64, 64);
+    bouton->show();
+    bouton->setEnabled(true);
+    titre->setGeometry(88, y, kLargeur - 96, 18);
+    titre->setText(texteTitre);
+    Colore(titre, Qt::black, true);
+    titre->show();
+    explication->setGeometry(88, y + 18, kLargeur - 96, 48);
+    explication->setText(texte);
+    Colore(explication, Qt::black);
+    explication->show();
+}
+
+void TFenetre::AfficheAccueil() {
+    PoseLigneAccueil(boutonMajAuto_, titreMajAuto_, labelMajAuto_, 48, QStringLiteral("Mise à jour automatique"),
+                     QStringLiteral("Effectue la mise à jour de Kalimbor sur cet ordinateur depuis le site de\nla Vrel. "
+                                    "Vous pouvez ensuite faire une copie sur un média (clé USB ...)\nafin de mettre à "
+                                    "jour d'autres ordinateurs non connectés à Internet."));
+    PoseLigneAccueil(boutonMajMedia_, titreMajMedia_, labelMajMedia_, 120, QStringLiteral("Mise à jour manuelle"),
+                     QStringLiteral("Effectue la mise à jour de Kalimbor depuis un média (clé USB ...)\nLe média doit "
+                                    "contenir une version à jour obtenue depuis un ordinateur\nconnecté à Internet, "
+                                    "grâce à la Mise à jour automatique (bouton ci-dessus)."));
+    checkListBox1_->hide();
+}
+
+void TFenetre::AfficheMajComplete() {
+    check_->Journal("Affichage de la fenêtre de Mise à jour complète.");
+    labelTitre_->setText(QStringLiteral("Mise à jour de Kalimbor 7 LXD 8"));
+    AfficheAccueil();
+    labelEtape_->hide();
+    progressBar1_->hide();
+    CacheBasDePage();
+    for (QPushButton* b : boutons_) b->resize(boutonMajAuto_->width(), b->height());
+    checkListBox1_->hide();
+    page_ = QStringLiteral("MajComplete");
+    if (!commandeTraitee_ && !ligne_.arguments.empty()) {
+        commandeTraitee_ = true;
+        // Acted on once the window shows, and only once.
+        QTimer::singleShot(0, this, [this] { TraiteCommande(); });
+    }
+}
+
+void TFenetre::TraiteCommande() {
+    if (ligne_.majAuto) {
+        BoutonMajAutoClick();
+    } else if (ligne_.majManuelle) {
+        const std::string dossier = DossierMediaCommande(ligne_);
+        if (!dossier.empty()) CopieVersDisqueDur(dossier);
+        else BoutonMajMediaClick();
+    }
+}
+
+void TFenetre::BoutonMajAutoClick() {
+    if (occupe_) return;
+    Occupation occupation(occupe_);
+    check_->Journal("Clic sur le bouton Mise à jour automatique");
+    Colore(titreMajAuto_, Qt::blue, true);
+    Colore(labelMajAuto_, Qt::blue);
+    Colore(titreMajMedia_, Qt::black, true);
+    Colore(labelMajMedia_, Qt::black);
+    progressBar1_->setGeometry(8, 200, 200, 17);
+    Etape("Préparation de la connexion ...", Couleur::Noir);
+    CacheBasDePage();
+    Pompe();
+    check_->SourceListe = std::string(kSourceWeb);
+    check_->Journal("Vérification de la connexion ...");
+    if (check_->TesteConnexion() != kReussite) {
+        sansRelecture_ = false;
+        return;
+    }
+    if (!sansRelecture_) {
+        check_->Journal("Préparation de la mise à jour ...");
+        if (check_->ListeControle() != kReussite) return;
+        check_->Journal("Maintenance ...");
+        check_->Maintenance();
+        check_->Journal("Vérification des fichiers ...");
+        check_->VerifieFichiers();
+    }
+    sansRelecture_ = false;
+    if (check_->Arret()) return;
+    std::string texte = "Vérification terminée (" + std::to_string(check_->NombreFichiers()) + " fichiers)\r\n";
+    const int y = progressBar1_->y();
+    if (check_->NbAMettreAJour() == 0) {
+        texte += "Votre version de Kalimbor est à jour !";
+        check_->NoteDerniereVerif();
+        PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + 48, 160);
+        PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + 80, 160);
+        labelsBoutons_[0]->hide();
+        labelsBoutons_[1]->hide();
+    } else {
+        texte += "Mise à jour disponible pour " + std::to_string(check_->NbAMettreAJour()) + " fichiers (" +
+                 check_->TailleSelectionTexte() + ")";
+    }
+    Etape(texte, Couleur::Violet);
+    check_->Journal(texte);
+    if (check_->NbAMettreAJour() == 0) {
+        progressBar1_->hide();
+        labelEtape_->move(8, y);
+        AfficheAccueil();
+        return;
+    }
+    check_->Journal(std::to_string(check_->NbAMettreAJour()) + " fichiers caducs");
+    PoseBouton(0, QStringLiteral("Mise à jour complète"), QStringLiteral("maj_complete"), false, 8, y + 40, 200);
+    labelsBoutons_[0]->setText(QStringLiteral("Télécharge tous les fichiers nécessaires à la mise à jour"));
+    labelsBoutons_[0]->setGeometry(224, y + 38, kLargeur - 232, 30);
+    labelsBoutons_[0]->setWordWrap(true);
+    labelsBoutons_[0]->show();
+    PoseBouton(1, QStringLiteral("Mise à jour sélective"), QStringLiteral("maj_selective"), false, 8, y + 72, 200);
+    labelsBoutons_[1]->setText(QStringLiteral("Ne télécharge que les fichiers que vous aurez sélectionnés"));
+    labelsBoutons_[1]->setGeometry(224, y + 70, kLargeur - 232, 30);
+    labelsBoutons_[1]->setWordWrap(true);
+    labelsBoutons_[1]->show();
+}
+
+void TFenetre::BoutonMajMediaClick() {
+    if (occupe_) return;
+    page_ = QStringLiteral("MajMedia");
+    AfficheMajDepuisMedia();
+}
+
+void TFenetre::BoutonBasClick(int bouton) {
+    if (bouton < 0 || bouton > 3) return;
+    const QString action = actionBouton_[bouton];
+    if (!gardeAction_[bouton]) actionBouton_[bouton].clear();
+    // Stopping the verification is the one action that runs inside another flow.
+    if (occupe_ && action != QLatin1String("arreter_verif")) return;
+    Lance(action);
+    Pompe();
+}
+
+void TFenetre::Lance(const QString& action) {
+    if (action == QLatin1String("arreter_verif")) {
+        check_->ArreteVerification();
+        return;
+    }
+    Occupation occupation(occupe_);
+    if (action == QLatin1String("copie_vers_disque_dur")) {
+        occupe_ = false;
+        CopieVersDisqueDur(DossierSelectionne());
+    } else if (action == QLatin1String("copie_vers_media")) {
+        CopieVersMedia();
+    } else if (action == QLatin1String("prepare_media")) {
+        AffichePrepareMedia();
+    } else if (action == QLatin1String("maj_complete")) {
+        MajComplete();
+    } else if (action == QLatin1String("maj_selection")) {
+        occupe_ = false;
+        MajSelection();
+    } else if (action == QLatin1String("maj_selective")) {
+        AfficheMajSelective();
+    } else if (action == QLatin1String("tout_cocher") || action == QLatin1String("tout_decocher")) {
+        const bool cocher = action == QLatin1String("tout_cocher");
+        check_->Journal(cocher ? "Tout cocher ..." : "Tout décocher ...");
+        for (int i = 0; i < check_->NombreFichiers(); ++i)
+            if (check_->AMettreAJour(i)) cocher ? check_->AjouteMaj(i, true) : check_->EnleveMaj(i, true);
+    } else if (action == QLatin1String("annuler_maj_selective")) {
+        check_->Journal("Annulation de la mise à jour sélective");
+        for (int i = 0; i < check_->NombreFichiers(); ++i)
+            if (check_->AMettreAJour(i)) check_->AjouteMaj(i, true);
+        AfficheMajComplete();
+        sansRelecture_ = true;
+        occupe_ = false;
+        BoutonMajAutoClick();
+    } else if (action == QLatin1String("actualiser_liste_disques")) {
+        ListeDisques();
+    } else if (action == QLatin1String("lancer_kalimbor")) {
+        LancerKalimbor();
+    } else if (action == QLatin1String("terminer")) {
+        Quitte();
+    }
+}
+
+void TFenetre::MajComplete() {
+    const int r = check_->Telecharge();
+    FinTelechargement(r, "La mise à jour est terminée !", "Erreur lors de la mise à jour complète", 32);
+}
+
+void TFenetre::MajSelection() {
+    AfficheMajComplete();
+    sansRelecture_ = true;
+    BoutonMajAutoClick();
+    // A failed connection test stops here: nothing is downloaded without a server.
+    if (!check_->Connecte()) return;
+    Occupation occupation(occupe_);
+    const int r = check_->Telecharge();
+    std::string texte = "La mise à jour sélective est terminée !";
+    if (check_->NbAMettreAJour() == 0) texte += "\r\nKalimbor est maintenant à jour.";
+    else texte += "\r\nIl reste " + std::to_string(check_->NbAMettreAJour()) + " fichiers à mettre à jour.";
+    FinTelechargement(r, texte, "Erreur lors de la mise à jour sélective", 64);
+}
+
+void TFenetre::FinTelechargement(int resultat, const std::string& reussite, const std::string& echec, int decalage) {
+    labelsBoutons_[0]->hide();
+    progressBar1_->hide();
+    const int y = progressBar1_->y();
+    AfficheAccueil();
+    labelEtape_->move(8, y);
+    if (resultat != kReussite) {
+        const std::string texte = echec + " (code " + std::to_string(resultat) + ").";
+        Etape(texte, Couleur::Rouge);
+        check_->Journal(texte);
+        return;
+    }
+    Etape(reussite, Couleur::Violet);
+    check_->Journal(reussite);
+    check_->NoteDerniereVerif();
+    PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + decalage, 160);
+    PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + decalage + 32, 160);
+    labelsBoutons_[0]->hide();
+    labelsBoutons_[1]->hide();
+}
+
+void TFenetre::LancerKalimbor() {
+    const std::string lanceur = check_->LitRepInstall() + "/" + std::string(kLanceur);
+    if (!Demarre(lanceur, {"-waitmutexvesperon"}))
+        Alerte("Le lanceur de Kalimbor 7 n'a pas pu être démarré :\r\n" + lanceur);
+    Quitte();
+}
+
+void TFenetre::AfficheMajSelective() {
+    check_->Journal("Affichage de la fenêtre de Mise à jour sélective.");
+    for (QWidget* w : std::initializer_list<QWidget*>{boutonMajAuto_, boutonMajMedia_, titreMajAuto_, titreMajMedia_,
+                                                      labelMajAuto_, labelMajMedia_, progressBar1_, labelEtape_})
+        w->hide();
+    CacheBasDePage();
+    labelTitre_->setText(QStringLiteral("Mise à jour sélective de Kalimbor 7"));
+    labelEtape_->setGeometry(8, 40, kLargeur - 16, 18);
+    labelEtape_->setText(QStringLiteral("Veuillez cocher les fichiers à mettre à jour :"));
+    Colore(labelEtape_, Qt::black);
+    labelEtape_->show();
+    const QSignalBlocker bloque(checkListBox1_);
+    checkListBox1_->clear();
+    lignesAffichees_.clear();
+    checkListBox1_->setGeometry(8, 64, 380, kHauteur - 64 - 16);
+    for (int i = 0; i < check_->NombreFichiers(); ++i) {
+        const auto relatif = CheminRelatif(check_->NomFichier(i));
+        if (!check_->AMettreAJour(i) || relatif.value_or("") == kOutil) continue;
+        auto* item = new QListWidgetItem(
+            Q(relatif.value_or(TexteListeEnUtf8(check_->NomFichier(i))) + " (" + check_->TailleTexte(i) + ")"),
+            checkListBox1_);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(check_->Selectionne(i) ? Qt::Checked : Qt::Unchecked);
+        item->setForeground(CouleurLigne(check_->Selectionne(i)));
+        item->setToolTip(Q(TexteListeEnUtf8(check_->NomFichier(i))));
+        lignesAffichees_.push_back(i);
+    }
+    checkListBox1_->show();
+    const int x = 404, l = kLargeur - x - 8;
+    PoseBouton(0, QStringLiteral("Tout cocher"), QStringLiteral("tout_cocher"), true, x, 64, l);
+    PoseBouton(1, QStringLiteral("Tout décocher"), QStringLiteral("tout_decocher"), true, x, 96, l);
+    PoseBouton(2, QStringLiteral("Télécharger"), QStringLiteral("maj_selection"), false, x, 160, l);
+    PoseBouton(3, QStringLiteral("Annuler"), QStringLiteral("annuler_maj_selective"), false, x, 192, l);
+    labelsBoutons_[0]->setGeometry(x, 256, l, 40);
+    labelsBoutons_[0]->show();
+    page_ = QStringLiteral("MajSelective");
+    MajLabelSelection();
+}
+
+void TFenetre::MajLabelSelection() {
+    if (page_ != QLatin1String("MajSelective")) return;
+    labelsBoutons_[0]->setText(QStringLiteral("Fichiers : %1\nTaille totale : %2")
+                                   .arg(check_->NbSelectionnes())
+                                   .arg(QString::fromStdString(check_->TailleSelectionTexte())));
+    boutons_[2]->setEnabled(check_->TailleSelection() > 0 || check_->NbSelectionnes() > 0);
+}
+
+void TFenetre::SelectionChangee() {
+    if (page_ != QLatin1String("MajSelective")) return;
+    const QSignalBlocker bloque(checkListBox1_);
+    for (size_t k = 0; k < lignesAffichees_.size(); ++k) {
+        QListWidgetItem* item = checkListBox1_->item(static_cast<int>(k));
+        const bool choisi = check_->Selectionne(lignesAffichees_[k]);
+        item->setCheckState(choisi ? Qt::Checked : Qt::Unchecked);
+        item->setForeground(CouleurLigne(choisi));
+    }
+    MajLabelSelection();
+    check_->Journal("Fichiers : " + std::to_string(check_->NbSelectionnes()) + "\r\nTaille totale : " +
+                    check_->TailleSelectionTexte());
+}
+
+void TFenetre::CheckListBox1ClickCheck(QListWidgetItem* item) {
+    const int k = checkListBox1_->row(item);
+    if (k < 0 || k >= static_cast<int>(lignesAffichees_.size())) return;
+    const int ligne = lignesAffichees_[k];
+    if (item->checkState() == Qt::Checked) {
+        check_->AjouteMaj(ligne, true);
+        check_->Journal("AjouteMaj(" + std::to_string(ligne) + "),true)");
+    } else {
+        check_->EnleveMaj(ligne, true);
+        check_->Journal("EnleveMaj(" + std::to_string(ligne) + ",true)");
+    }
+    Pompe();
+}
+
+// ------------------------------------------------------------------ medium pages
+
+void TFenetre::AfficheMajDepuisMedia() {
+    modeMedia_ = QStringLiteral("MajDepuisMedia");
+    const std::string rep = check_->LitRepInstall();
+    std::error_code ec;
+    if (rep.empty() || !std::filesystem::is_directory(rep, ec)) {
+        const std::string m = "Kalimbor 7 n'est pas installé sur cet ordinateur.\r\nMise à jour manuelle impossible.";
+        Message(m, "Erreur", Icone::Erreur);
+        check_->Journal("Erreur : " + m);
+        return;
+    }
+    Colore(titreMajMedia_, Qt::blue, true);
+    Colore(labelMajMedia_, Qt::blue);
+    Colore(titreMajAuto_, Qt::black, true);
+    Colore(labelMajAuto_, Qt::black);
+    labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
+    Etape("Veuillez indiquer l'emplacement de la mise à jour :", Couleur::Noir);
+    labelsBoutons_[0]->setGeometry(8, 232, 100, 22);
+    labelsBoutons_[0]->setText(QStringLiteral("Disque média : "));
+    labelsBoutons_[0]->show();
+    progressBar1_->hide();
+    for (int i : {0, 1}) boutons_[i]->hide();
+    labelsBoutons_[1]->hide();
+    comboBox2_->clear();
+    comboBox2_->hide();
+    comboBox1_->setGeometry(124, 232, 260, 22);
+    comboBox1_->show();
+    PoseBouton(3, QStringLiteral("Actualiser"), QStringLiteral("actualiser_liste_disques"), true, 400, 231, 100);
+    Pompe();
+    ListeDisques();
+    etatDisques_ = QStringLiteral("PrepareMedia");
+}
+
+void TFenetre::AffichePrepareMedia() {
+    modeMedia_ = QStringLiteral("PrepareMedia");
+    progressBar1_->hide();
+    labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
+    Etape("Copier Kalimbor sur un média (clé USB ...) :", Couleur::Noir);
+    check_->Journal("Copier Kalimbor sur un média (clé USB ...) :");
+    labelsBoutons_[0]->setGeometry(8, 232, 100, 22);
+    labelsBoutons_[0]->setText(QStringLiteral("Disque média : "));
+    labelsBoutons_[0]->show();
+    boutons_[1]->hide();
+    labelsBoutons_[1]->hide();
+    comboBox1_->clear();
+    comboBox1_->setGeometry(124, 232, 260, 22);
+    comboBox1_->show();
+    comboBox2_->clear();
+    comboBox2_->hide();
+    Pompe();
+    PoseBouton(3, QStringLiteral("Actualiser"), QStringLiteral("actualiser_liste_disques"), true, 400, 231, 100);
+    ListeDisques();
+    etatDisques_ = QStringLiteral("PrepareMedia");
+    ChoixDossier();
+}
+
+void TFenetre::ListeDisques() {
+    comboBox1_->clear();
+    comboBox1_->addItem(QStringLiteral("Sélectionnez un lecteur :"));
+    check_->Journal("Sélectionnez un lecteur :");
+    comboBox1_->setCurrentIndex(0);
+    lecteurs_.assign(1, std::string());
+    genres_.assign(1, GenreLecteur::Inconnu);
+    const std::vector<Lecteur> lecteurs = services_.lecteurs();
+    if (lecteurs.empty()) {
+        Message("Impossible de lire les lecteurs presents sur votre ordinateur", "Erreur", Icone::Erreur);
+        return;
+    }
+    for (const Lecteur& l : lecteurs) {
+        check_->Journal("Analyse du lecteur " + l.racine);
+        check_->Journal("Nom de volume : " + l.nom);
+        std::string texte = l.racine + " " + TexteGenreLecteur(l.genre);
+        if (!l.nom.empty()) texte += " (" + l.nom + ")";
+        check_->Journal("Nom de lecteur : " + texte);
+        if (l.genre == GenreLecteur::CdRom) {
+            check_->Journal("Ce lecteur n'est pas réinscriptible (lecteur CD ou DVD)");
+            continue;
+        }
+        comboBox1_->addItem(QString::fromStdString(texte));
+        lecteurs_.push_back(l.racine);
+        genres_.push_back(l.genre);
+    }
+    if (comboBox1_->currentIndex() == 0)
+        for (size_t i = 1; i < genres_.size(); ++i)
+            if (genres_[i] == GenreLecteur::Amovible) {
+                comboBox1_->setCurrentIndex(static_cast<int>(i));
+                break;
+            }
+}
+
+void TFenetre::ChoixDossier() {
+    comboBox2_->clear();
+    const int lecteur = comboBox1_->currentIndex();
+    if (lecteur < 0) return;
+    labelsBoutons_[1]->setGeometry(8, 264, 100, 22);
+    labelsBoutons_[1]->setText(QStringLiteral("Nom du dossier : "));
+    PoseBouton(0, QStringLiteral("Lancer la copie"), QStringLiteral("copie_vers_media"), true, 8, 296, 120);
+    comboBox2_->addItem(QStringLiteral("Sélectionner un dossier"));
+    check_->Journal("Sélectionner un dossier");
+    comboBox2_->setCurrentIndex(0);
+    // The prompt row names no drive: its folder list offers the browser only.
+    if (lecteur > 0 && lecteur < static_cast<int>(lecteurs_.size())) {
+        std::string racine = lecteurs_[lecteur];
+        if (racine.empty() || racine.back() != '/') racine += '/';
+        const std::string defaut = racine + std::string(kDossierMediaDefaut);
+        check_->Journal(defaut);
+        comboBox2_->addItem(QString::fromStdString(defaut));
+        std::error_code ec;
+        if (modeMedia_ == QLatin1String("PrepareMedia") || std::filesystem::is_directory(defaut, ec))
+            comboBox2_->setCurrentIndex(1);
+        if (comboBox2_->currentIndex() == 0 && modeMedia_ == QLatin1String("MajDepuisMedia")) {
+            const QString choisi = services_.choisitDossier(
+                this, QStringLiteral("Sélectionnez le répertoire où se trouve la mise à jour"), QString::fromStdString(racine));
+            if (!choisi.isEmpty()) {
+                check_->Journal(choisi.toStdString());
+                comboBox2_->addItem(choisi);
+                comboBox2_->setCurrentIndex(comboBox2_->count() - 1);
+            }
+        }
+    }
+    labelsBoutons_[1]->show();
+    comboBox2_->setGeometry(124, 264, 260, 22);
+    comboBox2_->show();
+    etatDossiers_ = QStringLiteral("SelectRepMedia");
+    BoutonInstallation();
+}
+
+void TFenetre::BoutonInstallation() {
+    if (modeMedia_ != QLatin1String("MajDepuisMedia")) return;
+    if (comboBox2_->currentIndex() < 1) {
+        boutons_[0]->hide();
+        actionBouton_[0].clear();
+        gardeAction_[0] = false;
+    } else {
+        PoseBouton(0, QStringLiteral("Lancer la mise à jour"), QStringLiteral("copie_vers_disque_dur"), true, 8, 296, 160);
+    }
+}
+
+void TFenetre::ComboBox1Select() {
+    if (etatDisques_ != QLatin1String("PrepareMedia")) return;
+    if (modeMedia_ == QLatin1String("PrepareMedia")) ChoixDossier();
+    else if (comboBox1_->currentIndex() > 0) ChoixDossier();
+}
+
+void TFenetre::ComboBox2Select() {
+    if (etatDossiers_ != QLatin1String("SelectRepMedia")) return;
+    if (comboBox2_->currentIndex() == 0) {
+        const QString titre = QStringLiteral("Sélectionnez le répertoire de destination");
+        check_->Journal(titre.toStdString());
+        const int lecteur = comboBox1_->currentIndex();
+        const QString racine = lecteur > 0 && lecteur < static_cast<int>(lecteurs_.size())
+                                   ? QString::fromStdString(lecteurs_[lecteur])
+                                   : QString();
+        const QString choisi = services_.choisitDossier(this, titre, racine);
+        if (!choisi.isEmpty()) {
+            const int deja = comboBox2_->findText(choisi);
+            if (deja >= 0) {
+                comboBox2_->setCurrentIndex(deja);
+            } else {
+                comboBox2_->addItem(choisi);
+                comboBox2_->setCurrentIndex(comboBox2_->count() - 1);
+            }
+        }
+    }
+    BoutonInstallation();
+}
+
+std::string TFenetre::DossierSelectionne() const {
+    if (comboBox2_->currentIndex() < 1) return {};
+    return comboBox2_->currentText().toStdString();
+}
+
+void TFenetre::CopieVersMedia() {
+    if (comboBox2_->currentIndex() < 1) return;
+    if (comboBox1_->currentIndex() < 1 || comboBox1_->currentText().isEmpty()) {
+        const std::string m = "Veuillez d'abord sélectionner un disque et un dossier.";
+        Message(m, "Avertissement", Icone::Avertissement);
+        check_->Journal(m);
+        return;
+    }
+    const std::string dossier = DossierSelectionne();
+    comboBox1_->hide();
+    comboBox2_->hide();
+    CacheBasDePage();
+    progressBar1_->setGeometry(8, 296, 300, 17);
+    progressBar1_->show();
+    labelsBoutons_[0]->setGeometry(8, 232, kLargeur - 16, 56);
+    labelsBoutons_[0]->show();
+    const ResultatCopie r = vesperon::CopieVersMedia(*check_, dossier, services_.espaceLibre(dossier));
+    if (r != ResultatCopie::Terminee) {
+        AffichePrepareMedia();
+        return;
+    }
+    progressBar1_->hide();
+    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), QStringLiteral("lancer_kalimbor"), false, 8, 296, 120);
+}
+
+void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
+    if (occupe_) return;
+    Occupation occupation(occupe_);
+    comboBox1_->hide();
+    comboBox2_->hide();
+    labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
+    labelEtape_->show();
+    progressBar1_->setGeometry(8, 232, 300, 17);
+    progressBar1_->show();
+    labelsBoutons_[0]->setGeometry(8, 264, kLargeur - 16, 56);
+    labelsBoutons_[0]->show();
+    boutons_[0]->hide();
+    boutons_[3]->hide();
+    const ResultatCopie r = vesperon::CopieVersDisqueDur(*check_, dossier, services_.espaceLibre(check_->LitRepInstall()));
+    progressBar1_->hide();
+    if (r != ResultatCopie::Terminee) {
+        labelsBoutons_[0]->hide();
+        return;
+    }
+    labelsBoutons_[0]->hide();
+    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), QStringLiteral("lancer_kalimbor"), false, 8, 232, 120);
+}
+
+// ------------------------------------------------------------------ what the engine shows
+
+void TFenetre::Etape(const std::string& texte, Couleur couleur) {
+    if (labelEtape_->x() < 16 && progressBar1_->isVisible()) labelEtape_->move(progressBar1_->geometry().right() + 16, progressBar1_->y());
+    labelEtape_->resize(kLargeur - labelEtape_->x() - 8, 40);
+    labelEtape_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelEtape_->setText(Q(texte));
+    Colore(labelEtape_, CouleurDe(couleur), couleur == Couleur::Bleu);
+    labelEtape_->show();
+}
+
+void TFenetre::Detail(const std::string& texte) {
+    QLabel* l = labelsBoutons_[0];
+    if (page_ != QLatin1String("MajMedia") && progressBar1_->isVisible())
+        l->setGeometry(labelEtape_->x(), labelEtape_->y() + 40, kLargeur - labelEtape_->x() - 8, 40);
+    l->setText(Q(texte));
+    l->setVisible(!texte.empty());
+}
+
+void TFenetre::Barre(int64_t position, int64_t maximum) {
+    if (maximum < 0) {
+        progressBar1_->hide();
+        return;
+    }
+    echelle_ = 1;
+    while (maximum / echelle_ > INT_MAX) echelle_ *= 1024;
+    if (progressBar1_->geometry().isEmpty() || progressBar1_->width() < 20) progressBar1_->setGeometry(8, 200, 200, 17);
+    progressBar1_->setMaximum(static_cast<int>(maximum / echelle_));
+    progressBar1_->setValue(static_cast<int>(std::min(position, maximum) / echelle_));
+    progressBar1_->show();
+}
+
+void TFenetre::BarreTotale(int64_t position, int64_t maximum) {
+    if (maximum < 0) {
+        delete barreTotale_;
+        barreTotale_ = nullptr;
+        return;
+    }
+    if (barreTotale_ == nullptr) {
+        barreTotale_ = new QProgressBar(panel1_);
+        barreTotale_->setObjectName(QStringLiteral("BarreTotale"));
+        barreTotale_->setTextVisible(false);
+        barreTotale_->setStyleSheet(QStringLiteral(
+            "QProgressBar { background: white; border: none; } QProgressBar::chunk { background: rgb(128,0,128); }"));
+        const QRect b = progressBar1_->geometry();
+        barreTotale_->setGeometry(b.x(), b.bottom() + 4, b.width(), 8);  // just under the file bar
+        barreTotale_->show();
+    }
+    int64_t echelle = 1;
+    while (maximum / echelle > INT_MAX) echelle *= 1024;
+    barreTotale_->setMaximum(static_cast<int>(std::max<int64_t>(1, maximum / echelle)));
+    barreTotale_->setValue(static_cast<int>(std::min(position, maximum) / echelle));
+}
+
+void TFenetre::Verification(bool enCours) {
+    if (enCours) {
+        const QRect b = progressBar1_->geometry();
+        PoseBouton(0, QStringLiteral("Arrêter la vérification"), QStringLiteral("arreter_verif"), false, b.x(), b.y() + 40,
+                   b.width());
+        for (int i : {1, 2}) {
+            boutons_[i]->hide();
+            labelsBoutons_[i]->hide();
+            actionBouton_[i].clear();
+        }
+    } else {
+        boutons_[0]->hide();
+        actionBouton_[0].clear();
+        labelsBoutons_[0]->hide();
+    }
+}
+
+void TFenetre::Telechargement(bool enCours) {
+    boutonMajAuto_->setEnabled(!enCours);
+    if (enCours) {
+        boutons_[0]->hide();
+        boutons_[1]->hide();
+        labelsBoutons_[1]->hide();
+    }
+}
+
+void TFenetre::Message(const std::string& texte, const std::string& titre, Icone icone) {
+    using plateforme::qt::IconeMessage;
+    const IconeMessage i = icone == Icone::Information     ? IconeMessage::Information
+                           : icone == Icone::Avertissement ? IconeMessage::Avertissement
+                           : icone == Icone::Erreur        ? IconeMessage::Erreur
+                                                           : IconeMessage::Aucune;
+    if (titre.empty() && icone == Icone::Aucune) plateforme::qt::AfficheMessage(this, Q(texte));
+    else plateforme::qt::BoiteMessage(this, Q(texte), Q(titre), i);
+}
+
+void TFenetre::Alerte(const std::string& message) { check_->Alerte(message); }
+
+void TFenetre::Pompe() { QCoreApplication::processEvents(); }
+
+bool TFenetre::Demarre(const std::string& programme, const std::vector<std::string>& arguments) {
+    const bool ok = services_.demarre && services_.demarre(programme, arguments);
+    if (ok && NomDeFichier(programme) == kNouvelOutil) copieLancee_ = true;
+    return ok;
+}
+
+void TFenetre::Quitte() {
+    finDemandee_ = true;
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TFenetre::closeEvent(QCloseEvent* evenement) {
+    // Closed by the user in the middle of a flow: the flow's files would be left half done.
+    if (occupe_ && !finDemandee_) {
+        evenement->ignore();
+        return;
+    }
+    check_->Journal("Suppression de _Vesperon7.exe");
+    // The copy this run has just started is about to take the tool's place: leave it alone.
+    if (!copieLancee_) {
+        const std::string copie = check_->LitRepInstall() + "/" + std::string(kNouvelOutil);
+        ::unlink(copie.c_str());
+    }
+    evenement->accept();
+}
+
+// ------------------------------------------------------------------ menu
+
+void TFenetre::Diagnostic1Click() {
+    TFenetreDiagnostic d(*check_, this);
+    d.exec();
+}
+
+void TFenetre::Historiquedesmodifications1Click() {
+    TFenetreHistorique h(check_->LitRepInstall(), this);
+    h.exec();
+}
+
+void TFenetre::Apropos1Click() {
+    TVAPropos a(this);
+    a.exec();
+}
+
+void TFenetre::Quitter1Click() {
+    check_->Journal("Fin du programme");
+    Quitte();
+}
+
+}  // namespace vesperon

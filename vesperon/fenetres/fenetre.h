@@ -1,0 +1,157 @@
+#pragma once
+// TFenetre: the one main window of the update tool. It shows the engine's steps (it is the
+// engine's Affichage), carries the four bottom buttons driven by action words, the selective
+// page and the two medium pages. Rules live in vesperon/logique; this class only routes.
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vesperon/logique/affichage.h"
+#include "vesperon/logique/check.h"
+#include "vesperon/logique/demarrage.h"
+#include "vesperon/logique/journal.h"
+#include "vesperon/logique/media.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+
+namespace vesperon {
+
+// One drive of the medium pages.
+struct Lecteur {
+    std::string racine;  // mount point
+    std::string nom;     // volume name, may be empty
+    GenreLecteur genre = GenreLecteur::Inconnu;
+};
+
+// What the window asks of the system; tests replace it.
+struct ServicesFenetre {
+    std::function<std::vector<Lecteur>()> lecteurs;
+    std::function<int64_t(const std::string& dossier)> espaceLibre;
+    std::function<QString(QWidget* parent, const QString& titre, const QString& racine)> choisitDossier;
+    std::function<bool(const std::string& programme, const std::vector<std::string>& arguments)> demarre;
+};
+ServicesFenetre ServicesSysteme();
+
+class TFenetre : public QMainWindow, public Affichage {
+public:
+    // `transport`: the server (the program gives a TransportHttp); `ligne`: the command line.
+    // The log is created in the current folder, then the install folder becomes current.
+    TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, ServicesFenetre services = ServicesSysteme(),
+             std::string repInstall = {});
+    ~TFenetre() override;
+
+    // The form's operations (public so that tests drive them as the user would).
+    void AfficheAccueil() override;
+    void AfficheMajComplete();
+    void AfficheMajSelective();
+    void BoutonMajAutoClick();
+    void BoutonMajMediaClick();
+    void BoutonBasClick(int bouton);  // 0 to 3
+    void CheckListBox1ClickCheck(QListWidgetItem* item);
+    void ComboBox1Select();
+    void ComboBox2Select();
+    void AfficheMajDepuisMedia();
+    void AffichePrepareMedia();
+    void ListeDisques();
+    void ChoixDossier();
+    void Alerte(const std::string& message);
+    void Diagnostic1Click();
+    void Historiquedesmodifications1Click();
+    void Apropos1Click();
+    void Quitter1Click();
+
+    TCheck& Check() { return *check_; }
+    bool FinDemandee() const { return finDemandee_; }
+    const QString& Page() const { return page_; }
+    const QString& ActionBouton(int i) const { return actionBouton_[i]; }
+
+    // Affichage
+    void Etape(const std::string& texte, Couleur couleur) override;
+    void Detail(const std::string& texte) override;
+    void Barre(int64_t position, int64_t maximum) override;
+    void BarreTotale(int64_t position, int64_t maximum) override;
+    void Verification(bool enCours) override;
+    void Telechargement(bool enCours) override;
+    void SelectionChangee() override;
+    void Message(const std::string& texte, const std::string& titre, Icone icone) override;
+    void Pompe() override;
+    bool Demarre(const std::string& programme, const std::vector<std::string>& arguments) override;
+    void Quitte() override;
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void Construit();
+    void FormCreate();
+    void MajTitre();
+    void TraiteCommande();
+    void PoseBouton(int i, const QString& texte, const QString& action, bool garde, int x, int y, int largeur);
+    void CacheBasDePage();
+    void Lance(const QString& action);
+    void MajComplete();
+    void MajSelection();
+    // The end of a download: the result line, the stamp, and the two buttons `decalage` pixels
+    // below the progress bar's top.
+    void FinTelechargement(int resultat, const std::string& reussite, const std::string& echec, int decalage);
+    void LancerKalimbor();
+    void CopieVersMedia();
+    void CopieVersDisqueDur(const std::string& dossier);
+    void MajLabelSelection();
+    std::string DossierSelectionne() const;
+    // Installing from a medium: "Lancer la mise à jour" only once a folder row is chosen.
+    void BoutonInstallation();
+
+    ServicesFenetre services_;
+    LigneCommande ligne_;
+    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<TLog> log_;
+    std::unique_ptr<TCheck> check_;
+
+    std::array<QString, 4> actionBouton_;
+    std::array<bool, 4> gardeAction_{};
+    QString etatDisques_, etatDossiers_, page_, modeMedia_;
+    bool sansRelecture_ = false;
+    bool commandeTraitee_ = false;
+    bool occupe_ = false;         // a flow is running: another one must not start inside it
+    bool finDemandee_ = false;
+    bool copieLancee_ = false;    // this run started the tool's new copy: leave it in place
+    std::vector<int> lignesAffichees_;
+    std::vector<std::string> lecteurs_;  // mount point of each drive row (row 0: the prompt)
+    std::vector<GenreLecteur> genres_;
+    int64_t echelle_ = 1;  // 64-bit progress values scaled into the bar's range
+
+    QFrame* panel1_ = nullptr;
+    QLabel* labelTitre_ = nullptr;
+    QToolButton* boutonMajAuto_ = nullptr;
+    QToolButton* boutonMajMedia_ = nullptr;
+    QLabel* titreMajAuto_ = nullptr;
+    QLabel* titreMajMedia_ = nullptr;
+    QLabel* labelMajAuto_ = nullptr;
+    QLabel* labelMajMedia_ = nullptr;
+    QLabel* labelEtape_ = nullptr;
+    QProgressBar* progressBar1_ = nullptr;
+    QProgressBar* barreTotale_ = nullptr;
+    std::array<QPushButton*, 4> boutons_{};
+    std::array<QLabel*, 4> labelsBoutons_{};
+    QListWidget* checkListBox1_ = nullptr;
+    QComboBox* comboBox1_ = nullptr;
+    QComboBox* comboBox2_ = nullptr;
+};
+
+// The text colour of a check-list item: blue when its row is selected, silver otherwise.
+QColor CouleurLigne(bool selectionnee);
+
+}  // namespace vesperon

@@ -1,0 +1,119 @@
+#include "vesperon/fenetres/fenetres_annexes.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QHostInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSysInfo>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <unistd.h>
+
+#include "ormaquine/window/routines.h"
+#include "plateforme/fichiers.h"
+#include "vesperon/logique/check.h"
+
+namespace vesperon {
+
+FaitsSysteme FaitsDuSysteme(const std::string& repInstall) {
+    FaitsSysteme f;
+    f.systeme = QSysInfo::prettyProductName().toStdString();
+    f.nomMachine = QSysInfo::machineHostName().left(15).toStdString();
+    if (const QScreen* e = QGuiApplication::primaryScreen()) {
+        f.largeurEcran = e->size().width();
+        f.hauteurEcran = e->size().height();
+    }
+    const int64_t page = ::sysconf(_SC_PAGESIZE);
+    f.ramTotale = page * ::sysconf(_SC_PHYS_PAGES);
+    f.ramDisponible = page * ::sysconf(_SC_AVPHYS_PAGES);
+    const QHostInfo hote = QHostInfo::fromName(QHostInfo::localHostName());
+    if (hote.error() == QHostInfo::NoError) {
+        f.nomHote = hote.hostName().toStdString();
+        for (const QHostAddress& a : hote.addresses())
+            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                f.adresseIp = a.toString().toStdString();
+                break;
+            }
+    }
+    f.repInstall = repInstall;
+    return f;
+}
+
+TFenetreDiagnostic::TFenetreDiagnostic(TCheck& check, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FenetreDiagnostic"));
+    setWindowTitle(QStringLiteral("Vesperon7 LXD 8 - Diagnostic"));
+    resize(480, 370);
+    tab_ = new QTableWidget(this);
+    tab_->setObjectName(QStringLiteral("TabDiagnostic"));
+    tab_->setGeometry(10, 10, width() - 30, height() - 80);
+    tab_->setColumnCount(2);
+    tab_->setHorizontalHeaderLabels({QStringLiteral("Variable"), QStringLiteral("Valeur")});
+    tab_->verticalHeader()->hide();
+    tab_->horizontalHeader()->setStretchLastSection(true);
+    tab_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const auto lignes = LignesDiagnostic(FaitsDuSysteme(check.LitRepInstall()));
+    tab_->setRowCount(static_cast<int>(lignes.size()));
+    for (int i = 0; i < static_cast<int>(lignes.size()); ++i) {
+        tab_->setItem(i, 0, new QTableWidgetItem(QString::fromStdString(lignes[i].first).trimmed()));
+        tab_->setItem(i, 1, new QTableWidgetItem(QString::fromStdString(lignes[i].second).trimmed()));
+    }
+    tab_->resizeColumnToContents(0);
+    auto* fermer = new QPushButton(QStringLiteral("Fermer cette fenêtre"), this);
+    fermer->setObjectName(QStringLiteral("Bouton1"));
+    fermer->setGeometry(10, tab_->geometry().bottom() + 20, 160, 25);
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FenetreHistorique"));
+    setWindowTitle(QStringLiteral("Historique des mises à jour de Kalimbor 7 LXD 8"));
+    setFixedSize(560, 420);
+    auto* disposition = new QVBoxLayout(this);
+    texte_ = new QTextEdit(this);
+    texte_->setObjectName(QStringLiteral("RichEditHistorique"));
+    texte_->setFont(QFont(QStringLiteral("Arial")));
+    texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    texte_->setAlignment(Qt::AlignLeft);
+    disposition->addWidget(texte_);
+    auto* fermer = new QPushButton(QStringLiteral("Fermer cette fenêtre"), this);
+    fermer->setObjectName(QStringLiteral("BoutonFermer"));
+    disposition->addWidget(fermer, 0, Qt::AlignRight);
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);
+    texte_->clear();
+    const auto chemin = plateforme::TrouveFichier(repInstall, "Vesperon7.rtf");
+    const auto octets = chemin ? plateforme::LitFichier(*chemin) : std::nullopt;
+    if (octets) {
+        const std::string rtf(octets->begin(), octets->end());
+        texte_->setPlainText(QString::fromStdString(TexteRtf(rtf)));
+    } else {
+        texte_->setPlainText(QStringLiteral("Erreur : Le fichier Vesperon7.rtf n'a pas été trouvé."));
+    }
+}
+
+TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("VAPropos"));
+    setWindowTitle(QStringLiteral("A propos de Vesperon7"));
+    auto* disposition = new QVBoxLayout(this);
+    auto* nom = new QLabel(QStringLiteral("Vesperon7 LXD 8"), this);
+    QFont f = nom->font();
+    f.setPointSize(f.pointSize() + 6);
+    f.setBold(true);
+    nom->setFont(f);
+    disposition->addWidget(nom);
+    disposition->addWidget(new QLabel(QStringLiteral("Outil de mise à jour et de maintenance de Kalimbor 7 LXD 8"), this));
+    routines::Routines routines;
+    auto* version = new QLabel(QStringLiteral("Version n° ") + QString::fromStdString(routines.LitVersion(4)), this);
+    version->setObjectName(QStringLiteral("Version"));
+    disposition->addWidget(version);
+    auto* fermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    fermer->setObjectName(QStringLiteral("BoutonFermer"));
+    fermer->setDefault(true);
+    disposition->addWidget(fermer, 0, Qt::AlignRight);
+    connect(fermer, &QPushButton::clicked, this, &QDialog::accept);  // Escape closes a dialog too
+}
+
+}  // namespace vesperon

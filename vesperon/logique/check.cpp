@@ -1,0 +1,574 @@
+#include "vesperon/logique/check.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+#include "ormaquine/window/routines.h"
+#include "plateforme/cp1252.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/ini.h"
+#include "plateforme/registre.h"
+#include "vesperon/logique/chemins.h"
+#include "vesperon/logique/installation.h"
+#include "vesperon/logique/sha1.h"
+
+namespace vesperon {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Existe(const std::string& chemin) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(chemin, ec));
+}
+
+std::optional<int64_t> LitEntierSigne(std::string_view texte) {
+    int64_t n = 0;
+    const auto [fin, err] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
+    if (err != std::errc() || fin != texte.data() + texte.size()) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+TCheck::TCheck(Transport& transport, Affichage& affichage, TLog* log, std::string repInstall)
+    : transport_(transport), affichage_(affichage), log_(log) {
+    while (repInstall.size() > 1 && (repInstall.back() == '/' || repInstall.back() == '\\')) repInstall.pop_back();
+    cacheRepInstall_ = std::move(repInstall);
+    LitRepInstall();
+}
+
+void TCheck::Journal(std::string_view message) {
+    if (log_ != nullptr) log_->Ecrit(message);
+}
+
+void TCheck::Alerte(const std::string& message) {
+    affichage_.Message(message, "", Icone::Aucune);
+    Journal("Alerte : " + message);
+}
+
+// ---------------------------------------------------------------- rows
+
+std::string TCheck::NomFichier(int l) const { return LigneValide(l) ? lignes_[l].nom : std::string(); }
+int64_t TCheck::TailleServeur(int l) const { return LigneValide(l) ? lignes_[l].taille : 0; }
+std::string TCheck::Sha1Serveur(int l) const { return LigneValide(l) ? lignes_[l].sha1 : std::string(); }
+std::string TCheck::MethodeControle(int l) const { return LigneValide(l) ? lignes_[l].methode : std::string(); }
+bool TCheck::AMettreAJour(int l) const { return LigneValide(l) && lignes_[l].aMettreAJour; }
+bool TCheck::Selectionne(int l) const { return LigneValide(l) && lignes_[l].selectionne; }
+
+int64_t TCheck::PositionOctet(int l) const {
+    if (!LigneValide(l)) return -1;
+    return LitEntierSigne(lignes_[l].position).value_or(-1);
+}
+
+int TCheck::ValeurOctet(int l) const {
+    if (!LigneValide(l)) return 0;
+    return static_cast<int>(LitEntierSigne(lignes_[l].valeur).value_or(0) & 0xFF);
+}
+
+std::string TCheck::TailleTexte(int l) const {
+    const int64_t t = TailleServeur(l);
+    if (t >= 1024) return std::to_string(t / 1024) + " Ko";
+    return std::to_string(t) + (t > 1 ? " octets" : " octet");
+}
+
+std::string TCheck::TailleSelectionTexte() const { return std::to_string(tailleSelection_ / 1024) + " Ko"; }
+
+std::string TCheck::CheminLocal(int l) {
+    if (!LigneValide(l)) return {};
+    return CheminInstalle(LitRepInstall(), lignes_[l].nom).value_or(std::string());
+}
+
+// ---------------------------------------------------------------- selection
+
+void TCheck::AjouteMaj(int l, bool avecGroupe) {
+    if (!LigneValide(l) || !lignes_[l].aMettreAJour) return;
+    lignes_[l].selectionne = true;
+    const std::string& groupe = lignes_[l].groupe;
+    if (avecGroupe && !groupe.empty())
+        for (LigneControle& autre : lignes_)
+            if (autre.aMettreAJour && autre.groupe == groupe) autre.selectionne = true;
+    RecompteSelection();
+    affichage_.SelectionChangee();
+}
+
+void TCheck::EnleveMaj(int l, bool avecGroupe) {
+    if (!LigneValide(l)) return;
+    lignes_[l].selectionne = false;
+    const std::string& groupe = lignes_[l].groupe;
+    if (avecGroupe && !groupe.empty())
+        for (LigneControle& autre : lignes_)
+            if (autre.aMettreAJour && autre.groupe == groupe) autre.selectionne = false;
+    RecompteSelection();
+    affichage_.SelectionChangee();
+}
+
+void TCheck::RecompteSelection() {
+    nbAMettreAJour_ = 0;
+    nbSelectionnes_ = 0;
+    tailleSelection_ = 0;
+    for (const LigneControle& l : lignes_) {
+        if (!l.aMettreAJour) continue;
+        ++nbAMettreAJour_;
+        if (!l.selectionne) continue;
+        ++nbSelectionnes_;
+        tailleSelection_ += l.taille;
+    }
+}
+
+// ---------------------------------------------------------------- registry
+
+std::string TCheck::LitRepInstall() {
+    if (!cacheRepInstall_.empty()) return cacheRepInstall_;
+    std::string r = routines::LitRegistre(plateforme::kValeurRepInstall);
+    while (r.size() > 1 && (r.back() == '\\' || r.back() == '/')) r.pop_back();
+    cacheRepInstall_ = r;
+    return cacheRepInstall_;
+}
+
+std::string TCheck::LitNomOrdinateur() {
+    if (!cacheNomOrdinateur_.empty()) return cacheNomOrdinateur_;
+    cacheNomOrdinateur_ = routines::LitRegistre(plateforme::kValeurNomOrdinateur);
+    if (cacheNomOrdinateur_.empty()) {
+        char nom[256] = {};
+        if (::gethostname(nom, sizeof nom - 1) == 0) cacheNomOrdinateur_ = std::string(nom).substr(0, 15);
+        EcritRegistre(plateforme::kValeurNomOrdinateur, cacheNomOrdinateur_);
+        Journal("Nom ordinateur : " + cacheNomOrdinateur_);
+    }
+    return cacheNomOrdinateur_;
+}
+
+void TCheck::EcritRegistre(std::string_view nom, std::string_view valeur) {
+    // The key is opened without being created: only an installed suite gets the value.
+    const std::string fichier = plateforme::FichierRegistre();
+    if (fichier.empty() || !Existe(fichier)) return;
+    plateforme::EcritValeurRegistre(nom, valeur);
+}
+
+// ---------------------------------------------------------------- server
+
+std::string TCheck::MessageEchec(const ReponseServeur& r, const std::string& quoi) {
+    switch (r.echec) {
+        case Echec::Aucun:
+            if (r.statut == 404) return "Le fichier n'a pas été trouvé sur le serveur :\r\n" + quoi;
+            return "Erreur " + std::to_string(r.statut) + " : " + r.texteStatut;
+        case Echec::ConnexionCoupee:
+            return "Erreur lors de la tentative de téléchargement du fichier :\r\n" + quoi + "\r\n" +
+                   "Il se peut qu'un logiciel antivirus empêche le téléchargement de ce fichier.\r\n" +
+                   "Dans ce cas, vous pouvez le désactiver temporairement et relancer la mise à jour.";
+        case Echec::HoteInconnu:
+            return "Erreur lors de la connexion au serveur.\r\nlors de la tentative de téléchargement du fichier :\r\n" +
+                   quoi;
+        case Echec::Socket:
+            return "Erreur Socket n°" + std::to_string(r.codeSocket);
+        case Echec::FichierCible:
+            return "Erreur lors de la création du fichier cible.";
+        case Echec::Autre:
+            break;
+    }
+    return "Une erreur est survenue lors du téléchargement.";
+}
+
+void TCheck::Progression(int64_t recus, int64_t total) {
+    affichage_.Barre(recus, total);
+    if (barreTotale_ && recus >= dernierCompte_) {
+        totalBarre_ += recus - dernierCompte_;
+        affichage_.BarreTotale(totalBarre_, tailleSelection_);
+    }
+    dernierCompte_ = recus;
+    affichage_.Pompe();
+}
+
+TCheck::Installation TCheck::TelechargeVerifie(std::string_view cheminServeur, const std::string& cible,
+                                               int64_t taille, const std::string& sha1, ReponseServeur& reponse) {
+    const std::string temporaire = CreeTemporaire(cible);
+    if (temporaire.empty()) {
+        reponse = {};
+        reponse.echec = Echec::FichierCible;
+        return Installation::FichierCible;
+    }
+    dernierCompte_ = 0;
+    reponse = transport_.Telecharge(cheminServeur, temporaire,
+                                    [this](int64_t recus, int64_t total) { Progression(recus, total); });
+    if (!reponse.Reussie()) {
+        ::unlink(temporaire.c_str());
+        return reponse.echec == Echec::FichierCible ? Installation::FichierCible : Installation::EchecServeur;
+    }
+    const int64_t recu = TailleFichier(temporaire);
+    const std::string empreinte = Sha1Fichier(temporaire);
+    if ((taille != 0 && recu != taille) || empreinte != sha1) {
+        Journal("Fichier reçu non conforme : " + std::to_string(recu) + " octets, SHA1 " + empreinte);
+        ::unlink(temporaire.c_str());
+        return Installation::NonConforme;
+    }
+    const std::string relatif = cible.substr(std::min(cible.size(), LitRepInstall().size() + 1));
+    if (!InstalleTemporaire(temporaire, cible, EstProgramme(relatif))) {
+        reponse.echec = Echec::FichierCible;
+        return Installation::FichierCible;
+    }
+    return Installation::Installe;
+}
+
+int TCheck::TesteConnexion() {
+    connecte_ = false;
+    affichage_.Barre(10, 100);
+    const std::string enCours = "Connexion en cours au serveur de la Vrel ...";
+    affichage_.Etape(enCours, Couleur::Noir);
+    Journal(enCours);
+    affichage_.Pompe();
+    const ReponseServeur r = transport_.Get(kPageOk);
+    affichage_.Barre(100, 100);
+    if (r.Reussie() && r.corps == "OK") {
+        affichage_.Etape("Connexion établie !", Couleur::Noir);
+        Journal("Connexion établie !");
+        connecte_ = true;
+        return kReussite;
+    }
+    std::string texte;
+    Couleur couleur = Couleur::Noir;
+    if (r.echec == Echec::Aucun) {
+        texte = "La connexion au serveur Vrel a échoué.";
+    } else if (r.echec == Echec::Autre) {
+        texte = "La connexion au serveur Vrel a échoué\r\nAssurez-vous d'être bien connecté à Internet.";
+    } else {
+        const int code = r.echec == Echec::HoteInconnu ? 11001 : r.echec == Echec::ConnexionCoupee ? 10054 : r.codeSocket;
+        texte = "La connexion au serveur a échoué.\r\nVérifiez que vous êtes bien connecté à Internet !\r\n\r\n"
+                "(Code erreur n°" + std::to_string(code) + ")";
+        couleur = Couleur::Rouge;
+    }
+    if (!r.erreur.empty()) Journal("Réseau : " + r.erreur);
+    affichage_.Etape(texte, couleur);
+    Journal(texte);
+    connecte_ = false;
+    affichage_.AfficheAccueil();
+    return kListeVide;
+}
+
+// ---------------------------------------------------------------- lists
+
+int TCheck::ListeControle() {
+    listesChargees_ = false;
+    maintenance_.clear();  // an earlier run's lines must never be applied again
+    tailleTotale_ = 0;
+    tailleSelection_ = 0;
+    nbAMettreAJour_ = 0;
+    const bool web = SourceListe == kSourceWeb;
+    std::string texte;
+    if (web) {
+        Journal("Demande de la liste de contrôle au serveur Vrel ...");
+        const ReponseServeur r = transport_.Get(kPageListe);
+        if (!r.Reussie()) {
+            Alerte("La liste de contrôle n'a pas pu être obtenue du serveur.\r\n" + MessageEchec(r, std::string(kPageListe)));
+            lignes_.clear();
+            return kListeVide;
+        }
+        texte = r.corps;
+    } else {
+        Journal("Lecture du fichier Vesperon7_Check.txt ...");
+        const auto chemin = plateforme::TrouveFichier(SourceListe, kFichierListeMedia);
+        if (chemin) {
+            const auto octets = plateforme::LitFichier(*chemin);
+            if (octets) texte.assign(octets->begin(), octets->end());
+        }
+    }
+    if (texte.empty()) {
+        lignes_.clear();
+        return kListeVide;
+    }
+    ListeLue<LigneControle> liste = LitListeControle(texte);
+    if (!liste.Valide()) {
+        lignes_.clear();
+        Alerte(liste.erreur);
+        return kListeVide;
+    }
+    lignes_ = std::move(liste.lignes);
+    for (const LigneControle& l : lignes_) tailleTotale_ += l.taille;
+
+    if (web && !lignes_.empty() && plateforme::MinusculesUtf8(lignes_[0].nom) == plateforme::MinusculesUtf8(kOutilListe)) {
+        if (RemplaceOutil(lignes_[0]) != kReussite) return kListeVide;
+    }
+
+    if (web) {
+        const ReponseServeur r = transport_.Get(kPageMaintenance);
+        if (r.Reussie() && r.corps.empty()) {
+            Journal("Le serveur Vrel a renvoyé une réponse vide à la demande de liste de maintenance. "
+                    "Aucune maintenance ne sera effectuée.");
+            return kReussite;
+        }
+        if (!r.Reussie()) {
+            Alerte("La liste de maintenance n'a pas pu être obtenue du serveur.\r\n" +
+                   MessageEchec(r, std::string(kPageMaintenance)));
+            return kListeVide;
+        }
+        ListeLue<LigneMaintenance> m = LitListeMaintenance(r.corps);
+        if (!m.Valide()) {
+            Alerte(m.erreur);
+            return kListeVide;
+        }
+        maintenance_ = std::move(m.lignes);
+    } else {
+        maintenance_.clear();
+    }
+    listesChargees_ = true;
+    return kReussite;
+}
+
+int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
+    const std::string rep = LitRepInstall();
+    const std::string installe = plateforme::ResoutChemin(rep + "/" + std::string(kOutil));
+    std::string local = Sha1Fichier(installe);
+    const std::string& liste = ligneOutil.sha1;
+    if (local.empty()) {
+        Journal("SHA1 local Vesperon7 = (vide)");
+        Journal("SHA1 serveur Vesperon7 = " + liste);
+        const ReponseServeur r = transport_.Get(kPageVersion);
+        routines::Routines routines;
+        const std::string version = routines.LitVersion(4);
+        if (r.Reussie() && !r.corps.empty() && r.corps != version) {
+            affichage_.Message("Votre version de Vesperon7 LXD 8 est : " + version + "\r\n" +
+                                   "La version de la dernière mise à jour est : " + r.corps + "\r\n\r\n" +
+                                   "Il faut mettre à jour Vesperon7 LXD 8 avant de poursuivre.\r\n" +
+                                   "Le programme d'installation de Kalimbor peut être téléchargé\r\n" +
+                                   "depuis le site de la Vrel, à la rubrique Kalimbor",
+                               "Information", Icone::Information);
+        }
+        return kReussite;
+    }
+    if (local == liste) return kReussite;
+    Journal("SHA1 local Vesperon7 = " + local);
+    Journal("SHA1 serveur Vesperon7 = " + liste);
+    if (Relance) {
+        // The copy restarted after a replacement still differs: never loop on it.
+        Journal("Vesperon7 vient d'être remplacé et diffère encore de la liste de contrôle : pas de nouveau remplacement.");
+        return kReussite;
+    }
+    const std::string annonce =
+        "Une mise à jour est disponible pour Vesperon7 LXD 8 !\r\nCliquez sur OK pour démarrer la mise à jour de Vesperon7 LXD 8.";
+    affichage_.Message(annonce, "Information", Icone::Information);
+    Journal(annonce);
+    const std::string copie = plateforme::ResoutChemin(rep + "/" + std::string(kNouvelOutil));
+    ReponseServeur r;
+    const Installation resultat = TelechargeVerifie(kPageNouvelOutil, copie, ligneOutil.taille, liste, r);
+    std::string erreur;
+    switch (resultat) {
+        case Installation::Installe:
+            break;
+        case Installation::NonConforme:
+            erreur = "Le fichier _Vesperon7.exe reçu du serveur ne correspond pas à la liste de contrôle.\r\n"
+                     "Il n'a pas été lancé.";
+            break;
+        case Installation::FichierCible:
+            erreur = "Erreur lors de la création du fichier cible.";
+            break;
+        case Installation::EchecServeur:
+            if (r.echec == Echec::Aucun && r.statut == 404)
+                erreur = "Le fichier _Vesperon7.exe n'a pas été trouvé sur le serveur";
+            else if (r.echec == Echec::Aucun)
+                erreur = "Erreur " + std::to_string(r.statut) + " : " + r.texteStatut;
+            else if (r.echec == Echec::Autre)
+                erreur = "Une erreur est survenue lors du téléchargement.";
+            else
+                erreur = "Erreur lors de la tentative de téléchargement du fichier _Vesperon7.exe\r\n"
+                         "Assurez-vous que vous êtes bien connecté à Internet.";
+            break;
+    }
+    if (erreur.empty()) {
+        std::vector<std::string> arguments{"-waitmutex"};
+        arguments.insert(arguments.end(), ArgumentsRelance.begin(), ArgumentsRelance.end());
+        if (!affichage_.Demarre(copie, arguments)) erreur = "La nouvelle version de Vesperon7 n'a pas pu être démarrée.";
+    }
+    if (!erreur.empty()) {
+        affichage_.Message(erreur, "Erreur", Icone::Avertissement);
+        Journal(erreur);
+        return kListeVide;
+    }
+    affichage_.Quitte();
+    affichage_.Pompe();
+    return kListeVide;
+}
+
+// ---------------------------------------------------------------- maintenance and verification
+
+int TCheck::Maintenance() {
+    if (!listesChargees_) {
+        const int r = ListeControle();
+        if (r != kReussite) return r;
+    }
+    const std::string rep = LitRepInstall();
+    const std::string texte = "Maintenance en cours (" + std::to_string(maintenance_.size()) + " opérations)";
+    affichage_.Barre(0, static_cast<int64_t>(maintenance_.size()));
+    affichage_.Etape(texte, Couleur::Noir);
+    Journal(texte);
+    int64_t position = 0;
+    for (const LigneMaintenance& m : maintenance_) {
+        affichage_.Barre(++position, static_cast<int64_t>(maintenance_.size()));
+        affichage_.Detail(m.argument1);
+        affichage_.Pompe();
+        if (m.operation == "DEL" && !m.argument1.empty()) {
+            const auto chemin = CheminInstalle(rep, m.argument1);
+            if (!chemin) {
+                Journal("Chemin refusé : DEL " + TexteListeEnUtf8(m.argument1));
+                continue;
+            }
+            std::error_code ec;
+            if (!fs::is_directory(fs::symlink_status(*chemin, ec)) && ::unlink(chemin->c_str()) == 0)
+                Journal("DEL " + TexteListeEnUtf8(m.argument1));
+        } else if (m.operation == "REN") {
+            const auto ancien = CheminInstalle(rep, m.argument1);
+            const auto nouveau = CheminInstalle(rep, m.argument2);
+            if (!ancien || !nouveau) {
+                Journal("Chemin refusé : REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2));
+                continue;
+            }
+            if (!Existe(*nouveau) && Existe(*ancien) && ::rename(ancien->c_str(), nouveau->c_str()) == 0)
+                Journal("REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2));
+        }
+    }
+    affichage_.Detail("");
+    affichage_.Etape("Maintenance terminée. Veuillez patienter ...", Couleur::Noir);
+    Journal("Maintenance terminée. Veuillez patienter ...");
+    return kReussite;
+}
+
+bool TCheck::OctetDiffere(const std::string& chemin, const LigneControle& l) const {
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) return false;  // a file that cannot be opened is not marked
+    const std::optional<int64_t> position = LitEntierSigne(l.position);
+    const std::optional<int64_t> valeur = LitEntierSigne(l.valeur);
+    bool differe = true;
+    if (position && *position >= 0 && valeur && ::fseeko(f, *position, SEEK_SET) == 0) {
+        const int c = std::fgetc(f);
+        differe = c == EOF || c != static_cast<int>(*valeur & 0xFF);
+    }
+    std::fclose(f);
+    return differe;
+}
+
+int TCheck::VerifieFichiers() {
+    if (!listesChargees_) {
+        const int r = ListeControle();
+        if (r != kReussite) return r;
+    }
+    for (LigneControle& l : lignes_) l.aMettreAJour = l.selectionne = false;
+    nbAMettreAJour_ = nbSelectionnes_ = 0;
+    tailleSelection_ = 0;
+    const std::string rep = LitRepInstall();
+    const int64_t n = NombreFichiers();
+    const std::string texte = std::string(Mode == "rapide" ? "Vérification en cours" : "Vérification complète en cours") +
+                              " (" + std::to_string(n) + " fichiers)";
+    affichage_.Barre(10, n);
+    affichage_.Etape(texte, Couleur::Noir);
+    Journal(texte);
+    affichage_.Detail("");
+    affichage_.Verification(true);
+    arret_ = false;
+    for (int i = 0; i < NombreFichiers() && !arret_; ++i) {
+        LigneControle& l = lignes_[i];
+        affichage_.Barre(i + 1, n);
+        affichage_.Detail(TexteListeEnUtf8(l.nom));
+        affichage_.Pompe();
+        if (arret_) break;
+        if (AttenteMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(AttenteMs));
+        const auto chemin = CheminInstalle(rep, l.nom);
+        if (!chemin) {
+            Journal("Chemin refusé : " + TexteListeEnUtf8(l.nom));
+            continue;
+        }
+        bool differe = false;
+        const bool tailleDiffere = l.taille != 0 && TailleFichier(*chemin) != l.taille;
+        if (l.methode == "SHA1" || Mode != "rapide") {
+            differe = tailleDiffere || (l.taille != 0 && Sha1Fichier(*chemin) != l.sha1);
+        } else if (l.methode == "OCT") {
+            if (TailleFichier(*chemin) != l.taille) differe = true;
+            else differe = OctetDiffere(*chemin, l);
+        } else {
+            differe = tailleDiffere;
+        }
+        if (differe) {
+            l.aMettreAJour = true;
+            AjouteMaj(i, false);
+        }
+    }
+    affichage_.Detail("");
+    affichage_.Verification(false);
+    affichage_.Telechargement(false);
+    return kReussite;
+}
+
+void TCheck::ArreteVerification() {
+    arret_ = true;
+    nbAMettreAJour_ = 0;
+    affichage_.Barre(0, -1);
+    affichage_.Verification(false);
+    affichage_.Detail("");
+    affichage_.Etape("La vérification des fichiers a été interrompue.", Couleur::Noir);
+    Journal("La vérification des fichiers a été interrompue.");
+    affichage_.AfficheAccueil();
+}
+
+// ---------------------------------------------------------------- download
+
+int TCheck::Telecharge() {
+    const std::string rep = LitRepInstall();
+    affichage_.Etape("Téléchargement en cours ...", Couleur::Bleu);
+    Journal("Téléchargement en cours ...");
+    affichage_.Telechargement(true);
+    affichage_.Barre(0, 100);
+    barreTotale_ = true;
+    totalBarre_ = 0;
+    affichage_.BarreTotale(0, tailleSelection_);
+    const auto fin = [this](int resultat) {
+        barreTotale_ = false;
+        affichage_.BarreTotale(0, -1);
+        affichage_.Telechargement(false);
+        return resultat;
+    };
+    for (int i = 0; i < NombreFichiers(); ++i) {
+        const LigneControle& l = lignes_[i];
+        if (!l.aMettreAJour || !l.selectionne) continue;
+        const std::string nom = TexteListeEnUtf8(l.nom);
+        affichage_.Detail(nom);
+        Journal(nom);
+        affichage_.Pompe();
+        const auto cible = CheminInstalle(rep, l.nom);
+        if (!cible) {
+            const std::string m = "Chemin refusé dans la liste de contrôle :\r\n" + nom;
+            Alerte(m);
+            Journal(m);
+            return fin(kListeVide);
+        }
+        if (!plateforme::CreeDossiers(DossierDe(*cible))) return fin(kErreurDossier);
+        ReponseServeur r;
+        const Installation resultat = TelechargeVerifie(CheminServeurFichier(l.nom), *cible, l.taille, l.sha1, r);
+        if (resultat != Installation::Installe) {
+            const std::string m =
+                resultat == Installation::NonConforme
+                    ? "Le fichier reçu ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\n" + nom +
+                          "\r\nIl n'a pas été installé."
+                    : MessageEchec(r, nom);
+            Alerte(m);
+            Journal(m);
+            return fin(kListeVide);
+        }
+        lignes_[i].aMettreAJour = false;
+        EnleveMaj(i, false);
+    }
+    return fin(kReussite);
+}
+
+void TCheck::NoteDerniereVerif() {
+    const ReponseServeur r = transport_.Get(kPageTampon);
+    if (!r.Reussie() || r.corps.size() != 12) return;
+    Journal("Mise à jour du fichier Kalimbor.ini : clé DerniereVerif de la section [Vesperon]");
+    plateforme::FichierIni ini(LitRepInstall() + "/" + std::string(kFichierLanceur));
+    ini.EcritChaine(kSectionVesperon, kCleDerniereVerif, r.corps);
+    ini.Enregistre();
+}
+
+}  // namespace vesperon

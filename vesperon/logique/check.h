@@ -1,0 +1,143 @@
+#pragma once
+// The update engine: the check list (from the publisher's server or a medium folder), the
+// tool's self-replacement, the maintenance lines, the verification of every listed file, the
+// selection for download (with groups) and the download itself.
+//
+// Everything installed is checked first: a downloaded file lands in a temporary file of its
+// target folder and replaces the installed one only when its size and SHA-1 match its row; the
+// tool's new copy is started only once its digest matches the tool's row; every path is made
+// safe by CheminInstalle. Sizes are 64-bit.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vesperon/logique/affichage.h"
+#include "vesperon/logique/journal.h"
+#include "vesperon/logique/liste.h"
+#include "vesperon/logique/transport.h"
+
+namespace vesperon {
+
+inline constexpr int kReussite = 0;
+inline constexpr int kListeVide = -1;
+inline constexpr int kErreurDossier = -2;
+
+// Server pages.
+inline constexpr std::string_view kPageOk = "/inet/ok.php";
+inline constexpr std::string_view kPageListe = "/inet/vesperon7.lxd8_check.php";
+inline constexpr std::string_view kPageVersion = "/inet/vesperon7.lxd8_check.php?src=vesperon";
+inline constexpr std::string_view kPageTampon = "/inet/vesperon7.lxd8_check.php?src=lanceur";
+inline constexpr std::string_view kPageMaintenance = "/inet/vesperon7_maintenance.php";
+inline constexpr std::string_view kPageNouvelOutil = "/files/prive/kalimbor7.lxd8/_Vesperon7.exe";
+
+inline constexpr std::string_view kSourceWeb = "web";
+
+// The launcher's settings file in the install folder, and what the tool writes there.
+inline constexpr std::string_view kFichierLanceur = "Kalimbor.ini";
+inline constexpr std::string_view kSectionVesperon = "Vesperon";
+inline constexpr std::string_view kCleDerniereVerif = "DerniereVerif";
+
+class TCheck {
+public:
+    // `repInstall` empty: read from the registry (LitRepInstall).
+    TCheck(Transport& transport, Affichage& affichage, TLog* log, std::string repInstall = {});
+
+    // --- what the window tells the engine
+    std::string Mode = "rapide";
+    std::string SourceListe = std::string(kSourceWeb);
+    // Path of the running program (the medium restart compares it with the installed paths).
+    std::string CheminProgramme;
+    // Arguments to hand to the tool's new copy (after "-waitmutex").
+    std::vector<std::string> ArgumentsRelance;
+    // True in the copy restarted after a self-replacement: it never replaces itself again.
+    bool Relance = false;
+    // Pause between verified rows so that the window stays responsive (0 in tests).
+    int AttenteMs = 10;
+
+    // --- the flows
+    int TesteConnexion();
+    int ListeControle();
+    int Maintenance();
+    int VerifieFichiers();
+    int Telecharge();
+    void ArreteVerification();
+    // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters.
+    void NoteDerniereVerif();
+
+    // --- rows (out of range: the value in brackets of each accessor)
+    int NombreFichiers() const { return static_cast<int>(lignes_.size()); }
+    std::string NomFichier(int ligne) const;
+    int64_t TailleServeur(int ligne) const;
+    std::string TailleTexte(int ligne) const;
+    std::string Sha1Serveur(int ligne) const;
+    std::string MethodeControle(int ligne) const;
+    int64_t PositionOctet(int ligne) const;
+    int ValeurOctet(int ligne) const;
+    bool AMettreAJour(int ligne) const;
+    bool Selectionne(int ligne) const;
+    const std::vector<LigneControle>& Lignes() const { return lignes_; }
+    const std::vector<LigneMaintenance>& LignesMaintenance() const { return maintenance_; }
+
+    // --- selection
+    void AjouteMaj(int ligne, bool avecGroupe);
+    void EnleveMaj(int ligne, bool avecGroupe);
+    void RecompteSelection();
+    int NbAMettreAJour() const { return nbAMettreAJour_; }
+    int NbSelectionnes() const { return nbSelectionnes_; }
+    int64_t TailleTotale() const { return tailleTotale_; }
+    int64_t TailleSelection() const { return tailleSelection_; }
+    std::string TailleSelectionTexte() const;
+    bool ListesChargees() const { return listesChargees_; }
+    bool Connecte() const { return connecte_; }
+    bool Arret() const { return arret_; }
+
+    // --- the install folder and the registry
+    std::string LitRepInstall();
+    std::string LitNomOrdinateur();
+    void EcritRegistre(std::string_view nom, std::string_view valeur);
+    // The installed path of a row's file; empty when its path is refused.
+    std::string CheminLocal(int ligne);
+
+    // --- what the medium copies use
+    Transport& Serveur() { return transport_; }
+    Affichage& Ecran() { return affichage_; }
+    void Journal(std::string_view message);
+    // Shows a plain message and logs "Alerte : " + message.
+    void Alerte(const std::string& message);
+    // The French message of a failed request for `quoi` (a row's path), by the download table.
+    static std::string MessageEchec(const ReponseServeur& reponse, const std::string& quoi);
+
+    // Downloads `cheminServeur` into a temporary file beside `cible` and, when the size (when
+    // `taille` is not 0) and the SHA-1 match, renames it over `cible`. Nothing is installed
+    // otherwise.
+    enum class Installation { Installe, EchecServeur, FichierCible, NonConforme };
+    Installation TelechargeVerifie(std::string_view cheminServeur, const std::string& cible, int64_t taille,
+                                   const std::string& sha1, ReponseServeur& reponse);
+
+private:
+    bool LigneValide(int ligne) const { return ligne >= 0 && ligne < NombreFichiers(); }
+    void Progression(int64_t recus, int64_t total);
+    int RemplaceOutil(const LigneControle& ligneOutil);
+    bool OctetDiffere(const std::string& chemin, const LigneControle& l) const;
+
+    Transport& transport_;
+    Affichage& affichage_;
+    TLog* log_;
+    std::vector<LigneControle> lignes_;
+    std::vector<LigneMaintenance> maintenance_;
+    bool listesChargees_ = false;
+    bool connecte_ = false;
+    bool arret_ = false;
+    int nbAMettreAJour_ = 0;
+    int nbSelectionnes_ = 0;
+    int64_t tailleTotale_ = 0;
+    int64_t tailleSelection_ = 0;
+    int64_t dernierCompte_ = 0;
+    int64_t totalBarre_ = 0;
+    bool barreTotale_ = false;
+    std::string cacheRepInstall_;
+    std::string cacheNomOrdinateur_;
+};
+
+}  // namespace vesperon

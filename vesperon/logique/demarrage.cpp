@@ -1,0 +1,80 @@
+#include "vesperon/logique/demarrage.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "vesperon/logique/chemins.h"
+
+namespace vesperon {
+
+namespace fs = std::filesystem;
+
+LigneCommande LitLigneCommande(const std::vector<std::string>& arguments) {
+    LigneCommande l;
+    l.arguments = arguments;
+    for (const std::string& a : arguments) {
+        if (a == "-waitmutex") l.attendMutex = true;
+        else if (a == "-majauto") l.majAuto = true;
+        else if (a == "-majmanuelle") l.majManuelle = true;
+        else if (a == "-relance") l.relance = true;
+        else if (a.rfind("-media=", 0) == 0) l.lettreMedia = a.substr(7);
+        else if (a.rfind("-mediarep=", 0) == 0) l.dossierMedia = a.substr(10);
+    }
+    return l;
+}
+
+std::vector<std::string> ArgumentsATransmettre(const LigneCommande& ligne) {
+    std::vector<std::string> r;
+    for (const std::string& a : ligne.arguments)
+        if (a != "-waitmutex" && a != "-relance") r.push_back(a);
+    return r;
+}
+
+std::string DossierMediaCommande(const LigneCommande& ligne) {
+    if (ligne.lettreMedia.empty() || ligne.dossierMedia.empty()) return {};
+    std::string d = ligne.lettreMedia;
+    if (d.back() != '/') d += '/';
+    return d + ligne.dossierMedia;
+}
+
+bool AttendFinMutex(const std::function<bool()>& existe, const std::function<void(int)>& dort) {
+    for (int essai = 0; essai < 20; ++essai) {
+        if (!existe()) return true;
+        dort(500);
+    }
+    return false;
+}
+
+std::optional<std::string> ModuleEnCours(const std::function<bool(std::string_view)>& existe) {
+    static const struct {
+        std::string_view mutex;
+        std::string_view module;
+    } kModules[] = {
+        {"LANCEURKB7", "Le lanceur de Kalimbor 7 est"},
+        {"PARAMETRAGEKB7", "Le module Paramétrage est"},
+        {"ENTRAINEMENTKB7", "Le module Entraînement est"},
+        {"ARBITRAGEKB7", "Le module Zozodurad est"},
+        {"ORMAQUINEKB7", "Le module Ormaquine est"},
+        {"PELORNKB7", "Le module Pelorn est"},
+    };
+    for (const auto& m : kModules)
+        if (existe(m.mutex))
+            return std::string(m.module) +
+                   " actuellement en cours d'exécution.\r\nVeuillez fermer tous les modules de Kalimbor 7 LXD 8 avant de "
+                   "relancer Vesperon7.";
+    return std::nullopt;
+}
+
+std::optional<std::string> FinitRemplacement(const std::string& cheminProgramme, const std::string& repInstall) {
+    if (repInstall.empty() || NomDeFichier(cheminProgramme) != kNouvelOutil) return std::nullopt;
+    std::error_code ec;
+    const fs::path programme = fs::weakly_canonical(cheminProgramme, ec);
+    if (ec) return std::nullopt;
+    const fs::path dossier = fs::weakly_canonical(repInstall, ec);
+    if (ec || programme.parent_path() != dossier) return std::nullopt;
+    const std::string installe = (dossier / std::string(kOutil)).string();
+    if (std::rename(programme.c_str(), installe.c_str()) != 0) return std::nullopt;
+    return installe;
+}
+
+}  // namespace vesperon

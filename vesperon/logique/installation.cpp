@@ -1,0 +1,72 @@
+#include "vesperon/logique/installation.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "vesperon/logique/chemins.h"
+
+namespace vesperon {
+
+std::string CreeTemporaire(const std::string& cible) {
+    const std::string dossier = DossierDe(cible);
+    std::string modele = (dossier.empty() ? std::string(".") : dossier) + "/." + NomDeFichier(cible) + ".XXXXXX";
+    const int fd = ::mkstemp(modele.data());
+    if (fd < 0) return {};
+    ::close(fd);
+    return modele;
+}
+
+bool InstalleTemporaire(const std::string& temporaire, const std::string& cible, bool executable) {
+    const int fd = ::open(temporaire.c_str(), O_RDWR);
+    bool ok = fd >= 0;
+    if (ok) {
+        struct stat s {};
+        const mode_t mode = ::stat(cible.c_str(), &s) == 0 ? (s.st_mode & 07777) : (executable ? 0755 : 0644);
+        ok = ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+        ok = (::close(fd) == 0) && ok;
+    }
+    ok = ok && ::rename(temporaire.c_str(), cible.c_str()) == 0;
+    if (!ok) ::unlink(temporaire.c_str());
+    return ok;
+}
+
+bool CopieFichier(const std::string& source, const std::string& cible, bool executable) {
+    std::FILE* entree = std::fopen(source.c_str(), "rb");
+    if (entree == nullptr) return false;
+    const std::string temporaire = CreeTemporaire(cible);
+    if (temporaire.empty()) {
+        std::fclose(entree);
+        return false;
+    }
+    std::FILE* sortie = std::fopen(temporaire.c_str(), "wb");
+    bool ok = sortie != nullptr;
+    std::vector<char> tampon(1 << 20);
+    while (ok) {
+        const size_t lus = std::fread(tampon.data(), 1, tampon.size(), entree);
+        if (lus > 0) ok = std::fwrite(tampon.data(), 1, lus, sortie) == lus;
+        if (lus < tampon.size()) {
+            ok = ok && !std::ferror(entree);
+            break;
+        }
+    }
+    std::fclose(entree);
+    if (sortie != nullptr) ok = (std::fclose(sortie) == 0) && ok;
+    if (!ok) {
+        ::unlink(temporaire.c_str());
+        return false;
+    }
+    return InstalleTemporaire(temporaire, cible, executable);
+}
+
+bool EstProgramme(const std::string& cheminRelatif) {
+    for (size_t i = 0; i < kNombreNomsInstalles; ++i)
+        if (kNomsInstalles[i].installe == cheminRelatif) return true;
+    return false;
+}
+
+}  // namespace vesperon

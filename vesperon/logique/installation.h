@@ -1,0 +1,18 @@
+#pragma once
+// Installing a file without ever leaving a half-written one: the new bytes go to a temporary
+// file of the target's folder, flushed to disk, then renamed over the target.
+#include <string>
+
+namespace vesperon {
+
+// Creates an empty temporary file beside `cible` (".<name>.XXXXXX"); empty on failure.
+std::string CreeTemporaire(const std::string& cible);
+// Flushes `temporaire` and renames it over `cible`. The target keeps its permissions; a new
+// file gets 0755 when `executable`, else 0644. False on failure, the temporary file removed.
+bool InstalleTemporaire(const std::string& temporaire, const std::string& cible, bool executable);
+// Copies `source` to `cible` through a temporary file; false when either side fails.
+bool CopieFichier(const std::string& source, const std::string& cible, bool executable);
+// True when the installed name is one of the suite's programs (made executable on install).
+bool EstProgramme(const std::string& cheminRelatif);
+
+}  // namespace vesperon

@@ -1,0 +1,32 @@
+#pragma once
+// The tool's log, "Vesperon7.log": created (or emptied) at each start, one line per step,
+// "HHhMM:SS message" in Windows-1252 with CR LF. A message may hold line breaks of its own.
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vesperon {
+
+inline constexpr std::string_view kFichierJournal = "Vesperon7.log";
+
+class TLog {
+public:
+    explicit TLog(const std::string& fichier);
+    ~TLog();
+    TLog(const TLog&) = delete;
+    TLog& operator=(const TLog&) = delete;
+
+    // The message is UTF-8; 0 when written, -1 when the file is not open.
+    int Ecrit(std::string_view message);
+
+    // Replaces the clock (tests); an empty function goes back to the system's.
+    void FixeHorloge(std::function<std::time_t()> horloge) { horloge_ = std::move(horloge); }
+
+private:
+    std::FILE* f_ = nullptr;
+    std::function<std::time_t()> horloge_;
+};
+
+}  // namespace vesperon

@@ -1,0 +1,139 @@
+#include "vesperon/logique/liste.h"
+
+namespace vesperon {
+
+namespace {
+
+bool EstBlanc(char c) {
+    const auto o = static_cast<unsigned char>(c);
+    return o >= 1 && o <= ' ';
+}
+
+std::string Cite(const std::string& champ) {
+    bool citer = champ.empty();
+    for (char c : champ) citer = citer || EstBlanc(c) || c == ',' || c == '"' || c == '\0';
+    if (!citer) return champ;
+    std::string r = "\"";
+    for (char c : champ) {
+        if (c == '"') r += '"';
+        r += c;
+    }
+    return r + '"';
+}
+
+}  // namespace
+
+std::vector<std::string> DecoupeLignes(std::string_view texte) {
+    std::vector<std::string> lignes;
+    size_t debut = 0;
+    for (size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] != '\r' && texte[i] != '\n') continue;
+        lignes.emplace_back(texte.substr(debut, i - debut));
+        if (texte[i] == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+        debut = i + 1;
+    }
+    if (debut < texte.size()) lignes.emplace_back(texte.substr(debut));
+    return lignes;
+}
+
+std::vector<std::string> DecoupeChamps(std::string_view ligne) {
+    // A NUL byte ends the line, as it ends the text the original parser sees.
+    ligne = ligne.substr(0, ligne.find('\0'));
+    std::vector<std::string> champs;
+    size_t p = 0;
+    const size_t n = ligne.size();
+    while (p < n && EstBlanc(ligne[p])) ++p;
+    while (p < n) {
+        std::string champ;
+        if (ligne[p] == '"') {
+            ++p;
+            while (p < n) {
+                if (ligne[p] == '"') {
+                    if (p + 1 < n && ligne[p + 1] == '"') {
+                        champ += '"';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                champ += ligne[p++];
+            }
+        } else {
+            const size_t debut = p;
+            while (p < n && !EstBlanc(ligne[p]) && ligne[p] != ',') ++p;
+            champ.assign(ligne.substr(debut, p - debut));
+        }
+        champs.push_back(std::move(champ));
+        while (p < n && EstBlanc(ligne[p])) ++p;
+        if (p < n && ligne[p] == ',') {
+            ++p;
+            while (p < n && EstBlanc(ligne[p])) ++p;
+        }
+    }
+    return champs;
+}
+
+std::optional<int64_t> LitNombre(std::string_view texte) {
+    if (texte.empty() || texte.size() > 18) return std::nullopt;
+    int64_t n = 0;
+    for (char c : texte) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+ListeLue<LigneControle> LitListeControle(std::string_view texte) {
+    ListeLue<LigneControle> liste;
+    const std::vector<std::string> lignes = DecoupeLignes(texte);
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const std::vector<std::string> c = DecoupeChamps(lignes[i]);
+        const std::string numero = std::to_string(i + 1);
+        if (c.size() < 7) {
+            liste.erreur = "La ligne " + numero + " de la liste de contrôle est incomplète (" +
+                           std::to_string(c.size()) + " champs au lieu de 7).";
+            liste.lignes.clear();
+            return liste;
+        }
+        const std::optional<int64_t> taille = LitNombre(c[1]);
+        if (!taille) {
+            liste.erreur = "La taille de la ligne " + numero + " de la liste de contrôle n'est pas un nombre.";
+            liste.lignes.clear();
+            return liste;
+        }
+        LigneControle l;
+        l.nom = c[0];
+        l.taille = *taille;
+        l.sha1 = c[2];
+        l.methode = c[3];
+        l.groupe = c[4];
+        l.position = c[5];
+        l.valeur = c[6];
+        liste.lignes.push_back(std::move(l));
+    }
+    return liste;
+}
+
+ListeLue<LigneMaintenance> LitListeMaintenance(std::string_view texte) {
+    ListeLue<LigneMaintenance> liste;
+    const std::vector<std::string> lignes = DecoupeLignes(texte);
+    for (size_t i = 0; i < lignes.size(); ++i) {
+        const std::vector<std::string> c = DecoupeChamps(lignes[i]);
+        if (c.size() < 3) {
+            liste.erreur = "La ligne " + std::to_string(i + 1) + " de la liste de maintenance est incomplète (" +
+                           std::to_string(c.size()) + " champs au lieu de 3).";
+            liste.lignes.clear();
+            return liste;
+        }
+        liste.lignes.push_back({c[0], c[1], c[2]});
+    }
+    return liste;
+}
+
+std::string EcritLigneControle(const LigneControle& l) {
+    return Cite(l.nom) + "," + std::to_string(l.taille) + "," + Cite(l.sha1) + "," + Cite(l.methode) + "," +
+           Cite(l.groupe) + "," + Cite(l.position) + "," + Cite(l.valeur);
+}
+
+}  // namespace vesperon

@@ -1,0 +1,110 @@
+#include "vesperon/logique/sha1.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
+#include <vector>
+
+namespace vesperon {
+
+CSHA1::CSHA1() : hache_(std::make_unique<QCryptographicHash>(QCryptographicHash::Sha1)) {}
+CSHA1::~CSHA1() = default;
+
+void CSHA1::Reinitialise() {
+    hache_->reset();
+    lectures_ = 0;
+}
+
+void CSHA1::Ajoute(const uint8_t* octets, size_t nombre) {
+    hache_->addData(QByteArrayView(reinterpret_cast<const char*>(octets), static_cast<qsizetype>(nombre)));
+}
+
+bool CSHA1::HacheFichier(const std::string& chemin) {
+    lectures_ = 0;
+    FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) return false;
+    bool complet = false;
+    if (::fseeko(f, 0, SEEK_END) == 0) {
+        const int64_t taille = ::ftello(f);
+        if (taille >= 0 && ::fseeko(f, 0, SEEK_SET) == 0) {
+            std::vector<uint8_t> tampon(kTailleMorceau);
+            int64_t restant = taille;
+            complet = true;
+            while (restant > 0) {
+                const size_t voulu = static_cast<size_t>(std::min(restant, kTailleMorceau));
+                const size_t lus = std::fread(tampon.data(), 1, voulu, f);
+                ++lectures_;
+                if (lus == 0) {
+                    complet = false;
+                    break;
+                }
+                Ajoute(tampon.data(), lus);
+                restant -= static_cast<int64_t>(lus);
+            }
+        }
+    }
+    std::fclose(f);
+    return complet;
+}
+
+void CSHA1::Termine() {
+    const QByteArray resultat = hache_->result();
+    for (size_t i = 0; i < Empreinte.size(); ++i) Empreinte[i] = static_cast<uint8_t>(resultat[static_cast<qsizetype>(i)]);
+    hache_->reset();
+}
+
+bool CSHA1::Rapport(std::string* texte, int type) const {
+    if (texte == nullptr) return false;
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string r;
+    switch (type) {
+        case kHexaSepare:
+            for (size_t i = 0; i < Empreinte.size(); ++i) {
+                if (i > 0) r += ' ';
+                r += kHex[Empreinte[i] >> 4];
+                r += kHex[Empreinte[i] & 0xF];
+            }
+            break;
+        case kDecimal:
+            for (size_t i = 0; i < Empreinte.size(); ++i) {
+                if (i > 0) r += ' ';
+                r += std::to_string(Empreinte[i]);
+            }
+            break;
+        case kHexa:
+            for (uint8_t o : Empreinte) {
+                r += kHex[o >> 4];
+                r += kHex[o & 0xF];
+            }
+            break;
+        default:
+            return false;
+    }
+    *texte = std::move(r);
+    return true;
+}
+
+std::string Sha1Fichier(const std::string& chemin) {
+    struct stat s {};
+    if (::stat(chemin.c_str(), &s) != 0) return {};
+    CSHA1 sha;
+    sha.Reinitialise();
+    (void)sha.HacheFichier(chemin);  // a short read reports the bytes read, which differs from the listed digest
+    sha.Termine();
+    std::string r;
+    sha.Rapport(&r, CSHA1::kHexa);
+    return r;
+}
+
+int64_t TailleFichier(const std::string& chemin) {
+    FILE* f = std::fopen(chemin.c_str(), "rb");
+    if (f == nullptr) return 0;
+    int64_t taille = 0;
+    if (::fseeko(f, 0, SEEK_END) == 0) taille = std::max<int64_t>(0, ::ftello(f));
+    std::fclose(f);
+    return taille;
+}
+
+}  // namespace vesperon

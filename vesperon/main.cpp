@@ -1,0 +1,55 @@
+// Vesperon7: the update and maintenance tool of the suite.
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+#include "ormaquine/window/routines.h"
+#include "plateforme/mutex.h"
+#include "plateforme/processus.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/registre.h"
+#include "vesperon/fenetres/fenetre.h"
+#include "vesperon/logique/demarrage.h"
+#include "vesperon/logique/transport_http.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const vesperon::LigneCommande ligne = vesperon::LitLigneCommande(arguments);
+    bool terminer = false;
+    if (ligne.attendMutex)
+        terminer = !vesperon::AttendFinMutex([] { return plateforme::MutexExiste(vesperon::kMutexOutil); },
+                                             [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vesperon7"));
+    using plateforme::qt::IconeMessage;
+    bool dejaPris = false;
+    const auto mutex = plateforme::MutexNomme::Cree(vesperon::kMutexOutil, dejaPris);
+    if (!mutex && dejaPris) {
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(vesperon::kMessageDejaLance.data()),
+                                     QString::fromUtf8(vesperon::kTitreModuleEnCours.data()), IconeMessage::Erreur);
+        return 1;
+    }
+    if (const auto module = vesperon::ModuleEnCours([](std::string_view m) { return plateforme::MutexExiste(m); })) {
+        plateforme::qt::BoiteMessage(nullptr, QString::fromStdString(*module).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                                     QString::fromUtf8(vesperon::kTitreModuleEnCours.data()), IconeMessage::Erreur);
+        return 1;
+    }
+    if (terminer) return 1;
+
+    std::string rep = routines::LitRegistre(plateforme::kValeurRepInstall);
+    while (rep.size() > 1 && (rep.back() == '/' || rep.back() == '\\')) rep.pop_back();
+    // The verified new copy, started by the old tool, takes the tool's place and restarts once.
+    if (const auto installe = vesperon::FinitRemplacement(QCoreApplication::applicationFilePath().toStdString(), rep)) {
+        std::vector<std::string> relance{"-waitmutex", "-relance"};
+        for (const std::string& a : vesperon::ArgumentsATransmettre(ligne)) relance.push_back(a);
+        if (plateforme::DemarreProgramme(*installe, relance, rep)) return 0;
+    }
+
+    vesperon::TFenetre fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(rep)), ligne);
+    if (fenetre.FinDemandee()) return 1;
+    fenetre.show();
+    return application.exec();
+}
