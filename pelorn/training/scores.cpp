@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 
 #include "plateforme/fichiers.h"
 
@@ -105,6 +106,14 @@ std::vector<FicheScore> LitScores(const std::string& chemin) {
 
 bool AjouteScoreFichier(const std::string& chemin, const FicheScore& fiche) {
     const std::string reel = plateforme::ResoutChemin(chemin);
+    // A short tail left by an interrupted write would shift this record and every later one:
+    // the record goes at the last record boundary.
+    std::error_code ec;
+    const auto taille = std::filesystem::file_size(reel, ec);
+    if (!ec && taille % kTailleFicheScore != 0) {
+        std::filesystem::resize_file(reel, taille - taille % kTailleFicheScore, ec);
+        if (ec) return false;
+    }
     std::FILE* f = std::fopen(reel.c_str(), "ab");
     if (f == nullptr) return false;
     const auto o = fiche.Encode();
