@@ -163,6 +163,16 @@ void CycleTirage::Abandon() {
     if (enCours_) FinTirage(false);
 }
 
+void CycleTirage::NouvelleListe() {
+    if (enCours_) return;
+    compteurSauvegarde_ = 0;
+    tirage_.clear();
+    solutions_ = {};
+    nbTrouvees_ = 0;
+    for (auto& p : places_) p.clear();
+    VideReponse();
+}
+
 void CycleTirage::FinTirage(bool trouve) {
     if (verrou_) {
         ticsAide_ = 0;

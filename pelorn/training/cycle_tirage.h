@@ -48,6 +48,8 @@ public:
     // help lock and when no draw is running.
     void Touche(char touche);
     void Abandon();
+    // A new list of draws was prepared: the save counter restarts and no draw is shown.
+    void NouvelleListe();
 
     // --- Help.
     void AideParNumero(int n);

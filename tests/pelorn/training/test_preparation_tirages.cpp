@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pelorn/training/anagrammes.h"
+#include "pelorn/training/preparation_liste.h"
 #include "pelorn/training/preparation_tirages.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 
@@ -157,4 +158,31 @@ TEST(PrepareTirages, FichierPersonnelEtListeReduite) {
     EXPECT_EQ(NomFichierPrepare(0, false, 0, 7), "Trivo/LXD8 Complet/Complet Tirages 7 lettres.txt");
     EXPECT_EQ(NomFichierPrepare(1, true, 5, 12), "Trivo/LXD8 Réduit/Réduit LXD8 12 lettres.txt");
     EXPECT_EQ(NomFichierPrepare(1, false, 5, 12), "Trivo/LXD8 Réduit/Réduit Indécomposables 12 lettres.txt");
+}
+
+TEST(PrepareTirages, PreparationComplete) {
+    essais_pelorn::InstallFixture f;
+    MoteurMots m(f.Dossier());
+    ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+    ListesPelorn l(f.Dossier());
+    ScoreSession s;
+    Entrainement e{m, p, l, s};
+    e.cheminScores = f / "Param\xC3\xA8tres/High Trivo";
+    std::filesystem::create_directories(f / "Trivo/LXD8 R\xC3\xA9" "duit");
+    EcritListe(f / NomFichierPrepare(1, false, 0, 5), {"AEIMR,4", "ADEIR,1", "AEIMR,4"});
+    p.bloc.FixeOctet(champ::Base, 1);
+    p.bloc.FixeOctet(champ::LongueurMin, 5);
+    p.bloc.FixeOctet(champ::LongueurMax, 5);
+    p.bloc.FixeEntier(champ::MotsSession, 7);
+    l.trouvesSession = {"ABC"};
+    const ResultatPreparation r = PrepareListe(e, false);
+    EXPECT_TRUE(r.messages.empty());
+    EXPECT_EQ(m.BaseChargee(), kBaseReduite);
+    EXPECT_EQ(l.travail, (Liste{"ADEIR", "AEIMR"}));
+    EXPECT_EQ(p.bloc.Entier(champ::NbRestants), 2);
+    EXPECT_EQ(p.bloc.Entier(champ::MotsSession), 0);
+    EXPECT_EQ(l.trouves.lignes, Liste{"ABC"}) << "the run's draws merged first";
+    Liste ecrite;
+    ASSERT_TRUE(LitListe(f / kFichierTravail, ecrite));
+    EXPECT_EQ(ecrite, l.travail);
 }
