@@ -9,8 +9,8 @@ namespace pelorn {
 
 namespace {
 
-const char* const kNomsSelection[] = {"Tirages", "Jokers Uniques", "Mots+ Uniques", "Mots++ Uniques",
-                                      "Solitaires", "Ind\xC3\xA9" "composables", "Voyelles", "Consonnes"};
+const char* const kNomsSelection[] = {"Tirages", "Jokers Uniques", "Mots+ Uniques", "Mots++ Uniques",  // UTF-8 names
+                                      "Solitaires", ("Ind\xC3\xA9" "composables"), "Voyelles", "Consonnes"};
 
 bool LongueurRefusee(uint8_t selection, int l, std::string& message) {
     const char* quoi = nullptr;

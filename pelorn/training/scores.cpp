@@ -29,11 +29,12 @@ void EcritTexte(uint8_t* p, const std::string& t) {
 }
 std::string LitTexte(const uint8_t* p) {
     std::string t;
-    for (size_t i = 0; i < kTailleTexteScore && p[i] != 0; ++i) t += static_cast<char>(p[i]);
+    // At most 15 characters: a field whose zero is missing never runs into the next one.
+    for (size_t i = 0; i + 1 < kTailleTexteScore && p[i] != 0; ++i) t += static_cast<char>(p[i]);
     return t;
 }
 
-const char* const kNiveaux[] = {"D\xC3\xA9" "butant ", "Amateur ", "Confirm\xC3\xA9 ", "Expert ", "Champion "};
+const char* const kNiveaux[] = {("D\xC3\xA9" "butant "), "Amateur ", "Confirm\xC3\xA9 ", "Expert ", "Champion "};
 
 }  // namespace
 

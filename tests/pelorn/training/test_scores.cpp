@@ -67,6 +67,10 @@ TEST(FicheScore, OctetsExacts) {
     const auto ol = longue.Encode();
     EXPECT_EQ(ol[44], 'P');
     EXPECT_EQ(ol[45], 0);
+    // A damaged field without its zero reads as 15 characters, not into the next field.
+    auto abime = ol;
+    abime[45] = 'Q';
+    EXPECT_EQ(FicheScore::Decode(abime.data()).pseudo, std::string(15, 'P'));
 }
 
 TEST(FichierScores, QueueCourteEtSuppressions) {
