@@ -132,6 +132,21 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
     rates.Lit();
 }
 
+void ListesPelorn::AjouteFavori(const std::string& tirage) {
+    if (!Contient(favoris.lignes, tirage)) favoris.lignes.push_back(tirage);
+    favoris.compteurs = CompteParLongueurs(favoris.lignes);
+    EcritListe(favoris.chemin, favoris.lignes);
+    favoris.presente = true;
+}
+
+void ListesPelorn::RetireFavori(const std::string& tirage) {
+    const auto it = std::find(favoris.lignes.begin(), favoris.lignes.end(), tirage);
+    if (it != favoris.lignes.end()) favoris.lignes.erase(it);
+    favoris.compteurs = CompteParLongueurs(favoris.lignes);
+    EcritListe(favoris.chemin, favoris.lignes);
+    favoris.presente = true;
+}
+
 ComptePerso CompteFichierPerso(const ListeTirages& lignes) {
     ComptePerso c;
     for (const std::string& l : lignes) {

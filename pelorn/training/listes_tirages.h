@@ -59,6 +59,10 @@ struct ListesPelorn {
     void AjouteTiragePerso(std::string_view ligne);
     // The close merge (source: 0 prepared files ... 4 personal file).
     void FusionneListes(uint8_t source, bool gestionAutoRates);
+    // The favourite button: the draw joins the favourites (when absent) or leaves them (its first
+    // equal line); the counters follow and the file is written at once.
+    void AjouteFavori(const std::string& tirage);
+    void RetireFavori(const std::string& tirage);
 };
 
 // The quick count of a personal file: words by length after NormaliseMot, one a line.

@@ -157,6 +157,16 @@ bool EffaceMarquesScores(const std::string& chemin) {
     });
 }
 
+BoutonsLongueur BoutonsLongueurActifs(const std::array<uint8_t, 16>& p) {
+    BoutonsLongueur b;
+    b.deuxTrois = p[0] || p[1];
+    for (int i = 0; i < 6; ++i) b.quatreANeuf[i] = p[2 + i] != 0;
+    b.dixEtPlus = std::any_of(p.begin() + 8, p.begin() + 14, [](uint8_t x) { return x != 0; });
+    b.tous = p[14] != 0;
+    b.mixtes = p[15] != 0;
+    return b;
+}
+
 void ScoreSession::ChargeRecords(const std::string& cheminScores, const BlocParametres& b,
                                  const std::array<int32_t, 5>& tempsNiveau) {
     const int lmin = b.Octet(champ::LongueurMin), lmax = b.Octet(champ::LongueurMax);

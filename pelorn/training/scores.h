@@ -63,6 +63,16 @@ bool ReecritScores(const std::string& chemin, const std::function<std::optional<
 bool SupprimeScoresMarques(const std::string& chemin);
 bool EffaceMarquesScores(const std::string& chemin);
 
+// Length-filter buttons of one level's high-score list, from its row of the presence table.
+struct BoutonsLongueur {
+    bool deuxTrois = false;               // SB3: a record of 2 or 3 letters
+    std::array<bool, 6> quatreANeuf{};    // SB4 to SB9: exactly 4 to 9 letters
+    bool dixEtPlus = false;               // SB10: 10 to 15 letters
+    bool tous = false;                    // SBT: any record of the level
+    bool mixtes = false;                  // SBM: a mixed-length record
+};
+BoutonsLongueur BoutonsLongueurActifs(const std::array<uint8_t, 16>& presents);
+
 // The live score of a session and the best 50 of its level and length setting.
 struct AffichageScore {
     std::string nbMots = "0", rang = "-", moyenne = "00.00", record;  // texts of the training tab

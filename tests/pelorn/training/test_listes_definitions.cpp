@@ -77,6 +77,15 @@ TEST(ListesTirages, LectureEcritureEtCompteurs) {
     EXPECT_EQ(l.rates.compteurs[7], 35000);
     EXPECT_EQ(l.rates.compteurs[4], 35000);
     EXPECT_EQ(l.rates.compteurs[1], 0);
+    // Favourites: added once, removed at the first equal line, written at once.
+    l.AjouteFavori("AEINRST");
+    l.AjouteFavori("AEINRST");
+    l.AjouteFavori("ABC");
+    EXPECT_EQ(Lit(l.favoris.chemin), (Liste{"AEINRST", "ABC"}));
+    EXPECT_EQ(l.favoris.compteurs[7], 1);
+    l.RetireFavori("AEINRST");
+    EXPECT_EQ(Lit(l.favoris.chemin), Liste{"ABC"});
+    EXPECT_EQ(l.favoris.compteurs[7], 0);
     Ecrit(d / "x.txt", {"AB", "CD"});
     EXPECT_EQ(essais::LitFichier(d / "x.txt"), (std::vector<uint8_t>{'A', 'B', '\r', '\n', 'C', 'D', '\r', '\n'}));
 }

@@ -137,6 +137,13 @@ TEST(ScoreSession, RecordsRangsEtSon) {
     EXPECT_EQ(t.presents[1][14], 1);
     EXPECT_EQ(t.presents[2][5], 1);
     EXPECT_EQ(t.presents[0][14], 0);
+    const BoutonsLongueur boutons = BoutonsLongueurActifs(t.presents[1]);
+    EXPECT_FALSE(boutons.deuxTrois);
+    EXPECT_EQ(boutons.quatreANeuf, (std::array<bool, 6>{false, false, false, true, true, false}));
+    EXPECT_FALSE(boutons.dixEtPlus);
+    EXPECT_TRUE(boutons.tous);
+    EXPECT_TRUE(boutons.mixtes);
+    EXPECT_FALSE(BoutonsLongueurActifs(t.presents[0]).tous);
     t.DebutTirage(b2);
     std::vector<int> sons;
     for (int i = 1; i <= 13; ++i)
