@@ -97,7 +97,9 @@ void CycleTirage::Touche(char touche) {
     if (touche >= 'a' && touche <= 'z') touche = static_cast<char>(touche - 'a' + 'A');
     const int longueur = static_cast<int>(tirage_.size());
     if (touche >= '1' && touche <= '9') {
-        if (Bloc().Octet(champ::AideJeu)) AideParNumero(touche - '0');
+        if (!Bloc().Octet(champ::AideJeu)) return;
+        if (longueur >= 10 && touche == '1') demandeNumeroAide_ = true;
+        else AideParNumero(touche - '0');
         return;
     }
     if (touche >= 'A' && touche <= 'Z') {
@@ -174,6 +176,7 @@ void CycleTirage::NouvelleListe() {
 }
 
 void CycleTirage::FinTirage(bool trouve) {
+    demandeNumeroAide_ = false;  // an open position window is closed without help
     if (verrou_) {
         ticsAide_ = 0;
         TicAide();

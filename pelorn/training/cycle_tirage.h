@@ -53,6 +53,9 @@ public:
 
     // --- Help.
     void AideParNumero(int n);
+    // Draws of 10 letters or more: the digit 1 asks for the two-digit position window, which
+    // calls AideParNumero with the typed number. True once per request.
+    bool PrendDemandeNumeroAide() { return std::exchange(demandeNumeroAide_, false); }
     // Digits of a two-digit position (draws of 10 letters or more): whether the digit may be
     // typed after `saisi`, the number typed so far.
     static bool ChiffreAideAccepte(int longueurTirage, char chiffre);
@@ -105,6 +108,7 @@ private:
     std::vector<Son> sons_;
     int compteurSauvegarde_ = 0;
     int ecrituresTravail_ = 0;
+    bool demandeNumeroAide_ = false;
 };
 
 }  // namespace pelorn

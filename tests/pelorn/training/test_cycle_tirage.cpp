@@ -171,6 +171,17 @@ TEST(CycleTirage, AideEtSonVerrou) {
     EXPECT_EQ(s.cycle->Place(1), "AIMER");
 }
 
+TEST(CycleTirage, AideParPositionSurDixLettresOuPlus) {
+    Session s({"AEIMRABCDE"});
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    s.cycle->Touche('1');
+    EXPECT_TRUE(s.cycle->PrendDemandeNumeroAide()) << "the two-digit window opens";
+    EXPECT_FALSE(s.cycle->VerrouActif());
+    EXPECT_FALSE(s.cycle->PrendDemandeNumeroAide());
+    s.cycle->Touche('3');
+    EXPECT_TRUE(s.cycle->VerrouActif()) << "other digits help at once";
+}
+
 TEST(CycleTirage, ChiffresDeLAideADeuxChiffres) {
     const struct {
         int longueur;
