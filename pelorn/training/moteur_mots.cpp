@@ -48,6 +48,11 @@ MoteurMots::MoteurMots(std::string dossier) : dossier_(std::move(dossier)) {
     source_ = definitions::SourceDefinitions::DuDossierInstall(dossier_);
 }
 
+MoteurMots::~MoteurMots() {
+    if (!graphe_.empty() && graphe::GrapheRuriva() == graphe_.data())
+        graphe::PasseGraphe(nullptr, graphe::kListeComplete, nullptr, nullptr, nullptr, 1);
+}
+
 std::string MoteurMots::Chemin(const char* nom) const {
     return plateforme::ResoutChemin((dossier_.empty() ? std::string() : dossier_ + "/") + kDossierListes + "/" + nom);
 }

@@ -53,6 +53,10 @@ class MoteurMots {
 public:
     // dossier: the install folder (the program folder of the trainer).
     explicit MoteurMots(std::string dossier);
+    // The word-tools library forgets the graph when it is this engine's.
+    ~MoteurMots();
+    MoteurMots(const MoteurMots&) = delete;
+    MoteurMots& operator=(const MoteurMots&) = delete;
 
     // The whole load of one base: word list, new-words graph, two-letter index, and the hand-over
     // to the word-tools library. Reloading the base in memory reads nothing.

@@ -27,6 +27,17 @@ void Anagrammes(benchmark::State& etat, const char* tirage) {
     etat.counters["mots"] = n;
 }
 
+// The same walk without the training's stop at 21 words (a research table of 800).
+void AnagrammesTous(benchmark::State& etat, const char* tirage) {
+    int n = 0;
+    for (auto _ : etat) {
+        CompteLettres c = CompteLettres::De(tirage);
+        n = ChercheAnagrammes(*g_moteur, c, 8, Genre::DescIndirectesRecherche).trouves;
+        benchmark::DoNotOptimize(n);
+    }
+    etat.counters["mots"] = n;
+}
+
 void Recherche(benchmark::State& etat, const char* tirage) {
     size_t n = 0;
     for (auto _ : etat) {
@@ -77,6 +88,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Anagrammes 8 lettres, 0 joker", Anagrammes, "AEINRSTL")->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Anagrammes 8 lettres, 1 joker", Anagrammes, "AEINRST?")->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Anagrammes 8 lettres, 2 jokers", Anagrammes, "AEINRS??")->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Anagrammes 8 lettres, 1 joker, tous", AnagrammesTous, "AEINRST?")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Anagrammes 8 lettres, 2 jokers, tous", AnagrammesTous, "AEINRS??")
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Recherche complète, 8 lettres", Recherche, "AEINRSTL")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PrepareTirages, 7 lettres", Preparation)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
