@@ -214,19 +214,24 @@ void CycleTirage::Verrouille() {
     verrou_ = true;
 }
 
-void CycleTirage::AideParNumero(int n) {
-    if (!enCours_ || n < 1 || n > static_cast<int>(tirage_.size())) return;
+void CycleTirage::MontreAides(const std::function<bool(size_t, char)>& montre) {
     Verrouille();
     int p = nbTrouvees_;
     for (const Solution& s : solutions_.solutions) {
         if (s.place != 0) continue;
         if (p < kNbPlacesSolutions) {
             std::string vue(s.mot.size(), '.');
-            vue[n - 1] = s.mot[n - 1];
+            for (size_t k = 0; k < s.mot.size(); ++k)
+                if (montre(k, s.mot[k])) vue[k] = s.mot[k];
             places_[p] = vue;
         }
         ++p;
     }
+}
+
+void CycleTirage::AideParNumero(int n) {
+    if (!enCours_ || n < 1 || n > static_cast<int>(tirage_.size())) return;
+    MontreAides([n](size_t k, char) { return static_cast<int>(k) == n - 1; });
 }
 
 bool CycleTirage::ChiffreAideAccepte(int longueurTirage, char chiffre) {
@@ -237,18 +242,7 @@ bool CycleTirage::ChiffreAideAccepte(int longueurTirage, char chiffre) {
 
 void CycleTirage::AideParLettre(char lettre) {
     if (!enCours_ || !Bloc().Octet(champ::AideJeu) || lettre == '!' || lettre == '?' || verrou_) return;
-    Verrouille();
-    int p = nbTrouvees_;
-    for (const Solution& s : solutions_.solutions) {
-        if (s.place != 0) continue;
-        if (p < kNbPlacesSolutions) {
-            std::string vue(s.mot.size(), '.');
-            for (size_t k = 0; k < s.mot.size(); ++k)
-                if (s.mot[k] == lettre) vue[k] = lettre;
-            places_[p] = vue;
-        }
-        ++p;
-    }
+    MontreAides([lettre](size_t, char c) { return c == lettre; });
 }
 
 void CycleTirage::EffaceAides() {

@@ -90,6 +90,9 @@ private:
     void VideReponse();
     void VerifieReponse();
     void Verrouille();
+    // Locks, then shows in the places of the solutions not found their letters that `montre`
+    // picks (position, letter).
+    void MontreAides(const std::function<bool(size_t, char)>& montre);
     void EffaceAides();
 
     ContexteCycle c_;

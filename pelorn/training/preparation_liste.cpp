@@ -2,9 +2,9 @@
 
 namespace pelorn {
 
-ResultatPreparation PrepareListe(Entrainement& e, bool compterSeulement) {
+ResultatPreparation PrepareListe(const ContexteCycle& e, bool gestionAutoRates, bool compterSeulement) {
     BlocParametres& b = e.parametres.bloc;
-    e.listes.FusionneListes(b.Octet(champ::Source), e.gestionAutoRates);
+    e.listes.FusionneListes(b.Octet(champ::Source), gestionAutoRates);
     const CodeChargement code = e.moteur.Charge(b.Octet(champ::Base));
     if (code != CodeChargement::Ok) {
         ResultatPreparation r;

@@ -166,7 +166,7 @@ TEST(PrepareTirages, PreparationComplete) {
     ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
     ListesPelorn l(f.Dossier());
     ScoreSession s;
-    Entrainement e{m, p, l, s};
+    ContexteCycle e{m, p, l, s};
     e.cheminScores = f / "Param\xC3\xA8tres/High Trivo";
     std::filesystem::create_directories(f / "Trivo/LXD8 R\xC3\xA9" "duit");
     EcritListe(f / NomFichierPrepare(1, false, 0, 5), {"AEIMR,4", "ADEIR,1", "AEIMR,4"});
@@ -175,7 +175,7 @@ TEST(PrepareTirages, PreparationComplete) {
     p.bloc.FixeOctet(champ::LongueurMax, 5);
     p.bloc.FixeEntier(champ::MotsSession, 7);
     l.trouvesSession = {"ABC"};
-    const ResultatPreparation r = PrepareListe(e, false);
+    const ResultatPreparation r = PrepareListe(e, false, false);
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(m.BaseChargee(), kBaseReduite);
     EXPECT_EQ(l.travail, (Liste{"ADEIR", "AEIMR"}));
