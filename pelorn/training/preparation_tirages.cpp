@@ -161,6 +161,17 @@ ResultatPreparation PrepareTirages(const BlocParametres& b, const std::string& d
     return r;
 }
 
+int TailleFonteListes(int longueur) {
+    if (longueur <= 9) return 14;
+    if (longueur == 10) return 12;
+    if (longueur <= 13) return 10;
+    return 8;
+}
+
+std::string TitreSession(const std::string& version, bool ordreSequentiel) {
+    return "Pelorn " + version + "  -" + (ordreSequentiel ? " Ordre S\xC3\xA9quentiel." : " Ordre Al\xC3\xA9" "atoire.");
+}
+
 void AppliquePreparation(const ResultatPreparation& r, BlocParametres& b, ListeTirages& travail) {
     if (r.fichierManquant) {
         // The draws of the earlier lengths stay in the list; the counters are not renewed.

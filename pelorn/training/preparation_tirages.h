@@ -53,6 +53,11 @@ ResultatPreparation PrepareTirages(const BlocParametres& b, const std::string& d
                                    const ListeTirages& perso, const CompteurAnagrammes& compte,
                                    bool compterSeulement);
 
+// Font size of the draw lists of the files tab for draws of `longueur` letters.
+int TailleFonteListes(int longueur);
+// The main window's caption after a preparation (UTF-8).
+std::string TitreSession(const std::string& version, bool ordreSequentiel);
+
 // Applies a normal-mode result: the list, the counters and the session reset into the block.
 void AppliquePreparation(const ResultatPreparation& r, BlocParametres& b, ListeTirages& travail);
 

@@ -40,6 +40,11 @@ TEST(MoteurMots, ChargeReutiliseEtNumerote) {
     EXPECT_FALSE(m.MotNouveau("MARIE"));
 
     ASSERT_EQ(m.Charge(kBaseReduite), CodeChargement::Ok);
+    // The list and its index are handed to the word-tools library with the base as list kind.
+    EXPECT_EQ(graphe::GrapheRuriva(), m.Graphe());
+    EXPECT_EQ(graphe::TypeListeRuriva(), kBaseReduite);
+    EXPECT_EQ(graphe::IndexRuriva().MotsAvant, m.Index().MotsAvant);
+    EXPECT_TRUE(graphe::SansSonRuriva());
     EXPECT_EQ(m.NumeroMot("AIMERS"), -1);
     EXPECT_EQ(m.NumeroMot("AMIE"), 4) << "numbers follow the list in memory";
 }

@@ -136,6 +136,27 @@ TEST(PrepareTirages, LongueursRefuseesEtFichiers) {
     EXPECT_EQ(r.messages.back().texte, "Pas de solution. Modifiez vos paramètres !");
 }
 
+TEST(PrepareTirages, PasPlusDe60000Tirages) {
+    essais::DossierTemporaire d;
+    std::filesystem::create_directories(d / "Trivo/LXD8 Complet");
+    Liste sept, huit;
+    for (int i = 0; i < 60001; ++i) {
+        std::string t = "AAAAAAA";
+        for (int k = 0, v = i; k < 4; ++k, v /= 26) t[6 - k] = static_cast<char>('A' + v % 26);
+        sept.push_back(t + ",1");
+    }
+    EcritListe(d / NomFichierPrepare(0, false, 0, 7), sept);
+    EcritListe(d / NomFichierPrepare(0, false, 0, 8), {"AEINRSTT,1"});
+    BlocParametres b = BlocParametres::Defaut();
+    b.FixeOctet(champ::LongueurMax, 8);
+    const ResultatPreparation r = PrepareTirages(b, d.Chemin(), {}, [](std::string_view) { return 1; }, false);
+    EXPECT_EQ(r.travail.size(), kMaxTiragesTravail);
+    ASSERT_EQ(r.messages.size(), 1u) << "said once";
+    EXPECT_EQ(r.messages[0].texte, "Pas plus de 60 000 mots par recherche !");
+    EXPECT_TRUE(r.pleine) << "a full list is used but not written";
+    EXPECT_EQ(r.travail.back().size(), 7u) << "later lengths add nothing";
+}
+
 TEST(PrepareTirages, FichierPersonnelEtListeReduite) {
     essais_pelorn::InstallFixture f;
     MoteurMots m(f.Dossier());
@@ -155,6 +176,10 @@ TEST(PrepareTirages, FichierPersonnelEtListeReduite) {
     ASSERT_EQ(m.Charge(kBaseComplete), CodeChargement::Ok);
     EXPECT_EQ(PrepareTirages(b, f.Dossier(), {"AAEIMR", "BCDEF"}, compte, false).travail, (Liste{"AAEIMR", "BCDEF"}))
         << "with the complete list a draw without solution stays when the count is free";
+    for (auto [lg, taille] : {std::pair{7, 14}, {9, 14}, {10, 12}, {11, 10}, {13, 10}, {14, 8}, {15, 8}})
+        EXPECT_EQ(TailleFonteListes(lg), taille) << lg;
+    EXPECT_EQ(TitreSession("7.0", true), "Pelorn 7.0  - Ordre Séquentiel.");
+    EXPECT_EQ(TitreSession("7.0", false), "Pelorn 7.0  - Ordre Aléatoire.");
     EXPECT_EQ(NomFichierPrepare(0, false, 0, 7), "Trivo/LXD8 Complet/Complet Tirages 7 lettres.txt");
     EXPECT_EQ(NomFichierPrepare(1, true, 5, 12), "Trivo/LXD8 Réduit/Réduit LXD8 12 lettres.txt");
     EXPECT_EQ(NomFichierPrepare(1, false, 5, 12), "Trivo/LXD8 Réduit/Réduit Indécomposables 12 lettres.txt");
