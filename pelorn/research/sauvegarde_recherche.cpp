@@ -96,6 +96,37 @@ std::string Compte(size_t n, const char* un, const char* plusieurs) {
 
 }  // namespace
 
+RechercheComplete Recherche(const MoteurMots& moteur, const std::string& tirage, const OptionsRecherche& o) {
+    RechercheComplete r;
+    DonneesRecherche& d = r.donnees;
+    d.tirage = tirage;
+    CompteLettres c = CompteLettres::De(tirage);
+    const ResultatMots solutions =
+        ChercheAnagrammes(moteur, c, static_cast<int>(tirage.size()), Genre::SolutionsRecherche);
+    d.solutions = solutions.mots;
+    r.plein = solutions.plein;
+    if (o.origines) {
+        const ResultatRelations org = ChercheOrigines(moteur, tirage, Genre::OriginesRecherche);
+        d.origines = org.arbre;
+        r.plein |= org.table.plein;
+    }
+    if (o.contenus) {
+        CompteLettres cc = CompteLettres::De(tirage);
+        d.contenus = ChercheMotsContenus(moteur, cc);
+    }
+    r.descDirectes = DescendancesDirectes(moteur, tirage, Genre::DescDirectesRecherche);
+    r.plein |= r.descDirectes.table.plein;
+    if (o.descDirectes) d.descDirectes = r.descDirectes.arbre;
+    if (o.descIndirectes) {
+        const ResultatRelations ind = DescendancesIndirectes(moteur, tirage, Genre::DescIndirectesRecherche);
+        d.descIndirectes = ind.arbre;
+        r.plein |= ind.table.plein;
+    }
+    if (o.cousins) d.cousins = ChercheCousins(moteur, d.solutions);
+    if (o.epentheses) d.epentheses = ChercheEpentheses(moteur, d.solutions, r.descDirectes);
+    return r;
+}
+
 std::string LigneIdentification(const std::string& version, const std::string& date) {
     return "Pelorn " + version + ". * " + date + " *";
 }

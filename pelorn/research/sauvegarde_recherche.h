@@ -28,6 +28,16 @@ struct OptionsRecherche {
 
 using EstNouveau = std::function<bool(std::string_view)>;
 
+// The whole research of a typed draw (letters A to Z): its solutions, then each list switched on
+// (the direct descendants are always searched, the epentheses need them). `plein` tells that a
+// table held fewer words than were found.
+struct RechercheComplete {
+    DonneesRecherche donnees;
+    ResultatRelations descDirectes;
+    bool plein = false;
+};
+RechercheComplete Recherche(const MoteurMots& moteur, const std::string& tirage, const OptionsRecherche& o);
+
 // "Pelorn <version>. * <date> *" (date as the word tools write it).
 std::string LigneIdentification(const std::string& version, const std::string& date);
 

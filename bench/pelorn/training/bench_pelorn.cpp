@@ -1,5 +1,5 @@
 // Trainer timings on the default list of the install folder (KB_REP_INSTALL): anagrams of an
-// 8-letter draw with 0, 1 and 2 jokers, a whole research of an 8-letter draw, and the
+// 8-letter draw with 0, 1 and 2 jokers, a whole research of an 8-letter draw (every list), and the
 // preparation of the 7-letter draws. Each prints the words or draws it found as its signature.
 #include <benchmark/benchmark.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "pelorn/research/recherche.h"
+#include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/preparation_tirages.h"
 
 using namespace pelorn;
@@ -38,19 +38,15 @@ void AnagrammesTous(benchmark::State& etat, const char* tirage) {
     etat.counters["mots"] = n;
 }
 
-void Recherche(benchmark::State& etat, const char* tirage) {
+void RechercheTirage(benchmark::State& etat, const char* tirage) {
     size_t n = 0;
+    const OptionsRecherche tout;
     for (auto _ : etat) {
-        CompteLettres c = CompteLettres::De(tirage);
-        const ResultatMots sol = ChercheAnagrammes(*g_moteur, c, 8, Genre::SolutionsRecherche);
-        const ResultatRelations o = ChercheOrigines(*g_moteur, tirage, Genre::OriginesRecherche);
-        const ResultatRelations d = DescendancesDirectes(*g_moteur, tirage, Genre::DescDirectesRecherche);
-        const ResultatRelations i = DescendancesIndirectes(*g_moteur, tirage, Genre::DescIndirectesRecherche);
-        const auto cousins = ChercheCousins(*g_moteur, sol.mots);
-        const auto epentheses = ChercheEpentheses(*g_moteur, sol.mots, d);
-        n = sol.mots.size() + o.arbre.size() + d.arbre.size() + i.arbre.size();
-        for (const auto& l : cousins) n += l.size();
-        for (const auto& l : epentheses) n += l.size();
+        const RechercheComplete r = Recherche(*g_moteur, tirage, tout);
+        const DonneesRecherche& d = r.donnees;
+        n = d.solutions.size() + d.origines.size() + d.contenus.size() + d.descDirectes.size() + d.descIndirectes.size();
+        for (const auto& l : d.cousins) n += l.size();
+        for (const auto& l : d.epentheses) n += l.size();
         benchmark::DoNotOptimize(n);
     }
     etat.counters["lignes"] = static_cast<double>(n);
@@ -92,7 +88,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Anagrammes 8 lettres, 2 jokers, tous", AnagrammesTous, "AEINRS??")
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("Recherche complète, 8 lettres", Recherche, "AEINRSTL")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Recherche complète, 8 lettres", RechercheTirage, "AEINRSTL")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PrepareTirages, 7 lettres", Preparation)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

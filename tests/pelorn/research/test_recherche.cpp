@@ -2,6 +2,7 @@
 
 #include "pelorn/research/prolongements.h"
 #include "pelorn/research/recherche.h"
+#include "pelorn/research/sauvegarde_recherche.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 
 using namespace pelorn;
@@ -130,4 +131,23 @@ TEST(Prolongements, PlafondEtListePartielle) {
     ProlongementsSolutions p3;
     p3.Cherche(e3.m, 0, "ABC");
     EXPECT_EQ(p3.Emplacement(0).lignes, (Mots{"        ABC-ABC", "    XYZ-ABC"}));
+}
+
+TEST(Recherche, RechercheCompleteEtFichier) {
+    Moteur e;
+    OptionsRecherche o;
+    o.descIndirectes = false;
+    const RechercheComplete r = Recherche(e.m, "AIMER", o);
+    EXPECT_EQ(r.donnees.solutions, (Mots{"AIMER", "MAIRE", "MARIE", "RAMIE"}));
+    EXPECT_EQ(r.donnees.origines.size(), 4u);
+    EXPECT_EQ(r.donnees.descDirectes.size(), 6u);
+    EXPECT_TRUE(r.donnees.descIndirectes.empty());
+    EXPECT_EQ(r.donnees.epentheses[2], (Mots{"MARIER", "MARIES"}));
+    EXPECT_FALSE(r.plein);
+    const auto nouveau = [&](std::string_view m) { return e.m.MotNouveau(m); };
+    const auto lignes = LignesRecherche(r.donnees, o, "ID", false, nouveau);
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), " 4. RAMIE*          \t                \tRAMIES          "),
+              lignes.end());
+    o.cousins = o.epentheses = o.descDirectes = false;
+    EXPECT_TRUE(Recherche(e.m, "AIMER", o).donnees.epentheses.empty());
 }
