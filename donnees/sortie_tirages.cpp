@@ -23,10 +23,38 @@ constexpr int kLgMin = 2, kLgMax = 15;
 constexpr int kMaxCompte = 99;  // the count is written in one or two digits
 constexpr const char* kVoyelles = "AEIOUY";
 
-using Comptes = std::unordered_map<std::string, int>;  // sorted letters -> words
+// A draw's letters as a multiset key: the sum of one fixed pseudo-random 64-bit value per letter.
+// Taking a letter out subtracts its value, so the sub-draws of a draw are looked up without
+// building strings. Two different draws share a key with a chance of about 2^-64 per pair.
+const std::array<uint64_t, 26>& ValeursLettres() {
+    static const std::array<uint64_t, 26> v = [] {
+        std::array<uint64_t, 26> t{};
+        uint64_t x = 0x9E3779B97F4A7C15ull;
+        for (uint64_t& e : t) {  // splitmix64
+            uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            e = z ^ (z >> 31);
+        }
+        return t;
+    }();
+    return v;
+}
+uint64_t Valeur(char c) { return ValeursLettres()[static_cast<size_t>(c - 'A')]; }
+uint64_t Cle(const std::string& t) {
+    uint64_t k = 0;
+    for (char c : t) k += Valeur(c);
+    return k;
+}
+
+struct Alphagramme {
+    std::string lettres;  // sorted
+    int mots = 0;         // words spelled with exactly these letters
+    uint64_t cle = 0;
+};
 
 struct Liste {
-    std::array<Comptes, kLgMax + 2> parLongueur;  // lengths up to 16 (the solitaires' test)
+    std::array<std::vector<Alphagramme>, kLgMax + 2> parLongueur;  // lengths up to 16 (the solitaires' test)
 };
 
 bool LitMots(const std::string& chemin, Liste& l, std::string& erreur) {
@@ -36,6 +64,7 @@ bool LitMots(const std::string& chemin, Liste& l, std::string& erreur) {
         erreur = "lecture de " + chemin + " : " + graphe::MessageErreurGraphe(code);
         return false;
     }
+    std::array<std::unordered_map<std::string, int>, kLgMax + 2> comptes;
     graphe::ParcoursGraphe p(g.data(), g.size() / graphe::kTailleNoeud);
     while (p.Suivant()) {
         const int n = p.LongueurChemin();
@@ -43,30 +72,35 @@ bool LitMots(const std::string& chemin, Liste& l, std::string& erreur) {
         if (!p.EstFinDeMot() || n < kLgMin) continue;
         std::string t(p.Chemin());
         std::sort(t.begin(), t.end());
-        ++l.parLongueur[n][t];
+        ++comptes[n][t];
     }
+    for (size_t lg = 0; lg < comptes.size(); ++lg)
+        for (auto& [t, n] : comptes[lg]) l.parLongueur[lg].push_back({t, n, Cle(t)});
     return true;
 }
 
-// Each distinct multiset of the sorted draw less one letter.
+// Positions i of the sorted letters whose removal gives each distinct smaller draw once.
 template <typename F>
 void SansUneLettre(const std::string& t, F&& f) {
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (i > 0 && t[i] == t[i - 1]) continue;
-        f(t.substr(0, i) + t.substr(i + 1));
-    }
+    for (size_t i = 0; i < t.size(); ++i)
+        if (i == 0 || t[i] != t[i - 1]) f(i);
 }
 
+// Pairs i < j giving each distinct draw less two letters once.
 template <typename F>
 void SansDeuxLettres(const std::string& t, F&& f) {
     for (size_t i = 0; i < t.size(); ++i) {
         if (i > 0 && t[i] == t[i - 1]) continue;
-        const std::string u = t.substr(0, i) + t.substr(i + 1);
-        for (size_t j = i; j < u.size(); ++j) {
-            if (j > i && u[j] == u[j - 1]) continue;
-            f(u.substr(0, j) + u.substr(j + 1));
-        }
+        for (size_t j = i + 1; j < t.size(); ++j)
+            if (j == i + 1 || t[j] != t[j - 1]) f(i, j);
     }
+}
+
+std::string Sans(const std::string& t, size_t i, size_t j = std::string::npos) {
+    std::string r;
+    for (size_t k = 0; k < t.size(); ++k)
+        if (k != i && k != j) r += t[k];
+    return r;
 }
 
 std::string Ligne(const std::string& tirage, int n) { return tirage + "," + std::to_string(std::min(n, kMaxCompte)); }
@@ -80,46 +114,73 @@ struct Fichiers {
     std::array<std::array<std::vector<std::string>, kLgMax + 1>, 9> lignes;  // 0-7 selections, 8 LXD8
 };
 
+std::unordered_set<uint64_t> Cles(const std::vector<Alphagramme>& v) {
+    std::unordered_set<uint64_t> c(v.size() * 2);
+    for (const Alphagramme& a : v) c.insert(a.cle);
+    return c;
+}
+
+// Words met under a smaller draw, and the first draw met with the letters taken out.
+struct Suivi {
+    int mots = 0;
+    uint32_t alphagramme = 0;
+    uint8_t i = 0, j = 0;
+};
+
 void Prepare(const Liste& l, const std::vector<std::string>& nouveaux, Fichiers& f) {
+    auto& s = f.lignes;
     for (int lg = kLgMin; lg <= kLgMax; ++lg) {
-        const Comptes& ici = l.parLongueur[lg];
-        const Comptes& moinsUn = l.parLongueur[lg - 1];
-        const Comptes& moinsDeux = l.parLongueur[std::max(lg - 2, 0)];
-        Comptes joker, deuxJokers;
-        std::unordered_set<std::string> appuyes;
-        for (const auto& [t, n] : ici) {
-            SansUneLettre(t, [&](const std::string& k) { joker[k] += n; });
-            SansDeuxLettres(t, [&](const std::string& k) {
-                if (moinsDeux.count(k)) deuxJokers[k] += n;
+        const std::vector<Alphagramme>& ici = l.parLongueur[lg];
+        const std::unordered_set<uint64_t> moinsUn = Cles(l.parLongueur[lg - 1]);
+        const std::unordered_set<uint64_t> moinsDeux = Cles(l.parLongueur[lg - 2]);
+        std::unordered_map<uint64_t, Suivi> joker(ici.size() * 8), deuxJokers(ici.size());
+        std::unordered_set<uint64_t> appuyes(l.parLongueur[lg + 1].size() * 8);
+        for (uint32_t idx = 0; idx < ici.size(); ++idx) {
+            const Alphagramme& a = ici[idx];
+            SansUneLettre(a.lettres, [&](size_t i) {
+                Suivi& suivi = joker[a.cle - Valeur(a.lettres[i])];
+                if (suivi.mots == 0) suivi = {0, idx, static_cast<uint8_t>(i), 0};
+                suivi.mots += a.mots;
+            });
+            SansDeuxLettres(a.lettres, [&](size_t i, size_t j) {
+                const uint64_t k = a.cle - Valeur(a.lettres[i]) - Valeur(a.lettres[j]);
+                if (!moinsDeux.count(k)) return;
+                Suivi& suivi = deuxJokers[k];
+                if (suivi.mots == 0) suivi = {0, idx, static_cast<uint8_t>(i), static_cast<uint8_t>(j)};
+                suivi.mots += a.mots;
             });
         }
-        for (const auto& [t, n] : l.parLongueur[lg + 1]) SansUneLettre(t, [&](const std::string& k) { appuyes.insert(k); });
-        auto& s = f.lignes;
-        for (const auto& [t, n] : ici) {
-            s[0][lg].push_back(Ligne(t, n));
-            if (n == 1 && !appuyes.count(t)) s[4][lg].push_back(Ligne(t, n));
+        for (const Alphagramme& b : l.parLongueur[lg + 1])
+            SansUneLettre(b.lettres, [&](size_t i) { appuyes.insert(b.cle - Valeur(b.lettres[i])); });
+        for (const Alphagramme& a : ici) {
+            const std::string& t = a.lettres;
+            s[0][lg].push_back(Ligne(t, a.mots));
+            if (a.mots == 1 && !appuyes.count(a.cle)) s[4][lg].push_back(Ligne(t, a.mots));
             bool decomposable = false;
-            SansUneLettre(t, [&](const std::string& k) { decomposable = decomposable || moinsUn.count(k) != 0; });
-            if (!decomposable) s[5][lg].push_back(Ligne(t, n));
+            SansUneLettre(t, [&](size_t i) { decomposable = decomposable || moinsUn.count(a.cle - Valeur(t[i])) != 0; });
+            if (!decomposable) s[5][lg].push_back(Ligne(t, a.mots));
             const int v = Voyelles(t), c = lg - v;
-            if (2 * v > lg) s[6][lg].push_back(Ligne(t, n));
-            if (c > 2 * v) s[7][lg].push_back(Ligne(t, n));
+            if (2 * v > lg) s[6][lg].push_back(Ligne(t, a.mots));
+            if (c > 2 * v) s[7][lg].push_back(Ligne(t, a.mots));
         }
-        for (const auto& [k, n] : joker) {
-            if (n != 1) continue;
-            s[1][lg].push_back(Ligne("?" + k, 1));
-            if (moinsUn.count(k)) s[2][lg].push_back(Ligne("?" + k, 1));
+        for (const auto& [k, suivi] : joker) {
+            if (suivi.mots != 1) continue;
+            const std::string tirage = "?" + Sans(ici[suivi.alphagramme].lettres, suivi.i);
+            s[1][lg].push_back(Ligne(tirage, 1));
+            if (moinsUn.count(k)) s[2][lg].push_back(Ligne(tirage, 1));
         }
-        for (const auto& [k, n] : deuxJokers)
-            if (n == 1) s[3][lg].push_back(Ligne("??" + k, 1));
+        for (const auto& [k, suivi] : deuxJokers)
+            if (suivi.mots == 1) s[3][lg].push_back(Ligne("??" + Sans(ici[suivi.alphagramme].lettres, suivi.i, suivi.j), 1));
     }
     std::unordered_set<std::string> vus;
     for (std::string t : nouveaux) {
         std::sort(t.begin(), t.end());
         const int lg = static_cast<int>(t.size());
         if (lg < kLgMin || lg > kLgMax || !vus.insert(t).second) continue;
-        const auto it = l.parLongueur[lg].find(t);
-        f.lignes[8][lg].push_back(Ligne(t, it == l.parLongueur[lg].end() ? 1 : it->second));
+        int mots = 1;
+        for (const Alphagramme& a : l.parLongueur[lg])
+            if (a.lettres == t) mots = a.mots;
+        f.lignes[8][lg].push_back(Ligne(t, mots));
     }
     for (auto& sel : f.lignes)
         for (auto& lignes : sel) std::sort(lignes.begin(), lignes.end());
