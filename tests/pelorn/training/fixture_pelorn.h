@@ -38,6 +38,8 @@ inline const std::vector<std::string>& TextesFixture() {
         "*remari\xE9* >MARIE.",                       // 13
         "*ramie* voir >MAIRE.",                       // 14
         "*maries* Nom de personnes.",                 // 15
+        "*zoo* voir >ZOU.", "*zoo* deux.", "*zoo* trois.", "*zoo* quatre.",  // 16 to 19
+        "*zou* un.", "*zou* deux.", "*zou* trois.", "*zou* quatre.",        // 20 to 23
     };
     return t;
 }
@@ -49,7 +51,8 @@ inline const std::vector<MotFixture>& MotsFixture() {
         {"MAIRE", {3, 7}},    {"MAIRES", {3}},       {"MARIE", {5, 6}},     {"MARIEES", {10}},
         {"MARIER", {11, 12}}, {"MARIES", {15}},      {"MI", {}},            {"MIRE", {9}},
         {"RAME", {8}},        {"RAMIE", {7, 14}},    {"RAMIES", {}},        {"RE", {}},
-        {"REMARIE", {13}},    {"REMARIER", {11}},    {"RIME", {}},
+        {"REMARIE", {13}},    {"REMARIER", {11}},    {"RIME", {}},          {"ZOO", {16, 17, 18, 19}},
+        {"ZOU", {20, 21, 22, 23}},
     };
     return m;
 }

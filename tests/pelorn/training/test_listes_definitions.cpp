@@ -127,6 +127,7 @@ TEST(Definitions, RenvoisEquivalencesEtMarques) {
         {"RAMIE", {6, 13, 2}},    // a definition reached twice is shown once
         {"AIMER", {0}},
         {"RIME", {}},             // no definition: an empty strip
+        {"ZOO", {15, 16, 17, 18, 19, 20}},  // six lines at most
     };
     for (const auto& c : cas) {
         const auto l = AfficheDefinitions(m, m.NumeroMot(c.mot), false, true);
