@@ -10,6 +10,7 @@
 
 #include "donnees/construction.h"
 #include "donnees/sortie_sons.h"
+#include "donnees/sortie_tirages.h"
 #include "outils/parametres.h"
 #include "plateforme/registre.h"
 
@@ -40,6 +41,13 @@ int main(int argc, char** argv) {
     }
     parametres::CreeDefautDans(sortie);
     if (!donnees::EcritSons(sortie, erreur)) std::fprintf(stderr, "construire_donnees : %s\n", erreur.c_str());
+    donnees::RapportTirages tirages;
+    if (!donnees::EcritDonneesPelorn(sortie, forcer, tirages, erreur)) {
+        std::fprintf(stderr, "construire_donnees : %s\n", erreur.c_str());
+        return 1;
+    }
+    if (!tirages.dejaAJour)
+        std::printf("Tirages préparés : %zu fichiers, %zu lignes.\n", tirages.nbFichiers, tirages.nbLignes);
     if (registre && !plateforme::EcritValeurRegistre(plateforme::kValeurRepInstall, sortie)) {
         std::fprintf(stderr, "construire_donnees : impossible d'enregistrer le dossier d'installation (%s).\n",
                      plateforme::FichierRegistre().c_str());

@@ -1,0 +1,96 @@
+// Trainer timings on the default list of the install folder (KB_REP_INSTALL): anagrams of an
+// 8-letter draw with 0, 1 and 2 jokers, a whole research of an 8-letter draw (every list), and the
+// preparation of the 7-letter draws. Each prints the words or draws it found as its signature.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/training/preparation_tirages.h"
+
+using namespace pelorn;
+
+namespace {
+
+std::unique_ptr<MoteurMots> g_moteur;
+std::string g_install;
+
+void Anagrammes(benchmark::State& etat, const char* tirage) {
+    int n = 0;
+    for (auto _ : etat) {
+        const SolutionsTirage s = PrepareSolutions(*g_moteur, tirage);
+        n = static_cast<int>(s.solutions.size());
+        benchmark::DoNotOptimize(n);
+    }
+    etat.counters["mots"] = n;
+}
+
+// The same walk without the training's stop at 21 words (a research table of 800).
+void AnagrammesTous(benchmark::State& etat, const char* tirage) {
+    int n = 0;
+    for (auto _ : etat) {
+        CompteLettres c = CompteLettres::De(tirage);
+        n = ChercheAnagrammes(*g_moteur, c, 8, Genre::DescIndirectesRecherche).trouves;
+        benchmark::DoNotOptimize(n);
+    }
+    etat.counters["mots"] = n;
+}
+
+void RechercheTirage(benchmark::State& etat, const char* tirage) {
+    size_t n = 0;
+    const OptionsRecherche tout;
+    for (auto _ : etat) {
+        const RechercheComplete r = Recherche(*g_moteur, tirage, tout);
+        const DonneesRecherche& d = r.donnees;
+        n = d.solutions.size() + d.origines.size() + d.contenus.size() + d.descDirectes.size() + d.descIndirectes.size();
+        for (const auto& l : d.cousins) n += l.size();
+        for (const auto& l : d.epentheses) n += l.size();
+        benchmark::DoNotOptimize(n);
+    }
+    etat.counters["lignes"] = static_cast<double>(n);
+}
+
+void Preparation(benchmark::State& etat) {
+    BlocParametres b = BlocParametres::Defaut();
+    const CompteurAnagrammes compte = [](std::string_view t) {
+        return static_cast<int>(PrepareSolutions(*g_moteur, t).solutions.size());
+    };
+    size_t n = 0;
+    for (auto _ : etat) {
+        const ResultatPreparation r = PrepareTirages(b, g_install, {}, compte, false);
+        n = r.travail.size();
+        benchmark::DoNotOptimize(n);
+    }
+    etat.counters["tirages"] = static_cast<double>(n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const char* install = std::getenv("KB_REP_INSTALL");
+    if (install == nullptr) {
+        std::fprintf(stderr, "KB_REP_INSTALL n'est pas défini : aucun banc d'essai.\n");
+        return 0;
+    }
+    g_install = install;
+    g_moteur = std::make_unique<MoteurMots>(g_install);
+    if (g_moteur->Charge(kBaseComplete) != CodeChargement::Ok) {
+        std::fprintf(stderr, "Liste par défaut introuvable dans %s.\n", install);
+        return 0;
+    }
+    benchmark::RegisterBenchmark("Anagrammes 8 lettres, 0 joker", Anagrammes, "AEINRSTL")->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Anagrammes 8 lettres, 1 joker", Anagrammes, "AEINRST?")->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Anagrammes 8 lettres, 2 jokers", Anagrammes, "AEINRS??")->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Anagrammes 8 lettres, 1 joker, tous", AnagrammesTous, "AEINRST?")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Anagrammes 8 lettres, 2 jokers, tous", AnagrammesTous, "AEINRS??")
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Recherche complète, 8 lettres", RechercheTirage, "AEINRSTL")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PrepareTirages, 7 lettres", Preparation)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "pelorn/training/consultation_definitions.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+#include "outils/caracteres.h"
+
+namespace pelorn {
+
+std::string MotRenvoye(const std::string& ligne) {
+    const size_t fleche = ligne.find('>');
+    if (fleche == std::string::npos) return {};
+    std::string pris;
+    int etoiles = 0;
+    for (size_t i = fleche + 1; i < ligne.size() && pris.size() < caracteres::kMaxCaracteres; ++i) {
+        const char c = ligne[i];
+        if (c == '#') continue;
+        if (c == '*') {
+            if (!pris.empty() || ++etoiles >= 2) break;
+            continue;
+        }
+        if (c == '.') break;
+        if (c == ' ') {
+            if (pris.empty()) continue;
+            break;
+        }
+        pris += c;
+    }
+    char plie[caracteres::kTailleTampon];
+    caracteres::ChangeMajAccent(pris.c_str(), plie);
+    return plie;
+}
+
+std::vector<LigneDefinitionPelorn> AfficheDefinitions(MoteurMots& moteur, int32_t numero, bool sansRenvois,
+                                                      bool definitionsRouge) {
+    std::vector<LigneDefinitionPelorn> lignes;
+    if (numero < 0) {
+        lignes.push_back({kDefinitionIntrouvable, -1, false});
+        return lignes;
+    }
+    auto nouvelle = [&](int32_t d) { return definitionsRouge && moteur.DefinitionNouvelle(d); };
+    const definitions::NumerosMot propres = moteur.NumerosDefinitions(numero);
+    for (int32_t v : propres) {
+        if (v <= 0 || lignes.size() >= kMaxLignesDefinition) continue;
+        LigneDefinitionPelorn l;
+        moteur.TexteDefinition(v - 1, l.texte);
+        l.numero = v - 1;
+        l.nouvelle = nouvelle(l.numero);
+        lignes.push_back(std::move(l));
+    }
+    if (sansRenvois) return lignes;
+    // Definitions already shown: the word's own, then those of every word pointed to so far.
+    std::vector<int32_t> vus(propres.begin(), propres.end());
+    size_t limite = lignes.size();
+    for (size_t i = 0; i < limite && i < lignes.size(); ++i) {
+        if (lignes[i].texte.find('>') == std::string::npos) continue;
+        const std::string renvoi = MotRenvoye(lignes[i].texte);
+        const definitions::NumerosMot autres = moteur.NumerosDefinitions(moteur.NumeroMot(renvoi));
+        const size_t premierAjout = lignes.size();
+        std::optional<size_t> equivalence;
+        int32_t precedent = 0;
+        for (int32_t v : autres) {
+            const bool dejaVu = std::find(vus.begin(), vus.end(), v) != vus.end();
+            const bool repete = v == precedent;
+            precedent = v;
+            if (v <= 0 || dejaVu || repete || lignes.size() >= kMaxLignesDefinition) continue;
+            LigneDefinitionPelorn l;
+            moteur.TexteDefinition(v - 1, l.texte);
+            l.numero = v - 1;
+            l.nouvelle = nouvelle(l.numero);
+            const bool estEquivalence = l.texte.find("(=") != std::string::npos;
+            lignes.push_back(std::move(l));
+            if (estEquivalence) {
+                equivalence = lignes.size() - 1;
+                break;
+            }
+        }
+        vus.insert(vus.end(), autres.begin(), autres.end());
+        if (equivalence) {
+            // The equivalence line alone follows the pointing line.
+            LigneDefinitionPelorn eq = lignes[*equivalence];
+            lignes.resize(std::max(premierAjout, limite));
+            if (limite < lignes.size()) lignes[limite] = eq;
+            else lignes.push_back(eq);
+            ++limite;
+            lignes.resize(limite);
+        } else {
+            limite = lignes.size();
+        }
+    }
+    return lignes;
+}
+
+}  // namespace pelorn

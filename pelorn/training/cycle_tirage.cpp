@@ -1,0 +1,266 @@
+#include "pelorn/training/cycle_tirage.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "plateforme/alea.h"
+
+namespace pelorn {
+
+namespace {
+std::string Minutes(int s) {
+    char t[16];
+    if (s < 60) std::snprintf(t, sizeof t, "00:%02d", s);
+    else std::snprintf(t, sizeof t, "%02d:%02d", s / 60, s % 60);
+    return t;
+}
+}  // namespace
+
+void CycleTirage::Joue(Son s) {
+    if (!c_.parametres.bloc.Octet(champ::Silence)) sons_.push_back(s);
+}
+
+bool CycleTirage::NouveauTirage() {
+    ListeTirages& travail = c_.listes.travail;
+    if (travail.empty() || enCours_) return false;
+    BlocParametres& b = Bloc();
+    const int32_t restants = b.Entier(champ::NbRestants);
+    size_t index = 0;
+    if (!b.Octet(champ::OrdreSequentiel) && restants > 0) {
+        plateforme::GenerateurC alea(c_.graine());
+        index = static_cast<size_t>(alea.rand()) % static_cast<size_t>(restants);
+    }
+    if (index >= travail.size()) index = 0;
+    tirage_ = travail[index];
+    b.FixeEntier(champ::NbCherches, b.Entier(champ::NbCherches) + 1);
+    b.FixeEntier(champ::NbRestants, restants - 1);
+    solutions_ = PrepareSolutions(c_.moteur, tirage_);
+    MarqueNouveautes(c_.moteur, solutions_, b.Octet(champ::InfoNouveautes));
+    MarqueInvariables(c_.moteur, solutions_, b.Octet(champ::InfoInvariables));
+    nbTrouvees_ = 0;
+    for (auto& p : places_) p.clear();
+    travail.erase(travail.begin() + static_cast<std::ptrdiff_t>(index));
+    LanceChrono();
+    if (++compteurSauvegarde_ > 10 || b.Entier(champ::NbRestants) < 100) {
+        compteurSauvegarde_ = 0;
+        c_.listes.EcritTravail();
+        c_.parametres.Ecrit();
+        ++ecrituresTravail_;
+    }
+    return true;
+}
+
+void CycleTirage::LanceChrono() {
+    const int niveau = Bloc().Octet(champ::Niveau);
+    chronoAlloue_ = c_.tempsNiveau[niveau < kNbNiveaux ? niveau : 0];
+    chronoRouge_ = chronoAlloue_ <= 5;
+    texteChrono_ = Minutes(std::max(chronoAlloue_, 0));
+    chronoEcoule_ = 1;
+    c_.score.DebutTirage(Bloc());
+    VideReponse();
+    chronoActif_ = true;
+    enCours_ = true;
+}
+
+void CycleTirage::TicChrono() {
+    if (!chronoActif_) return;
+    const int restant = chronoAlloue_ - chronoEcoule_;
+    ++chronoEcoule_;
+    if (Bloc().Octet(champ::SansChrono)) {
+        texteChrono_ = Minutes(chronoEcoule_);
+        return;
+    }
+    chronoRouge_ = restant <= 5;
+    // A level time of 0 or less still times out.
+    if (restant <= 0) {
+        Joue(Son::Perdu);
+        texteChrono_ = "00:00";
+        FinTirage(false);
+        return;
+    }
+    if (restant <= 5) Joue(Son::TicTac);
+    texteChrono_ = Minutes(restant);
+}
+
+void CycleTirage::VideReponse() {
+    reponse_.clear();
+    tuileLibre_.fill(false);
+    for (size_t i = 0; i < tirage_.size() && i < tuileLibre_.size(); ++i) tuileLibre_[i] = true;
+}
+
+void CycleTirage::Touche(char touche) {
+    if (!enCours_) return;
+    if (verrou_) {
+        Joue(Son::Attention);
+        return;
+    }
+    if (touche >= 'a' && touche <= 'z') touche = static_cast<char>(touche - 'a' + 'A');
+    const int longueur = static_cast<int>(tirage_.size());
+    if (touche >= '1' && touche <= '9') {
+        if (!Bloc().Octet(champ::AideJeu)) return;
+        if (longueur >= 10 && touche == '1') demandeNumeroAide_ = true;
+        else AideParNumero(touche - '0');
+        return;
+    }
+    if (touche >= 'A' && touche <= 'Z') {
+        if (static_cast<int>(reponse_.size()) >= longueur) return;
+        int tuile = -1;
+        for (int i = 0; i < longueur && tuile < 0; ++i)
+            if (tuileLibre_[i] && tirage_[i] == touche) tuile = i;
+        for (int i = 0; i < longueur && tuile < 0 && solutions_.nbJokers > 0; ++i)
+            if (tuileLibre_[i] && tirage_[i] == '?') tuile = i;
+        if (tuile < 0) {
+            Joue(Son::Attention);
+            return;
+        }
+        tuileLibre_[tuile] = false;
+        reponse_ += touche;
+        VerifieReponse();
+        return;
+    }
+    if (touche == '\b') {
+        if (reponse_.empty()) return;
+        const char retiree = reponse_.back();
+        reponse_.pop_back();
+        int tuile = -1;
+        for (int i = 0; i < longueur && tuile < 0; ++i)
+            if (!tuileLibre_[i] && tirage_[i] == retiree) tuile = i;
+        for (int i = 0; i < longueur && tuile < 0; ++i)
+            if (!tuileLibre_[i]) tuile = i;
+        if (tuile >= 0) tuileLibre_[tuile] = true;
+        return;
+    }
+    if (touche == 27) {
+        if (!reponse_.empty()) VideReponse();
+        else Abandon();
+    }
+}
+
+void CycleTirage::VerifieReponse() {
+    if (reponse_.size() != tirage_.size()) return;
+    auto& sols = solutions_.solutions;
+    for (Solution& s : sols) {
+        if (s.mot != reponse_) continue;
+        if (s.place == 0) {
+            s.place = static_cast<uint8_t>(nbTrouvees_ + 1);
+            places_[nbTrouvees_] = s.mot;
+            if (c_.score.MotTrouve(Bloc(), chronoEcoule_)) Joue(Son::HighScore);
+            ++nbTrouvees_;
+            if (nbTrouvees_ < static_cast<int>(sols.size())) {
+                chronoEcoule_ = 1;
+                chronoActif_ = true;
+            }
+        } else {
+            Joue(Son::Attention);
+        }
+    }
+    if (nbTrouvees_ == static_cast<int>(sols.size())) {
+        FinTirage(true);
+        return;
+    }
+    VideReponse();
+}
+
+void CycleTirage::Abandon() {
+    if (enCours_) FinTirage(false);
+}
+
+void CycleTirage::NouvelleListe() {
+    if (enCours_) return;
+    compteurSauvegarde_ = 0;
+    tirage_.clear();
+    solutions_ = {};
+    nbTrouvees_ = 0;
+    for (auto& p : places_) p.clear();
+    VideReponse();
+}
+
+void CycleTirage::FinTirage(bool trouve) {
+    demandeNumeroAide_ = false;  // an open position window is closed without help
+    if (verrou_) {
+        ticsAide_ = 0;
+        TicAide();
+    }
+    chronoActif_ = false;
+    enCours_ = false;
+    VideReponse();
+    int p = nbTrouvees_;
+    for (Solution& s : solutions_.solutions)
+        if (s.place == 0 && p < kNbPlacesSolutions) {
+            places_[p] = s.mot;
+            s.place = static_cast<uint8_t>(++p);
+        }
+    if (!trouve) {
+        ScoreSession::FinDeSession fin;
+        if (Bloc().Entier(champ::MotsSession) != 0) fin.pseudo = c_.demandePseudo();
+        fin.chrono = chronoAlloue_;
+        fin.trouvees = nbTrouvees_;
+        fin.solutions = static_cast<int>(solutions_.solutions.size());
+        fin.tirage = tirage_;
+        c_.score.FinSession(Bloc(), c_.cheminScores, fin);
+    }
+    if (!tirage_.empty()) {
+        if (trouve) c_.listes.trouvesSession.push_back(tirage_);
+        else if (nbTrouvees_ != static_cast<int>(solutions_.solutions.size())) c_.listes.ratesSession.push_back(tirage_);
+    }
+    if (compteurSauvegarde_ == 10) {
+        c_.listes.rates.Ecrit();
+        c_.listes.trouves.Ecrit();
+    }
+}
+
+void CycleTirage::Verrouille() {
+    ticsAide_ = kTicsAide;
+    verrou_ = true;
+}
+
+void CycleTirage::MontreAides(const std::function<bool(size_t, char)>& montre) {
+    Verrouille();
+    int p = nbTrouvees_;
+    for (const Solution& s : solutions_.solutions) {
+        if (s.place != 0) continue;
+        if (p < kNbPlacesSolutions) {
+            std::string vue(s.mot.size(), '.');
+            for (size_t k = 0; k < s.mot.size(); ++k)
+                if (montre(k, s.mot[k])) vue[k] = s.mot[k];
+            places_[p] = vue;
+        }
+        ++p;
+    }
+}
+
+void CycleTirage::AideParNumero(int n) {
+    if (!enCours_ || n < 1 || n > static_cast<int>(tirage_.size())) return;
+    MontreAides([n](size_t k, char) { return static_cast<int>(k) == n - 1; });
+}
+
+bool CycleTirage::ChiffreAideAccepte(int longueurTirage, char chiffre) {
+    if (chiffre < '0' || chiffre > '5') return false;
+    if (longueurTirage >= 10 && longueurTirage <= 14) return 10 + (chiffre - '0') <= longueurTirage;
+    return true;
+}
+
+void CycleTirage::AideParLettre(char lettre) {
+    if (!enCours_ || !Bloc().Octet(champ::AideJeu) || lettre == '!' || lettre == '?' || verrou_) return;
+    MontreAides([lettre](size_t, char c) { return c == lettre; });
+}
+
+void CycleTirage::EffaceAides() {
+    int p = nbTrouvees_;
+    for (const Solution& s : solutions_.solutions)
+        if (s.place == 0 && p < kNbPlacesSolutions) places_[p++].clear();
+}
+
+void CycleTirage::TicAide() {
+    if (!verrou_) return;
+    --ticsAide_;
+    if (ticsAide_ <= 0) {
+        verrou_ = false;
+        EffaceAides();
+    }
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d:%1d0", std::max(ticsAide_, 0) / 10, std::max(ticsAide_, 0) % 10);
+    texteAide_ = t;
+}
+
+}  // namespace pelorn

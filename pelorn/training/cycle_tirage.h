@@ -1,0 +1,117 @@
+#pragma once
+// The draw cycle of the training tab without its window: next draw, per-word countdown, typed
+// answers against the rack and the solutions, found and missed draws, and the help by position
+// or by letter with its lock. The window's two timers call TicChrono (1 s) and TicAide (90 ms);
+// tests call them as their clock. Sounds and what the panels show are read from the state.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pelorn/training/anagrammes.h"
+#include "pelorn/training/bloc_parametres.h"
+#include "pelorn/training/listes_tirages.h"
+#include "pelorn/training/scores.h"
+
+namespace pelorn {
+
+inline constexpr int kTicsAide = 30;
+inline constexpr int kNbPlacesSolutions = 21;
+inline constexpr int kMaxTuiles = 15;
+
+enum class Son { Attention, TicTac, Perdu, HighScore };
+
+struct ContexteCycle {
+    MoteurMots& moteur;
+    ParametresPelorn& parametres;
+    ListesPelorn& listes;
+    ScoreSession& score;
+    std::array<int32_t, 5> tempsNiveau = {40, 25, 18, 12, 6};
+    std::string cheminScores;
+    // The pseudo dialog at the end of a session: a pseudo to record, or none (cancelled).
+    std::function<std::optional<std::string>()> demandePseudo = [] { return std::nullopt; };
+    // Seed of the draw's random index (the time of the draw in the window).
+    std::function<uint32_t()> graine = [] { return 1u; };
+};
+
+class CycleTirage {
+public:
+    explicit CycleTirage(ContexteCycle c) : c_(std::move(c)) {}
+
+    // --- Next draw: false, nothing changed, when no draw is left.
+    bool NouveauTirage();
+    void TicChrono();
+    // A typed key (a letter, a digit, '\b' backspace, 27 Escape). Keys are refused during the
+    // help lock and when no draw is running.
+    void Touche(char touche);
+    void Abandon();
+    // A new list of draws was prepared: the save counter restarts and no draw is shown.
+    void NouvelleListe();
+
+    // --- Help.
+    void AideParNumero(int n);
+    // Draws of 10 letters or more: the digit 1 asks for the two-digit position window, which
+    // calls AideParNumero with the typed number. True once per request.
+    bool PrendDemandeNumeroAide() { return std::exchange(demandeNumeroAide_, false); }
+    // Digits of a two-digit position (draws of 10 letters or more): whether the digit may be
+    // typed after `saisi`, the number typed so far.
+    static bool ChiffreAideAccepte(int longueurTirage, char chiffre);
+    void AideParLettre(char lettre);
+    void TicAide();
+
+    // --- State.
+    const std::string& Tirage() const { return tirage_; }
+    const SolutionsTirage& Solutions() const { return solutions_; }
+    int NbTrouvees() const { return nbTrouvees_; }
+    bool ChronoActif() const { return chronoActif_; }
+    bool VerrouActif() const { return verrou_; }
+    bool EnCours() const { return enCours_; }
+    const std::string& TexteChrono() const { return texteChrono_; }
+    bool ChronoRouge() const { return chronoRouge_; }
+    const std::string& TexteAide() const { return texteAide_; }
+    const std::string& Reponse() const { return reponse_; }
+    bool TuileLibre(int i) const { return tuileLibre_[i]; }
+    // What a solution place shows: the found or revealed word, the help letters ('.' elsewhere),
+    // or nothing.
+    const std::string& Place(int p) const { return places_[p]; }
+    // Sounds asked since the last call.
+    std::vector<Son> PrendSons() { return std::exchange(sons_, {}); }
+    int CompteurSauvegarde() const { return compteurSauvegarde_; }
+    int EcrituresTravail() const { return ecrituresTravail_; }
+
+private:
+    BlocParametres& Bloc() { return c_.parametres.bloc; }
+    void Joue(Son s);
+    void LanceChrono();
+    void FinTirage(bool trouve);
+    void VideReponse();
+    void VerifieReponse();
+    void Verrouille();
+    // Locks, then shows in the places of the solutions not found their letters that `montre`
+    // picks (position, letter).
+    void MontreAides(const std::function<bool(size_t, char)>& montre);
+    void EffaceAides();
+
+    ContexteCycle c_;
+    std::string tirage_;
+    SolutionsTirage solutions_;
+    int nbTrouvees_ = 0;
+    int chronoAlloue_ = 0, chronoEcoule_ = 0;
+    bool chronoActif_ = false, enCours_ = false, chronoRouge_ = false;
+    std::string texteChrono_ = "00:00";
+    int ticsAide_ = 0;
+    bool verrou_ = false;
+    std::string texteAide_ = "03:00";
+    std::string reponse_;
+    std::array<bool, kMaxTuiles> tuileLibre_{};
+    std::array<std::string, kNbPlacesSolutions> places_;
+    std::vector<Son> sons_;
+    int compteurSauvegarde_ = 0;
+    int ecrituresTravail_ = 0;
+    bool demandeNumeroAide_ = false;
+};
+
+}  // namespace pelorn

@@ -1,0 +1,162 @@
+#include "pelorn/training/listes_tirages.h"
+
+#include <algorithm>
+
+#include "pelorn/training/moteur_mots.h"
+#include "plateforme/fichiers.h"
+
+namespace pelorn {
+
+namespace {
+
+std::string Chemin(const std::string& dossier, const char* nom) {
+    return plateforme::ResoutChemin((dossier.empty() ? std::string() : dossier + "/") + nom);
+}
+
+bool Contient(const ListeTirages& l, const std::string& t) { return std::find(l.begin(), l.end(), t) != l.end(); }
+
+}  // namespace
+
+bool LitListe(const std::string& chemin, ListeTirages& liste) {
+    liste.clear();
+    const auto octets = plateforme::LitFichier(chemin);
+    if (!octets) return false;
+    std::string ligne;
+    for (uint8_t o : *octets) {
+        if (o == '\n') {
+            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+            liste.push_back(std::move(ligne));
+            ligne.clear();
+        } else {
+            ligne += static_cast<char>(o);
+        }
+    }
+    if (!ligne.empty()) {
+        if (ligne.back() == '\r') ligne.pop_back();
+        liste.push_back(std::move(ligne));
+    }
+    return true;
+}
+
+bool EcritListe(const std::string& chemin, const ListeTirages& liste) {
+    std::string texte;
+    for (const std::string& l : liste) texte += l + "\r\n";
+    return plateforme::EcritFichierAtomique(chemin, texte);
+}
+
+CompteurLongueurs CompteParLongueurs(const ListeTirages& liste) {
+    CompteurLongueurs c{};
+    for (const std::string& l : liste)
+        if (l.size() > 1 && l.size() < c.size()) ++c[l.size()];
+    return c;
+}
+
+void ListeSauvee::Lit() {
+    lignes.clear();
+    if (LitListe(plateforme::ResoutChemin(chemin), lignes)) presente = true;
+    compteurs = CompteParLongueurs(lignes);
+}
+
+void ListeSauvee::Ecrit() {
+    if (!presente && lignes.empty()) return;
+    if (!lignes.empty()) EcritListe(plateforme::ResoutChemin(chemin), lignes);
+    presente = true;
+}
+
+void ListeSauvee::Vide() {
+    lignes.clear();
+    EcritListe(plateforme::ResoutChemin(chemin), lignes);
+    compteurs = {};
+    presente = true;
+}
+
+ListesPelorn::ListesPelorn(const std::string& dossierProgramme) : dossier(dossierProgramme) {
+    favoris.chemin = Chemin(dossier, kFichierFavoris);
+    rates.chemin = Chemin(dossier, kFichierRates);
+    trouves.chemin = Chemin(dossier, kFichierTrouves);
+}
+
+void ListesPelorn::LitTravail() { LitListe(Chemin(dossier, kFichierTravail), travail); }
+
+void ListesPelorn::EcritTravail() const {
+    if (!travail.empty()) EcritListe(Chemin(dossier, kFichierTravail), travail);
+}
+
+void ListesPelorn::AjouteTiragePerso(std::string_view ligne) {
+    std::string t = NormaliseMot(ligne);
+    TriLettres(t);
+    if (t.size() < 2 || t.size() > 15) return;
+    perso.push_back(t);
+    ++compteursPerso[t.size()];
+}
+
+bool ListesPelorn::ChargeFichierPerso(const std::string& fichierPerso) {
+    if (fichierPerso.size() <= 1) return false;
+    ListeTirages lignes;
+    if (!LitListe(plateforme::ResoutChemin(fichierPerso), lignes)) return false;
+    perso.clear();
+    compteursPerso = {};
+    for (const std::string& l : lignes)
+        if (l.size() > 1) AjouteTiragePerso(l);
+    return true;
+}
+
+void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
+    ListeTirages f, r;
+    if (source != 1 && source != 3) {
+        if (rates.presente) LitListe(rates.chemin, r);
+        if (trouves.presente) LitListe(trouves.chemin, f);
+        for (const std::string& d : trouvesSession) {
+            if (source == 2 && gestionAutoRates) {
+                const auto it = std::find(r.begin(), r.end(), d);
+                if (it != r.end()) r.erase(it);
+            }
+            if (!Contient(f, d)) f.push_back(d);
+        }
+        EcritListe(rates.chemin, r);
+        EcritListe(trouves.chemin, f);
+        rates.presente = trouves.presente = true;
+        trouvesSession.clear();
+    }
+    if (source != 1 && source != 2) {
+        LitListe(rates.chemin, r);
+        for (const std::string& d : ratesSession)
+            if (!Contient(r, d)) r.push_back(d);
+        if (!r.empty()) {
+            EcritListe(rates.chemin, r);
+            rates.presente = true;
+        }
+    }
+    ratesSession.clear();
+    trouves.Lit();
+    rates.Lit();
+}
+
+void ListesPelorn::AjouteFavori(const std::string& tirage) {
+    if (!Contient(favoris.lignes, tirage)) favoris.lignes.push_back(tirage);
+    favoris.compteurs = CompteParLongueurs(favoris.lignes);
+    EcritListe(favoris.chemin, favoris.lignes);
+    favoris.presente = true;
+}
+
+void ListesPelorn::RetireFavori(const std::string& tirage) {
+    const auto it = std::find(favoris.lignes.begin(), favoris.lignes.end(), tirage);
+    if (it != favoris.lignes.end()) favoris.lignes.erase(it);
+    favoris.compteurs = CompteParLongueurs(favoris.lignes);
+    EcritListe(favoris.chemin, favoris.lignes);
+    favoris.presente = true;
+}
+
+ComptePerso CompteFichierPerso(const ListeTirages& lignes) {
+    ComptePerso c;
+    for (const std::string& l : lignes) {
+        const std::string m = NormaliseMot(l);
+        if (m.size() > 15 || m.size() != l.size()) c.aNettoyer = true;
+        if (m.empty()) continue;
+        ++c.total;
+        ++c.parLongueur[std::min<size_t>(std::max<size_t>(m.size(), 2), 15)];
+    }
+    return c;
+}
+
+}  // namespace pelorn

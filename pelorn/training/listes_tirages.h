@@ -1,0 +1,76 @@
+#pragma once
+// The trainer's draw lists: plain Windows-1252 text, one draw a line (letters A to Z, '?' for a
+// joker), lines ended by CR LF. Saved lists (favourites, missed, found) keep 16 counters by draw
+// length and a flag telling that their file was read or written in this run; the run's found
+// and missed draws are merged into the saved files at close according to the source of draws.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelorn {
+
+using ListeTirages = std::vector<std::string>;
+using CompteurLongueurs = std::array<int32_t, 16>;
+
+// Lines of a text file (CR LF or LF); an empty list when the file cannot be read. Read whole.
+bool LitListe(const std::string& chemin, ListeTirages& liste);
+// Writes the lines, each ended by CR LF, atomically.
+bool EcritListe(const std::string& chemin, const ListeTirages& liste);
+// Counters of the lines longer than one character, by length (lengths above 15 counted nowhere).
+CompteurLongueurs CompteParLongueurs(const ListeTirages& liste);
+
+struct ListeSauvee {
+    std::string chemin;
+    ListeTirages lignes;
+    CompteurLongueurs compteurs{};
+    bool presente = false;
+
+    void Lit();
+    // Nothing when the file never existed and the list is empty; an empty list of a file that
+    // exists is not written either (the file keeps its lines until emptied on request).
+    void Ecrit();
+    // Empties the list and its file at once (the buttons that erase a saved file).
+    void Vide();
+};
+
+// File names below the program folder.
+inline constexpr const char* kFichierFavoris = "Trivo/Fichier des tirages favoris.txt";
+inline constexpr const char* kFichierRates = "Trivo/Fichier des tirages rat\xC3\xA9s.txt";
+inline constexpr const char* kFichierTrouves = "Trivo/Fichier des tirages trouv\xC3\xA9s.txt";
+inline constexpr const char* kFichierTravail = "Trivo/Fichier des tirages \xC3\xA0 chercher.txt";
+
+struct ListesPelorn {
+    explicit ListesPelorn(const std::string& dossierProgramme);
+
+    std::string dossier;
+    ListeSauvee favoris, rates, trouves;
+    ListeTirages travail;
+    ListeTirages perso;
+    CompteurLongueurs compteursPerso{};
+    ListeTirages trouvesSession, ratesSession;
+
+    void LitTravail();
+    void EcritTravail() const;
+    // The personal file turned into draws (lines of 2 to 15 letters after NormaliseMot and
+    // TriLettres). False when the file cannot be read.
+    bool ChargeFichierPerso(const std::string& fichierPerso);
+    void AjouteTiragePerso(std::string_view ligne);
+    // The close merge (source: 0 prepared files ... 4 personal file).
+    void FusionneListes(uint8_t source, bool gestionAutoRates);
+    // The favourite button: the draw joins the favourites (when absent) or leaves them (its first
+    // equal line); the counters follow and the file is written at once.
+    void AjouteFavori(const std::string& tirage);
+    void RetireFavori(const std::string& tirage);
+};
+
+// The quick count of a personal file: words by length after NormaliseMot, one a line.
+struct ComptePerso {
+    int32_t total = 0;
+    std::array<int32_t, 16> parLongueur{};  // index = length, 1 and 2 counted together at 2
+    bool aNettoyer = false;                  // a line longer than 15 letters or not all letters
+};
+ComptePerso CompteFichierPerso(const ListeTirages& lignes);
+
+}  // namespace pelorn

@@ -1,0 +1,187 @@
+#include "pelorn/training/moteur_mots.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "outils/brouillage.h"
+#include "plateforme/fichiers.h"
+
+namespace pelorn {
+
+namespace {
+
+constexpr const char* kDossierListes = "Razuvir";
+constexpr const char* kListeComplete = "LXD8 Complet.dwl";
+constexpr const char* kListeReduite = "LXD8 Sans conjugaison.dwl";
+constexpr const char* kGrapheNouveaux = "Razuvir.021";
+constexpr const char* kFiches = "Razuvir.012";
+constexpr const char* kNouvellesDefinitions = "Razuvir.022";
+constexpr size_t kTailleNormalise = 23;
+
+Fichier Ouvre(const std::string& chemin) { return Fichier(std::fopen(chemin.c_str(), "rb")); }
+
+bool LitA(std::FILE* f, long position, void* dest, size_t n) {
+    if (f == nullptr || position < 0 || std::fseek(f, position, SEEK_SET) != 0) return false;
+    return std::fread(dest, 1, n, f) == n;
+}
+
+int32_t Entier32(const uint8_t* p) {
+    return static_cast<int32_t>(uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
+                                (uint32_t(p[3]) << 24));
+}
+
+}  // namespace
+
+const char* MessageChargement(CodeChargement code) {
+    switch (code) {
+        case CodeChargement::Ok: return "";
+        case CodeChargement::ListeIntrouvable: return "La liste de mots est introuvable.";
+        case CodeChargement::ListeEndommagee: return "La liste de mots est endommagée.";
+        case CodeChargement::ListeTropGrande: return "La liste de mots est trop grande pour Pelorn.";
+        case CodeChargement::NouveauxIntrouvables: return "Le fichier des nouveautés (Razuvir.021) est introuvable.";
+        case CodeChargement::NouveauxEndommages: return "Le fichier des nouveautés (Razuvir.021) est endommagé.";
+    }
+    return "";
+}
+
+MoteurMots::MoteurMots(std::string dossier) : dossier_(std::move(dossier)) {
+    source_ = definitions::SourceDefinitions::DuDossierInstall(dossier_);
+}
+
+MoteurMots::~MoteurMots() {
+    if (!graphe_.empty() && graphe::GrapheRuriva() == graphe_.data())
+        graphe::PasseGraphe(nullptr, graphe::kListeComplete, nullptr, nullptr, nullptr, 1);
+}
+
+std::string MoteurMots::Chemin(const char* nom) const {
+    return plateforme::ResoutChemin((dossier_.empty() ? std::string() : dossier_ + "/") + kDossierListes + "/" + nom);
+}
+
+void MoteurMots::OuvreFichiersAnnexes(uint8_t base) {
+    numeros_ = Ouvre(Chemin(base == kBaseComplete ? definitions::kFichierNumerosComplet
+                                                  : definitions::kFichierNumerosSansConjugaisons));
+    fiches_ = Ouvre(Chemin(kFiches));
+    nouvellesDefinitions_ = Ouvre(Chemin(kNouvellesDefinitions));
+}
+
+CodeChargement MoteurMots::LitDico(uint8_t base) {
+    if (base == baseChargee_) return CodeChargement::Ok;
+    const std::string chemin = Chemin(base == kBaseComplete ? kListeComplete : kListeReduite);
+    std::vector<uint8_t> lu;
+    const graphe::CodeGraphe code =
+        graphe::LitFichierGraphe(chemin, brouillage::SchemaListe::Editions7et8, lu);
+    ++nbLectures_;
+    if (code == graphe::CodeGraphe::FichierIntrouvable) return CodeChargement::ListeIntrouvable;
+    if (code != graphe::CodeGraphe::Ok) return CodeChargement::ListeEndommagee;
+    if (lu.size() > kTailleBlocGraphe) return CodeChargement::ListeTropGrande;
+    if (graphe_.empty()) graphe_.resize(kTailleBlocGraphe);
+    std::fill(graphe_.begin(), graphe_.end(), 0);
+    std::memcpy(graphe_.data(), lu.data(), lu.size());
+    tailleGraphe_ = lu.size();
+    baseChargee_ = base;
+    comptes_.Reinitialise(graphe_.data(), NbNoeuds());
+    OuvreFichiersAnnexes(base);
+    return CodeChargement::Ok;
+}
+
+CodeChargement MoteurMots::LitGrapheNouveaux() {
+    auto octets = plateforme::LitFichier(Chemin(kGrapheNouveaux));
+    if (!octets) return CodeChargement::NouveauxIntrouvables;
+    if (graphe::ValideGraphe(octets->data(), octets->size()) != graphe::CodeGraphe::Ok)
+        return CodeChargement::NouveauxEndommages;
+    nouveaux_ = std::move(*octets);
+    return CodeChargement::Ok;
+}
+
+void MoteurMots::IndexeDeuxLettres() { index_ = graphe::ConstruitIndexDeuxLettres(graphe_.data(), NbNoeuds()); }
+
+CodeChargement MoteurMots::Charge(uint8_t base) {
+    CodeChargement code = LitDico(base);
+    if (code != CodeChargement::Ok) return code;
+    code = LitGrapheNouveaux();
+    if (code != CodeChargement::Ok) return code;
+    IndexeDeuxLettres();
+    graphe::PasseGraphe(graphe_.data(), static_cast<int8_t>(base), index_.Noeud.data(), index_.MotsAvant.data(),
+                        index_.NumeroNoeud.data(), 1);
+    return CodeChargement::Ok;
+}
+
+bool MoteurMots::MotExiste(std::string_view mot) const {
+    if (tailleGraphe_ == 0 || mot.empty() || mot.size() > graphe::kLongueurMaxMot) return false;
+    char tampon[graphe::kTailleTamponMot] = {};
+    std::memcpy(tampon, mot.data(), mot.size());
+    return graphe::MotExistant(tampon, graphe_.data(), graphe_.data());
+}
+
+bool MoteurMots::MotNouveau(std::string_view mot) const {
+    if (nouveaux_.empty() || mot.empty() || mot.size() > graphe::kLongueurMaxMot) return false;
+    char tampon[graphe::kTailleTamponMot] = {};
+    std::memcpy(tampon, mot.data(), mot.size());
+    return graphe::MotExistant(tampon, nouveaux_.data(), nouveaux_.data());
+}
+
+int32_t MoteurMots::NumeroMot(std::string_view mot) const {
+    if (tailleGraphe_ == 0 || mot.empty() || mot.size() > graphe::kLongueurMaxMot) return -1;
+    char tampon[graphe::kTailleTamponMot] = {};
+    std::memcpy(tampon, mot.data(), mot.size());
+    return definitions::NumeroMot(tampon, comptes_, index_, nullptr);
+}
+
+definitions::NumerosMot MoteurMots::NumerosDefinitions(int32_t numero) const {
+    definitions::NumerosMot n{};
+    uint8_t fiche[definitions::kTailleFicheNumeros];
+    if (numero < 0 || !LitA(numeros_.get(), long(numero) * long(sizeof fiche), fiche, sizeof fiche)) return n;
+    for (int i = 0; i < definitions::kNbCases; ++i) n[i] = Entier32(fiche + 4 * i);
+    return n;
+}
+
+bool MoteurMots::DefinitionInvariable(int32_t numeroDefinition) const {
+    uint8_t fiche[kTailleFicheDefinition];
+    if (numeroDefinition < 1 ||
+        !LitA(fiches_.get(), long(numeroDefinition - 1) * long(sizeof fiche), fiche, sizeof fiche))
+        return false;
+    return fiche[kOctetInvariable] == 8 || fiche[kOctetInvariable] == 16 || (fiche[kOctetIntransitif] & 0x08) != 0 ||
+           (fiche[kOctetDefectif] & 0x10) != 0;
+}
+
+bool MoteurMots::DefinitionNouvelle(int32_t definition) const {
+    std::FILE* f = nouvellesDefinitions_.get();
+    if (f == nullptr || std::fseek(f, 0, SEEK_SET) != 0) return false;
+    uint8_t fiche[16];
+    while (std::fread(fiche, 1, sizeof fiche, f) == sizeof fiche)
+        for (int i = 0; i < 4; ++i)
+            if (Entier32(fiche + 4 * i) == definition) return true;
+    return false;
+}
+
+bool MoteurMots::TexteDefinition(int32_t definition, std::string& texte) const {
+    if (definition < 0) return false;
+    return definitions::LitTexteDefinition(source_, definition + 1, texte) == definitions::CodeDefinitions::Ok;
+}
+
+std::string NormaliseMot(std::string_view texte) {
+    std::string sortie;
+    auto ajoute = [&](const char* s) {
+        for (; *s != '\0' && sortie.size() < kTailleNormalise; ++s) sortie += *s;
+    };
+    for (unsigned char c : texte) {
+        if (c == ' ' || c == '\0') break;
+        if ((c >= 'A' && c <= 'Z') || c == '?') ajoute(std::string(1, char(c)).c_str());
+        else if (c >= 0xC0 && c <= 0xC5) ajoute("A");
+        else if (c == 0xC6) ajoute("AE");
+        else if (c == 0xC7) ajoute("C");
+        else if (c >= 0xC8 && c <= 0xCB) ajoute("E");
+        else if (c >= 0xCC && c <= 0xCF) ajoute("I");
+        else if (c == 0xD1) ajoute("N");
+        else if ((c >= 0xD2 && c <= 0xD4) || c == 0xD6) ajoute("O");
+        else if (c == 0x8C) ajoute("OE");
+        else if (c >= 0xD9 && c <= 0xDC) ajoute("U");
+    }
+    return sortie;
+}
+
+void TriLettres(std::string& texte) {
+    std::sort(texte.begin(), texte.end(), [](char a, char b) { return uint8_t(a) < uint8_t(b); });
+}
+
+}  // namespace pelorn

@@ -1,0 +1,115 @@
+#pragma once
+// The trainer's word list in memory: the main word graph (one fixed block, reused by every load),
+// the graph of the words new in the edition, the two-letter index, and the side files read by the
+// definition lookup and the word marks. Walks and word numbers are the word-tools library's.
+//
+// Files, below the install folder:
+//   Razuvir/LXD8 Complet.dwl (Base 0), Razuvir/LXD8 Sans conjugaison.dwl (Base 1): scrambled graphs
+//   Razuvir/Razuvir.021: plain graph of the new words
+//   Razuvir/Razuvir.004 (Base 0) or .010 (Base 1): 16-byte definition-number records
+//   Razuvir/Razuvir.002, .003: definition texts and offsets
+//   Razuvir/Razuvir.012: 48-byte definition records (invariable marks)
+//   Razuvir/Razuvir.022: 16-byte records of definitions new in the edition
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "outils/definitions.h"
+#include "outils/graphe.h"
+
+namespace pelorn {
+
+inline constexpr size_t kTailleBlocGraphe = 320289;  // the fixed block of the main graph
+inline constexpr uint8_t kAucuneBase = 255;          // loaded base before the first load
+inline constexpr uint8_t kBaseComplete = 0;
+inline constexpr uint8_t kBaseReduite = 1;
+inline constexpr size_t kTailleFicheDefinition = 48;  // Razuvir.012
+inline constexpr size_t kOctetInvariable = 28;        // 8 or 16: invariable
+inline constexpr size_t kOctetIntransitif = 14;       // bit 3
+inline constexpr size_t kOctetDefectif = 15;          // bit 4
+
+enum class CodeChargement {
+    Ok,
+    ListeIntrouvable,
+    ListeEndommagee,
+    ListeTropGrande,  // larger than the fixed block: refused, the list in memory stays
+    NouveauxIntrouvables,
+    NouveauxEndommages,
+};
+// French text (UTF-8) for the caller's message box.
+const char* MessageChargement(CodeChargement code);
+
+struct FermeFichier {
+    void operator()(std::FILE* f) const {
+        if (f != nullptr) std::fclose(f);
+    }
+};
+using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
+
+class MoteurMots {
+public:
+    // dossier: the install folder (the program folder of the trainer).
+    explicit MoteurMots(std::string dossier);
+    // The word-tools library forgets the graph when it is this engine's.
+    ~MoteurMots();
+    MoteurMots(const MoteurMots&) = delete;
+    MoteurMots& operator=(const MoteurMots&) = delete;
+
+    // The whole load of one base: word list, new-words graph, two-letter index, and the hand-over
+    // to the word-tools library. Reloading the base in memory reads nothing.
+    CodeChargement Charge(uint8_t base);
+    CodeChargement LitDico(uint8_t base);
+    CodeChargement LitGrapheNouveaux();
+    void IndexeDeuxLettres();
+
+    const std::string& Dossier() const { return dossier_; }
+    uint8_t BaseChargee() const { return baseChargee_; }
+    const uint8_t* Graphe() const { return graphe_.data(); }
+    size_t NbNoeuds() const { return tailleGraphe_ / graphe::kTailleNoeud; }
+    const graphe::IndexDeuxLettres& Index() const { return index_; }
+    // Word-list files read since construction (a reload of the same base reads none).
+    int NbLecturesListe() const { return nbLectures_; }
+
+    bool MotExiste(std::string_view mot) const;
+    bool MotNouveau(std::string_view mot) const;
+    // 0-based rank of the word in the list, -1 when it is not a word.
+    int32_t NumeroMot(std::string_view mot) const;
+
+    // The four definition numbers (1-based, 0 for an empty slot) of word `numero`; all 0 for -1, a
+    // number outside the file, or no file.
+    definitions::NumerosMot NumerosDefinitions(int32_t numero) const;
+    bool FichierNumerosOuvert() const { return numeros_ != nullptr; }
+    // Invariable marks of definition record n (1-based); false when unreadable.
+    bool DefinitionInvariable(int32_t numeroDefinition) const;
+    // Definition d (0-based) listed in Razuvir.022.
+    bool DefinitionNouvelle(int32_t definition) const;
+    // Text of definition d (0-based), unscrambled; false when missing or damaged.
+    bool TexteDefinition(int32_t definition, std::string& texte) const;
+
+private:
+    std::string Chemin(const char* nom) const;
+    void OuvreFichiersAnnexes(uint8_t base);
+
+    std::string dossier_;
+    std::vector<uint8_t> graphe_;  // kTailleBlocGraphe bytes once allocated
+    size_t tailleGraphe_ = 0;
+    uint8_t baseChargee_ = kAucuneBase;
+    std::vector<uint8_t> nouveaux_;
+    graphe::IndexDeuxLettres index_{};
+    mutable graphe::ComptesMots comptes_;
+    int nbLectures_ = 0;
+    Fichier numeros_, fiches_, nouvellesDefinitions_;
+    definitions::SourceDefinitions source_;
+};
+
+// The letters of a text: A to Z and '?' kept, accented capitals to their letter, Æ and Œ to two
+// letters, every other byte dropped; a blank ends the text. At most 23 letters kept.
+std::string NormaliseMot(std::string_view texte);
+// Sorts the characters in increasing byte order ('?' before the letters).
+void TriLettres(std::string& texte);
+inline bool EstPair(int n) { return n % 2 == 0; }
+
+}  // namespace pelorn

@@ -1,0 +1,30 @@
+#include "pelorn/training/preparation_liste.h"
+
+namespace pelorn {
+
+ResultatPreparation PrepareListe(const ContexteCycle& e, bool gestionAutoRates, bool compterSeulement) {
+    BlocParametres& b = e.parametres.bloc;
+    e.listes.FusionneListes(b.Octet(champ::Source), gestionAutoRates);
+    const CodeChargement code = e.moteur.Charge(b.Octet(champ::Base));
+    if (code != CodeChargement::Ok) {
+        ResultatPreparation r;
+        r.messages.push_back({MessageChargement(code), true});
+        return r;
+    }
+    const CompteurAnagrammes compte = [&](std::string_view t) {
+        return static_cast<int>(PrepareSolutions(e.moteur, t).solutions.size());
+    };
+    ResultatPreparation r = PrepareTirages(b, e.listes.dossier, e.listes.perso, compte, compterSeulement);
+    if (!compterSeulement) {
+        AppliquePreparation(r, b, e.listes.travail);
+        if (r.listeRenouvelee && !r.pleine) e.listes.EcritTravail();
+    }
+    if (r.listeRenouvelee || r.compteAffiche) {
+        b.FixeEntier(champ::MotsSession, 0);
+        b.FixeEntier(champ::SecondesSession, 0);
+        e.score.ChargeRecords(e.cheminScores, b, e.tempsNiveau);
+    }
+    return r;
+}
+
+}  // namespace pelorn

@@ -1,0 +1,15 @@
+#pragma once
+// The whole preparation of a new list of draws, as the confirmation dialog and the start-up run
+// it: the run's draws merged into the saved lists, the word list of the chosen base loaded, the
+// draws filtered, then the list, its counters and the session renewed and the records reloaded.
+#include "pelorn/training/cycle_tirage.h"
+#include "pelorn/training/preparation_tirages.h"
+
+namespace pelorn {
+
+// e: the training's engine, parameters, lists, score, level times and score file. With
+// compterSeulement the draws are only counted (the count goes to the dialog). A word list that
+// cannot be loaded ends the preparation after the merge, with its message.
+ResultatPreparation PrepareListe(const ContexteCycle& e, bool gestionAutoRates, bool compterSeulement);
+
+}  // namespace pelorn

@@ -1,0 +1,32 @@
+#pragma once
+// The input of a fuzz target written to a file of the target's own temporary folder.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace fuzz_pelorn {
+
+inline std::string Dossier() {
+    static const std::string dossier = [] {
+        std::string modele = "/tmp/kb-fuzz-pelorn-XXXXXX";
+        if (!::mkdtemp(modele.data())) std::abort();
+        return modele;
+    }();
+    return dossier;
+}
+
+inline std::string Ecrit(const char* nom, const uint8_t* donnees, size_t taille) {
+    const std::string chemin = Dossier() + "/" + nom;
+    std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
+    return chemin;
+}
+
+inline void Verifie(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace fuzz_pelorn

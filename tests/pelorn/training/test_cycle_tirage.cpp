@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include "pelorn/training/cycle_tirage.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+
+using namespace pelorn;
+
+namespace {
+
+// A training session on the fixture list, the clock in the test's hands.
+struct Session {
+    essais_pelorn::InstallFixture f;
+    MoteurMots moteur{f.Dossier()};
+    ParametresPelorn parametres{f / "Param\xC3\xA8tres/Standard.Trivo"};
+    ListesPelorn listes{f.Dossier()};
+    ScoreSession score;
+    std::optional<std::string> pseudo;
+    std::unique_ptr<CycleTirage> cycle;
+
+    explicit Session(std::vector<std::string> tirages, uint8_t niveau = 4) {
+        EXPECT_EQ(moteur.Charge(kBaseComplete), CodeChargement::Ok);
+        parametres.bloc.FixeOctet(champ::Niveau, niveau);
+        parametres.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        parametres.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
+        listes.travail = std::move(tirages);
+        ContexteCycle c{moteur, parametres, listes, score};
+        c.cheminScores = f / "Param\xC3\xA8tres/High Trivo";
+        c.demandePseudo = [this] { return pseudo; };
+        cycle = std::make_unique<CycleTirage>(c);
+    }
+    void Tape(const std::string& texte) {
+        for (char t : texte) cycle->Touche(t);
+    }
+};
+
+}  // namespace
+
+TEST(CycleTirage, ChampionPerduAuSixiemeTic) {
+    Session s({"AIMER"});
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    EXPECT_EQ(s.cycle->Solutions().solutions.size(), 4u);
+    std::vector<std::string> affiche = {s.cycle->TexteChrono()};
+    std::vector<size_t> ticTac;
+    for (int tic = 1; tic <= 6; ++tic) {
+        EXPECT_TRUE(s.cycle->EnCours()) << tic;
+        s.cycle->TicChrono();
+        affiche.push_back(s.cycle->TexteChrono());
+        for (Son son : s.cycle->PrendSons())
+            if (son == Son::TicTac) ticTac.push_back(tic);
+    }
+    EXPECT_EQ(affiche, (std::vector<std::string>{"00:06", "00:05", "00:04", "00:03", "00:02", "00:01", "00:00"}));
+    EXPECT_EQ(ticTac, (std::vector<size_t>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(s.cycle->EnCours());
+    EXPECT_EQ(s.listes.ratesSession, std::vector<std::string>{"AIMER"});
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(s.cycle->Place(p), s.cycle->Solutions().solutions[p].mot) << "revealed";
+}
+
+TEST(CycleTirage, TempsNulOuNegatifFinitQuandMeme) {
+    for (int32_t temps : {0, -1}) {
+        Session s({"AIMER"});
+        ContexteCycle c{s.moteur, s.parametres, s.listes, s.score};
+        c.tempsNiveau = {40, 25, 18, 12, temps};
+        s.cycle = std::make_unique<CycleTirage>(c);
+        ASSERT_TRUE(s.cycle->NouveauTirage());
+        s.cycle->TicChrono();
+        EXPECT_FALSE(s.cycle->EnCours()) << temps;
+    }
+}
+
+TEST(CycleTirage, ReponsesTrouveesEtScore) {
+    Session s({"AIMER", "A?MER"});
+    s.pseudo = "Zoé";
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    for (int i = 0; i < 4; ++i) s.cycle->TicChrono();  // 00:02
+    s.Tape("maire");
+    EXPECT_EQ(s.cycle->NbTrouvees(), 1);
+    EXPECT_EQ(s.cycle->Place(0), "MAIRE");
+    EXPECT_EQ(s.cycle->Reponse(), "");
+    EXPECT_EQ(s.parametres.bloc.Entier(champ::MotsSession), 1);
+    EXPECT_EQ(s.parametres.bloc.Entier(champ::SecondesSession), 5);
+    // The countdown restarts at the full time.
+    s.cycle->TicChrono();
+    EXPECT_EQ(s.cycle->TexteChrono(), "00:05");
+    // An already found solution beeps; a word that is no solution is cleared silently; a letter
+    // the rack does not hold is refused.
+    s.cycle->PrendSons();
+    s.Tape("MAIRE");
+    EXPECT_EQ(s.cycle->PrendSons(), std::vector<Son>{Son::Attention});
+    s.Tape("EMRIA");
+    EXPECT_TRUE(s.cycle->PrendSons().empty());
+    EXPECT_EQ(s.cycle->Reponse(), "");
+    s.Tape("AZ");
+    EXPECT_EQ(s.cycle->Reponse(), "A");
+    EXPECT_EQ(s.cycle->PrendSons(), std::vector<Son>{Son::Attention});
+    s.cycle->Touche('\b');
+    EXPECT_TRUE(s.cycle->TuileLibre(0));
+    s.Tape("AIMERMARIERAMIE");
+    EXPECT_FALSE(s.cycle->EnCours());
+    EXPECT_EQ(s.listes.trouvesSession, std::vector<std::string>{"AIMER"});
+    EXPECT_TRUE(s.listes.ratesSession.empty()) << "a draw found whole is never missed";
+    EXPECT_EQ(s.parametres.bloc.Entier(champ::MotsSession), 4);
+
+    // Next draw, with a joker: a letter without its tile takes the joker's.
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    EXPECT_EQ(s.cycle->Tirage(), "A?MER");
+    s.Tape("I");
+    EXPECT_FALSE(s.cycle->TuileLibre(1));
+    s.cycle->Touche(27);  // Escape with text: the answer is cleared
+    EXPECT_TRUE(s.cycle->EnCours());
+    EXPECT_TRUE(s.cycle->TuileLibre(1));
+    s.cycle->Touche(27);  // Escape on an empty box: abandon, the session ends and is recorded
+    EXPECT_FALSE(s.cycle->EnCours());
+    EXPECT_EQ(s.parametres.bloc.Entier(champ::MotsSession), 0);
+    const auto fiches = LitScores(s.f / "Param\xC3\xA8tres/High Trivo");
+    ASSERT_EQ(fiches.size(), 1u);
+    EXPECT_EQ(fiches[0].mots, 4);
+    EXPECT_EQ(fiches[0].tirage, "A?MER");
+    EXPECT_EQ(fiches[0].solutions, 5);
+    EXPECT_EQ(fiches[0].chrono, 6);
+    EXPECT_FALSE(s.cycle->NouveauTirage()) << "no draw left";
+}
+
+TEST(CycleTirage, SansChronoCompteLeTemps) {
+    Session s({"AIMER"});
+    s.parametres.bloc.FixeOctet(champ::SansChrono, 1);
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    EXPECT_EQ(s.cycle->TexteChrono(), "00:06");
+    s.cycle->TicChrono();
+    EXPECT_EQ(s.cycle->TexteChrono(), "00:02");
+    for (int i = 0; i < 58; ++i) s.cycle->TicChrono();
+    EXPECT_EQ(s.cycle->TexteChrono(), "01:00");
+    EXPECT_TRUE(s.cycle->EnCours());
+}
+
+TEST(CycleTirage, AideEtSonVerrou) {
+    Session s({"AIMER"});
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    s.Tape("MARIE");
+    s.cycle->Touche('9');  // beyond the draw: nothing
+    EXPECT_FALSE(s.cycle->VerrouActif());
+    s.cycle->Touche('2');
+    ASSERT_TRUE(s.cycle->VerrouActif());
+    // The help places follow the found one, one per solution not found, in entry order.
+    EXPECT_EQ(s.cycle->Place(0), "MARIE");
+    EXPECT_EQ(s.cycle->Place(1), ".I...");
+    EXPECT_EQ(s.cycle->Place(2), ".A...");
+    EXPECT_EQ(s.cycle->Place(3), ".A...");
+    std::vector<std::string> textes;
+    for (int tic = 1; tic <= 30; ++tic) {
+        s.cycle->PrendSons();
+        s.cycle->Touche('A');
+        EXPECT_EQ(s.cycle->PrendSons(), std::vector<Son>{Son::Attention}) << "key refused at tick " << tic;
+        EXPECT_EQ(s.cycle->Reponse(), "");
+        s.cycle->TicAide();
+        textes.push_back(s.cycle->TexteAide());
+    }
+    EXPECT_FALSE(s.cycle->VerrouActif());
+    EXPECT_EQ(textes.front(), "02:90");
+    EXPECT_EQ(textes[28], "00:10");
+    EXPECT_EQ(s.cycle->Place(1), "") << "help tiles wiped at the end of the lock";
+    EXPECT_EQ(s.cycle->Place(0), "MARIE");
+    // Help by letter: a letter twice in a word is shown at both places; the joker does nothing.
+    s.cycle->AideParLettre('!');
+    EXPECT_FALSE(s.cycle->VerrouActif());
+    s.cycle->AideParLettre('A');
+    EXPECT_EQ(s.cycle->Place(1), "A....");
+    EXPECT_EQ(s.cycle->Place(3), ".A...");
+    // The end of the draw ends the lock at once.
+    s.cycle->Abandon();
+    EXPECT_FALSE(s.cycle->VerrouActif());
+    EXPECT_EQ(s.cycle->Place(1), "AIMER");
+}
+
+TEST(CycleTirage, AideParPositionSurDixLettresOuPlus) {
+    Session s({"AEIMRABCDE"});
+    ASSERT_TRUE(s.cycle->NouveauTirage());
+    s.cycle->Touche('1');
+    EXPECT_TRUE(s.cycle->PrendDemandeNumeroAide()) << "the two-digit window opens";
+    EXPECT_FALSE(s.cycle->VerrouActif());
+    EXPECT_FALSE(s.cycle->PrendDemandeNumeroAide());
+    s.cycle->Touche('3');
+    EXPECT_TRUE(s.cycle->VerrouActif()) << "other digits help at once";
+}
+
+TEST(CycleTirage, ChiffresDeLAideADeuxChiffres) {
+    const struct {
+        int longueur;
+        char chiffre;
+        bool accepte;
+    } cas[] = {{12, '2', true}, {12, '3', false}, {10, '0', true}, {10, '1', false},
+               {14, '4', true}, {15, '5', true},  {7, '5', true},   {12, '6', false}};
+    for (const auto& c : cas)
+        EXPECT_EQ(CycleTirage::ChiffreAideAccepte(c.longueur, c.chiffre), c.accepte) << c.longueur << c.chiffre;
+}
+
+TEST(CycleTirage, EcrituresDeLaListeATravailler) {
+    std::vector<std::string> tirages(150, "AIMER");
+    Session s(tirages);
+    std::filesystem::create_directories(s.f / "Trivo");
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_TRUE(s.cycle->NouveauTirage());
+        s.cycle->Abandon();
+    }
+    EXPECT_EQ(s.cycle->EcrituresTravail(), 1) << "the eleventh draw writes the list";
+    EXPECT_TRUE(std::filesystem::exists(s.f / kFichierTravail));
+}

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "pelorn/training/consultation_definitions.h"
+#include "pelorn/training/listes_tirages.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+
+using namespace pelorn;
+using essais_pelorn::InstallFixture;
+using Liste = std::vector<std::string>;
+
+namespace {
+
+void Ecrit(const std::string& chemin, const Liste& l) { ASSERT_TRUE(EcritListe(chemin, l)); }
+Liste Lit(const std::string& chemin) {
+    Liste l;
+    LitListe(chemin, l);
+    return l;
+}
+
+}  // namespace
+
+TEST(ListesTirages, FusionSelonLaSource) {
+    const struct {
+        uint8_t source;
+        bool auto_;
+        Liste rates, trouves;
+    } cas[] = {
+        // Prepared files: found draws join the found file, missed ones the missed file.
+        {0, false, {"ABC", "EFG", "XYZ"}, {"AAA", "EFG"}},
+        // Missed draws practised with automatic management: a found draw leaves the missed file.
+        {2, true, {"ABC"}, {"AAA", "EFG"}},
+        {2, false, {"ABC", "EFG"}, {"AAA", "EFG"}},
+        // Favourites: nothing changes.
+        {1, false, {"ABC", "EFG"}, {"AAA"}},
+        // Found draws practised: missed ones added, found ones not added again.
+        {3, false, {"ABC", "EFG", "XYZ"}, {"AAA"}},
+        {4, false, {"ABC", "EFG", "XYZ"}, {"AAA", "EFG"}},
+    };
+    for (const auto& c : cas) {
+        essais::DossierTemporaire d;
+        std::filesystem::create_directories(d / "Trivo");
+        ListesPelorn l(d.Chemin());
+        Ecrit(l.rates.chemin, {"ABC", "EFG"});
+        Ecrit(l.trouves.chemin, {"AAA"});
+        l.rates.Lit();
+        l.trouves.Lit();
+        l.trouvesSession = {"EFG"};
+        l.ratesSession = {"XYZ", "ABC"};
+        l.FusionneListes(c.source, c.auto_);
+        EXPECT_EQ(Lit(l.rates.chemin), c.rates) << int(c.source) << c.auto_;
+        EXPECT_EQ(Lit(l.trouves.chemin), c.trouves) << int(c.source) << c.auto_;
+        EXPECT_EQ(l.rates.lignes, c.rates);
+        EXPECT_TRUE(l.trouvesSession.empty() || c.source == 1 || c.source == 3);
+        EXPECT_TRUE(l.ratesSession.empty());
+    }
+}
+
+TEST(ListesTirages, LectureEcritureEtCompteurs) {
+    essais::DossierTemporaire d;
+    std::filesystem::create_directories(d / "Trivo");
+    ListesPelorn l(d.Chemin());
+    // A list that never existed and stays empty is not written; emptying writes at once.
+    l.favoris.Lit();
+    EXPECT_FALSE(l.favoris.presente);
+    l.favoris.Ecrit();
+    EXPECT_FALSE(std::filesystem::exists(l.favoris.chemin));
+    l.favoris.Vide();
+    EXPECT_TRUE(std::filesystem::exists(l.favoris.chemin));
+    EXPECT_EQ(essais::LitFichier(l.favoris.chemin).size(), 0u);
+    // A large list is read whole; lines of one character count nowhere; CR LF written.
+    Liste grande;
+    for (int i = 0; i < 70000; ++i) grande.push_back(i % 2 ? "AEINRST" : "ABC?");
+    grande.push_back("Z");
+    Ecrit(l.rates.chemin, grande);
+    l.rates.Lit();
+    EXPECT_EQ(l.rates.lignes.size(), 70001u);
+    EXPECT_EQ(l.rates.compteurs[7], 35000);
+    EXPECT_EQ(l.rates.compteurs[4], 35000);
+    EXPECT_EQ(l.rates.compteurs[1], 0);
+    // Favourites: added once, removed at the first equal line, written at once.
+    l.AjouteFavori("AEINRST");
+    l.AjouteFavori("AEINRST");
+    l.AjouteFavori("ABC");
+    EXPECT_EQ(Lit(l.favoris.chemin), (Liste{"AEINRST", "ABC"}));
+    EXPECT_EQ(l.favoris.compteurs[7], 1);
+    l.RetireFavori("AEINRST");
+    EXPECT_EQ(Lit(l.favoris.chemin), Liste{"ABC"});
+    EXPECT_EQ(l.favoris.compteurs[7], 0);
+    Ecrit(d / "x.txt", {"AB", "CD"});
+    EXPECT_EQ(essais::LitFichier(d / "x.txt"), (std::vector<uint8_t>{'A', 'B', '\r', '\n', 'C', 'D', '\r', '\n'}));
+}
+
+TEST(ListesTirages, TiragesPersonnels) {
+    essais::DossierTemporaire d;
+    ListesPelorn l(d.Chemin());
+    d.Ecrit("perso.txt", essais::W("maison É\r\nÉTÉ\r\nchat\r\nZ?A\r\nABCDEFGHIJKLMNOP\r\nX\r\n"));
+    ASSERT_TRUE(l.ChargeFichierPerso(d / "perso.txt"));
+    EXPECT_EQ(l.perso, (Liste{"EET", "?AZ"}));
+    EXPECT_EQ(l.compteursPerso[3], 2);
+    // The quick count counts lines, whatever their byte length.
+    Liste lignes;
+    for (int i = 0; i < 3000; ++i) lignes.push_back(i % 3 ? "ABCD" : "ABCDEFGHIJ");
+    const ComptePerso c = CompteFichierPerso(lignes);
+    EXPECT_EQ(c.total, 3000);
+    EXPECT_EQ(c.parLongueur[4], 2000);
+    EXPECT_EQ(c.parLongueur[10], 1000);
+    EXPECT_FALSE(c.aNettoyer);
+    EXPECT_TRUE(CompteFichierPerso({"abc"}).aNettoyer);
+}
+
+TEST(Definitions, RenvoisEquivalencesEtMarques) {
+    InstallFixture f;
+    MoteurMots m(f.Dossier());
+    ASSERT_EQ(m.Charge(kBaseComplete), CodeChargement::Ok);
+    const auto& t = essais_pelorn::TextesFixture();
+    auto numeros = [](const std::vector<LigneDefinitionPelorn>& l) {
+        std::vector<int32_t> n;
+        for (const auto& x : l) n.push_back(x.numero);
+        return n;
+    };
+    const struct {
+        const char* mot;
+        std::vector<int32_t> lignes;  // 0-based definition numbers
+    } cas[] = {
+        {"MARIEES", {9, 11}},     // the pointing line, then the equivalence line alone
+        {"REMARIE", {12, 4, 5}},  // no equivalence: every definition of the pointed word
+        {"RAMIE", {6, 13, 2}},    // a definition reached twice is shown once
+        {"AIMER", {0}},
+        {"RIME", {}},             // no definition: an empty strip
+        {"ZOO", {15, 16, 17, 18, 19, 20}},  // six lines at most
+    };
+    for (const auto& c : cas) {
+        const auto l = AfficheDefinitions(m, m.NumeroMot(c.mot), false, true);
+        EXPECT_EQ(numeros(l), c.lignes) << c.mot;
+        for (const auto& x : l) EXPECT_EQ(x.texte, t[x.numero]) << c.mot;
+    }
+    const auto maire = AfficheDefinitions(m, m.NumeroMot("MAIRE"), false, true);
+    ASSERT_EQ(maire.size(), 2u);
+    EXPECT_TRUE(maire[0].nouvelle);
+    EXPECT_FALSE(maire[1].nouvelle);
+    EXPECT_FALSE(AfficheDefinitions(m, m.NumeroMot("MAIRE"), false, false)[0].nouvelle) << "marks off";
+    EXPECT_EQ(numeros(AfficheDefinitions(m, m.NumeroMot("MARIEES"), true, true)), (std::vector<int32_t>{9}));
+    const auto inconnu = AfficheDefinitions(m, -1, false, true);
+    ASSERT_EQ(inconnu.size(), 1u);
+    EXPECT_EQ(inconnu[0].texte, essais::W("#Définition introuvable"));
+
+    const struct {
+        std::string ligne, mot;
+    } renvois[] = {
+        {"*ramie* voir >MAIRE.", "MAIRE"},
+        {">*#mari\xE9" "e* suite", "MARIEE"},
+        {"x > bleu vert", "BLEU"},
+        {"pas de renvoi", ""},
+        {">**abc", ""},
+    };
+    for (const auto& r : renvois) EXPECT_EQ(MotRenvoye(r.ligne), r.mot) << r.ligne;
+}
