@@ -120,6 +120,7 @@ int32_t Dico::AjouteListe(std::string nom, const std::string& chemin) {
 
 int32_t Dico::ChargeListes(bool memoireMinimale) {
     messageErreur_.clear();
+    avertissements_.clear();
     mots_.clear();
     masquesLettres_.clear();
     masquesLettres_.shrink_to_fit();
@@ -201,8 +202,8 @@ int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
 void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale) {
     for (Role role : kOrdreChargement) {
         const std::string relatif = liste.edition->FichierRole(role);
-        const std::string chemin =
-            plateforme::ResoutChemin(dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif);
+        const std::string affiche = dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif;
+        const std::string chemin = plateforme::ResoutChemin(affiche);
         // Opened for reading only: a side file the user may not write is still read.
         const bool surDisque = memoireMinimale && (role == RoleNumeros || role == RoleFiches);
         if (surDisque) {
@@ -210,16 +211,55 @@ void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale) {
             if (!f) continue;
             long taille = -1;
             if (std::fseek(f.get(), 0, SEEK_END) != 0 || (taille = std::ftell(f.get())) < 0) continue;
+            if (!TailleAttendue(liste, role, static_cast<uint64_t>(taille), affiche)) continue;
             liste.taillesFichiers[role] = static_cast<uint64_t>(taille);
             liste.tailles[role] = TailleEnRecords(static_cast<uint64_t>(taille), kUnitesRoles[role]);
             liste.fichiers[role] = std::move(f);
         } else {
             std::optional<std::vector<uint8_t>> octets = plateforme::LitFichier(chemin);
-            if (!octets) continue;
+            if (!octets || !TailleAttendue(liste, role, octets->size(), affiche)) continue;
             liste.tailles[role] = TailleEnRecords(octets->size(), kUnitesRoles[role]);
             liste.tampons[role] = std::move(octets);
         }
     }
+}
+
+// Whether a side file's size gives the count of its records: a truncated or overlong file would
+// give words the records of their neighbours (or none), so it is reported and left out.
+bool Dico::TailleAttendue(const Liste& liste, Role role, uint64_t octets, const std::string& chemin) {
+    // A word's definition numbers are four entries of the role's Taille.
+    const uint64_t unite = role == RoleNumeros ? definitions::kTailleFicheNumeros : kUnitesRoles[role];
+    uint64_t attendus = 0;
+    const char* quoi = nullptr;
+    switch (role) {
+        case RoleAccents:
+        case RoleEntrees:
+        case RoleNumeros:
+            attendus = static_cast<uint64_t>(liste.nbMots) * unite;
+            quoi = "mots de la liste";
+            break;
+        case RoleFiches:
+            // Counted against the definitions when their offsets are there; whole records at least.
+            if (liste.tampons[RolePositions] && liste.tailles[RolePositions] > 0) {
+                attendus = static_cast<uint64_t>(liste.tailles[RolePositions] - 1) * kUnitesRoles[role];
+                quoi = "définitions de la liste";
+            } else if (octets % kUnitesRoles[role] != 0) {
+                attendus = octets - octets % kUnitesRoles[role];
+                quoi = "fiches entières";
+            } else {
+                return true;
+            }
+            break;
+        case RoleTextes:
+        case RolePositions:
+            return true;
+    }
+    if (octets == attendus) return true;
+    avertissements_.push_back("Le fichier " + chemin + " est endommagé : sa taille (" +
+                              std::to_string(octets) + (octets == 1 ? " octet" : " octets") + ") ne correspond pas aux " +
+                              std::to_string(attendus / unite) + " " + quoi +
+                              ". Il n'est pas utilisé.");
+    return false;
 }
 
 // Several lists: Mots becomes the sorted union of the lists' words (each sorted and without

@@ -83,6 +83,20 @@ inline std::vector<uint8_t> ConstruitGraphe(std::vector<std::string> mots) {
 
 inline size_t NbNoeuds(const std::vector<uint8_t>& g) { return g.size() / graphe::kTailleNoeud; }
 
+// A tiny graph that stands for a huge list: the 26 first letters point at one list of 26 word
+// ends, each of which points at the next such list, `nbListes` lists in all; it holds
+// 26^2 + ... + 26^(nbListes + 1) words in 26 x (nbListes + 1) nodes.
+inline std::vector<uint8_t> GrapheDeListesPartagees(uint32_t nbListes) {
+    std::vector<uint8_t> g((nbListes + 1) * 26 * graphe::kTailleNoeud);
+    for (uint32_t liste = 0; liste <= nbListes; ++liste)
+        for (uint32_t l = 0; l < 26; ++l) {
+            const uint32_t fils = liste < nbListes ? (liste + 1) * 26 : 0;
+            graphe::EcritNoeud(&g[(liste * 26 + l) * graphe::kTailleNoeud], fils, static_cast<int>(l), liste > 0,
+                               l == 25);
+        }
+    return g;
+}
+
 // Every word of a graph, walked in graph order.
 inline std::vector<std::string> MotsDuGraphe(const std::vector<uint8_t>& g) {
     std::vector<std::string> mots;
