@@ -154,6 +154,7 @@ int32_t Dico::ChargeListes(bool memoireMinimale) {
 int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
     const std::string chemin =
         dossierInstall_.empty() ? std::string(liste.edition->graphe) : dossierInstall_ + "/" + std::string(liste.edition->graphe);
+    std::string annexe;  // the side file being read, for the message of a memory failure
     try {
         std::vector<uint8_t> graphe;
         const graphe::CodeGraphe code = graphe::LitFichierGraphe(plateforme::ResoutChemin(chemin), liste.edition->schema, graphe);
@@ -191,37 +192,40 @@ int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
             ++nb;
         }
         liste.nbMots = nb;
-        ChargeFichiersAnnexes(liste, memoireMinimale);
+        ChargeFichiersAnnexes(liste, memoireMinimale, annexe);
     } catch (const std::bad_alloc&) {
-        messageErreur_ = kMessageMemoire + chemin;
+        messageErreur_ = kMessageMemoire + (annexe.empty() ? chemin : annexe);
         return -2;
     }
     return 0;
 }
 
-void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale) {
+void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string& enCours) {
     for (Role role : kOrdreChargement) {
         const std::string relatif = liste.edition->FichierRole(role);
-        const std::string affiche = dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif;
-        const std::string chemin = plateforme::ResoutChemin(affiche);
-        // Opened for reading only: a side file the user may not write is still read.
-        const bool surDisque = memoireMinimale && (role == RoleNumeros || role == RoleFiches);
-        if (surDisque) {
-            Fichier f(std::fopen(chemin.c_str(), "rb"));
-            if (!f) continue;
-            long taille = -1;
-            if (std::fseek(f.get(), 0, SEEK_END) != 0 || (taille = std::ftell(f.get())) < 0) continue;
-            if (!TailleAttendue(liste, role, static_cast<uint64_t>(taille), affiche)) continue;
-            liste.taillesFichiers[role] = static_cast<uint64_t>(taille);
-            liste.tailles[role] = TailleEnRecords(static_cast<uint64_t>(taille), kUnitesRoles[role]);
+        enCours = dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif;
+        const std::string chemin = plateforme::ResoutChemin(enCours);
+        // Opened for reading only: a side file the user may not write is still read. Its size is
+        // checked before anything is allocated for it.
+        Fichier f(std::fopen(chemin.c_str(), "rb"));
+        if (!f) continue;
+        long taille = -1;
+        if (std::fseek(f.get(), 0, SEEK_END) != 0 || (taille = std::ftell(f.get())) < 0 ||
+            std::fseek(f.get(), 0, SEEK_SET) != 0)
+            continue;
+        const uint64_t octets = static_cast<uint64_t>(taille);
+        if (!TailleAttendue(liste, role, octets, enCours)) continue;
+        if (memoireMinimale && (role == RoleNumeros || role == RoleFiches)) {
+            liste.taillesFichiers[role] = octets;
             liste.fichiers[role] = std::move(f);
         } else {
-            std::optional<std::vector<uint8_t>> octets = plateforme::LitFichier(chemin);
-            if (!octets || !TailleAttendue(liste, role, octets->size(), affiche)) continue;
-            liste.tailles[role] = TailleEnRecords(octets->size(), kUnitesRoles[role]);
-            liste.tampons[role] = std::move(octets);
+            std::vector<uint8_t> contenu(static_cast<size_t>(octets));
+            if (!contenu.empty() && std::fread(contenu.data(), 1, contenu.size(), f.get()) != contenu.size()) continue;
+            liste.tampons[role] = std::move(contenu);
         }
+        liste.tailles[role] = TailleEnRecords(octets, kUnitesRoles[role]);
     }
+    enCours.clear();
 }
 
 // Whether a side file's size gives the count of its records: a truncated or overlong file would

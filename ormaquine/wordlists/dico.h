@@ -187,7 +187,7 @@ private:
 
     const Liste* ListeDuSlot(int slot) const;
     int32_t ChargeListe(Liste& liste, bool seule, bool memoireMinimale);
-    void ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale);
+    void ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string& enCours);
     bool TailleAttendue(const Liste& liste, Role role, uint64_t octets, const std::string& chemin);
     void FusionneListes();
     bool LitEnregistrement(const Liste& liste, Role role, uint64_t position, uint8_t* octets, size_t n) const;

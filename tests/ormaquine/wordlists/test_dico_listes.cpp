@@ -403,6 +403,14 @@ TEST_F(DicoChargement, FichiersAnnexesDeMauvaiseTaille) {
                                              ormaquine::RoleFiches};
             for (size_t k = 0; k < std::size(roles); ++k) EXPECT_EQ(lus[k], roles[k] != c.role) << roles[k];
         }
+    // A huge (sparse) file is refused by its size, before anything is allocated for it.
+    Ecrit(ListeComplete("LXD8"));
+    std::filesystem::resize_file(Install() + "/Razuvir/Razuvir.020", uint64_t{1} << 40);
+    Dico d(Install());
+    ASSERT_EQ(d.AjouteListe("LXD8", ""), 0);
+    ASSERT_EQ(d.ChargeListes(), 0);
+    EXPECT_FALSE(d.ADonnees(ormaquine::RoleAccents));
+    EXPECT_EQ(d.Avertissements().size(), 1u);
 }
 
 // With the minimal-memory option the definition numbers and records stay on disk and read the
