@@ -106,6 +106,24 @@ TEST_F(CriteresMot, ChaqueCritereDonneLesMotsDuFiltre) {
     }
 }
 
+// A skeleton's prefix bounds the words that go through the criteria: from the first word with the
+// prefix up to, not including, the first word after them. The stretches here start the list, end
+// it, and stop right before a word that differs only after the prefix's last letter; each query
+// runs in one pass and in two (a pattern variant that no word has, negated, so it keeps every
+// word), where the loop walks the whole list and only the window keeps the stretch.
+TEST_F(CriteresMot, LaPlageDUnPrefixeSArreteApresSonDernierMot) {
+    const char* prefixes[] = {"A", "AZ", "BAL", "BALS", "KI", "KIOSQUE", "Q", "QU", "Z", "ZZZ", "ZZZZZ"};
+    for (const char* prefixe : prefixes)
+        for (const char* variante : {"", "\nVAR{PREFIXE \"!QQQ?\";}"}) {
+            const std::string requete = std::string("MOT{SQ \"") + prefixe + "*\";}" + variante;
+            std::vector<std::string> attendus;
+            for (const std::string& w : kMots)
+                if (w.rfind(prefixe, 0) == 0 && w.size() >= 2 && w.size() <= 15) attendus.push_back(w);
+            EXPECT_EQ(essai_->MotsTries(requete), attendus) << requete;
+            EXPECT_EQ(essai_->R().NbPasses(), *variante ? 2 : 1) << requete;
+        }
+}
+
 TEST_F(CriteresMot, LesJokersDuTirageMarquentLeursPlaces) {
     essai_->Lance("MOT{LP \"NOTE?\";}");
     std::map<std::string, uint32_t> masques;
