@@ -392,7 +392,7 @@ TEST_F(DicoChargement, FichiersAnnexesDeMauvaiseTaille) {
                                                  c.compte + ". Il n'est pas utilisé.");
             for (ormaquine::Role autre : {ormaquine::RoleAccents, ormaquine::RoleEntrees, ormaquine::RoleNumeros,
                                           ormaquine::RoleFiches, ormaquine::RoleTextes})
-                if (autre != c.role) EXPECT_TRUE(d.ADonnees(autre)) << autre;
+                EXPECT_EQ(d.ADonnees(autre), autre != c.role) << autre;
             // Nothing is read from the left-out file.
             ormaquine::AccentsMot a;
             NumerosDefinitions n;
