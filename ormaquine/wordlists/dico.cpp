@@ -1,5 +1,7 @@
 #include "ormaquine/wordlists/dico.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -209,11 +211,10 @@ void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string
         // checked before anything is allocated for it.
         Fichier f(std::fopen(chemin.c_str(), "rb"));
         if (!f) continue;
-        long taille = -1;
-        if (std::fseek(f.get(), 0, SEEK_END) != 0 || (taille = std::ftell(f.get())) < 0 ||
-            std::fseek(f.get(), 0, SEEK_SET) != 0)
-            continue;
-        const uint64_t octets = static_cast<uint64_t>(taille);
+        // Only a regular file has a size to read (a folder of that name counts as missing).
+        struct stat etat;
+        if (::fstat(::fileno(f.get()), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size < 0) continue;
+        const uint64_t octets = static_cast<uint64_t>(etat.st_size);
         if (!TailleAttendue(liste, role, octets, enCours)) continue;
         if (memoireMinimale && (role == RoleNumeros || role == RoleFiches)) {
             liste.taillesFichiers[role] = octets;

@@ -331,10 +331,13 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
     }
 }
 
-// Side files: found whatever the case of their names, read-only ones read.
+// Side files: found whatever the case of their names, read-only ones read; a folder in place of
+// one counts as missing.
 TEST_F(DicoChargement, FichiersAnnexes) {
     Ecrit(ListeComplete("LXD8"));
     std::filesystem::rename(Install() + "/Razuvir/Razuvir.012", Install() + "/Razuvir/RAZUVIR.012");
+    std::filesystem::remove(Install() + "/Razuvir/Razuvir.006");
+    std::filesystem::create_directory(Install() + "/Razuvir/Razuvir.006");
     const std::string accents = Install() + "/Razuvir/Razuvir.020";
     ASSERT_EQ(::chmod(accents.c_str(), 0444), 0);
 
@@ -347,8 +350,8 @@ TEST_F(DicoChargement, FichiersAnnexes) {
     EXPECT_EQ(d.Taille(ormaquine::RoleAccents, 0), 5);
     ormaquine::AccentsMot a;
     EXPECT_TRUE(d.LitAccents(3, a));
-    EXPECT_TRUE(d.EstEntree(1));
-    EXPECT_FALSE(d.EstEntree(2));
+    EXPECT_FALSE(d.ADonnees(ormaquine::RoleEntrees));
+    EXPECT_FALSE(d.EstEntree(1));
     ormaquine::FicheDefinition f;
     EXPECT_TRUE(d.LitFicheDefinition(4, f));
     EXPECT_FALSE(d.LitFicheDefinition(5, f));
