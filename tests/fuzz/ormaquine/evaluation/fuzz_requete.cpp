@@ -1,6 +1,7 @@
-// Query texts as a user may type or a file may hold them, run over a small fixture list with
-// definitions (installation/, built with the fuzz seeds): any text must run or be refused
-// without a fault, and a run's rows must stand for words of the list in a valid display order.
+// Query texts as a user may type or a file may hold them, run over a small fixture list
+// (installation/Razuvir: 38 words, a few definitions with their records and entry flags, in the
+// data files' formats): any text must run or be refused without a fault, and a run's rows must
+// stand for words of the list in a valid display order.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
