@@ -14,9 +14,7 @@ constexpr uint8_t kOEMaj = 0x8C;   // Œ
 constexpr uint8_t kOEMin = 0x9C;   // œ
 constexpr uint8_t kAEMaj = 0xC6;   // Æ
 constexpr uint8_t kAEMin = 0xE6;   // æ
-constexpr uint8_t kCCedMaj = 0xC7; // Ç
 constexpr uint8_t kCCedMin = 0xE7; // ç
-constexpr uint8_t kNTildeMaj = 0xD1;
 constexpr uint8_t kNTildeMin = 0xF1;
 
 // Upper and lower case accented ranges share their layout, 0x20 apart.

@@ -216,41 +216,57 @@ const char* MessageErreurGraphe(CodeGraphe code) {
             return "Le fichier de la liste de mots est endommagé : sa dernière liste de lettres n'est pas terminée.";
         case CodeGraphe::TropProfond:
             return "Le fichier de la liste de mots est endommagé : il contient un mot de plus de 21 lettres ou une boucle.";
+        case CodeGraphe::TropDeMots:
+            return "Le fichier de la liste de mots est endommagé : il contient plus de 2 000 000 de mots.";
     }
     return "Le fichier de la liste de mots est endommagé.";
 }
 
 namespace {
 
-// Heights (levels of nodes) of the sibling-list suffixes, memoised per node, for a graph in any
-// layout: a list met at level `niveau` (1 for the first letters) must not reach level 22, which
-// also stops a loop after 21 turns.
+// Word counts are added up to just past the bound, so they never overflow.
+inline uint32_t SommeBornee(uint32_t a, uint32_t b) {
+    const uint32_t s = a + b;
+    return s > kMaxMots ? kMaxMots + 1 : s;
+}
+
+// Heights (levels of nodes) and word counts of the sibling-list suffixes, memoised per node, for a
+// graph in any layout: a list met at level `niveau` (1 for the first letters) must not reach level
+// 22, which also stops a loop after 21 turns.
 class Hauteurs {
 public:
-    Hauteurs(const uint8_t* graphe, uint32_t n) : g_(graphe), memo_(n, 0) {}
+    Hauteurs(const uint8_t* graphe, uint32_t n) : g_(graphe), memo_(n, 0), mots_(n, 0) {}
 
     bool Verifie(uint32_t debut, int niveau) {
         if (niveau > kLongueurMaxMot) return false;
         uint32_t fin = debut;
         while (!DernierFrere(Noeud(g_, fin)) && memo_[fin + 1] == 0) ++fin;
-        int hauteur = DernierFrere(Noeud(g_, fin)) ? 0 : memo_[fin + 1];
+        const bool dernier = DernierFrere(Noeud(g_, fin));
+        int hauteur = dernier ? 0 : memo_[fin + 1];
+        uint32_t mots = dernier ? 0 : mots_[fin + 1];
         for (uint32_t j = fin + 1; j-- > debut;) {
-            const uint32_t fils = Fils(Noeud(g_, j));
+            const uint8_t* p = Noeud(g_, j);
+            const uint32_t fils = Fils(p);
             int h = 1;
+            mots = SommeBornee(mots, FinDeMot(p) ? 1u : 0u);
             if (fils != 0) {
                 if (memo_[fils] == 0 && !Verifie(fils, niveau + 1)) return false;
                 if (niveau + memo_[fils] > kLongueurMaxMot) return false;
                 h += memo_[fils];
+                mots = SommeBornee(mots, mots_[fils]);
             }
             if (h > hauteur) hauteur = h;
             memo_[j] = static_cast<uint8_t>(hauteur);
+            mots_[j] = mots;
         }
         return true;
     }
+    uint32_t Mots(uint32_t debut) const { return mots_[debut]; }
 
 private:
     const uint8_t* g_;
     std::vector<uint8_t> memo_;
+    std::vector<uint32_t> mots_;
 };
 
 }  // namespace
@@ -288,18 +304,23 @@ CodeGraphe ValideGraphe(const uint8_t* octets, size_t taille) {
     if (!arriere) {
         // Every child after its parent: one backward pass, entry n standing for "none".
         std::vector<uint8_t> hauteur(n + 1, 0);
+        std::vector<uint32_t> mots(n + 1, 0);
         for (uint32_t j = n; j-- > 0;) {
             const uint8_t* p = Noeud(octets, j);
             const uint32_t fils = Fils(p);
-            int h = 1 + hauteur[fils != 0 ? fils : n];
-            const int frere = hauteur[DernierFrere(p) ? n : j + 1];
-            h = h > frere ? h : frere;
+            const uint32_t dessous = fils != 0 ? fils : n;
+            const uint32_t frere = DernierFrere(p) ? n : j + 1;
+            int h = 1 + hauteur[dessous];
+            h = h > hauteur[frere] ? h : hauteur[frere];
             hauteur[j] = static_cast<uint8_t>(h > kLongueurMaxMot ? kLongueurMaxMot + 1 : h);
+            mots[j] = SommeBornee(SommeBornee(FinDeMot(p) ? 1u : 0u, mots[dessous]), mots[frere]);
         }
-        return hauteur[0] <= kLongueurMaxMot ? CodeGraphe::Ok : CodeGraphe::TropProfond;
+        if (hauteur[0] > kLongueurMaxMot) return CodeGraphe::TropProfond;
+        return mots[0] <= kMaxMots ? CodeGraphe::Ok : CodeGraphe::TropDeMots;
     }
     Hauteurs hauteurs(octets, n);
-    return hauteurs.Verifie(0, 1) ? CodeGraphe::Ok : CodeGraphe::TropProfond;
+    if (!hauteurs.Verifie(0, 1)) return CodeGraphe::TropProfond;
+    return hauteurs.Mots(0) <= kMaxMots ? CodeGraphe::Ok : CodeGraphe::TropDeMots;
 }
 
 CodeGraphe LitFichierGraphe(const std::string& chemin, brouillage::SchemaListe schema, std::vector<uint8_t>& graphe) {

@@ -33,6 +33,9 @@ inline constexpr int kLongueurMaxMot = 21;       // so no path is deeper than 21
 inline constexpr size_t kTailleTamponMot = 22;   // 21 letters and the terminating zero
 inline constexpr int kNbLettres = 26;
 inline constexpr int kNbPaires = kNbLettres * kNbLettres;
+// Words a graph may hold. The largest real lists hold about 400,000 words; a few hundred nodes of
+// shared lists can stand for billions, which a reader that stores every word would try to hold.
+inline constexpr uint32_t kMaxMots = 2'000'000;
 
 inline constexpr uint8_t kBitFils16 = 0x01;          // byte 2
 inline constexpr uint8_t kMasqueLettre = 0x3E;       // byte 2
@@ -184,6 +187,7 @@ enum class CodeGraphe : int {
     OrdreInvalide = 8,       // a sibling list not in ascending letter order
     ListeNonTerminee = 9,    // the last node does not end its sibling list
     TropProfond = 10,        // a path of more than 21 nodes (or a loop)
+    TropDeMots = 11,         // more than kMaxMots words
 };
 
 // French text of a code (UTF-8), for the caller's message box.
@@ -192,7 +196,7 @@ const char* MessageErreurGraphe(CodeGraphe code);
 // Checks a graph held in memory: a whole number of nodes, at most 131,072, nodes 0 to 25 the
 // letters A to Z with the last-sibling bit on node 25 only, every letter A to Z, every child
 // number inside the graph, every sibling list ascending and ended inside the graph, no path deeper
-// than 21 nodes. Only an accepted graph may be walked.
+// than 21 nodes, at most kMaxMots words. Only an accepted graph may be walked.
 CodeGraphe ValideGraphe(const uint8_t* octets, size_t taille);
 
 // Reads a graph file whole, unscrambles it with the list scheme and checks it. On success `graphe`

@@ -147,8 +147,23 @@ int32_t Recherche::ChargeSourcesDefaut(const OptionsRecherche& options) {
 
 // Makes the loaded lists those the query names. Every source is added first and the set is loaded
 // once, so n sources cost n list loads. A failure releases the set and reports; the caller decides
-// what becomes of the program.
+// what becomes of the program. Memory may run out anywhere in a reload (a list's words, the merge
+// of several lists, the splash's hook): that too releases the set and reports, so the program
+// keeps running on its previous state.
 int32_t Recherche::ChargeSources(const OptionsRecherche& options) {
+    using G = MessageRecherche::Genre;
+    try {
+        return RechargeSources(options);
+    } catch (const std::bad_alloc&) {
+        dico_.reset();
+        index_.reset();
+        Message(G::Erreur, "Une exception est survenue lors du chargement du dictionnaire ...");
+        Message(G::Erreur, "Mémoire insuffisante.");
+        return kRechercheSourcesEchec;
+    }
+}
+
+int32_t Recherche::RechargeSources(const OptionsRecherche& options) {
     std::vector<std::string> sources, chemins;
     for (int32_t k = 0; k < etat_->NbSources && k < kMaxSources; ++k)
         if (!etat_->Sources[static_cast<size_t>(k)].empty()) InsereTrie(sources, etat_->Sources[static_cast<size_t>(k)]);
@@ -162,6 +177,7 @@ int32_t Recherche::ChargeSources(const OptionsRecherche& options) {
     dico_.reset();
     index_.reset();
     auto d = std::make_unique<Dico>(dossierInstall_);
+    d->SurChargement(surChargement_);
     using G = MessageRecherche::Genre;
     for (const std::string& nom : sources) {
         const int32_t code = d->AjouteListe(nom, "");
@@ -193,6 +209,7 @@ int32_t Recherche::ChargeSources(const OptionsRecherche& options) {
         }
         return kRechercheSourcesEchec;
     }
+    for (const std::string& avertissement : d->Avertissements()) Message(G::Avertissement, avertissement);
     dico_ = std::move(d);
     return kRechercheFaite;
 }

@@ -65,13 +65,14 @@ void Motif::Bornes(const std::vector<Element>& elements) {
             continue;
         }
         ++longueurMin_;
-        if (!el.toutCaractere && std::popcount(el.lettres) == 1) lettresRequises_ |= el.lettres << 6;
+        if (!el.horsLettres && std::popcount(el.lettres) == 1) lettresRequises_ |= el.lettres << 6;
     }
     longueurMax_ = etoile ? -1 : longueurMin_;
 }
 
 // Reads the expression as masks and stars; false for anything else (groups, alternatives,
-// repeats, escapes, classes other than plain letter sets, anchors inside the text...).
+// repeats, escapes, classes other than sets of letters and letter ranges, anchors inside the
+// text...).
 bool Motif::Lit(const std::string& e, std::vector<Element>& elements, bool& debut, bool& fin) {
     elements.clear();
     size_t i = 0;
@@ -101,7 +102,7 @@ bool Motif::Lit(const std::string& e, std::vector<Element>& elements, bool& debu
                 i += 2;
                 continue;
             }
-            el.toutCaractere = true;
+            el.horsLettres = true;
             el.lettres = kToutesLettres;
             ++i;
         } else if (c == '[') {
@@ -128,9 +129,9 @@ bool Motif::Lit(const std::string& e, std::vector<Element>& elements, bool& debu
                 vide = false;
             }
             if (j >= e.size() || vide) return false;
-            // A negated set also takes characters outside A to Z; words hold none, but stay exact.
-            if (negatif) return false;
-            el.lettres = lettres;
+            // A negated set takes every other character, those outside A to Z included.
+            el.lettres = negatif ? kToutesLettres & ~lettres : lettres;
+            el.horsLettres = negatif;
             i = j + 1;
         } else {
             return false;
@@ -150,7 +151,7 @@ bool Motif::Glob(const std::vector<Element>& el, std::string_view t) {
     while (p < n) {
         if (e < m && !el[e].etoile) {
             const char c = t[p];
-            const bool ok = el[e].toutCaractere || (EstMajuscule(c) && (el[e].lettres >> (c - 'A') & 1u) != 0);
+            const bool ok = EstMajuscule(c) ? (el[e].lettres >> (c - 'A') & 1u) != 0 : el[e].horsLettres;
             if (ok) {
                 ++p;
                 ++e;

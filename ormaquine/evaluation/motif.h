@@ -1,7 +1,7 @@
 #pragma once
 // A compiled regular expression (Boost.Regex, Perl syntax, default flags) with a fast path: an
-// expression made only of letters A to Z, '.', ".*", letter sets [..] and the anchors ^ and $ (what
-// most skeletons translate to) is matched as a sequence of letter masks and stars, which gives the
+// expression made only of letters A to Z, '.', ".*", letter sets [..] and negated ones [^..], and
+// the anchors ^ and $ (what most skeletons translate to) is matched as a sequence of letter masks and stars, which gives the
 // same answers as the library at a fraction of the cost. The same reading yields cheap
 // pre-checks: the letters every match holds and the bounds of its length.
 //
@@ -42,11 +42,12 @@ public:
     int32_t LongueurMax() const { return longueurMax_; }
 
 private:
-    // One element of the fast path: a star (any run) or one letter among `lettres` (26 bits, A =
-    // bit 0); `toutCaractere` for '.', which also takes a character outside A to Z.
+    // One element of the fast path: a star (any run) or one character: a letter among `lettres`
+    // (26 bits, A = bit 0), or with `horsLettres` any character outside A to Z ('.' and the
+    // negated sets take those too).
     struct Element {
         bool etoile = false;
-        bool toutCaractere = false;
+        bool horsLettres = false;
         uint32_t lettres = 0;
     };
     static bool Glob(const std::vector<Element>& elements, std::string_view texte);

@@ -14,6 +14,7 @@
 // Texts: words, query texts and row values are Windows-1252; the messages of the run are UTF-8.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,8 +133,9 @@ public:
     Recherche(const Recherche&) = delete;
     Recherche& operator=(const Recherche&) = delete;
 
-    // The window's start: LXD8 as the only source, loaded. kRechercheFaite, or
-    // kRechercheSourcesEchec with the messages in Messages().
+    // The window's start: LXD8 as the only source, loaded. kRechercheFaite (with a warning in
+    // Messages() for each damaged side file left out), or kRechercheSourcesEchec with the
+    // messages in Messages().
     int32_t ChargeSourcesDefaut(const OptionsRecherche& options = {});
 
     // Runs one query text (Windows-1252). kRechercheFaite after a complete or cancelled run
@@ -142,6 +144,11 @@ public:
     // or loaded (messages in Messages(); the word lists are released and the next run reloads).
     int32_t ExecuteRequete(std::string_view texte, RecepteurReponses& reponses, SuiviRecherche& suivi,
                            const OptionsRecherche& options = {});
+
+    // Called before each list of a (re)load with "Chargement en cours ... " and the list's display
+    // name (UTF-8), for the program's splash window at start and for the progress window; kept
+    // for every later reload.
+    void SurChargement(std::function<void(const std::string&)> rappel) { surChargement_ = std::move(rappel); }
 
     // The progress window was closed: cancels the run in progress (no effect otherwise).
     void Annule() {
@@ -179,6 +186,7 @@ private:
     friend class Execution;
 
     int32_t ChargeSources(const OptionsRecherche& options);
+    int32_t RechargeSources(const OptionsRecherche& options);
     void Message(MessageRecherche::Genre genre, std::string texte);
 
     std::string dossierInstall_;
@@ -188,6 +196,7 @@ private:
     std::vector<std::string> listeChemins_;
     std::vector<MessageRecherche> messages_;
     int32_t nbChargements_ = 0;
+    std::function<void(const std::string&)> surChargement_;
 
     bool rechercheEnCours_ = false;
     bool rechercheAnnulee_ = false;

@@ -1,5 +1,7 @@
 #include "ormaquine/wordlists/dico.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -120,6 +122,7 @@ int32_t Dico::AjouteListe(std::string nom, const std::string& chemin) {
 
 int32_t Dico::ChargeListes(bool memoireMinimale) {
     messageErreur_.clear();
+    avertissements_.clear();
     mots_.clear();
     masquesLettres_.clear();
     masquesLettres_.shrink_to_fit();
@@ -153,6 +156,7 @@ int32_t Dico::ChargeListes(bool memoireMinimale) {
 int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
     const std::string chemin =
         dossierInstall_.empty() ? std::string(liste.edition->graphe) : dossierInstall_ + "/" + std::string(liste.edition->graphe);
+    std::string annexe;  // the side file being read, for the message of a memory failure
     try {
         std::vector<uint8_t> graphe;
         const graphe::CodeGraphe code = graphe::LitFichierGraphe(plateforme::ResoutChemin(chemin), liste.edition->schema, graphe);
@@ -190,36 +194,77 @@ int32_t Dico::ChargeListe(Liste& liste, bool seule, bool memoireMinimale) {
             ++nb;
         }
         liste.nbMots = nb;
-        ChargeFichiersAnnexes(liste, memoireMinimale);
+        ChargeFichiersAnnexes(liste, memoireMinimale, annexe);
     } catch (const std::bad_alloc&) {
-        messageErreur_ = kMessageMemoire + chemin;
+        messageErreur_ = kMessageMemoire + (annexe.empty() ? chemin : annexe);
         return -2;
     }
     return 0;
 }
 
-void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale) {
+void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string& enCours) {
     for (Role role : kOrdreChargement) {
         const std::string relatif = liste.edition->FichierRole(role);
-        const std::string chemin =
-            plateforme::ResoutChemin(dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif);
-        // Opened for reading only: a side file the user may not write is still read.
-        const bool surDisque = memoireMinimale && (role == RoleNumeros || role == RoleFiches);
-        if (surDisque) {
-            Fichier f(std::fopen(chemin.c_str(), "rb"));
-            if (!f) continue;
-            long taille = -1;
-            if (std::fseek(f.get(), 0, SEEK_END) != 0 || (taille = std::ftell(f.get())) < 0) continue;
-            liste.taillesFichiers[role] = static_cast<uint64_t>(taille);
-            liste.tailles[role] = TailleEnRecords(static_cast<uint64_t>(taille), kUnitesRoles[role]);
+        enCours = dossierInstall_.empty() ? relatif : dossierInstall_ + "/" + relatif;
+        const std::string chemin = plateforme::ResoutChemin(enCours);
+        // Opened for reading only: a side file the user may not write is still read. Its size is
+        // checked before anything is allocated for it.
+        Fichier f(std::fopen(chemin.c_str(), "rb"));
+        if (!f) continue;
+        // Only a regular file has a size to read (a folder of that name counts as missing).
+        struct stat etat;
+        if (::fstat(::fileno(f.get()), &etat) != 0 || !S_ISREG(etat.st_mode) || etat.st_size < 0) continue;
+        const uint64_t octets = static_cast<uint64_t>(etat.st_size);
+        if (!TailleAttendue(liste, role, octets, enCours)) continue;
+        if (memoireMinimale && (role == RoleNumeros || role == RoleFiches)) {
+            liste.taillesFichiers[role] = octets;
             liste.fichiers[role] = std::move(f);
         } else {
-            std::optional<std::vector<uint8_t>> octets = plateforme::LitFichier(chemin);
-            if (!octets) continue;
-            liste.tailles[role] = TailleEnRecords(octets->size(), kUnitesRoles[role]);
-            liste.tampons[role] = std::move(octets);
+            std::vector<uint8_t> contenu(static_cast<size_t>(octets));
+            if (!contenu.empty() && std::fread(contenu.data(), 1, contenu.size(), f.get()) != contenu.size()) continue;
+            liste.tampons[role] = std::move(contenu);
         }
+        liste.tailles[role] = TailleEnRecords(octets, kUnitesRoles[role]);
     }
+    enCours.clear();
+}
+
+// Whether a side file's size gives the count of its records: a truncated or overlong file would
+// give words the records of their neighbours (or none), so it is reported and left out.
+bool Dico::TailleAttendue(const Liste& liste, Role role, uint64_t octets, const std::string& chemin) {
+    // A word's definition numbers are four entries of the role's Taille.
+    const uint64_t unite = role == RoleNumeros ? definitions::kTailleFicheNumeros : kUnitesRoles[role];
+    uint64_t attendus = 0;
+    const char* quoi = nullptr;
+    switch (role) {
+        case RoleAccents:
+        case RoleEntrees:
+        case RoleNumeros:
+            attendus = static_cast<uint64_t>(liste.nbMots) * unite;
+            quoi = "mots de la liste";
+            break;
+        case RoleFiches:
+            // Counted against the definitions when their offsets are there; whole records at least.
+            if (liste.tampons[RolePositions] && liste.tailles[RolePositions] > 0) {
+                attendus = static_cast<uint64_t>(liste.tailles[RolePositions] - 1) * kUnitesRoles[role];
+                quoi = "définitions de la liste";
+            } else if (octets % kUnitesRoles[role] != 0) {
+                attendus = octets - octets % kUnitesRoles[role];
+                quoi = "fiches entières";
+            } else {
+                return true;
+            }
+            break;
+        case RoleTextes:
+        case RolePositions:
+            return true;
+    }
+    if (octets == attendus) return true;
+    avertissements_.push_back("Le fichier " + chemin + " est endommagé : sa taille (" +
+                              std::to_string(octets) + (octets == 1 ? " octet" : " octets") + ") ne correspond pas aux " +
+                              std::to_string(attendus / unite) + " " + quoi +
+                              ". Il n'est pas utilisé.");
+    return false;
 }
 
 // Several lists: Mots becomes the sorted union of the lists' words (each sorted and without

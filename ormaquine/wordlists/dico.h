@@ -24,8 +24,11 @@
 //   4 RoleNumeros     | Razuvir.004   | Razuvir.010          | 4 x uint32 per word       | size / 4
 //   5 RoleFiches      | Razuvir.012   | Razuvir.012          | FicheDefinition, 48 bytes | size / 48
 //
-// A side file that is absent leaves its role empty. Roles 4 and 5 stay on disk (the file kept
-// open, read record by record) when the lists are loaded with the minimal-memory option.
+// A side file that is absent leaves its role empty. A side file of fixed-size records whose size
+// does not give the list's count (roles 0, 2 and 4: one record per word; role 5: one record per
+// definition, the offsets of role 3 less one) is damaged: it is reported in Avertissements() and
+// its role left empty, as if it were absent. Roles 4 and 5 stay on disk (the file kept open, read
+// record by record) when the lists are loaded with the minimal-memory option.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -125,6 +128,9 @@ public:
     const std::string& Phonetique() const { return phonetique_; }
     const std::string& Definition() const { return definition_; }
     const std::string& MessageErreur() const { return messageErreur_; }
+    // One French message (UTF-8) per damaged side file met by the last ChargeListes, in load
+    // order; the lists were loaded without those files.
+    const std::vector<std::string>& Avertissements() const { return avertissements_; }
     const std::string& DossierInstall() const { return dossierInstall_; }
 
     // Four definition numbers per answer row, in row order: filled by the query run's answer rows,
@@ -181,7 +187,8 @@ private:
 
     const Liste* ListeDuSlot(int slot) const;
     int32_t ChargeListe(Liste& liste, bool seule, bool memoireMinimale);
-    void ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale);
+    void ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string& enCours);
+    bool TailleAttendue(const Liste& liste, Role role, uint64_t octets, const std::string& chemin);
     void FusionneListes();
     bool LitEnregistrement(const Liste& liste, Role role, uint64_t position, uint8_t* octets, size_t n) const;
     void DecoupeDefinition(const std::string& texte);
@@ -198,6 +205,7 @@ private:
     int32_t listeCourante_ = -1;
     std::vector<Liste> listes_;
     std::string messageErreur_;
+    std::vector<std::string> avertissements_;
     std::function<void(const std::string&)> surChargement_;
 };
 

@@ -1,16 +1,13 @@
 #pragma once
 // The dictionary command of the search program: it loads its own copy of the complete LXD8 word
-// graph (independent of the lists of its queries), builds the two-letter index, reads the second
-// graph Razuvir.021, hands graph and index to the library (complete list, no warning sounds),
+// graph with the two-letter index and the second graph Razuvir.021 (consultation::
+// ChargeConsultation), hands graph and index to the library (complete list, no warning sounds),
 // runs the consultation window and frees its buffers when the window closes.
 #include <string>
 
 class QWidget;
 
 namespace fenetres {
-
-inline constexpr const char* kFichierLXD8Complet = "Razuvir/LXD8 Complet.dwl";
-inline constexpr const char* kFichierGrapheNouveaux = "Razuvir/Razuvir.021";
 
 // `dossier`: the folder holding Razuvir/ ("" = the current folder). A failure shows its French
 // message through the message service and opens no window; false then. The graph that was

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the word-tools tests: a small graph builder, Windows-1252 literals, temporary
-// folders and the default list of the install folder.
+// Helpers of the word-tools tests: the small graph builders (graphe_essais.h), Windows-1252
+// literals, temporary folders and the default list of the install folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,74 +14,9 @@
 #include <vector>
 
 #include "outils/graphe.h"
+#include "tests/outils/graphe_essais.h"
 
 namespace essais {
-
-// A plain trie in the node format: the first letters A to Z at nodes 0 to 25, then each sibling
-// list laid out in breadth-first order. Words are upper case A to Z, in any order.
-inline std::vector<uint8_t> ConstruitGraphe(std::vector<std::string> mots) {
-    struct Sommet {
-        std::map<char, int> enfants;
-        bool fin = false;
-    };
-    std::vector<Sommet> trie(1);
-    for (const std::string& mot : mots) {
-        int s = 0;
-        for (char c : mot) {
-            auto it = trie[s].enfants.find(c);
-            if (it == trie[s].enfants.end()) {
-                trie.push_back({});
-                it = trie[s].enfants.emplace(c, static_cast<int>(trie.size()) - 1).first;
-            }
-            s = it->second;
-        }
-        trie[s].fin = true;
-    }
-    for (char c = 'A'; c <= 'Z'; ++c)
-        if (!trie[0].enfants.count(c)) {
-            trie.push_back({});
-            trie[0].enfants.emplace(c, static_cast<int>(trie.size()) - 1);
-        }
-    struct Place {
-        int sommet;
-        uint32_t noeud;
-    };
-    std::vector<Place> file;
-    uint32_t prochain = 0;
-    auto placeListe = [&](int parent) {
-        const uint32_t debut = prochain;
-        for (const auto& [lettre, enfant] : trie[parent].enfants) file.push_back({enfant, prochain++});
-        return debut;
-    };
-    placeListe(0);
-    std::vector<uint8_t> g;
-    std::vector<uint32_t> filsDe(trie.size(), 0);
-    for (size_t i = 0; i < file.size(); ++i) {
-        const Place p = file[i];
-        if (!trie[p.sommet].enfants.empty()) filsDe[p.sommet] = placeListe(p.sommet);
-    }
-    g.resize(prochain * graphe::kTailleNoeud);
-    std::vector<int> sommetDuNoeud(prochain);
-    for (const Place& p : file) sommetDuNoeud[p.noeud] = p.sommet;
-    // Letters and last-sibling bits from the parents' lists.
-    std::vector<char> lettre(prochain);
-    std::vector<bool> dernier(prochain, false);
-    auto marque = [&](int parent, uint32_t debut) {
-        uint32_t n = debut;
-        for (const auto& [l, enfant] : trie[parent].enfants) lettre[n++] = l;
-        dernier[n - 1] = true;
-    };
-    marque(0, 0);
-    for (size_t s = 0; s < trie.size(); ++s)
-        if (!trie[s].enfants.empty() && s != 0) marque(static_cast<int>(s), filsDe[s]);
-    for (uint32_t n = 0; n < prochain; ++n) {
-        const int s = sommetDuNoeud[n];
-        graphe::EcritNoeud(&g[n * graphe::kTailleNoeud], filsDe[s], lettre[n] - 'A', trie[s].fin, dernier[n]);
-    }
-    return g;
-}
-
-inline size_t NbNoeuds(const std::vector<uint8_t>& g) { return g.size() / graphe::kTailleNoeud; }
 
 // Every word of a graph, walked in graph order.
 inline std::vector<std::string> MotsDuGraphe(const std::vector<uint8_t>& g) {

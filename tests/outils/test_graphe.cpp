@@ -125,6 +125,29 @@ TEST(Graphe, DispositionQuelconqueDesListes) {
     EXPECT_EQ(graphe::ValideGraphe(juste.data(), juste.size()), CodeGraphe::Ok);
 }
 
+// A graph of a few hundred nodes may stand for billions of words: refused past the bound, in both
+// layouts, before any reader walks it.
+TEST(Graphe, TropDeMotsRefuse) {
+    struct Cas {
+        uint32_t nbListes;
+        CodeGraphe code;
+    } cas[] = {
+        {3, CodeGraphe::Ok},           // 475,228 words
+        {4, CodeGraphe::TropDeMots},   // 12,356,604 words
+        {20, CodeGraphe::TropDeMots},  // 546 nodes, about 26^21 words
+    };
+    for (const Cas& c : cas) {
+        const auto g = essais::GrapheDeListesPartagees(c.nbListes);
+        EXPECT_EQ(graphe::ValideGraphe(g.data(), g.size()), c.code) << c.nbListes;
+        const auto envers = ListesALEnvers(g);
+        EXPECT_EQ(graphe::ValideGraphe(envers.data(), envers.size()), c.code) << c.nbListes << " à l'envers";
+    }
+    EXPECT_EQ(essais::GrapheDeListesPartagees(20).size(), 546u * 3);
+    EXPECT_EQ(graphe::ComptesMots(essais::GrapheDeListesPartagees(3).data()).Suite(0), 475228u);
+    EXPECT_STREQ(graphe::MessageErreurGraphe(CodeGraphe::TropDeMots),
+                 "Le fichier de la liste de mots est endommagé : il contient plus de 2 000 000 de mots.");
+}
+
 TEST(Graphe, CasLimitesDeLaRecherche) {
     const auto g = ConstruitGraphe(kMots);
     const uint8_t* b = g.data();

@@ -57,7 +57,12 @@ const Cas kCas[] = {
     {"SqueletteFinal", "SRC{LXD8;}\nMOT{SQ \"*Z\";}"},
     {"SqueletteGroupes", "SRC{LXD8;}\nMOT{SQ \"(*)+S\";}"},
     {"RegexDebutEtFin", "SRC{LXD8;}\nMOT{REGEX \"A.*\";\nREGEX \".*Z\";\n}"},
-    {"RegexGenerale", "SRC{LXD8;}\nMOT{REGEX \".*Q[^U].*\";}"},
+    // A negated letter set and the same question with the complementary positive set.
+    {"RegexEnsembleNie", "SRC{LXD8;}\nMOT{REGEX \".*Q[^U].*\";}"},
+    {"RegexEnsemblePositif", "SRC{LXD8;}\nMOT{REGEX \".*Q[A-TV-Z].*\";}"},
+    {"SqueletteEnsembleNie", "SRC{LXD8;}\nMOT{SQ \"*Q[-U]*\";}"},
+    {"SqueletteEnsemblePositif", "SRC{LXD8;}\nMOT{SQ \"*Q[A-TV-Z]*\";}"},
+    {"RegexGenerale", "SRC{LXD8;}\nMOT{REGEX \"(Q|K)U.*S\";}"},
     {"RequeteParDefaut", kRequeteParDefaut},
     {"PrefixeRE", "SRC{LXD8;}\nVAR{PREFIXE \"RE\";}"},
     {"InsererJoker", "SRC{LXD8;}\nVAR{INSERER \"?\";}"},

@@ -152,6 +152,9 @@ TEST(Chargement, EchecGardeLaListeEnService) {
     essais::EcritFichier(inst.Fichier("LXD8 Abime.dwl"), abime);
     std::vector<uint8_t> melange = essais::ConstruitGraphe(kAutres);  // written without its scrambling
     essais::EcritFichier(inst.Fichier("LXD8 Clair.dwl"), melange);
+    std::vector<uint8_t> immense = essais::GrapheDeListesPartagees(20);  // 546 nodes, about 26^21 words
+    brouillage::XorListe(brouillage::SchemaListe::Editions7et8, immense.data(), immense.size(), 0);
+    essais::EcritFichier(inst.Fichier("LXD8 Immense.dwl"), immense);
     fs::create_directories(inst.Dossier() + "/Secret");
     inst.Liste("LXD8 Essai.dwl", kMots);
     fs::copy_file(inst.Fichier("LXD8 Essai.dwl"), inst.Dossier() + "/Secret/LXD8 X.dwl");
@@ -168,6 +171,7 @@ TEST(Chargement, EchecGardeLaListeEnService) {
         {"LXD8 Absente.dwl", CodeChargement::ListeIntrouvable},
         {"LXD8 Abime.dwl", CodeChargement::ListeEndommagee},
         {"LXD8 Clair.dwl", CodeChargement::ListeEndommagee},
+        {"LXD8 Immense.dwl", CodeChargement::ListeEndommagee},
     };
     Dictionnaire d(inst.Dossier());
     std::string message;

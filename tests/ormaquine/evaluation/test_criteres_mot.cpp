@@ -3,6 +3,7 @@
 #include "tests/ormaquine/evaluation/evaluation_essais.h"
 
 #include <functional>
+#include <new>
 #include <set>
 
 namespace {
@@ -103,6 +104,24 @@ TEST_F(CriteresMot, ChaqueCritereDonneLesMotsDuFiltre) {
         std::sort(attendus.begin(), attendus.end());
         EXPECT_EQ(essai_->MotsTries(c.requete), attendus) << c.requete;
     }
+}
+
+// A skeleton's prefix bounds the words that go through the criteria: from the first word with the
+// prefix up to, not including, the first word after them. The stretches here start the list, end
+// it, and stop right before a word that differs only after the prefix's last letter; each query
+// runs in one pass and in two (a pattern variant that no word has, negated, so it keeps every
+// word), where the loop walks the whole list and only the window keeps the stretch.
+TEST_F(CriteresMot, LaPlageDUnPrefixeSArreteApresSonDernierMot) {
+    const char* prefixes[] = {"A", "AZ", "BAL", "BALS", "KI", "KIOSQUE", "Q", "QU", "Z", "ZZZ", "ZZZZZ"};
+    for (const char* prefixe : prefixes)
+        for (const char* variante : {"", "\nVAR{PREFIXE \"!QQQ?\";}"}) {
+            const std::string requete = std::string("MOT{SQ \"") + prefixe + "*\";}" + variante;
+            std::vector<std::string> attendus;
+            for (const std::string& w : kMots)
+                if (w.rfind(prefixe, 0) == 0 && w.size() >= 2 && w.size() <= 15) attendus.push_back(w);
+            EXPECT_EQ(essai_->MotsTries(requete), attendus) << requete;
+            EXPECT_EQ(essai_->R().NbPasses(), *variante ? 2 : 1) << requete;
+        }
 }
 
 TEST_F(CriteresMot, LesJokersDuTirageMarquentLeursPlaces) {
@@ -235,6 +254,61 @@ TEST(RechercheSources, ChaqueSourceEstChargeeUneFoisEtLesMemesSourcesNeSontPasRe
     EXPECT_EQ(r.ExecuteRequete("SRC{LXD3;}", rep, suivi), ormaquine::kRechercheSourcesEchec);
     EXPECT_EQ(r.ExecuteRequete("SRC{LXD8;}", rep, suivi), kRechercheFaite);
     EXPECT_EQ(rep.lignes.size(), 2u);
+}
+
+// The splash's hook sees each list as it is loaded, at the window's start and at every reload.
+TEST(RechercheSources, LeChargementAnnonceChaqueListe) {
+    essais::DossierTemporaire d;
+    ListeFixture a;
+    a.Mots({"BAL", "RUE"});
+    a.Ecrit(d.Chemin(), "LXD8");
+    a.Ecrit(d.Chemin(), "LXD7");
+    ormaquine::Recherche r(d.Chemin());
+    std::vector<std::string> annonces;
+    r.SurChargement([&](const std::string& texte) { annonces.push_back(texte); });
+    ASSERT_EQ(r.ChargeSourcesDefaut(), kRechercheFaite);
+    EXPECT_EQ(annonces, (std::vector<std::string>{"Chargement en cours ... LXD 8 complet"}));
+    ormaquine::ReponsesMemoire rep;
+    essais::SuiviEssai suivi;
+    ASSERT_EQ(r.ExecuteRequete("SRC{LXD8; LXD7;}", rep, suivi), kRechercheFaite);
+    EXPECT_EQ(annonces, (std::vector<std::string>{"Chargement en cours ... LXD 8 complet",
+                                                  "Chargement en cours ... LXD 7 complet",
+                                                  "Chargement en cours ... LXD 8 complet"}));
+}
+
+// Memory running out during a reload (here in the splash's hook, which allocates like any other
+// step) stops the run with the reload's messages; the program goes on and the next run reloads.
+TEST(RechercheSources, MemoireEpuiseePendantLeChargement) {
+    ListeFixture l;
+    l.Mots({"BAL", "RUE"});
+    RechercheEssai essai(l);
+    bool manque = true;
+    essai.R().SurChargement([&](const std::string&) {
+        if (manque) throw std::bad_alloc();
+    });
+    EXPECT_EQ(essai.Lance("MOT{LG 3;}"), ormaquine::kRechercheSourcesEchec);
+    EXPECT_EQ(essai.Messages(), "Une exception est survenue lors du chargement du dictionnaire ...\nMémoire insuffisante.\n");
+    EXPECT_EQ(essai.R().DicoCourant(), nullptr);
+    EXPECT_TRUE(essai.reponses.lignes.empty());
+    manque = false;
+    EXPECT_EQ(essai.MotsTries("MOT{LG 3;}"), (std::vector<std::string>{"BAL", "RUE"}));
+}
+
+// A damaged side file is left out with a warning; the run goes on without it.
+TEST(RechercheSources, FichierAnnexeEndommageSignale) {
+    ListeFixture l;
+    l.Mots({"BAL", "RUE"});
+    l.Entrees({"BAL"});
+    RechercheEssai essai(l);
+    const std::string entrees = essai.Install() + "/Razuvir/Razuvir.006";
+    essais::EcritFichier(entrees, {1});  // one flag for two words
+    EXPECT_EQ(essai.MotsTries("MOT{LG 3;}"), (std::vector<std::string>{"BAL", "RUE"}));
+    ASSERT_EQ(essai.R().Messages().size(), 1u);
+    EXPECT_EQ(essai.R().Messages()[0].genre, ormaquine::MessageRecherche::Genre::Avertissement);
+    EXPECT_EQ(essai.R().Messages()[0].texte, "Le fichier " + entrees +
+                                                 " est endommagé : sa taille (1 octet) ne correspond pas aux 2 mots "
+                                                 "de la liste. Il n'est pas utilisé.");
+    EXPECT_TRUE(essai.MotsTries("MOT{ENTREE;}").empty());
 }
 
 // A list of more than 2000 words, for the progress and the cancel.

@@ -10,9 +10,12 @@ namespace {
 TEST(Motif, LeCheminRapideRepondCommeLaBibliotheque) {
     const std::vector<std::string> expressions = {
         "^A.*$", ".*Z$", "A.*", ".*Z", "^.A..E$", "[AEI].*[^AEI]", "[B-DX]..", "^$", "", ".*", "A.*B.*C",
-        "^(.*)S$", "(A)(.*)", "^A{2}.*", "(AB|C).*", "A*B", ".*Q[^U].*", "[A-]", "^.*E.*$", "A.*?B", "(.*)+Z"};
+        "^(.*)S$", "(A)(.*)", "^A{2}.*", "(AB|C).*", "A*B", ".*Q[^U].*", "[A-]", "^.*E.*$", "A.*?B", "(.*)+Z",
+        "Q[^U]", "[^A-Z].*", "[^AEIOUY][^B-DX-Z]", "[^]A]", "[^U]*Q", "[^u].*", "^[^Q]*Q[^U]$"};
+    // Words, and texts with characters outside A to Z, which the negated sets and '.' also take.
     const std::vector<std::string> mots = {"", "A", "AB", "ABC", "AZ", "ASSEZ", "BAL", "BALAI", "DUE", "XQAZ",
-                                          "AAB", "BB", "AXBXC", "QUOI", "COQ", "ZZZZ", "ABS", "LAMES", "MARES"};
+                                          "AAB", "BB", "AXBXC", "QUOI", "COQ", "ZZZZ", "ABS", "LAMES", "MARES",
+                                          "QATAR", "CINQ", "Q-", "Q\t", "Qu", "\xC9Q", "]X", "uQ"};
     for (const std::string& e : expressions) {
         ormaquine::Motif m;
         m.Compile(e);
@@ -35,6 +38,15 @@ TEST(Motif, LeCheminRapideRepondCommeLaBibliotheque) {
     EXPECT_FALSE(groupes.Rapide());
     EXPECT_EQ(groupes.LongueurMin(), 1);
     EXPECT_THROW(rapide.Compile("(A"), boost::regex_error);
+
+    // A negated set stays on the fast path and the letters around it are still required.
+    for (const char* e : {".*Q[^U].*", "^.*Q[^U].*$"}) {
+        ormaquine::Motif nie;
+        nie.Compile(e);
+        EXPECT_TRUE(nie.Rapide()) << e;
+        EXPECT_EQ(nie.LettresRequises(), 1u << ('Q' - 'A' + 6)) << e;
+        EXPECT_EQ(nie.LongueurMin(), 2) << e;
+    }
 }
 
 }  // namespace

@@ -66,8 +66,10 @@ TEST_F(Variantes, LesFormesDesArgumentsLitteraux) {
         {"BAL", "SUFFIXE \"S\"", "BALS"},          {"MARE", "REMPLACER \"A,I\"", "MIRE"},
         {"MARE", "REMPLACER \"A,A\"", "?"},        {"MARE", "REMPLACER \"!A,A\"", ""},
         {"MARE", "REMPLACER \"O,I\"", "?"},        {"MARE", "REMPLACER \"!O,I\"", "?"},
-        // A pattern CH1 with a plain CH2 is decided on the word: any vowel by U.
-        {"MER", "REMPLACER \"0,U\"", "?"},         {"MIRE", "REMPLACER \"[AEI],U\"", "?"},
+        // A pattern CH1 with a plain CH2 is decided on the word: a vowel (group 0, quoted so that
+        // it is no count) by O or U.
+        {"SEL", "REMPLACER \"\"0\",O\"", "SOL"},     {"MER", "REMPLACER \"\"0\",U\"", "?"},
+        {"MIRE", "REMPLACER \"[AEI],U\"", "?"},
         {"SEL", "REMPLACER \"[AEIO],O\"", "SOL"},  {"SOL", "REMPLACER \"[AEIO],E\"", "SEL"},
         // An empty text makes the word its own variant.
         {"BAL", "SUFFIXE \"\"", "BAL"},
@@ -76,6 +78,11 @@ TEST_F(Variantes, LesFormesDesArgumentsLitteraux) {
         essai_->Lance(std::string("MOT{SQ \"") + c.mot + "\";}\nVAR{\n" + c.variante + ";\n}");
         EXPECT_EQ(essai_->Variantes(c.mot), c.liee) << c.mot << " " << c.variante << "\n" << essai_->Messages();
     }
+    // The quoted group is read as CH1, a pattern, and not as a count of 0.
+    essai_->Lance("VAR{\nREMPLACER \"\"0\",U\";\n}");
+    EXPECT_EQ(essai_->R().Etat().VarianteForme[0], "CH1,CH2");
+    EXPECT_TRUE(essai_->R().Etat().VarianteMotifCH1[0]);
+    EXPECT_FALSE(essai_->R().Etat().VarianteMotif[0]);
 }
 
 // Plain enumerations of the related words.

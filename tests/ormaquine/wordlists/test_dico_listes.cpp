@@ -305,6 +305,19 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
         EXPECT_EQ(d.ChargeListes(), -1);
         EXPECT_NE(d.MessageErreur().find("endommagé"), std::string::npos) << d.MessageErreur();
     }
+    // A few hundred nodes standing for billions of words are refused before any word is stored.
+    {
+        std::vector<uint8_t> g = essais::GrapheDeListesPartagees(20);
+        brouillage::XorListe(brouillage::SchemaListe::Editions7et8, g.data(), g.size(), 0);
+        essais::EcritFichier(Install() + "/Razuvir/LXD7 Complet.dwl", g);
+        Dico d(Install());
+        ASSERT_EQ(d.AjouteListe("LXD7", ""), 0);
+        EXPECT_EQ(d.ChargeListes(), -1);
+        EXPECT_EQ(d.MessageErreur(), "Une erreur est survenue lors du chargement du fichier " + Install() +
+                                         "/Razuvir/LXD7 Complet.dwl\n" +
+                                         graphe::MessageErreurGraphe(graphe::CodeGraphe::TropDeMots));
+        EXPECT_TRUE(d.Mots().empty());
+    }
     // The first slot loaded stays when the second fails.
     {
         Ecrit(ListeComplete("LXD8"));
@@ -318,34 +331,89 @@ TEST_F(DicoChargement, ErreursDuFichierDeMots) {
     }
 }
 
-// Side files: found whatever the case of their names, read-only ones read, short ones never read
-// past their end.
+// Side files: found whatever the case of their names, read-only ones read; a folder in place of
+// one counts as missing.
 TEST_F(DicoChargement, FichiersAnnexes) {
-    ListeEssai l = ListeComplete("LXD8");
-    l.entrees.resize(3);                 // words 3 and 4 have no flag
-    Ecrit(l);
+    Ecrit(ListeComplete("LXD8"));
     std::filesystem::rename(Install() + "/Razuvir/Razuvir.012", Install() + "/Razuvir/RAZUVIR.012");
+    std::filesystem::remove(Install() + "/Razuvir/Razuvir.006");
+    std::filesystem::create_directory(Install() + "/Razuvir/Razuvir.006");
     const std::string accents = Install() + "/Razuvir/Razuvir.020";
-    std::vector<uint8_t> octets = essais::LitFichier(accents);
-    octets.resize(45);                   // four whole records and a piece
-    essais::EcritFichier(accents, octets);
     ASSERT_EQ(::chmod(accents.c_str(), 0444), 0);
 
     Dico d(Install());
     ASSERT_EQ(d.AjouteListe("LXD8", ""), 0);
     ASSERT_EQ(d.ChargeListes(), 0);
+    EXPECT_TRUE(d.Avertissements().empty());
     EXPECT_TRUE(d.Charge(ormaquine::RoleFiches, 0));
     EXPECT_TRUE(d.Charge(ormaquine::RoleAccents, 0));
-    EXPECT_EQ(d.Taille(ormaquine::RoleAccents, 0), 4);
+    EXPECT_EQ(d.Taille(ormaquine::RoleAccents, 0), 5);
     ormaquine::AccentsMot a;
     EXPECT_TRUE(d.LitAccents(3, a));
-    EXPECT_FALSE(d.LitAccents(4, a));
-    EXPECT_TRUE(d.EstEntree(1));
-    EXPECT_FALSE(d.EstEntree(4));
+    EXPECT_FALSE(d.ADonnees(ormaquine::RoleEntrees));
+    EXPECT_FALSE(d.EstEntree(1));
     ormaquine::FicheDefinition f;
     EXPECT_TRUE(d.LitFicheDefinition(4, f));
     EXPECT_FALSE(d.LitFicheDefinition(5, f));
     EXPECT_FALSE(d.LitFicheDefinition(0, f));
+}
+
+// A side file of fixed-size records one record short or long (or cut inside a record) does not
+// belong to the list: its words would read their neighbours' records. It is reported and left
+// out, as a missing file is, in both memory modes; the other files are still read.
+TEST_F(DicoChargement, FichiersAnnexesDeMauvaiseTaille) {
+    struct Cas {
+        const char* fichier;
+        ormaquine::Role role;
+        int ecart;  // bytes added (removed when negative)
+        const char* compte;
+    } cas[] = {
+        {"Razuvir.020", ormaquine::RoleAccents, -10, "5 mots de la liste"},
+        {"Razuvir.020", ormaquine::RoleAccents, -3, "5 mots de la liste"},
+        {"Razuvir.006", ormaquine::RoleEntrees, -2, "5 mots de la liste"},
+        {"Razuvir.006", ormaquine::RoleEntrees, 1, "5 mots de la liste"},
+        {"Razuvir.004", ormaquine::RoleNumeros, -16, "5 mots de la liste"},
+        {"Razuvir.012", ormaquine::RoleFiches, -48, "4 définitions de la liste"},
+        {"Razuvir.012", ormaquine::RoleFiches, 48, "4 définitions de la liste"},
+    };
+    for (const Cas& c : cas)
+        for (bool minimale : {false, true}) {
+            SCOPED_TRACE(std::string(c.fichier) + " " + std::to_string(c.ecart) + (minimale ? " sur disque" : ""));
+            Ecrit(ListeComplete("LXD8"));
+            const std::string chemin = Install() + "/Razuvir/" + c.fichier;
+            std::vector<uint8_t> octets = essais::LitFichier(chemin);
+            octets.resize(octets.size() + c.ecart, 0);
+            essais::EcritFichier(chemin, octets);
+
+            Dico d(Install());
+            ASSERT_EQ(d.AjouteListe("LXD8", ""), 0);
+            ASSERT_EQ(d.ChargeListes(minimale), 0);
+            EXPECT_FALSE(d.ADonnees(c.role));
+            ASSERT_EQ(d.Avertissements().size(), 1u);
+            EXPECT_EQ(d.Avertissements()[0], "Le fichier " + chemin + " est endommagé : sa taille (" +
+                                                 std::to_string(octets.size()) + " octets) ne correspond pas aux " +
+                                                 c.compte + ". Il n'est pas utilisé.");
+            for (ormaquine::Role autre : {ormaquine::RoleAccents, ormaquine::RoleEntrees, ormaquine::RoleNumeros,
+                                          ormaquine::RoleFiches, ormaquine::RoleTextes})
+                EXPECT_EQ(d.ADonnees(autre), autre != c.role) << autre;
+            // Nothing is read from the left-out file.
+            ormaquine::AccentsMot a;
+            NumerosDefinitions n;
+            ormaquine::FicheDefinition f;
+            const bool lus[] = {d.LitAccents(3, a), d.EstEntree(1), d.LitNumerosDefinitions(1, n),
+                                d.LitFicheDefinition(1, f)};
+            const ormaquine::Role roles[] = {ormaquine::RoleAccents, ormaquine::RoleEntrees, ormaquine::RoleNumeros,
+                                             ormaquine::RoleFiches};
+            for (size_t k = 0; k < std::size(roles); ++k) EXPECT_EQ(lus[k], roles[k] != c.role) << roles[k];
+        }
+    // A huge (sparse) file is refused by its size, before anything is allocated for it.
+    Ecrit(ListeComplete("LXD8"));
+    std::filesystem::resize_file(Install() + "/Razuvir/Razuvir.020", uint64_t{1} << 40);
+    Dico d(Install());
+    ASSERT_EQ(d.AjouteListe("LXD8", ""), 0);
+    ASSERT_EQ(d.ChargeListes(), 0);
+    EXPECT_FALSE(d.ADonnees(ormaquine::RoleAccents));
+    EXPECT_EQ(d.Avertissements().size(), 1u);
 }
 
 // With the minimal-memory option the definition numbers and records stay on disk and read the

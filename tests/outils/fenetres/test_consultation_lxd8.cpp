@@ -53,9 +53,13 @@ TEST_F(CommandeDictionnaire, EchecsSansFenetre) {
          QStringLiteral("Une erreur est survenue lors du chargement du fichier Razuvir/LXD8 Complet.dwl"), {},
          IconeMessage::Aucune},
         {nullptr, "Razuvir/LXD8 Complet.dwl",
-         QStringLiteral("Une erreur est survenue lors du chargement du fichier Razuvir/LXD8 Complet.dwl"), {},
-         IconeMessage::Aucune},
+         QStringLiteral("Une erreur est survenue lors du chargement du fichier Razuvir/LXD8 Complet.dwl\n") +
+             QString::fromUtf8(graphe::MessageErreurGraphe(graphe::CodeGraphe::TailleInvalide)),
+         {}, IconeMessage::Aucune},
         {"Razuvir/Razuvir.021", nullptr, QStringLiteral("Mémoire insuffisante lors de l'allocation pour buffer_voc21."),
+         QStringLiteral("Erreur"), IconeMessage::Avertissement},
+        // The window walks the second graph too: a damaged one is refused.
+        {nullptr, "Razuvir/Razuvir.021", QStringLiteral("La lecture du fichier Razuvir/Razuvir.021 a échoué."),
          QStringLiteral("Erreur"), IconeMessage::Avertissement},
     };
     for (const Cas& c : cas) {

@@ -1,14 +1,18 @@
 #pragma once
-// What the dictionary consultation command hands to the library: its own copy of the complete
-// LXD8 word graph (independent of the query's word lists), the graph's two-letter index and the
-// second graph Razuvir.021, held for the time the consultation window is open.
+// What the dictionary command of the search program hands to the library: its own copy of the
+// complete LXD8 word graph (independent of the word lists of its queries), the graph's two-letter
+// index and the second graph Razuvir.021, held for the time the consultation window is open. The
+// window side (messages, hand-over, the window itself) is fenetres::ConsulteLeDictionnaire.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "outils/graphe.h"
 
-namespace ormaquine {
+namespace consultation {
+
+inline constexpr const char* kFichierLXD8Complet = "Razuvir/LXD8 Complet.dwl";
+inline constexpr const char* kFichierGrapheNouveaux = "Razuvir/Razuvir.021";
 
 struct GrapheConsultation {
     std::vector<uint8_t> graphe;      // "Razuvir/LXD8 Complet.dwl", unscrambled and checked
@@ -19,13 +23,14 @@ struct GrapheConsultation {
 enum CodeConsultation : int32_t {
     kConsultationOk = 0,
     kConsultationListeIllisible = -1,     // LXD8 graph missing or damaged
-    kConsultationMemoire = -2,            // no memory for a graph
-    kConsultationNouveauxAbsents = -3,    // Razuvir.021 does not open
+    kConsultationMemoire = -2,            // no memory for the LXD8 graph
+    kConsultationNouveauxAbsents = -3,    // Razuvir.021 does not open, or no memory for it
     kConsultationNouveauxIllisibles = -4, // Razuvir.021 unreadable or damaged
 };
 
 // Loads the three pieces from below dossierInstall ("" = the current folder). On failure nothing
-// is kept and `message` holds the French text to show; the window is then not opened.
+// is kept and `message` (UTF-8) holds the French text to show; the window is then not opened.
+// Both graphs are checked: the window walks them.
 int32_t ChargeConsultation(const std::string& dossierInstall, GrapheConsultation& consultation, std::string& message);
 
 // The failures about Razuvir.021 are shown in a box titled "Erreur" with the warning icon; the
@@ -38,4 +43,4 @@ inline bool MessageAvecTitreErreur(int32_t code) {
 // does right before opening the consultation window. The graph must outlive the window.
 void PasseConsultation(const GrapheConsultation& consultation);
 
-}  // namespace ormaquine
+}  // namespace consultation
