@@ -183,6 +183,10 @@ public:
     void PermuteTables(std::string_view texte);
     void EchangeTables(int a, int b);
     // Switches and values of the option menus.
+    enum class Interrupteur { SaisieObligatoire, Confirmation, AvertirPenalites, RechercheSolos };
+    // Inverts the switch in the display settings and has the settings file written; the new
+    // value is the menu item's check mark.
+    bool Bascule(Interrupteur quoi);
     void ChangePenalite();
     void ChangeAvertissementsGratuits();
     void ChangeValeurSoloMenu();

@@ -50,6 +50,8 @@ public:
     virtual void CommandeSuivante(bool /*tirage*/) {}
     // Saves the game.
     virtual void SauvePartie() {}
+    // Writes the program's settings file (a switch or a value of the option menus changed).
+    virtual void EcritReglages() {}
     // A cell of the sheet changed (table, move), for repaint; -1 for a whole row or column.
     virtual void CelluleModifiee(int /*table*/, int /*coup*/) {}
     // The move's average changed (caption "&Moy=%d").

@@ -189,6 +189,32 @@ void Arbitrage::ChangeJoueursSolo() {
     const int v = services_.DemandeValeur(4, reglages_.SoloMinTables());
     if (v < 0) return;
     reglages_.FixeSoloMinTables(uint8_t(std::min(v, 255)));
+    services_.EcritReglages();
+}
+
+bool Arbitrage::Bascule(Interrupteur quoi) {
+    auto inverse = [](uint8_t v) { return uint8_t(v == 0 ? 1 : 0); };
+    uint8_t nouvelle = 0;
+    switch (quoi) {
+        case Interrupteur::SaisieObligatoire:
+            nouvelle = inverse(reglages_.SaisieObligatoire());
+            reglages_.FixeSaisieObligatoire(nouvelle);
+            break;
+        case Interrupteur::Confirmation:
+            nouvelle = inverse(reglages_.ConfirmationModification());
+            reglages_.FixeConfirmationModification(nouvelle);
+            break;
+        case Interrupteur::AvertirPenalites:
+            nouvelle = inverse(reglages_.AvertirPenalites());
+            reglages_.FixeAvertirPenalites(nouvelle);
+            break;
+        case Interrupteur::RechercheSolos:
+            nouvelle = inverse(reglages_.RechercheSolos());
+            reglages_.FixeRechercheSolos(nouvelle);
+            break;
+    }
+    services_.EcritReglages();
+    return nouvelle != 0;
 }
 
 }  // namespace zozodurad

@@ -46,6 +46,7 @@ public:
     int ScoreSelectionListe(int) const override { return scoreListe; }
     void CommandeSuivante(bool tirage) override { commandes.push_back(tirage ? "F4" : "F5"); }
     void SauvePartie() override { ++sauvegardes; }
+    void EcritReglages() override { ++reglagesEcrits; }
 
     std::string DernierMessage() const { return messages.empty() ? "" : messages.back(); }
 
@@ -58,6 +59,7 @@ public:
     bool rechercheOuverte = false;
     int scoreListe = -1;
     int sauvegardes = 0;
+    int reglagesEcrits = 0;
 
 private:
     bool Reponse() {

@@ -237,4 +237,34 @@ TEST(Tables, OptionsEtValeurs) {
     f.services.valeurs = {8};
     f.a.ChangeJoueursSolo();
     EXPECT_EQ(f.reglages.SoloMinTables(), 8);
+    EXPECT_EQ(f.services.reglagesEcrits, 1);
+}
+
+TEST(Tables, InterrupteursDesOptions) {
+    Feuille f(2);
+    using I = zozodurad::Arbitrage::Interrupteur;
+    struct Cas {
+        I quoi;
+        uint8_t (parametres::ParametresPartie::*lit)() const;
+    };
+    const Cas cas[] = {{I::SaisieObligatoire, &parametres::ParametresPartie::SaisieObligatoire},
+                       {I::Confirmation, &parametres::ParametresPartie::ConfirmationModification},
+                       {I::AvertirPenalites, &parametres::ParametresPartie::AvertirPenalites},
+                       {I::RechercheSolos, &parametres::ParametresPartie::RechercheSolos}};
+    int ecrits = 0;
+    for (const Cas& c : cas) {
+        const auto octets = f.reglages.Octets();
+        const std::vector<uint8_t> avant(octets.begin(), octets.end());
+        const bool etait = (f.reglages.*c.lit)() != 0;
+        EXPECT_EQ(f.a.Bascule(c.quoi), !etait);
+        EXPECT_EQ((f.reglages.*c.lit)(), etait ? 0 : 1);
+        EXPECT_EQ(f.services.reglagesEcrits, ++ecrits);
+        // Only that switch's byte changed.
+        int differents = 0;
+        for (size_t i = 0; i < parametres::kTailleParametres; ++i) differents += avant[i] != f.reglages.Octets()[i];
+        EXPECT_EQ(differents, 1);
+        EXPECT_EQ(f.a.Bascule(c.quoi), etait);
+        EXPECT_EQ((f.reglages.*c.lit)(), etait ? 1 : 0);
+        ++ecrits;
+    }
 }
