@@ -15,7 +15,6 @@ namespace zozodurad {
 namespace {
 
 inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-inline bool Minuscule(char c) { return c >= 'a' && c <= 'z'; }
 
 constexpr const char* kTitreFenetre = "Recherche directe sur un tirage";
 

@@ -124,6 +124,61 @@ TEST_F(CriteresMot, LaPlageDUnPrefixeSArreteApresSonDernierMot) {
         }
 }
 
+// The answers cannot show a stretch that runs one word too far (the skeleton rejects that word
+// anyway), but the progress calls can: the loop reports every index that is a multiple of 1000 it
+// walks. Here the stretches of A and C end right before the single words B (index 1000) and D
+// (index 2000), and the stretch of C starts right after B: an end taken as inclusive, or a start
+// taken one word early, reports an index no word of the stretch has. In two passes the loop walks
+// the whole list for the pattern variants, so its progress calls are the same for every prefix
+// (there, a criteria window one word too long shows nowhere: the skeleton rejects that word).
+TEST(PlagePrefixe, LaBoucleNeVoitQueLesMotsDuPrefixe) {
+    auto mots = [](char initiale, int nombre) {
+        std::vector<std::string> r;
+        for (int k = 0; k < nombre; ++k)
+            r.push_back({initiale, char('A' + k / 676), char('A' + k / 26 % 26), char('A' + k % 26)});
+        return r;
+    };
+    ListeFixture l;
+    l.Mots(mots('A', 1000));  // 0 to 999
+    l.Mots({"BA"});           // 1000
+    l.Mots(mots('C', 999));   // 1001 to 1999
+    l.Mots({"DA", "DE"});     // 2000, 2001
+    RechercheEssai essai(l);
+    ASSERT_EQ(essai.R().ChargeSourcesDefaut(), kRechercheFaite) << essai.Messages();
+    ASSERT_EQ(essai.R().DicoCourant()->Mots().size(), 2002u);
+    ASSERT_EQ(essai.R().DicoCourant()->Mots()[1000], "BA");
+    ASSERT_EQ(essai.R().DicoCourant()->Mots()[2000], "DA");
+
+    // The word-loop positions reported (the first pass's: the second reports its own counts).
+    struct Suivi : ormaquine::SuiviRecherche {
+        void Avance(ormaquine::Recherche& r, int32_t position, int32_t) override {
+            if (r.PasseCourante() == 1) positions.push_back(position);
+        }
+        std::vector<int32_t> positions;
+    };
+    struct Cas {
+        const char* prefixe;
+        size_t nbMots;
+        std::vector<int32_t> positions;  // in one pass
+    };
+    const std::vector<Cas> cas = {
+        {"A", 1000, {0}},
+        {"B", 1, {1000}},
+        {"C", 999, {}},
+        {"D", 2, {2000}},
+    };
+    for (const Cas& c : cas)
+        for (const char* variante : {"", "\nVAR{PREFIXE \"!QQQ?\";}"}) {
+            const std::string requete = std::string("SRC{LXD8;}\nMOT{SQ \"") + c.prefixe + "*\";}" + variante;
+            Suivi suivi;
+            ASSERT_EQ(essai.R().ExecuteRequete(requete, essai.reponses, suivi), kRechercheFaite) << essai.Messages();
+            ASSERT_EQ(essai.R().NbPasses(), *variante ? 2 : 1) << requete;
+            EXPECT_EQ(essai.reponses.lignes.size(), c.nbMots) << requete;
+            const std::vector<int32_t> attendues = *variante ? std::vector<int32_t>{0, 1000, 2000} : c.positions;
+            EXPECT_EQ(suivi.positions, attendues) << requete;
+        }
+}
+
 TEST_F(CriteresMot, LesJokersDuTirageMarquentLeursPlaces) {
     essai_->Lance("MOT{LP \"NOTE?\";}");
     std::map<std::string, uint32_t> masques;
