@@ -148,6 +148,9 @@ void FichiersPartie::EnregistreSous(bool copie) {
     }
     if (!nom->empty() && (*nom)[0] != ' ' && (*nom)[0] != '?' && (*nom)[0] != '*') {
         cheminPartie = *nom;
+        // A TRAP under a new name starts a new series: named at once as its game 1, so no
+        // file without the series suffix is left behind.
+        if (partie_.regles.type == TypePartie::Trap) partie_.regles.numeroPartieSerie = 0;
         NommeFichierPartie();
         CreeFichierPartie();
     }
