@@ -104,13 +104,14 @@ ResultatScan ScanneParties(const std::string& dossierProgramme, Navigateur navig
             if (l.type == int(TypePartie::Trap) || l.extension == "TRP") {
                 const size_t s = n.size();
                 const bool p5 = s >= 5 && n[s - 5] == U'(', p4 = s >= 4 && n[s - 4] == U'N', p3 = s >= 3 && n[s - 3] == kDegre;
-                const bool p2 = s >= 2 && n[s - 2] >= U'0' && n[s - 2] <= U'9', p1 = s >= 1 && n[s - 1] == U')';
+                // A series number is a digit from 1 to 5.
+                const bool p2 = s >= 2 && n[s - 2] >= U'1' && n[s - 2] <= U'5', p1 = s >= 1 && n[s - 1] == U')';
                 if ((l.type == int(TypePartie::Trap) && l.extension != "TRP") || !(p5 && p4 && p3 && p2 && p1)) {
                     if (!p5 && !p3 && !p1) {
                         r.messages.push_back(Refus(l.nom, kRaisonNomTrap));
                         continue;
                     }
-                    if (!(s >= 2 && n[s - 2] >= U'1' && n[s - 2] <= U'5')) {
+                    if (!p2) {
                         r.messages.push_back(Refus(l.nom, kRaisonNomTrap + kRaisonNumero));
                         continue;
                     }
