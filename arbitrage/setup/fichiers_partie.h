@@ -104,6 +104,8 @@ public:
     std::string fichierReglages;       // the settings file
 
     const std::string& Dossier() const { return dossier_; }
+    const parametres::ParametresPartie& Parametres() const { return params_; }
+    const Partie& PartieCourante() const { return partie_; }
     std::string Absolu(std::string_view chemin) const;
 
     // --- Game-parameter file
