@@ -26,7 +26,8 @@ TPurger* Purger = nullptr;
 
 namespace {
 
-constexpr int kLargeurs[kNbColonnesParties] = {155, 120, 90, 70, 110, 40, 25};
+// The form's widths; the date column a little wider for the platform's font.
+constexpr int kLargeurs[kNbColonnesParties] = {155, 135, 90, 70, 110, 40, 25};
 constexpr const char* kTitres[kNbColonnesParties] = {"Nom de la partie", "Date", "Type", "Style", "Base", "Top", "Cp"};
 const char* const kMessageSelection = "Sélectionnez d'abord une partie en cliquant sur son NOM";
 
@@ -111,7 +112,8 @@ TListeParties::TListeParties(FichiersPartie& fichiers, Navigateur navigateur, QW
     liste_->setCursor(Qt::PointingHandCursor);
     liste_->setToolTip(QStringLiteral("Tri en cliquant sur le titre de la colonne"));
     liste_->setStyleSheet(QStringLiteral("QTreeWidget { background: #FFF5F5; gridline-color: #C0C0C0; } "
-                                         "QTreeWidget::item { border-right: 1px solid #C0C0C0; border-bottom: 1px solid #C0C0C0; }"));
+                                         "QTreeWidget::item { border-right: 1px solid #C0C0C0; border-bottom: 1px solid #C0C0C0; } "
+                                         "QTreeWidget::item:selected { background: #3070D0; color: white; }"));
     QFont petite(QStringLiteral("Arial"));
     petite.setPixelSize(11);
     liste_->setFont(petite);

@@ -1,0 +1,194 @@
+// The open and delete windows of saved games and the modification window, driven offscreen in
+// a program folder of their own (the trash pointed at a folder of the test).
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "arbitrage/setup/fenetres/liste_parties.h"
+#include "arbitrage/setup/fenetres/modif.h"
+#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace essais_fichiers;
+
+namespace {
+void Capture(QWidget* w, const char* nom) {
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    w->grab().save(QStringLiteral(KB_CAPTURES "/") + QString::fromLatin1(nom) + QStringLiteral(".png"));
+}
+
+QStringList Noms(QTreeWidget* l) {
+    QStringList n;
+    for (int i = 0; i < l->topLevelItemCount(); ++i) n << l->topLevelItem(i)->text(0);
+    return n;
+}
+
+void Selectionne(QTreeWidget* l, const QString& nom) {
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->text(0) == nom) l->setCurrentItem(l->topLevelItem(i));
+}
+
+class ModifEnregistree : public ServicesModif {
+public:
+    void ApresModif(ModeModif mode) override { apres.push_back(mode); }
+    void ModifAnnulee() override { ++annulees; }
+    std::vector<ModeModif> apres;
+    int annulees = 0;
+};
+}  // namespace
+
+class FenetresFichiers : public DossierProgramme {
+protected:
+    void SetUp() override {
+        essais_qt::Application();
+        DossierProgramme::SetUp();
+        auto club = Jeu(TypePartie::Club, 3), pap = Jeu(TypePartie::Pap, 5);
+        pap->regles.style = StylePartie::Joker;
+        EcritJeu("Parties/Club du lundi.CLP", *club);
+        EcritJeu("Parties/Coupe.PAP", *pap);
+        EcritJeu("Parties/Tour (No1).TRP", *Jeu(TypePartie::Trap, 2, 1));
+        EcritJeu("Parties/Tour (N°2).TRP", *Jeu(TypePartie::Trap, 4, 2));
+        EcritJeu("Parties/Courante.CLP", *Jeu(TypePartie::Club, 1));
+        fichiers->cheminPartie = "Parties/Courante.CLP";
+        ASSERT_TRUE(fichiers->ChargePartie());
+    }
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::SonsEnregistres sons;
+};
+
+TEST_F(FenetresFichiers, OuvreFiltreTrieEtOuvre) {
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Ouvre, nullptr);
+        auto* liste = Ouvre->findChild<QTreeWidget*>(QStringLiteral("ListOuvre"));
+        auto* tri = Ouvre->findChild<QLabel*>(QStringLiteral("StatusTri"));
+        // The current game is not listed; the TRAP name was repaired on disk.
+        EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Coupe", "Tour (N°1)", "Tour (N°2)"}));
+        EXPECT_TRUE(Existe("Parties/Tour (N°1).TRP"));
+        EXPECT_EQ(tri->text(), QStringLiteral("Tri actuel : CROISSANT sur le NOM de la partie."));
+        Capture(Ouvre, "ouvre");
+        // Without a selection.
+        Ouvre->findChild<QPushButton*>(QStringLiteral("BOuvre"))->click();
+        EXPECT_EQ(messages.Textes().back(), QString::fromUtf8("Sélectionnez d'abord une partie en cliquant sur son NOM"));
+        // Filters.
+        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBTra"))->click();
+        EXPECT_EQ(Noms(liste), (QStringList{"Tour (N°1)", "Tour (N°2)"}));
+        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBTouType"))->click();
+        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBJoker"))->click();
+        EXPECT_EQ(Noms(liste), QStringList{"Coupe"});
+        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBTouStyle"))->click();
+        // Sort on the move count, then descending.
+        Ouvre->ColonneClick(6);
+        Ouvre->ColonneClick(6);
+        EXPECT_EQ(Noms(liste), (QStringList{"Coupe", "Tour (N°2)", "Club du lundi", "Tour (N°1)"}));
+        EXPECT_EQ(tri->text(), QString::fromUtf8("Tri actuel : DÉCROISSANT sur le NOMBRE DE COUPS de la partie."));
+        Selectionne(liste, QStringLiteral("Coupe"));
+        Ouvre->findChild<QPushButton*>(QStringLiteral("BOuvre"))->click();
+    });
+    EXPECT_TRUE(FileOpenClick(nullptr, *fichiers));
+    EXPECT_EQ(Ouvre, nullptr);
+    EXPECT_EQ(fichiers->cheminPartie, "Parties/Coupe.PAP");
+    EXPECT_EQ(partie->regles.type, TypePartie::Pap);
+    EXPECT_EQ(partie->coupCourant, 5);
+    EXPECT_EQ(params.TypePartie(), 3);
+}
+
+TEST_F(FenetresFichiers, GestionnaireDeFichiersRefuseLaPartieOuverte) {
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        Ouvre->choisitFichier = [&](QWidget*) { return std::make_optional(std::make_pair(Chemin("Parties/Courante.CLP"), 2)); };
+        Ouvre->BGFichierClick();
+        EXPECT_TRUE(sons.joues.empty()) << "the silent option is on by default";
+        params.FixeOrdinateurSilencieux(0);
+        Ouvre->BGFichierClick();
+        EXPECT_EQ(sons.joues, std::vector<std::string>{"Attention 1.wav"});
+        EXPECT_EQ(messages.Textes().back(), QStringLiteral("Cette partie est déjà ouverte !"));
+        EXPECT_TRUE(Ouvre->isVisible());
+        Ouvre->findChild<QPushButton*>(QStringLiteral("BFerme"))->click();
+    });
+    EXPECT_FALSE(FileOpenClick(nullptr, *fichiers));
+    EXPECT_EQ(fichiers->cheminPartie, "Parties/Courante.CLP");
+}
+
+TEST_F(FenetresFichiers, PurgerEnvoieALaCorbeille) {
+    essais_qt::GardeModale garde;
+    messages.reponses = {QMessageBox::Yes};
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Purger, nullptr);
+        auto* liste = Purger->findChild<QTreeWidget*>(QStringLiteral("ListPurge"));
+        auto* panP = Purger->findChild<QWidget*>(QStringLiteral("PanBoutonP"));
+        auto* panT = Purger->findChild<QWidget*>(QStringLiteral("PanBoutonT"));
+        EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Coupe", "Tour (No1)", "Tour (N°2)"}));
+        EXPECT_TRUE(panP->isVisibleTo(Purger));
+        Selectionne(liste, QStringLiteral("Tour (N°2)"));
+        EXPECT_TRUE(panT->isVisibleTo(Purger));
+        EXPECT_FALSE(panP->isVisibleTo(Purger));
+        Capture(Purger, "purger");
+        Purger->findChild<QPushButton*>(QStringLiteral("BPurgeTrap"))->click();
+        // Only the game of that exact series name went (the other one's name is not repaired here).
+        EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Coupe", "Tour (No1)"}));
+        Selectionne(liste, QStringLiteral("Coupe"));
+        Purger->findChild<QPushButton*>(QStringLiteral("BPurgeP"))->click();
+        EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Tour (No1)"}));
+        Purger->findChild<QPushButton*>(QStringLiteral("BFermeP"))->click();
+    });
+    fichiers->partieModifiee = true;
+    EXPECT_EQ(FileDeleteClick(nullptr, *fichiers), 2);
+    EXPECT_FALSE(fichiers->partieModifiee);
+    EXPECT_EQ(Corbeille(), (std::vector<std::string>{"Coupe.PAP", "Tour (N°2).TRP"}));
+    EXPECT_EQ(messages.Textes().back(),
+              QString::fromUtf8("Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer. (via Windows)"));
+    EXPECT_EQ(messages.demandes.front().texte, QString::fromUtf8("Confirmez-vous la suppression de TOUTES les parties du TRAP ?"));
+}
+
+TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
+    *partie = *Jeu(TypePartie::Club, 7);
+    fichiers->cheminPartie = "Parties/Modif.CLP";
+    ASSERT_TRUE(fichiers->SauvePartie());
+    std::vector<ResultatsCoup> resultats(kNbCoups);
+    ModifEnregistree modif;
+    essais_qt::GardeModale garde;
+
+    // The close box cancels.
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Modif, nullptr);
+        Modif->close();
+    });
+    ModifieCoupPrecedent(nullptr, ModeModif::Tirage, *partie, resultats, *fichiers, services, modif, false);
+    EXPECT_EQ(modif.annulees, 1);
+    EXPECT_EQ(partie->coupCourant, 7);
+
+    messages.reponses = {QMessageBox::Yes};
+    services.reponses = {true};
+    essais_qt::PendantModal([&] {
+        auto* gaffe = Modif->findChild<QWidget*>(QStringLiteral("PanFaitGaffe"));
+        auto* tirages = Modif->findChild<QListWidget*>(QStringLiteral("ListBoxTirage"));
+        auto* solutions = Modif->findChild<QListWidget*>(QStringLiteral("ListBoxSoluce"));
+        auto* valide = Modif->findChild<QPushButton*>(QStringLiteral("BValide"));
+        EXPECT_EQ(Modif->findChild<QLabel*>(QStringLiteral("Text1"))->text(), QString::fromUtf8("Actuellement 7 coups ont été joués"));
+        EXPECT_EQ(valide->text(), QString::fromUtf8("Modifie le tirage n° 7"));
+        EXPECT_FALSE(gaffe->isVisibleTo(Modif));
+        EXPECT_TRUE(tirages->isEnabled());
+        EXPECT_FALSE(solutions->isEnabled());
+        EXPECT_EQ(tirages->currentRow(), 6);
+        EXPECT_EQ(tirages->item(0)->text(), QStringLiteral(" 1 ABCDEFG "));
+        tirages->setCurrentRow(2);
+        Modif->ListBoxTirageClick();
+        EXPECT_EQ(solutions->currentRow(), 2);
+        EXPECT_TRUE(gaffe->isVisibleTo(Modif));
+        EXPECT_EQ(valide->text(), QString::fromUtf8("Modifie le tirage n° 3"));
+        Capture(Modif, "modif");
+        valide->click();
+    });
+    ModifieCoupPrecedent(nullptr, ModeModif::Tirage, *partie, resultats, *fichiers, services, modif, false);
+    EXPECT_EQ(messages.demandes.back().texte, QString::fromUtf8("Êtes-vous sur de vouloir cette modification ?"));
+    EXPECT_EQ(messages.demandes.back().defaut, QMessageBox::No);
+    EXPECT_EQ(services.questions.back().titre, "R.A.Z. de l'arbitrage des coups 3 à 7 ?");
+    EXPECT_EQ(modif.apres, std::vector<ModeModif>{ModeModif::Tirage});
+    EXPECT_EQ(partie->coupCourant, 2);
+}
