@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
 #include "tests/arbitrage/setup/aides_fichiers.h"
@@ -191,4 +192,34 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
     EXPECT_EQ(services.questions.back().titre, "R.A.Z. de l'arbitrage des coups 3 à 7 ?");
     EXPECT_EQ(modif.apres, std::vector<ModeModif>{ModeModif::Tirage});
     EXPECT_EQ(partie->coupCourant, 2);
+}
+
+TEST_F(FenetresFichiers, ExportsTexteParLaBoiteDeDialogue) {
+    using namespace zozodurad::fichiers::fenetres;
+    std::vector<ResultatsCoup> resultats(kNbCoups);
+    std::string dossierPropose;
+    auto choix = [&](const std::string& nom) {
+        return [&, nom](QWidget*, const std::string& d) -> std::optional<std::string> {
+            dossierPropose = d;
+            return nom.empty() ? std::nullopt : std::make_optional(nom);
+        };
+    };
+    messages.reponses = {QMessageBox::No};
+    std::filesystem::create_directories(Chemin("Exports"));
+    EXPECT_TRUE(FileSaveTextClick(nullptr, *fichiers, *partie, resultats, "Kalimbor 7 - Club : x", {},
+                                  choix(Chemin("Exports/partie.txt"))));
+    EXPECT_EQ(dossierPropose, Chemin("Fichiers TXT"));
+    EXPECT_EQ(fichiers->repertoireTxt, Chemin("Exports"));
+    EXPECT_EQ(messages.demandes.back().texte, QStringLiteral("Indication du sous-top ?"));
+    const auto texte = Octets("Exports/partie.txt");
+    EXPECT_EQ(std::string(texte.begin(), texte.begin() + 20), "Kalimbor 7 - Club \r\n");
+
+    // The tops list leaves the folder as it was; a file that cannot be created is said.
+    resultats[0].solutions.Insere(partie->coups[0].solution);
+    resultats[0].nbPlacements = 1;
+    EXPECT_FALSE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix(Chemin("Absent/x/tops.txt"))));
+    EXPECT_EQ(messages.Textes().back(), QString::fromUtf8("Le fichier tops.txt n'a pas pu être créé."));
+    EXPECT_TRUE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix(Chemin("Exports/tops.txt"))));
+    EXPECT_EQ(fichiers->repertoireTxt, Chemin("Exports"));
+    EXPECT_FALSE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix("")));
 }
