@@ -54,36 +54,37 @@ std::unique_ptr<Partie> PartiePleine(TypePartie type) {
     return p;
 }
 
-void BM_SauvePartie(benchmark::State& state) {
-    const std::string dossier = Dossier();
+// A program folder and a full club game saved as Parties/Pleine.CLP.
+struct Banc {
+    std::string dossier = Dossier();
     Muets services;
-    auto params = parametres::ParametresParDefaut();
-    auto partie = PartiePleine(TypePartie::Club);
-    FichiersPartie f(dossier, *partie, params, services);
-    f.cheminPartie = "Parties/Pleine.CLP";
+    parametres::ParametresPartie params = parametres::ParametresParDefaut();
+    std::unique_ptr<Partie> partie = PartiePleine(TypePartie::Club);
+    FichiersPartie f{dossier, *partie, params, services};
+    Banc() {
+        f.cheminPartie = "Parties/Pleine.CLP";
+        f.SauvePartie();
+    }
+    ~Banc() { std::filesystem::remove_all(dossier); }
+};
+
+void BM_SauvePartie(benchmark::State& state) {
+    Banc b;
     for (auto _ : state)
-        if (!f.SauvePartie()) state.SkipWithError("sauvegarde");
-    state.counters["octets"] = double(std::filesystem::file_size(dossier + "/Parties/Pleine.CLP"));
-    std::filesystem::remove_all(dossier);
+        if (!b.f.SauvePartie()) state.SkipWithError("sauvegarde");
+    state.counters["octets"] = double(std::filesystem::file_size(b.dossier + "/Parties/Pleine.CLP"));
 }
 BENCHMARK(BM_SauvePartie)->Unit(benchmark::kMicrosecond);
 
 void BM_ChargePartie(benchmark::State& state) {
-    const std::string dossier = Dossier();
-    Muets services;
-    auto params = parametres::ParametresParDefaut();
-    auto partie = PartiePleine(TypePartie::Club);
-    FichiersPartie f(dossier, *partie, params, services);
-    f.cheminPartie = "Parties/Pleine.CLP";
-    f.SauvePartie();
+    Banc b;
     int coups = 0;
     for (auto _ : state) {
-        f.cheminPartie = "Parties/Pleine.CLP";
-        if (!f.ChargePartie()) state.SkipWithError("chargement");
-        coups = partie->coupCourant;
+        b.f.cheminPartie = "Parties/Pleine.CLP";
+        if (!b.f.ChargePartie()) state.SkipWithError("chargement");
+        coups = b.partie->coupCourant;
     }
     state.counters["coups"] = coups;
-    std::filesystem::remove_all(dossier);
 }
 BENCHMARK(BM_ChargePartie)->Unit(benchmark::kMicrosecond);
 
