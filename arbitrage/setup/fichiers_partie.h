@@ -32,6 +32,8 @@ inline constexpr const char* kTitreAttention = "Attention !";
 inline constexpr const char* kTitreReinitialisation = "Réinitialisation";
 inline constexpr const char* kMessageIncoherence =
     "Incohérence détectée dans le nom de la dernière partie jouée\n\rKalimbor redémarre sur une nouvelle partie «CLUB» par défaut";
+inline constexpr const char* kMessageAmovible =
+    "La partie ne doit pas être sauvegardée sur un disque amovible.\nVeuillez sélectionner un autre emplacement.";
 inline constexpr const char* kMessagePartieClubVierge = "Kalimbor va démarrer sur une partie Club vierge.";
 
 // What the file side asks of the main window. Every hook but the dialogue has a neutral default.
@@ -100,6 +102,7 @@ public:
     bool sauvegardeCopie = false;
     bool memesTables = false;          // the next new game keeps the registrations
     bool modificationEnCours = false;  // an earlier move is being modified
+    int coupModifie = -1;              // the move being modified (1-based), -1 otherwise
     Reglages reglages;
     std::string fichierReglages;       // the settings file
 

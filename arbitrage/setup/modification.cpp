@@ -124,11 +124,14 @@ void AppliqueModif(int k, ModeModif mode, Partie& partie, std::span<ResultatsCou
             for (int t = 0; t < kNbTables; ++t) services.RecompteAvertissements(t);
         }
     }
+    // While the mark is set the reload never steps a series and the sheet accepts any score.
     fichiers.modificationEnCours = true;
+    fichiers.coupModifie = k;
     fichiers.SauvePartie();
     fichiers.ChargeDernierePartie();
     services.ApresModif(mode);
     fichiers.modificationEnCours = false;
+    fichiers.coupModifie = -1;
 }
 
 }  // namespace zozodurad::fichiers

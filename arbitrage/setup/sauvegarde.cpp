@@ -173,7 +173,7 @@ void FichiersPartie::EnregistreSous(bool copie) {
 
 std::optional<RefusNom> RefusNomPartie(std::string_view nom, bool copie, bool amovible) {
     if (!copie && amovible)
-        return RefusNom{"La partie ne doit pas être sauvegardée sur un disque amovible.\nVeuillez sélectionner un autre emplacement.", ""};
+        return RefusNom{kMessageAmovible, ""};
     const std::string fichier = NomSansDossier(nom);
     if (fichier.empty() || fichier[0] == ' ' || fichier[0] == '?' || fichier[0] == '*')
         return RefusNom{"NOM de fichier INCORRECT", "ERREUR lors de l'ENREGISTREMENT d'une partie"};

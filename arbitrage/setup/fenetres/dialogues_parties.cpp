@@ -90,6 +90,11 @@ std::optional<std::string> DemandeNomPartie(QWidget* parent, const std::string& 
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.copie = copie;
+    // Moving to a removable drive is warned at once, unless a copy is being saved.
+    QObject::connect(&d, &QFileDialog::directoryEntered, &d, [&d, copie](const QString& dossier) {
+        if (!copie && SurDisqueAmovible(dossier.toStdString()))
+            plateforme::qt::BoiteMessage(&d, QString::fromUtf8(kMessageAmovible), QString(), plateforme::qt::IconeMessage::Avertissement);
+    });
     d.setNameFilters(Filtres());
     if (type >= 1 && type <= 6) {
         d.selectNameFilter(Filtres().value(type - 1));

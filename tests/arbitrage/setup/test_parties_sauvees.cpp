@@ -83,8 +83,17 @@ TEST_F(PartiesSauvees, SerieOuverteEtFichiersIllisiblesALaSuppression) {
     EcritJeu("Parties/Tour (N°1)x.TRP", *Jeu(TypePartie::Trap, 1, 1));
     EXPECT_EQ(SupprimeLigne(dossier, ouvre.lignes[1], true), 5);
     EXPECT_EQ(SupprimeLigne(dossier, purge.lignes[0], false), 1);
-    EXPECT_EQ(Corbeille().size(), 6u);
+    EXPECT_EQ(Corbeille().size(), 6u);  // five series games and the unreadable file
     EXPECT_TRUE(Existe("Parties/Tour (N°1)x.TRP"));
+    // A series name holding wildcard characters sends only its own series.
+    EcritJeu("Parties/Open [*] (N°1).TRP", *Jeu(TypePartie::Trap, 1, 1));
+    EcritJeu("Parties/Open [x] (N°1).TRP", *Jeu(TypePartie::Trap, 1, 1));
+    EcritJeu("Parties/Open [*] (N°2).TRP", *Jeu(TypePartie::Trap, 1, 2));
+    LignePartie etoile;
+    etoile.nom = "Open [*] (N°1)";
+    etoile.extension = "TRP";
+    EXPECT_EQ(SupprimeLigne(dossier, etoile, true), 2);
+    EXPECT_TRUE(Existe("Parties/Open [x] (N°1).TRP"));
     EXPECT_EQ(MessagePurge(1), "La partie purgée se trouve dans la corbeille\n\rVous pouvez la restaurer. (via Windows)");
     EXPECT_EQ(MessagePurge(6), "Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer. (via Windows)");
     EXPECT_EQ(MessagePurge(0), "");

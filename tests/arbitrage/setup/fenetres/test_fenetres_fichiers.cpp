@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "arbitrage/setup/fenetres/dialogues_parties.h"
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
@@ -222,4 +223,11 @@ TEST_F(FenetresFichiers, ExportsTexteParLaBoiteDeDialogue) {
     EXPECT_TRUE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix(Chemin("Exports/tops.txt"))));
     EXPECT_EQ(fichiers->repertoireTxt, Chemin("Exports"));
     EXPECT_FALSE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix("")));
+}
+
+TEST(DisqueAmovible, LesMontagesAmoviblesSontReconnus) {
+    using zozodurad::fichiers::fenetres::SurDisqueAmovible;
+    EXPECT_TRUE(SurDisqueAmovible("/media/cle/Parties/x.CLP"));
+    EXPECT_TRUE(SurDisqueAmovible("/run/media/arbitre/CLE/x.CLP"));
+    EXPECT_FALSE(SurDisqueAmovible(std::filesystem::temp_directory_path().string() + "/x.CLP"));
 }
