@@ -23,7 +23,6 @@ std::string FichiersPartie::Absolu(std::string_view chemin) const { return fichi
 
 void FichiersPartie::LitFichierIni() {
     const plateforme::FichierIni ini(fichierReglages, plateforme::CodageIni::Utf8);
-    reglages.cheminParametres.clear();
     LitReglages(ini, reglages);
     cheminParametres = reglages.cheminParametres;
     cheminPartie = reglages.cheminPartie;
@@ -51,6 +50,7 @@ bool FichiersPartie::SauvePartie() {
     const std::string chemin = plateforme::ResoutChemin(Absolu(cheminPartie));
     plateforme::CreeDossiers(DossierDe(chemin));
     partie_.NommeFichier(chemin.c_str());
+    services_.PositionFeuille(partie_.colonneGaucheFeuille, partie_.ligneHautFeuille);
     const int code = partie_.Ecrit();
     if (code != kPartieLue) {
         // Said once: the autosave tries again every few seconds.
