@@ -51,7 +51,7 @@ public:
     virtual void ParametresLus() {}
     // Loads the game's word list when it differs from the loaded one.
     virtual void ChargeDico() {}
-    // Replays the loaded game onto the board.
+    // Replays the loaded game onto the board (redrawn when it has been drawn already).
     virtual void RejouePartie() {}
     // Ranks the tables of the current game (series results).
     virtual void CalculeClassement() {}

@@ -150,8 +150,8 @@ TEST(ExportsTexte, ListeDesTopsDeHuitCentsPlacements) {
 
 // The file is written with CR LF line ends; a folder that cannot take it is refused.
 TEST(ExportsTexte, EcritureDuFichier) {
-    const std::string dossier = (std::filesystem::temp_directory_path() / "kb-export-texte").string();
-    std::filesystem::create_directories(dossier);
+    std::string dossier = (std::filesystem::temp_directory_path() / "kb-export-texte-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dossier.data()), nullptr);
     ASSERT_TRUE(EcritFichierTexte(dossier + "/partie.txt", "a\nb\n"));
     std::ifstream f(dossier + "/partie.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "a\r\nb\r\n");
