@@ -39,6 +39,7 @@ protected:
         const QStringList choisis = selectedFiles();
         if (choisis.isEmpty()) return;
         const QString chemin = choisis.first();
+        if (QFileInfo(chemin).isDir()) return QFileDialog::accept();  // the dialog enters the folder
         const auto c = VerifieOuverture(chemin.toStdString(), QFileInfo(chemin).isFile());
         if (c.refus) {
             plateforme::qt::BoiteMessage(this, QString::fromStdString(c.refus->texte), QString::fromStdString(c.refus->titre),
@@ -60,6 +61,7 @@ protected:
     void accept() override {
         const QStringList choisis = selectedFiles();
         if (choisis.isEmpty()) return;
+        if (QFileInfo(choisis.first()).isDir()) return QFileDialog::accept();
         const std::string chemin = choisis.first().toStdString();
         if (const auto refus = RefusNomPartie(chemin, copie, SurDisqueAmovible(chemin))) {
             plateforme::qt::BoiteMessage(this, QString::fromStdString(refus->texte), QString::fromStdString(refus->titre),

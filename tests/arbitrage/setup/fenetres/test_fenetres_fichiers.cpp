@@ -1,6 +1,7 @@
 // The open and delete windows of saved games and the modification window, driven offscreen in
 // a program folder of their own (the trash pointed at a folder of the test).
 #include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -230,4 +231,40 @@ TEST(DisqueAmovible, LesMontagesAmoviblesSontReconnus) {
     EXPECT_TRUE(SurDisqueAmovible("/media/cle/Parties/x.CLP"));
     EXPECT_TRUE(SurDisqueAmovible("/run/media/arbitre/CLE/x.CLP"));
     EXPECT_FALSE(SurDisqueAmovible(std::filesystem::temp_directory_path().string() + "/x.CLP"));
+}
+
+// The game file dialogs keep their closing checks: a bad name or extension keeps them open.
+TEST_F(FenetresFichiers, BoitesDeDialogueDesParties) {
+    using namespace zozodurad::fichiers::fenetres;
+    essais_qt::GardeModale garde;
+    EcritOctets("Parties/notes.txt", {'x'});
+    essais_qt::PendantModal([&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), QStringLiteral("SaveDialogParties"));
+        d->selectFile(QString::fromStdString(Chemin("Parties/?mauvais")));
+        static_cast<QDialog*>(d)->accept();
+        EXPECT_EQ(messages.Textes().back(), QStringLiteral("NOM de fichier INCORRECT"));
+        EXPECT_TRUE(d->isVisible());
+        d->selectFile(QString::fromStdString(Chemin("Parties/Bonne partie")));
+        static_cast<QDialog*>(d)->accept();
+    });
+    const auto nom = DemandeNomPartie(nullptr, Chemin("Parties"), 2, false, "");
+    ASSERT_TRUE(nom);
+    EXPECT_EQ(*nom, Chemin("Parties/Bonne partie.CLP"));
+
+    essais_qt::PendantModal([&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        d->selectFile(QString::fromStdString(Chemin("Parties/notes.txt")));
+        static_cast<QDialog*>(d)->accept();
+        EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("ERREUR lors de l'OUVERTURE d'une partie"));
+        EXPECT_TRUE(d->isVisible());
+        d->selectFile(QString::fromStdString(Chemin("Parties/Coupe.PAP")));
+        static_cast<QDialog*>(d)->accept();
+    });
+    const auto choix = ChoisitPartieAOuvrir(nullptr, Chemin("Parties"), 7);
+    ASSERT_TRUE(choix);
+    EXPECT_EQ(choix->first, Chemin("Parties/Coupe.PAP"));
+    EXPECT_EQ(choix->second, 3);
 }
