@@ -2,6 +2,7 @@
 // a program folder of their own (the trash pointed at a folder of the test).
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
+#include "arbitrage/setup/fenetres/services_qt.h"
 #include "tests/arbitrage/setup/aides_fichiers.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -267,4 +269,36 @@ TEST_F(FenetresFichiers, BoitesDeDialogueDesParties) {
     ASSERT_TRUE(choix);
     EXPECT_EQ(choix->first, Chemin("Parties/Coupe.PAP"));
     EXPECT_EQ(choix->second, 3);
+}
+
+// The Qt services: the file side's messages through the platform's boxes, "Enregistrer sous..."
+// through the save dialog in folder Parties.
+TEST_F(FenetresFichiers, ServicesQtDuCoteFichiers) {
+    zozodurad::fichiers::fenetres::ServicesFichiersQt qt;
+    FichiersPartie f(dossier, *partie, params, qt);
+    qt.Attache(&f);
+    f.cheminPartie = Chemin("Parties/Vide.CLP");
+    EcritOctets("Parties/Vide.CLP", {});
+    EcritJeu("Parties/Autre.CLP", *Jeu(TypePartie::Club, 2));
+    f.cheminPartie = Chemin("Parties/Autre.CLP");
+    ASSERT_TRUE(f.ChargePartie());
+    f.cheminPartie = Chemin("Parties/Vide.CLP");
+    EXPECT_FALSE(f.ChargePartie());
+    ASSERT_FALSE(messages.demandes.empty());
+    EXPECT_EQ(messages.demandes.back().texte, QStringLiteral("Le fichier Vide.CLP est vide (taille 0 octet)"));
+    EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Attention !"));
+    EXPECT_EQ(messages.demandes.back().icone, plateforme::qt::IconeMessage::Avertissement);
+
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(QFileInfo(d->directory().absolutePath()).canonicalFilePath(),
+                  QFileInfo(QString::fromStdString(Chemin("Parties"))).canonicalFilePath());
+        d->selectFile(QString::fromStdString(Chemin("Parties/Sous un autre nom")));
+        static_cast<QDialog*>(d)->accept();
+    });
+    f.EnregistreSous(false);
+    EXPECT_EQ(f.cheminPartie, Chemin("Parties/Sous un autre nom.CLP"));
+    EXPECT_TRUE(Existe("Parties/Sous un autre nom.CLP"));
 }
