@@ -79,6 +79,8 @@ bool FichiersPartie::ChargePartie() {
             partie_ = *avant;
             cheminPartie = cheminAvant;
             partieModifiee = modifieeAvant;
+            // The type chosen for the file that failed goes back to the game's own.
+            ChoisitType(partie_.regles.type);
             services_.ChargeDico();
             services_.RejouePartie();
             services_.AfficheTitre();

@@ -39,7 +39,9 @@ TEST_F(Chargement, ErreursDeLectureEtPartieEnService) {
         services.boites.clear();
         EcritOctets("Parties/" + c.nom, c.octets);
         fichiers->cheminPartie = "Parties/" + c.nom;
+        fichiers->ChoisitType(TypePartie::Pap);  // as the open dialog would for another extension
         EXPECT_FALSE(fichiers->ChargePartie());
+        EXPECT_EQ(params.TypePartie(), 2) << "the type goes back to the game in service";
         ASSERT_EQ(services.boites.size(), 1u);
         EXPECT_EQ(services.boites[0].texte, c.message);
         EXPECT_EQ(services.boites[0].titre, "Attention !");

@@ -65,6 +65,8 @@ TEST_F(PartiesSauvees, ControlesDesNomsALOuverture) {
     EXPECT_EQ(Cellules(a)[6], "3");
     EXPECT_EQ(CheminOuverture(r.lignes[1]), "Parties/Nom.avec.point.CLP");
     EXPECT_EQ(CheminOuverture(r.lignes[3]), "Parties/Trap (N°3).TRP");
+    EXPECT_EQ(SupprimeLigne(dossier, r.lignes[1], false), 1);
+    EXPECT_EQ(Corbeille(), std::vector<std::string>{"Nom.avec.point.CLP"});
 }
 
 TEST_F(PartiesSauvees, SerieOuverteEtFichiersIllisiblesALaSuppression) {
