@@ -168,6 +168,19 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
     EXPECT_EQ(modif.annulees, 1);
     EXPECT_EQ(partie->coupCourant, 7);
 
+    // Validating the last move as it stands asks nothing and keeps the warning hidden.
+    essais_qt::PendantModal([&] {
+        EXPECT_FALSE(Modif->findChild<QWidget*>(QStringLiteral("PanFaitGaffe"))->isVisibleTo(Modif));
+        Modif->findChild<QPushButton*>(QStringLiteral("BValide"))->click();
+    });
+    services.reponses = {false};
+    ModifieCoupPrecedent(nullptr, ModeModif::Mot, *partie, resultats, *fichiers, services, modif, false);
+    EXPECT_TRUE(messages.demandes.empty());
+    EXPECT_EQ(services.questions.back().titre, "R.A.Z. de l'arbitrage du coup 7 ?");
+    EXPECT_EQ(partie->coupCourant, 6);
+    *partie = *Jeu(TypePartie::Club, 7);
+    ASSERT_TRUE(fichiers->SauvePartie());
+
     messages.reponses = {QMessageBox::Yes};
     services.reponses = {true};
     essais_qt::PendantModal([&] {
@@ -194,7 +207,7 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
     EXPECT_EQ(messages.demandes.back().texte, QString::fromUtf8("Êtes-vous sur de vouloir cette modification ?"));
     EXPECT_EQ(messages.demandes.back().defaut, QMessageBox::No);
     EXPECT_EQ(services.questions.back().titre, "R.A.Z. de l'arbitrage des coups 3 à 7 ?");
-    EXPECT_EQ(modif.apres, std::vector<ModeModif>{ModeModif::Tirage});
+    EXPECT_EQ(modif.apres, (std::vector<ModeModif>{ModeModif::Mot, ModeModif::Tirage}));
     EXPECT_EQ(partie->coupCourant, 2);
 }
 
