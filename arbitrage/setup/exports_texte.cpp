@@ -52,7 +52,8 @@ std::string TexteTirage(const Coup& coup, int tailleTirage) {
     const size_t n = std::min(strnlen(coup.tirage, sizeof coup.tirage), size_t(std::max(tailleTirage, 0)));
     std::string lettres(coup.tirage, n);
     if (coup.rejete) return "-" + lettres;
-    if (coup.nbGardees != 0 && coup.topCumule != 0 && coup.nbGardees <= lettres.size()) lettres.insert(lettres.begin() + coup.nbGardees, '+');
+    if (coup.nbGardees != 0 && coup.topCumule != 0 && coup.nbGardees <= lettres.size())
+        lettres.insert(lettres.begin() + coup.nbGardees, '+');
     if (!lettres.empty() && lettres.back() == '+') lettres.pop_back();
     return lettres;
 }

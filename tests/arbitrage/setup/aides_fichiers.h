@@ -16,6 +16,7 @@
 #include "arbitrage/setup/fichiers_partie.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/corbeille.h"
+#include "tests/plateforme/dossier_temporaire.h"
 
 namespace essais_fichiers {
 
@@ -62,12 +63,11 @@ public:
     std::optional<std::string> nomChoisi;
 };
 
-class DossierProgramme : public ::testing::Test {
+class DossierProgramme : public DossierTemporaire {
 protected:
     void SetUp() override {
-        std::string modele = (std::filesystem::temp_directory_path() / "kb-fichiers-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(modele.data()), nullptr);
-        dossier = modele;
+        DossierTemporaire::SetUp();
+        dossier = dossier_;
         std::filesystem::create_directories(dossier + "/Parties");
         parametres::CreeDefautDans(dossier);
         corbeille = dossier + "/corbeille";
@@ -80,11 +80,9 @@ protected:
     }
     void TearDown() override {
         plateforme::qt::FixeDossierCorbeille("");
-        std::error_code ec;
-        std::filesystem::remove_all(dossier, ec);
+        DossierTemporaire::TearDown();
     }
 
-    std::string Chemin(const std::string& relatif) const { return dossier + "/" + relatif; }
     bool Existe(const std::string& relatif) const { return std::filesystem::exists(Chemin(relatif)); }
     std::vector<uint8_t> Octets(const std::string& relatif) const {
         std::ifstream f(Chemin(relatif), std::ios::binary);
