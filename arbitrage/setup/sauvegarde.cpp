@@ -10,6 +10,7 @@
 #include "arbitrage/setup/fichiers_partie.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/corbeille.h"
 
 namespace zozodurad::fichiers {
 
@@ -84,7 +85,13 @@ void FichiersPartie::GardePartieClubPrecedente() {
     // A blank game is not worth keeping; a played one, or one that cannot be read, is.
     auto lue = std::make_unique<Partie>();
     if (lue->LitFichier(chemin.c_str()) == kPartieLue && lue->coups[0].cherche == 0 && lue->nbInscrits <= 0) return;
+    // One previous game is kept under its own name; an older one goes to the trash, from where
+    // the arbiter can still restore it.
     const std::string precedente = plateforme::ResoutChemin(Absolu(kCheminPartieClubPrecedente));
+    if (::stat(precedente.c_str(), &st) == 0 && !plateforme::qt::EnvoieCorbeille(precedente)) {
+        plateforme::qt::EnvoieCorbeille(chemin);
+        return;
+    }
     std::rename(chemin.c_str(), precedente.c_str());
 }
 

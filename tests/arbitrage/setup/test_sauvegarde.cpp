@@ -78,10 +78,15 @@ TEST_F(Sauvegarde, LeRedemarrageGardeLaPartieClubJouee) {
     fichiers->RedemarrePartieClub(true);
     EXPECT_EQ(Relit("Parties/Partie de club (précédente).CLP")->coupCourant, 4);
     EXPECT_EQ(Relit("Parties/Partie de club.CLP")->coupCourant, 0);
-    // A blank one is simply replaced.
-    std::filesystem::remove(Chemin("Parties/Partie de club (précédente).CLP"));
+    // A blank one is simply replaced; the kept one stays.
     fichiers->RedemarrePartieClub(false);
-    EXPECT_FALSE(Existe("Parties/Partie de club (précédente).CLP"));
+    EXPECT_EQ(Relit("Parties/Partie de club (précédente).CLP")->coupCourant, 4);
+    EXPECT_TRUE(Corbeille().empty());
+    // A second played game takes its place; the older one goes to the trash.
+    EcritJeu("Parties/Partie de club.CLP", *Jeu(TypePartie::Club, 6));
+    fichiers->RedemarrePartieClub(true);
+    EXPECT_EQ(Relit("Parties/Partie de club (précédente).CLP")->coupCourant, 6);
+    EXPECT_EQ(Corbeille(), std::vector<std::string>{"Partie de club (précédente).CLP"});
     EXPECT_EQ(services.Textes().back(), kMessageIncoherence);
 }
 
