@@ -1,6 +1,21 @@
 # Fails when a logic folder includes a Qt Widgets header or links Qt Widgets.
-set(LOGIQUE plateforme outils donnees arbitrage/model arbitrage/mainwindow arbitrage/players ormaquine/wordlists ormaquine/evaluation
-    pelorn/training pelorn/training/logique pelorn/research vesperon/logique kalimbor/logique)
+# One folder a line, so that parallel work adds its folder without touching the others.
+set(LOGIQUE
+  plateforme
+  outils
+  donnees
+  arbitrage/model
+  arbitrage/mainwindow
+  arbitrage/players
+  arbitrage/setup
+  ormaquine/wordlists
+  ormaquine/evaluation
+  pelorn/training
+  pelorn/training/logique
+  pelorn/research
+  vesperon/logique
+  kalimbor/logique
+)
 set(FAUTES "")
 foreach(d IN LISTS LOGIQUE)
   file(GLOB fichiers "${RACINE}/${d}/*.h" "${RACINE}/${d}/*.cpp" "${RACINE}/${d}/CMakeLists.txt")

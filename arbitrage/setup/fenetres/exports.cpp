@@ -1,0 +1,51 @@
+#include "arbitrage/setup/fenetres/exports.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include "arbitrage/setup/chemins.h"
+#include "arbitrage/setup/fenetres/dialogues_parties.h"
+#include "arbitrage/setup/fichiers_partie.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/messages.h"
+
+namespace zozodurad::fichiers::fenetres {
+
+namespace {
+std::optional<std::string> Choisit(QWidget* parent, FichiersPartie& fichiers, const ChoixFichierTexte& choix) {
+    const std::string dossier = fichiers.Absolu(fichiers.repertoireTxt);
+    plateforme::CreeDossiers(dossier);
+    return choix ? choix(parent, dossier) : DemandeFichierTexte(parent, dossier);
+}
+
+bool Ecrit(QWidget* parent, const std::string& chemin, const std::string& texte) {
+    if (EcritFichierTexte(chemin, texte)) return true;
+    plateforme::qt::BoiteMessage(parent, QString::fromStdString("Le fichier " + NomSansDossier(chemin) + " n'a pas pu être créé."),
+                                 QString::fromUtf8(kTitreAttention), plateforme::qt::IconeMessage::Avertissement);
+    return false;
+}
+}  // namespace
+
+bool FileSaveTextClick(QWidget* parent, FichiersPartie& fichiers, const Partie& partie,
+                       std::span<const ResultatsCoup> resultats, const std::string& legende,
+                       const std::function<std::string(const Solution&)>& forme, ChoixFichierTexte choix) {
+    const auto chemin = Choisit(parent, fichiers, choix);
+    if (!chemin) return false;
+    fichiers.repertoireTxt = DossierDe(*chemin);
+    OptionsPartieTexte o;
+    o.legende = legende;
+    o.formeAffichage = forme;
+    o.sousTop = plateforme::qt::BoiteMessage(parent, QString::fromUtf8(kQuestionSousTop), QString::fromUtf8(kTitreSousTop),
+                                             plateforme::qt::IconeMessage::Question,
+                                             QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Ecrit(parent, *chemin, PartieTexte(partie, resultats, o));
+}
+
+bool EnregTopItemClick(QWidget* parent, FichiersPartie& fichiers, const ResultatsCoup& resultats, bool etoile,
+                       ChoixFichierTexte choix) {
+    const auto chemin = Choisit(parent, fichiers, choix);
+    if (!chemin) return false;
+    return Ecrit(parent, *chemin, ListeTopsTexte(resultats, etoile));
+}
+
+}  // namespace zozodurad::fichiers::fenetres

@@ -1,0 +1,100 @@
+// The numbered games of a TRAP or TSAP series: finding, counting, deleting and keeping their
+// results in step. Series names are matched literally: a '*', '?' or '[' typed in a name is a
+// character of the name, never a wildcard.
+#include <sys/stat.h>
+
+#include "arbitrage/model/fichier_partie.h"
+#include "arbitrage/setup/chemins.h"
+#include "arbitrage/setup/fichiers_partie.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/corbeille.h"
+
+namespace zozodurad::fichiers {
+
+namespace {
+// The files of `dossier` whose names are `modele` but for its series digit (sixth character
+// from the end), in name order.
+std::vector<std::string> FichiersSerie(const std::string& dossier, std::string_view modele) {
+    std::vector<std::string> trouves;
+    for (const std::string& nom : FichiersDuDossier(dossier))
+        if (MemeSerie(nom, modele)) trouves.push_back(nom);
+    return trouves;
+}
+}  // namespace
+
+bool FichiersPartie::SerieTrapExiste(std::string_view base) const {
+    const std::string chemin = Absolu(std::string(base) + " (N°1).TRP");
+    return plateforme::TrouveFichier(DossierDe(chemin), NomSansDossier(chemin)).has_value();
+}
+
+int FichiersPartie::SupprimeSerieTrap(std::string_view base) {
+    const std::string chemin = Absolu(base);
+    const std::string dossier = plateforme::ResoutChemin(DossierDe(chemin));
+    const std::u32string debut = Caracteres(NomSansDossier(chemin) + " (N°");
+    int envoyes = 0;
+    for (const std::string& nom : FichiersDuDossier(dossier)) {
+        const std::u32string c = Caracteres(nom);
+        if (c.size() < debut.size() + 4) continue;
+        if (!MemeNom(Utf8(c.substr(0, debut.size())), Utf8(debut))) continue;
+        if (!MemeNom(Utf8(c.substr(c.size() - 4)), ".TRP")) continue;
+        if (plateforme::qt::EnvoieCorbeille(dossier + "/" + nom)) ++envoyes;
+    }
+    return envoyes;
+}
+
+int FichiersPartie::CompteFichiersTrap() const {
+    const std::string dossier = plateforme::ResoutChemin(Absolu(kDossierParties));
+    const std::vector<std::string> serie = FichiersSerie(dossier, NomSansDossier(cheminPartie));
+    int n = int(serie.size());
+    if (n == 0) return 0;
+    auto derniere = std::make_unique<Partie>();
+    const int code = derniere->LitFichier((dossier + "/" + serie.back()).c_str());
+    if (code == kPartieIntrouvable || (code == kPartieLue && derniere->coups[0].cherche == 0)) --n;
+    return n;
+}
+
+int FichiersPartie::CompteParties() const {
+    const std::string chemin = plateforme::ResoutChemin(Absolu(cheminPartie));
+    return int(FichiersSerie(DossierDe(chemin), NomSansDossier(chemin)).size());
+}
+
+void FichiersPartie::PropageTrap() {
+    if (partie_.regles.type != TypePartie::Trap) return;
+    services_.CalculeClassement();
+    const int numero = partie_.regles.numeroPartieSerie;
+    const bool tsap = Caracteres(identifiantPartie).size() == 10;
+    const int g = numero - 1;
+    for (int k = 1; k <= partie_.regles.nbPartiesSerie && k <= kNbPartiesSerie; ++k) {
+        if (k == numero) continue;
+        const std::string nom = ChangeChiffreSerie(cheminPartie, char32_t(U'0' + k));
+        const std::string abs = Absolu(nom);
+        const auto trouve = plateforme::TrouveFichier(DossierDe(abs), NomSansDossier(abs));
+        const std::string serie = tsap ? " du TSAP" : " du TRAP";
+        if (!trouve) {
+            services_.MessageSimple("La partie " + std::to_string(k) + serie + " est introuvable");
+            continue;
+        }
+        auto autre = std::make_unique<Partie>();
+        const int code = autre->LitFichier(trouve->c_str());
+        if (code != kPartieLue) {
+            // Never written over: a file that does not read as a game is left as it is.
+            services_.MessageSimple("La partie " + std::to_string(k) + serie +
+                                    " n'a pas pu être lue : elle n'est pas mise à jour.\n" +
+                                    MessageLecture(code, NomSansDossier(*trouve)));
+            continue;
+        }
+        if (g < 0 || g >= kNbPartiesSerie) continue;
+        for (int t = 0; t < kNbTables; ++t) {
+            autre->tables[t].rangsSerie[g] = partie_.tables[t].rangsSerie[g];
+            autre->tables[t].scoresSerie[g] = partie_.tables[t].scoresSerie[g];
+            autre->tables[t].ordreSerie[g] = partie_.tables[t].ordreSerie[g];
+        }
+        autre->topsSerie[g] = partie_.topsSerie[g];
+        const int ecrit = autre->EcritFichier(trouve->c_str());
+        if (ecrit != kPartieLue)
+            services_.MessageSimple("La partie " + std::to_string(k) + serie + " n'a pas pu être mise à jour (code erreur : " +
+                                    std::to_string(ecrit) + ")");
+    }
+}
+
+}  // namespace zozodurad::fichiers

@@ -1,0 +1,128 @@
+// The game-parameter file: byte-exact round trip, the three checks and the size check each
+// ending in exactly one rebuild of the standard file and a blank club game.
+#include <filesystem>
+#include <functional>
+
+#include "tests/arbitrage/setup/aides_fichiers.h"
+
+using namespace essais_fichiers;
+
+namespace {
+const std::string kStandard = "Paramètres/LXD 8 Standard.KB7";
+
+std::vector<uint8_t> ImageDefaut() {
+    const auto p = parametres::ParametresParDefaut();
+    return {p.Octets().begin(), p.Octets().end()};
+}
+}  // namespace
+
+class ParametresFichier : public DossierProgramme {};
+
+TEST_F(ParametresFichier, LImageParDefautFaitLAllerRetourOctetPourOctet) {
+    auto image = ImageDefaut();
+    // The reserved bytes are carried through whatever they hold.
+    image[0x12] = 7;
+    image[0x13] = 9;
+    for (size_t i = 0x3e4; i <= 0x3f5; ++i) image[i] = uint8_t(i);
+    EcritOctets("Paramètres/Mon jeu.KB7", image);
+    fichiers->cheminParametres = Chemin("Paramètres/Mon jeu.KB7");
+    fichiers->LitParametresPartie();
+    EXPECT_TRUE(services.boites.empty());
+    EXPECT_EQ(fichiers->nomFichierParametres, "Mon jeu.KB7");
+    fichiers->cheminParametres = Chemin("Paramètres/Copie.KB7");
+    ASSERT_TRUE(fichiers->EcritParametresPartie());
+    EXPECT_EQ(Octets("Paramètres/Copie.KB7"), image);
+}
+
+TEST_F(ParametresFichier, UnNomDeListeAvant8ForceLeGenre2) {
+    auto p = parametres::ParametresParDefaut();
+    p.FixeNomListe("LXD7 Complet.dwl");
+    p.FixeGenreListe(0);
+    EcritOctets("Paramètres/Ancien.KB7", {p.Octets().begin(), p.Octets().end()});
+    fichiers->cheminParametres = "Paramètres/Ancien.KB7";
+    fichiers->LitParametresPartie();
+    EXPECT_TRUE(services.boites.empty());
+    EXPECT_EQ(params.GenreListe(), 2);
+}
+
+// Each damaged file: its messages, then exactly one rebuild of the standard file and a blank
+// club game; the path then names the standard file.
+TEST_F(ParametresFichier, ChaqueFichierAbimeDonneUneSeuleRecuperation) {
+    struct Cas {
+        const char* nom;
+        std::function<void(std::vector<uint8_t>&)> abime;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Cas> cas = {
+        {"Court.NS7", [](auto& o) { o.pop_back(); },
+         {"Le fichier de paramètres Paramètres/Court.NS7 n'a pas la taille requise : 1051 octets au lieu de 1052 octets.",
+          "Kalimbor va utiliser un fichier de paramètres standard."}},
+        {"Tirage1.NS7", [](auto& o) { o[0x05] = 1; }, {"Le fichier de paramètres Tirage1.NS7 est corrompu !"}},
+        {"Tirage11.NS7", [](auto& o) { o[0x05] = 11; }, {"Le fichier de paramètres Tirage11.NS7 est corrompu !"}},
+        {"Poses0.NS7", [](auto& o) { o[0x06] = 0; }, {"Le fichier de paramètres Poses0.NS7 est corrompu !"}},
+        {"SansListe.NS7", [](auto& o) { std::fill(o.begin() + 0x44, o.begin() + 0x64, 0); },
+         {"Le fichier de paramètres SansListe.NS7 est corrompu !"}},
+        // A list name that would leave folder Razuvir is refused like an empty one.
+        {"Evasion.NS7", [](auto& o) { std::memcpy(&o[0x44], "../../x.dwl", 12); },
+         {"Le fichier de paramètres Evasion.NS7 est corrompu !"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        services.boites.clear();
+        services.nouvellesParties.clear();
+        std::filesystem::remove(Chemin(kStandard));
+        auto image = ImageDefaut();
+        c.abime(image);
+        EcritOctets(std::string("Paramètres/") + c.nom, image);
+        fichiers->cheminParametres = std::string("Paramètres/") + c.nom;
+        params.FixeTailleTirage(9);
+        fichiers->LitParametresPartie();
+
+        auto textes = services.Textes();
+        if (c.messages.size() == 1) {
+            ASSERT_EQ(textes.size(), 2u);
+            EXPECT_EQ(services.boites[0].titre, "Attention !");
+            EXPECT_EQ(services.boites[0].icone, ServicesDialogue::Icone::Avertissement);
+            EXPECT_EQ(textes[1], "Kalimbor va créer une nouvelle partie\r\navec un fichier de paramètres standard.");
+            EXPECT_EQ(services.boites[1].titre, "Réinitialisation");
+            textes.resize(1);
+        }
+        EXPECT_EQ(textes, c.messages);
+        EXPECT_EQ(services.nouvellesParties, std::vector<int>({0})) << "une seule partie vierge";
+        EXPECT_EQ(fichiers->cheminParametres, kStandard);
+        EXPECT_EQ(Octets(kStandard), ImageDefaut());
+        EXPECT_EQ(params, parametres::ParametresParDefaut());
+        EXPECT_EQ(fichiers->cheminPartie, Chemin("Parties/Partie de club.CLP"));
+        // The damaged file itself is left as it was.
+        EXPECT_EQ(Octets(std::string("Paramètres/") + c.nom), image);
+    }
+}
+
+TEST_F(ParametresFichier, FichierIntrouvablePrendLeStandard) {
+    fichiers->cheminParametres = Chemin("Paramètres/Disparu.KB7");
+    fichiers->LitParametresPartie();
+    EXPECT_TRUE(services.boites.empty());
+    EXPECT_EQ(fichiers->cheminParametres, kStandard);
+    EXPECT_EQ(fichiers->nomFichierParametres, "LXD 8 Standard.KB7");
+    EXPECT_TRUE(services.nouvellesParties.empty());
+
+    fichiers->cheminParametres.clear();
+    fichiers->LitParametresPartie();
+    EXPECT_EQ(services.Textes(), std::vector<std::string>{
+                                     "La lecture du fichier Paramètres a échoué (le nom du fichier Paramètres est vide ...)"});
+}
+
+// The standard file cannot be rebuilt (a folder stands in its place): the recovery runs once,
+// the defaults are used in memory and the program goes on.
+TEST_F(ParametresFichier, UnStandardImpossibleARefaireNeBouclePas) {
+    std::filesystem::remove(Chemin(kStandard));
+    std::filesystem::create_directories(Chemin(kStandard));
+    fichiers->cheminParametres = "Paramètres/Disparu.KB7";
+    params.FixeTailleTirage(9);
+    fichiers->LitParametresPartie();
+    EXPECT_EQ(params, parametres::ParametresParDefaut());
+    EXPECT_EQ(services.nouvellesParties.size(), 1u);
+    ASSERT_EQ(services.boites.size(), 1u);
+    EXPECT_EQ(services.boites[0].texte,
+              "Le fichier de paramètres standard n'a pas pu être relu : Kalimbor utilise les valeurs par défaut.");
+}
