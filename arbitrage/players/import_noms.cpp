@@ -177,6 +177,7 @@ ResultatImport ImporteFichier(Partie& p, FichiersJoueurs& fichiers, std::string_
     int attendu = premier;
     bool plein = false;
     std::map<std::string, Licencie> ajoutes;   // a name met twice is added once
+    std::map<int, int> vacantes;               // table number -> record of an inserted vacant table
     const int coup = p.coupCourant;
 
     for (std::string_view l : Lignes(texte)) {
@@ -188,6 +189,7 @@ ResultatImport ImporteFichier(Partie& p, FichiersJoueurs& fichiers, std::string_
         const bool pris = v != 0 ? v >= premier && v <= dernier : fixesCochees.count(std::string(table)) > 0;
         if (!pris) continue;
         for (; v > attendu && index < kNbTables; ++attendu, ++index) {
+            vacantes[attendu] = index;
             Joueur& j = p.tables[index];
             CopieTete(j, TeteTable(ModeleTableVide()));
             p.clesJoueur1[index] = 0;
@@ -195,7 +197,12 @@ ResultatImport ImporteFichier(Partie& p, FichiersJoueurs& fichiers, std::string_
             CopieChamp(j.libelleTable, std::to_string(attendu));
             ResultatsZero(j, coup);
         }
-        if (index >= kNbTables) {
+        // A line that comes after its number was passed fills the vacant table left for it.
+        int cible = index;
+        if (auto it = vacantes.find(v); v != 0 && v < attendu && it != vacantes.end()) {
+            cible = it->second;
+            vacantes.erase(it);
+        } else if (index >= kNbTables) {
             plein = true;
             break;
         }
@@ -219,12 +226,13 @@ ResultatImport ImporteFichier(Partie& p, FichiersJoueurs& fichiers, std::string_
             ajoutes.emplace(std::string(nom), e);
             r.nouveaux.emplace_back(nom);
         }
-        Joueur& j = p.tables[index];
-        p.clesJoueur1[index] = LicenceNumerique(Champ(e.licence));
+        Joueur& j = p.tables[cible];
+        p.clesJoueur1[cible] = LicenceNumerique(Champ(e.licence));
         CopieTete(j, e);
         ResultatsZero(j, coup);
         j.tableFixe = v == 0 ? 1 : 0;
         CopieChamp(j.libelleTable, table);
+        if (cible != index) continue;
         if (v != 0) attendu = v + 1;
         ++index;
     }
