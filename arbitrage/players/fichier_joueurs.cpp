@@ -342,7 +342,8 @@ ResultatRecherche FichiersJoueurs::ListeJoueurs(Appelant appelant, std::string_v
         }
         return r;
     }
-    const auto [debut, fin] = Plage(cle);
+    const auto plage = Plage(cle);
+    const int debut = plage.first, fin = plage.second;
     auto parcours = [&](std::string_view f) {
         for (int i = debut; i < fin && r.entrees.size() < limite; ++i)
             if (correspond(i) && DebutePar(club(i), f) && fedeOk(i)) r.entrees.push_back(i);
