@@ -86,4 +86,13 @@ BlocClub BlocClubArbitre(int licence, std::string_view club, std::string_view fe
     return b;
 }
 
+Identification IdentifieArbitre(const Licencie& choisi, std::string_view codeFede, const FichiersJoueurs& fichiers,
+                                int nbJoueursAvant) {
+    Identification id;
+    id.nom = std::string(Champ(choisi.nom).substr(0, 39));
+    id.licence = LicenceNumerique(Champ(choisi.licence));
+    id.bloc = BlocClubArbitre(id.licence, Champ(choisi.club), Champ(choisi.fede), codeFede, fichiers, nbJoueursAvant);
+    return id;
+}
+
 }  // namespace zozodurad

@@ -42,4 +42,14 @@ BlocClub BlocClubSaisi(std::string_view code, std::string_view codeFede, bool co
 BlocClub BlocClubArbitre(int licence, std::string_view club, std::string_view fedeArbitre, std::string_view codeFede,
                          const FichiersJoueurs& fichiers, int nbJoueursAvant);
 
+// The arbiter chosen in the identification window (or added there): the name as the 40-byte
+// parameter field holds it (39 characters), the licence and the club block.
+struct Identification {
+    std::string nom;
+    int32_t licence = 0;
+    BlocClub bloc;
+};
+Identification IdentifieArbitre(const Licencie& choisi, std::string_view codeFede, const FichiersJoueurs& fichiers,
+                                int nbJoueursAvant);
+
 }  // namespace zozodurad
