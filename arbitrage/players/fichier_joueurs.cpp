@@ -436,6 +436,9 @@ ResultatChargement FichiersJoueurs::EcritJoueurAjoute(std::string_view nom, int 
             return {false, "Un nom ne peut pas contenir de point-virgule (« ; ») : corrigez-le avant de "
                            "l'ajouter au fichier."};
     if (nom.empty()) return {false, "Le nom du joueur est vide."};
+    // A line that the loading would skip would leave the player out of the table for good.
+    if (!LigneJoueurAcceptee(std::string(nom) + ";;;;;;", true))
+        return {false, "Le nom doit commencer par une lettre majuscule : corrigez-le avant de l'ajouter au fichier."};
     const std::string chemin = CheminAjoutes();
     bool trouve = false;
     std::string texte = LitTexte(chemin, &trouve);

@@ -114,6 +114,14 @@ bool TPrem::eventFilter(QObject* objet, QEvent* evenement) {
             BValideClick();
             return true;
         }
+        // As in the registration forms, the surname comes out in capitals: keys are upper-cased
+        // until the first space (the added-players file takes only names starting with one).
+        const QString t = static_cast<QKeyEvent*>(evenement)->text();
+        if (objet == editN_ && t.size() == 1 && t[0].isLetter() && !editN_->text().contains(' ')) {
+            editN_->insert(t.toUpper());
+            EditNChange(editN_->text());
+            return true;
+        }
     }
     return QDialog::eventFilter(objet, evenement);
 }

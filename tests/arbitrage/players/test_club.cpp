@@ -73,3 +73,13 @@ TEST(Club, BlocDeLArbitre) {
     }
     EXPECT_EQ(BlocClubArbitre(1000001, "A01", "FR", "FR", f, 0).nbJoueursClub, 7);
 }
+
+TEST(Club, IdentificationDeLArbitre) {
+    const FichiersJoueurs f = Fixture();
+    Licencie l;
+    DecoupeLigneJoueur(std::string(45, 'N') + ";Prenom;1000001;;5A;A01XY;H;FR", l);
+    const Identification id = IdentifieArbitre(l, "FR", f, 0);
+    EXPECT_EQ(id.nom.size(), 39u);   // the 40-byte field keeps 39 characters
+    EXPECT_EQ(id.licence, 1000001);
+    EXPECT_EQ(id.bloc.codeClub, "A01");
+}

@@ -151,6 +151,9 @@ TEST(FichierJoueurs, AjoutRefuseUnPointVirgule) {
     EXPECT_NE(r.message.find("point-virgule"), std::string::npos);
     EXPECT_EQ(c.dossier.LitAjoutes(), "");
     EXPECT_EQ(c.f.ProchaineLicence(), 9000001);
+    // A name that the loading would skip is refused too.
+    EXPECT_FALSE(c.f.EcritJoueurAjoute("martin Jo", 9000001, "7", "-", "-").ok);
+    EXPECT_EQ(c.dossier.LitAjoutes(), "");
 }
 
 TEST(FichierJoueurs, NomAccentueAjouteRetrouve) {

@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         if (r.ok) std::abort();
         return 0;
     }
-    if (!r.ok && !nom.empty()) std::abort();
+    if (!r.ok && !nom.empty() && LigneJoueurAcceptee(nom + ";;;;;;", true)) std::abort();
     if (!r.ok) return 0;
     if (!f.ChargeFichierJoueurs().ok) std::abort();
     const bool lisible = nom.find('\0') == std::string::npos && nom.back() != ' ' &&
-                         LigneJoueurAcceptee(nom + ";;", true);
+                         LigneJoueurAcceptee(nom + ";;;;;;", true);
     if (lisible) {
         const int i = f.ChercheLicencie(nom);
         if (i < 0 || Champ(f.Entree(i).licence) != "9000001") std::abort();

@@ -1,0 +1,239 @@
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "arbitrage/players/fenetres/tlisteclub.h"
+#include "arbitrage/players/fenetres/tnewjou.h"
+#include "arbitrage/players/fenetres/tprem.h"
+#include "arbitrage/players/fenetres/tsaisit.h"
+#include "outils/parametres.h"
+#include "tests/arbitrage/players/aides_joueurs.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace zozodurad;
+using namespace zozodurad::fenetres;
+
+namespace {
+
+void Capture(QWidget* w, const char* nom) {
+    QDir().mkpath(KB_CAPTURES);
+    w->grab().save(QString(KB_CAPTURES) + "/" + nom + ".png");
+}
+
+QString Cellule(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+struct Monde {
+    essais_joueurs::DossierProgramme dossier;
+    FichiersJoueurs fichiers{dossier.Chemin()};
+    std::unique_ptr<Partie> partie = std::make_unique<Partie>();
+    parametres::ParametresPartie parametres;
+    int32_t cleArbitre = 0;
+    ContexteJoueurs ctx{fichiers, *partie, parametres, cleArbitre};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+
+    explicit Monde(TypePartie type = TypePartie::Homologue, bool paires = false) {
+        essais_qt::Application();
+        dossier.Federal(essais_joueurs::FichierEssai());
+        dossier.Ajoutes("");
+        EXPECT_TRUE(fichiers.ChargeFichierJoueurs().ok);
+        partie->regles.type = type;
+        partie->regles.partiePaires = paires ? 1 : 0;
+        std::fill(std::begin(partie->clesJoueur1), std::end(partie->clesJoueur1), -1);
+        std::fill(std::begin(partie->clesJoueur2), std::end(partie->clesJoueur2), -1);
+        FixePremiereTable(*partie, 1);
+        parametres.FixeNomArbitre("????");
+        CopieChamp(partie->nomArbitre, "????");
+    }
+};
+
+void Tape(QWidget* w, const QString& texte) { QTest::keyClicks(w, texte); }
+
+}  // namespace
+
+TEST(FenetresJoueurs, IdentificationDeLArbitre) {
+    Monde m;
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Prem, nullptr);
+        auto* editN = Prem->findChild<QLineEdit*>("EditN");
+        auto* grille = Prem->findChild<QTableWidget*>("GrilleJoueur");
+        auto* valide = Prem->findChild<QPushButton*>("BValide");
+        EXPECT_FALSE(valide->isEnabled());
+        EXPECT_EQ(Cellule(grille, 0, 0), "Nom et prénom");
+        // Closing with an empty name: the warning sound, the window stays.
+        QTest::keyClick(editN, Qt::Key_Return);
+        EXPECT_EQ(m.sons.joues.size(), 1u);
+        EXPECT_TRUE(Prem->isVisible());
+        Tape(editN, "dur");
+        EXPECT_TRUE(valide->isEnabled());
+        EXPECT_EQ(Cellule(grille, 1, 0), QString::fromUtf8("DURAND Zoé"));
+        EXPECT_EQ(Cellule(grille, 2, 0), "DURIEUX Marc");
+        EXPECT_EQ(grille->currentRow(), 1);
+        QTest::keyClick(editN, Qt::Key_Down);
+        EXPECT_EQ(grille->currentRow(), 2);
+        Capture(Prem, "TPrem");
+        QTest::keyClick(editN, Qt::Key_Return);
+    });
+    TPrem::IdentifieUtilisateur(nullptr, m.ctx);
+    EXPECT_EQ(m.parametres.NomArbitre(), "DURIEUX Marc");
+    EXPECT_STREQ(m.partie->nomArbitre, "DURIEUX Marc");
+    EXPECT_EQ(m.cleArbitre, 1000006);
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), "A01");
+    EXPECT_EQ(m.parametres.CodeFederation(), "A");
+    // Identified: the window does not open again.
+    TPrem::IdentifieUtilisateur(nullptr, m.ctx);
+}
+
+TEST(FenetresJoueurs, ArbitreAjouteAuFichier) {
+    Monde m;
+    essais_qt::GardeModale garde;
+    m.messages.reponses = {QMessageBox::No, QMessageBox::Yes};
+    essais_qt::PendantModal([&] {
+        auto* editN = Prem->findChild<QLineEdit*>("EditN");
+        Tape(editN, "zzinconnu Jo");
+        QTest::keyClick(editN, Qt::Key_Return);   // No: stays
+        EXPECT_TRUE(Prem->isVisible());
+        essais_qt::PendantModal([&] {
+            ASSERT_NE(NewJou, nullptr);
+            EXPECT_EQ(NewJou->findChild<QLabel*>("TextLicence")->text(), "9000001");
+            EXPECT_EQ(NewJou->findChild<QLabel*>("TextSerie")->text(), "7");
+            Capture(NewJou, "TNewJou");
+            NewJou->BValideClick();
+        });
+        QTest::keyClick(editN, Qt::Key_Return);   // Yes: the add window
+    });
+    TPrem::IdentifieUtilisateur(nullptr, m.ctx);
+    EXPECT_EQ(m.dossier.LitAjoutes(), "ZZINCONNU Jo;;9000001;;7;-;;-\r\n");
+    EXPECT_EQ(m.cleArbitre, 9000001);
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), "-");
+    EXPECT_EQ(m.parametres.ClubEgalFederation(), 1);
+    const auto textes = m.messages.Textes();
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.back(), "Les joueurs ajoutés seront intégrés \n\rà la fermeture de cette fenêtre !");
+    // The files were reloaded when the window closed.
+    EXPECT_EQ(m.fichiers.NbAjoutes(), 1);
+}
+
+TEST(FenetresJoueurs, ListeDesJoueurs) {
+    Monde m;
+    m.dossier.Ajoutes("MARTIN ALICE;;9000001;;7;-;;-\r\nMAUVE Lia;;9000002;;7;-;;-\r\n");
+    ASSERT_TRUE(m.fichiers.ChargeFichierJoueurs().ok);
+    TListeClub liste(nullptr, m.ctx);
+    auto* grille = liste.findChild<QTableWidget*>("GrilleJoueur");
+    liste.Prepare(TListeClub::Fichier);
+    EXPECT_EQ(liste.windowTitle(), QString::fromUtf8("Liste complète des 18 joueurs du fichier officiel"));
+    EXPECT_EQ(grille->rowCount(), 21);
+    EXPECT_TRUE(liste.findChild<QPushButton*>("BSupprime")->isHidden());
+    liste.Prepare(TListeClub::Ajoutes);
+    liste.show();
+    Tape(liste.findChild<QLineEdit*>("Edit"), "ma");
+    EXPECT_EQ(grille->rowCount(), 3);
+    grille->setCurrentCell(2, 0);
+    Capture(&liste, "TListeClub");
+    liste.BSupprimeClick();
+    EXPECT_EQ(m.dossier.LitAjoutes(), "MARTIN ALICE;;9000001;;7;-;;-\r\n");
+    EXPECT_EQ(m.fichiers.NbAjoutes(), 1);
+    EXPECT_EQ(grille->rowCount(), 2);
+    // The club list of a federation without club codes.
+    parametres::ParametresPartie& p = m.parametres;
+    p.FixeCodeClubAffiche("SN");
+    p.FixeCodeClubCompte("SN");
+    p.FixeCodeFederation("SN");
+    p.FixeClubEgalFederation(1);
+    p.FixeNbJoueursClub(1);
+    liste.Prepare(TListeClub::Club);
+    EXPECT_EQ(liste.windowTitle(), QString::fromUtf8("Liste des 1 joueurs de la fédération : SN"));
+}
+
+TEST(FenetresJoueurs, InscriptionIndividuelle) {
+    Monde m;
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.parametres.FixeNomArbitre("ARBITRE Max");
+    m.cleArbitre = 1000009;
+    TSaisiT f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    auto* editN = f.findChild<QLineEdit*>("EditN");
+    auto* grille = f.findChild<QTableWidget*>("GrilleJoueur");
+    EXPECT_EQ(f.windowTitle(), "Saisie des inscriptions à une partie individuelle (Tournoi) - 1 table");
+    // The entry starts on the arbiter's line; OK applies the first table and goes to row 1.
+    EXPECT_TRUE(f.findChild<QPushButton*>("BtOk")->isEnabled());
+    f.BtOkClick();
+    EXPECT_FALSE(f.findChild<QPushButton*>("BtOk")->isEnabled());
+    // A leading space is dropped, letters are capitals until the first space.
+    Tape(editN, " dupont l");
+    EXPECT_EQ(editN->text(), "DUPONT l");
+    EXPECT_EQ(Cellule(grille, 1, 0), "DUPONT Luc");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000001);
+    EXPECT_EQ(f.findChild<QLabel*>("TNom1")->text(), "DUPONT Luc");
+    EXPECT_EQ(f.findChild<QLabel*>("TNum1")->text(), "1");
+    EXPECT_TRUE(f.findChild<QPushButton*>("BLibere1")->isEnabled());
+    // The same player again is refused.
+    Tape(editN, "dupont");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.messages.Textes().back(), "Joueur déjà inscrit ou arbitre !");
+    editN->clear();
+    Tape(editN, "musset");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[1], 1000007);
+    // A fixed label on row 3.
+    m.messages.reponses = {QMessageBox::Yes};
+    f.RBClick(3, true);
+    auto* editT = f.findChild<QLineEdit*>("EditT");
+    EXPECT_TRUE(editT->isVisible());
+    Tape(editT, "a1");
+    QTest::keyClick(editT, Qt::Key_Return);
+    EXPECT_EQ(f.findChild<QLabel*>("TNum3")->text(), "A1");
+    EXPECT_EQ(f.findChild<QLabel*>("TNum4")->text(), "3");
+    f.TNomClick(3);
+    Tape(editN, "klein");
+    QTest::keyClick(editN, Qt::Key_Return);
+    Capture(&f, "TSaisiT");
+    f.BListeClick();
+    auto* liste = f.findChild<QListWidget*>("ListInscription");
+    ASSERT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->item(0)->text(), "   1 : DUPONT Luc");
+    EXPECT_EQ(liste->item(2)->text(), "  A1 : KLEIN Ida");
+    Capture(&f, "TSaisiT_liste");
+    EXPECT_FALSE(f.FormCloseQuery());   // only the list closes
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(m.partie->nbTables, 3);
+    EXPECT_EQ(m.partie->nbInscrits, 3);
+    EXPECT_EQ(Champ(m.partie->tables[2].libelleTable), "A1");
+    EXPECT_EQ(m.partie->tables[2].tableFixe, 1);
+}
+
+TEST(FenetresJoueurs, InscriptionEnPaires) {
+    Monde m(TypePartie::Homologue, true);
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.cleArbitre = 1000009;
+    TSaisiP f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    f.BtOkClick();
+    auto* editN = f.findChild<QLineEdit*>("EditN");
+    Tape(editN, "dupont");
+    QTest::keyClick(editN, Qt::Key_Return);
+    Tape(editN, "musset");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000001);
+    EXPECT_EQ(m.partie->clesJoueur2[0], 1000007);
+    EXPECT_EQ(f.findChild<QLabel*>("TNomP1")->text(), "MUSSET Anne");
+    EXPECT_EQ(f.findChild<QLabel*>("TSerie1")->text(), "5B");
+    // The partner of table 1 is refused as first player of table 2.
+    Tape(editN, "musset");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.messages.Textes().back(), "Joueur déjà inscrit");
+    EXPECT_EQ(f.windowTitle(), "Saisie des inscriptions à une partie en paires (Tournoi) - 1 table");
+    Capture(&f, "TSaisiP");
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(m.partie->nbTables, 1);
+}
