@@ -114,9 +114,11 @@ AnalyseImport AnalyseFichierImport(std::string_view texte) {
     a.absentes.assign(kTailleCarteTables, 1);
     for (std::string_view l : Lignes(texte)) {
         const size_t virgule = l.find(',');
-        if (l.size() <= 1 || virgule == std::string_view::npos) continue;
+        // The lines the first reading checked: a 2-character line ("5,") was skipped there and
+        // may lie outside the map.
+        if (l.size() <= 2 || virgule == std::string_view::npos) continue;
         const int v = NumeroTable(l.substr(0, virgule));
-        if (v > 0) a.absentes[size_t(v - a.plusBasse)] = 0;
+        if (v >= a.plusBasse && v <= a.plusHaute) a.absentes[size_t(v - a.plusBasse)] = 0;
     }
     a.ok = true;
     return a;

@@ -48,6 +48,11 @@ TEST(ImportNoms, LimitesDuFormat) {
                                      "1,DUPONT Luc" + std::string(60, ' ') + "\n"}) // line over 63
         EXPECT_FALSE(AnalyseFichierImport(texte).ok) << texte;
     EXPECT_TRUE(AnalyseFichierImport("1,A\n2000,B\n").ok);
+    // A skipped 2-character line below the lowest table does not reach the presence map.
+    const AnalyseImport a = AnalyseFichierImport("5,\n9,DUPONT Luc\n");
+    EXPECT_TRUE(a.ok);
+    EXPECT_EQ(a.plusBasse, 9);
+    EXPECT_EQ(CompteTrous(a, 9, 9), 0);
 }
 
 TEST(ImportNoms, SelectionEtTrous) {
