@@ -21,7 +21,7 @@ TListeClub::TListeClub(QWidget* parent, ContexteJoueurs& ctx) : QDialog(parent),
     auto* h = new QHBoxLayout(this);
     grille_ = new QTableWidget(this);
     grille_->setObjectName("GrilleJoueur");
-    PrepareGrille(grille_, {225, 60, 35, 40, 35}, true);
+    PrepareGrille(grille_, {225, 66, 35, 40, 40}, true);
     grille_->setMinimumSize(420, 420);
     h->addWidget(grille_);
     auto* droite = new QVBoxLayout;
@@ -96,7 +96,14 @@ void TListeClub::JoueurClubClick() { Prepare(Club), ListeClub = this, exec(), Li
 void TListeClub::FileFedeClick() { Prepare(Fichier), ListeClub = this, exec(), ListeClub = nullptr; }
 void TListeClub::FileAjoutClick() { Prepare(Ajoutes), ListeClub = this, exec(), ListeClub = nullptr; }
 
-void TListeClub::EditChange(const QString& texte) { Liste(plateforme::qt::VersCp1252(texte.toUpper())); }
+void TListeClub::EditChange(const QString& texte) {
+    if (texte != texte.toUpper()) {   // an upper-case field
+        const int curseur = edit_->cursorPosition();
+        edit_->setText(texte.toUpper());
+        edit_->setCursorPosition(curseur);
+    }
+    Liste(plateforme::qt::VersCp1252(texte.toUpper()));
+}
 
 void TListeClub::BSupprimeClick() {
     const std::optional<Licencie> choisi = JoueurSelectionne(grille_);

@@ -82,7 +82,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     : QDialog(parent), ctx_(ctx), paires_(paires), session_(std::make_unique<SaisieTables>(ctx.partie, ctx.cleArbitre)),
       dialogue_(this, ctx) {
     setObjectName(paires ? "SaisiP" : "SaisiT");
-    setFixedSize(1080, 430);
+    setFixedSize(1130, 440);
     auto* labPrem = new QLabel(QStringLiteral("Première table :"), this);
     labPrem->setObjectName("LabPrem");
     labPrem->setGeometry(8, 10, 100, 21);
@@ -105,7 +105,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
 
     auto* panneau = new QFrame(this);
     panneau->setObjectName("PanneauInsc");
-    panneau->setGeometry(0, 36, 620, 240);
+    panneau->setGeometry(0, 36, 650, 200);
     auto titre = [&](const char* nom, const QString& t, int x, int l) {
         auto* c = Cellule(panneau, nom, x, 6, l, false);
         c->setText(t);
@@ -115,10 +115,10 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     titre("LabelTable", QStringLiteral("Table"), 36, 45);
     if (paires) {
         titre("LabelNom", QStringLiteral("Nom et prénom"), 88, 163);
-        titre("LabelLicence", QStringLiteral("Licence"), 255, 55);
-        titre("Label1", QStringLiteral("Nom et prénom"), 316, 163);
-        titre("Label2", QStringLiteral("Licence"), 483, 55);
-        titre("LabelSerie", QStringLiteral("Série"), 542, 35);
+        titre("LabelLicence", QStringLiteral("Licence"), 255, 62);
+        titre("Label1", QStringLiteral("Nom et prénom"), 322, 163);
+        titre("Label2", QStringLiteral("Licence"), 489, 62);
+        titre("LabelSerie", QStringLiteral("Série"), 555, 35);
     } else {
         titre("LabelNom", QStringLiteral("Nom et prénom"), 88, 200);
         titre("LabelLicence", QStringLiteral("Licence"), 292, 60);
@@ -138,10 +138,10 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
         r.num->setAlignment(Qt::AlignCenter);
         if (paires) {
             r.nom = Cellule(panneau, "TNom" + n, 88, y, 163);
-            r.licence = Cellule(panneau, "TLicence" + n, 255, y, 55);
-            r.nomP = Cellule(panneau, "TNomP" + n, 316, y, 163);
-            r.licenceP = Cellule(panneau, "TLicenceP" + n, 483, y, 55);
-            r.serie = Cellule(panneau, "TSerie" + n, 542, y, 35);
+            r.licence = Cellule(panneau, "TLicence" + n, 255, y, 62);
+            r.nomP = Cellule(panneau, "TNomP" + n, 322, y, 163);
+            r.licenceP = Cellule(panneau, "TLicenceP" + n, 489, y, 62);
+            r.serie = Cellule(panneau, "TSerie" + n, 555, y, 35);
             r.nomP->setToolTip(QStringLiteral("Cliquez pour modifier"));
             new Cliquable(r.nomP, [this, k] { TNomClick(k, 1); });
         } else {
@@ -155,12 +155,12 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
         new Cliquable(r.nom, [this, k] { TNomClick(k, 0); });
         r.libere = new QPushButton(QStringLiteral("Libérer"), panneau);
         r.libere->setObjectName("BLibere" + n);
-        r.libere->setGeometry(paires ? 582 : 490, y, 60, 21);
+        r.libere->setGeometry(paires ? 594 : 490, y, 56, 21);
         r.libere->setEnabled(false);
         connect(r.rb, &QCheckBox::clicked, this, [this, k](bool c) { RBClick(k, c); });
         connect(r.libere, &QPushButton::clicked, this, [this, k] { BLibereClick(k); });
     }
-    panneau->setFixedWidth(paires ? 650 : 560);
+    panneau->setFixedWidth(paires ? 656 : 560);
     editN_ = new QLineEdit(this);
     editN_->setObjectName("EditN");
     editN_->setMaxLength(30);
@@ -169,42 +169,44 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     editT_->setObjectName("EditT");
     editT_->setMaxLength(4);
     editT_->hide();
-    staticTextFixe_ = Cellule(this, paires ? "StaticText1" : "StaticTextFixe", 8, 280, 640, false);
+    staticTextFixe_ = Cellule(this, paires ? "StaticText1" : "StaticTextFixe", 8, 240, 640, false);
+    staticTextFixe_->setWordWrap(true);
+    staticTextFixe_->setFixedHeight(36);
     staticTextFixe_->setText(QStringLiteral("Pour les tables FIXES, cliquez sur la «case à cocher» (à gauche du numéro), puis "
                                             "saisissez le numéro attribué."));
 
     grille_ = new QTableWidget(this);
     grille_->setObjectName("GrilleJoueur");
     PrepareGrille(grille_, {250, 65, 35, 45, 45}, true);
-    grille_->setGeometry(660, 36, 412, 300);
+    grille_->setGeometry(660, 36, 462, 300);
     panel_ = new QFrame(this);
     panel_->setObjectName("Panel");
-    panel_->setGeometry(8, 306, 240, 118);
+    panel_->setGeometry(8, 282, 250, 150);
     (new QVBoxLayout(panel_))->addWidget(new QLabel(QStringLiteral(
         "  Commencez la saisie.\n  Dés que vous apercevez le\n  joueur dans la liste ci-contre,\n  vous pouvez le sélectionner\n"
         "   en le double-cliquant ou en \nutilisant les flêches haut et bas.\n  Un RETOUR CHARIOT valide\n  le joueur sélectionné"),
         panel_));
     bNouveau_ = new QPushButton(QStringLiteral("Nouveau joueur"), this);
     bNouveau_->setObjectName("BNouveauJoueur");
-    bNouveau_->setGeometry(660, 344, 160, 70);
+    bNouveau_->setGeometry(660, 346, 160, 70);
     bNouveau_->setEnabled(false);
     if (paires) bNouveau_->hide();
     bImprime_ = new QPushButton(QStringLiteral("Imprimer la liste"), this);
     bImprime_->setObjectName("BImprime");
-    bImprime_->setGeometry(270, 320, 160, 28);
+    bImprime_->setGeometry(290, 300, 160, 28);
     bListe_ = new QPushButton(QStringLiteral("Voir la liste"), this);
     bListe_->setObjectName("BListe");
-    bListe_->setGeometry(270, 354, 160, 28);
+    bListe_->setGeometry(290, 336, 160, 28);
     bFerme_ = new QPushButton(QStringLiteral("Fermer cette fenêtre"), this);
     bFerme_->setObjectName("BFerme");
-    bFerme_->setGeometry(270, 388, 160, 28);
+    bFerme_->setGeometry(290, 372, 160, 28);
     panneauListe_ = new QFrame(this);
     panneauListe_->setObjectName("PanneauListe");
-    panneauListe_->setGeometry(0, 36, 650, 240);
+    panneauListe_->setGeometry(0, 36, 650, 200);
     listInscription_ = new QListWidget(panneauListe_);
     listInscription_->setObjectName("ListInscription");
     listInscription_->setToolTip(QStringLiteral("Joueurs déjà inscrits"));
-    listInscription_->setGeometry(4, 4, 640, 232);
+    listInscription_->setGeometry(4, 4, 640, 192);
     panneauListe_->hide();
     panTrap_ = new QFrame(this);
     panTrap_->setObjectName("PanTRAP");

@@ -135,6 +135,8 @@ TEST(FenetresJoueurs, ListeDesJoueurs) {
     liste.show();
     Tape(liste.findChild<QLineEdit*>("Edit"), "ma");
     EXPECT_EQ(grille->rowCount(), 3);
+    EXPECT_EQ(liste.findChild<QLineEdit*>("Edit")->text(), "MA");
+    EXPECT_EQ(liste.windowTitle(), QString::fromUtf8("Liste partielle des 2 joueurs ajoutés commençant par « MA »"));
     grille->setCurrentCell(2, 0);
     Capture(&liste, "TListeClub");
     liste.BSupprimeClick();
