@@ -1,3 +1,4 @@
+#include "arbitrage/players/saisie_interclubs.h"
 #include "arbitrage/players/saisie_tables.h"
 
 #include <gtest/gtest.h>
@@ -183,4 +184,58 @@ TEST(SaisieTables, Paires) {
     // A partner registered at table 1 is refused as first player at table 2.
     EXPECT_FALSE(f.s.ValideNom("B", L("MUSSET Anne", "1000007"), f.d));
     EXPECT_EQ(f.s.Legende(0, true), "Saisie des inscriptions à une partie en paires (Club) - 1 table");
+}
+
+TEST(SaisieInterclubs, EquipesEtCompteurs) {
+    auto p = std::make_unique<Partie>();
+    p->regles.type = TypePartie::Interclubs;
+    std::fill(std::begin(p->clesJoueur1), std::end(p->clesJoueur1), -1);
+    p->tailleEquipe = 5;
+    int32_t arbitre = 0;
+    SaisieInterclubs s(*p, arbitre);
+    s.Ouvre();
+    EXPECT_EQ(p->nbTables, 10);
+    s.AppliquePremiereTable("9999");
+    EXPECT_EQ(PremiereTable(*p), 9800);
+    EXPECT_EQ(Champ(p->tables[15].libelleTable), "9815");
+    s.AppliquePremiereTable("");
+    EXPECT_EQ(PremiereTable(*p), 1);
+    EXPECT_EQ(s.DerniereLigne(), 10);
+    s.FixeN(8);
+    EXPECT_EQ(s.DerniereLigne(), 16);
+    EXPECT_EQ(p->nbTables, 16);
+    s.FixeN(5);
+    s.FixeCodeClub(1, "12");
+    s.FixeCodeClub(2, "B07");
+    EXPECT_FALSE(s.EquipesDecrites());
+    s.FixeNomEquipe(1, "Les As");
+    s.FixeNomEquipe(2, "Les Rois");
+    EXPECT_TRUE(s.EquipesDecrites());
+    Dialogue d;
+    // A player of club A12 goes to side 1 (the club contains the code).
+    ASSERT_TRUE(s.ValideNom(1, "X", true, L("ALPHA Un", "100", "5A", "A12"), d));
+    EXPECT_EQ(p->equipeLignes[0], 1);
+    EXPECT_FALSE(s.CliqueCote(1, 2));   // contains, not equal: kept
+    EXPECT_EQ(p->clesJoueur1[0], 100);
+    ASSERT_TRUE(s.ValideNom(2, "X", true, L("BETA Deux", "101", "5A", "12"), d));
+    EXPECT_TRUE(s.CliqueCote(2, 2));    // exactly side 1's club: leaves the row
+    EXPECT_EQ(p->clesJoueur1[1], -1);
+    // The same player on two rows is refused.
+    EXPECT_FALSE(s.ValideNom(3, "X", true, L("ALPHA Un", "100", "5A", "A12"), d));
+    EXPECT_EQ(d.avertissements.back(), "Joueur déjà inscrit");
+    // An emptied entry that was not typed in only moves on; one typed empty frees the row.
+    EXPECT_TRUE(s.ValideNom(1, "", false, std::nullopt, d));
+    EXPECT_EQ(p->clesJoueur1[0], 100);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string lic = std::to_string(200 + k);
+        ASSERT_TRUE(s.ValideNom(k, "X", true, L(("JOUEUR " + lic).c_str(), lic.c_str(), "5A", k <= 5 ? "A12" : "B07"), d));
+    }
+    EXPECT_TRUE(s.Complet());
+    // Rows hidden by a smaller team keep their players and count at the close.
+    p->clesJoueur1[12] = 500;
+    CopieChamp(p->tables[12].nom, "CACHE Un");
+    s.Ferme();
+    EXPECT_EQ(p->nbTables, 13);
+    EXPECT_EQ(p->nbInscrits, 11);
+    EXPECT_EQ(Champ(p->tables[10].nom), "--table vide--");
 }
