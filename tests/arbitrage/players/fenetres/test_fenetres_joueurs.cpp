@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include "arbitrage/players/fenetres/tlisteclub.h"
 #include "arbitrage/players/fenetres/tnewjou.h"
 #include "arbitrage/players/fenetres/tprem.h"
+#include "arbitrage/players/fenetres/tsaisii.h"
 #include "arbitrage/players/fenetres/tsaisit.h"
 #include "outils/parametres.h"
 #include "tests/arbitrage/players/aides_joueurs.h"
@@ -238,4 +240,50 @@ TEST(FenetresJoueurs, InscriptionEnPaires) {
     Capture(&f, "TSaisiP");
     EXPECT_TRUE(f.FormCloseQuery());
     EXPECT_EQ(m.partie->nbTables, 1);
+}
+
+TEST(FenetresJoueurs, InscriptionInterclubs) {
+    Monde m(TypePartie::Interclubs);
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.partie->tailleEquipe = 5;
+    TSaisiI f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    EXPECT_EQ(m.partie->nbTables, 10);
+    EXPECT_TRUE(f.findChild<QLabel*>("TextNum10")->isVisible());
+    EXPECT_FALSE(f.findChild<QLabel*>("TextNum11")->isVisible());
+    auto* edit1 = f.findChild<QLineEdit*>("Edit1");
+    edit1->clear();
+    Tape(edit1, "9999");
+    f.BtOkClick();
+    EXPECT_EQ(PremiereTable(*m.partie), 9800);
+    EXPECT_EQ(f.findChild<QLabel*>("TextNum1")->text(), "9800");
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupCoordonnee")->isEnabled());
+    Tape(f.findChild<QLineEdit*>("EditClub1"), "a0");
+    Tape(f.findChild<QLineEdit*>("EditClub2"), "b0");
+    Tape(f.findChild<QLineEdit*>("EditNom1"), "Les As");
+    EXPECT_FALSE(f.findChild<QGroupBox*>("GroupJoueurs")->isEnabled());
+    Tape(f.findChild<QLineEdit*>("EditNom2"), "Les Rois");
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupJoueurs")->isEnabled());
+    EXPECT_STREQ(m.partie->codeClub1, "A0");
+    f.OuvreLigne(1);
+    auto* editN = f.findChild<QLineEdit*>("EditN");
+    Tape(editN, "dupont");
+    auto* grille = f.findChild<QTableWidget*>("GrilleJoueur");
+    EXPECT_EQ(Cellule(grille, 1, 0), "DUPONT Luc");
+    EXPECT_EQ(Cellule(grille, 2, 0), "DUPONTEL Marie");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000001);
+    EXPECT_EQ(m.partie->equipeLignes[0], 1);
+    EXPECT_EQ(f.findChild<QLabel*>("Controle1")->text(), "1");
+    f.Session().FixeN(8);
+    f.AfficheLignes();
+    EXPECT_FALSE(f.findChild<QLabel*>("Label9")->isVisible());
+    f.BOkClick();
+    EXPECT_EQ(m.messages.Textes().back(), "Saisie des noms incomplète !");
+    EXPECT_TRUE(f.isVisible());
+    Capture(&f, "TSaisiI");
+    f.BAbandonClick();
+    EXPECT_EQ(m.partie->nbTables, 1);
+    EXPECT_EQ(m.partie->nbInscrits, 1);
 }
