@@ -215,16 +215,17 @@ ResultatChargement FichiersJoueurs::ChargeDepuisTextes(std::string_view federal,
 
     // Sorted by the whole line, case and accents aside first, as a sorted list box orders it.
     std::vector<std::string> cles(lignes.size());
-    for (size_t i = 0; i < lignes.size(); ++i) {
-        cles[i] = FormeRecherche(lignes[i]);
-        cles[i] += '\0';
-        cles[i] += plateforme::MinusculesWindows1252(lignes[i]);
-        cles[i] += '\0';
-        cles[i] += lignes[i];
-    }
+    for (size_t i = 0; i < lignes.size(); ++i) cles[i] = FormeRecherche(lignes[i]);
     std::vector<int> ordre(lignes.size());
     std::iota(ordre.begin(), ordre.end(), 0);
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return cles[size_t(a)] < cles[size_t(b)]; });
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        if (const int c = cles[size_t(a)].compare(cles[size_t(b)])) return c < 0;
+        // Same letters: accents, then case, decide.
+        const std::string la = plateforme::MinusculesWindows1252(lignes[size_t(a)]);
+        const std::string lb = plateforme::MinusculesWindows1252(lignes[size_t(b)]);
+        if (la != lb) return la < lb;
+        return lignes[size_t(a)] < lignes[size_t(b)];
+    });
 
     table_.assign(lignes.size(), Licencie{});
     formes_.assign(lignes.size(), {});
@@ -260,11 +261,22 @@ void FichiersJoueurs::ConstruitIndex() {
 void FichiersJoueurs::RepereFederations(std::string_view federal) {
     fedeAvecCode_.fill(false);
     for (std::string_view l : DecoupeLignes(federal)) {
-        Licencie e;
-        DecoupeLigneJoueur(l, e);
+        // Fields 6 (club) and 8 (federation), cut to their widths as the split does.
+        std::string_view champs[8];
+        size_t n = 0, debut = 0;
+        while (n < 8) {
+            const size_t p = l.find(';', debut);
+            champs[n++] = l.substr(debut, p == std::string_view::npos ? std::string_view::npos : p - debut);
+            if (p == std::string_view::npos) break;
+            debut = p + 1;
+        }
+        std::string_view club = champs[5].substr(0, sizeof(Licencie::club) - 1);
+        std::string_view fede = champs[7].substr(0, sizeof(Licencie::fede) - 1);
+        club = club.substr(0, club.find('\0'));
+        fede = fede.substr(0, fede.find('\0'));
+        if (club.size() <= 2) continue;
         for (size_t f = 0; f < kFederations.size(); ++f)
-            if (Champ(e.fede) == kFederations[f] && !fedeAvecCode_[f] && Champ(e.club).size() > 2)
-                fedeAvecCode_[f] = true;
+            if (fede == kFederations[f]) fedeAvecCode_[f] = true;
     }
 }
 
