@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "arbitrage/players/fenetres/timp.h"
 #include "arbitrage/players/fenetres/tlisteclub.h"
 #include "arbitrage/players/fenetres/tnewjou.h"
 #include "arbitrage/players/fenetres/tprem.h"
@@ -286,4 +287,43 @@ TEST(FenetresJoueurs, InscriptionInterclubs) {
     f.BAbandonClick();
     EXPECT_EQ(m.partie->nbTables, 1);
     EXPECT_EQ(m.partie->nbInscrits, 1);
+}
+
+TEST(FenetresJoueurs, ImportationDesNoms) {
+    Monde m(TypePartie::Simultane);
+    const auto fichier = m.dossier / "tables.txt";
+    essais_joueurs::EcritBrut(fichier, "1,DUPONT Luc\r\n2,MUSSET Anne\r\n5,INCONNU Max\r\nA1,KLEIN Ida\r\n");
+    // A malformed file is refused before the window opens.
+    essais_joueurs::EcritBrut(m.dossier / "mauvais.txt", "12,\r\n");
+    EXPECT_FALSE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString((m.dossier / "mauvais.txt").string())));
+    EXPECT_EQ(m.messages.demandes.back().titre, "ERREUR !");
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Imp, nullptr);
+        EXPECT_EQ(Imp->findChild<QLabel*>("TextPrem")->text(), "1");
+        EXPECT_EQ(Imp->findChild<QLabel*>("TextDer")->text(), "5");
+        EXPECT_EQ(Imp->findChild<QLabel*>("LabelTrouLu")->text(), "Il y a 2 trous dans la numérotation");
+        Tape(Imp->findChild<QLineEdit*>("EditPrem"), "1");
+        Tape(Imp->findChild<QLineEdit*>("EditDer"), "5");
+        EXPECT_EQ(Imp->findChild<QLabel*>("LabelTrou")->text(), "Il y a 2 trous parmi vos tables");
+        EXPECT_EQ(Imp->findChild<QLabel*>("TextNbJ")->text(), "3");
+        Tape(Imp->findChild<QLineEdit*>("EditDer"), "x");   // a letter: the hint about fixed tables
+        EXPECT_EQ(m.messages.Textes().back(), "Pour les tables fixes cliquez dans la liste");
+        Capture(Imp, "TImp");
+        Imp->BEnregClick();
+        // One unknown name: the box of new players, the window stays.
+        ASSERT_TRUE(Imp->isVisible());
+        auto* groupe = Imp->findChild<QGroupBox*>("GroupNouveau");
+        EXPECT_TRUE(groupe->isVisible());
+        EXPECT_EQ(groupe->title(), "Nouveau joueur");
+        Capture(Imp, "TImp_nouveaux");
+        QTest::mouseClick(Imp->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));
+    EXPECT_EQ(m.partie->nbTables, 5);
+    EXPECT_EQ(m.partie->nbInscrits, 3);
+    EXPECT_EQ(Champ(m.partie->tables[2].nom), "--table vide--");
+    EXPECT_EQ(Champ(m.partie->tables[4].licence), "9000001");
+    EXPECT_EQ(m.parametres.Separateur(), ',');
+    EXPECT_GE(m.fichiers.ChercheLicencie("INCONNU Max"), 0);   // reloaded
 }
