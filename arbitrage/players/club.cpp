@@ -29,12 +29,13 @@ void EcritBlocClub(parametres::ParametresPartie& p, const BlocClub& b) {
     p.FixeClubEgalFederation(b.clubEstFede ? 1 : 0);
 }
 
+bool SyntaxeCodeFrancais(std::string_view c) {
+    return (c.size() == 3 && Lettre(c[0]) && Chiffre(c[1]) && Chiffre(c[2])) ||
+           (c.size() == 4 && Lettre(c[0]) && (c[1] == 'S' || c[1] == 'J') && Chiffre(c[2]) && Chiffre(c[3]));
+}
+
 bool CodeClubValide(std::string_view c, bool franceChoisie, bool fichierPresent, bool champClubCache) {
-    if (franceChoisie || !fichierPresent) {
-        if (c.size() == 3 && Lettre(c[0]) && Chiffre(c[1]) && Chiffre(c[2])) return true;
-        if (c.size() == 4 && Lettre(c[0]) && (c[1] == 'S' || c[1] == 'J') && Chiffre(c[2]) && Chiffre(c[3]))
-            return true;
-    }
+    if ((franceChoisie || !fichierPresent) && SyntaxeCodeFrancais(c)) return true;
     if (!franceChoisie || !fichierPresent) {
         if (c.size() == 2 && champClubCache && Lettre(c[0]) && Lettre(c[1])) return true;
         if (c.size() == 3 && Lettre(c[0]) && Lettre(c[1]) && Lettre(c[2])) return true;

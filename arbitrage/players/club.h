@@ -29,6 +29,8 @@ void EcritBlocClub(parametres::ParametresPartie& p, const BlocClub& b);
 // federations (France not chosen, or no players file): two letters while the club field is
 // hidden (the federation itself), or three letters.
 bool CodeClubValide(std::string_view code, bool franceChoisie, bool fichierPresent, bool champClubCache);
+// The French syntax: A01, AS01, AJ01.
+bool SyntaxeCodeFrancais(std::string_view code);
 // Text of the refusal box "Code incorrect" (UTF-8).
 const char* MessageCodeIncorrect();
 

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include <memory>
 
+#include "arbitrage/players/fenetres/tficheclub.h"
 #include "arbitrage/players/fenetres/timp.h"
 #include "arbitrage/players/fenetres/tlisteclub.h"
 #include "arbitrage/players/fenetres/tnewjou.h"
@@ -326,4 +328,50 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
     EXPECT_EQ(Champ(m.partie->tables[4].licence), "9000001");
     EXPECT_EQ(m.parametres.Separateur(), ',');
     EXPECT_GE(m.fichiers.ChercheLicencie("INCONNU Max"), 0);   // reloaded
+}
+
+TEST(FenetresJoueurs, CodeClub) {
+    Monde m;
+    m.ctx.codeFede.clear();
+    TFicheClub f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    auto* editFede = f.findChild<QLineEdit*>("EditFede");
+    auto* editClub = f.findChild<QLineEdit*>("EditClub");
+    EXPECT_EQ(editFede->text(), "FR");
+    EXPECT_TRUE(f.findChild<QRadioButton*>("RB_France")->isChecked());
+    // France chosen: BLE refused with the box, A01 recorded with committee A.
+    Tape(editClub, "ble");
+    f.BValiderClick();
+    EXPECT_EQ(m.messages.demandes.back().titre, "Code incorrect");
+    EXPECT_TRUE(editClub->text().isEmpty());
+    Tape(editClub, "a01");
+    const auto avant = m.parametres.CodeClubAffiche();
+    f.BCompteClick();   // counting records nothing
+    EXPECT_EQ(m.messages.Textes().back(), "Joueur(s) trouvé(s) : 7");
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), avant);
+    Capture(&f, "TFicheClub");
+    f.BValiderClick();
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), "A01");
+    EXPECT_EQ(m.parametres.CodeFederation(), "A");
+    EXPECT_EQ(m.parametres.NbJoueursClub(), 7);
+    // Senegal has no club codes: its button fills the club with SN and hides the field.
+    f.PaysClick(7);
+    EXPECT_EQ(editClub->text(), "SN");
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupBoxClub")->isHidden());
+    f.BValiderClick();
+    EXPECT_EQ(m.parametres.CodeClubCompte(), "SN");
+    EXPECT_EQ(m.parametres.CodeFederation(), "SN");
+    EXPECT_EQ(m.parametres.ClubEgalFederation(), 1);
+    // One typed character disables the country buttons; XY selects none.
+    editFede->setText("X");
+    EXPECT_FALSE(f.findChild<QRadioButton*>("RB_Belgique")->isEnabled());
+    editFede->setText("XY");
+    EXPECT_FALSE(f.findChild<QRadioButton*>("RB_France")->isChecked());
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupBoxClub")->isHidden());
+    editFede->setText("BE");
+    EXPECT_TRUE(f.findChild<QRadioButton*>("RB_Belgique")->isChecked());
+    Tape(editClub, "ble");
+    f.BValiderClick();
+    EXPECT_EQ(m.parametres.CodeFederation(), "BE");
 }
