@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "arbitrage/players/fenetres/commandes.h"
 #include "arbitrage/players/fenetres/tficheclub.h"
 #include "arbitrage/players/fenetres/timp.h"
 #include "arbitrage/players/fenetres/tlisteclub.h"
@@ -374,4 +375,22 @@ TEST(FenetresJoueurs, CodeClub) {
     Tape(editClub, "ble");
     f.BValiderClick();
     EXPECT_EQ(m.parametres.CodeFederation(), "BE");
+}
+
+TEST(FenetresJoueurs, MiseAJourDuFichier) {
+    Monde m;
+    essais_joueurs::EcritBrut(m.dossier / "mauvais.csv", "ZED;Al;1;;7;A01;H\r\n");
+    EXPECT_FALSE(FileUpdateClick(nullptr, m.ctx, QString::fromStdString((m.dossier / "mauvais.csv").string())));
+    EXPECT_EQ(m.messages.Textes().back(), "Le fichier n'est pas au format attendu !");
+    essais_joueurs::EcritBrut(m.dossier / "bon.csv", "ZED;Al;1;;7;A01;H;FR\r\n");
+    m.parametres.FixeSeparateur(',');
+    EXPECT_TRUE(FileUpdateClick(nullptr, m.ctx, QString::fromStdString((m.dossier / "bon.csv").string())));
+    EXPECT_EQ(m.messages.Textes().back(), "Le fichier a été transféré avec succés !");
+    EXPECT_EQ(m.fichiers.NbOfficiels(), 1);
+    EXPECT_EQ(m.parametres.Separateur(), ';');
+    // Without a federation file the start-up warning.
+    essais_joueurs::DossierProgramme vide;
+    FichiersJoueurs f(vide.Chemin());
+    EXPECT_FALSE(ChargeFichierJoueurs(nullptr, f));
+    EXPECT_EQ(m.messages.Textes().back(), "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour");
 }
