@@ -140,8 +140,10 @@ std::string FormeRecherche(std::string_view cp1252) {
     return r;
 }
 
-void DecoupeLigneJoueur(std::string_view ligne, Licencie& l) {
-    std::string_view champs[8];
+namespace {
+
+// The first eight ';' fields of a line (missing ones empty); returns how many the line has.
+size_t DecoupeChamps(std::string_view ligne, std::string_view (&champs)[8]) {
     size_t n = 0, debut = 0;
     while (n < 8) {
         const size_t p = ligne.find(';', debut);
@@ -149,6 +151,14 @@ void DecoupeLigneJoueur(std::string_view ligne, Licencie& l) {
         if (p == std::string_view::npos) break;
         debut = p + 1;
     }
+    return n;
+}
+
+}  // namespace
+
+void DecoupeLigneJoueur(std::string_view ligne, Licencie& l) {
+    std::string_view champs[8];
+    const size_t n = DecoupeChamps(ligne, champs);
     std::string nom(champs[0]);
     if (n >= 2) {
         nom += ' ';
@@ -263,13 +273,7 @@ void FichiersJoueurs::RepereFederations(std::string_view federal) {
     for (std::string_view l : DecoupeLignes(federal)) {
         // Fields 6 (club) and 8 (federation), cut to their widths as the split does.
         std::string_view champs[8];
-        size_t n = 0, debut = 0;
-        while (n < 8) {
-            const size_t p = l.find(';', debut);
-            champs[n++] = l.substr(debut, p == std::string_view::npos ? std::string_view::npos : p - debut);
-            if (p == std::string_view::npos) break;
-            debut = p + 1;
-        }
+        DecoupeChamps(l, champs);
         std::string_view club = champs[5].substr(0, sizeof(Licencie::club) - 1);
         std::string_view fede = champs[7].substr(0, sizeof(Licencie::fede) - 1);
         club = club.substr(0, club.find('\0'));

@@ -1,6 +1,8 @@
 #include "arbitrage/players/fenetres/commun.h"
 
+#include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 
 #include "arbitrage/players/fenetres/tnewjou.h"
 #include "outils/parametres.h"
@@ -77,6 +79,39 @@ void DeplaceSelection(QTableWidget* grille, int pas) {
     const int r = std::clamp(grille->currentRow() + pas, 1, std::max(1, grille->rowCount() - 1));
     grille->setCurrentCell(r, 0);
 }
+
+QLabel* Cellule(QWidget* parent, const QString& nom, int x, int y, int largeur, bool enfoncee, int hauteur) {
+    auto* c = new QLabel(parent);
+    c->setObjectName(nom);
+    c->setGeometry(x, y, largeur, hauteur);
+    if (enfoncee) {
+        c->setFrameShape(QFrame::Panel);
+        c->setFrameShadow(QFrame::Sunken);
+        c->setAutoFillBackground(true);
+    }
+    return c;
+}
+
+namespace {
+
+class Clic : public QObject {
+public:
+    Clic(QWidget* w, std::function<void()> action) : QObject(w), action_(std::move(action)) {
+        w->installEventFilter(this);
+        w->setCursor(Qt::PointingHandCursor);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonRelease) action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
+
+void SurClic(QWidget* w, std::function<void()> action) { new Clic(w, std::move(action)); }
 
 bool DialogueQt::Demande(const std::string& texte, const std::string& titre) {
     return plateforme::qt::BoiteMessage(parent_, QString::fromStdString(texte), QString::fromStdString(titre),

@@ -3,6 +3,8 @@
 // of the registration questions through the suite's message boxes and sounds.
 #include <QTableWidget>
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "arbitrage/model/partie.h"
 #include "arbitrage/players/fichier_joueurs.h"
 #include "arbitrage/players/saisie_tables.h"
+
+class QLabel;
 
 namespace parametres {
 class ParametresPartie;
@@ -35,6 +39,11 @@ void RemplitGrille(QTableWidget* grille, const FichiersJoueurs& f, const std::ve
 std::optional<Licencie> JoueurSelectionne(const QTableWidget* grille);
 // Moves the selected row by `pas`, between row 1 and the last row.
 void DeplaceSelection(QTableWidget* grille, int pas);
+
+// A text cell of a form at an absolute place, sunken like the form's static texts unless told.
+QLabel* Cellule(QWidget* parent, const QString& nom, int x, int y, int largeur, bool enfoncee = true, int hauteur = 21);
+// Runs `action` when the widget is clicked (the name cells and the arbiter's name).
+void SurClic(QWidget* w, std::function<void()> action);
 
 // Questions and messages of the registration, through the suite's boxes.
 class DialogueQt : public DialogueInscription {

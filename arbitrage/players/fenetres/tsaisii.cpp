@@ -25,13 +25,8 @@ using plateforme::qt::VersCp1252;
 
 namespace {
 
-QLabel* Cellule(QWidget* parent, const QString& nom, int x, int y, int l) {
-    auto* c = new QLabel(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, 20);
-    c->setFrameShape(QFrame::Panel);
-    c->setFrameShadow(QFrame::Sunken);
-    c->setAutoFillBackground(true);
+QLabel* CelluleI(QWidget* parent, const QString& nom, int x, int y, int l) {
+    QLabel* c = Cellule(parent, nom, x, y, l, true, 20);
     c->setToolTip(QStringLiteral("Cliquez pour modifier"));
     return c;
 }
@@ -43,18 +38,6 @@ QLineEdit* Edition(QWidget* parent, const char* nom, int x, int y, int l, int ma
     e->setMaxLength(max);
     return e;
 }
-
-class Clic : public QObject {
-public:
-    Clic(QWidget* w, std::function<void()> a) : QObject(w), a_(std::move(a)) { w->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) a_();
-        return false;
-    }
-
-private:
-    std::function<void()> a_;
-};
 
 }  // namespace
 
@@ -70,9 +53,9 @@ TSaisiI::TSaisiI(QWidget* parent, ContexteJoueurs& ctx)
     btOk_->setObjectName("BtOk");
     btOk_->setGeometry(170, 8, 40, 23);
     (new QLabel(QStringLiteral("Arbitre :"), this))->setGeometry(230, 10, 60, 20);
-    tArbitre_ = Cellule(this, "TArbitre", 290, 8, 260);
+    tArbitre_ = CelluleI(this, "TArbitre", 290, 8, 260);
     tArbitre_->setToolTip(QStringLiteral("Cliquez ICI pour modifier le nom de l'arbitre."));
-    new Clic(tArbitre_, [this] { TArbitreClick(); });
+    SurClic(tArbitre_, [this] { TArbitreClick(); });
 
     groupCoordonnee_ = new QGroupBox(QStringLiteral("Coordonnées des DEUX équipes"), this);
     groupCoordonnee_->setObjectName("GroupCoordonnee");
@@ -97,8 +80,8 @@ TSaisiI::TSaisiI(QWidget* parent, ContexteJoueurs& ctx)
     spinNbJ_->setToolTip(QStringLiteral("Nombre de joueurs de chaque équipe"));
     spinNbJ_->setGeometry(320, 52, 50, 24);
     spinNbJ_->findChild<QLineEdit*>()->setReadOnly(true);   // keys typed on the spin are ignored
-    controle1_ = Cellule(g, "Controle1", 395, 40, 40);
-    controle2_ = Cellule(g, "Controle2", 395, 68, 40);
+    controle1_ = CelluleI(g, "Controle1", 395, 40, 40);
+    controle2_ = CelluleI(g, "Controle2", 395, 68, 40);
     for (QLabel* c : {controle1_, controle2_}) {
         c->setAlignment(Qt::AlignCenter);
         c->setToolTip({});
@@ -116,8 +99,8 @@ TSaisiI::TSaisiI(QWidget* parent, ContexteJoueurs& ctx)
         Rangee& r = rangees_[size_t(k)];
         const int y = 22 * k + 18;
         const QString n = QString::number(k);
-        r.num = Cellule(groupJoueurs_, "TextNum" + n, 10, y, 50);
-        r.nom = Cellule(groupJoueurs_, "TextNom" + n, 66, y, 290);
+        r.num = CelluleI(groupJoueurs_, "TextNum" + n, 10, y, 50);
+        r.nom = CelluleI(groupJoueurs_, "TextNom" + n, 66, y, 290);
         r.cote1 = new QRadioButton(groupJoueurs_);
         r.cote1->setObjectName(QString("RB%1_1").arg(k));
         r.cote1->setGeometry(378, y, 20, 20);
@@ -127,8 +110,8 @@ TSaisiI::TSaisiI(QWidget* parent, ContexteJoueurs& ctx)
         auto* groupe = new QButtonGroup(this);
         groupe->addButton(r.cote1);
         groupe->addButton(r.cote2);
-        new Clic(r.num, [this, k] { OuvreLigne(k), Cherche(""); });
-        new Clic(r.nom, [this, k] { OuvreLigne(k), Cherche(""); });
+        SurClic(r.num, [this, k] { OuvreLigne(k), Cherche(""); });
+        SurClic(r.nom, [this, k] { OuvreLigne(k), Cherche(""); });
         connect(r.cote1, &QRadioButton::clicked, this, [this, k] { RBClick(k, 1); });
         connect(r.cote2, &QRadioButton::clicked, this, [this, k] { RBClick(k, 2); });
     }

@@ -28,34 +28,6 @@ namespace {
 constexpr int kHautLignes = 62;
 constexpr int kPasLigne = 26;
 
-QLabel* Cellule(QWidget* parent, const QString& nom, int x, int y, int l, bool enfoncee = true) {
-    auto* c = new QLabel(parent);
-    c->setObjectName(nom);
-    c->setGeometry(x, y, l, 21);
-    if (enfoncee) {
-        c->setFrameShape(QFrame::Panel);
-        c->setFrameShadow(QFrame::Sunken);
-        c->setAutoFillBackground(true);
-    }
-    return c;
-}
-
-// A label that acts on a click (the name cells and the arbiter's name).
-class Cliquable : public QObject {
-public:
-    Cliquable(QLabel* l, std::function<void()> action) : QObject(l), action_(std::move(action)) {
-        l->installEventFilter(this);
-        l->setCursor(Qt::PointingHandCursor);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease) action_();
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
-
 }  // namespace
 
 bool ChoisitSaisieLibre(QWidget* parent) {
@@ -101,7 +73,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     tArbitre_ = Cellule(this, "TArbitre", 320, 8, 289);
     tArbitre_->setToolTip(QStringLiteral("Cliquez ICI pour modifier le nom de l'arbitre."));
     tArbitre_->setStatusTip(QStringLiteral("Cliquez pour modifier"));
-    new Cliquable(tArbitre_, [this] { TArbitreClick(); });
+    SurClic(tArbitre_, [this] { TArbitreClick(); });
 
     auto* panneau = new QFrame(this);
     panneau->setObjectName("PanneauInsc");
@@ -143,7 +115,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
             r.licenceP = Cellule(panneau, "TLicenceP" + n, 489, y, 62);
             r.serie = Cellule(panneau, "TSerie" + n, 555, y, 35);
             r.nomP->setToolTip(QStringLiteral("Cliquez pour modifier"));
-            new Cliquable(r.nomP, [this, k] { TNomClick(k, 1); });
+            SurClic(r.nomP, [this, k] { TNomClick(k, 1); });
         } else {
             r.nom = Cellule(panneau, "TNom" + n, 88, y, 200);
             r.licence = Cellule(panneau, "TLicence" + n, 292, y, 60);
@@ -152,7 +124,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
             r.fede = Cellule(panneau, "TFede" + n, 444, y, 40);
         }
         r.nom->setToolTip(QStringLiteral("Cliquez pour modifier"));
-        new Cliquable(r.nom, [this, k] { TNomClick(k, 0); });
+        SurClic(r.nom, [this, k] { TNomClick(k, 0); });
         r.libere = new QPushButton(QStringLiteral("Libérer"), panneau);
         r.libere->setObjectName("BLibere" + n);
         r.libere->setGeometry(paires ? 594 : 490, y, 56, 21);
@@ -256,9 +228,13 @@ void TSaisiBase::MajLegende(bool apresValidation) {
 void TSaisiBase::Recherche(const std::string& texte) {
     const BlocClub b = LitBlocClub(ctx_.parametres);
     const TypePartie type = ctx_.partie.regles.type;
-    ContexteRecherche r{.codeFede = ctx_.codeFede, .codeComite = b.codeComite, .typePartie = int(type),
-                        .clubEstFede = b.clubEstFede, .inscriptionsFigees = session_->SaisieLibre() && !surArbitre_,
-                        .editModifie = modifie_};
+    ContexteRecherche r;
+    r.codeFede = ctx_.codeFede;
+    r.codeComite = b.codeComite;
+    r.typePartie = int(type);
+    r.clubEstFede = b.clubEstFede;
+    r.inscriptionsFigees = session_->SaisieLibre() && !surArbitre_;
+    r.editModifie = modifie_;
     const bool filtreClub = paires_ ? (type == TypePartie::Club || type == TypePartie::Pap)
                                     : (type == TypePartie::Simultane || type == TypePartie::Club || type == TypePartie::Pap);
     if (filtreClub) r.filtreClub = b.codeClubRecherche;

@@ -69,7 +69,9 @@ TEST(Club, BlocDeLArbitre) {
         EXPECT_EQ(b.codeClubRecherche, c.code);
         EXPECT_EQ(b.codeComite, c.comite);
         EXPECT_EQ(b.clubEstFede, c.egal);
-        if (c.club[0] == '-' || c.club[0] == 0) EXPECT_EQ(b.nbJoueursClub, 42);
+        if (c.club[0] == '-' || c.club[0] == 0) {
+            EXPECT_EQ(b.nbJoueursClub, 42);
+        }
     }
     EXPECT_EQ(BlocClubArbitre(1000001, "A01", "FR", "FR", f, 0).nbJoueursClub, 7);
 }

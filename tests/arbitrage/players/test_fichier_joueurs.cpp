@@ -209,13 +209,14 @@ TEST(FichierJoueurs, Recherche) {
         EXPECT_EQ(Noms(f, f.ListeJoueurs(Appelant::Individuel, W(k.texte), k.ctx).entrees), k.attendus) << k.texte;
     // Without a filter the first 20 entries; the row limit holds for longer lists.
     EXPECT_EQ(f.ListeJoueurs(Appelant::Identification, "", {}).entrees.size(), 18u);
-    ContexteRecherche liste{.filtreClub = "A01", .codeFede = "FR", .nbJoueursClub = 2};
+    ContexteRecherche liste{.filtreClub = "A01", .codeFede = "FR", .codeComite = "", .nbJoueursClub = 2};
     EXPECT_EQ(f.ListeJoueurs(Appelant::ListeClub, "", liste).entrees.size(), 2u);
 }
 
 TEST(FichierJoueurs, BoutonAjouter) {
     Charge c;
-    ContexteRecherche ctx{.editModifie = true};
+    ContexteRecherche ctx;
+    ctx.editModifie = true;
     struct Cas { const char* texte; bool modifie; bool actif; };
     for (const Cas& k : std::vector<Cas>{{"NOUVEAU Jo", true, true}, {"NOUVEAU ", true, false},
                                          {"NOUVEAU", true, false}, {"NOUVEAU Jo", false, false}}) {
@@ -232,7 +233,8 @@ TEST(FichierJoueurs, BoutonAjouter) {
 TEST(FichierJoueurs, ListesEtLegendes) {
     Charge c("MARTIN ALICE;;9000001;;7;-;;-\r\nMAUVE Lia;;9000002;;7;-;;-\r\n");
     const FichiersJoueurs& f = c.f;
-    ContexteRecherche tout{.filtreClub = "*"};
+    ContexteRecherche tout;
+    tout.filtreClub = "*";
     ResultatRecherche r = f.ListeJoueurs(Appelant::ListeFichier, "", tout);
     EXPECT_EQ(r.entrees.size(), 20u);   // official and added entries
     EXPECT_EQ(r.legende, "Liste complète des 18 joueurs du fichier officiel");
@@ -243,7 +245,8 @@ TEST(FichierJoueurs, ListesEtLegendes) {
     r = f.ListeJoueurs(Appelant::ListeFichier, "DUPONT", tout);
     EXPECT_EQ(r.legende, "Liste partielle du fichier officiel des 3 noms commençant par « DUPONT »");
 
-    ContexteRecherche ajoutes{.filtreClub = "-"};
+    ContexteRecherche ajoutes;
+    ajoutes.filtreClub = "-";
     r = f.ListeJoueurs(Appelant::ListeClub, "", ajoutes);
     EXPECT_EQ(Noms(f, r.entrees), (std::vector<std::string>{"MARTIN ALICE ", "MAUVE Lia "}));
     EXPECT_EQ(r.legende, "Liste complète des 2 joueurs ajoutés");
@@ -285,7 +288,9 @@ TEST(FichierJoueurs, InstallationDuFichierFederal) {
         essais_joueurs::EcritBrut(c.dossier / "candidat.csv", k.candidat);
         const ResultatChargement r = c.f.InstalleFichierFederal((c.dossier / "candidat.csv").string());
         EXPECT_EQ(r.ok, k.accepte) << k.candidat;
-        if (k.message) EXPECT_EQ(r.message, k.message);
+        if (k.message) {
+            EXPECT_EQ(r.message, k.message);
+        }
         const std::string installe = essais_joueurs::LitBrut(c.dossier.Fede("Joueurs.csv"));
         if (k.accepte) {
             EXPECT_EQ(installe, "NOM;PRENOM;LIC;X;SERIE;CLUB;S;FEDE\r\nZED;Al;1;;7;A01;H;FR\nYAN;Bo;2;;7;A01;H;FR");

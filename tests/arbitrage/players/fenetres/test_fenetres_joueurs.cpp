@@ -40,7 +40,7 @@ struct Monde {
     std::unique_ptr<Partie> partie = std::make_unique<Partie>();
     parametres::ParametresPartie parametres;
     int32_t cleArbitre = 0;
-    ContexteJoueurs ctx{fichiers, *partie, parametres, cleArbitre};
+    ContexteJoueurs ctx{fichiers, *partie, parametres, cleArbitre, "FR", ""};
     essais_qt::SonsEnregistres sons;
     essais_qt::MessagesEnregistres messages;
 

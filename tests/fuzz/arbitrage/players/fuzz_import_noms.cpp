@@ -1,8 +1,5 @@
 // Name-import files as an organiser may hand them over: any bytes are either refused with a
 // message or imported within the 100 table records, every registered table holding a name.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -11,24 +8,9 @@
 #include <string>
 
 #include "arbitrage/players/import_noms.h"
+#include "dossier_fuzz.h"
 
 using namespace zozodurad;
-
-namespace {
-
-std::string Dossier() {
-    static const std::string dossier = [] {
-        std::string modele = "/tmp/kb-fuzz-import-XXXXXX";
-        if (!::mkdtemp(modele.data())) std::abort();
-        const std::string fede = modele + "/Fédé";
-        ::mkdir(fede.c_str(), 0700);
-        std::ofstream(fede + "/Joueurs.csv", std::ios::binary) << "DUPONT;Luc;1000001;;7;A01;H;FR\r\n";
-        return modele;
-    }();
-    return dossier;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
@@ -41,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const SelectionImport s = CalculeSelection(a, a.plusBasse, a.plusHaute, 0);
     if (!s.tropDeTables && (s.trous < 0 || s.normales < 0)) std::abort();
 
-    FichiersJoueurs f(Dossier());
+    FichiersJoueurs f(DossierProgrammeFuzz());
     { std::ofstream(f.CheminAjoutes(), std::ios::binary | std::ios::trunc); }
     if (!f.ChargeFichierJoueurs().ok) std::abort();
     auto p = std::make_unique<Partie>();

@@ -1,37 +1,19 @@
 // Added players: any name typed or imported is either refused with a message or written as one
 // line that, once the files are reloaded, gives back the same name; any added file gives a
 // provisional licence within its bounds.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "arbitrage/players/fichier_joueurs.h"
+#include "dossier_fuzz.h"
 
 using namespace zozodurad;
 
-namespace {
-
-std::string Dossier() {
-    static const std::string dossier = [] {
-        std::string modele = "/tmp/kb-fuzz-ajoutes-XXXXXX";
-        if (!::mkdtemp(modele.data())) std::abort();
-        const std::string fede = modele + "/Fédé";
-        ::mkdir(fede.c_str(), 0700);
-        std::ofstream(fede + "/Joueurs.csv", std::ios::binary) << "DUPONT;Luc;1000001;;7;A01;H;FR\r\n";
-        return modele;
-    }();
-    return dossier;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const std::string entree(reinterpret_cast<const char*>(donnees), taille);
-    FichiersJoueurs f(Dossier());
+    FichiersJoueurs f(DossierProgrammeFuzz());
     // The bytes as an added file.
     {
         std::ofstream(f.CheminAjoutes(), std::ios::binary | std::ios::trunc) << entree;
