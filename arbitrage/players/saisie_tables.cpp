@@ -16,7 +16,7 @@ bool SaisieTables::Payante(size_t longueurIdentifiant) const {
     return !Paires() && EstPartiePayante(p_.regles.type, longueurIdentifiant);
 }
 
-void SaisieTables::Ouvre(bool memesTables) {
+void SaisieTables::Ouvre() {
     fixeLigne_.fill(false);
     if (PremiereTable(p_) < 1) FixePremiereTable(p_, 1);
     p_.nbTablesFixes = 0;
@@ -32,7 +32,6 @@ void SaisieTables::Ouvre(bool memesTables) {
         p_.nbTablesHorsJeu = uint8_t(vides);
         p_.nbTablesFixes = uint8_t(fixes);
     }
-    (void)memesTables;
     index_ = p_.nbInscrits == 0 ? 1 : std::min(n + 1, kNbTables - 1);
     limite_ = index_;
     debutPage_ = std::max(n - 5, 0) - (index_ == kNbTables - 1 ? 1 : 0);

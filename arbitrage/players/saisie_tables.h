@@ -39,7 +39,7 @@ public:
     SaisieTables(Partie& partie, int32_t& cleArbitre) : p_(partie), cleArbitre_(cleArbitre) {}
 
     // The opening of the form: first row to enter, page, fixed flags of the first six slots.
-    void Ouvre(bool memesTables);
+    void Ouvre();
     // Free entry chosen (club game, nothing registered) or kept from the first table.
     void FixeSaisieLibre(bool libre) { figees_ = libre; }
     bool SaisieLibre() const { return figees_; }

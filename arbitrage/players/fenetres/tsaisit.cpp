@@ -249,7 +249,7 @@ void TSaisiBase::Recherche(const std::string& texte) {
 void TSaisiBase::Prepare(bool memesTables) {
     ctx_.fichiers.FixeAjoutsEnAttente(false);
     listInscription_->clear();
-    session_->Ouvre(memesTables);
+    session_->Ouvre();
     edit1_->setText(QString::number(PremiereTable(ctx_.partie)));
     tArbitre_->setText(DepuisCp1252(Champ(ctx_.partie.nomArbitre)));
     MajLegende(false);
@@ -283,6 +283,14 @@ void TSaisiBase::Prepare(bool memesTables) {
         editN_->setEnabled(false);
         if (!paires_)
             for (QWidget* w : std::initializer_list<QWidget*>{edit1_, btOk_, tArbitre_}) w->setEnabled(false);
+    }
+    if (memesTables && !paires_ && ctx_.partie.regles.type != TypePartie::Trap) {
+        // The previous game's tables are kept: no arbiter's name to ask again.
+        grille_->setVisible(!session_->SaisieLibre());
+        panel_->setVisible(!session_->SaisieLibre());
+        AffichePage();
+        TNomClick(session_->LigneCourante());
+        return;
     }
     if (club && ctx_.partie.nbInscrits == 0) session_->FixeSaisieLibre(ChoisitSaisieLibre(this));
     grille_->setVisible(!session_->SaisieLibre());

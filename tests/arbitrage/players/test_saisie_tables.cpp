@@ -48,7 +48,7 @@ struct Forme {
         std::fill(std::begin(p->clesJoueur1), std::end(p->clesJoueur1), -1);
         std::fill(std::begin(p->clesJoueur2), std::end(p->clesJoueur2), -1);
         CopieChamp(p->nomArbitre, "ARBITRE Max");
-        s.Ouvre(false);
+        s.Ouvre();
     }
 };
 
@@ -104,7 +104,7 @@ TEST(SaisieTables, SaisieLibreEtArbitreEnClub) {
     SaisieTables autre(*f.p, f.cleArbitre);
     f.p->nbInscrits = 1;
     f.p->nbTables = 1;
-    autre.Ouvre(false);
+    autre.Ouvre();
     EXPECT_TRUE(autre.SaisieLibre());
     // In a club game the arbiter may play.
     f.cleArbitre = 1000009;
