@@ -2,6 +2,10 @@
 
 #include <QFileDialog>
 
+#include "arbitrage/players/fenetres/timp.h"
+#include "arbitrage/players/fenetres/tprem.h"
+#include "arbitrage/players/fenetres/tsaisii.h"
+#include "arbitrage/players/fenetres/tsaisit.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/messages.h"
 
@@ -30,6 +34,37 @@ bool FileUpdateClick(QWidget* parent, ContexteJoueurs& ctx, const QString& chemi
     ctx.parametres.FixeSeparateur(';');
     ctx.parametres.FixeGuillemet(0);
     return true;
+}
+
+void InscClick(QWidget* parent, ContexteJoueurs& ctx, bool memesTables) {
+    TPrem::IdentifieUtilisateur(parent, ctx);
+    Partie& p = ctx.partie;
+    if (p.regles.type == TypePartie::Interclubs) {
+        TSaisiI f(parent, ctx);
+        f.Prepare();
+        SaisiI = &f;
+        f.exec();
+        SaisiI = nullptr;
+    } else {
+        bool inscrits = false;
+        for (int32_t c : p.clesJoueur1) inscrits = inscrits || c > 0;
+        if (!inscrits && p.regles.partiePaires != 1 && !memesTables &&
+            plateforme::qt::BoiteMessage(parent, QStringLiteral("Si les noms des joueurs viennent d'un fichier importé, cliquez sur OUI"),
+                                         QStringLiteral("Importer les noms"), plateforme::qt::IconeMessage::Avertissement,
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            TImp::ImportItemClick(parent, ctx);
+        if (p.regles.partiePaires == 1) {
+            TSaisiP f(parent, ctx);
+            f.Prepare(memesTables);
+            f.exec();
+        } else {
+            TSaisiT f(parent, ctx);
+            f.Prepare(memesTables);
+            f.exec();
+        }
+    }
+    if (ctx.fichiers.AjoutsEnAttente()) ctx.fichiers.ChargeFichierJoueurs();
+    p.compteInscription = 0;
 }
 
 }  // namespace zozodurad::fenetres

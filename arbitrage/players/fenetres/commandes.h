@@ -16,4 +16,11 @@ bool ChargeFichierJoueurs(QWidget* parent, FichiersJoueurs& fichiers);
 // text separators become ';', with the quote that the last name import found (none).
 bool FileUpdateClick(QWidget* parent, ContexteJoueurs& ctx, const QString& chemin = {});
 
+// The registration command ("Inscription des joueurs"): the arbiter's identification, the
+// import question when nothing is registered yet (individual games not keeping the previous
+// tables), then the registration form of the game (individual, pairs or interclubs), modal.
+// Afterwards the players files are reloaded when players were added; the caller rebuilds the
+// score sheet and the title and saves the game.
+void InscClick(QWidget* parent, ContexteJoueurs& ctx, bool memesTables);
+
 }  // namespace zozodurad::fenetres

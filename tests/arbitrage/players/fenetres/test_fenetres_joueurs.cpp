@@ -394,3 +394,26 @@ TEST(FenetresJoueurs, MiseAJourDuFichier) {
     EXPECT_FALSE(ChargeFichierJoueurs(nullptr, f));
     EXPECT_EQ(m.messages.Textes().back(), "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour");
 }
+
+TEST(FenetresJoueurs, CommandeDInscription) {
+    // Arbiter identified, nothing registered: the import question (No), then the individual form.
+    Monde m;
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.parametres.FixeNomArbitre("ARBITRE Max");
+    m.cleArbitre = 1000009;
+    m.messages.reponses = {QMessageBox::No};
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        auto* f = qobject_cast<TSaisiT*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->BtOkClick();
+        auto* editN = f->findChild<QLineEdit*>("EditN");
+        Tape(editN, "klein");
+        QTest::keyClick(editN, Qt::Key_Return);
+        f->close();
+    });
+    InscClick(nullptr, m.ctx, false);
+    EXPECT_EQ(m.messages.demandes.front().titre, "Importer les noms");
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000018);   // KLEIN Ida
+    EXPECT_EQ(m.partie->nbTables, 1);
+}
