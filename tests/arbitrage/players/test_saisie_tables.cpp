@@ -239,3 +239,15 @@ TEST(SaisieInterclubs, EquipesEtCompteurs) {
     EXPECT_EQ(p->nbInscrits, 11);
     EXPECT_EQ(Champ(p->tables[10].nom), "--table vide--");
 }
+
+TEST(SaisieTables, PartiePayante) {
+    Forme f(TypePartie::Simultane);
+    ASSERT_TRUE(f.s.Payante(0));
+    ASSERT_TRUE(f.s.ValideNom("DUPONT", L("DUPONT Luc", "1000001"), f.d));
+    EXPECT_TRUE(f.s.Ligne(1, true).coche);   // paid
+    f.s.CochePaye(1, false);                 // «OPEN»
+    EXPECT_EQ(f.p->tables[0].joueurOpen, 1);
+    EXPECT_FALSE(f.s.Ligne(1, true).coche);
+    EXPECT_EQ(f.s.Legende(0, false), "Saisie des inscriptions à une partie individuelle (Simultané) - 2 table");
+    EXPECT_FALSE(Forme(TypePartie::Simultane, true).s.Payante(0));   // pairs: always "Fixe"
+}
