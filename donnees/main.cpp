@@ -1,7 +1,7 @@
 // construire_donnees --sources <folder> --sortie <install folder> [--forcer] [--registre]
 // Builds the default word lists and side files of <install folder>/Razuvir from the Debian
 // dictionaries unpacked below <folder>; does nothing when they are up to date. The default
-// parameter files are made when missing; --registre also records the folder as RepInstall, so the
+// parameter files and an empty federation players file are made when missing; --registre also records the folder as RepInstall, so the
 // programs find their data.
 #include <chrono>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "donnees/construction.h"
+#include "donnees/sortie_joueurs.h"
 #include "donnees/sortie_sons.h"
 #include "donnees/sortie_tirages.h"
 #include "outils/parametres.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     }
     if (!tirages.dejaAJour)
         std::printf("Tirages préparés : %zu fichiers, %zu lignes.\n", tirages.nbFichiers, tirages.nbLignes);
+    if (!donnees::InstalleFichierJoueursVide(sortie, erreur))
+        std::fprintf(stderr, "construire_donnees : %s\n", erreur.c_str());
     if (registre && !plateforme::EcritValeurRegistre(plateforme::kValeurRepInstall, sortie)) {
         std::fprintf(stderr, "construire_donnees : impossible d'enregistrer le dossier d'installation (%s).\n",
                      plateforme::FichierRegistre().c_str());

@@ -1,0 +1,41 @@
+#pragma once
+// "Ajout d'un nouveau joueur au fichier": the name can be changed, the provisional licence,
+// the series and the club cannot. Validating appends the player to the added-players file.
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+#include "arbitrage/players/fenetres/commun.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zozodurad::fenetres {
+
+class TNewJou : public QDialog {
+    Q_OBJECT
+public:
+    TNewJou(QWidget* parent, FichiersJoueurs& fichiers, const std::string& nom, OrigineAjout origine);
+
+    // Opens the window for one call: the player added, or none when abandoned.
+    static std::optional<Licencie> NouveauJoueur(QWidget* parent, FichiersJoueurs& fichiers, const std::string& nom,
+                                                 OrigineAjout origine);
+
+    void BValideClick();
+    void BAbandonClick();
+    const std::optional<Licencie>& Ajoute() const { return ajoute_; }
+
+private:
+    FichiersJoueurs& fichiers_;
+    OrigineAjout origine_;
+    std::optional<Licencie> ajoute_;
+    QLineEdit* editNom_;
+    QLabel* textLicence_;
+};
+
+// The window while NouveauJoueur shows it, else null.
+extern TNewJou* NewJou;
+
+}  // namespace zozodurad::fenetres

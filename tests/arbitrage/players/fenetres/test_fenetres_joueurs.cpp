@@ -1,0 +1,419 @@
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "arbitrage/players/fenetres/commandes.h"
+#include "arbitrage/players/fenetres/tficheclub.h"
+#include "arbitrage/players/fenetres/timp.h"
+#include "arbitrage/players/fenetres/tlisteclub.h"
+#include "arbitrage/players/fenetres/tnewjou.h"
+#include "arbitrage/players/fenetres/tprem.h"
+#include "arbitrage/players/fenetres/tsaisii.h"
+#include "arbitrage/players/fenetres/tsaisit.h"
+#include "outils/parametres.h"
+#include "tests/arbitrage/players/aides_joueurs.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace zozodurad;
+using namespace zozodurad::fenetres;
+
+namespace {
+
+void Capture(QWidget* w, const char* nom) {
+    QDir().mkpath(KB_CAPTURES);
+    w->grab().save(QString(KB_CAPTURES) + "/" + nom + ".png");
+}
+
+QString Cellule(QTableWidget* g, int r, int c) { return g->item(r, c) ? g->item(r, c)->text() : QString(); }
+
+struct Monde {
+    essais_joueurs::DossierProgramme dossier;
+    FichiersJoueurs fichiers{dossier.Chemin()};
+    std::unique_ptr<Partie> partie = std::make_unique<Partie>();
+    parametres::ParametresPartie parametres;
+    int32_t cleArbitre = 0;
+    ContexteJoueurs ctx{fichiers, *partie, parametres, cleArbitre, "FR", ""};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+
+    explicit Monde(TypePartie type = TypePartie::Homologue, bool paires = false) {
+        essais_qt::Application();
+        dossier.Federal(essais_joueurs::FichierEssai());
+        dossier.Ajoutes("");
+        EXPECT_TRUE(fichiers.ChargeFichierJoueurs().ok);
+        partie->regles.type = type;
+        partie->regles.partiePaires = paires ? 1 : 0;
+        std::fill(std::begin(partie->clesJoueur1), std::end(partie->clesJoueur1), -1);
+        std::fill(std::begin(partie->clesJoueur2), std::end(partie->clesJoueur2), -1);
+        FixePremiereTable(*partie, 1);
+        parametres.FixeNomArbitre("????");
+        CopieChamp(partie->nomArbitre, "????");
+    }
+};
+
+void Tape(QWidget* w, const QString& texte) { QTest::keyClicks(w, texte); }
+
+}  // namespace
+
+TEST(FenetresJoueurs, IdentificationDeLArbitre) {
+    Monde m;
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Prem, nullptr);
+        auto* editN = Prem->findChild<QLineEdit*>("EditN");
+        auto* grille = Prem->findChild<QTableWidget*>("GrilleJoueur");
+        auto* valide = Prem->findChild<QPushButton*>("BValide");
+        EXPECT_FALSE(valide->isEnabled());
+        EXPECT_EQ(Cellule(grille, 0, 0), "Nom et prénom");
+        // Closing with an empty name: the warning sound, the window stays.
+        QTest::keyClick(editN, Qt::Key_Return);
+        EXPECT_EQ(m.sons.joues.size(), 1u);
+        EXPECT_TRUE(Prem->isVisible());
+        Tape(editN, "dur");
+        EXPECT_TRUE(valide->isEnabled());
+        EXPECT_EQ(Cellule(grille, 1, 0), QString::fromUtf8("DURAND Zoé"));
+        EXPECT_EQ(Cellule(grille, 2, 0), "DURIEUX Marc");
+        EXPECT_EQ(grille->currentRow(), 1);
+        QTest::keyClick(editN, Qt::Key_Down);
+        EXPECT_EQ(grille->currentRow(), 2);
+        Capture(Prem, "TPrem");
+        QTest::keyClick(editN, Qt::Key_Return);
+    });
+    TPrem::IdentifieUtilisateur(nullptr, m.ctx);
+    EXPECT_EQ(m.parametres.NomArbitre(), "DURIEUX Marc");
+    EXPECT_STREQ(m.partie->nomArbitre, "DURIEUX Marc");
+    EXPECT_EQ(m.cleArbitre, 1000006);
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), "A01");
+    EXPECT_EQ(m.parametres.CodeFederation(), "A");
+    // Identified: the window does not open again.
+    TPrem::IdentifieUtilisateur(nullptr, m.ctx);
+}
+
+TEST(FenetresJoueurs, ArbitreAjouteAuFichier) {
+    Monde m;
+    essais_qt::GardeModale garde;
+    m.messages.reponses = {QMessageBox::No, QMessageBox::Yes};
+    essais_qt::PendantModal([&] {
+        auto* editN = Prem->findChild<QLineEdit*>("EditN");
+        Tape(editN, "zzinconnu Jo");
+        QTest::keyClick(editN, Qt::Key_Return);   // No: stays
+        EXPECT_TRUE(Prem->isVisible());
+        essais_qt::PendantModal([&] {
+            ASSERT_NE(NewJou, nullptr);
+            EXPECT_EQ(NewJou->findChild<QLabel*>("TextLicence")->text(), "9000001");
+            EXPECT_EQ(NewJou->findChild<QLabel*>("TextSerie")->text(), "7");
+            Capture(NewJou, "TNewJou");
+            NewJou->BValideClick();
+        });
+        QTest::keyClick(editN, Qt::Key_Return);   // Yes: the add window
+    });
+    TPrem::IdentifieUtilisateur(nullptr, m.ctx);
+    EXPECT_EQ(m.dossier.LitAjoutes(), "ZZINCONNU Jo;;9000001;;7;-;;-\r\n");
+    EXPECT_EQ(m.cleArbitre, 9000001);
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), "-");
+    EXPECT_EQ(m.parametres.ClubEgalFederation(), 1);
+    const auto textes = m.messages.Textes();
+    ASSERT_FALSE(textes.empty());
+    EXPECT_EQ(textes.back(), "Les joueurs ajoutés seront intégrés \n\rà la fermeture de cette fenêtre !");
+    // The files were reloaded when the window closed.
+    EXPECT_EQ(m.fichiers.NbAjoutes(), 1);
+}
+
+TEST(FenetresJoueurs, ListeDesJoueurs) {
+    Monde m;
+    m.dossier.Ajoutes("MARTIN ALICE;;9000001;;7;-;;-\r\nMAUVE Lia;;9000002;;7;-;;-\r\n");
+    ASSERT_TRUE(m.fichiers.ChargeFichierJoueurs().ok);
+    TListeClub liste(nullptr, m.ctx);
+    auto* grille = liste.findChild<QTableWidget*>("GrilleJoueur");
+    liste.Prepare(TListeClub::Fichier);
+    EXPECT_EQ(liste.windowTitle(), QString::fromUtf8("Liste complète des 18 joueurs du fichier officiel"));
+    EXPECT_EQ(grille->rowCount(), 21);
+    EXPECT_TRUE(liste.findChild<QPushButton*>("BSupprime")->isHidden());
+    liste.Prepare(TListeClub::Ajoutes);
+    liste.show();
+    Tape(liste.findChild<QLineEdit*>("Edit"), "ma");
+    EXPECT_EQ(grille->rowCount(), 3);
+    EXPECT_EQ(liste.findChild<QLineEdit*>("Edit")->text(), "MA");
+    EXPECT_EQ(liste.windowTitle(), QString::fromUtf8("Liste partielle des 2 joueurs ajoutés commençant par « MA »"));
+    grille->setCurrentCell(2, 0);
+    Capture(&liste, "TListeClub");
+    liste.BSupprimeClick();
+    EXPECT_EQ(m.dossier.LitAjoutes(), "MARTIN ALICE;;9000001;;7;-;;-\r\n");
+    EXPECT_EQ(m.fichiers.NbAjoutes(), 1);
+    EXPECT_EQ(grille->rowCount(), 2);
+    // The club list of a federation without club codes.
+    parametres::ParametresPartie& p = m.parametres;
+    p.FixeCodeClubAffiche("SN");
+    p.FixeCodeClubCompte("SN");
+    p.FixeCodeFederation("SN");
+    p.FixeClubEgalFederation(1);
+    p.FixeNbJoueursClub(1);
+    liste.Prepare(TListeClub::Club);
+    EXPECT_EQ(liste.windowTitle(), QString::fromUtf8("Liste des 1 joueurs de la fédération : SN"));
+}
+
+TEST(FenetresJoueurs, InscriptionIndividuelle) {
+    Monde m;
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.parametres.FixeNomArbitre("ARBITRE Max");
+    m.cleArbitre = 1000009;
+    TSaisiT f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    auto* editN = f.findChild<QLineEdit*>("EditN");
+    auto* grille = f.findChild<QTableWidget*>("GrilleJoueur");
+    EXPECT_EQ(f.windowTitle(), "Saisie des inscriptions à une partie individuelle (Tournoi) - 1 table");
+    // The entry starts on the arbiter's line; OK applies the first table and goes to row 1.
+    EXPECT_TRUE(f.findChild<QPushButton*>("BtOk")->isEnabled());
+    f.BtOkClick();
+    EXPECT_FALSE(f.findChild<QPushButton*>("BtOk")->isEnabled());
+    // A leading space is dropped, letters are capitals until the first space.
+    Tape(editN, " dupont l");
+    EXPECT_EQ(editN->text(), "DUPONT l");
+    EXPECT_EQ(Cellule(grille, 1, 0), "DUPONT Luc");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000001);
+    EXPECT_EQ(f.findChild<QLabel*>("TNom1")->text(), "DUPONT Luc");
+    EXPECT_EQ(f.findChild<QLabel*>("TNum1")->text(), "1");
+    EXPECT_TRUE(f.findChild<QPushButton*>("BLibere1")->isEnabled());
+    // The same player again is refused.
+    Tape(editN, "dupont");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.messages.Textes().back(), "Joueur déjà inscrit ou arbitre !");
+    editN->clear();
+    Tape(editN, "musset");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[1], 1000007);
+    // A fixed label on row 3.
+    m.messages.reponses = {QMessageBox::Yes};
+    f.RBClick(3, true);
+    auto* editT = f.findChild<QLineEdit*>("EditT");
+    EXPECT_TRUE(editT->isVisible());
+    Tape(editT, "a1");
+    QTest::keyClick(editT, Qt::Key_Return);
+    EXPECT_EQ(f.findChild<QLabel*>("TNum3")->text(), "A1");
+    EXPECT_EQ(f.findChild<QLabel*>("TNum4")->text(), "3");
+    f.TNomClick(3);
+    Tape(editN, "klein");
+    QTest::keyClick(editN, Qt::Key_Return);
+    Capture(&f, "TSaisiT");
+    f.BListeClick();
+    auto* liste = f.findChild<QListWidget*>("ListInscription");
+    ASSERT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->item(0)->text(), "   1 : DUPONT Luc");
+    EXPECT_EQ(liste->item(2)->text(), "  A1 : KLEIN Ida");
+    Capture(&f, "TSaisiT_liste");
+    EXPECT_FALSE(f.FormCloseQuery());   // only the list closes
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(m.partie->nbTables, 3);
+    EXPECT_EQ(m.partie->nbInscrits, 3);
+    EXPECT_EQ(Champ(m.partie->tables[2].libelleTable), "A1");
+    EXPECT_EQ(m.partie->tables[2].tableFixe, 1);
+}
+
+TEST(FenetresJoueurs, InscriptionEnPaires) {
+    Monde m(TypePartie::Homologue, true);
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.cleArbitre = 1000009;
+    TSaisiP f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    f.BtOkClick();
+    auto* editN = f.findChild<QLineEdit*>("EditN");
+    Tape(editN, "dupont");
+    QTest::keyClick(editN, Qt::Key_Return);
+    Tape(editN, "musset");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000001);
+    EXPECT_EQ(m.partie->clesJoueur2[0], 1000007);
+    EXPECT_EQ(f.findChild<QLabel*>("TNomP1")->text(), "MUSSET Anne");
+    EXPECT_EQ(f.findChild<QLabel*>("TSerie1")->text(), "5B");
+    // The partner of table 1 is refused as first player of table 2.
+    Tape(editN, "musset");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.messages.Textes().back(), "Joueur déjà inscrit");
+    EXPECT_EQ(f.windowTitle(), "Saisie des inscriptions à une partie en paires (Tournoi) - 1 table");
+    Capture(&f, "TSaisiP");
+    EXPECT_TRUE(f.FormCloseQuery());
+    EXPECT_EQ(m.partie->nbTables, 1);
+}
+
+TEST(FenetresJoueurs, InscriptionInterclubs) {
+    Monde m(TypePartie::Interclubs);
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.partie->tailleEquipe = 5;
+    TSaisiI f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    EXPECT_EQ(m.partie->nbTables, 10);
+    EXPECT_TRUE(f.findChild<QLabel*>("TextNum10")->isVisible());
+    EXPECT_FALSE(f.findChild<QLabel*>("TextNum11")->isVisible());
+    auto* edit1 = f.findChild<QLineEdit*>("Edit1");
+    edit1->clear();
+    Tape(edit1, "9999");
+    f.BtOkClick();
+    EXPECT_EQ(PremiereTable(*m.partie), 9800);
+    EXPECT_EQ(f.findChild<QLabel*>("TextNum1")->text(), "9800");
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupCoordonnee")->isEnabled());
+    Tape(f.findChild<QLineEdit*>("EditClub1"), "a0");
+    Tape(f.findChild<QLineEdit*>("EditClub2"), "b0");
+    Tape(f.findChild<QLineEdit*>("EditNom1"), "Les As");
+    EXPECT_FALSE(f.findChild<QGroupBox*>("GroupJoueurs")->isEnabled());
+    Tape(f.findChild<QLineEdit*>("EditNom2"), "Les Rois");
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupJoueurs")->isEnabled());
+    EXPECT_STREQ(m.partie->codeClub1, "A0");
+    f.OuvreLigne(1);
+    auto* editN = f.findChild<QLineEdit*>("EditN");
+    Tape(editN, "dupont");
+    auto* grille = f.findChild<QTableWidget*>("GrilleJoueur");
+    EXPECT_EQ(Cellule(grille, 1, 0), "DUPONT Luc");
+    EXPECT_EQ(Cellule(grille, 2, 0), "DUPONTEL Marie");
+    QTest::keyClick(editN, Qt::Key_Return);
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000001);
+    EXPECT_EQ(m.partie->equipeLignes[0], 1);
+    EXPECT_EQ(f.findChild<QLabel*>("Controle1")->text(), "1");
+    f.Session().FixeN(8);
+    f.AfficheLignes();
+    EXPECT_FALSE(f.findChild<QLabel*>("Label9")->isVisible());
+    f.BOkClick();
+    EXPECT_EQ(m.messages.Textes().back(), "Saisie des noms incomplète !");
+    EXPECT_TRUE(f.isVisible());
+    Capture(&f, "TSaisiI");
+    f.BAbandonClick();
+    EXPECT_EQ(m.partie->nbTables, 1);
+    EXPECT_EQ(m.partie->nbInscrits, 1);
+}
+
+TEST(FenetresJoueurs, ImportationDesNoms) {
+    Monde m(TypePartie::Simultane);
+    const auto fichier = m.dossier / "tables.txt";
+    essais_joueurs::EcritBrut(fichier, "1,DUPONT Luc\r\n2,MUSSET Anne\r\n5,INCONNU Max\r\nA1,KLEIN Ida\r\n");
+    // A malformed file is refused before the window opens.
+    essais_joueurs::EcritBrut(m.dossier / "mauvais.txt", "12,\r\n");
+    EXPECT_FALSE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString((m.dossier / "mauvais.txt").string())));
+    EXPECT_EQ(m.messages.demandes.back().titre, "ERREUR !");
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Imp, nullptr);
+        EXPECT_EQ(Imp->findChild<QLabel*>("TextPrem")->text(), "1");
+        EXPECT_EQ(Imp->findChild<QLabel*>("TextDer")->text(), "5");
+        EXPECT_EQ(Imp->findChild<QLabel*>("LabelTrouLu")->text(), "Il y a 2 trous dans la numérotation");
+        Tape(Imp->findChild<QLineEdit*>("EditPrem"), "1");
+        Tape(Imp->findChild<QLineEdit*>("EditDer"), "5");
+        EXPECT_EQ(Imp->findChild<QLabel*>("LabelTrou")->text(), "Il y a 2 trous parmi vos tables");
+        EXPECT_EQ(Imp->findChild<QLabel*>("TextNbJ")->text(), "3");
+        Tape(Imp->findChild<QLineEdit*>("EditDer"), "x");   // a letter: the hint about fixed tables
+        EXPECT_EQ(m.messages.Textes().back(), "Pour les tables fixes cliquez dans la liste");
+        Capture(Imp, "TImp");
+        Imp->BEnregClick();
+        // One unknown name: the box of new players, the window stays.
+        ASSERT_TRUE(Imp->isVisible());
+        auto* groupe = Imp->findChild<QGroupBox*>("GroupNouveau");
+        EXPECT_TRUE(groupe->isVisible());
+        EXPECT_EQ(groupe->title(), "Nouveau joueur");
+        Capture(Imp, "TImp_nouveaux");
+        QTest::mouseClick(Imp->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    });
+    EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));
+    EXPECT_EQ(m.partie->nbTables, 5);
+    EXPECT_EQ(m.partie->nbInscrits, 3);
+    EXPECT_EQ(Champ(m.partie->tables[2].nom), "--table vide--");
+    EXPECT_EQ(Champ(m.partie->tables[4].licence), "9000001");
+    EXPECT_EQ(m.parametres.Separateur(), ',');
+    EXPECT_GE(m.fichiers.ChercheLicencie("INCONNU Max"), 0);   // reloaded
+}
+
+TEST(FenetresJoueurs, CodeClub) {
+    Monde m;
+    m.ctx.codeFede.clear();
+    TFicheClub f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    auto* editFede = f.findChild<QLineEdit*>("EditFede");
+    auto* editClub = f.findChild<QLineEdit*>("EditClub");
+    EXPECT_EQ(editFede->text(), "FR");
+    EXPECT_TRUE(f.findChild<QRadioButton*>("RB_France")->isChecked());
+    // France chosen: BLE refused with the box, A01 recorded with committee A.
+    Tape(editClub, "ble");
+    f.BValiderClick();
+    EXPECT_EQ(m.messages.demandes.back().titre, "Code incorrect");
+    EXPECT_TRUE(editClub->text().isEmpty());
+    Tape(editClub, "a01");
+    const auto avant = m.parametres.CodeClubAffiche();
+    f.BCompteClick();   // counting records nothing
+    EXPECT_EQ(m.messages.Textes().back(), "Joueur(s) trouvé(s) : 7");
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), avant);
+    Capture(&f, "TFicheClub");
+    f.BValiderClick();
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), "A01");
+    EXPECT_EQ(m.parametres.CodeFederation(), "A");
+    EXPECT_EQ(m.parametres.NbJoueursClub(), 7);
+    // Senegal has no club codes: its button fills the club with SN and hides the field.
+    f.PaysClick(7);
+    EXPECT_EQ(editClub->text(), "SN");
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupBoxClub")->isHidden());
+    f.BValiderClick();
+    EXPECT_EQ(m.parametres.CodeClubCompte(), "SN");
+    EXPECT_EQ(m.parametres.CodeFederation(), "SN");
+    EXPECT_EQ(m.parametres.ClubEgalFederation(), 1);
+    // One typed character disables the country buttons; XY selects none.
+    editFede->setText("X");
+    EXPECT_FALSE(f.findChild<QRadioButton*>("RB_Belgique")->isEnabled());
+    editFede->setText("XY");
+    EXPECT_FALSE(f.findChild<QRadioButton*>("RB_France")->isChecked());
+    EXPECT_TRUE(f.findChild<QGroupBox*>("GroupBoxClub")->isHidden());
+    editFede->setText("BE");
+    EXPECT_TRUE(f.findChild<QRadioButton*>("RB_Belgique")->isChecked());
+    Tape(editClub, "ble");
+    f.BValiderClick();
+    EXPECT_EQ(m.parametres.CodeFederation(), "BE");
+}
+
+TEST(FenetresJoueurs, MiseAJourDuFichier) {
+    Monde m;
+    essais_joueurs::EcritBrut(m.dossier / "mauvais.csv", "ZED;Al;1;;7;A01;H\r\n");
+    EXPECT_FALSE(FileUpdateClick(nullptr, m.ctx, QString::fromStdString((m.dossier / "mauvais.csv").string())));
+    EXPECT_EQ(m.messages.Textes().back(), "Le fichier n'est pas au format attendu !");
+    essais_joueurs::EcritBrut(m.dossier / "bon.csv", "ZED;Al;1;;7;A01;H;FR\r\n");
+    m.parametres.FixeSeparateur(',');
+    EXPECT_TRUE(FileUpdateClick(nullptr, m.ctx, QString::fromStdString((m.dossier / "bon.csv").string())));
+    EXPECT_EQ(m.messages.Textes().back(), "Le fichier a été transféré avec succés !");
+    EXPECT_EQ(m.fichiers.NbOfficiels(), 1);
+    EXPECT_EQ(m.parametres.Separateur(), ';');
+    // Without a federation file the start-up warning.
+    essais_joueurs::DossierProgramme vide;
+    FichiersJoueurs f(vide.Chemin());
+    EXPECT_FALSE(ChargeFichierJoueurs(nullptr, f));
+    EXPECT_EQ(m.messages.Textes().back(), "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour");
+}
+
+TEST(FenetresJoueurs, CommandeDInscription) {
+    // Arbiter identified, nothing registered: the import question (No), then the individual form.
+    Monde m;
+    CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+    m.parametres.FixeNomArbitre("ARBITRE Max");
+    m.cleArbitre = 1000009;
+    m.messages.reponses = {QMessageBox::No};
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        auto* f = qobject_cast<TSaisiT*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->BtOkClick();
+        auto* editN = f->findChild<QLineEdit*>("EditN");
+        Tape(editN, "klein");
+        QTest::keyClick(editN, Qt::Key_Return);
+        f->close();
+    });
+    InscClick(nullptr, m.ctx, false);
+    EXPECT_EQ(m.messages.demandes.front().titre, "Importer les noms");
+    EXPECT_EQ(m.partie->clesJoueur1[0], 1000018);   // KLEIN Ida
+    EXPECT_EQ(m.partie->nbTables, 1);
+}

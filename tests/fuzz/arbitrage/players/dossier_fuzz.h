@@ -1,0 +1,21 @@
+#pragma once
+// A program folder of the fuzz targets, made once per process, with a one-player federation
+// file (the added file is written by each run).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+inline std::string DossierProgrammeFuzz() {
+    static const std::string dossier = [] {
+        std::string modele = "/tmp/kb-fuzz-joueurs-XXXXXX";
+        if (!::mkdtemp(modele.data())) std::abort();
+        const std::string fede = modele + "/Fédé";
+        ::mkdir(fede.c_str(), 0700);
+        std::ofstream(fede + "/Joueurs.csv", std::ios::binary) << "DUPONT;Luc;1000001;;7;A01;H;FR\r\n";
+        return modele;
+    }();
+    return dossier;
+}
