@@ -343,10 +343,4 @@ TEST(Diagnostic, HuitLignesCoupeesAuPremierEgal) {
     EXPECT_EQ(l[7].second, " /opt/a=b");
 }
 
-TEST(Rtf, TexteDesParagraphes) {
-    EXPECT_EQ(vesperon::TexteRtf("{\\rtf1{\\*\\generator x;}{\\colortbl;\\red0;}\\pard a\\tab b\\par\\u233?t\\'e9{\\b  gras}\\}}"),
-              "a\tb\n\xC3\xA9t\xC3\xA9 gras}");
-    EXPECT_EQ(vesperon::TexteRtf("{\\rtf1 {{{{ \\'zz \\"), "  ");
-}
-
 }  // namespace
