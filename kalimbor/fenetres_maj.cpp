@@ -16,9 +16,9 @@
 #include "kalimbor/ecran.h"
 #include "kalimbor/logique/verification.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/processus.h"
 #include "plateforme/qt/http.h"
 #include "plateforme/qt/messages.h"
-#include "plateforme/qt/processus.h"
 #include "plateforme/rtf.h"
 
 namespace {
@@ -201,7 +201,7 @@ TFHotline::TFHotline(TEcran* ecran) : QDialog(ecran) {
 void TFHotline::BBTeamViewerClick() {
     const QString chemin =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeHotline.data());
-    if (!plateforme::qt::DemarreProgramme(chemin)) Erreur(this, U("Le programme n'a pas pu être exécuté :\n") + chemin);
+    if (!plateforme::DemarreProgramme(chemin.toStdString())) Erreur(this, U("Le programme n'a pas pu être exécuté :\n") + chemin);
     accept();
 }
 
