@@ -199,7 +199,9 @@ void TEcran::FixeVerrou(std::function<void()> libere, std::function<void()> repr
     reprendVerrou_ = std::move(reprend);
 }
 
-QString TEcran::FichierReglages() const { return QDir::currentPath() + QLatin1Char('/') + QLatin1String(lanceur::kFichierReglages); }
+QString TEcran::FichierReglages() const {
+    return QString::fromStdString(vesperon::FichierReglages(QDir::currentPath().toStdString()));
+}
 
 QString TEcran::Adresse(const char* page) const {
     const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());

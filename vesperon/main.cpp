@@ -12,6 +12,7 @@
 #include "plateforme/registre.h"
 #include "vesperon/fenetres/fenetre.h"
 #include "vesperon/logique/demarrage.h"
+#include "vesperon/logique/reglages.h"
 #include "vesperon/logique/transport_http.h"
 
 int main(int argc, char** argv) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
         if (plateforme::DemarreProgramme(*installe, relance, rep)) return 0;
     }
 
-    vesperon::TFenetre fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(rep)), ligne);
+    vesperon::TFenetre fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep))), ligne);
     if (fenetre.FinDemandee()) return 1;
     fenetre.show();
     return application.exec();

@@ -35,13 +35,7 @@ bool ReglagesLanceur::NoteVerifAuto(bool coche) const {
     return ini.Enregistre();
 }
 
-std::string ReglagesLanceur::Serveur() const {
-    const plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
-    std::string serveur = ini.LitChaine(kSectionVesperon, kCleServeur, "");
-    if (serveur.empty()) serveur = kServeurParDefaut;
-    while (!serveur.empty() && serveur.back() == '/') serveur.pop_back();
-    return serveur;
-}
+std::string ReglagesLanceur::Serveur() const { return vesperon::AdresseServeur(chemin_); }
 
 bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere) {
     // std::string_view compares as unsigned bytes, which is the comparison wanted.

@@ -200,7 +200,7 @@ TEST_F(ReglagesVerif, LaFenetreDeMiseAJourEcritVerifAuto) {
     ASSERT_TRUE(r.NoteVerifAuto(false));
     EXPECT_EQ(r.EstampilleAVerifier(), std::nullopt);
 
-    EXPECT_EQ(r.Serveur(), kServeurParDefaut);
+    EXPECT_EQ(r.Serveur(), vesperon::kServeurParDefaut);
     Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=http://127.0.0.1:8080//\r\n");
     EXPECT_EQ(r.Serveur(), "http://127.0.0.1:8080");
 }

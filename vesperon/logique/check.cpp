@@ -566,7 +566,7 @@ void TCheck::NoteDerniereVerif() {
     const ReponseServeur r = transport_.Get(kPageTampon);
     if (!r.Reussie() || r.corps.size() != 12) return;
     Journal("Mise à jour du fichier Kalimbor.ini : clé DerniereVerif de la section [Vesperon]");
-    plateforme::FichierIni ini(LitRepInstall() + "/" + std::string(kFichierLanceur));
+    plateforme::FichierIni ini(FichierReglages(LitRepInstall()));
     ini.EcritChaine(kSectionVesperon, kCleDerniereVerif, r.corps);
     ini.Enregistre();
 }

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "plateforme/ini.h"
 #include "vesperon/logique/check.h"
 
 namespace vesperon {
@@ -27,12 +26,6 @@ std::string PhraseStatut(int statut) {
 }
 
 }  // namespace
-
-std::string AdresseServeur(const std::string& repInstall) {
-    plateforme::FichierIni ini(repInstall + "/" + std::string(kFichierLanceur), plateforme::CodageIni::Utf8);
-    const std::string adresse = ini.LitChaine(kSectionVesperon, kCleServeur, "");
-    return adresse.empty() ? std::string(kServeurDefaut) : adresse;
-}
 
 TransportHttp::TransportHttp(const std::string& adresse, int delaiMs)
     : base_(QUrl(QString::fromStdString(adresse))), client_(delaiMs) {}
