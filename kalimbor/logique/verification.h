@@ -82,7 +82,4 @@ inline constexpr const char* kMessageNotesIllisibles =
     "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
     "le fichier Vesperon7.rtf est absent ou illisible.";
 
-// The usual reason phrase of an HTTP status ("Not Found"); "" for an unknown one.
-std::string TexteStatut(int statut);
-
 }  // namespace lanceur
