@@ -128,7 +128,7 @@ TEST_F(DemarrageLanceur, DossierDInstallation) {
     EXPECT_EQ(ErreursInstallation(LitRepInstall()),
               std::vector<std::string>{"Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé.\r\n"
                                        "Répertoire : " + dossier_ + "/absent"});
-    ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", dossier_ + "\\"));
+    ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", dossier_ + "/\\"));
     EXPECT_EQ(LitRepInstall(), dossier_);
     EXPECT_TRUE(ErreursInstallation(LitRepInstall()).empty());
 }

@@ -126,9 +126,7 @@ void TCheck::RecompteSelection() {
 
 std::string TCheck::LitRepInstall() {
     if (!cacheRepInstall_.empty()) return cacheRepInstall_;
-    std::string r = routines::LitRegistre(plateforme::kValeurRepInstall);
-    while (r.size() > 1 && (r.back() == '\\' || r.back() == '/')) r.pop_back();
-    cacheRepInstall_ = r;
+    cacheRepInstall_ = routines::LitRepInstall();
     return cacheRepInstall_;
 }
 
