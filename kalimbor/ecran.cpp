@@ -10,15 +10,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "kalimbor/fenetres_maj.h"
 #include "kalimbor/logique/demarrage.h"
 #include "kalimbor/logique/verification.h"
 #include "plateforme/mutex.h"
+#include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"
-#include "plateforme/qt/processus.h"
 #include "plateforme/qt/textes.h"
 
 namespace {
@@ -200,7 +199,9 @@ void TEcran::FixeVerrou(std::function<void()> libere, std::function<void()> repr
     reprendVerrou_ = std::move(reprend);
 }
 
-QString TEcran::FichierReglages() const { return QDir::currentPath() + QLatin1Char('/') + QLatin1String(lanceur::kFichierReglages); }
+QString TEcran::FichierReglages() const {
+    return QString::fromStdString(vesperon::FichierReglages(QDir::currentPath().toStdString()));
+}
 
 QString TEcran::Adresse(const char* page) const {
     const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
@@ -242,7 +243,7 @@ void TEcran::ButtonClick(int ligne) {
     const QString dossier = QString::fromStdString(dossierInstallation_);
     const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::Modules()[ligne].programme);
     // The next tick enables the button again if the module did not take its lock.
-    if (!plateforme::qt::DemarreProgramme(programme, {}, dossier))
+    if (!plateforme::DemarreProgramme(programme.toStdString(), {}, dossier.toStdString()))
         plateforme::qt::BoiteMessage(this, U("Le programme n'a pas pu être exécuté :\n") + programme, QString(),
                                      plateforme::qt::IconeMessage::Erreur);
 }
@@ -266,14 +267,14 @@ void TEcran::BHotlineClick() { fhotline_->exec(); }
 
 void TEcran::BQuitterClick() { close(); }
 
-void TEcran::LienSiteClick() { plateforme::qt::OuvreAdresse(QUrl(QString::fromLatin1(lanceur::kAdresseSite))); }
+void TEcran::LienSiteClick() { plateforme::OuvreAdresse(lanceur::kAdresseSite); }
 
 void TEcran::DemarreOutilMaj(const QString& parametre) {
     const QString dossier = QString::fromStdString(dossierInstallation_);
     const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeMaj.data());
     // The tool refuses to start while the launcher's lock exists: it goes first.
     if (libereVerrou_) libereVerrou_();
-    if (!plateforme::qt::DemarreProgramme(programme, {parametre}, dossier)) {
+    if (!plateforme::DemarreProgramme(programme.toStdString(), {parametre.toStdString()}, dossier.toStdString())) {
         if (reprendVerrou_) reprendVerrou_();
         plateforme::qt::BoiteMessage(this, U("Le programme n'a pas pu être exécuté :\n") + programme, QString(),
                                      plateforme::qt::IconeMessage::Erreur);

@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 
 #include "kalimbor/ecran.h"
-#include "kalimbor/logique/notes.h"
 #include "kalimbor/logique/verification.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/processus.h"
 #include "plateforme/qt/http.h"
 #include "plateforme/qt/messages.h"
-#include "plateforme/qt/processus.h"
+#include "plateforme/rtf.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ void TFDetailMaj::FormActivate() {
         Erreur(this, U(lanceur::kMessageNotesIllisibles));
         return;
     }
-    const std::string texte = lanceur::TexteDesNotes(std::string_view(reinterpret_cast<const char*>(notes->data()), notes->size()));
+    const std::string texte = plateforme::TexteRtf(std::string_view(reinterpret_cast<const char*>(notes->data()), notes->size()));
     RichEdit1->setPlainText(QString::fromStdString(texte));
 }
 
@@ -201,7 +201,7 @@ TFHotline::TFHotline(TEcran* ecran) : QDialog(ecran) {
 void TFHotline::BBTeamViewerClick() {
     const QString chemin =
         QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeHotline.data());
-    if (!plateforme::qt::DemarreProgramme(chemin)) Erreur(this, U("Le programme n'a pas pu être exécuté :\n") + chemin);
+    if (!plateforme::DemarreProgramme(chemin.toStdString())) Erreur(this, U("Le programme n'a pas pu être exécuté :\n") + chemin);
     accept();
 }
 

@@ -13,6 +13,16 @@
 
 namespace plateforme {
 
+// The suite's own mutexes, one per program (the launcher polls the modules' ones, the update
+// tool refuses to run while any of them exists).
+inline constexpr char kMutexLanceur[] = "LANCEURKB7";
+inline constexpr char kMutexMaj[] = "MAJKB7";  // the update tool
+inline constexpr char kMutexArbitrage[] = "ARBITRAGEKB7";
+inline constexpr char kMutexEntrainement[] = "ENTRAINEMENTKB7";
+inline constexpr char kMutexParametrage[] = "PARAMETRAGEKB7";
+inline constexpr char kMutexPelorn[] = "PELORNKB7";
+inline constexpr char kMutexOrmaquine[] = "ORMAQUINEKB7";
+
 class MutexNomme {
 public:
     // Takes the mutex. None when it cannot: `dejaPris` is then true when another holder

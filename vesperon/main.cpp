@@ -9,9 +9,9 @@
 #include "plateforme/mutex.h"
 #include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"
-#include "plateforme/registre.h"
 #include "vesperon/fenetres/fenetre.h"
 #include "vesperon/logique/demarrage.h"
+#include "vesperon/logique/reglages.h"
 #include "vesperon/logique/transport_http.h"
 
 int main(int argc, char** argv) {
@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
     }
     if (terminer) return 1;
 
-    std::string rep = routines::LitRegistre(plateforme::kValeurRepInstall);
-    while (rep.size() > 1 && (rep.back() == '/' || rep.back() == '\\')) rep.pop_back();
+    const std::string rep = routines::LitRepInstall();
     // The verified new copy, started by the old tool, takes the tool's place and restarts once.
     if (const auto installe = vesperon::FinitRemplacement(QCoreApplication::applicationFilePath().toStdString(), rep)) {
         std::vector<std::string> relance{"-waitmutex", "-relance"};
@@ -48,7 +47,7 @@ int main(int argc, char** argv) {
         if (plateforme::DemarreProgramme(*installe, relance, rep)) return 0;
     }
 
-    vesperon::TFenetre fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(rep)), ligne);
+    vesperon::TFenetre fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep))), ligne);
     if (fenetre.FinDemandee()) return 1;
     fenetre.show();
     return application.exec();

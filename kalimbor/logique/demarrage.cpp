@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include "ormaquine/window/routines.h"
-#include "plateforme/registre.h"
 
 namespace lanceur {
 
@@ -47,12 +46,6 @@ std::string LitVersionFichier() {
 }
 
 std::string LegendeLanceur() { return "Kalimbor 7 - Lanceur " + LitVersionFichier(); }
-
-std::string LitRepInstall() {
-    std::string dossier = routines::LitRegistre(plateforme::kValeurRepInstall);
-    if (!dossier.empty() && (dossier.back() == '\\' || dossier.back() == '/') && dossier.size() > 1) dossier.pop_back();
-    return dossier;
-}
 
 std::vector<std::string> ErreursInstallation(const std::string& dossier) {
     std::vector<std::string> erreurs;

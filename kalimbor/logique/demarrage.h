@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kalimbor/logique/modules.h"
+#include "ormaquine/window/routines.h"
 #include "plateforme/mutex.h"
 
 namespace lanceur {
@@ -49,9 +50,9 @@ std::string LegendeLanceur();
 // resource has no translation, empty when it has no file version.
 std::string LitVersionFichier();
 
-// The install folder from the registry's "RepInstall", a final separator dropped; empty when
-// the registry has none.
-std::string LitRepInstall();
+// The install folder from the registry's "RepInstall", final separators dropped; empty when
+// the registry has none (shared with the update tool).
+using routines::LitRepInstall;
 
 // The errors of an unusable install folder, in the order they are shown (both for an empty
 // value); empty when the folder exists. The launcher ends after them.

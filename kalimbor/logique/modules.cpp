@@ -4,18 +4,18 @@ namespace lanceur {
 
 const std::array<ModuleLanceur, kNbModules>& Modules() {
     static const std::array<ModuleLanceur, kNbModules> table{{
-        {"ARBITRAGEKB7", "Zozodurad", "Button1", "&Zozodurad", "Zozodurad", "ARBITRAGE", "",
+        {plateforme::kMutexArbitrage, "Zozodurad", "Button1", "&Zozodurad", "Zozodurad", "ARBITRAGE", "",
          "Arbitrez vos tournois de Quadrimo en duplicate :\ntirages, recherche des solutions,\n"
          "saisie des joueurs, classements\net impression des résultats."},
-        {"ENTRAINEMENTKB7", "Entraînement", "Button2", "&Entraînement", "Zazoduzazivi", "ENTRAÎNEMENT", "",
+        {plateforme::kMutexEntrainement, "Entraînement", "Button2", "&Entraînement", "Zazoduzazivi", "ENTRAÎNEMENT", "",
          "Entraînez-vous seul, partie après partie,\nen duplicate contre l'ordinateur."},
-        {"PARAMETRAGEKB7", "Paramétrage", "Button3", "&Paramétrage", "Vivevazizir", "PARAMÉTRAGE", "",
+        {plateforme::kMutexParametrage, "Paramétrage", "Button3", "&Paramétrage", "Vivevazizir", "PARAMÉTRAGE", "",
          "Réglez les options communes\naux modules de Kalimbor 7."},
-        {"PELORNKB7", "Pelorn", "Button4", "&Pelorn", "Pelorn", "PELORN",
+        {plateforme::kMutexPelorn, "Pelorn", "Button4", "&Pelorn", "Pelorn", "PELORN",
          "(Module d'entraînement aux jeux de lettres)",
          "Retrouvez toutes les anagrammes d'un tirage\navant la fin du compte à rebours,\n"
          "et battez vos records."},
-        {"ORMAQUINEKB7", "Ormaquine", "Button5", "&Ormaquine", "Ormaquine", "ORMAQUINE",
+        {plateforme::kMutexOrmaquine, "Ormaquine", "Button5", "&Ormaquine", "Ormaquine", "ORMAQUINE",
          "(Module de recherche de mots)",
          "Cherchez dans la liste des mots admis :\nanagrammes, rallonges, mots à trous,\n"
          "critères combinés."},

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "plateforme/mutex.h"
+
 namespace lanceur {
 
 struct ModuleLanceur {
@@ -25,8 +27,8 @@ inline constexpr int kNbModules = 5;
 const std::array<ModuleLanceur, kNbModules>& Modules();
 
 // The launcher's own lock, and the update tool's.
-inline constexpr std::string_view kMutexLanceur = "LANCEURKB7";
-inline constexpr std::string_view kMutexMaj = "MAJKB7";
+using plateforme::kMutexLanceur;
+using plateforme::kMutexMaj;
 
 // The update tool and the remote-help program (files of the install folder and of the
 // launcher's own folder), and the launcher itself.

@@ -1,6 +1,7 @@
 #include "kalimbor/logique/verification.h"
 
 #include "plateforme/ini.h"
+#include "plateforme/statuts_http.h"
 
 namespace lanceur {
 
@@ -8,7 +9,7 @@ namespace {
 constexpr const char* kVrai = "true";
 constexpr const char* kFaux = "false";
 
-std::string Erreur(int statut) { return "Erreur " + std::to_string(statut) + " : " + TexteStatut(statut); }
+std::string Erreur(int statut) { return "Erreur " + std::to_string(statut) + " : " + plateforme::PhraseStatutHttp(statut); }
 }  // namespace
 
 std::optional<std::string> ReglagesLanceur::EstampilleAVerifier() const {
@@ -35,13 +36,7 @@ bool ReglagesLanceur::NoteVerifAuto(bool coche) const {
     return ini.Enregistre();
 }
 
-std::string ReglagesLanceur::Serveur() const {
-    const plateforme::FichierIni ini(chemin_, plateforme::CodageIni::Utf8);
-    std::string serveur = ini.LitChaine(kSectionVesperon, kCleServeur, "");
-    if (serveur.empty()) serveur = kServeurParDefaut;
-    while (!serveur.empty() && serveur.back() == '/') serveur.pop_back();
-    return serveur;
-}
+std::string ReglagesLanceur::Serveur() const { return vesperon::AdresseServeur(chemin_); }
 
 bool MiseAJourOfferte(std::string_view reponse, std::string_view derniere) {
     // std::string_view compares as unsigned bytes, which is the comparison wanted.
@@ -68,28 +63,6 @@ std::optional<std::string> EchecNotes(const ResultatHttp& r) {
     if (r.statut == 404) return std::string("Le fichier Vesperon7.rtf n'a pas été trouvé sur le serveur :\r\n");
     if (r.statut < 200 || r.statut >= 300) return Erreur(r.statut);
     return std::string("Une erreur est survenue lors du téléchargement.");
-}
-
-std::string TexteStatut(int statut) {
-    switch (statut) {
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 304: return "Not Modified";
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 405: return "Method Not Allowed";
-        case 408: return "Request Timeout";
-        case 410: return "Gone";
-        case 429: return "Too Many Requests";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "";
-    }
 }
 
 }  // namespace lanceur

@@ -6,12 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "vesperon/logique/reglages.h"
+
 namespace lanceur {
 
-inline constexpr const char* kFichierReglages = "Kalimbor.ini";
-inline constexpr const char* kSectionVesperon = "Vesperon";
+// The file, its section, the stamp of the last update and the server are the update tool's
+// settings (vesperon/logique/reglages.h); "VerifAuto" is the launcher's own.
+using vesperon::kCleDerniereVerif;
+using vesperon::kSectionVesperon;
 inline constexpr const char* kCleVerifAuto = "VerifAuto";
-inline constexpr const char* kCleDerniereVerif = "DerniereVerif";
 inline constexpr const char* kDerniereVerifParDefaut = "201506010000";
 inline constexpr size_t kLongueurEstampille = 12;
 
@@ -19,9 +22,6 @@ inline constexpr size_t kLongueurEstampille = 12;
 inline constexpr const char* kPageEstampille = "/inet/vesperon7_check.php?src=lanceur";
 inline constexpr const char* kPageNotes = "/files/prive/kalimbor7/Vesperon7.rtf";
 inline constexpr const char* kFichierNotes = "Vesperon7.rtf";
-// The setting that names the server (section "Vesperon" of the same file), and its default.
-inline constexpr const char* kCleServeur = "Serveur";
-inline constexpr const char* kServeurParDefaut = "https://www.vrel.example";
 
 // The launcher's settings file. Each call reads the file afresh (the update tool writes it
 // too) and each write saves it at once.
@@ -39,7 +39,7 @@ public:
     // Writes "VerifAuto" from the check box. False when the file cannot be saved.
     bool NoteVerifAuto(bool coche) const;
 
-    // The server's base address (no final '/').
+    // The server's base address (no final '/'): vesperon::AdresseServeur of this file.
     std::string Serveur() const;
 
     const std::string& Chemin() const { return chemin_; }
@@ -81,8 +81,5 @@ inline constexpr const char* kMessageCreationNotes = "Erreur lors de la créatio
 inline constexpr const char* kMessageNotesIllisibles =
     "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
     "le fichier Vesperon7.rtf est absent ou illisible.";
-
-// The usual reason phrase of an HTTP status ("Not Found"); "" for an unknown one.
-std::string TexteStatut(int statut);
 
 }  // namespace lanceur

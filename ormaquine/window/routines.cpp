@@ -91,6 +91,12 @@ std::string Routines::RepertoireInstallation() {
 
 std::string LitRegistre(std::string_view nom) { return plateforme::LitValeurRegistre(nom).value_or(std::string()); }
 
+std::string LitRepInstall() {
+    std::string dossier = LitRegistre(plateforme::kValeurRepInstall);
+    while (dossier.size() > 1 && (dossier.back() == '/' || dossier.back() == '\\')) dossier.pop_back();
+    return dossier;
+}
+
 std::string LitLigne(const std::vector<std::string>& liste, int index) {
     if (index < 0 || static_cast<size_t>(index) >= liste.size())
         throw std::out_of_range("Indice de liste hors limites (" + std::to_string(index) + ").");

@@ -49,6 +49,10 @@ public:
 // A string value under the suite's registry key; empty when the key or the value is missing.
 std::string LitRegistre(std::string_view nom);
 
+// The install folder of the registry ("RepInstall") with its final separators ('/' or '\\')
+// dropped, as the launcher and the update tool join file names to it; empty when there is none.
+std::string LitRepInstall();
+
 // A copy of item index of a list; an index outside the list throws std::out_of_range.
 std::string LitLigne(const std::vector<std::string>& liste, int index);
 

@@ -18,6 +18,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
 #include "tests/kalimbor/environnement_lanceur.h"
+#include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/serveur_http_essai.h"
 
@@ -90,21 +91,21 @@ TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
 }
 
 TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
-    essais_qt::ProcessusEnregistres processus;
+    essais::ProcessusEnregistres processus;
     TEcran ecran;
     ecran.show();
     QTest::mouseClick(Bouton(&ecran, "Button1"), Qt::LeftButton);
     EXPECT_FALSE(Bouton(&ecran, "Button1")->isEnabled());
     ASSERT_EQ(processus.demarrages.size(), 1u);
-    EXPECT_EQ(processus.demarrages[0].programme, QString::fromStdString(install_ + "/Zozodurad"));
-    EXPECT_TRUE(processus.demarrages[0].arguments.isEmpty());
-    EXPECT_EQ(processus.demarrages[0].dossierTravail, QString::fromStdString(install_));
+    EXPECT_EQ(processus.demarrages[0].programme, install_ + "/Zozodurad");
+    EXPECT_TRUE(processus.demarrages[0].arguments.empty());
+    EXPECT_EQ(processus.demarrages[0].dossierTravail, install_);
     EXPECT_TRUE(messages_.demandes.empty());
 
     // A module that is not installed: the failure is said, and the next tick gives the button back.
     processus.reussite = false;
     ecran.ButtonClick(2);
-    EXPECT_EQ(processus.demarrages.back().programme, QString::fromStdString(install_ + "/Vivevazizir"));
+    EXPECT_EQ(processus.demarrages.back().programme, install_ + "/Vivevazizir");
     ASSERT_EQ(messages_.Textes(), std::vector<QString>{kMessageEchec + QString::fromStdString(install_ + "/Vivevazizir")});
     ecran.TimerTimer();
     EXPECT_TRUE(Bouton(&ecran, "Button1")->isEnabled());
@@ -112,7 +113,7 @@ TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
 
     ecran.LienSiteClick();
     ASSERT_EQ(processus.adresses.size(), 1u);
-    EXPECT_EQ(processus.adresses[0].scheme(), "https");
+    EXPECT_TRUE(processus.adresses[0].starts_with("https://")) << processus.adresses[0];
 }
 
 TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {
@@ -153,7 +154,7 @@ TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
 }
 
 TEST_F(FenetresLanceur, MiseAJourRefuseeTantQuUnModuleTourne) {
-    essais_qt::ProcessusEnregistres processus;
+    essais::ProcessusEnregistres processus;
     TEcran ecran;
     bool pris = false;
     auto ormaquine = plateforme::MutexNomme::Cree("ORMAQUINEKB7", pris);
@@ -335,7 +336,7 @@ TEST_F(FenetresLanceur, LOutilDeMiseAJourDemarreApresLaLiberationDuVerrou) {
 }
 
 TEST_F(FenetresLanceur, OutilsAbsents) {
-    essais_qt::ProcessusEnregistres processus;
+    essais::ProcessusEnregistres processus;
     processus.reussite = false;
     bool libere = false, repris = false;
     TEcran ecran;
@@ -345,9 +346,9 @@ TEST_F(FenetresLanceur, OutilsAbsents) {
     // started the launcher says so, takes its lock back and stays.
     ecran.FDetailMaj()->BBMajClick();
     ASSERT_EQ(processus.demarrages.size(), 1u);
-    EXPECT_EQ(processus.demarrages[0].programme, QString::fromStdString(install_ + "/Vesperon7"));
-    EXPECT_EQ(processus.demarrages[0].arguments, QStringList{"-majauto"});
-    EXPECT_EQ(processus.demarrages[0].dossierTravail, QString::fromStdString(install_));
+    EXPECT_EQ(processus.demarrages[0].programme, install_ + "/Vesperon7");
+    EXPECT_EQ(processus.demarrages[0].arguments, std::vector<std::string>{"-majauto"});
+    EXPECT_EQ(processus.demarrages[0].dossierTravail, install_);
     EXPECT_TRUE(libere && repris);
     EXPECT_FALSE(ecran.ATerminer());
     EXPECT_TRUE(ecran.isVisible());
@@ -358,8 +359,8 @@ TEST_F(FenetresLanceur, OutilsAbsents) {
     ecran.BHotlineClick();
     EXPECT_FALSE(ecran.FHotline()->isVisible());
     const QString hotline = QCoreApplication::applicationDirPath() + "/Hotline";
-    EXPECT_EQ(processus.demarrages.back().programme, hotline);
-    EXPECT_TRUE(processus.demarrages.back().arguments.isEmpty());
+    EXPECT_EQ(processus.demarrages.back().programme, hotline.toStdString());
+    EXPECT_TRUE(processus.demarrages.back().arguments.empty());
     EXPECT_EQ(messages_.Textes(), std::vector<QString>{kMessageEchec + hotline});
 }
 

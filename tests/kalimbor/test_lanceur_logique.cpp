@@ -5,7 +5,6 @@
 
 #include "kalimbor/logique/demarrage.h"
 #include "kalimbor/logique/modules.h"
-#include "kalimbor/logique/notes.h"
 #include "kalimbor/logique/verification.h"
 #include "ormaquine/window/routines.h"
 #include "plateforme/cp1252.h"
@@ -129,7 +128,7 @@ TEST_F(DemarrageLanceur, DossierDInstallation) {
     EXPECT_EQ(ErreursInstallation(LitRepInstall()),
               std::vector<std::string>{"Le répertoire d'installation de Kalimbor 7 n'a pas été trouvé.\r\n"
                                        "Répertoire : " + dossier_ + "/absent"});
-    ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", dossier_ + "\\"));
+    ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", dossier_ + "/\\"));
     EXPECT_EQ(LitRepInstall(), dossier_);
     EXPECT_TRUE(ErreursInstallation(LitRepInstall()).empty());
 }
@@ -201,7 +200,7 @@ TEST_F(ReglagesVerif, LaFenetreDeMiseAJourEcritVerifAuto) {
     ASSERT_TRUE(r.NoteVerifAuto(false));
     EXPECT_EQ(r.EstampilleAVerifier(), std::nullopt);
 
-    EXPECT_EQ(r.Serveur(), kServeurParDefaut);
+    EXPECT_EQ(r.Serveur(), vesperon::kServeurParDefaut);
     Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=http://127.0.0.1:8080//\r\n");
     EXPECT_EQ(r.Serveur(), "http://127.0.0.1:8080");
 }
@@ -233,40 +232,6 @@ TEST(VerificationMaj, MessagesDEchec) {
         EXPECT_EQ(v->icone, *c.icone);
         EXPECT_EQ(v->texte, c.verification);
         EXPECT_EQ(*n, c.notes);
-    }
-}
-
-// --- notes ----------------------------------------------------------------------------------
-
-TEST(NotesMaj, TexteDUnDocumentRtf) {
-    const std::string rtf =
-        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-        "{\\colortbl ;\\red255\\green0\\blue0;}{\\*\\generator Msftedit 5.41;}"
-        "\\viewkind4\\uc1\\pard\\b Nouveaut\\'e9s de la version 7.2\\b0\\par\r\n"
-        "\\tab Liste \\u8220?LXD\\u8221? mise \\'e0 jour\\line {\\i Pelorn} corrig\\'e9.\\par\n"
-        "{\\*\\unknowndest cach\\'e9}{\\pict\\wmetafile8 0102ff}Fin \\{ok\\} \\\\}";
-    EXPECT_EQ(TexteDesNotes(rtf),
-              "Nouveautés de la version 7.2\n\tListe “LXD” mise à jour\nPelorn corrigé.\nFin {ok} \\");
-}
-
-TEST(NotesMaj, TextesSimplesEtDocumentsAbimes) {
-    struct Cas {
-        std::string entree;
-        std::string sortie;
-    };
-    const Cas cas[] = {
-        {"Notes en UTF-8 : été\r\nfin", "Notes en UTF-8 : été\nfin"},
-        {"Notes en Windows-1252 : \xE9t\xE9\rfin", "Notes en Windows-1252 : été\nfin"},  // lone CR: a line end
-        {"<b>balise</b>", "<b>balise</b>"},  // shown as it is, never interpreted
-        {"{\\rtf1 tronqu\\'e", "tronqu"},
-        {"{\\rtf1 }}}}{{{ a\\", " a"},
-        {"{\\rtf1 \\u-4064?x \\u99999999?y \\u55357?z}", "\xEF\x80\xA0x \xEF\xBF\xBDy \xEF\xBF\xBDz"},
-        {"{\\rtf1 \\uc2\\u233\\'e9\\'e9 fin}", "é fin"},
-    };
-    for (const auto& c : cas) {
-        const std::string t = TexteDesNotes(c.entree);
-        EXPECT_TRUE(plateforme::EstUtf8Valide(t)) << c.entree;
-        EXPECT_EQ(t, c.sortie) << c.entree;
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "plateforme/ini.h"
+#include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/fenetres/fenetre.h"
@@ -77,10 +78,6 @@ protected:
         };
         s.espaceLibre = [this](const std::string&) { return espaceLibre_; };
         s.choisitDossier = [this](QWidget*, const QString&, const QString&) { return dossierChoisi_; };
-        s.demarre = [this](const std::string& p, const std::vector<std::string>& a) {
-            demarres_.emplace_back(p, a);
-            return true;
-        };
         fenetre_ = std::make_unique<TFenetre>(std::make_unique<TransportPartage>(serveur_, [this] {
                                                   if (!pendantTelechargement_) return;
                                                   pendantTelechargement_();
@@ -106,6 +103,7 @@ protected:
         fenetre_->grab().save(dossier + "/" + nom + ".png");
     }
 
+    essais::ProcessusEnregistres processus_;  // the programs started
     std::unique_ptr<essais_qt::DossierCourant> courant_;
     std::unique_ptr<TFenetre> fenetre_;
     essais_qt::MessagesEnregistres messages_;
@@ -114,7 +112,6 @@ protected:
     int64_t espaceLibre_ = int64_t{1} << 40;
     QString dossierChoisi_;
     std::function<void()> pendantTelechargement_;
-    std::vector<std::pair<std::string, std::vector<std::string>>> demarres_;
 };
 
 TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
@@ -147,9 +144,9 @@ TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
     Capture("mise_a_jour_terminee");
 
     Bouton(2)->click();
-    ASSERT_EQ(demarres_.size(), 1u);
-    EXPECT_EQ(demarres_[0].first, rep_ + "/Kalimbor");
-    EXPECT_EQ(demarres_[0].second, std::vector<std::string>{"-waitmutexvesperon"});
+    ASSERT_EQ(processus_.demarrages.size(), 1u);
+    EXPECT_EQ(processus_.demarrages[0].programme, rep_ + "/Kalimbor");
+    EXPECT_EQ(processus_.demarrages[0].arguments, std::vector<std::string>{"-waitmutexvesperon"});
     EXPECT_TRUE(f.FinDemandee());
 
     // The log of this run, in the folder current at start.
@@ -192,7 +189,7 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
     EXPECT_EQ(f.ActionBouton(0), "prepare_media");  // the page after the download
     serveur_.demandes.clear();
     f.BoutonBasClick(1);  // "Lancer Kalimbor 7 LXD 8", the second button (from 0)
-    EXPECT_EQ(demarres_.size(), 1u);
+    EXPECT_EQ(processus_.demarrages.size(), 1u);
 }
 
 TEST_F(Fenetre, PageSelective) {
@@ -341,12 +338,6 @@ TEST(Diagnostic, HuitLignesCoupeesAuPremierEgal) {
     EXPECT_EQ(l[3].second, " 16384 Mo");
     EXPECT_EQ(l[7].first, "Registre : Clé RepInstall ");
     EXPECT_EQ(l[7].second, " /opt/a=b");
-}
-
-TEST(Rtf, TexteDesParagraphes) {
-    EXPECT_EQ(vesperon::TexteRtf("{\\rtf1{\\*\\generator x;}{\\colortbl;\\red0;}\\pard a\\tab b\\par\\u233?t\\'e9{\\b  gras}\\}}"),
-              "a\tb\n\xC3\xA9t\xC3\xA9 gras}");
-    EXPECT_EQ(vesperon::TexteRtf("{\\rtf1 {{{{ \\'zz \\"), "  ");
 }
 
 }  // namespace

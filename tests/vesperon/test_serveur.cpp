@@ -32,7 +32,7 @@ protected:
         plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
         ini.EcritChaine("Vesperon", "Serveur", serveur_->Url("/").toString(QUrl::StripTrailingSlash).toStdString());
         ini.Enregistre();
-        transport_ = std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(rep_), 3000);
+        transport_ = std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep_)), 3000);
     }
     void Repond(std::string_view chemin, ReponseEssai r) {
         serveur_->Repond(QString::fromUtf8(chemin.data(), static_cast<qsizetype>(chemin.size())), std::move(r));
@@ -167,7 +167,7 @@ TEST_F(Serveur, ConnexionEtTampons) {
 }
 
 TEST(AdresseDuServeur, HttpsParDefaut) {
-    EXPECT_EQ(vesperon::AdresseServeur("/dossier/inexistant"), "https://www.vrel.example");
+    EXPECT_EQ(vesperon::AdresseServeur(vesperon::FichierReglages("/dossier/inexistant")), "https://www.vrel.example");
     vesperon::TransportHttp t("https://www.vrel.example/base/");
     EXPECT_EQ(t.Url("/inet/vesperon7.lxd8_check.php?src=lanceur").toString(),
               "https://www.vrel.example/base/inet/vesperon7.lxd8_check.php?src=lanceur");

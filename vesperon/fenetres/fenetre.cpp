@@ -145,9 +145,6 @@ ServicesFenetre ServicesSysteme() {
     s.choisitDossier = [](QWidget* parent, const QString& titre, const QString& racine) {
         return QFileDialog::getExistingDirectory(parent, titre, racine);
     };
-    s.demarre = [](const std::string& programme, const std::vector<std::string>& arguments) {
-        return plateforme::DemarreProgramme(programme, arguments);
-    };
     return s;
 }
 
@@ -905,7 +902,7 @@ void TFenetre::Alerte(const std::string& message) { check_->Alerte(message); }
 void TFenetre::Pompe() { QCoreApplication::processEvents(); }
 
 bool TFenetre::Demarre(const std::string& programme, const std::vector<std::string>& arguments) {
-    const bool ok = services_.demarre && services_.demarre(programme, arguments);
+    const bool ok = plateforme::DemarreProgramme(programme, arguments);
     if (ok && NomDeFichier(programme) == kNouvelOutil) copieLancee_ = true;
     return ok;
 }

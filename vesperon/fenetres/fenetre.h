@@ -40,7 +40,6 @@ struct ServicesFenetre {
     std::function<std::vector<Lecteur>()> lecteurs;
     std::function<int64_t(const std::string& dossier)> espaceLibre;
     std::function<QString(QWidget* parent, const QString& titre, const QString& racine)> choisitDossier;
-    std::function<bool(const std::string& programme, const std::vector<std::string>& arguments)> demarre;
 };
 ServicesFenetre ServicesSysteme();
 

@@ -15,6 +15,7 @@
 
 #include "ormaquine/window/routines.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/rtf.h"
 #include "vesperon/logique/check.h"
 
 namespace vesperon {
@@ -88,7 +89,7 @@ TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* p
     const auto octets = chemin ? plateforme::LitFichier(*chemin) : std::nullopt;
     if (octets) {
         const std::string rtf(octets->begin(), octets->end());
-        texte_->setPlainText(QString::fromStdString(TexteRtf(rtf)));
+        texte_->setPlainText(QString::fromStdString(plateforme::TexteRtf(rtf)));
     } else {
         texte_->setPlainText(QStringLiteral("Erreur : Le fichier Vesperon7.rtf n'a pas été trouvé."));
     }

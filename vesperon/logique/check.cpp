@@ -126,9 +126,7 @@ void TCheck::RecompteSelection() {
 
 std::string TCheck::LitRepInstall() {
     if (!cacheRepInstall_.empty()) return cacheRepInstall_;
-    std::string r = routines::LitRegistre(plateforme::kValeurRepInstall);
-    while (r.size() > 1 && (r.back() == '\\' || r.back() == '/')) r.pop_back();
-    cacheRepInstall_ = r;
+    cacheRepInstall_ = routines::LitRepInstall();
     return cacheRepInstall_;
 }
 
@@ -566,7 +564,7 @@ void TCheck::NoteDerniereVerif() {
     const ReponseServeur r = transport_.Get(kPageTampon);
     if (!r.Reussie() || r.corps.size() != 12) return;
     Journal("Mise à jour du fichier Kalimbor.ini : clé DerniereVerif de la section [Vesperon]");
-    plateforme::FichierIni ini(LitRepInstall() + "/" + std::string(kFichierLanceur));
+    plateforme::FichierIni ini(FichierReglages(LitRepInstall()));
     ini.EcritChaine(kSectionVesperon, kCleDerniereVerif, r.corps);
     ini.Enregistre();
 }

@@ -15,6 +15,7 @@
 #include "vesperon/logique/affichage.h"
 #include "vesperon/logique/journal.h"
 #include "vesperon/logique/liste.h"
+#include "vesperon/logique/reglages.h"
 #include "vesperon/logique/transport.h"
 
 namespace vesperon {
@@ -32,11 +33,6 @@ inline constexpr std::string_view kPageMaintenance = "/inet/vesperon7_maintenanc
 inline constexpr std::string_view kPageNouvelOutil = "/files/prive/kalimbor7.lxd8/_Vesperon7.exe";
 
 inline constexpr std::string_view kSourceWeb = "web";
-
-// The launcher's settings file in the install folder, and what the tool writes there.
-inline constexpr std::string_view kFichierLanceur = "Kalimbor.ini";
-inline constexpr std::string_view kSectionVesperon = "Vesperon";
-inline constexpr std::string_view kCleDerniereVerif = "DerniereVerif";
 
 class TCheck {
 public:

@@ -50,12 +50,12 @@ std::optional<std::string> ModuleEnCours(const std::function<bool(std::string_vi
         std::string_view mutex;
         std::string_view module;
     } kModules[] = {
-        {"LANCEURKB7", "Le lanceur de Kalimbor 7 est"},
-        {"PARAMETRAGEKB7", "Le module Paramétrage est"},
-        {"ENTRAINEMENTKB7", "Le module Entraînement est"},
-        {"ARBITRAGEKB7", "Le module Zozodurad est"},
-        {"ORMAQUINEKB7", "Le module Ormaquine est"},
-        {"PELORNKB7", "Le module Pelorn est"},
+        {plateforme::kMutexLanceur, "Le lanceur de Kalimbor 7 est"},
+        {plateforme::kMutexParametrage, "Le module Paramétrage est"},
+        {plateforme::kMutexEntrainement, "Le module Entraînement est"},
+        {plateforme::kMutexArbitrage, "Le module Zozodurad est"},
+        {plateforme::kMutexOrmaquine, "Le module Ormaquine est"},
+        {plateforme::kMutexPelorn, "Le module Pelorn est"},
     };
     for (const auto& m : kModules)
         if (existe(m.mutex))

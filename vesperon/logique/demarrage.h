@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "plateforme/mutex.h"
+
 namespace vesperon {
 
-inline constexpr std::string_view kMutexOutil = "MAJKB7";
+inline constexpr std::string_view kMutexOutil = plateforme::kMutexMaj;
 
 struct LigneCommande {
     bool attendMutex = false;   // "-waitmutex"

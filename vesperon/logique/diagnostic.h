@@ -1,8 +1,7 @@
 #pragma once
-// The facts the diagnostic window shows, and the history file's rich text as plain paragraphs.
+// The facts the diagnostic window shows.
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,10 +18,5 @@ struct FaitsSysteme {
 
 // The grid's eight rows, each "name = value" split at its first '='.
 std::vector<std::pair<std::string, std::string>> LignesDiagnostic(const FaitsSysteme& faits);
-
-// The text of a rich-text (RTF) file: control words dropped, paragraphs as line breaks, hexadecimal
-// and Unicode escapes decoded (Windows-1252 for the former); the font, colour and style tables and
-// other destinations skipped. UTF-8 out. Malformed input gives what could be read.
-std::string TexteRtf(std::string_view rtf);
 
 }  // namespace vesperon

@@ -2,37 +2,10 @@
 
 #include <QFile>
 
-#include "plateforme/ini.h"
+#include "plateforme/statuts_http.h"
 #include "vesperon/logique/check.h"
 
 namespace vesperon {
-
-namespace {
-
-std::string PhraseStatut(int statut) {
-    switch (statut) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 408: return "Request Timeout";
-        case 410: return "Gone";
-        case 500: return "Internal Server Error";
-        case 501: return "Not Implemented";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "";
-    }
-}
-
-}  // namespace
-
-std::string AdresseServeur(const std::string& repInstall) {
-    plateforme::FichierIni ini(repInstall + "/" + std::string(kFichierLanceur), plateforme::CodageIni::Utf8);
-    const std::string adresse = ini.LitChaine(kSectionVesperon, kCleServeur, "");
-    return adresse.empty() ? std::string(kServeurDefaut) : adresse;
-}
 
 TransportHttp::TransportHttp(const std::string& adresse, int delaiMs)
     : base_(QUrl(QString::fromStdString(adresse))), client_(delaiMs) {}
@@ -56,7 +29,7 @@ ReponseServeur TransportHttp::Convertit(const plateforme::qt::ReponseHttp& h) {
     r.erreur = h.erreur.toStdString();
     if (h.reussie || h.statut >= 300) {
         r.echec = Echec::Aucun;
-        r.texteStatut = PhraseStatut(h.statut);
+        r.texteStatut = plateforme::PhraseStatutHttp(h.statut);
         return r;
     }
     // No status, or a body cut short: the client says why in its own words.

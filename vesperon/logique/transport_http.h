@@ -1,7 +1,7 @@
 #pragma once
 // The publisher's web server through the platform's HTTP client. The server's address comes
-// from the launcher's settings file ("Kalimbor.ini" of the install folder, section Vesperon, key
-// Serveur), https by default; certificates are verified by the client.
+// from the update settings (AdresseServeur, reglages.h), https by default; certificates are
+// verified by the client.
 #include <QUrl>
 
 #include <string>
@@ -10,12 +10,6 @@
 #include "vesperon/logique/transport.h"
 
 namespace vesperon {
-
-inline constexpr std::string_view kServeurDefaut = "https://www.vrel.example";
-inline constexpr std::string_view kCleServeur = "Serveur";
-
-// The server's address for an installation.
-std::string AdresseServeur(const std::string& repInstall);
 
 class TransportHttp : public Transport {
 public:

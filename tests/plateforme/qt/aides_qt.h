@@ -121,32 +121,3 @@ private:
 };
 
 }  // namespace essais_qt
-
-#include "plateforme/qt/processus.h"
-
-namespace essais_qt {
-
-// Records the programs started and the pages opened instead of running them; installed for
-// its lifetime. `reussite` is what each start answers.
-class ProcessusEnregistres : public plateforme::qt::ServiceProcessus {
-public:
-    ProcessusEnregistres() { plateforme::qt::FixeServiceProcessus(this); }
-    ~ProcessusEnregistres() override { plateforme::qt::FixeServiceProcessus(nullptr); }
-
-    bool Demarre(const plateforme::qt::DemandeDemarrage& d) override {
-        demarrages.push_back(d);
-        if (avantDemarrage) avantDemarrage(d);
-        return reussite;
-    }
-    bool OuvreAdresse(const QUrl& adresse) override {
-        adresses.push_back(adresse);
-        return true;
-    }
-
-    std::vector<plateforme::qt::DemandeDemarrage> demarrages;
-    std::vector<QUrl> adresses;
-    bool reussite = true;
-    std::function<void(const plateforme::qt::DemandeDemarrage&)> avantDemarrage;  // runs at each start
-};
-
-}  // namespace essais_qt

@@ -1,4 +1,4 @@
-#include "kalimbor/logique/notes.h"
+#include "plateforme/rtf.h"
 
 #include <array>
 #include <utility>
@@ -6,7 +6,7 @@
 
 #include "plateforme/cp1252.h"
 
-namespace lanceur {
+namespace plateforme {
 
 namespace {
 
@@ -35,7 +35,8 @@ bool DestinationCachee(std::string_view mot) {
 // The character that a control word stands for; 0 for the others.
 char32_t CaractereDuMot(std::string_view mot) {
     static constexpr std::pair<std::string_view, char32_t> kMots[] = {
-        {"par", '\n'},       {"line", '\n'},      {"row", '\n'},        {"tab", '\t'},
+        {"par", '\n'},       {"line", '\n'},      {"row", '\n'},        {"sect", '\n'},
+        {"page", '\n'},      {"tab", '\t'},
         {"cell", '\t'},      {"emdash", 0x2014}, {"endash", 0x2013},  {"bullet", 0x2022},
         {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
     for (const auto& [m, c] : kMots)
@@ -75,7 +76,7 @@ public:
             ++i_;
             debutGroupe_ = false;
             if (c == '\r' || c == '\n') continue;  // line ends of the file are not text
-            Caractere(plateforme::CaractereWindows1252(static_cast<unsigned char>(c)));
+            Caractere(CaractereWindows1252(static_cast<unsigned char>(c)));
         }
         return sortie_;
     }
@@ -86,12 +87,12 @@ private:
             --aSauter_;
             return;
         }
-        if (!pile_.back().cache) plateforme::AjouteUtf8(sortie_, c);
+        if (!pile_.back().cache) AjouteUtf8(sortie_, c);
     }
 
     void Texte(char32_t c) {
         aSauter_ = 0;
-        if (!pile_.back().cache) plateforme::AjouteUtf8(sortie_, c);
+        if (!pile_.back().cache) AjouteUtf8(sortie_, c);
     }
 
     void ControleOuSymbole() {
@@ -109,14 +110,15 @@ private:
                 case '\r': case '\n': Caractere('\n'); break;
                 case '*': if (premier) pile_.back().cache = true; break;
                 case '\'': {
-                    // Two hexadecimal digits; a damaged escape loses what digits it has.
-                    const int h = i_ < t_.size() ? ValeurHexa(t_[i_]) : -1;
-                    if (h < 0) break;
-                    ++i_;
-                    const int l = i_ < t_.size() ? ValeurHexa(t_[i_]) : -1;
-                    if (l < 0) break;
-                    ++i_;
-                    Caractere(plateforme::CaractereWindows1252(static_cast<unsigned char>(h * 16 + l)));
+                    // Two hexadecimal digits. A damaged escape shows nothing and takes its two
+                    // characters with it, save a brace or backslash, which keeps its meaning.
+                    int chiffres[2] = {-1, -1};
+                    for (int& chiffre : chiffres) {
+                        if (i_ >= t_.size() || t_[i_] == '\\' || t_[i_] == '{' || t_[i_] == '}') break;
+                        chiffre = ValeurHexa(t_[i_++]);
+                    }
+                    if (chiffres[0] < 0 || chiffres[1] < 0) break;
+                    Caractere(CaractereWindows1252(static_cast<unsigned char>(chiffres[0] * 16 + chiffres[1])));
                     break;
                 }
                 default: break;  // \- optional hyphen, \| and others: nothing visible
@@ -166,9 +168,9 @@ private:
 
 }  // namespace
 
-std::string TexteDesNotes(std::string_view octets) {
+std::string TexteRtf(std::string_view octets) {
     if (octets.starts_with("{\\rtf")) return LecteurRtf(octets).Lit();
-    std::string texte = plateforme::EstUtf8Valide(octets) ? std::string(octets) : plateforme::VersUtf8(octets);
+    std::string texte = EstUtf8Valide(octets) ? std::string(octets) : VersUtf8(octets);
     std::string sortie;
     sortie.reserve(texte.size());
     for (size_t i = 0; i < texte.size(); ++i) {
@@ -182,4 +184,4 @@ std::string TexteDesNotes(std::string_view octets) {
     return sortie;
 }
 
-}  // namespace lanceur
+}  // namespace plateforme

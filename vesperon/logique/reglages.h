@@ -1,0 +1,25 @@
+#pragma once
+// The update settings: section [Vesperon] of "Kalimbor.ini". The update tool reads and writes
+// it in the install folder, the launcher in its current folder (the install folder when it is
+// started by the suite). Qt-free, so that the launcher's rules link it without the engine.
+#include <string>
+#include <string_view>
+
+namespace vesperon {
+
+inline constexpr std::string_view kFichierReglages = "Kalimbor.ini";
+inline constexpr std::string_view kSectionVesperon = "Vesperon";
+// The publication stamp of the last update (12 characters), written by the tool.
+inline constexpr std::string_view kCleDerniereVerif = "DerniereVerif";
+// The publisher's server, and the address used when the key is absent or empty.
+inline constexpr std::string_view kCleServeur = "Serveur";
+inline constexpr std::string_view kServeurParDefaut = "https://www.vrel.example";
+
+// The settings file of a folder.
+std::string FichierReglages(const std::string& dossier);
+
+// The server's base address named by settings file `fichier` (its final '/' dropped); the
+// default when the file, the section or the key is missing or empty.
+std::string AdresseServeur(const std::string& fichier);
+
+}  // namespace vesperon
