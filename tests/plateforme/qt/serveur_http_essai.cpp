@@ -69,12 +69,17 @@ void ServeurHttpEssai::NouvelleConnexion() {
             if (recu->size() < finEntete + 4 + longueur) return;
             const QList<QByteArray> premiere = lignes.value(0).trimmed().split(' ');
             RequeteEssai requete{premiere.value(0), QString::fromUtf8(premiere.value(1)),
-                                 recu->mid(finEntete + 4, longueur)};
+                                 recu->mid(finEntete + 4, longueur), recu->left(finEntete)};
             requetes_.append(requete);
             recu->clear();
             const QString chemin = requete.chemin.section(QLatin1Char('?'), 0, 0);
             auto reponse = std::make_shared<ReponseEssai>(
                 reponses_.value(chemin, ReponseEssai{404, "Introuvable", 0, 0, -1}));
+            if (reponse->muet) return;
+            if (reponse->ferme) {
+                s->abort();
+                return;
+            }
             s->write("HTTP/1.1 " + QByteArray::number(reponse->statut) + ' ' + TexteStatut(reponse->statut) +
                      "\r\nContent-Length: " + QByteArray::number(reponse->corps.size()) +
                      "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");

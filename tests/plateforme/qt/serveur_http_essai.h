@@ -19,12 +19,15 @@ struct ReponseEssai {
     int morceau = 0;         // bytes per chunk, 0 = the whole body at once
     int pauseMs = 0;         // pause before each chunk after the first
     qint64 coupeApres = -1;  // reset the connection after this many bytes of body (-1: never)
+    bool muet = false;       // reads the request and never answers (the client's timeout)
+    bool ferme = false;      // closes the connection without a word of answer
 };
 
 struct RequeteEssai {
     QByteArray methode;  // "GET", "POST"
     QString chemin;      // path and query, as sent
     QByteArray corps;
+    QByteArray entetes;  // the header lines as received
 };
 
 class ServeurHttpEssai : public QObject {

@@ -1,0 +1,31 @@
+#include "arbitrage/players/fenetres/outils_fenetres.h"
+
+#include <QFileDialog>
+
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/messages.h"
+
+namespace zozodurad::fenetres {
+
+QString ChoisitFichierTexte(QWidget* parent, const ContexteResultats& c, const QString& titre, const QString& dossier,
+                            const QString& nomPropose) {
+    QString chemin;
+    if (c.choisitFichier) {
+        chemin = c.choisitFichier(parent, titre, dossier, nomPropose);
+    } else {
+        const QString depart = dossier.isEmpty() ? nomPropose : dossier + QLatin1Char('/') + nomPropose;
+        chemin = QFileDialog::getSaveFileName(parent, titre, depart, QStringLiteral("Fichier texte (*.txt)"));
+    }
+    if (!chemin.isEmpty() && !chemin.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        chemin += QStringLiteral(".TXT");
+    return chemin;
+}
+
+bool EcritTexte(QWidget* parent, const QString& chemin, const std::string& texte) {
+    if (plateforme::EcritFichierAtomique(chemin.toStdString(), std::string_view(texte))) return true;
+    plateforme::qt::BoiteMessage(parent, QStringLiteral("Impossible d'écrire le fichier %1.").arg(chemin),
+                                 QStringLiteral("Kalimbor 7"), plateforme::qt::IconeMessage::Erreur);
+    return false;
+}
+
+}  // namespace zozodurad::fenetres
