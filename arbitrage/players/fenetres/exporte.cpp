@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "arbitrage/players/champs_resultats.h"
+#include "arbitrage/players/classement.h"
 #include "arbitrage/players/fenetres/outils_fenetres.h"
 #include "arbitrage/players/resultats_officiels.h"
 #include "plateforme/qt/messages.h"
@@ -71,6 +72,8 @@ void TExporte::NommeExport() {
 
 void TExporte::BEnregClick() {
     if (contexte_.confirmeFinSaisie) contexte_.confirmeFinSaisie();
+    // The scores written are those of the last move entered.
+    CalculeClassement(partie_);
     QString dossier = DossierDesLecteurs();
     if (dossier.isEmpty()) plateforme::qt::AfficheMessage(this, QStringLiteral("Répertoire introuvable !"));
     // An imported file's path already names its folder.

@@ -112,7 +112,7 @@ TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* 
     setObjectName(QStringLiteral("NET"));
     setWindowTitle(QStringLiteral("Envoi des résultats par internet"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(560, 470);
+    setFixedSize(680, 470);
     auto* lClub = new QLabel(QStringLiteral("Code de votre CLUB :"), this);
     lClub->setGeometry(12, 12, 220, 24);
     EditClub = new QLineEdit(this);
@@ -120,7 +120,7 @@ TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* 
     EditClub->setGeometry(240, 12, 100, 26);
     Majuscules(EditClub);
     auto* aideClub = new QLabel(QStringLiteral("( Une lettre et deux chiffres ex : C02 )"), this);
-    aideClub->setGeometry(350, 12, 200, 24);
+    aideClub->setGeometry(350, 12, 320, 24);
     auto* lId = new QLabel(QStringLiteral("Identifiant de la partie :"), this);
     lId->setGeometry(12, 46, 220, 24);
     EditId = new QLineEdit(this);
@@ -129,20 +129,20 @@ TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* 
     EditId->setGeometry(240, 46, 140, 26);
     Majuscules(EditId);
     auto* aideId = new QLabel(QStringLiteral("( Dix chiffres ex : 2612150001 )"), this);
-    aideId->setGeometry(390, 46, 165, 24);
+    aideId->setGeometry(390, 46, 280, 24);
     auto* lNb = new QLabel(QStringLiteral("Nombre de participants «officiels» :"), this);
     lNb->setGeometry(12, 80, 260, 24);
     TextNb = new QLabel(this);
     TextNb->setObjectName(QStringLiteral("TextNb"));
     TextNb->setGeometry(280, 80, 100, 24);
     BEnvoi = Bouton(this, "BEnvoi", QStringLiteral("Envoi au serveur de la Vrel"), {12, 116, 260, 34});
-    BFermer = Bouton(this, "BFermer", QStringLiteral("Fermer"), {288, 116, 260, 34});
+    BFermer = Bouton(this, "BFermer", QStringLiteral("Fermer"), {408, 116, 260, 34});
     auto* groupe = new QGroupBox(QStringLiteral("Accusé de réception"), this);
-    groupe->setGeometry(8, 160, 544, 300);
+    groupe->setGeometry(8, 160, 664, 300);
     Memo1 = new QPlainTextEdit(groupe);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
-    Memo1->setGeometry(10, 26, 524, 264);
+    Memo1->setGeometry(10, 26, 644, 264);
     connect(BEnvoi, &QPushButton::clicked, this, &TNET::BEnvoiClick);
     connect(BFermer, &QPushButton::clicked, this, &QDialog::close);
 
