@@ -5,6 +5,7 @@
 
 #include "arbitrage/players/champs_resultats.h"
 #include "plateforme/cp1252.h"
+#include "plateforme/ini.h"
 
 namespace zozodurad {
 
@@ -144,6 +145,10 @@ std::string_view Nettoie(std::string_view s) {
 }
 
 }  // namespace
+
+std::string ServeurDesReglages(const std::string& cheminReglages) {
+    return plateforme::FichierIni(cheminReglages, plateforme::CodageIni::Utf8).LitChaine("Testeur", "Serveur", "");
+}
 
 std::string AdresseEnvoi(std::string_view serveur) {
     std::string_view s = Nettoie(serveur);

@@ -48,6 +48,8 @@ std::string EncodeUrl(std::string_view texte);
 // value goes through EncodeUrl, so that a '&' or '=' in a field cannot add or change fields.
 std::string CorpsEnvoi(const Partie& partie, std::string_view identifiant, std::string_view club);
 
+// The server of the settings file: key "Serveur" of section "Testeur" ("" when absent).
+std::string ServeurDesReglages(const std::string& cheminReglages);
 // The upload address from the settings' server: a bare host gets https; http is kept only when
 // the setting names it; an empty setting gives the default server. Ends with kCheminEnvoi.
 std::string AdresseEnvoi(std::string_view serveur);

@@ -37,7 +37,7 @@ inline std::unique_ptr<zozodurad::Partie> Partie(const std::vector<TableEssai>& 
         std::snprintf(j.club, sizeof j.club, "%s", t.club.c_str());
         std::snprintf(j.federation, sizeof j.federation, "%s", t.federation.c_str());
         std::snprintf(j.serie, sizeof j.serie, "%s", "3");
-        std::snprintf(j.libelleTable, sizeof j.libelleTable, "%zu", i + 1);
+        std::snprintf(j.libelleTable, sizeof j.libelleTable, "%d", int(i % 1000) + 1);
         for (int m = 0; m < kNbCoups; ++m) j.cumuls[m] = t.total;
         j.joueurOpen = uint8_t(t.open);
         j.decisions[0] = uint8_t(t.decision0);

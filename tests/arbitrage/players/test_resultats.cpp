@@ -111,6 +111,13 @@ TEST(ResultatsOfficiels, AdresseEtReponse) {
         EXPECT_EQ(AdresseEnvoi(c.reglage), c.adresse);
         EXPECT_EQ(HoteEnvoi(c.reglage), c.hote);
     }
+    const std::string ini = testing::TempDir() + "/reglages_envoi.ini";
+    std::FILE* f = std::fopen(ini.c_str(), "wb");
+    std::fputs("[Testeur]\r\nServeur=http://127.0.0.1:8080\r\n", f);
+    std::fclose(f);
+    EXPECT_EQ(ServeurDesReglages(ini), "http://127.0.0.1:8080");
+    EXPECT_EQ(ServeurDesReglages(ini + ".absent"), "");
+
     EXPECT_EQ(LignesReponse("OK\r\n2 joueurs re\xE7us\nfin\r"),
               (std::vector<std::string>{"OK", "2 joueurs reçus", "fin"}));
     EXPECT_EQ(LignesReponse("déjà\x01\tvu"), (std::vector<std::string>{"déjà vu"}));
