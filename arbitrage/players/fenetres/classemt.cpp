@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "arbitrage/players/classement.h"
+#include "arbitrage/players/fenetres/outils_fenetres.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
@@ -22,13 +23,6 @@ constexpr int kHauteurListe = 470, kHauteurListeInterclubs = 245;
 QString U(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 bool EstInterclubs(const Partie& p) { return p.regles.type == TypePartie::Interclubs; }
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende) {
-    auto* b = new QPushButton(legende, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* Texte(QWidget* parent, const QString& nom, int x, int y, int l) {
     auto* t = new QLabel(parent);
@@ -76,12 +70,10 @@ TClassemt::TClassemt(Partie& partie, const fenetres::ContexteResultats& c, VueCl
     }
     GroupInterclubs->setVisible(interclubs);
 
-    RetirOpen = Bouton(this, "RetirOpen", QStringLiteral("Retirer les «OPEN»"));
-    RetirOpen->setGeometry(10, 540, 170, 30);
-    BBImprime = Bouton(this, "BBImprime", QStringLiteral("Imprimer"));
-    BBImprime->setGeometry(250, 540, 140, 30);
-    BBFerme = Bouton(this, "BBFerme", QStringLiteral("Fermer"));
-    BBFerme->setGeometry(410, 540, 140, 30);
+    using fenetres::Bouton;
+    RetirOpen = Bouton(this, "RetirOpen", QStringLiteral("Retirer les «OPEN»"), {10, 540, 170, 30});
+    BBImprime = Bouton(this, "BBImprime", QStringLiteral("Imprimer"), {250, 540, 140, 30});
+    BBFerme = Bouton(this, "BBFerme", QStringLiteral("Fermer"), {410, 540, 140, 30});
     connect(RetirOpen, &QPushButton::clicked, this, &TClassemt::RetirOpenClick);
     connect(BBImprime, &QPushButton::clicked, this, &TClassemt::BBImprimeClick);
     connect(BBFerme, &QPushButton::clicked, this, &TClassemt::BBFermeClick);

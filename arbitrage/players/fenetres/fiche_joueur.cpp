@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "arbitrage/players/classement.h"
+#include "arbitrage/players/fenetres/outils_fenetres.h"
 #include "arbitrage/players/fiche_suivi.h"
 #include "plateforme/qt/textes.h"
 
@@ -35,15 +36,6 @@ QString Bulle(int ligne, int colonne) {
         case 4: return QString::fromUtf8(kBullesLignes[4]);
         default: return QString();
     }
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle, QRect place) {
-    auto* b = new QPushButton(legende, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setToolTip(bulle);
-    b->setAutoDefault(false);
-    b->setGeometry(place);
-    return b;
 }
 
 void Couleur(QWidget* w, const QColor& c) {
@@ -115,15 +107,15 @@ TFicheJoueur::TFicheJoueur(const Partie& partie, const std::string& identifiant,
 
     auto* navigation = new QGroupBox(QStringLiteral("Navigation"), this);
     navigation->setGeometry(8, 304, 704, 64);
-    SBPrem = Bouton(navigation, "SBPrem", QStringLiteral("|<"), QStringLiteral("Premier joueur"), {10, 24, 60, 30});
-    SBPrec = Bouton(navigation, "SBPrec", QStringLiteral("<"), QStringLiteral("Joueur précédent"), {76, 24, 60, 30});
+    SBPrem = fenetres::Bouton(navigation, "SBPrem", QStringLiteral("|<"), {10, 24, 60, 30}, QStringLiteral("Premier joueur"));
+    SBPrec = fenetres::Bouton(navigation, "SBPrec", QStringLiteral("<"), {76, 24, 60, 30}, QStringLiteral("Joueur précédent"));
     TextNavig = new QLabel(navigation);
     TextNavig->setObjectName(QStringLiteral("TextNavig"));
     TextNavig->setAlignment(Qt::AlignCenter);
     TextNavig->setGeometry(150, 24, 200, 30);
-    SBSuiv = Bouton(navigation, "SBSuiv", QStringLiteral(">"), QStringLiteral("Joueur suivant"), {364, 24, 60, 30});
-    SBDer = Bouton(navigation, "SBDer", QStringLiteral(">|"), QStringLiteral("Dernier joueur"), {430, 24, 60, 30});
-    BitBtn1 = Bouton(this, "BitBtn1", QStringLiteral("&Fermer"), QString(), {560, 378, 152, 34});
+    SBSuiv = fenetres::Bouton(navigation, "SBSuiv", QStringLiteral(">"), {364, 24, 60, 30}, QStringLiteral("Joueur suivant"));
+    SBDer = fenetres::Bouton(navigation, "SBDer", QStringLiteral(">|"), {430, 24, 60, 30}, QStringLiteral("Dernier joueur"));
+    BitBtn1 = fenetres::Bouton(this, "BitBtn1", QStringLiteral("&Fermer"), {560, 378, 152, 34}, QString());
     connect(SBPrem, &QPushButton::clicked, this, &TFicheJoueur::SBPremClick);
     connect(SBPrec, &QPushButton::clicked, this, &TFicheJoueur::SBPrecClick);
     connect(SBSuiv, &QPushButton::clicked, this, &TFicheJoueur::SBSuivClick);

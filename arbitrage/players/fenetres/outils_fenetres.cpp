@@ -1,6 +1,7 @@
 #include "arbitrage/players/fenetres/outils_fenetres.h"
 
 #include <QFileDialog>
+#include <QPushButton>
 
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"
@@ -19,6 +20,15 @@ QString ChoisitFichierTexte(QWidget* parent, const ContexteResultats& c, const Q
     if (!chemin.isEmpty() && !chemin.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
         chemin += QStringLiteral(".TXT");
     return chemin;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, QRect place, const QString& bulle) {
+    auto* b = new QPushButton(legende, parent);
+    b->setObjectName(QString::fromLatin1(nom));
+    b->setToolTip(bulle);
+    b->setAutoDefault(false);
+    b->setGeometry(place);
+    return b;
 }
 
 bool EcritTexte(QWidget* parent, const QString& chemin, const std::string& texte) {

@@ -24,14 +24,6 @@ constexpr int kGris = 192;  // silver: a table that does not count
 
 QString U(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, QRect place) {
-    auto* b = new QPushButton(legende, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setAutoDefault(false);
-    b->setGeometry(place);
-    return b;
-}
-
 // Upper case as typed.
 void Majuscules(QLineEdit* e) {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
@@ -65,9 +57,9 @@ TSimul::TSimul(Partie& partie, bool exporte, QWidget* parent) : QDialog(parent),
     LabNbTot = new QLabel(this);
     LabNbTot->setObjectName(QStringLiteral("LabNbTot"));
     LabNbTot->setGeometry(300, 440, 280, 22);
-    BEnvoiI = Bouton(this, "BEnvoiI", QStringLiteral("&Envoyer"), {12, 474, 200, 34});
-    BEnvoiF = Bouton(this, "BEnvoiF", QStringLiteral("&Exporter"), {12, 474, 200, 34});
-    BAbandon = Bouton(this, "BAbandon", QStringLiteral("&Abandon"), {388, 474, 200, 34});
+    BEnvoiI = fenetres::Bouton(this, "BEnvoiI", QStringLiteral("&Envoyer"), {12, 474, 200, 34});
+    BEnvoiF = fenetres::Bouton(this, "BEnvoiF", QStringLiteral("&Exporter"), {12, 474, 200, 34});
+    BAbandon = fenetres::Bouton(this, "BAbandon", QStringLiteral("&Abandon"), {388, 474, 200, 34});
     connect(BEnvoiI, &QPushButton::clicked, this, &TSimul::BEnvoiIClick);
     connect(BEnvoiF, &QPushButton::clicked, this, &TSimul::BEnvoiFClick);
     connect(BAbandon, &QPushButton::clicked, this, &TSimul::BAbandonClick);
@@ -135,8 +127,8 @@ TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* 
     TextNb = new QLabel(this);
     TextNb->setObjectName(QStringLiteral("TextNb"));
     TextNb->setGeometry(280, 80, 100, 24);
-    BEnvoi = Bouton(this, "BEnvoi", QStringLiteral("Envoi au serveur de la Vrel"), {12, 116, 260, 34});
-    BFermer = Bouton(this, "BFermer", QStringLiteral("Fermer"), {408, 116, 260, 34});
+    BEnvoi = fenetres::Bouton(this, "BEnvoi", QStringLiteral("Envoi au serveur de la Vrel"), {12, 116, 260, 34});
+    BFermer = fenetres::Bouton(this, "BFermer", QStringLiteral("Fermer"), {408, 116, 260, 34});
     auto* groupe = new QGroupBox(QStringLiteral("Accusé de réception"), this);
     groupe->setGeometry(8, 160, 664, 300);
     Memo1 = new QPlainTextEdit(groupe);
