@@ -7,9 +7,14 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
+
+#include <memory>
+#include <optional>
 
 namespace essais_qt {
 
@@ -30,22 +35,34 @@ struct RequeteEssai {
     QByteArray entetes;  // the header lines as received
 };
 
+// A certificate for 127.0.0.1 and its key, made at test time (openssl); none when they could
+// not be made.
+struct CertificatEssai {
+    QSslConfiguration serveur;    // what a TLS server presents
+    QSslCertificate certificat;   // what a client must trust to accept it
+};
+std::optional<CertificatEssai> FabriqueCertificat();
+
 class ServeurHttpEssai : public QObject {
 public:
     ServeurHttpEssai();
+    // Over TLS with that configuration: https://127.0.0.1:<port>.
+    explicit ServeurHttpEssai(const QSslConfiguration& tls);
     ~ServeurHttpEssai() override;
 
-    // http://127.0.0.1:<port><chemin>
+    // http(s)://127.0.0.1:<port><chemin>
     QUrl Url(const QString& chemin) const;
     // The reply for a path (its query ignored when looking up).
     void Repond(const QString& chemin, ReponseEssai reponse);
     const QList<RequeteEssai>& requetes() const { return requetes_; }
-    quint16 port() const { return serveur_.serverPort(); }
+    quint16 port() const { return serveur_->serverPort(); }
 
 private:
+    void Ecoute();
     void NouvelleConnexion();
 
-    QTcpServer serveur_;
+    std::unique_ptr<QTcpServer> serveur_;
+    bool tls_ = false;
     QHash<QString, ReponseEssai> reponses_;
     QList<RequeteEssai> requetes_;
 };

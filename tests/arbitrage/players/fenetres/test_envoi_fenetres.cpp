@@ -207,3 +207,29 @@ TEST_F(Envoi, ReponseLente) {
     contexte.delaiEnvoiMs = 1000;
     EXPECT_EQ(EnvoieUneFois(), "Résultats enregistrés");
 }
+
+TEST_F(Envoi, HttpsAvecCertificatVerifie) {
+    const auto certificat = essais_qt::FabriqueCertificat();
+    ASSERT_TRUE(certificat.has_value()) << "openssl n'a pas pu faire le certificat d'essai";
+    essais_qt::ServeurHttpEssai tls(certificat->serveur);
+    tls.Repond("/inet/kalimbor-sim.php", {200, "Reçu"});
+    contexte.serveur = tls.Url("").toString().toStdString();
+    ASSERT_EQ(contexte.serveur.rfind("https://", 0), 0u);
+
+    // A certificate nobody vouches for: refused, shown as a failure.
+    const QString refuse = EnvoieUneFois();
+    EXPECT_TRUE(refuse.contains("Problème de connexion")) << refuse.toStdString();
+    EXPECT_TRUE(refuse.contains("certificat")) << refuse.toStdString();
+    EXPECT_TRUE(tls.requetes().isEmpty());
+
+    // Once the certificate is trusted the same server takes the results.
+    const QSslConfiguration avant = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration confiance = avant;
+    confiance.addCaCertificate(certificat->certificat);
+    QSslConfiguration::setDefaultConfiguration(confiance);
+    const QString accepte = EnvoieUneFois();
+    QSslConfiguration::setDefaultConfiguration(avant);
+    EXPECT_EQ(accepte, "Reçu");
+    ASSERT_EQ(tls.requetes().size(), 1);
+    EXPECT_TRUE(tls.requetes()[0].corps.startsWith("action=ajouter&sim=0123456789&club=A01&nbj=2&"));
+}
