@@ -89,6 +89,14 @@ TEST(ClassementActuel, VueCumulee) {
     };
     EXPECT_EQ(LignesClassement(*p, VueClassement::Cumulee, false), attendu);
     EXPECT_EQ(p->tables[0].totalSerie, 240);
+
+    // Without the «open» tables the series rank is shown.
+    p->tables[2].joueurOpen = 1;
+    CalculeClassement(*p);
+    CalculeClassement(*p, true);
+    EXPECT_EQ(LignesClassement(*p, VueClassement::Cumulee, true),
+              (std::vector<std::string>{"  1. B                               270 ( 220 +   50)",
+                                        "  3. A                               240"}));
 }
 
 namespace {

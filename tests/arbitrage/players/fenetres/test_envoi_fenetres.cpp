@@ -136,6 +136,21 @@ TEST_F(Envoi, ExportDUnePartieDeClub) {
     fenetres::ExportClick(nullptr, *p, contexte);
     EXPECT_EQ(nomsProposes.at(1), "/media/cle/noms - Tables 1 à 3.TXT");
     EXPECT_EQ(messages.demandes.size(), 1u);
+
+    // A simultaneous game and a TSAP go to the official players instead.
+    for (TypePartie type : {TypePartie::Simultane, TypePartie::Trap}) {
+        p->regles.type = type;
+        bool liste = false;
+        essais_qt::PendantModal([&] {
+            auto* f = Devant<TSimul>();
+            ASSERT_NE(f, nullptr);
+            EXPECT_TRUE(Controle<QPushButton>(f, "BEnvoiF")->isVisible());
+            liste = true;
+            f->BAbandonClick();
+        });
+        fenetres::ExportClick(nullptr, *p, contexte);
+        EXPECT_TRUE(liste);
+    }
 }
 
 TEST_F(Envoi, EnvoiAccepte) {
