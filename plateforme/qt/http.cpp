@@ -55,8 +55,14 @@ ReponseHttp ClientHttp::PosteFormulaire(const QUrl& url, const QList<QPair<QStri
     return Execute(Methode::Post, url, corps, nullptr, {});
 }
 
+ReponseHttp ClientHttp::PosteCorps(const QUrl& url, const QByteArray& corps,
+                                   const QList<QPair<QByteArray, QByteArray>>& entetes) {
+    return Execute(Methode::Post, url, corps, nullptr, {}, entetes);
+}
+
 ReponseHttp ClientHttp::Execute(Methode methode, const QUrl& url, const QByteArray& corpsEnvoye, QIODevice* sortie,
-                                const ProgressionHttp& progression) {
+                                const ProgressionHttp& progression,
+                                const QList<QPair<QByteArray, QByteArray>>& entetes) {
     ReponseHttp reponse;
     if (enCours) {
         reponse.erreur = QStringLiteral("Une autre communication avec le serveur est déjà en cours.");
@@ -75,6 +81,7 @@ ReponseHttp ClientHttp::Execute(Methode methode, const QUrl& url, const QByteArr
     QNetworkRequest requete(url);
     requete.setTransferTimeout(delaiMs_);
     requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    for (const auto& [nom, valeur] : entetes) requete.setRawHeader(nom, valeur);
     std::unique_ptr<QNetworkReply> r;
     if (methode == Methode::Post) {
         requete.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));

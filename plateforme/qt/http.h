@@ -37,13 +37,19 @@ public:
     // An HTML form POST (application/x-www-form-urlencoded, UTF-8).
     ReponseHttp PosteFormulaire(const QUrl& url, const QList<QPair<QString, QString>>& champs);
 
+    // A form POST whose body the caller has encoded already (a peer that expects its own byte
+    // rule), with extra request header fields (name, value).
+    ReponseHttp PosteCorps(const QUrl& url, const QByteArray& corps,
+                           const QList<QPair<QByteArray, QByteArray>>& entetes = {});
+
     // True while a request of any client is waiting for its answer.
     static bool EnCours();
 
 private:
     enum class Methode { Get, Post };
     ReponseHttp Execute(Methode methode, const QUrl& url, const QByteArray& corpsEnvoye, QIODevice* sortie,
-                        const ProgressionHttp& progression);
+                        const ProgressionHttp& progression,
+                        const QList<QPair<QByteArray, QByteArray>>& entetes = {});
     int delaiMs_;
 };
 

@@ -1,7 +1,12 @@
 #include "serveur_http_essai.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -40,21 +45,56 @@ void EnvoieSuite(QPointer<QTcpSocket> s, std::shared_ptr<ReponseEssai> r, qint64
 
 }  // namespace
 
-ServeurHttpEssai::ServeurHttpEssai() {
-    serveur_.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&serveur_, &QTcpServer::newConnection, this, [this] { NouvelleConnexion(); });
+std::optional<CertificatEssai> FabriqueCertificat() {
+    QTemporaryDir dossier;
+    if (!dossier.isValid()) return std::nullopt;
+    const QString cle = dossier.filePath(QStringLiteral("cle.pem")), cert = dossier.filePath(QStringLiteral("cert.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-keyout", cle, "-out", cert});
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0)
+        return std::nullopt;
+    QFile fc(cert), fk(cle);
+    if (!fc.open(QIODevice::ReadOnly) || !fk.open(QIODevice::ReadOnly)) return std::nullopt;
+    CertificatEssai c;
+    c.certificat = QSslCertificate(fc.readAll(), QSsl::Pem);
+    const QSslKey k(fk.readAll(), QSsl::Rsa, QSsl::Pem);
+    if (c.certificat.isNull() || k.isNull()) return std::nullopt;
+    c.serveur = QSslConfiguration::defaultConfiguration();
+    c.serveur.setLocalCertificate(c.certificat);
+    c.serveur.setPrivateKey(k);
+    c.serveur.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return c;
+}
+
+ServeurHttpEssai::ServeurHttpEssai() : serveur_(std::make_unique<QTcpServer>()) { Ecoute(); }
+
+ServeurHttpEssai::ServeurHttpEssai(const QSslConfiguration& tls) : tls_(true) {
+    auto serveur = std::make_unique<QSslServer>();
+    serveur->setSslConfiguration(tls);
+    serveur_ = std::move(serveur);
+    Ecoute();
+}
+
+void ServeurHttpEssai::Ecoute() {
+    serveur_->listen(QHostAddress::LocalHost, 0);
+    QObject::connect(serveur_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] { NouvelleConnexion(); });
 }
 
 ServeurHttpEssai::~ServeurHttpEssai() = default;
 
 QUrl ServeurHttpEssai::Url(const QString& chemin) const {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serveur_.serverPort()).arg(chemin));
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
+                    .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"))
+                    .arg(serveur_->serverPort())
+                    .arg(chemin));
 }
 
 void ServeurHttpEssai::Repond(const QString& chemin, ReponseEssai reponse) { reponses_[chemin] = std::move(reponse); }
 
 void ServeurHttpEssai::NouvelleConnexion() {
-    while (QTcpSocket* s = serveur_.nextPendingConnection()) {
+    while (QTcpSocket* s = serveur_->nextPendingConnection()) {
         auto recu = std::make_shared<QByteArray>();
         QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, recu] {
@@ -69,7 +109,7 @@ void ServeurHttpEssai::NouvelleConnexion() {
             if (recu->size() < finEntete + 4 + longueur) return;
             const QList<QByteArray> premiere = lignes.value(0).trimmed().split(' ');
             RequeteEssai requete{premiere.value(0), QString::fromUtf8(premiere.value(1)),
-                                 recu->mid(finEntete + 4, longueur)};
+                                 recu->mid(finEntete + 4, longueur), recu->left(finEntete)};
             requetes_.append(requete);
             recu->clear();
             // The path with its query first, then without it; each as sent, then decoded.
@@ -82,6 +122,11 @@ void ServeurHttpEssai::NouvelleConnexion() {
                 break;
             }
             auto reponse = std::make_shared<ReponseEssai>(trouvee);
+            if (reponse->muet) return;
+            if (reponse->ferme) {
+                s->abort();
+                return;
+            }
             s->write("HTTP/1.1 " + QByteArray::number(reponse->statut) + ' ' + TexteStatut(reponse->statut) +
                      "\r\nContent-Length: " + QByteArray::number(reponse->corps.size()) +
                      "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");

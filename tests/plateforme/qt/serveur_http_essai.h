@@ -7,9 +7,14 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
+
+#include <memory>
+#include <optional>
 
 namespace essais_qt {
 
@@ -19,31 +24,46 @@ struct ReponseEssai {
     int morceau = 0;         // bytes per chunk, 0 = the whole body at once
     int pauseMs = 0;         // pause before each chunk after the first
     qint64 coupeApres = -1;  // reset the connection after this many bytes of body (-1: never)
+    bool muet = false;       // reads the request and never answers (the client's timeout)
+    bool ferme = false;      // closes the connection without a word of answer
 };
 
 struct RequeteEssai {
     QByteArray methode;  // "GET", "POST"
     QString chemin;      // path and query, as sent
     QByteArray corps;
+    QByteArray entetes;  // the header lines as received
 };
+
+// A certificate for 127.0.0.1 and its key, made at test time (openssl); none when they could
+// not be made.
+struct CertificatEssai {
+    QSslConfiguration serveur;    // what a TLS server presents
+    QSslCertificate certificat;   // what a client must trust to accept it
+};
+std::optional<CertificatEssai> FabriqueCertificat();
 
 class ServeurHttpEssai : public QObject {
 public:
     ServeurHttpEssai();
+    // Over TLS with that configuration: https://127.0.0.1:<port>.
+    explicit ServeurHttpEssai(const QSslConfiguration& tls);
     ~ServeurHttpEssai() override;
 
-    // http://127.0.0.1:<port><chemin>
+    // http(s)://127.0.0.1:<port><chemin>
     QUrl Url(const QString& chemin) const;
     // The reply for a path: a request finds the reply of its path and query, else of its path
     // alone, as sent or percent-decoded.
     void Repond(const QString& chemin, ReponseEssai reponse);
     const QList<RequeteEssai>& requetes() const { return requetes_; }
-    quint16 port() const { return serveur_.serverPort(); }
+    quint16 port() const { return serveur_->serverPort(); }
 
 private:
+    void Ecoute();
     void NouvelleConnexion();
 
-    QTcpServer serveur_;
+    std::unique_ptr<QTcpServer> serveur_;
+    bool tls_ = false;
     QHash<QString, ReponseEssai> reponses_;
     QList<RequeteEssai> requetes_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// The results export window: the game, its number of tables, its first table and the proposed
+// file name; "&Enregistrer le fichier" writes the export.
+#include <QDialog>
+
+#include "arbitrage/players/fenetres/fenetres_resultats.h"
+
+class QLabel;
+class QPushButton;
+
+class TExporte : public QDialog {
+    Q_OBJECT
+
+public:
+    TExporte(zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c, QWidget* parent = nullptr);
+
+    void NommeExport();
+    void BEnregClick();
+    void BFermerClick() { close(); }
+
+private:
+    zozodurad::Partie& partie_;
+    const zozodurad::fenetres::ContexteResultats& contexte_;
+    QLabel* TextNomPartie;
+    QLabel* TextNbJoueurs;
+    QLabel* TextPrTable;
+    QLabel* TextNom;
+    QPushButton* BEnreg;
+    QPushButton* BFermer;
+    QString nomPropose_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The list of the tables that count officially for a simultaneous game or a TSAP, and the
+// upload window that sends them to the publisher's server.
+#include <QDialog>
+
+#include "arbitrage/players/fenetres/fenetres_resultats.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class TSimul : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Suite { Aucune, Envoi, Export };
+
+    TSimul(zozodurad::Partie& partie, bool exporte, QWidget* parent = nullptr);
+
+    void BEnvoiIClick();
+    void BEnvoiFClick();
+    void BAbandonClick();
+    Suite suite() const { return suite_; }
+    // After the list closed (any way): every table that takes part plays «open» exactly when
+    // its line is not ticked.
+    void FormClose();
+
+private:
+    zozodurad::Partie& partie_;
+    QListWidget* CheckList;
+    QLabel* LabNbOff;
+    QLabel* LabNbTot;
+    QPushButton* BEnvoiI;
+    QPushButton* BEnvoiF;
+    QPushButton* BAbandon;
+    Suite suite_ = Suite::Aucune;
+};
+
+// The upload window.
+class TNET : public QDialog {
+    Q_OBJECT
+
+public:
+    TNET(const zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c, QWidget* parent = nullptr);
+
+    void BEnvoiClick();
+
+private:
+    const zozodurad::Partie& partie_;
+    const zozodurad::fenetres::ContexteResultats& contexte_;
+    QLineEdit* EditClub;
+    QLineEdit* EditId;
+    QLabel* TextNb;
+    QPushButton* BEnvoi;
+    QPushButton* BFermer;
+    QPlainTextEdit* Memo1;
+};
