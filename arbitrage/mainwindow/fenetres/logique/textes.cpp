@@ -1,0 +1,194 @@
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+
+#include <cstdio>
+#include <algorithm>
+#include <cstring>
+
+#include "plateforme/cp1252.h"
+
+namespace zozodurad::fenetres {
+
+namespace {
+std::string Format(const char* f, auto... a) {
+    char t[160];
+    std::snprintf(t, sizeof t, f, a...);
+    return t;
+}
+std::string Champ(const char* c, size_t n) { return std::string(c, strnlen(c, n)); }
+}  // namespace
+
+std::string TitreFenetre(const Partie& p, const ContexteTitre& ctx) {
+    // An unknown game type starts the title from an empty text, without the program's name.
+    std::string t;
+    const char* type = nullptr;
+    switch (p.regles.type) {
+        case TypePartie::Simultane: type = " - Simultan\xC3\xA9. "; break;
+        case TypePartie::Club: type = " - Club. "; break;
+        case TypePartie::Pap: type = " - PAP. "; break;
+        case TypePartie::Trap: type = ctx.identifiant.size() == 10 ? " - TSAP. " : " - TRAP. "; break;
+        case TypePartie::Homologue: type = " - Tournoi Homologu\xC3\xA9. "; break;
+        case TypePartie::Interclubs: type = " - Interclubs. "; break;
+        default: break;
+    }
+    if (type != nullptr) t = "Zozodurad " + ctx.version + type;
+    const int style = int(p.regles.style);
+    static const char* const kStyles[] = {"Partie normale.", "Partie joker.", "Partie Originale.",
+                                          "Partie Sp\xC3\xA9" "ciale."};
+    if (style >= 0 && style <= 3) t += kStyles[style];
+    if (style == 2 || style == 3) {
+        const Regles& r = p.regles;
+        if (r.partieJoker) t += Format("(%2d/%2d Joker;", r.maxPlacees, r.tailleTirage);
+        else if (r.septSurHuit) t += Format("(%2d/%2d Joker compl\xC3\xA9tif;", r.maxPlacees, r.tailleTirage);
+        else t += Format("(%2d/%2d;", r.maxPlacees, r.tailleTirage);
+        if (r.bonusActif[2])
+            t += Format(" Primes \xC3\xA0 %d, %d et %d lettres)", r.bonusLongueur[0], r.bonusLongueur[1], r.bonusLongueur[2]);
+        else if (r.bonusActif[1])
+            t += Format(" Primes \xC3\xA0 %d et %d lettres)", r.bonusLongueur[0], r.bonusLongueur[1]);
+        else if (r.bonusActif[0]) t += Format(" Prime \xC3\xA0 %d lettres)", r.bonusLongueur[0]);
+        else t += " Pas de prime de Quadrimo)";
+        if (p.typeListe == 2) t += " .Dico : " + plateforme::VersUtf8(Champ(p.nomListe, sizeof p.nomListe));
+    }
+    if (p.regles.partiePaires) t += " (PAIRES)";
+    t += " : " + ctx.nomPartie;
+    t += " - Arbitre : " + plateforme::VersUtf8(Champ(p.nomArbitre, sizeof p.nomArbitre)) + " - ";
+    const int n = p.nbTables - p.nbTablesHorsJeu;
+    t += std::to_string(n) + " joueur" + (n >= 2 ? "s." : ".");
+    return t;
+}
+
+CaptionsDecisions CaptionsDuCoup(const Partie& p, int n, const LargeursDecisions& l, int soloMinTables) {
+    CaptionsDecisions c;
+    if (n < 0 || n >= kNbCoups) n = 0;
+    const Coup& coup = p.coups[n];
+    const int top = coup.solution.score;
+    c.top = Format("&Top=%d", top);
+    c.ctrlT = l.ctrlT < 141 ? "Ctrl+T" : Format("Ctrl+T=%d", top);
+    if (coup.sousTop < 0) {
+        c.sousTop = "&STop= ?";
+        c.ctrlS = l.ctrlS < 151 ? "Ctrl+S" : "Ctrl+S= ?";
+    } else {
+        c.sousTop = Format("&STop=%d", int(coup.sousTop));
+        c.ctrlS = l.ctrlS < 141 ? "Ctrl+S" : Format("Ctrl+S=%d", int(coup.sousTop));
+    }
+    c.moyenne = coup.moyenne < 0 ? "&Moy= ?" : Format("&Moy=%d", int(coup.moyenne));
+    c.moyenneActive = n != 0;
+    c.valSoloItem = Format("&Solo : %d points (indicatif)", int(p.valeurSolo));
+    c.solo = l.solo < 96 ? "s&Olo" : Format("s&Olo=+%d", int(p.valeurSolo));
+    c.soloActif = p.nbInscrits >= soloMinTables;
+    return c;
+}
+
+std::string TexteAvertissementsGratuits(const Partie& p, bool* rouge) {
+    if (rouge != nullptr) *rouge = p.avertissementsGratuits >= 4;
+    return Format("%d &Av.", int(p.avertissementsGratuits));
+}
+
+ContenuSac ContenuDuSac(const Partie& p, const CompteursSac& k) {
+    ContenuSac c;
+    c.lettres = k.lettres;
+    c.consonnes = k.consonnes;
+    c.voyelles = k.voyelles;
+    c.jokers = p.lettres[kIndexJoker].dansSac;
+    c.y = p.lettres['Y' - 'A' + 1].dansSac;
+    return c;
+}
+
+ResteSac TexteResteSac(const ContenuSac& s) {
+    const int L = s.lettres, C = s.consonnes, V = s.voyelles, J = s.jokers, Y = s.y;
+    if (L == 102) return {"Il reste TOUTES les lettres.", " "};
+    if (L == 0) return {"Il ne reste plus de lettre.", " "};
+    if (C > 0 && V > 0) {
+        std::string suffixe;
+        if (J == 0 && Y == 0) suffixe = ", dont :";
+        else if (J + Y == 1) suffixe = J == 1 ? ", dont 1 Joker," : ", dont 1 Y,";
+        else if (J + Y == 2) suffixe = J == 1 ? ", dont 1 Joker, 1 Y," : J == 2 ? ", dont 2 Jokers," : ", dont 2 Y,";
+        else suffixe = J == 1 ? Format(", dont 1 Joker, %d Y,", Y) : Format(", dont %d Jokers, %d Y,", J, Y);
+        const char* f = C > 1 ? (V > 1 ? "%d Consonnes et %d Voyelles." : "%d Consonnes et %d Voyelle.")
+                              : (V > 1 ? "%d Consonne et %d Voyelles." : "%d Consonne et %d Voyelle.");
+        return {Format("Reste %d lettres", L) + suffixe, Format(f, C, V)};
+    }
+    if (C == 0) {
+        if (V == 1) return {"Reste 1 Voyelle.", " "};
+        if (V > 1) return {Format("Reste %d Voyelles.", V), " "};
+        if (L == 1) return {J == 1 ? "Reste 1 Joker." : "Reste 1 Y.", " "};
+        if (L == 2) return {J == 1 ? "Reste 1 Joker et 1 Y." : "Reste 2 Jokers.", " "};
+        if (L == 3) return {J == 1 ? "Reste 1 Joker et 2 Y." : "Reste 2 Jokers et 1 Y.", " "};
+        return {"Reste 2 Jokers et 2 Y.", " "};
+    }
+    return {C == 1 ? std::string("Reste 1 Consonne.") : Format("Reste %d Consonnes.", C), " "};
+}
+
+SaisieInitiale SaisieAOuverture(const Partie& p, const Chevalet& ch) {
+    SaisieInitiale s;
+    const int places = p.regles.tailleTirage - (p.regles.septSurHuit ? 1 : 0);
+    int vides = 0;
+    for (int i = 0; i < places && i < kTailleTirage; ++i)
+        if (ch.lettres[i] == 0) ++vides;
+    if (vides == 0) {
+        s.texte = Champ(ch.lettres, kTailleTirage);
+        s.longueurMax = places + 2;
+        return s;
+    }
+    if (vides < places) {
+        s.texte = Champ(ch.lettres, kTailleTirage) + "+";
+        s.longueurMax = places + 2;
+    } else {
+        s.longueurMax = places + p.coups[p.coupCourant].rejete + 1;
+    }
+    return s;
+}
+
+namespace {
+int IndexDe(char c) { return c == '?' ? 0 : (c >= 'A' && c <= 'Z') ? c - 'A' + 1 : (c >= 'a' && c <= 'z') ? 0 : -1; }
+}  // namespace
+
+Reglette RegletteDe(const char* tirage, int nbGardees, bool rejete, const Regles& regles, int s) {
+    Reglette r;
+    r.marge = (s - 19) / 2 + 1;
+    r.largeur = (regles.tailleTirage + 1) * (s + 1) + 1;
+    r.rejet = rejete;
+    bool decale = rejete;
+    const int fin = regles.tailleTirage - (regles.septSurHuit ? 1 : 0);
+    for (int i = 0; i <= fin && i < kTailleTirage; ++i) {
+        const bool plusIci = nbGardees > 0 && nbGardees == i + 1 && !rejete;
+        bool decaleLettre = decale;
+        if (plusIci) {
+            r.xPlus = (i + 1) * (s + 1) + r.marge;
+            decaleLettre = false;
+            decale = true;
+        }
+        const char c = tirage[i];
+        const char avant = tirage[i == 0 ? 0 : i - 1];
+        if (c == 0 || avant == 0 || c == ' ') break;
+        const int index = IndexDe(c);
+        if (index < 0) break;
+        r.lettres.push_back({(decaleLettre ? s + 1 : 0) + i * (s + 1) + 1, index});
+    }
+    return r;
+}
+
+Reglette RegletteDuCoup(const Partie& p, int n, int tuile) {
+    const int k = n <= 0 ? 0 : std::min(n, kNbCoups - 1);
+    const Coup& c = p.coups[k];
+    return RegletteDe(c.tirage, c.nbGardees, c.rejete != 0, p.regles, tuile);
+}
+
+Reglette RegletteSaisie(const std::string& saisie, int nbGardees, bool rejete, const Regles& regles, int tuile) {
+    char t[kTailleTirage + 1] = {};
+    size_t n = 0;
+    for (char c : saisie)
+        if (c != '+' && c != '-' && n < kTailleTirage) t[n++] = c;
+    return RegletteDe(t, rejete ? 0 : nbGardees, rejete, regles, tuile);
+}
+
+std::string TexteTirage(const Coup& coup) {
+    const std::string t = Champ(coup.tirage, kTailleTirage);
+    if (coup.rejete) return "-" + t;
+    if (coup.nbGardees > 0 && coup.nbGardees < t.size()) return t.substr(0, coup.nbGardees) + "+" + t.substr(coup.nbGardees);
+    return t;
+}
+
+std::string CaptionMenuClub(TypePartie type) { return type == TypePartie::Simultane ? "&Simultané" : "&Club"; }
+std::string CaptionMenuTrap(const std::string& identifiant) { return identifiant.size() == 10 ? "T&SAP" : "T&.R.A.P."; }
+
+}  // namespace zozodurad::fenetres

@@ -1,0 +1,79 @@
+#pragma once
+// The texts of the main window and of the draw window that depend on the game: the title line,
+// the decision-button captions of a move, the free-warnings counter, what is left in the bag,
+// the entry line of a draw, and the places of the tiles on the rack ruler. UTF-8.
+#include <string>
+#include <vector>
+
+#include "arbitrage/model/partie.h"
+#include "arbitrage/model/sac.h"
+
+namespace zozodurad::fenetres {
+
+// The title line. `identifiant`: the game identifier (10 characters mark a TSAP series).
+struct ContexteTitre {
+    std::string version;
+    std::string nomPartie;
+    std::string identifiant;
+};
+std::string TitreFenetre(const Partie& partie, const ContexteTitre& contexte);
+
+// Captions and states of the decision bar and of the toolbar for move n.
+struct LargeursDecisions {
+    int ctrlT = 0, ctrlS = 0, solo = 0;  // widths of SBACtrlT, SBACtrlS and SBASolo
+};
+struct CaptionsDecisions {
+    std::string top, sousTop, ctrlT, ctrlS, moyenne, solo, valSoloItem;
+    bool moyenneActive = false;
+    bool soloActif = false;
+};
+CaptionsDecisions CaptionsDuCoup(const Partie& partie, int n, const LargeursDecisions& l, int soloMinTables);
+
+// "%d &Av." and whether it shows in red (4 free warnings or more).
+std::string TexteAvertissementsGratuits(const Partie& partie, bool* rouge = nullptr);
+
+// The two lines that describe what is left in the bag.
+struct ResteSac {
+    std::string ligne1, ligne2;
+};
+struct ContenuSac {
+    int lettres = 0, consonnes = 0, voyelles = 0, jokers = 0, y = 0;
+};
+ContenuSac ContenuDuSac(const Partie& partie, const CompteursSac& compteurs);
+ResteSac TexteResteSac(const ContenuSac& c);
+
+// The entry line of the draw window when it opens: the kept letters and '+', or nothing; and
+// its maximum length.
+struct SaisieInitiale {
+    std::string texte;
+    int longueurMax = 0;
+};
+SaisieInitiale SaisieAOuverture(const Partie& partie, const Chevalet& chevalet);
+
+// The rack ruler of move n: the reject mark, the '+' mark after the kept letters, and each
+// letter's place. Places are in pixels from the ruler's left.
+struct PlaceReglette {
+    int x = 0;
+    int indexLettre = 0;  // 0 joker, 1..26
+};
+struct Reglette {
+    bool rejet = false;
+    int xPlus = -1;  // -1: no '+' mark
+    int marge = 0;   // offset of the two marks (19 x 19 pictures), from the top and the left
+    std::vector<PlaceReglette> lettres;
+    int largeur = 0;  // (rack size + 1) x (tile + 1) + 1
+};
+Reglette RegletteDe(const char* tirage, int nbGardees, bool rejete, const Regles& regles, int tuile);
+Reglette RegletteDuCoup(const Partie& partie, int n, int tuile);
+// The rack ruler of a draw being typed ("AB+CDE", "-ABCDEFG").
+Reglette RegletteSaisie(const std::string& saisie, int nbGardees, bool rejete, const Regles& regles, int tuile);
+
+// The draw of a move as the sheet's box shows it: "-" then the rack when rejected, the kept
+// letters, '+' and the rest, or the rack alone.
+std::string TexteTirage(const Coup& coup);
+
+// Menu captions of the game-type menus.
+std::string CaptionMenuClub(TypePartie type);
+std::string CaptionMenuTrap(const std::string& identifiant);
+
+}  // namespace zozodurad::fenetres
