@@ -193,4 +193,20 @@ std::vector<uint32_t> AnneauxCadre(uint32_t q, uint32_t normale, int anneaux, bo
     return r;
 }
 
+int EntreeProlongement(const ResultatsProlongement& r, const std::string& ligne) {
+    std::string propre;
+    for (char c : ligne)
+        if (c != ' ' && c != '-') propre += char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    for (int i = 0; i < r.NbGardes(); ++i) {
+        const ResultatProlongement& e = r.resultats[size_t(i)];
+        std::string mot(e.mot, strnlen(e.mot, kTailleMotProlongement));
+        for (char& c : mot)
+            if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        const std::string ref = e.direction == kHorizontal ? Format("%c%d", 'A' + e.ligne, e.colonne + 1)
+                                                           : Format("%d%c", e.colonne + 1, 'A' + e.ligne);
+        if (mot + ref == propre) return i;
+    }
+    return -1;
+}
+
 }  // namespace zozodurad::fenetres

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arbitrage/model/grille.h"
+#include "arbitrage/model/listes_sortie.h"
 #include "arbitrage/model/partie.h"
 #include "arbitrage/model/points.h"
 
@@ -112,6 +113,11 @@ struct LigneRelief {
 std::vector<LigneRelief> ReliefCase(uint32_t couleur, int largeur, int hauteur, bool normale);
 // The frame of the board picture, ring i from the edge: its colour.
 std::vector<uint32_t> AnneauxCadre(uint32_t couleurQuadrillage, uint32_t couleurNormale, int anneaux, bool relief);
+
+// The entry of the extension table that a line of the extensions list names: the line with
+// its blanks and dashes removed equals the entry's word and reference ("REFAIREH8", "REFAIRE8H"),
+// case ignored; every entry is walked and -1 is returned when none matches.
+int EntreeProlongement(const ResultatsProlongement& r, const std::string& ligne);
 
 // Colour helpers of the premium squares.
 inline int ExtraitRouge(uint32_t c) { return int(c & 0xff); }

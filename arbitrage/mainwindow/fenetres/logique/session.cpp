@@ -10,6 +10,8 @@
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
+#include "plateforme/mutex.h"
+#include "plateforme/registre.h"
 
 namespace zozodurad::fenetres {
 
@@ -74,6 +76,36 @@ MessageVerrou TexteVerrou(Verrou v) {
         case Verrou::Libre: break;
     }
     return {"", ""};
+}
+
+namespace {
+class VerrouMutex : public VerrouProgramme {
+public:
+    explicit VerrouMutex(std::unique_ptr<plateforme::MutexNomme> m) : m_(std::move(m)) {}
+
+private:
+    std::unique_ptr<plateforme::MutexNomme> m_;
+};
+}  // namespace
+
+Verrou PrendVerrous(std::unique_ptr<VerrouProgramme>& pris) {
+    if (plateforme::MutexExiste("MAJKB7")) return Verrou::MiseAJour;
+    if (plateforme::MutexExiste("PARAMETRAGEKB7")) return Verrou::Parametrage;
+    bool deja = false;
+    auto m = plateforme::MutexNomme::Cree("ARBITRAGEKB7", deja);
+    if (!m && deja) return Verrou::DejaLance;
+    // A lock that cannot be made (no run-time folder) does not stop the arbiter.
+    pris = std::make_unique<VerrouMutex>(std::move(m));
+    return Verrou::Libre;
+}
+
+std::string DossierDuProgramme() {
+    std::error_code e;
+    const std::string courant = fs::current_path(e).string();
+    if (plateforme::TrouveFichier(courant, "Razuvir")) return courant;
+    const std::string install = plateforme::RepInstall();
+    if (!install.empty() && fs::is_directory(install, e)) return install;
+    return courant;
 }
 
 Reglages LitReglages(const std::string& fichier) {

@@ -35,6 +35,17 @@ struct MessageVerrou {
 };
 // The update tool's lock wins over the parameter editor's; a free start holds ARBITRAGEKB7.
 MessageVerrou TexteVerrou(Verrou v);
+// Checks the suite's locks in order and, when none stops the start, takes ARBITRAGEKB7 (kept in
+// `pris` for the whole run).
+Verrou PrendVerrous(std::unique_ptr<class VerrouProgramme>& pris);
+// The lock held by the running program.
+class VerrouProgramme {
+public:
+    virtual ~VerrouProgramme() = default;
+};
+// The program folder: the current folder when it holds the word lists, else the install folder
+// that the registry records (a program started from elsewhere).
+std::string DossierDuProgramme();
 inline constexpr const char* kMessageErreurDemarrage = "Une erreur est survenue lors du démarrage de l'Zozodurad.";
 inline constexpr const char* kTitreErreurDemarrage = "Erreur au démarrage";
 

@@ -1,0 +1,58 @@
+#pragma once
+// The move-choice window TChoix and its frame TFrChoix: the possibilities of the move (ranked
+// equal tops first); a click frames one on the board, a double click, Enter, J or "Jouer" plays
+// it (a solution below the top only after confirmation); the playable benjamins and extensions,
+// the remainder, and the search of a typed word.
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QComboBox;
+class QWidget;
+
+namespace zozodurad::fenetres {
+
+class TArbitre;
+
+class TFrChoix : public QWidget {
+public:
+    TFrChoix(QWidget* parent, TArbitre& arbitre);
+    void Remplit();
+    void ListTopClick();
+    void ListTopDblClick();
+    void BBenjaminClick();
+    void BProlongeClick();
+    void BReliquatClick();
+    void BExisteClick();
+    void BValideDicoClick();
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    QLabel* titreTop;
+    QListWidget* listTop;
+    QPushButton *bBenjamin, *bReliquat, *bProlonge, *bExiste, *bFerme, *bJoue;
+    QWidget* panneauDico;
+    QComboBox* boxSaisie;
+    QPushButton* bValideDico;
+    QLabel* textFini;
+    bool joue = false;  // a solution was played from the panel
+
+private:
+    TArbitre& arbitre_;
+};
+
+class TChoix : public QDialog {
+public:
+    explicit TChoix(TArbitre& arbitre);
+    TFrChoix* Frame() const { return frame_; }
+    // Shows the choice of move n modally.
+    void OuvreChoix(int n);
+
+private:
+    TArbitre& arbitre_;
+    TFrChoix* frame_;
+};
+
+extern TChoix* FenetreChoix;
+
+}  // namespace zozodurad::fenetres
