@@ -1,0 +1,171 @@
+// The look of the board and the texts of the main window, decided without Qt.
+#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "outils/parametres.h"
+
+using namespace zozodurad;
+using namespace zozodurad::fenetres;
+
+namespace {
+
+Solution Sol(const char* mot, int ligne, int colonne, uint8_t direction, int score = 10) {
+    Solution s;
+    std::strcpy(s.mot, mot);
+    s.ligne = uint8_t(ligne);
+    s.colonne = uint8_t(colonne);
+    s.direction = direction;
+    s.score = score;
+    return s;
+}
+
+TEST(AspectPlateau, TailleDesCasesSelonLaFenetre) {
+    struct Cas {
+        int largeur, hauteur, statut, fenetre, taille;
+    } cas[] = {
+        {1000, 700, 24, 760, 22},  // min(400, 0.6 x (676 - 43)) = 379 -> 23 -> 22
+        {1000, 700, 24, 700, 24},  // a low window keeps a reserve of 32 only
+        {1600, 1100, 24, 1200, 38},
+        {300, 200, 24, 300, 20},   // a very small window still gets squares of 20
+    };
+    for (const Cas& c : cas) {
+        const int t = TailleCase(c.largeur, c.hauteur, c.statut, c.fenetre);
+        EXPECT_EQ(t, c.taille) << c.largeur << "x" << c.hauteur;
+        EXPECT_EQ(t % 2, 0);
+    }
+    const Geometrie g = GeometrieDe(22);
+    EXPECT_EQ(g.Cote(), 337);
+    EXPECT_EQ(g.cadre, 11);
+    EXPECT_EQ(g.tuileReglette, 22);
+    EXPECT_EQ(GeometrieDe(20).Cote(), 305);
+    EXPECT_EQ(GeometrieDe(24).tuileReglette, 28);
+    EXPECT_EQ(GeometrieDe(30).tuileReglette, 40);
+}
+
+TEST(AspectPlateau, CasesTuilesEtEncadrement) {
+    const Geometrie g = GeometrieDe(30);
+    EXPECT_EQ(OrigineCase(g, 7, 7), (Point{15 + 7 * 29, 15 + 7 * 29}));
+    EXPECT_EQ(OrigineTuile(g, 0, 0), (Point{14, 14}));
+    // Seven letters across at H8: 7 x 29 + 1 wide, 31 high, left at 7 x 29 + 15 - 1.
+    const Rectangle r = RectangleEncadrement(g, Sol("ABCDEFG", 7, 7, kHorizontal));
+    EXPECT_EQ(r, (Rectangle{7 * 29 + 15 - 1, 7 * 29 + 15 - 1, 204, 31}));
+    const Rectangle v = RectangleEncadrement(g, Sol("ABC", 0, 14, kVertical));
+    EXPECT_EQ(v.largeur, 31);
+    EXPECT_EQ(v.hauteur, 3 * 29 + 1);
+    int l = -1, c = -1;
+    EXPECT_TRUE(CaseSousPoint(g, 15 + 435, 15, l, c));
+    EXPECT_EQ(c, 14);
+    EXPECT_FALSE(CaseSousPoint(g, 15 + 436, 15, l, c));  // offset 436: off the board
+    EXPECT_FALSE(CaseSousPoint(g, 14, 20, l, c));
+    const TuileMot j = TuileDeLettre('e');
+    EXPECT_TRUE(j.joker);
+    EXPECT_EQ(j.index, 5);
+    EXPECT_FALSE(TuileDeLettre('E').joker);
+}
+
+TEST(AspectPlateau, CouleursDesCadresParOrigine) {
+    struct Cas {
+        int origine;
+        bool choisie;
+        uint32_t couleur;
+    } cas[] = {{0, true, 0xFFFFFF}, {1, true, 0xF8AE6E}, {2, true, 0xAA9AF5}, {3, true, 0xFFFFFF},
+               {3, false, 0xFFFF00}, {4, true, 0xDAA4A2}, {5, true, 0xF8AE6E}};
+    for (const Cas& c : cas) EXPECT_EQ(CouleurCadre(c.origine, c.choisie), c.couleur) << c.origine;
+}
+
+TEST(AspectPlateau, PolicesDesCoordonneesPourToutesLesTailles) {
+    // The table covers squares up to 81 pixels; any larger square takes its last entry.
+    EXPECT_EQ(IndicePoliceCoordonnees(20), 1);
+    EXPECT_EQ(IndicePoliceCoordonnees(81), 31);
+    EXPECT_EQ(IndicePoliceCoordonnees(82), 31);
+    EXPECT_EQ(IndicePoliceCoordonnees(300), 31);
+    EXPECT_EQ(IndicePoliceCoordonnees(0), 0);
+    int t[kNbTaillesPolices];
+    EchelonneTaillesPolices(t, 120);
+    EXPECT_EQ(t[0], 5);
+    EXPECT_EQ(t[31], 20);
+    EchelonneTaillesPolices(t, 96);
+    EXPECT_EQ(t[20], 18);
+    // Labels: 15 numbers above and below, 15 letters left and right, the framed square in red.
+    const auto e = EtiquettesCoordonnees(GeometrieDe(30), 7, 2);
+    ASSERT_EQ(e.size(), 60u);
+    int rouges = 0;
+    for (const Etiquette& x : e) rouges += x.rouge ? 1 : 0;
+    EXPECT_EQ(rouges, 4);
+}
+
+TEST(AspectPlateau, GrilleAuCoupEtPrimes) {
+    Partie p;
+    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+    Grille g;
+    VideGrille(g, p);
+    PoseTuile(g, 7, 7, 'A', 1, 0);
+    PoseTuile(g, 7, 8, 'B', 0, 1);  // a joker at move 1
+    PoseTuile(g, 8, 8, 'C', 3, kCoupProvisoire);
+    EXPECT_FALSE(AspectAuCoup(g, p, 7, 7, 0).tuile);  // before move 0: every square empty
+    EXPECT_TRUE(AspectAuCoup(g, p, 7, 7, 1).tuile);
+    EXPECT_FALSE(AspectAuCoup(g, p, 7, 8, 1).tuile);
+    const AspectCase j = AspectAuCoup(g, p, 7, 8, 2);
+    EXPECT_TRUE(j.tuile);
+    EXPECT_TRUE(j.joker);
+    EXPECT_EQ(j.lettre, 'B');
+    EXPECT_FALSE(AspectAuCoup(g, p, 8, 8, 36).tuile);  // a provisional letter shows empty
+    EXPECT_EQ(PrimeDeCase(p, 0, 0), Prime::MotTriple);
+    EXPECT_EQ(PrimeDeCase(p, 7, 7), Prime::MotDouble);
+    EXPECT_EQ(PrimeDeCase(p, 0, 3), Prime::LettreDouble);
+    EXPECT_EQ(PrimeDeCase(p, 1, 5), Prime::LettreTriple);
+    EXPECT_EQ(PrimeDeCase(p, 0, 1), Prime::Normale);
+}
+
+TEST(AspectPlateau, LignesDeLaListeDesSolutions) {
+    ListeSolutions l;
+    for (int i = 0; i < kNbSolutionsCoup; ++i) l.Insere(Sol("MOT", 7, 7, i % 2 ? kVertical : kHorizontal, 900 - i));
+    l.slots[3].mot[0] = 0;  // a slot without word leaves no line
+    const LignesListe x = LignesListeSolutions(l, 620, 5);
+    EXPECT_EQ(x.lignes.size(), 499u);
+    EXPECT_EQ(x.lignes[0], "MOT            H 8 900");
+    EXPECT_EQ(x.lignes[1], "MOT             8H 899");
+    EXPECT_EQ(x.selection, 4);
+    EXPECT_EQ(x.indexSolution[4], 5);
+    EXPECT_EQ(ColonnesListe(420), 2);
+}
+
+TEST(AspectPlateau, ReliefDesPrimesEtCadre) {
+    EXPECT_EQ(ReliefCase(0x0000FF, 36, 36, false).size(), 6u);
+    EXPECT_EQ(ReliefCase(0x0000FF, 35, 35, false).size(), 4u);
+    const auto r = ReliefCase(0x000080, 30, 30, false);
+    // Light steps of 25 % of (255 - c), dark of 10 % of c: red 128 -> 128 + 3 x 31, 128 - 3 x 12.
+    EXPECT_EQ(ExtraitRouge(r[0].couleur), 128 + 3 * 31);
+    EXPECT_EQ(ExtraitRouge(r[2].couleur), 128 - 3 * 12);
+    const auto a = AnneauxCadre(0x000000, 0x123456, 10, true);
+    ASSERT_EQ(a.size(), 10u);
+    EXPECT_EQ(a[0], 0u);
+    EXPECT_EQ(ExtraitBleu(a[9]), 9 * 25);
+    EXPECT_EQ(AnneauxCadre(0, 0x123456, 3, false)[2], 0x123456u);
+    EXPECT_EQ(FabriqueCouleur(1, 2, 3), 0x030201u);
+}
+
+TEST(AspectPlateau, EncadrementDUnProlongement) {
+    ResultatsProlongement r;
+    auto ajoute = [&](const char* mot, int l, int c, uint8_t d) {
+        ResultatProlongement& e = r.resultats[size_t(r.nb++)];
+        std::strcpy(e.mot, mot);
+        e.ligne = uint8_t(l);
+        e.colonne = uint8_t(c);
+        e.direction = d;
+    };
+    ajoute("REFAIRE", 7, 3, kHorizontal);
+    ajoute("REFAIRE", 7, 3, kHorizontal);  // a repeat is listed once
+    ajoute("REFAiRES", 2, 7, kVertical);
+    EXPECT_EQ(EntreeProlongement(r, "   RE-FAIRE  H 4"), 0);
+    EXPECT_EQ(EntreeProlongement(r, "   RE-FAIRE-S   8C"), 2);
+    // No entry equals the line: nothing is framed (not the entry past the list's end).
+    EXPECT_EQ(EntreeProlongement(r, "   DE-FAIRE  H 4"), -1);
+    EXPECT_EQ(EntreeProlongement(ResultatsProlongement{}, "X"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Pictures of the program's windows mid-game, written to the build folder for a person to look
+// at (never to the sources).
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+
+TEST(Captures, FenetresEnCoursDePartie) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::SonsEnregistres sons;
+    essais_qt::GardeModale garde(60000);
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    f.resize(1180, 820);
+    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(JoueUnCoup(s));
+    f.RedessineAuCoup(s.partie->coupAffiche);
+    QApplication::processEvents();
+    Capture(&f, "principale");
+    // The draw window, tile view then count view.
+    for (int vue : {1, 0}) {
+        s.partie->modesParametres[2] = uint8_t(vue);
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&, vue](QWidget* w) {
+            auto* e = FenetreSac->Frame()->Vue().saisie;
+            for (char c : std::string("EA")) QTest::keyClick(e, c);
+            QApplication::processEvents();
+            Capture(w, vue ? "tirage_sac" : "tirage_compteurs");
+            FenetreSac->Frame()->BAbandonTireClick();
+        });
+        f.TirLettreClick();
+    }
+    s.partie->modesParametres[2] = 1;
+    // The move choice of the next move, its extensions and the remainder view.
+    JoueUnCoup(s);
+    s.DebutTirage();
+    s.sac.TirageAuto();
+    DialogueOui oui;
+    const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
+    ASSERT_EQ(s.sac.VerifieTirage(rack.c_str(), false, oui), ResultatVerification::Garde);
+    f.RedessineAuCoup(s.partie->coupCourant);
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        auto* liste = Controle<QListWidget>(c, "ListTop");
+        liste->setCurrentRow(0);
+        QApplication::processEvents();
+        Capture(c, "choix");
+        Capture(&f, "principale_choix");
+        QuandOuverte([&] { return static_cast<QWidget*>(f.Prol()); }, [&](QWidget* p) {
+            QApplication::processEvents();
+            Capture(p, "prolongements");
+            f.Prol()->bFermer->click();
+        });
+        FenetreChoix->Frame()->BProlongeClick();
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+            QApplication::processEvents();
+            Capture(w, "reliquat");
+            FenetreSac->Frame()->Vue().fermeReliquat->click();
+        });
+        FenetreChoix->Frame()->BReliquatClick();
+        f.ReliqA()->textReliq->setText("EIST");
+        f.ReliqA()->show();
+        Capture(f.ReliqA(), "reliquat_choix");
+        f.ReliqA()->hide();
+        Controle<QPushButton>(c, "BFerme")->click();
+    });
+    f.ChoixMotClick();
+    QuandOuverte([&] { return static_cast<QWidget*>(f.Party()); }, [&](QWidget* p) {
+        QApplication::processEvents();
+        Capture(p, "apercu_partie");
+        f.Party()->bFermer->click();
+    });
+    f.VoirPartieItemClick();
+    f.Def()->OuvreDef();
+    f.Def()->boxSaisie->setEditText("MAISON");
+    f.Def()->BValideDicoClick();
+    QApplication::processEvents();
+    Capture(f.Def(), "definitions");
+    f.Def()->hide();
+    f.MChronoItemClick();
+    for (int i = 0; i < 42; ++i) f.Krono()->TChronoTimer();
+    QApplication::processEvents();
+    Capture(f.Krono(), "chrono");
+    QuandOuverte([] { return static_cast<QWidget*>(Benj); }, [&](QWidget* b) {
+        Benj->editMot->setEditText("FAIRE");
+        Benj->BChercheBClick();
+        QApplication::processEvents();
+        Capture(b, "benjamins");
+        Benj->bFermer->click();
+    });
+    f.BenjaminsClick();
+    QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* x) {
+        Sept->septEdit->setEditText("AEINRST");
+        Sept->Cherche();
+        QApplication::processEvents();
+        Capture(x, "recherche_directe");
+        Sept->bFerme->click();
+    });
+    f.RechercheDirecteClick();
+    TSplash splash;
+    splash.Ecrit("Chargement de la dernière partie");
+    Capture(&splash, "splash");
+}
+
+}  // namespace

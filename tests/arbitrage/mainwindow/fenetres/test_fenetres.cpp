@@ -1,0 +1,229 @@
+// The chronometer window and its settings, the help and about boxes, the autosave, the side
+// windows of a played game.
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "plateforme/qt/noms_sons.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+
+TEST(Chrono, SonneriesArretPauseEtRemiseAZero) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::SonsEnregistres sons;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    TKrono& k = *f.Krono();
+    k.chrono.reglages.sonnerie1 = 150;
+    k.chrono.reglages.sonnerie2 = 180;
+    k.chrono.reglages.rebours = false;
+    k.chrono.reglages.muette1 = k.chrono.reglages.muette2 = false;
+    l.Session().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
+    f.MChronoItemClick();  // F11: shown and started
+    EXPECT_TRUE(k.isVisible());
+    EXPECT_TRUE(k.Minuterie().isActive());
+    EXPECT_EQ(k.bMarche->text(), QString::fromUtf8("Arrêt"));
+    for (int i = 0; i < 149; ++i) k.TChronoTimer();
+    EXPECT_EQ(std::count(sons.joues.begin(), sons.joues.end(), plateforme::qt::kSonSonnerie1), 0);
+    k.TChronoTimer();
+    EXPECT_EQ(std::count(sons.joues.begin(), sons.joues.end(), plateforme::qt::kSonSonnerie1), 1);
+    EXPECT_EQ(k.textKrono->text(), "2:30 +");
+    for (int i = 150; i < 180; ++i) k.TChronoTimer();
+    EXPECT_EQ(std::count(sons.joues.begin(), sons.joues.end(), plateforme::qt::kSonSonnerie2), 1);
+    // Stopped by the second bell, back to 0; the silent computer muted the ticks only.
+    EXPECT_FALSE(k.Minuterie().isActive());
+    EXPECT_EQ(k.textKrono->text(), "0:00 +");
+    EXPECT_EQ(k.bMarche->text(), "Marche");
+    EXPECT_EQ(std::count(sons.joues.begin(), sons.joues.end(), plateforme::qt::kSonTick), 0);
+    // Pause: nothing at 0; then the count waits and goes on.
+    k.BPauseClick();
+    EXPECT_FALSE(k.Minuterie().isActive());
+    k.BMarcheClick();
+    for (int i = 0; i < 5; ++i) k.TChronoTimer();
+    k.BPauseClick();
+    EXPECT_EQ(k.bPause->text(), "Reprise");
+    EXPECT_FALSE(k.Minuterie().isActive());
+    k.BPauseClick();
+    EXPECT_EQ(k.bPause->text(), "Pause");
+    k.TChronoTimer();
+    EXPECT_EQ(k.textKrono->text(), "0:06 +");
+    k.BMarcheClick();  // a stop resets
+    EXPECT_EQ(k.textKrono->text(), "0:00 +");
+    k.BFermeClick();
+    EXPECT_FALSE(k.isVisible());
+    EXPECT_FALSE(k.chrono.reglages.visible);
+}
+
+TEST(Chrono, ReglagesEchangesEtEcrits) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    essais_qt::PendantModal([] {
+        ASSERT_NE(ParChrono, nullptr);
+        ParChrono->boxMin1->setValue(3);
+        ParChrono->boxSec1->setValue(0);
+        ParChrono->boxMin2->setValue(2);
+        ParChrono->boxSec2->setValue(30);
+        ParChrono->checkBox1->setChecked(false);
+        EXPECT_FALSE(ParChrono->sb1->isEnabled());
+        ParChrono->rbRebours->setChecked(true);
+        ParChrono->boutonFerme->click();
+    });
+    l.Fenetre().ChronoItemClick();
+    const ReglagesChrono& r = l.Fenetre().Krono()->chrono.reglages;
+    EXPECT_EQ(r.sonnerie1, 150);
+    EXPECT_EQ(r.sonnerie2, 180);
+    EXPECT_TRUE(r.muette1);
+    EXPECT_TRUE(r.rebours);
+    EXPECT_EQ(l.Fenetre().Krono()->windowTitle(), QString::fromUtf8("Sonneries à 2:30 et 3:00"));
+    // Written at once into the parameter file.
+    const auto octets = essais::LitFichier(d / "Paramètres/LXD 8 Standard.KB7");
+    parametres::ParametresPartie p;
+    ASSERT_EQ(parametres::ValideParametres(octets, p), parametres::ErreurParametres::Aucune);
+    EXPECT_EQ(ReglagesChrono::De(p).sonnerie1, 150);
+    EXPECT_TRUE(ReglagesChrono::De(p).muette1);
+}
+
+TEST(AideEtAPropos, LesDeuxBoites) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    essais_qt::PendantModal([] {
+        ASSERT_NE(Help, nullptr);
+        EXPECT_EQ(Help->windowTitle(), "Aide en ligne");
+        EXPECT_TRUE(Help->browser->toPlainText().contains("F4"));
+        Help->setGeometry(40, 50, 700, 500);
+        Controle<QPushButton>(Help, "SBFerme")->click();
+    });
+    l.Fenetre().AideExecute();
+    EXPECT_EQ(Help, nullptr);
+    // The help's rectangle is kept for the next opening.
+    EXPECT_EQ(l.Session().reglages.aide.largeur, 700);
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(VAPropos, nullptr);
+        EXPECT_EQ(VAPropos->windowTitle(), "A Propos de Kalimbor");
+        EXPECT_EQ(VAPropos->labVersion->text(), QString::fromUtf8("Version n° ") + QString::fromStdString(l.Session().Version()));
+        Controle<QPushButton>(VAPropos, "BitBtn1")->click();
+    });
+    l.Fenetre().AboutClick();
+    EXPECT_EQ(VAPropos, nullptr);
+}
+
+TEST(AutoSave, SeulementQuandLaPartieAChange) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    SessionArbitrage& s = l.Session();
+    s.journal.clear();
+    l.Fenetre().AutoSaveTimer();
+    EXPECT_TRUE(s.journal.empty());
+    s.partieModifiee = true;
+    l.Fenetre().AutoSaveTimer();
+    EXPECT_EQ(s.journal, std::vector<std::string>{"Essai.CLP"});
+    EXPECT_FALSE(s.partieModifiee);
+    l.Fenetre().AutoSaveTimer();
+    EXPECT_EQ(s.journal.size(), 1u);
+    EXPECT_EQ(l.Fenetre().AutoSave().interval(), 10000);
+    EXPECT_EQ(l.Fenetre().Klignote().interval(), 1000);
+}
+
+TEST(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(777); });
+    ASSERT_TRUE(JoueUnCoup(s));
+    ASSERT_TRUE(JoueUnCoup(s));
+    // The overview: one line a move; a click frames the move on the board (origin 4).
+    essais_qt::PendantModal([&] {
+        TParty* p = f.Party();
+        EXPECT_EQ(p->listPartie->count(), 2);
+        EXPECT_GE(p->height(), 400);
+        p->listPartie->setCurrentRow(1);
+        EXPECT_TRUE(f.Plateau()->Surcouche()->isVisible());
+        EXPECT_EQ(f.Plateau()->Surcouche()->Couleur(), plateforme::qt::CouleurBGR(0xDAA4A2));
+        EXPECT_STREQ(f.Plateau()->Surcouche()->SolutionEncadree().mot, s.partie->coups[1].solution.mot);
+        p->bFermer->click();
+    });
+    f.VoirPartieItemClick();
+    // The definitions of a typed word.
+    f.Def()->OuvreDef();
+    EXPECT_TRUE(f.Def()->isVisible());
+    f.Def()->boxSaisie->setEditText("MAISON");
+    f.Def()->BValideDicoClick();
+    EXPECT_GT(f.Def()->boiteDef->count(), 0);
+    f.Def()->hide();
+    // Direct search on the draws of the game.
+    essais_qt::PendantModal([] {
+        ASSERT_NE(Sept, nullptr);
+        EXPECT_GE(Sept->septEdit->count(), 2);
+        Sept->septEdit->setEditText("AEINRST");
+        Sept->Cherche();
+        EXPECT_GT(Sept->listSec->count(), 0);
+        Sept->bFerme->click();
+    });
+    f.RechercheDirecteClick();
+    EXPECT_EQ(Sept, nullptr);
+    // The benjamins of any word.
+    essais_qt::PendantModal([] {
+        ASSERT_NE(Benj, nullptr);
+        Benj->editMot->setEditText("FAIRE");
+        Benj->BChercheBClick();
+        EXPECT_GT(Benj->listBenj->count(), 0);
+        EXPECT_TRUE(Benj->titre->text().startsWith("Benjamins de 1 à"));
+        Benj->bFermer->click();
+    });
+    f.BenjaminsClick();
+}
+
+TEST(FenetresAnnexes, NiveauJeuneEtAnnonce) {
+    essais_qt::Application();
+    Partie p;
+    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+    TParJeune j(nullptr, p);
+    j.categorie2->click();
+    EXPECT_TRUE(j.passeSimple1->isChecked());
+    EXPECT_TRUE(j.conditionnel->isChecked());
+    EXPECT_TRUE(j.tous->isChecked());
+    j.categorie1->click();
+    EXPECT_FALSE(j.passeSimple1->isChecked());
+    EXPECT_FALSE(j.tous->isChecked());
+    j.subjonctif->setChecked(true);
+    j.Valide();
+    EXPECT_EQ(p.blocJeune[0], 1);
+    EXPECT_EQ(p.blocJeune[3], 1);
+    EXPECT_EQ(p.blocJeune[1], 0);
+    TAideTableau a(nullptr, "AABE?", 5, 180);
+    EXPECT_EQ(a.textTirage->text(), "AABE?");
+    EXPECT_FALSE(a.lignes[0]->text().isEmpty());
+    EXPECT_FALSE(a.lignes[3]->isHidden());
+    EXPECT_TRUE(a.lignes[4]->isHidden());
+    EXPECT_EQ(a.labChrono->text(), "3 minutes");
+}
+
+}  // namespace

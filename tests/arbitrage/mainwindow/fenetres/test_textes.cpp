@@ -1,0 +1,170 @@
+// Title line, decision captions, bag texts, entry line and rack ruler.
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "outils/parametres.h"
+
+using namespace zozodurad;
+using namespace zozodurad::fenetres;
+
+namespace {
+
+std::unique_ptr<Partie> PartieClub() {
+    auto p = std::make_unique<Partie>();
+    EXPECT_TRUE(AppliqueParametres(*p, parametres::ParametresParDefaut()));
+    p->regles.type = TypePartie::Club;
+    p->regles.style = StylePartie::Normale;
+    std::strcpy(p->nomArbitre, "Dupont");
+    return p;
+}
+
+TEST(TitreFenetre, PiecesSelonLeTypeLeStyleEtLesJoueurs) {
+    auto p = PartieClub();
+    p->nbTables = 12;
+    ContexteTitre c{"7.0.0", "Mardi", ""};
+    EXPECT_EQ(TitreFenetre(*p, c), "Zozodurad 7.0.0 - Club. Partie normale. : Mardi - Arbitre : Dupont - 12 joueurs.");
+    p->nbTables = 3;
+    p->nbTablesHorsJeu = 2;
+    EXPECT_EQ(TitreFenetre(*p, c), "Zozodurad 7.0.0 - Club. Partie normale. : Mardi - Arbitre : Dupont - 1 joueur.");
+    p->regles.type = TypePartie::Trap;
+    c.identifiant = "0123456789";
+    EXPECT_NE(TitreFenetre(*p, c).find(" - TSAP. "), std::string::npos);
+    c.identifiant = "01234";
+    EXPECT_NE(TitreFenetre(*p, c).find(" - TRAP. "), std::string::npos);
+    // A special style writes its rules.
+    p->regles.type = TypePartie::Homologue;
+    p->regles.style = StylePartie::Speciale;
+    p->regles.tailleTirage = 8;
+    p->regles.maxPlacees = 7;
+    p->regles.septSurHuit = 1;
+    EXPECT_NE(TitreFenetre(*p, c).find("Tournoi Homologué. Partie Spéciale.( 7/ 8 Joker complétif; Prime à 7 lettres)"),
+              std::string::npos)
+        << TitreFenetre(*p, c);
+    p->regles.partiePaires = 1;
+    EXPECT_NE(TitreFenetre(*p, c).find(" (PAIRES) : "), std::string::npos);
+}
+
+TEST(TitreFenetre, TypeInconnuSansDebutDeTitre) {
+    // An unknown game type starts the title from an empty text, never from an older text.
+    auto p = PartieClub();
+    p->regles.type = static_cast<TypePartie>(9);
+    p->nbTables = 2;
+    EXPECT_EQ(TitreFenetre(*p, {"7.0.0", "X", ""}), "Partie normale. : X - Arbitre : Dupont - 2 joueurs.");
+}
+
+TEST(CaptionsDecisions, LargeursEtValeurs) {
+    auto p = PartieClub();
+    p->coups[2].solution.score = 64;
+    struct Cas {
+        int largeur;
+        int sousTop;
+        const char* ctrlT;
+        const char* ctrlS;
+    } cas[] = {{140, -1, "Ctrl+T", "Ctrl+S"}, {150, -1, "Ctrl+T=64", "Ctrl+S"}, {151, -1, "Ctrl+T=64", "Ctrl+S= ?"},
+               {140, 40, "Ctrl+T", "Ctrl+S"}, {141, 40, "Ctrl+T=64", "Ctrl+S=40"}};
+    for (const Cas& c : cas) {
+        p->coups[2].sousTop = c.sousTop;
+        const CaptionsDecisions d = CaptionsDuCoup(*p, 2, {c.largeur, c.largeur, 100}, 3);
+        EXPECT_EQ(d.ctrlT, c.ctrlT) << c.largeur;
+        EXPECT_EQ(d.ctrlS, c.ctrlS) << c.largeur;
+    }
+    CaptionsDecisions d = CaptionsDuCoup(*p, 2, {0, 0, 95}, 3);
+    EXPECT_EQ(d.top, "&Top=64");
+    EXPECT_EQ(d.sousTop, "&STop=40");
+    EXPECT_EQ(d.moyenne, "&Moy= ?");
+    EXPECT_TRUE(d.moyenneActive);
+    EXPECT_EQ(d.solo, "s&Olo");
+    EXPECT_FALSE(d.soloActif);
+    d = CaptionsDuCoup(*p, 0, {0, 0, 96}, 0);
+    EXPECT_EQ(d.solo, "s&Olo=+10");
+    EXPECT_FALSE(d.moyenneActive);
+    EXPECT_TRUE(d.soloActif);
+    bool rouge = true;
+    EXPECT_EQ(TexteAvertissementsGratuits(*p, &rouge), "3 &Av.");
+    EXPECT_FALSE(rouge);
+    p->avertissementsGratuits = 5;
+    EXPECT_EQ(TexteAvertissementsGratuits(*p, &rouge), "5 &Av.");
+    EXPECT_TRUE(rouge);
+}
+
+TEST(ResteSac, LesCasDuSac) {
+    struct Cas {
+        ContenuSac c;
+        const char* l1;
+        const char* l2;
+    } cas[] = {
+        {{102, 50, 45, 2, 1}, "Il reste TOUTES les lettres.", " "},
+        {{0, 0, 0, 0, 0}, "Il ne reste plus de lettre.", " "},
+        {{45, 24, 19, 1, 1}, "Reste 45 lettres, dont 1 Joker, 1 Y,", "24 Consonnes et 19 Voyelles."},
+        {{2, 1, 1, 0, 0}, "Reste 2 lettres, dont :", "1 Consonne et 1 Voyelle."},
+        {{3, 2, 1, 0, 0}, "Reste 3 lettres, dont :", "2 Consonnes et 1 Voyelle."},
+        {{7, 2, 2, 2, 1}, "Reste 7 lettres, dont 2 Jokers, 1 Y,", "2 Consonnes et 2 Voyelles."},
+        {{9, 2, 2, 1, 4}, "Reste 9 lettres, dont 1 Joker, 4 Y,", "2 Consonnes et 2 Voyelles."},
+        {{3, 0, 0, 2, 1}, "Reste 2 Jokers et 1 Y.", " "},
+        {{1, 0, 0, 0, 1}, "Reste 1 Y.", " "},
+        {{4, 0, 3, 1, 0}, "Reste 3 Voyelles.", " "},
+        {{5, 4, 0, 1, 0}, "Reste 4 Consonnes.", " "},
+        {{1, 1, 0, 0, 0}, "Reste 1 Consonne.", " "},
+    };
+    for (const Cas& c : cas) {
+        const ResteSac r = TexteResteSac(c.c);
+        EXPECT_EQ(r.ligne1, c.l1);
+        EXPECT_EQ(r.ligne2, c.l2);
+    }
+}
+
+TEST(Reglette, MarquesEtPlacesDesLettres) {
+    Regles r;
+    r.tailleTirage = 7;
+    // 3 kept letters: the '+' after the third, the drawn letters one tile further.
+    Reglette g = RegletteDe("ABCDEFG", 3, false, r, 22);
+    ASSERT_EQ(g.lettres.size(), 7u);
+    EXPECT_EQ(g.marge, 2);
+    EXPECT_EQ(g.xPlus, 3 * 23 + 2);
+    EXPECT_EQ(g.lettres[2].x, 2 * 23 + 1);
+    EXPECT_EQ(g.lettres[3].x, 23 + 3 * 23 + 1);
+    EXPECT_EQ(g.lettres[0].indexLettre, 1);
+    EXPECT_EQ(g.largeur, 8 * 23 + 1);
+    // A rejected rack: the reject mark and every letter shifted.
+    g = RegletteDe("AB?", 0, true, r, 40);
+    EXPECT_TRUE(g.rejet);
+    EXPECT_EQ(g.xPlus, -1);
+    ASSERT_EQ(g.lettres.size(), 3u);
+    EXPECT_EQ(g.lettres[0].x, 41 + 1);
+    EXPECT_EQ(g.lettres[2].indexLettre, 0);
+    // Drawing stops at the first empty slot.
+    EXPECT_EQ(RegletteDe("AB\0D", 0, false, r, 22).lettres.size(), 2u);
+    // A typed draw keeps its marks out of the letters.
+    EXPECT_EQ(RegletteSaisie("AB+CD", 2, false, r, 28).lettres.size(), 4u);
+    EXPECT_EQ(RegletteSaisie("-ABCDEFG", 2, true, r, 28).xPlus, -1);
+}
+
+TEST(SaisieTirage, LigneAOuverture) {
+    auto p = PartieClub();
+    Chevalet ch;
+    SaisieInitiale s = SaisieAOuverture(*p, ch);
+    EXPECT_EQ(s.texte, "");
+    EXPECT_EQ(s.longueurMax, 8);
+    std::strcpy(ch.lettres, "ABC");
+    ch.nbGardees = 3;
+    s = SaisieAOuverture(*p, ch);
+    EXPECT_EQ(s.texte, "ABC+");
+    EXPECT_EQ(s.longueurMax, 9);
+    // "7 sur 8": a rack of 8 with 3 kept letters starts with them and '+' and takes 9 characters.
+    p->regles.tailleTirage = 8;
+    p->regles.septSurHuit = 1;
+    s = SaisieAOuverture(*p, ch);
+    EXPECT_EQ(s.texte, "ABC+");
+    EXPECT_EQ(s.longueurMax, 9);
+    Coup c;
+    std::strcpy(c.tirage, "ABCDEFG");
+    c.nbGardees = 2;
+    EXPECT_EQ(TexteTirage(c), "AB+CDEFG");
+    c.rejete = 1;
+    EXPECT_EQ(TexteTirage(c), "-ABCDEFG");
+}
+
+}  // namespace
