@@ -11,7 +11,7 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   libboost-regex-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core xvfb xauth)
 
 installe_paquets() {
   local manquants=()
@@ -35,4 +35,8 @@ construit() { # construit DOSSIER [options cmake...]
 
 prepare_donnees() { # prepare_donnees [options of construire_donnees]
   bash "$RACINE/scripts/donnees.sh" "$BUILD_RELEASE" "$REP_INSTALL" "$@"
+  # The arbitration program will not start without a players file: an empty one (no federation
+  # player) until the arbiter installs the federation's file.
+  mkdir -p "$REP_INSTALL/Fédé"
+  [ -e "$REP_INSTALL/Fédé/Joueurs.csv" ] || : > "$REP_INSTALL/Fédé/Joueurs.csv"
 }

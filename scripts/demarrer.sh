@@ -7,6 +7,10 @@ prepare_donnees --registre
 if [ -x "$BUILD_RELEASE/kalimbor/Kalimbor" ]; then
   exec "$BUILD_RELEASE/kalimbor/Kalimbor"
 fi
+if [ -x "$BUILD_RELEASE/arbitrage/mainwindow/fenetres/Zozodurad" ]; then
+  cd "$REP_INSTALL"
+  exec "$BUILD_RELEASE/arbitrage/mainwindow/fenetres/Zozodurad"
+fi
 echo
 echo "Programmes construits dans : $BUILD_RELEASE"
 echo "Dossier d'installation (données) : $REP_INSTALL"

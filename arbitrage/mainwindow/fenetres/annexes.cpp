@@ -283,7 +283,7 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
     connect(listPartie, &QListWidget::currentRowChanged, this, [this] { ListPartieClick(); });
     setMinimumSize(362, 450);
-    resize(440, 450);
+    resize(490, 450);
 }
 
 void TParty::OuvrePartie() {

@@ -84,6 +84,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     barre->setSpacing(2);
     auto* panAv = new QWidget(panneauSpeedArb_);
     panAv->setObjectName("PanAv");
+    panAv->setMinimumWidth(110);
     auto* lav = new QHBoxLayout(panAv);
     lav->setContentsMargins(2, 0, 2, 0);
     titreTotAv_ = new QLabel(panAv);
@@ -256,7 +257,8 @@ void TArbitre::resizeEvent(QResizeEvent* e) {
 void TArbitre::RedessineAuCoup(int n) {
     quadrimier_->AfficheGrilleAuCoup(n);
     reglette_->AfficheReglette(n);
-    RemplitListeSolutions(n);
+    // A move not searched yet lists nothing: the list keeps the last move played.
+    RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
 }
 
 void TArbitre::RemplitListeSolutions(int n) {
@@ -273,7 +275,8 @@ bool TArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
 }
 
 void TArbitre::EncadreSelection() {
-    const int n = session_.partie->coupAffiche;
+    int n = session_.partie->coupAffiche;
+    if (session_.NbPlacements(n) <= 0 && n > 0) n = n - 1;
     if (session_.NbPlacements(n) <= 0) return;
     const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
                                                session_.partie->coups[n].indexChoisi);

@@ -112,6 +112,9 @@ void TFrSac::ConstruitVue(VueSac& v, const QString& s, bool tuiles) {
     v.textTopReliquat->setObjectName("TextTopReliquat" + s);
     v.panReliquat = new QLabel(v.panneau);
     v.panReliquat->setObjectName("PanReliquat" + s);
+    v.titreReliquat->setStyleSheet("font: bold 13px Arial;");
+    v.textTopReliquat->setStyleSheet("font: bold 13px Arial; color: navy;");
+    v.panReliquat->setStyleSheet("font: bold 18px 'Courier New'; color: #A00000;");
     for (QLabel* x : {v.titreReliquat, v.textTopReliquat, v.panReliquat}) {
         l->addWidget(x);
         x->hide();
@@ -150,10 +153,13 @@ void TFrSac::ConstruitVue(VueSac& v, const QString& s, bool tuiles) {
         }
     }
     l->addWidget(fond);
+    if (!tuiles) fond->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     v.label1 = new QLabel(v.panneau);
     v.label1->setObjectName(tuiles ? "Label1" : "Label1_2");
     v.label2 = new QLabel(v.panneau);
     v.label2->setObjectName(tuiles ? "Label2" : "Label2_2");
+    for (QLabel* x : {v.label1, v.label2, v.panNumTir, v.titreReliquat, v.textTopReliquat, v.panReliquat})
+        x->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     for (QLabel* x : {v.label1, v.label2}) {
         x->setAlignment(Qt::AlignCenter);
         x->setStyleSheet("font: bold 13px Arial; color: #202060;");
