@@ -1,0 +1,147 @@
+// Start of the arbitration program to its shown main window on the full default word list
+// (locks, players file check, parameters, the last game replayed, the list loaded, the main
+// window built, laid out and shown; no splash), and the redraw of the board at a move.
+// Each benchmark prints the number of tiles drawn or of words in the list next to its time.
+#include <benchmark/benchmark.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/programme.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zozodurad;
+using namespace zozodurad::fenetres;
+
+// A program folder of the benchmark's own over the default data, with a game of 12 tables.
+struct Dossier {
+    fs::path chemin;
+    Dossier() {
+        const char* install = std::getenv("KB_REP_INSTALL");
+        if (install == nullptr) return;
+        std::string modele = (fs::temp_directory_path() / "zozodurad-bench-XXXXXX").string();
+        if (::mkdtemp(modele.data()) == nullptr) return;
+        chemin = modele;
+        fs::create_symlink(fs::path(install) / "Razuvir", chemin / "Razuvir");
+        fs::create_symlink(fs::path(install) / "son", chemin / "son");
+        fs::copy(fs::path(install) / "Paramètres", chemin / "Paramètres", fs::copy_options::recursive);
+        fs::create_directories(chemin / "Fédé");
+        std::ofstream(chemin / "Fédé/Joueurs.csv");
+        fs::create_directories(chemin / "run");
+        ::chmod((chemin / "run").c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", (chemin / "run").c_str(), 1);
+        fs::create_directories(chemin / "Parties");
+        Partie p;
+        AppliqueParametres(p, parametres::ParametresParDefaut());
+        p.regles.type = TypePartie::Club;
+        p.nbTables = p.nbInscrits = 12;
+        p.EcritFichier((chemin / "Parties/Banc.CLP").c_str());
+        Reglages r;
+        r.cheminPartie = "Parties/Banc.CLP";
+        EcritReglages((chemin / "Zozodurad.INI").string(), r);
+    }
+    ~Dossier() {
+        std::error_code e;
+        if (!chemin.empty()) fs::remove_all(chemin, e);
+    }
+};
+
+Dossier& LeDossier() {
+    static Dossier d;
+    return d;
+}
+
+void Demarrage(benchmark::State& state) {
+    Dossier& d = LeDossier();
+    if (d.chemin.empty()) {
+        state.SkipWithError("KB_REP_INSTALL n'est pas défini");
+        return;
+    }
+    const fs::path courant = fs::current_path();
+    size_t noeuds = 0;
+    for (auto _ : state) {
+        Programme p;
+        if (Demarre(p, d.chemin.string(), (d.chemin / "Zozodurad.INI").string(), false) != 0) {
+            state.SkipWithError("démarrage impossible");
+            break;
+        }
+        QApplication::processEvents();
+        noeuds = p.session->dico.NbNoeuds();
+        benchmark::DoNotOptimize(p.fenetre->isVisible());
+        state.PauseTiming();
+        p.fenetre.reset();
+        p.session.reset();
+        p.verrou.reset();
+        fs::current_path(courant);
+        state.ResumeTiming();
+    }
+    state.counters["noeuds"] = double(noeuds);
+}
+BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void RedessinPlateau(benchmark::State& state) {
+    Dossier& d = LeDossier();
+    if (d.chemin.empty()) {
+        state.SkipWithError("KB_REP_INSTALL n'est pas défini");
+        return;
+    }
+    Programme p;
+    if (Demarre(p, d.chemin.string(), (d.chemin / "Zozodurad.INI").string(), false) != 0) {
+        state.SkipWithError("démarrage impossible");
+        return;
+    }
+    SessionArbitrage& s = *p.session;
+    s.sac.ChoisitHorloge([] { return int64_t(31415); });
+    // Ten moves, each the top.
+    struct Oui : ServicesDialogue {
+        bool Question(std::string_view, std::string_view) override { return true; }
+        void Message(std::string_view, std::string_view, Icone) override {}
+    } oui;
+    for (int i = 0; i < 10; ++i) {
+        s.DebutTirage();
+        if (s.sac.TirageAuto() != ResultatTirage::Tire) break;
+        const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
+        s.sac.VerifieTirage(rack.c_str(), false, oui);
+        s.FinTirage();
+        if (s.ChercheCoup()) break;
+        s.JoueLigne(0);
+    }
+    p.fenetre->resize(1280, 900);
+    QApplication::processEvents();
+    Quadrimier* q = p.fenetre->Plateau();
+    QPixmap image(q->size());
+    int tuiles = 0;
+    for (const Case& c : s.moteur->grille.cases) tuiles += c.Occupee() ? 1 : 0;
+    for (auto _ : state) {
+        q->AfficheGrilleAuCoup(s.partie->coupCourant);
+        q->render(&image);
+        benchmark::DoNotOptimize(image.cacheKey());
+    }
+    state.counters["tuiles"] = double(tuiles);
+    state.counters["case"] = double(q->Geo().tailleCase);
+    p.fenetre.reset();
+    p.session.reset();
+}
+BENCHMARK(RedessinPlateau)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
