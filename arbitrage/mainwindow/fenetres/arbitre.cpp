@@ -180,6 +180,10 @@ void TArbitre::CreeMenus() {
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
     action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
     action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(Qt::Key_F8), [this] { def_->OuvreDef(); });
+    action(recherche, "TopTopRA", "Top des tops sur une portion de grille (avec reliquat)", QKeySequence(),
+           [this] { TopTopZoneClick(true); });
+    action(recherche, "TopTopRS", "Top des tops sur une portion de grille (sans reliquat)", QKeySequence(),
+           [this] { TopTopZoneClick(false); });
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
     QAction* chrono = action(options, "MChronoItem", "Chrono F11", QKeySequence(Qt::Key_F11), [this] { MChronoItemClick(); });
@@ -424,6 +428,23 @@ void TArbitre::BenjaminsClick() {
     Benj = &fenetre;
     fenetre.exec();
     Benj = nullptr;
+}
+
+void TArbitre::TopTopZoneClick(bool avecReliquat) {
+    const Partie& p = *session_.partie;
+    if (p.finPartie || !p.coups[p.coupCourant].tire) {
+        dialogue_.Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
+        return;
+    }
+    Statut(QString::fromUtf8("Sélectionnez une portion de grille avec la souris."));
+    quadrimier_->zoneChoisie = [this, avecReliquat](const Zone& z) {
+        session_.ChercheTopsZone(z, avecReliquat);
+        choix_->OuvreChoix(session_.partie->coupCourant);
+        session_.moteur->RestaureApresTopDesTops();
+        quadrimier_->RectSelect()->hide();
+        RedessineAuCoup(session_.partie->coupAffiche);
+    };
+    quadrimier_->DebutSelectionZone();
 }
 
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }

@@ -64,6 +64,7 @@ public:
     void RechercheDirecteClick();
     void BenjaminsClick();
     void QuitteClick();         // Ctrl+Q
+    void TopTopZoneClick(bool avecReliquat);  // top of tops on a portion of the board
     void AutoSaveTimer();
     void KlignoteTimer();
 

@@ -47,6 +47,44 @@ Quadrimier::Quadrimier(QWidget* parent, const Partie& partie, const Grille& gril
     setObjectName("Quadrimier");
     setMouseTracking(true);
     quiKli_ = new QuiKli(parent);
+    rectSelect_ = new QWidget(this);
+    rectSelect_->setObjectName("RectSelect");
+    rectSelect_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    rectSelect_->setStyleSheet("border: 4px solid lime; background: transparent;");
+    rectSelect_->hide();
+}
+
+void Quadrimier::DebutSelectionZone() {
+    modeZone_ = true;
+    ancre_ = {-1, -1};
+    rectSelect_->hide();
+    setCursor(Qt::CrossCursor);
+}
+
+void Quadrimier::mousePressEvent(QMouseEvent* e) {
+    if (!modeZone_) return;
+    const QPoint p = e->position().toPoint();
+    int l = 0, c = 0;
+    if (!CaseSousPoint(geo_, p.x(), p.y(), l, c)) {
+        ancre_ = {-1, -1};
+        return;
+    }
+    ancre_ = p;
+    rectSelect_->setGeometry(p.x(), p.y(), 4, 4);
+    rectSelect_->show();
+}
+
+void Quadrimier::mouseReleaseEvent(QMouseEvent* e) {
+    if (!modeZone_ || ancre_.x() < 0) return;
+    const QPoint p = e->position().toPoint();
+    const Zone z = ZoneSelectionnee(geo_, {ancre_.x(), ancre_.y()}, {p.x(), p.y()});
+    const int pas = geo_.tailleCase - 1;
+    rectSelect_->setGeometry(geo_.cadre + z.colonne1 * pas, geo_.cadre + z.ligne1 * pas,
+                             pas * (z.colonne2 - z.colonne1 + 1) + 1, pas * (z.ligne2 - z.ligne1 + 1) + 1);
+    modeZone_ = false;
+    ancre_ = {-1, -1};
+    unsetCursor();
+    if (zoneChoisie) zoneChoisie(z);
 }
 
 void Quadrimier::ChoisitGeometrie(const Geometrie& g) {
@@ -133,6 +171,19 @@ void Quadrimier::paintEvent(QPaintEvent*) {
 }
 
 void Quadrimier::mouseMoveEvent(QMouseEvent* e) {
+    if (modeZone_) {
+        if (ancre_.x() >= 0 && (e->buttons() & Qt::LeftButton)) {
+            const int fin = geo_.cadre + 15 * geo_.tailleCase - 15;
+            const QPoint p(std::clamp(int(e->position().x()), geo_.cadre, fin),
+                           std::clamp(int(e->position().y()), geo_.cadre, fin));
+            rectSelect_->setGeometry(QRect(ancre_, p).normalized());
+            rectSelect_->show();
+            if (infos) infos("Zone sélectionnée :");
+        } else if (infos) {
+            infos("Sélectionnez une portion de grille : clic gauche puis déplacemeent");
+        }
+        return;
+    }
     if (!infos) return;
     int l = 0, c = 0;
     if (!CaseSousPoint(geo_, int(e->position().x()), int(e->position().y()), l, c)) {

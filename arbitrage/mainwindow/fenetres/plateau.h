@@ -54,12 +54,22 @@ public:
     QuiKli* Surcouche() const { return quiKli_; }
     // The status texts of the square under the mouse (empty: off the board).
     std::function<void(const QString&)> infos;
+    // Zone selection: the next drag on the board chooses a portion of it.
+    void DebutSelectionZone();
+    bool SelectionZone() const { return modeZone_; }
+    std::function<void(const Zone&)> zoneChoisie;
+    QWidget* RectSelect() const { return rectSelect_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
+    bool modeZone_ = false;
+    QPoint ancre_{-1, -1};
+    QWidget* rectSelect_;
     const Partie& partie_;
     const Grille& grille_;
     const ImagesTuiles& images_;

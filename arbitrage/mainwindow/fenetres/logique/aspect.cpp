@@ -193,6 +193,19 @@ std::vector<uint32_t> AnneauxCadre(uint32_t q, uint32_t normale, int anneaux, bo
     return r;
 }
 
+Zone ZoneSelectionnee(const Geometrie& g, Point ancre, Point point) {
+    const int fin = 15 * g.tailleCase - 16;
+    const int pas = std::max(1, g.tailleCase - 1);
+    auto carre = [&](Point p, int& c, int& l) {
+        c = std::min(std::clamp(p.x - g.cadre, 0, fin) / pas, kTailleGrille - 1);
+        l = std::min(std::clamp(p.y - g.cadre, 0, fin) / pas, kTailleGrille - 1);
+    };
+    int c0, l0, c1, l1;
+    carre(ancre, c0, l0);
+    carre(point, c1, l1);
+    return {std::min(c0, c1), std::min(l0, l1), std::max(c0, c1), std::max(l0, l1)};
+}
+
 int EntreeProlongement(const ResultatsProlongement& r, const std::string& ligne) {
     std::string propre;
     for (char c : ligne)

@@ -119,6 +119,15 @@ std::vector<uint32_t> AnneauxCadre(uint32_t couleurQuadrillage, uint32_t couleur
 // case ignored; every entry is walked and -1 is returned when none matches.
 int EntreeProlongement(const ResultatsProlongement& r, const std::string& ligne);
 
+// A portion of the board chosen with the mouse: the squares under the anchor and under the point
+// (board-picture coordinates), the point held inside the playable area; either drag gives the
+// same squares.
+struct Zone {
+    int colonne1 = 0, ligne1 = 0, colonne2 = 14, ligne2 = 14;
+    bool operator==(const Zone&) const = default;
+};
+Zone ZoneSelectionnee(const Geometrie& g, Point ancre, Point point);
+
 // Colour helpers of the premium squares.
 inline int ExtraitRouge(uint32_t c) { return int(c & 0xff); }
 inline int ExtraitVert(uint32_t c) { return int((c >> 8) & 0xff); }

@@ -436,6 +436,22 @@ bool SessionArbitrage::JoueLigne(int ligne) {
     return jeu.JoueCoup(&copie, IndexSolutionDeLigne(ligne));
 }
 
+void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
+    const int m = partie->coupCourant;
+    const Grille entiere = moteur->grille;
+    for (int l = 0; l < kTailleGrille; ++l)
+        for (int c = 0; c < kTailleGrille; ++c)
+            if (l < z.ligne1 || l > z.ligne2 || c < z.colonne1 || c > z.colonne2) moteur->grille(l, c).MultMot = 0;
+    partie->coups[partie->coupAffiche].cherche = 0;
+    moteur->avecReliquat = avecReliquat;
+    moteur->TopDesTops(*partie, contexte);
+    moteur->grille = entiere;
+    // The search kept the restricted board as the move's board: later searches on this move
+    // (claims) must see the whole one.
+    if (m >= 0 && m < kNbCoups) moteur->historique[size_t(m)] = entiere;
+    PrepareChoix();
+}
+
 int SessionArbitrage::NbPlacements(int coup) const {
     if (coup < 0 || coup >= kNbCoups) return 0;
     return moteur->resultats[size_t(coup)].nbPlacements;

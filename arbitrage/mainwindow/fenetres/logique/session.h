@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
 #include "arbitrage/model/chargement.h"
 #include "arbitrage/model/fichier_partie.h"
 #include "arbitrage/model/generateur.h"
@@ -132,6 +133,9 @@ public:
     // The checks before a line is played, with the text of the refusal or the question.
     VerdictChoix VerifieChoix(int ligne, std::string& texte) const;
     bool JoueLigne(int ligne);
+    // The top of tops on a portion of the board: the squares outside it are out of play for the
+    // search only; the board and the move's saved board stay whole.
+    void ChercheTopsZone(const Zone& zone, bool avecReliquat);
     // Called by the window after each move played.
     std::function<void(int coup, bool fin)> apresCoup;
 

@@ -149,6 +149,17 @@ TEST(AspectPlateau, ReliefDesPrimesEtCadre) {
     EXPECT_EQ(FabriqueCouleur(1, 2, 3), 0x030201u);
 }
 
+TEST(AspectPlateau, ZoneChoisieALaSouris) {
+    const Geometrie g = GeometrieDe(30);
+    auto point = [&](int c, int l) { return Point{15 + c * 29 + 5, 15 + l * 29 + 5}; };
+    const Zone z = ZoneSelectionnee(g, point(2, 3), point(9, 11));
+    EXPECT_EQ(z, (Zone{2, 3, 9, 11}));
+    EXPECT_EQ(ZoneSelectionnee(g, point(9, 11), point(2, 3)), z);  // the opposite drag
+    // A point dragged off the board is held on its edge.
+    EXPECT_EQ(ZoneSelectionnee(g, point(13, 13), Point{2000, 2000}), (Zone{13, 13, 14, 14}));
+    EXPECT_EQ(ZoneSelectionnee(g, point(1, 1), Point{-50, 3}), (Zone{0, 0, 1, 1}));
+}
+
 TEST(AspectPlateau, EncadrementDUnProlongement) {
     ResultatsProlongement r;
     auto ajoute = [&](const char* mot, int l, int c, uint8_t d) {

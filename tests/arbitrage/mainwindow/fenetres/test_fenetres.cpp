@@ -10,6 +10,7 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "plateforme/qt/sons.h"
 #include "plateforme/qt/noms_sons.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
@@ -64,6 +65,38 @@ TEST(Chrono, SonneriesArretPauseEtRemiseAZero) {
     k.BFermeClick();
     EXPECT_FALSE(k.isVisible());
     EXPECT_FALSE(k.chrono.reglages.visible);
+}
+
+// Records whether a sound was waited for.
+class SonsAttendus : public plateforme::qt::ServiceSons {
+public:
+    SonsAttendus() { plateforme::qt::FixeServiceSons(this); }
+    ~SonsAttendus() override { plateforme::qt::FixeServiceSons(nullptr); }
+    std::vector<std::pair<std::string, plateforme::qt::AttenteSon>> joues;
+
+protected:
+    void JoueFichier(std::string_view nom, plateforme::qt::AttenteSon a) override { joues.emplace_back(nom, a); }
+};
+
+TEST(Chrono, LaSecondeSonnerieNeBloquePasLaFenetre) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    SonsAttendus sons;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TKrono& k = *l.Fenetre().Krono();
+    k.chrono.reglages = {2, 3, false, false, true, false};
+    k.BMarcheClick();
+    for (int i = 0; i < 3; ++i) k.TChronoTimer();
+    bool seconde = false;
+    for (const auto& [nom, attente] : sons.joues)
+        if (nom == plateforme::qt::kSonSonnerie2) {
+            seconde = true;
+            EXPECT_EQ(attente, plateforme::qt::AttenteSon::Non);
+        }
+    EXPECT_TRUE(seconde);
+    EXPECT_FALSE(k.chrono.EnMarche());
 }
 
 TEST(Chrono, ReglagesEchangesEtEcrits) {
@@ -199,6 +232,49 @@ TEST(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         Benj->bFermer->click();
     });
     f.BenjaminsClick();
+}
+
+TEST(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(99); });
+    ASSERT_TRUE(JoueUnCoup(s));
+    // The next rack drawn, not searched.
+    s.DebutTirage();
+    ASSERT_EQ(s.sac.TirageAuto(), ResultatTirage::Tire);
+    DialogueOui oui;
+    const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
+    ASSERT_EQ(s.sac.VerifieTirage(rack.c_str(), false, oui), ResultatVerification::Garde);
+    const Grille avant = s.moteur->grille;
+    f.TopTopZoneClick(true);
+    Quadrimier* q = f.Plateau();
+    ASSERT_TRUE(q->SelectionZone());
+    const Geometrie g = q->Geo();
+    auto centre = [&](int c, int l) { return QPoint(g.cadre + c * (g.tailleCase - 1) + 4, g.cadre + l * (g.tailleCase - 1) + 4); };
+    std::string titre;
+    int placements = -1;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        titre = c->windowTitle().toStdString();
+        placements = s.NbPlacements(1);
+        Controle<QPushButton>(c, "BFerme")->click();
+    });
+    QTest::mousePress(q, Qt::LeftButton, {}, centre(10, 10));
+    QTest::mouseRelease(q, Qt::LeftButton, {}, centre(4, 4));
+    EXPECT_EQ(titre, "TOP des TOPS pour le coup n° 2");
+    EXPECT_GT(placements, 0);
+    EXPECT_FALSE(q->SelectionZone());
+    // The board and the move's saved board are whole again: no square left out of play.
+    for (int i = 0; i < kNbCases; ++i) {
+        EXPECT_EQ(s.moteur->grille[i].MultMot, avant[i].MultMot) << i;
+        EXPECT_NE(s.moteur->historique[1][i].MultMot, 0) << i;
+    }
+    EXPECT_FALSE(s.moteur->topDesTopsAffiche);
 }
 
 TEST(FenetresAnnexes, NiveauJeuneEtAnnonce) {
