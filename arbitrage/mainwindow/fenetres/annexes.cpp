@@ -859,24 +859,17 @@ TBenj::TBenj(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     resize(469, 206);
 }
 
-void TBenj::BChercheBClick() {
-    const std::string mot = plateforme::qt::VersCp1252(editMot->currentText().toUpper());
-    if (!RechercheBenjaminsPossible(mot)) return;
-    const int n = LongueurSaisie(plateforme::qt::VersCp1252(editLongB->text()), kLongueurBenjaminsDefaut);
-    const auto lignes = ListeBenjamins(arbitre_.Session().dico.Graphe(), mot, n);
-    titre->setText(QString::fromStdString(TitreBenjamins(mot, n, int32_t(lignes.size()))));
-    listBenj->clear();
-    for (const std::string& x : lignes) listBenj->addItem(plateforme::qt::DepuisCp1252(x));
-    for (QWidget* w : {static_cast<QWidget*>(titre), static_cast<QWidget*>(listBenj), static_cast<QWidget*>(listDef)}) w->show();
-    resize(width(), 560);
-}
+void TBenj::BChercheBClick() { Cherche(true); }
+void TBenj::BChercheBPClick() { Cherche(false); }
 
-void TBenj::BChercheBPClick() {
+void TBenj::Cherche(bool benjamins) {
     const std::string mot = plateforme::qt::VersCp1252(editMot->currentText().toUpper());
     if (!RechercheBenjaminsPossible(mot)) return;
     const int n = LongueurSaisie(plateforme::qt::VersCp1252(editLongB->text()), kLongueurBenjaminsDefaut);
-    const auto lignes = ListeProlongements(arbitre_.Session().dico.Graphe(), mot, n);
-    titre->setText(QString::fromStdString(TitreProlongements(mot, int32_t(lignes.size()))));
+    const uint8_t* graphe = arbitre_.Session().dico.Graphe();
+    const auto lignes = benjamins ? ListeBenjamins(graphe, mot, n) : ListeProlongements(graphe, mot, n);
+    titre->setText(QString::fromStdString(benjamins ? TitreBenjamins(mot, n, int32_t(lignes.size()))
+                                                    : TitreProlongements(mot, int32_t(lignes.size()))));
     listBenj->clear();
     for (const std::string& x : lignes) listBenj->addItem(plateforme::qt::DepuisCp1252(x));
     for (QWidget* w : {static_cast<QWidget*>(titre), static_cast<QWidget*>(listBenj), static_cast<QWidget*>(listDef)}) w->show();

@@ -224,6 +224,7 @@ public:
     QListWidget *listBenj, *listDef;
 
 private:
+    void Cherche(bool benjamins);
     TArbitre& arbitre_;
 };
 extern TBenj* Benj;

@@ -77,11 +77,13 @@ private:
 
 // Starts the program in its folder; the current folder comes back at the end of the test.
 struct Lancement {
-    explicit Lancement(const DossierProgramme& d, bool reglages = true)
+    // `demarre`: start at once (else with Demarre()).
+    explicit Lancement(const DossierProgramme& d, bool demarre = true)
         : courant(fs::current_path().string()), dossier(d) {
         essais_qt::Application();
-        code = Demarre(programme, d.Chemin(), reglages ? d.Reglages_() : d / "absent.INI", false);
+        if (demarre) Demarre();
     }
+    int Demarre() { return code = fenetres::Demarre(programme, dossier.Chemin(), dossier.Reglages_(), false); }
     ~Lancement() {
         programme.fenetre.reset();
         programme.session.reset();
@@ -126,6 +128,19 @@ inline void Capture(QWidget* fenetre, const QString& nom) {
     EXPECT_TRUE(image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"))) << nom.toStdString();
 }
 
+// A test on the program started in a folder of its own (skipped without the default data),
+// its message boxes recorded.
+class ProgrammeLance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        ASSERT_EQ(l.Demarre(), 0);
+    }
+    DossierProgramme d;
+    essais_qt::MessagesEnregistres messages;
+    Lancement l{d, false};
+};
+
 #define SANS_DONNEES_PASSE(d)                                                                   \
     if (!(d).Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini"
 
@@ -139,12 +154,16 @@ public:
     bool Question(std::string_view, std::string_view) override { return true; }
     void Message(std::string_view, std::string_view, Icone) override {}
 };
-inline bool JoueUnCoup(SessionArbitrage& s, int ligne = 0) {
+// The next rack drawn at random and kept, not searched.
+inline bool TireUnCoup(SessionArbitrage& s) {
     s.DebutTirage();
     if (s.sac.TirageAuto() != ResultatTirage::Tire) return false;
     DialogueOui oui;
     const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
-    if (s.sac.VerifieTirage(rack.c_str(), false, oui) != ResultatVerification::Garde) return false;
+    return s.sac.VerifieTirage(rack.c_str(), false, oui) == ResultatVerification::Garde;
+}
+inline bool JoueUnCoup(SessionArbitrage& s, int ligne = 0) {
+    if (!TireUnCoup(s)) return false;
     s.FinTirage();
     if (s.ChercheCoup()) return false;
     return s.JoueLigne(ligne);

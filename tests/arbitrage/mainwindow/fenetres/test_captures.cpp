@@ -13,15 +13,11 @@
 namespace {
 
 using namespace essais_zozodurad;
+using Captures = ProgrammeLance;
 
-TEST(Captures, FenetresEnCoursDePartie) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(Captures, FenetresEnCoursDePartie) {
     essais_qt::SonsEnregistres sons;
     essais_qt::GardeModale garde(60000);
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     f.resize(1180, 820);
@@ -45,11 +41,7 @@ TEST(Captures, FenetresEnCoursDePartie) {
     s.partie->modesParametres[2] = 1;
     // The move choice of the next move, its extensions and the remainder view.
     JoueUnCoup(s);
-    s.DebutTirage();
-    s.sac.TirageAuto();
-    DialogueOui oui;
-    const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
-    ASSERT_EQ(s.sac.VerifieTirage(rack.c_str(), false, oui), ResultatVerification::Garde);
+    ASSERT_TRUE(TireUnCoup(s));
     f.RedessineAuCoup(s.partie->coupCourant);
     QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
         auto* liste = Controle<QListWidget>(c, "ListTop");

@@ -14,6 +14,7 @@
 namespace {
 
 using namespace essais_zozodurad;
+using CoupComplet = ProgrammeLance;
 
 void Tape(QLineEdit* e, const QString& texte) {
     for (QChar c : texte) QTest::keyClick(e, c.toLatin1());
@@ -23,14 +24,9 @@ bool Joue(const std::vector<std::string>& sons, const char* nom) {
     return std::find(sons.begin(), sons.end(), nom) != sons.end();
 }
 
-TEST(CoupComplet, TirageChoixSousLeTopEtSuivi) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     essais_qt::SonsEnregistres sons;
     essais_qt::GardeModale garde;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.sac.ChoisitHorloge([] { return int64_t(20240); });
@@ -140,14 +136,9 @@ TEST(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     EXPECT_EQ(relue.coups[0].solution.score, scoreJoue);
 }
 
-TEST(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     essais_qt::SonsEnregistres sons;
     essais_qt::GardeModale garde;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     SessionArbitrage& s = l.Session();
     s.partie->modesParametres[2] = 0;  // the letter counters
     s.reglages.f5Automatique = false;
@@ -173,7 +164,7 @@ TEST(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     EXPECT_EQ(s.partie->coups[0].tire, 0);
 }
 
-TEST(CoupComplet, RefusDesCommandesHorsDeLeurOrdre) {
+TEST(RefusDesCommandes, HorsDeLeurOrdre) {
     DossierProgramme d(true, 0);
     SANS_DONNEES_PASSE(d);
     essais_qt::MessagesEnregistres messages;

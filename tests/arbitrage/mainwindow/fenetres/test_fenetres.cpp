@@ -17,14 +17,14 @@
 namespace {
 
 using namespace essais_zozodurad;
+using AideEtAPropos = ProgrammeLance;
+using AutoSave = ProgrammeLance;
+using Chrono = ProgrammeLance;
+using FenetresAnnexes = ProgrammeLance;
+using ZoneDeRecherche = ProgrammeLance;
 
-TEST(Chrono, SonneriesArretPauseEtRemiseAZero) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(Chrono, SonneriesArretPauseEtRemiseAZero) {
     essais_qt::SonsEnregistres sons;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     TKrono& k = *f.Krono();
     k.chrono.reglages.sonnerie1 = 150;
@@ -78,13 +78,8 @@ protected:
     void JoueFichier(std::string_view nom, plateforme::qt::AttenteSon a) override { joues.emplace_back(nom, a); }
 };
 
-TEST(Chrono, LaSecondeSonnerieNeBloquePasLaFenetre) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(Chrono, LaSecondeSonnerieNeBloquePasLaFenetre) {
     SonsAttendus sons;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     TKrono& k = *l.Fenetre().Krono();
     k.chrono.reglages = {2, 3, false, false, true, false};
     k.BMarcheClick();
@@ -99,13 +94,8 @@ TEST(Chrono, LaSecondeSonnerieNeBloquePasLaFenetre) {
     EXPECT_FALSE(k.chrono.EnMarche());
 }
 
-TEST(Chrono, ReglagesEchangesEtEcrits) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(Chrono, ReglagesEchangesEtEcrits) {
     essais_qt::GardeModale garde;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     essais_qt::PendantModal([] {
         ASSERT_NE(ParChrono, nullptr);
         ParChrono->boxMin1->setValue(3);
@@ -132,13 +122,8 @@ TEST(Chrono, ReglagesEchangesEtEcrits) {
     EXPECT_TRUE(ReglagesChrono::De(p).muette1);
 }
 
-TEST(AideEtAPropos, LesDeuxBoites) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(AideEtAPropos, LesDeuxBoites) {
     essais_qt::GardeModale garde;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     essais_qt::PendantModal([] {
         ASSERT_NE(Help, nullptr);
         EXPECT_EQ(Help->windowTitle(), "Aide en ligne");
@@ -160,12 +145,7 @@ TEST(AideEtAPropos, LesDeuxBoites) {
     EXPECT_EQ(VAPropos, nullptr);
 }
 
-TEST(AutoSave, SeulementQuandLaPartieAChange) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
+TEST_F(AutoSave, SeulementQuandLaPartieAChange) {
     SessionArbitrage& s = l.Session();
     s.journal.clear();
     l.Fenetre().AutoSaveTimer();
@@ -180,13 +160,8 @@ TEST(AutoSave, SeulementQuandLaPartieAChange) {
     EXPECT_EQ(l.Fenetre().Klignote().interval(), 1000);
 }
 
-TEST(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     essais_qt::GardeModale garde;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.sac.ChoisitHorloge([] { return int64_t(777); });
@@ -234,23 +209,14 @@ TEST(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     f.BenjaminsClick();
 }
 
-TEST(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
+TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     essais_qt::GardeModale garde;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.sac.ChoisitHorloge([] { return int64_t(99); });
     ASSERT_TRUE(JoueUnCoup(s));
     // The next rack drawn, not searched.
-    s.DebutTirage();
-    ASSERT_EQ(s.sac.TirageAuto(), ResultatTirage::Tire);
-    DialogueOui oui;
-    const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
-    ASSERT_EQ(s.sac.VerifieTirage(rack.c_str(), false, oui), ResultatVerification::Garde);
+    ASSERT_TRUE(TireUnCoup(s));
     const Grille avant = s.moteur->grille;
     f.TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();
@@ -277,7 +243,7 @@ TEST(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     EXPECT_FALSE(s.moteur->topDesTopsAffiche);
 }
 
-TEST(FenetresAnnexes, NiveauJeuneEtAnnonce) {
+TEST(DialoguesSeuls, NiveauJeuneEtAnnonce) {
     essais_qt::Application();
     Partie p;
     ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));

@@ -10,6 +10,8 @@
 namespace {
 
 using namespace essais_zozodurad;
+using FenetrePrincipale = ProgrammeLance;
+using Fermeture = ProgrammeLance;
 
 TEST(Demarrage, VerrousDeLaSuite) {
     DossierProgramme d;
@@ -63,12 +65,7 @@ TEST(Demarrage, SansFichierDesJoueursLeProgrammeSArreteEnErreur) {
     EXPECT_FALSE(plateforme::MutexExiste("ARBITRAGEKB7"));
 }
 
-TEST(Demarrage, PlateauDimensionneParLaFenetre) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
+TEST_F(FenetrePrincipale, PlateauDimensionneParLaFenetre) {
     EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
     TArbitre& f = l.Fenetre();
     EXPECT_TRUE(f.isVisible());
@@ -96,12 +93,7 @@ TEST(Demarrage, PlateauDimensionneParLaFenetre) {
     EXPECT_EQ(f.Plateau()->width(), 16 * f.Plateau()->Geo().tailleCase - 15);
 }
 
-TEST(Fermeture, QuestionPuisEcrituresDansLOrdre) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    essais_qt::MessagesEnregistres messages;
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
+TEST_F(Fermeture, QuestionPuisEcrituresDansLOrdre) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     // Cancel: everything stays as it was, the blink timer on.
