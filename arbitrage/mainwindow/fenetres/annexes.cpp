@@ -290,8 +290,7 @@ void TParty::OuvrePartie() {
     SessionArbitrage& s = arbitre_.Session();
     const int m = s.partie->coupCourant;
     if (m <= 0) return;
-    OptionsResume o;
-    const ResumePartie r = AfficheResumePartie(*s.partie, o);
+    const ResumePartie r = s.ResumeDeLaPartie();
     titrePartie->setText(QString::fromStdString(r.titre));
     listPartie->clear();
     for (const std::string& x : r.lignes) listPartie->addItem(QString::fromStdString(x));

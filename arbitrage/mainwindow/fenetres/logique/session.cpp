@@ -6,6 +6,8 @@
 #include <ctime>
 #include <filesystem>
 
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "outils/definitions.h"
 #include "outils/ruriva.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
@@ -171,6 +173,25 @@ void SessionArbitrage::Relie() {
     contexte.etoile = params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
     contexteTops.graphe = dico.Graphe();
     jeu.ChoisitGraphe(dico.Graphe());
+    if (dico.Graphe() != nullptr) comptes_.Reinitialise(dico.Graphe(), dico.NbNoeuds());
+}
+
+std::string SessionArbitrage::GraphieAccentuee(const std::string& mot) {
+    if (dico.Graphe() == nullptr || !dico.AFichierAccents()) return mot;
+    const int32_t n = definitions::NumeroMot(mot.c_str(), comptes_, dico.Index(), nullptr);
+    uint8_t fiche[kTailleFicheAccents] = {};
+    if (n < 0 || !dico.LitAccents(uint32_t(n), fiche)) return mot;
+    return AppliqueAccents(mot, fiche);
+}
+
+ResumePartie SessionArbitrage::ResumeDeLaPartie() {
+    OptionsResume o;
+    o.etoile = contexte.etoile;
+    o.graphie = [this](int coup) {
+        const Solution& s = partie->coups[coup].solution;
+        return GraphieAccentuee(std::string(s.mot, strnlen(s.mot, kTailleMotSolution)));
+    };
+    return AfficheResumePartie(*partie, o);
 }
 
 bool SessionArbitrage::Initialise(const std::string& ficReglages, ServicesDialogue& dialogue) {
@@ -380,6 +401,13 @@ std::optional<Refus> SessionArbitrage::ChercheCoup() {
 void SessionArbitrage::PrepareChoix() {
     OptionsChoix o;
     o.silencieux = Silencieux();
+    // The accented spelling for the words of the top score, when the display option asks.
+    const int32_t premier = moteur->resultats[size_t(partie->coupCourant)].solutions[0].score;
+    if (params.Octet(parametres::champ::kTopsAccentues) != 0)
+        o.graphie = [this, premier](const Solution& s) {
+            return s.score == premier ? GraphieAccentuee(std::string(s.mot, strnlen(s.mot, kTailleMotSolution)))
+                                      : std::string();
+        };
     choix_ = AfficheSolutions(*moteur, *partie, &classement, o);
     // The same walk as the list's: a slot without word leaves no line, except the underscore.
     lignesChoix_.clear();

@@ -141,6 +141,12 @@ public:
 
     // --- Views
 
+    // The display spelling of a word of the list (accents from the list's side file); the word
+    // itself (Windows-1252, jokers in lower case) when it has none.
+    std::string GraphieAccentuee(const std::string& mot);
+    // The lines of the game overview, its words with their accents.
+    ResumePartie ResumeDeLaPartie();
+
     int NbPlacements(int coup) const;
     const ListeSolutions& SolutionsDuCoup(int coup) const;
     std::string Version() const { return version_; }
@@ -178,6 +184,7 @@ private:
 
     std::string dossier_;
     std::string version_;
+    graphe::ComptesMots comptes_;
     std::unique_ptr<ServicesMoteurJeu> servicesMoteur_;
     ListeChoix choix_;
     std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)

@@ -188,6 +188,53 @@ std::string TexteTirage(const Coup& coup) {
     return t;
 }
 
+namespace {
+constexpr char kAccentsMajuscules[26] = {'\xC7', '\xC4', '\xC5', '\xC9', '\xD6', '\xDC', '\xD1', '\xC1', '\xC2',
+                                         '\xC0', '\xC3', '\xCA', '\xCB', '\xC8', '\xCD', '\xCE', '\xCF', '\xCC',
+                                         '\xD3', '\xD4', '\xD2', '\xDA', '\xDB', '\xD9', '\xC6', '\x8C'};
+constexpr char kAccentsMinuscules[26] = {'\xE7', '\xE4', '\xE5', '\xE9', '\xF6', '\xFC', '\xF1', '\xE1', '\xE2',
+                                         '\xE0', '\xE3', '\xEA', '\xEB', '\xE8', '\xED', '\xEE', '\xEF', '\xEC',
+                                         '\xF3', '\xF4', '\xF2', '\xFA', '\xFB', '\xF9', '\xE6', '\x9C'};
+constexpr int kPremiereLigature = 24;
+bool Minuscule(char c) { return c >= 'a' && c <= 'z'; }
+}  // namespace
+
+std::string AppliqueAccents(const std::string& mot, const uint8_t (&fiche)[10]) {
+    std::string r = mot;
+    int decalage = 0;
+    for (int k = 0; k < 5 && fiche[k] != 0; ++k) {
+        const int code = fiche[5 + k];
+        const size_t i = size_t(fiche[k] - 1 + decalage);
+        if (code < 0 || code > 25 || i >= r.size()) continue;
+        const bool ligature = code >= kPremiereLigature;
+        if (ligature && (i + 1 >= r.size() || Minuscule(r[i]) || Minuscule(r[i + 1]))) {
+            ++decalage;
+            continue;
+        }
+        r[i] = Minuscule(r[i]) ? kAccentsMinuscules[code] : kAccentsMajuscules[code];
+        if (ligature) r.erase(i + 1, 1);
+    }
+    return r;
+}
+
+Joueur ModeleTableVide() {
+    Joueur j;
+    std::snprintf(j.nom, sizeof j.nom, "--table vide--");
+    std::snprintf(j.licence, sizeof j.licence, "-------");
+    std::snprintf(j.serie, sizeof j.serie, "--");
+    std::snprintf(j.club, sizeof j.club, "----");
+    std::snprintf(j.categorie, sizeof j.categorie, "-");
+    std::snprintf(j.federation, sizeof j.federation, "--");
+    std::snprintf(j.libelleTable, sizeof j.libelleTable, "----");
+    j.cumulReclame = j.cumulPrecedent = -10000;
+    for (int m = 0; m < kNbCoups; ++m) {
+        j.points[m] = j.cumuls[m] = -1;
+        j.solos[m] = j.modifies[m] = 0;
+        j.decisions[m] = 100;
+    }
+    return j;
+}
+
 std::string CaptionMenuClub(TypePartie type) { return type == TypePartie::Simultane ? "&Simultané" : "&Club"; }
 std::string CaptionMenuTrap(const std::string& identifiant) { return identifiant.size() == 10 ? "T&SAP" : "T&.R.A.P."; }
 

@@ -72,6 +72,16 @@ Reglette RegletteSaisie(const std::string& saisie, int nbGardees, bool rejete, c
 // letters, '+' and the rest, or the rack alone.
 std::string TexteTirage(const Coup& coup);
 
+// The display spelling of a word (Windows-1252) from its 10-byte accent record: up to five
+// 1-based positions, then their codes (0..25 in the order Ç Ä Å É Ö Ü Ñ Á Â À Ã Ê Ë È Í Î Ï Ì Ó
+// Ô Ò Ú Û Ù Æ Œ). A joker's letter (lower case) takes the lower-case accent; a ligature stands for
+// its letter and the next one, and is left out when either of the two is a joker (the positions
+// after it then move one letter to the right).
+std::string AppliqueAccents(const std::string& mot, const uint8_t (&fiche)[10]);
+
+// The template of an empty table, copied into every table that holds nobody.
+Joueur ModeleTableVide();
+
 // Menu captions of the game-type menus.
 std::string CaptionMenuClub(TypePartie type);
 std::string CaptionMenuTrap(const std::string& identifiant);

@@ -167,6 +167,8 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     s.sac.ChoisitHorloge([] { return int64_t(777); });
     ASSERT_TRUE(JoueUnCoup(s));
     ASSERT_TRUE(JoueUnCoup(s));
+    EXPECT_EQ(s.GraphieAccentuee("ETE"), "\xC9T\xC9");  // the list's display spelling
+    EXPECT_EQ(s.GraphieAccentuee("ZZZZ"), "ZZZZ");
     // The overview: one line a move; a click frames the move on the board (origin 4).
     essais_qt::PendantModal([&] {
         TParty* p = f.Party();

@@ -168,3 +168,42 @@ TEST(SaisieTirage, LigneAOuverture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Accents, GraphieDuMot) {
+    struct Cas {
+        const char* mot;
+        uint8_t fiche[10];
+        const char* attendu;
+    } cas[] = {
+        {"ETE", {1, 3, 0, 0, 0, 3, 3, 0, 0, 0}, "\xC9T\xC9"},
+        {"eTE", {1, 3, 0, 0, 0, 3, 3, 0, 0, 0}, "\xE9T\xC9"},         // a joker takes the small accent
+        {"COEUR", {2, 0, 0, 0, 0, 25, 0, 0, 0, 0}, "C\x8CUR"},        // the ligature stands for two letters
+        {"OEDEME", {1, 3, 0, 0, 0, 25, 13, 0, 0, 0}, "\x8C" "D\xC8ME"},
+        {"oEDEME", {1, 3, 0, 0, 0, 25, 13, 0, 0, 0}, "oED\xC8ME"},    // a joker in it: no ligature, later accents move
+        {"MOT", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "MOT"},
+        {"AB", {7, 0, 0, 0, 0, 3, 0, 0, 0, 0}, "AB"},                 // a position past the word is ignored
+    };
+    for (const Cas& c : cas) EXPECT_EQ(AppliqueAccents(c.mot, c.fiche), c.attendu) << c.mot;
+}
+
+TEST(TableVide, Modele) {
+    const Joueur j = ModeleTableVide();
+    EXPECT_STREQ(j.nom, "--table vide--");
+    EXPECT_STREQ(j.licence, "-------");
+    EXPECT_STREQ(j.serie, "--");
+    EXPECT_STREQ(j.club, "----");
+    EXPECT_STREQ(j.categorie, "-");
+    EXPECT_STREQ(j.federation, "--");
+    EXPECT_STREQ(j.libelleTable, "----");
+    EXPECT_EQ(j.cumulReclame, -10000);
+    EXPECT_EQ(j.cumulPrecedent, -10000);
+    for (int m = 0; m < kNbCoups; ++m) {
+        EXPECT_EQ(j.points[m], -1);
+        EXPECT_EQ(j.cumuls[m], -1);
+        EXPECT_EQ(j.decisions[m], 100);
+    }
+}
+
+}  // namespace
