@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -334,24 +335,67 @@ TProl::TProl(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     setObjectName("Prol");
     setWindowTitle("Prol");
     auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
     auto* fr = new QWidget(this);
     fr->setObjectName("FrBenjamin");
     auto* lf = new QVBoxLayout(fr);
-    titre = Label(fr, "TitreBenjamin", "");
-    titre->setStyleSheet("font: bold 13px Arial;");
+    auto* pan = new QWidget(fr);
+    pan->setObjectName("Pan");
+    pan->setToolTip("Clic gauche pour sélectionner, puis clic droit pour la définition.");
+    pan->setAutoFillBackground(true);
+    QPalette pal = pan->palette();
+    pal.setColor(QPalette::Window, plateforme::qt::CouleurBGR(0xAA9AF5));
+    pan->setPalette(pal);
+    auto* lp = new QVBoxLayout(pan);
+    titre = Label(pan, "TitreBenjamin", "");
+    titre->setStyleSheet("font: bold 16px Arial;");
     titre->setWordWrap(true);
-    compte = Label(fr, "CompteBenjamin", "");
-    listBenjaminTop = Liste(fr, "ListBenjaminTop");
-    listBenjaminTop->setStyleSheet("QListWidget { background: #FFFFE1; font: 13px 'Courier New'; }");
-    bFermer = Bouton(fr, "BFermer", "&Fermer");
-    lf->addWidget(titre);
-    lf->addWidget(listBenjaminTop, 1);
-    lf->addWidget(compte);
-    lf->addWidget(bFermer);
+    compte = Label(pan, "AvertiBenjamin", "");
+    listBenjaminTop = Liste(pan, "ListBenjaminTop");
+    listBenjaminTop->setStyleSheet("QListWidget { background: #FFFFE1; color: navy; font: 13px 'Courier New'; }");
+    listBenjaminTop->setCursor(Qt::PointingHandCursor);
+    listBenjaminTop->viewport()->installEventFilter(this);
+    bFermer = Bouton(pan, "BBenjaminFerme", "&Fermer");
+    bFermer->setToolTip("Ferme la fenêtre actuelle");
+    bAutre = Bouton(pan, "BAutre", "&Autres Benjamins ou Prolongements");
+    bAutre->setToolTip("Ouvre la fenêtre générale de recherche des benjamins et prolongements ( F3 )");
+    lp->addWidget(titre);
+    lp->addWidget(compte);
+    lp->addWidget(listBenjaminTop, 1);
+    lp->addWidget(bAutre);
+    lp->addWidget(bFermer);
+    lf->addWidget(pan);
     l->addWidget(fr);
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
+    connect(bAutre, &QPushButton::clicked, this, [this] { arbitre_.BenjaminsClick(); });
     connect(listBenjaminTop, &QListWidget::currentRowChanged, this, [this] { EncadreProlongement(); });
     setMinimumSize(362, 450);
+}
+
+bool TProl::eventFilter(QObject* o, QEvent* e) {
+    if (o == listBenjaminTop->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) {
+            const QModelIndex i = listBenjaminTop->indexAt(m->position().toPoint());
+            DefinitionsDeLaLigne(i.isValid() ? i.row() : -1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TProl::DefinitionsDeLaLigne(int ligne) {
+    DefinitionsArbitrage& d = arbitre_.Def()->Definitions();
+    d.EffaceDefinitions();
+    if (ligne < 0 || ligne >= listBenjaminTop->count()) {
+        arbitre_.Def()->Remplit();
+        return;
+    }
+    std::vector<std::string> items;
+    for (int i = 0; i < listBenjaminTop->count(); ++i) items.push_back(plateforme::qt::VersCp1252(listBenjaminTop->item(i)->text()));
+    arbitre_.Def()->OuvreDef();
+    d.AfficheDefinitions(d.NumeroMotBenjamin(items, ligne), false, false);
+    arbitre_.Def()->Remplit();
 }
 
 void TProl::Montre(const ListeJouables& j) {

@@ -110,10 +110,13 @@ public:
     void Montre(const ListeJouables& l);
     // Frames the selected line's placement; false (nothing framed) when no entry matches.
     bool EncadreProlongement();
+    // A right click: the definitions of the line's word.
+    void DefinitionsDeLaLigne(int ligne);
+    bool eventFilter(QObject* o, QEvent* e) override;
     ResultatsProlongement resultats;
     QLabel *titre, *compte;
     QListWidget* listBenjaminTop;
-    QPushButton* bFermer;
+    QPushButton *bFermer, *bAutre;
 
 private:
     TArbitre& arbitre_;

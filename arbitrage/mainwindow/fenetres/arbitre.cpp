@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFrame>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -165,6 +167,8 @@ void TArbitre::CreeMenus() {
         session_.Sauve();
         session_.EcritFichierIni();
     });
+    action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
+           [this] { MEnregBMPClick(); });
     fichier->addSeparator();
     action(fichier, "QuitteItem", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { QuitteClick(); });
     QMenu* jeu = menuBar()->addMenu("&Jeu");
@@ -445,6 +449,31 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
         RedessineAuCoup(session_.partie->coupAffiche);
     };
     quadrimier_->DebutSelectionZone();
+}
+
+void TArbitre::MEnregBMPClick() {
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString nom = QFileDialog::getSaveFileName(this, "Sauvegarde la grille au format BMP", dossier,
+                                                     "Fichier graphique (*.bmp)");
+    if (nom.isEmpty()) return;
+    EnregistreImageGrille(nom.endsWith(".bmp", Qt::CaseInsensitive) ? nom : nom + ".bmp");
+}
+
+bool TArbitre::EnregistreImageGrille(const QString& fichier) {
+    klignote_.stop();
+    quadrimier_->Surcouche()->hide();
+    quadrimier_->AfficheTuilesGrille();
+    quadrimier_->AfficheCoordonnees(-1, -1);
+    const bool ok = quadrimier_->grab().save(fichier, "BMP");
+    RedessineAuCoup(session_.partie->coupAffiche);
+    klignote_.start();
+    EncadreSelection();
+    if (ok)
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + fichier);
+    else
+        plateforme::qt::BoiteMessage(this, QString::fromUtf8("L'image de la grille n'a pas pu être enregistrée dans le fichier : ") + fichier,
+                                     QString(), plateforme::qt::IconeMessage::Erreur);
+    return ok;
 }
 
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }

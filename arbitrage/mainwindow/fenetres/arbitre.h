@@ -65,6 +65,9 @@ public:
     void BenjaminsClick();
     void QuitteClick();         // Ctrl+Q
     void TopTopZoneClick(bool avecReliquat);  // top of tops on a portion of the board
+    void MEnregBMPClick();
+    // The board with every tile, saved as a picture; false when the file cannot be written.
+    bool EnregistreImageGrille(const QString& fichier);
     void AutoSaveTimer();
     void KlignoteTimer();
 

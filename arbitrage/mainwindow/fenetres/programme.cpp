@@ -27,7 +27,34 @@ void Place(TArbitre& f, const Reglages& r) {
     }
 }
 
+// Every event goes through here: an exception it raises is shown and the program goes on with
+// its state as it was.
+class ApplicationZozodurad : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override {
+        try {
+            return QApplication::notify(o, e);
+        } catch (const std::exception& x) {
+            SignaleException(x.what());
+        } catch (...) {
+            SignaleException("Exception inconnue");
+        }
+        return false;
+    }
+};
+
 }  // namespace
+
+void SignaleException(const char* quoi) {
+    plateforme::qt::BoiteMessage(QApplication::activeWindow(), QString::fromUtf8(quoi), QString(),
+                                 plateforme::qt::IconeMessage::Erreur);
+    plateforme::qt::AfficheMessage(QApplication::activeWindow(),
+                                   QString::fromUtf8("Erreur d'exécution imprévue...\n\r\n\rVeuillez contacter la "
+                                                     "hotline Kalimbor\n\ren précisant le problème rencontré.\n\r"
+                                                     "Adresse mél : ") +
+                                       kAdresseAssistance);
+}
 
 int Demarre(Programme& p, const std::string& dossier, const std::string& fichierReglages, bool splash) {
     const Verrou v = PrendVerrous(p.verrou);
@@ -65,7 +92,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
 }
 
 int LanceZozodurad(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ApplicationZozodurad app(argc, argv);
     Programme p;
     const int code = Demarre(p, DossierDuProgramme(), plateforme::qt::FichierReglages());
     if (code != 0) return code;

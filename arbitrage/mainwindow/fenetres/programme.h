@@ -26,6 +26,11 @@ struct Programme {
 // splash while starting.
 int Demarre(Programme& p, const std::string& dossier, const std::string& fichierReglages, bool splash = true);
 
+// An exception that reached the event loop: its own text, then the support message; the program
+// goes on.
+void SignaleException(const char* quoi);
+inline constexpr const char* kAdresseAssistance = "assistance@kalimbor.example";
+
 // main(): Demarre, then the event loop.
 int LanceZozodurad(int argc, char** argv);
 

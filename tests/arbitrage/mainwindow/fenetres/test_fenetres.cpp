@@ -245,6 +245,40 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     EXPECT_FALSE(s.moteur->topDesTopsAffiche);
 }
 
+TEST_F(FenetresAnnexes, ImageDeLaGrilleEtProlongementsDuTop) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    ASSERT_TRUE(JoueUnCoup(s));
+    // The picture holds every tile, whatever move is displayed.
+    const std::string image = d / "grille.bmp";
+    ASSERT_TRUE(f.EnregistreImageGrille(QString::fromStdString(image)));
+    EXPECT_EQ(messages.demandes.back().texte,
+              QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + QString::fromStdString(image));
+    QImage lue(QString::fromStdString(image));
+    EXPECT_EQ(lue.size(), f.Plateau()->size());
+    EXPECT_FALSE(f.EnregistreImageGrille(QString::fromStdString(d / "absent/grille.bmp")));
+    // The extensions of a top of the next move: a right click below the last line only clears
+    // the definitions; the frame's buttons are there.
+    ASSERT_TRUE(TireUnCoup(s));
+    ASSERT_FALSE(s.ChercheCoup().has_value());
+    TProl* p = f.Prol();
+    EXPECT_NE(p->findChild<QPushButton*>("BAutre"), nullptr);
+    EXPECT_NE(p->findChild<QLabel*>("AvertiBenjamin"), nullptr);
+    p->DefinitionsDeLaLigne(5);
+    EXPECT_EQ(f.Def()->boiteDef->count(), 0);
+}
+
+TEST(Exceptions, DeuxMessagesEtLeProgrammeContinue) {
+    essais_qt::Application();
+    essais_qt::MessagesEnregistres messages;
+    SignaleException("panne");
+    ASSERT_EQ(messages.demandes.size(), 2u);
+    EXPECT_EQ(messages.demandes[0].texte, "panne");
+    EXPECT_TRUE(messages.demandes[1].texte.startsWith(QString::fromUtf8("Erreur d'exécution imprévue...")));
+    EXPECT_TRUE(messages.demandes[1].texte.endsWith(kAdresseAssistance));
+}
+
 TEST(DialoguesSeuls, NiveauJeuneEtAnnonce) {
     essais_qt::Application();
     Partie p;
