@@ -188,6 +188,11 @@ void TArbitre::CreeMenus() {
            [this] { TopTopZoneClick(true); });
     action(recherche, "TopTopRS", "Top des tops sur une portion de grille (sans reliquat)", QKeySequence(),
            [this] { TopTopZoneClick(false); });
+    for (const char* nom : {"MenuClub", "MenuPAP", "MenuTRAP"}) {
+        QMenu* m = menuBar()->addMenu(nom == std::string("MenuPAP") ? "&PAP" : "&Club");
+        m->setObjectName(nom);
+        m->menuAction()->setObjectName(QString(nom) + "Action");
+    }
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
     QAction* chrono = action(options, "MChronoItem", "Chrono F11", QKeySequence(Qt::Key_F11), [this] { MChronoItemClick(); });
@@ -218,6 +223,22 @@ void TArbitre::CreeMenus() {
     bouton(reliq, "TBReliquat", "Reliquat F6");
     bouton(voir, "TBPartie", "Partie F9");
     tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
+    // Every menu shows the game's values when it opens.
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
+}
+
+void TArbitre::MajMenus() {
+    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), std::string());
+    auto menu = [this](const char* nom) { return menuBar()->findChild<QMenu*>(nom); };
+    auto act = [this](const char* nom) { return findChild<QAction*>(nom); };
+    menu("MenuClub")->setTitle(QString::fromStdString(e.captionClub));
+    menu("MenuClub")->menuAction()->setVisible(e.menuClub);
+    menu("MenuPAP")->menuAction()->setVisible(e.menuPap);
+    menu("MenuTRAP")->setTitle(QString::fromStdString(e.captionTrap));
+    menu("MenuTRAP")->menuAction()->setVisible(e.menuTrap);
+    for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
+    for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
+    act("DefinitionsItem")->setEnabled(e.dictionnaire);
 }
 
 // --- Layout
@@ -295,6 +316,7 @@ void TArbitre::EncadreSelection() {
 }
 
 void TArbitre::AfficheTitre() {
+    MajMenus();
     ContexteTitre c;
     c.version = session_.Version();
     c.nomPartie = session_.NomPartie();

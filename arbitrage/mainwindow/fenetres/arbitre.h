@@ -79,6 +79,7 @@ public:
     bool Encadre(const Solution& s, int origine, bool drapeau);
     void AfficheTitre();
     void AfficheTopsCoup(int n);
+    void MajMenus();  // game-type menus and the items that follow the game
     void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete);
     void Statut(const QString& texte);
     void ApresCoup(int coup, bool fin);

@@ -236,6 +236,19 @@ Joueur ModeleTableVide() {
 }
 
 std::string CaptionMenuClub(TypePartie type) { return type == TypePartie::Simultane ? "&Simultané" : "&Club"; }
+
+EtatMenus EtatDesMenus(const Partie& p, uint8_t typeParametres, const std::string& identifiant) {
+    EtatMenus e;
+    e.captionClub = CaptionMenuClub(p.regles.type);
+    e.captionTrap = CaptionMenuTrap(identifiant);
+    e.menuClub = p.regles.type == TypePartie::Club || typeParametres == 1;
+    e.menuPap = p.regles.type == TypePartie::Pap;
+    e.menuTrap = p.regles.type == TypePartie::Trap;
+    e.avecCoups = p.coupCourant != 0;
+    e.jeuEnCours = p.finPartie == 0;
+    e.dictionnaire = p.typeListe < 2;
+    return e;
+}
 std::string CaptionMenuTrap(const std::string& identifiant) { return identifiant.size() == 10 ? "T&SAP" : "T&.R.A.P."; }
 
 }  // namespace zozodurad::fenetres

@@ -86,4 +86,15 @@ Joueur ModeleTableVide();
 std::string CaptionMenuClub(TypePartie type);
 std::string CaptionMenuTrap(const std::string& identifiant);
 
+// What the menus and the toolbar show for the game: the game-type menus, and the items that
+// need a game under way (a move played), a game not over, a list with definitions.
+struct EtatMenus {
+    std::string captionClub, captionTrap;
+    bool menuClub = false, menuPap = false, menuTrap = false;
+    bool avecCoups = false;      // "Voir la partie", "Partie F9"
+    bool jeuEnCours = false;     // "Tirage des lettres", "Choix du mot" and their buttons
+    bool dictionnaire = false;   // a list with definitions
+};
+EtatMenus EtatDesMenus(const Partie& partie, uint8_t typeParametres, const std::string& identifiant);
+
 }  // namespace zozodurad::fenetres

@@ -165,7 +165,9 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.sac.ChoisitHorloge([] { return int64_t(777); });
+    EXPECT_FALSE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());  // nothing played yet
     ASSERT_TRUE(JoueUnCoup(s));
+    EXPECT_TRUE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());
     ASSERT_TRUE(JoueUnCoup(s));
     EXPECT_EQ(s.GraphieAccentuee("ETE"), "\xC9T\xC9");  // the list's display spelling
     EXPECT_EQ(s.GraphieAccentuee("ZZZZ"), "ZZZZ");

@@ -207,3 +207,35 @@ TEST(TableVide, Modele) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Menus, SelonLeTypeEtLaPartie) {
+    auto p = PartieClub();
+    EtatMenus e = EtatDesMenus(*p, 2, "");
+    EXPECT_EQ(e.captionClub, "&Club");
+    EXPECT_TRUE(e.menuClub);
+    EXPECT_FALSE(e.menuPap);
+    EXPECT_FALSE(e.menuTrap);
+    EXPECT_FALSE(e.avecCoups);
+    EXPECT_TRUE(e.jeuEnCours);
+    EXPECT_TRUE(e.dictionnaire);
+    p->regles.type = TypePartie::Simultane;
+    p->coupCourant = 3;
+    p->finPartie = 1;
+    p->typeListe = 2;
+    e = EtatDesMenus(*p, 1, "");
+    EXPECT_EQ(e.captionClub, "&Simultané");
+    EXPECT_TRUE(e.menuClub);  // the parameters' type is a simultaneous one
+    EXPECT_TRUE(e.avecCoups);
+    EXPECT_FALSE(e.jeuEnCours);
+    EXPECT_FALSE(e.dictionnaire);
+    p->regles.type = TypePartie::Trap;
+    e = EtatDesMenus(*p, 4, "0123456789");
+    EXPECT_TRUE(e.menuTrap);
+    EXPECT_FALSE(e.menuClub);
+    EXPECT_EQ(e.captionTrap, "T&SAP");
+    EXPECT_EQ(EtatDesMenus(*p, 4, "TRAP").captionTrap, "T&.R.A.P.");
+}
+
+}  // namespace
