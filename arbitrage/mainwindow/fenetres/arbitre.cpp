@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -69,6 +70,12 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     reglette_ = new RegletteTirage(centre_, *session.partie, images_);
     quadrimier_ = new Quadrimier(centre_, *session.partie, session.moteur->grille, images_);
     quadrimier_->infos = [this](const QString& t) { Statut(t); };
+    quadrimier_->popup = [this](int l, int c, const QPoint& ou) {
+        if (QMenu* m = PopupGrille(l, c)) {
+            m->exec(ou);
+            delete m;
+        }
+    };
     sbVoir_ = new QPushButton("Voir le\ntirage\nsuivant", centre_);
     sbVoir_->setObjectName("SBVoir");
     sbVoir_->hide();
@@ -471,6 +478,33 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
         RedessineAuCoup(session_.partie->coupAffiche);
     };
     quadrimier_->DebutSelectionZone();
+}
+
+QMenu* TArbitre::PopupGrille(int ligne, int colonne) {
+    if (session_.partie->typeListe >= 2) return nullptr;  // a list without definitions
+    const MotsDuPopup mots =
+        MotsDeLaCasePopup(session_.moteur->grille, *session_.partie, ligne, colonne, quadrimier_->CoupAffiche());
+    if (mots.horizontal.empty() && mots.vertical.empty()) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName("PopupGrille");
+    auto item = [&](const char* nom, const char* legende, const std::string& mot) {
+        QAction* a = menu->addAction(QString::fromUtf8(legende) + " " + plateforme::qt::DepuisCp1252(mot));
+        a->setObjectName(nom);
+        a->setVisible(!mot.empty());
+        connect(a, &QAction::triggered, this, [this, mot] { DefinitionsDuMot(mot); });
+    };
+    item("MHoriz", "Mot Horizontal :", mots.horizontal);
+    menu->addSeparator()->setObjectName("N13");
+    item("MVert", "Mot Vertical :", mots.vertical);
+    return menu;
+}
+
+void TArbitre::DefinitionsDuMot(const std::string& mot) {
+    def_->OuvreDef();
+    DefinitionsArbitrage& d = def_->Definitions();
+    d.EffaceDefinitions();
+    d.AfficheDefinitions(d.NumeroMot(mot.c_str(), false, true, true), false, false);
+    def_->Remplit();
 }
 
 void TArbitre::MEnregBMPClick() {

@@ -18,6 +18,7 @@ class QPushButton;
 class QToolButton;
 class QFrame;
 class QAction;
+class QMenu;
 
 namespace zozodurad::fenetres {
 
@@ -65,6 +66,9 @@ public:
     void BenjaminsClick();
     void QuitteClick();         // Ctrl+Q
     void TopTopZoneClick(bool avecReliquat);  // top of tops on a portion of the board
+    // The board's pop-up menu PopupGrille for a square; null when it has no item.
+    QMenu* PopupGrille(int ligne, int colonne);
+    void DefinitionsDuMot(const std::string& mot);  // MHorizClick, MVertClick
     void MEnregBMPClick();
     // The board with every tile, saved as a picture; false when the file cannot be written.
     bool EnregistreImageGrille(const QString& fichier);

@@ -1,5 +1,6 @@
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -72,6 +73,11 @@ void Quadrimier::mousePressEvent(QMouseEvent* e) {
     ancre_ = p;
     rectSelect_->setGeometry(p.x(), p.y(), 4, 4);
     rectSelect_->show();
+}
+
+void Quadrimier::contextMenuEvent(QContextMenuEvent* e) {
+    int l = 0, c = 0;
+    if (popup && CaseSousPoint(geo_, e->pos().x(), e->pos().y(), l, c)) popup(l, c, e->globalPos());
 }
 
 void Quadrimier::mouseReleaseEvent(QMouseEvent* e) {

@@ -58,6 +58,8 @@ public:
     void DebutSelectionZone();
     bool SelectionZone() const { return modeZone_; }
     std::function<void(const Zone&)> zoneChoisie;
+    // A right click on a square (row, column, where to show the pop-up menu).
+    std::function<void(int, int, const QPoint&)> popup;
     QWidget* RectSelect() const { return rectSelect_; }
 
 protected:
@@ -65,6 +67,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
 
 private:
     bool modeZone_ = false;

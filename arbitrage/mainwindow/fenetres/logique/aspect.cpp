@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arbitrage/model/recherche_mot.h"
+
 namespace zozodurad::fenetres {
 
 namespace {
@@ -204,6 +206,26 @@ Zone ZoneSelectionnee(const Geometrie& g, Point ancre, Point point) {
     carre(ancre, c0, l0);
     carre(point, c1, l1);
     return {std::min(c0, c1), std::min(l0, l1), std::max(c0, c1), std::max(l0, l1)};
+}
+
+MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int ligne, int colonne, int coup) {
+    MotsDuPopup m;
+    const Case& k = grille(ligne, colonne);
+    const int numero = static_cast<int8_t>(k.NumCoup);
+    if (!k.Occupee() || numero < 0 || numero >= coup || numero >= kNbCoups) return m;
+    const Solution& s = partie.coups[numero].solution;
+    const std::string mot(s.mot, strnlen(s.mot, kTailleMotSolution));
+    char croise[22] = {};
+    const int travers = s.direction == kHorizontal ? kVertical : kHorizontal;
+    const std::string autre = MotDeLaCase(grille, travers, ligne, colonne, coup - 1, croise) ? croise : "";
+    if (s.direction == kHorizontal) {
+        m.horizontal = mot;
+        m.vertical = autre;
+    } else {
+        m.vertical = mot;
+        m.horizontal = autre;
+    }
+    return m;
 }
 
 int EntreeProlongement(const ResultatsProlongement& r, const std::string& ligne) {

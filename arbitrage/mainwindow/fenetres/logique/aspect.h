@@ -128,6 +128,14 @@ struct Zone {
 };
 Zone ZoneSelectionnee(const Geometrie& g, Point ancre, Point point);
 
+// The words of the board's pop-up menu for a square: the word of the move that placed its tile,
+// and the word crossing it among the tiles shown (placed before move `coup`); empty for an item
+// that is hidden. No item for an empty square, a tile not yet shown or one placed by no move.
+struct MotsDuPopup {
+    std::string horizontal, vertical;
+};
+MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int ligne, int colonne, int coup);
+
 // Colour helpers of the premium squares.
 inline int ExtraitRouge(uint32_t c) { return int(c & 0xff); }
 inline int ExtraitVert(uint32_t c) { return int((c >> 8) & 0xff); }

@@ -121,6 +121,28 @@ TEST(AspectPlateau, GrilleAuCoupEtPrimes) {
     EXPECT_EQ(PrimeDeCase(p, 0, 1), Prime::Normale);
 }
 
+TEST(AspectPlateau, MotsDuMenuDeLaGrille) {
+    Partie p;
+    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+    Grille g;
+    VideGrille(g, p);
+    PoseTuile(g, 7, 7, 'A', 1, 0);
+    PoseTuile(g, 7, 8, 'B', 3, 0);
+    PoseTuile(g, 8, 8, 'U', 1, 1);
+    p.coups[0].solution = Sol("AB", 7, 7, kHorizontal);
+    p.coups[1].solution = Sol("BU", 7, 8, kVertical);
+    MotsDuPopup m = MotsDeLaCasePopup(g, p, 7, 8, 2);
+    EXPECT_EQ(m.horizontal, "AB");
+    EXPECT_EQ(m.vertical, "BU");
+    m = MotsDeLaCasePopup(g, p, 8, 8, 2);
+    EXPECT_EQ(m.vertical, "BU");
+    EXPECT_EQ(m.horizontal, "");  // one letter across: no item
+    m = MotsDeLaCasePopup(g, p, 8, 8, 1);  // a tile not shown yet
+    EXPECT_TRUE(m.horizontal.empty() && m.vertical.empty());
+    m = MotsDeLaCasePopup(g, p, 0, 0, 2);  // an empty square
+    EXPECT_TRUE(m.horizontal.empty() && m.vertical.empty());
+}
+
 TEST(AspectPlateau, LignesDeLaListeDesSolutions) {
     ListeSolutions l;
     for (int i = 0; i < kNbSolutionsCoup; ++i) l.Insere(Sol("MOT", 7, 7, i % 2 ? kVertical : kHorizontal, 900 - i));

@@ -2,6 +2,7 @@
 // windows of a played game.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -183,6 +184,19 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         p->bFermer->click();
     });
     f.VoirPartieItemClick();
+    // The board's pop-up menu on the first word: its word and the definitions behind it.
+    const Solution& premier = s.partie->coups[0].solution;
+    std::unique_ptr<QMenu> menu(f.PopupGrille(premier.ligne, premier.colonne));
+    ASSERT_NE(menu, nullptr);
+    QAction* mot = menu->findChild<QAction*>(premier.direction == kHorizontal ? "MHoriz" : "MVert");
+    ASSERT_NE(mot, nullptr);
+    EXPECT_TRUE(mot->isVisible());
+    EXPECT_TRUE(mot->text().endsWith(QString::fromLatin1(premier.mot).toUpper()));
+    mot->trigger();
+    EXPECT_TRUE(f.Def()->isVisible());
+    EXPECT_GT(f.Def()->boiteDef->count(), 0);
+    f.Def()->hide();
+    EXPECT_EQ(f.PopupGrille(0, 0), nullptr);  // an empty corner has no menu
     // The definitions of a typed word.
     f.Def()->OuvreDef();
     EXPECT_TRUE(f.Def()->isVisible());
