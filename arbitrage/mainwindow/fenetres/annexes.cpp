@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -31,7 +32,9 @@
 #include "arbitrage/model/annonce.h"
 #include "arbitrage/model/benjamins.h"
 #include "arbitrage/model/niveau_jeune.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "outils/fenetres/ligne_definition.h"
+#include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -466,8 +469,76 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bValideDico, &QPushButton::clicked, this, [this] { BValideDicoClick(); });
     connect(bApprofondir, &QPushButton::clicked, this, [this] { BApprofondirClick(); });
     connect(bFermeDef, &QPushButton::clicked, this, [this] { definitions_->OublieMotSaisi(); hide(); });
-    connect(boxSaisie->lineEdit(), &QLineEdit::returnPressed, this, [this] { BValideDicoClick(); });
+    boxSaisie->lineEdit()->installEventFilter(this);
+    connect(boiteDef, &QListWidget::currentRowChanged, this, [this](int i) {
+        definitions_->Selectionne(i);
+        const consultation::BoutonsConjugaison b = definitions_->BoutonConjugaison();
+        if (b.legende1) bConjugue->setText(QString::fromStdString(*b.legende1));
+        bConjugue->setEnabled(b.actif1);
+        bConjugue2->setText(QString::fromStdString(b.legende2.empty() ? std::string("Conjuguer le verbe") : b.legende2));
+        bConjugue2->setEnabled(b.actif2);
+        verbe_ = b.verbe;
+        tableau1_ = b.tableau1;
+        tableau2_ = b.tableau2;
+    });
+    connect(bConjugue, &QPushButton::clicked, this, [this] { Conjugue(verbe_.c_str(), tableau1_); });
+    connect(bConjugue2, &QPushButton::clicked, this, [this] { Conjugue2(verbe_.c_str(), tableau2_); });
+    connect(boxSaisie, &QComboBox::activated, this, [this] { BValideDicoClick(); });
     resize(780, 210);
+}
+
+bool TDef::eventFilter(QObject* o, QEvent* e) {
+    if (o == boxSaisie->lineEdit() && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int t = k->key();
+        if (t == Qt::Key_Up || t == Qt::Key_PageUp || t == Qt::Key_Home || t == Qt::Key_Down || t == Qt::Key_PageDown ||
+            t == Qt::Key_End) {
+            const bool avant = t == Qt::Key_Up || t == Qt::Key_PageUp || t == Qt::Key_Home;
+            const int i = std::clamp(boxSaisie->currentIndex() + (avant ? -1 : 1), 0, std::max(0, boxSaisie->count() - 1));
+            if (boxSaisie->count() > 0) boxSaisie->setCurrentIndex(i);
+            return true;
+        }
+        BoxSaisieKeyPress(k);
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TDef::BoxSaisieKeyPress(QKeyEvent* e) {
+    SessionArbitrage& s = arbitre_.Session();
+    const QString texte = e->text();
+    char32_t c = texte.isEmpty() ? 0 : texte.toUcs4().value(0);
+    if (e->key() == Qt::Key_Backspace) c = 8;
+    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) c = 13;
+    else if (e->key() == Qt::Key_Escape) c = 27;
+    std::string boite = plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper());
+    if (boite.empty()) definitions_->OublieMotSaisi();
+    auto complete = [&](std::string prefixe) {
+        definitions_->ChoisitListe(s.dico.Graphe(), s.dico.NbNoeuds(), &s.dico.Index(), s.partie->typeListe);
+        bool valide = false;
+        const auto mots = definitions_->ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide);
+        boxSaisie->clear();
+        for (const std::string& m : mots) boxSaisie->addItem(plateforme::qt::DepuisCp1252(m));
+        boxSaisie->setEditText(plateforme::qt::DepuisCp1252(prefixe));
+        if (valide) BValideDicoClick();
+    };
+    switch (ClasseToucheMot(c)) {
+        case ToucheMot::Lettre: complete(boite + char(QChar(char16_t(c)).toUpper().toLatin1())); break;
+        case ToucheMot::Effacement:
+            if (boite.empty()) return;
+            complete(boite.substr(0, boite.size() - 1));
+            break;
+        case ToucheMot::Validation: BValideDicoClick(); break;
+        case ToucheMot::Fermeture:
+            definitions_->OublieMotSaisi();
+            hide();
+            return;
+        case ToucheMot::Ignoree: break;
+        case ToucheMot::Refusee: plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, s.Silencieux()); break;
+    }
+    const BoutonValide b = EtatBoutonValide(plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper()), s.dico.Graphe());
+    bValideDico->setText(QString::fromStdString(b.legende));
+    bValideDico->setEnabled(b.actif);
 }
 
 void TDef::OuvreDef() {

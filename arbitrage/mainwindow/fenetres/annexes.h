@@ -28,6 +28,7 @@ class QCheckBox;
 class QSpinBox;
 class QRadioButton;
 class QAction;
+class QKeyEvent;
 
 namespace zozodurad::fenetres {
 
@@ -132,6 +133,9 @@ public:
     void BValideDicoClick();
     void BApprofondirClick();
     void Remplit();
+    // A key typed in the word box (the box never gets it itself).
+    void BoxSaisieKeyPress(QKeyEvent* e);
+    bool eventFilter(QObject* o, QEvent* e) override;
     DefinitionsArbitrage& Definitions() { return *definitions_; }
     QListWidget* boiteDef;
     QComboBox* boxSaisie;
@@ -141,6 +145,8 @@ private:
     TArbitre& arbitre_;
     std::unique_ptr<DefinitionsArbitrage> definitions_;
     SonsModele sons_;
+    std::string verbe_;
+    int32_t tableau1_ = 0, tableau2_ = 0;
 };
 
 // --- Help and about

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "outils/graphe.h"
 #include "plateforme/cp1252.h"
 
 namespace zozodurad::fenetres {
@@ -215,6 +216,22 @@ std::string AppliqueAccents(const std::string& mot, const uint8_t (&fiche)[10]) 
         if (ligature) r.erase(i + 1, 1);
     }
     return r;
+}
+
+BoutonValide EtatBoutonValide(const std::string& texte, const uint8_t* graphe) {
+    if (texte.empty()) return {"Ferme", true};
+    if (texte.size() < 2 || graphe == nullptr) return {"Valide", false};
+    return {"Valide", graphe::MotExistant(texte.c_str(), graphe, graphe)};
+}
+
+ToucheMot ClasseToucheMot(char32_t t) {
+    if ((t >= 'A' && t <= 'Z') || (t >= 'a' && t <= 'z')) return ToucheMot::Lettre;
+    if (t == 8) return ToucheMot::Effacement;
+    if (t == 13) return ToucheMot::Validation;
+    if (t == 27) return ToucheMot::Fermeture;
+    static const std::u32string accents = U"çÇäÄåÅéÉöÖüÜñÑáÁâÂàÀãÃêÊëËèÈíÍîÎïÏìÌóÓôÔòÒúÚûÛùÙæÆœŒ";
+    if (accents.find(t) != std::u32string::npos) return ToucheMot::Ignoree;
+    return ToucheMot::Refusee;
 }
 
 Joueur ModeleTableVide() {

@@ -79,6 +79,18 @@ std::string TexteTirage(const Coup& coup);
 // after it then move one letter to the right).
 std::string AppliqueAccents(const std::string& mot, const uint8_t (&fiche)[10]);
 
+// The validation button of a word box: "Ferme" for an empty box, "Valide" otherwise, enabled
+// for an empty box or a word of the list (two letters at least).
+struct BoutonValide {
+    std::string legende;
+    bool actif = false;
+};
+BoutonValide EtatBoutonValide(const std::string& texte, const uint8_t* graphe);
+// A key typed in a word box: a letter, Backspace, Enter, Escape, an accented letter (ignored)
+// or a refused key.
+enum class ToucheMot { Lettre, Effacement, Validation, Fermeture, Ignoree, Refusee };
+ToucheMot ClasseToucheMot(char32_t touche);
+
 // The template of an empty table, copied into every table that holds nobody.
 Joueur ModeleTableVide();
 

@@ -2,6 +2,7 @@
 // windows of a played game.
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
@@ -197,6 +198,18 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     EXPECT_GT(f.Def()->boiteDef->count(), 0);
     f.Def()->hide();
     EXPECT_EQ(f.PopupGrille(0, 0), nullptr);  // an empty corner has no menu
+    // Typing in the definitions window: the completions, the validation button, Escape.
+    f.Def()->OuvreDef();
+    QLineEdit* boite = f.Def()->boxSaisie->lineEdit();
+    QTest::keyClicks(boite, "maiso");
+    EXPECT_EQ(f.Def()->boxSaisie->currentText(), "MAISO");
+    EXPECT_GT(f.Def()->boxSaisie->count(), 1);
+    EXPECT_FALSE(f.Def()->bValideDico->isEnabled());  // not a word
+    QTest::keyClicks(boite, "n");
+    EXPECT_EQ(f.Def()->boxSaisie->currentText(), "MAISON");
+    EXPECT_TRUE(f.Def()->bValideDico->isEnabled());
+    QTest::keyClick(boite, Qt::Key_Escape);
+    EXPECT_FALSE(f.Def()->isVisible());
     // The definitions of a typed word.
     f.Def()->OuvreDef();
     EXPECT_TRUE(f.Def()->isVisible());

@@ -239,3 +239,32 @@ TEST(Menus, SelonLeTypeEtLaPartie) {
 }
 
 }  // namespace
+
+#include "tests/outils/aides_essais.h"
+
+namespace {
+
+TEST(BoiteDeMot, BoutonEtTouches) {
+    const auto g = essais::ConstruitGraphe({"AA", "MAISON", "MAIS"});
+    struct Cas {
+        const char* texte;
+        const char* legende;
+        bool actif;
+    } cas[] = {{"", "Ferme", true}, {"M", "Valide", false}, {"MAI", "Valide", false}, {"MAIS", "Valide", true},
+               {"MAISON", "Valide", true}, {"MAISONS", "Valide", false}};
+    for (const Cas& c : cas) {
+        const BoutonValide b = EtatBoutonValide(c.texte, g.data());
+        EXPECT_EQ(b.legende, c.legende) << c.texte;
+        EXPECT_EQ(b.actif, c.actif) << c.texte;
+    }
+    EXPECT_EQ(ClasseToucheMot(U'a'), ToucheMot::Lettre);
+    EXPECT_EQ(ClasseToucheMot(U'Z'), ToucheMot::Lettre);
+    EXPECT_EQ(ClasseToucheMot(8), ToucheMot::Effacement);
+    EXPECT_EQ(ClasseToucheMot(13), ToucheMot::Validation);
+    EXPECT_EQ(ClasseToucheMot(27), ToucheMot::Fermeture);
+    EXPECT_EQ(ClasseToucheMot(U'é'), ToucheMot::Ignoree);
+    EXPECT_EQ(ClasseToucheMot(U'Œ'), ToucheMot::Ignoree);
+    EXPECT_EQ(ClasseToucheMot(U'5'), ToucheMot::Refusee);
+}
+
+}  // namespace
