@@ -28,6 +28,7 @@
 #include <filesystem>
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/model/annonce.h"
 #include "arbitrage/model/benjamins.h"
@@ -271,6 +272,7 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     listPartie = Liste(fr, "ListPartie");
     listPartie->setStyleSheet("QListWidget { background: #FFFFE1; font: 12px 'Courier New'; }");
     listPartie->setCursor(Qt::PointingHandCursor);
+    listPartie->setItemDelegate(new DelegueCaracteres(listPartie));
     lf->addWidget(titrePartie);
     lf->addWidget(legendePartie);
     lf->addWidget(listPartie, 1);
@@ -297,7 +299,12 @@ void TParty::OuvrePartie() {
     const ResumePartie r = s.ResumeDeLaPartie();
     titrePartie->setText(QString::fromStdString(r.titre));
     listPartie->clear();
-    for (const std::string& x : r.lignes) listPartie->addItem(QString::fromStdString(x));
+    const bool rouge = s.params.Octet(parametres::champ::kQuadrimosEnRouge) != 0;
+    for (size_t i = 0; i < r.lignes.size(); ++i) {
+        auto* it = new QListWidgetItem(QString::fromStdString(r.lignes[i]), listPartie);
+        const bool bonus = i < size_t(kNbCoups) && s.partie->coups[i].solution.bonus != 0;
+        FixeAspect(it, AspectLignePartie(plateforme::qt::VersCp1252(it->text()), s.partie->regles.tailleTirage, bonus, rouge));
+    }
     resize(width(), std::max(400, m * 18 + 135));
     arbitre_.RedessineAuCoup(m);
     arbitre_.Klignote().start();

@@ -10,6 +10,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/model/listes_sortie.h"
@@ -39,6 +40,7 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     listTop->setToolTip("Clic gauche pour sélectionner. Clic droit pour la définition.");
     listTop->setStyleSheet("QListWidget { background: #FFFFE1; font: 13px 'Courier New'; }");
     listTop->installEventFilter(this);
+    listTop->setItemDelegate(new DelegueCaracteres(listTop));
     lp->addWidget(listTop, 1);
     textFini = new QLabel("Solution FINISSANT la partie", pan);
     textFini->setObjectName("TextFini");
@@ -94,12 +96,12 @@ void TFrChoix::Remplit() {
     titreTop->setText(QString::fromStdString(c.titre));
     listTop->clear();
     for (const std::string& l : c.lignes) listTop->addItem(QString::fromStdString(l));
-    // The lines of the top score in red.
+    // The lines of the top score in red, the jokers underlined.
     const auto& s = arbitre_.Session();
     const int top = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
     for (int i = 0; i < listTop->count(); ++i) {
-        const Solution* x = s.SolutionDeLigne(i);
-        if (x != nullptr && x->score == top) listTop->item(i)->setForeground(Qt::red);
+        const std::string ligne = i < int(c.lignes.size()) ? plateforme::qt::VersCp1252(listTop->item(i)->text()) : "";
+        FixeAspect(listTop->item(i), AspectLigneChoix(ligne, s.SolutionDeLigne(i), s.PartieJoker(), top));
     }
     textFini->hide();
     if (listTop->count() > 0) listTop->setCurrentRow(0);

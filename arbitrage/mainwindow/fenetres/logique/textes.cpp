@@ -234,6 +234,35 @@ ToucheMot ClasseToucheMot(char32_t t) {
     return ToucheMot::Refusee;
 }
 
+AspectLigne AspectLigneChoix(const std::string& ligne, const Solution* s, bool partieJoker, int scoreRouge) {
+    AspectLigne a;
+    a.souligne.assign(ligne.size(), false);
+    if (s == nullptr) return a;
+    a.rouge = s->score == scoreRouge;
+    for (size_t i = 4; i <= 18 && i < ligne.size(); ++i) {
+        const size_t k = i - 4;
+        const bool masque = partieJoker && k < 32 && ((s->masqueJoker >> k) & 1) != 0;
+        a.souligne[i] = Minuscule(ligne[i]) || (masque && ligne[i] != ' ');
+    }
+    return a;
+}
+
+AspectLigne AspectLignePartie(const std::string& ligne, int tailleTirage, bool bonus, bool bonusEnRouge) {
+    AspectLigne a;
+    a.souligne.assign(ligne.size(), false);
+    const size_t debut = tailleTirage >= 9 ? 15 : 13;
+    const size_t fin = tailleTirage >= 9 ? 27 : 28;
+    static const std::string minusculesAccentuees = "\xE7\xE4\xE5\xE9\xF6\xFC\xF1\xE1\xE2\xE0\xE3\xEA\xEB\xE8\xED\xEE\xEF\xEC\xF3\xF4\xF2\xFA\xFB\xF9\xE6\x9C";
+    for (size_t i = debut; i < fin && i < ligne.size(); ++i)
+        a.souligne[i] = Minuscule(ligne[i]) || minusculesAccentuees.find(ligne[i]) != std::string::npos;
+    if (bonus && bonusEnRouge) {
+        a.rouge = true;
+        a.debutGras = int(debut);
+        a.finGras = int(fin);
+    }
+    return a;
+}
+
 Joueur ModeleTableVide() {
     Joueur j;
     std::snprintf(j.nom, sizeof j.nom, "--table vide--");

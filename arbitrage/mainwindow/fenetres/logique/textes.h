@@ -91,6 +91,21 @@ BoutonValide EtatBoutonValide(const std::string& texte, const uint8_t* graphe);
 enum class ToucheMot { Lettre, Effacement, Validation, Fermeture, Ignoree, Refusee };
 ToucheMot ClasseToucheMot(char32_t touche);
 
+// How a line of a list is drawn, character by character in fixed cells: the characters
+// underlined (the jokers of the word), the stretch in bold and whether the line is red.
+struct AspectLigne {
+    std::vector<bool> souligne;
+    int debutGras = -1, finGras = -1;  // [debut, fin) in bold, -1 none
+    bool rouge = false;
+};
+// A line of the move-choice list: the word is characters 4 to 18; a lower-case letter (a joker)
+// is underlined, and in a joker game every letter of the joker mask; red for the top score.
+AspectLigne AspectLigneChoix(const std::string& ligne, const Solution* s, bool partieJoker, int scoreRouge);
+// A line of the game overview: the word from character 13 (15 with racks of 9 letters or more)
+// to 27 (26), its jokers (lower case) underlined; bold red when the move earned a bonus and the
+// red-bonus option is on.
+AspectLigne AspectLignePartie(const std::string& ligneCp1252, int tailleTirage, bool bonus, bool bonusEnRouge);
+
 // The template of an empty table, copied into every table that holds nobody.
 Joueur ModeleTableVide();
 

@@ -268,3 +268,36 @@ TEST(BoiteDeMot, BoutonEtTouches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AspectDesLignes, ChoixEtApercu) {
+    Solution s;
+    std::strcpy(s.mot, "MAiSON");
+    s.score = 40;
+    s.masqueJoker = 1u << 4;  // the O played by a joker in a joker game
+    const std::string ligne = "  1 MAiSON          H 8   40     ";
+    AspectLigne a = AspectLigneChoix(ligne, &s, false, 40);
+    EXPECT_TRUE(a.rouge);
+    EXPECT_TRUE(a.souligne[6]);
+    EXPECT_FALSE(a.souligne[8]);
+    EXPECT_FALSE(a.souligne[0]);
+    a = AspectLigneChoix(ligne, &s, true, 50);
+    EXPECT_FALSE(a.rouge);
+    EXPECT_TRUE(a.souligne[8]);
+    EXPECT_FALSE(AspectLigneChoix(ligne, nullptr, true, 40).rouge);
+    // The overview: the word from character 13 (15 with racks of 9 or more).
+    const std::string partie = " 1 ABCDEFG    MAiSON        H 8  40";
+    a = AspectLignePartie(partie, 7, true, true);
+    EXPECT_TRUE(a.souligne[16]);
+    EXPECT_EQ(a.debutGras, 13);
+    EXPECT_EQ(a.finGras, 28);
+    EXPECT_TRUE(a.rouge);
+    a = AspectLignePartie(partie, 9, true, false);
+    EXPECT_FALSE(a.rouge);
+    EXPECT_EQ(a.debutGras, -1);
+    EXPECT_TRUE(a.souligne[16]);
+    EXPECT_FALSE(AspectLignePartie(" 1 ABC\xE9", 9, false, false).souligne.back());  // before the word
+}
+
+}  // namespace
