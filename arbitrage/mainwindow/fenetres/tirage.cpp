@@ -187,6 +187,7 @@ void TFrSac::ConstruitVue(VueSac& v, const QString& s, bool tuiles) {
     bouton(v.abandon, "BAbandonTire", "Abandon", "Quitte sans valider.", 1, 1);
     bouton(v.fermeReliquat, "BFermeReliquat", "&Fermer", nullptr, 1, 2);
     l->addLayout(boutons);
+    l->addStretch(1);
     connect(v.rejetTire, &QPushButton::clicked, this, [this] { BRejetTireClick(); });
     connect(v.rejetComplet, &QPushButton::clicked, this, [this] { BRejetCompletClick(); });
     connect(v.tirAuto, &QPushButton::clicked, this, [this] { BTirAutoClick(); });
@@ -514,6 +515,7 @@ TSac::TSac(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     setObjectName("Sac");
     setWindowTitle("Tirage des lettres");
     auto* l = new QVBoxLayout(this);
+    l->setSizeConstraint(QLayout::SetFixedSize);  // a fixed form, the size of the view shown
     frame_ = new TFrSac(this, arbitre);
     l->addWidget(frame_);
 }
@@ -525,6 +527,7 @@ bool TSac::OuvreTirage() {
     const QString numero = QString::asprintf("Tirage du coup N°%3d", n);
     frame_->Vue().panNumTir->setText(numero);
     setWindowTitle(QString::asprintf("Tirage des lettres du coup N°%3d", n));
+    adjustSize();
     FenetreSac = this;
     exec();
     FenetreSac = nullptr;
@@ -534,6 +537,7 @@ bool TSac::OuvreTirage() {
 void TSac::OuvreReliquat() {
     if (!frame_->AfficheSac(true)) return;
     setWindowTitle("Consultation du reliquat des lettres");
+    adjustSize();
     FenetreSac = this;
     exec();
     FenetreSac = nullptr;
