@@ -421,7 +421,7 @@ void TProl::Montre(const ListeJouables& j) {
 bool TProl::EncadreProlongement() {
     QListWidgetItem* it = listBenjaminTop->currentItem();
     if (it == nullptr) return false;
-    const int i = EntreeProlongement(resultats, plateforme::qt::VersCp1252(it->text()));
+    const int i = EntreeDuProlongement(resultats, plateforme::qt::VersCp1252(it->text()));
     if (i < 0) return false;
     const ResultatProlongement& r = resultats.resultats[size_t(i)];
     Solution s;

@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,6 +43,8 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     listTop->setToolTip("Clic gauche pour sélectionner. Clic droit pour la définition.");
     listTop->setStyleSheet("QListWidget { background: #FFFFE1; font: 13px 'Courier New'; }");
     listTop->installEventFilter(this);
+    listTop->viewport()->installEventFilter(this);
+    listTop->setMouseTracking(true);
     listTop->setItemDelegate(new DelegueCaracteres(listTop));
     lp->addWidget(listTop, 1);
     textFini = new QLabel("Solution FINISSANT la partie", pan);
@@ -47,6 +52,24 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     textFini->setStyleSheet("color: red; background: yellow; font: bold 13px Arial;");
     textFini->hide();
     lp->addWidget(textFini);
+    panneauPro = new QWidget(pan);
+    panneauPro->setObjectName("PanneauPro");
+    auto* lpro = new QGridLayout(panneauPro);
+    lpro->setContentsMargins(0, 0, 0, 0);
+    listPro = new QListWidget(panneauPro);
+    listPro->setObjectName("ListPro");
+    listPro->setFixedHeight(24);
+    lpro->addWidget(listPro, 0, 0, 1, 5);
+    for (int i = 0; i < 10; ++i) {
+        auto* x = new QListWidget(panneauPro);
+        x->setObjectName(QString(i < 5 ? "ListProB%1" : "ListProT%1").arg(i % 5 + 1));
+        x->setStyleSheet("QListWidget { background: #FFFFE1; color: navy; font: 12px 'Courier New'; }");
+        x->setFixedHeight(90);
+        listesPro[i] = x;
+        lpro->addWidget(x, 1 + i / 5, i % 5);
+    }
+    panneauPro->hide();
+    lp->addWidget(panneauPro);
     panneauDico = new QWidget(pan);
     panneauDico->setObjectName("PanneauDico");
     auto* ld = new QHBoxLayout(panneauDico);
@@ -223,7 +246,60 @@ void TFrChoix::BValideDicoClick() {
     if (l.motInconnu || l.lignes.empty()) plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, s.Silencieux());
 }
 
+void TFrChoix::SurvolLigne(int ligne) {
+    SessionArbitrage& s = arbitre_.Session();
+    const Solution* sol = s.SolutionDeLigne(ligne);
+    const EvaluationTop* ev = s.EvaluationDeLigne(ligne);
+    const int top = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
+    if (sol == nullptr || ev == nullptr || sol->score < top || s.partie->typeListe >= 2 ||
+        s.params.Octet(parametres::champ::kSurvolTop) == 0 || panneauDico->isVisible()) {
+        FermeReliquat();
+        ligneProlongements = -1;
+        return;
+    }
+    if (ligne != ligneProlongements) {
+        const auto listes = ListesProlongementsTop(*ev);
+        for (int i = 0; i < 10; ++i) {
+            listesPro[i]->clear();
+            for (const std::string& x : listes[size_t(i)]) listesPro[i]->addItem(plateforme::qt::DepuisCp1252(x));
+        }
+        listPro->clear();
+        const std::string mot = s.GraphieAccentuee(std::string(sol->mot, strnlen(sol->mot, kTailleMotSolution)));
+        listPro->addItem(plateforme::qt::DepuisCp1252(mot));
+        ligneProlongements = ligne;
+    }
+    panneauPro->show();
+    // The remainder window beside the line, on the right of the window (or on its left when
+    // the right would leave the screen).
+    const std::string reste(ev->reliquat, strnlen(ev->reliquat, sizeof ev->reliquat));
+    TReliqA* r = arbitre_.ReliqA();
+    r->textReliq->setText(plateforme::qt::DepuisCp1252(reste));
+    if (reste.empty()) {
+        r->hide();
+        return;
+    }
+    QWidget* hote = window();
+    const QRect ligneEcran(listTop->viewport()->mapToGlobal(listTop->visualItemRect(listTop->item(ligne)).topLeft()),
+                           listTop->visualItemRect(listTop->item(ligne)).size());
+    int x = hote->frameGeometry().right() + 1;
+    const QRect ecran = hote->screen() != nullptr ? hote->screen()->availableGeometry() : QRect();
+    if (ecran.isValid() && x + r->width() > ecran.right()) x = hote->frameGeometry().left() - r->width();
+    r->move(x, ligneEcran.top());
+    r->show();
+    r->raise();
+}
+
+void TFrChoix::FermeReliquat() {
+    panneauPro->hide();
+    arbitre_.ReliqA()->hide();
+}
+
 bool TFrChoix::eventFilter(QObject* o, QEvent* e) {
+    if (o == listTop->viewport() && e->type() == QEvent::MouseMove) {
+        const QModelIndex i = listTop->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (!joue) SurvolLigne(i.isValid() ? i.row() : -1);
+        return false;
+    }
     if (o == listTop && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -272,6 +348,8 @@ void TChoix::OuvreChoix(int n) {
     FenetreChoix = this;
     exec();
     FenetreChoix = nullptr;
+    frame_->FermeReliquat();
+    frame_->ligneProlongements = -1;
     const QRect g = geometry();
     s.reglages.choix = {g.left(), g.top(), g.height(), g.width()};
 }

@@ -26,7 +26,14 @@ public:
     void BReliquatClick();
     void BExisteClick();
     void BValideDicoClick();
+    // The extensions of the top under the mouse (or hidden with the remainder when it is not a top).
+    void SurvolLigne(int ligne);
+    void FermeReliquat();
     bool eventFilter(QObject* o, QEvent* e) override;
+    QWidget* panneauPro;
+    QListWidget* listPro;
+    QListWidget* listesPro[10];  // ListProB1..B5, ListProT1..T5
+    int ligneProlongements = -1;
 
     QLabel* titreTop;
     QListWidget* listTop;

@@ -228,7 +228,7 @@ MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int li
     return m;
 }
 
-int EntreeProlongement(const ResultatsProlongement& r, const std::string& ligne) {
+int EntreeDuProlongement(const ResultatsProlongement& r, const std::string& ligne) {
     std::string propre;
     for (char c : ligne)
         if (c != ' ' && c != '-') propre += char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);

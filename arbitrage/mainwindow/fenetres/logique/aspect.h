@@ -117,7 +117,7 @@ std::vector<uint32_t> AnneauxCadre(uint32_t couleurQuadrillage, uint32_t couleur
 // The entry of the extension table that a line of the extensions list names: the line with
 // its blanks and dashes removed equals the entry's word and reference ("REFAIREH8", "REFAIRE8H"),
 // case ignored; every entry is walked and -1 is returned when none matches.
-int EntreeProlongement(const ResultatsProlongement& r, const std::string& ligne);
+int EntreeDuProlongement(const ResultatsProlongement& r, const std::string& ligne);
 
 // A portion of the board chosen with the mouse: the squares under the anchor and under the point
 // (board-picture coordinates), the point held inside the playable area; either drag gives the

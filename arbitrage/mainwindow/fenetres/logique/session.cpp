@@ -433,6 +433,12 @@ int SessionArbitrage::IndexSolutionDeLigne(int ligne) const {
     return ordre ? std::clamp(classement[rec].index, 0, kNbSolutionsCoup - 1) : rec;
 }
 
+const EvaluationTop* SessionArbitrage::EvaluationDeLigne(int ligne) const {
+    if (moteur->topDesTopsAffiche || moteur->filtreMot[0] != 0) return nullptr;
+    if (ligne < 0 || ligne >= int(lignesChoix_.size()) || lignesChoix_[size_t(ligne)] < 0) return nullptr;
+    return &classement[lignesChoix_[size_t(ligne)]];
+}
+
 const Solution* SessionArbitrage::SolutionDeLigne(int ligne) const {
     const int i = IndexSolutionDeLigne(ligne);
     if (i < 0) return nullptr;

@@ -130,6 +130,8 @@ public:
     // The solution at a line of the choice list; null for a line that holds none.
     const Solution* SolutionDeLigne(int ligne) const;
     int IndexSolutionDeLigne(int ligne) const;
+    // The ranked-top record a line of the choice list shows; null outside the move's list.
+    const EvaluationTop* EvaluationDeLigne(int ligne) const;
     // The checks before a line is played, with the text of the refusal or the question.
     VerdictChoix VerifieChoix(int ligne, std::string& texte) const;
     bool JoueLigne(int ligne);

@@ -263,6 +263,31 @@ AspectLigne AspectLignePartie(const std::string& ligne, int tailleTirage, bool b
     return a;
 }
 
+std::array<std::vector<std::string>, 10> ListesProlongementsTop(const EvaluationTop& e) {
+    std::array<std::vector<std::string>, 10> l;
+    for (int cote = 0; cote < 2; ++cote) {
+        const auto& tables = cote == 0 ? e.avant : e.apres;
+        for (int g = 0; g < 5; ++g)
+            for (int i = 0; i < kEntreesGroupe; ++i) {
+                const EntreeProlongement& x = tables[g][i];
+                const std::string t(x.texte, strnlen(x.texte, sizeof x.texte));
+                if (!t.empty()) l[size_t(cote * 5 + g)].push_back(t);
+            }
+        const uint32_t masque = cote == 0 ? e.lettresAvant : e.lettresApres;
+        std::vector<std::string>& une = l[size_t(cote * 5)];
+        const size_t deja = une.size();
+        for (int k = 0; k < 26; ++k) {
+            if (((masque >> k) & 1) == 0) continue;
+            const char c = char('A' + k);
+            bool present = false;
+            for (size_t i = 0; i < deja && !present; ++i)
+                present = !une[i].empty() && (une[i][0] == c || une[i][0] == c - 'A' + 'a');
+            if (!present) une.push_back(std::string(1, c) + ".");
+        }
+    }
+    return l;
+}
+
 Joueur ModeleTableVide() {
     Joueur j;
     std::snprintf(j.nom, sizeof j.nom, "--table vide--");

@@ -2,11 +2,13 @@
 // The texts of the main window and of the draw window that depend on the game: the title line,
 // the decision-button captions of a move, the free-warnings counter, what is left in the bag,
 // the entry line of a draw, and the places of the tiles on the rack ruler. UTF-8.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "arbitrage/model/partie.h"
 #include "arbitrage/model/sac.h"
+#include "arbitrage/model/tops.h"
 
 namespace zozodurad::fenetres {
 
@@ -105,6 +107,11 @@ AspectLigne AspectLigneChoix(const std::string& ligne, const Solution* s, bool p
 // to 27 (26), its jokers (lower case) underlined; bold red when the move earned a bonus and the
 // red-bonus option is on.
 AspectLigne AspectLignePartie(const std::string& ligneCp1252, int tailleTirage, bool bonus, bool bonusEnRouge);
+
+// The extension lists of a ranked top (move-choice frame): [0..4] the letters added in front
+// (1 to 5 letters), [5..9] behind; every non-empty entry of its tables in order, then in each
+// one-letter list a "X." line for every letter of the top's mask that no line begins with.
+std::array<std::vector<std::string>, 10> ListesProlongementsTop(const EvaluationTop& e);
 
 // The template of an empty table, copied into every table that holds nobody.
 Joueur ModeleTableVide();

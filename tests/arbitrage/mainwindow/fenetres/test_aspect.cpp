@@ -194,11 +194,11 @@ TEST(AspectPlateau, EncadrementDUnProlongement) {
     ajoute("REFAIRE", 7, 3, kHorizontal);
     ajoute("REFAIRE", 7, 3, kHorizontal);  // a repeat is listed once
     ajoute("REFAiRES", 2, 7, kVertical);
-    EXPECT_EQ(EntreeProlongement(r, "   RE-FAIRE  H 4"), 0);
-    EXPECT_EQ(EntreeProlongement(r, "   RE-FAIRE-S   8C"), 2);
+    EXPECT_EQ(EntreeDuProlongement(r, "   RE-FAIRE  H 4"), 0);
+    EXPECT_EQ(EntreeDuProlongement(r, "   RE-FAIRE-S   8C"), 2);
     // No entry equals the line: nothing is framed (not the entry past the list's end).
-    EXPECT_EQ(EntreeProlongement(r, "   DE-FAIRE  H 4"), -1);
-    EXPECT_EQ(EntreeProlongement(ResultatsProlongement{}, "X"), -1);
+    EXPECT_EQ(EntreeDuProlongement(r, "   DE-FAIRE  H 4"), -1);
+    EXPECT_EQ(EntreeDuProlongement(ResultatsProlongement{}, "X"), -1);
 }
 
 }  // namespace

@@ -46,8 +46,18 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
         auto* liste = Controle<QListWidget>(c, "ListTop");
         liste->setCurrentRow(0);
+        s.params.FixeOctet(parametres::champ::kSurvolTop, 1);
+        FenetreChoix->Frame()->SurvolLigne(0);  // the mouse over the top: its extensions and remainder
         QApplication::processEvents();
         Capture(c, "choix");
+        EXPECT_TRUE(Controle<QWidget>(c, "PanneauPro")->isVisible());
+        EXPECT_EQ(f.ReliqA()->textReliq->text().toStdString(), std::string(s.EvaluationDeLigne(0)->reliquat));
+        int dessous = 1;
+        while (s.SolutionDeLigne(dessous) != nullptr && s.SolutionDeLigne(dessous)->score == s.SolutionDeLigne(0)->score)
+            ++dessous;
+        FenetreChoix->Frame()->SurvolLigne(dessous);  // below the top: both hidden
+        EXPECT_FALSE(Controle<QWidget>(c, "PanneauPro")->isVisible());
+        EXPECT_FALSE(f.ReliqA()->isVisible());
         Capture(&f, "principale_choix");
         QuandOuverte([&] { return static_cast<QWidget*>(f.Prol()); }, [&](QWidget* p) {
             QApplication::processEvents();

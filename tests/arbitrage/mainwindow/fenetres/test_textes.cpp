@@ -301,3 +301,22 @@ TEST(AspectDesLignes, ChoixEtApercu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AspectDesLignes, ProlongementsDUnTop) {
+    EvaluationTop e;
+    std::strcpy(e.avant[0][0].texte, "R");
+    std::strcpy(e.avant[0][3].texte, "d");  // a joker's letter
+    std::strcpy(e.avant[2][1].texte, "DES");
+    std::strcpy(e.apres[0][0].texte, "S");
+    e.lettresAvant = (1u << ('R' - 'A')) | (1u << ('D' - 'A')) | (1u << ('T' - 'A'));
+    e.lettresApres = 1u << ('X' - 'A');
+    const auto l = ListesProlongementsTop(e);
+    EXPECT_EQ(l[0], (std::vector<std::string>{"R", "d", "T."}));  // R and D already begin a line
+    EXPECT_EQ(l[2], (std::vector<std::string>{"DES"}));
+    EXPECT_EQ(l[5], (std::vector<std::string>{"S", "X."}));
+    EXPECT_TRUE(l[9].empty());
+}
+
+}  // namespace
