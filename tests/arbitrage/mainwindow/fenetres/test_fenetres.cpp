@@ -298,6 +298,37 @@ TEST_F(FenetresAnnexes, ImageDeLaGrilleEtProlongementsDuTop) {
     EXPECT_EQ(f.Def()->boiteDef->count(), 0);
 }
 
+TEST_F(FenetresAnnexes, EncadrementEtClignotement) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(11); });
+    ASSERT_TRUE(JoueUnCoup(s));
+    const Solution sol = s.partie->coups[0].solution;
+    QWidget* surcouche = f.Plateau()->Surcouche();
+    // The blink timer off: a framing request changes nothing.
+    f.Klignote().stop();
+    surcouche->hide();
+    EXPECT_FALSE(f.Encadre(sol, int(OrigineCadre::Choix), true));
+    EXPECT_FALSE(surcouche->isVisible());
+    f.Klignote().start();
+    ASSERT_TRUE(f.Encadre(sol, int(OrigineCadre::Choix), true));
+    EXPECT_TRUE(surcouche->isVisible());
+    const Rectangle r = RectangleEncadrement(f.Plateau()->Geo(), sol);
+    EXPECT_EQ(surcouche->geometry(), QRect(f.Plateau()->x() + r.x, f.Plateau()->y() + r.y, r.largeur, r.hauteur));
+    // One second shows the frame, the next hides it.
+    f.KlignoteTimer();
+    EXPECT_FALSE(surcouche->isVisible());
+    f.KlignoteTimer();
+    EXPECT_TRUE(surcouche->isVisible());
+    // The chronometer button only on a wide window.
+    f.resize(820, 640);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.findChild<QAction*>("TBChrono")->isVisible());
+    f.resize(1200, 800);
+    QApplication::processEvents();
+    EXPECT_TRUE(f.findChild<QAction*>("TBChrono")->isVisible());
+}
+
 TEST(Exceptions, DeuxMessagesEtLeProgrammeContinue) {
     essais_qt::Application();
     essais_qt::MessagesEnregistres messages;
