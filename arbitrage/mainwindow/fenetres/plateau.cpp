@@ -190,51 +190,20 @@ void Quadrimier::mouseMoveEvent(QMouseEvent* e) {
         }
         return;
     }
-    if (!infos) return;
     int l = 0, c = 0;
     if (!CaseSousPoint(geo_, int(e->position().x()), int(e->position().y()), l, c)) {
-        infos("Hors grille ");
+        unsetCursor();
+        if (infos) infos("Hors grille ");
         return;
     }
-    const Case& k = grille_(l, c);
-    if (k.Occupee() && static_cast<int8_t>(k.NumCoup) >= 0 && k.NumCoup < coup_) {
-        const Coup& coup = partie_.coups[k.NumCoup];
-        const Solution& s = coup.solution;
-        char ref[16];
-        if (s.direction == kHorizontal) std::snprintf(ref, sizeof ref, "%c%2d", 'A' + s.ligne, s.colonne + 1);
-        else std::snprintf(ref, sizeof ref, "%2d%c", s.colonne + 1, 'A' + s.ligne);
-        const int e2 = k.Valeur == 0 ? 0 : k.Lettre - 'A' + 1;
-        const TableLettres& t = partie_.lettres[e2];
-        infos(QString("Coup n° : %1   %2   %3   %4      Lettre : %5   Hors du sac : %6   Dans le sac : %7")
-                  .arg(k.NumCoup + 1)
-                  .arg(plateforme::qt::DepuisCp1252(std::string(s.mot, strnlen(s.mot, kTailleMotSolution))))
-                  .arg(ref)
-                  .arg(s.score)
-                  .arg(k.Valeur == 0 ? QChar('?') : QChar(k.Lettre))
-                  .arg(t.nombre - t.dansSac)
-                  .arg(t.dansSac));
-        return;
-    }
-    if (k.Occupee()) {
-        infos(QString());
-        return;
-    }
-    const uint32_t h = k.sens[kVertical].Masque, v = k.sens[kHorizontal].Masque;
-    if (h >= kMasqueLibre && v >= kMasqueLibre) {
-        infos("Pas d'informations disponibles pour cette case");
-        return;
-    }
-    QString hs, vs, ps;
-    for (int i = 0; i < 26; ++i) {
-        const QChar x('A' + i);
-        if (h & (1u << i)) hs += x;
-        if (v & (1u << i)) vs += x;
-        if ((h & v) & (1u << i)) ps += x;
-    }
-    if (h >= kMasqueLibre) hs.clear(), ps.clear();
-    else if (v >= kMasqueLibre) vs.clear(), ps.clear();
-    auto r = [](const QString& s) { return s.isEmpty() ? QStringLiteral("- rien -") : s; };
-    infos(QString("Horizontalement : %1   Verticalement : %2   En Pivot : %3").arg(r(hs), r(vs), r(ps)));
+    const InfosCase i = InfosDeLaCase(grille_, partie_, l, c, coup_);
+    static const Qt::CursorShape kCurseurs[] = {Qt::ArrowCursor, Qt::WhatsThisCursor, Qt::PointingHandCursor,
+                                                Qt::SizeAllCursor, Qt::SizeHorCursor, Qt::SizeVerCursor,
+                                                Qt::ForbiddenCursor};
+    setCursor(kCurseurs[int(i.curseur)]);
+    QStringList t;
+    for (const std::string& x : i.panneaux) t << QString::fromStdString(x);
+    if (infos) infos(t.join("   "));
 }
 
 RegletteTirage::RegletteTirage(QWidget* parent, const Partie& partie, const ImagesTuiles& images)

@@ -136,6 +136,16 @@ struct MotsDuPopup {
 };
 MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int ligne, int colonne, int coup);
 
+// What the board's status bar shows for the square under the mouse (panel texts in order) and
+// the cursor the board takes.
+enum class CurseurCase { Defaut, Aide, Main, Tout, EstOuest, NordSud, Interdit };
+struct InfosCase {
+    std::vector<std::string> panneaux;  // UTF-8
+    CurseurCase curseur = CurseurCase::Defaut;
+};
+// `coupAffiche`: the board shows the tiles of the moves before it.
+InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche);
+
 // Colour helpers of the premium squares.
 inline int ExtraitRouge(uint32_t c) { return int(c & 0xff); }
 inline int ExtraitVert(uint32_t c) { return int((c >> 8) & 0xff); }

@@ -143,6 +143,35 @@ TEST(AspectPlateau, MotsDuMenuDeLaGrille) {
     EXPECT_TRUE(m.horizontal.empty() && m.vertical.empty());
 }
 
+TEST(AspectPlateau, InformationsDeLaCaseSousLaSouris) {
+    Partie p;
+    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+    Grille g;
+    VideGrille(g, p);
+    PoseTuile(g, 7, 7, 'A', 1, 0);
+    PoseTuile(g, 7, 8, 'B', 0, 0);  // a joker
+    p.coups[0].solution = Sol("AB", 7, 7, kHorizontal, 12);
+    p.lettres[0].nombre = 2;
+    p.lettres[0].dansSac = 1;
+    // Below the word: only the across direction is constrained (a made-up mask of A and E).
+    g(8, 7).sens[kVertical].Masque = 0x11;
+    InfosCase i = InfosDeLaCase(g, p, 0, 0, 1);
+    EXPECT_EQ(i.panneaux, std::vector<std::string>{"Pas d'informations disponibles pour cette case"});
+    EXPECT_EQ(i.curseur, CurseurCase::Aide);
+    i = InfosDeLaCase(g, p, 8, 7, 1);
+    EXPECT_EQ(i.panneaux, (std::vector<std::string>{"Horizontalement :", "AE", "Verticalement :", "- rien -",
+                                                     "En Pivot :", "- rien -"}));
+    EXPECT_EQ(i.curseur, CurseurCase::EstOuest);
+    i = InfosDeLaCase(g, p, 7, 8, 1);
+    ASSERT_EQ(i.panneaux.size(), 10u);
+    EXPECT_EQ(i.panneaux[0], "Coup n° : 1");
+    EXPECT_EQ(i.panneaux[2], "H 8");
+    EXPECT_EQ(i.panneaux[5], "?");  // the joker and its counts
+    EXPECT_EQ(i.panneaux[7], "1");
+    EXPECT_EQ(i.panneaux[9], "1");
+    EXPECT_TRUE(InfosDeLaCase(g, p, 7, 8, 0).panneaux.empty());  // not shown before move 1
+}
+
 TEST(AspectPlateau, LignesDeLaListeDesSolutions) {
     ListeSolutions l;
     for (int i = 0; i < kNbSolutionsCoup; ++i) l.Insere(Sol("MOT", 7, 7, i % 2 ? kVertical : kHorizontal, 900 - i));
