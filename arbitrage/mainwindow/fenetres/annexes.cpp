@@ -395,7 +395,7 @@ bool TProl::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TProl::DefinitionsDeLaLigne(int ligne) {
-    DefinitionsArbitrage& d = arbitre_.Def()->Definitions();
+    DefinitionsArbitrage& d = arbitre_.Def()->DefinitionsPretes();
     d.EffaceDefinitions();
     if (ligne < 0 || ligne >= listBenjaminTop->count()) {
         arbitre_.Def()->Remplit();
@@ -546,6 +546,13 @@ void TDef::BoxSaisieKeyPress(QKeyEvent* e) {
     const BoutonValide b = EtatBoutonValide(plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper()), s.dico.Graphe());
     bValideDico->setText(QString::fromStdString(b.legende));
     bValideDico->setEnabled(b.actif);
+}
+
+DefinitionsArbitrage& TDef::DefinitionsPretes() {
+    SessionArbitrage& s = arbitre_.Session();
+    definitions_->ChoisitListe(s.dico.Graphe(), s.dico.NbNoeuds(), &s.dico.Index(), s.partie->typeListe);
+    definitions_->ChoisitSilence(s.Silencieux());
+    return *definitions_;
 }
 
 void TDef::OuvreDef() {
@@ -820,11 +827,21 @@ TSept::TSept(TArbitre& arbitre)
     l->addWidget(panelRien);
     listDef = Liste(this, "ListDef");
     listDef->setFixedHeight(30);
+    listDef->setItemDelegate(new ::fenetres::DelegueDefinitions(25, listDef));
     l->addWidget(listDef);
     connect(bFerme, &QPushButton::clicked, this, [this] { reject(); });
     for (QPushButton* b : {bSec, bPlus1, bPlus2}) connect(b, &QPushButton::clicked, this, [this] { Cherche(); });
     connect(septEdit->lineEdit(), &QLineEdit::returnPressed, this, [this] { Cherche(); });
     connect(septEdit, &QComboBox::activated, this, [this] { Cherche(); });
+    for (QListWidget* x : {listSec, listPlus1, listPlus2, listPlus})
+        connect(x, &QListWidget::currentTextChanged, this, [this](const QString& t) { DefinitionDe(t); });
+    connect(bEnreg, &QPushButton::clicked, this, [this] {
+        const QString nom = QFileDialog::getSaveFileName(
+            this, "Sauvegarde en fichier texte",
+            QString::fromStdString(arbitre_.Session().Dossier() + "/Fichiers TXT/" + recherche_.NomPropose()),
+            "Fichier texte (*.txt)");
+        if (!nom.isEmpty()) EnregistreSous(nom.toStdString());
+    });
     const TiragesProposes t = TiragesDeLaPartie(*arbitre.Session().partie);
     for (const std::string& x : t.tirages) septEdit->addItem(plateforme::qt::DepuisCp1252(x));
     if (t.selection >= 0) septEdit->setCurrentIndex(t.selection);
@@ -849,6 +866,22 @@ void TSept::Cherche() {
     panelCourt->setVisible(r.panneauCourt);
     panelRien->setVisible(r.panneauRien);
     staticText1->setText(QString::fromStdString(r.texteRien));
+}
+
+void TSept::DefinitionDe(const QString& ligne) {
+    listDef->clear();
+    if (ligne.isEmpty()) return;
+    const std::string d = RechercheDirecte::PremiereDefinition(arbitre_.Def()->DefinitionsPretes(), plateforme::qt::VersCp1252(ligne));
+    if (d.empty()) return;
+    auto* it = new QListWidgetItem(::fenetres::TexteLigneDefinition(d), listDef);
+    it->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(d));
+}
+
+bool TSept::EnregistreSous(const std::string& chemin) {
+    if (recherche_.Enregistre(chemin)) return true;
+    plateforme::qt::BoiteMessage(this, QString::fromUtf8("Le fichier ne peut pas être écrit : ") + QString::fromStdString(chemin),
+                                 QString(), plateforme::qt::IconeMessage::Erreur);
+    return false;
 }
 
 // --- TParJeune
@@ -970,6 +1003,8 @@ TBenj::TBenj(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
         l->addWidget(w);
         w->hide();
     }
+    listDef->setItemDelegate(new ::fenetres::DelegueDefinitions(25, listDef));
+    connect(listBenj, &QListWidget::currentRowChanged, this, [this] { ListBenjClick(); });
     connect(bChercheB, &QPushButton::clicked, this, [this] { BChercheBClick(); });
     connect(bChercheP, &QPushButton::clicked, this, [this] { BChercheBPClick(); });
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
@@ -995,6 +1030,18 @@ void TBenj::Cherche(bool benjamins) {
     for (const std::string& x : lignes) listBenj->addItem(plateforme::qt::DepuisCp1252(x));
     for (QWidget* w : {static_cast<QWidget*>(titre), static_cast<QWidget*>(listBenj), static_cast<QWidget*>(listDef)}) w->show();
     resize(width(), 560);
+}
+
+void TBenj::ListBenjClick() {
+    listDef->clear();
+    QListWidgetItem* it = listBenj->currentItem();
+    if (it == nullptr) return;
+    SessionArbitrage& s = arbitre_.Session();
+    const std::string d =
+        DefinitionBenjamin(arbitre_.Def()->DefinitionsPretes(), s.partie->typeListe, plateforme::qt::VersCp1252(it->text()));
+    if (d.empty()) return;
+    auto* x = new QListWidgetItem(::fenetres::TexteLigneDefinition(d), listDef);
+    x->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(d));
 }
 
 // --- TAideTableau

@@ -137,6 +137,8 @@ public:
     void BoxSaisieKeyPress(QKeyEvent* e);
     bool eventFilter(QObject* o, QEvent* e) override;
     DefinitionsArbitrage& Definitions() { return *definitions_; }
+    // The definitions on the list in service (before any lookup).
+    DefinitionsArbitrage& DefinitionsPretes();
     QListWidget* boiteDef;
     QComboBox* boxSaisie;
     QPushButton *bValideDico, *bApprofondir, *bConjugue, *bConjugue2, *bFermeDef;
@@ -193,6 +195,9 @@ class TSept : public QDialog {
 public:
     TSept(TArbitre& arbitre);
     void Cherche();
+    // The first definition line of a clicked word; the save of the lists as text.
+    void DefinitionDe(const QString& ligne);
+    bool EnregistreSous(const std::string& chemin);
     QComboBox* septEdit;
     QListWidget *listSec, *listPlus1, *listPlus2, *listPlus, *listDef;
     QLabel *labelSec, *labelPlus1, *labelPlus2, *labelTirage, *staticText1;
@@ -226,6 +231,7 @@ public:
     explicit TBenj(TArbitre& arbitre);
     void BChercheBClick();
     void BChercheBPClick();
+    void ListBenjClick();
     QComboBox* editMot;
     QLineEdit* editLongB;
     QPushButton *bChercheB, *bChercheP, *bFermer;

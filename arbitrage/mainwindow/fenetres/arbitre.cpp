@@ -507,6 +507,14 @@ void TArbitre::DefinitionsDuMot(const std::string& mot) {
     def_->Remplit();
 }
 
+void TArbitre::AfficheAideTableau() {
+    const Partie& p = *session_.partie;
+    TAideTableau fenetre(this, p.coups[p.coupCourant].tirage, session_.sac.LettresATirer(),
+                         session_.params.Entier16(parametres::champ::kSecondeCloche));
+    fenetre.exec();
+    MChronoItemClick();
+}
+
 void TArbitre::MEnregBMPClick() {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString nom = QFileDialog::getSaveFileName(this, "Sauvegarde la grille au format BMP", dossier,

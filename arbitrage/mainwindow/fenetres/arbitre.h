@@ -69,6 +69,8 @@ public:
     // The board's pop-up menu PopupGrille for a square; null when it has no item.
     QMenu* PopupGrille(int ligne, int colonne);
     void DefinitionsDuMot(const std::string& mot);  // MHorizClick, MVertClick
+    // The announcement help of a kept rack; its close starts the chronometer.
+    void AfficheAideTableau();
     void MEnregBMPClick();
     // The board with every tile, saved as a picture; false when the file cannot be written.
     bool EnregistreImageGrille(const QString& fichier);

@@ -218,12 +218,17 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     EXPECT_GT(f.Def()->boiteDef->count(), 0);
     f.Def()->hide();
     // Direct search on the draws of the game.
-    essais_qt::PendantModal([] {
+    essais_qt::PendantModal([&] {
         ASSERT_NE(Sept, nullptr);
         EXPECT_GE(Sept->septEdit->count(), 2);
         Sept->septEdit->setEditText("AEINRST");
         Sept->Cherche();
-        EXPECT_GT(Sept->listSec->count(), 0);
+        ASSERT_GT(Sept->listSec->count(), 0);
+        Sept->listSec->setCurrentRow(0);  // a word's first definition line
+        EXPECT_EQ(Sept->listDef->count(), 1);
+        const std::string texte = d / "sept.txt";
+        EXPECT_TRUE(Sept->EnregistreSous(texte));
+        EXPECT_FALSE(essais::LitFichier(texte).empty());
         Sept->bFerme->click();
     });
     f.RechercheDirecteClick();
@@ -235,9 +240,22 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         Benj->BChercheBClick();
         EXPECT_GT(Benj->listBenj->count(), 0);
         EXPECT_TRUE(Benj->titre->text().startsWith("Benjamins de 1 à"));
+        Benj->listBenj->setCurrentRow(0);
+        EXPECT_EQ(Benj->listDef->count(), 1);
         Benj->bFermer->click();
     });
     f.BenjaminsClick();
+    // The announcement help of the rack: its close starts the chronometer.
+    ASSERT_TRUE(TireUnCoup(s));
+    essais_qt::PendantModal([] {
+        auto* a = dynamic_cast<TAideTableau*>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->textTirage->text().isEmpty());
+        a->bChrono->click();
+    });
+    f.AfficheAideTableau();
+    EXPECT_TRUE(f.Krono()->chrono.EnMarche());
+    EXPECT_TRUE(f.Krono()->isVisible());
 }
 
 TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
