@@ -68,6 +68,12 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
             QApplication::processEvents();
             Capture(w, "reliquat");
+            // The remainder view: no entry, the close button, the top's remainder.
+            EXPECT_EQ(w->windowTitle(), "Consultation du reliquat des lettres");
+            EXPECT_FALSE(Controle<QWidget>(w, "BValideTire")->isVisible());
+            EXPECT_FALSE(Controle<QWidget>(w, "SaisieTirage")->isVisible());
+            EXPECT_TRUE(Controle<QWidget>(w, "BFermeReliquat")->isVisible());
+            EXPECT_TRUE(Controle<QWidget>(w, "PanReliquat")->isVisible());
             FenetreSac->Frame()->Vue().fermeReliquat->click();
         });
         FenetreChoix->Frame()->BReliquatClick();

@@ -93,6 +93,30 @@ TEST_F(FenetrePrincipale, PlateauDimensionneParLaFenetre) {
     EXPECT_EQ(f.Plateau()->width(), 16 * f.Plateau()->Geo().tailleCase - 15);
 }
 
+TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
+    struct Cas {
+        bool maximisee;
+        int haut, gauche;
+    } cas[] = {{false, 120, 100}, {false, -999, -999}, {true, 120, 100}};
+    for (const Cas& c : cas) {
+        DossierProgramme d;
+        SANS_DONNEES_PASSE(d);
+        Reglages r = LitReglages(d.Reglages_());
+        r.principaleMaximisee = c.maximisee;
+        r.principale = {c.gauche, c.haut, 700, 950};
+        ASSERT_TRUE(EcritReglages(d.Reglages_(), r));
+        essais_qt::MessagesEnregistres messages;
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        EXPECT_EQ(f.isMaximized(), c.maximisee);
+        if (!c.maximisee && c.haut != -999) {
+            EXPECT_EQ(f.pos(), QPoint(100, 120));  // at the saved place, not centred
+            EXPECT_EQ(f.width(), 950);
+        }
+    }
+}
+
 TEST_F(Fermeture, QuestionPuisEcrituresDansLOrdre) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
