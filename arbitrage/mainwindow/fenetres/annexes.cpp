@@ -288,6 +288,7 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     l->addWidget(fr);
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
     connect(listPartie, &QListWidget::currentRowChanged, this, [this] { ListPartieClick(); });
+    listPartie->viewport()->installEventFilter(this);
     setMinimumSize(362, 450);
     resize(490, 450);
 }
@@ -312,6 +313,29 @@ void TParty::OuvrePartie() {
     exec();
     arbitre_.RedessineAuCoup(s.partie->coupAffiche);
     arbitre_.EncadreSelection();
+}
+
+bool TParty::eventFilter(QObject* o, QEvent* e) {
+    if (o == listPartie->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) {
+            const QModelIndex i = listPartie->indexAt(m->position().toPoint());
+            DefinitionsDuCoup(i.isValid() ? i.row() : listPartie->count());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TParty::DefinitionsDuCoup(int ligne) {
+    SessionArbitrage& s = arbitre_.Session();
+    DefinitionsArbitrage& d = arbitre_.Def()->DefinitionsPretes();
+    d.EffaceDefinitions();
+    if (ligne < s.partie->coupCourant) {
+        d.AfficheDefinitions(d.NumeroMotCoup(*s.partie, listPartie->count(), ligne), false, false);
+        arbitre_.Def()->OuvreDef();
+    }
+    arbitre_.Def()->Remplit();
 }
 
 void TParty::ListPartieClick() {

@@ -87,6 +87,9 @@ public:
     explicit TParty(TArbitre& arbitre);
     void OuvrePartie();
     void ListPartieClick();
+    // A right click: the definitions of the word played at that line's move.
+    void DefinitionsDuCoup(int ligne);
+    bool eventFilter(QObject* o, QEvent* e) override;
     QLabel *titrePartie, *legendePartie;
     QListWidget* listPartie;
     QPushButton *bImprimer, *bEnregistrer, *bFermer;

@@ -289,6 +289,19 @@ void TFrChoix::SurvolLigne(int ligne) {
     r->raise();
 }
 
+void TFrChoix::DefinitionsDeLigne(int ligne) {
+    SessionArbitrage& s = arbitre_.Session();
+    const Solution* sol = s.SolutionDeLigne(ligne);
+    if (sol == nullptr || s.partie->typeListe >= 2) return;
+    TDef* def = arbitre_.Def();
+    DefinitionsArbitrage& d = def->DefinitionsPretes();
+    d.EffaceDefinitions();
+    for (const std::string& mot : MotsFormesParSolution(s.moteur->grille, *sol))
+        d.AfficheDefinitions(d.NumeroMot(mot.c_str(), false, true, true), false, false);
+    def->OuvreDef();
+    def->Remplit();
+}
+
 void TFrChoix::FermeReliquat() {
     panneauPro->hide();
     arbitre_.ReliqA()->hide();
@@ -299,6 +312,12 @@ bool TFrChoix::eventFilter(QObject* o, QEvent* e) {
         const QModelIndex i = listTop->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
         if (!joue) SurvolLigne(i.isValid() ? i.row() : -1);
         return false;
+    }
+    if (o == listTop->viewport() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        const QModelIndex i = listTop->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (i.isValid()) DefinitionsDeLigne(i.row());
+        return true;
     }
     if (o == listTop && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

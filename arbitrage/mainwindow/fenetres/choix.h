@@ -29,6 +29,8 @@ public:
     // The extensions of the top under the mouse (or hidden with the remainder when it is not a top).
     void SurvolLigne(int ligne);
     void FermeReliquat();
+    // A right click on a line: the definitions of the words its solution forms.
+    void DefinitionsDeLigne(int ligne);
     bool eventFilter(QObject* o, QEvent* e) override;
     QWidget* panneauPro;
     QListWidget* listPro;

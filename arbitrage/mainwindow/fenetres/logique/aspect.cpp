@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arbitrage/model/provisoires.h"
 #include "arbitrage/model/recherche_mot.h"
 
 namespace zozodurad::fenetres {
@@ -226,6 +227,26 @@ MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int li
         m.horizontal = autre;
     }
     return m;
+}
+
+std::vector<std::string> MotsFormesParSolution(const Grille& grille, const Solution& s) {
+    std::vector<std::string> mots;
+    Grille g = grille;
+    PoseMotProvisoire(g, s);
+    const int n = int(strnlen(s.mot, kTailleMotSolution));
+    const int travers = s.direction == kHorizontal ? kVertical : kHorizontal;
+    for (int i = n - 1; i >= 0; --i) {
+        const int l = s.ligne + (s.direction == kVertical ? i : 0);
+        const int c = s.colonne + (s.direction == kHorizontal ? i : 0);
+        if (l >= kTailleGrille || c >= kTailleGrille) continue;
+        char mot[22] = {};
+        if (MotProvisoireDeLaCase(g, travers, l, c, mot)) mots.emplace_back(mot);
+    }
+    std::string propre(s.mot, size_t(n));
+    for (char& x : propre)
+        if (x >= 'a' && x <= 'z') x = char(x - 'a' + 'A');
+    mots.push_back(propre);
+    return mots;
 }
 
 InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche) {

@@ -136,6 +136,11 @@ struct MotsDuPopup {
 };
 MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int ligne, int colonne, int coup);
 
+// The words a solution forms if played: the words across its letters (from its last letter to
+// its first, those of two letters or more), then its own word, upper case. The board is not
+// changed.
+std::vector<std::string> MotsFormesParSolution(const Grille& grille, const Solution& s);
+
 // What the board's status bar shows for the square under the mouse (panel texts in order) and
 // the cursor the board takes.
 enum class CurseurCase { Defaut, Aide, Main, Tout, EstOuest, NordSud, Interdit };

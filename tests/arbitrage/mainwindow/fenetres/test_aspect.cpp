@@ -172,6 +172,20 @@ TEST(AspectPlateau, InformationsDeLaCaseSousLaSouris) {
     EXPECT_TRUE(InfosDeLaCase(g, p, 7, 8, 0).panneaux.empty());  // not shown before move 1
 }
 
+TEST(AspectPlateau, MotsFormesParUneSolution) {
+    Partie p;
+    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+    Grille g;
+    VideGrille(g, p);
+    PoseTuile(g, 6, 8, 'E', 1, 0);
+    PoseTuile(g, 6, 9, 'T', 1, 0);
+    // "BAs" across under ET: forms EA and TS down; the board stays as it was.
+    const Grille avant = g;
+    const auto mots = MotsFormesParSolution(g, Sol("BAs", 7, 7, kHorizontal));
+    EXPECT_EQ(mots, (std::vector<std::string>{"TS", "EA", "BAS"}));
+    for (int i = 0; i < kNbCases; ++i) EXPECT_EQ(g[i].Lettre, avant[i].Lettre);
+}
+
 TEST(AspectPlateau, LignesDeLaListeDesSolutions) {
     ListeSolutions l;
     for (int i = 0; i < kNbSolutionsCoup; ++i) l.Insere(Sol("MOT", 7, 7, i % 2 ? kVertical : kHorizontal, 900 - i));

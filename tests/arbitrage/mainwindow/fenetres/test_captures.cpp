@@ -55,6 +55,11 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         int dessous = 1;
         while (s.SolutionDeLigne(dessous) != nullptr && s.SolutionDeLigne(dessous)->score == s.SolutionDeLigne(0)->score)
             ++dessous;
+        // A right click on the top: the definitions of the words it forms.
+        FenetreChoix->Frame()->DefinitionsDeLigne(0);
+        EXPECT_TRUE(f.Def()->isVisible());
+        EXPECT_GT(f.Def()->boiteDef->count(), 0);
+        f.Def()->hide();
         FenetreChoix->Frame()->SurvolLigne(dessous);  // below the top: both hidden
         EXPECT_FALSE(Controle<QWidget>(c, "PanneauPro")->isVisible());
         EXPECT_FALSE(f.ReliqA()->isVisible());

@@ -182,6 +182,14 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         EXPECT_TRUE(f.Plateau()->Surcouche()->isVisible());
         EXPECT_EQ(f.Plateau()->Surcouche()->Couleur(), plateforme::qt::CouleurBGR(0xDAA4A2));
         EXPECT_STREQ(f.Plateau()->Surcouche()->SolutionEncadree().mot, s.partie->coups[1].solution.mot);
+        // A right click below the last move only empties the definitions; on a move, its word.
+        p->DefinitionsDuCoup(2);
+        EXPECT_EQ(f.Def()->boiteDef->count(), 0);
+        EXPECT_FALSE(f.Def()->isVisible());
+        p->DefinitionsDuCoup(0);
+        EXPECT_TRUE(f.Def()->isVisible());
+        EXPECT_GT(f.Def()->boiteDef->count(), 0);
+        f.Def()->hide();
         p->bFermer->click();
     });
     f.VoirPartieItemClick();
