@@ -290,9 +290,14 @@ void TArbitre::resizeEvent(QResizeEvent* e) {
     }
 }
 
+QRect TArbitre::ListeSolutionsEcran() const {
+    return QRect(arbList_->mapToGlobal(QPoint(0, 0)), arbList_->size());
+}
+
 void TArbitre::RedessineAuCoup(int n) {
     quadrimier_->AfficheGrilleAuCoup(n);
     reglette_->AfficheReglette(n);
+    sbVoir_->setVisible(VoirTirageSuivant(*session_.partie, n, session_.reglages.f5Automatique));
     // A move not searched yet lists nothing: the list keeps the last move played.
     RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
 }

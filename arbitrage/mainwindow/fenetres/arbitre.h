@@ -101,6 +101,8 @@ public:
     TDef* Def() const { return def_.get(); }
     TAttente* Attente() const { return attente_.get(); }
     QTimer& Klignote() { return klignote_; }
+    // The solution list's rectangle on the screen (detached windows go over it).
+    QRect ListeSolutionsEcran() const;
     QTimer& AutoSave() { return autoSave_; }
     bool FermetureEnCours() const { return fermetureEnCours_; }
     bool demarrageEnCours = true;

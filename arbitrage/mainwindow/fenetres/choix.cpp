@@ -1,6 +1,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -361,9 +362,14 @@ void TChoix::OuvreChoix(int n) {
     for (QPushButton* b : {frame_->bJoue, frame_->bBenjamin, frame_->bProlonge, frame_->bReliquat, frame_->bExiste})
         b->setVisible(jouable);
     frame_->Remplit();
-    // Beside the solution list of the main window.
+    // At its saved place, or over the solution list of the main window.
     const RectangleSauve& r = s.reglages.choix;
-    if (r.haut >= 0 && r.largeur > 0) setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    const QRect liste = arbitre_.ListeSolutionsEcran();
+    const QRect ecran = arbitre_.screen() != nullptr ? arbitre_.screen()->geometry() : QRect(0, 0, 1280, 1024);
+    const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
+                                                 QGuiApplication::screens().size() <= 1, ecran.width(),
+                                                 {liste.left(), liste.top()}, 370, arbitre_.height());
+    setGeometry(place.x, place.y, std::min(place.largeur, 370), std::max(place.hauteur, 450));
     FenetreChoix = this;
     exec();
     FenetreChoix = nullptr;

@@ -229,6 +229,18 @@ MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int li
     return m;
 }
 
+Rectangle PlaceFenetreDetachee(const Rectangle& sauve, bool unSeulEcran, int largeurEcran, Point liste,
+                               int largeurClient, int hauteurClient) {
+    const bool horsEcran = unSeulEcran && (sauve.x + sauve.largeur <= 0 || sauve.x > largeurEcran);
+    if (sauve.y == -1 || horsEcran) return {liste.x, liste.y, largeurClient, hauteurClient};
+    return sauve;
+}
+
+bool VoirTirageSuivant(const Partie& p, int n, bool f5Automatique) {
+    const int d = p.coupAffiche;
+    return p.saisiesCompletes && !f5Automatique && d + 1 < kNbCoups && p.coups[d + 1].tire && n != d + 1 && d > 0;
+}
+
 std::vector<std::string> MotsFormesParSolution(const Grille& grille, const Solution& s) {
     std::vector<std::string> mots;
     Grille g = grille;

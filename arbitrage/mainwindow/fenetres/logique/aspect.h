@@ -141,6 +141,15 @@ MotsDuPopup MotsDeLaCasePopup(const Grille& grille, const Partie& partie, int li
 // changed.
 std::vector<std::string> MotsFormesParSolution(const Grille& grille, const Solution& s);
 
+// Where a detached window goes (PlaceFenetre): at its saved rectangle, or over the solution list
+// with the main window's client size when none is saved or, on a single monitor, when the saved
+// place lies off the screen.
+Rectangle PlaceFenetreDetachee(const Rectangle& sauve, bool unSeulEcran, int largeurEcran, Point liste,
+                               int largeurClient, int hauteurClient);
+
+// Whether the button of the look at the next draw shows beside the rack ruler of move n.
+bool VoirTirageSuivant(const Partie& partie, int n, bool f5Automatique);
+
 // What the board's status bar shows for the square under the mouse (panel texts in order) and
 // the cursor the board takes.
 enum class CurseurCase { Defaut, Aide, Main, Tout, EstOuest, NordSud, Interdit };

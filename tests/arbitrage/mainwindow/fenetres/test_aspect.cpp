@@ -186,6 +186,32 @@ TEST(AspectPlateau, MotsFormesParUneSolution) {
     for (int i = 0; i < kNbCases; ++i) EXPECT_EQ(g[i].Lettre, avant[i].Lettre);
 }
 
+TEST(AspectPlateau, PlaceDesFenetresDetachees) {
+    const Point liste{400, 60};
+    // No saved place: over the solution list with the main window's client size.
+    EXPECT_EQ(PlaceFenetreDetachee({0, -1, 300, 500}, true, 1280, liste, 362, 700), (Rectangle{400, 60, 362, 700}));
+    // Saved at left -500 with width 400 on a single monitor: off the screen, put back.
+    EXPECT_EQ(PlaceFenetreDetachee({-500, 100, 400, 500}, true, 1280, liste, 362, 700), (Rectangle{400, 60, 362, 700}));
+    // The same with two monitors stays where it was saved.
+    EXPECT_EQ(PlaceFenetreDetachee({-500, 100, 400, 500}, false, 1280, liste, 362, 700), (Rectangle{-500, 100, 400, 500}));
+    EXPECT_EQ(PlaceFenetreDetachee({50, 100, 400, 500}, true, 1280, liste, 362, 700), (Rectangle{50, 100, 400, 500}));
+}
+
+TEST(AspectPlateau, BoutonDuTirageSuivant) {
+    Partie p;
+    p.saisiesCompletes = 1;
+    p.coupAffiche = 2;
+    p.coups[3].tire = 1;
+    EXPECT_TRUE(VoirTirageSuivant(p, 2, false));
+    EXPECT_FALSE(VoirTirageSuivant(p, 3, false));  // the next draw is already shown
+    EXPECT_FALSE(VoirTirageSuivant(p, 2, true));   // "F5 automatique"
+    p.coupAffiche = 0;
+    EXPECT_FALSE(VoirTirageSuivant(p, 0, false));
+    p.coupAffiche = 2;
+    p.saisiesCompletes = 0;
+    EXPECT_FALSE(VoirTirageSuivant(p, 2, false));
+}
+
 TEST(AspectPlateau, LignesDeLaListeDesSolutions) {
     ListeSolutions l;
     for (int i = 0; i < kNbSolutionsCoup; ++i) l.Insere(Sol("MOT", 7, 7, i % 2 ? kVertical : kHorizontal, 900 - i));
