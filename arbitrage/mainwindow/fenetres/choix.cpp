@@ -13,11 +13,14 @@
 #include <QVBoxLayout>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/model/listes_sortie.h"
+#include "outils/fenetres/ligne_definition.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -71,6 +74,29 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     }
     panneauPro->hide();
     lp->addWidget(panneauPro);
+    phonetic = new QLabel("Phonétique !", pan);
+    phonetic->setObjectName("Phonetic");
+    phonetic->setStyleSheet("color: #A00000; font: bold 12px Arial;");
+    phonetic->hide();
+    lp->addWidget(phonetic);
+    phone = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint);
+    phone->setObjectName("Phone");
+    phone->setStyleSheet("QWidget#Phone { background: #FFFFE1; border: 1px solid navy; }");
+    auto* lph = new QVBoxLayout(phone);
+    auto* titrePhone = new QLabel(phone);
+    titrePhone->setObjectName("TitrePhone");
+    titrePhone->setStyleSheet("font: bold 12px Arial; color: navy;");
+    lph->addWidget(titrePhone);
+    for (const char* nom : {"Titre1", "papa", "ete", "bec", "feu", "peur", "le", "ici", "ebahi", "abbaye", "donner",
+                            "chateau", "cumul", "outil", "Titre2", "pendant", "vin", "onde", "brun", "Info1", "vanne",
+                            "mine", "bonne", "brune", "Titre3", "moi", "rayer", "Titre4", "Info2", "Info3", "gare",
+                            "guidon", "jogging", "gnome", "Info4", "girafe", "Info5", "pignon"}) {
+        auto* x = new QLabel(QString::fromUtf8(LegendePhonetique(nom)).replace('\t', "    "), phone);
+        x->setObjectName(nom);
+        if (QString(nom).startsWith("Titre")) x->setStyleSheet("font-weight: bold;");
+        lph->addWidget(x);
+    }
+    phone->hide();
     panneauDico = new QWidget(pan);
     panneauDico->setObjectName("PanneauDico");
     auto* ld = new QHBoxLayout(panneauDico);
@@ -265,8 +291,16 @@ void TFrChoix::SurvolLigne(int ligne) {
             for (const std::string& x : listes[size_t(i)]) listesPro[i]->addItem(plateforme::qt::DepuisCp1252(x));
         }
         listPro->clear();
+        // The top's definitions, and the phonetic reminder when they carry a transcription.
         const std::string mot = s.GraphieAccentuee(std::string(sol->mot, strnlen(sol->mot, kTailleMotSolution)));
-        listPro->addItem(plateforme::qt::DepuisCp1252(mot));
+        DefinitionsArbitrage& d = arbitre_.Def()->DefinitionsPretes();
+        std::vector<std::string> lignes;
+        const std::string propre = MotsFormesParSolution(s.moteur->grille, *sol).back();
+        if (d.DefinitionsChoix(d.NumeroMot(propre.c_str(), false, true, true), lignes) && !lignes.empty())
+            listPro->addItem(::fenetres::TexteLigneDefinition(lignes.front()));
+        else
+            listPro->addItem(plateforme::qt::DepuisCp1252(mot));
+        AfficheRappelPhonetique(PhonetiqueDeLigne(listPro->item(0)->text().toStdString()));
         ligneProlongements = ligne;
     }
     panneauPro->show();
@@ -303,7 +337,25 @@ void TFrChoix::DefinitionsDeLigne(int ligne) {
     def->Remplit();
 }
 
+void TFrChoix::AfficheRappelPhonetique(const std::string& t) {
+    phonetic->setVisible(!t.empty());
+    if (t.empty()) {
+        phone->hide();
+        return;
+    }
+    for (QLabel* x : phone->findChildren<QLabel*>())
+        if (x->objectName() != "TitrePhone") x->hide();
+    for (const std::string& nom : LignesRappelPhonetique(t))
+        if (auto* x = phone->findChild<QLabel*>(QString::fromStdString(nom))) x->show();
+    phone->findChild<QLabel*>("TitrePhone")->setText("Rappel de la phonétique pour " + QString::fromStdString(t));
+    phone->adjustSize();
+    phone->move(window()->frameGeometry().left() - phone->width(), window()->frameGeometry().top());
+    phone->show();
+}
+
 void TFrChoix::FermeReliquat() {
+    phone->hide();
+    phonetic->hide();
     panneauPro->hide();
     arbitre_.ReliqA()->hide();
 }

@@ -32,6 +32,10 @@ public:
     // A right click on a line: the definitions of the words its solution forms.
     void DefinitionsDeLigne(int ligne);
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The phonetic reminder of a transcription (hidden for an empty one).
+    void AfficheRappelPhonetique(const std::string& t);
+    QWidget* phone;
+    QLabel* phonetic;
     QWidget* panneauPro;
     QListWidget* listPro;
     QListWidget* listesPro[10];  // ListProB1..B5, ListProT1..T5

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <algorithm>
+#include <set>
 #include <cstring>
 
 #include "outils/graphe.h"
@@ -286,6 +287,97 @@ std::array<std::vector<std::string>, 10> ListesProlongementsTop(const Evaluation
         }
     }
     return l;
+}
+
+std::string PhonetiqueDeLigne(const std::string& ligne) {
+    const size_t a = ligne.find('['), b = ligne.find(']', a == std::string::npos ? 0 : a);
+    if (a == std::string::npos || b == std::string::npos) return {};
+    return ligne.substr(a + 1, b - a - 1);
+}
+
+namespace {
+struct LignePhonetique {
+    const char* nom;
+    const char* legende;
+};
+// The legend in its order (tabs included).
+constexpr LignePhonetique kLegende[] = {
+    {"Titre1", "Voyelles orales"},
+    {"papa", "\t[a]\tPAPA\t\t[papa]"}, {"ete", "\t[é]\tÉTÉ\t\t[été]"}, {"bec", "\t[è]\tBEC\t\t[bèk]"},
+    {"feu", "\t[ö]\tFEU\t\t[fö]"}, {"peur", "\t[eu]\tPEUR\t\t[peur]"}, {"le", "\t[e] \tLE\t\t[le]"},
+    {"ici", "\t[i] \tICI\t\t[isi]"}, {"ebahi", "\t[ï] \tÉBAHI\t\t[ébaï]"}, {"abbaye", "\t\tABBAYE\t[abéï]"},
+    {"donner", "\t[o] \tDONNER\t[doné]"}, {"chateau", "\t[ô] \tCHÂTEAU\t[chatô]"},
+    {"cumul", "\t[u] \tCUMUL\t\t[kumul]"}, {"outil", "\t[ou] \tOUTIL\t\t[outi]"},
+    {"Titre2", "Voyelles nasales (séparées par des tirets)"},
+    {"pendant", "\t[-an-]\tPENDANT\t[p-an-d-an]"}, {"vin", "\t[-in-]\tVIN\t\t[v-in]"},
+    {"onde", "\t[-on-]\tONDE\t\t[on-d]"}, {"brun", "\t[-un-]\tBRUN\t\t[br-un]"},
+    {"Info1", "L'absence de tirets implique que la voyelle n'est pas nasalisée."},
+    {"vanne", "\t[an]\tVANNE\t\t[van]"}, {"mine", "\t[in]\tMINE\t\t[min]"}, {"bonne", "\t[on]\tBONNE\t\t[bon]"},
+    {"brune", "\t[un]\tBRUNE\t\t[brun]"},
+    {"Titre3", "Semi-voyelles"},
+    {"moi", "\t[w]\tMOI\t\t[mwa]"}, {"rayer", "\t[y]\tRAYER\t\t[rèyé]"},
+    {"Titre4", "Consonnes"},
+    {"Info2", "Gardent leur valeur habituelle : b, d, f, h, j, k, l, m, n, p, r, s, t, v, z, ch."},
+    {"Info3", "\tLa lettre G est notée [g] lorsqu'il s'agit d'un G dur :"},
+    {"gare", "\t\tGARE\t\t[gar]"}, {"guidon", "\t\tGUIDON\t\t[gid-on]"}, {"jogging", "\t\tJOGGING\t[djoging]"},
+    {"gnome", "\t\tGNOME\t\t[gnôm]"},
+    {"Info4", "\tLa lettre G est notée [j] lorsqui'il sagit d'un G doux :"}, {"girafe", "\t\tGIRAFE\t\t[jiraf]"},
+    {"Info5", "\tLe GN mouillé est noté [ny] :"}, {"pignon", "\t\tPIGNON\t\t[piny-on]"},
+};
+}  // namespace
+
+const char* LegendePhonetique(const std::string& nom) {
+    for (const LignePhonetique& l : kLegende)
+        if (nom == l.nom) return l.legende;
+    return "";
+}
+
+std::vector<std::string> LignesRappelPhonetique(const std::string& t) {
+    auto a = [&](const char* x) { return t.find(x) != std::string::npos; };
+    std::set<std::string> v;
+    auto si = [&](bool c, const char* nom) {
+        if (c) v.insert(nom);
+    };
+    si(a("a") && !a("an"), "papa");
+    si(a("é"), "ete");
+    si(a("è"), "bec");
+    si(a("ö"), "feu");
+    si(a("eu"), "peur");
+    si(a("e") && !a("eu"), "le");
+    si(a("i") && !a("in"), "ici");
+    si(a("ï"), "ebahi");
+    si(a("ï"), "abbaye");
+    si(a("o") && !a("on") && !a("ou"), "donner");
+    si(a("ô"), "chateau");
+    si(a("u") && !a("un") && !a("ou") && !a("eu"), "cumul");
+    si(a("ou"), "outil");
+    v.insert("Titre1");
+    si(a("-an") || a("an-"), "pendant");
+    si(a("-in") || a("in-"), "vin");
+    si(a("-on") || a("on-"), "onde");
+    si(a("-un") || a("un-"), "brun");
+    si(a("an") && !v.count("pendant"), "vanne");
+    si(a("in") && !v.count("vin"), "mine");
+    si(a("on") && !v.count("onde"), "bonne");
+    si(a("un") && !a("eun") && !a("oun") && !v.count("brun"), "brune");
+    si(v.count("pendant") || v.count("vin") || v.count("onde") || v.count("brun"), "Titre2");
+    si(v.count("vanne") || v.count("mine") || v.count("bonne") || v.count("brune"), "Info1");
+    si(a("w"), "moi");
+    si(a("y") && !a("ny"), "rayer");
+    si(v.count("moi") || v.count("rayer"), "Titre3");
+    bool info2 = false;
+    for (const char* c : {"b", "d", "f", "h", "j", "k", "l", "m", "p", "r", "s", "t", "v", "z", "ch"}) info2 = info2 || a(c);
+    info2 = info2 || (a("n") && !a("an") && !a("in") && !a("on") && !a("un") && !a("ny"));
+    si(info2, "Info2");
+    if (a("g")) v.insert({"Info3", "gare", "guidon", "jogging", "gnome"});
+    if (a("j")) v.insert({"Info4", "girafe"});
+    si(a("ny"), "Info5");
+    si(a("ny"), "pignon");
+    si(v.count("Info2") || v.count("Info3") || v.count("Info4") || v.count("Info5"), "Titre4");
+    std::vector<std::string> r;
+    for (const LignePhonetique& l : kLegende)
+        if (v.count(l.nom)) r.push_back(l.nom);
+    return r;
 }
 
 Joueur ModeleTableVide() {

@@ -113,6 +113,15 @@ AspectLigne AspectLignePartie(const std::string& ligneCp1252, int tailleTirage, 
 // one-letter list a "X." line for every letter of the top's mask that no line begins with.
 std::array<std::vector<std::string>, 10> ListesProlongementsTop(const EvaluationTop& e);
 
+// The phonetic transcription of a definition line: the text between its first '[' and ']'
+// (UTF-8), empty when it has none.
+std::string PhonetiqueDeLigne(const std::string& ligneUtf8);
+// The legend lines of the phonetic reminder shown for a transcription, by their names (papa,
+// ete, ..., Titre1..Titre4, Info1..Info5), in the order of the legend.
+std::vector<std::string> LignesRappelPhonetique(const std::string& t);
+// The caption of each legend line.
+const char* LegendePhonetique(const std::string& nom);
+
 // The template of an empty table, copied into every table that holds nobody.
 Joueur ModeleTableVide();
 

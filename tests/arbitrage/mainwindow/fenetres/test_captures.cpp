@@ -55,6 +55,15 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         int dessous = 1;
         while (s.SolutionDeLigne(dessous) != nullptr && s.SolutionDeLigne(dessous)->score == s.SolutionDeLigne(0)->score)
             ++dessous;
+        // The phonetic reminder of a transcription, and nothing for none.
+        FenetreChoix->Frame()->AfficheRappelPhonetique("p-an-d-an");
+        QWidget* phone = FenetreChoix->Frame()->phone;
+        EXPECT_TRUE(phone->isVisible());
+        EXPECT_TRUE(phone->findChild<QLabel*>("pendant")->isVisibleTo(phone));
+        EXPECT_FALSE(phone->findChild<QLabel*>("papa")->isVisibleTo(phone));
+        Capture(phone, "phonetique");
+        FenetreChoix->Frame()->AfficheRappelPhonetique("");
+        EXPECT_FALSE(phone->isVisible());
         // A right click on the top: the definitions of the words it forms.
         FenetreChoix->Frame()->DefinitionsDeLigne(0);
         EXPECT_TRUE(f.Def()->isVisible());

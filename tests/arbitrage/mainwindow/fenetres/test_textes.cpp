@@ -320,3 +320,33 @@ TEST(AspectDesLignes, ProlongementsDUnTop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Phonetique, TranscriptionEtLignesDuRappel) {
+    EXPECT_EQ(PhonetiqueDeLigne("*été* [été] n.m."), "été");
+    EXPECT_EQ(PhonetiqueDeLigne("sans transcription"), "");
+    // [p-an-d-an]: the hyphenated nasal and its title, no plain "an", consonants.
+    auto l = LignesRappelPhonetique("p-an-d-an");
+    auto a = [&](const char* n) { return std::find(l.begin(), l.end(), n) != l.end(); };
+    EXPECT_TRUE(a("pendant"));
+    EXPECT_TRUE(a("Titre2"));
+    EXPECT_FALSE(a("vanne"));
+    EXPECT_FALSE(a("papa"));  // "a" inside "an"
+    EXPECT_TRUE(a("Info2"));
+    EXPECT_TRUE(a("Titre4"));
+    EXPECT_TRUE(a("Titre1"));
+    l = LignesRappelPhonetique("piny-on");
+    EXPECT_TRUE(a("pignon"));
+    EXPECT_TRUE(a("Info5"));
+    EXPECT_FALSE(a("rayer"));  // "y" of "ny"
+    EXPECT_TRUE(a("onde"));
+    l = LignesRappelPhonetique("mwa");
+    EXPECT_TRUE(a("moi"));
+    EXPECT_TRUE(a("Titre3"));
+    EXPECT_TRUE(a("papa"));
+    EXPECT_EQ(l.front(), "Titre1");  // in the legend's order
+    EXPECT_STREQ(LegendePhonetique("papa"), "\t[a]\tPAPA\t\t[papa]");
+}
+
+}  // namespace
