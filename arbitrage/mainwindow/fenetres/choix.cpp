@@ -62,13 +62,16 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     lpro->setContentsMargins(0, 0, 0, 0);
     listPro = new QListWidget(panneauPro);
     listPro->setObjectName("ListPro");
-    listPro->setFixedHeight(24);
+    listPro->setFixedHeight(22);
+    listPro->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listPro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listPro->setItemDelegate(new ::fenetres::DelegueDefinitions(20, listPro));
     lpro->addWidget(listPro, 0, 0, 1, 5);
     for (int i = 0; i < 10; ++i) {
         auto* x = new QListWidget(panneauPro);
         x->setObjectName(QString(i < 5 ? "ListProB%1" : "ListProT%1").arg(i % 5 + 1));
         x->setStyleSheet("QListWidget { background: #FFFFE1; color: navy; font: 12px 'Courier New'; }");
-        x->setFixedHeight(90);
+        x->setFixedHeight(72);
         listesPro[i] = x;
         lpro->addWidget(x, 1 + i / 5, i % 5);
     }
@@ -297,7 +300,10 @@ void TFrChoix::SurvolLigne(int ligne) {
         std::vector<std::string> lignes;
         const std::string propre = MotsFormesParSolution(s.moteur->grille, *sol).back();
         if (d.DefinitionsChoix(d.NumeroMot(propre.c_str(), false, true, true), lignes) && !lignes.empty())
-            listPro->addItem(::fenetres::TexteLigneDefinition(lignes.front()));
+        {
+            auto* it = new QListWidgetItem(::fenetres::TexteLigneDefinition(lignes.front()), listPro);
+            it->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(lignes.front()));
+        }
         else
             listPro->addItem(plateforme::qt::DepuisCp1252(mot));
         AfficheRappelPhonetique(PhonetiqueDeLigne(listPro->item(0)->text().toStdString()));
