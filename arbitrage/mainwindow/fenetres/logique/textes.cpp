@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "outils/graphe.h"
+#include "outils/parametres.h"
 #include "plateforme/cp1252.h"
 
 namespace zozodurad::fenetres {
@@ -378,6 +379,49 @@ std::vector<std::string> LignesRappelPhonetique(const std::string& t) {
     for (const LignePhonetique& l : kLegende)
         if (v.count(l.nom)) r.push_back(l.nom);
     return r;
+}
+
+std::string AppliqueTypePartie(parametres::ParametresPartie& p, Partie& partie, bool* redimensionne) {
+    static const char* const kMasques[] = {"*.SIP", "*.CLP", "*.PAP", "*.TRP", "*.HOP", "*.INP"};
+    const int type = p.TypePartie();
+    const std::string masque = type >= 1 && type <= 6 ? kMasques[type - 1] : "";
+    if (redimensionne != nullptr) *redimensionne = false;
+    auto avertissements = [&](uint8_t n) {
+        p.FixeAvertissementsGratuits(n);
+        partie.avertissementsGratuits = n;
+    };
+    switch (p.StylePartie()) {
+        case 0:
+        case 1: {
+            const bool joker = p.StylePartie() == 1;
+            p.FixeTailleTirage(7);
+            p.FixeMaxPoses(7);
+            p.FixeBonusActif(0, true);
+            p.FixeBonusNbPoses(0, 7);
+            p.FixeBonusPoints(0, 50);
+            for (int i = 1; i < 3; ++i) p.FixeBonusActif(i, false);
+            p.FixePartieJoker(joker ? 1 : 0);
+            p.FixePartieSeptSurHuit(0);
+            avertissements(joker ? 5 : 3);
+            break;
+        }
+        case 2:
+        case 3:
+            p.FixeTailleTirage(p.SpecialTailleTirage());
+            p.FixeMaxPoses(p.SpecialMaxPoses());
+            for (int i = 0; i < 3; ++i) {
+                p.FixeBonusNbPoses(i, p.SpecialBonusNbPoses(i));
+                p.FixeBonusPoints(i, p.SpecialBonusPoints(i));
+                p.FixeBonusActif(i, p.SpecialBonusActif(i));
+            }
+            p.FixePartieJoker(p.SpecialJoker());
+            p.FixePartieSeptSurHuit(p.SpecialSeptSurHuit());
+            avertissements(5);
+            if (redimensionne != nullptr) *redimensionne = true;
+            break;
+        default: break;
+    }
+    return masque;
 }
 
 Joueur ModeleTableVide() {

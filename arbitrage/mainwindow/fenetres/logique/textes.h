@@ -10,6 +10,10 @@
 #include "arbitrage/model/sac.h"
 #include "arbitrage/model/tops.h"
 
+namespace parametres {
+class ParametresPartie;
+}
+
 namespace zozodurad::fenetres {
 
 // The title line. `identifiant`: the game identifier (10 characters mark a TSAP series).
@@ -121,6 +125,14 @@ std::string PhonetiqueDeLigne(const std::string& ligneUtf8);
 std::vector<std::string> LignesRappelPhonetique(const std::string& t);
 // The caption of each legend line.
 const char* LegendePhonetique(const std::string& nom);
+
+// A game type and style applied to the parameter record (and the free warnings to the game):
+// the type's file mask, the rules of the style (normal: 7 letters, 7 placed, a bonus of 50 at 7
+// letters; joker: the same in a joker game, 5 free warnings; original and special: the special
+// rules block); an unknown type or style changes nothing of its own. Returns the mask of the
+// game dialogs ("*.CLP"), empty for an unknown type; `regletteARedimensionner` is set when the
+// rack size may have changed.
+std::string AppliqueTypePartie(parametres::ParametresPartie& p, Partie& partie, bool* regletteARedimensionner = nullptr);
 
 // The template of an empty table, copied into every table that holds nobody.
 Joueur ModeleTableVide();

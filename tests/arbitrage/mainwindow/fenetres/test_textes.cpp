@@ -350,3 +350,43 @@ TEST(Phonetique, TranscriptionEtLignesDuRappel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypeEtStyle, AppliquesAuxParametres) {
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    Partie partie;
+    p.FixeTypePartie(3);
+    p.FixeStylePartie(1);  // joker
+    p.FixeTailleTirage(9);
+    bool redimensionne = true;
+    EXPECT_EQ(AppliqueTypePartie(p, partie, &redimensionne), "*.PAP");
+    EXPECT_FALSE(redimensionne);
+    EXPECT_EQ(p.TailleTirage(), 7);
+    EXPECT_EQ(p.PartieJoker(), 1);
+    EXPECT_EQ(p.AvertissementsGratuits(), 5);
+    EXPECT_EQ(partie.avertissementsGratuits, 5);
+    EXPECT_TRUE(p.BonusActif(0));
+    EXPECT_EQ(p.BonusPoints(0), 50);
+    // A special style takes the special rules block.
+    p.FixeStylePartie(3);
+    p.FixeSpecialTailleTirage(8);
+    p.FixeSpecialMaxPoses(6);
+    p.FixeSpecialSeptSurHuit(1);
+    p.FixeSpecialBonusActif(1, true);
+    p.FixeSpecialBonusPoints(1, -7);
+    EXPECT_EQ(AppliqueTypePartie(p, partie, &redimensionne), "*.PAP");
+    EXPECT_TRUE(redimensionne);
+    EXPECT_EQ(p.TailleTirage(), 8);
+    EXPECT_EQ(p.MaxPoses(), 6);
+    EXPECT_EQ(p.PartieSeptSurHuit(), 1);
+    EXPECT_TRUE(p.BonusActif(1));
+    EXPECT_EQ(p.BonusPoints(1), -7);
+    // Unknown type and style: nothing of their own.
+    p.FixeTypePartie(9);
+    p.FixeStylePartie(7);
+    EXPECT_EQ(AppliqueTypePartie(p, partie), "");
+    EXPECT_EQ(p.TailleTirage(), 8);
+}
+
+}  // namespace
