@@ -64,6 +64,22 @@ QLabel* Label(QWidget* parent, const char* nom, const char* texte) {
     l->setObjectName(nom);
     return l;
 }
+// Tiles spelling a word, for the pictures of the splash and the about box.
+void DessineTuilesMot(QPainter& p, const char* mot, qreal x, qreal y, qreal cote, qreal pas, int police) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f("Arial");
+    f.setBold(true);
+    f.setPixelSize(police);
+    for (int i = 0; mot[i] != 0; ++i) {
+        const QRectF r(x + i * pas, y, cote, cote);
+        p.setBrush(QColor(0xF3, 0xDB, 0xA8));
+        p.setPen(QColor(0x8A, 0x62, 0x2A));
+        p.drawRoundedRect(r, cote / 9, cote / 9);
+        p.setFont(f);
+        p.setPen(QColor(0x20, 0x20, 0x20));
+        p.drawText(r, Qt::AlignCenter, QString(QChar(mot[i])));
+    }
+}
 QListWidget* Liste(QWidget* parent, const char* nom) {
     auto* l = new QListWidget(parent);
     l->setObjectName(nom);
@@ -656,20 +672,7 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version) : QDialog(pare
     {
         px.fill(QColor(0x1E, 0x3C, 0x78));
         QPainter p(&px);
-        p.setRenderHint(QPainter::Antialiasing);
-        const char* mot = "KALIMBOR";
-        for (int i = 0; mot[i] != 0; ++i) {
-            const QRectF r(24 + i * 58, 70, 52, 52);
-            p.setBrush(QColor(0xF3, 0xDB, 0xA8));
-            p.setPen(QColor(0x8A, 0x62, 0x2A));
-            p.drawRoundedRect(r, 6, 6);
-            QFont f("Arial");
-            f.setBold(true);
-            f.setPixelSize(34);
-            p.setFont(f);
-            p.setPen(QColor(0x20, 0x20, 0x20));
-            p.drawText(r, Qt::AlignCenter, QString(QChar(mot[i])));
-        }
+        DessineTuilesMot(p, "KALIMBOR", 24, 70, 52, 58, 34);
         QFont f("Arial");
         f.setPixelSize(22);
         p.setFont(f);
@@ -715,19 +718,7 @@ TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint
         g.setColorAt(0, QColor(0x2A, 0x55, 0x9A));
         g.setColorAt(1, QColor(0x10, 0x24, 0x48));
         p.fillRect(px.rect(), g);
-        const char* mot = "ZOZO";
-        for (int i = 0; i < 4; ++i) {
-            const QRectF r(55 + i * 72, 110, 64, 64);
-            p.setBrush(QColor(0xF3, 0xDB, 0xA8));
-            p.setPen(QColor(0x8A, 0x62, 0x2A));
-            p.drawRoundedRect(r, 7, 7);
-            QFont f("Arial");
-            f.setBold(true);
-            f.setPixelSize(40);
-            p.setFont(f);
-            p.setPen(QColor(0x20, 0x20, 0x20));
-            p.drawText(r, Qt::AlignCenter, QString(QChar(mot[i])));
-        }
+        DessineTuilesMot(p, "ZOZO", 55, 110, 64, 72, 40);
         QFont f("Arial");
         f.setPixelSize(26);
         f.setBold(true);

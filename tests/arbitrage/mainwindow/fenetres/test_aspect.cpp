@@ -23,6 +23,16 @@ Solution Sol(const char* mot, int ligne, int colonne, uint8_t direction, int sco
     return s;
 }
 
+// A game of the default parameters and its empty board.
+struct PlateauDeJeu : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+        VideGrille(g, p);
+    }
+    Partie p;
+    Grille g;
+};
+
 TEST(AspectPlateau, TailleDesCasesSelonLaFenetre) {
     struct Cas {
         int largeur, hauteur, statut, fenetre, taille;
@@ -98,11 +108,7 @@ TEST(AspectPlateau, PolicesDesCoordonneesPourToutesLesTailles) {
     EXPECT_EQ(rouges, 4);
 }
 
-TEST(AspectPlateau, GrilleAuCoupEtPrimes) {
-    Partie p;
-    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
-    Grille g;
-    VideGrille(g, p);
+TEST_F(PlateauDeJeu, GrilleAuCoupEtPrimes) {
     PoseTuile(g, 7, 7, 'A', 1, 0);
     PoseTuile(g, 7, 8, 'B', 0, 1);  // a joker at move 1
     PoseTuile(g, 8, 8, 'C', 3, kCoupProvisoire);
@@ -121,11 +127,7 @@ TEST(AspectPlateau, GrilleAuCoupEtPrimes) {
     EXPECT_EQ(PrimeDeCase(p, 0, 1), Prime::Normale);
 }
 
-TEST(AspectPlateau, MotsDuMenuDeLaGrille) {
-    Partie p;
-    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
-    Grille g;
-    VideGrille(g, p);
+TEST_F(PlateauDeJeu, MotsDuMenuDeLaGrille) {
     PoseTuile(g, 7, 7, 'A', 1, 0);
     PoseTuile(g, 7, 8, 'B', 3, 0);
     PoseTuile(g, 8, 8, 'U', 1, 1);
@@ -143,11 +145,7 @@ TEST(AspectPlateau, MotsDuMenuDeLaGrille) {
     EXPECT_TRUE(m.horizontal.empty() && m.vertical.empty());
 }
 
-TEST(AspectPlateau, InformationsDeLaCaseSousLaSouris) {
-    Partie p;
-    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
-    Grille g;
-    VideGrille(g, p);
+TEST_F(PlateauDeJeu, InformationsDeLaCaseSousLaSouris) {
     PoseTuile(g, 7, 7, 'A', 1, 0);
     PoseTuile(g, 7, 8, 'B', 0, 0);  // a joker
     p.coups[0].solution = Sol("AB", 7, 7, kHorizontal, 12);
@@ -172,11 +170,7 @@ TEST(AspectPlateau, InformationsDeLaCaseSousLaSouris) {
     EXPECT_TRUE(InfosDeLaCase(g, p, 7, 8, 0).panneaux.empty());  // not shown before move 1
 }
 
-TEST(AspectPlateau, MotsFormesParUneSolution) {
-    Partie p;
-    ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
-    Grille g;
-    VideGrille(g, p);
+TEST_F(PlateauDeJeu, MotsFormesParUneSolution) {
     PoseTuile(g, 6, 8, 'E', 1, 0);
     PoseTuile(g, 6, 9, 'T', 1, 0);
     // "BAs" across under ET: forms EA and TS down; the board stays as it was.
