@@ -62,6 +62,24 @@ Dossier& LeDossier() {
     return d;
 }
 
+// Ten moves, each the top, played on the session.
+void JoueDixCoups(SessionArbitrage& s) {
+    struct Oui : ServicesDialogue {
+        bool Question(std::string_view, std::string_view) override { return true; }
+        void Message(std::string_view, std::string_view, Icone) override {}
+    } oui;
+    s.sac.ChoisitHorloge([] { return int64_t(31415); });
+    for (int i = 0; i < 10; ++i) {
+        s.DebutTirage();
+        if (s.sac.TirageAuto() != ResultatTirage::Tire) break;
+        const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
+        s.sac.VerifieTirage(rack.c_str(), false, oui);
+        s.FinTirage();
+        if (s.ChercheCoup()) break;
+        s.JoueLigne(0);
+    }
+}
+
 void Demarrage(benchmark::State& state) {
     Dossier& d = LeDossier();
     if (d.chemin.empty()) {
@@ -90,6 +108,43 @@ void Demarrage(benchmark::State& state) {
 }
 BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The same start on a game of ten moves, which is replayed (each move searched again).
+void DemarrageMiPartie(benchmark::State& state) {
+    Dossier& d = LeDossier();
+    if (d.chemin.empty()) {
+        state.SkipWithError("KB_REP_INSTALL n'est pas défini");
+        return;
+    }
+    const fs::path courant = fs::current_path();
+    const std::string reglages = (d.chemin / "Zozodurad.INI").string();
+    {
+        Programme p;
+        if (Demarre(p, d.chemin.string(), reglages, false) != 0) {
+            state.SkipWithError("démarrage impossible");
+            return;
+        }
+        JoueDixCoups(*p.session);
+        p.session->Sauve();
+        p.fenetre.reset();
+    }
+    fs::current_path(courant);
+    int coups = 0;
+    for (auto _ : state) {
+        Programme p;
+        if (Demarre(p, d.chemin.string(), reglages, false) != 0) break;
+        QApplication::processEvents();
+        coups = p.session->partie->coupCourant;
+        state.PauseTiming();
+        p.fenetre.reset();
+        p.session.reset();
+        p.verrou.reset();
+        fs::current_path(courant);
+        state.ResumeTiming();
+    }
+    state.counters["coups"] = double(coups);
+}
+BENCHMARK(DemarrageMiPartie)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void RedessinPlateau(benchmark::State& state) {
     Dossier& d = LeDossier();
     if (d.chemin.empty()) {
@@ -102,21 +157,7 @@ void RedessinPlateau(benchmark::State& state) {
         return;
     }
     SessionArbitrage& s = *p.session;
-    s.sac.ChoisitHorloge([] { return int64_t(31415); });
-    // Ten moves, each the top.
-    struct Oui : ServicesDialogue {
-        bool Question(std::string_view, std::string_view) override { return true; }
-        void Message(std::string_view, std::string_view, Icone) override {}
-    } oui;
-    for (int i = 0; i < 10; ++i) {
-        s.DebutTirage();
-        if (s.sac.TirageAuto() != ResultatTirage::Tire) break;
-        const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
-        s.sac.VerifieTirage(rack.c_str(), false, oui);
-        s.FinTirage();
-        if (s.ChercheCoup()) break;
-        s.JoueLigne(0);
-    }
+    if (s.partie->coupCourant == 0) JoueDixCoups(s);
     p.fenetre->resize(1280, 900);
     QApplication::processEvents();
     Quadrimier* q = p.fenetre->Plateau();

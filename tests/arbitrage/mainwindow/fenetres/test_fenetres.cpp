@@ -355,6 +355,23 @@ TEST_F(FenetresAnnexes, EncadrementEtClignotement) {
     EXPECT_TRUE(f.findChild<QAction*>("TBChrono")->isVisible());
 }
 
+TEST_F(FenetresAnnexes, DixCoupsJoues) {
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(31415); });
+    int posees = 0;
+    for (int i = 0; i < 10; ++i) {
+        auto avant = s.moteur->grille;
+        ASSERT_TRUE(JoueUnCoup(s)) << i;
+        int n = 0;
+        for (int k = 0; k < kNbCases; ++k) n += s.moteur->grille[k].Occupee() && !avant[k].Occupee() ? 1 : 0;
+        EXPECT_LE(n, 7) << i << " " << s.partie->coups[i].solution.mot;
+        posees += n;
+    }
+    int tuiles = 0;
+    for (const Case& c : s.moteur->grille.cases) tuiles += c.Occupee() ? 1 : 0;
+    EXPECT_EQ(tuiles, posees);
+}
+
 TEST(Exceptions, DeuxMessagesEtLeProgrammeContinue) {
     essais_qt::Application();
     essais_qt::MessagesEnregistres messages;
