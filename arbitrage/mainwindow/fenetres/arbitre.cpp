@@ -280,6 +280,12 @@ void TArbitre::Dispose() {
     }
     RedessineAuCoup(session_.partie->coupAffiche);
     EncadreSelection();
+    // The chronometer at its saved place, shown when the parameters say so.
+    if (krono_ != nullptr) {
+        const RectangleSauve& r = session_.reglages.chrono;
+        if (r.haut >= 0 && r.largeur > 0) krono_->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+        if (isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
+    }
 }
 
 void TArbitre::resizeEvent(QResizeEvent* e) {
@@ -566,6 +572,13 @@ void TArbitre::FormClose() {
     session_.reglages.principaleMaximisee = isMaximized();
     if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
     fermetureEnCours_ = true;
+    auto garde = [](const QWidget* w, RectangleSauve& r) {
+        const QRect g = w->geometry();
+        r = {g.left(), g.top(), g.height(), g.width()};
+    };
+    garde(krono_.get(), session_.reglages.chrono);
+    garde(party_.get(), session_.reglages.partie);
+    garde(prol_.get(), session_.reglages.prolongement);
     autoSave_.stop();
     krono_->Minuterie().stop();
     session_.Ferme();
