@@ -93,7 +93,6 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     barre->setSpacing(2);
     auto* panAv = new QWidget(panneauSpeedArb_);
     panAv->setObjectName("PanAv");
-    panAv->setMinimumWidth(110);
     auto* lav = new QHBoxLayout(panAv);
     lav->setContentsMargins(2, 0, 2, 0);
     titreTotAv_ = new QLabel(panAv);
@@ -283,7 +282,12 @@ void TArbitre::Dispose() {
     // The chronometer at its saved place, shown when the parameters say so.
     if (krono_ != nullptr) {
         const RectangleSauve& r = session_.reglages.chrono;
-        if (r.haut >= 0 && r.largeur > 0) krono_->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+        if (r.haut >= 0 && r.largeur > 0) {
+            krono_->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+        } else {
+            const QRect liste = ListeSolutionsEcran();  // top right of the solution list
+            krono_->move(liste.right() - krono_->width() - 8, liste.top() + 8);
+        }
         if (isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
     }
 }
@@ -357,7 +361,11 @@ void TArbitre::AfficheTopsCoup(int n) {
     titreTotAv_->setText(QString::fromStdString(TexteAvertissementsGratuits(*session_.partie, &rouge)).remove('&'));
     const QString couleur = rouge ? "red" : "navy";
     titreTotAv_->setStyleSheet("color: " + couleur + "; font-weight: bold;");
-    labGratuit_->setStyleSheet("color: " + couleur + ";");
+    labGratuit_->setStyleSheet("color: " + couleur + "; font-size: 10px;");
+    titreTotAv_->ensurePolished();
+    labGratuit_->ensurePolished();
+    panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(titreTotAv_->sizeHint().width() +
+                                                                      labGratuit_->sizeHint().width() + 20);
 }
 
 void TArbitre::AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) {
