@@ -66,3 +66,30 @@ TEST(SessionSansFenetre, ReglagesRelus) {
 }
 
 }  // namespace
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "plateforme/registre.h"
+
+namespace {
+
+TEST(SessionSansFenetre, DossierDuProgramme) {
+    essais::DossierTemporaire d;
+    const std::string courant = std::filesystem::current_path().string();
+    std::filesystem::create_directories(d / "install/Razuvir");
+    std::filesystem::create_directories(d / "ailleurs");
+    ::setenv("KB_REGISTRE", (d / "registre.ini").c_str(), 1);
+    ASSERT_TRUE(plateforme::EcritValeurRegistre(plateforme::kValeurRepInstall, d / "install"));
+    // Started elsewhere: the install folder of the registry.
+    ASSERT_EQ(::chdir((d / "ailleurs").c_str()), 0);
+    EXPECT_EQ(DossierDuProgramme(), d / "install");
+    // Started in a folder that holds the word lists: that folder.
+    ASSERT_EQ(::chdir((d / "install").c_str()), 0);
+    EXPECT_EQ(std::filesystem::path(DossierDuProgramme()), std::filesystem::current_path());
+    ASSERT_EQ(::chdir(courant.c_str()), 0);
+    ::unsetenv("KB_REGISTRE");
+}
+
+}  // namespace
