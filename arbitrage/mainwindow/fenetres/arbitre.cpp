@@ -389,8 +389,8 @@ void TArbitre::TirLettreClick() {
     quadrimier_->AfficheGrilleAuCoup(p.coupCourant);
     quadrimier_->Surcouche()->hide();
     klignote_.stop();
-    session_.DebutTirage();
-    sac_->OuvreTirage();
+    if (session_.DebutTirage()) sac_->OuvreTirage();
+    else session_.TirageJeuneDuCoup(attente_.get(), nullptr);  // a youth game: drawn until at the level
     RedessineAuCoup(p.coupAffiche);
     klignote_.start();
     EncadreSelection();

@@ -368,9 +368,31 @@ bool SessionArbitrage::TirageSansSac() {
     return true;
 }
 
-void SessionArbitrage::DebutTirage() {
+bool SessionArbitrage::DebutTirage() {
     listePrete_ = false;
-    sac.NouveauTirage();
+    return sac.NouveauTirage();
+}
+
+ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, ServicesTirageJeune* fenetres) {
+    if (!niveaux_) niveaux_ = std::make_unique<NiveauxVocabulaire>(NiveauxVocabulaire::DuDossierInstall(dossier_));
+    ControleNiveau controle(*niveaux_, [this](const char* mot) {
+        return definitions::NumeroMot(mot, comptes_, dico.Index(), nullptr);
+    });
+    contexteTops.motAuNiveau = [this, &controle](const char* mot) { return controle.Accepte(*partie, mot); };
+    ContexteTirageJeune c;
+    c.moteur = moteur.get();
+    c.sac = &sac;
+    c.recherche = contexte;
+    c.classement = &classement;
+    c.controle = &controle;
+    c.attente = attente;
+    c.fenetres = fenetres;
+    c.partie = this;
+    c.horloge = [] { return int64_t(std::time(nullptr)); };
+    const ResultatTirageJeune r = TirageJeune(*partie, c);
+    contexteTops.motAuNiveau = nullptr;
+    if (partie->coups[partie->coupCourant].cherche) PrepareChoix();
+    return r;
 }
 
 bool SessionArbitrage::FinTirage() {

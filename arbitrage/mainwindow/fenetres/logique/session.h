@@ -19,6 +19,7 @@
 #include "arbitrage/model/generateur.h"
 #include "arbitrage/model/jeu.h"
 #include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/model/niveau_jeune.h"
 #include "arbitrage/model/partie.h"
 #include "arbitrage/model/sac.h"
 #include "arbitrage/model/services.h"
@@ -120,7 +121,10 @@ public:
     // F4 with an empty bag at a later move: the rack becomes the move's rack without a draw.
     bool TirageSansSac();
     // The draw window's start (the snapshot, the letters beyond the kept ones back to the bag).
-    void DebutTirage();
+    // False in a youth game, whose random draw is redrawn until its top is at the level
+    // (TirageJeuneDuCoup) instead of being typed.
+    bool DebutTirage();
+    ResultatTirageJeune TirageJeuneDuCoup(Jauge* attente, ServicesTirageJeune* fenetres);
     // After the draw window: the move drawn is saved; whether F5 runs at once.
     bool FinTirage();
     // F5: the refusal, or the search; after it the lists of the choice are ready.
@@ -187,6 +191,7 @@ private:
     std::string dossier_;
     std::string version_;
     graphe::ComptesMots comptes_;
+    std::unique_ptr<NiveauxVocabulaire> niveaux_;
     std::unique_ptr<ServicesMoteurJeu> servicesMoteur_;
     ListeChoix choix_;
     std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)

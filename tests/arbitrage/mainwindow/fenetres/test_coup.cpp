@@ -164,6 +164,27 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     EXPECT_EQ(s.partie->coups[0].tire, 0);
 }
 
+TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(5); });
+    s.partie->partieJeune = 1;
+    s.partie->blocJeune[0] = 1;  // category 1, no verb form of a level
+    bool choix = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        choix = true;
+        EXPECT_EQ(FenetreSac, nullptr);  // no typing: the draw is random
+        Controle<QPushButton>(c, "BFerme")->click();
+    });
+    l.Fenetre().TirLettreClick();
+    EXPECT_TRUE(choix);
+    const Coup& c0 = s.partie->coups[0];
+    EXPECT_EQ(c0.tire, 1);
+    EXPECT_EQ(c0.cherche, 1);
+    EXPECT_EQ(std::strlen(c0.tirage), 7u);
+    EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+}
+
 TEST(RefusDesCommandes, HorsDeLeurOrdre) {
     DossierProgramme d(true, 0);
     SANS_DONNEES_PASSE(d);
