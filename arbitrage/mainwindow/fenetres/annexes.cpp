@@ -28,6 +28,7 @@
 #include <filesystem>
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/model/annonce.h"
@@ -598,6 +599,10 @@ DefinitionsArbitrage& TDef::DefinitionsPretes() {
 void TDef::OuvreDef() {
     SessionArbitrage& s = arbitre_.Session();
     if (s.partie->typeListe > 1) return;
+    // The side windows make room for the definitions below them.
+    if (!isVisible())
+        for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()})
+            if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.height() - height() - 8));
     definitions_->ChoisitListe(s.dico.Graphe(), s.dico.NbNoeuds(), &s.dico.Index(), s.partie->typeListe);
     definitions_->ChoisitSilence(s.Silencieux());
     if (!isVisible()) boxSaisie->clearEditText();
@@ -628,6 +633,13 @@ void TDef::BApprofondirClick() {
     definitions_->Selectionne(boiteDef->currentRow());
     definitions_->DefinitionsVoisines();
     Remplit();
+}
+
+void TDef::hideEvent(QHideEvent* e) {
+    // The side windows take the main window's height again.
+    for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()})
+        if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.centralWidget()->height()));
+    QDialog::hideEvent(e);
 }
 
 // --- THelp and TVAPropos

@@ -146,6 +146,9 @@ public:
     QComboBox* boxSaisie;
     QPushButton *bValideDico, *bApprofondir, *bConjugue, *bConjugue2, *bFermeDef;
 
+protected:
+    void hideEvent(QHideEvent* e) override;
+
 private:
     TArbitre& arbitre_;
     std::unique_ptr<DefinitionsArbitrage> definitions_;

@@ -233,6 +233,31 @@ void TArbitre::CreeMenus() {
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
 }
 
+void TArbitre::BloqueMenus() {
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(false);
+    if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(false);
+}
+
+void TArbitre::DebloqueMenus() {
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(true);
+    if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(true);
+    MajMenus();
+}
+
+void TArbitre::MasqueEcranArbitrage() {
+    for (QWidget* w : {static_cast<QWidget*>(quadrimier_), static_cast<QWidget*>(reglette_),
+                       static_cast<QWidget*>(arbList_), static_cast<QWidget*>(feuille_),
+                       static_cast<QWidget*>(panneauSpeedArb_), static_cast<QWidget*>(statusBar())})
+        w->hide();
+}
+
+void TArbitre::MontreEcranArbitrage() {
+    for (QWidget* w : {static_cast<QWidget*>(quadrimier_), static_cast<QWidget*>(reglette_),
+                       static_cast<QWidget*>(arbList_), static_cast<QWidget*>(feuille_),
+                       static_cast<QWidget*>(panneauSpeedArb_)})
+        w->show();
+}
+
 void TArbitre::MajMenus() {
     const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), std::string());
     auto menu = [this](const char* nom) { return menuBar()->findChild<QMenu*>(nom); };

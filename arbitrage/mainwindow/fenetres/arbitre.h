@@ -86,6 +86,12 @@ public:
     void AfficheTitre();
     void AfficheTopsCoup(int n);
     void MajMenus();  // game-type menus and the items that follow the game
+    // The main menus off and on again (while the cumulative grid is open).
+    void BloqueMenus();
+    void DebloqueMenus();
+    // The working controls hidden and shown again (before the set-up of a new game).
+    void MasqueEcranArbitrage();
+    void MontreEcranArbitrage();
     void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete);
     void Statut(const QString& texte);
     void ApresCoup(int coup, bool fin);

@@ -408,6 +408,14 @@ TChoix::TChoix(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     resize(362, 520);
 }
 
+void TChoix::reject() {
+    if (frame_->panneauDico->isVisible()) {
+        frame_->BValideDicoClick();
+        return;
+    }
+    QDialog::reject();
+}
+
 void TChoix::OuvreChoix(int n) {
     SessionArbitrage& s = arbitre_.Session();
     arbitre_.RedessineAuCoup(n);

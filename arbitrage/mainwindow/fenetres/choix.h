@@ -60,6 +60,8 @@ public:
     TFrChoix* Frame() const { return frame_; }
     // Shows the choice of move n modally.
     void OuvreChoix(int n);
+    // Closing while the word panel is open validates the typed word instead.
+    void reject() override;
 
 private:
     TArbitre& arbitre_;

@@ -1,6 +1,8 @@
 // The road of a move: F4 and the draw window (typing, bag clicks, rejects, automatic draw, the
 // sounds), F5 and the move-choice window, a move below the top played after its confirmation;
 // then the board, the ruler and the bag follow.
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -162,6 +164,38 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     EXPECT_EQ(s.sac.Compteurs().lettres, 102);
     EXPECT_EQ(s.partie->coups[0].rejete, 0);
     EXPECT_EQ(s.partie->coups[0].tire, 0);
+}
+
+TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(77); });
+    ASSERT_TRUE(TireUnCoup(s));
+    s.FinTirage();
+    bool ferme = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        auto* liste = Controle<QListWidget>(c, "ListTop");
+        const int lignes = liste->count();
+        QTest::keyClick(liste, Qt::Key_E);  // "Existence", whatever the case
+        QWidget* panneau = Controle<QWidget>(c, "PanneauDico");
+        EXPECT_TRUE(panneau->isVisible());
+        auto* boite = Controle<QComboBox>(c, "BoxSaisie");
+        boite->setEditText("QXWKQ");
+        // Closing while the panel is open validates the word and keeps the window.
+        FenetreChoix->reject();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(Controle<QLabel>(c, "TitreTop")->text(), "Mot INCONNU");
+        // An empty box closes the panel and gives the move's list back; then the window closes.
+        boite->setEditText("");
+        Controle<QPushButton>(c, "BValideDico")->click();
+        EXPECT_FALSE(panneau->isVisible());
+        EXPECT_EQ(liste->count(), lignes);
+        Controle<QPushButton>(c, "BFerme")->click();
+        ferme = !c->isVisible();
+    });
+    l.Fenetre().ChoixMotClick();
+    EXPECT_TRUE(ferme);
+    EXPECT_EQ(s.partie->coups[s.partie->coupCourant].joue, 0);
 }
 
 TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {

@@ -1,6 +1,8 @@
 // Start and close of the program: the suite's locks, a missing players file, the board sized
 // from the window, the close's question and its ordered writes.
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "arbitrage/mainwindow/fenetres/plateau.h"
@@ -86,6 +88,15 @@ TEST_F(FenetrePrincipale, PlateauDimensionneParLaFenetre) {
     EXPECT_NE(f.findChild<QWidget*>("PanneauSpeedArb"), nullptr);
     EXPECT_TRUE(f.windowTitle().startsWith("Zozodurad ")) << f.windowTitle().toStdString();
     EXPECT_TRUE(f.windowTitle().endsWith(" - 3 joueurs.")) << f.windowTitle().toStdString();
+    // The menus off and on again, the working controls hidden and shown again.
+    f.BloqueMenus();
+    EXPECT_FALSE(f.menuBar()->findChild<QMenu*>("MenuJeu")->menuAction()->isEnabled());
+    f.DebloqueMenus();
+    EXPECT_TRUE(f.menuBar()->findChild<QMenu*>("MenuJeu")->menuAction()->isEnabled());
+    f.MasqueEcranArbitrage();
+    EXPECT_FALSE(f.Plateau()->isVisible());
+    f.MontreEcranArbitrage();
+    EXPECT_TRUE(f.Plateau()->isVisible());
     // A bigger window, bigger squares; the board always 16 squares less the overlaps.
     f.resize(1600, 1100);
     QApplication::processEvents();
