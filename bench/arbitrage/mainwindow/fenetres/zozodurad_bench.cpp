@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
@@ -80,14 +81,11 @@ void JoueDixCoups(SessionArbitrage& s) {
     }
 }
 
-void Demarrage(benchmark::State& state) {
-    Dossier& d = LeDossier();
-    if (d.chemin.empty()) {
-        state.SkipWithError("KB_REP_INSTALL n'est pas défini");
-        return;
-    }
+// Starts the program to its shown main window at every iteration (the close is not timed).
+// Returns the value `compte` reads of the last start.
+double MesureDemarrages(benchmark::State& state, const Dossier& d, const std::function<double(Programme&)>& compte) {
     const fs::path courant = fs::current_path();
-    size_t noeuds = 0;
+    double valeur = 0;
     for (auto _ : state) {
         Programme p;
         if (Demarre(p, d.chemin.string(), (d.chemin / "Zozodurad.INI").string(), false) != 0) {
@@ -95,8 +93,7 @@ void Demarrage(benchmark::State& state) {
             break;
         }
         QApplication::processEvents();
-        noeuds = p.session->dico.NbNoeuds();
-        benchmark::DoNotOptimize(p.fenetre->isVisible());
+        valeur = compte(p);
         state.PauseTiming();
         p.fenetre.reset();
         p.session.reset();
@@ -104,7 +101,16 @@ void Demarrage(benchmark::State& state) {
         fs::current_path(courant);
         state.ResumeTiming();
     }
-    state.counters["noeuds"] = double(noeuds);
+    return valeur;
+}
+
+void Demarrage(benchmark::State& state) {
+    Dossier& d = LeDossier();
+    if (d.chemin.empty()) {
+        state.SkipWithError("KB_REP_INSTALL n'est pas défini");
+        return;
+    }
+    state.counters["noeuds"] = MesureDemarrages(state, d, [](Programme& p) { return double(p.session->dico.NbNoeuds()); });
 }
 BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -116,10 +122,9 @@ void DemarrageMiPartie(benchmark::State& state) {
         return;
     }
     const fs::path courant = fs::current_path();
-    const std::string reglages = (d.chemin / "Zozodurad.INI").string();
     {
         Programme p;
-        if (Demarre(p, d.chemin.string(), reglages, false) != 0) {
+        if (Demarre(p, d.chemin.string(), (d.chemin / "Zozodurad.INI").string(), false) != 0) {
             state.SkipWithError("démarrage impossible");
             return;
         }
@@ -128,20 +133,7 @@ void DemarrageMiPartie(benchmark::State& state) {
         p.fenetre.reset();
     }
     fs::current_path(courant);
-    int coups = 0;
-    for (auto _ : state) {
-        Programme p;
-        if (Demarre(p, d.chemin.string(), reglages, false) != 0) break;
-        QApplication::processEvents();
-        coups = p.session->partie->coupCourant;
-        state.PauseTiming();
-        p.fenetre.reset();
-        p.session.reset();
-        p.verrou.reset();
-        fs::current_path(courant);
-        state.ResumeTiming();
-    }
-    state.counters["coups"] = double(coups);
+    state.counters["coups"] = MesureDemarrages(state, d, [](Programme& p) { return double(p.session->partie->coupCourant); });
 }
 BENCHMARK(DemarrageMiPartie)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -180,6 +172,11 @@ BENCHMARK(RedessinPlateau)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen platform says at every window that it cannot raise it: noise here.
+    static const QtMessageHandler precedent = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support"))) precedent(type, contexte, message);
+    });
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
