@@ -19,6 +19,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 
@@ -190,6 +191,10 @@ void TArbitre::CreeMenus() {
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
     action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
     action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(Qt::Key_F8), [this] { def_->OuvreDef(); });
+    action(recherche, "Conjug", "Tableau de conjugaison", QKeySequence(), [this] {
+        statusBar()->show();
+        AfficheTableau(10, 0, 0, 0, 1);
+    });
     action(recherche, "TopTopRA", "Top des tops sur une portion de grille (avec reliquat)", QKeySequence(),
            [this] { TopTopZoneClick(true); });
     action(recherche, "TopTopRS", "Top des tops sur une portion de grille (sans reliquat)", QKeySequence(),
