@@ -172,8 +172,8 @@ void TFrChoix::ListTopClick() {
     e.solution = sol;
     e.scoreTop = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
     e.topsClasses = true;
-    const int i = std::clamp(ligne, 0, kNbSolutionsCoup - 1);
-    e.finEvaluation = s.classement.TopSignale() ? s.classement[i].valeur : 0;
+    const EvaluationTop* ev = s.EvaluationDeLigne(ligne);
+    e.finEvaluation = s.classement.TopSignale() && ev != nullptr ? ev->valeur : 0;
     const Selection sel = SelectionneSolution(e);
     textFini->setVisible(sel.texteFin != nullptr);
     if (sel.texteFin != nullptr) textFini->setText(QString::fromUtf8(sel.texteFin));
