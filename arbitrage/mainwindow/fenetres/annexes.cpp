@@ -86,7 +86,6 @@ QListWidget* Liste(QWidget* parent, const char* nom) {
     l->setObjectName(nom);
     return l;
 }
-void FondBleuCiel(QWidget* w) { w->setStyleSheet(QString("QDialog, QWidget#%1 { background: %2; }").arg(w->objectName(), kBleuCiel)); }
 }  // namespace
 
 void SonsModele::Joue(const char* fichier, bool attend) {
@@ -469,7 +468,8 @@ bool TProl::EncadreProlongement() {
     s.direction = r.direction;
     s.ligne = r.ligne;
     s.colonne = r.colonne;
-    std::snprintf(s.mot, sizeof s.mot, "%s", r.mot);
+    // A word on the board has at most 15 letters.
+    std::memcpy(s.mot, r.mot, std::min(strnlen(r.mot, sizeof r.mot), sizeof s.mot - 1));
     if (!arbitre_.Klignote().isActive()) arbitre_.Klignote().start();
     return arbitre_.Encadre(s, int(OrigineCadre::Prolongement), true);
 }

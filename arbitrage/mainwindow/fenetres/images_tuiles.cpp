@@ -79,7 +79,7 @@ QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int 
     return f;
 }
 
-QFont PoliceValeur(int s, int borne) {
+QFont PoliceValeur(int borne) {
     QFont f("Arial");
     f.setBold(true);
     int t = 6;
@@ -95,7 +95,7 @@ void ConstruitJeu(std::array<QPixmap, kNbLettres>& jeu, int s, const parametres:
     QFont lettre = PoliceLettre(nom, p.Octet(c::kPoliceJetonsItalique) != 0, p.Octet(c::kPoliceJetonsGras) != 0,
                                 tirage ? kTuileTirage : s, p.Octet(c::kTailleEcriture));
     const bool valeurs = p.Octet(c::kValeursSurJetons) != 0;
-    const QFont valeur = PoliceValeur(s, borneValeur);
+    const QFont valeur = PoliceValeur(borneValeur);
     for (int i = 0; i < kNbLettres; ++i) {
         QPixmap px = Transparente(s);
         QPainter pe(&px);
