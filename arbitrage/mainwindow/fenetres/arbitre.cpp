@@ -77,6 +77,10 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
             delete m;
         }
     };
+    auto* banniere = new QLabel(QString::fromUtf8("Sélectionnez une portion de grille avec la souris."), centre_);
+    banniere->setObjectName("StaticTextSelect");
+    banniere->setStyleSheet("background: #FFFFE1; color: navy; font: bold 13px Arial; border: 1px solid navy; padding: 3px;");
+    banniere->hide();
     sbVoir_ = new QPushButton("Voir le\ntirage\nsuivant", centre_);
     sbVoir_->setObjectName("SBVoir");
     sbVoir_->hide();
@@ -518,8 +522,13 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
         dialogue_.Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
         return;
     }
-    Statut(QString::fromUtf8("Sélectionnez une portion de grille avec la souris."));
-    quadrimier_->zoneChoisie = [this, avecReliquat](const Zone& z) {
+    auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect");
+    banniere->adjustSize();
+    banniere->move(quadrimier_->x() + (quadrimier_->width() - banniere->width()) / 2, quadrimier_->y() + 4);
+    banniere->raise();
+    banniere->show();
+    quadrimier_->zoneChoisie = [this, avecReliquat, banniere](const Zone& z) {
+        banniere->hide();
         session_.ChercheTopsZone(z, avecReliquat);
         choix_->OuvreChoix(session_.partie->coupCourant);
         session_.moteur->RestaureApresTopDesTops();

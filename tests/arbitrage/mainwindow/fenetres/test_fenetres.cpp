@@ -168,6 +168,8 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     SessionArbitrage& s = l.Session();
     s.sac.ChoisitHorloge([] { return int64_t(777); });
     EXPECT_FALSE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());  // nothing played yet
+    f.VoirPartieItemClick();  // F9 at move 0 does nothing
+    EXPECT_FALSE(f.Party()->isVisible());
     ASSERT_TRUE(JoueUnCoup(s));
     EXPECT_TRUE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());
     ASSERT_TRUE(JoueUnCoup(s));
@@ -278,6 +280,8 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     f.TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();
     ASSERT_TRUE(q->SelectionZone());
+    QLabel* banniere = f.findChild<QLabel*>("StaticTextSelect");
+    EXPECT_TRUE(banniere->isVisible());
     const Geometrie g = q->Geo();
     auto centre = [&](int c, int l) { return QPoint(g.cadre + c * (g.tailleCase - 1) + 4, g.cadre + l * (g.tailleCase - 1) + 4); };
     std::string titre;
@@ -290,6 +294,7 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     QTest::mousePress(q, Qt::LeftButton, {}, centre(10, 10));
     QTest::mouseRelease(q, Qt::LeftButton, {}, centre(4, 4));
     EXPECT_EQ(titre, "TOP des TOPS pour le coup n° 2");
+    EXPECT_FALSE(banniere->isVisible());
     EXPECT_GT(placements, 0);
     EXPECT_FALSE(q->SelectionZone());
     // The board and the move's saved board are whole again: no square left out of play.
