@@ -151,6 +151,15 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     krono_ = std::make_unique<TKrono>(*this);
     AfficheTitre();
     resize(1000, 700);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->window() == this) w->installEventFilter(this);
+}
+
+bool TArbitre::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter)
+        if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->toolTip().isEmpty())
+            Statut(w->toolTip().section('|', -1));
+    return QMainWindow::eventFilter(o, e);
 }
 
 TArbitre::~TArbitre() {

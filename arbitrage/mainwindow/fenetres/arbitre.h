@@ -113,6 +113,9 @@ public:
     bool FermetureEnCours() const { return fermetureEnCours_; }
     bool demarrageEnCours = true;
 
+    // The hint of the control under the mouse goes to the status line (ShowHint).
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
