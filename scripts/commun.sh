@@ -14,7 +14,7 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
-  xvfb xdotool openssl)
+  xvfb xauth xdotool openssl)
 
 installe_paquets() {
   local manquants=()

@@ -6,6 +6,7 @@ set(LOGIQUE
   donnees
   arbitrage/model
   arbitrage/mainwindow
+  arbitrage/mainwindow/fenetres/logique
   arbitrage/players
   arbitrage/setup
   ormaquine/wordlists

@@ -1,0 +1,264 @@
+#pragma once
+// The secondary windows of the arbitration program: the chronometer and its settings, the game
+// overview, the remainder beside the move choice, the playable extensions, the definitions, the
+// online help and the about box, the splash, the waiting box, the direct search on a draw, the
+// youth level, the benjamins of a word, and the announcement help of the display board.
+#include <QDialog>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+#include "arbitrage/mainwindow/fenetres/logique/chrono.h"
+#include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/model/generateur.h"
+#include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/model/recherche_directe.h"
+#include "arbitrage/model/annonce.h"
+#include "arbitrage/model/tops.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QComboBox;
+class QLineEdit;
+class QProgressBar;
+class QTextBrowser;
+class QCheckBox;
+class QSpinBox;
+class QRadioButton;
+class QAction;
+class QKeyEvent;
+
+namespace zozodurad::fenetres {
+
+class TArbitre;
+
+// Sounds of the model's logic through the suite's sound service.
+class SonsModele : public ServicesSons {
+public:
+    void Joue(const char* fichier, bool attend) override;
+};
+
+// --- Chronometer
+
+class TKrono : public QWidget {
+public:
+    explicit TKrono(TArbitre& arbitre);
+    Chronometre chrono;
+    void TChronoTimer();
+    void BMarcheClick();
+    void BPauseClick();
+    void BFermeClick();
+    void AfficheChrono();
+    void BasculeChrono();
+    QTimer& Minuterie() { return minuterie_; }
+    QLabel* textKrono;
+    QPushButton *bMarche, *bPause, *bFerme;
+    QAction *mActive, *mSilence, *mRebours, *mIncrement;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TArbitre& arbitre_;
+    QTimer minuterie_;
+};
+
+class TParChrono : public QDialog {
+public:
+    TParChrono(QWidget* parent, ReglagesChrono& reglages);
+    void Ferme();  // writes the settings back
+    QCheckBox* checkChrVisible;
+    QSpinBox *boxMin1, *boxSec1, *boxMin2, *boxSec2;
+    QCheckBox *checkBox1, *checkBox2;
+    QPushButton *sb1, *sb2, *boutonFerme;
+    QRadioButton *rbRebours, *rbPasse;
+
+private:
+    ReglagesChrono& reglages_;
+};
+extern TParChrono* ParChrono;
+
+// --- Game overview
+
+class TParty : public QDialog {
+public:
+    explicit TParty(TArbitre& arbitre);
+    void OuvrePartie();
+    void ListPartieClick();
+    // A right click: the definitions of the word played at that line's move.
+    void DefinitionsDuCoup(int ligne);
+    bool eventFilter(QObject* o, QEvent* e) override;
+    QLabel *titrePartie, *legendePartie;
+    QListWidget* listPartie;
+    QPushButton *bImprimer, *bEnregistrer, *bFermer;
+
+private:
+    TArbitre& arbitre_;
+};
+
+// --- Remainder beside the move choice (borderless, takes no input)
+
+class TReliqA : public QWidget {
+public:
+    explicit TReliqA(QWidget* parent);
+    QLabel* textReliq;
+};
+
+// --- Playable benjamins and extensions
+
+class TProl : public QDialog {
+public:
+    explicit TProl(TArbitre& arbitre);
+    void Montre(const ListeJouables& l);
+    // Frames the selected line's placement; false (nothing framed) when no entry matches.
+    bool EncadreProlongement();
+    // A right click: the definitions of the line's word.
+    void DefinitionsDeLaLigne(int ligne);
+    bool eventFilter(QObject* o, QEvent* e) override;
+    ResultatsProlongement resultats;
+    QLabel *titre, *compte;
+    QListWidget* listBenjaminTop;
+    QPushButton *bFermer, *bAutre;
+
+private:
+    TArbitre& arbitre_;
+};
+
+
+// --- Definitions
+
+class TDef : public QDialog {
+public:
+    explicit TDef(TArbitre& arbitre);
+    void OuvreDef();
+    void BValideDicoClick();
+    void BApprofondirClick();
+    void Remplit();
+    // A key typed in the word box (the box never gets it itself).
+    void BoxSaisieKeyPress(QKeyEvent* e);
+    bool eventFilter(QObject* o, QEvent* e) override;
+    DefinitionsArbitrage& Definitions() { return *definitions_; }
+    // The definitions on the list in service (before any lookup).
+    DefinitionsArbitrage& DefinitionsPretes();
+    QListWidget* boiteDef;
+    QComboBox* boxSaisie;
+    QPushButton *bValideDico, *bApprofondir, *bConjugue, *bConjugue2, *bFermeDef;
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    TArbitre& arbitre_;
+    std::unique_ptr<DefinitionsArbitrage> definitions_;
+    SonsModele sons_;
+    std::string verbe_;
+    int32_t tableau1_ = 0, tableau2_ = 0;
+};
+
+// --- Help and about
+
+class THelp : public QDialog {
+public:
+    THelp(QWidget* parent, const std::string& page);
+    QTextBrowser* browser;
+};
+extern THelp* Help;
+
+class TVAPropos : public QDialog {
+public:
+    TVAPropos(QWidget* parent, const std::string& version);
+    QLabel* labVersion;
+};
+extern TVAPropos* VAPropos;
+
+// --- Splash
+
+class TSplash : public QWidget {
+public:
+    TSplash();
+    void Ecrit(const QString& texte);
+    QLabel* labSplash;
+};
+
+// --- Waiting box with its gauge (ranking of equal tops, "7 sur 8" search, youth redraw)
+
+class TAttente : public QWidget, public PanneauAttente, public Jauge {
+public:
+    explicit TAttente(QWidget* parent);
+    void Montre(const std::vector<std::string>& lignes, int maximum) override;
+    void Montre(int maximum) override;
+    void Position(int valeur) override;
+    void Cache() override;
+    QLabel* lignes;
+    QProgressBar* jauge;
+};
+
+// --- Direct search on a draw
+
+class TSept : public QDialog {
+public:
+    TSept(TArbitre& arbitre);
+    void Cherche();
+    // The first definition line of a clicked word; the save of the lists as text.
+    void DefinitionDe(const QString& ligne);
+    bool EnregistreSous(const std::string& chemin);
+    QComboBox* septEdit;
+    QListWidget *listSec, *listPlus1, *listPlus2, *listPlus, *listDef;
+    QLabel *labelSec, *labelPlus1, *labelPlus2, *labelTirage, *staticText1;
+    QWidget *panelCourt, *panelRien;
+    QPushButton *bSec, *bPlus1, *bPlus2, *bFerme, *bEnreg;
+
+private:
+    TArbitre& arbitre_;
+    RechercheDirecte recherche_;
+};
+extern TSept* Sept;
+
+// --- Youth level
+
+class TParJeune : public QDialog {
+public:
+    TParJeune(QWidget* parent, Partie& partie);
+    void Valide();
+    QCheckBox *passeSimple1, *passeSimple23, *subjonctif, *conditionnel;
+    QRadioButton *categorie1, *categorie2, *tous, *seulement;
+    QPushButton *bValide, *bAbandon;
+
+private:
+    Partie& partie_;
+};
+
+// --- Benjamins of any word
+
+class TBenj : public QDialog {
+public:
+    explicit TBenj(TArbitre& arbitre);
+    void BChercheBClick();
+    void BChercheBPClick();
+    void ListBenjClick();
+    QComboBox* editMot;
+    QLineEdit* editLongB;
+    QPushButton *bChercheB, *bChercheP, *bFermer;
+    QLabel* titre;
+    QListWidget *listBenj, *listDef;
+
+private:
+    void Cherche(bool benjamins);
+    TArbitre& arbitre_;
+};
+extern TBenj* Benj;
+
+// --- Announcement help of the display board
+
+class TAideTableau : public QDialog {
+public:
+    TAideTableau(QWidget* parent, const char* tirage, int lettresATirer, int secondes);
+    QLabel* textTirage;
+    QLabel* lignes[kMaxLignesAnnonce];
+    QLabel* labChrono;
+    QPushButton* bChrono;
+};
+
+}  // namespace zozodurad::fenetres

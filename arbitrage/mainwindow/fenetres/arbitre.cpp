@@ -1,0 +1,657 @@
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QStandardPaths>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "outils/fenetres/ruriva_fenetres.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
+
+namespace zozodurad::fenetres {
+
+TArbitre* Arbitre = nullptr;
+
+namespace {
+plateforme::qt::IconeMessage IconeQt(ServicesDialogue::Icone i) {
+    switch (i) {
+        case ServicesDialogue::Icone::Information: return plateforme::qt::IconeMessage::Information;
+        case ServicesDialogue::Icone::Avertissement: return plateforme::qt::IconeMessage::Avertissement;
+        case ServicesDialogue::Icone::Erreur: return plateforme::qt::IconeMessage::Erreur;
+    }
+    return plateforme::qt::IconeMessage::Aucune;
+}
+QString Q(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
+
+// The central area: the layout runs at every change of its size.
+class Centre : public QWidget {
+public:
+    explicit Centre(TArbitre* a) : QWidget(a), a_(a) { setObjectName("Centre"); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { a_->Dispose(); }
+
+private:
+    TArbitre* a_;
+};
+
+constexpr int kHauteurBarreDecisions = 30;
+}  // namespace
+
+bool DialogueQt::Question(std::string_view titre, std::string_view texte) {
+    return plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), plateforme::qt::IconeMessage::Question,
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DialogueQt::Message(std::string_view titre, std::string_view texte, Icone icone) {
+    plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), IconeQt(icone));
+}
+
+TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(this) {
+    setObjectName("Arbitre");
+    Arbitre = this;
+    setMinimumSize(kLargeurMinFenetre, kHauteurMinFenetre);
+    centre_ = new Centre(this);
+    setCentralWidget(centre_);
+    reglette_ = new RegletteTirage(centre_, *session.partie, images_);
+    quadrimier_ = new Quadrimier(centre_, *session.partie, session.moteur->grille, images_);
+    quadrimier_->infos = [this](const QString& t) { Statut(t); };
+    quadrimier_->popup = [this](int l, int c, const QPoint& ou) {
+        if (QMenu* m = PopupGrille(l, c)) {
+            m->exec(ou);
+            delete m;
+        }
+    };
+    auto* banniere = new QLabel(QString::fromUtf8("Sélectionnez une portion de grille avec la souris."), centre_);
+    banniere->setObjectName("StaticTextSelect");
+    banniere->setStyleSheet("background: #FFFFE1; color: navy; font: bold 13px Arial; border: 1px solid navy; padding: 3px;");
+    banniere->hide();
+    sbVoir_ = new QPushButton("Voir le\ntirage\nsuivant", centre_);
+    sbVoir_->setObjectName("SBVoir");
+    sbVoir_->hide();
+    arbList_ = new QListWidget(centre_);
+    arbList_->setObjectName("ArbList");
+    arbList_->setFlow(QListView::TopToBottom);
+    arbList_->setWrapping(true);
+    arbList_->setResizeMode(QListView::Adjust);
+    arbList_->setStyleSheet("QListWidget { background: #FFFFE1; font: 12px 'Courier New'; }");
+    connect(arbList_, &QListWidget::currentRowChanged, this, [this] { EncadreSelection(); });
+    panneauSpeedArb_ = new QWidget(centre_);
+    panneauSpeedArb_->setObjectName("PanneauSpeedArb");
+    auto* barre = new QHBoxLayout(panneauSpeedArb_);
+    barre->setContentsMargins(0, 0, 0, 0);
+    barre->setSpacing(2);
+    auto* panAv = new QWidget(panneauSpeedArb_);
+    panAv->setObjectName("PanAv");
+    auto* lav = new QHBoxLayout(panAv);
+    lav->setContentsMargins(2, 0, 2, 0);
+    titreTotAv_ = new QLabel(panAv);
+    titreTotAv_->setObjectName("TitreTotAv");
+    labGratuit_ = new QLabel("gratuits", panAv);
+    labGratuit_->setObjectName("LabGratuit");
+    lav->addWidget(titreTotAv_);
+    lav->addWidget(labGratuit_);
+    barre->addWidget(panAv);
+    auto bouton = [&](QPushButton*& b, const char* nom) {
+        b = new QPushButton(panneauSpeedArb_);
+        b->setObjectName(nom);
+        b->setFocusPolicy(Qt::NoFocus);
+        barre->addWidget(b, 1);
+    };
+    bouton(sbaTop_, "SBATop");
+    bouton(sbaSTop_, "SBASTop");
+    bouton(sbaCtrlT_, "SBACtrlT");
+    bouton(sbaCtrlS_, "SBACtrlS");
+    bouton(sbaMoy_, "SBAMoy");
+    bouton(sbaAvert_, "SBAAvert");
+    bouton(sbaSolo_, "SBASolo");
+    bouton(sbaPenal_, "SBAPenal");
+    sbaAvert_->setText("&Avert.");
+    sbaPenal_->setText("&Pénal.");
+    // The score sheet's place: the sheet itself plugs in here.
+    feuille_ = new QFrame(centre_);
+    feuille_->setObjectName("Feuille");
+    feuille_->setFrameShape(QFrame::StyledPanel);
+    feuille_->setStyleSheet("QFrame#Feuille { background: white; }");
+    attente_ = std::make_unique<TAttente>(centre_);
+    session.contexteTops.attente = attente_.get();
+    session.contexte.jauge = attente_.get();
+    statusBar()->setObjectName("StatusLine");
+    CreeMenus();
+    autoSave_.setObjectName("AutoSave");
+    autoSave_.setInterval(10000);
+    connect(&autoSave_, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
+    autoSave_.start();
+    klignote_.setObjectName("Klignote");
+    klignote_.setInterval(1000);
+    connect(&klignote_, &QTimer::timeout, this, [this] { KlignoteTimer(); });
+    session.apresCoup = [this](int coup, bool fin) { ApresCoup(coup, fin); };
+    // The secondary windows, created once.
+    choix_ = std::make_unique<TChoix>(*this);
+    party_ = std::make_unique<TParty>(*this);
+    reliqA_ = std::make_unique<TReliqA>(this);
+    prol_ = std::make_unique<TProl>(*this);
+    def_ = std::make_unique<TDef>(*this);
+    sac_ = std::make_unique<TSac>(*this);
+    krono_ = std::make_unique<TKrono>(*this);
+    AfficheTitre();
+    resize(1000, 700);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->window() == this) w->installEventFilter(this);
+}
+
+bool TArbitre::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Enter)
+        if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->toolTip().isEmpty())
+            Statut(w->toolTip().section('|', -1));
+    return QMainWindow::eventFilter(o, e);
+}
+
+TArbitre::~TArbitre() {
+    session_.contexteTops.attente = nullptr;
+    session_.contexte.jauge = nullptr;
+    session_.apresCoup = nullptr;
+    session_.sac.ChoisitObservateur(nullptr);
+    if (Arbitre == this) Arbitre = nullptr;
+}
+
+void TArbitre::CreeMenus() {
+    auto action = [this](QMenu* m, const char* nom, const char* texte, QKeySequence touche, auto f) {
+        auto* a = new QAction(QString::fromUtf8(texte), this);
+        a->setObjectName(nom);
+        if (!touche.isEmpty()) a->setShortcut(touche);
+        connect(a, &QAction::triggered, this, f);
+        if (m != nullptr) m->addAction(a);
+        addAction(a);
+        return a;
+    };
+    QMenu* fichier = menuBar()->addMenu("&Fichier");
+    fichier->setObjectName("MenuFichier");
+    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] {
+        session_.EcritParametres();
+        session_.Sauve();
+        session_.EcritFichierIni();
+    });
+    action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
+           [this] { MEnregBMPClick(); });
+    fichier->addSeparator();
+    action(fichier, "QuitteItem", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { QuitteClick(); });
+    QMenu* jeu = menuBar()->addMenu("&Jeu");
+    jeu->setObjectName("MenuJeu");
+    QAction* tir = action(jeu, "TirLettre", "&Tirage des lettres", QKeySequence(Qt::Key_F4), [this] { TirLettreClick(); });
+    QAction* choix = action(jeu, "ChoixMot", "&Choix du mot", QKeySequence(Qt::Key_F5), [this] { ChoixMotClick(); });
+    QAction* reliq = action(jeu, "ReliquatF61", "&Reliquat", QKeySequence(Qt::Key_F6), [this] { ReliquatF61Click(); });
+    QMenu* partie = menuBar()->addMenu("&Partie");
+    partie->setObjectName("MenuPartie");
+    QAction* voir = action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
+    QMenu* recherche = menuBar()->addMenu("&Recherche");
+    recherche->setObjectName("MenuRecherche");
+    action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
+    action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
+    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(Qt::Key_F8), [this] { def_->OuvreDef(); });
+    action(recherche, "Conjug", "Tableau de conjugaison", QKeySequence(), [this] {
+        statusBar()->show();
+        AfficheTableau(10, 0, 0, 0, 1);
+    });
+    action(recherche, "TopTopRA", "Top des tops sur une portion de grille (avec reliquat)", QKeySequence(),
+           [this] { TopTopZoneClick(true); });
+    action(recherche, "TopTopRS", "Top des tops sur une portion de grille (sans reliquat)", QKeySequence(),
+           [this] { TopTopZoneClick(false); });
+    for (const char* nom : {"MenuClub", "MenuPAP", "MenuTRAP"}) {
+        QMenu* m = menuBar()->addMenu(nom == std::string("MenuPAP") ? "&PAP" : "&Club");
+        m->setObjectName(nom);
+        m->menuAction()->setObjectName(QString(nom) + "Action");
+    }
+    QMenu* options = menuBar()->addMenu("&Options");
+    options->setObjectName("MenuOptions");
+    QAction* chrono = action(options, "MChronoItem", "Chrono F11", QKeySequence(Qt::Key_F11), [this] { MChronoItemClick(); });
+    action(options, "ChronoItem", "Configurer le Chronomètre", QKeySequence(), [this] { ChronoItemClick(); });
+    QAction* silence = action(options, "ChronoSilentItem", "Ordinateur silencieux (hors Chrono)", QKeySequence(), [this] {
+        session_.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, session_.Silencieux() ? 0 : 1);
+    });
+    silence->setCheckable(true);
+    connect(options, &QMenu::aboutToShow, this, [this, silence] { silence->setChecked(session_.Silencieux()); });
+    QMenu* aide = menuBar()->addMenu("Aide &?");
+    aide->setObjectName("MenuAide");
+    action(aide, "AideItem", "Aide en ligne", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { AideExecute(); });
+    QAction* apropos = action(aide, "About", "A propos...", QKeySequence(), [this] { AboutClick(); });
+    apropos->setStatusTip("Afficher des informations sur le programme");
+    auto* barre = addToolBar("Barre d'outils");
+    barre->setObjectName("ToolBar");
+    barre->setMovable(false);
+    barre->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto bouton = [&](QAction* a, const char* nom, const char* texte) {
+        auto* b = new QAction(QString::fromUtf8(texte), this);
+        b->setObjectName(nom);
+        connect(b, &QAction::triggered, a, &QAction::trigger);
+        barre->addAction(b);
+        return b;
+    };
+    bouton(tir, "TBTirage", "Tirage F4");
+    bouton(choix, "TBChoix", "Choix F5");
+    bouton(reliq, "TBReliquat", "Reliquat F6");
+    bouton(voir, "TBPartie", "Partie F9");
+    tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
+    // Every menu shows the game's values when it opens.
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
+}
+
+void TArbitre::BloqueMenus() {
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(false);
+    if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(false);
+}
+
+void TArbitre::DebloqueMenus() {
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(true);
+    if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(true);
+    MajMenus();
+}
+
+void TArbitre::MasqueEcranArbitrage() {
+    for (QWidget* w : {static_cast<QWidget*>(quadrimier_), static_cast<QWidget*>(reglette_),
+                       static_cast<QWidget*>(arbList_), static_cast<QWidget*>(feuille_),
+                       static_cast<QWidget*>(panneauSpeedArb_), static_cast<QWidget*>(statusBar())})
+        w->hide();
+}
+
+void TArbitre::MontreEcranArbitrage() {
+    for (QWidget* w : {static_cast<QWidget*>(quadrimier_), static_cast<QWidget*>(reglette_),
+                       static_cast<QWidget*>(arbList_), static_cast<QWidget*>(feuille_),
+                       static_cast<QWidget*>(panneauSpeedArb_)})
+        w->show();
+}
+
+void TArbitre::MajMenus() {
+    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), std::string());
+    auto menu = [this](const char* nom) { return menuBar()->findChild<QMenu*>(nom); };
+    auto act = [this](const char* nom) { return findChild<QAction*>(nom); };
+    menu("MenuClub")->setTitle(QString::fromStdString(e.captionClub));
+    menu("MenuClub")->menuAction()->setVisible(e.menuClub);
+    menu("MenuPAP")->menuAction()->setVisible(e.menuPap);
+    menu("MenuTRAP")->setTitle(QString::fromStdString(e.captionTrap));
+    menu("MenuTRAP")->menuAction()->setVisible(e.menuTrap);
+    for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
+    for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
+    act("DefinitionsItem")->setEnabled(e.dictionnaire);
+}
+
+// --- Layout
+
+void TArbitre::Dispose() {
+    if (fermetureEnCours_) return;
+    const QSize c = centre_->size();
+    const int d = TailleCase(c.width(), c.height() + statusBar()->height(), statusBar()->height(), height());
+    if (tbChrono_ != nullptr) tbChrono_->setVisible(c.width() > kLargeurBoutonChrono);
+    if (d != geo_.tailleCase) {
+        geo_ = GeometrieDe(d);
+        reglette_->ChoisitTuile(geo_.tuileReglette);
+        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get());
+        quadrimier_->ChoisitGeometrie(geo_);
+    }
+    const int cote = geo_.Cote();
+    reglette_->move((16 * geo_.tailleCase - reglette_->width()) / 2, 2);
+    quadrimier_->move(0, reglette_->y() + reglette_->height() + 2);
+    sbVoir_->setGeometry(reglette_->x() + reglette_->width() + 4, reglette_->y(), 70, reglette_->height());
+    const int gauche = cote;
+    const int hautListe = 0;
+    const int hauteurListe = reglette_->height() + 4 + cote - kHauteurBarreDecisions + 2;
+    arbList_->setGeometry(gauche, hautListe, c.width() - gauche, hauteurListe);
+    panneauSpeedArb_->setGeometry(gauche, hautListe + hauteurListe, c.width() - gauche, kHauteurBarreDecisions);
+    const int hautFeuille = std::max(panneauSpeedArb_->y() + kHauteurBarreDecisions, quadrimier_->y() + cote) + 2;
+    const int largeurFeuille = std::max(0, (c.width() - 278) / 80 * 80 + 278);
+    feuille_->setGeometry(0, hautFeuille, std::min(largeurFeuille, c.width()), std::max(0, c.height() - hautFeuille));
+    attente_->move(gauche + 10, hautListe + 10);
+    AfficheTopsCoup(session_.partie->coupAffiche);
+    if (!session_.partie->coups[session_.partie->coupAffiche].tire || !demarrageEnCours) {
+        quadrimier_->Surcouche()->hide();
+    }
+    RedessineAuCoup(session_.partie->coupAffiche);
+    EncadreSelection();
+    // The chronometer at its saved place, shown when the parameters say so.
+    if (krono_ != nullptr) {
+        const RectangleSauve& r = session_.reglages.chrono;
+        if (r.haut >= 0 && r.largeur > 0) {
+            krono_->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+        } else {
+            const QRect liste = ListeSolutionsEcran();  // top right of the solution list
+            krono_->move(liste.right() - krono_->width() - 8, liste.top() + 8);
+        }
+        if (isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
+    }
+}
+
+void TArbitre::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (demarrageEnCours) {
+        demarrageEnCours = false;
+        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get());
+    }
+}
+
+QRect TArbitre::ListeSolutionsEcran() const {
+    return QRect(arbList_->mapToGlobal(QPoint(0, 0)), arbList_->size());
+}
+
+void TArbitre::RedessineAuCoup(int n) {
+    quadrimier_->AfficheGrilleAuCoup(n);
+    reglette_->AfficheReglette(n);
+    sbVoir_->setVisible(VoirTirageSuivant(*session_.partie, n, session_.reglages.f5Automatique));
+    // A move not searched yet lists nothing: the list keeps the last move played.
+    RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
+}
+
+void TArbitre::RemplitListeSolutions(int n) {
+    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
+                                               session_.partie->coups[std::clamp(n, 0, kNbCoups - 1)].indexChoisi);
+    QSignalBlocker b(arbList_);
+    arbList_->clear();
+    for (const std::string& x : l.lignes) arbList_->addItem(plateforme::qt::DepuisCp1252(x));
+    arbList_->setCurrentRow(l.selection);
+}
+
+bool TArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
+    return quadrimier_->EncadreSolution(s, origine, drapeau, klignote_.isActive());
+}
+
+void TArbitre::EncadreSelection() {
+    int n = session_.partie->coupAffiche;
+    if (session_.NbPlacements(n) <= 0 && n > 0) n = n - 1;
+    if (session_.NbPlacements(n) <= 0) return;
+    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
+                                               session_.partie->coups[n].indexChoisi);
+    const int ligne = std::max(0, arbList_->currentRow());
+    if (ligne >= int(l.indexSolution.size())) return;
+    const int i = l.indexSolution[size_t(ligne)];
+    Encadre(session_.SolutionsDuCoup(n)[i], int(OrigineCadre::ListeArbitre), i == session_.partie->coups[n].indexChoisi);
+}
+
+void TArbitre::AfficheTitre() {
+    MajMenus();
+    ContexteTitre c;
+    c.version = session_.Version();
+    c.nomPartie = session_.NomPartie();
+    setWindowTitle(QString::fromStdString(TitreFenetre(*session_.partie, c)));
+}
+
+void TArbitre::AfficheTopsCoup(int n) {
+    LargeursDecisions l{sbaCtrlT_->width(), sbaCtrlS_->width(), sbaSolo_->width()};
+    const CaptionsDecisions c =
+        CaptionsDuCoup(*session_.partie, n, l, session_.params.Octet(parametres::champ::kSoloMinTables));
+    sbaTop_->setText(QString::fromStdString(c.top));
+    sbaSTop_->setText(QString::fromStdString(c.sousTop));
+    sbaCtrlT_->setText(QString::fromStdString(c.ctrlT));
+    sbaCtrlS_->setText(QString::fromStdString(c.ctrlS));
+    sbaMoy_->setText(QString::fromStdString(c.moyenne));
+    sbaMoy_->setEnabled(c.moyenneActive);
+    sbaSolo_->setText(QString::fromStdString(c.solo));
+    sbaSolo_->setEnabled(c.soloActif);
+    bool rouge = false;
+    titreTotAv_->setText(QString::fromStdString(TexteAvertissementsGratuits(*session_.partie, &rouge)).remove('&'));
+    const QString couleur = rouge ? "red" : "navy";
+    titreTotAv_->setStyleSheet("color: " + couleur + "; font-weight: bold;");
+    labGratuit_->setStyleSheet("color: " + couleur + "; font-size: 10px;");
+    titreTotAv_->ensurePolished();
+    labGratuit_->ensurePolished();
+    panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(titreTotAv_->sizeHint().width() +
+                                                                      labGratuit_->sizeHint().width() + 20);
+}
+
+void TArbitre::AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) {
+    reglette_->AfficheTirageSaisi(saisie, nbGardees, rejete);
+}
+
+void TArbitre::Statut(const QString& texte) { statusBar()->showMessage(texte); }
+
+// --- Commands
+
+void TArbitre::TirLettreClick() {
+    Partie& p = *session_.partie;
+    if (auto r = session_.RefusTirage()) {
+        dialogue_.Message("Zozodurad", r->texte, r->icone);
+        return;
+    }
+    if (session_.sac.Compteurs().lettres == 0) {
+        session_.TirageSansSac();
+        return;
+    }
+    quadrimier_->AfficheGrilleAuCoup(p.coupCourant);
+    quadrimier_->Surcouche()->hide();
+    klignote_.stop();
+    if (session_.DebutTirage()) sac_->OuvreTirage();
+    else session_.TirageJeuneDuCoup(attente_.get(), nullptr);  // a youth game: drawn until at the level
+    RedessineAuCoup(p.coupAffiche);
+    klignote_.start();
+    EncadreSelection();
+    if (p.coupCourant == 0) reglette_->AfficheReglette(0);
+    AfficheTitre();
+    if (session_.FinTirage()) ChoixMotClick();
+}
+
+void TArbitre::ChoixMotClick() {
+    if (auto r = session_.ChercheCoup()) {
+        dialogue_.Message("Zozodurad", r->texte, r->icone);
+        return;
+    }
+    choix_->OuvreChoix(session_.partie->coupCourant);
+    if (!choix_->Frame()->joue) {
+        RedessineAuCoup(session_.partie->coupAffiche);
+        EncadreSelection();
+    }
+}
+
+void TArbitre::ApresCoup(int coup, bool) {
+    // The board, the ruler and the list follow the move just played.
+    const int n = session_.partie->coupAffiche;
+    quadrimier_->AfficheGrilleAuCoup(n);
+    reglette_->AfficheReglette(n);
+    RemplitListeSolutions(coup);
+    AfficheTopsCoup(coup);
+    klignote_.start();
+    const Solution& s = session_.partie->coups[coup].solution;
+    Encadre(s, int(OrigineCadre::ListeArbitre), true);
+    AfficheTitre();
+}
+
+void TArbitre::ReliquatF61Click() { sac_->OuvreReliquat(); }
+
+void TArbitre::MChronoItemClick() {
+    if (!krono_->isVisible()) {
+        krono_->chrono.reglages.visible = true;
+        krono_->show();
+    }
+    krono_->BMarcheClick();
+}
+
+void TArbitre::ChronoItemClick() {
+    TParChrono fenetre(this, krono_->chrono.reglages);
+    ParChrono = &fenetre;
+    fenetre.exec();
+    fenetre.Ferme();
+    ParChrono = nullptr;
+    krono_->chrono.reglages.Ecrit(session_.params);
+    krono_->setVisible(krono_->chrono.reglages.visible);
+    krono_->AfficheChrono();
+    session_.EcritParametres();
+}
+
+void TArbitre::VoirPartieItemClick() { party_->OuvrePartie(); }
+
+void TArbitre::AideExecute() {
+    THelp fenetre(this, session_.Dossier() + "/Aide/Html/Zozodurad.html");
+    Help = &fenetre;
+    const RectangleSauve& r = session_.reglages.aide;
+    if (r.haut >= 0 && r.largeur > 0) fenetre.setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    fenetre.exec();
+    const QRect g = fenetre.geometry();
+    session_.reglages.aide = {g.left(), g.top(), g.height(), g.width()};
+    Help = nullptr;
+}
+
+void TArbitre::AboutClick() {
+    TVAPropos fenetre(this, session_.Version());
+    VAPropos = &fenetre;
+    fenetre.exec();
+    VAPropos = nullptr;
+}
+
+void TArbitre::RechercheDirecteClick() {
+    if (!session_.GrapheCharge()) return;
+    TSept fenetre(*this);
+    Sept = &fenetre;
+    fenetre.exec();
+    Sept = nullptr;
+}
+
+void TArbitre::BenjaminsClick() {
+    if (!session_.GrapheCharge()) return;
+    TBenj fenetre(*this);
+    Benj = &fenetre;
+    fenetre.exec();
+    Benj = nullptr;
+}
+
+void TArbitre::TopTopZoneClick(bool avecReliquat) {
+    const Partie& p = *session_.partie;
+    if (p.finPartie || !p.coups[p.coupCourant].tire) {
+        dialogue_.Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
+        return;
+    }
+    auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect");
+    banniere->adjustSize();
+    banniere->move(quadrimier_->x() + (quadrimier_->width() - banniere->width()) / 2, quadrimier_->y() + 4);
+    banniere->raise();
+    banniere->show();
+    quadrimier_->zoneChoisie = [this, avecReliquat, banniere](const Zone& z) {
+        banniere->hide();
+        session_.ChercheTopsZone(z, avecReliquat);
+        choix_->OuvreChoix(session_.partie->coupCourant);
+        session_.moteur->RestaureApresTopDesTops();
+        quadrimier_->RectSelect()->hide();
+        RedessineAuCoup(session_.partie->coupAffiche);
+    };
+    quadrimier_->DebutSelectionZone();
+}
+
+QMenu* TArbitre::PopupGrille(int ligne, int colonne) {
+    if (session_.partie->typeListe >= 2) return nullptr;  // a list without definitions
+    const MotsDuPopup mots =
+        MotsDeLaCasePopup(session_.moteur->grille, *session_.partie, ligne, colonne, quadrimier_->CoupAffiche());
+    if (mots.horizontal.empty() && mots.vertical.empty()) return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName("PopupGrille");
+    auto item = [&](const char* nom, const char* legende, const std::string& mot) {
+        QAction* a = menu->addAction(QString::fromUtf8(legende) + " " + plateforme::qt::DepuisCp1252(mot));
+        a->setObjectName(nom);
+        a->setVisible(!mot.empty());
+        connect(a, &QAction::triggered, this, [this, mot] { DefinitionsDuMot(mot); });
+    };
+    item("MHoriz", "Mot Horizontal :", mots.horizontal);
+    menu->addSeparator()->setObjectName("N13");
+    item("MVert", "Mot Vertical :", mots.vertical);
+    return menu;
+}
+
+void TArbitre::DefinitionsDuMot(const std::string& mot) {
+    def_->OuvreDef();
+    DefinitionsArbitrage& d = def_->Definitions();
+    d.EffaceDefinitions();
+    d.AfficheDefinitions(d.NumeroMot(mot.c_str(), false, true, true), false, false);
+    def_->Remplit();
+}
+
+void TArbitre::AfficheAideTableau() {
+    const Partie& p = *session_.partie;
+    TAideTableau fenetre(this, p.coups[p.coupCourant].tirage, session_.sac.LettresATirer(),
+                         session_.params.Entier16(parametres::champ::kSecondeCloche));
+    fenetre.exec();
+    MChronoItemClick();
+}
+
+void TArbitre::MEnregBMPClick() {
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString nom = QFileDialog::getSaveFileName(this, "Sauvegarde la grille au format BMP", dossier,
+                                                     "Fichier graphique (*.bmp)");
+    if (nom.isEmpty()) return;
+    EnregistreImageGrille(nom.endsWith(".bmp", Qt::CaseInsensitive) ? nom : nom + ".bmp");
+}
+
+bool TArbitre::EnregistreImageGrille(const QString& fichier) {
+    klignote_.stop();
+    quadrimier_->Surcouche()->hide();
+    quadrimier_->AfficheTuilesGrille();
+    quadrimier_->AfficheCoordonnees(-1, -1);
+    const bool ok = quadrimier_->grab().save(fichier, "BMP");
+    RedessineAuCoup(session_.partie->coupAffiche);
+    klignote_.start();
+    EncadreSelection();
+    if (ok)
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + fichier);
+    else
+        plateforme::qt::BoiteMessage(this, QString::fromUtf8("L'image de la grille n'a pas pu être enregistrée dans le fichier : ") + fichier,
+                                     QString(), plateforme::qt::IconeMessage::Erreur);
+    return ok;
+}
+
+void TArbitre::AutoSaveTimer() { session_.AutoSave(); }
+
+void TArbitre::KlignoteTimer() { quadrimier_->ClignoteSelection(); }
+
+void TArbitre::QuitteClick() { close(); }
+
+bool TArbitre::FormCloseQuery() {
+    const bool ok = plateforme::qt::BoiteMessage(this, "Quitter l'Zozodurad ?", QString::fromUtf8("ARRÊT"),
+                                                 plateforme::qt::IconeMessage::Avertissement,
+                                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
+                    session_.confirmeFinSaisie();
+    if (ok) klignote_.stop();
+    else klignote_.start();
+    return ok;
+}
+
+void TArbitre::FormClose() {
+    const QRect g = geometry();
+    session_.reglages.principaleMaximisee = isMaximized();
+    if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
+    fermetureEnCours_ = true;
+    auto garde = [](const QWidget* w, RectangleSauve& r) {
+        const QRect g = w->geometry();
+        r = {g.left(), g.top(), g.height(), g.width()};
+    };
+    garde(krono_.get(), session_.reglages.chrono);
+    garde(party_.get(), session_.reglages.partie);
+    garde(prol_.get(), session_.reglages.prolongement);
+    autoSave_.stop();
+    krono_->Minuterie().stop();
+    session_.Ferme();
+}
+
+void TArbitre::closeEvent(QCloseEvent* e) {
+    if (fermetureAcceptee_) {
+        e->accept();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    FormClose();
+    fermetureAcceptee_ = true;
+    e->accept();
+}
+
+}  // namespace zozodurad::fenetres

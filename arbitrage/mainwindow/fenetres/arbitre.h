@@ -1,0 +1,159 @@
+#pragma once
+// The main window of the arbitration program, TArbitre: the rack ruler and the board on the
+// left, the solution list, the decision bar and the score sheet's place on the right and below,
+// the menus, the toolbar and the status lines; the move commands F4, F5, F6, the chronometer
+// F11, the two timers, and the close with its question and its ordered writes. It owns the
+// secondary windows and wires them to the session.
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+class QFrame;
+class QAction;
+class QMenu;
+
+namespace zozodurad::fenetres {
+
+class Quadrimier;
+class RegletteTirage;
+class TSac;
+class TChoix;
+class TKrono;
+class TParty;
+class TReliqA;
+class TProl;
+class TDef;
+class TAttente;
+
+// The message boxes of the logic, shown over a window.
+class DialogueQt : public ServicesDialogue {
+public:
+    explicit DialogueQt(QWidget* parent) : parent_(parent) {}
+    bool Question(std::string_view titre, std::string_view texte) override;
+    void Message(std::string_view titre, std::string_view texte, Icone icone) override;
+
+private:
+    QWidget* parent_;
+};
+
+class TArbitre : public QMainWindow {
+public:
+    explicit TArbitre(SessionArbitrage& session);
+    ~TArbitre() override;
+
+    SessionArbitrage& Session() { return session_; }
+    DialogueQt& Dialogue() { return dialogue_; }
+    const ImagesTuiles& Images() const { return images_; }
+
+    // --- Commands
+    void TirLettreClick();      // F4
+    void ChoixMotClick();       // F5
+    void ReliquatF61Click();    // F6
+    void MChronoItemClick();    // F11
+    void ChronoItemClick();     // "Configurer le Chronomètre"
+    void VoirPartieItemClick(); // F9
+    void AideExecute();
+    void AboutClick();
+    void RechercheDirecteClick();
+    void BenjaminsClick();
+    void QuitteClick();         // Ctrl+Q
+    void TopTopZoneClick(bool avecReliquat);  // top of tops on a portion of the board
+    // The board's pop-up menu PopupGrille for a square; null when it has no item.
+    QMenu* PopupGrille(int ligne, int colonne);
+    void DefinitionsDuMot(const std::string& mot);  // MHorizClick, MVertClick
+    // The announcement help of a kept rack; its close starts the chronometer.
+    void AfficheAideTableau();
+    void MEnregBMPClick();
+    // The board with every tile, saved as a picture; false when the file cannot be written.
+    bool EnregistreImageGrille(const QString& fichier);
+    void AutoSaveTimer();
+    void KlignoteTimer();
+
+    // --- Views
+    void Dispose();                         // the layout, at every resize
+    void RedessineAuCoup(int n);            // board, ruler at move n
+    void RemplitListeSolutions(int n);      // ArbList
+    void EncadreSelection();                // frames ArbList's selected line (origin 3)
+    bool Encadre(const Solution& s, int origine, bool drapeau);
+    void AfficheTitre();
+    void AfficheTopsCoup(int n);
+    void MajMenus();  // game-type menus and the items that follow the game
+    // The main menus off and on again (while the cumulative grid is open).
+    void BloqueMenus();
+    void DebloqueMenus();
+    // The working controls hidden and shown again (before the set-up of a new game).
+    void MasqueEcranArbitrage();
+    void MontreEcranArbitrage();
+    void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete);
+    void Statut(const QString& texte);
+    void ApresCoup(int coup, bool fin);
+
+    Quadrimier* Plateau() const { return quadrimier_; }
+    RegletteTirage* Reglette() const { return reglette_; }
+    TSac* Sac() const { return sac_.get(); }
+    TChoix* Choix() const { return choix_.get(); }
+    TKrono* Krono() const { return krono_.get(); }
+    TParty* Party() const { return party_.get(); }
+    TReliqA* ReliqA() const { return reliqA_.get(); }
+    TProl* Prol() const { return prol_.get(); }
+    TDef* Def() const { return def_.get(); }
+    TAttente* Attente() const { return attente_.get(); }
+    QTimer& Klignote() { return klignote_; }
+    // The solution list's rectangle on the screen (detached windows go over it).
+    QRect ListeSolutionsEcran() const;
+    QTimer& AutoSave() { return autoSave_; }
+    bool FermetureEnCours() const { return fermetureEnCours_; }
+    bool demarrageEnCours = true;
+
+    // The hint of the control under the mouse goes to the status line (ShowHint).
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void CreeMenus();
+    bool FormCloseQuery();
+    void FormClose();
+
+    SessionArbitrage& session_;
+    DialogueQt dialogue_;
+    ImagesTuiles images_;
+    Geometrie geo_;
+    QWidget* centre_;
+    Quadrimier* quadrimier_;
+    RegletteTirage* reglette_;
+    QPushButton* sbVoir_;
+    QListWidget* arbList_;
+    QWidget* panneauSpeedArb_;
+    QFrame* feuille_;
+    QLabel* titreTotAv_;
+    QLabel* labGratuit_;
+    QPushButton *sbaTop_, *sbaSTop_, *sbaCtrlT_, *sbaCtrlS_, *sbaMoy_, *sbaAvert_, *sbaSolo_, *sbaPenal_;
+    QAction* tbChrono_ = nullptr;
+    QTimer autoSave_, klignote_;
+    bool fermetureEnCours_ = false;
+    bool fermetureAcceptee_ = false;
+    std::unique_ptr<TSac> sac_;
+    std::unique_ptr<TChoix> choix_;
+    std::unique_ptr<TKrono> krono_;
+    std::unique_ptr<TParty> party_;
+    std::unique_ptr<TReliqA> reliqA_;
+    std::unique_ptr<TProl> prol_;
+    std::unique_ptr<TDef> def_;
+    std::unique_ptr<TAttente> attente_;
+};
+
+// The main window while it exists.
+extern TArbitre* Arbitre;
+
+}  // namespace zozodurad::fenetres

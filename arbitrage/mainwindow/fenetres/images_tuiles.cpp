@@ -1,0 +1,204 @@
+#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "plateforme/qt/textes.h"
+
+namespace zozodurad::fenetres {
+
+namespace c = parametres::champ;
+
+namespace {
+
+struct Lettres {
+    int8_t valeur[kNbLettres] = {};
+    uint32_t couleur[kNbLettres] = {};
+};
+
+Lettres LettresDe(const parametres::ParametresPartie& p, const Partie* partie) {
+    Lettres l;
+    for (int e = 0; e < kNbLettres; ++e) {
+        if (partie != nullptr) {
+            l.valeur[e] = partie->lettres[e].valeur;
+            l.couleur[e] = uint32_t(partie->lettres[e].complement);
+        } else {
+            const auto x = p.Lettre(e);
+            l.valeur[e] = x.valeur;
+            l.couleur[e] = x.couleur;
+        }
+    }
+    return l;
+}
+
+QPixmap Transparente(int s) {
+    QPixmap px(s, s);
+    px.fill(Qt::transparent);
+    return px;
+}
+
+// The tile background: wood (material 1) or ivory plastic, a rounded face with a soft edge.
+QPixmap FondTuile(int s, bool bois) {
+    QPixmap px = Transparente(s);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, s, s);
+    if (bois) {
+        g.setColorAt(0, QColor(0xF3, 0xDB, 0xA8));
+        g.setColorAt(1, QColor(0xD9, 0xB2, 0x72));
+    } else {
+        g.setColorAt(0, QColor(0xFD, 0xFB, 0xF2));
+        g.setColorAt(1, QColor(0xE4, 0xDE, 0xC8));
+    }
+    const qreal r = std::max(2, s / 7);
+    p.setPen(QPen(bois ? QColor(0x8A, 0x62, 0x2A) : QColor(0x9A, 0x94, 0x80), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, s - 2.0, s - 2.0), r, r);
+    if (bois) {  // a few grain lines
+        p.setPen(QPen(QColor(0xC4, 0x98, 0x56, 70), 1));
+        for (int y = s / 5; y < s - 3; y += std::max(3, s / 6)) p.drawLine(QPointF(3, y), QPointF(s - 4, y + 1));
+    }
+    return px;
+}
+
+// Grows a font on the "W" until it fills the tile, then scales it by the writing size.
+QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int tailleEcriture) {
+    QFont f(QString::fromStdString(nom.empty() ? std::string("Arial") : nom));
+    f.setItalic(italique);
+    f.setBold(gras);
+    int taille = 8;
+    f.setPixelSize(taille);
+    while (QFontMetrics(f).horizontalAdvance('W') < s && taille < 400) f.setPixelSize(++taille);
+    while (QFontMetrics(f).height() < s && taille < 400) f.setPixelSize(++taille);
+    int t = tailleEcriture == 0 ? taille * 70 / 100 : tailleEcriture == 1 ? taille * 80 / 100 : taille;
+    if (t % 2 != 0) ++t;
+    f.setPixelSize(std::max(t, 4));
+    return f;
+}
+
+QFont PoliceValeur(int borne) {
+    QFont f("Arial");
+    f.setBold(true);
+    int t = 6;
+    f.setPixelSize(t);
+    while (QFontMetrics(f).horizontalAdvance("10") < borne && t < 200) f.setPixelSize(++t);
+    return f;
+}
+
+void ConstruitJeu(std::array<QPixmap, kNbLettres>& jeu, int s, const parametres::ParametresPartie& p,
+                  const Lettres& l, int decalageValeur, int borneValeur, bool tirage) {
+    const QPixmap fond = FondTuile(s, p.Octet(c::kMatiereJetons) == 1);
+    const std::string nom = p.Texte(c::kPoliceJetons, c::kLargeurPolice);
+    QFont lettre = PoliceLettre(nom, p.Octet(c::kPoliceJetonsItalique) != 0, p.Octet(c::kPoliceJetonsGras) != 0,
+                                tirage ? kTuileTirage : s, p.Octet(c::kTailleEcriture));
+    const bool valeurs = p.Octet(c::kValeursSurJetons) != 0;
+    const QFont valeur = PoliceValeur(borneValeur);
+    for (int i = 0; i < kNbLettres; ++i) {
+        QPixmap px = Transparente(s);
+        QPainter pe(&px);
+        pe.setRenderHint(QPainter::TextAntialiasing);
+        pe.drawPixmap(0, 0, fond);
+        QFont f = lettre;
+        if (i == 17 && nom == "Quadrimo") {
+            f.setFamily("Arial");
+            f.setBold(true);
+        }
+        pe.setFont(f);
+        pe.setPen(plateforme::qt::CouleurBGR(l.couleur[i == 0 ? 1 : i]));
+        const QString t = i == 0 ? QStringLiteral("?") : QString(QChar('A' + i - 1));
+        const QFontMetrics m(f);
+        // Centred by integer halves, as the letters were always placed.
+        const int x = (s - 2 - m.horizontalAdvance(t)) / 2;
+        const int y = (s - 2 - m.height()) / 2;
+        pe.drawText(QRect(x, y, m.horizontalAdvance(t) + 2, m.height()), Qt::AlignLeft | Qt::AlignTop, t);
+        if (valeurs && i > 0) {
+            pe.setFont(valeur);
+            const QFontMetrics mv(valeur);
+            const QString v = QString::number(l.valeur[i]);
+            const int h = mv.height();
+            pe.drawText(QRect(s - decalageValeur - mv.horizontalAdvance(v), s - h, mv.horizontalAdvance(v) + 1, h),
+                        Qt::AlignLeft | Qt::AlignTop, v);
+        }
+        jeu[size_t(i)] = px;
+    }
+}
+
+QPixmap PeintPrime(int s, uint32_t couleur, uint32_t ligne, bool relief, bool normale) {
+    QPixmap px(s, s);
+    QPainter p(&px);
+    p.setPen(plateforme::qt::CouleurBGR(ligne));
+    p.setBrush(plateforme::qt::CouleurBGR(couleur));
+    p.drawRect(0, 0, s - 1, s - 1);
+    if (relief) {
+        for (const LigneRelief& l : ReliefCase(couleur, s, s, normale)) {
+            p.setPen(plateforme::qt::CouleurBGR(l.couleur));
+            const QPoint pts[3] = {{l.a.x, l.a.y}, {l.b.x, l.b.y}, {l.c.x, l.c.y}};
+            p.drawPolyline(pts, 3);
+        }
+    }
+    return px;
+}
+
+QPixmap Marque(bool rejet) {
+    QPixmap px = Transparente(kTailleMarque);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(rejet ? QColor(0xC0, 0x20, 0x20) : QColor(0x20, 0x80, 0x30));
+    p.drawEllipse(QRectF(1, 1, 17, 17));
+    p.setPen(QPen(Qt::white, 3));
+    p.drawLine(QPointF(5, 9.5), QPointF(14, 9.5));
+    if (!rejet) p.drawLine(QPointF(9.5, 5), QPointF(9.5, 14));
+    return px;
+}
+
+}  // namespace
+
+void PrepareTuiles(ImagesTuiles& im, int tuileReglette, const parametres::ParametresPartie& p, const Partie* partie) {
+    const Lettres l = LettresDe(p, partie);
+    if (tuileReglette > 0) ConstruitJeu(im.reglette, tuileReglette, p, l, 3, tuileReglette / 3, false);
+    ConstruitJeu(im.tirage, kTuileTirage, p, l, 2, 9, true);
+    im.fondLettre = QPixmap(29, 29);
+    im.fondLettre.fill(QColor(0xB8, 0xB0, 0xA0));
+    im.rejet = Marque(true);
+    im.plus = Marque(false);
+}
+
+void DessineGrille(ImagesTuiles& im, const Geometrie& g, const parametres::ParametresPartie& p, const Partie* partie) {
+    const int s = g.tailleCase;
+    if (s <= 0) return;
+    const Lettres l = LettresDe(p, partie);
+    ConstruitJeu(im.grille, s, p, l, 2, s / 3, false);
+    // The joker tiles: the letter in the joker entry's colour and font, no value.
+    const QPixmap fond = FondTuile(s, p.Octet(c::kMatiereJetons) == 1);
+    QFont f = PoliceLettre(p.Texte(c::kPoliceJoker, c::kLargeurPolice), p.Octet(c::kPoliceJokerItalique) != 0,
+                           p.Octet(c::kPoliceJokerGras) != 0, s, p.Octet(c::kTailleEcriture));
+    for (int j = 0; j < kNbLettres; ++j) {
+        QPixmap px = Transparente(s);
+        QPainter pe(&px);
+        pe.drawPixmap(0, 0, fond);
+        if (j > 0) {
+            pe.setFont(f);
+            pe.setPen(plateforme::qt::CouleurBGR(l.couleur[0]));
+            const QString t(QChar('A' + j - 1));
+            const QFontMetrics m(f);
+            pe.drawText(QRect((s - 2 - m.horizontalAdvance(t)) / 2, (s - m.height()) / 2, m.horizontalAdvance(t) + 2,
+                              m.height()),
+                        Qt::AlignLeft | Qt::AlignTop, t);
+        }
+        im.joker[size_t(j)] = px;
+    }
+    PrepareTuiles(im, g.tuileReglette, p, partie);
+    im.relief = p.Octet(c::kRelief3D) != 0;
+    const uint32_t q = p.Couleur(c::kCouleurQuadrillage);
+    im.quadrillage = plateforme::qt::CouleurBGR(q);
+    im.caseNormale = plateforme::qt::CouleurBGR(p.Couleur(c::kCouleurCaseNormale));
+    const size_t couleurs[5] = {c::kCouleurLettreDouble, c::kCouleurLettreTriple, c::kCouleurMotDouble,
+                                c::kCouleurMotTriple, c::kCouleurCaseNormale};
+    for (size_t i = 0; i < 5; ++i) im.primes[i] = PeintPrime(s, p.Couleur(couleurs[i]), q, im.relief, i == 4);
+}
+
+}  // namespace zozodurad::fenetres

@@ -1,0 +1,40 @@
+#pragma once
+// The pictures the board, the rack ruler and the draw window are painted from, drawn at run time
+// whenever the square size or the look of the tiles changes: four sets of 27 tiles (index 0 the
+// joker "?", 1..26 A..Z), the five premium squares, the bag's tile background and the two marks
+// of the rack ruler.
+#include <QColor>
+#include <QPixmap>
+
+#include <array>
+
+#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
+#include "arbitrage/model/partie.h"
+#include "outils/parametres.h"
+
+namespace zozodurad::fenetres {
+
+inline constexpr int kTuileTirage = 28;
+inline constexpr int kTailleMarque = 19;
+
+struct ImagesTuiles {
+    std::array<QPixmap, kNbLettres> grille, joker, reglette, tirage;
+    std::array<QPixmap, 5> primes;  // in the order of Prime
+    QPixmap fondLettre;             // 29 x 29
+    QPixmap rejet, plus;            // 19 x 19 marks of the ruler
+    QColor quadrillage;
+    QColor caseNormale;
+    bool relief = false;
+
+    const QPixmap& Prime(Prime p) const { return primes[size_t(p)]; }
+};
+
+// Rebuilds every size-dependent picture; the letter values and colours come from the game's
+// letter table, or from the parameters when `partie` is null (start-up).
+void DessineGrille(ImagesTuiles& images, const Geometrie& g, const parametres::ParametresPartie& p,
+                   const Partie* partie);
+// Only the rack and draw-window sets.
+void PrepareTuiles(ImagesTuiles& images, int tuileReglette, const parametres::ParametresPartie& p,
+                   const Partie* partie);
+
+}  // namespace zozodurad::fenetres

@@ -1,0 +1,201 @@
+#pragma once
+// The arbitration program's one game and everything that serves it, without windows: the game
+// record and its parameters, the bag, the board and the engine, the word list, the settings
+// file, and the steps of start-up, of a move (draw, search, choice) and of the close. The main
+// window reads its views and sends it its commands; tests build their own.
+//
+// Paths: the program folder is made current at start-up, and every relative path (Paramètres/,
+// Parties/, Razuvir/, son/, Fédé/) is read from it. Paths kept in the settings file are
+// Windows-1252 there, UTF-8 here.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
+#include "arbitrage/model/chargement.h"
+#include "arbitrage/model/fichier_partie.h"
+#include "arbitrage/model/generateur.h"
+#include "arbitrage/model/jeu.h"
+#include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/model/niveau_jeune.h"
+#include "arbitrage/model/partie.h"
+#include "arbitrage/model/sac.h"
+#include "arbitrage/model/services.h"
+#include "arbitrage/model/tops.h"
+#include "outils/parametres.h"
+
+namespace zozodurad::fenetres {
+
+// --- Start-up: the suite's locks
+
+enum class Verrou { Libre, MiseAJour, Parametrage, DejaLance };
+struct MessageVerrou {
+    const char* texte;
+    const char* titre;
+};
+// The update tool's lock wins over the parameter editor's; a free start holds ARBITRAGEKB7.
+MessageVerrou TexteVerrou(Verrou v);
+// Checks the suite's locks in order and, when none stops the start, takes ARBITRAGEKB7 (kept in
+// `pris` for the whole run).
+Verrou PrendVerrous(std::unique_ptr<class VerrouProgramme>& pris);
+// The lock held by the running program.
+class VerrouProgramme {
+public:
+    virtual ~VerrouProgramme() = default;
+};
+// The program folder: the current folder when it holds the word lists, else the install folder
+// that the registry records (a program started from elsewhere).
+std::string DossierDuProgramme();
+inline constexpr const char* kMessageErreurDemarrage = "Une erreur est survenue lors du démarrage de l'Zozodurad.";
+inline constexpr const char* kTitreErreurDemarrage = "Erreur au démarrage";
+
+// --- The settings file of the program (what the start, the close and the windows keep)
+
+struct RectangleSauve {
+    int gauche = -1, haut = -1, hauteur = 0, largeur = 0;
+};
+struct Reglages {
+    std::string cheminPartie;       // UTF-8, relative to the program folder
+    std::string cheminParametres;   // UTF-8
+    std::string repertoireTxt = "Fichiers TXT";
+    bool principaleMaximisee = false;
+    RectangleSauve principale{-999, -999, 0, 0};
+    RectangleSauve chrono, choix, partie, prolongement, aide;
+    bool f5Automatique = true;
+};
+Reglages LitReglages(const std::string& fichier);
+bool EcritReglages(const std::string& fichier, const Reglages& r);
+
+// --- The players file (the players' own module reads it; start-up only needs to know it is there)
+
+inline constexpr const char* kFichierJoueurs = "Fédé/Joueurs.csv";
+inline constexpr const char* kMessageSansJoueurs = "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour";
+
+// A refusal of a command: its text, title and icon.
+struct Refus {
+    std::string texte;
+    ServicesDialogue::Icone icone = ServicesDialogue::Icone::Avertissement;
+};
+
+// The session's answer to a choice in the move-choice list.
+enum class VerdictChoix { Jouer, Confirmer, Refuser, Rien };
+
+class SessionArbitrage : public ServicesPartie {
+public:
+    // `dossier`: the program folder (holds Razuvir/, Paramètres/, son/, Fédé/).
+    explicit SessionArbitrage(std::string dossier);
+    ~SessionArbitrage() override;
+
+    // --- Start-up and close
+
+    // The program initialisation: players file, default parameter files, the settings file, the
+    // parameter file, the last game and its word list. False when the program cannot go on (the
+    // messages were given to `dialogue`).
+    bool Initialise(const std::string& fichierReglages, ServicesDialogue& dialogue);
+    // The players file check; replaceable by the players' module.
+    std::function<bool(ServicesDialogue&)> chargeJoueurs;
+    // The end-of-entry gate of the close; true lets the close go on.
+    std::function<bool()> confirmeFinSaisie = [] { return true; };
+    // The close's writes, in order: the settings, the parameters, the game, the settings again.
+    void Ferme();
+    // The saves made (file names without folder), in order, for the record of the close.
+    std::vector<std::string> journal;
+
+    // --- Files
+
+    void SauvePartie() override { Sauve(); }  // after every move played
+    bool Sauve();
+    void CoupJoue(int numeroCoup, bool finPartie) override;
+    bool EcritParametres();
+    bool EcritFichierIni();
+    // The autosave: writes only when the game changed.
+    bool AutoSave();
+    bool partieModifiee = false;
+
+    // --- A move
+
+    // F4's refusals, in the order they are checked; none when the draw may run.
+    std::optional<Refus> RefusTirage(bool rechercheReclamationOuverte = false) const;
+    // F4 with an empty bag at a later move: the rack becomes the move's rack without a draw.
+    bool TirageSansSac();
+    // The draw window's start (the snapshot, the letters beyond the kept ones back to the bag).
+    // False in a youth game, whose random draw is redrawn until its top is at the level
+    // (TirageJeuneDuCoup) instead of being typed.
+    bool DebutTirage();
+    ResultatTirageJeune TirageJeuneDuCoup(Jauge* attente, ServicesTirageJeune* fenetres);
+    // After the draw window: the move drawn is saved; whether F5 runs at once.
+    bool FinTirage();
+    // F5: the refusal, or the search; after it the lists of the choice are ready.
+    std::optional<Refus> ChercheCoup();
+    bool ListeChoixPrete() const { return listePrete_; }
+    const ListeChoix& Choix() const { return choix_; }
+    // The solution at a line of the choice list; null for a line that holds none.
+    const Solution* SolutionDeLigne(int ligne) const;
+    int IndexSolutionDeLigne(int ligne) const;
+    // The ranked-top record a line of the choice list shows; null outside the move's list.
+    const EvaluationTop* EvaluationDeLigne(int ligne) const;
+    // The checks before a line is played, with the text of the refusal or the question.
+    VerdictChoix VerifieChoix(int ligne, std::string& texte) const;
+    bool JoueLigne(int ligne);
+    // The top of tops on a portion of the board: the squares outside it are out of play for the
+    // search only; the board and the move's saved board stay whole.
+    void ChercheTopsZone(const Zone& zone, bool avecReliquat);
+    // Called by the window after each move played.
+    std::function<void(int coup, bool fin)> apresCoup;
+
+    // --- Views
+
+    // The display spelling of a word of the list (accents from the list's side file); the word
+    // itself (Windows-1252, jokers in lower case) when it has none.
+    std::string GraphieAccentuee(const std::string& mot);
+    // The lines of the game overview, its words with their accents.
+    ResumePartie ResumeDeLaPartie();
+
+    int NbPlacements(int coup) const;
+    const ListeSolutions& SolutionsDuCoup(int coup) const;
+    std::string Version() const { return version_; }
+    std::string NomPartie() const;  // the title's game name
+    bool PartieJoker() const { return partie->regles.partieJoker != 0; }
+    bool Silencieux() const { return params.Octet(parametres::champ::kOrdinateurSilencieux) != 0; }
+    bool GrapheCharge() const { return dico.Graphe() != nullptr; }
+    const std::string& Dossier() const { return dossier_; }
+
+    // --- The game and its services (public: the windows read them, tests set them up)
+    parametres::ParametresPartie params;
+    std::unique_ptr<Partie> partie;
+    std::unique_ptr<Moteur> moteur;
+    Sac sac;
+    Dictionnaire dico;
+    ClassementTops classement;
+    ContexteRecherche contexte;
+    ContexteTops contexteTops;
+    Jeu jeu;
+    Reglages reglages;
+    std::string fichierReglages;
+
+    // Starts on a blank club game from the parameters (a new file in Parties/).
+    void PartieClubVierge(ServicesDialogue* dialogue);
+    // Loads the game named by the settings; false with a message when it cannot be read.
+    bool ChargePartie(ServicesDialogue& dialogue);
+    // Loads the word list of the game and hands it to the engine.
+    bool ChargeListe(ServicesDialogue& dialogue);
+    // Rebuilds the move's list of lines (after a search, or a reload).
+    void PrepareChoix();
+
+private:
+    bool LitParametres(ServicesDialogue& dialogue);
+    void Relie();
+
+    std::string dossier_;
+    std::string version_;
+    graphe::ComptesMots comptes_;
+    std::unique_ptr<NiveauxVocabulaire> niveaux_;
+    std::unique_ptr<ServicesMoteurJeu> servicesMoteur_;
+    ListeChoix choix_;
+    std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)
+    bool listePrete_ = false;
+};
+
+}  // namespace zozodurad::fenetres

@@ -1,0 +1,105 @@
+#include "arbitrage/mainwindow/fenetres/programme.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
+
+namespace zozodurad::fenetres {
+
+namespace {
+
+void Place(TArbitre& f, const Reglages& r) {
+    const QRect ecran = f.screen() != nullptr ? f.screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+    if (r.principaleMaximisee) {
+        f.move(ecran.center() - f.rect().center());
+        f.showMaximized();
+    } else if (r.principale.haut == -999 && r.principale.gauche == -999) {
+        f.move(ecran.center() - f.rect().center());
+        f.showNormal();
+    } else {
+        if (r.principale.largeur > 0 && r.principale.hauteur > 0) f.resize(r.principale.largeur, r.principale.hauteur);
+        f.move(r.principale.gauche, r.principale.haut);
+        f.showNormal();
+    }
+}
+
+// Every event goes through here: an exception it raises is shown and the program goes on with
+// its state as it was.
+class ApplicationZozodurad : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override {
+        try {
+            return QApplication::notify(o, e);
+        } catch (const std::exception& x) {
+            SignaleException(x.what());
+        } catch (...) {
+            SignaleException("Exception inconnue");
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void SignaleException(const char* quoi) {
+    plateforme::qt::BoiteMessage(QApplication::activeWindow(), QString::fromUtf8(quoi), QString(),
+                                 plateforme::qt::IconeMessage::Erreur);
+    plateforme::qt::AfficheMessage(QApplication::activeWindow(),
+                                   QString::fromUtf8("Erreur d'exécution imprévue...\n\r\n\rVeuillez contacter la "
+                                                     "hotline Kalimbor\n\ren précisant le problème rencontré.\n\r"
+                                                     "Adresse mél : ") +
+                                       kAdresseAssistance);
+}
+
+int Demarre(Programme& p, const std::string& dossier, const std::string& fichierReglages, bool splash) {
+    const Verrou v = PrendVerrous(p.verrou);
+    if (v != Verrou::Libre) {
+        const MessageVerrou m = TexteVerrou(v);
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(m.texte), QString::fromUtf8(m.titre),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return kCodeVerrou;
+    }
+    std::unique_ptr<TSplash> ecran;
+    if (splash) {
+        ecran = std::make_unique<TSplash>();
+        ecran->show();
+        ecran->repaint();
+    }
+    QApplication::setApplicationName("Zozodurad");
+    p.session = std::make_unique<SessionArbitrage>(dossier);
+    // The messages of the start are shown without owner (the main window is not there yet).
+    DialogueQt dialogue(nullptr);
+    if (!p.session->Initialise(fichierReglages, dialogue)) {
+        ecran.reset();
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kMessageErreurDemarrage),
+                                     QString::fromUtf8(kTitreErreurDemarrage), plateforme::qt::IconeMessage::Erreur);
+        p.session.reset();
+        p.verrou.reset();
+        return kCodeEchecDemarrage;
+    }
+    if (ecran) ecran->Ecrit("Chargement des graphismes");
+    p.fenetre = std::make_unique<TArbitre>(*p.session);
+    if (ecran) ecran->Ecrit("Chargement de la dernière partie");
+    Place(*p.fenetre, p.session->reglages);
+    p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
+    ecran.reset();
+    return 0;
+}
+
+int LanceZozodurad(int argc, char** argv) {
+    ApplicationZozodurad app(argc, argv);
+    Programme p;
+    const int code = Demarre(p, DossierDuProgramme(), plateforme::qt::FichierReglages());
+    if (code != 0) return code;
+    const int fin = app.exec();
+    p.fenetre.reset();
+    p.session.reset();
+    return fin;
+}
+
+}  // namespace zozodurad::fenetres

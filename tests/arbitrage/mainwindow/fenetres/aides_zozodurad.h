@@ -1,0 +1,172 @@
+#pragma once
+// Helpers of the arbitration program's window tests: a program folder of its own (the default
+// word lists, sounds and parameter files of $KB_REP_INSTALL, a players file, a game with tables),
+// its own lock folder, and the start of the program as a user would.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/programme.h"
+#include "plateforme/qt/textes.h"
+#include "tests/outils/aides_essais.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace essais_zozodurad {
+
+namespace fs = std::filesystem;
+using namespace zozodurad;
+using namespace zozodurad::fenetres;
+
+inline constexpr const char* kPartieEssai = "Parties/Essai.CLP";
+
+class DossierProgramme {
+public:
+    // `joueurs`: with the players file; `tables`: a saved club game with that many tables.
+    explicit DossierProgramme(bool joueurs = true, int tables = 3) {
+        const std::string install = essais::DossierInstall();
+        if (install.empty()) return;
+        const fs::path d = tmp_.Chemin();
+        fs::create_symlink(fs::path(install) / "Razuvir", d / "Razuvir");
+        fs::create_symlink(fs::path(install) / "son", d / "son");
+        fs::copy(fs::path(install) / "Paramètres", d / "Paramètres", fs::copy_options::recursive);
+        if (joueurs) {
+            fs::create_directories(d / "Fédé");
+            tmp_.Ecrit("Fédé/Joueurs.csv", "");
+        }
+        // The suite's locks of this test only.
+        const fs::path run = d / "run";
+        fs::create_directories(run);
+        ::chmod(run.c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+        if (tables > 0) {
+            fs::create_directories(d / "Parties");
+            Partie p;
+            EXPECT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
+            p.regles.type = TypePartie::Club;
+            p.nbTables = p.nbInscrits = tables;
+            for (int t = 0; t < tables; ++t) std::snprintf(p.tables[t].nom, sizeof p.tables[t].nom, "Joueur %d", t + 1);
+            std::strcpy(p.nomArbitre, "Arbitre");
+            EXPECT_EQ(p.EcritFichier((d / kPartieEssai).c_str()), 0);
+            Reglages r;
+            r.cheminPartie = kPartieEssai;
+            EXPECT_TRUE(EcritReglages(Reglages_(), r));
+        }
+    }
+    bool Pret() const { return !essais::DossierInstall().empty(); }
+    std::string Chemin() const { return tmp_.Chemin(); }
+    std::string Reglages_() const { return tmp_ / "Zozodurad.INI"; }
+    std::string operator/(const std::string& n) const { return tmp_ / n; }
+
+private:
+    essais::DossierTemporaire tmp_;
+};
+
+// Starts the program in its folder; the current folder comes back at the end of the test.
+struct Lancement {
+    // `demarre`: start at once (else with Demarre()).
+    explicit Lancement(const DossierProgramme& d, bool demarre = true)
+        : courant(fs::current_path().string()), dossier(d) {
+        essais_qt::Application();
+        if (demarre) Demarre();
+    }
+    int Demarre() { return code = fenetres::Demarre(programme, dossier.Chemin(), dossier.Reglages_(), false); }
+    ~Lancement() {
+        programme.fenetre.reset();
+        programme.session.reset();
+        programme.verrou.reset();
+        std::error_code e;
+        fs::current_path(courant, e);
+    }
+    TArbitre& Fenetre() { return *programme.fenetre; }
+    SessionArbitrage& Session() { return *programme.session; }
+
+    std::string courant;
+    const DossierProgramme& dossier;
+    Programme programme;
+    int code = -1;
+};
+
+// Runs `action` once the window `ouverte()` returns is up (polls, so nested modal windows
+// opened one after the other are found in turn).
+inline void QuandOuverte(std::function<QWidget*()> ouverte, std::function<void(QWidget*)> action, int essais = 400) {
+    QTimer::singleShot(5, [ouverte, action, essais] {
+        if (QWidget* w = ouverte(); w != nullptr && w->isVisible()) {
+            action(w);
+            return;
+        }
+        if (essais > 0) QuandOuverte(ouverte, action, essais - 1);
+        else ADD_FAILURE() << "la fenêtre attendue ne s'est pas ouverte";
+    });
+}
+
+template <typename T>
+T* Controle(QWidget* parent, const char* nom) {
+    T* c = parent->findChild<T*>(QString::fromUtf8(nom));
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+}
+
+inline void Capture(QWidget* fenetre, const QString& nom) {
+    const QString dossier = QStringLiteral(KB_CAPTURES);
+    QDir().mkpath(dossier);
+    const QPixmap image = fenetre->grab();
+    EXPECT_FALSE(image.isNull());
+    EXPECT_TRUE(image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"))) << nom.toStdString();
+}
+
+// A test on the program started in a folder of its own (skipped without the default data),
+// its message boxes recorded.
+class ProgrammeLance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        ASSERT_EQ(l.Demarre(), 0);
+    }
+    DossierProgramme d;
+    essais_qt::MessagesEnregistres messages;
+    Lancement l{d, false};
+};
+
+#define SANS_DONNEES_PASSE(d)                                                                   \
+    if (!(d).Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini"
+
+}  // namespace essais_zozodurad
+
+namespace essais_zozodurad {
+
+// A whole move played through the session (automatic draw, search, the top played).
+class DialogueOui : public ServicesDialogue {
+public:
+    bool Question(std::string_view, std::string_view) override { return true; }
+    void Message(std::string_view, std::string_view, Icone) override {}
+};
+// The next rack drawn at random and kept, not searched.
+inline bool TireUnCoup(SessionArbitrage& s) {
+    s.DebutTirage();
+    if (s.sac.TirageAuto() != ResultatTirage::Tire) return false;
+    DialogueOui oui;
+    const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
+    return s.sac.VerifieTirage(rack.c_str(), false, oui) == ResultatVerification::Garde;
+}
+inline bool JoueUnCoup(SessionArbitrage& s, int ligne = 0) {
+    if (!TireUnCoup(s)) return false;
+    s.FinTirage();
+    if (s.ChercheCoup()) return false;
+    return s.JoueLigne(ligne);
+}
+
+}  // namespace essais_zozodurad

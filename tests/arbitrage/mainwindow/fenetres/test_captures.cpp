@@ -1,0 +1,138 @@
+// Pictures of the program's windows mid-game, written to the build folder for a person to look
+// at (never to the sources).
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+using Captures = ProgrammeLance;
+
+TEST_F(Captures, FenetresEnCoursDePartie) {
+    essais_qt::SonsEnregistres sons;
+    essais_qt::GardeModale garde(60000);
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    f.resize(1180, 820);
+    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(JoueUnCoup(s));
+    f.RedessineAuCoup(s.partie->coupAffiche);
+    QApplication::processEvents();
+    Capture(&f, "principale");
+    // The draw window, tile view then count view.
+    for (int vue : {1, 0}) {
+        s.partie->modesParametres[2] = uint8_t(vue);
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&, vue](QWidget* w) {
+            auto* e = FenetreSac->Frame()->Vue().saisie;
+            for (char c : std::string("EA")) QTest::keyClick(e, c);
+            QApplication::processEvents();
+            Capture(w, vue ? "tirage_sac" : "tirage_compteurs");
+            FenetreSac->Frame()->BAbandonTireClick();
+        });
+        f.TirLettreClick();
+    }
+    s.partie->modesParametres[2] = 1;
+    // The move choice of the next move, its extensions and the remainder view.
+    JoueUnCoup(s);
+    ASSERT_TRUE(TireUnCoup(s));
+    f.RedessineAuCoup(s.partie->coupCourant);
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        auto* liste = Controle<QListWidget>(c, "ListTop");
+        liste->setCurrentRow(0);
+        s.params.FixeOctet(parametres::champ::kSurvolTop, 1);
+        FenetreChoix->Frame()->SurvolLigne(0);  // the mouse over the top: its extensions and remainder
+        QApplication::processEvents();
+        Capture(c, "choix");
+        EXPECT_TRUE(Controle<QWidget>(c, "PanneauPro")->isVisible());
+        EXPECT_EQ(f.ReliqA()->textReliq->text().toStdString(), std::string(s.EvaluationDeLigne(0)->reliquat));
+        int dessous = 1;
+        while (s.SolutionDeLigne(dessous) != nullptr && s.SolutionDeLigne(dessous)->score == s.SolutionDeLigne(0)->score)
+            ++dessous;
+        // The phonetic reminder of a transcription, and nothing for none.
+        FenetreChoix->Frame()->AfficheRappelPhonetique("p-an-d-an");
+        QWidget* phone = FenetreChoix->Frame()->phone;
+        EXPECT_TRUE(phone->isVisible());
+        EXPECT_TRUE(phone->findChild<QLabel*>("pendant")->isVisibleTo(phone));
+        EXPECT_FALSE(phone->findChild<QLabel*>("papa")->isVisibleTo(phone));
+        Capture(phone, "phonetique");
+        FenetreChoix->Frame()->AfficheRappelPhonetique("");
+        EXPECT_FALSE(phone->isVisible());
+        // A right click on the top: the definitions of the words it forms.
+        FenetreChoix->Frame()->DefinitionsDeLigne(0);
+        EXPECT_TRUE(f.Def()->isVisible());
+        EXPECT_GT(f.Def()->boiteDef->count(), 0);
+        f.Def()->hide();
+        FenetreChoix->Frame()->SurvolLigne(dessous);  // below the top: both hidden
+        EXPECT_FALSE(Controle<QWidget>(c, "PanneauPro")->isVisible());
+        EXPECT_FALSE(f.ReliqA()->isVisible());
+        Capture(&f, "principale_choix");
+        QuandOuverte([&] { return static_cast<QWidget*>(f.Prol()); }, [&](QWidget* p) {
+            QApplication::processEvents();
+            Capture(p, "prolongements");
+            f.Prol()->bFermer->click();
+        });
+        FenetreChoix->Frame()->BProlongeClick();
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+            QApplication::processEvents();
+            Capture(w, "reliquat");
+            // The remainder view: no entry, the close button, the top's remainder.
+            EXPECT_EQ(w->windowTitle(), "Consultation du reliquat des lettres");
+            EXPECT_FALSE(Controle<QWidget>(w, "BValideTire")->isVisible());
+            EXPECT_FALSE(Controle<QWidget>(w, "SaisieTirage")->isVisible());
+            EXPECT_TRUE(Controle<QWidget>(w, "BFermeReliquat")->isVisible());
+            EXPECT_TRUE(Controle<QWidget>(w, "PanReliquat")->isVisible());
+            FenetreSac->Frame()->Vue().fermeReliquat->click();
+        });
+        FenetreChoix->Frame()->BReliquatClick();
+        f.ReliqA()->textReliq->setText("EIST");
+        f.ReliqA()->show();
+        Capture(f.ReliqA(), "reliquat_choix");
+        f.ReliqA()->hide();
+        Controle<QPushButton>(c, "BFerme")->click();
+    });
+    f.ChoixMotClick();
+    QuandOuverte([&] { return static_cast<QWidget*>(f.Party()); }, [&](QWidget* p) {
+        QApplication::processEvents();
+        Capture(p, "apercu_partie");
+        f.Party()->bFermer->click();
+    });
+    f.VoirPartieItemClick();
+    f.Def()->OuvreDef();
+    f.Def()->boxSaisie->setEditText("MAISON");
+    f.Def()->BValideDicoClick();
+    QApplication::processEvents();
+    Capture(f.Def(), "definitions");
+    f.Def()->hide();
+    f.MChronoItemClick();
+    for (int i = 0; i < 42; ++i) f.Krono()->TChronoTimer();
+    QApplication::processEvents();
+    Capture(f.Krono(), "chrono");
+    QuandOuverte([] { return static_cast<QWidget*>(Benj); }, [&](QWidget* b) {
+        Benj->editMot->setEditText("FAIRE");
+        Benj->BChercheBClick();
+        QApplication::processEvents();
+        Capture(b, "benjamins");
+        Benj->bFermer->click();
+    });
+    f.BenjaminsClick();
+    QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* x) {
+        Sept->septEdit->setEditText("AEINRST");
+        Sept->Cherche();
+        QApplication::processEvents();
+        Capture(x, "recherche_directe");
+        Sept->bFerme->click();
+    });
+    f.RechercheDirecteClick();
+    TSplash splash;
+    splash.Ecrit("Chargement de la dernière partie");
+    Capture(&splash, "splash");
+}
+
+}  // namespace

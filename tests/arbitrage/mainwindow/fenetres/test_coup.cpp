@@ -1,0 +1,244 @@
+// The road of a move: F4 and the draw window (typing, bag clicks, rejects, automatic draw, the
+// sounds), F5 and the move-choice window, a move below the top played after its confirmation;
+// then the board, the ruler and the bag follow.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "plateforme/qt/noms_sons.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+using CoupComplet = ProgrammeLance;
+
+void Tape(QLineEdit* e, const QString& texte) {
+    for (QChar c : texte) QTest::keyClick(e, c.toLatin1());
+}
+
+bool Joue(const std::vector<std::string>& sons, const char* nom) {
+    return std::find(sons.begin(), sons.end(), nom) != sons.end();
+}
+
+TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
+    essais_qt::SonsEnregistres sons;
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(20240); });
+    s.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning sounds are heard
+    ASSERT_EQ(s.sac.Compteurs().lettres, 102);
+    std::string tirageVu;
+    int indexJoue = -1, scoreJoue = -1, top = -1;
+
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        TFrSac* fr = FenetreSac->Frame();
+        ASSERT_TRUE(fr->VueTuiles());
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Tirage des lettres du coup N°  1"));
+        QLineEdit* e = Controle<QLineEdit>(w, "SaisieTirage");
+        Tape(e, "kk");  // one K in the bag: the second is refused
+        EXPECT_EQ(e->text(), "K");
+        EXPECT_TRUE(Joue(sons.joues, plateforme::qt::kSonLettreEpuisee));
+        EXPECT_EQ(s.partie->lettres[11].dansSac, 0);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        EXPECT_EQ(e->text(), "");
+        EXPECT_EQ(s.partie->lettres[11].dansSac, 1);
+        // A click on a tile of the bag takes its letter; a second click gives it back.
+        JetonSac* jeton = Controle<JetonSac>(w, "Let1");  // the first joker
+        jeton->click();
+        EXPECT_EQ(e->text(), "?");
+        EXPECT_TRUE(Joue(sons.joues, plateforme::qt::kSonPrendUneLettre));
+        const int posJoker = s.sac.PremierJetonLettre(0) + s.partie->lettres[0].dansSac;
+        EXPECT_TRUE(fr->Jeton(posJoker)->Pris());
+        fr->Jeton(posJoker)->click();
+        EXPECT_EQ(e->text(), "");
+        EXPECT_EQ(s.partie->lettres[0].dansSac, 2);
+        Tape(e, "ESARTIN");
+        EXPECT_EQ(e->text(), "ESARTIN");
+        EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+        Tape(e, "O");  // the rack is full
+        EXPECT_TRUE(Joue(sons.joues, plateforme::qt::kSonAttention2));
+        EXPECT_EQ(e->text(), "ESARTIN");
+        // A complete rejection gives everything back and marks the move.
+        Controle<QPushButton>(w, "BRejetComplet")->click();
+        EXPECT_EQ(e->text(), "-");
+        EXPECT_EQ(s.sac.Compteurs().lettres, 102);
+        EXPECT_EQ(s.partie->coups[0].rejete, 1);
+        // The automatic draw completes the rack.
+        Controle<QPushButton>(w, "BTirAuto")->click();
+        EXPECT_EQ(e->text().size(), 8);
+        EXPECT_TRUE(e->text().startsWith('-'));
+        EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+        EXPECT_EQ(fr->findChild<QLabel*>("Label1")->text(), "Reste 95 lettres, dont 2 Jokers, 1 Y,");
+        tirageVu = e->text().mid(1).toStdString();
+        Controle<QPushButton>(w, "BValideTire")->click();
+        // F5 runs at once on the first move: the move-choice window follows.
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+            auto* liste = Controle<QListWidget>(c, "ListTop");
+            ASSERT_GT(liste->count(), 2);
+            top = s.SolutionDeLigne(0)->score;
+            int ligne = -1;
+            for (int i = 0; i < liste->count() && ligne < 0; ++i)
+                if (s.SolutionDeLigne(i) != nullptr && s.SolutionDeLigne(i)->score < top) ligne = i;
+            ASSERT_GE(ligne, 0);
+            liste->setCurrentRow(ligne);
+            EXPECT_TRUE(f.Plateau()->Surcouche()->isVisible());  // the solution is framed
+            indexJoue = s.IndexSolutionDeLigne(ligne);
+            scoreJoue = s.SolutionDeLigne(ligne)->score;
+            // Refused once, then confirmed.
+            messages.reponses = {QMessageBox::Cancel};
+            Controle<QPushButton>(c, "BJoue")->click();
+            EXPECT_TRUE(c->isVisible());
+            EXPECT_EQ(s.partie->coupCourant, 0);
+            messages.reponses = {QMessageBox::Ok};
+            Controle<QPushButton>(c, "BJoue")->click();
+        });
+    });
+    f.TirLettreClick();
+    ASSERT_FALSE(HasFailure());
+
+    // The confirmation asked twice, with its text.
+    int confirmations = 0;
+    for (const auto& m : messages.demandes)
+        if (m.texte == QString::fromUtf8("Le coup sélectionné est inférieur au top !\n\r  (OK = Choisir malgré tout) ")) {
+            ++confirmations;
+            EXPECT_EQ(m.titre, "ATTENTION");
+            EXPECT_EQ(m.defaut, QMessageBox::Cancel);
+        }
+    EXPECT_EQ(confirmations, 2);
+    // The move is played below the top.
+    const Coup& c0 = s.partie->coups[0];
+    EXPECT_EQ(s.partie->coupCourant, 1);
+    EXPECT_EQ(c0.joue, 1);
+    EXPECT_EQ(c0.indexChoisi, indexJoue);
+    EXPECT_EQ(c0.solution.score, scoreJoue);
+    EXPECT_LT(scoreJoue, top);
+    EXPECT_EQ(c0.tirage, tirageVu);
+    // The board shows the word, the ruler the letters left, the bag did not change.
+    const int longueur = int(std::strlen(c0.solution.mot));
+    int tuiles = 0;
+    for (const Case& k : s.moteur->grille.cases) tuiles += k.Occupee() ? 1 : 0;
+    EXPECT_EQ(tuiles, longueur);
+    EXPECT_EQ(f.Plateau()->CoupAffiche(), 1);
+    EXPECT_EQ(int(f.Reglette()->Vue().lettres.size()), 7 - longueur);
+    EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+    auto* arbList = f.findChild<QListWidget*>("ArbList");
+    ASSERT_NE(arbList->currentItem(), nullptr);
+    EXPECT_TRUE(arbList->currentItem()->text().startsWith(QString::fromLatin1(c0.solution.mot)));
+    // The game was saved with the move.
+    Partie relue;
+    ASSERT_EQ(relue.LitFichier((d / kPartieEssai).c_str()), 0);
+    EXPECT_EQ(relue.coupCourant, 1);
+    EXPECT_EQ(relue.coups[0].solution.score, scoreJoue);
+}
+
+TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
+    essais_qt::SonsEnregistres sons;
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    s.partie->modesParametres[2] = 0;  // the letter counters
+    s.reglages.f5Automatique = false;
+    std::vector<int> dansSac;
+    for (const TableLettres& x : s.partie->lettres) dansSac.push_back(x.dansSac);
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        EXPECT_FALSE(FenetreSac->Frame()->VueTuiles());
+        QLineEdit* e = Controle<QLineEdit>(w, "SaisieTirage2");
+        Tape(e, "ZZ");
+        EXPECT_EQ(e->text(), "Z");
+        EXPECT_FALSE(Controle<QLabel>(w, "TextNbZ")->isVisibleTo(w));  // no Z left
+        EXPECT_EQ(Controle<QLabel>(w, "TextNbE")->text(), "15");
+        Tape(e, "E");
+        EXPECT_EQ(Controle<QLabel>(w, "TextNbE")->text(), "14");
+        Controle<QPushButton>(w, "BRejetComplet2")->click();
+        Controle<QPushButton>(w, "BTirAuto2")->click();
+        Controle<QPushButton>(w, "BAbandonTire2")->click();
+    });
+    l.Fenetre().TirLettreClick();
+    for (int i = 0; i < kNbLettres; ++i) EXPECT_EQ(s.partie->lettres[i].dansSac, dansSac[size_t(i)]) << i;
+    EXPECT_EQ(s.sac.Compteurs().lettres, 102);
+    EXPECT_EQ(s.partie->coups[0].rejete, 0);
+    EXPECT_EQ(s.partie->coups[0].tire, 0);
+}
+
+TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(77); });
+    ASSERT_TRUE(TireUnCoup(s));
+    s.FinTirage();
+    bool ferme = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        auto* liste = Controle<QListWidget>(c, "ListTop");
+        const int lignes = liste->count();
+        QTest::keyClick(liste, Qt::Key_E);  // "Existence", whatever the case
+        QWidget* panneau = Controle<QWidget>(c, "PanneauDico");
+        EXPECT_TRUE(panneau->isVisible());
+        auto* boite = Controle<QComboBox>(c, "BoxSaisie");
+        boite->setEditText("QXWKQ");
+        // Closing while the panel is open validates the word and keeps the window.
+        FenetreChoix->reject();
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_EQ(Controle<QLabel>(c, "TitreTop")->text(), "Mot INCONNU");
+        // An empty box closes the panel and gives the move's list back; then the window closes.
+        boite->setEditText("");
+        Controle<QPushButton>(c, "BValideDico")->click();
+        EXPECT_FALSE(panneau->isVisible());
+        EXPECT_EQ(liste->count(), lignes);
+        Controle<QPushButton>(c, "BFerme")->click();
+        ferme = !c->isVisible();
+    });
+    l.Fenetre().ChoixMotClick();
+    EXPECT_TRUE(ferme);
+    EXPECT_EQ(s.partie->coups[s.partie->coupCourant].joue, 0);
+}
+
+TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(5); });
+    s.partie->partieJeune = 1;
+    s.partie->blocJeune[0] = 1;  // category 1, no verb form of a level
+    bool choix = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        choix = true;
+        EXPECT_EQ(FenetreSac, nullptr);  // no typing: the draw is random
+        Controle<QPushButton>(c, "BFerme")->click();
+    });
+    l.Fenetre().TirLettreClick();
+    EXPECT_TRUE(choix);
+    const Coup& c0 = s.partie->coups[0];
+    EXPECT_EQ(c0.tire, 1);
+    EXPECT_EQ(c0.cherche, 1);
+    EXPECT_EQ(std::strlen(c0.tirage), 7u);
+    EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+}
+
+TEST(RefusDesCommandes, HorsDeLeurOrdre) {
+    DossierProgramme d(true, 0);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    f.TirLettreClick();  // no table registered
+    f.ChoixMotClick();   // nothing drawn
+    s.partie->nbTables = 2;
+    s.partie->finPartie = 1;
+    f.TirLettreClick();
+    f.ChoixMotClick();
+    const std::vector<QString> attendu = {
+        QString::fromUtf8("Veuillez saisir le nom de vos joueurs !\n\r               ( Ctrl + I )\n\r"),
+        QString::fromUtf8("Faites d'abord le tirage des lettres ( F4 ) !"),
+        QString::fromUtf8("La partie est TERMINÉE !"), QString::fromUtf8("La partie est TERMINÉE !")};
+    EXPECT_EQ(messages.Textes(), attendu);
+    EXPECT_EQ(messages.demandes[2].icone, plateforme::qt::IconeMessage::Information);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// The program on a real X display (Xvfb): the executable starts and holds its lock; the program
+// started in-process shows its main window, leaves a screenshot in the build folder and closes
+// through its menu "Fichier > Quitter", the real question answered OK.
+#include <signal.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+
+#include "plateforme/mutex.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+
+bool Attends(const std::function<bool()>& condition, int ms) {
+    for (int t = 0; t < ms; t += 20) {
+        if (condition()) return true;
+        QTest::qWait(20);
+    }
+    return condition();
+}
+
+TEST(EcranReel, LeProgrammeDemarreSurUnVraiEcran) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
+    p.start(QStringLiteral(KB_ZOZODURAD), {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    EXPECT_TRUE(Attends([] { return plateforme::MutexExiste("ARBITRAGEKB7"); }, 20000));
+    QTest::qWait(500);
+    EXPECT_EQ(p.state(), QProcess::Running);
+    p.terminate();
+    p.waitForFinished(5000);
+    EXPECT_TRUE(Attends([] { return !plateforme::MutexExiste("ARBITRAGEKB7"); }, 5000));
+}
+
+TEST(EcranReel, FenetrePrincipaleCaptureEtFermetureParLeMenu) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+    QTest::qWait(300);
+    const QPixmap ecran = f.screen()->grabWindow(0);
+    ASSERT_FALSE(ecran.isNull());
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    EXPECT_TRUE(ecran.save(QStringLiteral(KB_CAPTURES) + "/ecran_reel.png"));
+    // The real question box, answered with its OK button.
+    bool question = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* boite = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(boite, nullptr);
+        question = boite->text() == "Quitter l'Zozodurad ?";
+        boite->button(QMessageBox::Ok)->click();
+    });
+    QMenu* fichier = f.menuBar()->findChild<QMenu*>("MenuFichier");
+    ASSERT_NE(fichier, nullptr);
+    QAction* quitter = nullptr;
+    for (QAction* a : fichier->actions())
+        if (a->objectName() == "QuitteItem") quitter = a;
+    ASSERT_NE(quitter, nullptr);
+    EXPECT_EQ(quitter->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quitter->trigger();
+    EXPECT_TRUE(question);
+    EXPECT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+    EXPECT_EQ(l.Session().journal.back(), "Zozodurad.INI");
+}
+
+}  // namespace

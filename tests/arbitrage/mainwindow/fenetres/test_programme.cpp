@@ -1,0 +1,203 @@
+// Start and close of the program: the suite's locks, a missing players file, the board sized
+// from the window, the close's question and its ordered writes.
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "plateforme/mutex.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+using FenetrePrincipale = ProgrammeLance;
+using Fermeture = ProgrammeLance;
+
+TEST(Demarrage, VerrousDeLaSuite) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    struct Cas {
+        std::vector<const char*> tenus;
+        const char* titre;
+    } cas[] = {
+        {{"MAJKB7", "PARAMETRAGEKB7"}, "Mise à jour en cours"},  // the update tool wins
+        {{"PARAMETRAGEKB7"}, "Paramétrage en cours"},
+        {{"ARBITRAGEKB7"}, "Zozodurad en cours"},  // a second start while the first runs
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::unique_ptr<plateforme::MutexNomme>> tenus;
+        for (const char* n : c.tenus) {
+            bool deja = false;
+            tenus.push_back(plateforme::MutexNomme::Cree(n, deja));
+            ASSERT_NE(tenus.back(), nullptr) << n;
+        }
+        essais_qt::MessagesEnregistres messages;
+        Lancement l(d);
+        EXPECT_EQ(l.code, kCodeVerrou) << c.titre;
+        ASSERT_EQ(messages.demandes.size(), 1u) << c.titre;
+        EXPECT_EQ(messages.demandes[0].titre, QString::fromUtf8(c.titre));
+        EXPECT_EQ(messages.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
+        EXPECT_EQ(l.programme.fenetre, nullptr);
+    }
+    // The first program keeps its lock: nothing of it was touched.
+    bool deja = false;
+    auto premier = plateforme::MutexNomme::Cree("ARBITRAGEKB7", deja);
+    ASSERT_NE(premier, nullptr);
+    essais_qt::MessagesEnregistres messages;
+    Lancement second(d);
+    EXPECT_EQ(second.code, kCodeVerrou);
+    EXPECT_TRUE(plateforme::MutexExiste("ARBITRAGEKB7"));
+}
+
+TEST(Demarrage, SansFichierDesJoueursLeProgrammeSArreteEnErreur) {
+    DossierProgramme d(false);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    Lancement l(d);
+    EXPECT_NE(l.code, 0);
+    EXPECT_EQ(l.code, kCodeEchecDemarrage);
+    ASSERT_EQ(messages.demandes.size(), 2u);
+    EXPECT_EQ(messages.demandes[0].texte, QString::fromUtf8(kMessageSansJoueurs));
+    EXPECT_EQ(messages.demandes[1].texte, QString::fromUtf8(kMessageErreurDemarrage));
+    EXPECT_EQ(messages.demandes[1].titre, QString::fromUtf8("Erreur au démarrage"));
+    EXPECT_EQ(l.programme.fenetre, nullptr);
+    // The lock is given back with the failed start.
+    EXPECT_FALSE(plateforme::MutexExiste("ARBITRAGEKB7"));
+}
+
+TEST_F(FenetrePrincipale, PlateauDimensionneParLaFenetre) {
+    EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
+    TArbitre& f = l.Fenetre();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(l.Session().GrapheCharge());
+    EXPECT_TRUE(plateforme::MutexExiste("ARBITRAGEKB7"));
+    // A client area of 1000 x 700 (status line included) in a window between 720 and 816 high.
+    QWidget* centre = f.centralWidget();
+    const int extra = f.height() - centre->height();
+    f.resize(1000, 700 - f.statusBar()->height() + extra);
+    QApplication::processEvents();
+    ASSERT_GE(f.height(), 720);
+    ASSERT_LE(f.height(), 816);
+    EXPECT_EQ(f.Plateau()->Geo().tailleCase, 22);
+    EXPECT_EQ(f.Plateau()->width(), 337);
+    EXPECT_EQ(f.Plateau()->Geo().cadre, 11);
+    EXPECT_EQ(f.Reglette()->Vue().largeur, 8 * 23 + 1);
+    EXPECT_NE(f.findChild<QWidget*>("Feuille"), nullptr);
+    EXPECT_NE(f.findChild<QWidget*>("PanneauSpeedArb"), nullptr);
+    EXPECT_TRUE(f.windowTitle().startsWith("Zozodurad ")) << f.windowTitle().toStdString();
+    EXPECT_TRUE(f.windowTitle().endsWith(" - 3 joueurs.")) << f.windowTitle().toStdString();
+    // The menus off and on again, the working controls hidden and shown again.
+    f.BloqueMenus();
+    EXPECT_FALSE(f.menuBar()->findChild<QMenu*>("MenuJeu")->menuAction()->isEnabled());
+    f.DebloqueMenus();
+    EXPECT_TRUE(f.menuBar()->findChild<QMenu*>("MenuJeu")->menuAction()->isEnabled());
+    f.MasqueEcranArbitrage();
+    EXPECT_FALSE(f.Plateau()->isVisible());
+    f.MontreEcranArbitrage();
+    EXPECT_TRUE(f.Plateau()->isVisible());
+    // A bigger window, bigger squares; the board always 16 squares less the overlaps.
+    f.resize(1600, 1100);
+    QApplication::processEvents();
+    EXPECT_GT(f.Plateau()->Geo().tailleCase, 22);
+    EXPECT_EQ(f.Plateau()->width(), 16 * f.Plateau()->Geo().tailleCase - 15);
+}
+
+TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
+    struct Cas {
+        bool maximisee;
+        int haut, gauche;
+    } cas[] = {{false, 120, 100}, {false, -999, -999}, {true, 120, 100}};
+    for (const Cas& c : cas) {
+        DossierProgramme d;
+        SANS_DONNEES_PASSE(d);
+        Reglages r = LitReglages(d.Reglages_());
+        r.principaleMaximisee = c.maximisee;
+        r.principale = {c.gauche, c.haut, 700, 950};
+        ASSERT_TRUE(EcritReglages(d.Reglages_(), r));
+        essais_qt::MessagesEnregistres messages;
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        EXPECT_EQ(f.isMaximized(), c.maximisee);
+        if (!c.maximisee && c.haut != -999) {
+            EXPECT_EQ(f.pos(), QPoint(100, 120));  // at the saved place, not centred
+            EXPECT_EQ(f.width(), 950);
+        }
+    }
+}
+
+TEST_F(Fermeture, QuestionPuisEcrituresDansLOrdre) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    // Cancel: everything stays as it was, the blink timer on.
+    messages.reponses.push_back(QMessageBox::Cancel);
+    s.journal.clear();
+    f.QuitteClick();
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_EQ(messages.demandes[0].texte, "Quitter l'Zozodurad ?");
+    EXPECT_EQ(messages.demandes[0].titre, QString::fromUtf8("ARRÊT"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Klignote().isActive());
+    EXPECT_TRUE(s.journal.empty());
+    // A refusing end-of-entry gate keeps the program open too.
+    s.confirmeFinSaisie = [] { return false; };
+    f.QuitteClick();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(s.journal.empty());
+    // OK: the settings, then the parameters and the game, then the settings again.
+    s.confirmeFinSaisie = [] { return true; };
+    s.partie->coups[0].tire = 1;
+    std::strcpy(s.partie->coups[0].tirage, "ABCDEFG");
+    f.QuitteClick();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.FermetureEnCours());
+    EXPECT_FALSE(f.Klignote().isActive());
+    const std::vector<std::string> attendu = {"Zozodurad.INI", "LXD 8 Standard.KB7", "Essai.CLP", "Zozodurad.INI"};
+    EXPECT_EQ(s.journal, attendu);
+    Partie relue;
+    ASSERT_EQ(relue.LitFichier((d / kPartieEssai).c_str()), 0);
+    EXPECT_STREQ(relue.coups[0].tirage, "ABCDEFG");
+    EXPECT_EQ(LitReglages(d.Reglages_()).cheminPartie, kPartieEssai);
+}
+
+TEST(Demarrage, PartieIntrouvableRepartSurUnePartieClubVierge) {
+    DossierProgramme d(true, 0);
+    SANS_DONNEES_PASSE(d);
+    Reglages r;
+    r.cheminPartie = "Parties/Disparue.CLP";
+    ASSERT_TRUE(EcritReglages(d.Reglages_(), r));
+    essais_qt::MessagesEnregistres messages;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    ASSERT_EQ(messages.demandes.size(), 2u);
+    EXPECT_EQ(messages.demandes[0].texte, "Le fichier Parties/Disparue.CLP est introuvable.");
+    EXPECT_EQ(messages.demandes[1].texte, QString::fromUtf8("Kalimbor va démarrer sur une partie Club vierge."));
+    // The blank game has a file of its own, and a full bag.
+    EXPECT_EQ(l.Session().reglages.cheminPartie, "Parties/Partie club.CLP");
+    EXPECT_TRUE(fs::exists(d / "Parties/Partie club.CLP"));
+    EXPECT_EQ(l.Session().sac.Compteurs().lettres, 102);
+    EXPECT_EQ(l.Session().partie->regles.type, TypePartie::Club);
+}
+
+TEST(Demarrage, PartieEndommageeSignaleeSansRienPerdre) {
+    DossierProgramme d(true, 0);
+    SANS_DONNEES_PASSE(d);
+    fs::create_directories(d / "Parties");
+    const std::string abimee = "Parties/Abimee.CLP";
+    std::ofstream(d / abimee) << "pas une partie";
+    Reglages r;
+    r.cheminPartie = abimee;
+    ASSERT_TRUE(EcritReglages(d.Reglages_(), r));
+    essais_qt::MessagesEnregistres messages;
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    ASSERT_FALSE(messages.demandes.empty());
+    EXPECT_EQ(messages.demandes[0].texte, "Le fichier Parties/Abimee.CLP n'est pas une sauvegarde Zozodurad");
+    // The damaged file is left as it was; the program goes on with a game of its own.
+    EXPECT_EQ(essais::LitFichier(d / abimee).size(), std::string("pas une partie").size());
+    EXPECT_NE(l.Session().reglages.cheminPartie, abimee);
+}
+
+}  // namespace
