@@ -62,7 +62,8 @@ TEST_F(FenetreConjugaison, AppliqueLeModeleAuVerbe) {
              EXPECT_TRUE(appliquer->isVisible());
              EXPECT_FALSE(Controle<QPushButton>(&c, "BImpConj")->isVisible());
              EXPECT_EQ(appliquer->text(), QStringLiteral("&Appliquer au verbe : SEMER"));
-             EXPECT_EQ(appliquer->x() + appliquer->width() / 2, 758 / 2) << "centred";
+             // Centred to the pixel the rounding of an odd width allows.
+             EXPECT_NEAR(appliquer->x() + appliquer->width() / 2, 758 / 2, 1) << "centred";
              EXPECT_EQ(Texte(c, "IndPrJe"), QStringLiteral("je lève"));
 
              appliquer->click();
