@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite, its data and its benchmarks, then runs every test
+# Installs what is missing, builds the data, then builds and runs every test
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and every fuzz target (clang, libFuzzer)
 # for a few seconds. Arguments go to both ctest runs (.ci/run passes -LE lent).
 source "$(dirname "$0")/commun.sh"
 installe_paquets
-construit "$BUILD_RELEASE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_TESTS=OFF
+# Only the data builder is needed from the release build here; demarrer.sh builds the programs
+# and the benchmarks.
+construit "$BUILD_RELEASE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_TESTS=OFF --target construire_donnees
 prepare_donnees
 construit "$BUILD_TESTS" -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZERS=ON -DKB_BENCH=OFF
 construit "$BUILD_FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
