@@ -1,5 +1,5 @@
 # Fails when a logic folder includes a Qt Widgets header or links Qt Widgets.
-set(LOGIQUE plateforme outils donnees arbitrage/model arbitrage/mainwindow arbitrage/players ormaquine/wordlists ormaquine/evaluation
+set(LOGIQUE plateforme outils donnees arbitrage/model arbitrage/mainwindow arbitrage/players ormaquine/wordlists ormaquine/evaluation ormaquine/window
     pelorn/training/logique vesperon/logique)
 set(FAUTES "")
 foreach(d IN LISTS LOGIQUE)

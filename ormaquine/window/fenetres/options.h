@@ -1,0 +1,53 @@
+#pragma once
+// The options window of the word search and its settings file "Ormaquine.ini" of the current
+// folder: the settings live in ReglagesOrmaquine, the window only shows and edits them.
+#include <QDialog>
+
+#include <functional>
+#include <string>
+
+#include "ormaquine/window/reglages.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+class TFenetreOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFenetreOptions(QWidget* parent = nullptr);
+
+    // Reads the settings file (a first run writes every default into it).
+    void LitOptions();
+    // "Enregistrer": the controls into the settings, then the file.
+    void Enregistrer();
+    // The path of the settings file.
+    static std::string Chemin();
+
+    ormaquine::fenetre::ReglagesOrmaquine Reglages;
+    // The main window's reaction to saved settings (button captions, columns).
+    std::function<void()> SurEnregistrement;
+
+    QCheckBox* OptionMemoCoord;
+    QRadioButton* OptionOngletDefautRapide;
+    QRadioButton* OptionOngletDefautRecherche;
+    QRadioButton* OptionOngletDefautRequete;
+    QRadioButton* OptionPlusNLettresMax;
+    QRadioButton* OptionPlusNLettresProfondeur;
+    QComboBox* ComboPlusNLettresMax;
+    QComboBox* ComboPlusNLettresProfondeur;
+    QCheckBox* OptionMotLePlusLongProfondeur;
+    QComboBox* ComboMotLePlusLongProfondeur;
+    QCheckBox* OptionRechercheAvance;
+    QCheckBox* OptionRecDefEntier;
+    QCheckBox* OptionRecDefAccents;
+    QCheckBox* OptionRepDefPho;
+    QCheckBox* OptionRegrouperAuto;
+    QCheckBox* OptionEtoileLXD8;
+    QCheckBox* OptionGestionRamMin;
+    std::array<QCheckBox*, 5> Colonnes{};  // MOT, LG, TIRAGE, ENTREE, DEF
+
+private:
+    void VersControles();
+    void DepuisControles();
+};
