@@ -148,6 +148,12 @@ void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    // The main menu's F4 reaches the window while it is shown.
+    if (e->key() == Qt::Key_F4) {
+        BitBtnEnCoursAfficherClick();
+        e->accept();
+        return;
+    }
     QDialog::keyPressEvent(e);
 }
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -124,6 +125,10 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_un
 
 TFenetre::~TFenetre() {
     qApp->removeEventFilter(this);
+    demarre_ = false;
+    // The grid and the dialogs read the window's members: they go before them.
+    delete takeCentralWidget();
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
     if (Fenetre == this) Fenetre = nullptr;
 }
 
@@ -581,7 +586,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && OngletActif() == kOngletRecherche &&
                 w != MemoRequete) {
                 // The exit check of the field that had the focus decides whether the list runs.
-                if (QWidget* champ = QApplication::focusWidget()) ControleChamp(champ);
+                ControleChamp(w);
                 if (!SaisieIncorrecte) BitBtnAfficherClick();
                 return true;
             }
