@@ -308,8 +308,8 @@ bool TFenetre::Demarre() {
                                      plateforme::qt::IconeMessage::Erreur);
         return false;
     }
-    ComboLgMin->setCurrentIndex(0);
-    ComboLgMax->setCurrentIndex(of::kIndexLongueurMax);
+    // The form's controls take the form's defaults (lengths 2 to 15, the three kinds of each line).
+    EcritFormulaire();
     ReglagesAppliques();
     reponses_.Vide();
     grille_->AppliqueColonnes();
@@ -335,7 +335,6 @@ bool TFenetre::Demarre() {
     Aide("");
     PageControl1->setCurrentIndex(depart);
     MarqueOnglet(depart);
-    RafraichitResume();
     demarre_ = true;
     return true;
 }

@@ -290,9 +290,31 @@ void GrilleReponses::ColonneDeplacee(int, int ancienne, int nouvelle) {
 
 void GrilleReponses::AppliqueColonnes() {
     modele_->Recharge();
+    AjusteLargeurDefinitions();
+}
+
+// The definition columns share what the other columns leave of the grid's width.
+void GrilleReponses::AjusteLargeurDefinitions() {
     SourceGrille& s = modele_->Source();
     if (s.reponses == nullptr) return;
-    for (int i = 0; i < s.reponses->NbColonnes(); ++i) setColumnWidth(i, std::max(20, s.reponses->LargeurColonne(i)));
+    std::vector<int> autres;
+    int nbDefinitions = 0;
+    for (int i = 0; i < s.reponses->NbColonnes(); ++i) {
+        const std::string& cle = s.reponses->Colonnes[static_cast<size_t>(i)];
+        if (cle == "DEF" || cle == "DFS") ++nbDefinitions;
+        else autres.push_back(std::max(20, s.reponses->LargeurColonne(i)));
+    }
+    const int def = of::LargeurColonnesDefinition(viewport()->width(), showGrid() ? 1 : 0, autres, nbDefinitions);
+    size_t k = 0;
+    for (int i = 0; i < s.reponses->NbColonnes(); ++i) {
+        const std::string& cle = s.reponses->Colonnes[static_cast<size_t>(i)];
+        setColumnWidth(i, cle == "DEF" || cle == "DFS" ? def : autres[k++]);
+    }
+}
+
+void GrilleReponses::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    AjusteLargeurDefinitions();
 }
 
 bool GrilleReponses::viewportEvent(QEvent* e) {

@@ -91,8 +91,10 @@ public:
     std::function<void(int colonne)> SurClicEntete;
     // Titles and widths from the answers table, then the rows.
     void AppliqueColonnes();
+    void AjusteLargeurDefinitions();
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 
 private:

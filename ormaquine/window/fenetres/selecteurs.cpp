@@ -1,6 +1,7 @@
 #include "ormaquine/window/fenetres/selecteurs.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,13 +75,14 @@ TFenetreSelecteur::TFenetreSelecteur(of::Selecteur& selecteur, QWidget* parent) 
     }
     vg->addWidget(Liste);
     v->addWidget(groupe, 1);
-    auto* cas = new QHBoxLayout;
+    auto* cas = new QGridLayout;
+    constexpr int kParLigne = 4;
     int k = 0;
     for (std::string_view libelle : of::CasParticuliers(s_.Genre())) {
         auto* c = new QCheckBox(U(libelle));
         c->setObjectName(QString("CasParticulier%1").arg(++k));
         Particuliers.push_back(c);
-        cas->addWidget(c);
+        cas->addWidget(c, (k - 1) / kParLigne, (k - 1) % kParLigne);
         const int i = k - 1;
         connect(c, &QCheckBox::toggled, this, [this, i](bool coche) {
             if (miseAJour_) return;
@@ -88,14 +90,16 @@ TFenetreSelecteur::TFenetreSelecteur(of::Selecteur& selecteur, QWidget* parent) 
         });
     }
     if (s_.Genre() == of::GenreSelecteur::Natures) {
-        cas->addWidget(new QLabel(QString::fromUtf8("Tableau de conjug. n° ")));
+        auto* tableau = new QHBoxLayout;
+        tableau->addWidget(new QLabel(QString::fromUtf8("Tableau de conjug. n° ")));
         NumTableau = new QLineEdit;
         NumTableau->setObjectName("NumTableau");
         NumTableau->setMaximumWidth(60);
-        cas->addWidget(NumTableau);
+        tableau->addWidget(NumTableau);
+        tableau->addStretch();
+        cas->addLayout(tableau, (k + kParLigne - 1) / kParLigne, 0, 1, kParLigne);
         connect(NumTableau, &QLineEdit::textEdited, this, [this](const QString& t) { s_.ChangeNumTableau(t.toStdString()); });
     }
-    cas->addStretch();
     v->addLayout(cas);
     LabelNb = new QLabel;
     LabelNb->setObjectName(f.compte);
