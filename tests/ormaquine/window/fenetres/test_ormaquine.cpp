@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -426,6 +427,29 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         a->close();
     });
     Fenetre->AProposClick();
+}
+
+}  // namespace
+
+namespace {
+
+// On a real display (Xvfb): start, a quick search typed on the keyboard, a screenshot, close.
+// Only under the xcb platform; the ctest "ormaquine.ecran_reel" runs it through xvfb-run.
+TEST_F(Ormaquine, EcranReel) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    Demarre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre));
+    QTest::keyClicks(Fenetre->EditRapideMot, "ruinerai");
+    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
+    EXPECT_FALSE(Fenetre->MemoRapide->toPlainText().isEmpty());
+    QTest::qWait(100);
+    Capture(Fenetre, "ecran_reel_rapide");
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    QTest::qWait(100);
+    Capture(Fenetre, "ecran_reel_reponses");
+    Fenetre->close();
+    EXPECT_FALSE(Fenetre->isVisible());
 }
 
 }  // namespace
