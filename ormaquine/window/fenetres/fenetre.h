@@ -58,6 +58,7 @@ public:
     // --- Search form.
     void BitBtnAfficherClick();
     void BitBtnCompterClick();
+    void LanceFormulaire(bool afficherListe);
     void BoutonModeClick();
     void BoutonReinitialiserClick();
     void BoutonAjouterClick(int genre);

@@ -350,10 +350,11 @@ bool TFenetre::ControleChamp(QWidget* champ) {
     return true;
 }
 
-void TFenetre::BitBtnAfficherClick() {
+// The form's query into the expert memo, then the run: the list shown, or a count only.
+void TFenetre::LanceFormulaire(bool afficherListe) {
     if (TraductionEnCours) return;
     TraductionEnCours = true;
-    FenetreEnCours->AfficherListe = true;
+    FenetreEnCours->AfficherListe = afficherListe;
     LitFormulaire();
     MemoRequete->setPlainText(DepuisCp1252(of::TraduitFormulaire(formulaire_, FenetreOptions->Reglages)).replace("\r\n", "\n"));
     RequeteRapide = false;
@@ -361,16 +362,9 @@ void TFenetre::BitBtnAfficherClick() {
     BoutonLancerRequete->click();
 }
 
-void TFenetre::BitBtnCompterClick() {
-    if (TraductionEnCours) return;
-    TraductionEnCours = true;
-    FenetreEnCours->AfficherListe = false;
-    LitFormulaire();
-    MemoRequete->setPlainText(DepuisCp1252(of::TraduitFormulaire(formulaire_, FenetreOptions->Reglages)).replace("\r\n", "\n"));
-    RequeteRapide = false;
-    TraductionEnCours = false;
-    BoutonLancerRequete->click();
-}
+void TFenetre::BitBtnAfficherClick() { LanceFormulaire(true); }
+
+void TFenetre::BitBtnCompterClick() { LanceFormulaire(false); }
 
 void TFenetre::BoutonModeClick() {
     LitFormulaire();
