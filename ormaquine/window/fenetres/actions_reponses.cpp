@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "ormaquine/window/affichage.h"
+#include "ormaquine/window/aide.h"
 #include "ormaquine/window/fenetres/a_propos.h"
 #include "ormaquine/window/fenetres/conf_imp.h"
 #include "ormaquine/window/fenetres/en_cours.h"
@@ -142,40 +143,9 @@ void TFenetre::Consulterledictionnaire1Click() {
     PasseVariable(nullptr, 0, nullptr, nullptr, nullptr, 1);
 }
 
-namespace {
-// Topic -> page; a topic is found without regard to case.
-const char* const kPagesAide[] = {
-    "AideRechercheDictionnaire=ormaquine-recherche-dico.html",
-    "AideRechercheLongueur=ormaquine-recherche-longueur.html",
-    "AideRechercheLP=ormaquine-recherche-LP.html",
-    "AideRechercheContient=ormaquine-recherche-contient.html",
-    "AideRechercheRubriques=ormaquine-recherche-rubriques.html",
-    "AideRechercheNatures=ormaquine-recherche-natures.html",
-    "AideRechercheFeminins=ormaquine-recherche-feminins.html",
-    "AideRecherchePluriels=ormaquine-recherche-pluriels.html",
-    "AideOngletRapide=ormaquine-rapide.html",
-    "AideOngletRecherche=ormaquine-recherche.html",
-    "AideOngletRequete=ormaquine-expert.html",
-    "AideOngletExpert=ormaquine-expert.html",
-    "AideOngletReponses=ormaquine-reponses.html",
-};
-// Topics whose page differs between the simple and the advanced form.
-const char* const kPagesAideModes[][3] = {
-    {"AideRechercheLO", "ormaquine-recherche-LO-simple.html", "ormaquine-recherche-LO-avance.html"},
-    {"AideRechercheLI", "ormaquine-recherche-LI-simple.html", "ormaquine-recherche-LI-avance.html"},
-    {"AideRechercheStructure", "ormaquine-recherche-structures.html", "ormaquine-recherche-squelettes.html"},
-    {"AideRechercheVariantes", "ormaquine-recherche-variantes-simple.html", "ormaquine-recherche-variantes-avance.html"},
-};
-}  // namespace
-
 void TFenetre::Aide(const QString& sujet) {
-    QString page = "ormaquine.html";
-    for (const char* l : kPagesAide) {
-        const QString ligne = QString::fromUtf8(l);
-        if (ligne.section('=', 0, 0).compare(sujet, Qt::CaseInsensitive) == 0) page = ligne.section('=', 1);
-    }
-    for (const auto& m : kPagesAideModes)
-        if (sujet.compare(QString::fromUtf8(m[0]), Qt::CaseInsensitive) == 0) page = QString::fromUtf8(ModeSimple ? m[1] : m[2]);
+    const QString page = QString::fromStdString(of::PageAide(sujet.toStdString(), ModeSimple));
+    PageAideDemandee = page;
     // The install folder's pages first; the pages built into the program otherwise.
     const QString installee = QString::fromStdString(plateforme::ResoutChemin(installation_ + "/Aide/Html/" + page.toStdString()));
     QUrl url;
@@ -183,7 +153,7 @@ void TFenetre::Aide(const QString& sujet) {
     else if (QFile::exists(":/aide/" + page)) url = QUrl("qrc:/aide/" + page);
     else url = QUrl("qrc:/aide/ormaquine.html");
     Browser->setSource(url);
-    if (!sujet.isEmpty()) ActiveOnglet(kOngletAide);
+    if (demarre_) ActiveOnglet(kOngletAide);
 }
 
 void TFenetre::AProposClick() {

@@ -74,6 +74,11 @@ public:
     // --- Menus.
     void Consulterledictionnaire1Click();
     void Aide(const QString& sujet);
+    void ImageAideClick(const QString& icone);
+    // The settings of the options window into the window (captions, columns, marks).
+    void ReglagesAppliques();
+    // The page the last help request asked for (the built-in page stands in for a missing one).
+    QString PageAideDemandee;
     void AProposClick();
     void OptionsClick();
     void MenuFichierQuitterClick();
@@ -108,7 +113,6 @@ private:
     void ConstruitOngletReponses(QWidget* onglet);
     void ConstruitMenus();
     void AfficheResultats();
-    void ReglagesAppliques();
     void AfficheMessagesRecherche();
     ormaquine::fenetre::SourceExport Source() const;
 

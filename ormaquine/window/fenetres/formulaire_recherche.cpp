@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ormaquine/window/fenetres/en_cours.h"
 #include "ormaquine/window/fenetres/fenetre.h"
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/selecteurs.h"
+#include "ormaquine/window/aide.h"
 #include "ormaquine/window/resume.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
@@ -212,6 +214,24 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     bas->addLayout(boutons);
     v->addLayout(bas, 1);
 
+    // The help icons: a "?" at the end of each criteria line.
+    const int lignesIcones[12][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0},
+                                     {8, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    for (size_t i = 0; i < of::IconesAide().size(); ++i) {
+        const std::string_view nom = of::IconesAide()[i];
+        auto* b = Nomme(new QToolButton, U(nom));
+        b->setText("?");
+        b->setToolTip(U("Cliquez pour l'aide en ligne"));
+        b->setAutoRaise(true);
+        QGridLayout* grille = lignesIcones[i][1] == 0 ? g : gd;
+        grille->addWidget(b, lignesIcones[i][0], grille == g ? 4 : 4);
+        connect(b, &QToolButton::clicked, this, [this, b] { ImageAideClick(b->objectName()); });
+    }
+    const QString rappel = U("Cliquez pour accéder à l'aide en ligne détaillée.\n\nRappel :\n[ABCDE] : une lettre entre A à E\n"
+                             "A=2 : exactement deux A\nAAA : au moins trois A\n0 : les voyelles, 1 : les consonnes\n"
+                             "2 : les lettres semi-chères\n4 : les lettres chères\n6 : les lettres à 1 point");
+    findChild<QToolButton*>("ImageAideLO")->setToolTip(rappel);
+    findChild<QToolButton*>("ImageAideLI")->setToolTip(rappel);
     connect(BoutonMode, &QPushButton::clicked, this, &TFenetre::BoutonModeClick);
     connect(reinit, &QPushButton::clicked, this, &TFenetre::BoutonReinitialiserClick);
     connect(afficher, &QPushButton::clicked, this, &TFenetre::BitBtnAfficherClick);
@@ -391,3 +411,5 @@ void TFenetre::BoutonAjouterClick(int genre) {
     s[genre]->Ouvre();
     EcritFormulaire();
 }
+
+void TFenetre::ImageAideClick(const QString& icone) { Aide(QString::fromStdString(of::SujetIcone(icone.toStdString()))); }

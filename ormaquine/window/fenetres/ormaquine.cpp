@@ -38,7 +38,10 @@ bool CreeFormulaires() {
     FenetreConfImp = new TFenetreConfImp(Fenetre);
     FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
     FenetreEnCours->SurAfficher = [] { Fenetre->ActiveOnglet(TFenetre::kOngletReponses); };
-    FenetreOptions->SurEnregistrement = [] { Fenetre->RafraichitResume(); };
+    FenetreOptions->SurEnregistrement = [] {
+        Fenetre->ReglagesAppliques();
+        Fenetre->RafraichitResume();
+    };
 
     const bool ok = Fenetre->Demarre();
     if (ok) {

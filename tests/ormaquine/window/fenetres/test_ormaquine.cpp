@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,8 @@
 #include "ormaquine/wordlists/requete.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
+#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 // QStrings in the messages of failed checks.
@@ -391,6 +394,19 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_EQ(Fenetre->width(), 858);
 }
 
+TEST_F(Ormaquine, DictionnaireSurF2) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    bool ouvert = false;
+    essais_qt::PendantModal([&] {
+        ouvert = DicLXD != nullptr;
+        if (DicLXD != nullptr) DicLXD->close();
+    });
+    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F2);
+    EXPECT_TRUE(ouvert);
+    EXPECT_TRUE(messages_.demandes.empty());
+}
+
 TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Demarre();
     essais_qt::GardeModale garde;
@@ -403,6 +419,14 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Capture(Fenetre, "onglet_aide");
     QTest::keyClick(Fenetre->Browser, Qt::Key_F12);
     EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith("ormaquine-expert.html"));
+    // The structure icon follows the form's mode.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
+    EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-structures.html");
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide);
+    Fenetre->BoutonModeClick();
+    Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
+    EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-squelettes.html");
 
     // The options: the "+ N lettres" caption follows the saved choice.
     essais_qt::PendantModal([] {
@@ -415,6 +439,7 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     });
     Fenetre->OptionsClick();
     EXPECT_EQ(FenetreOptions->Reglages.comboPlusNLettresMax, 0);
+    EXPECT_EQ(Fenetre->BoutonsRapides[5]->text(), U("+ 1 à 2 lettres"));
     EXPECT_EQ(messages_.demandes.size(), 1u);
     plateforme::FichierIni ini("Ormaquine.ini");
     EXPECT_TRUE(ini.CleExiste("Rapide", "ComboPlusNLettresMax") || !ini.Sections().empty());
