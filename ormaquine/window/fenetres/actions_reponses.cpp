@@ -65,7 +65,7 @@ void TFenetre::EnregistrerReponses() {
     for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) filtres << morceaux[i] + " (" + morceaux[i + 1] + ")";
     const QString filtre = filtres.join(";;");
     QString choisi = filtres.value(indexFiltre - 1);
-    const QString chemin = QFileDialog::getSaveFileName(this, QString(), QDir(dossier).filePath(nom), filtre, &choisi);
+    const QString chemin = Fichier(true, QString(), QDir(dossier).filePath(nom), filtre, &choisi);
     if (chemin.isEmpty()) return;
     indexFiltre = std::max<int>(1, static_cast<int>(filtres.indexOf(choisi)) + 1);
     const of::ChoixExport c = of::CompleteNomExport(chemin.toStdString(), indexFiltre);
@@ -95,8 +95,7 @@ void TFenetre::ExportPelorn() {
     if (ordre_.empty()) return;
     const QString dossier = QString::fromStdString(of::DossierListesPerso(installation_));
     QString nom = etatTri_->Titre.empty() ? QString() : QString::fromStdString(of::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
-    QString chemin = QFileDialog::getSaveFileName(this, U("Export vers Pelorn"), QDir(dossier).filePath(nom),
-                                                  U("Fichiers TXT de Pelorn (*.txt)"));
+    QString chemin = Fichier(true, U("Export vers Pelorn"), QDir(dossier).filePath(nom), U("Fichiers TXT de Pelorn (*.txt)"));
     if (chemin.isEmpty()) return;
     if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".txt";
     const of::ResultatExport r = of::EcritListePerso(chemin.toStdString(), Source());

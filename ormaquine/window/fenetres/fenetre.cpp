@@ -531,7 +531,7 @@ void TFenetre::BoutonReinitialiserRequeteClick() {
 
 void TFenetre::EnregistrerRequete() {
     const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
-    const QString chemin = QFileDialog::getSaveFileName(this, U("Enregistrer la requête"), dossier, U("Requêtes (*.txt)"));
+    const QString chemin = Fichier(true, U("Enregistrer la requête"), dossier, U("Requêtes (*.txt)"));
     if (chemin.isEmpty()) return;
     const auto r = of::EnregistreRequete(of::NomFichierRequete(chemin.toStdString()),
                                          VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
@@ -540,7 +540,7 @@ void TFenetre::EnregistrerRequete() {
 
 void TFenetre::ImporterRequete() {
     const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
-    const QString chemin = QFileDialog::getOpenFileName(this, U("Importer une requête"), dossier, U("Requêtes (*.txt)"));
+    const QString chemin = Fichier(false, U("Importer une requête"), dossier, U("Requêtes (*.txt)"));
     if (chemin.isEmpty()) return;
     const of::LectureRequete l = of::ChargeRequete(chemin.toStdString());
     if (!l.ok) {
@@ -551,6 +551,13 @@ void TFenetre::ImporterRequete() {
     t.replace("\r\n", "\n");
     MemoRequete->setPlainText(t);
     ActiveOnglet(kOngletRequete);
+}
+
+QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
+                          QString* filtre) {
+    if (DemandeFichier) return DemandeFichier(enregistrer, titre, chemin, filtres, filtre);
+    return enregistrer ? QFileDialog::getSaveFileName(this, titre, chemin, filtres, filtre)
+                       : QFileDialog::getOpenFileName(this, titre, chemin, filtres, filtre);
 }
 
 // --- Keys and closing.

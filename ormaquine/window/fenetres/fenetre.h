@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,12 @@ public:
     void ImageAideClick(const QString& icone);
     // The settings of the options window into the window (captions, columns, marks).
     void ReglagesAppliques();
+    // The file dialogs (a test answers them instead of a person): save or open, title, folder
+    // and proposed name, filters "name (pattern)" joined by ";;", the chosen filter in and out.
+    // An empty result is a cancel.
+    using Dialogue = std::function<QString(bool enregistrer, const QString& titre, const QString& chemin,
+                                           const QString& filtres, QString* filtre)>;
+    Dialogue DemandeFichier;
     // The page the last help request asked for (the built-in page stands in for a missing one).
     QString PageAideDemandee;
     void AProposClick();
@@ -114,6 +121,8 @@ private:
     void ConstruitMenus();
     void AfficheResultats();
     void AfficheMessagesRecherche();
+    QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
+                    QString* filtre = nullptr);
     ormaquine::fenetre::SourceExport Source() const;
 
     routines::Routines routines_;

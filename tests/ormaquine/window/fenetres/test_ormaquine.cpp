@@ -394,6 +394,61 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_EQ(Fenetre->width(), 858);
 }
 
+TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
+    Demarre();
+    Rapide("ruinerai", 0);
+    ASSERT_EQ(Fenetre->OrdreReponses().size(), 4u);
+    // The dialogs are answered here: the path and the filter they would give.
+    QString chemin, filtreChoisi, proposition;
+    Fenetre->DemandeFichier = [&](bool, const QString&, const QString& propose, const QString& filtres, QString* filtre) {
+        proposition = propose;
+        if (filtre != nullptr && !filtreChoisi.isEmpty()) {
+            EXPECT_TRUE(filtres.contains(filtreChoisi)) << filtres;
+            *filtre = filtreChoisi;
+        }
+        return chemin;
+    };
+    auto Lit = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    // CSV: the name without extension takes the filter's; the title is proposed as the name.
+    chemin = QString::fromStdString((dossier_ / "anagrammes").string());
+    filtreChoisi = U("Fichier CSV pour Excel (*.csv)");
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    EXPECT_TRUE(proposition.endsWith(U("Anagrammes de RUINERAI"))) << proposition;
+    const std::string csv = Lit(dossier_ / "anagrammes.csv");
+    EXPECT_NE(csv.find("MOT;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("URINAIRE"), std::string::npos) << csv;
+    // A workbook goes through the progress window, which is closed at the end.
+    chemin = QString::fromStdString((dossier_ / "anagrammes.xlsx").string());
+    filtreChoisi.clear();
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    EXPECT_TRUE(fs::exists(dossier_ / "anagrammes.xlsx"));
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_FALSE(FenetreEnCours->ExportEnCours);
+    // Another extension is refused with a message, nothing written.
+    chemin = QString::fromStdString((dossier_ / "anagrammes.doc").string());
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    EXPECT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_FALSE(fs::exists(dossier_ / "anagrammes.doc"));
+    // The personal list for the trainer: one word a line.
+    chemin = QString::fromStdString((dossier_ / "perso").string());
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn")->click();
+    EXPECT_EQ(Lit(dossier_ / "perso.txt"), "REUNIRAI\r\nRUINERAI\r\nURINAIRE\r\nURINERAI\r\n");
+
+    // A query file saved from the expert memo and imported back.
+    Fenetre->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
+    chemin = QString::fromStdString((dossier_ / "requete").string());
+    Fenetre->EnregistrerRequete();
+    EXPECT_EQ(Lit(dossier_ / "requete.txt"), "MOT\r{\r\tLONGUEUR 3;\r}\r");
+    Fenetre->MemoRequete->clear();
+    chemin = QString::fromStdString((dossier_ / "requete.txt").string());
+    Fenetre->ImporterRequete();
+    EXPECT_EQ(Fenetre->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRequete);
+}
+
 TEST_F(Ormaquine, DictionnaireSurF2) {
     Demarre();
     essais_qt::GardeModale garde;
