@@ -313,6 +313,20 @@ TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
               QString::fromStdString(Fenetre->LesReponses().TitreColonne(2)));
 }
 
+TEST_F(Ormaquine, GrilleLimiteeA32000Lignes) {
+    Demarre();
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\n");
+    const size_t n = Fenetre->OrdreReponses().size();
+    ASSERT_GT(n, 32000u);
+    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 32000);
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(),
+              QString("%1 réponses (liste restreinte à 32000)").arg(n));
+    // The last row of the grid is painted like any other.
+    Fenetre->Grille()->scrollToBottom();
+    const auto d = Fenetre->Grille()->Delegue().Dessin(Fenetre->Grille()->model()->index(31999, 0));
+    EXPECT_FALSE(d.segments.empty());
+}
+
 TEST_F(Ormaquine, FermerLaFenetreEnCoursAnnule) {
     Demarre();
     Rapide("ruinerai", 0);
