@@ -315,7 +315,7 @@ TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
 
 TEST_F(Ormaquine, GrilleLimiteeA32000Lignes) {
     Demarre();
-    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\n");
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG;\n}\n");
     const size_t n = Fenetre->OrdreReponses().size();
     ASSERT_GT(n, 32000u);
     EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 32000);
