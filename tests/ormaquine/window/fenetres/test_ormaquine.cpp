@@ -521,6 +521,11 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         a->close();
     });
     Fenetre->AProposClick();
+
+    TFenetreSplash splash;
+    splash.LabSplash->setText(U("Chargement de Ormaquine 7 LXD 8 en cours"));
+    EXPECT_EQ(splash.size(), QSize(390, 387));
+    Capture(&splash, "splash");
 }
 
 }  // namespace
