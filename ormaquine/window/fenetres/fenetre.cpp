@@ -608,6 +608,8 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
 void TFenetre::keyPressEvent(QKeyEvent* e) { QMainWindow::keyPressEvent(e); }
 
 void TFenetre::closeEvent(QCloseEvent* e) {
+    // A run under way stops at its next check.
+    if (recherche_) recherche_->Annule();
     if (FenetreOptions != nullptr && FenetreOptions->Reglages.memoCoord && demarre_) {
         plateforme::FichierIni ini(TFenetreOptions::Chemin());
         const QRect g = geometry();

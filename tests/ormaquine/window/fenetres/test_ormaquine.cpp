@@ -375,6 +375,16 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     int pages = 0;
     essais_qt::PendantModal([&] {
         EXPECT_EQ(FenetreConfImp->EditDe->text(), "1");
+        // A letter in a page box is refused with the warning sound; a digit is typed; either
+        // moves the choice from "Tout" to "Page(s) de".
+        EXPECT_TRUE(FenetreConfImp->RBTout->isChecked());
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_X);
+        EXPECT_TRUE(FenetreConfImp->RBPage->isChecked());
+        EXPECT_EQ(sons_.joues, std::vector<std::string>{"Attention 1.wav"});
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_Backspace);
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_9);
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_9);
+        EXPECT_EQ(FenetreConfImp->EditA->text(), "99");
         pages = FenetreConfImp->Etat.Geometrie.nbPages;
         FenetreConfImp->BImprime->click();
     });
