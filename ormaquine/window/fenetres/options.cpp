@@ -3,7 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +18,7 @@
 namespace of = ormaquine::fenetre;
 
 namespace {
+
 QCheckBox* Case(QWidget* parent, const char* nom, const char* texte) {
     auto* c = new QCheckBox(QString::fromUtf8(texte), parent);
     c->setObjectName(nom);
@@ -31,76 +35,176 @@ QComboBox* Combo(QWidget* parent, const char* nom, const QStringList& items) {
     c->addItems(items);
     return c;
 }
+
+// The machine's physical memory from /proc/meminfo: total and available, in bytes.
+std::pair<uint64_t, uint64_t> MemoirePhysique() {
+    QFile f("/proc/meminfo");
+    uint64_t total = 0, disponible = 0;
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& ligne : f.readAll().split('\n')) {
+            const QList<QByteArray> m = ligne.simplified().split(' ');
+            if (m.size() < 2) continue;
+            if (m[0] == "MemTotal:") total = m[1].toULongLong() * 1024;
+            if (m[0] == "MemAvailable:") disponible = m[1].toULongLong() * 1024;
+        }
+    }
+    return {total, disponible};
+}
+
+QGroupBox* Groupe(QWidget* parent, const char* titre) {
+    auto* g = new QGroupBox(QString::fromUtf8(titre), parent);
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
+    return g;
+}
+
+// A group's children keep the regular weight of the window.
+template <class W>
+W* Normal(W* w) {
+    QFont f = w->font();
+    f.setBold(false);
+    w->setFont(f);
+    return w;
+}
+
 }  // namespace
 
 TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     setObjectName("FenetreOptions");
-    setWindowTitle(QString::fromUtf8("Options"));
+    setWindowTitle(QString::fromUtf8("Options de Ormaquine"));
+    setMinimumSize(541, 421);
+    QFont police("Arial");
+    police.setPixelSize(15);
+    setFont(police);
     auto* v = new QVBoxLayout(this);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("PageControl1");
+    v->addWidget(pages);
+    auto Page = [&](const char* nom, const char* titre) {
+        auto* p = new QWidget;
+        p->setObjectName(nom);
+        pages->addTab(p, QString::fromUtf8(titre));
+        auto* l = new QVBoxLayout(p);
+        return l;
+    };
 
-    auto* general = new QGroupBox(QString::fromUtf8("Général"), this);
-    auto* g = new QVBoxLayout(general);
-    OptionMemoCoord = Case(general, "OptionMemoCoord", "Mémoriser la position de la fenêtre");
-    OptionOngletDefautRapide = Radio(general, "OptionOngletDefautRapide", "Onglet par défaut : Mode Rapide");
-    OptionOngletDefautRecherche = Radio(general, "OptionOngletDefautRecherche", "Onglet par défaut : Mode Recherche");
-    OptionOngletDefautRequete = Radio(general, "OptionOngletDefautRequete", "Onglet par défaut : Mode Expert");
-    for (QWidget* w : std::initializer_list<QWidget*>{OptionMemoCoord, OptionOngletDefautRapide,
-                                                      OptionOngletDefautRecherche, OptionOngletDefautRequete})
-        g->addWidget(w);
-    v->addWidget(general);
+    // Général
+    QVBoxLayout* general = Page("TabSheetGeneral", "Général");
+    auto* options = Groupe(this, "Options générales de Ormaquine");
+    auto* vo = new QVBoxLayout(options);
+    auto* onglet = Groupe(options, "Onglet par défaut :");
+    auto* ho = new QHBoxLayout(onglet);
+    OptionOngletDefautRapide = Normal(Radio(onglet, "OptionOngletDefautRapide", "Rapide"));
+    OptionOngletDefautRecherche = Normal(Radio(onglet, "OptionOngletDefautRecherche", "Recherche"));
+    OptionOngletDefautRequete = Normal(Radio(onglet, "OptionOngletDefautRequete", "Expert"));
+    const char* ongletsHint[3] = {"Rapide", "Recherche", "Expert"};
+    QRadioButton* ongletsBoutons[3] = {OptionOngletDefautRapide, OptionOngletDefautRecherche, OptionOngletDefautRequete};
+    for (int i = 0; i < 3; ++i) {
+        ongletsBoutons[i]->setToolTip(QString::fromUtf8("Cliquez ici pour vous positionner sur l'onglet %1 à chaque lancement de Ormaquine")
+                                          .arg(QString::fromUtf8(ongletsHint[i])));
+        ho->addWidget(ongletsBoutons[i]);
+    }
+    vo->addWidget(onglet);
+    OptionMemoCoord = Normal(Case(options, "OptionMemoCoord", "Mémoriser la position de la fenêtre en quittant"));
+    OptionMemoCoord->setToolTip(QString::fromUtf8(
+        "Cochez cette option pour retrouver les mêmes dimensions de la fenêtre au prochain lancement de Ormaquine"));
+    vo->addWidget(OptionMemoCoord);
+    general->addWidget(options);
+    general->addStretch();
 
-    auto* rapide = new QGroupBox(QString::fromUtf8("Mode Rapide"), this);
-    auto* r = new QGridLayout(rapide);
+    // Rapide
+    QVBoxLayout* rapide = Page("TabSheetRapide", "Rapide");
     QStringList plus, prof, profTops;
     for (int i = 2; i <= 8; ++i) plus << QString::fromUtf8("+ %1 lettres").arg(i);
     for (int i = 1; i <= 8; ++i) prof << QString::fromUtf8("Profondeur %1").arg(i);
     profTops << QString::fromUtf8("Profondeur 1 (Tops)") << QString::fromUtf8("Profondeur 2 (+ sous-tops)")
              << QString::fromUtf8("Profondeur 3 (+ sous-sous-tops)");
     for (int i = 4; i <= 8; ++i) profTops << QString::fromUtf8("Profondeur %1").arg(i);
-    OptionPlusNLettresMax = Radio(rapide, "OptionPlusNLettresMax", "+ N lettres : au plus");
-    ComboPlusNLettresMax = Combo(rapide, "ComboPlusNLettresMax", plus);
-    OptionPlusNLettresProfondeur = Radio(rapide, "OptionPlusNLettresProfondeur", "+ N lettres : profondeur");
-    ComboPlusNLettresProfondeur = Combo(rapide, "ComboPlusNLettresProfondeur", prof);
-    OptionMotLePlusLongProfondeur = Case(rapide, "OptionMotLePlusLongProfondeur", "Mot le plus long : profondeur");
-    ComboMotLePlusLongProfondeur = Combo(rapide, "ComboMotLePlusLongProfondeur", profTops);
-    r->addWidget(OptionPlusNLettresMax, 0, 0);
-    r->addWidget(ComboPlusNLettresMax, 0, 1);
-    r->addWidget(OptionPlusNLettresProfondeur, 1, 0);
-    r->addWidget(ComboPlusNLettresProfondeur, 1, 1);
-    r->addWidget(OptionMotLePlusLongProfondeur, 2, 0);
-    r->addWidget(ComboMotLePlusLongProfondeur, 2, 1);
-    v->addWidget(rapide);
+    auto* plusN = Groupe(this, "+ N lettres");
+    auto* gp = new QGridLayout(plusN);
+    OptionPlusNLettresMax = Normal(Radio(plusN, "OptionPlusNLettresMax", "Limiter à"));
+    ComboPlusNLettresMax = Normal(Combo(plusN, "ComboPlusNLettresMax", plus));
+    OptionPlusNLettresProfondeur = Normal(Radio(plusN, "OptionPlusNLettresProfondeur", "Limiter à"));
+    ComboPlusNLettresProfondeur = Normal(Combo(plusN, "ComboPlusNLettresProfondeur", prof));
+    gp->addWidget(OptionPlusNLettresMax, 0, 0);
+    gp->addWidget(ComboPlusNLettresMax, 0, 1);
+    gp->addWidget(OptionPlusNLettresProfondeur, 1, 0);
+    gp->addWidget(ComboPlusNLettresProfondeur, 1, 1);
+    rapide->addWidget(plusN);
+    auto* long_ = Groupe(this, "Mot le plus long");
+    auto* gl = new QGridLayout(long_);
+    OptionMotLePlusLongProfondeur = Normal(Case(long_, "OptionMotLePlusLongProfondeur", "Limiter à"));
+    ComboMotLePlusLongProfondeur = Normal(Combo(long_, "ComboMotLePlusLongProfondeur", profTops));
+    gl->addWidget(OptionMotLePlusLongProfondeur, 0, 0);
+    gl->addWidget(ComboMotLePlusLongProfondeur, 0, 1);
+    rapide->addWidget(long_);
+    rapide->addStretch();
 
-    auto* recherche = new QGroupBox(QString::fromUtf8("Recherche"), this);
-    auto* rc = new QVBoxLayout(recherche);
-    OptionRechercheAvance = Case(recherche, "OptionRechercheAvance", "Ouvrir le Mode Recherche en mode avancé");
-    OptionRecDefEntier = Case(recherche, "OptionRecDefEntier", "Recherche sur mot entier");
-    OptionRecDefAccents = Case(recherche, "OptionRecDefAccents", "Prendre en compte les accents");
-    for (QWidget* w : std::initializer_list<QWidget*>{OptionRechercheAvance, OptionRecDefEntier, OptionRecDefAccents})
-        rc->addWidget(w);
-    v->addWidget(recherche);
+    // Recherche
+    QVBoxLayout* recherche = Page("TabSheetRecherche", "Recherche");
+    auto* mode = Groupe(this, "Mode de recherche par défaut :");
+    auto* hm = new QHBoxLayout(mode);
+    OptionRechercheSimple = Normal(Radio(mode, "OptionRechercheSimple", "Mode Simple"));
+    OptionRechercheAvance = Normal(Radio(mode, "OptionRechercheAvance", "Mode Avancé"));
+    hm->addWidget(OptionRechercheSimple);
+    hm->addWidget(OptionRechercheAvance);
+    recherche->addWidget(mode);
+    auto* pendant = Groupe(this, "Pendant une recherche :");
+    auto* vp = new QVBoxLayout(pendant);
+    OptionEnCoursNbReponses = Normal(Case(pendant, "OptionEnCoursNbReponses", "Afficher le nombre de réponses trouvées"));
+    vp->addWidget(OptionEnCoursNbReponses);
+    recherche->addWidget(pendant);
+    auto* def = Groupe(this, "Recherche sur la définition :");
+    auto* vd = new QVBoxLayout(def);
+    OptionRecDefEntier = Normal(Case(def, "OptionRecDefEntier", "Recherche sur mot entier"));
+    OptionRecDefAccents = Normal(Case(def, "OptionRecDefAccents", "Prendre en compte les accents"));
+    vd->addWidget(OptionRecDefEntier);
+    vd->addWidget(OptionRecDefAccents);
+    recherche->addWidget(def);
+    recherche->addStretch();
 
-    auto* reponses = new QGroupBox(QString::fromUtf8("Réponses"), this);
-    auto* rp = new QGridLayout(reponses);
-    const char* noms[5] = {"OptionColMot", "OptionColLg", "OptionColTirage", "OptionColEntree", "OptionColDef"};
+    // Réponses
+    QVBoxLayout* reponses = Page("TabSheetReponses", "Réponses");
+    auto* colonnes = Groupe(this, "Colonnes à afficher :");
+    auto* vc = new QVBoxLayout(colonnes);
+    const char* noms[5] = {"OptionAfficherColMot", "OptionAfficherColLg", "OptionAfficherColTirage",
+                           "OptionAfficherColEntree", "OptionAfficherColDef"};
     const char* textes[5] = {"Mot", "Longueur", "Tirage", "Entrée", "Définition"};
-    for (int i = 0; i < 5; ++i) {
-        Colonnes[static_cast<size_t>(i)] = Case(reponses, noms[i], textes[i]);
-        rp->addWidget(Colonnes[static_cast<size_t>(i)], 0, i);
-    }
-    OptionRepDefPho = Case(reponses, "OptionRepDefPho", "Intégrer la phonétique dans les définitions");
-    OptionRegrouperAuto = Case(reponses, "OptionRegrouperAuto", "Regrouper automatiquement selon la même entrée");
-    OptionEtoileLXD8 = Case(reponses, "OptionEtoileLXD8", "Mots LXD 8 suivis d'une étoile *");
-    rp->addWidget(OptionRepDefPho, 1, 0, 1, 5);
-    rp->addWidget(OptionRegrouperAuto, 2, 0, 1, 5);
-    rp->addWidget(OptionEtoileLXD8, 3, 0, 1, 5);
-    v->addWidget(reponses);
+    // Top to bottom: Mot, Définition, Entrée, Longueur, Tirage.
+    for (int i = 0; i < 5; ++i) Colonnes[static_cast<size_t>(i)] = Normal(Case(colonnes, noms[i], textes[i]));
+    for (int i : {0, 4, 3, 1, 2}) vc->addWidget(Colonnes[static_cast<size_t>(i)]);
+    reponses->addWidget(colonnes);
+    auto* pho = Groupe(this, "Phonétique :");
+    auto* vph = new QVBoxLayout(pho);
+    OptionRepDefPho = Normal(Case(pho, "OptionRepDefPho", "Intégrer la phonétique dans les définitions"));
+    OptionRegrouperAuto = Normal(Case(pho, "OptionRegrouperAuto", "Regrouper automatiquement"));
+    OptionRegrouperAuto->setToolTip(QString::fromUtf8(
+        "Cochez cette option pour que les réponses affichées soient automatiquement regroupées selon leur entrée commune"));
+    OptionEtoileLXD8 = Normal(Case(pho, "OptionEtoileLXD8", "Mots LXD 8 suivis d'une étoile *"));
+    for (QWidget* w : std::initializer_list<QWidget*>{OptionRepDefPho, OptionRegrouperAuto, OptionEtoileLXD8}) vph->addWidget(w);
+    reponses->addWidget(pho);
+    reponses->addStretch();
 
-    auto* systeme = new QGroupBox(QString::fromUtf8("Système"), this);
-    auto* s = new QVBoxLayout(systeme);
-    OptionGestionRamMin = Case(systeme, "OptionGestionRamMin", "Utilisation de la mémoire au minimum (plus lent)");
-    s->addWidget(OptionGestionRamMin);
-    v->addWidget(systeme);
+    // Système
+    QVBoxLayout* systeme = Page("TabSheetSysteme", "Système");
+    auto* ressources = Groupe(this, "Gestion des ressources système :");
+    auto* vr = new QVBoxLayout(ressources);
+    auto* ram = Groupe(ressources, "Utiliser la mémoire vive disponible :");
+    auto* vram = new QVBoxLayout(ram);
+    OptionGestionRamMax = Normal(Radio(ram, "OptionGestionRamMax", "au maximum (plus rapide)"));
+    OptionGestionRamMin = Normal(Radio(ram, "OptionGestionRamMin", "au minimum (plus lent)"));
+    vram->addWidget(OptionGestionRamMax);
+    vram->addWidget(OptionGestionRamMin);
+    vr->addWidget(ram);
+    const auto [total, disponible] = MemoirePhysique();
+    const int charge = total > 0 ? static_cast<int>(100 - disponible * 100 / total) : 0;
+    auto* memoire = Normal(new QLabel(QString::fromStdString(of::TexteMemoire(total, disponible, charge)), ressources));
+    memoire->setObjectName("LabelMem");
+    vr->addWidget(memoire);
+    systeme->addWidget(ressources);
+    systeme->addStretch();
+    pages->setCurrentIndex(3);
 
     auto* boutons = new QHBoxLayout;
     auto* enregistrer = new QPushButton(QString::fromUtf8("Enregistrer"), this);
@@ -115,9 +219,14 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
         Enregistrer();
         accept();
     });
+    // "Annuler": every kept control goes back to the file's value.
     connect(annuler, &QPushButton::clicked, this, [this] {
-        VersControles();
+        LitOptions();
         reject();
+    });
+    connect(OptionRepDefPho, &QCheckBox::clicked, this, [this] {
+        DepuisControles();
+        if (SurChangement) SurChangement();
     });
     // Unticking the last displayed column is refused.
     for (QCheckBox* c : Colonnes)
@@ -164,6 +273,8 @@ void TFenetreOptions::VersControles() {
     OptionMotLePlusLongProfondeur->setChecked(r.motLePlusLongProfondeur);
     ComboMotLePlusLongProfondeur->setCurrentIndex(r.comboMotLePlusLongProfondeur);
     OptionRechercheAvance->setChecked(r.rechercheAvancee);
+    OptionRechercheSimple->setChecked(!r.rechercheAvancee);
+    OptionEnCoursNbReponses->setChecked(r.enCoursNbReponses);
     OptionRecDefEntier->setChecked(r.recDefEntier);
     OptionRecDefAccents->setChecked(r.recDefAccents);
     const bool cols[5] = {r.colMot, r.colLg, r.colTirage, r.colEntree, r.colDef};
@@ -175,6 +286,7 @@ void TFenetreOptions::VersControles() {
     OptionRegrouperAuto->setChecked(r.regrouperAuto);
     OptionEtoileLXD8->setChecked(r.etoileLXD8);
     OptionGestionRamMin->setChecked(r.gestionRamMin);
+    OptionGestionRamMax->setChecked(!r.gestionRamMin);
 }
 
 void TFenetreOptions::DepuisControles() {
@@ -190,6 +302,7 @@ void TFenetreOptions::DepuisControles() {
     r.motLePlusLongProfondeur = OptionMotLePlusLongProfondeur->isChecked();
     r.comboMotLePlusLongProfondeur = ComboMotLePlusLongProfondeur->currentIndex();
     r.rechercheAvancee = OptionRechercheAvance->isChecked();
+    r.enCoursNbReponses = OptionEnCoursNbReponses->isChecked();
     r.recDefEntier = OptionRecDefEntier->isChecked();
     r.recDefAccents = OptionRecDefAccents->isChecked();
     r.colMot = Colonnes[0]->isChecked();

@@ -3,6 +3,7 @@
 // folder: the settings live in ReglagesOrmaquine, the window only shows and edits them.
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -38,14 +39,19 @@ public:
     QComboBox* ComboPlusNLettresProfondeur;
     QCheckBox* OptionMotLePlusLongProfondeur;
     QComboBox* ComboMotLePlusLongProfondeur;
-    QCheckBox* OptionRechercheAvance;
+    QRadioButton* OptionRechercheSimple;
+    QRadioButton* OptionRechercheAvance;
+    QCheckBox* OptionEnCoursNbReponses;
     QCheckBox* OptionRecDefEntier;
     QCheckBox* OptionRecDefAccents;
     QCheckBox* OptionRepDefPho;
     QCheckBox* OptionRegrouperAuto;
     QCheckBox* OptionEtoileLXD8;
-    QCheckBox* OptionGestionRamMin;
-    std::array<QCheckBox*, 5> Colonnes{};  // MOT, LG, TIRAGE, ENTREE, DEF
+    QRadioButton* OptionGestionRamMax;
+    QRadioButton* OptionGestionRamMin;
+    std::array<QCheckBox*, 5> Colonnes{};  // Mot, Longueur, Tirage, Entrée, Définition
+    // A setting that the main window shows at once changed (phonetics in the definitions).
+    std::function<void()> SurChangement;
 
 private:
     void VersControles();

@@ -38,6 +38,7 @@ bool CreeFormulaires() {
     FenetreConfImp = new TFenetreConfImp(Fenetre);
     FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
     FenetreEnCours->SurAfficher = [] { Fenetre->ActiveOnglet(TFenetre::kOngletReponses); };
+    FenetreOptions->SurChangement = [] { Fenetre->ReglagesAppliques(); };
     FenetreOptions->SurEnregistrement = [] {
         Fenetre->ReglagesAppliques();
         Fenetre->RafraichitResume();
