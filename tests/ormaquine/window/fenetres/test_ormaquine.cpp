@@ -31,6 +31,7 @@
 #include "ormaquine/window/fenetres/selecteurs.h"
 #include "ormaquine/wordlists/requete.h"
 #include "plateforme/ini.h"
+#include "plateforme/mutex.h"
 #include "plateforme/qt/impression.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
@@ -123,6 +124,10 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     EXPECT_FALSE(Fenetre->RichEditRoleBouton->toPlainText().isEmpty());
     EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty());
     EXPECT_TRUE(messages_.demandes.empty());
+    // At left 100, top 50 (the offscreen platform may move the frame by its border).
+    EXPECT_NEAR(Fenetre->pos().x(), 100, 4);
+    EXPECT_NEAR(Fenetre->pos().y(), 50, 4);
+    EXPECT_TRUE(Fenetre->ModeSimple);
     // A first run writes the whole settings file.
     EXPECT_TRUE(fs::exists(dossier_ / "Ormaquine.ini"));
     Capture(Fenetre, "onglet_rapide_vide");
@@ -412,10 +417,28 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     // A height below the minimum is raised to it; a 9999 keeps the form's value.
     ini.EcritEntier("G\xE9n\xE9ral", "MemoCoordHaut", 500);
     ini.EcritEntier("G\xE9n\xE9ral", "MemoCoordLong", 9999);
+    // The start tab and the form's mode come from the settings too.
+    ini.EcritChaine("G\xE9n\xE9ral", "OngletDefaut", "Recherche");
+    ini.EcritChaine("Recherche", "ModeD\xE9""faut", "Avanc\xE9");
     ASSERT_TRUE(ini.Enregistre());
     Demarre();
     EXPECT_EQ(Fenetre->height(), 725);
     EXPECT_EQ(Fenetre->width(), 858);
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    EXPECT_FALSE(Fenetre->ModeSimple);
+}
+
+// A second copy ends at once, without a window, while the first holds its lock.
+TEST_F(Ormaquine, UneSecondeCopieSArreteSansRien) {
+    bool dejaPris = false;
+    const auto verrou = plateforme::MutexNomme::Cree("ORMAQUINEKB7", dejaPris);
+    ASSERT_NE(verrou, nullptr);
+    QProcess copie;
+    copie.start(QStringLiteral(KB_ORMAQUINE), {});
+    ASSERT_TRUE(copie.waitForFinished(20000));
+    EXPECT_EQ(copie.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copie.exitCode(), 0);
+    EXPECT_FALSE(fs::exists(dossier_ / "Ormaquine.ini"));
 }
 
 TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
