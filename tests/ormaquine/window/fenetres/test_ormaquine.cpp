@@ -441,6 +441,22 @@ TEST_F(Ormaquine, UneSecondeCopieSArreteSansRien) {
     EXPECT_FALSE(fs::exists(dossier_ / "Ormaquine.ini"));
 }
 
+// While the updater runs, the program shows its message (which waits for a person here) and
+// takes nothing: no lock of its own, no settings file.
+TEST_F(Ormaquine, PendantLaMiseAJourRienNeDemarre) {
+    bool dejaPris = false;
+    const auto maj = plateforme::MutexNomme::Cree("MAJKB7", dejaPris);
+    ASSERT_NE(maj, nullptr);
+    QProcess copie;
+    copie.start(QStringLiteral(KB_ORMAQUINE), {});
+    ASSERT_TRUE(copie.waitForStarted());
+    EXPECT_FALSE(copie.waitForFinished(2500));  // a normal start writes its settings well before
+    EXPECT_FALSE(plateforme::MutexExiste("ORMAQUINEKB7"));
+    EXPECT_FALSE(fs::exists(dossier_ / "Ormaquine.ini"));
+    copie.kill();
+    copie.waitForFinished();
+}
+
 TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     Demarre();
     Rapide("ruinerai", 0);
