@@ -366,11 +366,9 @@ void TFenetre::AfficheMessagesRecherche() {
 // --- Tabs.
 
 void TFenetre::MarqueOnglet(int onglet) {
-    for (int i = 0; i < PageControl1->count(); ++i) {
-        QFont f = PageControl1->tabBar()->font();
+    // The marked tab alone is drawn highlighted.
+    for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->tabBar()->setTabTextColor(i, i == onglet ? QColor(0, 0, 160) : palette().color(QPalette::WindowText));
-        (void)f;
-    }
 }
 
 void TFenetre::ActiveOnglet(int onglet) {
@@ -604,8 +602,6 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
     }
     return QMainWindow::eventFilter(o, e);
 }
-
-void TFenetre::keyPressEvent(QKeyEvent* e) { QMainWindow::keyPressEvent(e); }
 
 void TFenetre::closeEvent(QCloseEvent* e) {
     // A run under way stops at its next check.

@@ -110,7 +110,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -135,6 +134,7 @@ private:
     SourceGrille source_;
     ormaquine::fenetre::FormulaireRecherche formulaire_;
     bool demarre_ = false;
+    bool controleEnCours_ = false;
 
 public:
     // Controls found by name in tests.

@@ -340,7 +340,8 @@ void TFenetre::RafraichitResume() {
 
 // The exit check of a field; true when it passes.
 bool TFenetre::ControleChamp(QWidget* champ) {
-    if (champ == nullptr || champ->window() != this) return true;
+    // The refusal's message box takes the focus from the field: that exit is not checked again.
+    if (controleEnCours_ || champ == nullptr || champ->window() != this) return true;
     if (QApplication::focusWidget() == findChild<QPushButton*>("BoutonReinitialiser")) {
         SaisieIncorrecte = false;
         return true;
@@ -361,9 +362,11 @@ bool TFenetre::ControleChamp(QWidget* champ) {
     SaisieIncorrecte = false;
     if (refus) {
         SaisieIncorrecte = true;
+        controleEnCours_ = true;
         plateforme::qt::BoiteMessage(this, QString::fromStdString(*refus), QString(),
                                      plateforme::qt::IconeMessage::Avertissement);
         if (retour != nullptr) retour->setFocus();
+        controleEnCours_ = false;
         return false;
     }
     EcritFormulaire();
