@@ -397,6 +397,8 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     plateforme::qt::FixeImpressionPdf("");
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_GE(pages, 1);
+    QFile::remove(QStringLiteral(KB_CAPTURES "/impression.pdf"));
+    QFile::copy(pdf, QStringLiteral(KB_CAPTURES "/impression.pdf"));
     QProcess texte;
     texte.start("pdftotext", {"-layout", pdf, "-"});
     if (!texte.waitForFinished(20000) || texte.exitCode() != 0) GTEST_SKIP() << "pdftotext indisponible";
@@ -404,6 +406,14 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     EXPECT_TRUE(t.contains(QString("page 1/%1").arg(pages))) << t.left(300).toStdString();
     EXPECT_TRUE(t.contains(U("Ormaquine"))) << t.left(300).toStdString();
     EXPECT_EQ(t.count('\f'), pages);
+
+    // A query grouped by entry prints its entries, whatever the form's grouping box says.
+    ASSERT_FALSE(Fenetre->CheckBoxRegrouper->isChecked());
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"AEINRST\";\n\tREGROUPER;\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    essais_qt::PendantModal([] { FenetreConfImp->BAbandon->click(); });
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    EXPECT_EQ(FenetreConfImp->Etat.Disposition, DispositionImpression::Entrees);
 }
 
 TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
