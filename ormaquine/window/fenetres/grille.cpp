@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -317,28 +319,54 @@ void GrilleReponses::resizeEvent(QResizeEvent* e) {
     AjusteLargeurDefinitions();
 }
 
+// The hint of a cell: several lines (words of an entry, definitions, variants) show at once
+// when the pointer reaches the cell; one line shows after the usual pause, and only when the
+// cell does not show it whole.
+bool GrilleReponses::Bulle(const QPoint& pos, const QPoint& global, bool pause) {
+    const QModelIndex i = indexAt(pos);
+    SourceGrille& s = modele_->Source();
+    const int32_t n = modele_->Ligne(i.row());
+    if (!i.isValid() || n < 0 || s.reponses == nullptr) {
+        QToolTip::hideText();
+        celluleBulle_ = QPoint(-1, -1);
+        return false;
+    }
+    const QPoint cellule(i.column(), i.row());
+    if (!pause && cellule == celluleBulle_) return false;
+    celluleBulle_ = cellule;
+    const std::string cle = Cle(s, i.column());
+    const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
+    const of::Bulle b = of::TexteBulle(cle, static_cast<size_t>(n), *s.reponses, s.dico ? s.dico() : nullptr, regrouper);
+    const QString t = DepuisCp1252(b.texte);
+    const auto& l = s.reponses->LargeursDefinitions;
+    const int dessinee = static_cast<size_t>(i.row()) < l.size() ? l[static_cast<size_t>(i.row())] : 0;
+    const int largeurTexte = QFontMetrics(font()).horizontalAdvance(t);
+    const bool montre = !b.texte.empty() && (b.immediate || pause) &&
+                        of::BulleAffichee(b, cle, columnWidth(i.column()), dessinee, largeurTexte);
+    if (montre) QToolTip::showText(global, t, viewport());
+    else QToolTip::hideText();
+    DerniereBulle = montre ? t : QString();
+    return montre;
+}
+
 bool GrilleReponses::viewportEvent(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
-        const QModelIndex i = indexAt(h->pos());
-        SourceGrille& s = modele_->Source();
-        const int32_t n = modele_->Ligne(i.row());
-        if (!i.isValid() || n < 0 || s.reponses == nullptr) {
-            QToolTip::hideText();
-            return true;
-        }
-        const std::string cle = Cle(s, i.column());
-        const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
-        const of::Bulle b = of::TexteBulle(cle, static_cast<size_t>(n), *s.reponses, s.dico ? s.dico() : nullptr, regrouper);
-        const QString t = DepuisCp1252(b.texte);
-        const auto& l = s.reponses->LargeursDefinitions;
-        const int dessinee = static_cast<size_t>(i.row()) < l.size() ? l[static_cast<size_t>(i.row())] : 0;
-        const int largeurTexte = QFontMetrics(font()).horizontalAdvance(t);
-        if (!b.texte.empty() && of::BulleAffichee(b, cle, columnWidth(i.column()), dessinee, largeurTexte))
-            QToolTip::showText(h->globalPos(), t, this);
-        else
-            QToolTip::hideText();
+        Bulle(h->pos(), h->globalPos(), true);
         return true;
     }
+    if (e->type() == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        Bulle(m->position().toPoint(), m->globalPosition().toPoint(), false);
+    }
+    if (e->type() == QEvent::Leave) celluleBulle_ = QPoint(-1, -1);
     return QTableView::viewportEvent(e);
+}
+
+// One row a notch of the wheel.
+void GrilleReponses::wheelEvent(QWheelEvent* e) {
+    const int crans = e->angleDelta().y() / 120;
+    if (crans == 0) return QTableView::wheelEvent(e);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - crans);
+    e->accept();
 }

@@ -92,8 +92,13 @@ public:
     // Titles and widths from the answers table, then the rows.
     void AppliqueColonnes();
     void AjusteLargeurDefinitions();
+    // Shows the hint of the cell under pos when it is due; true when shown. pause: the usual
+    // hint delay has passed (a one-line hint may show).
+    bool Bulle(const QPoint& pos, const QPoint& global, bool pause);
+    QString DerniereBulle;  // the text of the hint last shown, empty when none
 
 protected:
+    void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 
@@ -103,6 +108,7 @@ private:
     ModeleReponses* modele_;
     DelegueReponses* delegue_;
     bool deplacement_ = false;
+    QPoint celluleBulle_{-1, -1};
 };
 
 // The Qt font of a run.

@@ -414,6 +414,23 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     essais_qt::PendantModal([] { FenetreConfImp->BAbandon->click(); });
     Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
     EXPECT_EQ(FenetreConfImp->Etat.Disposition, DispositionImpression::Entrees);
+
+    // A cell of several words shows them all at once, one a line, when the pointer reaches it.
+    GrilleReponses* g = Fenetre->Grille();
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    int mot = -1;
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (Fenetre->LesReponses().Colonnes[static_cast<size_t>(c)] == "MOT") mot = c;
+    ASSERT_GE(mot, 0);
+    int rangee = -1;
+    for (int r = 0; r < g->model()->rowCount() && rangee < 0; ++r)
+        if (g->model()->index(r, mot).data().toString().contains(',')) rangee = r;
+    ASSERT_GE(rangee, 0);
+    g->scrollTo(g->model()->index(rangee, mot));
+    const QPoint centre = g->visualRect(g->model()->index(rangee, mot)).center();
+    EXPECT_TRUE(g->Bulle(centre, g->viewport()->mapToGlobal(centre), false));
+    EXPECT_TRUE(g->DerniereBulle.contains('\n')) << g->DerniereBulle;
+    EXPECT_FALSE(g->DerniereBulle.contains(','));
 }
 
 TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
