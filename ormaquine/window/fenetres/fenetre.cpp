@@ -454,6 +454,12 @@ void TFenetre::BoutonLancerRequeteClick() {
         AfficheMessagesRecherche();
     }
     if (recherche_->RechercheAnnulee()) {
+        // A stopped run shows nothing new: the labels, the quick panel and the print title stay.
+        // The grid follows the table the run left, so its rows and cells agree.
+        ordre_ = recherche_->OrdreReponses();
+        *etatTri_ = recherche_->Etat();
+        source_.numeros = &recherche_->NumerosReponses();
+        grille_->AppliqueColonnes();
         LancementEnCours = false;
         return;
     }
