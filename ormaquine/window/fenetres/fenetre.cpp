@@ -268,19 +268,29 @@ void TFenetre::ConstruitMenus() {
     recherche->addAction(U("Consulter le dictionnaire"), QKeySequence(Qt::Key_F2), this,
                          &TFenetre::Consulterledictionnaire1Click);
     recherche->addAction(U("Mode Recherche"), QKeySequence(Qt::Key_F3), this, [this] { ActiveOnglet(kOngletRecherche); });
-    recherche->addAction(U("Afficher la liste"), QKeySequence(Qt::Key_F4), this, [this] {
-        if (FenetreEnCours != nullptr && FenetreEnCours->isVisible()) FenetreEnCours->BitBtnEnCoursAfficherClick();
-        else if (OngletActif() == kOngletRecherche) BitBtnAfficherClick();
-    });
-    recherche->addAction(U("Compter les solutions"), QKeySequence(Qt::Key_F5), this, [this] {
-        if (OngletActif() == kOngletRecherche) BitBtnCompterClick();
-    });
+    recherche->addAction(U("Afficher la liste"), QKeySequence(Qt::Key_F4), this, [this] { RechercheAfficherlalisteClick(true); });
+    recherche->addAction(U("Compter les solutions"), QKeySequence(Qt::Key_F5), this, [this] { RechercheAfficherlalisteClick(false); });
     QMenu* aide = barre->addMenu(U("&Aide"));
     aide->addAction(U("Mode Rapide"), this, [this] { Aide("AideOngletRapide"); });
     aide->addAction(U("Mode Recherche"), this, [this] { Aide("AideOngletRecherche"); });
     aide->addAction(U("Mode Expert"), this, [this] { Aide("AideOngletExpert"); });
     aide->addAction(U("Réponses"), this, [this] { Aide("AideOngletReponses"); });
     aide->addAction(U("A propos ..."), this, &TFenetre::AProposClick);
+}
+
+// F4 and F5: the list or a count, by the active tab.
+void TFenetre::RechercheAfficherlalisteClick(bool liste) {
+    FenetreEnCours->AfficherListe = liste;
+    if (FenetreEnCours->isVisible()) {
+        if (liste) FenetreEnCours->BitBtnEnCoursAfficherClick();
+        return;
+    }
+    switch (OngletActif()) {
+        case kOngletRapide: BoutonRapideClick(IndexBoutonRapide); break;
+        case kOngletRecherche: liste ? BitBtnAfficherClick() : BitBtnCompterClick(); break;
+        case kOngletRequete: BoutonLancerRequete->click(); break;
+        default: break;
+    }
 }
 
 // --- Start-up.

@@ -60,6 +60,7 @@ public:
     void BitBtnAfficherClick();
     void BitBtnCompterClick();
     void LanceFormulaire(bool afficherListe);
+    void RechercheAfficherlalisteClick(bool liste);
     void BoutonModeClick();
     void BoutonReinitialiserClick();
     void BoutonAjouterClick(int genre);

@@ -205,6 +205,26 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     QTest::keyClick(QApplication::activeWindow(), Qt::Key_F4);
     EXPECT_FALSE(FenetreEnCours->isVisible());
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    // F4 on the answers tab does nothing; on the expert tab it runs the memo; on the quick tab
+    // it presses the highlighted button.
+    Fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    Fenetre->LabelNbReponses->setText("avant");
+    QTest::keyClick(Fenetre, Qt::Key_F4);
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), "avant");
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    QTest::keyClick(Fenetre, Qt::Key_F4);
+    EXPECT_NE(Fenetre->LabelNbReponses->text(), "avant");
+    FenetreEnCours->close();  // a run without answer leaves it open
+    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Fenetre->EditRapideMot->setText("RUINERAI");
+    Fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F5);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")))
+        << Fenetre->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(FenetreEnCours->isVisible());  // a count leaves the progress window open
+    FenetreEnCours->close();
 
     // Enter runs the list unless the field's exit check refuses it.
     Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
