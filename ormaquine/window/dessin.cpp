@@ -36,12 +36,12 @@ DessinCellule DessineMot(std::string_view mot, const AccentsMot* accents, uint32
         if (texte[p] == '#') {
             if (p + 1 >= texte.size()) break;
             ++p;
-            Segment marque{.police = PoliceDessin::Sans, .taille = 14, .gras = true, .y = 1};
+            Segment marque{.texte = {}, .police = PoliceDessin::Sans, .taille = 14, .gras = true, .y = 1};
             Ajoute(d.segments, texte[p], marque);
             taille = 12;
             continue;
         }
-        Segment look{.police = PoliceDessin::Grille, .taille = taille, .gras = true, .y = 4};
+        Segment look{.texte = {}, .police = PoliceDessin::Grille, .taille = taille, .gras = true, .y = 4};
         if (p < 32 && (masque >> p) & 1u) look.couleur = kCouleurRouge;
         Ajoute(d.segments, texte[p], look);
     }
@@ -62,7 +62,7 @@ DessinCellule DessineDefinition(std::string_view phonetique, std::string_view de
     }
     texte += definition;
     bool sans = false, italique = false;
-    Segment look{.police = PoliceDessin::Serif, .taille = 12, .gras = false, .y = 2};
+    Segment look{.texte = {}, .police = PoliceDessin::Serif, .taille = 12, .gras = false, .y = 2};
     auto Courant = [&] {
         look.police = sans ? PoliceDessin::Sans : PoliceDessin::Serif;
         look.gras = sans;
