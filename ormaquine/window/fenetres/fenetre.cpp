@@ -597,8 +597,10 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
                     BoutonRapideClick(IndexBoutonRapide);
                     return true;
                 }
+                // A typed character outside the field's set (the clipboard's control
+                // characters included) is discarded; keys without a character pass.
                 const QString t = k->text();
-                if (t.size() == 1 && t[0].unicode() >= 0x20 && !(k->modifiers() & Qt::ControlModifier)) {
+                if (t.size() == 1) {
                     const std::string c = VersCp1252(t);
                     if (c.size() != 1 || !of::CaractereRapideAccepte(c[0])) return true;
                 }

@@ -164,6 +164,14 @@ TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     EXPECT_EQ(static_cast<size_t>(lignes.size()), Fenetre->OrdreReponses().size());
     EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), static_cast<int>(Fenetre->OrdreReponses().size()));
     EXPECT_FALSE(FenetreEnCours->isVisible());
+    // The field takes letters (in capitals) and the four joker signs, nothing else.
+    Fenetre->EditRapideMot->clear();
+    Fenetre->EditRapideMot->setFocus();
+    QTest::keyClicks(Fenetre->EditRapideMot, "a1 ?b.#");
+    QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, U("é"));
+    QApplication::sendEvent(Fenetre->EditRapideMot, &accent);
+    EXPECT_EQ(Fenetre->EditRapideMot->text(), "AB.#");
+    Fenetre->EditRapideMot->setText("ruinerai");
     // The highlighted button follows the arrows; Enter runs it.
     QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Down);
     EXPECT_EQ(Fenetre->IndexBoutonRapide, 1);
