@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -24,6 +25,7 @@
 #include "outils/graphe.h"
 #include "outils/ruriva.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 
@@ -104,6 +106,11 @@ void TFenetre::ExportPelorn() {
 
 void TFenetre::ImprimerReponses() {
     if (ordre_.empty() || FenetreConfImp == nullptr) return;
+    if (plateforme::qt::ImpressionPdf().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        plateforme::qt::BoiteMessage(this, U("Aucune imprimante n'a été trouvée sur cet ordinateur."), QString(),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return;
+    }
     FenetreConfImp->Etat.ImprimerDemande = false;
     // The layout follows what the query did (grouped by entry or not), not the form's box:
     // the definition numbers of a query that did not group are not one a row.

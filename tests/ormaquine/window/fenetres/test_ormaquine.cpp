@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -393,6 +394,12 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
     const size_t n = Fenetre->OrdreReponses().size();
     ASSERT_GT(n, 20u);
+    // Without a printer (and no PDF named), the printout stops at once with its message.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(messages_.demandes[0].texte, U("Aucune imprimante n'a été trouvée sur cet ordinateur."));
+    }
     const QString pdf = QString::fromStdString((dossier_ / "reponses.pdf").string());
     plateforme::qt::FixeImpressionPdf(pdf);
     // Big print in landscape; Escape in the dialog is "Abandon": nothing printed.
@@ -439,8 +446,10 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     ASSERT_FALSE(Fenetre->CheckBoxRegrouper->isChecked());
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"AEINRST\";\n\tREGROUPER;\n}\n");
     ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    plateforme::qt::FixeImpressionPdf(pdf);
     essais_qt::PendantModal([] { FenetreConfImp->BAbandon->click(); });
     Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    plateforme::qt::FixeImpressionPdf("");
     EXPECT_EQ(FenetreConfImp->Etat.Disposition, DispositionImpression::Entrees);
 
     // A cell of several words shows them all at once, one a line, when the pointer reaches it.
