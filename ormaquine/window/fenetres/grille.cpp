@@ -316,6 +316,9 @@ void GrilleReponses::AjusteLargeurDefinitions() {
 
 void GrilleReponses::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
+    // The page of the keyboard and of the answers table: the rows the grid shows whole.
+    if (SourceGrille& s = modele_->Source(); s.reponses != nullptr)
+        s.reponses->NbLignesVisibles = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
     AjusteLargeurDefinitions();
 }
 

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 
 #include "ormaquine/window/demarrage.h"
@@ -78,13 +79,20 @@ protected:
         fs::create_directories(dossier_);
         courant_ = std::make_unique<essais_qt::DossierCourant>(dossier_.string());
         EcritRegistre(Installation());
+        // The named locks live in the run-time folder: one of the test's own, so that the
+        // tests running beside it (and the suite's programs) do not see them.
+        if (const char* x = std::getenv("XDG_RUNTIME_DIR")) executionAvant_ = x;
+        ::setenv("XDG_RUNTIME_DIR", dossier_.c_str(), 1);
     }
     void TearDown() override {
         LibereFormulaires();
         courant_.reset();
         if (!dossier_.empty()) fs::remove_all(dossier_);
         ::unsetenv("KB_REGISTRE");
+        if (executionAvant_) ::setenv("XDG_RUNTIME_DIR", executionAvant_->c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
     }
+    std::optional<std::string> executionAvant_;
     void EcritRegistre(const std::string& installation) {
         const std::string chemin = (dossier_ / "registre.ini").string();
         std::ofstream f(chemin, std::ios::binary);
