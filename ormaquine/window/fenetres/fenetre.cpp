@@ -28,6 +28,7 @@
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/demarrage.h"
 #include "ormaquine/window/fichiers_requete.h"
+#include "ormaquine/window/fenetres/a_propos.h"
 #include "ormaquine/window/fenetres/conf_imp.h"
 #include "ormaquine/window/fenetres/en_cours.h"
 #include "ormaquine/window/fenetres/options.h"
@@ -308,6 +309,13 @@ bool TFenetre::Demarre() {
     const of::ReglagesOrmaquine& r = FenetreOptions->Reglages;
 
     recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
+    // The start loads the default list alone: the splash names it before the load.
+    if (FenetreSplash != nullptr) {
+        const std::string_view titre = ormaquine::EditionDuNom("LXD8").affichage;
+        FenetreSplash->LabSplash->setText(U("Chargement en cours ... ") +
+                                          QString::fromUtf8(titre.data(), static_cast<qsizetype>(titre.size())));
+        FenetreSplash->LabSplash->repaint();
+    }
     if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(r)) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
         return false;

@@ -22,7 +22,6 @@ TFenetreEnCours* FenetreEnCours = nullptr;
 bool CreeFormulaires() {
     FenetreSplash = new TFenetreSplash;
     FenetreSplash->show();
-    // The list loader gives no progress of its own through the query run: the caption stays.
     FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
     FenetreSplash->repaint();
     QCoreApplication::processEvents();
