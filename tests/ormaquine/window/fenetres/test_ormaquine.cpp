@@ -500,12 +500,22 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_FALSE(Fenetre->ModeSimple);
 }
 
+// The program started as a second process: the system libraries' own leaks at its end are not
+// what these tests look at.
+QProcessEnvironment EnvironnementCopie() {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("ASAN_OPTIONS", "detect_leaks=0");
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    return e;
+}
+
 // A second copy ends at once, without a window, while the first holds its lock.
 TEST_F(Ormaquine, UneSecondeCopieSArreteSansRien) {
     bool dejaPris = false;
     const auto verrou = plateforme::MutexNomme::Cree("ORMAQUINEKB7", dejaPris);
     ASSERT_NE(verrou, nullptr);
     QProcess copie;
+    copie.setProcessEnvironment(EnvironnementCopie());
     copie.start(QStringLiteral(KB_ORMAQUINE), {});
     ASSERT_TRUE(copie.waitForFinished(20000));
     EXPECT_EQ(copie.exitStatus(), QProcess::NormalExit);
@@ -520,6 +530,7 @@ TEST_F(Ormaquine, PendantLaMiseAJourRienNeDemarre) {
     const auto maj = plateforme::MutexNomme::Cree("MAJKB7", dejaPris);
     ASSERT_NE(maj, nullptr);
     QProcess copie;
+    copie.setProcessEnvironment(EnvironnementCopie());
     copie.start(QStringLiteral(KB_ORMAQUINE), {});
     ASSERT_TRUE(copie.waitForStarted());
     EXPECT_FALSE(copie.waitForFinished(2500));  // a normal start writes its settings well before
