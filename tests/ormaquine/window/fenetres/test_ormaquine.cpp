@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
@@ -346,7 +347,17 @@ TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
     // A drag moves the column's key and sorts nothing.
     const int n = etat.NbClesTri;
     const auto avant = Fenetre->OrdreReponses();
-    entete->moveSection(0, 2);
+    // A real drag of the first title onto the third: press, moves with the button held, release.
+    const int y = entete->height() / 2;
+    const QPoint de(entete->sectionViewportPosition(0) + 10, y);
+    const QPoint vers(entete->sectionViewportPosition(2) + entete->sectionSize(2) - 5, y);
+    auto Souris = [&](QEvent::Type t, QPoint p, Qt::MouseButtons boutons) {
+        QMouseEvent e(t, p, entete->viewport()->mapToGlobal(p), Qt::LeftButton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(entete->viewport(), &e);
+    };
+    Souris(QEvent::MouseButtonPress, de, Qt::LeftButton);
+    for (int k = 1; k <= 10; ++k) Souris(QEvent::MouseMove, de + (vers - de) * k / 10, Qt::LeftButton);
+    Souris(QEvent::MouseButtonRelease, vers, Qt::NoButton);
     EXPECT_EQ(Fenetre->LesReponses().Colonnes[2], "MOT");
     EXPECT_EQ(Fenetre->LesReponses().Colonnes[0], "LNG");
     EXPECT_EQ(etat.NbClesTri, n);
