@@ -14,7 +14,7 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core
-  xvfb xauth xdotool openssl)
+  xvfb xauth xdotool openssl poppler-utils)
 
 installe_paquets() {
   local manquants=()

@@ -11,6 +11,7 @@ set(LOGIQUE
   arbitrage/setup
   ormaquine/wordlists
   ormaquine/evaluation
+  ormaquine/window
   pelorn/training
   pelorn/training/logique
   pelorn/research

@@ -1,0 +1,28 @@
+#include "ormaquine/window/demarrage.h"
+
+#include "outils/graphe.h"
+#include "plateforme/fichiers.h"
+
+namespace ormaquine::fenetre {
+
+std::string LitGrapheRazuvir021(std::string_view installation, std::vector<uint8_t>& graphe) {
+    std::string chemin(installation);
+    if (!chemin.empty() && chemin.back() != '/') chemin += '/';
+    chemin = plateforme::ResoutChemin(chemin + kCheminRazuvir021);
+    const auto octets = plateforme::LitFichier(chemin);
+    if (!octets) return "Le fichier " + chemin + " est introuvable ou illisible.";
+    // The file is walked at every mark: a damaged one is refused here rather than read astray.
+    const graphe::CodeGraphe code = graphe::ValideGraphe(octets->data(), octets->size());
+    if (code != graphe::CodeGraphe::Ok)
+        return "Le fichier " + chemin + " est endommag\u00e9 : " + graphe::MessageErreurGraphe(code);
+    graphe = *octets;
+    return {};
+}
+
+bool DansGraphe(const std::vector<uint8_t>& graphe, std::string_view mot) {
+    if (graphe.empty() || mot.empty() || mot.size() > graphe::kLongueurMaxMot) return false;
+    const std::string m(mot);
+    return graphe::MotExistant(m.c_str(), graphe.data(), graphe.data());
+}
+
+}  // namespace ormaquine::fenetre

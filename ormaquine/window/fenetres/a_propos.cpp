@@ -1,0 +1,104 @@
+#include "ormaquine/window/fenetres/a_propos.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ormaquine/window/routines.h"
+
+TFenetreSplash* FenetreSplash = nullptr;
+
+namespace {
+QString U(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
+    setObjectName("VAPropos");
+    setWindowTitle(U("A Propos de Kalimbor"));
+    setToolTip(U("Informations sur Kalimbor"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(166, 202, 240));
+    setPalette(p);
+    setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(this);
+    auto* label1 = new QLabel(U("Kalimbor® 7 pour XP, Vista ..."));
+    label1->setObjectName("Label1");
+    QFont grand = label1->font();
+    grand.setPointSize(grand.pointSize() + 4);
+    grand.setBold(true);
+    label1->setFont(grand);
+    v->addWidget(label1);
+    auto* label2 = new QLabel(U("Tous droits réservés."));
+    label2->setObjectName("Label2");
+    v->addWidget(label2);
+    auto* trait = new QFrame;
+    trait->setObjectName("Trait");
+    trait->setFrameShape(QFrame::HLine);
+    trait->setFrameShadow(QFrame::Raised);
+    v->addWidget(trait);
+    v->addWidget(new QLabel(U("Mise à jour et informations :")));
+    routines::Routines r;
+    auto* version = new QLabel(U("Version n° ") + QString::fromStdString(r.LitVersion(1)));
+    version->setObjectName("LabVersion");
+    QFont it = version->font();
+    it.setItalic(true);
+    it.setPointSize(it.pointSize() + 2);
+    version->setFont(it);
+    QPalette bleu = version->palette();
+    bleu.setColor(QPalette::WindowText, Qt::blue);
+    version->setPalette(bleu);
+    v->addWidget(version);
+    auto* fermer = new QPushButton(U("&Fermer"));
+    fermer->setObjectName("BitBtn1");
+    fermer->setCursor(Qt::PointingHandCursor);
+    v->addWidget(fermer, 0, Qt::AlignRight);
+    connect(fermer, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TFenetreSplash::TFenetreSplash() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen) {
+    setObjectName("FenetreSplash");
+    setWindowTitle(U("Bienvenue dans Ormaquine 7"));
+    setFixedSize(390, 387);
+    LabSplash = new QLabel(this);
+    LabSplash->setObjectName("LabSplash");
+    LabSplash->setGeometry(0, 387 - 20, 390, 20);
+    LabSplash->setAlignment(Qt::AlignCenter);
+    QFont f("Arial");
+    f.setBold(true);
+    LabSplash->setFont(f);
+    if (QScreen* e = QGuiApplication::primaryScreen()) move(e->availableGeometry().center() - rect().center());
+}
+
+// Our own picture: a gradient, a few letter tiles and the program's name.
+void TFenetreSplash::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(40, 60, 120));
+    g.setColorAt(1, QColor(162, 180, 220));
+    p.fillRect(rect(), g);
+    const QString lettres = "ORMAQUINE";
+    QFont tuile("Arial");
+    tuile.setPixelSize(26);
+    tuile.setBold(true);
+    p.setFont(tuile);
+    for (int i = 0; i < lettres.size(); ++i) {
+        const QRect r(15 + i * 40, 150, 36, 36);
+        p.setBrush(QColor(245, 230, 190));
+        p.setPen(QColor(120, 90, 40));
+        p.drawRoundedRect(r, 5, 5);
+        p.setPen(Qt::black);
+        p.drawText(r, Qt::AlignCenter, lettres.mid(i, 1));
+    }
+    QFont titre("Arial");
+    titre.setPixelSize(30);
+    titre.setBold(true);
+    p.setFont(titre);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 60, width(), 50), Qt::AlignCenter, U("Ormaquine 7"));
+}

@@ -1,0 +1,168 @@
+// The answers tab's actions and the menus of the main window: sorting by a header click,
+// saving, printing, the personal list, the dictionary window, the help and the about box.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include "ormaquine/window/affichage.h"
+#include "ormaquine/window/aide.h"
+#include "ormaquine/window/fenetres/a_propos.h"
+#include "ormaquine/window/fenetres/conf_imp.h"
+#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/options.h"
+#include "ormaquine/wordlists/dico.h"
+#include "outils/fenetres/ruriva_fenetres.h"
+#include "outils/graphe.h"
+#include "outils/ruriva.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/impression.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
+
+namespace of = ormaquine::fenetre;
+using plateforme::qt::DepuisCp1252;
+
+namespace {
+QString U(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+of::SourceExport TFenetre::Source() const {
+    ormaquine::Dico* dico = recherche_ ? recherche_->DicoCourant() : nullptr;
+    return of::SourceExport{reponses_, ordre_, etatTri_->Regrouper, dico != nullptr ? &dico->Mots() : nullptr};
+}
+
+void TFenetre::ClicEntete(int colonne) {
+    if (colonne < 0 || colonne >= reponses_.NbColonnes() || ordre_.empty()) return;
+    const std::string cle = reponses_.Colonnes[static_cast<size_t>(colonne)];
+    if (const auto refus = of::RefusTri(cle, etatTri_->Regrouper)) {
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(*refus), U("Tri impossible"),
+                                     plateforme::qt::IconeMessage::Information);
+        return;
+    }
+    of::CliqueTri(*etatTri_, cle);
+    of::TrieReponses(ordre_, reponses_, *etatTri_);
+    grille_->Modele().Recharge();
+    grille_->horizontalHeader()->viewport()->update();
+}
+
+void TFenetre::EnregistrerReponses() {
+    if (ordre_.empty()) return;
+    static int indexFiltre = 1;
+    static QString nom;
+    const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
+    if (!etatTri_->Titre.empty()) nom = QString::fromStdString(of::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
+    // "name|pattern|name|pattern" into Qt's "name (pattern);;name (pattern)".
+    const QStringList morceaux = QString::fromStdString(of::FiltreExport()).split('|');
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) filtres << morceaux[i] + " (" + morceaux[i + 1] + ")";
+    const QString filtre = filtres.join(";;");
+    QString choisi = filtres.value(indexFiltre - 1);
+    const QString chemin = Fichier(true, QString(), QDir(dossier).filePath(nom), filtre, &choisi);
+    if (chemin.isEmpty()) return;
+    indexFiltre = std::max<int>(1, static_cast<int>(filtres.indexOf(choisi)) + 1);
+    const of::ChoixExport c = of::CompleteNomExport(chemin.toStdString(), indexFiltre);
+    if (!c.format) {
+        plateforme::qt::AfficheMessage(this, QString::fromStdString(c.message));
+        return;
+    }
+    nom = QFileInfo(QString::fromStdString(c.chemin)).fileName();
+    of::ResultatExport r;
+    if (*c.format == of::FormatExport::Classeur) {
+        FenetreEnCours->ExportEnCours = true;
+        FenetreEnCours->ExportAnnule = false;
+        FenetreEnCours->show();
+        r = of::EcritExport(c.chemin, Source(), *c.format, [this](int32_t ecrites) {
+            FenetreEnCours->AfficheEtatExport(ecrites, ordre_.size());
+            return !FenetreEnCours->ExportAnnule;
+        });
+        FenetreEnCours->ExportEnCours = false;
+        FenetreEnCours->hide();
+    } else {
+        r = of::EcritExport(c.chemin, Source(), *c.format);
+    }
+    if (!r.ok) plateforme::qt::BoiteMessage(this, QString::fromStdString(r.message), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
+}
+
+void TFenetre::ExportPelorn() {
+    if (ordre_.empty()) return;
+    const QString dossier = QString::fromStdString(of::DossierListesPerso(installation_));
+    QString nom = etatTri_->Titre.empty() ? QString() : QString::fromStdString(of::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
+    QString chemin = Fichier(true, U("Export vers Pelorn"), QDir(dossier).filePath(nom), U("Fichiers TXT de Pelorn (*.txt)"));
+    if (chemin.isEmpty()) return;
+    if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".txt";
+    const of::ResultatExport r = of::EcritListePerso(chemin.toStdString(), Source());
+    if (!r.ok) plateforme::qt::BoiteMessage(this, QString::fromStdString(r.message), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
+}
+
+void TFenetre::ImprimerReponses() {
+    if (ordre_.empty() || FenetreConfImp == nullptr) return;
+    if (plateforme::qt::ImpressionPdf().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
+        plateforme::qt::BoiteMessage(this, U("Aucune imprimante n'a été trouvée sur cet ordinateur."), QString(),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return;
+    }
+    FenetreConfImp->Etat.ImprimerDemande = false;
+    // The layout follows what the query did (grouped by entry or not), not the form's box:
+    // the definition numbers of a query that did not group are not one a row.
+    const DispositionImpression d = etatTri_->Regrouper ? DispositionImpression::Entrees : DispositionImpression::Mots;
+    FenetreConfImp->PrepareImpression(d, ordre_.size(), DepuisCp1252(etatTri_->Titre).toStdString());
+    if (!FenetreConfImp->Etat.ImprimerDemande) return;
+    const SourceImpression s{&reponses_, &ordre_, &recherche_->NumerosReponses(), recherche_->DicoCourant(), etatTri_.get()};
+    QString erreur;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = FenetreConfImp->Imprime(s, erreur);
+    QApplication::restoreOverrideCursor();
+    if (!ok) plateforme::qt::BoiteMessage(this, erreur, U("Erreur"), plateforme::qt::IconeMessage::Erreur);
+}
+
+void TFenetre::Consulterledictionnaire1Click() {
+    // The dictionary window reads its files below the current folder and works on its own
+    // copies of the complete list and of the second graph, freed when it closes.
+    std::vector<uint8_t> liste;
+    const std::string chemin = installation_ + "/" + std::string(ormaquine::EditionDuNom("LXD8").graphe);
+    const graphe::CodeGraphe code =
+        graphe::LitFichierGraphe(plateforme::ResoutChemin(chemin), ormaquine::EditionDuNom("LXD8").schema, liste);
+    if (code != graphe::CodeGraphe::Ok) {
+        plateforme::qt::BoiteMessage(this, QString::fromUtf8(graphe::MessageErreurGraphe(code)), U("Erreur"),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return;
+    }
+    const auto index = graphe::ConstruitIndexDeuxLettres(liste.data(), liste.size() / graphe::kTailleNoeud);
+    PasseVariable(liste.data(), graphe::kListeComplete, index.Noeud.data(), index.MotsAvant.data(),
+                  index.NumeroNoeud.data(), 1);
+    char ancien[4096] = {};
+    const bool garde = ::getcwd(ancien, sizeof ancien) != nullptr;
+    if (::chdir(installation_.c_str()) == 0) {
+        ConsultLXD();
+        if (garde) (void)::chdir(ancien);
+    }
+    PasseVariable(nullptr, 0, nullptr, nullptr, nullptr, 1);
+}
+
+void TFenetre::Aide(const QString& sujet) {
+    const QString page = QString::fromStdString(of::PageAide(sujet.toStdString(), ModeSimple));
+    PageAideDemandee = page;
+    // The install folder's pages first; the pages built into the program otherwise.
+    const QString installee = QString::fromStdString(plateforme::ResoutChemin(installation_ + "/Aide/Html/" + page.toStdString()));
+    QUrl url;
+    if (QFile::exists(installee)) url = QUrl::fromLocalFile(installee);
+    else if (QFile::exists(":/aide/" + page)) url = QUrl("qrc:/aide/" + page);
+    else url = QUrl("qrc:/aide/ormaquine.html");
+    Browser->setSource(url);
+    if (demarre_) ActiveOnglet(kOngletAide);
+}
+
+void TFenetre::AProposClick() {
+    TVAPropos apropos(this);
+    apropos.exec();
+}

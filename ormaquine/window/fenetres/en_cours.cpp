@@ -1,0 +1,167 @@
+#include "ormaquine/window/fenetres/en_cours.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ormaquine/window/affichage.h"
+
+namespace {
+// The run's colour ($FFC0C0: red 192, green 192, blue 255) and the form's own (money green).
+const QColor kCouleurRecherche(192, 192, 255);
+const QColor kCouleurFormulaire(192, 220, 192);
+}  // namespace
+
+TFenetreEnCours::TFenetreEnCours(QWidget* parent) : QDialog(parent) {
+    setObjectName("FenetreEnCours");
+    setWindowTitle(QString::fromUtf8("Recherche en cours ..."));
+    setFixedSize(349, 177);
+    setModal(false);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kCouleurFormulaire);
+    setPalette(p);
+
+    etape_ = new QLabel(QString::fromUtf8("Recherche en cours, veuillez patienter ..."), this);
+    etape_->setObjectName("LabelEtapeRecherche");
+    QFont gras = etape_->font();
+    gras.setBold(true);
+    etape_->setFont(gras);
+    etape_->setGeometry(10, 12, 329, 20);
+    etape_->setAlignment(Qt::AlignCenter);
+    barre_ = new QProgressBar(this);
+    barre_->setObjectName("ProgressBar1");
+    barre_->setGeometry(16, 42, 317, 20);
+    barre_->setTextVisible(false);
+    reponses_ = new QLabel("LabelNbReponses", this);
+    reponses_->setObjectName("LabelNbReponses");
+    reponses_->setGeometry(10, 72, 329, 40);
+    reponses_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    fermer_ = new QPushButton("Fermer", this);
+    fermer_->setObjectName("BitBtnEnCoursFermer");
+    fermer_->setGeometry(40, 130, 120, 30);
+    afficher_ = new QPushButton("Afficher (F4)", this);
+    afficher_->setObjectName("BitBtnEnCoursAfficher");
+    afficher_->setGeometry(189, 130, 120, 30);
+    connect(fermer_, &QPushButton::clicked, this, &TFenetreEnCours::BitBtnEnCoursFermerClick);
+    connect(afficher_, &QPushButton::clicked, this, &TFenetreEnCours::BitBtnEnCoursAfficherClick);
+}
+
+void TFenetreEnCours::Ouvre() {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kCouleurRecherche);
+    setPalette(p);
+    etape_->setText(QString::fromUtf8("Recherche en cours, veuillez patienter ..."));
+    reponses_->setText(QString::fromUtf8("recherche en cours ..."));
+    barre_->setRange(0, 1);
+    barre_->setValue(0);
+    show();
+    raise();
+    Pompe();
+}
+
+void TFenetreEnCours::showEvent(QShowEvent* e) {
+    afficher_->setEnabled(false);
+    QDialog::showEvent(e);
+}
+
+void TFenetreEnCours::Etape(ormaquine::EtapeRecherche etape, const ormaquine::Recherche& recherche) {
+    using E = ormaquine::EtapeRecherche;
+    switch (etape) {
+        case E::Initialisation: etape_->setText(QString::fromUtf8("Initialisation de la recherche ...")); break;
+        case E::AnalyseSyntaxique: etape_->setText(QString::fromUtf8("Analyse syntaxique en cours ...")); break;
+        case E::ChargementDictionnaire:
+            etape_->setText(QString::fromUtf8("Chargement du dictionnaire ..."));
+            reponses_->setText(QString::fromUtf8("Veuillez patienter"));
+            break;
+        case E::PreparationCriteres: reponses_->setText(QString::fromUtf8("Initialisation de la recherche ...")); break;
+        case E::Recherche:
+            recherche_ = const_cast<ormaquine::Recherche*>(&recherche);
+            AfficheEtat(recherche);
+            break;
+        case E::Tri:
+            etape_->setText(QString::fromUtf8("Tri des réponses en cours ..."));
+            afficher_->setEnabled(false);
+            break;
+        case E::Terminee:
+            barre_->setValue(barre_->maximum());
+            recherche_ = nullptr;
+            AfficheEtat(recherche);
+            break;
+        case E::Abandon:
+            recherche_ = nullptr;
+            hide();
+            break;
+    }
+    Centre();
+    Pompe();
+}
+
+void TFenetreEnCours::Avance(ormaquine::Recherche& recherche, int32_t position, int32_t maximum) {
+    recherche_ = &recherche;
+    if (maximum > 0) {
+        barre_->setRange(0, maximum);
+        barre_->setValue(std::min(position, maximum));
+    }
+    AfficheEtat(recherche);
+    Pompe();
+}
+
+void TFenetreEnCours::AfficheEtat(const ormaquine::Recherche& r) {
+    etape_->setText(QString::fromStdString(ormaquine::TexteEtatRecherche(r)));
+    if (!r.RechercheEnCours()) afficher_->setEnabled(true);
+    reponses_->setText(QString::fromStdString(ormaquine::TexteReponsesRecherche(r)));
+    Centre();
+}
+
+void TFenetreEnCours::AfficheEtatExport(int32_t ecrites, size_t nbReponses) {
+    etape_->setText(QString::fromUtf8("Export en cours, veuillez patienter ..."));
+    reponses_->setText(QString::fromStdString(ormaquine::fenetre::TexteExportEnCours(ecrites, nbReponses)));
+    Centre();
+    Pompe();
+}
+
+void TFenetreEnCours::Centre() {
+    for (QLabel* l : {etape_, reponses_}) {
+        l->adjustSize();
+        l->move((width() - l->width()) / 2, l->y());
+    }
+}
+
+// The run keeps the window alive by letting the pending events through here.
+void TFenetreEnCours::Pompe() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void TFenetreEnCours::closeEvent(QCloseEvent* e) {
+    if (recherche_ != nullptr && recherche_->RechercheEnCours()) recherche_->Annule();
+    if (ExportEnCours) ExportAnnule = true;
+    hide();
+    e->accept();
+}
+
+void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        const bool occupe = (recherche_ != nullptr && recherche_->RechercheEnCours()) || ExportEnCours;
+        if (!occupe) close();
+        e->accept();
+        return;
+    }
+    // The main menu's F4 reaches the window while it is shown.
+    if (e->key() == Qt::Key_F4) {
+        BitBtnEnCoursAfficherClick();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TFenetreEnCours::BitBtnEnCoursFermerClick() { close(); }
+
+void TFenetreEnCours::BitBtnEnCoursAfficherClick() {
+    const bool enCours = recherche_ != nullptr && recherche_->RechercheEnCours();
+    if (enCours || !ReponsesPresentes || !ReponsesPresentes()) return;
+    close();
+    if (SurAfficher) SurAfficher();
+}

@@ -1,0 +1,653 @@
+#include "ormaquine/window/fenetres/fenetre.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "ormaquine/window/affichage.h"
+#include "ormaquine/window/demarrage.h"
+#include "ormaquine/window/fichiers_requete.h"
+#include "ormaquine/window/fenetres/a_propos.h"
+#include "ormaquine/window/fenetres/conf_imp.h"
+#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/window/fenetres/options.h"
+#include "ormaquine/wordlists/dico.h"
+#include "plateforme/ini.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
+
+namespace of = ormaquine::fenetre;
+using plateforme::qt::DepuisCp1252;
+using plateforme::qt::VersCp1252;
+
+TFenetre* Fenetre = nullptr;
+
+// The help pages built into the program (a static library's resources are registered by hand).
+static void InitialiseAide() { Q_INIT_RESOURCE(aide); }
+
+namespace {
+
+// The window's colour $DCB4A2 (red 162, green 180, blue 220).
+const QColor kCouleurFenetre(162, 180, 220);
+constexpr int kLargeurClient = 858, kHauteurClient = 831, kHauteurMin = 725;
+
+const char* kNomsBoutons[of::kNbBoutonsRapides] = {
+    "BoutonRapideAnagrammes", "BoutonRapideBenjamins", "BoutonRapideRallongesAvant", "BoutonRapideRallongesArriere",
+    "BoutonRapidePlus1Lettre", "BoutonRapidePlusNLettres", "BoutonRapideMotLePlusLong"};
+const char* kLegendesBoutons[of::kNbBoutonsRapides] = {"Anagrammes",      "Benjamins",        "Rallonges Avant",
+                                                       "Rallonges Arrière", "+ 1 lettre", "+ N lettres",
+                                                       "Mot le plus long"};
+
+template <class W>
+W* Nomme(W* w, const char* nom) {
+    w->setObjectName(nom);
+    return w;
+}
+
+QString U(const char* t) { return QString::fromUtf8(t); }
+
+}  // namespace
+
+TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_unique<ormaquine::EtatRequete>()) {
+    InitialiseAide();
+    setObjectName("Fenetre");
+    setWindowTitle(U("Ormaquine 7 LXD 8"));
+    resize(kLargeurClient, kHauteurClient);
+    setMinimumHeight(kHauteurMin);
+    QFont f("Arial");
+    f.setPixelSize(15);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kCouleurFenetre);
+    setPalette(p);
+
+    source_.reponses = &reponses_;
+    source_.ordre = &ordre_;
+    source_.dico = [this]() -> ormaquine::Dico* { return recherche_ ? recherche_->DicoCourant() : nullptr; };
+    source_.etat = etatTri_.get();
+    source_.graphe021 = &graphe021_;
+    source_.routines = &routines_;
+
+    PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
+    setCentralWidget(PageControl1);
+    auto* rapide = Nomme(new QWidget, "OngletRapide");
+    auto* recherche = Nomme(new QWidget, "OngletRecherche");
+    auto* requete = Nomme(new QWidget, "OngletRequete");
+    auto* reponses = Nomme(new QWidget, "OngletReponses");
+    auto* aide = Nomme(new QWidget, "OngletAide");
+    PageControl1->addTab(rapide, U("Mode Rapide"));
+    PageControl1->addTab(recherche, U("Mode Recherche"));
+    PageControl1->addTab(requete, U("Mode Expert"));
+    PageControl1->addTab(reponses, U("Réponses"));
+    PageControl1->addTab(aide, U("Aide en ligne"));
+    ConstruitOngletRapide(rapide);
+    ConstruitOngletRecherche(recherche);
+    ConstruitOngletRequete(requete);
+    ConstruitOngletReponses(reponses);
+    auto* va = new QVBoxLayout(aide);
+    va->setContentsMargins(3, 3, 3, 3);
+    Browser = Nomme(new QTextBrowser(aide), "Browser");
+    Browser->setOpenExternalLinks(false);
+    va->addWidget(Browser);
+    ConstruitMenus();
+
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == kOngletRapide) EditRapideMot->setFocus();
+        if (i == kOngletRecherche && EditLO->isVisible() && EditLO->isEnabled()) {
+            EditLO->setFocus();
+            EditLO->deselect();
+            EditLO->setCursorPosition(static_cast<int>(EditLO->text().size()));
+        }
+        MarqueOnglet(i);
+    });
+    qApp->installEventFilter(this);
+}
+
+TFenetre::~TFenetre() {
+    qApp->removeEventFilter(this);
+    demarre_ = false;
+    // The grid and the dialogs read the window's members: they go before them.
+    delete takeCentralWidget();
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+    if (Fenetre == this) Fenetre = nullptr;
+}
+
+// --- Construction of the tabs.
+
+void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
+    auto* v = new QVBoxLayout(onglet);
+    auto* groupe = Nomme(new QGroupBox(U("Recherche rapide :"), onglet), "GroupBoxRapide");
+    v->addWidget(groupe);
+    auto* g = new QGridLayout(groupe);
+    g->addWidget(Nomme(new QLabel(U("Dictionnaire :")), "LabelDicoRapide"), 0, 0);
+    ComboRapideSrc = Nomme(new QComboBox, "ComboRapideSrc");
+    ComboRapideSrc->setToolTip(U("Sélectionnez un dictionnaire"));
+    for (int i = 0; i < of::kNbSourcesRapides; ++i)
+        ComboRapideSrc->addItem(QString::fromUtf8(of::LibelleSourceCombo(i).data(), static_cast<qsizetype>(of::LibelleSourceCombo(i).size())));
+    g->addWidget(ComboRapideSrc, 0, 1);
+    g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :")), "LabelMotOuTirage"), 1, 0);
+    EditRapideMot = Nomme(new QLineEdit, "EditRapideMot");
+    QFont grand = EditRapideMot->font();
+    grand.setBold(true);
+    grand.setPixelSize(20);
+    EditRapideMot->setFont(grand);
+    connect(EditRapideMot, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString m = t.toUpper();
+        if (m != t) {
+            const int c = EditRapideMot->cursorPosition();
+            EditRapideMot->setText(m);
+            EditRapideMot->setCursorPosition(c);
+        }
+    });
+    g->addWidget(EditRapideMot, 1, 1);
+    auto* cliquez = Nomme(new QLabel(U("Cliquez sur l'un des boutons ci-dessous :")), "LabelCliquez");
+    QFont gras = cliquez->font();
+    gras.setBold(true);
+    cliquez->setFont(gras);
+    g->addWidget(cliquez, 2, 0, 1, 2);
+    auto* boutons = new QGridLayout;
+    for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
+        auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i])), kNomsBoutons[i]);
+        b->setMinimumHeight(i >= 5 ? 48 : 30);
+        b->setCheckable(true);
+        BoutonsRapides[static_cast<size_t>(i)] = b;
+        boutons->addWidget(b, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
+        connect(b, &QPushButton::clicked, this, [this, i] { BoutonRapideClick(i); });
+    }
+    g->addLayout(boutons, 3, 0, 1, 2);
+    CheckBoxRapideEntree = Nomme(new QCheckBox(U("Ne chercher que les entrées")), "CheckBoxRapideEntree");
+    g->addWidget(CheckBoxRapideEntree, 4, 0, 1, 2);
+    RichEditRoleBouton = Nomme(new QTextEdit, "RichEditRoleBouton");
+    RichEditRoleBouton->setReadOnly(true);
+    RichEditRoleBouton->setFocusPolicy(Qt::NoFocus);
+    g->addWidget(RichEditRoleBouton, 5, 0, 1, 2);
+    LabelNbReponsesRapide = Nomme(new QLabel(U("Réponses :")), "LabelNbReponsesRapide");
+    g->addWidget(LabelNbReponsesRapide, 0, 2);
+    MemoRapide = Nomme(new QPlainTextEdit, "MemoRapide");
+    MemoRapide->setReadOnly(true);
+    QFont fixe("Courier New");
+    fixe.setStyleHint(QFont::Monospace);
+    fixe.setPixelSize(15);
+    MemoRapide->setFont(fixe);
+    g->addWidget(MemoRapide, 1, 2, 5, 1);
+    g->setColumnStretch(2, 1);
+    g->setRowStretch(5, 1);
+}
+
+void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
+    auto* v = new QVBoxLayout(onglet);
+    auto* groupe = Nomme(new QGroupBox(U("Requête :"), onglet), "GroupBoxRequete");
+    auto* vg = new QVBoxLayout(groupe);
+    MemoRequete = Nomme(new QPlainTextEdit, "MemoRequete");
+    QFont fixe("Courier New");
+    fixe.setStyleHint(QFont::Monospace);
+    fixe.setPixelSize(15);
+    MemoRequete->setFont(fixe);
+    MemoRequete->setPlainText(DepuisCp1252(of::TexteRequeteInitiale()));
+    vg->addWidget(MemoRequete);
+    v->addWidget(groupe, 1);
+    auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxBoutonsRequete");
+    auto* h = new QHBoxLayout(actions);
+    auto* reinit = Nomme(new QPushButton(U("Réinitialiser")), "BoutonReinitialiserRequete");
+    auto* enregistrer = Nomme(new QPushButton(U("Enregistrer")), "BitBtn6");
+    auto* importer = Nomme(new QPushButton(U("Importer")), "BitBtn7");
+    BoutonLancerRequete = Nomme(new QPushButton(U("Lancer la requête")), "BoutonLancerRequete");
+    QFont gras = BoutonLancerRequete->font();
+    gras.setBold(true);
+    BoutonLancerRequete->setFont(gras);
+    for (QPushButton* b : {reinit, enregistrer, importer}) h->addWidget(b);
+    h->addStretch();
+    h->addWidget(BoutonLancerRequete);
+    v->addWidget(actions);
+    connect(reinit, &QPushButton::clicked, this, &TFenetre::BoutonReinitialiserRequeteClick);
+    connect(enregistrer, &QPushButton::clicked, this, &TFenetre::EnregistrerRequete);
+    connect(importer, &QPushButton::clicked, this, &TFenetre::ImporterRequete);
+    connect(BoutonLancerRequete, &QPushButton::clicked, this, &TFenetre::BoutonLancerRequeteClick);
+}
+
+void TFenetre::ConstruitOngletReponses(QWidget* onglet) {
+    auto* v = new QVBoxLayout(onglet);
+    auto* groupe = Nomme(new QGroupBox(U("Réponses :"), onglet), "GroupBoxReponsesReponses");
+    QFont gras("Arial");
+    gras.setPixelSize(15);
+    gras.setBold(true);
+    groupe->setFont(gras);
+    auto* vg = new QVBoxLayout(groupe);
+    LabelNbReponses = Nomme(new QLabel(U("Aucune réponse.")), "LabelNbReponses");
+    vg->addWidget(LabelNbReponses);
+    grille_ = new GrilleReponses(source_, groupe);
+    grille_->SurClicEntete = [this](int c) { ClicEntete(c); };
+    vg->addWidget(grille_, 1);
+    v->addWidget(groupe, 1);
+    auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxReponsesActions");
+    auto* h = new QHBoxLayout(actions);
+    auto* pelorn = Nomme(new QPushButton(U("Export vers Pelorn")), "BitBtnReponsesExportPelorn");
+    auto* enregistrer = Nomme(new QPushButton(U("Enregistrer")), "BitBtnReponsesEnregistrer");
+    auto* imprimer = Nomme(new QPushButton(U("Imprimer")), "BitBtnReponsesImprimer");
+    h->addWidget(pelorn);
+    h->addStretch();
+    h->addWidget(enregistrer);
+    h->addWidget(imprimer);
+    v->addWidget(actions);
+    connect(pelorn, &QPushButton::clicked, this, &TFenetre::ExportPelorn);
+    connect(enregistrer, &QPushButton::clicked, this, &TFenetre::EnregistrerReponses);
+    connect(imprimer, &QPushButton::clicked, this, &TFenetre::ImprimerReponses);
+}
+
+void TFenetre::ConstruitMenus() {
+    QMenuBar* barre = menuBar();
+    barre->setObjectName("MainMenu1");
+    QMenu* fichier = barre->addMenu(U("&Fichier"));
+    fichier->addAction(U("Ouvrir"), this, &TFenetre::ImporterRequete);
+    fichier->addAction(U("Enregistrer"), this, &TFenetre::EnregistrerRequete);
+    fichier->addSeparator();
+    fichier->addAction(U("Quitter"), this, &TFenetre::MenuFichierQuitterClick);
+    QMenu* options = barre->addMenu(U("&Options"));
+    options->addAction(U("Options ..."), this, &TFenetre::OptionsClick);
+    QMenu* recherche = barre->addMenu(U("&Recherche"));
+    recherche->addAction(U("Consulter le dictionnaire"), QKeySequence(Qt::Key_F2), this,
+                         &TFenetre::Consulterledictionnaire1Click);
+    recherche->addAction(U("Mode Recherche"), QKeySequence(Qt::Key_F3), this, [this] { ActiveOnglet(kOngletRecherche); });
+    recherche->addAction(U("Afficher la liste"), QKeySequence(Qt::Key_F4), this, [this] { RechercheAfficherlalisteClick(true); });
+    recherche->addAction(U("Compter les solutions"), QKeySequence(Qt::Key_F5), this, [this] { RechercheAfficherlalisteClick(false); });
+    QMenu* aide = barre->addMenu(U("&Aide"));
+    aide->addAction(U("Mode Rapide"), this, [this] { Aide("AideOngletRapide"); });
+    aide->addAction(U("Mode Recherche"), this, [this] { Aide("AideOngletRecherche"); });
+    aide->addAction(U("Mode Expert"), this, [this] { Aide("AideOngletExpert"); });
+    aide->addAction(U("Réponses"), this, [this] { Aide("AideOngletReponses"); });
+    aide->addAction(U("A propos ..."), this, &TFenetre::AProposClick);
+}
+
+// F4 and F5: the list or a count, by the active tab.
+void TFenetre::RechercheAfficherlalisteClick(bool liste) {
+    FenetreEnCours->AfficherListe = liste;
+    if (FenetreEnCours->isVisible()) {
+        if (liste) FenetreEnCours->BitBtnEnCoursAfficherClick();
+        return;
+    }
+    switch (OngletActif()) {
+        case kOngletRapide: BoutonRapideClick(IndexBoutonRapide); break;
+        case kOngletRecherche: liste ? BitBtnAfficherClick() : BitBtnCompterClick(); break;
+        case kOngletRequete: BoutonLancerRequete->click(); break;
+        default: break;
+    }
+}
+
+// --- Start-up.
+
+bool TFenetre::Demarre() {
+    installation_ = routines_.RepertoireInstallation();
+    if (installation_.empty()) {
+        plateforme::qt::BoiteMessage(nullptr, U(of::kMessageSansInstallation), U("Erreur"),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return false;
+    }
+    if (installation_.back() == '/' || installation_.back() == '\\') installation_.pop_back();
+    move(100, 50);
+    if (FenetreOptions != nullptr) FenetreOptions->LitOptions();
+    const of::ReglagesOrmaquine& r = FenetreOptions->Reglages;
+
+    recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
+    // The start loads the default list alone: the splash names it before the load.
+    if (FenetreSplash != nullptr) {
+        const std::string_view titre = ormaquine::EditionDuNom("LXD8").affichage;
+        FenetreSplash->LabSplash->setText(U("Chargement en cours ... ") +
+                                          QString::fromUtf8(titre.data(), static_cast<qsizetype>(titre.size())));
+        FenetreSplash->LabSplash->repaint();
+    }
+    if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(r)) != ormaquine::kRechercheFaite) {
+        AfficheMessagesRecherche();
+        return false;
+    }
+    const std::string erreur = of::LitGrapheRazuvir021(installation_, graphe021_);
+    if (!erreur.empty()) {
+        plateforme::qt::BoiteMessage(nullptr, QString::fromStdString(erreur), U("Erreur"),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return false;
+    }
+    // The form's controls take the form's defaults (lengths 2 to 15, the three kinds of each line).
+    EcritFormulaire();
+    ReglagesAppliques();
+    reponses_.Vide();
+    grille_->AppliqueColonnes();
+
+    if (r.memoCoord) {
+        QRect g = geometry();
+        if (r.posX != of::kPositionNonDefinie) g.moveLeft(r.posX);
+        if (r.posY != of::kPositionNonDefinie) g.moveTop(r.posY);
+        if (r.posLong != of::kPositionNonDefinie) g.setWidth(r.posLong);
+        if (r.posHaut != of::kPositionNonDefinie) g.setHeight(std::max(r.posHaut, kHauteurMin));
+        setGeometry(g);
+    }
+    AfficheRoleBouton(0);
+    if (r.rechercheAvancee) {
+        ModeSimple = true;
+        BoutonModeClick();
+    }
+    const int depart = r.ongletDefaut == of::OngletDefaut::Recherche ? kOngletRecherche
+                       : r.ongletDefaut == of::OngletDefaut::Requete ? kOngletRequete
+                                                                     : kOngletRapide;
+    PageControl1->setCurrentIndex(depart);
+    MarqueOnglet(depart);
+    Aide("");
+    PageControl1->setCurrentIndex(depart);
+    MarqueOnglet(depart);
+    demarre_ = true;
+    return true;
+}
+
+// The options that the main window shows: the two rewritten quick captions, the columns.
+void TFenetre::ReglagesAppliques() {
+    const of::ReglagesOrmaquine& r = FenetreOptions->Reglages;
+    BoutonsRapides[5]->setText(QString::fromStdString(of::LegendePlusNLettres(r)));
+    BoutonsRapides[6]->setText(QString::fromStdString(of::LegendeMotLePlusLong(r)));
+    reponses_.FixeOptionsColonnes(of::ColonnesDesReglages(r));
+    source_.etoile = r.etoileLXD8;
+    source_.phonetique = r.repDefPho;
+    reponses_.FixeEtoile(r.etoileLXD8, [this](std::string_view mot) { return of::DansGraphe(graphe021_, mot); });
+    const QFontMetrics fm(grille_->font());
+    reponses_.FixeMesure([fm](std::string_view t) { return fm.horizontalAdvance(DepuisCp1252(t)); });
+    if (demarre_) grille_->viewport()->update();
+}
+
+void TFenetre::AfficheMessagesRecherche() {
+    if (!recherche_) return;
+    for (const ormaquine::MessageRecherche& m : recherche_->Messages()) {
+        const bool erreur = m.genre == ormaquine::MessageRecherche::Genre::Erreur;
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(m.texte), erreur ? U("Erreur") : U("Attention"),
+                                     erreur ? plateforme::qt::IconeMessage::Erreur
+                                            : plateforme::qt::IconeMessage::Avertissement);
+    }
+}
+
+// --- Tabs.
+
+void TFenetre::MarqueOnglet(int onglet) {
+    // The marked tab alone is drawn highlighted.
+    for (int i = 0; i < PageControl1->count(); ++i)
+        PageControl1->tabBar()->setTabTextColor(i, i == onglet ? QColor(0, 0, 160) : palette().color(QPalette::WindowText));
+}
+
+void TFenetre::ActiveOnglet(int onglet) {
+    PageControl1->setCurrentIndex(onglet);
+    MarqueOnglet(onglet);
+}
+
+int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
+
+// --- Quick mode.
+
+void TFenetre::AfficheRoleBouton(int index) {
+    if (index < 0 || index >= of::kNbBoutonsRapides) index = 0;
+    IndexBoutonRapide = index;
+    for (int i = 0; i < of::kNbBoutonsRapides; ++i) BoutonsRapides[static_cast<size_t>(i)]->setChecked(i == index);
+    RichEditRoleBouton->clear();
+    QTextCursor c(RichEditRoleBouton->document());
+    bool premiere = true;
+    for (const of::LigneRole& l : of::TexteRoleBouton(static_cast<of::BoutonRapide>(index))) {
+        QTextCharFormat f;
+        f.setFontWeight(l.style == of::StyleRole::Gras || l.style == of::StyleRole::GrasItalique ? QFont::Bold
+                                                                                                 : QFont::Normal);
+        f.setFontItalic(l.style == of::StyleRole::Italique || l.style == of::StyleRole::GrasItalique);
+        if (!premiere) c.insertBlock();
+        premiere = false;
+        c.insertText(QString::fromUtf8(l.texte.data(), static_cast<qsizetype>(l.texte.size())), f);
+    }
+    RichEditRoleBouton->moveCursor(QTextCursor::Start);
+}
+
+void TFenetre::BoutonRapideClick(int index) {
+    AfficheRoleBouton(index);
+    const QString saisie = EditRapideMot->text();
+    if (saisie.size() < 2 || RechercheRapideEnCours) return;
+    RechercheRapideEnCours = true;
+    const of::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
+    const std::string texte = of::TexteRequeteRapide(static_cast<of::BoutonRapide>(index), s, FenetreOptions->Reglages);
+    if (!texte.empty()) {
+        MemoRequete->setPlainText(DepuisCp1252(texte));
+        RequeteRapide = true;
+        BoutonLancerRequete->click();
+    }
+    RechercheRapideEnCours = false;
+}
+
+// --- Running a query.
+
+namespace {
+// Forwards the run's progress to the progress window and prepares the answers table once the
+// query is parsed.
+class SuiviFenetre : public ormaquine::SuiviRecherche {
+public:
+    SuiviFenetre(TFenetreEnCours& en, of::Reponses& r, bool appuiRapide) : en_(en), r_(r), appui_(appuiRapide) {}
+    void Etape(ormaquine::EtapeRecherche e, const ormaquine::Recherche& recherche) override {
+        if (e == ormaquine::EtapeRecherche::Recherche) {
+            r_.FixeDico(recherche.DicoCourant());
+            r_.PrepareRequete(recherche.Etat(), appui_);
+        }
+        en_.Etape(e, recherche);
+    }
+    void Avance(ormaquine::Recherche& r, int32_t position, int32_t maximum) override {
+        en_.Avance(r, position, maximum);
+    }
+
+private:
+    TFenetreEnCours& en_;
+    of::Reponses& r_;
+    bool appui_;
+};
+}  // namespace
+
+void TFenetre::BoutonLancerRequeteClick() {
+    if (LancementEnCours || !recherche_) return;
+    LancementEnCours = true;
+    grille_->clearSelection();
+    const std::string texte = VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"));
+    const bool appui = RequeteRapide && of::BoutonAvecAppui(static_cast<of::BoutonRapide>(IndexBoutonRapide));
+    SuiviFenetre suivi(*FenetreEnCours, reponses_, appui);
+    FenetreEnCours->Ouvre();
+    const int32_t resultat = recherche_->ExecuteRequete(texte, reponses_, suivi, of::OptionsDeRecherche(FenetreOptions->Reglages));
+    if (resultat != ormaquine::kRechercheFaite) {
+        FenetreEnCours->hide();
+        AfficheMessagesRecherche();
+    }
+    if (recherche_->RechercheAnnulee()) {
+        // A stopped run shows nothing new: the labels, the quick panel and the print title stay.
+        // The grid follows the table the run left, so its rows and cells agree.
+        ordre_ = recherche_->OrdreReponses();
+        *etatTri_ = recherche_->Etat();
+        source_.numeros = &recherche_->NumerosReponses();
+        grille_->AppliqueColonnes();
+        LancementEnCours = false;
+        return;
+    }
+    AfficheResultats();
+    LancementEnCours = false;
+}
+
+void TFenetre::AfficheResultats() {
+    const ormaquine::EtatRequete& etat = recherche_->Etat();
+    *etatTri_ = etat;
+    ordre_ = recherche_->OrdreReponses();
+    source_.numeros = &recherche_->NumerosReponses();
+    const size_t n = ordre_.size();
+    const QString titre = DepuisCp1252(etat.Titre);
+    const QString compte = QString::fromStdString(of::TexteNombreReponses(titre.toStdString(), n));
+    LabelNbReponses->setText(compte);
+    if (RequeteRapide) {
+        MemoRapide->clear();
+        LabelNbReponsesRapide->setText(compte);
+    }
+    if (FenetreConfImp != nullptr) FenetreConfImp->FixeTitre(compte);
+    if (n == 0) {
+        grille_->AppliqueColonnes();
+        return;
+    }
+    const auto bouton = static_cast<of::BoutonRapide>(IndexBoutonRapide);
+    if (RequeteRapide) {
+        const QString mot = EditRapideMot->text().toUpper();
+        const std::string profondeur = of::TexteProfondeur(bouton, FenetreOptions->Reglages);
+        LabelNbReponsesRapide->setText(
+            QString::fromStdString(of::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
+    }
+    reponses_.AppliqueLargeurs();
+    grille_->AppliqueColonnes();
+    grille_->scrollToTop();
+    if (RequeteRapide) {
+        ormaquine::Dico* dico = recherche_->DicoCourant();
+        const auto& numeros = recherche_->NumerosReponses();
+        ormaquine::AccentsMot accents;
+        const auto lignes = of::LignesPanneauRapide(bouton, reponses_, ordre_, [&](int32_t ligne) -> const ormaquine::AccentsMot* {
+            if (dico == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= numeros.size()) return nullptr;
+            return dico->LitAccents(numeros[static_cast<size_t>(ligne)], accents) ? &accents : nullptr;
+        });
+        std::string tout;
+        for (const std::string& l : lignes) {
+            tout += l;
+            tout += '\n';
+        }
+        if (!tout.empty()) tout.pop_back();
+        MemoRapide->setUpdatesEnabled(false);
+        MemoRapide->setPlainText(DepuisCp1252(tout));
+        MemoRapide->moveCursor(QTextCursor::Start);
+        MemoRapide->setUpdatesEnabled(true);
+    }
+    if (FenetreEnCours->isVisible() && !FenetreEnCours->AfficherListe) return;
+    FenetreEnCours->hide();
+    if (!recherche_->MotsReponses().empty()) ActiveOnglet(etat.Onglet == "RAPIDE" ? kOngletRapide : kOngletReponses);
+    update();
+}
+
+// --- Expert tab.
+
+void TFenetre::BoutonReinitialiserRequeteClick() {
+    MemoRequete->setPlainText(DepuisCp1252(of::TexteRequeteReinitialisee()));
+    QTextCursor c = MemoRequete->textCursor();
+    // The template's CR LF count as one character each in the memo.
+    const std::string modele = of::TexteRequeteReinitialisee().substr(0, of::kCurseurReinitialise);
+    c.setPosition(static_cast<int>(modele.size() - static_cast<size_t>(std::count(modele.begin(), modele.end(), '\r'))));
+    MemoRequete->setTextCursor(c);
+    MemoRequete->setFocus();
+    SaisieIncorrecte = false;
+}
+
+void TFenetre::EnregistrerRequete() {
+    const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
+    const QString chemin = Fichier(true, U("Enregistrer la requête"), dossier, U("Requêtes (*.txt)"));
+    if (chemin.isEmpty()) return;
+    const auto r = of::EnregistreRequete(of::NomFichierRequete(chemin.toStdString()),
+                                         VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
+    if (!r.ok && !r.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(r.message));
+}
+
+void TFenetre::ImporterRequete() {
+    const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
+    const QString chemin = Fichier(false, U("Importer une requête"), dossier, U("Requêtes (*.txt)"));
+    if (chemin.isEmpty()) return;
+    const of::LectureRequete l = of::ChargeRequete(chemin.toStdString());
+    if (!l.ok) {
+        if (!l.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(l.message));
+        return;
+    }
+    QString t = DepuisCp1252(l.texte);
+    t.replace("\r\n", "\n");
+    MemoRequete->setPlainText(t);
+    ActiveOnglet(kOngletRequete);
+}
+
+QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
+                          QString* filtre) {
+    if (DemandeFichier) return DemandeFichier(enregistrer, titre, chemin, filtres, filtre);
+    return enregistrer ? QFileDialog::getSaveFileName(this, titre, chemin, filtres, filtre)
+                       : QFileDialog::getOpenFileName(this, titre, chemin, filtres, filtre);
+}
+
+// --- Keys and closing.
+
+bool TFenetre::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && demarre_) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        QWidget* w = qobject_cast<QWidget*>(o);
+        if (w != nullptr && w->window() == this) {
+            const bool aide = k->key() == Qt::Key_F12 || (k->key() == Qt::Key_F1 && (k->modifiers() & Qt::ControlModifier));
+            if (aide) {
+                static const char* sujets[] = {"AideOngletRapide", "AideOngletRecherche", "AideOngletRequete",
+                                               "AideOngletReponses"};
+                if (OngletActif() < kOngletAide) Aide(sujets[OngletActif()]);
+                return true;
+            }
+            if (o == EditRapideMot) {
+                if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
+                    AfficheRoleBouton(of::BoutonSuivant(IndexBoutonRapide, k->key() == Qt::Key_Down ? 1 : -1));
+                    return true;
+                }
+                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                    BoutonRapideClick(IndexBoutonRapide);
+                    return true;
+                }
+                // A typed character outside the field's set (the clipboard's control
+                // characters included) is discarded; keys without a character pass.
+                const QString t = k->text();
+                if (t.size() == 1) {
+                    const std::string c = VersCp1252(t);
+                    if (c.size() != 1 || !of::CaractereRapideAccepte(c[0])) return true;
+                }
+            }
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && OngletActif() == kOngletRecherche &&
+                w != MemoRequete) {
+                // The exit check of the field that had the focus decides whether the list runs.
+                ControleChamp(w);
+                if (!SaisieIncorrecte) BitBtnAfficherClick();
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::FocusOut && demarre_ && !TraductionEnCours) {
+        if (auto* w = qobject_cast<QLineEdit*>(o); w != nullptr && w->window() == this && w != EditRapideMot)
+            ControleChamp(w);
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TFenetre::closeEvent(QCloseEvent* e) {
+    // A run under way stops at its next check.
+    if (recherche_) recherche_->Annule();
+    if (FenetreOptions != nullptr && FenetreOptions->Reglages.memoCoord && demarre_) {
+        plateforme::FichierIni ini(TFenetreOptions::Chemin());
+        const QRect g = geometry();
+        of::EcritPosition(ini, g.x(), g.y(), g.width(), g.height());
+        ini.Enregistre();
+    }
+    if (FenetreEnCours != nullptr && FenetreEnCours->isVisible()) FenetreEnCours->close();
+    e->accept();
+    QApplication::quit();
+}
+
+void TFenetre::MenuFichierQuitterClick() {
+    if (FenetreOptions != nullptr) FenetreOptions->close();
+    close();
+}
+
+void TFenetre::OptionsClick() {
+    FenetreOptions->exec();
+}

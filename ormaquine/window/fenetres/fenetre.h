@@ -1,0 +1,193 @@
+#pragma once
+// The main window of the word search: five tabs (quick mode, search form, expert memo,
+// answers, help), the menus and the keys. It only wires the logic: the query texts come from
+// the quick buttons, the form and the memo; the run, the answers table, the grid's runs, the
+// exports and the print arithmetic live in ormaquine/window and ormaquine/evaluation.
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ormaquine/evaluation/recherche.h"
+#include "ormaquine/window/exports.h"
+#include "ormaquine/window/formulaire.h"
+#include "ormaquine/window/reglages.h"
+#include "ormaquine/window/reponses.h"
+#include "ormaquine/window/requetes.h"
+#include "ormaquine/window/routines.h"
+#include "ormaquine/window/fenetres/grille.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTextBrowser;
+class QTextEdit;
+class QGroupBox;
+
+class TFenetre : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFenetre(QWidget* parent = nullptr);
+    ~TFenetre() override;
+
+    // The start-up of the first showing: install folder, word list, second graph, tables.
+    // False when the program must end (the message has been shown).
+    bool Demarre();
+
+    // --- Tabs.
+    enum Onglet { kOngletRapide, kOngletRecherche, kOngletRequete, kOngletReponses, kOngletAide };
+    void MarqueOnglet(int onglet);
+    void ActiveOnglet(int onglet);
+    int OngletActif() const;
+
+    // --- Quick mode.
+    void AfficheRoleBouton(int index);
+    void BoutonRapideClick(int index);
+    // --- Running a query (the one place every search ends).
+    void BoutonLancerRequeteClick();
+    // --- Expert tab.
+    void BoutonReinitialiserRequeteClick();
+    void EnregistrerRequete();
+    void ImporterRequete();
+    // --- Search form.
+    void BitBtnAfficherClick();
+    void BitBtnCompterClick();
+    void LanceFormulaire(bool afficherListe);
+    void RechercheAfficherlalisteClick(bool liste);
+    void BoutonModeClick();
+    void BoutonReinitialiserClick();
+    void BoutonAjouterClick(int genre);
+    void LitFormulaire();
+    void EcritFormulaire();
+    bool ControleChamp(QWidget* champ);
+    void RafraichitResume();
+    // --- Answers.
+    void ClicEntete(int colonne);
+    void EnregistrerReponses();
+    void ImprimerReponses();
+    void ExportPelorn();
+    // --- Menus.
+    void Consulterledictionnaire1Click();
+    void Aide(const QString& sujet);
+    void ImageAideClick(const QString& icone);
+    // The settings of the options window into the window (captions, columns, marks).
+    void ReglagesAppliques();
+    // The file dialogs (a test answers them instead of a person): save or open, title, folder
+    // and proposed name, filters "name (pattern)" joined by ";;", the chosen filter in and out.
+    // An empty result is a cancel.
+    using Dialogue = std::function<QString(bool enregistrer, const QString& titre, const QString& chemin,
+                                           const QString& filtres, QString* filtre)>;
+    Dialogue DemandeFichier;
+    // The page the last help request asked for (the built-in page stands in for a missing one).
+    QString PageAideDemandee;
+    void AProposClick();
+    void OptionsClick();
+    void MenuFichierQuitterClick();
+
+    // State the Parts share.
+    bool RequeteRapide = false;
+    bool LancementEnCours = false;
+    bool RechercheRapideEnCours = false;
+    bool SaisieIncorrecte = false;
+    bool ModeSimple = true;
+    bool TraductionEnCours = false;
+    int IndexBoutonRapide = 0;
+
+    ormaquine::Recherche* Recherche() { return recherche_.get(); }
+    ormaquine::fenetre::Reponses& LesReponses() { return reponses_; }
+    const std::vector<int32_t>& OrdreReponses() const { return ordre_; }
+    ormaquine::fenetre::FormulaireRecherche& Formulaire() { return formulaire_; }
+    GrilleReponses* Grille() { return grille_; }
+    const std::string& Installation() const { return installation_; }
+    // The query state of the last run, whose sort keys a header click edits.
+    const ormaquine::EtatRequete& EtatTri() const { return *etatTri_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ConstruitOngletRapide(QWidget* onglet);
+    void ConstruitOngletRecherche(QWidget* onglet);
+    void ConstruitOngletRequete(QWidget* onglet);
+    void ConstruitOngletReponses(QWidget* onglet);
+    void ConstruitMenus();
+    void AfficheResultats();
+    void AfficheMessagesRecherche();
+    QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
+                    QString* filtre = nullptr);
+    ormaquine::fenetre::SourceExport Source() const;
+
+    routines::Routines routines_;
+    std::string installation_;
+    std::unique_ptr<ormaquine::Recherche> recherche_;
+    ormaquine::fenetre::Reponses reponses_;
+    std::vector<int32_t> ordre_;
+    std::unique_ptr<ormaquine::EtatRequete> etatTri_;
+    std::vector<uint8_t> graphe021_;
+    SourceGrille source_;
+    ormaquine::fenetre::FormulaireRecherche formulaire_;
+    bool demarre_ = false;
+    bool controleEnCours_ = false;
+
+public:
+    // Controls found by name in tests.
+    QTabWidget* PageControl1 = nullptr;
+    QLineEdit* EditRapideMot = nullptr;
+    QComboBox* ComboRapideSrc = nullptr;
+    std::array<QPushButton*, ormaquine::fenetre::kNbBoutonsRapides> BoutonsRapides{};
+    QCheckBox* CheckBoxRapideEntree = nullptr;
+    QTextEdit* RichEditRoleBouton = nullptr;
+    QPlainTextEdit* MemoRapide = nullptr;
+    QLabel* LabelNbReponsesRapide = nullptr;
+    QPlainTextEdit* MemoRequete = nullptr;
+    QPushButton* BoutonLancerRequete = nullptr;
+    QLabel* LabelNbReponses = nullptr;
+    GrilleReponses* grille_ = nullptr;
+    QTextBrowser* Browser = nullptr;
+    // Search form.
+    QComboBox* ComboSimpleSrc = nullptr;
+    QComboBox* ComboLgMin = nullptr;
+    QComboBox* ComboLgMax = nullptr;
+    QLineEdit* EditLgAvance = nullptr;
+    QLineEdit* EditLO = nullptr;
+    QLineEdit* EditLI = nullptr;
+    QLineEdit* EditLP = nullptr;
+    std::array<QComboBox*, 3> ComboStruct{};
+    std::array<QLineEdit*, 3> EditStruct{};
+    std::array<QComboBox*, 3> ComboVariante{};
+    std::array<QLineEdit*, 3> EditVariante{};
+    std::array<QLabel*, 3> LabelPar{};
+    std::array<QLineEdit*, 3> EditVarianteB{};
+    QLineEdit* EditContientTexte = nullptr;
+    QComboBox* ComboBoxTexteDans = nullptr;
+    QCheckBox* CheckBoxEntree = nullptr;
+    QCheckBox* CheckBoxRegrouper = nullptr;
+    QPushButton* BoutonMode = nullptr;
+    std::array<QPushButton*, 4> BoutonsAjouter{};
+    QPlainTextEdit* Recapitulatif = nullptr;
+    QLabel* LabelGroupes = nullptr;
+};
+
+// The forms of the program, created once at start (null before and after).
+class TFenetreOptions;
+class TFenetreEnCours;
+class TFenetreSelecteur;
+class TFenetreConfImp;
+class TFenetreSplash;
+extern TFenetre* Fenetre;
+extern TFenetreOptions* FenetreOptions;
+extern TFenetreEnCours* FenetreEnCours;
+extern TFenetreSelecteur* FenetreRubriques;
+extern TFenetreSelecteur* FenetreNatures;
+extern TFenetreSelecteur* FenetrePluriels;
+extern TFenetreSelecteur* FenetreFeminins;
+extern TFenetreConfImp* FenetreConfImp;
+extern TFenetreSplash* FenetreSplash;

@@ -1,0 +1,418 @@
+// The "Mode Recherche" tab of the main window: the search form's controls, read into and
+// written from the form's data, its exit checks, the mode switch, the reset and the pickers.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/options.h"
+#include "ormaquine/window/fenetres/selecteurs.h"
+#include "ormaquine/window/aide.h"
+#include "ormaquine/window/resume.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
+
+namespace of = ormaquine::fenetre;
+using plateforme::qt::DepuisCp1252;
+using plateforme::qt::VersCp1252;
+
+namespace {
+
+QString U(const char* t) { return QString::fromUtf8(t); }
+QString U(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+template <class W>
+W* Nomme(W* w, const QString& nom) {
+    w->setObjectName(nom);
+    return w;
+}
+
+QLineEdit* Champ(const QString& nom, int longueurMax = 0) {
+    auto* e = Nomme(new QLineEdit, nom);
+    QFont f = e->font();
+    f.setBold(true);
+    e->setFont(f);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Text, QColor(0, 0, 255));
+    e->setPalette(p);
+    if (longueurMax > 0) e->setMaxLength(longueurMax);
+    // The fields hold capitals, as they are typed.
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString m = t.toUpper();
+        if (m == t) return;
+        const int c = e->cursorPosition();
+        e->setText(m);
+        e->setCursorPosition(c);
+    });
+    return e;
+}
+
+void Surligne(QWidget* w, bool oui) {
+    QFont f = w->font();
+    f.setBold(oui);
+    w->setFont(f);
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, oui ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    p.setColor(QPalette::ButtonText, oui ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    w->setPalette(p);
+}
+
+const char* kSelecteurs[4] = {"Rubriques", "Natures", "Feminins", "Pluriels"};
+
+}  // namespace
+
+void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
+    auto* v = new QVBoxLayout(onglet);
+    auto* mot = Nomme(new QGroupBox(U("Recherche Simple :"), onglet), "GroupBoxSimpleMot");
+    auto* g = new QGridLayout(mot);
+    int l = 0;
+    g->addWidget(new QLabel(U("Dictionnaire :")), l, 0);
+    ComboSimpleSrc = Nomme(new QComboBox, "ComboSimpleSrc");
+    ComboSimpleSrc->setToolTip(U("Sélectionnez un dictionnaire"));
+    for (int i = 0; i < of::kNbSourcesFormulaire; ++i) ComboSimpleSrc->addItem(U(of::LibelleSourceCombo(i)));
+    g->addWidget(ComboSimpleSrc, l, 1, 1, 2);
+    BoutonMode = Nomme(new QPushButton(U("Passer au mode Avancé >>")), "BoutonMode");
+    QFont gras = BoutonMode->font();
+    gras.setBold(true);
+    BoutonMode->setFont(gras);
+    g->addWidget(BoutonMode, l, 3);
+    ++l;
+    auto* labelLg = Nomme(new QLabel(U("Longueur de :")), "LabelLongueurDe");
+    g->addWidget(labelLg, l, 0);
+    auto* lg = new QHBoxLayout;
+    ComboLgMin = Nomme(new QComboBox, "ComboLgMin");
+    ComboLgMax = Nomme(new QComboBox, "ComboLgMax");
+    ComboLgMin->setToolTip(U("Nombre de lettres minimal"));
+    ComboLgMax->setToolTip(U("Nombre de lettres maximal"));
+    for (int i = 2; i <= 15; ++i) {
+        ComboLgMin->addItem(QString::number(i));
+        ComboLgMax->addItem(QString::number(i));
+    }
+    ComboLgMax->setCurrentIndex(of::kIndexLongueurMax);
+    EditLgAvance = Champ("EditLgAvance");
+    EditLgAvance->hide();
+    lg->addWidget(ComboLgMin);
+    lg->addWidget(Nomme(new QLabel(U("à :")), "LabelLongueurA"));
+    lg->addWidget(ComboLgMax);
+    lg->addWidget(EditLgAvance);
+    lg->addStretch();
+    g->addLayout(lg, l, 1, 1, 3);
+    ++l;
+    EditLO = Champ("EditLO", of::kLongueurMaxLettresObligatoires);
+    EditLI = Champ("EditLI");
+    EditLP = Champ("EditLP");
+    const std::pair<const char*, QLineEdit*> lettres[] = {
+        {"Lettres obligatoires :", EditLO}, {"Lettres interdites :", EditLI}, {"Lettres parmi :", EditLP}};
+    const char* nomsLabels[] = {"LabelLO", "LabelLI", "LabelLP"};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(Nomme(new QLabel(U(lettres[i].first)), nomsLabels[i]), l, 0);
+        g->addWidget(lettres[i].second, l, 1, 1, 3);
+        ++l;
+    }
+    LabelGroupes = Nomme(new QLabel(U("Liste des groupes")), "LabelGroupes");
+    QFont souligne = LabelGroupes->font();
+    souligne.setUnderline(true);
+    LabelGroupes->setFont(souligne);
+    QPalette fuchsia = LabelGroupes->palette();
+    fuchsia.setColor(QPalette::WindowText, QColor(255, 0, 255));
+    LabelGroupes->setPalette(fuchsia);
+    LabelGroupes->setToolTip(U("Rappel des groupes prédéfinis :\n\n0 = Voyelles : [AEIOUY]\n"
+                               "1 = Consonnes : [BCDFGHJKLMNPQRSTVWXYZ]\n2 = Lettres semi-chères : [BCDFGHMPV]\n"
+                               "3 = Autres lettres : [-BCDFGHMPV]\n4 = Lettres chères : [JKQWXYZ]\n"
+                               "5 = Autres lettres : [-JQKWXYZ]\n6 = Lettres à 1 point : [AEILNORSTU]\n"
+                               "7 = Autres lettres : [BCDFGHJKMPQVWXYZ]"));
+    LabelGroupes->hide();
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        ComboStruct[static_cast<size_t>(i)] = Nomme(new QComboBox, "ComboStruct" + n);
+        for (int k = 0; k < of::kNbGenresStructure; ++k) ComboStruct[static_cast<size_t>(i)]->addItem(U(of::LibelleStructure(k)));
+        EditStruct[static_cast<size_t>(i)] = Champ("EditStruct" + n);
+        if (i == 0) g->addWidget(Nomme(new QLabel(U("Structure :")), "LabelStructure"), l, 0);
+        if (i == 0) g->addWidget(LabelGroupes, l, 3);
+        g->addWidget(ComboStruct[static_cast<size_t>(i)], l, 1);
+        g->addWidget(EditStruct[static_cast<size_t>(i)], l, 2);
+        ++l;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        const size_t k = static_cast<size_t>(i);
+        ComboVariante[k] = Nomme(new QComboBox, "ComboVariante" + n);
+        for (int j = 0; j < of::kNbGenresVariante; ++j) ComboVariante[k]->addItem(U(of::LibelleVariante(j)));
+        EditVariante[k] = Champ("EditVariante" + n, of::kLongueurMaxVariante);
+        LabelPar[k] = Nomme(new QLabel(U("par")), "LabelPar" + n);
+        EditVarianteB[k] = Champ("EditVariante" + n + "b", of::kLongueurMaxVariante);
+        LabelPar[k]->hide();
+        EditVarianteB[k]->hide();
+        if (i == 0) g->addWidget(Nomme(new QLabel(U("Variantes :")), "LabelVariantes"), l, 0);
+        g->addWidget(ComboVariante[k], l, 1);
+        auto* h = new QHBoxLayout;
+        h->addWidget(EditVariante[k]);
+        h->addWidget(LabelPar[k]);
+        h->addWidget(EditVarianteB[k]);
+        g->addLayout(h, l, 2, 1, 2);
+        ++l;
+    }
+    g->setColumnStretch(2, 1);
+    v->addWidget(mot);
+
+    auto* def = Nomme(new QGroupBox(U("Propriétés de la Définition :"), onglet), "GroupBoxSimpleDef");
+    auto* gd = new QGridLayout(def);
+    gd->addWidget(Nomme(new QLabel(U("Contient le texte :")), "LabelContientTexte"), 0, 0);
+    EditContientTexte = Champ("EditContientTexte");
+    gd->addWidget(EditContientTexte, 0, 1, 1, 2);
+    ComboBoxTexteDans = Nomme(new QComboBox, "ComboBoxTexteDans");
+    ComboBoxTexteDans->addItems({U("dans Définition"), U("dans Phonétique")});
+    gd->addWidget(ComboBoxTexteDans, 0, 3);
+    const char* lignes[4] = {"Rubrique(s) :", "Nature(s) :", "Féminin(s) :", "Pluriel(s) :"};
+    const char* exemples[4] = {"Aéron. , Luxemb. , Bx-arts ...", "n.m. , v. , p.p.inv. , adv. ...",
+                               "-EUR en -EUSE, Ajout de -INE, Féminin unique ...",
+                               "-AIL en -AUX, Mot invariable, Pluriel unique ..."};
+    for (int i = 0; i < 4; ++i) {
+        const QString nom = kSelecteurs[i];
+        gd->addWidget(Nomme(new QLabel(U(lignes[i])), "Label" + nom), i + 1, 0);
+        auto* b = Nomme(new QPushButton(U("Ajouter ...")), "BoutonAjouter" + nom);
+        BoutonsAjouter[static_cast<size_t>(i)] = b;
+        gd->addWidget(b, i + 1, 1);
+        gd->addWidget(Nomme(new QLabel(U("Ex :")), "Label" + nom + "1"), i + 1, 2, Qt::AlignRight);
+        auto* ex = Nomme(new QLabel(U(exemples[i])), "Label" + nom + "2");
+        QFont it = ex->font();
+        it.setItalic(true);
+        ex->setFont(it);
+        gd->addWidget(ex, i + 1, 3);
+        connect(b, &QPushButton::clicked, this, [this, i] { BoutonAjouterClick(i); });
+    }
+    CheckBoxEntree = Nomme(new QCheckBox(U("Ne chercher que les ENTREES")), "CheckBoxEntree");
+    CheckBoxRegrouper = Nomme(new QCheckBox(U("REGROUPER selon la même entrée")), "CheckBoxRegrouper");
+    gd->addWidget(CheckBoxEntree, 5, 0, 1, 2);
+    gd->addWidget(CheckBoxRegrouper, 5, 2, 1, 2);
+    gd->setColumnStretch(3, 1);
+    v->addWidget(def);
+
+    auto* bas = new QHBoxLayout;
+    auto* resume = new QVBoxLayout;
+    resume->addWidget(new QLabel(U("Récapitulatif de votre recherche :")));
+    Recapitulatif = Nomme(new QPlainTextEdit, "Recapitulatif");
+    Recapitulatif->setReadOnly(true);
+    resume->addWidget(Recapitulatif);
+    bas->addLayout(resume, 1);
+    auto* boutons = new QVBoxLayout;
+    auto* reinit = Nomme(new QPushButton(U("Réinitialiser")), "BoutonReinitialiser");
+    auto* afficher = Nomme(new QPushButton(U("Afficher la liste (F4)")), "BitBtnAfficher");
+    auto* compter = Nomme(new QPushButton(U("Compter les mots (F5)")), "BitBtnCompter");
+    for (QPushButton* b : {reinit, afficher, compter}) boutons->addWidget(b);
+    boutons->addStretch();
+    bas->addLayout(boutons);
+    v->addLayout(bas, 1);
+
+    // The help icons: a "?" at the end of each criteria line.
+    const int lignesIcones[12][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0},
+                                     {8, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
+    for (size_t i = 0; i < of::IconesAide().size(); ++i) {
+        const std::string_view nom = of::IconesAide()[i];
+        auto* b = Nomme(new QToolButton, U(nom));
+        b->setText("?");
+        b->setToolTip(U("Cliquez pour l'aide en ligne"));
+        b->setAutoRaise(true);
+        QGridLayout* grille = lignesIcones[i][1] == 0 ? g : gd;
+        grille->addWidget(b, lignesIcones[i][0], grille == g ? 4 : 4);
+        connect(b, &QToolButton::clicked, this, [this, b] { ImageAideClick(b->objectName()); });
+    }
+    const QString rappel = U("Cliquez pour accéder à l'aide en ligne détaillée.\n\nRappel :\n[ABCDE] : une lettre entre A à E\n"
+                             "A=2 : exactement deux A\nAAA : au moins trois A\n0 : les voyelles, 1 : les consonnes\n"
+                             "2 : les lettres semi-chères\n4 : les lettres chères\n6 : les lettres à 1 point");
+    findChild<QToolButton*>("ImageAideLO")->setToolTip(rappel);
+    findChild<QToolButton*>("ImageAideLI")->setToolTip(rappel);
+    connect(BoutonMode, &QPushButton::clicked, this, &TFenetre::BoutonModeClick);
+    connect(reinit, &QPushButton::clicked, this, &TFenetre::BoutonReinitialiserClick);
+    connect(afficher, &QPushButton::clicked, this, &TFenetre::BitBtnAfficherClick);
+    connect(compter, &QPushButton::clicked, this, &TFenetre::BitBtnCompterClick);
+    connect(ComboLgMin, &QComboBox::activated, this, [this](int i) {
+        LitFormulaire();
+        of::ChangeLongueurMin(formulaire_, i);
+        EcritFormulaire();
+    });
+    connect(ComboLgMax, &QComboBox::activated, this, [this](int i) {
+        LitFormulaire();
+        of::ChangeLongueurMax(formulaire_, i);
+        EcritFormulaire();
+    });
+    for (QComboBox* c : ComboStruct) connect(c, &QComboBox::activated, this, [this] { LitFormulaire(); EcritFormulaire(); });
+    for (QComboBox* c : ComboVariante) connect(c, &QComboBox::activated, this, [this] { LitFormulaire(); EcritFormulaire(); });
+    for (QComboBox* c : {ComboSimpleSrc, ComboBoxTexteDans})
+        connect(c, &QComboBox::activated, this, [this] { RafraichitResume(); });
+    connect(CheckBoxEntree, &QCheckBox::clicked, this, [this] { RafraichitResume(); });
+    connect(CheckBoxRegrouper, &QCheckBox::clicked, this, [this](bool coche) {
+        if (!coche && FenetreOptions != nullptr && FenetreOptions->Reglages.regrouperAuto) {
+            CheckBoxRegrouper->setChecked(true);
+            plateforme::qt::BoiteMessage(this, QString::fromStdString(of::MessageRegrouperImpose()), U("Attention"),
+                                         plateforme::qt::IconeMessage::Avertissement);
+        }
+        RafraichitResume();
+    });
+}
+
+// The controls into the form's data.
+void TFenetre::LitFormulaire() {
+    of::FormulaireRecherche& f = formulaire_;
+    f.indexSource = ComboSimpleSrc->currentIndex();
+    f.modeSimple = ModeSimple;
+    f.lgMin = ComboLgMin->currentIndex();
+    f.lgMax = ComboLgMax->currentIndex();
+    f.lgAvance = VersCp1252(EditLgAvance->text());
+    f.lettresObligatoires = VersCp1252(EditLO->text());
+    f.lettresInterdites = VersCp1252(EditLI->text());
+    f.lettresParmi = VersCp1252(EditLP->text());
+    for (size_t i = 0; i < 3; ++i) {
+        f.structures[i] = {ComboStruct[i]->currentIndex(), VersCp1252(EditStruct[i]->text())};
+        f.variantes[i] = {ComboVariante[i]->currentIndex(), VersCp1252(EditVariante[i]->text()),
+                          VersCp1252(EditVarianteB[i]->text())};
+    }
+    f.contientTexte = VersCp1252(EditContientTexte->text());
+    f.texteDans = ComboBoxTexteDans->currentIndex();
+    f.entree = CheckBoxEntree->isChecked();
+    f.regrouper = CheckBoxRegrouper->isChecked();
+}
+
+// The form's data into the controls, with the highlights and the summary.
+void TFenetre::EcritFormulaire() {
+    const of::FormulaireRecherche& f = formulaire_;
+    ModeSimple = f.modeSimple;
+    ComboSimpleSrc->setCurrentIndex(f.indexSource);
+    ComboLgMin->setCurrentIndex(f.lgMin);
+    ComboLgMax->setCurrentIndex(f.lgMax);
+    EditLgAvance->setText(DepuisCp1252(f.lgAvance));
+    EditLO->setText(DepuisCp1252(f.lettresObligatoires));
+    EditLI->setText(DepuisCp1252(f.lettresInterdites));
+    EditLP->setText(DepuisCp1252(f.lettresParmi));
+    for (size_t i = 0; i < 3; ++i) {
+        ComboStruct[i]->setCurrentIndex(f.structures[i].genre);
+        EditStruct[i]->setText(DepuisCp1252(f.structures[i].texte));
+        EditStruct[i]->setEnabled(f.structures[i].genre != of::kPalindrome || !ModeSimple);
+        ComboVariante[i]->setCurrentIndex(f.variantes[i].genre);
+        EditVariante[i]->setText(DepuisCp1252(f.variantes[i].texte));
+        EditVarianteB[i]->setText(DepuisCp1252(f.variantes[i].texteB));
+        const bool par = of::ChampParVisible(f, static_cast<int>(i));
+        LabelPar[i]->setVisible(par);
+        EditVarianteB[i]->setVisible(par);
+        Surligne(ComboStruct[i], !f.structures[i].texte.empty() || f.structures[i].genre == of::kPalindrome);
+        Surligne(ComboVariante[i], !f.variantes[i].texte.empty());
+    }
+    EditContientTexte->setText(DepuisCp1252(f.contientTexte));
+    ComboBoxTexteDans->setCurrentIndex(f.texteDans);
+    CheckBoxEntree->setChecked(f.entree);
+    CheckBoxRegrouper->setChecked(f.regrouper);
+    ComboLgMin->setVisible(ModeSimple);
+    ComboLgMax->setVisible(ModeSimple);
+    findChild<QLabel*>("LabelLongueurA")->setVisible(ModeSimple);
+    EditLgAvance->setVisible(!ModeSimple);
+    LabelGroupes->setVisible(!ModeSimple);
+    BoutonMode->setText(ModeSimple ? U("Passer au mode Avancé >>") : U("<< Revenir au mode Simple"));
+    Surligne(findChild<QLabel*>("LabelLongueurDe"), ModeSimple ? of::LongueurHorsDefaut(f) : !f.lgAvance.empty() && f.lgAvance != "2-15");
+    Surligne(findChild<QLabel*>("LabelLO"), !f.lettresObligatoires.empty());
+    Surligne(findChild<QLabel*>("LabelLI"), !f.lettresInterdites.empty());
+    Surligne(findChild<QLabel*>("LabelLP"), !f.lettresParmi.empty());
+    Surligne(findChild<QLabel*>("LabelContientTexte"), !f.contientTexte.empty());
+    const of::Selecteur* sel[4] = {&f.selecteurs.rubriques, &f.selecteurs.natures, &f.selecteurs.feminins,
+                                   &f.selecteurs.pluriels};
+    for (size_t i = 0; i < 4; ++i) {
+        const bool modifie = sel[i]->Modifie();
+        BoutonsAjouter[i]->setText(modifie ? U("Modifier") : U("Ajouter ..."));
+        Surligne(findChild<QLabel*>(QString("Label") + kSelecteurs[i]), modifie);
+    }
+    RafraichitResume();
+}
+
+void TFenetre::RafraichitResume() {
+    if (FenetreOptions == nullptr) return;
+    LitFormulaire();
+    Recapitulatif->setPlainText(QString::fromStdString(of::TexteResume(formulaire_, FenetreOptions->Reglages)).replace("\r\n", "\n"));
+}
+
+// The exit check of a field; true when it passes.
+bool TFenetre::ControleChamp(QWidget* champ) {
+    // The refusal's message box takes the focus from the field: that exit is not checked again.
+    if (controleEnCours_ || champ == nullptr || champ->window() != this) return true;
+    if (QApplication::focusWidget() == findChild<QPushButton*>("BoutonReinitialiser")) {
+        SaisieIncorrecte = false;
+        return true;
+    }
+    LitFormulaire();
+    std::optional<std::string> refus;
+    QLineEdit* retour = qobject_cast<QLineEdit*>(champ);
+    for (size_t i = 0; i < 3 && !refus; ++i) {
+        if (champ == EditStruct[i]) refus = of::ControleStructure(formulaire_, formulaire_.structures[i].texte);
+        if (champ == EditVariante[i]) refus = of::ControleVariante(formulaire_, static_cast<int>(i) + 1, formulaire_.variantes[i].texte);
+        if (champ == EditVarianteB[i]) refus = of::ControleVariante(formulaire_, static_cast<int>(i) + 1, formulaire_.variantes[i].texteB);
+    }
+    if (!refus && (champ == EditLO || champ == EditLP)) {
+        refus = of::ControleLettresParmi(formulaire_);
+        retour = EditLP;
+    }
+    if (qobject_cast<QLineEdit*>(champ) == nullptr) return !SaisieIncorrecte;
+    SaisieIncorrecte = false;
+    if (refus) {
+        SaisieIncorrecte = true;
+        controleEnCours_ = true;
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(*refus), QString(),
+                                     plateforme::qt::IconeMessage::Avertissement);
+        if (retour != nullptr) retour->setFocus();
+        controleEnCours_ = false;
+        return false;
+    }
+    EcritFormulaire();
+    return true;
+}
+
+// The form's query into the expert memo, then the run: the list shown, or a count only.
+void TFenetre::LanceFormulaire(bool afficherListe) {
+    if (TraductionEnCours) return;
+    TraductionEnCours = true;
+    FenetreEnCours->AfficherListe = afficherListe;
+    LitFormulaire();
+    MemoRequete->setPlainText(DepuisCp1252(of::TraduitFormulaire(formulaire_, FenetreOptions->Reglages)).replace("\r\n", "\n"));
+    RequeteRapide = false;
+    TraductionEnCours = false;
+    BoutonLancerRequete->click();
+}
+
+void TFenetre::BitBtnAfficherClick() { LanceFormulaire(true); }
+
+void TFenetre::BitBtnCompterClick() { LanceFormulaire(false); }
+
+void TFenetre::BoutonModeClick() {
+    LitFormulaire();
+    if (ModeSimple) of::PasseEnModeAvance(formulaire_);
+    else of::RetourModeSimple(formulaire_);
+    // The pickers start again empty in either form.
+    for (of::Selecteur* s : {&formulaire_.selecteurs.rubriques, &formulaire_.selecteurs.natures,
+                             &formulaire_.selecteurs.feminins, &formulaire_.selecteurs.pluriels})
+        s->ToutDecoche();
+    EcritFormulaire();
+}
+
+void TFenetre::BoutonReinitialiserClick() {
+    LitFormulaire();
+    of::Reinitialise(formulaire_, FenetreOptions->Reglages.regrouperAuto);
+    SaisieIncorrecte = false;
+    EcritFormulaire();
+}
+
+void TFenetre::BoutonAjouterClick(int genre) {
+    TFenetreSelecteur* s[4] = {FenetreRubriques, FenetreNatures, FenetreFeminins, FenetrePluriels};
+    if (s[genre] == nullptr) return;
+    LitFormulaire();
+    s[genre]->Ouvre();
+    EcritFormulaire();
+}
+
+void TFenetre::ImageAideClick(const QString& icone) { Aide(QString::fromStdString(of::SujetIcone(icone.toStdString()))); }

@@ -1,0 +1,59 @@
+#pragma once
+// The options window of the word search and its settings file "Ormaquine.ini" of the current
+// folder: the settings live in ReglagesOrmaquine, the window only shows and edits them.
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "ormaquine/window/reglages.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+class TFenetreOptions : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFenetreOptions(QWidget* parent = nullptr);
+
+    // Reads the settings file (a first run writes every default into it).
+    void LitOptions();
+    // "Enregistrer": the controls into the settings, then the file.
+    void Enregistrer();
+    // The path of the settings file.
+    static std::string Chemin();
+
+    ormaquine::fenetre::ReglagesOrmaquine Reglages;
+    // The main window's reaction to saved settings (button captions, columns).
+    std::function<void()> SurEnregistrement;
+
+    QCheckBox* OptionMemoCoord;
+    QRadioButton* OptionOngletDefautRapide;
+    QRadioButton* OptionOngletDefautRecherche;
+    QRadioButton* OptionOngletDefautRequete;
+    QRadioButton* OptionPlusNLettresMax;
+    QRadioButton* OptionPlusNLettresProfondeur;
+    QComboBox* ComboPlusNLettresMax;
+    QComboBox* ComboPlusNLettresProfondeur;
+    QCheckBox* OptionMotLePlusLongProfondeur;
+    QComboBox* ComboMotLePlusLongProfondeur;
+    QRadioButton* OptionRechercheSimple;
+    QRadioButton* OptionRechercheAvance;
+    QCheckBox* OptionEnCoursNbReponses;
+    QCheckBox* OptionRecDefEntier;
+    QCheckBox* OptionRecDefAccents;
+    QCheckBox* OptionRepDefPho;
+    QCheckBox* OptionRegrouperAuto;
+    QCheckBox* OptionEtoileLXD8;
+    QRadioButton* OptionGestionRamMax;
+    QRadioButton* OptionGestionRamMin;
+    std::array<QCheckBox*, 5> Colonnes{};  // Mot, Longueur, Tirage, Entrée, Définition
+    // A setting that the main window shows at once changed (phonetics in the definitions).
+    std::function<void()> SurChangement;
+
+private:
+    void VersControles();
+    void DepuisControles();
+};

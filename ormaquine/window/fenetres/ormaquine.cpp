@@ -1,0 +1,89 @@
+#include "ormaquine/window/fenetres/ormaquine.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+
+#include "ormaquine/window/demarrage.h"
+#include "ormaquine/window/fenetres/a_propos.h"
+#include "ormaquine/window/fenetres/conf_imp.h"
+#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/options.h"
+#include "ormaquine/window/fenetres/selecteurs.h"
+#include "plateforme/mutex.h"
+#include "plateforme/qt/messages.h"
+
+TFenetreOptions* FenetreOptions = nullptr;
+TFenetreEnCours* FenetreEnCours = nullptr;
+
+bool CreeFormulaires() {
+    FenetreSplash = new TFenetreSplash;
+    FenetreSplash->show();
+    FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
+    FenetreSplash->repaint();
+    QCoreApplication::processEvents();
+
+    Fenetre = new TFenetre;
+    FenetreOptions = new TFenetreOptions(Fenetre);
+    FenetreEnCours = new TFenetreEnCours(Fenetre);
+    auto& sel = Fenetre->Formulaire().selecteurs;
+    FenetreRubriques = new TFenetreSelecteur(sel.rubriques, Fenetre);
+    FenetreNatures = new TFenetreSelecteur(sel.natures, Fenetre);
+    FenetrePluriels = new TFenetreSelecteur(sel.pluriels, Fenetre);
+    FenetreFeminins = new TFenetreSelecteur(sel.feminins, Fenetre);
+    FenetreConfImp = new TFenetreConfImp(Fenetre);
+    FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
+    FenetreEnCours->SurAfficher = [] { Fenetre->ActiveOnglet(TFenetre::kOngletReponses); };
+    FenetreOptions->SurChangement = [] { Fenetre->ReglagesAppliques(); };
+    FenetreOptions->SurEnregistrement = [] {
+        Fenetre->ReglagesAppliques();
+        Fenetre->RafraichitResume();
+    };
+
+    const bool ok = Fenetre->Demarre();
+    if (ok) {
+        Fenetre->show();
+        Fenetre->repaint();
+    }
+    delete FenetreSplash;
+    FenetreSplash = nullptr;
+    if (!ok) {
+        LibereFormulaires();
+        return false;
+    }
+    if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
+    return true;
+}
+
+void LibereFormulaires() {
+    // The other forms are children of the main window.
+    delete Fenetre;
+    Fenetre = nullptr;
+    FenetreOptions = nullptr;
+    FenetreEnCours = nullptr;
+    FenetreRubriques = FenetreNatures = FenetrePluriels = FenetreFeminins = nullptr;
+    FenetreConfImp = nullptr;
+}
+
+int LanceOrmaquine(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Ormaquine"));
+    app.setQuitOnLastWindowClosed(false);
+    if (plateforme::MutexExiste("MAJKB7")) {
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(ormaquine::fenetre::kMessageVesperon),
+                                     QString::fromUtf8(ormaquine::fenetre::kTitreVesperon),
+                                     plateforme::qt::IconeMessage::Erreur);
+        return 0;
+    }
+    bool dejaPris = false;
+    // Held until the process ends: the launcher polls it.
+    const std::unique_ptr<plateforme::MutexNomme> verrou = plateforme::MutexNomme::Cree("ORMAQUINEKB7", dejaPris);
+    if (!verrou && dejaPris) return 0;
+    if (!CreeFormulaires()) return 0;
+    app.exec();
+    LibereFormulaires();
+    return 0;
+}

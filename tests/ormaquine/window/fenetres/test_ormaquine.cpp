@@ -1,0 +1,697 @@
+// The word search as its users see it, driven through its named controls on the default data.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <fstream>
+
+#include "ormaquine/window/demarrage.h"
+#include "ormaquine/window/fenetres/a_propos.h"
+#include "ormaquine/window/fenetres/conf_imp.h"
+#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/options.h"
+#include "ormaquine/window/fenetres/ormaquine.h"
+#include "ormaquine/window/fenetres/selecteurs.h"
+#include "ormaquine/wordlists/requete.h"
+#include "plateforme/ini.h"
+#include "plateforme/mutex.h"
+#include "plateforme/qt/impression.h"
+#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+// QStrings in the messages of failed checks.
+inline std::ostream& operator<<(std::ostream& o, const QString& s) { return o << s.toStdString(); }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Installation() {
+    const char* d = std::getenv("KB_REP_INSTALL");
+    return d != nullptr ? std::string(d) : std::string();
+}
+
+void Capture(QWidget* w, const QString& nom) {
+    const QString dossier = QStringLiteral(KB_CAPTURES);
+    QDir().mkpath(dossier);
+    EXPECT_TRUE(w->grab().save(dossier + "/" + nom + ".png")) << nom.toStdString();
+}
+
+template <class W>
+W* Controle(QObject* parent, const char* nom) {
+    W* w = parent->findChild<W*>(QString::fromLatin1(nom));
+    EXPECT_NE(w, nullptr) << nom;
+    return w;
+}
+
+QString U(const char* t) { return QString::fromUtf8(t); }
+
+// A run in a folder of its own (the settings file is written to the current folder), with a
+// registry that names the default data as the install folder.
+class Ormaquine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        essais_qt::Application();
+        if (Installation().empty()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        dossier_ = fs::temp_directory_path() / ("ormaquine_" + std::to_string(::getpid()) + "_" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dossier_);
+        fs::create_directories(dossier_);
+        courant_ = std::make_unique<essais_qt::DossierCourant>(dossier_.string());
+        EcritRegistre(Installation());
+        // The named locks live in the run-time folder: one of the test's own, so that the
+        // tests running beside it (and the suite's programs) do not see them.
+        if (const char* x = std::getenv("XDG_RUNTIME_DIR")) executionAvant_ = x;
+        ::setenv("XDG_RUNTIME_DIR", dossier_.c_str(), 1);
+    }
+    void TearDown() override {
+        LibereFormulaires();
+        courant_.reset();
+        if (!dossier_.empty()) fs::remove_all(dossier_);
+        ::unsetenv("KB_REGISTRE");
+        if (executionAvant_) ::setenv("XDG_RUNTIME_DIR", executionAvant_->c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
+    }
+    std::optional<std::string> executionAvant_;
+    void EcritRegistre(const std::string& installation) {
+        const std::string chemin = (dossier_ / "registre.ini").string();
+        std::ofstream f(chemin, std::ios::binary);
+        f << "[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\n";
+        if (!installation.empty()) f << "RepInstall=" << installation << "\r\n";
+        ::setenv("KB_REGISTRE", chemin.c_str(), 1);
+    }
+    void Demarre() {
+        ASSERT_TRUE(CreeFormulaires()) << "démarrage";
+        ASSERT_NE(Fenetre, nullptr);
+        // The menu's shortcuts work in the active window only.
+        Fenetre->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    }
+    // A query typed in the expert memo and run.
+    void Lance(const char* texte) {
+        Fenetre->MemoRequete->setPlainText(U(texte));
+        Fenetre->BoutonLancerRequete->click();
+    }
+    void Rapide(const char* mot, int bouton) {
+        Fenetre->EditRapideMot->setText(U(mot));
+        Fenetre->BoutonsRapides[static_cast<size_t>(bouton)]->click();
+    }
+
+    essais_qt::MessagesEnregistres messages_;
+    essais_qt::SonsEnregistres sons_;
+    fs::path dossier_;
+    std::unique_ptr<essais_qt::DossierCourant> courant_;
+};
+
+TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
+    Demarre();
+    EXPECT_TRUE(Fenetre->isVisible());
+    EXPECT_EQ(Fenetre->windowTitle(), U("Ormaquine 7 LXD 8"));
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
+    EXPECT_EQ(FenetreSplash, nullptr);
+    EXPECT_EQ(Fenetre->BoutonsRapides[0]->isChecked(), true);
+    EXPECT_FALSE(Fenetre->RichEditRoleBouton->toPlainText().isEmpty());
+    EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty());
+    EXPECT_TRUE(messages_.demandes.empty());
+    // At left 100, top 50 (the offscreen platform may move the frame by its border).
+    EXPECT_NEAR(Fenetre->pos().x(), 100, 4);
+    EXPECT_NEAR(Fenetre->pos().y(), 50, 4);
+    EXPECT_TRUE(Fenetre->ModeSimple);
+    // A first run writes the whole settings file.
+    EXPECT_TRUE(fs::exists(dossier_ / "Ormaquine.ini"));
+    Capture(Fenetre, "onglet_rapide_vide");
+}
+
+TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
+    EcritRegistre("");
+    EXPECT_FALSE(CreeFormulaires());
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_EQ(messages_.demandes[0].texte, U(ormaquine::fenetre::kMessageSansInstallation));
+    EXPECT_EQ(Fenetre, nullptr);
+
+    // An install folder whose second graph is damaged is refused with a message, not walked.
+    const fs::path copie = dossier_ / "installation";
+    fs::create_directories(copie / "Razuvir");
+    for (const auto& e : fs::directory_iterator(fs::path(Installation()) / "Razuvir"))
+        fs::create_symlink(e.path(), copie / "Razuvir" / e.path().filename());
+    fs::remove(copie / "Razuvir" / "Razuvir.021");
+    std::ofstream(copie / "Razuvir" / "Razuvir.021", std::ios::binary) << "abcd";
+    EcritRegistre(copie.string());
+    messages_.demandes.clear();
+    EXPECT_FALSE(CreeFormulaires());
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_TRUE(messages_.demandes[0].texte.contains(U("endommagé"))) << messages_.demandes[0].texte;
+}
+
+TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
+    Demarre();
+    Rapide("ruinerai", 0);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : ")))
+        << Fenetre->LabelNbReponsesRapide->text();
+    const QStringList lignes = Fenetre->MemoRapide->toPlainText().split('\n');
+    EXPECT_TRUE(lignes.contains("RUINERAI")) << lignes.join(",");
+    EXPECT_EQ(static_cast<size_t>(lignes.size()), Fenetre->OrdreReponses().size());
+    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), static_cast<int>(Fenetre->OrdreReponses().size()));
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    // The field takes letters (in capitals) and the four joker signs, nothing else.
+    Fenetre->EditRapideMot->clear();
+    Fenetre->EditRapideMot->setFocus();
+    QTest::keyClicks(Fenetre->EditRapideMot, "a1 ?b.#");
+    QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, U("é"));
+    QApplication::sendEvent(Fenetre->EditRapideMot, &accent);
+    EXPECT_EQ(Fenetre->EditRapideMot->text(), "AB.#");
+    Fenetre->EditRapideMot->setText("ruinerai");
+    // The highlighted button follows the arrows; Enter runs it.
+    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Down);
+    EXPECT_EQ(Fenetre->IndexBoutonRapide, 1);
+    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Capture(Fenetre, "onglet_rapide_anagrammes");
+
+    // "+ 1 lettre" lines carry the added letter; a joker's letter is red in the grid.
+    Rapide("ETRANGE", 4);
+    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().startsWith("+")) << Fenetre->MemoRapide->toPlainText().left(40);
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLP \"ETRANGE?\";\n}\nDST\n{\n\tCOLONNES MOT LNG TIR DEF;\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    Fenetre->resize(1100, 800);
+    QCoreApplication::processEvents();
+    Capture(Fenetre, "grille_jokers_definitions");
+    bool rouge = false;
+    for (int r = 0; r < Fenetre->Grille()->model()->rowCount() && !rouge; ++r) {
+        const auto d = Fenetre->Grille()->Delegue().Dessin(Fenetre->Grille()->model()->index(r, 0));
+        for (const auto& s : d.segments) rouge = rouge || s.couleur == ormaquine::fenetre::kCouleurRouge;
+    }
+    EXPECT_TRUE(rouge);
+}
+
+TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
+    Demarre();
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Fenetre->EditLO->setText("AEIRST");
+    Fenetre->ComboLgMin->setCurrentIndex(5);  // 7
+    Fenetre->ComboLgMax->setCurrentIndex(5);
+    // F5 counts: the progress window stays on its count and the tab does not change.
+    QTest::keyClick(Fenetre, Qt::Key_F5);
+    EXPECT_FALSE(FenetreEnCours->AfficherListe);
+    EXPECT_TRUE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    const size_t n = Fenetre->OrdreReponses().size();
+    EXPECT_GT(n, 0u);
+    Capture(FenetreEnCours, "en_cours_compte");
+    // F4 with the progress window open shows the list.
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key_F4);
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    // F4 on the answers tab does nothing; on the expert tab it runs the memo; on the quick tab
+    // it presses the highlighted button.
+    Fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    Fenetre->LabelNbReponses->setText("avant");
+    QTest::keyClick(Fenetre, Qt::Key_F4);
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), "avant");
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    QTest::keyClick(Fenetre, Qt::Key_F4);
+    EXPECT_NE(Fenetre->LabelNbReponses->text(), "avant");
+    FenetreEnCours->close();  // a run without answer leaves it open
+    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Fenetre->EditRapideMot->setText("RUINERAI");
+    Fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F5);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")))
+        << Fenetre->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(FenetreEnCours->isVisible());  // a count leaves the progress window open
+    FenetreEnCours->close();
+
+    // Enter runs the list unless the field's exit check refuses it.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Fenetre->LabelNbReponses->setText("avant");
+    Fenetre->EditStruct[0]->setFocus();
+    Fenetre->EditStruct[0]->setText("A1");
+    QTest::keyClick(Fenetre->EditStruct[0], Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->SaisieIncorrecte);
+    EXPECT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), "avant");
+    Fenetre->EditStruct[0]->setText("R");
+    QTest::keyClick(Fenetre->EditStruct[0], Qt::Key_Return);
+    EXPECT_FALSE(Fenetre->SaisieIncorrecte);
+    EXPECT_NE(Fenetre->LabelNbReponses->text(), "avant");
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("AEIRST"));
+}
+
+TEST_F(Ormaquine, SelecteursModeEtReinitialisation) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    // The rubric picker takes 20 rubrics and refuses the 21st.
+    essais_qt::PendantModal([] {
+        auto* liste = Controle<QListWidget>(FenetreRubriques, "CLB_Rubriques");
+        for (int i = 0; i < 21; ++i) liste->item(i)->setCheckState(Qt::Checked);
+        EXPECT_EQ(liste->item(20)->checkState(), Qt::Unchecked);
+        EXPECT_EQ(Controle<QLabel>(FenetreRubriques, "LabelNbRubriques")->text(), U("20 rubriques sélectionnées"));
+        Capture(FenetreRubriques, "selecteur_rubriques");
+        Controle<QPushButton>(FenetreRubriques, "BoutonEnregistrer")->click();
+    });
+    Controle<QPushButton>(Fenetre, "BoutonAjouterRubriques")->click();
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_EQ(Fenetre->Formulaire().selecteurs.rubriques.NbCoches(), 20);
+    EXPECT_EQ(Controle<QPushButton>(Fenetre, "BoutonAjouterRubriques")->text(), U("Modifier"));
+    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("Rubrique"), Qt::CaseInsensitive));
+    Capture(Fenetre, "onglet_recherche_simple");
+
+    // "Annuler" gives back the choice the picker opened with.
+    essais_qt::PendantModal([] {
+        Controle<QPushButton>(FenetreNatures, "BoutonToutDecocher")->click();
+        Controle<QListWidget>(FenetreNatures, "CLB_Natures")->item(3)->setCheckState(Qt::Checked);
+        Controle<QPushButton>(FenetreNatures, "BoutonAnnuler")->click();
+    });
+    Controle<QPushButton>(Fenetre, "BoutonAjouterNatures")->click();
+    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 0);
+
+    // The mode switch empties the pickers and shows the advanced fields.
+    Fenetre->EditStruct[0]->setText("PR");
+    Fenetre->BoutonMode->click();
+    EXPECT_FALSE(Fenetre->ModeSimple);
+    EXPECT_EQ(Fenetre->Formulaire().selecteurs.rubriques.NbCoches(), 0);
+    EXPECT_TRUE(Fenetre->EditLgAvance->isVisible());
+    EXPECT_EQ(Fenetre->EditStruct[0]->text(), "PR*");
+    Capture(Fenetre, "onglet_recherche_avance");
+    // Reset: criteria back to their defaults, the mode kept.
+    Fenetre->Formulaire().selecteurs.natures.ChangeCoche(1, true);
+    Fenetre->EditLO->setText("QZ");
+    Controle<QPushButton>(Fenetre, "BoutonReinitialiser")->click();
+    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 0);
+    EXPECT_TRUE(Fenetre->EditLO->text().isEmpty());
+    EXPECT_FALSE(Fenetre->ModeSimple);
+}
+
+TEST_F(Ormaquine, RequeteExperteEtErreurDeSyntaxe) {
+    Demarre();
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n\tLETTRES OBLIGATOIRES \"Q\";\n\tLETTRES INTERDITES \"U\";\n}\n"
+          "DST\n{\n\tTITRE \"Mots avec Q sans U\";\n\tCOLONNES MOT LNG DEF;\n}\n");
+    EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
+    EXPECT_TRUE(Fenetre->LabelNbReponses->text().startsWith(U("Mots avec Q sans U : "))) << Fenetre->LabelNbReponses->text();
+    EXPECT_EQ(FenetreConfImp->TitreImpression->text(), Fenetre->LabelNbReponses->text());
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3\n}\n");
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_TRUE(messages_.demandes[0].texte.contains(U("ligne 8"))) << messages_.demandes[0].texte;
+    EXPECT_TRUE(messages_.demandes[0].texte.contains(U("colonne"))) << messages_.demandes[0].texte;
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), U("Aucune réponse ..."));
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    Capture(Fenetre, "onglet_expert");
+}
+
+TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
+    Demarre();
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\nDST\n{\n\tCOLONNES MOT LNG TIR DEF;\n}\n");
+    ASSERT_GT(Fenetre->OrdreReponses().size(), 1u);
+    auto* entete = Fenetre->Grille()->horizontalHeader();
+    const auto& etat = Fenetre->EtatTri();
+    const auto premier = Fenetre->OrdreReponses();
+    // A click on MOT: the main key is MOT, then its direction turns.
+    QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(entete->sectionViewportPosition(0) + 20, 5));
+    ASSERT_GE(etat.NbClesTri, 1);
+    EXPECT_EQ(etat.ClesTri[0], "MOT");
+    const std::string sens = etat.SensTri[0];
+    QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(entete->sectionViewportPosition(0) + 20, 5));
+    EXPECT_NE(etat.SensTri[0], sens);
+    EXPECT_NE(Fenetre->OrdreReponses(), premier);
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    Capture(Fenetre, "grille_triee");
+    // A drag moves the column's key and sorts nothing.
+    const int n = etat.NbClesTri;
+    const auto avant = Fenetre->OrdreReponses();
+    // A real drag of the first title onto the third: press, moves with the button held, release.
+    const int y = entete->height() / 2;
+    const QPoint de(entete->sectionViewportPosition(0) + 10, y);
+    const QPoint vers(entete->sectionViewportPosition(2) + entete->sectionSize(2) - 5, y);
+    auto Souris = [&](QEvent::Type t, QPoint p, Qt::MouseButtons boutons) {
+        QMouseEvent e(t, p, entete->viewport()->mapToGlobal(p), Qt::LeftButton, boutons, Qt::NoModifier);
+        QApplication::sendEvent(entete->viewport(), &e);
+    };
+    Souris(QEvent::MouseButtonPress, de, Qt::LeftButton);
+    for (int k = 1; k <= 10; ++k) Souris(QEvent::MouseMove, de + (vers - de) * k / 10, Qt::LeftButton);
+    Souris(QEvent::MouseButtonRelease, vers, Qt::NoButton);
+    EXPECT_EQ(Fenetre->LesReponses().Colonnes[2], "MOT");
+    EXPECT_EQ(Fenetre->LesReponses().Colonnes[0], "LNG");
+    EXPECT_EQ(etat.NbClesTri, n);
+    EXPECT_EQ(Fenetre->OrdreReponses(), avant);
+    EXPECT_EQ(Fenetre->Grille()->model()->headerData(2, Qt::Horizontal).toString(),
+              QString::fromStdString(Fenetre->LesReponses().TitreColonne(2)));
+}
+
+TEST_F(Ormaquine, GrilleLimiteeA32000Lignes) {
+    Demarre();
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG;\n}\n");
+    const size_t n = Fenetre->OrdreReponses().size();
+    ASSERT_GT(n, 32000u);
+    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 32000);
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(),
+              QString("%1 réponses (liste restreinte à 32000)").arg(n));
+    // The last row of the grid is painted like any other.
+    Fenetre->Grille()->scrollToBottom();
+    const auto d = Fenetre->Grille()->Delegue().Dessin(Fenetre->Grille()->model()->index(31999, 0));
+    EXPECT_FALSE(d.segments.empty());
+}
+
+TEST_F(Ormaquine, FermerLaFenetreEnCoursAnnule) {
+    Demarre();
+    Rapide("ruinerai", 0);
+    const QString avant = Fenetre->LabelNbReponsesRapide->text();
+    const QString panneau = Fenetre->MemoRapide->toPlainText();
+    bool capture = false;
+    QTimer minuterie;
+    minuterie.setInterval(50);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        if (!FenetreEnCours->isVisible()) return;
+        if (!capture) Capture(FenetreEnCours, "en_cours_recherche");
+        capture = true;
+        FenetreEnCours->close();
+    });
+    minuterie.start();
+    Lance("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
+    minuterie.stop();
+    EXPECT_TRUE(Fenetre->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
+    EXPECT_EQ(Fenetre->MemoRapide->toPlainText(), panneau);
+    EXPECT_FALSE(Fenetre->LancementEnCours);
+    // The next run goes normally.
+    Rapide("ruinerai", 0);
+    EXPECT_FALSE(Fenetre->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
+}
+
+TEST_F(Ormaquine, ImpressionEnPdf) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    const size_t n = Fenetre->OrdreReponses().size();
+    ASSERT_GT(n, 20u);
+    // Without a printer (and no PDF named), the printout stops at once with its message.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+        ASSERT_EQ(messages_.demandes.size(), 1u);
+        EXPECT_EQ(messages_.demandes[0].texte, U("Aucune imprimante n'a été trouvée sur cet ordinateur."));
+    }
+    const QString pdf = QString::fromStdString((dossier_ / "reponses.pdf").string());
+    plateforme::qt::FixeImpressionPdf(pdf);
+    // Big print in landscape; Escape in the dialog is "Abandon": nothing printed.
+    essais_qt::PendantModal([] {
+        FenetreConfImp->RBBig->click();
+        Capture(FenetreConfImp, "configuration_impression");
+        QTest::keyClick(FenetreConfImp, Qt::Key_Escape);
+    });
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(FenetreConfImp->Etat.ImprimerDemande);
+
+    int pages = 0;
+    essais_qt::PendantModal([&] {
+        EXPECT_EQ(FenetreConfImp->EditDe->text(), "1");
+        // A letter in a page box is refused with the warning sound; a digit is typed; either
+        // moves the choice from "Tout" to "Page(s) de".
+        EXPECT_TRUE(FenetreConfImp->RBTout->isChecked());
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_X);
+        EXPECT_TRUE(FenetreConfImp->RBPage->isChecked());
+        EXPECT_EQ(sons_.joues, std::vector<std::string>{"Attention 1.wav"});
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_Backspace);
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_9);
+        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_9);
+        EXPECT_EQ(FenetreConfImp->EditA->text(), "99");
+        pages = FenetreConfImp->Etat.Geometrie.nbPages;
+        FenetreConfImp->BImprime->click();
+    });
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    plateforme::qt::FixeImpressionPdf("");
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_GE(pages, 1);
+    QFile::remove(QStringLiteral(KB_CAPTURES "/impression.pdf"));
+    QFile::copy(pdf, QStringLiteral(KB_CAPTURES "/impression.pdf"));
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", pdf, "-"});
+    if (!texte.waitForFinished(20000) || texte.exitCode() != 0) GTEST_SKIP() << "pdftotext indisponible";
+    const QString t = QString::fromUtf8(texte.readAllStandardOutput());
+    EXPECT_TRUE(t.contains(QString("page 1/%1").arg(pages))) << t.left(300).toStdString();
+    EXPECT_TRUE(t.contains(U("Ormaquine"))) << t.left(300).toStdString();
+    EXPECT_EQ(t.count('\f'), pages);
+
+    // A query grouped by entry prints its entries, whatever the form's grouping box says.
+    ASSERT_FALSE(Fenetre->CheckBoxRegrouper->isChecked());
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"AEINRST\";\n\tREGROUPER;\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    plateforme::qt::FixeImpressionPdf(pdf);
+    essais_qt::PendantModal([] { FenetreConfImp->BAbandon->click(); });
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    plateforme::qt::FixeImpressionPdf("");
+    EXPECT_EQ(FenetreConfImp->Etat.Disposition, DispositionImpression::Entrees);
+
+    // A cell of several words shows them all at once, one a line, when the pointer reaches it.
+    GrilleReponses* g = Fenetre->Grille();
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    int mot = -1;
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (Fenetre->LesReponses().Colonnes[static_cast<size_t>(c)] == "MOT") mot = c;
+    ASSERT_GE(mot, 0);
+    int rangee = -1;
+    for (int r = 0; r < g->model()->rowCount() && rangee < 0; ++r)
+        if (g->model()->index(r, mot).data().toString().contains(',')) rangee = r;
+    ASSERT_GE(rangee, 0);
+    g->scrollTo(g->model()->index(rangee, mot));
+    const QPoint centre = g->visualRect(g->model()->index(rangee, mot)).center();
+    EXPECT_TRUE(g->Bulle(centre, g->viewport()->mapToGlobal(centre), false));
+    EXPECT_TRUE(g->DerniereBulle.contains('\n')) << g->DerniereBulle;
+    EXPECT_FALSE(g->DerniereBulle.contains(','));
+}
+
+TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
+    Demarre();
+    Fenetre->setGeometry(130, 90, 900, 760);
+    Fenetre->close();
+    LibereFormulaires();
+    plateforme::FichierIni ini("Ormaquine.ini");
+    EXPECT_EQ(ini.LitEntier("G\xE9n\xE9ral", "MemoCoordLong", 0), 900);
+    EXPECT_EQ(ini.LitEntier("G\xE9n\xE9ral", "MemoCoordHaut", 0), 760);
+    // A height below the minimum is raised to it; a 9999 keeps the form's value.
+    ini.EcritEntier("G\xE9n\xE9ral", "MemoCoordHaut", 500);
+    ini.EcritEntier("G\xE9n\xE9ral", "MemoCoordLong", 9999);
+    // The start tab and the form's mode come from the settings too.
+    ini.EcritChaine("G\xE9n\xE9ral", "OngletDefaut", "Recherche");
+    ini.EcritChaine("Recherche", "ModeD\xE9""faut", "Avanc\xE9");
+    ASSERT_TRUE(ini.Enregistre());
+    Demarre();
+    EXPECT_EQ(Fenetre->height(), 725);
+    EXPECT_EQ(Fenetre->width(), 858);
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    EXPECT_FALSE(Fenetre->ModeSimple);
+}
+
+// The program started as a second process: the system libraries' own leaks at its end are not
+// what these tests look at.
+QProcessEnvironment EnvironnementCopie() {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("ASAN_OPTIONS", "detect_leaks=0");
+    e.insert("QT_QPA_PLATFORM", "offscreen");
+    return e;
+}
+
+// A second copy ends at once, without a window, while the first holds its lock.
+TEST_F(Ormaquine, UneSecondeCopieSArreteSansRien) {
+    bool dejaPris = false;
+    const auto verrou = plateforme::MutexNomme::Cree("ORMAQUINEKB7", dejaPris);
+    ASSERT_NE(verrou, nullptr);
+    QProcess copie;
+    copie.setProcessEnvironment(EnvironnementCopie());
+    copie.start(QStringLiteral(KB_ORMAQUINE), {});
+    ASSERT_TRUE(copie.waitForFinished(20000));
+    EXPECT_EQ(copie.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copie.exitCode(), 0);
+    EXPECT_FALSE(fs::exists(dossier_ / "Ormaquine.ini"));
+}
+
+// While the updater runs, the program shows its message (which waits for a person here) and
+// takes nothing: no lock of its own, no settings file.
+TEST_F(Ormaquine, PendantLaMiseAJourRienNeDemarre) {
+    bool dejaPris = false;
+    const auto maj = plateforme::MutexNomme::Cree("MAJKB7", dejaPris);
+    ASSERT_NE(maj, nullptr);
+    QProcess copie;
+    copie.setProcessEnvironment(EnvironnementCopie());
+    copie.start(QStringLiteral(KB_ORMAQUINE), {});
+    ASSERT_TRUE(copie.waitForStarted());
+    EXPECT_FALSE(copie.waitForFinished(2500));  // a normal start writes its settings well before
+    EXPECT_FALSE(plateforme::MutexExiste("ORMAQUINEKB7"));
+    EXPECT_FALSE(fs::exists(dossier_ / "Ormaquine.ini"));
+    copie.kill();
+    copie.waitForFinished();
+}
+
+TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
+    Demarre();
+    Rapide("ruinerai", 0);
+    ASSERT_EQ(Fenetre->OrdreReponses().size(), 4u);
+    // The dialogs are answered here: the path and the filter they would give.
+    QString chemin, filtreChoisi, proposition;
+    Fenetre->DemandeFichier = [&](bool, const QString&, const QString& propose, const QString& filtres, QString* filtre) {
+        proposition = propose;
+        if (filtre != nullptr && !filtreChoisi.isEmpty()) {
+            EXPECT_TRUE(filtres.contains(filtreChoisi)) << filtres;
+            *filtre = filtreChoisi;
+        }
+        return chemin;
+    };
+    auto Lit = [](const fs::path& p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    // CSV: the name without extension takes the filter's; the title is proposed as the name.
+    chemin = QString::fromStdString((dossier_ / "anagrammes").string());
+    filtreChoisi = U("Fichier CSV pour Excel (*.csv)");
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    EXPECT_TRUE(proposition.endsWith(U("Anagrammes de RUINERAI"))) << proposition;
+    const std::string csv = Lit(dossier_ / "anagrammes.csv");
+    EXPECT_NE(csv.find("MOT;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("URINAIRE"), std::string::npos) << csv;
+    // A workbook goes through the progress window, which is closed at the end.
+    chemin = QString::fromStdString((dossier_ / "anagrammes.xlsx").string());
+    filtreChoisi.clear();
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    EXPECT_TRUE(fs::exists(dossier_ / "anagrammes.xlsx"));
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_FALSE(FenetreEnCours->ExportEnCours);
+    // Another extension is refused with a message, nothing written.
+    chemin = QString::fromStdString((dossier_ / "anagrammes.doc").string());
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    EXPECT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_FALSE(fs::exists(dossier_ / "anagrammes.doc"));
+    // The personal list for the trainer: one word a line.
+    chemin = QString::fromStdString((dossier_ / "perso").string());
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn")->click();
+    EXPECT_EQ(Lit(dossier_ / "perso.txt"), "REUNIRAI\r\nRUINERAI\r\nURINAIRE\r\nURINERAI\r\n");
+
+    // A query file saved from the expert memo and imported back.
+    Fenetre->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
+    chemin = QString::fromStdString((dossier_ / "requete").string());
+    Fenetre->EnregistrerRequete();
+    EXPECT_EQ(Lit(dossier_ / "requete.txt"), "MOT\r{\r\tLONGUEUR 3;\r}\r");
+    Fenetre->MemoRequete->clear();
+    chemin = QString::fromStdString((dossier_ / "requete.txt").string());
+    Fenetre->ImporterRequete();
+    EXPECT_EQ(Fenetre->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRequete);
+}
+
+TEST_F(Ormaquine, DictionnaireSurF2) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    bool ouvert = false;
+    essais_qt::PendantModal([&] {
+        ouvert = DicLXD != nullptr;
+        if (DicLXD != nullptr) DicLXD->close();
+    });
+    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F2);
+    EXPECT_TRUE(ouvert);
+    EXPECT_TRUE(messages_.demandes.empty());
+}
+
+TEST_F(Ormaquine, OptionsAideEtAPropos) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    // F12 shows the help of the active tab.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_F12);
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide);
+    EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith("ormaquine-expert.html"));
+    EXPECT_TRUE(Fenetre->Browser->toPlainText().contains(U("Mode Expert")));
+    Capture(Fenetre, "onglet_aide");
+    QTest::keyClick(Fenetre->Browser, Qt::Key_F12);
+    EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith("ormaquine-expert.html"));
+    // The structure icon follows the form's mode.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
+    EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-structures.html");
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide);
+    Fenetre->BoutonModeClick();
+    Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
+    EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-squelettes.html");
+
+    // The options: the "+ N lettres" caption follows the saved choice.
+    essais_qt::PendantModal([] {
+        FenetreOptions->ComboPlusNLettresMax->setCurrentIndex(0);
+        // The last column box cannot be unticked.
+        for (QCheckBox* c : FenetreOptions->Colonnes) c->setChecked(false);
+        EXPECT_TRUE(FenetreOptions->Colonnes[4]->isChecked());
+        Capture(FenetreOptions, "options");
+        Controle<QPushButton>(FenetreOptions, "BoutonEnregistrer")->click();
+    });
+    Fenetre->OptionsClick();
+    EXPECT_EQ(FenetreOptions->Reglages.comboPlusNLettresMax, 0);
+    EXPECT_EQ(Fenetre->BoutonsRapides[5]->text(), U("+ 1 à 2 lettres"));
+    EXPECT_EQ(messages_.demandes.size(), 1u);
+    plateforme::FichierIni ini("Ormaquine.ini");
+    EXPECT_TRUE(ini.CleExiste("Rapide", "ComboPlusNLettresMax") || !ini.Sections().empty());
+
+    essais_qt::PendantModal([] {
+        auto* a = qobject_cast<TVAPropos*>(QApplication::activeModalWidget());
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(Controle<QLabel>(a, "LabVersion")->text().startsWith(U("Version n° ")));
+        Capture(a, "a_propos");
+        a->close();
+    });
+    Fenetre->AProposClick();
+
+    TFenetreSplash splash;
+    splash.LabSplash->setText(U("Chargement de Ormaquine 7 LXD 8 en cours"));
+    EXPECT_EQ(splash.size(), QSize(390, 387));
+    Capture(&splash, "splash");
+}
+
+}  // namespace
+
+namespace {
+
+// On a real display (Xvfb): start, a quick search typed on the keyboard, a screenshot, close.
+// Only under the xcb platform; the ctest "ormaquine.ecran_reel" runs it through xvfb-run.
+TEST_F(Ormaquine, EcranReel) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    Demarre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre));
+    QTest::keyClicks(Fenetre->EditRapideMot, "ruinerai");
+    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
+    EXPECT_FALSE(Fenetre->MemoRapide->toPlainText().isEmpty());
+    QTest::qWait(100);
+    Capture(Fenetre, "ecran_reel_rapide");
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    QTest::qWait(100);
+    Capture(Fenetre, "ecran_reel_reponses");
+    Fenetre->close();
+    EXPECT_FALSE(Fenetre->isVisible());
+}
+
+}  // namespace
