@@ -309,13 +309,12 @@ bool TFenetre::Demarre() {
     const of::ReglagesOrmaquine& r = FenetreOptions->Reglages;
 
     recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
-    // The start loads the default list alone: the splash names it before the load.
-    if (FenetreSplash != nullptr) {
-        const std::string_view titre = ormaquine::EditionDuNom("LXD8").affichage;
-        FenetreSplash->LabSplash->setText(U("Chargement en cours ... ") +
-                                          QString::fromUtf8(titre.data(), static_cast<qsizetype>(titre.size())));
+    // The loader names each list as it starts reading it: the splash shows it.
+    recherche_->SurChargement([](const std::string& texte) {
+        if (FenetreSplash == nullptr) return;
+        FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
         FenetreSplash->LabSplash->repaint();
-    }
+    });
     if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(r)) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
         return false;
