@@ -7,41 +7,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "arbitrage/setup/fenetres/controles_options.h"
 #include "arbitrage/setup/fenetres/tableau.h"
 
 using namespace zozodurad;
 
 TOpt* Opt = nullptr;
 
-namespace {
-QCheckBox* CaseACocher(QWidget* parent, const char* nom, const QString& texte, int x, int y, int l = 300) {
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    c->setGeometry(x, y, l, 20);
-    return c;
-}
-QRadioButton* Radio(QWidget* parent, const char* nom, const QString& texte, int x, int y, int l = 80) {
-    auto* r = new QRadioButton(texte, parent);
-    r->setObjectName(QString::fromLatin1(nom));
-    r->setGeometry(x, y, l, 20);
-    return r;
-}
-}  // namespace
+using namespace zozodurad::fenetres_options;
 
 TOpt::TOpt(parametres::ParametresPartie& parametres, options::SessionEnvironnement& session,
            ServicesEnvironnement services, QWidget* parent)
     : QDialog(parent), parametres_(parametres), session_(session), services_(std::move(services)) {
-    setObjectName(QStringLiteral("Opt"));
-    setWindowTitle(QStringLiteral("Environnement"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(520, 380);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
-    setPalette(fond);
-    setAutoFillBackground(true);
-    QFont police(QStringLiteral("Arial"));
-    police.setPixelSize(13);
-    setFont(police);
+    PrepareDialogue(this, "Opt", QStringLiteral("Environnement"), 520, 380, QColor(0xA6, 0xCA, 0xF0));
 
     auto* affichage = new QGroupBox(QStringLiteral("Affichage"), this);
     affichage->setGeometry(10, 8, 320, 124);
@@ -55,21 +33,8 @@ TOpt::TOpt(parametres::ParametresPartie& parametres, options::SessionEnvironneme
 
     auto* aspect = new QGroupBox(QStringLiteral("Aspect"), this);
     aspect->setGeometry(10, 194, 500, 130);
-    new QLabel(QString::fromUtf8("ÉCRITURE :"), aspect);
-    aspect->findChildren<QLabel*>().last()->setGeometry(10, 22, 80, 20);
-    auto* ecriture = new QWidget(aspect);
-    ecriture->setGeometry(90, 20, 300, 24);
-    RB0 = Radio(ecriture, "RB0", QStringLiteral("Petite"), 0, 2);
-    RB1 = Radio(ecriture, "RB1", QStringLiteral("Moyenne"), 90, 2);
-    RB2 = Radio(ecriture, "RB2", QStringLiteral("Grande"), 190, 2);
-    new QLabel(QString::fromUtf8("MATIÈRE :"), aspect);
-    aspect->findChildren<QLabel*>().last()->setGeometry(10, 50, 80, 20);
-    auto* matiere = new QWidget(aspect);
-    matiere->setGeometry(90, 48, 300, 24);
-    RBBois = Radio(matiere, "RBBois", QStringLiteral("Bois"), 0, 2);
-    RBPlastique = Radio(matiere, "RBPlastique", QStringLiteral("Plastique"), 90, 2, 100);
-    CBValeur = CaseACocher(aspect, "CBValeur", QStringLiteral("INDICATION de la VALEUR des LETTRES :"), 10, 78, 330);
-    CBValeur->setLayoutDirection(Qt::RightToLeft);
+    const ControlesAspect c = CreeControlesAspect(aspect);
+    RB0 = c.RB0, RB1 = c.RB1, RB2 = c.RB2, RBBois = c.RBBois, RBPlastique = c.RBPlastique, CBValeur = c.CBValeur;
     Box3D = CaseACocher(aspect, "Box3D", QStringLiteral("3D"), 380, 78, 80);
 
     auto* note = new QLabel(QString::fromUtf8("Utilisez le programme de\nparamétrages\nde Kalimbor pour plus\nde possibilités !"), this);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "arbitrage/setup/fenetres/controles_options.h"
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "plateforme/qt/textes.h"
 
@@ -29,19 +30,9 @@ constexpr CouleurNommee kCouleurs[] = {
 };
 constexpr int kIndexAutre = -1;
 
-QCheckBox* CaseACocher(QWidget* parent, const char* nom, const QString& texte, int x, int y, int l = 330) {
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    c->setGeometry(x, y, l, 20);
-    return c;
-}
-QRadioButton* Radio(QWidget* parent, const char* nom, const QString& texte, int x, int y, int l = 80) {
-    auto* r = new QRadioButton(texte, parent);
-    r->setObjectName(QString::fromLatin1(nom));
-    r->setGeometry(x, y, l, 20);
-    return r;
-}
 }  // namespace
+
+using namespace zozodurad::fenetres_options;
 
 QComboBox* BoiteCouleur(QWidget* parent, const char* nom) {
     auto* b = new QComboBox(parent);
@@ -78,17 +69,8 @@ uint32_t CouleurSelectionnee(const QComboBox* b) { return b->currentData().toUIn
 TOptTab::TOptTab(parametres::ParametresPartie& parametres, std::function<bool()> ecritParametres,
                  fenetres_tableau::TableauElectronique* tableau, QWidget* parent)
     : QDialog(parent), parametres_(parametres), ecrit_(std::move(ecritParametres)), tableau_(tableau) {
-    setObjectName(QStringLiteral("OptTab"));
-    setWindowTitle(QString::fromUtf8("Options du tableau électronique"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(640, 520);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, plateforme::qt::CouleurBGR(0x00EAD58A));
-    setPalette(fond);
-    setAutoFillBackground(true);
-    QFont police(QStringLiteral("Arial"));
-    police.setPixelSize(13);
-    setFont(police);
+    PrepareDialogue(this, "OptTab", QString::fromUtf8("Options du tableau électronique"), 640, 520,
+                    plateforme::qt::CouleurBGR(0x00EAD58A));
 
     auto* note = new QLabel(QString::fromUtf8(
         "Les fontes et les couleurs de lettres des caramels sont celles de votre écran principal."), this);
@@ -132,21 +114,8 @@ TOptTab::TOptTab(parametres::ParametresPartie& parametres, std::function<bool()>
 
     auto* aspect = new QGroupBox(QStringLiteral("Aspect des caramels"), this);
     aspect->setGeometry(10, 236, 400, 110);
-    new QLabel(QString::fromUtf8("ÉCRITURE :"), aspect);
-    aspect->findChildren<QLabel*>().last()->setGeometry(10, 22, 80, 20);
-    auto* ecriture = new QWidget(aspect);
-    ecriture->setGeometry(90, 20, 300, 24);
-    RB0 = Radio(ecriture, "RB0", QStringLiteral("Petite"), 0, 2);
-    RB1 = Radio(ecriture, "RB1", QStringLiteral("Moyenne"), 90, 2);
-    RB2 = Radio(ecriture, "RB2", QStringLiteral("Grande"), 190, 2);
-    new QLabel(QString::fromUtf8("MATIÈRE :"), aspect);
-    aspect->findChildren<QLabel*>().last()->setGeometry(10, 50, 80, 20);
-    auto* matiere = new QWidget(aspect);
-    matiere->setGeometry(90, 48, 300, 24);
-    RBBois = Radio(matiere, "RBBois", QStringLiteral("Bois"), 0, 2);
-    RBPlastique = Radio(matiere, "RBPlastique", QStringLiteral("Plastique"), 90, 2, 100);
-    CBValeur = CaseACocher(aspect, "CBValeur", QStringLiteral("INDICATION de la VALEUR des LETTRES :"), 10, 78, 380);
-    CBValeur->setLayoutDirection(Qt::RightToLeft);
+    const ControlesAspect c = CreeControlesAspect(aspect);
+    RB0 = c.RB0, RB1 = c.RB1, RB2 = c.RB2, RBBois = c.RBBois, RBPlastique = c.RBPlastique, CBValeur = c.CBValeur;
 
     auto* relief = new QGroupBox(QStringLiteral("Aspect 3D"), this);
     relief->setGeometry(420, 236, 210, 110);

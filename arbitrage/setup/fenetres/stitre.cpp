@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "arbitrage/setup/fenetres/controles_options.h"
 #include "arbitrage/setup/options_affichage.h"
 #include "plateforme/qt/textes.h"
 
@@ -15,14 +16,8 @@ TSTitre* STitre = nullptr;
 
 TSTitre::TSTitre(parametres::ParametresPartie& parametres, std::string& titre, std::function<bool()> arret, QWidget* parent)
     : QDialog(parent), parametres_(parametres), titre_(titre), arret_(std::move(arret)) {
-    setObjectName(QStringLiteral("STitre"));
-    setWindowTitle(QStringLiteral("Titre de l'impression"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(620, 150);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
-    setPalette(fond);
-    setAutoFillBackground(true);
+    zozodurad::fenetres_options::PrepareDialogue(this, "STitre", QStringLiteral("Titre de l'impression"), 620, 150,
+                                                 QColor(0xA6, 0xCA, 0xF0));
     auto* saisie = new QGroupBox(QString::fromUtf8("Saisie (maximum 90 caractères)"), this);
     saisie->setGeometry(10, 8, 600, 60);
     EdiTitre = new QLineEdit(saisie);

@@ -75,6 +75,43 @@ QFont PoliceAgrandie(const QString& nom, bool italique, bool gras, int cote) {
     return f;
 }
 
+// The font of the letter values: Arial 6 bold, grown while "10" is narrower than a quarter tile.
+QFont PoliceValeurs(int cote) {
+    QFont f = Police(QStringLiteral("Arial"), 6, true);
+    while (QFontMetrics(f).horizontalAdvance(QStringLiteral("10")) < cote / 4 && f.pixelSize() < cote)
+        f.setPixelSize(f.pixelSize() + 1);
+    return f;
+}
+
+// Tile i (0 the joker's "?", in the colour of A): the background, the letter centred, the Q of
+// the "Quadrimo" font in Arial bold, and with the values shown the value in the bottom corner,
+// `retrait` pixels from the right edge.
+QPixmap DessineTuile(const QPixmap& fond, int cote, int i, const QFont& police, bool quadrimo, const QFont* valeurs,
+                     int retrait, bool plastique, const Partie& partie) {
+    QPixmap t = fond;
+    QPainter g(&t);
+    QFont fi = police;
+    if (i == 17 && quadrimo) {
+        fi = QFont(QStringLiteral("Arial"));
+        fi.setPixelSize(police.pixelSize());
+        fi.setItalic(police.italic());
+        fi.setBold(true);
+    }
+    g.setFont(fi);
+    const QString lettre = i == 0 ? QStringLiteral("?") : QString(QChar('A' + i - 1));
+    const QColor couleur = CouleurBGR(uint32_t(partie.lettres[i == 0 ? 1 : i].complement));
+    g.setPen(couleur);
+    const QFontMetrics fm(fi);
+    g.drawText((cote - 2 - fm.horizontalAdvance(lettre)) / 2, (cote - 2 - fm.height()) / 2 + fm.ascent(), lettre);
+    if (i > 0 && valeurs != nullptr) {
+        g.setFont(*valeurs);
+        const QFontMetrics fv(*valeurs);
+        const QString v = QString::number(partie.lettres[i].valeur);
+        g.drawText(cote - retrait - fv.horizontalAdvance(v), cote - fv.height() - (plastique ? 2 : 0) + fv.ascent(), v);
+    }
+    return t;
+}
+
 // The logo of the end-of-game view, drawn here.
 QPixmap Logo() {
     QPixmap p(kLargeurPanPartie, 90);
@@ -352,34 +389,11 @@ void TableauElectronique::PrepareTuilesTableau() {
     QFont police = PoliceAgrandie(nomTuiles, parametres_.PoliceJetonsItalique(), parametres_.PoliceJetonsGras(), S);
     police.setPixelSize(TailleEcriture(police.pixelSize(), taille));
     const bool plastique = parametres_.TableauMatiere() != 1;
-    QFont valeurs = Police(QStringLiteral("Arial"), 6, true);
-    while (QFontMetrics(valeurs).horizontalAdvance(QStringLiteral("10")) < S / 4 && valeurs.pixelSize() < S)
-        valeurs.setPixelSize(valeurs.pixelSize() + 1);
-
-    for (int i = 0; i < kNbLettres; ++i) {
-        QPixmap t = f.imFond;
-        QPainter g(&t);
-        QFont fi = police;
-        if (i == 17 && nomTuiles == QLatin1String("Quadrimo")) {
-            fi = QFont(QStringLiteral("Arial"));
-            fi.setPixelSize(police.pixelSize());
-            fi.setItalic(police.italic());
-            fi.setBold(true);
-        }
-        g.setFont(fi);
-        const QString lettre = i == 0 ? QStringLiteral("?") : QString(QChar('A' + i - 1));
-        g.setPen(CouleurBGR(uint32_t(partie_.lettres[i == 0 ? 1 : i].complement)));
-        const QFontMetrics fm(fi);
-        g.drawText((S - 2 - fm.horizontalAdvance(lettre)) / 2, (S - 2 - fm.height()) / 2 + fm.ascent(), lettre);
-        if (i > 0 && parametres_.TableauValeurLettres()) {
-            g.setFont(valeurs);
-            const QFontMetrics fv(valeurs);
-            const QString v = QString::number(partie_.lettres[i].valeur);
-            g.setPen(CouleurBGR(uint32_t(partie_.lettres[i].complement)));
-            g.drawText(S - 2 - fv.horizontalAdvance(v), S - fv.height() - (plastique ? 2 : 0) + fv.ascent(), v);
-        }
-        tuiles_[size_t(i)] = t;
-    }
+    const QFont valeurs = PoliceValeurs(S);
+    const QFont* avecValeurs = parametres_.TableauValeurLettres() ? &valeurs : nullptr;
+    const bool quadrimo = nomTuiles == QLatin1String("Quadrimo");
+    for (int i = 0; i < kNbLettres; ++i)
+        tuiles_[size_t(i)] = DessineTuile(f.imFond, S, i, police, quadrimo, avecValeurs, 2, plastique, partie_);
     const QString nomJoker = plateforme::qt::DepuisCp1252(parametres_.PoliceJoker());
     QFont joker = PoliceAgrandie(nomJoker, parametres_.PoliceJokerItalique(), parametres_.PoliceJokerGras(), S);
     joker.setPixelSize(TailleEcriture(joker.pixelSize(), taille));
@@ -407,31 +421,10 @@ void TableauElectronique::PrepareChevaletTableau() {
     police.setPixelSize(TailleEcriture(police.pixelSize(), parametres_.TableauTailleEcriture()));
     const bool quadrimo = parametres_.PoliceJetons() == "Quadrimo";
     const bool plastique = parametres_.TableauMatiere() != 1;
-    QFont valeurs = Police(QStringLiteral("Arial"), 6, true);
-    while (QFontMetrics(valeurs).horizontalAdvance(QStringLiteral("10")) < T / 4 && valeurs.pixelSize() < T)
-        valeurs.setPixelSize(valeurs.pixelSize() + 1);
-    for (int i = 0; i < kNbLettres; ++i) {
-        QPixmap t = fond;
-        QPainter g(&t);
-        QFont fi = police;
-        if (i == 17 && quadrimo) {
-            fi = QFont(QStringLiteral("Arial"));
-            fi.setPixelSize(police.pixelSize());
-            fi.setBold(true);
-        }
-        g.setFont(fi);
-        const QString lettre = i == 0 ? QStringLiteral("?") : QString(QChar('A' + i - 1));
-        g.setPen(CouleurBGR(uint32_t(partie_.lettres[i == 0 ? 1 : i].complement)));
-        const QFontMetrics fm(fi);
-        g.drawText((T - 2 - fm.horizontalAdvance(lettre)) / 2, (T - 2 - fm.height()) / 2 + fm.ascent(), lettre);
-        if (i > 0 && parametres_.TableauValeurLettres()) {
-            g.setFont(valeurs);
-            const QFontMetrics fv(valeurs);
-            const QString v = QString::number(partie_.lettres[i].valeur);
-            g.drawText(T - 3 - fv.horizontalAdvance(v), T - fv.height() - (plastique ? 2 : 0) + fv.ascent(), v);
-        }
-        chevalet_[size_t(i)] = t;
-    }
+    const QFont valeurs = PoliceValeurs(T);
+    const QFont* avecValeurs = parametres_.TableauValeurLettres() ? &valeurs : nullptr;
+    for (int i = 0; i < kNbLettres; ++i)
+        chevalet_[size_t(i)] = DessineTuile(fond, T, i, police, quadrimo, avecValeurs, 3, plastique, partie_);
 }
 
 void TableauElectronique::PrepareCasesTableau() {

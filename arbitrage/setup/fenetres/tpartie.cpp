@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include "arbitrage/setup/fenetres/controles_options.h"
 #include "arbitrage/setup/fenetres/originale.h"
 #include "arbitrage/setup/fichiers_partie.h"
 #include "plateforme/qt/messages.h"
@@ -59,11 +60,8 @@ private:
     std::function<void()> valide_;
 };
 
-QRadioButton* Radio(QWidget* parent, const char* nom, const QString& texte, int x, int y, int l = 330) {
-    auto* r = new QRadioButton(texte, parent);
-    r->setObjectName(QString::fromLatin1(nom));
-    r->setGeometry(x, y, l, 20);
-    return r;
+QRadioButton* RadioLarge(QWidget* parent, const char* nom, const QString& texte, int x, int y, int l = 330) {
+    return zozodurad::fenetres_options::Radio(parent, nom, texte, x, y, l);
 }
 
 QGroupBox* Groupe(QWidget* parent, const char* nom, const QString& titre, const QRect& place) {
@@ -129,13 +127,13 @@ TTPartie::TTPartie(DialogueTypePartie& dialogue, int mode, QWidget* parent) : QD
     setFixedSize(860, 560);
 
     GroupType = Groupe(this, "GroupType", QStringLiteral("TYPE de partie"), {10, 8, 410, 200});
-    RBClub = Radio(GroupType, "RBClub", QStringLiteral("Séance de CLUB"), 10, 22);
-    RBPap = Radio(GroupType, "RBPap", QStringLiteral("Partie Attributive de Points ( PAP )"), 10, 46);
-    RBTrap = Radio(GroupType, "RBTrap", QStringLiteral("Tournoi Régional Attributif de Points ( TRAP )"), 10, 70, 390);
-    RBHomo = Radio(GroupType, "RBHomo", QString::fromUtf8("Partie de tournoi Homologué"), 10, 94);
-    RBInter = Radio(GroupType, "RBInter", QStringLiteral("Partie d'Interclubs ( 2 équipes uniquement )"), 10, 118, 390);
-    RBSimul = Radio(GroupType, "RBSimul", QString::fromUtf8("Simultané Permanent ou Fédéral"), 10, 142);
-    RBTSAP = Radio(GroupType, "RBTSAP", QStringLiteral("TSAP (2 parties)"), 10, 166);
+    RBClub = RadioLarge(GroupType, "RBClub", QStringLiteral("Séance de CLUB"), 10, 22);
+    RBPap = RadioLarge(GroupType, "RBPap", QStringLiteral("Partie Attributive de Points ( PAP )"), 10, 46);
+    RBTrap = RadioLarge(GroupType, "RBTrap", QStringLiteral("Tournoi Régional Attributif de Points ( TRAP )"), 10, 70, 390);
+    RBHomo = RadioLarge(GroupType, "RBHomo", QString::fromUtf8("Partie de tournoi Homologué"), 10, 94);
+    RBInter = RadioLarge(GroupType, "RBInter", QStringLiteral("Partie d'Interclubs ( 2 équipes uniquement )"), 10, 118, 390);
+    RBSimul = RadioLarge(GroupType, "RBSimul", QString::fromUtf8("Simultané Permanent ou Fédéral"), 10, 142);
+    RBTSAP = RadioLarge(GroupType, "RBTSAP", QStringLiteral("TSAP (2 parties)"), 10, 166);
     RBTSAP->hide();
     TextCode = new QLabel(GroupType);
     TextCode->setObjectName(QStringLiteral("TextCode"));
@@ -150,10 +148,10 @@ TTPartie::TTPartie(DialogueTypePartie& dialogue, int mode, QWidget* parent) : QD
         });
 
     GroupStyle = Groupe(this, "GroupStyle", QStringLiteral("STYLE de partie"), {430, 8, 420, 150});
-    RBNormal = Radio(GroupStyle, "RBNormal", QStringLiteral("Normal (7 lettres tirées et jouées)"), 10, 22);
-    RBJoker = Radio(GroupStyle, "RBJoker", QStringLiteral("Joker (7 lettres)"), 10, 46);
-    RBOrig = Radio(GroupStyle, "RBOrig", QStringLiteral("Original"), 10, 70);
-    RBSpe = Radio(GroupStyle, "RBSpe", QString::fromUtf8("Spécial (dico, grille, lettres spéciaux)"), 10, 94);
+    RBNormal = RadioLarge(GroupStyle, "RBNormal", QStringLiteral("Normal (7 lettres tirées et jouées)"), 10, 22);
+    RBJoker = RadioLarge(GroupStyle, "RBJoker", QStringLiteral("Joker (7 lettres)"), 10, 46);
+    RBOrig = RadioLarge(GroupStyle, "RBOrig", QStringLiteral("Original"), 10, 70);
+    RBSpe = RadioLarge(GroupStyle, "RBSpe", QString::fromUtf8("Spécial (dico, grille, lettres spéciaux)"), 10, 94);
     auto* note = new QLabel(QString::fromUtf8("Nécessite un fichier de paramètres spécifique."), GroupStyle);
     note->setGeometry(30, 118, 380, 20);
     int s = 0;
@@ -164,25 +162,25 @@ TTPartie::TTPartie(DialogueTypePartie& dialogue, int mode, QWidget* parent) : QD
         });
 
     GroupPaires = Groupe(this, "GroupPaires", QStringLiteral("INDIVIDUELLE ou PAIRES"), {430, 164, 420, 70});
-    RBIndiv = Radio(GroupPaires, "RBIndiv", QStringLiteral("Partie individuelle"), 10, 22);
-    RBPaire = Radio(GroupPaires, "RBPaire", QStringLiteral("Partie en paires"), 10, 44);
+    RBIndiv = RadioLarge(GroupPaires, "RBIndiv", QStringLiteral("Partie individuelle"), 10, 22);
+    RBPaire = RadioLarge(GroupPaires, "RBPaire", QStringLiteral("Partie en paires"), 10, 44);
     connect(RBIndiv, &QRadioButton::clicked, this, [this] { d_.ClicPaires(false), Montre(); });
     connect(RBPaire, &QRadioButton::clicked, this, [this] { d_.ClicPaires(true), Montre(); });
 
     GroupTable = Groupe(this, "GroupTable", QStringLiteral("JOUEURS"), {430, 240, 420, 70});
-    RBNew = Radio(GroupTable, "RBNew", QStringLiteral("   Vous arbitrez de NOUVEAUX joueurs"), 10, 22);
-    RBMeme = Radio(GroupTable, "RBMeme", QString::fromUtf8("   Vous conservez les MÊMES tables"), 10, 44);
+    RBNew = RadioLarge(GroupTable, "RBNew", QStringLiteral("   Vous arbitrez de NOUVEAUX joueurs"), 10, 22);
+    RBMeme = RadioLarge(GroupTable, "RBMeme", QString::fromUtf8("   Vous conservez les MÊMES tables"), 10, 44);
     connect(RBNew, &QRadioButton::clicked, this, [this] { d_.ClicNouveauxJoueurs(), Montre(); });
     connect(RBMeme, &QRadioButton::clicked, this, [this] { d_.ClicMemesTables(), Montre(); });
 
     GroupTrap = Groupe(this, "GroupTrap", QStringLiteral("TRAP"), {10, 214, 410, 120});
-    RBSuivante = Radio(GroupTrap, "RBSuivante", QStringLiteral("Partie suivante du TRAP"), 10, 22);
-    RBNouveau = Radio(GroupTrap, "RBNouveau", QStringLiteral("Démarrer un nouveau TRAP"), 10, 92);
+    RBSuivante = RadioLarge(GroupTrap, "RBSuivante", QStringLiteral("Partie suivante du TRAP"), 10, 22);
+    RBNouveau = RadioLarge(GroupTrap, "RBNouveau", QStringLiteral("Démarrer un nouveau TRAP"), 10, 92);
     auto* panTabSuiv = new QWidget(GroupTrap);
     panTabSuiv->setObjectName(QStringLiteral("PanTabSuiv"));
     panTabSuiv->setGeometry(30, 44, 370, 46);
-    RBTabIdem = Radio(panTabSuiv, "RBTabIdem", QStringLiteral("Les joueurs ne changent pas de table"), 0, 2);
-    RBTabClass = Radio(panTabSuiv, "RBTabClass", QString::fromUtf8("N° de tables d'après le classement"), 0, 24);
+    RBTabIdem = RadioLarge(panTabSuiv, "RBTabIdem", QStringLiteral("Les joueurs ne changent pas de table"), 0, 2);
+    RBTabClass = RadioLarge(panTabSuiv, "RBTabClass", QString::fromUtf8("N° de tables d'après le classement"), 0, 24);
     connect(RBSuivante, &QRadioButton::clicked, this, [this] { d_.ClicSuivante(), Montre(); });
     connect(RBNouveau, &QRadioButton::clicked, this, [this] {
         d_.ClicNouveau();
@@ -209,10 +207,10 @@ TTPartie::TTPartie(DialogueTypePartie& dialogue, int mode, QWidget* parent) : QD
     BAbandon->setGeometry(350, 56, 90, 26);
     auto* styles = Groupe(GroupIdentifiant, "GroupTypeSimultane", QStringLiteral("Sélectionnez le type de partie :"),
                           {470, 10, 360, 100});
-    RBPartieNormale = Radio(styles, "RBPartieNormale", QStringLiteral("Partie normale"), 10, 22, 160);
-    RBPartieJoker = Radio(styles, "RBPartieJoker", QStringLiteral("Partie Joker"), 180, 22, 160);
-    RBPartie7sur8 = Radio(styles, "RBPartie7sur8", QStringLiteral("Partie 7 sur 8"), 10, 56, 160);
-    RBPartie7et8 = Radio(styles, "RBPartie7et8", QStringLiteral("Partie 7 et 8"), 180, 56, 160);
+    RBPartieNormale = RadioLarge(styles, "RBPartieNormale", QStringLiteral("Partie normale"), 10, 22, 160);
+    RBPartieJoker = RadioLarge(styles, "RBPartieJoker", QStringLiteral("Partie Joker"), 180, 22, 160);
+    RBPartie7sur8 = RadioLarge(styles, "RBPartie7sur8", QStringLiteral("Partie 7 sur 8"), 10, 56, 160);
+    RBPartie7et8 = RadioLarge(styles, "RBPartie7et8", QStringLiteral("Partie 7 et 8"), 180, 56, 160);
     for (QRadioButton* r : {RBPartieNormale, RBPartieJoker, RBPartie7sur8, RBPartie7et8}) r->setAutoExclusive(false);
     int k = 0;
     for (QRadioButton* r : {RBPartieNormale, RBPartieJoker, RBPartie7sur8, RBPartie7et8})
