@@ -20,8 +20,6 @@ using namespace zozodurad;
 using namespace zozodurad::fenetres_tableau;
 using namespace essais_tableau;
 
-namespace {
-
 // Two screens side by side: the main one 1280 x 800, the board's 1920 x 1080.
 QApplication& DeuxEcrans() {
     static const QString config = [] {
@@ -37,6 +35,8 @@ QApplication& DeuxEcrans() {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
     return essais_qt::Application();
 }
+
+namespace {
 
 void Capture(QWidget* w, const QString& nom) {
     QDir().mkpath(QStringLiteral(KB_CAPTURES));
