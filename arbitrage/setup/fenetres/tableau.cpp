@@ -237,6 +237,7 @@ TTableau::TTableau(QWidget* parent) : QWidget(parent) {
     TextTemps->setGeometry(3, 3, 164, 68);
     TextReste = Texte(PanChrono, "TextReste", Police(QStringLiteral("Arial"), 16, true), CouleurBGR(kCouleurChronoAvant));
     TextReste->setGeometry(3, 72, 164, 21);
+    TextTemps->setText(QStringLiteral("0:00"));
 }
 
 namespace zozodurad::fenetres_tableau {

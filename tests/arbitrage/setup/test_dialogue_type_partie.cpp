@@ -246,3 +246,24 @@ TEST(DialogueTypePartie, FichierNonStandardEtStyles) {
     EXPECT_FALSE(j.d.FermetureAutorisee());
     EXPECT_EQ(j.s.niveaux, 1);
 }
+
+TEST(DialogueTypePartie, ChangementDeStyle) {
+    Banc b;
+    b.d.Ouverture(kModeStyle);
+    b.d.ClicStyle(1);
+    b.d.ClicJeune(true);
+    b.s.reponses = {false, true};
+    b.d.BFTypeClick();  // Cancel: the dialog stays
+    EXPECT_EQ(b.s.questions.back(), "Confirmation|    Continuer en partie JOKER.\n\r\r----- Confirmez-vous votre choix ? -----");
+    EXPECT_FALSE(b.d.FermetureAutorisee());
+    b.d.BFTypeClick();
+    // The youth level validated keeps the style change a style change.
+    ASSERT_TRUE(b.d.FermetureAutorisee());
+    EXPECT_EQ(b.d.Mode(), kModeStyle);
+    b.p.FixePartieJoker(1);
+    b.d.Fermeture();
+    EXPECT_EQ(b.p.StylePartie(), 1);
+    EXPECT_EQ(b.partie->regles.style, StylePartie::Joker);
+    EXPECT_EQ(b.partie->regles.partieJoker, 1);
+    EXPECT_EQ(b.partie->partieJeune, 1);
+}
