@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "arbitrage/setup/fenetres/tpartie.h"
+#include "tests/arbitrage/setup/aides_options.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace zozodurad;
@@ -40,6 +41,7 @@ TEST(FenetreTPartie, SimultaneSeptEtHuit) {
     essais_qt::GardeModale garde;
     auto partie = std::make_unique<Partie>();
     parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    const parametres::ParametresPartie avant = p;
     std::string identifiant;
     Services s;
     const std::string id = FabriqueIdentifiant(12, 5, 2026, 1);
@@ -69,6 +71,8 @@ TEST(FenetreTPartie, SimultaneSeptEtHuit) {
     EXPECT_EQ(p.StylePartie(), 2);
     EXPECT_EQ(p.Octet(parametres::champ::kSpecialMaxPoses), 8);
     EXPECT_TRUE(s.messages.empty());
+    // Type, style, pairs, 7-of-8, standard set and the special rules: nothing else.
+    essais_options::SeulsChangent(avant, p, {{0x004, 0x005}, {0x010, 0x012}, {0x015, 0x017}, {0x34E, 0x35B}});
 }
 
 TEST(FenetreTPartie, TrapPartieDeuxSurTrois) {
