@@ -1,0 +1,92 @@
+// The display board at 1920 x 1080: a repaint of the whole window (what the screen does every
+// time it needs the window), the painters run by one move, and the layout with its 81 tile
+// pictures (a change of options). Run on the offscreen platform with two screens.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include "arbitrage/setup/fenetres/tableau.h"
+#include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
+
+using namespace zozodurad;
+using namespace zozodurad::fenetres_tableau;
+
+namespace {
+
+struct Banc {
+    Banc() : tableau(*g.partie, *g.grille, g.params, ".") {
+        tableau.tirageCourant = [this] { return g.sac.chevalet.lettres; };
+        g.jeu.ChoisitServices(&tableau, nullptr, nullptr);
+        principale.setGeometry(100, 100, 600, 400);
+        principale.show();
+        tableau.MTabAfficheClick(&principale);
+        for (int m = 0; m < 5; ++m) {
+            g.Tire(m);
+            tableau.AfficheTirageTableau(g.sac.chevalet.lettres, g.sac.chevalet.nbGardees);
+            const Solution s = g.Sol(m);
+            g.jeu.JoueCoup(&s, 0);
+        }
+        tableau.AfficheChrono(75, 120, 180);
+    }
+    essais_tableau::PartieTableau g;
+    TableauElectronique tableau;
+    QWidget principale;
+};
+
+Banc& LeBanc() {
+    static Banc b;
+    return b;
+}
+
+void BM_RepeintTableau(benchmark::State& state) {
+    Banc& b = LeBanc();
+    QImage ecran(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        b.tableau.Forme()->render(&ecran);
+        benchmark::DoNotOptimize(ecran.constBits());
+    }
+    state.counters["largeur"] = b.tableau.Forme()->width();
+    state.counters["hauteur"] = b.tableau.Forme()->height();
+}
+BENCHMARK(BM_RepeintTableau)->Unit(benchmark::kMillisecond);
+
+void BM_PeintresDUnCoup(benchmark::State& state) {
+    Banc& b = LeBanc();
+    const int m = b.g.partie->coupCourant;
+    const Solution s = b.g.partie->coups[m - 1].solution;
+    for (auto _ : state) {
+        b.tableau.AfficheGrilleTableau(m - 1);
+        b.tableau.AfficheCoupTableau(m - 1, s);
+        b.tableau.AfficheTirageTableau(b.g.sac.chevalet.lettres, b.g.sac.chevalet.nbGardees);
+    }
+}
+BENCHMARK(BM_PeintresDUnCoup)->Unit(benchmark::kMillisecond);
+
+void BM_DisposeTableau(benchmark::State& state) {
+    Banc& b = LeBanc();
+    for (auto _ : state) b.tableau.Rafraichit();
+}
+BENCHMARK(BM_DisposeTableau)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const QString config = QDir::temp().filePath(QStringLiteral("kb_bench_ecrans.json"));
+    QFile f(config);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(R"({"screens": [
+  {"name": "Principal", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+  {"name": "Tableau", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

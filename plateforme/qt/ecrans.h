@@ -1,0 +1,16 @@
+#pragma once
+// The monitors of the desktop, in the system's order, and the monitor of a window: what the
+// display board needs to open on a monitor of its own and to keep the other windows off it.
+#include <QRect>
+#include <vector>
+
+class QWidget;
+
+namespace plateforme::qt {
+
+// The bounds of every monitor on the desktop, in the system's order.
+std::vector<QRect> GeometriesEcrans();
+// The index of the monitor that holds the window (its centre), 0 when it lies on none.
+int EcranDe(const QWidget* fenetre);
+
+}  // namespace plateforme::qt

@@ -1,0 +1,183 @@
+// The display board on the second of two offscreen screens through a five-move game: each
+// draw with the chronometer, each move played, the end-of-game view; a screenshot of each state
+// in the build folder. Also the question before a top is shown and the rule that keeps a
+// detached window off the board's screen.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+
+#include "arbitrage/setup/fenetres/tableau.h"
+#include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace zozodurad;
+using namespace zozodurad::fenetres_tableau;
+using namespace essais_tableau;
+
+// Two screens side by side: the main one 1280 x 800, the board's 1920 x 1080.
+QApplication& DeuxEcrans() {
+    static const QString config = [] {
+        const QString chemin = QDir::temp().filePath(QStringLiteral("kb_deux_ecrans_%1.json").arg(getpid()));
+        QFile f(chemin);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [
+  {"name": "Principal", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+  {"name": "Tableau", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+]})");
+        return chemin;
+    }();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    return essais_qt::Application();
+}
+
+namespace {
+
+void Capture(QWidget* w, const QString& nom) {
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    QCoreApplication::processEvents();
+    w->grab().save(QStringLiteral(KB_CAPTURES "/") + nom + QStringLiteral(".png"));
+}
+
+struct Banc {
+    Banc() : tableau(*g.partie, *g.grille, g.params, "/inexistant") {
+        tableau.tirageCourant = [this] { return g.sac.chevalet.lettres; };
+        g.jeu.ChoisitServices(&tableau, nullptr, nullptr);
+        principale.setGeometry(100, 100, 600, 400);
+        principale.show();
+    }
+    // The application first: the board's pictures need it.
+    struct Application {
+        Application() { DeuxEcrans(); }
+    } application;
+    PartieTableau g;
+    TableauElectronique tableau;
+    QWidget principale;
+};
+
+}  // namespace
+
+TEST(TableauEcran, PartieDeCinqCoups) {
+    Banc b;
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    essais_qt::MessagesEnregistres messages;
+    ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale));
+    ASSERT_NE(Tableau, nullptr);
+    EXPECT_TRUE(b.tableau.Affiche());
+    EXPECT_EQ(Tableau->geometry(), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(b.tableau.Disposition().S, 66);
+    EXPECT_EQ(b.tableau.Disposition().M, 52);
+    EXPECT_EQ(b.tableau.Disposition().T, 98);
+    EXPECT_TRUE(messages.demandes.empty());
+    Capture(Tableau, QStringLiteral("tableau_0_vide"));
+
+    Partie& p = *b.g.partie;
+    for (int m = 0; m < 5; ++m) {
+        b.g.Tire(m);
+        b.tableau.AfficheTirageTableau(b.g.sac.chevalet.lettres, b.g.sac.chevalet.nbGardees);
+        b.tableau.AfficheChrono(45 + 40 * m, 120, 180);
+        EXPECT_TRUE(Tableau->PanChrono->isVisible());
+        EXPECT_EQ(Tableau->TextTemps->text(), QString::fromStdString(tableau::TextesDuChrono(45 + 40 * m, 120, 180).temps));
+        // The rack picture grows half a tile when letters were kept.
+        const int hauteurChevalet = (98 + 1) * 7 + (b.g.sac.chevalet.nbGardees > 0 ? 49 : 1);
+        EXPECT_EQ(Tableau->imChevalet->height(), hauteurChevalet);
+        Capture(Tableau, QStringLiteral("tableau_%1_tirage").arg(m + 1));
+
+        const Solution s = b.g.Sol(m);
+        ASSERT_TRUE(b.g.jeu.JoueCoup(&s, 0));
+        EXPECT_EQ(p.coupCourant, m + 1);
+        ASSERT_TRUE(Tableau->RectSelect->isVisible());
+        const tableau::Rect cadre = tableau::RectCadre(b.tableau.Disposition(), s);
+        EXPECT_EQ(Tableau->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
+        Capture(Tableau, QStringLiteral("tableau_%1_coup").arg(m + 1));
+    }
+    // The joker of HoTEL lies on the board as the letter it stands for.
+    EXPECT_EQ((*b.g.grille)(11, 4).Lettre, 'O');
+    EXPECT_EQ((*b.g.grille)(11, 4).Valeur, 0);
+
+    // The arbiter ends the game: the end-of-game view.
+    p.finPartie = 1;
+    b.tableau.AfficheFinPartieTableau();
+    EXPECT_FALSE(Tableau->imChevalet->isVisible());
+    EXPECT_FALSE(Tableau->PanChrono->isVisible());
+    EXPECT_TRUE(Tableau->PanPartie->isVisible());
+    ASSERT_EQ(Tableau->ListPartie->count(), 6);
+    EXPECT_EQ(Tableau->ListPartie->item(2)->text(), QStringLiteral(" 3 HoTEL            L 4  22"));
+    EXPECT_EQ(Tableau->ListPartie->item(5)->text(), QStringLiteral("  86"));
+    EXPECT_EQ(Tableau->LabCp->text(), QStringLiteral("5 coups"));
+    EXPECT_EQ(Tableau->LabPts->text(), QStringLiteral("86 points"));
+    EXPECT_GE(Tableau->PanPartie->x(), 1080);
+    Capture(Tableau, QStringLiteral("tableau_6_fin"));
+
+    // Hidden again, then shown on the finished game: the same view at once.
+    b.tableau.MTabCacheClick();
+    EXPECT_EQ(Tableau, nullptr);
+    EXPECT_FALSE(b.tableau.Affiche());
+    ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale));
+    EXPECT_TRUE(Tableau->PanPartie->isVisible());
+    b.tableau.MTabCacheClick();
+}
+
+TEST(TableauEcran, QuestionAvantLeTop) {
+    Banc b;
+    b.g.params.FixeTableauTopAuto(0);
+    ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale));
+    essais_qt::MessagesEnregistres messages;
+    messages.reponses = {QMessageBox::No, QMessageBox::Yes};
+    b.g.Tire(0);
+    const Solution s = b.g.Sol(0);
+    EXPECT_FALSE(b.g.jeu.JoueCoup(&s, 0));  // No: the move is not played
+    EXPECT_EQ(b.g.partie->coupCourant, 0);
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_EQ(messages.demandes[0].titre, QStringLiteral("Affichage du top sur le tableau"));
+    EXPECT_EQ(messages.demandes[0].defaut, QMessageBox::No);
+    EXPECT_TRUE(messages.demandes[0].texte.contains(QStringLiteral("MAISON H 4  24 pts")));
+    EXPECT_TRUE(b.g.jeu.JoueCoup(&s, 0));
+    EXPECT_EQ(b.g.partie->coupCourant, 1);
+    b.tableau.MTabCacheClick();
+}
+
+TEST(TableauEcran, FenetreTenueHorsDeLEcranDuTableau) {
+    Banc b;
+    QWidget detachee;
+    detachee.setWindowFlags(Qt::Tool);
+    detachee.setGeometry(300, 300, 200, 150);
+    detachee.show();
+    QCoreApplication::processEvents();
+    const QPoint place = detachee.pos();
+    b.tableau.ProtegeFenetre(&detachee);
+
+    // While the board is hidden the window goes anywhere.
+    detachee.move(1500, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detachee.pos(), QPoint(1500, 200));
+    detachee.move(place);
+    QCoreApplication::processEvents();
+
+    // Shown, the board keeps it off its screen: the move is undone.
+    ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale, {&detachee}, QPoint(50, 50)));
+    EXPECT_TRUE(b.tableau.ChevaucheEcran(QRect(1200, 100, 200, 100)));
+    EXPECT_FALSE(b.tableau.ChevaucheEcran(QRect(1000, 100, 200, 100)));
+    detachee.move(1400, 250);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detachee.pos(), place);
+    detachee.move(500, 250);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(detachee.pos(), QPoint(500, 250));
+    b.tableau.MTabCacheClick();
+
+    // A window left on the board's screen comes back over the main window when it shows.
+    QWidget egaree;
+    egaree.setWindowFlags(Qt::Tool);
+    egaree.setGeometry(2000, 300, 200, 150);
+    egaree.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale, {&egaree}, QPoint(60, 70)));
+    EXPECT_EQ(egaree.pos(), QPoint(60, 70));
+    b.tableau.MTabCacheClick();
+}

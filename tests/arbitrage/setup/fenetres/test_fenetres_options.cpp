@@ -1,0 +1,210 @@
+// The option dialogs of the game set-up: special rules, display-board options, environment and
+// print title, driven as the arbiter drives them; each writes its own bytes of the parameter
+// record and nothing else. The display board without a second screen.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include "arbitrage/model/partie.h"
+#include "arbitrage/setup/fenetres/opt.h"
+#include "arbitrage/setup/fenetres/opttab.h"
+#include "arbitrage/setup/fenetres/originale.h"
+#include "arbitrage/setup/fenetres/stitre.h"
+#include "arbitrage/setup/fenetres/tableau.h"
+#include "tests/arbitrage/setup/aides_options.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace zozodurad;
+using parametres::ParametresPartie;
+
+namespace {
+void Capture(QWidget* w, const char* nom) {
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    w->grab().save(QStringLiteral(KB_CAPTURES "/%1.png").arg(QLatin1String(nom)));
+}
+}  // namespace
+
+TEST(FenetresOptions, ReglesSpeciales) {
+    essais_qt::Application();
+    essais_qt::GardeModale garde;
+    ParametresPartie p = essais_options::ImageBrouillee();
+    using namespace parametres::champ;
+    p.FixeOctet(kSpecialTailleTirage, 8);
+    p.FixeOctet(kSpecialMaxPoses, 7);
+    const int longueurs[] = {7, 8, 10};
+    for (int i = 0; i < 3; ++i) {
+        p.FixeSpecialBonusNbPoses(i, uint8_t(longueurs[i]));
+        p.FixeSpecialBonusActif(i, i == 0);
+    }
+    const ParametresPartie avant = p;
+
+    // Closed without "Valide": nothing written.
+    essais_qt::PendantModal([] {
+        ASSERT_NE(Originale, nullptr);
+        EXPECT_EQ(Originale->spins[regles::MaxPose]->value(), 7);
+        EXPECT_FALSE(Originale->spins[regles::Lg2]->isEnabled());
+        EXPECT_EQ(Originale->spins[regles::Lg3]->value(), 10);
+        // Typed keys are dropped.
+        QTest::keyClicks(Originale->spins[regles::NbTir], "9");
+        EXPECT_EQ(Originale->spins[regles::NbTir]->value(), 8);
+        QTest::mouseClick(Originale->actives[1], Qt::LeftButton);
+        EXPECT_FALSE(Originale->actives[1]->isChecked());  // 8 letters cannot be placed
+        Capture(Originale, "originale");
+        Originale->close();
+    });
+    EXPECT_FALSE(OuvreReglesSpeciales(nullptr, p));
+    EXPECT_EQ(p, avant);
+
+    essais_qt::PendantModal([] {
+        Originale->spins[regles::MaxPose]->stepUp();
+        QTest::mouseClick(Originale->actives[1], Qt::LeftButton);
+        EXPECT_TRUE(Originale->actives[1]->isChecked());
+        EXPECT_TRUE(Originale->spins[regles::Lg2]->isEnabled());
+        Originale->RBJoker->click();
+        Originale->BValide->click();
+    });
+    EXPECT_TRUE(OuvreReglesSpeciales(nullptr, p));
+    EXPECT_EQ(p.Octet(kSpecialMaxPoses), 8);
+    EXPECT_TRUE(p.SpecialBonusActif(1));
+    EXPECT_EQ(p.SpecialBonusNbPoses(1), 8);
+    EXPECT_EQ(p.Octet(kSpecialJoker), 1);
+    essais_options::SeulsChangent(avant, p, {{0x34E, 0x35B}});
+}
+
+TEST(FenetresOptions, OptionsDuTableau) {
+    essais_qt::Application();
+    essais_qt::GardeModale garde;
+    ParametresPartie p = essais_options::ImageBrouillee();
+    p.FixeTableauChrono(1);
+    p.FixeTableauTailleChevalet(150);
+    const ParametresPartie avant = p;
+    int ecritures = 0;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(OptTab, nullptr);
+        EXPECT_TRUE(OptTab->CBChrono->isChecked());
+        EXPECT_TRUE(OptTab->CBAideTirage->isChecked());
+        EXPECT_EQ(ecritures, 0);  // loading applies nothing
+        OptTab->CBPartie->click();
+        EXPECT_EQ(ecritures, 1);
+        EXPECT_EQ(p.TableauChrono(), 6);  // any change stores 6 for the mode 1
+        OptTab->TrackTaille->setValue(160);
+        EXPECT_EQ(OptTab->LabelPrC->text(), QStringLiteral("160 %"));
+        EXPECT_EQ(p.TableauTailleChevalet(), 160);
+        OptTab->CBCoulQ->setChecked(true);
+        EXPECT_FALSE(OptTab->couleurs[2]->isEnabled());
+        OptTab->CBCoulQ->setChecked(false);
+        EXPECT_TRUE(OptTab->couleurs[2]->isEnabled());
+        OptTab->ChoisitCouleur(3, 0x00123456);
+        EXPECT_EQ(p.TableauCouleurFondChevalet(), 0x00123456u);
+        OptTab->RBBois->click();
+        OptTab->RB2->click();
+        Capture(OptTab, "opttab");
+        OptTab->BAbandon->click();  // closes; nothing undone
+    });
+    MOptionsClick(nullptr, p, [&] { return ++ecritures, true; }, nullptr);
+    EXPECT_EQ(p.TableauTailleChevalet(), 160);
+    EXPECT_EQ(p.TableauMatiere(), 1);
+    EXPECT_EQ(p.TableauTailleEcriture(), 2);
+    EXPECT_GT(ecritures, 5);
+    essais_options::SeulsChangent(avant, p, {{0x3F6, 0x401}, {0x404, 0x41C}});
+}
+
+TEST(FenetresOptions, Environnement) {
+    essais_qt::Application();
+    essais_qt::GardeModale garde;
+    ParametresPartie p = parametres::ParametresParDefaut();
+    const ParametresPartie avant = p;
+    options::SessionEnvironnement session;
+    int ecritures = 0, redessins = 0, modifiee = 0;
+    ServicesEnvironnement s{[&] { return ++ecritures, true; }, [&] { ++redessins; }, [&] { ++modifiee; }, nullptr};
+
+    // A display switch alone: no file written, the game marked changed.
+    essais_qt::PendantModal([] {
+        ASSERT_NE(Opt, nullptr);
+        EXPECT_TRUE(Opt->RB1->isChecked());
+        Opt->CBGras->click();
+        Opt->BFerme->click();
+    });
+    MEnvironItemClick(nullptr, p, session, s);
+    EXPECT_EQ(ecritures, 0);
+    EXPECT_EQ(redessins, 0);
+    EXPECT_EQ(modifiee, 1);
+    EXPECT_EQ(p.QuadrimosEnRouge(), 0);
+
+    // An aspect change redraws at once and "Ferme" writes the file.
+    essais_qt::PendantModal([] {
+        Opt->RBPlastique->click();
+        Capture(Opt, "environnement");
+        Opt->BFerme->click();
+    });
+    MEnvironItemClick(nullptr, p, session, s);
+    EXPECT_EQ(p.MatiereJetons(), 2);
+    EXPECT_EQ(redessins, 1);
+    EXPECT_EQ(ecritures, 1);
+    EXPECT_TRUE(session.aspectModifie);
+
+    // The close box stores the switches without writing the file.
+    essais_qt::PendantModal([] {
+        Opt->CBTirAuto->click();
+        Opt->close();
+    });
+    MEnvironItemClick(nullptr, p, session, s);
+    EXPECT_EQ(ecritures, 1);
+    EXPECT_EQ(p.TirageAutomatique(), 0);
+    essais_options::SeulsChangent(avant, p, {{0x364, 0x369}, {0x374, 0x377}, {0x3CB, 0x3CC}});
+}
+
+TEST(FenetresOptions, TitreDImpression) {
+    essais_qt::Application();
+    ParametresPartie p = parametres::ParametresParDefaut();
+    p.FixeTitreSaisi(1);
+    std::string titre;
+    TSTitre f(p, titre);
+    f.show();
+    // Empty title in personal mode: neither "Valide et ferme" nor the close box closes it.
+    f.BValide->click();
+    EXPECT_TRUE(f.isVisible());
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    // 90 characters whole, no 91st.
+    QTest::keyClicks(f.EdiTitre, QString(91, QLatin1Char('x')));
+    EXPECT_EQ(f.EdiTitre->text().size(), 90);
+    f.EdiTitre->setText(QString::fromUtf8("Open de Pâques"));
+    f.close();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(titre, "Open de P\xE2ques");
+    // Back to the automatic title.
+    f.show();
+    f.BEfface->click();
+    EXPECT_TRUE(f.EdiTitre->text().isEmpty());
+    f.BReprend->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(p.TitreSaisi(), 0);
+}
+
+TEST(FenetresOptions, TableauSansDeuxiemeEcran) {
+    essais_qt::Application();
+    essais_qt::MessagesEnregistres messages;
+    ParametresPartie p = parametres::ParametresParDefaut();
+    auto partie = std::make_unique<Partie>();
+    auto grille = std::make_unique<Grille>();
+    fenetres_tableau::TableauElectronique t(*partie, *grille, p, ".");
+    QWidget principale;
+    principale.show();
+    EXPECT_FALSE(t.MTabAfficheClick(&principale));
+    EXPECT_FALSE(t.Affiche());
+    EXPECT_EQ(Tableau, nullptr);
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_EQ(messages.demandes[0].texte, QString::fromUtf8("Le deuxième écran est introuvable !"));
+    // The painters do nothing while it is hidden.
+    t.AfficheTirageTableau("ABCDEFG", 0);
+    t.AfficheFinPartieTableau();
+}
