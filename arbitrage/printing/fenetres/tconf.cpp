@@ -99,10 +99,10 @@ TConf::TConf(QWidget* parent, Page& page, parametres::ParametresPartie& p, const
     orient->addButton(rbPortrait_);
     orient->addButton(rbPaysage_);
 
-    groupTaille_ = Place(this, "GroupTaille", 270, 126, 259, 130, new QGroupBox(QStringLiteral("Taille de l'impression")));
-    rbBig_ = Place(groupTaille_, "RBBig", 10, 20, 240, 50,
+    groupTaille_ = Place(this, "GroupTaille", 266, 126, 263, 130, new QGroupBox(QStringLiteral("Taille de l'impression")));
+    rbBig_ = Place(groupTaille_, "RBBig", 6, 20, 255, 50,
                    new QRadioButton(QStringLiteral("Impression agrandie pour occuper au\nmaximum la largeur de la feuille")));
-    rbStd_ = Place(groupTaille_, "RBStd", 10, 72, 240, 50,
+    rbStd_ = Place(groupTaille_, "RBStd", 6, 72, 255, 50,
                    new QRadioButton(QStringLiteral("Taille standard (déconseillée pour les\nimpressions devant être affichées)")));
     // The two long captions run over two lines, as the group is narrow.
     auto* taille = new QButtonGroup(this);
