@@ -1,0 +1,123 @@
+#include "arbitrage/printing/fenetres/commandes.h"
+
+#include <QPrintDialog>
+
+#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/printing/fenetres/tconf.h"
+#include "arbitrage/printing/fenetres/timprc.h"
+#include "arbitrage/printing/fenetres/timprf.h"
+#include "arbitrage/printing/fenetres/timprp.h"
+#include "outils/dates.h"
+#include "plateforme/qt/messages.h"
+
+namespace impression {
+
+namespace {
+
+void Date(ContexteImpression& ctx) {
+    char date[dates::kTailleTexteDate] = {};
+    dates::ChercheLaDate(date);
+    ctx.etat.texteDate = date;
+    ctx.etat.texteVersion = ctx.versionProgramme;
+}
+
+}  // namespace
+
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
+                const Contenu& contenu, const Impression& dessine) {
+    Date(ctx);
+    ctx.etat.genre = genre;
+    DocumentImprime doc(titreDocument);
+    PageImprimante& page = doc.PageDocument();
+    QPrinter* imprimante = nullptr;
+    (void)imprimante;
+    auto configure = [&]() -> std::optional<bool> {
+        QPrintDialog d(nullptr, parent);
+        if (d.exec() != QDialog::Accepted) return std::nullopt;
+        return d.printer()->pageLayout().orientation() == QPageLayout::Landscape;
+    };
+    if (!TConf::PrintSetupClick(parent, page, ctx.p, contenu, ctx.etat, configure)) return false;
+    ctx.jeu.titreSaisi.clear();
+    if (ctx.p.Octet(parametres::champ::kTitreSaisi) == 1 && ctx.demandeTitre &&
+        (genre == Genre::ClassementPartie || genre == Genre::ClassementCumul || genre == Genre::Inscriptions ||
+         genre == Genre::ListeJoueurs || genre == Genre::Partie)) {
+        if (const auto t = ctx.demandeTitre()) ctx.jeu.titreSaisi = *t;
+    }
+    page.FixePaysage(ctx.p.Octet(parametres::champ::kPaysage) == 1);
+    const auto erreur = doc.Imprime(dessine);
+    if (erreur) {
+        plateforme::qt::AfficheMessage(parent, QString::fromStdString(*erreur));
+        return false;
+    }
+    return true;
+}
+
+void PrintSetupClick(QWidget* parent, ContexteImpression& ctx) {
+    Date(ctx);
+    ctx.etat.genre = Genre::Aucun;
+    DocumentImprime doc("Kalimbor");
+    TConf::PrintSetupClick(parent, doc.PageDocument(), ctx.p, {}, ctx.etat);
+}
+
+void PrintArbClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprF d(parent, ctx, false);
+    d.exec();
+}
+
+void PrintLitigeClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprF d(parent, ctx, true);
+    d.exec();
+}
+
+void PrintPartieClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprP d(parent, ctx);
+    d.exec();
+}
+
+void PrintCoupClick(QWidget* parent, ContexteImpression& ctx, const TopsCoup& tops) {
+    LancePrint(parent, ctx, Genre::Tops, TitreTops(tops), {}, [&](Page& page) {
+        EtatImpression e = ctx.etat;
+        e.m = MesureMetriques(page, 8);
+        ImprimeTops(page, tops, e);
+    });
+}
+
+void PrintInscItemClick(QWidget* parent, ContexteImpression& ctx) {
+    Contenu contenu;
+    contenu.partieClub = ctx.partie.regles.type == zozodurad::TypePartie::Club;
+    contenu.nbTablesInscrites = std::clamp(ctx.partie.nbTables, 0, zozodurad::kNbTables);
+    LancePrint(parent, ctx, Genre::Inscriptions, "Inscriptions", contenu,
+               [&](Page& page) { ImprimeInscriptions(page, ctx.partie, ctx.etat, ctx.jeu); });
+}
+
+void ImprimeListeJoueurs(QWidget* parent, ContexteImpression& ctx, const std::vector<LigneJoueur>& lignes, int genre,
+                         const std::string& codeClub) {
+    Contenu contenu;
+    contenu.nbEntreesListe = static_cast<int>(lignes.size());
+    LancePrint(parent, ctx, Genre::ListeJoueurs, "Joueurs inscrits au club : " + codeClub, contenu,
+               [&](Page& page) { impression::ImprimeListeJoueurs(page, lignes, genre, codeClub, ctx.etat, ctx.jeu); });
+}
+
+void ImprimeClassementActuel(QWidget* parent, ContexteImpression& ctx, const ClassementActuel& c) {
+    LancePrint(parent, ctx, Genre::ClassementActuel, TitreClassementActuel(ctx.partie, c), {}, [&](Page& page) {
+        EtatImpression e = ctx.etat;
+        e.m = MesureMetriques(page, 8);
+        impression::ImprimeClassementActuel(page, ctx.partie, c, e);
+    });
+}
+
+void PrintClassClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprC d(parent, ctx, false);
+    d.exec();
+}
+
+void ClassementCumulClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprC d(parent, ctx, true);
+    d.exec();
+}
+
+std::vector<int> OrdreClassementCumul(ContexteImpression& ctx) {
+    return PrepareClassement(ctx.partie, ctx.p, true, ctx.premiereTable).sortie;
+}
+
+}  // namespace impression
