@@ -366,6 +366,7 @@ void TImprC::BPrevueClick() {
     pagesApercu_ = PagesClassement(classement_, etatApercu_);
     titreApercu_ = TitreClassement(ctx_.partie, classement_, ctx_.jeu);
     panelPrev_->show();
+    if (isVisible()) showMaximized();
     AffichePage(0);
 }
 
@@ -382,7 +383,9 @@ void TImprC::AffichePage(int n) {
         QPainter pt(&pix);
         apercu_->Pages().front()->play(&pt);
     }
-    prevue_->setPixmap(pix);
+    // The whole page in the height the window leaves it.
+    const int hauteur = std::max(200, height() - 20);
+    prevue_->setPixmap(pix.height() > hauteur ? pix.scaledToHeight(hauteur, Qt::SmoothTransformation) : pix);
     sbPPage_->setEnabled(page_ > 0);
     sbPre_->setEnabled(page_ > 0);
     sbSuivant_->setEnabled(page_ < pagesApercu_ - 1);
@@ -395,6 +398,7 @@ void TImprC::BFermePrevClick() {
     apercu_.reset();
     classJoueur_->show();
     panelImp_->show();
+    if (isMaximized()) showNormal();
 }
 
 void TImprC::closeEvent(QCloseEvent* e) {
