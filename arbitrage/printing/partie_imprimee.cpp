@@ -330,8 +330,9 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
         }
         y += lh / 2;
         if (grille && code == 1) {
-            const int cote = std::min(pg.Hauteur(), pg.Largeur() - r);
-            if (cote > 0) DessineGrille(pg, partie, r, yTop, cote);
+            // A column unit of white between the table and the row letters of the board.
+            const int cote = std::min(pg.Hauteur(), pg.Largeur() - r - cw);
+            if (cote > 0) DessineGrille(pg, partie, r + cw, yTop, cote);
         } else if (grille && code == 2) {
             const int cote = std::min(pg.Hauteur() - y, pg.Largeur());
             if (cote > 0) DessineGrille(pg, partie, (pg.Largeur() - cote) / 2, y, cote);
