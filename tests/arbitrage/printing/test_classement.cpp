@@ -171,3 +171,27 @@ TEST(Classement, ClassementGeneralParPartie) {
     EXPECT_EQ(Colonnes(*partie, p, true, 10).droite, (4 + 26 + 8 + 14 + 6) * 10);
     CompareReference("classement_general.txt", FichierClassement(*partie, p, c));
 }
+
+TEST(Classement, PagesCompteesEtCoupeesSurLesMemesLignes) {
+    // Sorted by name, the tables without points come first: the pages still hold every ranked
+    // table, and the page count is that of the ranked tables.
+    auto partie = PartieEssai(30, 2);
+    for (int t = 0; t < 10; ++t) {
+        std::snprintf(partie->tables[t].nom, sizeof partie->tables[t].nom, "AAA SANS POINTS %d", t);
+        for (int m = 0; m < 2; ++m) partie->tables[t].points[m] = partie->tables[t].cumuls[m] = 0;
+    }
+    for (int t = 10; t < 30; ++t) partie->tables[t].cumuls[1] = 100 + t;
+    auto p = Reglages({kRang, kNom});
+    Cles(p, 1, 0);
+    const Classement c = PrepareClassement(*partie, p, false);
+    EXPECT_EQ(c.lignes.size(), 20u);
+    PageEnregistree page;
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 8);
+    etat.m.lignesParPage = 8;
+    etat.dernierePage = 99;
+    EXPECT_EQ(PagesClassement(c, etat), 3);
+    EXPECT_EQ(ImprimeClassement(page, *partie, p, etat, c, "t"), 3);
+    for (int t = 10; t < 30; ++t) EXPECT_TRUE(page.Contient(Format("JOUEUR %d ", t + 1))) << t;
+    EXPECT_FALSE(page.Contient("AAA SANS POINTS"));
+}
