@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "arbitrage/model/definitions_arbitrage.h"
 #include "arbitrage/players/classement.h"
 #include "outils/parametres.h"
 
@@ -224,7 +225,8 @@ void DessineGrille(Page& pg, const Partie& partie, int x, int y, int cote) {
 }  // namespace
 
 int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const EtatImpression& etat,
-                  const ContextePartie& ctx, const std::vector<std::vector<Solution>>& solutions) {
+                  const ContextePartie& ctx, const std::vector<std::vector<Solution>>& solutions,
+                  const DefinitionsImprimees& definitions) {
     const std::vector<std::string> trois = TroisPremiers(partie);
     const int n = std::clamp<int>(partie.coupCourant, 0, kNbCoupsJouables);
     const bool grille = p.Octet(champ::kImpressionGrille) == 1;
@@ -232,6 +234,7 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
     const bool decale = p.Octet(champ::kSolutionsDecalees) == 1;
     const bool sousTops = p.Octet(champ::kIndicationSousTop) == 1;
     const bool avecTrois = p.Octet(champ::kTroisPremiers) == 1;
+    const bool avecDefinitions = p.Octet(champ::kDefinitionsMotsRares) == 1 && definitions;
     const std::vector<SousTop> st = sousTops ? SousTops(partie, solutions) : std::vector<SousTop>{};
     const int lh8 = etat.m.hauteurLigne8 > 0 ? etat.m.hauteurLigne8 : etat.m.hauteurLigne;
     const int lh = etat.m.hauteurLigne, cw = etat.m.largeurColonne;
@@ -274,6 +277,7 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
         pg.Ligne(e[0], y, r, y);
         const int nbLignes = decale ? n + 1 : n;
         int cumul = 0;
+        int marqueur = 1;
         bool premiereSolution = true;
         for (int row = 0; row < nbLignes; ++row) {
             const int yt = y + lh / 4;
@@ -291,7 +295,16 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
             if (coupSolution >= 0) {
                 const Coup& c = partie.coups[coupSolution];
                 cumul += std::max(0, c.solution.score);
-                pg.Texte(e[2] + 10, yt, AvecJokers(Mot(c.solution)));
+                const std::string affiche = AvecJokers(Mot(c.solution));
+                pg.Texte(e[2] + 10, yt, affiche);
+                if (avecDefinitions && c.marqueDefinition) {
+                    Police petite = f;
+                    petite.taille = 8;
+                    const int largeur = pg.LargeurTexte(affiche);
+                    pg.ChoisitPolice(petite);
+                    pg.Texte(e[2] + largeur + cw + 10, yt, Format("(%d)", marqueur++));
+                    pg.ChoisitPolice(f);
+                }
                 pg.Texte(e[3] + 20, yt, Reference(c.solution));
                 pg.Texte(e[4] + 10, yt, Format("%4d", c.solution.score));
                 if (!premiereSolution || row == n) pg.Texte(e[5] + 10, yt, Format("%4d", cumul));
@@ -329,6 +342,32 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
             pg.ChoisitPolice(f);
         }
         y += lh / 2;
+        if (avecDefinitions) {
+            // The definitions of the uncommon words, numbered as their markers; a block that
+            // does not fit starts a new page.
+            Police petite;
+            petite.taille = 8;
+            pg.ChoisitPolice(petite);
+            const double echelle = lh8 / static_cast<double>(kHauteurLigneImpression);
+            const int marge = lh8 / 2;
+            int numero = 1;
+            for (int m = 0; m < n; ++m) {
+                if (!partie.coups[m].marqueDefinition) continue;
+                const std::vector<std::string> lignes = definitions(partie.coups[m], numero);
+                if (lignes.empty()) continue;
+                ++numero;
+                const PlaceImpression place =
+                    PlaceDefinitionsImprimees(static_cast<int>(lignes.size()), echelle, y, pg.Hauteur(), marge);
+                if (place.nouvellePage) pg.NouvellePage();
+                int yl = place.y;
+                for (const std::string& l : lignes) {
+                    pg.Texte(20, yl, l);
+                    yl += static_cast<int>(kHauteurLigneImpression * echelle);
+                }
+                y = place.suivant;
+            }
+            pg.ChoisitPolice(f);
+        }
         if (grille && code == 1) {
             // A column unit of white between the table and the row letters of the board.
             const int cote = std::min(pg.Hauteur(), pg.Largeur() - r - cw);

@@ -2,6 +2,7 @@
 // The game printout: the table of the moves (rack, solution, reference, points, running total,
 // optionally the sub-top and another word), the first three tables, and the board, beside or
 // below the game or alone at a fraction of the page.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,15 @@ struct SousTop {
 std::vector<SousTop> SousTops(const zozodurad::Partie& partie,
                               const std::vector<std::vector<zozodurad::Solution>>& solutions);
 
-// Prints one page per copy. `solutions`: each played move's list (for the sub-tops; may be
-// empty). Ranks the tables first.
+// The printed definition lines of a move's word, the first one numbered `numero` (empty when
+// the word has none): the arbitration definitions' LignesImprimees of the word's number.
+using DefinitionsImprimees = std::function<std::vector<std::string>(const zozodurad::Coup& coup, int numero)>;
+
+// Prints one page per copy (the definitions may run onto more pages). `solutions`: each played
+// move's list (for the sub-tops; may be empty). Ranks the tables first.
 int ImprimePartie(Page& page, zozodurad::Partie& partie, const parametres::ParametresPartie& p,
                   const EtatImpression& etat, const ContextePartie& ctx,
-                  const std::vector<std::vector<zozodurad::Solution>>& solutions = {});
+                  const std::vector<std::vector<zozodurad::Solution>>& solutions = {},
+                  const DefinitionsImprimees& definitions = {});
 
 }  // namespace impression

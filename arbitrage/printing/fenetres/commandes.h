@@ -12,6 +12,7 @@
 #include "arbitrage/printing/classement.h"
 #include "arbitrage/printing/listes.h"
 #include "arbitrage/printing/mise_en_page.h"
+#include "arbitrage/printing/partie_imprimee.h"
 #include "arbitrage/printing/textes.h"
 #include "arbitrage/printing/tops.h"
 #include "outils/parametres.h"
@@ -30,6 +31,8 @@ struct ContexteImpression {
     std::function<std::optional<std::string>()> demandeTitre;
     // The solutions of each played move (sub-tops of the game printout).
     std::vector<std::vector<zozodurad::Solution>> solutions;
+    // The printed definitions of a move's word (game printout); null: none printed.
+    DefinitionsImprimees definitions;
     // Set once a whole arbitration sheet has been printed.
     bool feuilleImprimee = false;
 };

@@ -114,7 +114,7 @@ void TImprP::Affiche() {
 
 void TImprP::BImprimePClick() {
     const bool imprime = LancePrint(this, ctx_, Genre::Partie, "Partie", {}, [&](Page& page) {
-        ImprimePartie(page, ctx_.partie, ctx_.p, ctx_.etat, ctx_.jeu, ctx_.solutions);
+        ImprimePartie(page, ctx_.partie, ctx_.p, ctx_.etat, ctx_.jeu, ctx_.solutions, ctx_.definitions);
     });
     (void)imprime;
     accept();  // one print attempt, printed or not

@@ -108,3 +108,23 @@ TEST(PartieImprimee, GrilleSeuleEtOptions) {
     EXPECT_EQ(j.p.Octet(kImpressionGrille), 0);
     EXPECT_EQ(j.p.Octet(kImpressionPartie), 1);
 }
+
+TEST(PartieImprimee, DefinitionsDesMotsPeuCourants) {
+    Jeu j;
+    j.p.FixeOctet(kDefinitionsMotsRares, 1);
+    auto partie = PartieEssai(2, 4);
+    partie->coups[1].marqueDefinition = 1;
+    partie->coups[3].marqueDefinition = 1;
+    // 200 lines for the second word: they cannot follow the first on the page.
+    auto definitions = [](const zozodurad::Coup& c, int numero) {
+        std::vector<std::string> l = {Format("%3d: %s d\xE9" "finition", numero, c.solution.mot)};
+        if (numero == 2) l.resize(200, "     suite");
+        return l;
+    };
+    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""}, {}, definitions);
+    EXPECT_TRUE(j.page.Cherche("(1)"));
+    EXPECT_TRUE(j.page.Cherche("(2)"));
+    EXPECT_TRUE(j.page.Contient("  1: RAISONS", 0));
+    EXPECT_TRUE(j.page.Contient("  2: RAISONS", 1));
+    EXPECT_EQ(j.page.NbPages(), 2);
+}
