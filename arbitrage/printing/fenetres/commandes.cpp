@@ -1,5 +1,6 @@
 #include "arbitrage/printing/fenetres/commandes.h"
 
+#include <QFileDialog>
 #include <QPrintDialog>
 
 #include "arbitrage/printing/fenetres/page_qt.h"
@@ -23,6 +24,15 @@ void Date(ContexteImpression& ctx) {
 
 }  // namespace
 
+std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
+    if (plateforme::qt::BoiteMessage(parent, erreur + QStringLiteral("\nVoulez-vous enregistrer l'impression dans un fichier PDF ?"),
+                                     QStringLiteral("Impression"), plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return QString();
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer l'impression"), QString(),
+                                        QStringLiteral("Fichier PDF (*.pdf)"));
+};
+
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
                 const Contenu& contenu, const Impression& dessine) {
     Date(ctx);
@@ -44,7 +54,25 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
         if (const auto t = ctx.demandeTitre()) ctx.jeu.titreSaisi = *t;
     }
     page.FixePaysage(ctx.p.Octet(parametres::champ::kPaysage) == 1);
-    const auto erreur = doc.Imprime(dessine);
+    auto erreur = doc.Imprime(dessine);
+    if (erreur && plateforme::qt::ImpressionPdf().isEmpty() && ChoisitPdf) {
+        // No printer: the printout can still go to a PDF file.
+        const QString pdf = ChoisitPdf(parent, QString::fromStdString(*erreur));
+        if (pdf.isEmpty()) return false;
+        plateforme::qt::FixeImpressionPdf(pdf);
+        {
+            DocumentImprime fichier(titreDocument);
+            const EtatImpression choisi = ctx.etat;
+            ctx.etat.genre = genre;
+            AjusteMiseEnPage(fichier.PageDocument(), ctx.p, contenu, ctx.etat);
+            ctx.etat.premierePage = choisi.premierePage;
+            ctx.etat.dernierePage = choisi.dernierePage;
+            ctx.etat.nbCopies = choisi.nbCopies;
+            ctx.etat.genre = Genre::Aucun;
+            erreur = fichier.Imprime(dessine);
+        }
+        plateforme::qt::FixeImpressionPdf({});
+    }
     if (erreur) {
         plateforme::qt::AfficheMessage(parent, QString::fromStdString(*erreur));
         return false;

@@ -39,6 +39,10 @@ struct ContexteImpression {
 
 // The set-up of a printout of kind `genre`, on the document's printer. True when confirmed.
 using Impression = std::function<void(Page&)>;
+// Without a printer: tells the French message and asks whether to write a PDF, and where
+// (empty: no). Replaceable for tests.
+extern std::function<QString(QWidget* parent, const QString& erreur)> ChoisitPdf;
+
 // Runs a printout: date text, set-up, title, then the pages. A job that cannot start or end
 // says so in French (message box). Returns true when something was printed.
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
