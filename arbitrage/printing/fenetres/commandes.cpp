@@ -39,12 +39,11 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
     ctx.etat.genre = genre;
     DocumentImprime doc(titreDocument);
     PageImprimante& page = doc.PageDocument();
-    QPrinter* imprimante = nullptr;
-    (void)imprimante;
+    // The printer's own set-up works on the document's printer, so its choice is the one printed on.
     auto configure = [&]() -> std::optional<bool> {
-        QPrintDialog d(nullptr, parent);
+        QPrintDialog d(&page.Imprimante(), parent);
         if (d.exec() != QDialog::Accepted) return std::nullopt;
-        return d.printer()->pageLayout().orientation() == QPageLayout::Landscape;
+        return page.Imprimante().pageLayout().orientation() == QPageLayout::Landscape;
     };
     if (!TConf::PrintSetupClick(parent, page, ctx.p, contenu, ctx.etat, configure)) return false;
     ctx.jeu.titreSaisi.clear();

@@ -49,6 +49,7 @@ public:
     int PointsParPouceY() const override { return imprimante_.logicalDpiY(); }
     void NouvellePage() override { imprimante_.newPage(); }
     void Commence(QPainter& peintre);
+    QPrinter& Imprimante() { return imprimante_; }
 
 private:
     QPaintDevice* Support() const override { return &imprimante_; }
