@@ -23,15 +23,6 @@ std::string TexteChamp(const char* c, size_t n) { return std::string(c, strnlen(
 
 bool Simple(TypePartie t) { return t == TypePartie::Simultane || t == TypePartie::Club; }
 
-int32_t Lit32(const ParametresPartie& p, size_t o) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | p.Octet(o + i);
-    return static_cast<int32_t>(v);
-}
-void Ecrit32(ParametresPartie& p, size_t o, int32_t v) {
-    for (int i = 0; i < 4; ++i) p.FixeOctet(o + i, static_cast<uint8_t>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
-}
-
 // Case-insensitive order of the sorted list, then the bytes.
 bool AvantTexte(const std::string& a, const std::string& b) {
     const size_t n = std::min(a.size(), b.size());
@@ -143,12 +134,12 @@ Classement PrepareClassement(Partie& partie, ParametresPartie& p, bool cumul, in
 
     // Keys.
     const int nbCles = static_cast<int>(ClesTri(cumul, partie.regles.type).size());
-    int k1 = Lit32(p, champ::kCleTriPrincipale), k2 = Lit32(p, champ::kCleTriSecondaire);
+    int k1 = p.CleTriPrincipale(), k2 = p.Entier32(champ::kCleTriSecondaire);
     if (k1 < 0 || k1 >= nbCles) k1 = 0;
     if (k2 < 0 || k2 >= nbCles) k2 = 1;
     if (k2 == k1) k2 = 1;
-    Ecrit32(p, champ::kCleTriPrincipale, k1);
-    Ecrit32(p, champ::kCleTriSecondaire, k2);
+    p.FixeCleTriPrincipale(k1);
+    p.FixeEntier32(champ::kCleTriSecondaire, k2);
     c.cle1 = k1;
     c.cle2 = k2;
     static const char* const kPrincipal[] = {

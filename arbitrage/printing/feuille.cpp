@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "arbitrage/mainwindow/code_decision.h"
 #include "arbitrage/players/classement.h"
 #include "outils/parametres.h"
 
@@ -57,18 +58,7 @@ DispositionFeuille ColonnesFeuille(const Metriques& m, const Page& page, const P
                            p.Octet(champ::kFeuilleTirage) == 1, litiges);
 }
 
-std::string MarqueImprimee(int d) {
-    switch (d) {
-    case 1: return " a";
-    case 2: return "ap";
-    case 10: return " S";
-    case 11: return "aS";
-    case 12: return "apS";
-    case 20: return " M";
-    case 25: return " P";
-    default: return " ";
-    }
-}
+std::string MarqueImprimee(int d) { return std::string(MarqueBarre(d)); }
 
 std::string MarqueTexte(int d) {
     const std::string m = MarqueImprimee(d);

@@ -17,14 +17,13 @@ void PrepareOptionsPartie(ParametresPartie& p, const Partie& partie) {
         p.FixeOctet(champ::kImpressionPartie, 0);
         p.FixeOctet(champ::kImpressionGrille, 1);
     }
-    uint8_t code = p.Octet(champ::kPlaceGrille);
+    int32_t code = p.PlaceGrille();
     const bool grille = p.Octet(champ::kImpressionGrille) == 1, jeu = p.Octet(champ::kImpressionPartie) == 1;
     if (code != 1 && code != 2 && code != 100 && code != 34 && code != 12 && code != 14) code = 1;
     if (grille && !jeu && code < 12) code = 100;
     if (grille && jeu && code > 2) code = 1;
     if (p.Octet(champ::kPaysage) == 1 && code == 2) code = 1;
-    p.FixeOctet(champ::kPlaceGrille, code);
-    for (int i = 1; i < 4; ++i) p.FixeOctet(champ::kPlaceGrille + i, 0);
+    p.FixePlaceGrille(code);
 }
 
 void BasculeImpressionPartie(ParametresPartie& p) {
@@ -230,7 +229,7 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
     const std::vector<std::string> trois = TroisPremiers(partie);
     const int n = std::clamp<int>(partie.coupCourant, 0, kNbCoupsJouables);
     const bool grille = p.Octet(champ::kImpressionGrille) == 1;
-    const int code = p.Octet(champ::kPlaceGrille);
+    const int code = p.PlaceGrille();
     const bool decale = p.Octet(champ::kSolutionsDecalees) == 1;
     const bool sousTops = p.Octet(champ::kIndicationSousTop) == 1;
     const bool avecTrois = p.Octet(champ::kTroisPremiers) == 1;

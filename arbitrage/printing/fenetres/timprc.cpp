@@ -26,15 +26,6 @@ using plateforme::qt::DepuisCp1252;
 namespace {
 TImprC* g_courant = nullptr;
 
-void Ecrit32(parametres::ParametresPartie& p, size_t o, int32_t v) {
-    for (int i = 0; i < 4; ++i) p.FixeOctet(o + i, static_cast<uint8_t>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
-}
-int32_t Lit32(const parametres::ParametresPartie& p, size_t o) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | p.Octet(o + i);
-    return static_cast<int32_t>(v);
-}
-
 QString Titre(bool cumul) {
     return cumul ? QStringLiteral("Impression du classement général") : QStringLiteral("Impression du classement de la partie");
 }
@@ -75,7 +66,7 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
         cle1_->addItem(DepuisCp1252(c));
         cle2_->addItem(DepuisCp1252(c));
     }
-    int k1 = Lit32(ctx_.p, kCleTriPrincipale), k2 = Lit32(ctx_.p, kCleTriSecondaire);
+    int k1 = ctx_.p.CleTriPrincipale(), k2 = ctx_.p.Entier32(kCleTriSecondaire);
     if (k1 < 0 || k1 >= cle1_->count()) k1 = 0;
     if (k2 < 0 || k2 >= cle2_->count()) k2 = 1;
     cle1_->setCurrentIndex(k1);
@@ -273,8 +264,8 @@ void TImprC::OrdreChamps(int champ, bool coche) {
 void TImprC::ComboCle1Change() { panelCle2_->setVisible(!CleSansSecondaire(cumul_, cle1_->currentIndex())); }
 
 void TImprC::StockeCles() {
-    Ecrit32(ctx_.p, kCleTriPrincipale, cle1_->currentIndex());
-    Ecrit32(ctx_.p, kCleTriSecondaire, cle2_->currentIndex());
+    ctx_.p.FixeCleTriPrincipale(cle1_->currentIndex());
+    ctx_.p.FixeEntier32(kCleTriSecondaire, cle2_->currentIndex());
 }
 
 void TImprC::TriClassement() {

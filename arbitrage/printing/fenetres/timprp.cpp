@@ -63,7 +63,7 @@ TImprP::TImprP(QWidget* parent, ContexteImpression& ctx) : QDialog(parent), ctx_
         const int c = code;
         connect(r, &QRadioButton::clicked, this, [this, c] {
             if (remplissage_) return;
-            ctx_.p.FixeOctet(kPlaceGrille, static_cast<uint8_t>(c));
+            ctx_.p.FixePlaceGrille(c);
         });
     }
     l->addWidget(jeu);
@@ -101,7 +101,7 @@ void TImprP::Affiche() {
     findChild<QWidget*>("PartiePartie")->setEnabled(joue);
     cases_[kImpressionGrille]->setEnabled(joue);
     for (size_t o : {kSolutionsDecalees, kIndicationSousTop, kDefinitionsMotsRares, kTroisPremiers}) cases_[o]->setEnabled(jeu);
-    const int code = ctx_.p.Octet(kPlaceGrille);
+    const int code = ctx_.p.PlaceGrille();
     for (auto& [c, r] : places_) {
         r->setChecked(c == code);
         const bool place = c <= 2;
