@@ -33,6 +33,14 @@ std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent
                                         QStringLiteral("Fichier PDF (*.pdf)"));
 };
 
+QString DemandeFichierTexte(QWidget* parent, const QString& titre) {
+    QFileDialog d(parent, titre, QStringLiteral("Fichiers TXT"), QStringLiteral("Fichier texte (*.txt)"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix("TXT");
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front();
+}
+
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
                 const Contenu& contenu, const Impression& dessine) {
     Date(ctx);

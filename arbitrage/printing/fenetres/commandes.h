@@ -43,6 +43,10 @@ using Impression = std::function<void(Page&)>;
 // (empty: no). Replaceable for tests.
 extern std::function<QString(QWidget* parent, const QString& erreur)> ChoisitPdf;
 
+// The save dialog of the text files ("Fichiers TXT", "*.txt", asks before overwriting); empty
+// when cancelled.
+QString DemandeFichierTexte(QWidget* parent, const QString& titre);
+
 // Runs a printout: date text, set-up, title, then the pages. A job that cannot start or end
 // says so in French (message box). Returns true when something was printed.
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,

@@ -313,14 +313,8 @@ void TImprC::BFermeClick() {
 bool TImprC::BGenereClick(const QString& cheminDonne) {
     LitSeparateurs();
     QString chemin = cheminDonne;
-    if (chemin.isEmpty()) {
-        QFileDialog d(this, QStringLiteral("Enregistrement du classement"), QStringLiteral("Fichiers TXT"),
-                      QStringLiteral("Fichier texte (*.txt)"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix("TXT");
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-        chemin = d.selectedFiles().front();
-    }
+    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement du classement"));
+    if (chemin.isEmpty()) return false;
     if (!cumul_) TriClassement();
     if (!plateforme::EcritFichierAtomique(chemin.toStdString(), FichierClassement(ctx_.partie, ctx_.p, classement_))) {
         plateforme::qt::AfficheMessage(this, QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(chemin));

@@ -112,14 +112,8 @@ void TImprF::BImprimeClick() {
 
 bool TImprF::BSauveClick(const QString& cheminDonne) {
     QString chemin = cheminDonne;
-    if (chemin.isEmpty()) {
-        QFileDialog d(this, QStringLiteral("Enregistrement de la feuille d'arbitrage"), QStringLiteral("Fichiers TXT"),
-                      QStringLiteral("Fichier texte (*.txt)"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setDefaultSuffix("TXT");
-        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-        chemin = d.selectedFiles().front();
-    }
+    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement de la feuille d'arbitrage"));
+    if (chemin.isEmpty()) return false;
     char date[dates::kTailleTexteDate] = {};
     dates::ChercheLaDate(date);
     ctx_.etat.texteDate = date;
