@@ -104,6 +104,7 @@ TEST(DialoguesFeuille, LegendeCasesEtTexte) {
     Essai e;
     e.partie->nbInscrits = 69;
     TImprF d(nullptr, e.ctx, false);
+    d.grab().save(QString(KB_CAPTURES) + "/timprf.png");
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression des tables 1 à 70 ( 69 joueurs + 1 table vide )"));
     auto* mot = e.C<QCheckBox>(&d, "ColMot");
     auto* tirage = e.C<QCheckBox>(&d, "ColTirage");
@@ -130,6 +131,7 @@ TEST(DialoguesPartie, GrilleSeuleAvantLePremierCoup) {
     Essai e;
     e.partie->coupCourant = 0;
     TImprP d(nullptr, e.ctx);
+    d.grab().save(QString(KB_CAPTURES) + "/timprp.png");
     EXPECT_FALSE(e.C<QWidget>(&d, "PartiePartie")->isEnabled());
     EXPECT_TRUE(e.C<QCheckBox>(&d, "GrilleImpr")->isChecked());
     EXPECT_TRUE(e.C<QRadioButton>(&d, "GrillePleine")->isChecked());
