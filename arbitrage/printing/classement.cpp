@@ -253,7 +253,9 @@ int PagesClassement(const Classement& c, const EtatImpression& etat) {
 }
 
 void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresPartie& p, const EtatImpression& etat,
-                           const Classement& c, const std::string& titre, int numero) {
+                           const Classement& c, const std::string& titre, int numero, bool apercu) {
+    // The preview sets every text 5 units in and every rule 3 units in, with a thinner frame.
+    const int dx = apercu ? 5 : 0, dl = apercu ? 3 : 0;
     const int lh8 = etat.m.hauteurLigne8 > 0 ? etat.m.hauteurLigne8 : etat.m.hauteurLigne;
     const int lh = etat.m.hauteurLigne, u = etat.m.largeurColonne;
     const int L = std::max(1, etat.m.lignesParPage);
@@ -264,42 +266,44 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
     f.taille = 8;
     pg.ChoisitPolice(f);
     pg.Stylo(1);
-    pg.Texte(0, 0, EnTeteDePage(etat));
-    pg.Texte(pg.Largeur() - 4 * lh8, 0, Format("page %d/%d", numero + 1, PagesClassement(c, etat)));
+    pg.Texte(dx, 0, EnTeteDePage(etat));
+    pg.Texte(pg.Largeur() - 4 * (apercu ? lh : lh8), 0, Format("page %d/%d", numero + 1, PagesClassement(c, etat)));
     f.taille = 12;
     pg.ChoisitPolice(f);
-    int y = static_cast<int>(1.5 * lh8);
-    pg.Texte(0, y, titre);
+    int y = apercu ? lh : static_cast<int>(1.5 * lh8);
+    pg.Texte(dx, y, titre);
     if (p.Octet(champ::kIndicationClesTri) == 1) {
-        y += static_cast<int>(1.5 * lh8);
-        pg.Texte(0, y, c.legende);
+        y += static_cast<int>(1.5 * (apercu ? lh : lh8));
+        pg.Texte(dx, y, c.legende);
     }
-    y += static_cast<int>(1.5 * lh8);
+    y += apercu ? 3 * lh : static_cast<int>(1.5 * lh8);
     f.taille = etat.m.tailleCorps;
     pg.ChoisitPolice(f);
     const int y0 = y;
+    const int yCadre = apercu ? y0 - lh : y0;
+    auto T = [&](int x, int yy, const std::string& t) { pg.Texte(x + dx, yy, t); };
     int pointille = -1;
     for (int k = 0; k < n; ++k) {
         const int x = col.bords[k];
         const int x2 = k + 1 < n ? col.bords[k + 1] : col.droite;
         switch (col.champs[k]) {
         case kPoints:
-            pg.Texte(x, y0, "Points");
-            pg.Texte(x, y0 + lh, Format("%5d", c.top));
-            pg.Texte(std::max(x + 4 * u, 0), y0 + lh / 3, " \xC9" "cart");
+            T(x, y0, "Points");
+            T(x, y0 + lh, Format("%5d", c.top));
+            T(std::max(x + 4 * u, 0), y0 + lh / 3, " \xC9" "cart");
             pointille = x + 4 * u;
             for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                 const int cx = pointille + 7 * u * (g - 1);
-                pg.Texte(cx + u, y0, Format(" Partie %d", g));
-                pg.Texte(cx + 4 * u + 5, y0 + lh, Format("%5d", partie.topsSerie[g - 1]));
-                pg.Texte(cx + 8 * u, y0 + lh, " Rg.");
+                T(cx + u, y0, Format(" Partie %d", g));
+                T(cx + 4 * u + 5, y0 + lh, Format("%5d", partie.topsSerie[g - 1]));
+                T(cx + 8 * u, y0 + lh, apercu ? "  Rg." : " Rg.");
             }
             break;
         case kNom:
             pg.Texte(x + 5, y0 + lh / 3, col.titres[k]);
             pg.Texte(std::max(x2 - 4 * u, 0) + 5, y0 + lh, "TOP=");
             break;
-        default: pg.Texte(x, y0 + lh / 3, col.titres[k]);
+        default: T(x, y0 + lh / 3, col.titres[k]);
         }
     }
     y = y0 + 2 * lh;
@@ -316,41 +320,41 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             case kRang: {
                 const int rangPartie = j.rangsSerie[c.entree];
                 const int rang = c.cumul ? j.rangCumul : rangPartie;
-                if (rangPartie == 0) pg.Texte(x, y, " open");
-                else pg.Texte(x, y, rang == dernierRang ? "     -" : Format("%5d.", rang));
+                if (rangPartie == 0) T(x, y, " open");
+                else T(x, y, rang == dernierRang ? "     -" : Format("%5d.", rang));
                 dernierRang = rang;
                 break;
             }
             case kTable: {
                 const int tt = m < partie.nbTables ? m : t;
-                pg.Texte(c.cumul ? x + u / 2 : x, y, Format("%5.4s.", partie.tables[tt].libelleTable));
+                T(c.cumul ? x + u / 2 : x, y, Format(apercu && c.cumul ? "%5.4s" : "%5.4s.", partie.tables[tt].libelleTable));
                 break;
             }
-            case kNom: pg.Texte(x + u / 2, y, NomTable(j, paires, 30)); break;
+            case kNom: T(x + u / 2, y, NomTable(j, paires, 30)); break;
             case kPoints: {
-                pg.Texte(x, y, Format("%5d", pts));
+                T(x, y, Format("%5d", pts));
                 const std::string e = pts > c.top ? Format("+%4d", pts - c.top) : pts == c.top ? " TOP" : Format("%4d", pts - c.top);
-                pg.Texte(x + 4 * u + 5, y, e);
+                T(x + 4 * u + 5, y, e);
                 for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
-                    pg.Texte(x + 4 * u + 4 * u + 7 * u * (g - 1) + 5, y, Format("%5d", j.scoresSerie[g - 1]));
-                    pg.Texte(x + 4 * u + 8 * u + 7 * u * (g - 1) + 5, y, Format("%3d", j.rangsSerie[g - 1]));
+                    T(x + 4 * u + 4 * u + 7 * u * (g - 1) + 5, y, Format("%5d", j.scoresSerie[g - 1]));
+                    T(x + 4 * u + 8 * u + 7 * u * (g - 1) + 5, y, Format("%3d", j.rangsSerie[g - 1]));
                 }
                 break;
             }
-            case kPourcentage: pg.Texte(x, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
+            case kPourcentage: T(x, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
             case kClub:
-                pg.Texte(x + u / 2, y,
+                T(x + u / 2, y,
                          paires ? Format("%s-%s~%s-%s", CHAMP(j.federation).c_str(), CHAMP(j.club).c_str(),
                                          CHAMP(j.federationPartenaire).c_str(), CHAMP(j.clubPartenaire).c_str())
                                 : Format("%s-%-5s", CHAMP(j.federation).c_str(), CHAMP(j.club).c_str()));
                 break;
             case kLicence:
-                pg.Texte(x + u / 2, y,
+                T(x + u / 2, y,
                          paires ? Format("%-7s~%-7s", CHAMP(j.licence).c_str(), CHAMP(j.licencePartenaire).c_str())
                                 : Format("%-7s", CHAMP(j.licence).c_str()));
                 break;
             case kSerie:
-                pg.Texte(x + u, y,
+                T(x + u, y,
                          Format("%-3s", paires ? MeilleureSerie(CHAMP(j.serie), CHAMP(j.seriePartenaire)).c_str()
                                                : CHAMP(j.serie).c_str()));
                 break;
@@ -358,27 +362,29 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             }
         }
         pg.Stylo(1);
-        pg.Ligne(0, y - lh / 4, col.droite, y - lh / 4);
+        pg.Ligne(dx, y - lh / 4, col.droite + dl, y - lh / 4);
         y += lh;
     }
-    pg.Stylo(3);
-    pg.Ligne(0, y0, col.droite, y0);
-    pg.Ligne(0, y - lh / 4, col.droite, y - lh / 4);
-    pg.Ligne(3, y0, 3, y - lh / 4);
-    pg.Ligne(col.droite, y0, col.droite, y - lh / 4);
+    const int bas = y - lh / 4;
+    pg.Stylo(apercu ? 2 : 3);
+    pg.Ligne(dx, yCadre, col.droite + dl, yCadre);
+    pg.Ligne(dx, bas, col.droite + dl, bas);
+    pg.Ligne(apercu ? 5 : 3, yCadre, apercu ? 5 : 3, bas);
+    pg.Ligne(col.droite + dl, yCadre, col.droite + dl, bas);
     pg.Stylo(1);
-    for (int k = 1; k < n; ++k)
-        if (col.champs[k] != -2 && col.champs[k - 1] != -2) pg.Ligne(col.bords[k], y0, col.bords[k], y - lh / 4);
-        else if (col.champs[k] == -2) pg.Ligne(col.bords[k], y0, col.bords[k], y - lh / 4);
+    for (int k = 1; k < n; ++k) pg.Ligne(col.bords[k] + dl, yCadre, col.bords[k] + dl, bas);
     if (pointille >= 0) {
         pg.Stylo(1, Trait::Pointille);
-        pg.Ligne(pointille, y0, pointille, y - lh / 4);
+        pg.Ligne(pointille + dl, yCadre, pointille + dl, bas);
         for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
-            pg.Ligne(pointille + 8 * u + 7 * u * (g - 1), y0 + 2 * lh, pointille + 8 * u + 7 * u * (g - 1), y - lh / 4);
+            const int xg = pointille + 8 * u + 7 * u * (g - 1) + dl;
+            pg.Ligne(xg, y0 + 2 * lh, xg, bas);
         }
         pg.Stylo(1);
-        for (int g = 1; g <= c.nbParties && c.cumul; ++g)
-            pg.Ligne(pointille + 4 * u + 7 * u * (g - 1), y0, pointille + 4 * u + 7 * u * (g - 1), y - lh / 4);
+        for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
+            const int xg = pointille + 4 * u + 7 * u * (g - 1) + dl;
+            pg.Ligne(xg, yCadre, xg, bas);
+        }
     }
 }
 

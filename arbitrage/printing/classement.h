@@ -70,9 +70,11 @@ int PagesClassement(const Classement& c, const EtatImpression& etat);
 // Draws the ranking pages chosen in the set-up. `titre`: the title line.
 int ImprimeClassement(Page& page, const zozodurad::Partie& partie, const parametres::ParametresPartie& p,
                       const EtatImpression& etat, const Classement& c, const std::string& titre);
-// One page (0-based), for the preview.
+// One page (0-based). `apercu`: the preview's variant (texts 5 units in, rules 3 units in, a
+// thinner frame, the header three lines below the title).
 void ImprimePageClassement(Page& page, const zozodurad::Partie& partie, const parametres::ParametresPartie& p,
-                           const EtatImpression& etat, const Classement& c, const std::string& titre, int numero);
+                           const EtatImpression& etat, const Classement& c, const std::string& titre, int numero,
+                           bool apercu = false);
 
 // The ranking as delimited text (Windows-1252, CR LF), with the quote and separator bytes of
 // the settings; and the example line of the save panel (first table, rank 1, no final separator).

@@ -360,7 +360,7 @@ void TImprC::AffichePage(int n) {
     page_ = std::clamp(n, 0, std::max(0, pagesApercu_ - 1));
     setWindowTitle(QStringLiteral("Aperçu avant impression de la page : %1 / %2").arg(page_ + 1).arg(pagesApercu_));
     apercu_->Commence();
-    ImprimePageClassement(*apercu_, ctx_.partie, ctx_.p, etatApercu_, classement_, titreApercu_, page_);
+    ImprimePageClassement(*apercu_, ctx_.partie, ctx_.p, etatApercu_, classement_, titreApercu_, page_, true);
     apercu_->Termine();
     QPixmap pix(apercu_->Largeur(), apercu_->Hauteur());
     pix.fill(Qt::white);
