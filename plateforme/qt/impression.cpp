@@ -26,7 +26,11 @@ TravailImpression::~TravailImpression() {
 }
 
 bool TravailImpression::Commence() {
-    if (imprimante_.outputFormat() == QPrinter::NativeFormat && !imprimante_.isValid()) {
+    // Without any printer installed Qt quietly turns the printer into a PDF writer with no file:
+    // that is "no printer" too.
+    const bool sansFichier = Pdf().isEmpty() && imprimante_.outputFormat() == QPrinter::PdfFormat &&
+                             imprimante_.outputFileName().isEmpty();
+    if ((imprimante_.outputFormat() == QPrinter::NativeFormat && !imprimante_.isValid()) || sansFichier) {
         erreur_ = QString::fromUtf8(kMessageSansImprimante);
         return false;
     }

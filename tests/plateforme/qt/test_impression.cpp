@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinterInfo>
 
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/dossier_temporaire.h"
@@ -38,6 +39,14 @@ TEST_F(Impression, UnFichierImpossibleEstSignale) {
     EXPECT_FALSE(t.Commence());
     EXPECT_TRUE(t.Erreur().contains(QStringLiteral("ne peut pas être écrit"))) << t.Erreur().toStdString();
     EXPECT_FALSE(t.Termine());
+}
+
+TEST_F(Impression, SansImprimanteLeMessageLeDit) {
+    essais_qt::Application();
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "une imprimante est install\xC3\xA9" "e";
+    plateforme::qt::TravailImpression t("Essai");
+    EXPECT_FALSE(t.Commence());
+    EXPECT_EQ(t.Erreur(), QString::fromUtf8(plateforme::qt::kMessageSansImprimante));
 }
 
 }  // namespace

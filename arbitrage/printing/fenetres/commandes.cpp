@@ -1,0 +1,158 @@
+#include "arbitrage/printing/fenetres/commandes.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+
+#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/printing/fenetres/tconf.h"
+#include "arbitrage/printing/fenetres/timprc.h"
+#include "arbitrage/printing/fenetres/timprf.h"
+#include "arbitrage/printing/fenetres/timprp.h"
+#include "outils/dates.h"
+#include "plateforme/qt/messages.h"
+
+namespace impression {
+
+namespace {
+
+void Date(ContexteImpression& ctx) {
+    char date[dates::kTailleTexteDate] = {};
+    dates::ChercheLaDate(date);
+    ctx.etat.texteDate = date;
+    ctx.etat.texteVersion = ctx.versionProgramme;
+}
+
+}  // namespace
+
+std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
+    if (plateforme::qt::BoiteMessage(parent, erreur + QStringLiteral("\nVoulez-vous enregistrer l'impression dans un fichier PDF ?"),
+                                     QStringLiteral("Impression"), plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return QString();
+    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer l'impression"), QString(),
+                                        QStringLiteral("Fichier PDF (*.pdf)"));
+};
+
+QString DemandeFichierTexte(QWidget* parent, const QString& titre) {
+    QFileDialog d(parent, titre, QStringLiteral("Fichiers TXT"), QStringLiteral("Fichier texte (*.txt)"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix("TXT");
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front();
+}
+
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
+                const Contenu& contenu, const Impression& dessine) {
+    Date(ctx);
+    ctx.etat.genre = genre;
+    DocumentImprime doc(titreDocument);
+    PageImprimante& page = doc.PageDocument();
+    // The printer's own set-up works on the document's printer, so its choice is the one printed on.
+    auto configure = [&]() -> std::optional<bool> {
+        QPrintDialog d(&page.Imprimante(), parent);
+        if (d.exec() != QDialog::Accepted) return std::nullopt;
+        return page.Imprimante().pageLayout().orientation() == QPageLayout::Landscape;
+    };
+    if (!TConf::PrintSetupClick(parent, page, ctx.p, contenu, ctx.etat, configure)) return false;
+    ctx.jeu.titreSaisi.clear();
+    if (ctx.p.Octet(parametres::champ::kTitreSaisi) == 1 && ctx.demandeTitre &&
+        (genre == Genre::ClassementPartie || genre == Genre::ClassementCumul || genre == Genre::Inscriptions ||
+         genre == Genre::ListeJoueurs || genre == Genre::Partie)) {
+        if (const auto t = ctx.demandeTitre()) ctx.jeu.titreSaisi = *t;
+    }
+    page.FixePaysage(ctx.p.Octet(parametres::champ::kPaysage) == 1);
+    auto erreur = doc.Imprime(dessine);
+    if (erreur && plateforme::qt::ImpressionPdf().isEmpty() && ChoisitPdf) {
+        // No printer: the printout can still go to a PDF file.
+        const QString pdf = ChoisitPdf(parent, QString::fromStdString(*erreur));
+        if (pdf.isEmpty()) return false;
+        plateforme::qt::FixeImpressionPdf(pdf);
+        {
+            DocumentImprime fichier(titreDocument);
+            const EtatImpression choisi = ctx.etat;
+            ctx.etat.genre = genre;
+            AjusteMiseEnPage(fichier.PageDocument(), ctx.p, contenu, ctx.etat);
+            ctx.etat.premierePage = choisi.premierePage;
+            ctx.etat.dernierePage = choisi.dernierePage;
+            ctx.etat.nbCopies = choisi.nbCopies;
+            ctx.etat.genre = Genre::Aucun;
+            erreur = fichier.Imprime(dessine);
+        }
+        plateforme::qt::FixeImpressionPdf({});
+    }
+    if (erreur) {
+        plateforme::qt::AfficheMessage(parent, QString::fromStdString(*erreur));
+        return false;
+    }
+    return true;
+}
+
+void PrintSetupClick(QWidget* parent, ContexteImpression& ctx) {
+    Date(ctx);
+    ctx.etat.genre = Genre::Aucun;
+    DocumentImprime doc("Kalimbor");
+    TConf::PrintSetupClick(parent, doc.PageDocument(), ctx.p, {}, ctx.etat);
+}
+
+void PrintArbClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprF d(parent, ctx, false);
+    d.exec();
+}
+
+void PrintLitigeClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprF d(parent, ctx, true);
+    d.exec();
+}
+
+void PrintPartieClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprP d(parent, ctx);
+    d.exec();
+}
+
+void PrintCoupClick(QWidget* parent, ContexteImpression& ctx, const TopsCoup& tops) {
+    LancePrint(parent, ctx, Genre::Tops, TitreTops(tops), {}, [&](Page& page) {
+        EtatImpression e = ctx.etat;
+        e.m = MesureMetriques(page, 8);
+        ImprimeTops(page, tops, e);
+    });
+}
+
+void PrintInscItemClick(QWidget* parent, ContexteImpression& ctx) {
+    Contenu contenu;
+    contenu.partieClub = ctx.partie.regles.type == zozodurad::TypePartie::Club;
+    contenu.nbTablesInscrites = std::clamp(ctx.partie.nbTables, 0, zozodurad::kNbTables);
+    LancePrint(parent, ctx, Genre::Inscriptions, "Inscriptions", contenu,
+               [&](Page& page) { ImprimeInscriptions(page, ctx.partie, ctx.etat, ctx.jeu); });
+}
+
+void ImprimeListeJoueurs(QWidget* parent, ContexteImpression& ctx, const std::vector<LigneJoueur>& lignes, int genre,
+                         const std::string& codeClub) {
+    Contenu contenu;
+    contenu.nbEntreesListe = static_cast<int>(lignes.size());
+    LancePrint(parent, ctx, Genre::ListeJoueurs, "Joueurs inscrits au club : " + codeClub, contenu,
+               [&](Page& page) { impression::ImprimeListeJoueurs(page, lignes, genre, codeClub, ctx.etat, ctx.jeu); });
+}
+
+void ImprimeClassementActuel(QWidget* parent, ContexteImpression& ctx, const ClassementActuel& c) {
+    LancePrint(parent, ctx, Genre::ClassementActuel, TitreClassementActuel(ctx.partie, c), {}, [&](Page& page) {
+        EtatImpression e = ctx.etat;
+        e.m = MesureMetriques(page, 8);
+        impression::ImprimeClassementActuel(page, ctx.partie, c, e);
+    });
+}
+
+void PrintClassClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprC d(parent, ctx, false);
+    d.exec();
+}
+
+void ClassementCumulClick(QWidget* parent, ContexteImpression& ctx) {
+    TImprC d(parent, ctx, true);
+    d.exec();
+}
+
+std::vector<int> OrdreClassementCumul(ContexteImpression& ctx) {
+    return PrepareClassement(ctx.partie, ctx.p, true, ctx.premiereTable).sortie;
+}
+
+}  // namespace impression

@@ -1,0 +1,77 @@
+#pragma once
+// The print commands of the arbitration program's main window: each one prepares its printout,
+// runs the print set-up and prints on the printer (or the PDF the platform layer names).
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "arbitrage/model/partie.h"
+#include "arbitrage/printing/classement.h"
+#include "arbitrage/printing/listes.h"
+#include "arbitrage/printing/mise_en_page.h"
+#include "arbitrage/printing/partie_imprimee.h"
+#include "arbitrage/printing/textes.h"
+#include "arbitrage/printing/tops.h"
+#include "outils/parametres.h"
+
+namespace impression {
+
+// What the commands work on: the game, its parameters and the print state of the program.
+struct ContexteImpression {
+    zozodurad::Partie& partie;
+    parametres::ParametresPartie& p;
+    EtatImpression& etat;
+    ContextePartie jeu;
+    int premiereTable = 1;
+    std::string versionProgramme;
+    // The title typed at print time (personal title mode); null or nothing: the automatic title.
+    std::function<std::optional<std::string>()> demandeTitre;
+    // The solutions of each played move (sub-tops of the game printout).
+    std::vector<std::vector<zozodurad::Solution>> solutions;
+    // The printed definitions of a move's word (game printout); null: none printed.
+    DefinitionsImprimees definitions;
+    // Set once a whole arbitration sheet has been printed.
+    bool feuilleImprimee = false;
+};
+
+// The set-up of a printout of kind `genre`, on the document's printer. True when confirmed.
+using Impression = std::function<void(Page&)>;
+// Without a printer: tells the French message and asks whether to write a PDF, and where
+// (empty: no). Replaceable for tests.
+extern std::function<QString(QWidget* parent, const QString& erreur)> ChoisitPdf;
+
+// The save dialog of the text files ("Fichiers TXT", "*.txt", asks before overwriting); empty
+// when cancelled.
+QString DemandeFichierTexte(QWidget* parent, const QString& titre);
+
+// Runs a printout: date text, set-up, title, then the pages. A job that cannot start or end
+// says so in French (message box). Returns true when something was printed.
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
+                const Contenu& contenu, const Impression& dessine);
+
+// "Configuration de l'impression": the set-up alone.
+void PrintSetupClick(QWidget* parent, ContexteImpression& ctx);
+// "Feuille d'arbitrage" and "Joueurs en litige": the sheet dialog.
+void PrintArbClick(QWidget* parent, ContexteImpression& ctx);
+void PrintLitigeClick(QWidget* parent, ContexteImpression& ctx);
+// "Partie et/ou Grille".
+void PrintPartieClick(QWidget* parent, ContexteImpression& ctx);
+// "Solutions du coup".
+void PrintCoupClick(QWidget* parent, ContexteImpression& ctx, const TopsCoup& tops);
+// "Inscriptions".
+void PrintInscItemClick(QWidget* parent, ContexteImpression& ctx);
+// "&Imprimer la liste" of the players-list window.
+void ImprimeListeJoueurs(QWidget* parent, ContexteImpression& ctx, const std::vector<LigneJoueur>& lignes, int genre,
+                         const std::string& codeClub);
+// "Imprimer" of the current-ranking window.
+void ImprimeClassementActuel(QWidget* parent, ContexteImpression& ctx, const ClassementActuel& c);
+// "Classement" / "Sortie du classement de la Partie", and "Sortie du classement Cumulé".
+void PrintClassClick(QWidget* parent, ContexteImpression& ctx);
+void ClassementCumulClick(QWidget* parent, ContexteImpression& ctx);
+// The table indexes in general-ranking order, best first (a new game of the series).
+std::vector<int> OrdreClassementCumul(ContexteImpression& ctx);
+
+}  // namespace impression

@@ -1,0 +1,405 @@
+#include "arbitrage/printing/fenetres/timprc.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "outils/dates.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
+
+namespace impression {
+
+using namespace parametres::champ;
+using plateforme::qt::DepuisCp1252;
+
+namespace {
+TImprC* g_courant = nullptr;
+
+QString Titre(bool cumul) {
+    return cumul ? QStringLiteral("Impression du classement général") : QStringLiteral("Impression du classement de la partie");
+}
+}  // namespace
+
+TImprC* TImprC::Courant() { return g_courant; }
+
+TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(parent), ctx_(ctx), cumul_(cumul) {
+    setObjectName(cumul ? "ImprG" : "ImprC");
+    setWindowTitle(Titre(cumul));
+    g_courant = this;
+    remplissage_ = true;
+    const auto type = ctx_.partie.regles.type;
+    PrepareOrdres(ctx_.p, cumul, type);
+    auto* l = new QVBoxLayout(this);
+    auto* haut = new QHBoxLayout;
+    l->addLayout(haut);
+
+    panelImp_ = new QWidget;
+    panelImp_->setObjectName("PanelImp");
+    auto* li = new QVBoxLayout(panelImp_);
+    li->addWidget(new QLabel(QStringLiteral("Clef principale :")));
+    cle1_ = new QComboBox;
+    cle1_->setObjectName("ComboCle1");
+    cle1_->setToolTip(QStringLiteral("Champ qui servira au tri des joueurs"));
+    li->addWidget(cle1_);
+    panelCle2_ = new QWidget;
+    panelCle2_->setObjectName("PanelCle2");
+    auto* lc2 = new QVBoxLayout(panelCle2_);
+    lc2->setContentsMargins(0, 0, 0, 0);
+    lc2->addWidget(new QLabel(QStringLiteral("Clef secondaire :")));
+    cle2_ = new QComboBox;
+    cle2_->setObjectName("ComboCle2");
+    cle2_->setToolTip(QStringLiteral("Champ qui servira à trier les ex-aequo de la première clef"));
+    lc2->addWidget(cle2_);
+    li->addWidget(panelCle2_);
+    for (const std::string& c : ClesTri(cumul, type)) {
+        cle1_->addItem(DepuisCp1252(c));
+        cle2_->addItem(DepuisCp1252(c));
+    }
+    int k1 = ctx_.p.CleTriPrincipale(), k2 = ctx_.p.Entier32(kCleTriSecondaire);
+    if (k1 < 0 || k1 >= cle1_->count()) k1 = 0;
+    if (k2 < 0 || k2 >= cle2_->count()) k2 = 1;
+    cle1_->setCurrentIndex(k1);
+    cle2_->setCurrentIndex(k2);
+    struct Bouton {
+        const char* nom;
+        const char* texte;
+        const char* bulle;
+    };
+    const Bouton boutons[] = {{"BPrevue", "&Prévisualisation", "Sortie à l'écran du classement"},
+                              {"BEnreg", "&Enregistrer", cumul ? "Sortie du classement dans un fichier" : "Enregistre le classement en format texte"},
+                              {"BImprime", "&Imprimer", "Lance l'impression"},
+                              {"BAbandon", "&Fermer", cumul ? "" : "Fermeture de la fenêtre"}};
+    std::map<std::string, QPushButton*> b;
+    for (const Bouton& x : boutons) {
+        auto* p = new QPushButton(QString::fromUtf8(x.texte));
+        p->setObjectName(x.nom);
+        p->setToolTip(QString::fromUtf8(x.bulle));
+        li->addWidget(p);
+        b[x.nom] = p;
+    }
+    bEnreg_ = b["BEnreg"];
+    haut->addWidget(panelImp_);
+
+    classJoueur_ = new QGroupBox(QStringLiteral("Joueur"));
+    classJoueur_->setObjectName("ClassJoueur");
+    auto* g = new QGridLayout(classJoueur_);
+    g->addWidget(new QLabel(QStringLiteral("Champs possibles")), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Ordre")), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Explications")), 0, 2);
+    struct Ligne {
+        int champ;
+        const char *nom, *ed, *texte, *explication;
+    };
+    std::vector<Ligne> lignes = {
+        {kRang, "JouRang", "EdRang", "Rang", "Classement du joueur"},
+        {kTable, "JouTable", "EdTable", "N° de table", "N° de table à occuper"},
+        {kNom, "JouNom", "EdNom", cumul ? "Nom" : "Nom (ou n° de table)", cumul ? "Nom complet du joueur" : "N° de table si nom inconnu"},
+        {kPoints, "JouPts", "EdPts", cumul ? "Points" : "Points de la partie", cumul ? "Points, places et cumul" : "Points obtenus (avec pénalité)"},
+        {kPourcentage, "JouPrc", "EdPrC", "Pourcentage", cumul ? "Sur le cumul" : "Sur la partie"},
+        {-1, "JouFede", "EdFede", "Fédération", "Code fédération du joueur"},
+        {kClub, "JouClub", "EdClub", "Club", cumul ? "Code du club du joueur" : "Code club du joueur"},
+        {kLicence, "JouLice", "EdLice", "N° Licence", "N° de licence du joueur"},
+        {kSerie, "JouSN", "EdSN", "Série nationale", "(ou équivalent étranger)"},
+    };
+    int r = 1;
+    for (const Ligne& x : lignes) {
+        if (cumul && x.champ == -1) continue;
+        auto* c = new QCheckBox(QString::fromUtf8(x.texte));
+        c->setObjectName(x.nom);
+        c->setToolTip(QStringLiteral("Sélectionnez ce champ si vous voulez qu'il figure à l'impression"));
+        auto* e = new QLineEdit;
+        e->setObjectName(x.ed);
+        e->setReadOnly(true);
+        e->setMaximumWidth(40);
+        e->setToolTip(QStringLiteral("Ordre d'apparition du champ à l'impression"));
+        auto* ex = new QLabel(QString::fromUtf8(x.explication));
+        g->addWidget(c, r, 0);
+        g->addWidget(e, r, 1);
+        g->addWidget(ex, r, 2);
+        ++r;
+        const bool dispo = ChampDisponible(cumul, type, x.champ == -1 ? kClub : x.champ);
+        c->setEnabled(dispo);
+        ex->setEnabled(dispo);
+        if (x.champ == -1) {
+            fede_ = c;
+            edFede_ = e;
+        } else {
+            cases_[x.champ] = c;
+            ordres_[x.champ] = e;
+        }
+        const int champ = x.champ == -1 ? kClub : x.champ;
+        connect(c, &QCheckBox::clicked, this, [this, champ, c] { OrdreChamps(champ, c->isChecked()); });
+    }
+    haut->addWidget(classJoueur_);
+
+    // The save panel.
+    panelEnreg_ = new QWidget;
+    panelEnreg_->setObjectName("PanelEnreg");
+    auto* le = new QGridLayout(panelEnreg_);
+    cbDelimiteur_ = new QCheckBox(QStringLiteral("\"Delimiteur\""));
+    cbDelimiteur_->setObjectName("CBDelimiteur");
+    cbDelimiteur_->setLayoutDirection(Qt::RightToLeft);
+    rbVirgule_ = new QRadioButton(QStringLiteral("virgule"));
+    rbVirgule_->setObjectName("RBVirgule");
+    rbPVirgule_ = new QRadioButton(QStringLiteral("point-virgule"));
+    rbPVirgule_->setObjectName("RBPVirgule");
+    labelExemple_ = new QLabel;
+    labelExemple_->setObjectName("LabelExemple");
+    labelExemple_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    labelExemple_->setFont(QFont("Monospace", 10));
+    labelExemple_->setAutoFillBackground(true);
+    labelExemple_->setBackgroundRole(QPalette::Midlight);
+    auto* bFerme = new QPushButton(QStringLiteral("&Masquer ce panneau"));
+    bFerme->setObjectName("BFerme");
+    auto* bGenere = new QPushButton(QStringLiteral("&Générer le fichier"));
+    bGenere->setObjectName("BGenere");
+    le->addWidget(cbDelimiteur_, 0, 0);
+    le->addWidget(new QLabel(QStringLiteral("Séparateur :")), 0, 1);
+    le->addWidget(rbVirgule_, 0, 2);
+    le->addWidget(rbPVirgule_, 0, 3);
+    le->addWidget(bFerme, 0, 4);
+    le->addWidget(new QLabel(QStringLiteral("Exemple :")), 1, 0);
+    le->addWidget(labelExemple_, 1, 1, 1, 3);
+    le->addWidget(bGenere, 1, 4);
+    l->addWidget(panelEnreg_);
+    panelEnreg_->hide();
+    cbDelimiteur_->setChecked(ctx_.p.Octet(kGuillemet) == 0x22);
+    rbVirgule_->setChecked(ctx_.p.Octet(kSeparateur) == ',');
+    rbPVirgule_->setChecked(ctx_.p.Octet(kSeparateur) == ';');
+
+    // The preview: picture and page buttons.
+    panelPrev_ = new QWidget;
+    panelPrev_->setObjectName("PanelPrev");
+    auto* lp = new QHBoxLayout(panelPrev_);
+    auto* gauche = new QVBoxLayout;
+    sbPPage_ = new QPushButton(QStringLiteral("Première page"));
+    sbPPage_->setObjectName("SBPPageG");
+    sbPre_ = new QPushButton(QStringLiteral("Précédente"));
+    sbPre_->setObjectName("SBPreG");
+    auto* bImpPrev = new QPushButton(QStringLiteral("&Imprimer"));
+    bImpPrev->setObjectName("BImpPrev");
+    gauche->addWidget(bImpPrev);
+    gauche->addWidget(sbPPage_);
+    gauche->addWidget(sbPre_);
+    gauche->addStretch();
+    prevue_ = new QLabel;
+    prevue_->setObjectName("Prevue");
+    auto* droite = new QVBoxLayout;
+    sbSuivant_ = new QPushButton(QStringLiteral("Suivante"));
+    sbSuivant_->setObjectName("SBSuivantD");
+    sbDPage_ = new QPushButton(QStringLiteral("Dernière page"));
+    sbDPage_->setObjectName("SBDPageD");
+    auto* bFermePrev = new QPushButton(QStringLiteral("&Fermer"));
+    bFermePrev->setObjectName("BFermePrev");
+    droite->addWidget(bFermePrev);
+    droite->addWidget(sbSuivant_);
+    droite->addWidget(sbDPage_);
+    droite->addStretch();
+    lp->addLayout(gauche);
+    lp->addWidget(prevue_, 1);
+    lp->addLayout(droite);
+    l->addWidget(panelPrev_);
+    panelPrev_->hide();
+
+    AfficheOrdres();
+    ComboCle1Change();
+    remplissage_ = false;
+
+    connect(cle1_, &QComboBox::currentIndexChanged, this, &TImprC::ComboCle1Change);
+    connect(b["BImprime"], &QPushButton::clicked, this, &TImprC::BImprimeClick);
+    connect(b["BEnreg"], &QPushButton::clicked, this, &TImprC::BEnregClick);
+    connect(b["BPrevue"], &QPushButton::clicked, this, &TImprC::BPrevueClick);
+    connect(b["BAbandon"], &QPushButton::clicked, this, &QDialog::close);
+    connect(bFerme, &QPushButton::clicked, this, &TImprC::BFermeClick);
+    connect(bGenere, &QPushButton::clicked, this, [this] { BGenereClick(); });
+    for (QAbstractButton* x : std::initializer_list<QAbstractButton*>{cbDelimiteur_, rbVirgule_, rbPVirgule_})
+        connect(x, &QAbstractButton::clicked, this, [this] {
+            if (!remplissage_) labelExemple_->setText(LigneExemple());
+        });
+    connect(bImpPrev, &QPushButton::clicked, this, [this] {
+        BFermePrevClick();
+        BImprimeClick();
+    });
+    connect(bFermePrev, &QPushButton::clicked, this, &TImprC::BFermePrevClick);
+    connect(sbPPage_, &QPushButton::clicked, this, [this] { AffichePage(0); });
+    connect(sbPre_, &QPushButton::clicked, this, [this] { AffichePage(page_ - 1); });
+    connect(sbSuivant_, &QPushButton::clicked, this, [this] { AffichePage(page_ + 1); });
+    connect(sbDPage_, &QPushButton::clicked, this, [this] { AffichePage(pagesApercu_ - 1); });
+}
+
+void TImprC::AfficheOrdres() {
+    const bool ancien = remplissage_;
+    remplissage_ = true;
+    for (auto& [champ, c] : cases_) {
+        const int o = Ordre(ctx_.p, cumul_, champ);
+        c->setChecked(o > 0);
+        ordres_[champ]->setText(o > 0 ? QString::number(o) : QString());
+    }
+    if (fede_) {
+        const int o = Ordre(ctx_.p, false, kClub);
+        fede_->setChecked(o > 0);
+        edFede_->setText(o > 0 ? QString::number(o - 1) : QString());
+    }
+    remplissage_ = ancien;
+    if (panelEnreg_->isVisible()) labelExemple_->setText(LigneExemple());
+}
+
+void TImprC::OrdreChamps(int champ, bool coche) {
+    if (remplissage_) return;
+    OrdreChamp(ctx_.p, cumul_, champ, coche);
+    AfficheOrdres();
+}
+
+void TImprC::ComboCle1Change() { panelCle2_->setVisible(!CleSansSecondaire(cumul_, cle1_->currentIndex())); }
+
+void TImprC::StockeCles() {
+    ctx_.p.FixeCleTriPrincipale(cle1_->currentIndex());
+    ctx_.p.FixeEntier32(kCleTriSecondaire, cle2_->currentIndex());
+}
+
+void TImprC::TriClassement() {
+    StockeCles();
+    classement_ = PrepareClassement(ctx_.partie, ctx_.p, cumul_, ctx_.premiereTable);
+}
+
+void TImprC::BImprimeClick() {
+    TriClassement();
+    Contenu contenu;
+    contenu.nbTablesClassees = static_cast<int>(classement_.lignes.size());
+    contenu.bordDroitClassement = [this](int u) { return Colonnes(ctx_.partie, ctx_.p, cumul_, u).droite; };
+    const bool imprime = LancePrint(this, ctx_, cumul_ ? Genre::ClassementCumul : Genre::ClassementPartie,
+                                    cumul_ ? "Classement g\xE9n\xE9ral" : "Classement de la partie", contenu, [&](Page& page) {
+                                        ImprimeClassement(page, ctx_.partie, ctx_.p, ctx_.etat, classement_,
+                                                          ctx_.jeu.titreSaisi.empty() ? TitreClassement(ctx_.partie, classement_, ctx_.jeu)
+                                                                                      : ctx_.jeu.titreSaisi);
+                                    });
+    if (imprime) accept();
+}
+
+void TImprC::LitSeparateurs() {
+    ctx_.p.FixeOctet(kGuillemet, cbDelimiteur_->isChecked() ? 0x22 : 0);
+    ctx_.p.FixeOctet(kSeparateur, rbVirgule_->isChecked() ? ',' : ';');
+}
+
+QString TImprC::LigneExemple() const {
+    const_cast<TImprC*>(this)->LitSeparateurs();
+    return DepuisCp1252(impression::LigneExemple(ctx_.partie, ctx_.p, classement_));
+}
+
+void TImprC::BEnregClick() {
+    TriClassement();
+    if (!rbVirgule_->isChecked() && !rbPVirgule_->isChecked()) rbVirgule_->setChecked(true);
+    labelExemple_->setText(LigneExemple());
+    bEnreg_->setEnabled(false);
+    panelEnreg_->show();
+}
+
+void TImprC::BFermeClick() {
+    bEnreg_->setEnabled(true);
+    panelEnreg_->hide();
+}
+
+bool TImprC::BGenereClick(const QString& cheminDonne) {
+    LitSeparateurs();
+    QString chemin = cheminDonne;
+    if (chemin.isEmpty()) chemin = DemandeFichierTexte(this, QStringLiteral("Enregistrement du classement"));
+    if (chemin.isEmpty()) return false;
+    if (!cumul_) TriClassement();
+    if (!plateforme::EcritFichierAtomique(chemin.toStdString(), FichierClassement(ctx_.partie, ctx_.p, classement_))) {
+        plateforme::qt::AfficheMessage(this, QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(chemin));
+        return false;
+    }
+    BFermeClick();
+    return true;
+}
+
+void TImprC::BPrevueClick() {
+    TriClassement();
+    char date[dates::kTailleTexteDate] = {};
+    dates::ChercheLaDate(date);
+    ctx_.etat.texteDate = date;
+    if (panelEnreg_->isVisible()) BFermeClick();
+    classJoueur_->hide();
+    panelImp_->hide();
+    // An A4 page at 100 dots per inch, in the orientation of the settings.
+    apercu_ = std::make_unique<PageApercu>(793, 1122, 96);
+    const bool paysage = ctx_.p.Octet(kPaysage) == 1;
+    apercu_->FixePaysage(paysage);
+    etatApercu_ = ctx_.etat;
+    int s = ctx_.p.Octet(kImpressionAgrandie) == 1 ? 16 : 8;
+    Metriques m = MesureMetriques(*apercu_, s);
+    while (s > kTailleMinimale && Colonnes(ctx_.partie, ctx_.p, cumul_, m.largeurColonne).droite > apercu_->Largeur()) {
+        --s;
+        m = MesureMetriques(*apercu_, s);
+    }
+    const Metriques m8 = MesureMetriques(*apercu_, 8);
+    m.hauteurLigne8 = m8.hauteurLigne;
+    m.lignesParPage = std::max(1, apercu_->Hauteur() / m.hauteurLigne - 2 - (ctx_.p.Octet(kIndicationClesTri) == 1 ? 7 : 5));
+    m.tailleCorps = s;
+    etatApercu_.m = m;
+    pagesApercu_ = PagesClassement(classement_, etatApercu_);
+    titreApercu_ = TitreClassement(ctx_.partie, classement_, ctx_.jeu);
+    panelPrev_->show();
+    if (isVisible()) showMaximized();
+    AffichePage(0);
+}
+
+void TImprC::AffichePage(int n) {
+    if (!apercu_) return;
+    page_ = std::clamp(n, 0, std::max(0, pagesApercu_ - 1));
+    setWindowTitle(QStringLiteral("Aperçu avant impression de la page : %1 / %2").arg(page_ + 1).arg(pagesApercu_));
+    apercu_->Commence();
+    ImprimePageClassement(*apercu_, ctx_.partie, ctx_.p, etatApercu_, classement_, titreApercu_, page_, true);
+    apercu_->Termine();
+    QPixmap pix(apercu_->Largeur(), apercu_->Hauteur());
+    pix.fill(Qt::white);
+    {
+        QPainter pt(&pix);
+        apercu_->Pages().front()->play(&pt);
+    }
+    // The whole page in the height the window leaves it.
+    const int hauteur = std::max(200, height() - 20);
+    prevue_->setPixmap(pix.height() > hauteur ? pix.scaledToHeight(hauteur, Qt::SmoothTransformation) : pix);
+    sbPPage_->setEnabled(page_ > 0);
+    sbPre_->setEnabled(page_ > 0);
+    sbSuivant_->setEnabled(page_ < pagesApercu_ - 1);
+    sbDPage_->setEnabled(page_ < pagesApercu_ - 1);
+}
+
+void TImprC::BFermePrevClick() {
+    setWindowTitle(Titre(cumul_));
+    panelPrev_->hide();
+    apercu_.reset();
+    classJoueur_->show();
+    panelImp_->show();
+    if (isMaximized()) showNormal();
+}
+
+void TImprC::closeEvent(QCloseEvent* e) {
+    if (panelPrev_->isVisible()) {
+        BFermePrevClick();
+        e->ignore();
+        return;
+    }
+    if (!cumul_ && panelEnreg_->isVisible()) BFermeClick();
+    QDialog::closeEvent(e);
+}
+
+void TImprC::done(int r) {
+    StockeCles();
+    g_courant = nullptr;
+    QDialog::done(r);
+}
+
+}  // namespace impression

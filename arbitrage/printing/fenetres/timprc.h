@@ -1,0 +1,77 @@
+#pragma once
+// The ranking dialogs: "Impression du classement de la partie" (TImprC) and "Impression du
+// classement général" (TImprG). The arbiter ticks the fields (each takes the next order
+// number), picks two sort keys, then previews, prints or saves the ranking as delimited text.
+#include <QDialog>
+
+#include <map>
+#include <memory>
+
+#include "arbitrage/printing/fenetres/commandes.h"
+#include "arbitrage/printing/fenetres/page_qt.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace impression {
+
+class TImprC : public QDialog {
+    Q_OBJECT
+public:
+    TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul = false);
+    static TImprC* Courant();
+
+    void OrdreChamps(int champ, bool coche);
+    void ComboCle1Change();
+    void TriClassement();  // ranks, orders and stores the keys
+    const Classement& ClassementCourant() const { return classement_; }
+
+    void BImprimeClick();
+    void BEnregClick();
+    void BFermeClick();
+    // Writes the file to `chemin` (asks one when empty). False when nothing was written.
+    bool BGenereClick(const QString& chemin = {});
+    void LitSeparateurs();
+    QString LigneExemple() const;
+
+    void BPrevueClick();
+    void BFermePrevClick();
+    void AffichePage(int n);
+    int PageAffichee() const { return page_; }
+    int NbPagesApercu() const { return pagesApercu_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
+
+private:
+    void AfficheOrdres();
+    void StockeCles();
+    ContexteImpression& ctx_;
+    bool cumul_;
+    bool remplissage_ = false;
+    Classement classement_;
+    std::map<int, QCheckBox*> cases_;
+    std::map<int, QLineEdit*> ordres_;
+    QCheckBox* fede_ = nullptr;
+    QLineEdit* edFede_ = nullptr;
+    QComboBox *cle1_, *cle2_;
+    QWidget *panelCle2_, *panelEnreg_, *panelImp_, *classJoueur_, *panelPrev_;
+    QPushButton* bEnreg_;
+    QCheckBox* cbDelimiteur_;
+    QRadioButton *rbVirgule_, *rbPVirgule_;
+    QLabel *labelExemple_, *prevue_;
+    QPushButton *sbPPage_, *sbPre_, *sbSuivant_, *sbDPage_;
+    std::unique_ptr<PageApercu> apercu_;
+    EtatImpression etatApercu_;
+    std::string titreApercu_;
+    int page_ = 0;
+    int pagesApercu_ = 0;
+};
+
+}  // namespace impression

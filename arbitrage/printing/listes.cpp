@@ -1,0 +1,214 @@
+#include "arbitrage/printing/listes.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "arbitrage/players/inscriptions.h"
+
+namespace impression {
+
+using namespace zozodurad;
+
+namespace {
+
+std::string Champ(const char* c, size_t n) { return std::string(c, strnlen(c, n)); }
+
+struct Colonne {
+    double xTitre;
+    const char* titre;
+    double xValeur;
+};
+
+// The common frame of the two lists: head, ruled rows, closing rules and separators.
+int Liste(Page& pg, const EtatImpression& etat, const std::string& titre, int k, double droite,
+          const std::vector<Colonne>& colonnes, const std::vector<double>& separateurs, int nbEntrees,
+          const std::function<std::vector<std::string>(int)>& valeurs) {
+    const int lh = etat.m.hauteurLigne;
+    const int lh8 = etat.m.hauteurLigne8 > 0 ? etat.m.hauteurLigne8 : lh;
+    const int l = std::max(1, etat.m.lignesParPage);
+    const int pages = std::max(1, (nbEntrees + l - 1) / l);
+    EtatImpression e = etat;
+    e.dernierePage = std::min(e.dernierePage, pages - 1);
+    const int xr = static_cast<int>(droite * lh);
+    return ImprimePages(pg, e, [&](int i) {
+        Police f;
+        f.taille = 8;
+        pg.ChoisitPolice(f);
+        pg.Stylo(1);
+        pg.Texte(0, 0, EnTeteDePage(etat));
+        pg.Texte(pg.Largeur() - k * lh8, 0, Format("page %d/%d", i + 1, pages));
+        f.taille = 12;
+        pg.ChoisitPolice(f);
+        int y = static_cast<int>(1.5 * lh8);
+        pg.Texte(0, y, titre);
+        y += static_cast<int>(1.5 * lh8);
+        const int yTop = y;
+        f.taille = etat.m.tailleCorps;
+        pg.ChoisitPolice(f);
+        pg.Stylo(3);
+        pg.Ligne(lh / 2, yTop, xr, yTop);
+        pg.Stylo(1);
+        for (const Colonne& c : colonnes) pg.Texte(static_cast<int>(c.xTitre * lh), yTop + lh / 3, c.titre);
+        y += 2 * lh;
+        for (int r = i * l; r < std::min((i + 1) * l, nbEntrees); ++r) {
+            const std::vector<std::string> v = valeurs(r);
+            for (size_t c = 0; c < colonnes.size() && c < v.size(); ++c)
+                pg.Texte(static_cast<int>(colonnes[c].xValeur * lh), y, v[c]);
+            pg.Ligne(lh / 2, y - lh / 4, xr, y - lh / 4);
+            y += lh;
+        }
+        pg.Stylo(3);
+        pg.Ligne(lh / 2, y - lh / 4, xr, y - lh / 4);
+        pg.Ligne(lh / 2, yTop, lh / 2, y - lh / 4);
+        pg.Ligne(xr, yTop, xr, y - lh / 4);
+        pg.Stylo(1);
+        for (double s : separateurs) pg.Ligne(static_cast<int>(s * lh), yTop, static_cast<int>(s * lh), y - lh / 4);
+    });
+}
+
+}  // namespace
+
+std::string TitreInscriptions(const Partie& partie) {
+    return partie.regles.partiePaires == 1
+               ? Format("Liste des %d paires inscrites (par ordre de n\xB0 de table)", partie.nbInscrits)
+               : Format("Liste des %d joueurs inscrits (par ordre de n\xB0 de table)", partie.nbInscrits);
+}
+
+int ImprimeInscriptions(Page& pg, const Partie& partie, const EtatImpression& etat, const ContextePartie& ctx) {
+    const bool club = partie.regles.type == TypePartie::Club;
+    const bool paires = partie.regles.partiePaires == 1;
+    std::vector<Colonne> col = {{1, " N\xB0", 1}, {5, "NOM et pr\xE9nom", 3}, {16.5, "   S\xE9rie", 17}};
+    std::vector<double> sep = {2.5, 16.5};
+    double droite = 19.5;
+    if (!club) {
+        if (paires) {
+            col.push_back({19.5, "  Licence", 20});
+            col.push_back({23, "  Licence", 23.5});
+            sep.insert(sep.end(), {19.5, 23});
+            droite = 26.5;
+        } else {
+            col.push_back({19.5, "   Club", 20});
+            col.push_back({22.5, "  Licence", 23});
+            sep.insert(sep.end(), {19.5, 22.5});
+            droite = 26;
+        }
+    }
+    const int n = std::clamp(partie.nbTables, 0, kNbTables);
+    const std::string titre = ctx.titreSaisi.empty() ? TitreInscriptions(partie) : ctx.titreSaisi;
+    return Liste(pg, etat, titre, 4, droite, col, sep, n, [&](int r) {
+        const Joueur& j = partie.tables[r];
+        std::vector<std::string> v = {
+            Format("%4s.", Champ(j.libelleTable, sizeof j.libelleTable).c_str()), NomTable(j, paires, 30),
+            Format("%-3s", (paires ? MeilleureSerie(Champ(j.serie, sizeof j.serie), Champ(j.seriePartenaire, sizeof j.seriePartenaire))
+                                   : Champ(j.serie, sizeof j.serie))
+                               .c_str())};
+        if (!club) {
+            if (paires) {
+                v.push_back(Format("%-7s", Champ(j.licence, sizeof j.licence).c_str()));
+                v.push_back(Format("%-7s", Champ(j.licencePartenaire, sizeof j.licencePartenaire).c_str()));
+            } else {
+                v.push_back(Format("%-5s", Champ(j.club, sizeof j.club).c_str()));
+                v.push_back(Format("%-7s", Champ(j.licence, sizeof j.licence).c_str()));
+            }
+        }
+        return v;
+    });
+}
+
+std::string TitreListeJoueurs(int genre, int nombre, const std::string& codeClub) {
+    switch (genre) {
+    case 0:
+        return nombre > 1 ? Format("Liste alphab\xE9tique des %d joueurs inscrits au club %s", nombre, codeClub.c_str())
+                          : Format("Joueur inscrit au club %s", codeClub.c_str());
+    case 1: return Format("Liste alphab\xE9tique compl\xE8te des %d joueurs", nombre);
+    default: return nombre > 1 ? Format("Liste alphab\xE9tique des %d joueurs ajout\xE9s", nombre) : "Joueur ajout\xE9";
+    }
+}
+
+int ImprimeListeJoueurs(Page& pg, const std::vector<LigneJoueur>& lignes, int genre, const std::string& codeClub,
+                        const EtatImpression& etat, const ContextePartie& ctx) {
+    std::vector<Colonne> col = {{1, " N\xB0", 1}, {6, "NOM et pr\xE9nom", 4}, {17, "  S\xE9rie", 17.5}, {19.5, "  Licence", 20}};
+    if (genre != 0) col.push_back({23.5, "Club", 23.5});
+    const int n = static_cast<int>(lignes.size());
+    const std::string titre = ctx.titreSaisi.empty() ? TitreListeJoueurs(genre, n, codeClub) : ctx.titreSaisi;
+    return Liste(pg, etat, titre, 5, genre == 0 ? 23 : 26, col, {3.5, 17, 19.5, 23}, n, [&](int r) {
+        const LigneJoueur& l = lignes[r];
+        // The window fills the licence with digits; anything else prints as it stands.
+        const bool chiffres = !l.licence.empty() &&
+                              std::all_of(l.licence.begin(), l.licence.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::vector<std::string> v = {Format("%5d.", r + 1), Format("%-30s", l.nom.c_str()), Format("%-3s", l.serie.c_str()),
+                                      chiffres ? Format("%-7ld", std::strtol(l.licence.c_str(), nullptr, 10))
+                                               : Format("%-7s", l.licence.c_str())};
+        if (genre != 0) v.push_back(Format("%-4s", l.club.c_str()));
+        return v;
+    });
+}
+
+std::string TitreClassementActuel(const Partie& partie, const ClassementActuel& c) {
+    const bool fin = partie.finPartie != 0;
+    if (partie.regles.type == TypePartie::Interclubs)
+        return fin ? "Classement INTERCLUBS (et individuel)" : "Classement provisoire INTERCLUBS";
+    if (c.vueCumulee) return "Points cumul\xE9s";
+    return fin ? "Classement de vos joueurs" : "Classement provisoire de vos joueurs";
+}
+
+std::string EnTeteClassementActuel(const Partie& partie, const ClassementActuel& c) {
+    const bool fin = partie.finPartie != 0;
+    if (partie.regles.type == TypePartie::Interclubs)
+        return fin ? "Classement interclubs INDIVIDUEL" : "Classement provisoire interclubs INDIVIDUEL";
+    std::string t;
+    if (c.vueCumulee) t = "Classement cumul\xE9 avec les points pr\xE9" "c\xE9" "demment acquis.";
+    else if (!fin) t = Format("Classement provisoire de vos %d joueurs apr\xE8s %d coups.", partie.nbInscrits, partie.coupCourant);
+    else t = Format("Classement final de vos %d joueurs.", partie.nbInscrits);
+    if (static_cast<int>(c.lignes.size()) < partie.nbInscrits) t += Format(" ( + %d \xABopen\xBB \xE0 ajouter )", c.nbOpen);
+    else if (c.nbOpen != 0) t += Format(" ( dont %d \xABopen\xBB )", c.nbOpen);
+    return t;
+}
+
+void ImprimeClassementActuel(Page& pg, const Partie& partie, const ClassementActuel& c, const EtatImpression& etat) {
+    const int lh = etat.m.hauteurLigne;
+    Police f;
+    f.taille = 8;
+    pg.ChoisitPolice(f);
+    pg.Texte(0, 0, EnTeteDePage(etat));
+    f.taille = 12;
+    pg.ChoisitPolice(f);
+    pg.Texte(0, lh, EnTeteClassementActuel(partie, c));
+    int y = 3 * lh;
+    Police courier;
+    courier.famille = "Courier New";
+    courier.taille = 12;
+    pg.ChoisitPolice(courier);
+    for (size_t i = 0; i < c.lignes.size() && i < 40; ++i) {
+        pg.Texte(0, y, c.lignes[i]);
+        y += static_cast<int>(1.5 * lh);
+    }
+    if (partie.nbInscrits > 40) {
+        Police g = courier;
+        g.gras = true;
+        pg.ChoisitPolice(g);
+        pg.Texte(0, y, "Pour le classement complet, utilisez les fonctions d'impression.");
+        y += static_cast<int>(1.5 * lh);
+    }
+    if (partie.regles.type != TypePartie::Interclubs) return;
+    auto bloc = [&](const char* titre, const std::string (&e)[2][3]) {
+        Police a;
+        a.taille = 12;
+        pg.ChoisitPolice(a);
+        pg.Texte(0, y, titre);
+        y += static_cast<int>(1.5 * lh);
+        Police g = courier;
+        g.gras = true;
+        pg.ChoisitPolice(g);
+        pg.Texte(0, y, Format("Vainqueur : %-24s avec %4s points (%5s )", e[0][0].c_str(), e[0][1].c_str(), e[0][2].c_str()));
+        y += static_cast<int>(1.5 * lh);
+        pg.ChoisitPolice(courier);
+        pg.Texte(0, y, Format("            %-24s      %4s points (%5s )", e[1][0].c_str(), e[1][1].c_str(), e[1][2].c_str()));
+    };
+    y += static_cast<int>(1.5 * lh);
+    bloc("Classement des \xE9quipes par POINTS", c.equipesPoints);
+    y += 3 * lh;
+    bloc("Classement des \xE9quipes par PLACES", c.equipesPlaces);
+}
+
+}  // namespace impression

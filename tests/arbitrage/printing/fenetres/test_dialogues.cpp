@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "arbitrage/printing/fenetres/timprc.h"
+#include "arbitrage/printing/fenetres/timprf.h"
+#include "arbitrage/printing/fenetres/timprp.h"
+#include "partie_essai.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace impression;
+using namespace essais_impression;
+using namespace parametres::champ;
+
+namespace {
+
+struct Essai {
+    std::unique_ptr<zozodurad::Partie> partie = PartieEssai(70, 6);
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    EtatImpression etat;
+    ContexteImpression ctx{*partie, p, etat, {"Mardi", ""}};
+    essais_qt::MessagesEnregistres messages;
+    Essai() {
+        essais_qt::Application();
+        partie->regles.type = zozodurad::TypePartie::Pap;
+        for (int t = 0; t < 70; ++t) partie->tables[t].cumuls[5] = 200 - t;  // every table has points
+        QDir().mkpath(KB_CAPTURES);
+    }
+    template <class T>
+    T* C(QWidget* w, const char* nom) {
+        T* x = w->findChild<T*>(nom);
+        EXPECT_TRUE(x) << nom;
+        return x;
+    }
+};
+
+}  // namespace
+
+TEST(DialoguesClassement, OrdresCleEnregistrementEtApercu) {
+    Essai e;
+    for (int c = 0; c < 9; ++c) e.p.FixeOctet(OctetOrdre(false, c), 0);
+    TImprC d(nullptr, e.ctx, false);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression du classement de la partie"));
+    // Ticking: each field takes the next number; the club ticks the federation too.
+    for (const char* nom : {"JouRang", "JouNom", "JouPts", "JouClub"}) e.C<QCheckBox>(&d, nom)->click();
+    EXPECT_TRUE(e.C<QCheckBox>(&d, "JouFede")->isChecked());
+    EXPECT_EQ(e.C<QLineEdit>(&d, "EdFede")->text(), "4");
+    EXPECT_EQ(e.C<QLineEdit>(&d, "EdClub")->text(), "5");
+    e.C<QCheckBox>(&d, "JouNom")->click();
+    EXPECT_EQ(e.C<QLineEdit>(&d, "EdPts")->text(), "2");
+    EXPECT_EQ(e.C<QLineEdit>(&d, "EdNom")->text(), "");
+    e.C<QCheckBox>(&d, "JouFede")->click();  // unticks the pair
+    EXPECT_FALSE(e.C<QCheckBox>(&d, "JouClub")->isChecked());
+    EXPECT_EQ(NombreOrdres(e.p, false), 2);
+    e.C<QCheckBox>(&d, "JouNom")->click();
+    // Key "Nom des joueurs" hides the secondary key.
+    e.C<QComboBox>(&d, "ComboCle1")->setCurrentIndex(1);
+    EXPECT_TRUE(e.C<QWidget>(&d, "PanelCle2")->isHidden());
+    e.C<QComboBox>(&d, "ComboCle1")->setCurrentIndex(0);
+    EXPECT_FALSE(e.C<QWidget>(&d, "PanelCle2")->isHidden());
+
+    // The save panel: the example line follows the quote and separator.
+    e.C<QPushButton>(&d, "BEnreg")->click();
+    EXPECT_FALSE(e.C<QPushButton>(&d, "BEnreg")->isEnabled());
+    e.C<QCheckBox>(&d, "CBDelimiteur")->setChecked(false);
+    e.C<QRadioButton>(&d, "RBPVirgule")->click();
+    EXPECT_EQ(e.C<QLabel>(&d, "LabelExemple")->text(), QStringLiteral("1;200;%1").arg("JOUEUR 1", -30));
+    d.grab().save(QString(KB_CAPTURES) + "/timprc.png");
+    QTemporaryDir dossier;
+    const QString fichier = dossier.path() + "/classement.txt";
+    EXPECT_TRUE(d.BGenereClick(fichier));
+    const std::string texte = LitFichier(fichier.toStdString());
+    EXPECT_EQ(texte.substr(0, texte.find("\r\n")), "1;200;JOUEUR 1                      ");
+    EXPECT_EQ(e.p.Octet(kSeparateur), ';');
+
+    // The preview: 70 tables take two pages at 8 points.
+    e.p.FixeOctet(kImpressionAgrandie, 0);
+    e.C<QPushButton>(&d, "BPrevue")->click();
+    ASSERT_EQ(d.NbPagesApercu(), 2);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Aperçu avant impression de la page : 1 / 2"));
+    EXPECT_FALSE(e.C<QPushButton>(&d, "SBPPageG")->isEnabled());
+    EXPECT_TRUE(e.C<QPushButton>(&d, "SBDPageD")->isEnabled());
+    d.grab().save(QString(KB_CAPTURES) + "/apercu.png");
+    e.C<QPushButton>(&d, "SBSuivantD")->click();
+    EXPECT_EQ(d.PageAffichee(), 1);
+    EXPECT_TRUE(e.C<QPushButton>(&d, "SBPreG")->isEnabled());
+    EXPECT_FALSE(e.C<QPushButton>(&d, "SBSuivantD")->isEnabled());
+    // Closing while the preview is shown closes only the preview.
+    d.close();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression du classement de la partie"));
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST(DialoguesFeuille, LegendeCasesEtTexte) {
+    Essai e;
+    e.partie->nbInscrits = 69;
+    TImprF d(nullptr, e.ctx, false);
+    d.grab().save(QString(KB_CAPTURES) + "/timprf.png");
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression des tables 1 à 70 ( 69 joueurs + 1 table vide )"));
+    auto* mot = e.C<QCheckBox>(&d, "ColMot");
+    auto* tirage = e.C<QCheckBox>(&d, "ColTirage");
+    EXPECT_EQ(mot->isChecked(), e.p.Octet(kFeuilleMotRetenu) == 1);
+    if (mot->isChecked()) mot->click();
+    EXPECT_EQ(e.p.Octet(kFeuilleMotRetenu), 0);
+    EXPECT_FALSE(tirage->isEnabled());
+    e.C<QCheckBox>(&d, "JouNom")->setChecked(true);
+    e.C<QCheckBox>(&d, "JouNom")->click();
+    EXPECT_FALSE(e.C<QCheckBox>(&d, "JouAv")->isEnabled());
+    QTemporaryDir dossier;
+    EXPECT_TRUE(d.BSauveClick(dossier.path() + "/feuille.txt"));
+    const std::string t = LitFichier((dossier.path() + "/feuille.txt").toStdString());
+    EXPECT_NE(t.find("Partie : Mardi \r\n"), std::string::npos);
+    // The disputes dialog sets the five player switches.
+    e.partie->tables[3].litige = 1;
+    TImprF l(nullptr, e.ctx, true);
+    EXPECT_EQ(l.windowTitle(), QStringLiteral("Impression du litige ( 1 joueur )"));
+    EXPECT_EQ(e.p.Octet(kFeuilleNomsComplets), 1);
+    EXPECT_FALSE(e.C<QWidget>(&l, "FeuilleJoueur")->isEnabled());
+}
+
+TEST(DialoguesPartie, GrilleSeuleAvantLePremierCoup) {
+    Essai e;
+    e.partie->coupCourant = 0;
+    TImprP d(nullptr, e.ctx);
+    d.grab().save(QString(KB_CAPTURES) + "/timprp.png");
+    EXPECT_FALSE(e.C<QWidget>(&d, "PartiePartie")->isEnabled());
+    EXPECT_TRUE(e.C<QCheckBox>(&d, "GrilleImpr")->isChecked());
+    EXPECT_TRUE(e.C<QRadioButton>(&d, "GrillePleine")->isChecked());
+    EXPECT_FALSE(e.C<QRadioButton>(&d, "GrilleDroite")->isEnabled());
+    e.C<QRadioButton>(&d, "Grille14")->click();
+    EXPECT_EQ(e.p.Octet(kPlaceGrille), 14);
+}

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "arbitrage/printing/classement.h"
+#include "partie_essai.h"
+
+using namespace impression;
+using namespace essais_impression;
+using namespace parametres::champ;
+
+namespace {
+
+parametres::ParametresPartie Reglages(std::initializer_list<int> champs, bool cumul = false) {
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(cumul, c), 0);
+    for (int c : champs) OrdreChamp(p, cumul, c, true);
+    return p;
+}
+
+void Cles(parametres::ParametresPartie& p, int k1, int k2) {
+    p.FixeOctet(kCleTriPrincipale, static_cast<uint8_t>(k1));
+    p.FixeOctet(kCleTriSecondaire, static_cast<uint8_t>(k2));
+}
+
+// Six tables; tables 2 and 3 tied, table 5 plays «open», table 6 vacant.
+std::unique_ptr<Partie> PartieClassee(TypePartie type = TypePartie::Pap) {
+    auto partie = PartieEssai(6, 20);
+    partie->regles.type = type;
+    partie->tables[2].points[0] += 1;
+    partie->tables[2].points[1] -= 1;
+    for (int m = 0; m < 20; ++m) partie->tables[2].cumuls[m] = partie->tables[1].cumuls[m];
+    partie->tables[2].cumuls[0] += 1;
+    partie->tables[4].joueurOpen = 1;
+    std::snprintf(partie->tables[5].nom, sizeof partie->tables[5].nom, "--table vide--");
+    for (int m = 0; m < 20; ++m) partie->tables[5].points[m] = partie->tables[5].cumuls[m] = -1;
+    std::snprintf(partie->tables[0].federation, 3, "FR");
+    std::snprintf(partie->tables[0].club, 6, "C0123");
+    std::snprintf(partie->tables[0].licence, 8, "1234567");
+    std::snprintf(partie->tables[0].serie, 3, "2A");
+    std::snprintf(partie->tables[3].nom, sizeof partie->tables[3].nom, "ALBERT Marie");
+    return partie;
+}
+
+}  // namespace
+
+TEST(Classement, NumerosDOrdre) {
+    auto p = Reglages({kRang, kNom, kPoints});
+    EXPECT_EQ(Ordre(p, false, kRang), 1);
+    EXPECT_EQ(Ordre(p, false, kPoints), 3);
+    OrdreChamp(p, false, kClub, true);
+    EXPECT_EQ(Ordre(p, false, kClub), 5);  // federation 4, club 5
+    EXPECT_EQ(NombreOrdres(p, false), 5);
+    OrdreChamp(p, false, kNom, false);
+    EXPECT_EQ(Ordre(p, false, kRang), 1);
+    EXPECT_EQ(Ordre(p, false, kPoints), 2);
+    EXPECT_EQ(Ordre(p, false, kClub), 4);
+    OrdreChamp(p, false, kRang, false);
+    OrdreChamp(p, false, kRang, true);
+    EXPECT_EQ(Ordre(p, false, kPoints), 1);
+    EXPECT_EQ(Ordre(p, false, kRang), 4);
+    // A club game drops club, licence and series and closes the numbers up.
+    auto q = Reglages({kLicence, kRang, kClub, kNom});
+    PrepareOrdres(q, false, TypePartie::Club);
+    EXPECT_EQ(Ordre(q, false, kRang), 1);
+    EXPECT_EQ(Ordre(q, false, kNom), 2);
+    EXPECT_EQ(Ordre(q, false, kClub) + Ordre(q, false, kLicence), 0);
+    EXPECT_EQ(ClesTri(false, TypePartie::Club).size(), 3u);
+    // The general ranking's club takes one number.
+    auto g = Reglages({kClub, kNom}, true);
+    EXPECT_EQ(Ordre(g, true, kNom), 2);
+}
+
+TEST(Classement, RangsExAequoOpenEtColonnes) {
+    auto partie = PartieClassee();
+    auto p = Reglages({kRang, kTable, kNom, kPoints, kPourcentage, kClub});
+    Cles(p, 0, 1);
+    const Classement c = PrepareClassement(*partie, p, false);
+    // Points order; the tie of tables 2 and 3 broken by the name.
+    ASSERT_EQ(c.sortie.size(), 6u);
+    EXPECT_EQ(c.sortie[0], 0);
+    EXPECT_EQ(c.lignes.size(), 5u);  // the vacant table is not printed
+    EXPECT_EQ(c.legende, "Tri principal sur les POINTS obtenus \xE0 la partie.Tri secondaire sur le NOM des joueurs.");
+    PageEnregistree page;
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 8);
+    etat.premierePage = 0;
+    etat.dernierePage = 9;
+    const std::string titre = TitreClassement(*partie, c, {"Mardi", ""});
+    EXPECT_EQ(titre, "Classement de la partie - Partie NORMALE PAP -  Nom : Mardi");
+    EXPECT_EQ(ImprimeClassement(page, *partie, p, etat, c, titre), 1);
+    const auto t = page.Textes();
+    EXPECT_TRUE(page.Cherche("    1."));
+    EXPECT_TRUE(page.Cherche("    2."));
+    EXPECT_TRUE(page.Cherche("     -"));   // the tie
+    EXPECT_TRUE(page.Cherche(" open"));
+    EXPECT_TRUE(page.Cherche(" TOP"));
+    EXPECT_TRUE(page.Cherche("100.00%"));
+    EXPECT_TRUE(page.Cherche("FR-C0123"));
+    EXPECT_FALSE(page.Contient("table vide"));
+    const ColonnesClassement col = Colonnes(*partie, p, false, 10);
+    EXPECT_EQ(col.titres, (std::vector<std::string>{" Rang", "Table", "      NOM et pr\xE9nom", " Points", "   Moy.", "", "F\xE9" "d\xE9/Club"}));
+    EXPECT_EQ(col.bords, (std::vector<int>{0, 40, 80, 350, 430, 490, 490}));
+    EXPECT_EQ(col.droite, 560);
+}
+
+TEST(Classement, ClesDeTri) {
+    auto partie = PartieClassee();
+    struct Cas {
+        int k1, k2;
+        std::vector<int> ordre;
+    } cas[] = {
+        {1, 0, {5, 3, 0, 1, 2, 4}},  // names: "--table vide--" first, then ALBERT, JOUEUR 1, 2, 3, 5
+        {2, 0, {0, 1, 2, 3, 4, 5}},  // table numbers: insertion order
+        {0, 0, {0, 1, 2, 3, 4, 5}},  // equal keys: secondary becomes the name
+    };
+    for (const Cas& k : cas) {
+        auto p = Reglages({kRang, kNom});
+        Cles(p, k.k1, k.k2);
+        const Classement c = PrepareClassement(*partie, p, false);
+        if (k.k1 != 0) EXPECT_EQ(c.sortie, k.ordre) << k.k1;
+        if (k.k1 == 0) EXPECT_EQ(c.cle2, 1);
+        if (k.k1 == 1) EXPECT_EQ(c.legende, "Tri principal sur le NOM des joueurs.");
+    }
+}
+
+TEST(Classement, FichiersTexte) {
+    auto partie = PartieClassee();
+    auto p = Reglages({kRang, kNom, kPoints, kPourcentage, kClub, kTable});
+    Cles(p, 0, 1);
+    p.FixeOctet(kGuillemet, 0x22);
+    p.FixeOctet(kSeparateur, ';');
+    Classement c = PrepareClassement(*partie, p, false);
+    CompareReference("classement_guillemets.txt", FichierClassement(*partie, p, c));
+    EXPECT_EQ(LigneExemple(*partie, p, c).substr(0, 5), "\"1\";\"");
+    p.FixeOctet(kGuillemet, 0);
+    p.FixeOctet(kSeparateur, ',');
+    CompareReference("classement_sans_guillemets.txt", FichierClassement(*partie, p, c));
+    // The example line takes the first table with rank 1 and has no final separator.
+    partie->tables[0].rangsSerie[0] = 7;
+    const std::string exemple = LigneExemple(*partie, p, c);
+    EXPECT_EQ(exemple.substr(0, 2), "1,");
+    EXPECT_NE(exemple.back(), ',');
+    EXPECT_EQ(Pourcentage(94999, 100000), 94.99);
+    EXPECT_EQ(Pourcentage(10, 0), 0.0);
+}
+
+TEST(Classement, ClassementGeneralParPartie) {
+    auto partie = PartieClassee(TypePartie::Trap);
+    partie->regles.numeroPartieSerie = 2;
+    partie->regles.nbPartiesSerie = 2;
+    partie->topsSerie[0] = 500;
+    for (int t = 0; t < 5; ++t) {
+        partie->tables[t].scoresSerie[0] = 480 - 10 * t;
+        partie->tables[t].rangsSerie[0] = t + 1;
+    }
+    auto p = Reglages({kRang, kNom, kPoints, kPourcentage}, true);
+    Cles(p, 0, 1);
+    const Classement c = PrepareClassement(*partie, p, true);
+    EXPECT_EQ(c.nbParties, 2);
+    EXPECT_EQ(c.top, 500 + partie->coups[19].topCumule);
+    PageEnregistree page;
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 8);
+    etat.dernierePage = 9;
+    const std::string titre = TitreClassement(*partie, c, {"TRAP de Lyon (N\xB0" "2)", ""});
+    EXPECT_EQ(titre, "Classement g\xE9n\xE9ral apr\xE8s 2 parties du TRAP : TRAP de Lyon");
+    ImprimeClassement(page, *partie, p, etat, c, titre);
+    EXPECT_TRUE(page.Cherche(" Partie 1"));
+    EXPECT_TRUE(page.Cherche(" Partie 2"));
+    EXPECT_TRUE(page.Cherche("  500"));
+    EXPECT_TRUE(page.Cherche("  480"));
+    EXPECT_EQ(Colonnes(*partie, p, true, 10).droite, (4 + 26 + 8 + 14 + 6) * 10);
+    CompareReference("classement_general.txt", FichierClassement(*partie, p, c));
+}
+
+TEST(Classement, PagesCompteesEtCoupeesSurLesMemesLignes) {
+    // Sorted by name, the tables without points come first: the pages still hold every ranked
+    // table, and the page count is that of the ranked tables.
+    auto partie = PartieEssai(30, 2);
+    for (int t = 0; t < 10; ++t) {
+        std::snprintf(partie->tables[t].nom, sizeof partie->tables[t].nom, "AAA SANS POINTS %d", t);
+        for (int m = 0; m < 2; ++m) partie->tables[t].points[m] = partie->tables[t].cumuls[m] = 0;
+    }
+    for (int t = 10; t < 30; ++t) partie->tables[t].cumuls[1] = 100 + t;
+    auto p = Reglages({kRang, kNom});
+    Cles(p, 1, 0);
+    const Classement c = PrepareClassement(*partie, p, false);
+    EXPECT_EQ(c.lignes.size(), 20u);
+    PageEnregistree page;
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 8);
+    etat.m.lignesParPage = 8;
+    etat.dernierePage = 99;
+    EXPECT_EQ(PagesClassement(c, etat), 3);
+    EXPECT_EQ(ImprimeClassement(page, *partie, p, etat, c, "t"), 3);
+    for (int t = 10; t < 30; ++t) EXPECT_TRUE(page.Contient(Format("JOUEUR %d ", t + 1))) << t;
+    EXPECT_FALSE(page.Contient("AAA SANS POINTS"));
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "arbitrage/printing/feuille.h"
+#include "partie_essai.h"
+
+using namespace impression;
+using namespace essais_impression;
+using namespace parametres::champ;
+
+namespace {
+
+struct Sheet {
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    PageEnregistree page;
+    EtatImpression etat;
+    ContextePartie ctx{"Partie du mardi", ""};
+
+    Sheet() {
+        etat.genre = Genre::Feuille;
+        etat.texteDate = "Mardi  3 mars 2026 \xE0 20:15";
+        etat.texteVersion = "7.0.0.1";
+    }
+    int Imprime(const Partie& partie, bool litiges = false) {
+        page.FixePaysage(p.Octet(kPaysage) == 1);
+        etat.m = MesureMetriques(page, 8);
+        etat.premierePage = 0;
+        etat.dernierePage = 99;
+        return ImprimeFeuille(page, partie, p, etat, ctx, litiges);
+    }
+};
+
+int Compte(const PageEnregistree& page, std::string_view texte) {
+    const auto t = page.Textes();
+    return static_cast<int>(std::count(t.begin(), t.end(), std::string(texte)));
+}
+
+}  // namespace
+
+TEST(Feuille, LignesIntermediairesTousLesCinqCoups) {
+    struct Cas {
+        int n, intermediaires;
+    } cas[] = {{5, 0}, {6, 1}, {11, 2}};
+    for (const Cas& c : cas) {
+        Sheet s;
+        auto partie = PartieEssai(3, c.n);
+        s.Imprime(*partie);
+        EXPECT_EQ(Compte(s.page, "Cumul interm\xE9" "diaire"), c.intermediaires) << c.n;
+        EXPECT_EQ(Compte(s.page, "TOP ="), 1);
+        if (c.n == 11) {
+            // After move 5 the top total is 10 + ... + 14 = 60, table 1 has 60, table 2 has 55.
+            EXPECT_TRUE(s.page.Cherche("  60"));
+            EXPECT_TRUE(s.page.Cherche("  55"));
+        }
+    }
+}
+
+TEST(Feuille, MarquesCellulesGrisesEtModifiees) {
+    Sheet s;
+    auto partie = PartieEssai(3, 2);
+    Joueur& j1 = partie->tables[0];
+    j1.decisions[0] = 12;  // apS
+    j1.decisions[1] = 22;  // an average with a warning: no mark
+    j1.modifies[1] = 1;
+    Joueur& vide = partie->tables[2];
+    for (int m = 0; m < 2; ++m) vide.points[m] = vide.cumuls[m] = -1;
+    s.Imprime(*partie);
+    const auto* aps = s.page.Cherche("  10apS");
+    ASSERT_TRUE(aps);
+    const auto* modifie = s.page.Cherche("  11 ");
+    ASSERT_TRUE(modifie);
+    EXPECT_TRUE(modifie->police.gras && modifie->police.italique && modifie->police.souligne);
+    EXPECT_FALSE(aps->police.gras);
+    // The marked cell stands at its column's left edge, the blank-led one a column unit further.
+    EXPECT_EQ(modifie->x1 - aps->x1, s.etat.m.largeurColonne);
+    // Only the table without points has grey cells, one per move.
+    int gris = 0;
+    for (const auto& c : s.page.Commandes())
+        if (c.genre == 'F') {
+            EXPECT_EQ(c.couleur, 0xF0F0F0u);
+            ++gris;
+        }
+    EXPECT_EQ(gris, 2);
+}
+
+TEST(Feuille, PaysageEnVingtCinqColonnes) {
+    Sheet s;
+    s.p.FixeOctet(kPaysage, 1);
+    s.p.FixeOctet(kFeuilleMotRetenu, 1);
+    s.p.FixeOctet(kFeuilleTirage, 1);
+    auto partie = PartieEssai(30, 3);
+    EXPECT_EQ(s.Imprime(*partie), 2);
+    const DispositionFeuille d = ColonnesFeuille(s.etat.m, s.page, s.p, 30, false);
+    EXPECT_EQ(d.k, 5);
+    EXPECT_EQ(d.tablesParPage, 25);
+    EXPECT_EQ(d.nbPages, 2);
+    EXPECT_EQ(d.largeurTable, (s.page.Largeur() - d.bords[5]) / 25);
+    EXPECT_TRUE(s.page.Contient("page 2/2", 1));
+    EXPECT_TRUE(s.page.Cherche("  26"));
+    // Landscape: no player block, the names band writes the names letter by letter.
+    EXPECT_FALSE(s.page.Cherche("Nom Pr\xE9nom"));
+    EXPECT_TRUE(s.page.Cherche("J"));
+    // Rack with "+" after the kept letters and the reference.
+    EXPECT_TRUE(s.page.Cherche("EE+L?NRS"));
+    EXPECT_TRUE(s.page.Cherche("AEIRSTU"));
+    EXPECT_TRUE(s.page.Cherche(" 2H"));
+}
+
+TEST(Feuille, ColonnesBorneesEtLitiges) {
+    Metriques m;
+    m.largeurColonne = 4;  // very wide paper for its column unit: C is capped by the 36 edges
+    const DispositionFeuille d = ColonnesFeuille(m, 10000, false, 100, false, false, false);
+    EXPECT_EQ(d.k, 2);
+    EXPECT_EQ(d.tablesParPage, kNbBords - 3);
+    EXPECT_EQ(d.nbPages, (100 + d.tablesParPage - 1) / d.tablesParPage);
+    EXPECT_EQ(ColonnesFeuille(m, 10000, false, 100, false, false, true).tablesParPage, kMaxLitigesPage);
+
+    // Disputes: C + 1 tables in dispute give two pages, the second holding exactly the last.
+    Sheet s;
+    s.etat.m = MesureMetriques(s.page, 8);
+    const int c = ColonnesFeuille(s.etat.m, s.page, s.p, 50, true).tablesParPage;
+    auto partie = PartieEssai(50, 2);
+    for (int t = 0; t <= c; ++t) partie->tables[t * 2].litige = 1;
+    partie->tables[0].cumulReclame = 0;
+    partie->tables[2].cumulReclame = -10000;
+    EXPECT_EQ(CompteLitiges(*partie), c + 1);
+    EXPECT_EQ(TitreDialogueFeuille(*partie, true, 1), Format("Impression des litiges ( %d joueurs )", c + 1));
+    EXPECT_EQ(s.Imprime(*partie, true), 2);
+    EXPECT_TRUE(s.page.Contient(Format("JOUEUR %d ", 2 * c + 1), 1));
+    EXPECT_FALSE(s.page.Contient(Format("JOUEUR %d ", 2 * c - 1), 1));
+    EXPECT_TRUE(s.page.Contient(Format("JOUEUR %d ", 2 * c - 1), 0));
+    EXPECT_TRUE(s.page.Cherche("   Top"));
+    EXPECT_TRUE(s.page.Cherche("     ?"));
+    partie->nbInscrits = 38;
+    EXPECT_EQ(TitreDialogueFeuille(*partie, false, 1), "Impression des tables 1 \xE0 50 ( 38 joueurs + 12 tables vides )");
+}
+
+TEST(Feuille, FormeTexte) {
+    auto partie = PartieEssai(4, 6);
+    Joueur& j2 = partie->tables[1];
+    j2.decisions[0] = 12;
+    j2.decisions[3] = 25;
+    j2.avertissements = 4;
+    j2.pointsAvertissements = 5;
+    std::snprintf(partie->tables[2].nom, sizeof partie->tables[2].nom, "%s",
+                  "DE LA FONTAINE-MARTIN Jean-Baptiste");
+    partie->tables[3].nom[0] = 0;
+    for (int m = 0; m < 6; ++m) partie->tables[3].points[m] = partie->tables[3].cumuls[m] = -1;
+    EtatImpression e;
+    e.texteDate = "Mardi  3 mars 2026 \xE0 20:15";
+    const std::string t = FeuilleTexte(*partie, e, {"Partie du mardi", ""});
+    CompareReference("feuille.txt", t);
+}
