@@ -8,7 +8,7 @@ BUILD_FUZZ="$RACINE/build/fuzz"
 REP_INSTALL="${KB_REP_INSTALL:-${XDG_DATA_HOME:-$HOME/.local/share}/Kalimbor7}"
 export KB_REP_INSTALL="$REP_INSTALL"
 
-PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev poppler-utils
+PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   libboost-regex-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
