@@ -1,0 +1,117 @@
+// The sheet, the decision bar and the cumulative grid through the real widgets (offscreen):
+// typing moves through the tables and skips those out of play, a decision by key and by button
+// gives one record, the grid shows a "-" claim as the top and a dispute in red.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+
+#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace {
+
+using namespace zozodurad;
+using essais_arbitrage::Feuille;
+
+struct Fenetre {
+    Fenetre() : feuille(f.a), panneau(feuille) {
+        f.Joue(0, 30, {10, 20, 30});
+        f.Joue(1, 40, {10, 20, 30, 40});
+        feuille.DimensionneFeuille();
+        feuille.Rafraichit();
+    }
+    void Tape(const char* touches) {
+        for (const char* c = touches; *c; ++c) {
+            if (*c == '\n') QTest::keyClick(&feuille, Qt::Key_Return);
+            else QTest::keyClicks(&feuille, QString(QChar(*c)));
+        }
+    }
+    QApplication& app = essais_qt::Application();
+    Feuille f{5};
+    zozodurad::Feuille feuille;
+    PanneauDecisions panneau;
+};
+
+TEST(FenetresFeuille, LaSaisieSauteLesTablesHorsJeu) {
+    Fenetre w;
+    w.f.partie->tables[2].decisions[0] = 100;  // table 3 abandoned
+    w.f.a.SelectionneCellule(0, 1);
+    w.feuille.Rafraichit();
+    w.Tape("20");  // a value no longer one can extend is taken at once
+    EXPECT_EQ(w.f.Points(0, 1), 20);
+    EXPECT_EQ(w.f.a.tableCourante, 1);
+    w.Tape("10");
+    EXPECT_EQ(w.f.Points(1, 1), 10);
+    EXPECT_EQ(w.f.a.tableCourante, 3);  // table 3 skipped
+    EXPECT_EQ(w.feuille.currentColumn(), 3 + 3 * 3);
+    EXPECT_EQ(w.feuille.currentRow(), 2);
+    // The arrows skip it too, both ways.
+    QTest::keyClick(&w.feuille, Qt::Key_Left);
+    EXPECT_EQ(w.f.a.tableCourante, 1);
+    QTest::keyClick(&w.feuille, Qt::Key_Right);
+    EXPECT_EQ(w.f.a.tableCourante, 3);
+}
+
+// Each decision by its key and by its button, from the same state, leaves the same record.
+TEST(FenetresFeuille, DecisionParToucheEtParBoutonMemeEnregistrement) {
+    struct Cas {
+        const char* touche;
+        const char* bouton;
+        Qt::KeyboardModifiers mod;
+    } cas[] = {{"T", "SBATop", Qt::NoModifier}, {"A", "SBAAvert", Qt::NoModifier}, {"M", "SBAMoy", Qt::NoModifier},
+               {"T", "SBACtrlT", Qt::ControlModifier}, {"O", "SBASolo", Qt::NoModifier}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.bouton);
+        Fenetre parTouche, parBouton;
+        for (Fenetre* w : {&parTouche, &parBouton}) {
+            w->f.Note(0, 1, "30\n");
+            w->f.Note(1, 1, "20\n");
+            w->f.a.SelectionneCellule(2, 1);
+            w->feuille.Rafraichit();
+        }
+        QTest::keyClick(&parTouche.feuille, c.touche[0], c.mod);
+        QPushButton* b = parBouton.panneau.findChild<QPushButton*>(c.bouton);
+        ASSERT_NE(b, nullptr);
+        b->click();
+        for (int t = 0; t < 5; ++t) {
+            EXPECT_EQ(parTouche.f.Points(t, 1), parBouton.f.Points(t, 1)) << t;
+            EXPECT_EQ(parTouche.f.Code(t, 1), parBouton.f.Code(t, 1)) << t;
+        }
+        EXPECT_EQ(parTouche.f.a.tableCourante, parBouton.f.a.tableCourante);
+    }
+    // The keypad and the entry button type as the keys do.
+    Fenetre w;
+    w.f.a.SelectionneCellule(0, 1);
+    w.feuille.Rafraichit();
+    w.panneau.findChild<QPushButton*>("Button2")->click();
+    w.panneau.findChild<QPushButton*>("Button0")->click();
+    w.panneau.findChild<QPushButton*>("SpeedEntree")->click();
+    EXPECT_EQ(w.f.Points(0, 1), 20);
+}
+
+TEST(FenetresFeuille, GrilleCumulTopEtLitige) {
+    Fenetre w;
+    w.f.Note(0, 1, "T");
+    GrilleCumul g(w.f.a);
+    g.Ouvre(0);
+    EXPECT_TRUE(w.f.a.grilleCumulAffichee);
+    g.setCurrentCell(0, 0);
+    QTest::keyClicks(&g, "-");
+    EXPECT_EQ(w.f.partie->tables[0].cumulReclame, 0);
+    EXPECT_EQ(aspect::AspectGrilleCumul(*w.f.partie, 0, 0, w.f.a.MajLitige(0)).texte, "   TOP");
+    // Table 2 claims 999: a dispute, drawn red from the model's flag.
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(g.currentColumn(), 1);
+    QTest::keyClicks(&g, "999");
+    EXPECT_EQ(w.f.partie->tables[1].cumulReclame, 999);
+    EXPECT_TRUE(w.f.a.MajLitige(1));
+    EXPECT_EQ(aspect::AspectGrilleCumul(*w.f.partie, 1, 0, w.f.a.MajLitige(1)).couleur, aspect::kRouge);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_FALSE(w.f.a.grilleCumulAffichee);
+}
+
+}  // namespace
