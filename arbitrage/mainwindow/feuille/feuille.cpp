@@ -20,7 +20,8 @@ namespace {
 using plateforme::qt::CouleurBGR;
 using plateforme::qt::DepuisCp1252;
 
-int Police() { return 10; }
+// Arial is often replaced by a wider face: the smaller of the two sizes keeps the texts in their cells.
+int Police() { return 8; }
 
 void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte) {
     QFont f("Arial", Police());

@@ -41,9 +41,9 @@ public:
         const bool valide = i.data(Qt::UserRole + 1).toBool();
         const uint32_t masque = i.data(Qt::UserRole + 2).toUInt();
         p->save();
-        p->fillRect(o.rect, choisie ? (valide ? CouleurBGR(0x800000) : CouleurBGR(0x0000FF)) : QColor(Qt::white));
-        QColor texte = choisie ? (valide ? CouleurBGR(0xFFF0D0) : CouleurBGR(0x0045FF)) : (valide ? CouleurBGR(0x800000) : CouleurBGR(0x0000FF));
-        if (choisie && !valide) texte = Qt::white;
+        // Selected lines on the highlight: valid ones light, invalid ones orange-red.
+        p->fillRect(o.rect, choisie ? CouleurBGR(0x800000) : QColor(Qt::white));
+        const QColor texte = choisie ? CouleurBGR(valide ? 0xFFF0D0 : 0x0045FF) : CouleurBGR(valide ? 0x800000 : 0x0000FF);
         QFont f("Courier New", 10);
         f.setBold(true);
         const int pas = QFontMetrics(f).horizontalAdvance('R') + 1;

@@ -227,15 +227,19 @@ TEST(FenetresRecherches, FeuilleEnCoursDePartie) {
     b.feuille.ToucheSimulee('T');
     b.feuille.ToucheSimulee('A');
     b.feuille.ToucheSimulee('0');
-    b.feuille.resize(640, 140);
+    EXPECT_EQ(b.partie->tables[0].points[1], b.liste[0].score);
+    // Every mark of the decision column on move 1, and a modified entry.
+    b.partie->tables[0].decisions[0] = 1;
+    b.partie->tables[1].decisions[0] = 12;
+    b.partie->tables[2].decisions[0] = 25;
+    b.partie->tables[2].modifies[0] = 1;
     QWidget fenetre;
-    fenetre.resize(700, 220);
+    fenetre.resize(1000, 220);
     b.feuille.setParent(&fenetre);
     b.panneau.setParent(&fenetre);
-    b.feuille.setGeometry(0, 0, 700, 130);
-    b.panneau.setGeometry(0, 140, 700, 60);
+    b.feuille.setGeometry(0, 0, 1000, 130);
+    b.panneau.setGeometry(0, 140, 1000, 60);
     fenetre.grab().save("ecran_feuille.png");
-    EXPECT_EQ(b.partie->tables[0].points[1], b.liste[0].score);
     b.feuille.setParent(nullptr);
     b.panneau.setParent(nullptr);
 }
