@@ -6,7 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QLineEdit>
+
 #include "arbitrage/mainwindow/feuille/aspect_feuille.h"
+#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "tests/arbitrage/mainwindow/aides_arbitrage.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -112,6 +115,64 @@ TEST(FenetresFeuille, GrilleCumulTopEtLitige) {
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_FALSE(g.isVisible());
     EXPECT_FALSE(w.f.a.grilleCumulAffichee);
+}
+
+}  // namespace
+
+namespace {
+
+// Types into the open abandon/return dialog, then Enter (or Escape when `touches` is empty).
+std::string Dialogue(int mode, Arbitrage* a, const char* touches) {
+    essais_qt::PendantModal([touches] {
+        TOptArbC* d = TOptArbC::OptArbC;
+        ASSERT_NE(d, nullptr);
+        auto* v = d->findChild<QLineEdit*>("Valeur");
+        if (!*touches) {
+            QTest::keyClick(v, Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClicks(v, touches);
+        QTest::keyClick(v, Qt::Key_Return);
+    });
+    return DemandeTableOptArbC(nullptr, mode, a, false, "/nonexistent/essai.ini");
+}
+
+TEST(FenetresFeuille, AbandonEtRetourParLeDialogue) {
+    essais_qt::Application();
+    essais_qt::SonsEnregistres sons;
+    Fenetre w;
+    // The dialog: upper case letters and digits, anything else refused with a sound; Escape cancels.
+    EXPECT_EQ(Dialogue(0, &w.f.a, "a1%"), "A1");
+    EXPECT_EQ(sons.joues.size(), 1u);
+    EXPECT_EQ(Dialogue(0, &w.f.a, ""), "");
+
+    struct Cas {
+        bool abandon;
+        const char* touches;
+        const char* message;  // "" none
+    } cas[] = {
+        {true, "9", "NUMÉRO de table INCONNU, recommencez !"},
+        {true, "2", ""},
+        {true, "2", "La TABLE est DÉJÀ VIDE !"},
+        {false, "1", "La TABLE est DÉJÀ OCCUPÉE !"},
+        {false, "2", ""},
+        {true, "1", ""},
+        {true, "2", ""},
+        {true, "3", ""},
+        {true, "4", ""},
+        {true, "5", "Vous devez laisser AU MOINS UNE TABLE !"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.abandon ? "abandon " : "retour ") + c.touches);
+        w.f.services.messages.clear();
+        w.f.services.table = Dialogue(c.abandon ? 0 : 1, &w.f.a, c.touches);
+        if (c.abandon) AbandonneClick(w.f.a, w.feuille);
+        else RetourClick(w.f.a, w.feuille);
+        EXPECT_EQ(w.f.services.DernierMessage(), c.message);
+    }
+    EXPECT_EQ(w.f.a.PremiereTableEnJeu(), 4);
+    EXPECT_FALSE(EstHorsJeu(w.f.Code(4, 0)));
+    EXPECT_TRUE(EstHorsJeu(w.f.Code(1, 0)));
 }
 
 }  // namespace
