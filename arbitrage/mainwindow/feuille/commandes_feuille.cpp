@@ -1,6 +1,9 @@
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QStandardPaths>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "arbitrage/mainwindow/feuille/export_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/players/fenetres/commandes.h"
 #include "plateforme/ini.h"
@@ -163,6 +167,31 @@ void ValSoloClick(Arbitrage& a, Feuille& f) {
 void NbSoloItemClick(Arbitrage& a, Feuille& f) {
     a.ChangeJoueursSolo();
     f.Rafraichit();
+}
+
+bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const std::function<bool(std::string&)>& ecrit) {
+    const QString nom = QFileDialog::getSaveFileName(parent, "Sauvegarde en fichier texte",
+                                                     plateforme::qt::DepuisCp1252(dossierTexte), "Fichier texte (*.txt)");
+    if (nom.isEmpty()) return false;
+    QString chemin = nom;
+    if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".TXT";
+    const ResultatExport r = EnregistreFeuilleTexte(chemin.toStdString(), ecrit);
+    if (!r.ok) plateforme::qt::AfficheMessage(parent, QString::fromStdString(r.message));
+    return r.ok;
+}
+
+bool MEnregBMPClick(QWidget* parent, const QImage& image) {
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString nom = QFileDialog::getSaveFileName(parent, "Sauvegarde la grille au format BMP", dossier,
+                                               "Fichier graphique (*.bmp)");
+    if (nom.isEmpty()) return false;
+    if (QFileInfo(nom).suffix().isEmpty()) nom += ".bmp";
+    if (image.isNull() || !image.save(nom, "BMP")) {
+        plateforme::qt::AfficheMessage(parent, "Impossible d'enregistrer l'image de la grille dans le fichier : " + nom);
+        return false;
+    }
+    plateforme::qt::AfficheMessage(parent, "L'image de la grille est enregistrée dans le fichier : " + nom);
+    return true;
 }
 
 void InscClickFeuille(QWidget* parent, fenetres::ContexteJoueurs& ctx, bool memesTables, Feuille& f) {

@@ -3,6 +3,8 @@
 // "Options" that act on the score sheet, as functions the main window's menus call. Each runs the
 // rule of zozodurad::Arbitrage, then refreshes the sheet.
 #include <QDialog>
+#include <QImage>
+#include <functional>
 #include <string>
 
 #include "arbitrage/mainwindow/arbitrage.h"
@@ -62,6 +64,13 @@ void PenalClick(Arbitrage& a, Feuille& f);
 void GratuitClick(Arbitrage& a, Feuille& f);
 void ValSoloClick(Arbitrage& a, Feuille& f);
 void NbSoloItemClick(Arbitrage& a, Feuille& f);
+// "Enregistrer la feuille d'arbitrage au format texte": the save dialog in `dossierTexte`, then
+// the text that `ecrit` builds (the printing side's sheet text) written in one piece; a failure
+// is shown. "Enregistrer l'image de la grille au format BMP": the board picture `image`, saved
+// and the file named, or the failure shown. Both return whether a file was written.
+bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const std::function<bool(std::string&)>& ecrit);
+bool MEnregBMPClick(QWidget* parent, const QImage& image);
+
 // The registration command, then the sheet sized for the tables (the caller saves the game and
 // rewrites the title).
 void InscClickFeuille(QWidget* parent, fenetres::ContexteJoueurs& ctx, bool memesTables, Feuille& f);

@@ -94,3 +94,43 @@ TEST(AspectFeuille, GrilleCumulTopEtLitige) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "arbitrage/mainwindow/feuille/export_feuille.h"
+#include "arbitrage/mainwindow/feuille_texte.h"
+
+namespace {
+
+TEST(ExportFeuille, EcritEnUneFoisOuDitPourquoi) {
+    essais_arbitrage::Feuille f(2);
+    f.Joue(0, 30);
+    const auto dossier = std::filesystem::temp_directory_path() / "export_feuille_essai";
+    std::filesystem::create_directories(dossier);
+    const std::string chemin = (dossier / "feuille.txt").string();
+    auto texte = [&](std::string& t) {
+        t = zozodurad::TexteFeuille(*f.partie);
+        return true;
+    };
+    zozodurad::ResultatExport r = zozodurad::EnregistreFeuilleTexte(chemin, texte);
+    EXPECT_TRUE(r.ok) << r.message;
+    std::ifstream lu(chemin);
+    std::string contenu((std::istreambuf_iterator<char>(lu)), {});
+    EXPECT_EQ(contenu, zozodurad::TexteFeuille(*f.partie));
+    // A folder that does not exist: reported, nothing claimed written.
+    r = zozodurad::EnregistreFeuilleTexte((dossier / "absent" / "feuille.txt").string(), texte);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("Impossible d'enregistrer"), std::string::npos);
+    // A writer that fails leaves the old file whole.
+    r = zozodurad::EnregistreFeuilleTexte(chemin, [](std::string& t) {
+        t = "moitié";
+        return false;
+    });
+    EXPECT_FALSE(r.ok);
+    std::ifstream relu(chemin);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(relu)), {}), contenu);
+    std::filesystem::remove_all(dossier);
+}
+
+}  // namespace
