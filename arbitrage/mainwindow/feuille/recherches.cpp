@@ -771,6 +771,22 @@ bool FermeRechercheFenetre() {
 
 bool OuvreRecherche(const ContexteFenetreRecherche& c, bool complete, QWidget* parent) {
     if (!c.feuille || !c.feuille->isEnabled() || TEfRecherche::Ouverte()) return false;
+    // A closed move is changed only once the arbiter has said so.
+    Arbitrage& a = c.feuille->arbitrage();
+    const Partie& p = *c.partie;
+    const int m = a.Coup(), L = a.DernierJoue();
+    if (a.saisieFraiche && !a.modificationConfirmee && p.coups[m].pointsComplets && ((m == L && p.finPartie) || m != L)) {
+        if (c.confirmation) {
+            plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, c.silencieux);
+            const bool oui = plateforme::qt::BoiteMessage(parent, "L'arbitrage de ce coup est terminé. Voulez-vous vraiment modifier ce score ?",
+                                                          "Modification !", plateforme::qt::IconeMessage::Question,
+                                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+            a.modificationConfirmee = oui;
+            if (!oui) return false;
+        } else {
+            a.modificationConfirmee = true;
+        }
+    }
     if (complete) {
         TEf12 f(c, parent);
         f.exec();

@@ -31,6 +31,7 @@ struct ContexteFenetreRecherche {
     Feuille* feuille = nullptr;
     const uint8_t* graphe = nullptr;
     bool silencieux = false;
+    bool confirmation = false;    // the "Confirmation de modification" switch
     std::string fichierReglages;  // settings file (places, "F2 Fermeture")
     // Frames a placement on the board (may be empty).
     std::function<void(const Solution&)> encadre;

@@ -245,3 +245,30 @@ TEST(FenetresRecherches, FeuilleEnCoursDePartie) {
 }
 
 }  // namespace
+
+namespace {
+
+// A closed move asks before a search window opens on it; No keeps it closed.
+TEST(FenetresRecherches, CoupFermeDemandeConfirmation) {
+    Banc b;
+    b.partie->coups[0].pointsComplets = 1;
+    b.a.SelectionneCellule(0, 0);
+    b.feuille.Rafraichit();
+    ContexteFenetreRecherche c = b.Contexte();
+    c.confirmation = true;
+    b.messages.reponses.push_back(QMessageBox::No);
+    EXPECT_FALSE(OuvreRecherche(c, true, nullptr));
+    ASSERT_EQ(b.messages.demandes.size(), 1u);
+    EXPECT_EQ(b.messages.demandes[0].titre, "Modification !");
+    EXPECT_FALSE(b.a.modificationConfirmee);
+    b.messages.reponses.push_back(QMessageBox::Yes);
+    essais_qt::PendantModal([] {
+        ASSERT_TRUE(RechercheOuverteFenetre());
+        FermeRechercheFenetre();
+    });
+    EXPECT_TRUE(OuvreRecherche(c, true, nullptr));
+    EXPECT_TRUE(b.a.modificationConfirmee);
+    EXPECT_FALSE(RechercheOuverteFenetre());
+}
+
+}  // namespace
