@@ -142,6 +142,17 @@ private:
     Arbitrage& a_;
 };
 
+// An owner-drawn grid: no headers, no scroll bars, no item editor, no item selection (the
+// current cell is the rules' selection).
+void GrilleDessinee(QTableWidget& g) {
+    g.horizontalHeader()->hide();
+    g.verticalHeader()->hide();
+    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g.setSelectionMode(QAbstractItemView::NoSelection);
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------------------------------
@@ -149,12 +160,7 @@ private:
 Feuille::Feuille(Arbitrage& arbitrage, QWidget* parent) : QTableWidget(parent), a_(arbitrage) {
     setObjectName("Feuille");
     setItemDelegate(new DessinFeuille(*this));
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    GrilleDessinee(*this);
     verticalHeader()->setDefaultSectionSize(20);
     DimensionneFeuille();
 }
@@ -249,12 +255,7 @@ void Feuille::mousePressEvent(QMouseEvent* e) {
 GrilleCumul::GrilleCumul(Arbitrage& arbitrage, QWidget* parent) : QTableWidget(parent), a_(arbitrage) {
     setObjectName("GrilleCumul");
     setItemDelegate(new DessinCumul(*this, a_));
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    GrilleDessinee(*this);
     setRowCount(1);
     verticalHeader()->setDefaultSectionSize(28);
     hide();

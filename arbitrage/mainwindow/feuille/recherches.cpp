@@ -288,31 +288,36 @@ void TEfRecherche::closeEvent(QCloseEvent* e) {
     plateforme::FichierIni ini(c_.fichierReglages);
     plateforme::qt::EcritPlace(ini, nom_, plateforme::qt::PlaceDe(this));
     ini.EcritEntier(plateforme::qt::kSectionFenetre, nom_ + ".Hauteur", height());
-    if (auto* f = findChild<QCheckBox*>("CheckFermeAuto")) ini.EcritEntier("Affichage", "F2 Fermeture", f->isChecked() ? 1 : 0);
+    if (auto* f = findChild<QCheckBox*>("CheckFermeAuto")) ini.EcritBooleen(plateforme::qt::kSectionFenetre, "F2 Fermeture", f->isChecked());
     ini.Enregistre();
     comptes_.Rend(*c_.moteur);
     if (gOuverte == this) gOuverte = nullptr;
     QDialog::closeEvent(e);
 }
 
-bool TEfRecherche::ToucheMot(QKeyEvent* e) {
-    const QString t = e->text().toUpper();
+bool TEfRecherche::ToucheCommune(QKeyEvent* e, QLineEdit* champ, bool clic) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: BValideClick(); return true;
     case Qt::Key_Escape: Ferme(); return true;
     case Qt::Key_Backspace: {
-        QString s = SaisieMot->text();
+        // The last character goes, wherever the caret stands.
+        QString s = champ->text();
         if (!s.isEmpty()) s.chop(1);
-        SaisieMot->setText(s);
+        champ->setText(s);
         return true;
     }
     case Qt::Key_Left:
-    case Qt::Key_Up: DeplaceListe(-1, true); return true;
+    case Qt::Key_Up: DeplaceListe(-1, clic); return true;
     case Qt::Key_Right:
-    case Qt::Key_Down: DeplaceListe(1, true); return true;
-    default: break;
+    case Qt::Key_Down: DeplaceListe(1, clic); return true;
+    default: return false;
     }
+}
+
+bool TEfRecherche::ToucheMot(QKeyEvent* e) {
+    const QString t = e->text().toUpper();
+    if (ToucheCommune(e, SaisieMot, true)) return true;
     if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z') {
         SaisieMot->setText(SaisieMot->text() + t);
         return true;
@@ -324,22 +329,7 @@ bool TEfRecherche::ToucheMot(QKeyEvent* e) {
 
 bool TEfRecherche::ToucheSTop(QKeyEvent* e) {
     const QString t = e->text();
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: BValideClick(); return true;
-    case Qt::Key_Escape: Ferme(); return true;
-    case Qt::Key_Backspace: {
-        QString s = SaisieSTop->text();
-        if (!s.isEmpty()) s.chop(1);
-        SaisieSTop->setText(s);
-        return true;
-    }
-    case Qt::Key_Left:
-    case Qt::Key_Up: DeplaceListe(-1, false); return true;
-    case Qt::Key_Right:
-    case Qt::Key_Down: DeplaceListe(1, false); return true;
-    default: break;
-    }
+    if (ToucheCommune(e, SaisieSTop, false)) return true;
     if (t == "0" && SaisieSTop->text().isEmpty()) return true;
     if (t.size() == 1 && t[0].isDigit()) return false;
     if (!t.isEmpty()) Son(1);
@@ -384,7 +374,7 @@ TEf2::TEf2(const ContexteFenetreRecherche& c, QWidget* parent) : TEfRecherche(c,
     CheckFermeAuto = new QCheckBox("Fermer F2 automatiquement après chaque &saisie");
     CheckFermeAuto->setObjectName("CheckFermeAuto");
     plateforme::FichierIni ini(c_.fichierReglages);
-    CheckFermeAuto->setChecked(ini.LitEntier("Affichage", "F2 Fermeture", 1) != 0);
+    CheckFermeAuto->setChecked(ini.LitBooleen(plateforme::qt::kSectionFenetre, "F2 Fermeture", true));
     auto* g = new QGridLayout(panneau_);
     g->addWidget(TextMot, 0, 0);
     g->addWidget(SaisieMot, 0, 1);

@@ -64,6 +64,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
     virtual void Titre() = 0;
+    // Enter, Escape, Backspace and the arrows, alike in every field; false for other keys.
+    bool ToucheCommune(QKeyEvent* e, QLineEdit* champ, bool clic);
     virtual bool ToucheMot(QKeyEvent* e);
     bool ToucheSTop(QKeyEvent* e);
     void DeplaceListe(int pas, bool clic);

@@ -74,6 +74,29 @@ void BM_CompleteMot7(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteMot7)->Unit(benchmark::kMicrosecond);
 
+// The same word with two jokers in the rack: every arrangement of the jokers is tried.
+void BM_CompleteMot7DeuxJokers(benchmark::State& state) {
+    Position& p = Milieu();
+    if (!p.ok) {
+        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
+        return;
+    }
+    char sauve[kTailleTirage];
+    std::memcpy(sauve, p.partie->coups[8].tirage, sizeof sauve);
+    p.partie->coups[8].tirage[0] = '?';
+    p.partie->coups[8].tirage[1] = '?';
+    RequeteComplete q;
+    std::snprintf(q.mot, sizeof q.mot, "%s", p.mot7.c_str());
+    ResultatComplet r;
+    for (auto _ : state) {
+        RechercheF12(*p.moteur, *p.partie, 8, q, banc_moteur::GrapheParDefaut().data(), r);
+        benchmark::DoNotOptimize(r.nbTrouves);
+    }
+    std::memcpy(p.partie->coups[8].tirage, sauve, sizeof sauve);
+    state.SetLabel(p.mot7 + ", " + std::to_string(r.nbTrouves) + " placements");
+}
+BENCHMARK(BM_CompleteMot7DeuxJokers)->Unit(benchmark::kMicrosecond);
+
 void BM_SelectiveParPrefixe(benchmark::State& state) {
     Position& p = Milieu();
     if (!p.ok) {

@@ -160,7 +160,7 @@ TEST(FenetresRecherches, F2LignesParPrefixePointsEtMessages) {
 TEST(FenetresRecherches, F2ZeroEtFermetureManuelle) {
     Banc b;
     plateforme::FichierIni ini(plateforme::qt::FichierReglages());
-    ini.EcritEntier("Affichage", "F2 Fermeture", 0);
+    ini.EcritBooleen(plateforme::qt::kSectionFenetre, "F2 Fermeture", false);
     ini.Enregistre();
     TEf2 f(b.Contexte());
     f.show();

@@ -97,22 +97,7 @@ TEST_F(RechercheCompleteEssai, MemesPlacementsQueLaReferencePourChaqueMot) {
             // Plays the best placement of the reference.
             const Trouvee choix = *std::max_element(ref.begin(), ref.end(),
                                                    [](const Trouvee& a, const Trouvee& b) { return a.score < b.score; });
-            Solution s{};
-            s.direction = uint8_t(choix.sens);
-            s.ligne = uint8_t(choix.ligne);
-            s.colonne = uint8_t(choix.colonne);
-            std::snprintf(s.mot, kTailleMotSolution, "%s", choix.mot.c_str());
-            std::string reste = tirage;
-            for (size_t i = 0; i < choix.mot.size(); ++i) {
-                const int l = choix.ligne + (choix.sens ? int(i) : 0), c = choix.colonne + (choix.sens ? 0 : int(i));
-                if (moteur->grille(l, c).Occupee()) continue;
-                const char x = choix.mot[i];
-                const bool joker = x >= 'a' && x <= 'z';
-                const char maj = joker ? char(x - 'a' + 'A') : x;
-                PoseTuile(moteur->grille, l, c, maj, joker ? 0 : partie->lettres[maj - 'A' + 1].valeur, uint8_t(m));
-                reste.erase(reste.find(joker ? '?' : maj), 1);
-            }
-            MajMasques(moteur->grille, s, G());
+            const std::string reste = JoueTrouvee(*moteur, *partie, choix, tirage, m, G());
             reliquat = reste;
         }
     }
