@@ -343,6 +343,29 @@ PanelInfo::PanelInfo(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
+ZoneCumuls::ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre, Feuille& feuille)
+    : QObject(&grille), g_(grille), info_(info), barre_(barre), f_(feuille) {
+    connect(info_.BFerme, &QPushButton::clicked, &g_, [this] { g_.Ferme(); });
+    connect(&g_, &GrilleCumul::Fermee, this, [this](int) {
+        info_.hide();
+        barre_.show();
+        f_.setEnabled(true);
+        f_.Rafraichit();
+        f_.setFocus();
+    });
+}
+
+void ZoneCumuls::CumulClick(int mode) {
+    if (g_.isVisible()) {
+        const bool meme = g_.Mode() == mode;
+        g_.Ferme();
+        if (meme) return;  // the command toggles
+    }
+    barre_.hide();
+    info_.show();
+    g_.Ouvre(mode);
+}
+
 // ------------------------------------------------------------------------------------------
 
 PanneauDecisions::PanneauDecisions(Feuille& feuille, QWidget* parent) : QFrame(parent), f_(feuille) {

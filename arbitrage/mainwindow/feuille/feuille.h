@@ -79,6 +79,22 @@ public:
     QPushButton* BFerme = nullptr;
 };
 
+// The cumulative grid's commands: "Saisie des cumuls revendiqués" (mode 0) and "Saisie des cumuls
+// précédents" (mode 1) open the grid over the sheet's head with the information panel in place of
+// the decision bar; the same command again, Escape or "Fermer" close it and give the bar back.
+class ZoneCumuls : public QObject {
+    Q_OBJECT
+public:
+    ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre, Feuille& feuille);
+    void CumulClick(int mode);
+
+private:
+    GrilleCumul& g_;
+    PanelInfo& info_;
+    QWidget& barre_;
+    Feuille& f_;
+};
+
 // The decision bar `PanneauSpeedArb` and the keypad, over a sheet.
 class PanneauDecisions : public QFrame {
     Q_OBJECT

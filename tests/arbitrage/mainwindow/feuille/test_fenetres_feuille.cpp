@@ -115,6 +115,26 @@ TEST(FenetresFeuille, GrilleCumulTopEtLitige) {
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_FALSE(g.isVisible());
     EXPECT_FALSE(w.f.a.grilleCumulAffichee);
+
+    // The menu command toggles the grid and swaps the decision bar for the information panel.
+    QWidget fenetre;
+    g.setParent(&fenetre);
+    PanelInfo info(&fenetre);
+    w.panneau.setParent(&fenetre);
+    fenetre.show();
+    ZoneCumuls zone(g, info, w.panneau, w.feuille);
+    zone.CumulClick(0);
+    EXPECT_TRUE(g.isVisible() && info.isVisible() && !w.panneau.isVisible());
+    zone.CumulClick(1);  // the other mode: reopened in that mode
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(g.Mode(), 1);
+    info.BFerme->click();
+    EXPECT_TRUE(!g.isVisible() && !info.isVisible() && w.panneau.isVisible());
+    zone.CumulClick(0);
+    zone.CumulClick(0);  // the same command again closes
+    EXPECT_FALSE(g.isVisible());
+    g.setParent(nullptr);
+    w.panneau.setParent(nullptr);
 }
 
 }  // namespace
