@@ -130,6 +130,10 @@ TEST(FenetresRecherches, F2LignesParPrefixePointsEtMessages) {
         QTest::keyClicks(mot, "se");
         ASSERT_GT(liste->count(), 0);
         for (const QString& l : Banc::Lignes(liste)) EXPECT_TRUE(l.toUpper().startsWith("SE")) << l.toStdString();  // jokers in lower case
+        // "+" keeps the word exactly as typed.
+        QTest::keyClicks(mot, "L+");
+        ASSERT_GT(liste->count(), 0);
+        for (const QString& l : Banc::Lignes(liste)) EXPECT_TRUE(l.toUpper().startsWith("SEL ")) << l.toStdString();
         mot->clear();
         QTest::keyClicks(mot, "XQ");
         EXPECT_EQ(Banc::Lignes(liste), QStringList{kLigneMotInconnu});
@@ -148,6 +152,19 @@ TEST(FenetresRecherches, F2LignesParPrefixePointsEtMessages) {
         ASSERT_GT(liste->count(), 0);
         EXPECT_TRUE(liste->item(0)->text().endsWith(QString("%1").arg(b.liste[0].score, 3)));
         f.grab().save("ecran_f2.png");
+        points->clear();
+        // By reference, typed across (letter first): every line starts on that square.
+        const Solution& top = b.liste[0];
+        const std::string ref = TexteReference(top);
+        auto* champRef = f.findChild<QLineEdit*>("SaisieRef");
+        for (char k : ref)
+            if (k != ' ') QTest::keyClicks(champRef, QString(QChar(k)));
+        ASSERT_GT(liste->count(), 0);
+        for (int i = 0; i < b.moteur->nbListeAnnexe && i < kNbSolutionsCoup; ++i) {
+            EXPECT_EQ(b.moteur->listeAnnexe[i].ligne, top.ligne);
+            EXPECT_EQ(b.moteur->listeAnnexe[i].colonne, top.colonne);
+        }
+        liste->setCurrentRow(0);
         // Enter on the list gives the selected line's points to table 1, and the window closes.
         QTest::keyClick(liste, Qt::Key_Return);
         EXPECT_EQ(b.partie->tables[0].points[1], b.liste[0].score);
