@@ -57,25 +57,8 @@ Position& Milieu() {
     return p;
 }
 
+// Argument: the first letters of the rack turned into jokers (every arrangement is tried).
 void BM_CompleteMot7(benchmark::State& state) {
-    Position& p = Milieu();
-    if (!p.ok) {
-        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
-        return;
-    }
-    RequeteComplete q;
-    std::snprintf(q.mot, sizeof q.mot, "%s", p.mot7.c_str());
-    ResultatComplet r;
-    for (auto _ : state) {
-        RechercheF12(*p.moteur, *p.partie, 8, q, banc_moteur::GrapheParDefaut().data(), r);
-        benchmark::DoNotOptimize(r.nbTrouves);
-    }
-    state.SetLabel(p.mot7 + ", " + std::to_string(r.nbTrouves) + " placements");
-}
-BENCHMARK(BM_CompleteMot7)->Unit(benchmark::kMicrosecond);
-
-// The same word with two jokers in the rack: every arrangement of the jokers is tried.
-void BM_CompleteMot7DeuxJokers(benchmark::State& state) {
     Position& p = Milieu();
     if (!p.ok) {
         state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
@@ -83,8 +66,7 @@ void BM_CompleteMot7DeuxJokers(benchmark::State& state) {
     }
     char sauve[kTailleTirage];
     std::memcpy(sauve, p.partie->coups[8].tirage, sizeof sauve);
-    p.partie->coups[8].tirage[0] = '?';
-    p.partie->coups[8].tirage[1] = '?';
+    for (int i = 0; i < state.range(0); ++i) p.partie->coups[8].tirage[i] = '?';
     RequeteComplete q;
     std::snprintf(q.mot, sizeof q.mot, "%s", p.mot7.c_str());
     ResultatComplet r;
@@ -95,7 +77,7 @@ void BM_CompleteMot7DeuxJokers(benchmark::State& state) {
     std::memcpy(p.partie->coups[8].tirage, sauve, sizeof sauve);
     state.SetLabel(p.mot7 + ", " + std::to_string(r.nbTrouves) + " placements");
 }
-BENCHMARK(BM_CompleteMot7DeuxJokers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompleteMot7)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectiveParPrefixe(benchmark::State& state) {
     Position& p = Milieu();
