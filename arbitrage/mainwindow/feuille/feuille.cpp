@@ -181,6 +181,17 @@ void Feuille::FixePremiereTable(int table) {
     for (int c = 3; c < columnCount(); ++c) setColumnHidden(c, aspect::TableDe(c) < premiereTable_);
 }
 
+void Feuille::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.isValid() && index.column() >= 3) {
+        const int t = aspect::TableDe(index.column());
+        if (t < premiereTable_) FixePremiereTable(t);
+        // Tables that fit right of the identity columns.
+        const int visibles = std::max(1, (viewport()->width() - aspect::kLargeurIdentite) / aspect::kLargeurTable);
+        if (t >= premiereTable_ + visibles) FixePremiereTable(t - visibles + 1);
+    }
+    QTableWidget::scrollTo(model()->index(index.row(), 0), hint);
+}
+
 void Feuille::FixeNegatif(bool negatif) {
     negatif_ = negatif;
     viewport()->update();

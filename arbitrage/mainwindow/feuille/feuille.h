@@ -31,6 +31,9 @@ public:
     void FixeNegatif(bool negatif);
     bool Negatif() const { return negatif_; }
     Arbitrage& arbitrage() { return a_; }
+    // Brings a cell into view by folding tables away on the left, never by sliding the identity
+    // columns out of sight.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 Q_SIGNALS:
     // The rules changed something the rest of the window shows (counters, captions).

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "arbitrage/mainwindow/feuille/aspect_feuille.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
@@ -56,6 +57,24 @@ TEST(FenetresFeuille, LaSaisieSauteLesTablesHorsJeu) {
     EXPECT_EQ(w.f.a.tableCourante, 1);
     QTest::keyClick(&w.feuille, Qt::Key_Right);
     EXPECT_EQ(w.f.a.tableCourante, 3);
+}
+
+// The identity columns stay in view: reaching a table beyond the right edge folds tables away on
+// the left; going back unfolds them.
+TEST(FenetresFeuille, ColonnesDIdentiteFigees) {
+    Fenetre w;
+    w.feuille.resize(278 + 2 * 80 + 10, 120);  // room for two tables
+    w.feuille.show();
+    w.f.a.SelectionneCellule(4, 1);
+    w.feuille.Rafraichit();
+    EXPECT_EQ(w.feuille.PremiereTable(), 3);
+    EXPECT_FALSE(w.feuille.isColumnHidden(1));
+    EXPECT_TRUE(w.feuille.isColumnHidden(3));
+    EXPECT_EQ(w.feuille.horizontalScrollBar()->value(), 0);
+    w.f.a.SelectionneCellule(0, 1);
+    w.feuille.Rafraichit();
+    EXPECT_EQ(w.feuille.PremiereTable(), 0);
+    EXPECT_FALSE(w.feuille.isColumnHidden(3));
 }
 
 // Each decision by its key and by its button, from the same state, leaves the same record.
