@@ -304,6 +304,16 @@ void GrilleCumul::VaTable(int t, int pas) {
     frais_ = true;
 }
 
+void GrilleCumul::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    setFocus();
+    if (!i.isValid() || aspect::HorsJeu(a_.partie(), i.column())) return;
+    setCurrentCell(0, i.column());
+    a_.tableCourante = i.column();
+    frais_ = true;
+    viewport()->update();
+}
+
 void GrilleCumul::keyPressEvent(QKeyEvent* e) {
     const int t = currentColumn();
     if (t < 0) return;

@@ -65,6 +65,8 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A click makes its column's table the current one (never a table out of play).
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     int32_t& Valeur(int t);

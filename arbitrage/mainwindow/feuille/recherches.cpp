@@ -165,7 +165,11 @@ TEfRecherche::TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type
 }
 
 TEfRecherche::~TEfRecherche() {
-    if (gOuverte == this) gOuverte = nullptr;
+    // Destroyed without being closed: the placement counts still go back.
+    if (gOuverte == this) {
+        comptes_.Rend(*c_.moteur);
+        gOuverte = nullptr;
+    }
 }
 
 int TEfRecherche::Table() const { return c_.feuille->arbitrage().tableCourante; }

@@ -131,6 +131,15 @@ TEST(FenetresFeuille, GrilleCumulTopEtLitige) {
     EXPECT_EQ(w.f.partie->tables[1].cumulReclame, 999);
     EXPECT_TRUE(w.f.a.MajLitige(1));
     EXPECT_EQ(aspect::AspectGrilleCumul(*w.f.partie, 1, 0, w.f.a.MajLitige(1)).couleur, aspect::kRouge);
+    // A click picks a table in play, never one out of play.
+    w.f.partie->tables[3].decisions[0] = 100;
+    g.resize(5 * 80, 30);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(3 * 80 + 10, 10));
+    EXPECT_EQ(g.currentColumn(), 1);
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(2 * 80 + 10, 10));
+    EXPECT_EQ(g.currentColumn(), 2);
+    EXPECT_EQ(w.f.a.tableCourante, 2);
+    w.f.partie->tables[3].decisions[0] = 0;
     QTest::keyClick(&g, Qt::Key_Escape);
     EXPECT_FALSE(g.isVisible());
     EXPECT_FALSE(w.f.a.grilleCumulAffichee);
