@@ -84,6 +84,31 @@ inline std::set<Trouvee> Verifie(Moteur& moteur, Partie& partie, const uint8_t* 
     return ref;
 }
 
+// Plays a placement found on the engine's board as move m; returns the rack letters left. In
+// "7 sur 8" a letter missing from the rack comes from the bag.
+inline std::string JoueTrouvee(Moteur& moteur, Partie& partie, const Trouvee& choix, const std::string& tirage, int m,
+                               const uint8_t* graphe) {
+    Solution s{};
+    s.direction = uint8_t(choix.sens);
+    s.ligne = uint8_t(choix.ligne);
+    s.colonne = uint8_t(choix.colonne);
+    std::snprintf(s.mot, kTailleMotSolution, "%s", choix.mot.c_str());
+    std::string reste = tirage;
+    for (size_t i = 0; i < choix.mot.size(); ++i) {
+        const int l = choix.ligne + (choix.sens ? int(i) : 0), c = choix.colonne + (choix.sens ? 0 : int(i));
+        if (moteur.grille(l, c).Occupee()) continue;
+        const char x = choix.mot[i];
+        const bool joker = x >= 'a' && x <= 'z';
+        const char maj = joker ? char(x - 'a' + 'A') : x;
+        PoseTuile(moteur.grille, l, c, maj, joker ? 0 : partie.lettres[maj - 'A' + 1].valeur, uint8_t(m));
+        const size_t ou = reste.find(joker ? '?' : maj);
+        if (ou != std::string::npos) reste.erase(ou, 1);
+        else --partie.lettres[joker ? 0 : maj - 'A' + 1].dansSac;
+    }
+    MajMasques(moteur.grille, s, graphe);
+    return reste;
+}
+
 // Plays games with random draws; at each move the engine and the reference are compared on the
 // rack (and on the rack with jokers in place of letters), then a placement of the reference's list
 // is played. Returns the number of positions compared.
@@ -137,25 +162,7 @@ inline int JoueParties(const uint8_t* graphe, const Options& o) {
             std::vector<Trouvee> tri(ref.begin(), ref.end());
             std::stable_sort(tri.begin(), tri.end(), [](const Trouvee& a, const Trouvee& b) { return a.score > b.score; });
             const Trouvee& choix = tri[size_t(g.rand()) % std::min<size_t>(tri.size(), 30)];
-            Solution s{};
-            s.direction = uint8_t(choix.sens);
-            s.ligne = uint8_t(choix.ligne);
-            s.colonne = uint8_t(choix.colonne);
-            std::snprintf(s.mot, kTailleMotSolution, "%s", choix.mot.c_str());
-            std::string reste = tirage;
-            for (size_t i = 0; i < choix.mot.size(); ++i) {
-                const int l = choix.ligne + (choix.sens ? int(i) : 0), c = choix.colonne + (choix.sens ? 0 : int(i));
-                if (moteur->grille(l, c).Occupee()) continue;
-                const char x = choix.mot[i];
-                const bool joker = x >= 'a' && x <= 'z';
-                const char maj = joker ? char(x - 'a' + 'A') : x;
-                PoseTuile(moteur->grille, l, c, maj, joker ? 0 : partie->lettres[maj - 'A' + 1].valeur, uint8_t(m));
-                // In "7 sur 8" a letter missing from the rack comes from the bag.
-                const size_t ou = reste.find(joker ? '?' : maj);
-                if (ou != std::string::npos) reste.erase(ou, 1);
-                else --partie->lettres[joker ? 0 : maj - 'A' + 1].dansSac;
-            }
-            MajMasques(moteur->grille, s, graphe);
+            const std::string reste = JoueTrouvee(*moteur, *partie, choix, tirage, m, graphe);
             reliquat = reste;
             if (TotalSac(*partie) == 0 && reliquat.empty()) break;
         }

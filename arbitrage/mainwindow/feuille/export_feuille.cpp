@@ -1,0 +1,22 @@
+#include "arbitrage/mainwindow/feuille/export_feuille.h"
+
+#include "plateforme/fichiers.h"
+
+namespace zozodurad {
+
+ResultatExport EnregistreFeuilleTexte(const std::string& chemin, const std::function<bool(std::string&)>& ecrit) {
+    ResultatExport r;
+    std::string texte;
+    if (!ecrit || !ecrit(texte)) {
+        r.message = "La feuille d'arbitrage n'a pas pu être écrite.";
+        return r;
+    }
+    if (chemin.empty() || !plateforme::EcritFichierAtomique(chemin, std::string_view(texte))) {
+        r.message = "Impossible d'enregistrer la feuille d'arbitrage dans le fichier : " + chemin;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace zozodurad

@@ -1,0 +1,482 @@
+#include "arbitrage/mainwindow/feuille/feuille.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
+#include "plateforme/qt/textes.h"
+
+namespace zozodurad {
+
+namespace {
+
+using plateforme::qt::CouleurBGR;
+using plateforme::qt::DepuisCp1252;
+
+// Arial is often replaced by a wider face: the smaller of the two sizes keeps the texts in their cells.
+int Police() { return 8; }
+
+void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte) {
+    QFont f("Arial", Police());
+    f.setItalic(t.italique);
+    f.setUnderline(t.souligne);
+    f.setBold(t.gras);
+    p.setFont(f);
+    p.setPen(CouleurBGR(t.couleur));
+    p.drawText(r.adjusted(dx, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, texte);
+}
+
+// Paints the sheet's cells from the game record.
+class DessinFeuille : public QStyledItemDelegate {
+public:
+    DessinFeuille(Feuille& f) : QStyledItemDelegate(&f), f_(f) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const Partie& partie = f_.arbitrage().partie();
+        const int c = i.column(), r = i.row();
+        const int m = std::max(r - 1, 0);
+        const QRect rc = o.rect;
+        uint32_t fond = aspect::FondCellule(partie, c, r);
+        const aspect::LigneCoup coup = aspect::AspectCoup(partie, m);
+        if (c == 1 && (r == 0 || coup.aJouer)) fond = aspect::kVertClair;
+        p->fillRect(rc, CouleurBGR(fond));
+        p->save();
+        aspect::Texte t;
+        if (r == 0) {
+            t.couleur = aspect::kNoir;
+            if (c == 0) Ecrit(*p, rc, 1, t, "N°");
+            else if (c == 1) Ecrit(*p, rc, 1, t, QString::fromStdString(aspect::EnteteCoups(partie)));
+            else if (c == 2) {
+                if (partie.coupCourant > 0 && f_.arbitrage().MajSaisiesCompletes()) Ecrit(*p, rc, 3, t, "✓");
+            } else {
+                const aspect::EnteteTable e = aspect::EnteteDeTable(partie.tables[aspect::TableDe(c)].libelleTable);
+                t.couleur = aspect::kVert;
+                const std::string& s = c % 3 == 0 ? e.points : c % 3 == 1 ? e.decision : e.cumul;
+                Ecrit(*p, rc, c % 3 == 0 ? 2 : 0, t, DepuisCp1252(s));
+            }
+        } else if (c == 0) {
+            Ecrit(*p, rc, 2, t, QString::fromStdString(aspect::NumeroCoup(partie, m)));
+        } else if (c == 1) {
+            if (coup.aJouer) {
+                t.couleur = aspect::kRouge;
+                t.gras = coup.gras;
+                Ecrit(*p, rc, 3, t, QString::fromStdString(coup.message));
+                t.gras = true;
+                Ecrit(*p, rc, 206, t, QString::fromStdString(coup.aide));
+            } else {
+                QFont f("Courier New", Police());
+                f.setBold(coup.gras);
+                p->setPen(CouleurBGR(aspect::kBleuMarine));
+                int x = 2;
+                for (char ch : coup.mot) {
+                    f.setUnderline(ch >= 'a' && ch <= 'z');  // a joker
+                    p->setFont(f);
+                    p->drawText(rc.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, DepuisCp1252(std::string(1, ch)));
+                    x += 9;
+                }
+                Ecrit(*p, rc, 141, t, QString::fromStdString(coup.reference));
+                t.gras = true;
+                Ecrit(*p, rc, 201, t, QString::fromStdString(coup.topCumule));
+            }
+        } else if (c == 2) {
+            if (partie.coups[m].pointsComplets) Ecrit(*p, rc, 3, t, "✓");
+        } else {
+            const int table = aspect::TableDe(c);
+            switch (aspect::GenreDe(c)) {
+            case aspect::GenreColonne::Points: {
+                const bool courante = f_.currentRow() == r && f_.currentColumn() == c;
+                const Arbitrage& a = f_.arbitrage();
+                if (courante && !a.texteCellule.empty()) {
+                    t.couleur = aspect::kNoir;
+                    p->fillRect(rc, Qt::white);
+                    Ecrit(*p, rc, 2, t, QString::fromStdString(a.texteCellule));
+                } else {
+                    t = aspect::AspectPoints(partie, table, m, f_.Negatif());
+                    Ecrit(*p, rc, 2, t, QString::fromStdString(t.texte));
+                }
+                break;
+            }
+            case aspect::GenreColonne::Decision:
+                t = aspect::AspectDecision(partie, table, m);
+                Ecrit(*p, rc, 3, t, QString::fromStdString(t.texte));
+                break;
+            default:
+                t = aspect::AspectCumul(partie, table, m, f_.Negatif());
+                Ecrit(*p, rc, 2, t, QString::fromStdString(t.texte));
+                break;
+            }
+        }
+        if (o.state & QStyle::State_HasFocus) {
+            p->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p->drawRect(rc.adjusted(0, 0, -1, -1));
+        }
+        p->restore();
+    }
+
+private:
+    Feuille& f_;
+};
+
+class DessinCumul : public QStyledItemDelegate {
+public:
+    DessinCumul(GrilleCumul& g, Arbitrage& a) : QStyledItemDelegate(&g), g_(g), a_(a) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        const int t = i.column();
+        p->fillRect(o.rect, CouleurBGR(aspect::FondGrilleCumul(a_.partie(), t)));
+        const bool litige = g_.Mode() == 0 ? a_.MajLitige(t) : false;
+        aspect::Texte x = aspect::AspectGrilleCumul(a_.partie(), t, g_.Mode(), litige);
+        p->save();
+        Ecrit(*p, o.rect, 2, x, QString::fromStdString(x.texte));
+        if (o.state & QStyle::State_HasFocus) p->drawRect(o.rect.adjusted(0, 0, -1, -1));
+        p->restore();
+    }
+
+private:
+    GrilleCumul& g_;
+    Arbitrage& a_;
+};
+
+// An owner-drawn grid: no headers, no scroll bars, no item editor, no item selection (the
+// current cell is the rules' selection).
+void GrilleDessinee(QTableWidget& g) {
+    g.horizontalHeader()->hide();
+    g.verticalHeader()->hide();
+    g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g.setSelectionMode(QAbstractItemView::NoSelection);
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------
+
+Feuille::Feuille(Arbitrage& arbitrage, QWidget* parent) : QTableWidget(parent), a_(arbitrage) {
+    setObjectName("Feuille");
+    setItemDelegate(new DessinFeuille(*this));
+    GrilleDessinee(*this);
+    verticalHeader()->setDefaultSectionSize(20);
+    DimensionneFeuille();
+}
+
+void Feuille::DimensionneFeuille() {
+    const Partie& p = a_.partie();
+    const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
+    setColumnCount(std::max(6, 3 * tables + 3));
+    setRowCount(std::max(2, p.coupCourant + 2));
+    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, aspect::LargeurColonne(c));
+    FixePremiereTable(premiereTable_);
+    viewport()->update();
+}
+
+void Feuille::FixePremiereTable(int table) {
+    premiereTable_ = std::max(0, table);
+    // The identity columns stay; the tables left of the first shown are folded away.
+    for (int c = 3; c < columnCount(); ++c) setColumnHidden(c, aspect::TableDe(c) < premiereTable_);
+}
+
+void Feuille::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.isValid() && index.column() >= 3) {
+        const int t = aspect::TableDe(index.column());
+        if (t < premiereTable_) FixePremiereTable(t);
+        // Tables that fit right of the identity columns.
+        const int visibles = std::max(1, (viewport()->width() - aspect::kLargeurIdentite) / aspect::kLargeurTable);
+        if (t >= premiereTable_ + visibles) FixePremiereTable(t - visibles + 1);
+    }
+    QTableWidget::scrollTo(model()->index(index.row(), 0), hint);
+}
+
+void Feuille::FixeNegatif(bool negatif) {
+    negatif_ = negatif;
+    viewport()->update();
+}
+
+void Feuille::SuitSelection() {
+    const int rangees = std::max(2, a_.partie().coupCourant + 2);
+    if (rowCount() != rangees) setRowCount(rangees);
+    const int c = 3 + 3 * a_.tableCourante, r = a_.Coup() + 1;
+    if (c < columnCount() && r < rowCount()) {
+        if (aspect::TableDe(c) < premiereTable_) FixePremiereTable(aspect::TableDe(c));
+        setCurrentCell(r, c);
+    }
+}
+
+void Feuille::Rafraichit() {
+    SuitSelection();
+    viewport()->update();
+    Q_EMIT Modifiee();
+}
+
+void Feuille::ToucheSimulee(int touche) {
+    a_.ToucheFeuille(touche);
+    Rafraichit();
+}
+
+void Feuille::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    using D = Arbitrage::Deplacement;
+    auto deplace = [&](D d) {
+        a_.DeplaceSelection(d);
+        Rafraichit();
+    };
+    if (ctrl && k == Qt::Key_T) return ToucheSimulee(kToucheCtrlT);
+    if (ctrl && k == Qt::Key_S) return ToucheSimulee(kToucheCtrlS);
+    if (ctrl && k == Qt::Key_N) return FixeNegatif(!negatif_);
+    switch (k) {
+    case Qt::Key_Left: return deplace(D::Gauche);
+    case Qt::Key_Right: return deplace(D::Droite);
+    case Qt::Key_Up: return deplace(D::Haut);
+    case Qt::Key_Down: return deplace(D::Bas);
+    case Qt::Key_Home: return deplace(D::Debut);
+    case Qt::Key_End: return deplace(D::Fin);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return ToucheSimulee(kToucheEntree);
+    case Qt::Key_Backspace: return ToucheSimulee(kToucheRetour);
+    case Qt::Key_Escape: return ToucheSimulee(kToucheEchap);
+    case Qt::Key_Delete:
+        a_.SupprimeFeuille();
+        return Rafraichit();
+    default: break;
+    }
+    const QString t = e->text();
+    if (t.size() == 1 && t[0].unicode() < 128 && t[0].isPrint()) return ToucheSimulee(t[0].toLatin1());
+    e->ignore();
+}
+
+void Feuille::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    setFocus();
+    if (!i.isValid() || i.row() < 1 || i.column() < 3) return;
+    // Only a points cell takes the selection, and only once the cell left passes its check.
+    const int t = aspect::TableDe(i.column()), m = i.row() - 1;
+    if (aspect::HorsJeu(a_.partie(), t)) return;
+    if (a_.QuitteCellule(t, m)) a_.SelectionneCellule(t, m);
+    Rafraichit();
+}
+
+// ------------------------------------------------------------------------------------------
+
+GrilleCumul::GrilleCumul(Arbitrage& arbitrage, QWidget* parent) : QTableWidget(parent), a_(arbitrage) {
+    setObjectName("GrilleCumul");
+    setItemDelegate(new DessinCumul(*this, a_));
+    GrilleDessinee(*this);
+    setRowCount(1);
+    verticalHeader()->setDefaultSectionSize(28);
+    hide();
+}
+
+int32_t& GrilleCumul::Valeur(int t) {
+    Joueur& j = a_.partie().tables[t];
+    return mode_ == 0 ? j.cumulReclame : j.cumulPrecedent;
+}
+
+void GrilleCumul::Ouvre(int mode) {
+    mode_ = mode;
+    setColumnCount(std::max(1, a_.partie().nbTables));
+    for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, aspect::kLargeurTable);
+    a_.grilleCumulAffichee = true;
+    frais_ = true;
+    const int t = a_.PremiereTableEnJeu();
+    setCurrentCell(0, std::clamp(a_.tableCourante, 0, columnCount() - 1));
+    if (aspect::HorsJeu(a_.partie(), currentColumn()) && t < columnCount()) setCurrentCell(0, t);
+    show();
+    setFocus();
+}
+
+void GrilleCumul::Ferme() {
+    hide();
+    a_.grilleCumulAffichee = false;
+    a_.tableCourante = std::max(0, currentColumn());
+    Q_EMIT Fermee(mode_);
+}
+
+void GrilleCumul::VaTable(int t, int pas) {
+    while (t >= 0 && t < columnCount() && aspect::HorsJeu(a_.partie(), t)) t += pas;
+    if (t < 0 || t >= columnCount()) return;
+    setCurrentCell(0, t);
+    frais_ = true;
+}
+
+void GrilleCumul::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    setFocus();
+    if (!i.isValid() || aspect::HorsJeu(a_.partie(), i.column())) return;
+    setCurrentCell(0, i.column());
+    a_.tableCourante = i.column();
+    frais_ = true;
+    viewport()->update();
+}
+
+void GrilleCumul::keyPressEvent(QKeyEvent* e) {
+    const int t = currentColumn();
+    if (t < 0) return;
+    switch (e->key()) {
+    case Qt::Key_Escape: return Ferme();
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Right: return VaTable(t + 1, 1);
+    case Qt::Key_Left: return VaTable(t - 1, -1);
+    case Qt::Key_Home: return VaTable(a_.PremiereTableEnJeu(), 1);
+    case Qt::Key_End: return VaTable(a_.DerniereTableEnJeu(), -1);
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Tab: return;
+    case Qt::Key_Backspace: {
+        int32_t& v = Valeur(t);
+        v = (v == aspect::kAucunCumul || std::abs(v) < 10) ? aspect::kAucunCumul : v / 10;
+        viewport()->update();
+        return;
+    }
+    default: break;
+    }
+    const QString s = e->text();
+    int32_t& v = Valeur(t);
+    if (s == "-" && (v == aspect::kAucunCumul || frais_)) {
+        v = 0;  // "-": the top
+        frais_ = false;
+    } else if (s.size() == 1 && s[0].isDigit()) {
+        const int d = s[0].digitValue();
+        if (v == aspect::kAucunCumul || frais_) v = d;
+        else if (std::abs(v) < 1000) v = v * 10 + d;
+        frais_ = false;
+    }
+    viewport()->update();
+}
+
+PanelInfo::PanelInfo(QWidget* parent) : QFrame(parent) {
+    setObjectName("PanelInfo");
+    setFrameShape(QFrame::Panel);
+    auto* l = new QHBoxLayout(this);
+    auto* textes = new QVBoxLayout;
+    textes->addWidget(new QLabel("Changement de joueur avec les flèches ou «Entrée»"));
+    textes->addWidget(new QLabel("Fermeture par «Echap» ou clic sur ce bouton -->"));
+    l->addLayout(textes);
+    BFerme = new QPushButton("Fermer");
+    BFerme->setObjectName("BFerme");
+    l->addWidget(BFerme);
+    hide();
+}
+
+ZoneCumuls::ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre, Feuille& feuille)
+    : QObject(&grille), g_(grille), info_(info), barre_(barre), f_(feuille) {
+    connect(info_.BFerme, &QPushButton::clicked, &g_, [this] { g_.Ferme(); });
+    connect(&g_, &GrilleCumul::Fermee, this, [this](int) {
+        info_.hide();
+        barre_.show();
+        f_.setEnabled(true);
+        f_.Rafraichit();
+        f_.setFocus();
+    });
+}
+
+void ZoneCumuls::CumulClick(int mode) {
+    if (g_.isVisible()) {
+        const bool meme = g_.Mode() == mode;
+        g_.Ferme();
+        if (meme) return;  // the command toggles
+    }
+    barre_.hide();
+    info_.show();
+    g_.Ouvre(mode);
+}
+
+// ------------------------------------------------------------------------------------------
+
+PanneauDecisions::PanneauDecisions(Feuille& feuille, QWidget* parent) : QFrame(parent), f_(feuille) {
+    setObjectName("PanneauSpeedArb");
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(2, 2, 2, 2);
+    auto* av = new QVBoxLayout;
+    totAv_ = new QLabel("0");
+    totAv_->setObjectName("TotAv");
+    totAv_->setAlignment(Qt::AlignCenter);
+    totAv_->setAutoFillBackground(true);
+    labGratuit_ = new QLabel;
+    labGratuit_->setObjectName("LabGratuit");
+    av->addWidget(totAv_);
+    av->addWidget(labGratuit_);
+    l->addLayout(av);
+    auto bouton = [&](const char* nom, const QString& texte, std::function<void()> action) {
+        auto* b = new QPushButton(texte);
+        b->setObjectName(nom);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            action();
+            f_.Rafraichit();
+            Rafraichit();
+        });
+        l->addWidget(b);
+        return b;
+    };
+    Arbitrage& a = f_.arbitrage();
+    auto touche = [this](int k) { return [this, k] { f_.ToucheSimulee(k); }; };
+    bouton("SBATop", "&Top", touche('T'));
+    bouton("SBASTop", "&S-Top", touche('S'));
+    bouton("SBACtrlT", "Top tous", touche(kToucheCtrlT));
+    bouton("SBACtrlS", "S-Top tous", touche(kToucheCtrlS));
+    moy_ = bouton("SBAMoy", "&Moy= ?", touche('M'));
+    bouton("SBAAvert", "&Av.", touche('A'));
+    bouton("SBASolo", "S&olo", touche('O'));
+    bouton("SBAPenal", "&Pén.", [&a] { a.Penalite(); });
+    auto* pave = new QFrame;
+    pave->setObjectName("PanNum");
+    auto* lp = new QHBoxLayout(pave);
+    lp->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(pave);
+    for (int d = 0; d <= 9; ++d) {
+        auto* b = new QPushButton(QString::number(d));
+        b->setObjectName(QString("Button%1").arg(d));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(22);
+        connect(b, &QPushButton::clicked, this, [this, &a, d] {
+            a.SaisieClavier(char('0' + d));
+            f_.Rafraichit();
+            Rafraichit();
+        });
+        lp->addWidget(b);
+    }
+    auto* entree = new QPushButton("↵");
+    entree->setObjectName("SpeedEntree");
+    entree->setFocusPolicy(Qt::NoFocus);
+    connect(entree, &QPushButton::clicked, this, [this, &a] {
+        a.EntreeRapide();
+        f_.Rafraichit();
+        Rafraichit();
+    });
+    lp->addWidget(entree);
+    connect(&f_, &Feuille::Modifiee, this, &PanneauDecisions::Rafraichit);
+    Rafraichit();
+}
+
+void PanneauDecisions::Rafraichit() {
+    Partie& p = f_.arbitrage().partie();
+    const int m = f_.arbitrage().Coup();
+    const int32_t moy = p.coups[m].moyenne;
+    moy_->setText(moy < 0 ? "&Moy= ?" : QString("&Moy=%1").arg(moy));
+    const int t = std::clamp(f_.arbitrage().tableCourante, 0, kNbTables - 1);
+    const int k = p.tables[t].avertissements;
+    const int gratuits = p.avertissementsGratuits;
+    totAv_->setText(QString::number(k));
+    QFont f = totAv_->font();
+    f.setBold(k > 0);
+    totAv_->setFont(f);
+    QPalette pal = totAv_->palette();
+    if (k < gratuits) {
+        pal.setColor(QPalette::WindowText, plateforme::qt::CouleurBGR(aspect::kBleuMarine));
+        pal.setColor(QPalette::Window, plateforme::qt::CouleurBGR(k == 1 ? 0xFFFF : k == 0 ? 0xC0DCC0 : 0x0080FF));
+    } else {
+        pal.setColor(QPalette::WindowText, plateforme::qt::CouleurBGR(0xFFFF));
+        pal.setColor(QPalette::Window, plateforme::qt::CouleurBGR(0xFF));
+    }
+    totAv_->setPalette(pal);
+    labGratuit_->setText(QString("%1 &Av.").arg(gratuits).replace("&", ""));
+}
+
+}  // namespace zozodurad

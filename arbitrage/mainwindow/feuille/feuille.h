@@ -1,0 +1,118 @@
+#pragma once
+// The score sheet `Feuille` (a row a move, three columns a table, the three identity columns kept
+// in view), the one-row cumulative grid `GrilleCumul` with its information panel `PanelInfo`, and
+// the decision bar with the keypad. They paint what aspect_feuille.h decides and send every key
+// and click into zozodurad::Arbitrage; a decision button and its key take one path, ToucheSimulee.
+#include <QFrame>
+#include <QTableWidget>
+
+#include "arbitrage/mainwindow/arbitrage.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zozodurad {
+
+class Feuille : public QTableWidget {
+    Q_OBJECT
+public:
+    Feuille(Arbitrage& arbitrage, QWidget* parent = nullptr);
+
+    // Rows and columns for the registered tables (DimensionneFeuille).
+    void DimensionneFeuille();
+    // Puts the selection where the rules have it and repaints.
+    void Rafraichit();
+    // One character (or Enter, Backspace, Ctrl+T, Ctrl+S, Escape) into the rules, as typed.
+    void ToucheSimulee(int touche);
+    // The first table shown right of the identity columns (those stay in view).
+    void FixePremiereTable(int table);
+    int PremiereTable() const { return premiereTable_; }
+    // The sheet's negative display (Ctrl+N).
+    void FixeNegatif(bool negatif);
+    bool Negatif() const { return negatif_; }
+    Arbitrage& arbitrage() { return a_; }
+    // Brings a cell into view by folding tables away on the left, never by sliding the identity
+    // columns out of sight.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+Q_SIGNALS:
+    // The rules changed something the rest of the window shows (counters, captions).
+    void Modifiee();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    void SuitSelection();
+    Arbitrage& a_;
+    int premiereTable_ = 0;
+    bool negatif_ = false;
+};
+
+// The one-row grid of claimed (mode 0) or previous (mode 1) cumulative scores.
+class GrilleCumul : public QTableWidget {
+    Q_OBJECT
+public:
+    GrilleCumul(Arbitrage& arbitrage, QWidget* parent = nullptr);
+    void Ouvre(int mode);
+    void Ferme();
+    int Mode() const { return mode_; }
+    int TableCourante() const { return currentColumn(); }
+
+Q_SIGNALS:
+    void Fermee(int mode);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    // A click makes its column's table the current one (never a table out of play).
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    int32_t& Valeur(int t);
+    void VaTable(int t, int pas);
+    Arbitrage& a_;
+    int mode_ = 0;
+    bool frais_ = true;
+};
+
+// "Changement de joueur avec les flèches ou «Entrée»", shown while the cumulative grid is open.
+class PanelInfo : public QFrame {
+    Q_OBJECT
+public:
+    explicit PanelInfo(QWidget* parent = nullptr);
+    QPushButton* BFerme = nullptr;
+};
+
+// The cumulative grid's commands: "Saisie des cumuls revendiqués" (mode 0) and "Saisie des cumuls
+// précédents" (mode 1) open the grid over the sheet's head with the information panel in place of
+// the decision bar; the same command again, Escape or "Fermer" close it and give the bar back.
+class ZoneCumuls : public QObject {
+    Q_OBJECT
+public:
+    ZoneCumuls(GrilleCumul& grille, PanelInfo& info, QWidget& barre, Feuille& feuille);
+    void CumulClick(int mode);
+
+private:
+    GrilleCumul& g_;
+    PanelInfo& info_;
+    QWidget& barre_;
+    Feuille& f_;
+};
+
+// The decision bar `PanneauSpeedArb` and the keypad, over a sheet.
+class PanneauDecisions : public QFrame {
+    Q_OBJECT
+public:
+    PanneauDecisions(Feuille& feuille, QWidget* parent = nullptr);
+    // Captions and counters from the rules' state (average, warnings of the current table).
+    void Rafraichit();
+
+private:
+    Feuille& f_;
+    QLabel* totAv_ = nullptr;
+    QLabel* labGratuit_ = nullptr;
+    QPushButton* moy_ = nullptr;
+};
+
+}  // namespace zozodurad
