@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstdlib>
+
+#include "pelorn/training/fenetres/demarrage.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/ini.h"
+#include "plateforme/qt/places.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace pelorn;
+
+namespace {
+
+// The fixture install folder as the program folder, with a list of draws to search and its own
+// settings file; sounds and messages recorded.
+struct Programme {
+    essais_pelorn::InstallFixture f;
+    essais_qt::DossierCourant courant{f.Dossier()};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    std::unique_ptr<TEcran> ecran;
+
+    explicit Programme(std::vector<std::string> tirages, uint8_t niveau = 4,
+                       const std::function<void(BlocParametres&)>& regle = {}) {
+        essais_qt::Application();
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+        p.bloc.FixeOctet(champ::Niveau, niveau);
+        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        p.bloc.FixeEntier(champ::NbCherches, 1);
+        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
+        p.bloc.FixeOctet(champ::LongueurMin, 5);
+        p.bloc.FixeOctet(champ::LongueurMax, 5);
+        if (regle) regle(p.bloc);
+        EXPECT_TRUE(p.Ecrit());
+        EXPECT_TRUE(EcritListe(f / kFichierTravail, tirages));
+        ecran = std::make_unique<TEcran>();
+        ecran->resize(1024, 740);
+        ecran->show();
+    }
+    template <class T>
+    T* Controle(const char* nom) {
+        T* c = ecran->findChild<T*>(QString::fromUtf8(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    void Tape(const char* texte) { QTest::keyClicks(Controle<QLineEdit>("Edit"), QString::fromLatin1(texte)); }
+    bool ImagePlace(int k) { return !Controle<QLabel>(("PanS" + std::to_string(k)).c_str())->pixmap().isNull(); }
+    int Bips() {
+        int n = 0;
+        for (const std::string& s : sons.joues) n += s.find("Attention 1") != std::string::npos;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(DemarragePelorn, MiseAJourPuisSecondeInstance) {
+    essais::DossierTemporaire run;
+    const char* ancien = std::getenv("XDG_RUNTIME_DIR");
+    const std::string garde = ancien ? ancien : "";
+    ::setenv("XDG_RUNTIME_DIR", run.Chemin().c_str(), 1);
+    {
+        Demarrage premier = Demarre();
+        EXPECT_EQ(premier.issue, IssueDemarrage::Lance);
+        ASSERT_NE(premier.verrou, nullptr);
+        EXPECT_EQ(Demarre().issue, IssueDemarrage::DejaLance);
+        bool pris = false;
+        auto maj = plateforme::MutexNomme::Cree(kMutexMiseAJour, pris);
+        // The update tool's test comes first, even beside a running trainer.
+        EXPECT_EQ(Demarre().issue, IssueDemarrage::MiseAJourEnCours);
+    }
+    EXPECT_EQ(Demarre().issue, IssueDemarrage::Lance);
+    if (ancien) ::setenv("XDG_RUNTIME_DIR", garde.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(EcranPelorn, TirageTrouveEnTapantSurLeChevalet) {
+    Programme p({"AEIMR", "AEIM?"});
+    auto* cherche = p.Controle<QPushButton>("BCherche");
+    QTest::mouseClick(cherche, Qt::LeftButton);
+    EXPECT_EQ(p.ecran->Cycle().Tirage(), "AEIMR");
+    EXPECT_EQ(p.Controle<QGroupBox>("PanelSolutions")->title(), QString::fromUtf8(" 4 solutions \xC3\xA0 trouver"));
+    EXPECT_TRUE(p.Controle<QPushButton>("BAbandon")->isVisible());
+    EXPECT_FALSE(cherche->isVisible());
+    // A letter takes the first free tile showing it; a letter without a free tile beeps.
+    p.Tape("m");
+    EXPECT_FALSE(p.Controle<QToolButton>("L4")->isEnabled());
+    EXPECT_TRUE(p.Controle<QToolButton>("L1")->isEnabled());
+    p.Tape("z");
+    EXPECT_EQ(p.Bips(), 1);
+    EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "M");
+    p.Tape("aire");
+    EXPECT_TRUE(p.ImagePlace(1));
+    EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "");
+    // A found solution typed again beeps and is cleared.
+    p.Tape("maire");
+    EXPECT_EQ(p.Bips(), 2);
+    p.Tape("aimer");
+    p.Tape("marie");
+    p.Tape("ramie");
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(p.ImagePlace(k)) << k;
+    EXPECT_TRUE(cherche->isVisible());
+    EXPECT_EQ(p.ecran->Listes().trouvesSession, std::vector<std::string>{"AEIMR"});
+    // Enter takes the next draw; with no free M a letter takes the joker tile.
+    QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Return);
+    ASSERT_EQ(p.ecran->Cycle().Tirage(), "AEIM?");
+    p.Tape("rm");
+    EXPECT_FALSE(p.Controle<QToolButton>("L5")->isEnabled()) << "R on the joker";
+    EXPECT_FALSE(p.Controle<QToolButton>("L4")->isEnabled());
+    p.Tape("s");
+    EXPECT_EQ(p.Bips(), 3);
+}
+
+TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
+    Programme p({"AEIMR", "AEIMR"});
+    p.ecran->ActionNewExecute();
+    auto* chrono = p.Controle<QLabel>("TextChrono");
+    EXPECT_EQ(chrono->text(), "00:06");
+    for (int tic = 0; tic < 6; ++tic) p.ecran->ChronoTimer();
+    EXPECT_EQ(chrono->text(), "00:00");
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(p.ImagePlace(k)) << "revealed " << k;
+    EXPECT_EQ(p.ecran->Listes().ratesSession.size(), 1u);
+    bool perdu = false;
+    for (const std::string& s : p.sons.joues) perdu = perdu || s.find("Perdu") != std::string::npos;
+    EXPECT_TRUE(perdu);
+    // Escape clears a typed answer first, then abandons.
+    p.ecran->ActionNewExecute();
+    p.Tape("ai");
+    QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
+    EXPECT_TRUE(p.ecran->Cycle().EnCours());
+    EXPECT_TRUE(p.Controle<QToolButton>("L1")->isEnabled());
+    QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    EXPECT_EQ(p.ecran->Listes().ratesSession.size(), 2u);
+}
+
+TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
+    Programme p({"AEIMR"}, 0);
+    p.ecran->ActionNewExecute();
+    p.Tape("2");
+    auto* penal = p.Controle<QLabel>("TextPenal");
+    EXPECT_TRUE(penal->isVisible());
+    EXPECT_FALSE(p.Controle<QWidget>("PanelTirage")->isEnabled());
+    EXPECT_EQ(p.ecran->Cycle().Place(0), ".I...");  // AIMER
+    p.Tape("a");
+    EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "") << "keys refused during the lock";
+    p.ecran->TimePenalTimer();
+    EXPECT_EQ(penal->text(), "02:90");
+    for (int i = 0; i < 29; ++i) p.ecran->TimePenalTimer();
+    EXPECT_FALSE(penal->isVisible());
+    EXPECT_TRUE(p.Controle<QWidget>("PanelTirage")->isEnabled());
+    EXPECT_EQ(p.ecran->Cycle().Place(0), "");
+    // A click on the R tile shows where R stands in every solution not found.
+    QTest::mouseClick(p.Controle<QToolButton>("L5"), Qt::LeftButton);
+    EXPECT_EQ(p.ecran->Cycle().Place(0), "....R");
+    EXPECT_EQ(p.ecran->Cycle().Place(2), "..R..");  // MARIE
+    EXPECT_TRUE(p.ImagePlace(1));
+    EXPECT_TRUE(penal->isVisible());
+}
+
+TEST(EcranPelorn, DeuxAnagrammesUnMotSurLeChevalet) {
+    Programme p({"EIMR"}, 4, [](BlocParametres& b) {
+        b.FixeOctet(champ::OrdreAlpha, 0);
+        b.FixeOctet(champ::LongueurMin, 4);
+        b.FixeOctet(champ::LongueurMax, 4);
+    });
+    p.ecran->ActionNewExecute();
+    const std::string rack = p.ecran->Cycle().Tirage();
+    EXPECT_TRUE(rack == "MIRE" || rack == "RIME") << rack;
+    ASSERT_EQ(p.ecran->Cycle().Solutions().solutions.size(), 1u);
+    EXPECT_NE(p.ecran->Cycle().Solutions().solutions[0].mot, rack);
+    EXPECT_EQ(p.Controle<QGroupBox>("PanelSolutions")->title(), QString::fromUtf8("1 solution \xC3\xA0 trouver"));
+    EXPECT_TRUE(p.Controle<QToolButton>("L1")->toolTip().endsWith(QChar(rack[0])));
+}
+
+TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
+    Programme p({"AEIMR"});
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    auto* edit = p.Controle<QLineEdit>("EditRec");
+    QTest::keyClicks(edit, "aimer");
+    EXPECT_EQ(edit->text(), "AIMER");
+    QTest::keyClick(edit, Qt::Key_Return);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(p.Controle<QLabel>(("STSol" + std::to_string(i)).c_str())->isVisible()) << i;
+    EXPECT_FALSE(p.Controle<QLabel>("STSol5")->isVisible());
+    EXPECT_TRUE(p.Controle<QPushButton>("SBImprime")->isEnabled());
+    auto* desc = p.Controle<QTreeWidget>("TreeDesc1");
+    ASSERT_GT(desc->topLevelItemCount(), 0);
+    QTreeWidgetItem* tete = desc->topLevelItem(0);
+    desc->setCurrentItem(tete);
+    emit desc->itemDoubleClicked(tete, 0);
+    EXPECT_EQ(edit->text().size(), 6) << edit->text().toStdString();
+    EXPECT_TRUE(p.Controle<QLabel>("STSol1")->isVisible());
+    // A forbidden character and a draw too short.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(edit, &accent);
+    QTest::keyClicks(edit, "ai");
+    QTest::keyClick(edit, Qt::Key_Return);
+    const auto textes = p.messages.Textes();
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0], QString::fromUtf8("Caract\xC3\xA8re interdit"));
+    EXPECT_EQ(textes[1], "Minimum 3 lettres !");
+}
+
+TEST(EcranPelorn, AnnulerDesOptionsRestaureLeBloc) {
+    Programme p({"AEIMR"});
+    const BlocParametres avant = p.ecran->Parametres().bloc;
+    p.Controle<QSpinBox>("LongMin")->setValue(3);
+    EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::LongueurMin), 3);
+    ASSERT_TRUE(p.ecran->OKDlg()->isVisible());
+    QTest::mouseClick(p.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_FALSE(p.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(p.ecran->Parametres().bloc, avant);
+    EXPECT_EQ(p.Controle<QSpinBox>("LongMin")->value(), 5);
+}
+
+TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
+    Programme p({"AEIMR"});
+    const std::string chemin = p.f / kFichierScores;
+    for (int i = 0; i < 3; ++i) {
+        FicheScore s;
+        s.niveau = 4;
+        s.mots = 10 - i * 3;
+        s.secondes = 20;
+        s.longueur = static_cast<uint8_t>(5 + i);
+        s.pseudo = "P" + std::to_string(i);
+        s.chrono = 6;
+        ASSERT_TRUE(AjouteScoreFichier(chemin, s));
+    }
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(3);
+    auto* liste = p.Controle<QTreeWidget>("ListSc_P");
+    ASSERT_EQ(liste->topLevelItemCount(), 3);
+    EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");  // sorted on the pseudo by default
+    emit liste->header()->sectionClicked(3);
+    EXPECT_EQ(liste->topLevelItem(0)->text(3), "   4");
+    emit liste->header()->sectionClicked(3);
+    EXPECT_EQ(liste->topLevelItem(0)->text(3), "  10");
+    QTest::mouseClick(p.Controle<QPushButton>("SB6_P"), Qt::LeftButton);
+    ASSERT_EQ(liste->topLevelItemCount(), 1);
+    EXPECT_EQ(liste->topLevelItem(0)->text(2), "P1");
+    QTest::mouseClick(p.Controle<QPushButton>("SBT_P"), Qt::LeftButton);
+    // Mark two records, unconfirmed: the question comes at the close, and "No" keeps them.
+    QTest::mouseClick(p.Controle<QPushButton>("BSupp_P"), Qt::LeftButton);
+    liste->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    liste->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    auto* supprime = p.Controle<QPushButton>("BSupprime_P");
+    EXPECT_EQ(supprime->text(), QString::fromUtf8("Supprimer les 2 scores coch\xC3\xA9s"));
+    QTest::mouseClick(supprime, Qt::LeftButton);
+    EXPECT_EQ(liste->topLevelItemCount(), 1);
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    p.ecran->close();
+    ASSERT_FALSE(p.messages.Textes().empty());
+    EXPECT_TRUE(p.messages.Textes().back().startsWith("Confirmez-vous la suppression des 2 scores ?"));
+    EXPECT_EQ(LitScores(chemin).size(), 1u);
+    const ReglagesListeScores r = LitParamScores(p.f / "Pelorn.ini");
+    EXPECT_EQ(r.colonneTriee, 3);
+    EXPECT_FALSE(r.ordreCroissant);
+    // The parameter block went to its file at the close.
+    ParametresPelorn relu(p.f / "Param\xC3\xA8tres/Standard.Trivo");
+    EXPECT_TRUE(relu.Lit());
+    EXPECT_EQ(relu.bloc, p.ecran->Parametres().bloc);
+}
