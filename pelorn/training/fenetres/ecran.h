@@ -195,6 +195,8 @@ private:
     std::array<QLabel*, 20> STSol{};
     std::array<QListWidget*, 20> ListCous{};
     std::array<QListWidget*, 20> ListEpenth{};
+    std::array<QLabel*, 20> LabCous{};
+    std::array<QLabel*, 20> LabEpenth{};
     // Settings tab.
     std::array<QRadioButton*, 5> RBNiveau{};
     QCheckBox* CBSansChrono = nullptr;

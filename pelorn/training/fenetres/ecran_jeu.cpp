@@ -1,6 +1,7 @@
 // The training tab: the rack, the answer box, the countdown, the solution places and the help.
 #include <QCheckBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -278,18 +279,18 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
     auto* panHigh = new QGroupBox(QStringLiteral("Score"), tab);
     panHigh->setObjectName(QStringLiteral("PanHigh"));
     {
-        auto* g = new QHBoxLayout(panHigh);
+        auto* g = new QGridLayout(panHigh);
         TextNbMot = Etiquette(nullptr, "TextNbMot", QStringLiteral("0"));
         TextRang = Etiquette(nullptr, "TextRang", QStringLiteral("-"));
         TextMoyenne = Etiquette(nullptr, "TextMoyenne", QStringLiteral("00.00"));
         TextRecord = Etiquette(nullptr, "TextRecord");
-        g->addWidget(new QLabel(QStringLiteral("Mots :")));
-        g->addWidget(TextNbMot);
-        g->addWidget(new QLabel(QStringLiteral("Rang :")));
-        g->addWidget(TextRang);
-        g->addWidget(new QLabel(QStringLiteral("Moyenne :")));
-        g->addWidget(TextMoyenne);
-        g->addWidget(TextRecord);
+        g->addWidget(new QLabel(QStringLiteral("Mots")), 0, 0);
+        g->addWidget(TextNbMot, 0, 1);
+        g->addWidget(Etiquette(nullptr, "LabelRang", QStringLiteral("Rang")), 1, 0);
+        g->addWidget(TextRang, 1, 1);
+        g->addWidget(new QLabel(QStringLiteral("Moyenne")), 2, 0);
+        g->addWidget(TextMoyenne, 2, 1);
+        g->addWidget(TextRecord, 3, 0, 1, 2);
     }
     PanInfo = Etiquette(tab, "PanInfo");
     PanInfo->setWordWrap(true);
@@ -314,7 +315,7 @@ void TEcran::RemplitOptions() {
 void TEcran::AfficheCompteurs() {
     if (LabelCompteurs == nullptr) return;
     const BlocParametres& b = parametres_->bloc;
-    LabelCompteurs->setText(QStringLiteral("Tirages : %1 possibles, %2 cherch\xC3\xA9s, %3 restants")
+    LabelCompteurs->setText(QString::fromUtf8("Tirages : %1 possibles, %2 cherch\xC3\xA9s, %3 restants")
                                 .arg(b.Entier(champ::NbPossibles))
                                 .arg(b.Entier(champ::NbCherches))
                                 .arg(b.Entier(champ::NbRestants)));
@@ -364,7 +365,7 @@ void TEcran::RafraichitOngletJeu(bool partiel) {
     PanOptions->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
     PanInfos->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
     BOptions->setGeometry(W - 200, bas + 6, 190, 44);
-    findChild<QGroupBox*>(QStringLiteral("PanHigh"))->setGeometry(W - 200, bas + 56, 190, 90);
+    findChild<QGroupBox*>(QStringLiteral("PanHigh"))->setGeometry(W - 200, bas + 56, 190, 120);
     PanInfo->setGeometry(8, H - hautInfo - 4, W - 16, hautInfo);
 }
 

@@ -111,7 +111,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     auto* g = new QGridLayout(GroupMots);
     g->addWidget(new QLabel(QStringLiteral("Mot")), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Cousin")), 0, 2);
-    g->addWidget(new QLabel(QString::fromUtf8("\xC3\x89penth\xC3\xA8se")), 0, 3);
+    g->addWidget(new QLabel(QString::fromUtf8("\xC3\x89penth\xC3\xA8se")), 0, 4);
     for (int i = 0; i < 20; ++i) {
         STSol[i] = new QLabel;
         STSol[i]->setObjectName(QStringLiteral("STSol%1").arg(i + 1));
@@ -128,13 +128,21 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
             l->hide();
         }
         STSol[i]->hide();
+        LabCous[i] = new QLabel;
+        LabCous[i]->setObjectName(QStringLiteral("LabCous%1").arg(i + 1));
+        LabEpenth[i] = new QLabel;
+        LabEpenth[i]->setObjectName(QStringLiteral("LabEpenth%1").arg(i + 1));
+        LabCous[i]->hide();
+        LabEpenth[i]->hide();
         g->addWidget(STSol[i], i + 1, 1);
         g->addWidget(ListCous[i], i + 1, 2);
-        g->addWidget(ListEpenth[i], i + 1, 3);
+        g->addWidget(LabCous[i], i + 1, 3);
+        g->addWidget(ListEpenth[i], i + 1, 4);
+        g->addWidget(LabEpenth[i], i + 1, 5);
     }
     auto* info = new QLabel(QStringLiteral("Double-clic sur un mot des listes de gauche ou de droite pour poursuivre"));
     info->setObjectName(QStringLiteral("PanInfoDblClic"));
-    g->addWidget(info, 21, 0, 1, 4);
+    g->addWidget(info, 21, 0, 1, 6);
     g->setRowStretch(22, 1);
     auto* desc = new QGroupBox(QStringLiteral("Descendances"));
     desc->setObjectName(QStringLiteral("GroupDesc"));
@@ -213,6 +221,8 @@ void TEcran::SBEffaceClick() {
         ListCous[i]->hide();
         ListEpenth[i]->clear();
         ListEpenth[i]->hide();
+        LabCous[i]->hide();
+        LabEpenth[i]->hide();
     }
     EditRec->clear();
     EditRec->setFocus();
@@ -258,12 +268,14 @@ void TEcran::LanceRecherche() {
         STSol[i]->show();
         if (i < d.cousins.size() && !d.cousins[i].empty()) {
             for (const std::string& c : d.cousins[i]) ListCous[i]->addItem(DepuisCp1252(c));
-            ListCous[i]->setToolTip(QStringLiteral("(%1)").arg(d.cousins[i].size(), 2));
+            LabCous[i]->setText(QStringLiteral("(%1)").arg(d.cousins[i].size(), 2));
+            LabCous[i]->show();
             ListCous[i]->show();
         }
         if (i < d.epentheses.size() && !d.epentheses[i].empty()) {
             for (const std::string& c : d.epentheses[i]) ListEpenth[i]->addItem(DepuisCp1252(c));
-            ListEpenth[i]->setToolTip(QStringLiteral("(%1)").arg(d.epentheses[i].size(), 2));
+            LabEpenth[i]->setText(QStringLiteral("(%1)").arg(d.epentheses[i].size(), 2));
+            LabEpenth[i]->show();
             ListEpenth[i]->show();
         }
     }

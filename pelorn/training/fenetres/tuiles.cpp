@@ -103,7 +103,10 @@ JeuTuiles ConstruitTuiles(const BlocParametres& b, int cote, bool chevalet) {
         g.setRenderHint(QPainter::TextAntialiasing);
         g.drawPixmap(0, 0, fond);
         const QString texte = j == 0 ? (chevalet ? QStringLiteral("?") : QString()) : QString(QChar(64 + j));
-        g.setFont(j == 17 ? q : lettre);
+        // With the value in the corner the letter is drawn a little smaller, so the two never touch.
+        QFont face = j == 17 ? q : lettre;
+        if (b.Octet(champ::AfficheValeurs) != 0) face.setPixelSize(face.pixelSize() * 85 / 100);
+        g.setFont(face);
         g.setPen(couleur);
         const bool valeurs = b.Octet(champ::AfficheValeurs) != 0 && j > 0;
         // The letter sits a little up and left when the value takes the corner.

@@ -13,7 +13,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <QDir>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
@@ -277,4 +280,84 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
     ParametresPelorn relu(p.f / "Param\xC3\xA8tres/Standard.Trivo");
     EXPECT_TRUE(relu.Lit());
     EXPECT_EQ(relu.bloc, p.ecran->Parametres().bloc);
+}
+
+namespace {
+
+// A program folder over the installed data (word lists and prepared draws linked, not copied).
+struct InstallReelle {
+    essais::DossierTemporaire dossier;
+    bool presente = false;
+    InstallReelle() {
+        const char* install = std::getenv("KB_REP_INSTALL");
+        if (install == nullptr || !std::filesystem::exists(std::string(install) + "/Razuvir")) return;
+        namespace fs = std::filesystem;
+        const fs::path source(install), cible(dossier.Chemin());
+        fs::create_directory_symlink(source / "Razuvir", cible / "Razuvir");
+        fs::create_directory_symlink(source / "son", cible / "son");
+        fs::create_directories(cible / "Trivo");
+        fs::create_directories(cible / "Param\xC3\xA8tres");
+        for (const char* d : {"LXD8 Complet", "LXD8 R\xC3\xA9" "duit"})
+            if (fs::exists(source / "Trivo" / d)) fs::create_directory_symlink(source / "Trivo" / d, cible / "Trivo" / d);
+        presente = true;
+    }
+};
+
+void Capture(QWidget* w, const char* nom) {
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/%1.png").arg(QString::fromUtf8(nom))));
+}
+
+}  // namespace
+
+// Pictures of the windows for a person to look at (build folder only).
+TEST(EcranPelorn, CapturesSurLaListeInstallee) {
+    InstallReelle install;
+    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    essais_qt::Application();
+    essais_qt::DossierCourant courant(install.dossier.Chemin());
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
+    for (uint8_t matiere : {1, 2}) {
+        ParametresPelorn p(install.dossier / "Param\xC3\xA8tres/Standard.Trivo");
+        p.bloc.FixeOctet(champ::Niveau, 0);
+        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        p.bloc.FixeOctet(champ::Matiere, matiere);
+        p.bloc.FixeEntier(champ::NbCherches, 1);
+        p.bloc.FixeEntier(champ::NbRestants, 2);
+        ASSERT_TRUE(p.Ecrit());
+        ASSERT_TRUE(EcritListe(install.dossier / kFichierTravail, {"AEINRST", "AEIMR"}));
+        TEcran ecran;
+        ASSERT_FALSE(ecran.ATerminer());
+        ecran.resize(1100, 800);
+        ecran.show();
+        ecran.ActionNewExecute();
+        const auto& sols = ecran.Cycle().Solutions().solutions;
+        ASSERT_GE(sols.size(), 2u);
+        for (char c : sols[0].mot) ecran.Cycle().Touche(c);
+        for (char c : sols[1].mot.substr(0, 3)) ecran.Cycle().Touche(c);
+        ecran.ChronoTimer();
+        Capture(&ecran, matiere == 1 ? "entrainement_bois" : "entrainement_plastique");
+        if (matiere != 1) continue;
+        auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
+        onglet->setCurrentIndex(1);
+        ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
+        ecran.SBValideClick();
+        Capture(&ecran, "recherche");
+        onglet->setCurrentIndex(2);
+        Capture(&ecran, "parametrages");
+        FicheScore s;
+        s.niveau = 0, s.mots = 12, s.secondes = 130, s.longueur = 7, s.pseudo = "Zo\xE9", s.chrono = 40, s.tirage = "AEINRST";
+        s.date = 46000.5, s.trouvees = 3, s.solutions = 9;
+        AjouteScoreFichier(install.dossier / kFichierScores, s);
+        onglet->setCurrentIndex(3);
+        Capture(&ecran, "scores");
+        onglet->setCurrentIndex(0);
+        ecran.BAbandonClick();
+        ecran.ActionVoirExecute();
+        Capture(&ecran, "entrainement_infos");
+        ecran.ActionVoirExecute();
+        Capture(&ecran, "entrainement_options");
+    }
 }
