@@ -540,6 +540,9 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
     }
     if (objet == Edit && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // Shortcuts with Ctrl or Alt and the function keys belong to the window.
+        if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
+            return false;
         EditKeyPress(k->key(), k->text());
         return true;
     }

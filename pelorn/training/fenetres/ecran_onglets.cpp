@@ -196,6 +196,8 @@ void TEcran::EditRecKeyPress(QKeyEvent* e, bool& consomme) {
         return;
     }
     const QString t = e->text();
+    // Shortcuts and moves between controls belong to the window.
+    if ((e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || k == Qt::Key_Tab || k == Qt::Key_Backtab) return;
     if (t.isEmpty() || k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left || k == Qt::Key_Right) return;
     const QChar c = t[0].toUpper();
     consomme = true;
@@ -340,7 +342,7 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
             tuilesSolutions_.Invalide();
             RafraichitOngletJeu(false);
         });
-    auto* quitter = Bouton("SBQuitte", "Quitter");
+    auto* quitter = Bouton("SBQuitte", "&Quitter");
     connect(quitter, &QPushButton::clicked, this, &TEcran::SBQuitteClick);
     v->addWidget(quitter);
     v->addStretch();

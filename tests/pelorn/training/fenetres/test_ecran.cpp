@@ -213,6 +213,7 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     EXPECT_TRUE(p.Controle<QLabel>("STSol1")->isVisible());
     // A forbidden character and a draw too short.
     QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);  // a shortcut, not a character
     QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
     QApplication::sendEvent(edit, &accent);
     QTest::keyClicks(edit, "ai");
