@@ -65,6 +65,12 @@ public:
     // The layout of the tab for its size (and the length of the draw).
     void RafraichitOngletJeu(bool partiel);
 
+    void SBPersoClick();
+    void SBFavoriClick();
+    void SBRateClick();
+    void SBTrouveClick();
+    void SBSupPersoClick();
+
     // --- Research tab.
     void SBValideClick();
     void SBEffaceClick();
@@ -118,6 +124,7 @@ private:
     void RemplitListeScores(int niveau);
     void RemplitInfos();
     void Avertit(const QString& texte);
+    void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
 
     bool aTerminer_ = false;

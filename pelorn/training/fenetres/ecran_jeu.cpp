@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,9 +19,13 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "outils/fenetres/images.h"
 #include "pelorn/research/recherche.h"
 #include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/ouvre.h"
+#include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/preparation_liste.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "plateforme/qt/messages.h"
@@ -239,6 +245,20 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
         LabelCompteurs = Etiquette(nullptr, "LabelCompteurs");
         droite->addWidget(LabelCompteurs);
         h->addLayout(droite);
+        auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
+        auto* vb = new QVBoxLayout(base);
+        auto ajoute = [vb, this](const char* nom, const char* texte, const char* bulle, void (TEcran::*f)()) {
+            auto* b = Bouton(nullptr, nom, texte);
+            b->setToolTip(QString::fromUtf8(bulle));
+            vb->addWidget(b);
+            connect(b, &QPushButton::clicked, this, f);
+        };
+        ajoute("SBPerso", "Ouvrir, voir, modifier\nun fichier personnel", "Choisir/modifier...", &TEcran::SBPersoClick);
+        ajoute("SBFavori", "Favoris", "\xC3\x89" "fface le fichier des favoris", &TEcran::SBFavoriClick);
+        ajoute("SBRate", "Rat\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages rat\xC3\xA9s", &TEcran::SBRateClick);
+        ajoute("SBTrouve", "Trouv\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages trouv\xC3\xA9s", &TEcran::SBTrouveClick);
+        ajoute("SBSupPerso", "Fichier personnel", "Supprime un fichier personnel", &TEcran::SBSupPersoClick);
+        h->addWidget(base);
     }
     PanInfos = new QWidget(tab);
     PanInfos->setObjectName(QStringLiteral("PanInfos"));
@@ -663,4 +683,67 @@ void TEcran::OKDlgAnnule() {
     okDlg_->hide();
     parametres_->bloc = blocAvantOptions_;
     RemplitOptions();
+}
+
+void TEcran::VideFichier(ListeSauvee& liste, const char* legende) {
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
+    if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"),
+                                     QString::fromUtf8(legende), plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    liste.Vide();
+    AfficheCompteurs();
+}
+
+void TEcran::SBFavoriClick() { VideFichier(listes_->favoris, "Suppression du fichier des tirages favoris"); }
+void TEcran::SBRateClick() { VideFichier(listes_->rates, "Suppression du fichier des tirages rat\xC3\xA9s"); }
+void TEcran::SBTrouveClick() { VideFichier(listes_->trouves, "Suppression du fichier des tirages trouv\xC3\xA9s"); }
+
+// The button hinted "Supprime un fichier personnel" deletes a personal file of the personal
+// folder, chosen in a list, after confirmation; the saved lists are left alone.
+void TEcran::SBSupPersoClick() {
+    const std::vector<FichierPerso> fichiers = ListeFichiersPerso(reglages_.repertoirePerso);
+    if (fichiers.empty()) {
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Aucun fichier personnel dans le r\xC3\xA9pertoire ") +
+                                                 DepuisCp1252(reglages_.repertoirePerso));
+        return;
+    }
+    QStringList noms;
+    for (const FichierPerso& f : fichiers) noms << QString::fromStdString(std::filesystem::path(f.chemin).filename().string());
+    QInputDialog choix(this);
+    choix.setObjectName(QStringLiteral("ChoixSupPerso"));
+    choix.setWindowTitle(QStringLiteral("Suppression d'un fichier personnel"));
+    choix.setLabelText(QStringLiteral("Fichier personnel \xC3\xA0 supprimer :"));
+    choix.setComboBoxItems(noms);
+    if (choix.exec() != QDialog::Accepted) return;
+    const std::string nom = choix.textValue().toStdString();
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
+    if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"),
+                                     QStringLiteral("Suppression d'un fichier personnel"),
+                                     plateforme::qt::IconeMessage::Question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) != QMessageBox::Yes)
+        return;
+    std::string erreur;
+    if (!SupprimeFichierPerso(reglages_.repertoirePerso, nom, erreur)) {
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8(erreur));
+        return;
+    }
+    // The chosen personal file is gone: its draws go with it.
+    if (std::filesystem::path(reglages_.fichierPerso).filename() == nom) {
+        reglages_.fichierPerso.clear();
+        listes_->perso.clear();
+        listes_->compteursPerso = {};
+    }
+}
+
+void TEcran::SBPersoClick() {
+    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
+    TOuvre ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
+    ouvre.exec();
+    reglages_.repertoirePerso = ouvre.Repertoire();
+    if (ouvre.FichierChoisi() && ouvre.FichierPerso().size() > 2) {
+        reglages_.fichierPerso = ouvre.FichierPerso();
+        listes_->ChargeFichierPerso(reglages_.fichierPerso);
+        OptionChangee();
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QHeaderView>
@@ -20,6 +22,7 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/ouvre.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
@@ -361,4 +364,74 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         ecran.ActionVoirExecute();
         Capture(&ecran, "entrainement_options");
     }
+}
+
+// The button hinted "Supprime un fichier personnel" deletes the chosen personal file and leaves
+// the found-draws file as it was.
+TEST(EcranPelorn, SupprimeUnFichierPersonnelPasLesTrouves) {
+    Programme p({"AEIMR"});
+    std::filesystem::create_directories(p.f / "Trivo/Perso");
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Mes mots.txt", {"AIMER"}));
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Autres.txt", {"RAMIE"}));
+    ASSERT_TRUE(EcritListe(p.f / kFichierTrouves, {"AEIMR"}));
+    p.ecran->Listes().trouves.Lit();
+    auto* bouton = p.Controle<QPushButton>("SBSupPerso");
+    EXPECT_EQ(bouton->toolTip(), "Supprime un fichier personnel");
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([] {
+        auto* choix = QApplication::activeModalWidget()->findChild<QComboBox*>();
+        ASSERT_NE(choix, nullptr);
+        ASSERT_EQ(choix->count(), 2);
+        choix->setCurrentText("Mes mots.txt");
+        static_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+    });
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(p.f / "Trivo/Perso/Mes mots.txt"));
+    EXPECT_TRUE(std::filesystem::exists(p.f / "Trivo/Perso/Autres.txt"));
+    ListeTirages trouves;
+    ASSERT_TRUE(LitListe(p.f / kFichierTrouves, trouves));
+    EXPECT_EQ(trouves, ListeTirages{"AEIMR"});
+    EXPECT_EQ(p.messages.Textes().back(), QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"));
+    // "Éfface le fichier des tirages trouvés" does empty the found file, after its question.
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    QTest::mouseClick(p.Controle<QPushButton>("SBTrouve"), Qt::LeftButton);
+    ASSERT_TRUE(LitListe(p.f / kFichierTrouves, trouves));
+    EXPECT_TRUE(trouves.empty());
+}
+
+TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
+    Programme p({"AEIMR"});
+    std::filesystem::create_directories(p.f / "Trivo/Perso");
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Mots.txt", {"aimer", "MAIRE", "ARBRE-VERT", "ZOO", "ABCDEFGHIJKLMNOPQ"}));
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&p] {
+        auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
+        ASSERT_NE(ouvre, nullptr);
+        auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        liste->setCurrentItem(liste->topLevelItem(0));
+        ouvre->ListOuvreClick();
+        auto compte = [ouvre](int i) { return ouvre->findChild<QLabel*>(QStringLiteral("Compte%1").arg(i))->text(); };
+        EXPECT_EQ(compte(0), "4");  // "aimer" normalises to nothing
+        EXPECT_EQ(compte(4), "1");  // MAIRE
+        EXPECT_EQ(compte(2), "1");  // ZOO
+        EXPECT_EQ(compte(8), "1");  // ARBREVERT
+        EXPECT_EQ(compte(9), "1");  // 17 letters, in ">9 lettres"
+        auto* nettoie = ouvre->findChild<QPushButton*>("BNettoie");
+        EXPECT_TRUE(nettoie->isEnabled());
+        p.messages.reponses.push_back(QMessageBox::Yes);
+        ouvre->BNettoieClick();
+        EXPECT_FALSE(nettoie->isEnabled());
+        ouvre->ListOuvreColumnClick(1);
+        EXPECT_EQ(ouvre->findChild<QLabel*>("StatusTri")->text(), QString::fromUtf8("Tri actuel : CROISSANT sur la DATE de cr\xC3\xA9" "ation du fichier."));
+        liste->setCurrentItem(liste->topLevelItem(0));
+        ouvre->BOuvreClick();
+    });
+    p.ecran->SBPersoClick();
+    ListeTirages lignes;
+    ASSERT_TRUE(LitListe(p.f / "Trivo/Perso/Mots.txt", lignes));
+    EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "ARBREVERT", "ZOO"}));
+    EXPECT_EQ(p.ecran->Listes().perso.size(), 3u);
+    EXPECT_TRUE(p.ecran->OKDlg()->isVisible());
 }
