@@ -27,6 +27,7 @@
 
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -38,8 +39,6 @@ using namespace pelorn;
 using plateforme::qt::DepuisCp1252;
 
 namespace {
-
-constexpr const char* kVersion = "7.0.0";
 
 std::string DossierCourant() { return std::filesystem::current_path().string(); }
 
@@ -109,7 +108,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
 TEcran::~TEcran() = default;
 
 QString TEcran::TitreSession() const {
-    return QString::fromUtf8(pelorn::TitreSession(kVersion, parametres_->bloc.Octet(champ::OrdreSequentiel) != 0));
+    return QString::fromUtf8(pelorn::TitreSession(kVersionPelorn, parametres_->bloc.Octet(champ::OrdreSequentiel) != 0));
 }
 
 void TEcran::ChargeTout() {
@@ -221,7 +220,7 @@ void TEcran::ActionAideExecute() {
 
 void TEcran::ConstruitOngletAide(QWidget* tab) {
     auto* v = new QVBoxLayout(tab);
-    auto* version = new QLabel(QStringLiteral("Pelorn version n\xC2\xB0 ") + QString::fromUtf8(kVersion));
+    auto* version = new QLabel(QString::fromUtf8("Pelorn version n\xC2\xB0 ") + QString::fromUtf8(kVersionPelorn));
     version->setObjectName(QStringLiteral("PanVersion"));
     Aide = new QTextBrowser;
     Aide->setObjectName(QStringLiteral("Aide"));

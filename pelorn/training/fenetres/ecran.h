@@ -75,12 +75,16 @@ public:
     void SBValideClick();
     void SBEffaceClick();
     void LanceRecherche();
+    bool SBImprimeClick();
 
     // --- Settings, scores, files.
     void ChangeNiveau(int niveau);
     void FinSuppressions();
     void AfficheOngletScores();
     void RafraichitOngletFichiers();
+    void OuvreGestFichier(int type);
+    // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
+    bool ImprimeListe(int type, bool avecSolutions);
 
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
@@ -124,6 +128,7 @@ private:
     void RemplitListeScores(int niveau);
     void RemplitInfos();
     void Avertit(const QString& texte);
+    const pelorn::ListeTirages& ListeGeree(int type) const;
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
 
@@ -222,6 +227,8 @@ private:
     QListWidget* ListRate = nullptr;
     QListWidget* ListTrouve = nullptr;
     QListWidget* ListTravail = nullptr;
+    QListWidget* ListRate_T = nullptr;
+    QListWidget* ListTrouve_T = nullptr;
     QTextBrowser* Aide = nullptr;
     TOKDlg* okDlg_ = nullptr;
 };

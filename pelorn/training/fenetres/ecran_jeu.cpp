@@ -713,7 +713,7 @@ void TEcran::SBSupPersoClick() {
     QInputDialog choix(this);
     choix.setObjectName(QStringLiteral("ChoixSupPerso"));
     choix.setWindowTitle(QStringLiteral("Suppression d'un fichier personnel"));
-    choix.setLabelText(QStringLiteral("Fichier personnel \xC3\xA0 supprimer :"));
+    choix.setLabelText(QString::fromUtf8("Fichier personnel \xC3\xA0 supprimer :"));
     choix.setComboBoxItems(noms);
     if (choix.exec() != QDialog::Accepted) return;
     const std::string nom = choix.textValue().toStdString();

@@ -15,7 +15,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "pelorn/research/impression.h"
 #include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/training/fenetres/gestion_fichier.h"
+#include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/liste_scores.h"
 #include "plateforme/qt/messages.h"
@@ -59,6 +62,19 @@ std::string MotDeLigne(const QString& texte, int n, bool depuisFin) {
     return mot;
 }
 
+// The lists of a research that the parameter block switches on.
+OptionsRecherche OptionsDuBloc(const BlocParametres& b) {
+    OptionsRecherche o;
+    o.origines = b.Octet(champ::ListeOrigines);
+    o.contenus = b.Octet(champ::ListeMotsContenus);
+    o.descDirectes = b.Octet(champ::ListeDescDirectes);
+    o.descIndirectes = b.Octet(champ::ListeDescIndirectes);
+    o.cousins = b.Octet(champ::ListeCousins);
+    o.epentheses = b.Octet(champ::ListeEpentheses);
+    o.grasListes = b.Octet(champ::GrasListes);
+    return o;
+}
+
 const char* const kNiveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA9", "Expert", "Champion"};
 
 }  // namespace
@@ -95,6 +111,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     });
     connect(SBValide, &QPushButton::clicked, this, &TEcran::SBValideClick);
     connect(SBEfface, &QPushButton::clicked, this, &TEcran::SBEffaceClick);
+    connect(SBImprime, &QPushButton::clicked, this, &TEcran::SBImprimeClick);
 
     auto* colonnes = new QHBoxLayout;
     auto* origines = new QGroupBox(QStringLiteral("Origines et mots contenus"));
@@ -239,14 +256,7 @@ void TEcran::LanceRecherche() {
         return;
     }
     const BlocParametres& b = parametres_->bloc;
-    OptionsRecherche o;
-    o.origines = b.Octet(champ::ListeOrigines);
-    o.contenus = b.Octet(champ::ListeMotsContenus);
-    o.descDirectes = b.Octet(champ::ListeDescDirectes);
-    o.descIndirectes = b.Octet(champ::ListeDescIndirectes);
-    o.cousins = b.Octet(champ::ListeCousins);
-    o.epentheses = b.Octet(champ::ListeEpentheses);
-    o.grasListes = b.Octet(champ::GrasListes);
+    const OptionsRecherche o = OptionsDuBloc(b);
     recherche_ = Recherche(*moteur_, tirage, o);
     const DonneesRecherche& d = recherche_->donnees;
     GroupMots->setTitle(QStringLiteral("Solutions en %1 lettres").arg(tirage.size()));
@@ -531,29 +541,112 @@ void TEcran::FinSuppressions() {
 // --- Files tab.
 
 void TEcran::ConstruitOngletFichiers(QWidget* tab) {
-    auto* h = new QHBoxLayout(tab);
-    auto colonne = [h](QListWidget*& l, const char* nom, const char* titre) {
-        auto* g = new QGroupBox(QString::fromUtf8(titre));
-        auto* v = new QVBoxLayout(g);
+    auto* v = new QVBoxLayout(tab);
+    auto* aide = new QLabel(QString::fromUtf8("Cliquez sur le bouton associ\xC3\xA9 au fichier choisi pour Enregistrer, D\xC3\xA9placer, "
+                                              "Supprimer ou Imprimer."));
+    aide->setObjectName(QStringLiteral("LabFichier"));
+    v->addWidget(aide);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h, 1);
+    auto* sauves = new QGroupBox(QString::fromUtf8("Tirages des fichiers sauvegard\xC3\xA9s"));
+    auto* session = new QGroupBox(QStringLiteral("Tirages de la session en cours"));
+    auto* hs = new QHBoxLayout(sauves);
+    auto* ht = new QHBoxLayout(session);
+    h->addWidget(sauves);
+    h->addWidget(session);
+    auto colonne = [this](QHBoxLayout* groupe, QListWidget*& l, const char* nom, const char* bouton, const char* texte,
+                          const char* compte, int type) {
+        auto* col = new QVBoxLayout;
+        auto* b = Bouton(bouton, texte);
+        b->setToolTip(QStringLiteral("Gestion du fichier"));
+        connect(b, &QPushButton::clicked, this, [this, type] { OuvreGestFichier(type); });
         l = new QListWidget;
         l->setObjectName(QString::fromUtf8(nom));
         l->setFont(QFont(QStringLiteral("Courier New"), 12));
-        v->addWidget(l);
-        h->addWidget(g);
+        auto* n = new QLabel;
+        n->setObjectName(QString::fromUtf8(compte));
+        col->addWidget(b);
+        col->addWidget(l);
+        col->addWidget(n);
+        groupe->addLayout(col);
     };
-    colonne(ListTravail, "ListTravail", "Tirages \xC3\xA0 chercher");
-    colonne(ListFavori, "ListFavori", "Tirages favoris");
-    colonne(ListRate, "ListRate", "Tirages rat\xC3\xA9s");
-    colonne(ListTrouve, "ListTrouve", "Tirages trouv\xC3\xA9s");
+    colonne(hs, ListFavori, "ListFavori", "SBFFavoris", "Favoris", "PanNbF_S", 1);
+    colonne(hs, ListRate, "ListRate", "SBFRates", "Rat\xC3\xA9s", "PanNbR_S", 2);
+    colonne(hs, ListTrouve, "ListTrouve", "SBFTrouves", "Trouv\xC3\xA9s", "PanNbT_S", 3);
+    colonne(ht, ListTravail, "ListTravail", "SBFTravail_T", "En cours...", "PanNbC_T", 4);
+    colonne(ht, ListRate_T, "ListRate_T", "SBFRates_T", "Rat\xC3\xA9s", "PanNbR_T", 5);
+    colonne(ht, ListTrouve_T, "ListTrouve_T", "SBFTrouves_T", "Trouv\xC3\xA9s", "PanNbT_T", 6);
+}
+
+const ListeTirages& TEcran::ListeGeree(int type) const {
+    switch (type) {
+        case 1: return listes_->favoris.lignes;
+        case 2: return listes_->rates.lignes;
+        case 3: return listes_->trouves.lignes;
+        case 4: return listes_->travail;
+        case 5: return listes_->ratesSession;
+        default: return listes_->trouvesSession;
+    }
 }
 
 void TEcran::RafraichitOngletFichiers() {
-    auto remplit = [](QListWidget* l, const ListeTirages& lignes) {
+    const std::array<std::pair<QListWidget*, const char*>, 6> listes = {
+        std::pair{ListFavori, "SBFFavoris"}, {ListRate, "SBFRates"},         {ListTrouve, "SBFTrouves"},
+        {ListTravail, "SBFTravail_T"},        {ListRate_T, "SBFRates_T"}, {ListTrouve_T, "SBFTrouves_T"}};
+    const char* comptes[] = {"PanNbF_S", "PanNbR_S", "PanNbT_S", "PanNbC_T", "PanNbR_T", "PanNbT_T"};
+    for (int i = 0; i < 6; ++i) {
+        const ListeTirages& lignes = ListeGeree(i + 1);
+        QListWidget* l = listes[i].first;
         l->clear();
         for (const std::string& s : lignes) l->addItem(DepuisCp1252(s));
-    };
-    remplit(ListTravail, listes_->travail);
-    remplit(ListFavori, listes_->favoris.lignes);
-    remplit(ListRate, listes_->rates.lignes);
-    remplit(ListTrouve, listes_->trouves.lignes);
+        const auto n = lignes.size();
+        findChild<QLabel*>(QString::fromUtf8(comptes[i]))->setText(QStringLiteral("%1 tirage%2").arg(n).arg(n > 1 ? "s" : ""));
+        findChild<QPushButton*>(QString::fromUtf8(listes[i].second))->setEnabled(n > 0);
+    }
+}
+
+void TEcran::OuvreGestFichier(int type) {
+    static const char* fichiers[] = {kFichierFavoris, kFichierRates, kFichierTrouves, kFichierTravail};
+    const std::string fichier =
+        dossier_ + "/" + (type <= 4 ? fichiers[type - 1] : "Trivo/Fichier \xC3\xA0 nommer.txt");
+    ListeSauvee* sauvee = type == 1 ? &listes_->favoris : type == 2 ? &listes_->rates : type == 3 ? &listes_->trouves : nullptr;
+    TGestFichier gestion(
+        this, type, fichier, ListeGeree(type),
+        [sauvee] {
+            if (sauvee != nullptr) sauvee->Vide();
+        },
+        [this, type](bool solutions) { ImprimeListe(type, solutions); }, parametres_->bloc.Octet(champ::Silence) != 0);
+    gestion.exec();
+    RafraichitOngletFichiers();
+    AfficheCompteurs();
+}
+
+bool TEcran::ImprimeListe(int type, bool avecSolutions) {
+    std::vector<TirageImprime> tirages;
+    for (const std::string& l : ListeGeree(type)) {
+        TirageImprime t{l, {}, {}};
+        if (avecSolutions) {
+            t.solutions = ChercheSolutionsListe(*moteur_, l).mots;
+            for (const std::string& m : t.solutions) t.nouveau.push_back(moteur_->MotNouveau(m));
+        }
+        tirages.push_back(std::move(t));
+    }
+    const bool gras = parametres_->bloc.Octet(champ::GrasImpression) != 0;
+    return Imprime(this, QStringLiteral("Impression de Fichier"), QStringLiteral("Type d'impression"), "", false,
+                   parametres_->bloc.Octet(champ::Silence) != 0, [&](const MetriquesImpression& m, int nbPages) {
+                       return MiseEnPageTirages(m, tirages, type, avecSolutions, gras, nbPages);
+                   });
+}
+
+bool TEcran::SBImprimeClick() {
+    if (!recherche_) return false;
+    const BlocParametres& b = parametres_->bloc;
+    const OptionsRecherche o = OptionsDuBloc(b);
+    const MoteurMots* moteur = moteur_.get();
+    std::vector<std::string> lignes = LignesRecherche(recherche_->donnees, o, LigneIdentificationMaintenant(), false,
+                                                      [moteur](std::string_view m) { return moteur->MotNouveau(m); });
+    if (!lignes.empty()) lignes.erase(lignes.begin());  // the identification line is the heading's
+    return Imprime(this, QStringLiteral("Impression de recherche"), QStringLiteral("Impression"), recherche_->donnees.tirage,
+                   true, b.Octet(champ::Silence) != 0,
+                   [&](const MetriquesImpression& m, int) { return MiseEnPageLignes(m, lignes); });
 }

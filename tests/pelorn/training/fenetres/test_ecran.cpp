@@ -16,14 +16,20 @@
 #include <QTreeWidget>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -434,4 +440,39 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
     EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "ARBREVERT", "ZOO"}));
     EXPECT_EQ(p.ecran->Listes().perso.size(), 3u);
     EXPECT_TRUE(p.ecran->OKDlg()->isVisible());
+}
+
+// A list printed to PDF after the page question; "No" prints nothing; a page rendered to PNG.
+TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
+    Programme p({"AEIMR", "EIMR", "AEIMR?"});
+    const QString pdf = QString::fromStdString(p.f / "liste.pdf");
+    plateforme::qt::FixeImpressionPdf(pdf);
+    p.messages.reponses.push_back(QMessageBox::No);
+    EXPECT_FALSE(p.ecran->ImprimeListe(4, true));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(p.messages.Textes().back(), "OUI pour imprimer\n   1 page\nNON pour abandonner");
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    EXPECT_TRUE(p.ecran->ImprimeListe(4, true));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    // The research printout, with the draw in the heading.
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    p.Controle<QLineEdit>("EditRec")->setText("AIMER");
+    p.ecran->SBValideClick();
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    QFile::remove(pdf);
+    EXPECT_TRUE(p.ecran->SBImprimeClick());
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    plateforme::qt::FixeImpressionPdf({});
+    // The page as a person sees it (build folder only).
+    const MetriquesImpression m = Metriques(150, 150, 1240, 1754);
+    std::vector<TirageImprime> tirages;
+    for (const char* t : {"AEIMR", "EIMR", "AEIMR?"}) tirages.push_back({t, {"MAIRE", "AIMER"}, {true, false}});
+    const auto pages = MiseEnPageTirages(m, tirages, 4, true, true, 0);
+    QImage image(m.largeurPage, m.hauteurPage, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter g(&image);
+    DessinePage(g, m, 150, pages[0], LigneIdentificationMaintenant(), TexteNumeroPage("", 1, 1, false));
+    g.end();
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    EXPECT_TRUE(image.save(QStringLiteral(CAPTURES "/impression_liste.png")));
 }
