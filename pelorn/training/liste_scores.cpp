@@ -8,8 +8,13 @@ namespace pelorn {
 
 namespace {
 
+constexpr double kPremierJour = -657434.0;  // 1 January 100
+constexpr double kDernierJour = 2958465.0;  // 31 December 9999
+
 // Days since 30 December 1899 to a civil date and time.
 std::string TexteDate(double jours) {
+    // A damaged record may hold any bytes: dates outside the years 100 to 9999 show nothing.
+    if (!std::isfinite(jours) || jours < kPremierJour || jours > kDernierJour) return "";
     const double entier = std::floor(jours);
     long long z = static_cast<long long>(entier) - 25569 + 719468;  // days since 0000-03-01
     const long long era = (z >= 0 ? z : z - 146096) / 146097;

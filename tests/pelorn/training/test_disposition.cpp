@@ -2,6 +2,9 @@
 
 #include "pelorn/training/cycle_tirage.h"
 #include "pelorn/training/disposition.h"
+#include "pelorn/training/liste_scores.h"
+
+#include <cmath>
 
 using namespace pelorn;
 
@@ -99,4 +102,50 @@ TEST(Disposition, DeuxAnagrammesLeMotNouveauEstATrouver) {
     trois.solutions.push_back({"AIMER"});
     EXPECT_FALSE(PresenteDeuxAnagrammes(trois, tirage, 0));
     EXPECT_EQ(trois.solutions.size(), 3u);
+}
+
+TEST(ListeScores, TextesFiltresEtTri) {
+    FicheScore f;
+    f.date = 46000.5;  // 9 December 2025 at noon
+    f.pseudo = "Zo\xE9";
+    f.mots = 12;
+    f.secondes = 1300;
+    f.trouvees = 3;
+    f.solutions = 9;
+    f.longueur = 7 * 16 + 9;
+    f.chrono = 75;
+    EXPECT_EQ(TexteCellule(f, 0), "09/12/2025 12:00:00");
+    EXPECT_EQ(TexteCellule(f, 2), "  12");
+    EXPECT_EQ(TexteCellule(f, 3), "108.33 sec");
+    EXPECT_EQ(TexteCellule(f, 5), " 3 /  9");
+    EXPECT_EQ(TexteCellule(f, 6), " 7 \xE0  9");
+    EXPECT_EQ(TexteCellule(f, 7), "  1 m 15 s");
+    f.chrono = 0;
+    EXPECT_EQ(TexteCellule(f, 7), " ");
+    for (double faux : {std::nan(""), 1e300, -1e9}) {
+        f.date = faux;
+        EXPECT_EQ(TexteCellule(f, 0), "");
+    }
+    struct Cas {
+        uint8_t code;
+        int filtre;
+        bool garde;
+    };
+    for (const Cas& c : {Cas{2, 3, true}, Cas{3, 3, true}, Cas{4, 3, false}, Cas{6, 6, true}, Cas{12, 10, true},
+                         Cas{9, 10, false}, Cas{7 * 16 + 9, 16, true}, Cas{7 * 16 + 9, 7, false}, Cas{5, 0, true}})
+        EXPECT_EQ(FiltreAccepte(c.code, c.filtre), c.garde) << int(c.code) << " " << c.filtre;
+    std::vector<FicheScore> fiches(4);
+    const int mots[] = {5, 9, 5, 1};
+    for (int i = 0; i < 4; ++i) {
+        fiches[i].mots = mots[i];
+        fiches[i].niveau = 1;
+        fiches[i].longueur = 7;
+    }
+    fiches[3].marque = 1;
+    EXPECT_EQ(LignesListe(fiches, 1, 0, 2, true), (std::vector<size_t>{0, 2, 1}));  // ties in file order
+    EXPECT_EQ(LignesListe(fiches, 1, 0, 2, false), (std::vector<size_t>{1, 0, 2}));
+    EXPECT_TRUE(LignesListe(fiches, 0, 0, 2, true).empty());
+    EXPECT_EQ(TexteBoutonSuppression(2), "Supprimer les 2 scores coch\xC3\xA9s");
+    EXPECT_EQ(TexteConfirmationSuppression(1),
+              "Confirmez-vous la suppression du score ?\n\r\r    --- Effacement IRR\xC3\x89VERSIBLE ---");
 }
