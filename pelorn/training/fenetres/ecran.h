@@ -61,6 +61,7 @@ public:
     void LClick(int k);  // rack tile L<k>, 1 to 15
     void SBDerouleClick();
     void SBEnrouleClick();
+    void RouleListes(bool deroule);
     void SBQuitteClick();
     // The layout of the tab for its size (and the length of the draw).
     void RafraichitOngletJeu(bool partiel);
@@ -199,6 +200,8 @@ private:
     QPushButton* SBEfface = nullptr;
     QPushButton* SBSauve = nullptr;
     QPushButton* SBImprime = nullptr;
+    QToolButton* SBDerouleRec = nullptr;
+    QToolButton* SBEnrouleRec = nullptr;
     QGroupBox* GroupMots = nullptr;
     QTreeWidget* TreeOrg = nullptr;
     QListWidget* ListContenu = nullptr;

@@ -614,24 +614,19 @@ void TEcran::ActionVoirExecute() {
     SBEnroule->setVisible(reglages_.listesDeroulees);
 }
 
-void TEcran::SBDerouleClick() {
-    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
-        t->expandAll();
-        t->scrollToTop();
-    }
-    reglages_.listesDeroulees = true;
-    SBDeroule->hide();
-    SBEnroule->show();
-}
+void TEcran::SBDerouleClick() { RouleListes(true); }
+void TEcran::SBEnrouleClick() { RouleListes(false); }
 
-void TEcran::SBEnrouleClick() {
-    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
-        t->collapseAll();
+// Both tabs share the roll state: the trees filled later follow it.
+void TEcran::RouleListes(bool deroule) {
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeOrg, TreeDesc1, TreeDesc2}) {
+        if (deroule) t->expandAll();
+        else t->collapseAll();
         t->scrollToTop();
     }
-    reglages_.listesDeroulees = false;
-    SBEnroule->hide();
-    SBDeroule->show();
+    reglages_.listesDeroulees = deroule;
+    for (QToolButton* b : {SBDeroule, SBDerouleRec}) b->setVisible(!deroule);
+    for (QToolButton* b : {SBEnroule, SBEnrouleRec}) b->setVisible(deroule);
 }
 
 void TEcran::ActionFavoriExecute() {

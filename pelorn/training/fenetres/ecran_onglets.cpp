@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -101,7 +102,19 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     for (QPushButton* b : {SBValide, SBEfface, SBSauve, SBImprime}) b->setEnabled(false);
     haut->addWidget(EditRec);
     for (QPushButton* b : {SBValide, SBEfface, SBSauve, SBImprime}) haut->addWidget(b);
+    SBDerouleRec = new QToolButton;
+    SBDerouleRec->setObjectName(QStringLiteral("SBDerouleRec"));
+    SBDerouleRec->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
+    SBEnrouleRec = new QToolButton;
+    SBEnrouleRec->setObjectName(QStringLiteral("SBEnrouleRec"));
+    SBEnrouleRec->setText(QStringLiteral("Enrouler\n les listes"));
+    SBDerouleRec->setVisible(!reglages_.listesDeroulees);
+    SBEnrouleRec->setVisible(reglages_.listesDeroulees);
+    connect(SBDerouleRec, &QToolButton::clicked, this, [this] { RouleListes(true); });
+    connect(SBEnrouleRec, &QToolButton::clicked, this, [this] { RouleListes(false); });
     haut->addStretch();
+    haut->addWidget(SBDerouleRec);
+    haut->addWidget(SBEnrouleRec);
     v->addLayout(haut);
     connect(EditRec, &QLineEdit::textChanged, this, [this](const QString& t) {
         SBValide->setEnabled(t.size() >= 3);

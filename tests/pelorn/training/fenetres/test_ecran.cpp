@@ -220,6 +220,13 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     emit desc->itemDoubleClicked(tete, 0);
     EXPECT_EQ(edit->text().size(), 6) << edit->text().toStdString();
     EXPECT_TRUE(p.Controle<QLabel>("STSol1")->isVisible());
+    // Rolling the research trees rolls the training's too, and the setting follows to the file.
+    auto* origines = p.Controle<QTreeWidget>("TreeOrg");
+    ASSERT_GT(origines->topLevelItemCount(), 0);
+    QTest::mouseClick(p.Controle<QToolButton>("SBEnrouleRec"), Qt::LeftButton);
+    EXPECT_FALSE(origines->topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(p.Controle<QToolButton>("SBDeroule")->isHidden());
+    EXPECT_TRUE(p.Controle<QToolButton>("SBEnroule")->isHidden());
     // A forbidden character and a draw too short.
     QTest::keyClick(edit, Qt::Key_Escape);
     QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);  // a shortcut, not a character
@@ -231,6 +238,8 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     ASSERT_EQ(textes.size(), 2u);
     EXPECT_EQ(textes[0], QString::fromUtf8("Caract\xC3\xA8re interdit"));
     EXPECT_EQ(textes[1], "Minimum 3 lettres !");
+    p.ecran->close();
+    EXPECT_FALSE(LitReglages(p.f / "Pelorn.ini", p.f.Dossier(), 740, 1024).listesDeroulees);
 }
 
 TEST(EcranPelorn, AnnulerDesOptionsRestaureLeBloc) {
