@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include <filesystem>
 
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "pelorn/training/consultation_definitions.h"
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/preparation_liste.h"
@@ -57,9 +59,20 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     TimePenal->setInterval(90);
     connect(TimePenal, &QTimer::timeout, this, &TEcran::TimePenalTimer);
 
-    Onglet = new QTabWidget(this);
+    auto* centre = new QWidget(this);
+    auto* pile = new QVBoxLayout(centre);
+    pile->setContentsMargins(0, 0, 0, 0);
+    Onglet = new QTabWidget;
     Onglet->setObjectName(QStringLiteral("Onglet"));
-    setCentralWidget(Onglet);
+    pile->addWidget(Onglet, 1);
+    // The definition strip at the bottom of the window, shown by the first definition asked.
+    ListDef = new QListWidget;
+    ListDef->setObjectName(QStringLiteral("ListDef"));
+    ListDef->setFixedHeight(6 * 18 + 6);
+    ListDef->setFocusPolicy(Qt::NoFocus);
+    ListDef->hide();
+    pile->addWidget(ListDef);
+    setCentralWidget(centre);
     const char* noms[] = {"TabJeu", "TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"};
     const char* titres[] = {"Entra\xC3\xAEnement", "Recherches sur un tirage", "Param\xC3\xA9trages", "Scores",
                             "Fichiers", "Aide"};
@@ -79,6 +92,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ConstruitOngletAide(tabs[5]);
     okDlg_ = new TOKDlg(this);
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
+        ListDef->hide();
         FinSuppressions();
         if (i == 3) AfficheOngletScores();
         if (i == 4) RafraichitOngletFichiers();
@@ -133,8 +147,17 @@ void TEcran::ChargeTout() {
     ContexteCycle c = Contexte();
     c.graine = [] { return static_cast<uint32_t>(std::time(nullptr)); };
     c.demandePseudo = [this]() -> std::optional<std::string> {
-        // The record keeps the last pseudo given.
-        return reglagesScores_.pseudo;
+        // The pseudo of the record, proposed as last given; cancelled: no record.
+        QInputDialog saisie(this);
+        saisie.setObjectName(QStringLiteral("SaisieHigh"));
+        saisie.setWindowTitle(QStringLiteral("Fin de session"));
+        saisie.setLabelText(QStringLiteral("Votre pseudo :"));
+        saisie.setTextValue(DepuisCp1252(reglagesScores_.pseudo));
+        if (saisie.exec() != QDialog::Accepted) return std::nullopt;
+        std::string pseudo = plateforme::qt::VersCp1252(saisie.textValue().trimmed()).substr(0, 15);
+        if (pseudo.empty()) return std::nullopt;
+        reglagesScores_.pseudo = pseudo;
+        return pseudo;
     };
     cycle_ = std::make_unique<CycleTirage>(c);
     if (parametres_->bloc.Entier(champ::NbCherches) != 0) {
@@ -253,4 +276,32 @@ TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHi
     v->addLayout(h);
     connect(OKBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgValide);
     connect(CancelBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgAnnule);
+}
+
+void TEcran::MontreDefinition(const std::string& mot) {
+    ListDef->show();
+    if (mot == dernierMotDefini_) return;
+    dernierSurvol_ = 255;
+    dernierMotDefini_ = mot;
+    AfficheLignesDefinition(moteur_->NumeroMot(mot));
+}
+
+void TEcran::SurvolSolution(int place) {
+    ListDef->show();
+    const Solution* trouvee = nullptr;
+    for (const Solution& s : cycle_->Solutions().solutions)
+        if (s.place == place + 1 && trouvee == nullptr) trouvee = &s;
+    if (trouvee == nullptr || dernierSurvol_ == place) return;
+    dernierSurvol_ = place;
+    dernierMotDefini_ = " ";
+    AfficheLignesDefinition(moteur_->NumeroMot(trouvee->mot));
+}
+
+void TEcran::AfficheLignesDefinition(int32_t numero) {
+    ListDef->clear();
+    const bool rouge = parametres_->bloc.Octet(champ::DefinitionsRouge) != 0;
+    for (const LigneDefinitionPelorn& l : AfficheDefinitions(*moteur_, numero, false, rouge)) {
+        auto* i = new QListWidgetItem(DepuisCp1252(l.texte), ListDef);
+        if (l.nouvelle && rouge) i->setForeground(Qt::red);
+    }
 }

@@ -72,6 +72,11 @@ public:
     void SBTrouveClick();
     void SBSupPersoClick();
 
+    // The definitions of a word in the strip (not drawn again for the word it shows), and of the
+    // solution drawn in a place (0 to 20) under the pointer.
+    void MontreDefinition(const std::string& mot);
+    void SurvolSolution(int place);
+
     // --- Research tab.
     void SBValideClick();
     void SBEffaceClick();
@@ -129,6 +134,7 @@ private:
     void RemplitListeScores(int niveau);
     void RemplitInfos();
     void Avertit(const QString& texte);
+    void AfficheLignesDefinition(int32_t numero);
     const pelorn::ListeTirages& ListeGeree(int type) const;
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
@@ -153,6 +159,9 @@ private:
     pelorn::BlocParametres blocAvantOptions_;
     int ecartOrigines_ = 0, longueurDesc2_ = 0;
     bool remplissageScores_ = false;
+    int dernierSurvol_ = 255;
+    std::string dernierMotDefini_;
+    QListWidget* ListDef = nullptr;
 
     QTabWidget* Onglet = nullptr;
     QTimer* Chrono = nullptr;
@@ -224,6 +233,7 @@ private:
     QTabWidget* OngletScore = nullptr;
     std::array<QTreeWidget*, 5> ListSc{};
     std::array<QPushButton*, 5> BSupprime{};
+    std::array<QWidget*, 5> SousPan{};
     std::array<int, 5> filtreLongueur_{};  // 0 all, else the length code shown
     // Files tab.
     QListWidget* ListFavori = nullptr;

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -179,6 +180,7 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
     for (int k = 0; k < 21; ++k) {
         PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
         PanS[k]->setAlignment(Qt::AlignCenter);
+        PanS[k]->installEventFilter(this);
         PanS[k]->setFrameShape(QFrame::StyledPanel);
         ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
         ImLXD[k]->setPixmap(lxd);
@@ -512,6 +514,8 @@ void TEcran::ActionNewExecute() {
         Synchronise();
         return;
     }
+    dernierSurvol_ = 255;
+    ListDef->hide();
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
     if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
@@ -557,6 +561,12 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
     if (objet == TabJeu && e->type() == QEvent::Resize) {
         RafraichitOngletJeu(false);
         return false;
+    }
+    if (e->type() == QEvent::Enter) {
+        for (int k = 0; k < 21; ++k)
+            if (objet == PanS[k]) SurvolSolution(k);
+        for (int i = 0; i < 20; ++i)
+            if (objet == STSol[i] && !STSol[i]->text().isEmpty()) MontreDefinition(plateforme::qt::VersCp1252(STSol[i]->text()));
     }
     if (objet == Edit && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -1,4 +1,5 @@
 // The research, settings, scores and files tabs of the main form.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -76,6 +77,10 @@ OptionsRecherche OptionsDuBloc(const BlocParametres& b) {
     return o;
 }
 
+constexpr const char* kAideScores =
+    "Cliquez sur la longueur voulue pour voir d'autres scores, ou sur \xC2\xAB" "Tout\xC2\xBB pour voir tous les autres scores. "
+    "TRI en cliquant sur le titre des colonnes";
+
 const char* const kNiveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA9", "Expert", "Champion"};
 
 }  // namespace
@@ -147,6 +152,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
         STSol[i]->setObjectName(QStringLiteral("STSol%1").arg(i + 1));
         STSol[i]->setAlignment(Qt::AlignCenter);
         STSol[i]->setFont(QFont(QStringLiteral("Courier New"), 12));
+        STSol[i]->installEventFilter(this);
         ListCous[i] = new QListWidget;
         ListCous[i]->setObjectName(QStringLiteral("ListCous%1").arg(i + 1));
         ListEpenth[i] = new QListWidget;
@@ -200,6 +206,9 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
                           ? static_cast<int>(EditRec->text().size()) - (recherche_ ? ecartOrigines_ : 0)
                           : 0;
         nouveauTirage(MotDeLigne(i->text(0), m, false), true);
+    });
+    connect(ListContenu, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        MontreDefinition(plateforme::qt::VersCp1252(i->text()));
     });
     connect(ListContenu, &QListWidget::itemDoubleClicked, this, [nouveauTirage](QListWidgetItem* i) {
         nouveauTirage(plateforme::qt::VersCp1252(i->text()), true);
@@ -312,63 +321,123 @@ void TEcran::LanceRecherche() {
 // --- Settings tab.
 
 void TEcran::ConstruitOngletParam(QWidget* tab) {
-    auto* v = new QVBoxLayout(tab);
-    auto* niveaux = new QGroupBox(QStringLiteral("Niveau"));
-    auto* vn = new QVBoxLayout(niveaux);
+    auto* grille = new QGridLayout(tab);
+    auto groupe = [grille](const char* titre, int ligne, int colonne) {
+        auto* g = new QGroupBox(QString::fromUtf8(titre));
+        grille->addWidget(g, ligne, colonne);
+        return new QVBoxLayout(g);
+    };
+    auto* caramels = groupe("Aspect des caramels", 0, 0);
+    auto* niveaux = groupe("Niveau", 0, 1);
+    auto* listes = groupe("Listes de l'onglet Recherches", 0, 2);
+    auto* infos = groupe("Informations", 1, 0);
+    auto* jeu = groupe("Jeu", 1, 1);
+    auto* ordre = groupe("Ordre des tirages", 1, 2);
     for (int i = 0; i < 5; ++i) {
         RBNiveau[i] = new QRadioButton(QStringLiteral("%1 (%2 s)").arg(QString::fromUtf8(kNiveaux[i])).arg(reglages_.tempsNiveau[i]));
         RBNiveau[i]->setObjectName(QStringLiteral("RBNiveau%1").arg(i));
         RBNiveau[i]->setChecked(parametres_->bloc.Octet(champ::Niveau) == i);
-        vn->addWidget(RBNiveau[i]);
+        niveaux->addWidget(RBNiveau[i]);
         connect(RBNiveau[i], &QRadioButton::clicked, this, [this, i] { ChangeNiveau(i); });
     }
-    v->addWidget(niveaux);
-    auto coche = [this, v](QCheckBox*& c, const char* nom, const char* texte, size_t position) {
+    // A check box writes its byte at once (inverse: the byte is the box unchecked); a change of
+    // the tiles' look rebuilds them.
+    auto coche = [this](QVBoxLayout* v, QCheckBox*& c, const char* nom, const char* texte, size_t position, bool inverse = false) {
         c = new QCheckBox(QString::fromUtf8(texte));
         c->setObjectName(QString::fromUtf8(nom));
-        c->setChecked(parametres_->bloc.Octet(position) != 0);
+        c->setChecked((parametres_->bloc.Octet(position) != 0) != inverse);
         v->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, [this, position](bool x) {
-            parametres_->bloc.FixeOctet(position, x);
+        connect(c, &QCheckBox::clicked, this, [this, position, inverse](bool x) {
+            parametres_->bloc.FixeOctet(position, x != inverse);
             if (position == champ::SansChrono) {
                 // A change of the countdown mode ends the session.
                 if (cycle_->EnCours()) cycle_->Abandon();
                 parametres_->bloc.FixeEntier(champ::MotsSession, 0);
                 parametres_->bloc.FixeEntier(champ::SecondesSession, 0);
+                Synchronise();
             }
-            if (position == champ::AfficheValeurs) {
+            if (position == champ::AfficheValeurs || position == champ::Gras || position == champ::Italique) {
                 tuilesChevalet_.Invalide();
                 tuilesSolutions_.Invalide();
                 RafraichitOngletJeu(false);
             }
             if (position == champ::AideJeu) PrepareChevalet();
+            if (position == champ::OrdreSequentiel) setWindowTitle(TitreSession());
         });
+        return c;
     };
-    coche(CBSansChrono, "CBSansChrono", "Entra\xC3\xAEnement sans chronom\xC3\xA8tre", champ::SansChrono);
-    coche(CBSilence, "CBSilence", "Silence", champ::Silence);
-    coche(CBAideJeu, "CBAideJeu", "Aide pendant le jeu", champ::AideJeu);
-    coche(CBValeurs, "CBValeurs", "Valeur des lettres sur les tuiles", champ::AfficheValeurs);
-    auto* matiere = new QGroupBox(QString::fromUtf8("Mati\xC3\xA8re des tuiles"));
-    auto* hm = new QHBoxLayout(matiere);
+    QCheckBox* c = nullptr;
+    coche(caramels, c, "CBGrasL", "GRAS", champ::Gras);
+    coche(caramels, c, "CBItalicL", "ITALIQUE", champ::Italique);
+    coche(caramels, CBValeurs, "CBValeurs", "Affichage de la valeur des lettres", champ::AfficheValeurs);
+    auto* matiere = new QHBoxLayout;
     RBBois = new QRadioButton(QStringLiteral("Bois"));
     RBBois->setObjectName(QStringLiteral("RBBois"));
     RBPlastique = new QRadioButton(QStringLiteral("Plastique"));
     RBPlastique->setObjectName(QStringLiteral("RBPlastique"));
     (parametres_->bloc.Octet(champ::Matiere) == 1 ? RBBois : RBPlastique)->setChecked(true);
-    hm->addWidget(RBBois);
-    hm->addWidget(RBPlastique);
-    v->addWidget(matiere);
+    matiere->addWidget(RBBois);
+    matiere->addWidget(RBPlastique);
+    caramels->addLayout(matiere);
+    auto* taille = new QHBoxLayout;
+    taille->addWidget(new QLabel(QString::fromUtf8("Taille d'\xC3\xA9" "criture")));
+    auto* tailles = new QButtonGroup(this);
+    for (int n = 0; n < 3; ++n) {
+        auto* rb = new QRadioButton(QString::number(n + 1));
+        rb->setObjectName(QStringLiteral("RB%1").arg(n));
+        rb->setChecked(parametres_->bloc.Octet(champ::Taille) == n);
+        tailles->addButton(rb);
+        taille->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, [this, n] {
+            if (parametres_->bloc.Octet(champ::Taille) == n) return;
+            parametres_->bloc.FixeOctet(champ::Taille, static_cast<uint8_t>(n));
+            tuilesChevalet_.Invalide();
+            tuilesSolutions_.Invalide();
+            RafraichitOngletJeu(false);
+        });
+    }
+    caramels->addLayout(taille);
     for (auto [b, m] : {std::pair{RBBois, 1}, std::pair{RBPlastique, 2}})
         connect(b, &QRadioButton::clicked, this, [this, m = m] {
+            if (parametres_->bloc.Octet(champ::Matiere) == m) return;
             parametres_->bloc.FixeOctet(champ::Matiere, static_cast<uint8_t>(m));
             tuilesChevalet_.Invalide();
             tuilesSolutions_.Invalide();
             RafraichitOngletJeu(false);
         });
+    coche(infos, c, "CBRapide", "D\xC3\xA9sactiver l'info du TIRAGE", champ::SansInfoTirage);
+    coche(infos, c, "CBProl", "D\xC3\xA9sactiver l'info des SOLUTIONS", champ::InfoSolutions, true);
+    coche(infos, c, "CBInfoLXD", "Indiquer les nouveaut\xC3\xA9s", champ::InfoNouveautes);
+    coche(infos, c, "CBInfoInv", "Indiquer les mots invariables,\nles verbes intransitifs ou d\xC3\xA9" "fectifs", champ::InfoInvariables);
+    coche(infos, c, "CBGrasList", "Mots LXD 8 en gras dans les listes", champ::GrasListes);
+    coche(infos, c, "CBGrasImp", "Mots LXD 8 en gras sur l'imprimante", champ::GrasImpression);
+    coche(infos, c, "CBDefRouge", "D\xC3\xA9" "finitions LXD 8 en rouge", champ::DefinitionsRouge);
+    coche(listes, c, "CBOrg", "Origines possibles", champ::ListeOrigines);
+    coche(listes, c, "CBMot", "Mots contenus", champ::ListeMotsContenus);
+    coche(listes, c, "CBDesc1", "Descendances directes", champ::ListeDescDirectes);
+    coche(listes, c, "CBDesc2", "Descendances indirectes", champ::ListeDescIndirectes);
+    coche(listes, c, "CBCous", "Cousins", champ::ListeCousins);
+    coche(listes, c, "CBEpenth", "\xC3\x89penth\xC3\xA8ses", champ::ListeEpentheses);
+    coche(jeu, CBSansChrono, "CBEntraine", "Entra\xC3\xAEnement sans chronom\xC3\xA8tre", champ::SansChrono);
+    coche(jeu, CBAideJeu, "CBAideJeu", "Aide pour trouver les solutions", champ::AideJeu);
+    coche(jeu, CBSilence, "RBSilence", "Silence", champ::Silence);
+    auto* alea = new QRadioButton(QString::fromUtf8("Al\xC3\xA9" "atoire"));
+    alea->setObjectName(QStringLiteral("RBAlea"));
+    auto* sequentiel = new QRadioButton(QString::fromUtf8("S\xC3\xA9quentiel"));
+    sequentiel->setObjectName(QStringLiteral("RBSeq"));
+    (parametres_->bloc.Octet(champ::OrdreSequentiel) ? sequentiel : alea)->setChecked(true);
+    ordre->addWidget(alea);
+    ordre->addWidget(sequentiel);
+    for (auto [b, v] : {std::pair{alea, 0}, std::pair{sequentiel, 1}})
+        connect(b, &QRadioButton::clicked, this, [this, v = v] {
+            parametres_->bloc.FixeOctet(champ::OrdreSequentiel, static_cast<uint8_t>(v));
+            setWindowTitle(TitreSession());
+        });
     auto* quitter = Bouton("SBQuitte", "&Quitter");
     connect(quitter, &QPushButton::clicked, this, &TEcran::SBQuitteClick);
-    v->addWidget(quitter);
-    v->addStretch();
+    ordre->addStretch();
+    ordre->addWidget(quitter);
+    grille->setRowStretch(2, 1);
 }
 
 void TEcran::ChangeNiveau(int niveau) {
@@ -424,30 +493,52 @@ void TEcran::ConstruitOngletScores(QWidget* tab) {
         ListSc[n]->header()->setSectionsMovable(true);
         ListSc[n]->header()->setSectionsClickable(true);
         vp->addWidget(ListSc[n]);
-        auto* bas = new QHBoxLayout;
+        auto* bas = new QWidget;
+        bas->setObjectName(QStringLiteral("SousPan_%1").arg(suffixes[n]));
+        auto* hb = new QHBoxLayout(bas);
+        auto* decoche = new QPushButton(QString::fromUtf8("Tout d\xC3\xA9" "cocher"));
+        decoche->setObjectName(QStringLiteral("BDeCocheSc_%1").arg(suffixes[n]));
+        auto* coche = new QPushButton(QStringLiteral("Tout cocher"));
+        coche->setObjectName(QStringLiteral("BCocheSc_%1").arg(suffixes[n]));
         BSupprime[n] = new QPushButton(QString::fromUtf8(TexteBoutonSuppression(0)));
         BSupprime[n]->setObjectName(QStringLiteral("BSupprime_%1").arg(suffixes[n]));
         BSupprime[n]->setEnabled(false);
-        bas->addWidget(BSupprime[n]);
-        bas->addStretch();
-        vp->addLayout(bas);
-        BSupprime[n]->hide();
+        auto* retour = new QPushButton(QStringLiteral("Retour aux scores"));
+        retour->setObjectName(QStringLiteral("BSuppSc_%1").arg(suffixes[n]));
+        for (QPushButton* b : {decoche, coche, BSupprime[n], retour}) hb->addWidget(b);
+        hb->addStretch();
+        vp->addWidget(bas);
+        bas->hide();
+        SousPan[n] = bas;
+        auto cocheTout = [this, n](Qt::CheckState etat) {
+            for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i) ListSc[n]->topLevelItem(i)->setCheckState(0, etat);
+        };
+        connect(coche, &QPushButton::clicked, this, [cocheTout] { cocheTout(Qt::Checked); });
+        connect(decoche, &QPushButton::clicked, this, [cocheTout] { cocheTout(Qt::Unchecked); });
+        connect(retour, &QPushButton::clicked, this, [this, n] {
+            SousPan[n]->hide();
+            RemplitListeScores(n);
+            PanInfo->setText(QString::fromUtf8(kAideScores));
+        });
         OngletScore->addTab(page, QString::fromUtf8(kNiveaux[n]));
         QTreeWidget* liste = ListSc[n];
         connect(bsupp, &QPushButton::clicked, this, [this, n] {
             // Deletion mode: every row gets its check box in column 0.
             ListSc[n]->setColumnHidden(0, false);
+            ListSc[n]->setColumnWidth(0, 20);
             for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
                 ListSc[n]->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-            BSupprime[n]->show();
+            SousPan[n]->show();
+            PanInfo->show();
             PanInfo->setText(QString::fromUtf8("Cochez les scores que vous souhaitez supprimer. Utilisez la fonction de TRI pour les localiser plus facilement."));
         });
-        connect(liste, &QTreeWidget::itemChanged, this, [this, n] {
+        connect(liste, &QTreeWidget::itemChanged, this, [this, n, decoche] {
             int k = 0;
             for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
                 k += ListSc[n]->topLevelItem(i)->checkState(0) == Qt::Checked;
             BSupprime[n]->setText(QString::fromUtf8(TexteBoutonSuppression(k)));
             BSupprime[n]->setEnabled(k > 0);
+            decoche->setEnabled(k > 0);
         });
         connect(BSupprime[n], &QPushButton::clicked, this, [this, n] {
             std::vector<int> numeros;
@@ -464,7 +555,8 @@ void TEcran::ConstruitOngletScores(QWidget* tab) {
                 ++numero;
                 return g;
             });
-            BSupprime[n]->hide();
+            SousPan[n]->hide();
+            PanInfo->setText(QString::fromUtf8(kAideScores));
             RemplitListeScores(n);
         });
         connect(liste->header(), &QHeaderView::sectionClicked, this, [this](int colonne) {
@@ -545,8 +637,8 @@ void TEcran::FinSuppressions() {
     }
     EcritParamScores(fichierIni_, reglagesScores_);
     for (int n = 0; n < 5; ++n) {
-        if (BSupprime[n]->isHidden() && ListSc[n]->isColumnHidden(0)) continue;
-        BSupprime[n]->hide();
+        if (SousPan[n]->isHidden() && ListSc[n]->isColumnHidden(0)) continue;
+        SousPan[n]->hide();
         RemplitListeScores(n);
     }
 }

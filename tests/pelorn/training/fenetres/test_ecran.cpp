@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -281,9 +283,15 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
     QTest::mouseClick(p.Controle<QPushButton>("SBT_P"), Qt::LeftButton);
     // Mark two records, unconfirmed: the question comes at the close, and "No" keeps them.
     QTest::mouseClick(p.Controle<QPushButton>("BSupp_P"), Qt::LeftButton);
+    auto* supprime = p.Controle<QPushButton>("BSupprime_P");
+    QTest::mouseClick(p.Controle<QPushButton>("BCocheSc_P"), Qt::LeftButton);
+    EXPECT_EQ(supprime->text(), QString::fromUtf8("Supprimer les 3 scores coch\xC3\xA9s"));
+    QTest::mouseClick(p.Controle<QPushButton>("BDeCocheSc_P"), Qt::LeftButton);
+    EXPECT_EQ(supprime->text(), QString::fromUtf8("Pas de score \xC3\xA0 supprimer"));
+    EXPECT_FALSE(supprime->isEnabled());
+    EXPECT_FALSE(p.Controle<QPushButton>("BDeCocheSc_P")->isEnabled());
     liste->topLevelItem(0)->setCheckState(0, Qt::Checked);
     liste->topLevelItem(1)->setCheckState(0, Qt::Checked);
-    auto* supprime = p.Controle<QPushButton>("BSupprime_P");
     EXPECT_EQ(supprime->text(), QString::fromUtf8("Supprimer les 2 scores coch\xC3\xA9s"));
     QTest::mouseClick(supprime, Qt::LeftButton);
     EXPECT_EQ(liste->topLevelItemCount(), 1);
@@ -373,7 +381,9 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         onglet->setCurrentIndex(3);
         Capture(&ecran, "scores");
         onglet->setCurrentIndex(0);
-        ecran.BAbandonClick();
+        essais_qt::GardeModale garde;
+        essais_qt::PendantModal([] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+        ecran.BAbandonClick();  // the session had a word: its pseudo is asked, and refused
         ecran.ActionVoirExecute();
         Capture(&ecran, "entrainement_infos");
         ecran.ActionVoirExecute();
@@ -484,4 +494,57 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     g.end();
     QDir().mkpath(QStringLiteral(CAPTURES));
     EXPECT_TRUE(image.save(QStringLiteral(CAPTURES "/impression_liste.png")));
+}
+
+// A found solution under the pointer shows its definitions in the strip; a place without a
+// solution leaves the strip as it was.
+TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
+    Programme p({"AEIMR"});
+    p.ecran->ActionNewExecute();
+    p.Tape("maire");
+    auto* strip = p.Controle<QListWidget>("ListDef");
+    EXPECT_FALSE(strip->isVisible());
+    p.ecran->SurvolSolution(0);
+    EXPECT_TRUE(strip->isVisible());
+    ASSERT_GT(strip->count(), 0);
+    EXPECT_TRUE(strip->item(0)->text().contains("maire")) << strip->item(0)->text().toStdString();
+    p.ecran->SurvolSolution(3);  // not found yet
+    EXPECT_TRUE(strip->item(0)->text().contains("maire"));
+    p.ecran->MontreDefinition("ZOUZOU");
+    EXPECT_EQ(strip->item(0)->text(), QString::fromUtf8("#D\xC3\xA9" "finition introuvable"));
+}
+
+// Tiles are rebuilt on a change of their look, even at an unchanged size, and not otherwise;
+// a change of level ends the session.
+TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
+    Programme p({"AEIMR", "AEIMR"}, 2, [](BlocParametres& b) { b.FixeEntier(champ::MotsSession, 4); });
+    const int chevalet = p.ecran->TuilesChevalet().NbConstructions();
+    const int solutions = p.ecran->TuilesSolutions().NbConstructions();
+    p.ecran->RafraichitOngletJeu(false);
+    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet);
+    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions);
+    p.Controle<QRadioButton>("RBBois")->click();
+    EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::Matiere), 1);
+    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
+    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions + 1);
+    EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
+    p.ecran->ActionNewExecute();
+    // The session had words: its end asks for the pseudo of the record.
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([] {
+        auto* saisie = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(saisie, nullptr);
+        saisie->setTextValue(QString::fromUtf8("Zo\xC3\xA9"));
+        saisie->accept();
+    });
+    p.Controle<QRadioButton>("RBNiveau4")->click();
+    const auto fiches = LitScores(p.f / kFichierScores);
+    ASSERT_EQ(fiches.size(), 1u);
+    EXPECT_EQ(fiches[0].pseudo, "Zo\xE9");
+    EXPECT_EQ(fiches[0].mots, 4);
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::Niveau), 4);
+    EXPECT_EQ(p.ecran->Parametres().bloc.Entier(champ::MotsSession), 0);
+    p.Controle<QRadioButton>("RBAlea")->click();
+    EXPECT_TRUE(p.ecran->windowTitle().endsWith(QString::fromUtf8("Ordre Al\xC3\xA9" "atoire.")));
 }
