@@ -396,7 +396,18 @@ void TEcran::PrepareChevalet() {
     const bool aide = parametres_->bloc.Octet(champ::AideJeu) != 0;
     for (int i = 0; i < 15; ++i) {
         if (static_cast<size_t>(i) < tirage.size()) {
-            L[i]->setIcon(QIcon(tuilesChevalet_.Jeu()[IndiceTuile(tirage[i])]));
+            // A used tile stays a tile of its material, only faded (Qt's greyed picture reads as plastic).
+            const QPixmap& tuile = tuilesChevalet_.Jeu()[IndiceTuile(tirage[i])];
+            QPixmap estompee(tuile.size());
+            estompee.fill(Qt::transparent);
+            {
+                QPainter g(&estompee);
+                g.setOpacity(0.4);
+                g.drawPixmap(0, 0, tuile);
+            }
+            QIcon icone(tuile);
+            icone.addPixmap(estompee, QIcon::Disabled);
+            L[i]->setIcon(icone);
             L[i]->setToolTip(QString::fromUtf8(BulleTuile(tirage, static_cast<size_t>(i), aide)));
             L[i]->show();
         } else {
