@@ -27,6 +27,7 @@ fs::path g_programme;
 void PrepareDossier(int32_t nbCherches) {
     ParametresPelorn p((g_programme / "Param\xC3\xA8tres/Standard.Trivo").string());
     p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+    p.bloc.FixeOctet(champ::SansChrono, 1);  // the repaint's ticks never end the draw
     p.bloc.FixeEntier(champ::NbCherches, nbCherches);
     p.bloc.FixeEntier(champ::NbRestants, 2);
     p.Ecrit();
