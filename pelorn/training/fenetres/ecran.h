@@ -34,7 +34,8 @@ class QTreeWidget;
 class TOKDlg;
 
 namespace pelorn {
-struct DisposeurPlaces;
+// A tree of the logic in a tree view: each group head with its nodes under it.
+void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);
 }
 
 class TEcran : public QMainWindow {

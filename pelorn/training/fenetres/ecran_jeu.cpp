@@ -69,19 +69,6 @@ QPixmap Marque(const QColor& couleur, QChar lettre) {
     return p;
 }
 
-void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
-    t->clear();
-    QTreeWidgetItem* tete = nullptr;
-    for (const NoeudArbre& n : a) {
-        if (n.tete || tete == nullptr) {
-            tete = new QTreeWidgetItem(t, {DepuisCp1252(n.texte)});
-        } else {
-            new QTreeWidgetItem(tete, {DepuisCp1252(n.texte)});
-        }
-    }
-    if (deroule) t->expandAll();
-}
-
 // The position-help window of draws of 10 letters or more: one or two digits.
 class TNumAide : public QDialog {
 public:
@@ -132,6 +119,16 @@ private:
 };
 
 }  // namespace
+
+void pelorn::RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
+    t->clear();
+    QTreeWidgetItem* tete = nullptr;
+    for (const NoeudArbre& n : a) {
+        if (n.tete || tete == nullptr) tete = new QTreeWidgetItem(t, {DepuisCp1252(n.texte)});
+        else new QTreeWidgetItem(tete, {DepuisCp1252(n.texte)});
+    }
+    if (deroule) t->expandAll();
+}
 
 void TEcran::ConstruitOngletJeu(QWidget* tab) {
     TabJeu = tab;

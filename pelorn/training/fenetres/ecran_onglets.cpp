@@ -45,16 +45,6 @@ QTreeWidget* ArbreListe(const char* nom) {
     return t;
 }
 
-void RemplitArbre(QTreeWidget* t, const pelorn::Arbre& a, bool deroule) {
-    t->clear();
-    QTreeWidgetItem* tete = nullptr;
-    for (const NoeudArbre& n : a) {
-        if (n.tete || tete == nullptr) tete = new QTreeWidgetItem(t, {DepuisCp1252(n.texte)});
-        else new QTreeWidgetItem(tete, {DepuisCp1252(n.texte)});
-    }
-    if (deroule) t->expandAll();
-}
-
 // The letters of a tree line: the first `n` characters, or the last `n` ones.
 std::string MotDeLigne(const QString& texte, int n, bool depuisFin) {
     const std::string s = plateforme::qt::VersCp1252(texte);
