@@ -83,6 +83,8 @@ public:
     void SBEffaceClick();
     void LanceRecherche();
     bool SBImprimeClick();
+    // The research shown, as a listing, to a text file; false (with a message) when it cannot be written.
+    bool SauveRecherche(const std::string& chemin);
 
     // --- Settings, scores, files.
     void ChangeNiveau(int niveau);

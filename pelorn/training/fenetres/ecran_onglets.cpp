@@ -1,6 +1,7 @@
 // The research, settings, scores and files tabs of the main form.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -120,6 +121,14 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     connect(SBValide, &QPushButton::clicked, this, &TEcran::SBValideClick);
     connect(SBEfface, &QPushButton::clicked, this, &TEcran::SBEffaceClick);
     connect(SBImprime, &QPushButton::clicked, this, &TEcran::SBImprimeClick);
+    connect(SBSauve, &QPushButton::clicked, this, [this] {
+        if (!recherche_) return;
+        const QString dossier = DepuisCp1252(reglages_.repertoireTXT.empty() ? dossier_ : reglages_.repertoireTXT);
+        const QString nom = QFileDialog::getSaveFileName(this, QStringLiteral("Sauver la recherche"),
+                                                         dossier + QLatin1Char('/') + EditRec->text() + QStringLiteral(".txt"),
+                                                         QStringLiteral("Fichier Texte (*.txt)"));
+        if (!nom.isEmpty()) SauveRecherche(nom.toStdString());
+    });
 
     auto* colonnes = new QHBoxLayout;
     auto* origines = new QGroupBox(QStringLiteral("Origines et mots contenus"));
@@ -744,4 +753,14 @@ bool TEcran::SBImprimeClick() {
     return Imprime(this, QStringLiteral("Impression de recherche"), QStringLiteral("Impression"), recherche_->donnees.tirage,
                    true, b.Octet(champ::Silence) != 0,
                    [&](const MetriquesImpression& m, int) { return MiseEnPageLignes(m, lignes); });
+}
+
+bool TEcran::SauveRecherche(const std::string& chemin) {
+    if (!recherche_) return false;
+    const MoteurMots* moteur = moteur_.get();
+    const auto lignes = LignesRecherche(recherche_->donnees, OptionsDuBloc(parametres_->bloc), LigneIdentificationMaintenant(),
+                                        false, [moteur](std::string_view m) { return moteur->MotNouveau(m); });
+    if (EcritFichierRecherche(chemin, lignes)) return true;
+    plateforme::qt::AfficheMessage(this, QString::fromUtf8("La recherche n'a pas pu \xC3\xAAtre enregistr\xC3\xA9" "e."));
+    return false;
 }

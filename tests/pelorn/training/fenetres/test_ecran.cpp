@@ -481,6 +481,12 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     QFile::remove(pdf);
     EXPECT_TRUE(p.ecran->SBImprimeClick());
     EXPECT_TRUE(QFileInfo::exists(pdf));
+    // The same research saved as text.
+    ASSERT_TRUE(p.ecran->SauveRecherche(p.f / "AIMER.txt"));
+    ListeTirages sauvees;
+    ASSERT_TRUE(LitListe(p.f / "AIMER.txt", sauvees));
+    ASSERT_GT(sauvees.size(), 4u);
+    EXPECT_EQ(sauvees[0].rfind("Pelorn ", 0), 0u);
     plateforme::qt::FixeImpressionPdf({});
     // The page as a person sees it (build folder only).
     const MetriquesImpression m = Metriques(150, 150, 1240, 1754);
