@@ -48,6 +48,8 @@ public:
     ~TEcran() override;
 
     bool ATerminer() const { return aTerminer_; }
+    // No saved place (top -1): the window opens maximised.
+    bool OuvreMaximisee() const { return reglages_.haut < 0; }
     QString TitreSession() const;
 
     // --- Training tab (handlers keep the form's names).

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
     TEcran ecran;
     delete splash;
     if (ecran.ATerminer()) return 1;
-    ecran.show();
+    if (ecran.OuvreMaximisee()) ecran.showMaximized();
+    else ecran.show();
     return application.exec();
 }
