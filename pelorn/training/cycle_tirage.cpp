@@ -16,6 +16,21 @@ std::string Minutes(int s) {
 }
 }  // namespace
 
+bool PresenteDeuxAnagrammes(SolutionsTirage& s, std::string& tirage, int hasard) {
+    auto& sols = s.solutions;
+    if (sols.size() != 2) return false;
+    // A word new in the edition is always the one to find.
+    const int choix = sols[0].nouveau ? 0 : sols[1].nouveau ? 1 : hasard % 2;
+    if (choix == 1) {
+        tirage = sols[0].mot;
+        sols[0] = sols[1];
+    } else {
+        tirage = sols[1].mot;
+    }
+    sols.resize(1);
+    return true;
+}
+
 void CycleTirage::Joue(Son s) {
     if (!c_.parametres.bloc.Octet(champ::Silence)) sons_.push_back(s);
 }
@@ -37,6 +52,10 @@ bool CycleTirage::NouveauTirage() {
     solutions_ = PrepareSolutions(c_.moteur, tirage_);
     MarqueNouveautes(c_.moteur, solutions_, b.Octet(champ::InfoNouveautes));
     MarqueInvariables(c_.moteur, solutions_, b.Octet(champ::InfoInvariables));
+    if (!b.Octet(champ::OrdreAlpha)) {
+        plateforme::GenerateurC alea(c_.graine());
+        PresenteDeuxAnagrammes(solutions_, tirage_, alea.rand() % 2);
+    }
     nbTrouvees_ = 0;
     for (auto& p : places_) p.clear();
     travail.erase(travail.begin() + static_cast<std::ptrdiff_t>(index));

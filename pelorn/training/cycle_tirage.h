@@ -37,6 +37,11 @@ struct ContexteCycle {
     std::function<uint32_t()> graine = [] { return 1u; };
 };
 
+// Draws of exactly two anagrams shown in word order (OrdreAlpha off): one word becomes the rack
+// and the other the only solution; the new word when one is new, else `hasard` % 2 picks.
+// False, nothing changed, for any other number of solutions.
+bool PresenteDeuxAnagrammes(SolutionsTirage& s, std::string& tirage, int hasard);
+
 class CycleTirage {
 public:
     explicit CycleTirage(ContexteCycle c) : c_(std::move(c)) {}

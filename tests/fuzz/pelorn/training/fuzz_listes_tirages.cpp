@@ -1,6 +1,7 @@
 // Draw lists, prepared draw files and personal files as anyone may write them: every line goes
 // through the composition filter and the personal-draw folding without a crash; an accepted draw
 // has the asked length; a list written back reads the same.
+#include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/listes_tirages.h"
 #include "pelorn/training/preparation_tirages.h"
 #include "tests/fuzz/pelorn/training/fichier_essai.h"
@@ -24,6 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     ListesPelorn listes(fuzz_pelorn::Dossier());
     for (const std::string& l : lignes) listes.AjouteTiragePerso(l);
     for (const std::string& t : listes.perso) fuzz_pelorn::Verifie(t.size() >= 2 && t.size() <= 15);
+    // A cleaned personal file holds only words of 2 to 15 letters, and cleaning it again changes nothing.
+    const ListeTirages nettoyees = NettoieLignes(lignes);
+    for (const std::string& t : nettoyees) fuzz_pelorn::Verifie(t.size() >= 2 && t.size() <= 15);
+    fuzz_pelorn::Verifie(NettoieLignes(nettoyees) == nettoyees);
     CompteFichierPerso(lignes);
     // Lines without line breaks are written back and read the same.
     ListeTirages propres;

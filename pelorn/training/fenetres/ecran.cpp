@@ -1,0 +1,307 @@
+// The main form: construction, loading, shut-down and the glue between the tabs.
+#include "pelorn/training/fenetres/ecran.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <ctime>
+#include <filesystem>
+
+#include "outils/fenetres/ruriva_fenetres.h"
+#include "pelorn/training/consultation_definitions.h"
+#include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/training/preparation_liste.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/places.h"
+#include "plateforme/qt/sons.h"
+#include "plateforme/qt/textes.h"
+
+using namespace pelorn;
+using plateforme::qt::DepuisCp1252;
+
+namespace {
+
+std::string DossierCourant() { return std::filesystem::current_path().string(); }
+
+}  // namespace
+
+TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Ecran"));
+    dossier_ = DossierCourant();
+    fichierIni_ = plateforme::qt::FichierReglages();
+    Chrono = new QTimer(this);
+    Chrono->setObjectName(QStringLiteral("Chrono"));
+    Chrono->setInterval(1000);
+    connect(Chrono, &QTimer::timeout, this, &TEcran::ChronoTimer);
+    TimePenal = new QTimer(this);
+    TimePenal->setObjectName(QStringLiteral("TimePenal"));
+    TimePenal->setInterval(90);
+    connect(TimePenal, &QTimer::timeout, this, &TEcran::TimePenalTimer);
+
+    auto* centre = new QWidget(this);
+    auto* pile = new QVBoxLayout(centre);
+    pile->setContentsMargins(0, 0, 0, 0);
+    Onglet = new QTabWidget;
+    Onglet->setObjectName(QStringLiteral("Onglet"));
+    pile->addWidget(Onglet, 1);
+    // The definition strip at the bottom of the window, shown by the first definition asked.
+    ListDef = new QListWidget;
+    ListDef->setObjectName(QStringLiteral("ListDef"));
+    ListDef->setFixedHeight(6 * 18 + 6);
+    ListDef->setFocusPolicy(Qt::NoFocus);
+    ListDef->hide();
+    pile->addWidget(ListDef);
+    setCentralWidget(centre);
+    const char* noms[] = {"TabJeu", "TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"};
+    const char* titres[] = {"Entra\xC3\xAEnement", "Recherches sur un tirage", "Param\xC3\xA9trages", "Scores",
+                            "Fichiers", "Aide"};
+    std::array<QWidget*, 6> tabs{};
+    for (int i = 0; i < 6; ++i) {
+        tabs[i] = new QWidget;
+        tabs[i]->setObjectName(QString::fromUtf8(noms[i]));
+        Onglet->addTab(tabs[i], QString::fromUtf8(titres[i]));
+    }
+    ChargeTout();
+    if (aTerminer_) return;
+    ConstruitOngletJeu(tabs[0]);
+    ConstruitOngletRecherche(tabs[1]);
+    ConstruitOngletParam(tabs[2]);
+    ConstruitOngletScores(tabs[3]);
+    ConstruitOngletFichiers(tabs[4]);
+    ConstruitOngletAide(tabs[5]);
+    okDlg_ = new TOKDlg(this);
+    connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
+        ListDef->hide();
+        FinSuppressions();
+        if (i == 3) AfficheOngletScores();
+        if (i == 4) RafraichitOngletFichiers();
+        if (i == 1) EditRec->setFocus();
+        if (i == 0) Edit->setFocus();
+    });
+
+    auto raccourci = [this](QKeySequence k, void (TEcran::*f)()) {
+        auto* s = new QShortcut(k, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, f);
+    };
+    raccourci(Qt::Key_F5, &TEcran::ActionNewExecute);
+    raccourci(Qt::Key_F2, &TEcran::ActionLXDExecute);
+    raccourci(Qt::Key_F3, &TEcran::ActionVoirExecute);
+    raccourci(Qt::Key_F4, &TEcran::ActionFavoriExecute);
+    raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
+
+    setWindowTitle(TitreSession());
+    resize(reglages_.largeur > 0 ? reglages_.largeur : 1024, reglages_.hauteur > 0 ? reglages_.hauteur : 740);
+    if (reglages_.haut >= 0) move(reglages_.gauche, reglages_.haut);
+    RafraichitOngletJeu(false);
+    Synchronise();
+}
+
+TEcran::~TEcran() = default;
+
+QString TEcran::TitreSession() const {
+    return QString::fromUtf8(pelorn::TitreSession(kVersionPelorn, parametres_->bloc.Octet(champ::OrdreSequentiel) != 0));
+}
+
+void TEcran::ChargeTout() {
+    reglages_ = LitReglages(fichierIni_, dossier_, 740, 1024);
+    reglagesScores_ = LitParamScores(fichierIni_);
+    parametres_ = std::make_unique<ParametresPelorn>(reglages_.cheminParametres);
+    parametres_->Lit();
+    moteur_ = std::make_unique<MoteurMots>(dossier_);
+    listes_ = std::make_unique<ListesPelorn>(dossier_);
+    const CodeChargement code = moteur_->Charge(parametres_->bloc.Octet(champ::Base));
+    if (code != CodeChargement::Ok) {
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(MessageChargement(code)), QStringLiteral("Pelorn"),
+                                     plateforme::qt::IconeMessage::Erreur);
+        aTerminer_ = true;
+        return;
+    }
+    listes_->favoris.Lit();
+    listes_->rates.Lit();
+    listes_->trouves.Lit();
+    if (parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Perso))
+        listes_->ChargeFichierPerso(reglages_.fichierPerso);
+    ContexteCycle c = Contexte();
+    c.graine = [] { return static_cast<uint32_t>(std::time(nullptr)); };
+    c.demandePseudo = [this]() -> std::optional<std::string> {
+        // The pseudo of the record, proposed as last given; cancelled: no record.
+        QInputDialog saisie(this);
+        saisie.setObjectName(QStringLiteral("SaisieHigh"));
+        saisie.setWindowTitle(QStringLiteral("Fin de session"));
+        saisie.setLabelText(QStringLiteral("Votre pseudo :"));
+        saisie.setTextValue(DepuisCp1252(reglagesScores_.pseudo));
+        if (saisie.exec() != QDialog::Accepted) return std::nullopt;
+        std::string pseudo = plateforme::qt::VersCp1252(saisie.textValue().trimmed()).substr(0, 15);
+        if (pseudo.empty()) return std::nullopt;
+        reglagesScores_.pseudo = pseudo;
+        return pseudo;
+    };
+    cycle_ = std::make_unique<CycleTirage>(c);
+    if (parametres_->bloc.Entier(champ::NbCherches) != 0) {
+        listes_->LitTravail();
+    } else {
+        const ResultatPreparation r = PrepareListe(c, false, false);
+        for (const MessagePreparation& m : r.messages)
+            if (m.avertissement) plateforme::qt::AfficheMessage(nullptr, QString::fromUtf8(m.texte));
+    }
+    score_.ChargeRecords(c.cheminScores, parametres_->bloc, reglages_.tempsNiveau);
+}
+
+ContexteCycle TEcran::Contexte() {
+    ContexteCycle c{*moteur_, *parametres_, *listes_, score_, reglages_.tempsNiveau, dossier_ + "/" + kFichierScores};
+    return c;
+}
+
+bool TEcran::EcritTout() {
+    // Parameter block before the settings; the list of draws to search before the saved lists,
+    // which are written before the run's draws are merged into them.
+    bool ok = parametres_->Ecrit();
+    reglages_.haut = isMaximized() ? -1 : y();
+    reglages_.gauche = isMaximized() ? -1 : x();
+    reglages_.hauteur = height();
+    reglages_.largeur = width();
+    ok = EcritReglages(fichierIni_, reglages_) && ok;
+    ok = EcritParamScores(fichierIni_, reglagesScores_) && ok;
+    listes_->EcritTravail();
+    listes_->favoris.Ecrit();
+    listes_->rates.Ecrit();
+    listes_->trouves.Ecrit();
+    listes_->FusionneListes(parametres_->bloc.Octet(champ::Source), false);
+    return ok;
+}
+
+void TEcran::closeEvent(QCloseEvent* e) {
+    if (aTerminer_) {
+        e->accept();
+        return;
+    }
+    Chrono->stop();
+    TimePenal->stop();
+    // Marks left by a deletion that was never confirmed are asked about before the program ends.
+    nbMarques_ = 0;
+    for (const FicheScore& f : LitScores(dossier_ + "/" + kFichierScores)) nbMarques_ += f.marque != 0;
+    FinSuppressions();
+    if (okDlg_ != nullptr) okDlg_->hide();
+    auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
+                             Qt::FramelessWindowHint | Qt::Window);
+    sauve->setObjectName(QStringLiteral("Sauve"));
+    sauve->setAlignment(Qt::AlignCenter);
+    sauve->resize(260, 90);
+    sauve->show();
+    if (!EcritTout())
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Les r\xC3\xA9glages n'ont pas pu \xC3\xAAtre enregistr\xC3\xA9s."));
+    delete sauve;
+    e->accept();
+}
+
+void TEcran::SBQuitteClick() { close(); }
+
+void TEcran::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+}
+
+void TEcran::Avertit(const QString& texte) {
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
+    plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Pelorn"), plateforme::qt::IconeMessage::Avertissement);
+}
+
+void TEcran::ActionLXDExecute() {
+    ConsultLXD();
+}
+
+void TEcran::ActionAideExecute() {
+    static const char* pages[] = {"Pelorn-Entraine", "Pelorn-Recherche", "Pelorn-Parametrages", "Pelorn-Scores",
+                                  "Pelorn-Fichiers"};
+    const int i = Onglet->currentIndex();
+    const QString page = QString::fromUtf8(i >= 0 && i < 5 ? pages[i] : "Pelorn");
+    Onglet->setCurrentIndex(5);
+    AffichePageAide(page);
+}
+
+void TEcran::ConstruitOngletAide(QWidget* tab) {
+    auto* v = new QVBoxLayout(tab);
+    auto* version = new QLabel(QString::fromUtf8("Pelorn version n\xC2\xB0 ") + QString::fromUtf8(kVersionPelorn));
+    version->setObjectName(QStringLiteral("PanVersion"));
+    Aide = new QTextBrowser;
+    Aide->setObjectName(QStringLiteral("Aide"));
+    v->addWidget(version);
+    v->addWidget(Aide);
+    AffichePageAide(QStringLiteral("Pelorn"));
+}
+
+void TEcran::AffichePageAide(const QString& page) {
+    const QString chemin = QString::fromStdString(dossier_) + QStringLiteral("/Aide/html/") + page + QStringLiteral(".html");
+    if (QFileInfo::exists(chemin)) Aide->setSource(QUrl::fromLocalFile(chemin));
+    else Aide->setHtml(QStringLiteral("<p>Page d'aide introuvable : %1</p>").arg(chemin.toHtmlEscaped()));
+}
+
+TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("OKDlg"));
+    setWindowTitle(QStringLiteral("Confirmation"));
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(QString::fromUtf8("Ce changement de param\xC3\xA8tre va cr\xC3\xA9" "er une nouvelle liste de tirages.")));
+    Compte = new QLabel;
+    Compte->setObjectName(QStringLiteral("Compte"));
+    v->addWidget(Compte);
+    auto* h = new QHBoxLayout;
+    OKBtn = new QPushButton(QStringLiteral("OK"));
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    CancelBtn = new QPushButton(QStringLiteral("Annuler"));
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    h->addWidget(OKBtn);
+    h->addWidget(CancelBtn);
+    v->addLayout(h);
+    connect(OKBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgValide);
+    connect(CancelBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgAnnule);
+}
+
+void TEcran::MontreDefinition(const std::string& mot) {
+    ListDef->show();
+    if (mot == dernierMotDefini_) return;
+    dernierSurvol_ = 255;
+    dernierMotDefini_ = mot;
+    AfficheLignesDefinition(moteur_->NumeroMot(mot));
+}
+
+void TEcran::SurvolSolution(int place) {
+    ListDef->show();
+    const Solution* trouvee = nullptr;
+    for (const Solution& s : cycle_->Solutions().solutions)
+        if (s.place == place + 1 && trouvee == nullptr) trouvee = &s;
+    if (trouvee == nullptr || dernierSurvol_ == place) return;
+    dernierSurvol_ = place;
+    dernierMotDefini_ = " ";
+    AfficheLignesDefinition(moteur_->NumeroMot(trouvee->mot));
+}
+
+void TEcran::AfficheLignesDefinition(int32_t numero) {
+    ListDef->clear();
+    const bool rouge = parametres_->bloc.Octet(champ::DefinitionsRouge) != 0;
+    for (const LigneDefinitionPelorn& l : AfficheDefinitions(*moteur_, numero, false, rouge)) {
+        auto* i = new QListWidgetItem(DepuisCp1252(l.texte), ListDef);
+        if (l.nouvelle && rouge) i->setForeground(Qt::red);
+    }
+}

@@ -1,0 +1,263 @@
+#pragma once
+// The trainer's main form: six tabs ("Entraînement", "Recherches sur un tirage", "Paramétrages",
+// "Scores", "Fichiers", "Aide") over the training logic. The draw cycle, the research, the lists
+// and the scores are the logic's; this class lays the controls out, routes keys, clicks and timer
+// ticks to it and shows its state. Its two timers only call ChronoTimer and TimePenalTimer, so a
+// test drives the clock by calling them.
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/training/cycle_tirage.h"
+#include "pelorn/training/fenetres/tuiles.h"
+#include "pelorn/training/reglages.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTextBrowser;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class TOKDlg;
+
+namespace pelorn {
+// A tree of the logic in a tree view: each group head with its nodes under it.
+void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);
+}
+
+class TEcran : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Reads the settings, the parameter block, the word list, the saved lists and the records of
+    // the program folder (the current folder). ATerminer() tells that the word list is missing.
+    explicit TEcran(QWidget* parent = nullptr);
+    ~TEcran() override;
+
+    bool ATerminer() const { return aTerminer_; }
+    // No saved place (top -1): the window opens maximised.
+    bool OuvreMaximisee() const { return reglages_.haut < 0; }
+    QString TitreSession() const;
+
+    // --- Training tab (handlers keep the form's names).
+    void ActionNewExecute();
+    void BAbandonClick();
+    void ActionFavoriExecute();
+    void ActionVoirExecute();
+    void ActionLXDExecute();
+    void ActionAideExecute();
+    void ChronoTimer();
+    void TimePenalTimer();
+    void LClick(int k);  // rack tile L<k>, 1 to 15
+    void SBDerouleClick();
+    void SBEnrouleClick();
+    void RouleListes(bool deroule);
+    void SBQuitteClick();
+    // The layout of the tab for its size (and the length of the draw).
+    void RafraichitOngletJeu(bool partiel);
+
+    void SBPersoClick();
+    void SBFavoriClick();
+    void SBRateClick();
+    void SBTrouveClick();
+    void SBSupPersoClick();
+
+    // The definitions of a word in the strip (not drawn again for the word it shows), and of the
+    // solution drawn in a place (0 to 20) under the pointer.
+    void MontreDefinition(const std::string& mot);
+    void SurvolSolution(int place);
+
+    // --- Research tab.
+    void SBValideClick();
+    void SBEffaceClick();
+    void LanceRecherche();
+    bool SBImprimeClick();
+    // The research shown, as a listing, to a text file; false (with a message) when it cannot be written.
+    bool SauveRecherche(const std::string& chemin);
+
+    // --- Settings, scores, files.
+    void ChangeNiveau(int niveau);
+    void FinSuppressions();
+    void AfficheOngletScores();
+    void RafraichitOngletFichiers();
+    void OuvreGestFichier(int type);
+    // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
+    bool ImprimeListe(int type, bool avecSolutions);
+
+    // Read-only views for the window tests and the benchmark.
+    pelorn::CycleTirage& Cycle() { return *cycle_; }
+    pelorn::ParametresPelorn& Parametres() { return *parametres_; }
+    pelorn::ListesPelorn& Listes() { return *listes_; }
+    const pelorn::TuilesPelorn& TuilesChevalet() const { return tuilesChevalet_; }
+    const pelorn::TuilesPelorn& TuilesSolutions() const { return tuilesSolutions_; }
+    int TailleTuileChevalet() const { return tailleTuileChevalet_; }
+    int TailleTuileSolution() const { return tailleTuileSolution_; }
+    TOKDlg* OKDlg() const { return okDlg_; }
+    // Options changed: the confirmation dialog OKs (prepares) or cancels (restores the block).
+    void ChangeOption(size_t position, uint8_t valeur);
+    void OptionChangee();
+    void OKDlgValide();
+    void OKDlgAnnule();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void ConstruitOngletJeu(QWidget* tab);
+    void ConstruitOngletRecherche(QWidget* tab);
+    void ConstruitOngletParam(QWidget* tab);
+    void ConstruitOngletScores(QWidget* tab);
+    void ConstruitOngletFichiers(QWidget* tab);
+    void ConstruitOngletAide(QWidget* tab);
+    void ChargeTout();
+    void AffichePageAide(const QString& page);
+    pelorn::ContexteCycle Contexte();
+    // Brings every control of the training tab in line with the draw cycle's state.
+    void Synchronise();
+    void AfficheTirage();
+    void PrepareChevalet();
+    void JoueSons();
+    void EditKeyPress(int touche, const QString& texte);
+    void EditRecKeyPress(QKeyEvent* e, bool& consomme);
+    void RemplitOptions();
+    void AfficheCompteurs();
+    void RemplitListeScores(int niveau);
+    void RemplitInfos();
+    void Avertit(const QString& texte);
+    void AfficheLignesDefinition(int32_t numero);
+    const pelorn::ListeTirages& ListeGeree(int type) const;
+    void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
+    bool EcritTout();
+
+    bool aTerminer_ = false;
+    std::string dossier_;
+    std::string fichierIni_;
+    pelorn::ReglagesPelorn reglages_;
+    pelorn::ReglagesListeScores reglagesScores_;
+    std::unique_ptr<pelorn::MoteurMots> moteur_;
+    std::unique_ptr<pelorn::ParametresPelorn> parametres_;
+    std::unique_ptr<pelorn::ListesPelorn> listes_;
+    pelorn::ScoreSession score_;
+    std::unique_ptr<pelorn::CycleTirage> cycle_;
+    pelorn::TuilesPelorn tuilesChevalet_, tuilesSolutions_;
+    int tailleTuileChevalet_ = 0, tailleTuileSolution_ = 0, largeurCase_ = 0;
+    int longueurTirage_ = 0;
+    int nbMarques_ = 0;
+    bool enDemarrage_ = true;
+    std::string derniereDisposition_;
+    std::optional<pelorn::RechercheComplete> recherche_;
+    pelorn::BlocParametres blocAvantOptions_;
+    int ecartOrigines_ = 0, longueurDesc2_ = 0;
+    bool remplissageScores_ = false;
+    int dernierSurvol_ = 255;
+    std::string dernierMotDefini_;
+    QListWidget* ListDef = nullptr;
+
+    QTabWidget* Onglet = nullptr;
+    QTimer* Chrono = nullptr;
+    QTimer* TimePenal = nullptr;
+    // Training tab.
+    QWidget* TabJeu = nullptr;
+    QFrame* PanHautJeu = nullptr;
+    QWidget* PanelTirage = nullptr;
+    std::array<QToolButton*, 15> L{};
+    QWidget* PanelEdit = nullptr;
+    QLineEdit* Edit = nullptr;
+    QLabel* TextPenal = nullptr;
+    QLabel* TextChrono = nullptr;
+    QPushButton* BCherche = nullptr;
+    QPushButton* BAbandon = nullptr;
+    QPushButton* BFavori = nullptr;
+    QPushButton* BExFavori = nullptr;
+    QPushButton* BOptions = nullptr;
+    QGroupBox* PanelSolutions = nullptr;
+    std::array<QLabel*, 21> PanS{};
+    std::array<QLabel*, 21> ImLXD{};
+    std::array<QLabel*, 21> ImInv{};
+    QFrame* Trait1 = nullptr;
+    QFrame* Trait2 = nullptr;
+    QWidget* PanOptions = nullptr;
+    QWidget* PanInfos = nullptr;
+    QTreeWidget* TreeViewO = nullptr;
+    QTreeWidget* TreeViewD = nullptr;
+    QTreeWidget* TreeViewDD = nullptr;
+    QToolButton* SBDeroule = nullptr;
+    QToolButton* SBEnroule = nullptr;
+    QLabel* PanInfo = nullptr;
+    QLabel* TextNbMot = nullptr;
+    QLabel* TextRang = nullptr;
+    QLabel* TextMoyenne = nullptr;
+    QLabel* TextRecord = nullptr;
+    QLabel* LabelCompteurs = nullptr;
+    QSpinBox* LongMin = nullptr;
+    QSpinBox* LongMax = nullptr;
+    std::array<QRadioButton*, 5> RBSource{};
+    QCheckBox* CBNouveautes = nullptr;
+    // Research tab.
+    QLineEdit* EditRec = nullptr;
+    QPushButton* SBValide = nullptr;
+    QPushButton* SBEfface = nullptr;
+    QPushButton* SBSauve = nullptr;
+    QPushButton* SBImprime = nullptr;
+    QToolButton* SBDerouleRec = nullptr;
+    QToolButton* SBEnrouleRec = nullptr;
+    QGroupBox* GroupMots = nullptr;
+    QTreeWidget* TreeOrg = nullptr;
+    QListWidget* ListContenu = nullptr;
+    QTreeWidget* TreeDesc1 = nullptr;
+    QTreeWidget* TreeDesc2 = nullptr;
+    std::array<QLabel*, 20> STSol{};
+    std::array<QListWidget*, 20> ListCous{};
+    std::array<QListWidget*, 20> ListEpenth{};
+    std::array<QLabel*, 20> LabCous{};
+    std::array<QLabel*, 20> LabEpenth{};
+    // Settings tab.
+    std::array<QRadioButton*, 5> RBNiveau{};
+    QCheckBox* CBSansChrono = nullptr;
+    QCheckBox* CBSilence = nullptr;
+    QCheckBox* CBAideJeu = nullptr;
+    QCheckBox* CBValeurs = nullptr;
+    QRadioButton* RBBois = nullptr;
+    QRadioButton* RBPlastique = nullptr;
+    // Scores tab.
+    QTabWidget* OngletScore = nullptr;
+    std::array<QTreeWidget*, 5> ListSc{};
+    std::array<QPushButton*, 5> BSupprime{};
+    std::array<QWidget*, 5> SousPan{};
+    std::array<int, 5> filtreLongueur_{};  // 0 all, else the length code shown
+    // Files tab.
+    QListWidget* ListFavori = nullptr;
+    QListWidget* ListRate = nullptr;
+    QListWidget* ListTrouve = nullptr;
+    QListWidget* ListTravail = nullptr;
+    QListWidget* ListRate_T = nullptr;
+    QListWidget* ListTrouve_T = nullptr;
+    QTextBrowser* Aide = nullptr;
+    TOKDlg* okDlg_ = nullptr;
+};
+
+// The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"
+// restores the parameter block. Lives as long as the program and is shown without being modal.
+class TOKDlg : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOKDlg(TEcran* ecran);
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
+    QLabel* Compte;
+};

@@ -1,0 +1,762 @@
+// The training tab: the rack, the answer box, the countdown, the solution places and the help.
+#include <QCheckBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "outils/fenetres/images.h"
+#include "pelorn/research/recherche.h"
+#include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/ouvre.h"
+#include "pelorn/training/fichiers_perso.h"
+#include "pelorn/training/preparation_liste.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/sons.h"
+#include "plateforme/qt/textes.h"
+
+using namespace pelorn;
+using plateforme::qt::DepuisCp1252;
+
+namespace {
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = {}) {
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(QString::fromUtf8(nom));
+    return l;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
+    auto* b = new QPushButton(QString::fromUtf8(texte), parent);
+    b->setObjectName(QString::fromUtf8(nom));
+    return b;
+}
+
+// The new-word mark (a small red "N" disc) and the invariable-word mark (a blue "I" disc).
+QPixmap Marque(const QColor& couleur, QChar lettre) {
+    QPixmap p(22, 22);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(couleur);
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(1, 1, 20, 20);
+    g.setPen(Qt::white);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(14);
+    g.setFont(f);
+    g.drawText(QRect(0, 0, 22, 22), Qt::AlignCenter, QString(lettre));
+    return p;
+}
+
+// The position-help window of draws of 10 letters or more: one or two digits.
+class TNumAide : public QDialog {
+public:
+    TNumAide(QWidget* parent, int longueur, bool silence) : QDialog(parent, Qt::FramelessWindowHint), longueur_(longueur), silence_(silence) {
+        setObjectName(QStringLiteral("NumAide"));
+        setFixedSize(184, 90);
+        auto* v = new QVBoxLayout(this);
+        v->addWidget(new QLabel(QStringLiteral("Saisissez ou validez")));
+        Edit = new QLineEdit(QStringLiteral("1"));
+        Edit->setObjectName(QStringLiteral("Edit"));
+        Edit->setMaxLength(2);
+        QFont f(QStringLiteral("Arial"));
+        f.setBold(true);
+        f.setPointSize(20);
+        Edit->setFont(f);
+        Edit->installEventFilter(this);
+        auto* valide = new QPushButton(QStringLiteral("Valider"));
+        valide->setObjectName(QStringLiteral("SBValide"));
+        v->addWidget(Edit);
+        v->addWidget(valide);
+        connect(valide, &QPushButton::clicked, this, &QDialog::accept);
+        connect(Edit, &QLineEdit::textChanged, this, [this](const QString& t) {
+            if (t.size() == 2) accept();
+        });
+    }
+    QLineEdit* Edit;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != Edit || e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete) return true;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            accept();
+            return true;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('5')) {
+            return !CycleTirage::ChiffreAideAccepte(longueur_, t[0].toLatin1());
+        }
+        if (!t.isEmpty()) plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+        return true;
+    }
+
+private:
+    int longueur_;
+    bool silence_;
+};
+
+}  // namespace
+
+void pelorn::RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
+    t->clear();
+    QTreeWidgetItem* tete = nullptr;
+    for (const NoeudArbre& n : a) {
+        if (n.tete || tete == nullptr) tete = new QTreeWidgetItem(t, {DepuisCp1252(n.texte)});
+        else new QTreeWidgetItem(tete, {DepuisCp1252(n.texte)});
+    }
+    if (deroule) t->expandAll();
+}
+
+void TEcran::ConstruitOngletJeu(QWidget* tab) {
+    TabJeu = tab;
+    tab->installEventFilter(this);
+    PanHautJeu = new QFrame(tab);
+    PanHautJeu->setObjectName(QStringLiteral("PanHautJeu"));
+    PanHautJeu->setAutoFillBackground(true);
+    QPalette fond = PanHautJeu->palette();
+    fond.setBrush(QPalette::Window, QBrush(fenetres::Texture(QColor(38, 92, 60))));
+    PanHautJeu->setPalette(fond);
+    PanelTirage = new QWidget(PanHautJeu);
+    PanelTirage->setObjectName(QStringLiteral("PanelTirage"));
+    for (int i = 0; i < 15; ++i) {
+        L[i] = new QToolButton(PanelTirage);
+        L[i]->setObjectName(QStringLiteral("L%1").arg(i + 1));
+        L[i]->setAutoRaise(true);
+        L[i]->setFocusPolicy(Qt::NoFocus);
+        L[i]->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
+        connect(L[i], &QToolButton::clicked, this, [this, i] { LClick(i + 1); });
+    }
+    PanelEdit = new QWidget(PanHautJeu);
+    PanelEdit->setObjectName(QStringLiteral("PanelEdit"));
+    Edit = new QLineEdit(PanelEdit);
+    Edit->setObjectName(QStringLiteral("Edit"));
+    Edit->setAlignment(Qt::AlignCenter);
+    Edit->installEventFilter(this);
+    TextPenal = Etiquette(PanelEdit, "TextPenal", QStringLiteral("03:00"));
+    TextPenal->setAlignment(Qt::AlignCenter);
+    TextPenal->setStyleSheet(QStringLiteral("background:black;color:red;font-weight:bold;font-size:20px"));
+    TextPenal->hide();
+    TextChrono = Etiquette(PanHautJeu, "TextChrono", QStringLiteral("00:00"));
+    TextChrono->setAlignment(Qt::AlignCenter);
+    BCherche = Bouton(PanHautJeu, "BCherche", "Chercher un nouveau tirage");
+    BAbandon = Bouton(PanHautJeu, "BAbandon", "Abandon du tirage en cours");
+    BFavori = Bouton(PanHautJeu, "BFavori", "Ajouter ce tirage aux favoris");
+    BExFavori = Bouton(PanHautJeu, "BExFavori", "Supprimer ce tirage des favoris");
+    connect(BCherche, &QPushButton::clicked, this, &TEcran::ActionNewExecute);
+    connect(BAbandon, &QPushButton::clicked, this, &TEcran::BAbandonClick);
+    connect(BFavori, &QPushButton::clicked, this, &TEcran::ActionFavoriExecute);
+    connect(BExFavori, &QPushButton::clicked, this, &TEcran::ActionFavoriExecute);
+
+    PanelSolutions = new QGroupBox(QStringLiteral("Solutions"), tab);
+    PanelSolutions->setObjectName(QStringLiteral("PanelSolutions"));
+    const QPixmap lxd = Marque(QColor(200, 30, 30), QLatin1Char('N'));
+    const QPixmap inv = Marque(QColor(30, 60, 180), QLatin1Char('I'));
+    for (int k = 0; k < 21; ++k) {
+        PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
+        PanS[k]->setAlignment(Qt::AlignCenter);
+        PanS[k]->installEventFilter(this);
+        PanS[k]->setFrameShape(QFrame::StyledPanel);
+        ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
+        ImLXD[k]->setPixmap(lxd);
+        ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
+        ImLXD[k]->hide();
+        ImInv[k] = Etiquette(PanelSolutions, ("ImInv" + std::to_string(k + 1)).c_str());
+        ImInv[k]->setPixmap(inv);
+        ImInv[k]->setToolTip(QString::fromUtf8("Mot invariable"));
+        ImInv[k]->hide();
+    }
+    Trait1 = new QFrame(PanelSolutions);
+    Trait1->setObjectName(QStringLiteral("Trait1"));
+    Trait1->setFrameShape(QFrame::VLine);
+    Trait2 = new QFrame(PanelSolutions);
+    Trait2->setObjectName(QStringLiteral("Trait2"));
+    Trait2->setFrameShape(QFrame::VLine);
+
+    // Lower half: the options panel (or the information panel after a draw), the score and the hint.
+    PanOptions = new QGroupBox(QStringLiteral("Options"), tab);
+    PanOptions->setObjectName(QStringLiteral("PanOptions"));
+    {
+        auto* h = new QHBoxLayout(PanOptions);
+        auto* source = new QGroupBox(QStringLiteral("Source des tirages"));
+        auto* vs = new QVBoxLayout(source);
+        const char* sources[] = {"Fichiers de tirages", "Favoris", "Rat\xC3\xA9s", "Trouv\xC3\xA9s", "Fichier personnel"};
+        for (int i = 0; i < 5; ++i) {
+            RBSource[i] = new QRadioButton(QString::fromUtf8(sources[i]));
+            RBSource[i]->setObjectName(QStringLiteral("RBSource%1").arg(i));
+            vs->addWidget(RBSource[i]);
+            connect(RBSource[i], &QRadioButton::clicked, this, [this, i] {
+                ChangeOption(champ::Source, static_cast<uint8_t>(i));
+            });
+        }
+        h->addWidget(source);
+        auto* longueur = new QGroupBox(QStringLiteral("Longueur des tirages"));
+        auto* vl = new QHBoxLayout(longueur);
+        LongMin = new QSpinBox;
+        LongMin->setObjectName(QStringLiteral("LongMin"));
+        LongMax = new QSpinBox;
+        LongMax->setObjectName(QStringLiteral("LongMax"));
+        for (QSpinBox* s : {LongMin, LongMax}) s->setRange(2, 15);
+        vl->addWidget(new QLabel(QStringLiteral("de")));
+        vl->addWidget(LongMin);
+        vl->addWidget(new QLabel(QString::fromUtf8("\xC3\xA0")));
+        vl->addWidget(LongMax);
+        connect(LongMin, &QSpinBox::valueChanged, this, [this](int v) {
+            if (v == parametres_->bloc.Octet(champ::LongueurMin)) return;
+            if (LongMax->value() < v) LongMax->setValue(v);
+            ChangeOption(champ::LongueurMin, static_cast<uint8_t>(v));
+        });
+        connect(LongMax, &QSpinBox::valueChanged, this, [this](int v) {
+            if (v == parametres_->bloc.Octet(champ::LongueurMax)) return;
+            if (LongMin->value() > v) LongMin->setValue(v);
+            ChangeOption(champ::LongueurMax, static_cast<uint8_t>(v));
+        });
+        CBNouveautes = new QCheckBox(QString::fromUtf8("Nouveaut\xC3\xA9s seules"));
+        CBNouveautes->setObjectName(QStringLiteral("CBNouveautes"));
+        connect(CBNouveautes, &QCheckBox::clicked, this, [this](bool v) {
+            ChangeOption(champ::NouveautesSeules, v);
+        });
+        auto* droite = new QVBoxLayout;
+        droite->addWidget(longueur);
+        droite->addWidget(CBNouveautes);
+        LabelCompteurs = Etiquette(nullptr, "LabelCompteurs");
+        droite->addWidget(LabelCompteurs);
+        h->addLayout(droite);
+        auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
+        auto* vb = new QVBoxLayout(base);
+        auto ajoute = [vb, this](const char* nom, const char* texte, const char* bulle, void (TEcran::*f)()) {
+            auto* b = Bouton(nullptr, nom, texte);
+            b->setToolTip(QString::fromUtf8(bulle));
+            vb->addWidget(b);
+            connect(b, &QPushButton::clicked, this, f);
+        };
+        ajoute("SBPerso", "Ouvrir, voir, modifier\nun fichier personnel", "Choisir/modifier...", &TEcran::SBPersoClick);
+        ajoute("SBFavori", "Favoris", "\xC3\x89" "fface le fichier des favoris", &TEcran::SBFavoriClick);
+        ajoute("SBRate", "Rat\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages rat\xC3\xA9s", &TEcran::SBRateClick);
+        ajoute("SBTrouve", "Trouv\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages trouv\xC3\xA9s", &TEcran::SBTrouveClick);
+        ajoute("SBSupPerso", "Fichier personnel", "Supprime un fichier personnel", &TEcran::SBSupPersoClick);
+        h->addWidget(base);
+    }
+    PanInfos = new QWidget(tab);
+    PanInfos->setObjectName(QStringLiteral("PanInfos"));
+    {
+        auto* h = new QHBoxLayout(PanInfos);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto colonne = [h](const char* titre, const char* nom) {
+            auto* g = new QGroupBox(QString::fromUtf8(titre));
+            auto* v = new QVBoxLayout(g);
+            auto* t = new QTreeWidget;
+            t->setObjectName(QString::fromUtf8(nom));
+            t->setHeaderHidden(true);
+            t->setFont(QFont(QStringLiteral("Courier New"), 10));
+            v->addWidget(t);
+            h->addWidget(g);
+            return t;
+        };
+        TreeViewO = colonne("Origines", "TreeViewO");
+        TreeViewD = colonne("Descendances directes", "TreeViewD");
+        TreeViewDD = colonne("Descendances indirectes", "TreeViewDD");
+        auto* boutons = new QVBoxLayout;
+        SBDeroule = new QToolButton;
+        SBDeroule->setObjectName(QStringLiteral("SBDeroule"));
+        SBDeroule->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
+        SBEnroule = new QToolButton;
+        SBEnroule->setObjectName(QStringLiteral("SBEnroule"));
+        SBEnroule->setText(QStringLiteral("Enrouler\n les listes"));
+        connect(SBDeroule, &QToolButton::clicked, this, &TEcran::SBDerouleClick);
+        connect(SBEnroule, &QToolButton::clicked, this, &TEcran::SBEnrouleClick);
+        boutons->addWidget(SBDeroule);
+        boutons->addWidget(SBEnroule);
+        boutons->addStretch();
+        h->addLayout(boutons);
+    }
+    PanInfos->hide();
+    BOptions = Bouton(tab, "BOptions", "Voir les OPTIONS\nF3");
+    connect(BOptions, &QPushButton::clicked, this, &TEcran::ActionVoirExecute);
+    auto* panHigh = new QGroupBox(QStringLiteral("Score"), tab);
+    panHigh->setObjectName(QStringLiteral("PanHigh"));
+    {
+        auto* g = new QGridLayout(panHigh);
+        TextNbMot = Etiquette(nullptr, "TextNbMot", QStringLiteral("0"));
+        TextRang = Etiquette(nullptr, "TextRang", QStringLiteral("-"));
+        TextMoyenne = Etiquette(nullptr, "TextMoyenne", QStringLiteral("00.00"));
+        TextRecord = Etiquette(nullptr, "TextRecord");
+        g->addWidget(new QLabel(QStringLiteral("Mots")), 0, 0);
+        g->addWidget(TextNbMot, 0, 1);
+        g->addWidget(Etiquette(nullptr, "LabelRang", QStringLiteral("Rang")), 1, 0);
+        g->addWidget(TextRang, 1, 1);
+        g->addWidget(new QLabel(QStringLiteral("Moyenne")), 2, 0);
+        g->addWidget(TextMoyenne, 2, 1);
+        g->addWidget(TextRecord, 3, 0, 1, 2);
+    }
+    PanInfo = Etiquette(tab, "PanInfo");
+    PanInfo->setWordWrap(true);
+    PanInfo->hide();
+    RemplitOptions();
+}
+
+void TEcran::RemplitOptions() {
+    const BlocParametres& b = parametres_->bloc;
+    const QSignalBlocker b1(LongMin), b2(LongMax), b3(CBNouveautes);
+    LongMin->setValue(b.Octet(champ::LongueurMin));
+    LongMax->setValue(b.Octet(champ::LongueurMax));
+    CBNouveautes->setChecked(b.Octet(champ::NouveautesSeules) != 0);
+    const int source = b.Octet(champ::Source);
+    for (int i = 0; i < 5; ++i) {
+        const QSignalBlocker bl(RBSource[i]);
+        RBSource[i]->setChecked(i == source);
+    }
+    AfficheCompteurs();
+}
+
+void TEcran::AfficheCompteurs() {
+    if (LabelCompteurs == nullptr) return;
+    const BlocParametres& b = parametres_->bloc;
+    LabelCompteurs->setText(QString::fromUtf8("Tirages : %1 possibles, %2 cherch\xC3\xA9s, %3 restants")
+                                .arg(b.Entier(champ::NbPossibles))
+                                .arg(b.Entier(champ::NbCherches))
+                                .arg(b.Entier(champ::NbRestants)));
+}
+
+void TEcran::RafraichitOngletJeu(bool partiel) {
+    if (TabJeu == nullptr) return;
+    const int W = TabJeu->width(), H = TabJeu->height();
+    const std::string& tirage = cycle_->Tirage();
+    if (longueurTirage_ == 0 || !tirage.empty()) {
+        longueurTirage_ = tirage.empty() ? parametres_->bloc.Octet(champ::LongueurMax) : static_cast<int>(tirage.size());
+    }
+    const int longueur = std::clamp(longueurTirage_, 1, 15);
+    const int hautPanneau = std::max(H * 18 / 100, 120);
+    PanHautJeu->setGeometry(0, 0, W, hautPanneau);
+    tailleTuileChevalet_ = std::max(pelorn::TailleTuileChevalet(hautPanneau, W - 2 * 150, longueur), 8);
+    const int T = tailleTuileChevalet_;
+    PanelTirage->setGeometry((W - (T * longueur + 4)) / 2, 4, T * longueur + 4, T + 4);
+    tuilesChevalet_.Construit(parametres_->bloc, T, true);
+    for (int i = 0; i < 15; ++i) {
+        L[i]->setGeometry(2 + i * T, 2, T, T);
+        L[i]->setIconSize(QSize(T, T));
+    }
+    const int hautEdit = std::min(hautPanneau - T - 14, 40);
+    PanelEdit->setGeometry((W - 300) / 2, T + 10, 300, hautEdit);
+    Edit->setGeometry(0, 0, 300, hautEdit);
+    TextPenal->setGeometry(0, 0, 300, hautEdit);
+    QFont f = Edit->font();
+    f.setPointSize(TailleFonteReponse(longueur, false));
+    f.setBold(true);
+    Edit->setFont(f);
+    Edit->setMaxLength(longueur);
+    TextChrono->setGeometry(W - 140, 10, 120, 50);
+    BCherche->setGeometry(10, 10, 190, 30);
+    BAbandon->setGeometry(10, 10, 190, 30);
+    BFavori->setGeometry(10, 46, 190, 26);
+    BExFavori->setGeometry(10, 46, 190, 26);
+    const int hautSolutions = H * 36 / 100;
+    PanelSolutions->setGeometry(8, hautPanneau + 4, W - 16, hautSolutions);
+    for (QFrame* t : {Trait1, Trait2}) t->resize(2, hautSolutions - 9);
+    derniereDisposition_.clear();
+    PrepareChevalet();
+    Synchronise();
+    if (partiel) return;
+    const int bas = hautPanneau + hautSolutions + 10;
+    const int hautInfo = 36;
+    PanOptions->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
+    PanInfos->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
+    BOptions->setGeometry(W - 200, bas + 6, 190, 44);
+    findChild<QGroupBox*>(QStringLiteral("PanHigh"))->setGeometry(W - 200, bas + 56, 190, 120);
+    PanInfo->setGeometry(8, H - hautInfo - 4, W - 16, hautInfo);
+}
+
+void TEcran::PrepareChevalet() {
+    const std::string& tirage = cycle_->Tirage();
+    const bool aide = parametres_->bloc.Octet(champ::AideJeu) != 0;
+    for (int i = 0; i < 15; ++i) {
+        if (static_cast<size_t>(i) < tirage.size()) {
+            // A used tile stays a tile of its material, only faded (Qt's greyed picture reads as plastic).
+            const QPixmap& tuile = tuilesChevalet_.Jeu()[IndiceTuile(tirage[i])];
+            QPixmap estompee(tuile.size());
+            estompee.fill(Qt::transparent);
+            {
+                QPainter g(&estompee);
+                g.setOpacity(0.4);
+                g.drawPixmap(0, 0, tuile);
+            }
+            QIcon icone(tuile);
+            icone.addPixmap(estompee, QIcon::Disabled);
+            L[i]->setIcon(icone);
+            L[i]->setToolTip(QString::fromUtf8(BulleTuile(tirage, static_cast<size_t>(i), aide)));
+            L[i]->show();
+        } else {
+            L[i]->setIcon(QIcon());
+            L[i]->setToolTip({});
+            L[i]->hide();
+        }
+    }
+}
+
+void TEcran::Synchronise() {
+    if (TabJeu == nullptr) return;
+    const CycleTirage& c = *cycle_;
+    const std::string& tirage = c.Tirage();
+    const int n = static_cast<int>(c.Solutions().solutions.size());
+    const int longueur = std::max(static_cast<int>(tirage.size()), 1);
+    // Solutions: columns, tile size and places, laid out again only when something changed.
+    const std::string cle = std::to_string(PanelSolutions->width()) + "," + std::to_string(PanelSolutions->height()) +
+                            "," + std::to_string(n) + "," + tirage;
+    if (cle != derniereDisposition_) {
+        derniereDisposition_ = cle;
+        const DispositionSolutions d = DisposeSolutions(PanelSolutions->width(), PanelSolutions->height(), std::max(n, 1), longueur);
+        tailleTuileSolution_ = d.tailleTuile;
+        largeurCase_ = d.largeurCase;
+        tuilesSolutions_.Construit(parametres_->bloc, d.tailleTuile, false);
+        const auto places = PlacesSolutions(d, PanelSolutions->width(), PanelSolutions->height(), n);
+        for (int k = 0; k < 21; ++k) {
+            const Rect& r = places[k];
+            PanS[k]->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+            ImLXD[k]->setGeometry(r.gauche - 40, r.haut + (r.hauteur - 22) / 2, 22, 22);
+            ImInv[k]->setGeometry(r.gauche + r.largeur + 8, r.haut + (r.hauteur - 22) / 2, 22, 22);
+        }
+        Trait1->move(d.gaucheTrait1, 12);
+        Trait2->move(d.gaucheTrait2, 12);
+        Trait1->setVisible(d.trait1 && n > 1);
+        Trait2->setVisible(d.trait2 && n > 1);
+        PanelSolutions->setTitle(QString::fromUtf8(LegendeSolutions(tirage.empty(), n)));
+    }
+    const auto aides = AidesPlaces(parametres_->bloc.Octet(champ::AideJeu) != 0, tirage, n);
+    bool tuiles = false;
+    for (int k = 0; k < 21; ++k) tuiles = tuiles || !c.Place(k).empty();
+    for (int k = 0; k < 21; ++k) {
+        const std::string& vue = c.Place(k);
+        PanS[k]->setVisible(k < std::max(n, tirage.empty() ? 2 : 1));
+        if (!vue.empty()) {
+            PanS[k]->setPixmap(ImageMot(tuilesSolutions_.Jeu(), tailleTuileSolution_, vue, largeurCase_ - 4));
+        } else if (!tuiles && k < 2) {
+            PanS[k]->setPixmap({});
+            PanS[k]->setText(QString::fromUtf8(aides[k]));
+        } else {
+            PanS[k]->setPixmap({});
+            PanS[k]->setText({});
+        }
+        bool nouveau = false, invariable = false;
+        for (const Solution& s : c.Solutions().solutions)
+            if (s.place == k + 1 && s.mot == vue) {
+                nouveau = s.nouveau;
+                invariable = s.invariable && parametres_->bloc.Octet(champ::InfoInvariables);
+            }
+        ImLXD[k]->setVisible(nouveau);
+        ImInv[k]->setVisible(invariable);
+    }
+    // Rack: tiles taken by the answer are disabled; the rack is off during the help lock.
+    PanelTirage->setEnabled(c.EnCours() && !c.VerrouActif());
+    for (int i = 0; i < 15; ++i) L[i]->setEnabled(!c.EnCours() || c.TuileLibre(i));
+    const QString reponse = QString::fromLatin1(c.Reponse().c_str());
+    if (Edit->text() != reponse) Edit->setText(reponse);
+    PanelEdit->setVisible(c.EnCours());
+    TextPenal->setVisible(c.VerrouActif());
+    TextPenal->setText(QString::fromLatin1(c.TexteAide().c_str()));
+    TextChrono->setText(QString::fromLatin1(c.TexteChrono().c_str()));
+    TextChrono->setStyleSheet(QStringLiteral("background:black;font:bold 30px 'Courier New';color:%1")
+                                  .arg(c.ChronoRouge() ? QStringLiteral("red") : QStringLiteral("lime")));
+    BCherche->setVisible(!c.EnCours());
+    BAbandon->setVisible(c.EnCours());
+    BOptions->setEnabled(!c.EnCours());
+    const bool favoris = parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Favoris);
+    BFavori->setVisible(!favoris);
+    BExFavori->setVisible(favoris);
+    if (c.ChronoActif() && !Chrono->isActive()) Chrono->start();
+    if (!c.ChronoActif()) Chrono->stop();
+    if (c.VerrouActif() && !TimePenal->isActive()) TimePenal->start();
+    if (!c.VerrouActif()) TimePenal->stop();
+    const AffichageScore& a = score_.affichage;
+    TextNbMot->setText(QString::fromUtf8(a.nbMots));
+    TextRang->setText(QString::fromUtf8(a.rang));
+    TextMoyenne->setText(QString::fromUtf8(a.moyenne));
+    TextRecord->setText(QString::fromUtf8(a.record));
+    JoueSons();
+}
+
+void TEcran::JoueSons() {
+    for (Son s : cycle_->PrendSons()) {
+        const char* nom = s == Son::TicTac ? plateforme::qt::kSonTicTac
+                        : s == Son::Perdu ? plateforme::qt::kSonPerdu
+                        : s == Son::HighScore ? plateforme::qt::kSonHighScore
+                                              : plateforme::qt::kSonAttention1;
+        plateforme::qt::Sons().Joue(nom);
+    }
+}
+
+void TEcran::ActionNewExecute() {
+    const int onglet = Onglet->currentIndex();
+    if (onglet == 1) {
+        SBValideClick();
+        return;
+    }
+    if (onglet != 0 || BCherche->isHidden() || !BCherche->isEnabled()) return;
+    if (okDlg_ != nullptr && okDlg_->isVisible()) {
+        OKDlgValide();
+        return;
+    }
+    const size_t longueurAvant = cycle_->Tirage().size();
+    if (!cycle_->NouveauTirage()) {
+        Synchronise();
+        return;
+    }
+    dernierSurvol_ = 255;
+    ListDef->hide();
+    if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
+    PrepareChevalet();
+    if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
+    if (PanInfos->isVisible()) ActionVoirExecute();
+    AfficheCompteurs();
+    Synchronise();
+    Edit->setFocus();
+}
+
+void TEcran::RemplitInfos() {
+    const auto& sols = cycle_->Solutions().solutions;
+    const std::string mot = sols.empty() ? cycle_->Tirage() : sols[0].mot;
+    const bool deroule = reglages_.listesDeroulees;
+    RemplitArbre(TreeViewO, ChercheOrigines(*moteur_, mot, Genre::OriginesEntrainement).arbre, deroule);
+    RemplitArbre(TreeViewD, DescendancesDirectes(*moteur_, mot, Genre::DescDirectesEntrainement).arbre, deroule);
+    RemplitArbre(TreeViewDD, DescendancesIndirectes(*moteur_, mot, Genre::DescIndirectesEntrainement).arbre, deroule);
+}
+
+void TEcran::BAbandonClick() {
+    cycle_->Abandon();
+    Synchronise();
+}
+
+void TEcran::ChronoTimer() {
+    cycle_->TicChrono();
+    Synchronise();
+}
+
+void TEcran::TimePenalTimer() {
+    cycle_->TicAide();
+    Synchronise();
+    if (!cycle_->VerrouActif() && cycle_->EnCours()) Edit->setFocus();
+}
+
+void TEcran::LClick(int k) {
+    if (!parametres_->bloc.Octet(champ::AideJeu) || k < 1 || k > 15) return;
+    const char lettre = LettreDeBulle(plateforme::qt::VersCp1252(L[k - 1]->toolTip()));
+    cycle_->AideParLettre(lettre);
+    Synchronise();
+}
+
+bool TEcran::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == TabJeu && e->type() == QEvent::Resize) {
+        RafraichitOngletJeu(false);
+        return false;
+    }
+    if (e->type() == QEvent::Enter) {
+        for (int k = 0; k < 21; ++k)
+            if (objet == PanS[k]) SurvolSolution(k);
+        for (int i = 0; i < 20; ++i)
+            if (objet == STSol[i] && !STSol[i]->text().isEmpty()) MontreDefinition(plateforme::qt::VersCp1252(STSol[i]->text()));
+    }
+    if (objet == Edit && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Shortcuts with Ctrl or Alt and the function keys belong to the window.
+        if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
+            return false;
+        EditKeyPress(k->key(), k->text());
+        return true;
+    }
+    if (objet == EditRec && e->type() == QEvent::KeyPress) {
+        bool consomme = false;
+        EditRecKeyPress(static_cast<QKeyEvent*>(e), consomme);
+        return consomme;
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
+void TEcran::EditKeyPress(int touche, const QString& texte) {
+    CycleTirage& c = *cycle_;
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        if (!c.EnCours()) ActionNewExecute();
+        return;
+    }
+    if (touche == Qt::Key_Tab) return;
+    char t = 0;
+    if (touche == Qt::Key_Backspace) t = '\b';
+    else if (touche == Qt::Key_Escape) t = 27;
+    else if (texte.size() == 1 && texte[0].unicode() < 128) t = texte[0].toLatin1();
+    if (t == 0) return;
+    c.Touche(t);
+    if (c.PrendDemandeNumeroAide()) {
+        Synchronise();
+        TNumAide numAide(this, static_cast<int>(c.Tirage().size()), parametres_->bloc.Octet(champ::Silence) != 0);
+        numAide.exec();
+        const int n = numAide.Edit->text().toInt();
+        if (n > 0 && c.EnCours()) c.AideParNumero(n);
+    }
+    Synchronise();
+}
+
+void TEcran::ActionVoirExecute() {
+    if (!BOptions->isEnabled()) return;
+    if (!PanOptions->isHidden()) {
+        if (parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
+        PanOptions->hide();
+        PanInfo->hide();
+        PanInfos->show();
+        BOptions->setText(QStringLiteral("Voir les OPTIONS\nF3"));
+    } else {
+        PanInfos->hide();
+        PanOptions->show();
+        BOptions->setText(QStringLiteral("Voir les INFOS\nF3"));
+    }
+    SBDeroule->setVisible(!reglages_.listesDeroulees);
+    SBEnroule->setVisible(reglages_.listesDeroulees);
+}
+
+void TEcran::SBDerouleClick() { RouleListes(true); }
+void TEcran::SBEnrouleClick() { RouleListes(false); }
+
+// Both tabs share the roll state: the trees filled later follow it.
+void TEcran::RouleListes(bool deroule) {
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeOrg, TreeDesc1, TreeDesc2}) {
+        if (deroule) t->expandAll();
+        else t->collapseAll();
+        t->scrollToTop();
+    }
+    reglages_.listesDeroulees = deroule;
+    for (QToolButton* b : {SBDeroule, SBDerouleRec}) b->setVisible(!deroule);
+    for (QToolButton* b : {SBEnroule, SBEnrouleRec}) b->setVisible(deroule);
+}
+
+void TEcran::ActionFavoriExecute() {
+    const std::string tirage = cycle_->Tirage();
+    if (tirage.empty()) return;
+    if (!BFavori->isHidden() && BFavori->isEnabled()) {
+        listes_->AjouteFavori(tirage);
+        BFavori->setEnabled(false);
+    } else if (!BExFavori->isHidden() && BExFavori->isEnabled()) {
+        listes_->RetireFavori(tirage);
+        BExFavori->setEnabled(false);
+    }
+}
+
+void TEcran::ChangeOption(size_t position, uint8_t valeur) {
+    // The block as it stood before the first change that the dialog has not settled yet.
+    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
+    parametres_->bloc.FixeOctet(position, valeur);
+    OptionChangee();
+}
+
+void TEcran::OptionChangee() {
+    // The new list is counted for the dialog; it is made only on OK.
+    const ContexteCycle c = Contexte();
+    const ResultatPreparation r = PrepareListe(c, false, true);
+    okDlg_->Compte->setText(QStringLiteral("%1 tirages possibles").arg(r.compte));
+    okDlg_->show();
+    okDlg_->raise();
+}
+
+void TEcran::OKDlgValide() {
+    okDlg_->hide();
+    if (cycle_->EnCours()) cycle_->Abandon();
+    const ContexteCycle c = Contexte();
+    const ResultatPreparation r = PrepareListe(c, false, false);
+    for (const MessagePreparation& m : r.messages)
+        if (m.avertissement) {
+            Avertit(QString::fromUtf8(m.texte));
+        } else {
+            plateforme::qt::AfficheMessage(this, QString::fromUtf8(m.texte));
+        }
+    cycle_->NouvelleListe();
+    setWindowTitle(TitreSession());
+    RemplitOptions();
+    RafraichitOngletJeu(false);
+}
+
+void TEcran::OKDlgAnnule() {
+    okDlg_->hide();
+    parametres_->bloc = blocAvantOptions_;
+    RemplitOptions();
+}
+
+void TEcran::VideFichier(ListeSauvee& liste, const char* legende) {
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
+    if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"),
+                                     QString::fromUtf8(legende), plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    liste.Vide();
+    AfficheCompteurs();
+}
+
+void TEcran::SBFavoriClick() { VideFichier(listes_->favoris, "Suppression du fichier des tirages favoris"); }
+void TEcran::SBRateClick() { VideFichier(listes_->rates, "Suppression du fichier des tirages rat\xC3\xA9s"); }
+void TEcran::SBTrouveClick() { VideFichier(listes_->trouves, "Suppression du fichier des tirages trouv\xC3\xA9s"); }
+
+// The button hinted "Supprime un fichier personnel" deletes a personal file of the personal
+// folder, chosen in a list, after confirmation; the saved lists are left alone.
+void TEcran::SBSupPersoClick() {
+    const std::vector<FichierPerso> fichiers = ListeFichiersPerso(reglages_.repertoirePerso);
+    if (fichiers.empty()) {
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Aucun fichier personnel dans le r\xC3\xA9pertoire ") +
+                                                 DepuisCp1252(reglages_.repertoirePerso));
+        return;
+    }
+    QStringList noms;
+    for (const FichierPerso& f : fichiers) noms << QString::fromStdString(std::filesystem::path(f.chemin).filename().string());
+    QInputDialog choix(this);
+    choix.setObjectName(QStringLiteral("ChoixSupPerso"));
+    choix.setWindowTitle(QStringLiteral("Suppression d'un fichier personnel"));
+    choix.setLabelText(QString::fromUtf8("Fichier personnel \xC3\xA0 supprimer :"));
+    choix.setComboBoxItems(noms);
+    if (choix.exec() != QDialog::Accepted) return;
+    const std::string nom = choix.textValue().toStdString();
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
+    if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"),
+                                     QStringLiteral("Suppression d'un fichier personnel"),
+                                     plateforme::qt::IconeMessage::Question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) != QMessageBox::Yes)
+        return;
+    std::string erreur;
+    if (!SupprimeFichierPerso(reglages_.repertoirePerso, nom, erreur)) {
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8(erreur));
+        return;
+    }
+    // The chosen personal file is gone: its draws go with it.
+    if (std::filesystem::path(reglages_.fichierPerso).filename() == nom) {
+        reglages_.fichierPerso.clear();
+        listes_->perso.clear();
+        listes_->compteursPerso = {};
+    }
+}
+
+void TEcran::SBPersoClick() {
+    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
+    TOuvre ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
+    ouvre.exec();
+    reglages_.repertoirePerso = ouvre.Repertoire();
+    if (ouvre.FichierChoisi() && ouvre.FichierPerso().size() > 2) {
+        reglages_.fichierPerso = ouvre.FichierPerso();
+        listes_->ChargeFichierPerso(reglages_.fichierPerso);
+        OptionChangee();
+    }
+}

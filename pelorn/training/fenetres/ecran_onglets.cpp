@@ -1,0 +1,766 @@
+// The research, settings, scores and files tabs of the main form.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "pelorn/research/impression.h"
+#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/training/fenetres/gestion_fichier.h"
+#include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/liste_scores.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
+
+using namespace pelorn;
+using plateforme::qt::DepuisCp1252;
+
+namespace {
+
+QPushButton* Bouton(const char* nom, const char* texte) {
+    auto* b = new QPushButton(QString::fromUtf8(texte));
+    b->setObjectName(QString::fromUtf8(nom));
+    return b;
+}
+
+QTreeWidget* ArbreListe(const char* nom) {
+    auto* t = new QTreeWidget;
+    t->setObjectName(QString::fromUtf8(nom));
+    t->setHeaderHidden(true);
+    t->setFont(QFont(QStringLiteral("Courier New"), 11));
+    return t;
+}
+
+// The letters of a tree line: the first `n` characters, or the last `n` ones.
+std::string MotDeLigne(const QString& texte, int n, bool depuisFin) {
+    const std::string s = plateforme::qt::VersCp1252(texte);
+    if (n <= 0 || static_cast<size_t>(n) > s.size()) return s;
+    std::string mot = depuisFin ? s.substr(s.size() - static_cast<size_t>(n)) : s.substr(0, static_cast<size_t>(n));
+    mot.erase(std::remove(mot.begin(), mot.end(), ' '), mot.end());
+    return mot;
+}
+
+// The lists of a research that the parameter block switches on.
+OptionsRecherche OptionsDuBloc(const BlocParametres& b) {
+    OptionsRecherche o;
+    o.origines = b.Octet(champ::ListeOrigines);
+    o.contenus = b.Octet(champ::ListeMotsContenus);
+    o.descDirectes = b.Octet(champ::ListeDescDirectes);
+    o.descIndirectes = b.Octet(champ::ListeDescIndirectes);
+    o.cousins = b.Octet(champ::ListeCousins);
+    o.epentheses = b.Octet(champ::ListeEpentheses);
+    o.grasListes = b.Octet(champ::GrasListes);
+    return o;
+}
+
+constexpr const char* kAideScores =
+    "Cliquez sur la longueur voulue pour voir d'autres scores, ou sur \xC2\xAB" "Tout\xC2\xBB pour voir tous les autres scores. "
+    "TRI en cliquant sur le titre des colonnes";
+
+const char* const kNiveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA9", "Expert", "Champion"};
+
+}  // namespace
+
+// --- Research tab.
+
+void TEcran::ConstruitOngletRecherche(QWidget* tab) {
+    auto* v = new QVBoxLayout(tab);
+    auto* haut = new QHBoxLayout;
+    haut->addWidget(new QLabel(QStringLiteral("Saisie du tirage")));
+    EditRec = new QLineEdit;
+    EditRec->setObjectName(QStringLiteral("EditRec"));
+    EditRec->setMaxLength(15);
+    EditRec->setToolTip(QStringLiteral("Maximum 15 lettres"));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(21);
+    EditRec->setFont(f);
+    EditRec->setFixedWidth(211);
+    EditRec->installEventFilter(this);
+    SBValide = Bouton("SBValide", "&Valider la saisie");
+    SBEfface = Bouton("SBEfface", "&Effacer la saisie");
+    SBSauve = Bouton("SBSauve", "&Sauver");
+    SBImprime = Bouton("SBImprime", "&Imprimer");
+    for (QPushButton* b : {SBValide, SBEfface, SBSauve, SBImprime}) b->setEnabled(false);
+    haut->addWidget(EditRec);
+    for (QPushButton* b : {SBValide, SBEfface, SBSauve, SBImprime}) haut->addWidget(b);
+    SBDerouleRec = new QToolButton;
+    SBDerouleRec->setObjectName(QStringLiteral("SBDerouleRec"));
+    SBDerouleRec->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
+    SBEnrouleRec = new QToolButton;
+    SBEnrouleRec->setObjectName(QStringLiteral("SBEnrouleRec"));
+    SBEnrouleRec->setText(QStringLiteral("Enrouler\n les listes"));
+    SBDerouleRec->setVisible(!reglages_.listesDeroulees);
+    SBEnrouleRec->setVisible(reglages_.listesDeroulees);
+    connect(SBDerouleRec, &QToolButton::clicked, this, [this] { RouleListes(true); });
+    connect(SBEnrouleRec, &QToolButton::clicked, this, [this] { RouleListes(false); });
+    haut->addStretch();
+    haut->addWidget(SBDerouleRec);
+    haut->addWidget(SBEnrouleRec);
+    v->addLayout(haut);
+    connect(EditRec, &QLineEdit::textChanged, this, [this](const QString& t) {
+        SBValide->setEnabled(t.size() >= 3);
+        SBEfface->setEnabled(!t.isEmpty());
+        SBSauve->setEnabled(false);
+        SBImprime->setEnabled(false);
+    });
+    connect(SBValide, &QPushButton::clicked, this, &TEcran::SBValideClick);
+    connect(SBEfface, &QPushButton::clicked, this, &TEcran::SBEffaceClick);
+    connect(SBImprime, &QPushButton::clicked, this, &TEcran::SBImprimeClick);
+    connect(SBSauve, &QPushButton::clicked, this, [this] {
+        if (!recherche_) return;
+        const QString dossier = DepuisCp1252(reglages_.repertoireTXT.empty() ? dossier_ : reglages_.repertoireTXT);
+        const QString nom = QFileDialog::getSaveFileName(this, QStringLiteral("Sauver la recherche"),
+                                                         dossier + QLatin1Char('/') + EditRec->text() + QStringLiteral(".txt"),
+                                                         QStringLiteral("Fichier Texte (*.txt)"));
+        if (!nom.isEmpty()) SauveRecherche(nom.toStdString());
+    });
+
+    auto* colonnes = new QHBoxLayout;
+    auto* origines = new QGroupBox(QStringLiteral("Origines et mots contenus"));
+    origines->setObjectName(QStringLiteral("GroupOrigines"));
+    auto* vo = new QVBoxLayout(origines);
+    TreeOrg = ArbreListe("TreeOrg");
+    ListContenu = new QListWidget;
+    ListContenu->setObjectName(QStringLiteral("ListContenu"));
+    ListContenu->setFont(QFont(QStringLiteral("Courier New"), 11));
+    vo->addWidget(TreeOrg, 38);
+    vo->addWidget(ListContenu, 62);
+    GroupMots = new QGroupBox(QStringLiteral("Solutions"));
+    GroupMots->setObjectName(QStringLiteral("GroupMots"));
+    auto* g = new QGridLayout(GroupMots);
+    g->addWidget(new QLabel(QStringLiteral("Mot")), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Cousin")), 0, 2);
+    g->addWidget(new QLabel(QString::fromUtf8("\xC3\x89penth\xC3\xA8se")), 0, 4);
+    for (int i = 0; i < 20; ++i) {
+        STSol[i] = new QLabel;
+        STSol[i]->setObjectName(QStringLiteral("STSol%1").arg(i + 1));
+        STSol[i]->setAlignment(Qt::AlignCenter);
+        STSol[i]->setFont(QFont(QStringLiteral("Courier New"), 12));
+        STSol[i]->installEventFilter(this);
+        ListCous[i] = new QListWidget;
+        ListCous[i]->setObjectName(QStringLiteral("ListCous%1").arg(i + 1));
+        ListEpenth[i] = new QListWidget;
+        ListEpenth[i]->setObjectName(QStringLiteral("ListEpenth%1").arg(i + 1));
+        for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
+            l->setFixedHeight(24);
+            l->setSortingEnabled(true);
+            l->setFont(QFont(QStringLiteral("Courier New"), 10));
+            l->hide();
+        }
+        STSol[i]->hide();
+        LabCous[i] = new QLabel;
+        LabCous[i]->setObjectName(QStringLiteral("LabCous%1").arg(i + 1));
+        LabEpenth[i] = new QLabel;
+        LabEpenth[i]->setObjectName(QStringLiteral("LabEpenth%1").arg(i + 1));
+        LabCous[i]->hide();
+        LabEpenth[i]->hide();
+        g->addWidget(STSol[i], i + 1, 1);
+        g->addWidget(ListCous[i], i + 1, 2);
+        g->addWidget(LabCous[i], i + 1, 3);
+        g->addWidget(ListEpenth[i], i + 1, 4);
+        g->addWidget(LabEpenth[i], i + 1, 5);
+    }
+    auto* info = new QLabel(QStringLiteral("Double-clic sur un mot des listes de gauche ou de droite pour poursuivre"));
+    info->setObjectName(QStringLiteral("PanInfoDblClic"));
+    g->addWidget(info, 21, 0, 1, 6);
+    g->setRowStretch(22, 1);
+    auto* desc = new QGroupBox(QStringLiteral("Descendances"));
+    desc->setObjectName(QStringLiteral("GroupDesc"));
+    auto* vd = new QVBoxLayout(desc);
+    TreeDesc1 = ArbreListe("TreeDesc1");
+    TreeDesc2 = ArbreListe("TreeDesc2");
+    vd->addWidget(TreeDesc1, 38);
+    vd->addWidget(TreeDesc2, 62);
+    colonnes->addWidget(origines, 23);
+    colonnes->addWidget(GroupMots, 45);
+    colonnes->addWidget(desc, 27);
+    v->addLayout(colonnes, 1);
+
+    // A double-click makes the word the new draw.
+    auto nouveauTirage = [this](const std::string& mot, bool minimum) {
+        if (minimum ? mot.size() <= 1 : mot.size() >= 16) {
+            Avertit(QString::fromUtf8(minimum ? "Minimum 2 lettres !" : "Maximum 15 lettres !"));
+            return;
+        }
+        EditRec->setText(QString::fromLatin1(mot.c_str()));
+        LanceRecherche();
+    };
+    connect(TreeOrg, &QTreeWidget::itemDoubleClicked, this, [this, nouveauTirage](QTreeWidgetItem* i) {
+        const int m = recherche_ && !recherche_->donnees.origines.empty()
+                          ? static_cast<int>(EditRec->text().size()) - (recherche_ ? ecartOrigines_ : 0)
+                          : 0;
+        nouveauTirage(MotDeLigne(i->text(0), m, false), true);
+    });
+    connect(ListContenu, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        MontreDefinition(plateforme::qt::VersCp1252(i->text()));
+    });
+    connect(ListContenu, &QListWidget::itemDoubleClicked, this, [nouveauTirage](QListWidgetItem* i) {
+        nouveauTirage(plateforme::qt::VersCp1252(i->text()), true);
+    });
+    connect(TreeDesc1, &QTreeWidget::itemDoubleClicked, this, [this, nouveauTirage](QTreeWidgetItem* i) {
+        nouveauTirage(MotDeLigne(i->text(0), static_cast<int>(EditRec->text().size()) + 1, true), false);
+    });
+    connect(TreeDesc2, &QTreeWidget::itemDoubleClicked, this, [this, nouveauTirage](QTreeWidgetItem* i) {
+        nouveauTirage(MotDeLigne(i->text(0), longueurDesc2_, true), false);
+    });
+}
+
+void TEcran::EditRecKeyPress(QKeyEvent* e, bool& consomme) {
+    consomme = false;
+    const int k = e->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        SBValideClick();
+        consomme = true;
+        return;
+    }
+    if (k == Qt::Key_Escape) {
+        EditRec->clear();
+        consomme = true;
+        return;
+    }
+    const QString t = e->text();
+    // Shortcuts and moves between controls belong to the window.
+    if ((e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || k == Qt::Key_Tab || k == Qt::Key_Backtab) return;
+    if (t.isEmpty() || k == Qt::Key_Backspace || k == Qt::Key_Delete || k == Qt::Key_Left || k == Qt::Key_Right) return;
+    const QChar c = t[0].toUpper();
+    consomme = true;
+    if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) {
+        EditRec->insert(QString(c));
+        return;
+    }
+    Avertit(QString::fromUtf8("Caract\xC3\xA8re interdit"));
+}
+
+void TEcran::SBValideClick() {
+    LanceRecherche();
+    EditRec->setFocus();
+}
+
+void TEcran::SBEffaceClick() {
+    recherche_.reset();
+    for (QTreeWidget* t : {TreeOrg, TreeDesc1, TreeDesc2}) t->clear();
+    ListContenu->clear();
+    for (int i = 0; i < 20; ++i) {
+        STSol[i]->hide();
+        ListCous[i]->clear();
+        ListCous[i]->hide();
+        ListEpenth[i]->clear();
+        ListEpenth[i]->hide();
+        LabCous[i]->hide();
+        LabEpenth[i]->hide();
+    }
+    EditRec->clear();
+    EditRec->setFocus();
+}
+
+void TEcran::LanceRecherche() {
+    const std::string tirage = plateforme::qt::VersCp1252(EditRec->text());
+    SBEffaceClick();
+    EditRec->setText(QString::fromLatin1(tirage.c_str()));
+    if (tirage.size() < 3) {
+        Avertit(QStringLiteral("Minimum 3 lettres !"));
+        return;
+    }
+    const BlocParametres& b = parametres_->bloc;
+    const OptionsRecherche o = OptionsDuBloc(b);
+    recherche_ = Recherche(*moteur_, tirage, o);
+    const DonneesRecherche& d = recherche_->donnees;
+    GroupMots->setTitle(QStringLiteral("Solutions en %1 lettres").arg(tirage.size()));
+    const bool deroule = reglages_.listesDeroulees;
+    RemplitArbre(TreeOrg, d.origines, deroule);
+    ecartOrigines_ = 0;
+    if (o.origines) ecartOrigines_ = ChercheOrigines(*moteur_, tirage, Genre::OriginesRecherche).ecart;
+    for (const std::string& m : d.contenus) ListContenu->addItem(DepuisCp1252(m));
+    RemplitArbre(TreeDesc1, d.descDirectes, deroule);
+    RemplitArbre(TreeDesc2, d.descIndirectes, deroule);
+    longueurDesc2_ = 0;
+    if (o.descIndirectes) {
+        const ResultatRelations r = DescendancesIndirectes(*moteur_, tirage, Genre::DescIndirectesRecherche);
+        if (!r.table.mots.empty()) longueurDesc2_ = static_cast<int>(r.table.mots[0].size());
+    }
+    for (size_t i = 0; i < d.solutions.size() && i < 20; ++i) {
+        QFont f = STSol[i]->font();
+        f.setBold(o.grasListes && moteur_->MotNouveau(d.solutions[i]));
+        STSol[i]->setFont(f);
+        STSol[i]->setText(DepuisCp1252(d.solutions[i]));
+        STSol[i]->show();
+        if (i < d.cousins.size() && !d.cousins[i].empty()) {
+            for (const std::string& c : d.cousins[i]) ListCous[i]->addItem(DepuisCp1252(c));
+            LabCous[i]->setText(QStringLiteral("(%1)").arg(d.cousins[i].size(), 2));
+            LabCous[i]->show();
+            ListCous[i]->show();
+        }
+        if (i < d.epentheses.size() && !d.epentheses[i].empty()) {
+            for (const std::string& c : d.epentheses[i]) ListEpenth[i]->addItem(DepuisCp1252(c));
+            LabEpenth[i]->setText(QStringLiteral("(%1)").arg(d.epentheses[i].size(), 2));
+            LabEpenth[i]->show();
+            ListEpenth[i]->show();
+        }
+    }
+    findChild<QLabel*>(QStringLiteral("PanInfoDblClic"))->setVisible(d.solutions.size() < 20);
+    SBSauve->setEnabled(true);
+    SBImprime->setEnabled(true);
+}
+
+// --- Settings tab.
+
+void TEcran::ConstruitOngletParam(QWidget* tab) {
+    auto* grille = new QGridLayout(tab);
+    auto groupe = [grille](const char* titre, int ligne, int colonne) {
+        auto* g = new QGroupBox(QString::fromUtf8(titre));
+        grille->addWidget(g, ligne, colonne);
+        return new QVBoxLayout(g);
+    };
+    auto* caramels = groupe("Aspect des caramels", 0, 0);
+    auto* niveaux = groupe("Niveau", 0, 1);
+    auto* listes = groupe("Listes de l'onglet Recherches", 0, 2);
+    auto* infos = groupe("Informations", 1, 0);
+    auto* jeu = groupe("Jeu", 1, 1);
+    auto* ordre = groupe("Ordre des tirages", 1, 2);
+    for (int i = 0; i < 5; ++i) {
+        RBNiveau[i] = new QRadioButton(QStringLiteral("%1 (%2 s)").arg(QString::fromUtf8(kNiveaux[i])).arg(reglages_.tempsNiveau[i]));
+        RBNiveau[i]->setObjectName(QStringLiteral("RBNiveau%1").arg(i));
+        RBNiveau[i]->setChecked(parametres_->bloc.Octet(champ::Niveau) == i);
+        niveaux->addWidget(RBNiveau[i]);
+        connect(RBNiveau[i], &QRadioButton::clicked, this, [this, i] { ChangeNiveau(i); });
+    }
+    // A check box writes its byte at once (inverse: the byte is the box unchecked); a change of
+    // the tiles' look rebuilds them.
+    auto coche = [this](QVBoxLayout* v, QCheckBox*& c, const char* nom, const char* texte, size_t position, bool inverse = false) {
+        c = new QCheckBox(QString::fromUtf8(texte));
+        c->setObjectName(QString::fromUtf8(nom));
+        c->setChecked((parametres_->bloc.Octet(position) != 0) != inverse);
+        v->addWidget(c);
+        connect(c, &QCheckBox::clicked, this, [this, position, inverse](bool x) {
+            parametres_->bloc.FixeOctet(position, x != inverse);
+            if (position == champ::SansChrono) {
+                // A change of the countdown mode ends the session.
+                if (cycle_->EnCours()) cycle_->Abandon();
+                parametres_->bloc.FixeEntier(champ::MotsSession, 0);
+                parametres_->bloc.FixeEntier(champ::SecondesSession, 0);
+                Synchronise();
+            }
+            if (position == champ::AfficheValeurs || position == champ::Gras || position == champ::Italique) {
+                tuilesChevalet_.Invalide();
+                tuilesSolutions_.Invalide();
+                RafraichitOngletJeu(false);
+            }
+            if (position == champ::AideJeu) PrepareChevalet();
+            if (position == champ::OrdreSequentiel) setWindowTitle(TitreSession());
+        });
+        return c;
+    };
+    QCheckBox* c = nullptr;
+    coche(caramels, c, "CBGrasL", "GRAS", champ::Gras);
+    coche(caramels, c, "CBItalicL", "ITALIQUE", champ::Italique);
+    coche(caramels, CBValeurs, "CBValeurs", "Affichage de la valeur des lettres", champ::AfficheValeurs);
+    auto* matiere = new QHBoxLayout;
+    RBBois = new QRadioButton(QStringLiteral("Bois"));
+    RBBois->setObjectName(QStringLiteral("RBBois"));
+    RBPlastique = new QRadioButton(QStringLiteral("Plastique"));
+    RBPlastique->setObjectName(QStringLiteral("RBPlastique"));
+    (parametres_->bloc.Octet(champ::Matiere) == 1 ? RBBois : RBPlastique)->setChecked(true);
+    matiere->addWidget(RBBois);
+    matiere->addWidget(RBPlastique);
+    caramels->addLayout(matiere);
+    auto* taille = new QHBoxLayout;
+    taille->addWidget(new QLabel(QString::fromUtf8("Taille d'\xC3\xA9" "criture")));
+    auto* tailles = new QButtonGroup(this);
+    for (int n = 0; n < 3; ++n) {
+        auto* rb = new QRadioButton(QString::number(n + 1));
+        rb->setObjectName(QStringLiteral("RB%1").arg(n));
+        rb->setChecked(parametres_->bloc.Octet(champ::Taille) == n);
+        tailles->addButton(rb);
+        taille->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, [this, n] {
+            if (parametres_->bloc.Octet(champ::Taille) == n) return;
+            parametres_->bloc.FixeOctet(champ::Taille, static_cast<uint8_t>(n));
+            tuilesChevalet_.Invalide();
+            tuilesSolutions_.Invalide();
+            RafraichitOngletJeu(false);
+        });
+    }
+    caramels->addLayout(taille);
+    for (auto [b, m] : {std::pair{RBBois, 1}, std::pair{RBPlastique, 2}})
+        connect(b, &QRadioButton::clicked, this, [this, m = m] {
+            if (parametres_->bloc.Octet(champ::Matiere) == m) return;
+            parametres_->bloc.FixeOctet(champ::Matiere, static_cast<uint8_t>(m));
+            tuilesChevalet_.Invalide();
+            tuilesSolutions_.Invalide();
+            RafraichitOngletJeu(false);
+        });
+    coche(infos, c, "CBRapide", "D\xC3\xA9sactiver l'info du TIRAGE", champ::SansInfoTirage);
+    coche(infos, c, "CBProl", "D\xC3\xA9sactiver l'info des SOLUTIONS", champ::InfoSolutions, true);
+    coche(infos, c, "CBInfoLXD", "Indiquer les nouveaut\xC3\xA9s", champ::InfoNouveautes);
+    coche(infos, c, "CBInfoInv", "Indiquer les mots invariables,\nles verbes intransitifs ou d\xC3\xA9" "fectifs", champ::InfoInvariables);
+    coche(infos, c, "CBGrasList", "Mots LXD 8 en gras dans les listes", champ::GrasListes);
+    coche(infos, c, "CBGrasImp", "Mots LXD 8 en gras sur l'imprimante", champ::GrasImpression);
+    coche(infos, c, "CBDefRouge", "D\xC3\xA9" "finitions LXD 8 en rouge", champ::DefinitionsRouge);
+    coche(listes, c, "CBOrg", "Origines possibles", champ::ListeOrigines);
+    coche(listes, c, "CBMot", "Mots contenus", champ::ListeMotsContenus);
+    coche(listes, c, "CBDesc1", "Descendances directes", champ::ListeDescDirectes);
+    coche(listes, c, "CBDesc2", "Descendances indirectes", champ::ListeDescIndirectes);
+    coche(listes, c, "CBCous", "Cousins", champ::ListeCousins);
+    coche(listes, c, "CBEpenth", "\xC3\x89penth\xC3\xA8ses", champ::ListeEpentheses);
+    coche(jeu, CBSansChrono, "CBEntraine", "Entra\xC3\xAEnement sans chronom\xC3\xA8tre", champ::SansChrono);
+    coche(jeu, CBAideJeu, "CBAideJeu", "Aide pour trouver les solutions", champ::AideJeu);
+    coche(jeu, CBSilence, "RBSilence", "Silence", champ::Silence);
+    auto* alea = new QRadioButton(QString::fromUtf8("Al\xC3\xA9" "atoire"));
+    alea->setObjectName(QStringLiteral("RBAlea"));
+    auto* sequentiel = new QRadioButton(QString::fromUtf8("S\xC3\xA9quentiel"));
+    sequentiel->setObjectName(QStringLiteral("RBSeq"));
+    (parametres_->bloc.Octet(champ::OrdreSequentiel) ? sequentiel : alea)->setChecked(true);
+    ordre->addWidget(alea);
+    ordre->addWidget(sequentiel);
+    for (auto [b, v] : {std::pair{alea, 0}, std::pair{sequentiel, 1}})
+        connect(b, &QRadioButton::clicked, this, [this, v = v] {
+            parametres_->bloc.FixeOctet(champ::OrdreSequentiel, static_cast<uint8_t>(v));
+            setWindowTitle(TitreSession());
+        });
+    auto* quitter = Bouton("SBQuitte", "&Quitter");
+    connect(quitter, &QPushButton::clicked, this, &TEcran::SBQuitteClick);
+    ordre->addStretch();
+    ordre->addWidget(quitter);
+    grille->setRowStretch(2, 1);
+}
+
+void TEcran::ChangeNiveau(int niveau) {
+    if (niveau < 0 || niveau >= kNbNiveaux || niveau == parametres_->bloc.Octet(champ::Niveau)) return;
+    // A change of level ends the session at once.
+    if (cycle_->EnCours()) cycle_->Abandon();
+    BlocParametres& b = parametres_->bloc;
+    b.FixeOctet(champ::Niveau, static_cast<uint8_t>(niveau));
+    b.FixeEntier(champ::MotsSession, 0);
+    b.FixeEntier(champ::SecondesSession, 0);
+    score_.ChargeRecords(dossier_ + "/" + kFichierScores, b, reglages_.tempsNiveau);
+    score_.AfficheScore(b);
+    RBNiveau[niveau]->setChecked(true);
+    Synchronise();
+}
+
+// --- Scores tab.
+
+void TEcran::ConstruitOngletScores(QWidget* tab) {
+    auto* v = new QVBoxLayout(tab);
+    OngletScore = new QTabWidget;
+    OngletScore->setObjectName(QStringLiteral("OngletScore"));
+    v->addWidget(OngletScore);
+    const char* suffixes[] = {"D", "A", "C", "E", "P"};
+    for (int n = 0; n < 5; ++n) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabSc_%1").arg(suffixes[n]));
+        auto* vp = new QVBoxLayout(page);
+        auto* titre = new QLabel;
+        titre->setObjectName(QStringLiteral("ST%1").arg(QString::fromUtf8(kNiveaux[n])));
+        vp->addWidget(titre);
+        auto* barre = new QHBoxLayout;
+        const std::pair<const char*, int> filtres[] = {{"2-3", 3}, {"4", 4}, {"5", 5},   {"6", 6},   {"7", 7},
+                                                       {"8", 8},   {"9", 9}, {"10+", 10}, {"Mixtes", 16}, {"Tout", 0}};
+        for (auto [texte, code] : filtres) {
+            const QString lettre = code == 0 ? QStringLiteral("T") : code == 16 ? QStringLiteral("M") : QString::number(code);
+            auto* b = new QPushButton(QString::fromUtf8(texte));
+            b->setObjectName(QStringLiteral("SB") + lettre + QLatin1Char('_') + QLatin1String(suffixes[n]));
+            barre->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, n, code = code] {
+                filtreLongueur_[n] = code;
+                RemplitListeScores(n);
+            });
+        }
+        auto* bsupp = new QPushButton(QStringLiteral("Suppressions de scores"));
+        bsupp->setObjectName(QStringLiteral("BSupp_%1").arg(suffixes[n]));
+        barre->addWidget(bsupp);
+        vp->addLayout(barre);
+        ListSc[n] = new QTreeWidget;
+        ListSc[n]->setObjectName(QStringLiteral("ListSc_%1").arg(suffixes[n]));
+        ListSc[n]->setRootIsDecorated(false);
+        ListSc[n]->setColumnCount(9);
+        ListSc[n]->header()->setSectionsMovable(true);
+        ListSc[n]->header()->setSectionsClickable(true);
+        vp->addWidget(ListSc[n]);
+        auto* bas = new QWidget;
+        bas->setObjectName(QStringLiteral("SousPan_%1").arg(suffixes[n]));
+        auto* hb = new QHBoxLayout(bas);
+        auto* decoche = new QPushButton(QString::fromUtf8("Tout d\xC3\xA9" "cocher"));
+        decoche->setObjectName(QStringLiteral("BDeCocheSc_%1").arg(suffixes[n]));
+        auto* coche = new QPushButton(QStringLiteral("Tout cocher"));
+        coche->setObjectName(QStringLiteral("BCocheSc_%1").arg(suffixes[n]));
+        BSupprime[n] = new QPushButton(QString::fromUtf8(TexteBoutonSuppression(0)));
+        BSupprime[n]->setObjectName(QStringLiteral("BSupprime_%1").arg(suffixes[n]));
+        BSupprime[n]->setEnabled(false);
+        auto* retour = new QPushButton(QStringLiteral("Retour aux scores"));
+        retour->setObjectName(QStringLiteral("BSuppSc_%1").arg(suffixes[n]));
+        for (QPushButton* b : {decoche, coche, BSupprime[n], retour}) hb->addWidget(b);
+        hb->addStretch();
+        vp->addWidget(bas);
+        bas->hide();
+        SousPan[n] = bas;
+        auto cocheTout = [this, n](Qt::CheckState etat) {
+            for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i) ListSc[n]->topLevelItem(i)->setCheckState(0, etat);
+        };
+        connect(coche, &QPushButton::clicked, this, [cocheTout] { cocheTout(Qt::Checked); });
+        connect(decoche, &QPushButton::clicked, this, [cocheTout] { cocheTout(Qt::Unchecked); });
+        connect(retour, &QPushButton::clicked, this, [this, n] {
+            SousPan[n]->hide();
+            RemplitListeScores(n);
+            PanInfo->setText(QString::fromUtf8(kAideScores));
+        });
+        OngletScore->addTab(page, QString::fromUtf8(kNiveaux[n]));
+        QTreeWidget* liste = ListSc[n];
+        connect(bsupp, &QPushButton::clicked, this, [this, n] {
+            // Deletion mode: every row gets its check box in column 0.
+            ListSc[n]->setColumnHidden(0, false);
+            ListSc[n]->setColumnWidth(0, 20);
+            for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
+                ListSc[n]->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+            SousPan[n]->show();
+            PanInfo->show();
+            PanInfo->setText(QString::fromUtf8("Cochez les scores que vous souhaitez supprimer. Utilisez la fonction de TRI pour les localiser plus facilement."));
+        });
+        connect(liste, &QTreeWidget::itemChanged, this, [this, n, decoche] {
+            int k = 0;
+            for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
+                k += ListSc[n]->topLevelItem(i)->checkState(0) == Qt::Checked;
+            BSupprime[n]->setText(QString::fromUtf8(TexteBoutonSuppression(k)));
+            BSupprime[n]->setEnabled(k > 0);
+            decoche->setEnabled(k > 0);
+        });
+        connect(BSupprime[n], &QPushButton::clicked, this, [this, n] {
+            std::vector<int> numeros;
+            for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
+                if (ListSc[n]->topLevelItem(i)->checkState(0) == Qt::Checked)
+                    numeros.push_back(ListSc[n]->topLevelItem(i)->text(0).toInt());
+            int numero = 0;
+            ReecritScores(dossier_ + "/" + kFichierScores, [&](const FicheScore& f) -> std::optional<FicheScore> {
+                FicheScore g = f;
+                if (g.marque == 0 && std::find(numeros.begin(), numeros.end(), numero) != numeros.end()) {
+                    g.marque = 1;
+                    ++nbMarques_;
+                }
+                ++numero;
+                return g;
+            });
+            SousPan[n]->hide();
+            PanInfo->setText(QString::fromUtf8(kAideScores));
+            RemplitListeScores(n);
+        });
+        connect(liste->header(), &QHeaderView::sectionClicked, this, [this](int colonne) {
+            if (colonne < 1) return;
+            // The sort is kept as the column's position; a second click on it flips the order.
+            const int position = reglagesScores_.position[colonne - 1];
+            if (reglagesScores_.colonneTriee == position) {
+                reglagesScores_.ordreCroissant = !reglagesScores_.ordreCroissant;
+            } else {
+                reglagesScores_.colonneTriee = position;
+                reglagesScores_.ordreCroissant = true;
+            }
+            for (int l = 0; l < 5; ++l) RemplitListeScores(l);
+        });
+        connect(liste->header(), &QHeaderView::sectionResized, this, [this, n](int colonne, int, int largeur) {
+            if (colonne >= 1 && !remplissageScores_) reglagesScores_.largeur[colonne - 1] = largeur;
+        });
+        connect(liste->header(), &QHeaderView::sectionMoved, this, [this, n](int, int, int) {
+            if (remplissageScores_) return;
+            for (int c = 1; c <= kNbChampsScore; ++c) reglagesScores_.position[c - 1] = ListSc[n]->header()->visualIndex(c);
+        });
+    }
+    connect(OngletScore, &QTabWidget::currentChanged, this, [this](int) { FinSuppressions(); });
+}
+
+void TEcran::RemplitListeScores(int niveau) {
+    QTreeWidget* l = ListSc[niveau];
+    remplissageScores_ = true;
+    const QSignalBlocker bloque(l);
+    l->clear();
+    QStringList titres = {QStringLiteral("N")};
+    for (int c = 0; c < kNbChampsScore; ++c) titres << DepuisCp1252(reglagesScores_.titre[c]);
+    l->setHeaderLabels(titres);
+    l->setColumnHidden(0, true);
+    for (int c = 0; c < kNbChampsScore; ++c) {
+        l->setColumnWidth(c + 1, reglagesScores_.largeur[c]);
+        const int voulu = std::clamp(reglagesScores_.position[c], 1, kNbChampsScore);
+        const int actuel = l->header()->visualIndex(c + 1);
+        if (actuel != voulu) l->header()->moveSection(actuel, voulu);
+    }
+    const std::vector<FicheScore> fiches = LitScores(dossier_ + "/" + kFichierScores);
+    int champTri = 0;
+    for (int c = 0; c < kNbChampsScore; ++c)
+        if (reglagesScores_.position[c] == reglagesScores_.colonneTriee) champTri = c;
+    int marques = 0;
+    for (const FicheScore& f : fiches) marques += f.niveau == niveau && f.marque != 0 && FiltreAccepte(f.longueur, filtreLongueur_[niveau]);
+    nbMarques_ = std::max(nbMarques_, marques);
+    const auto lignes = LignesListe(fiches, niveau, filtreLongueur_[niveau], champTri, reglagesScores_.ordreCroissant);
+    for (size_t i : lignes) {
+        QStringList cellules = {QString::number(i)};
+        for (int c = 0; c < kNbChampsScore; ++c) cellules << DepuisCp1252(TexteCellule(fiches[i], c));
+        new QTreeWidgetItem(l, cellules);
+    }
+    auto* titre = l->parentWidget()->findChild<QLabel*>(QStringLiteral("ST%1").arg(QString::fromUtf8(kNiveaux[niveau])));
+    QString t = QStringLiteral("Vos scores, niveau %1 ( %2 scores").arg(QString::fromUtf8(kNiveaux[niveau])).arg(lignes.size());
+    if (marques > 0) t += QStringLiteral(" et %1 suppressions").arg(marques);
+    titre->setText(t + QStringLiteral(" )"));
+    remplissageScores_ = false;
+}
+
+void TEcran::AfficheOngletScores() {
+    for (int n = 0; n < 5; ++n) RemplitListeScores(n);
+    OngletScore->setCurrentIndex(parametres_->bloc.Octet(champ::Niveau));
+}
+
+void TEcran::FinSuppressions() {
+    if (OngletScore == nullptr) return;
+    if (nbMarques_ > 0) {
+        const auto r = plateforme::qt::BoiteMessage(this, QString::fromUtf8(TexteConfirmationSuppression(nbMarques_)),
+                                                    QStringLiteral("Confirmation de suppression"),
+                                                    plateforme::qt::IconeMessage::Question,
+                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const std::string chemin = dossier_ + "/" + kFichierScores;
+        if (r == QMessageBox::Yes) SupprimeScoresMarques(chemin);
+        else EffaceMarquesScores(chemin);
+        nbMarques_ = 0;
+        score_.ChargeRecords(chemin, parametres_->bloc, reglages_.tempsNiveau);
+    }
+    EcritParamScores(fichierIni_, reglagesScores_);
+    for (int n = 0; n < 5; ++n) {
+        if (SousPan[n]->isHidden() && ListSc[n]->isColumnHidden(0)) continue;
+        SousPan[n]->hide();
+        RemplitListeScores(n);
+    }
+}
+
+// --- Files tab.
+
+void TEcran::ConstruitOngletFichiers(QWidget* tab) {
+    auto* v = new QVBoxLayout(tab);
+    auto* aide = new QLabel(QString::fromUtf8("Cliquez sur le bouton associ\xC3\xA9 au fichier choisi pour Enregistrer, D\xC3\xA9placer, "
+                                              "Supprimer ou Imprimer."));
+    aide->setObjectName(QStringLiteral("LabFichier"));
+    v->addWidget(aide);
+    auto* h = new QHBoxLayout;
+    v->addLayout(h, 1);
+    auto* sauves = new QGroupBox(QString::fromUtf8("Tirages des fichiers sauvegard\xC3\xA9s"));
+    auto* session = new QGroupBox(QStringLiteral("Tirages de la session en cours"));
+    auto* hs = new QHBoxLayout(sauves);
+    auto* ht = new QHBoxLayout(session);
+    h->addWidget(sauves);
+    h->addWidget(session);
+    auto colonne = [this](QHBoxLayout* groupe, QListWidget*& l, const char* nom, const char* bouton, const char* texte,
+                          const char* compte, int type) {
+        auto* col = new QVBoxLayout;
+        auto* b = Bouton(bouton, texte);
+        b->setToolTip(QStringLiteral("Gestion du fichier"));
+        connect(b, &QPushButton::clicked, this, [this, type] { OuvreGestFichier(type); });
+        l = new QListWidget;
+        l->setObjectName(QString::fromUtf8(nom));
+        l->setFont(QFont(QStringLiteral("Courier New"), 12));
+        auto* n = new QLabel;
+        n->setObjectName(QString::fromUtf8(compte));
+        col->addWidget(b);
+        col->addWidget(l);
+        col->addWidget(n);
+        groupe->addLayout(col);
+    };
+    colonne(hs, ListFavori, "ListFavori", "SBFFavoris", "Favoris", "PanNbF_S", 1);
+    colonne(hs, ListRate, "ListRate", "SBFRates", "Rat\xC3\xA9s", "PanNbR_S", 2);
+    colonne(hs, ListTrouve, "ListTrouve", "SBFTrouves", "Trouv\xC3\xA9s", "PanNbT_S", 3);
+    colonne(ht, ListTravail, "ListTravail", "SBFTravail_T", "En cours...", "PanNbC_T", 4);
+    colonne(ht, ListRate_T, "ListRate_T", "SBFRates_T", "Rat\xC3\xA9s", "PanNbR_T", 5);
+    colonne(ht, ListTrouve_T, "ListTrouve_T", "SBFTrouves_T", "Trouv\xC3\xA9s", "PanNbT_T", 6);
+}
+
+const ListeTirages& TEcran::ListeGeree(int type) const {
+    switch (type) {
+        case 1: return listes_->favoris.lignes;
+        case 2: return listes_->rates.lignes;
+        case 3: return listes_->trouves.lignes;
+        case 4: return listes_->travail;
+        case 5: return listes_->ratesSession;
+        default: return listes_->trouvesSession;
+    }
+}
+
+void TEcran::RafraichitOngletFichiers() {
+    const std::array<std::pair<QListWidget*, const char*>, 6> listes = {
+        std::pair{ListFavori, "SBFFavoris"}, {ListRate, "SBFRates"},         {ListTrouve, "SBFTrouves"},
+        {ListTravail, "SBFTravail_T"},        {ListRate_T, "SBFRates_T"}, {ListTrouve_T, "SBFTrouves_T"}};
+    const char* comptes[] = {"PanNbF_S", "PanNbR_S", "PanNbT_S", "PanNbC_T", "PanNbR_T", "PanNbT_T"};
+    for (int i = 0; i < 6; ++i) {
+        const ListeTirages& lignes = ListeGeree(i + 1);
+        QListWidget* l = listes[i].first;
+        l->clear();
+        for (const std::string& s : lignes) l->addItem(DepuisCp1252(s));
+        const auto n = lignes.size();
+        findChild<QLabel*>(QString::fromUtf8(comptes[i]))->setText(QStringLiteral("%1 tirage%2").arg(n).arg(n > 1 ? "s" : ""));
+        findChild<QPushButton*>(QString::fromUtf8(listes[i].second))->setEnabled(n > 0);
+    }
+}
+
+void TEcran::OuvreGestFichier(int type) {
+    static const char* fichiers[] = {kFichierFavoris, kFichierRates, kFichierTrouves, kFichierTravail};
+    const std::string fichier =
+        dossier_ + "/" + (type <= 4 ? fichiers[type - 1] : "Trivo/Fichier \xC3\xA0 nommer.txt");
+    ListeSauvee* sauvee = type == 1 ? &listes_->favoris : type == 2 ? &listes_->rates : type == 3 ? &listes_->trouves : nullptr;
+    TGestFichier gestion(
+        this, type, fichier, ListeGeree(type),
+        [sauvee] {
+            if (sauvee != nullptr) sauvee->Vide();
+        },
+        [this, type](bool solutions) { ImprimeListe(type, solutions); }, parametres_->bloc.Octet(champ::Silence) != 0);
+    gestion.exec();
+    RafraichitOngletFichiers();
+    AfficheCompteurs();
+}
+
+bool TEcran::ImprimeListe(int type, bool avecSolutions) {
+    std::vector<TirageImprime> tirages;
+    for (const std::string& l : ListeGeree(type)) {
+        TirageImprime t{l, {}, {}};
+        if (avecSolutions) {
+            t.solutions = ChercheSolutionsListe(*moteur_, l).mots;
+            for (const std::string& m : t.solutions) t.nouveau.push_back(moteur_->MotNouveau(m));
+        }
+        tirages.push_back(std::move(t));
+    }
+    const bool gras = parametres_->bloc.Octet(champ::GrasImpression) != 0;
+    return Imprime(this, QStringLiteral("Impression de Fichier"), QStringLiteral("Type d'impression"), "", false,
+                   parametres_->bloc.Octet(champ::Silence) != 0, [&](const MetriquesImpression& m, int nbPages) {
+                       return MiseEnPageTirages(m, tirages, type, avecSolutions, gras, nbPages);
+                   });
+}
+
+bool TEcran::SBImprimeClick() {
+    if (!recherche_) return false;
+    const BlocParametres& b = parametres_->bloc;
+    const OptionsRecherche o = OptionsDuBloc(b);
+    const MoteurMots* moteur = moteur_.get();
+    std::vector<std::string> lignes = LignesRecherche(recherche_->donnees, o, LigneIdentificationMaintenant(), false,
+                                                      [moteur](std::string_view m) { return moteur->MotNouveau(m); });
+    if (!lignes.empty()) lignes.erase(lignes.begin());  // the identification line is the heading's
+    return Imprime(this, QStringLiteral("Impression de recherche"), QStringLiteral("Impression"), recherche_->donnees.tirage,
+                   true, b.Octet(champ::Silence) != 0,
+                   [&](const MetriquesImpression& m, int) { return MiseEnPageLignes(m, lignes); });
+}
+
+bool TEcran::SauveRecherche(const std::string& chemin) {
+    if (!recherche_) return false;
+    const MoteurMots* moteur = moteur_.get();
+    const auto lignes = LignesRecherche(recherche_->donnees, OptionsDuBloc(parametres_->bloc), LigneIdentificationMaintenant(),
+                                        false, [moteur](std::string_view m) { return moteur->MotNouveau(m); });
+    if (EcritFichierRecherche(chemin, lignes)) return true;
+    plateforme::qt::AfficheMessage(this, QString::fromUtf8("La recherche n'a pas pu \xC3\xAAtre enregistr\xC3\xA9" "e."));
+    return false;
+}

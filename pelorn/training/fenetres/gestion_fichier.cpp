@@ -1,0 +1,116 @@
+#include "pelorn/training/fenetres/gestion_fichier.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "plateforme/qt/messages.h"
+
+namespace {
+QPushButton* Gros(const char* nom, const char* texte) {
+    auto* b = new QPushButton(QString::fromUtf8(texte));
+    b->setObjectName(QString::fromUtf8(nom));
+    b->setMinimumSize(180, 80);
+    return b;
+}
+}  // namespace
+
+TGestFichier::TGestFichier(QWidget* parent, int type, std::string fichier, pelorn::ListeTirages lignes,
+                           std::function<void()> vide, std::function<void(bool)> imprime, bool)
+    : QDialog(parent), type_(type), fichier_(std::move(fichier)), lignes_(std::move(lignes)), vide_(std::move(vide)),
+      imprime_(std::move(imprime)) {
+    setObjectName(QStringLiteral("GestFichier"));
+    setWindowTitle(QStringLiteral("Gestion simple des fichiers de travail de Pelorn"));
+    auto* v = new QVBoxLayout(this);
+    auto* nom = new QLabel(QStringLiteral("Fichier : ") + QString::fromStdString(fichier_));
+    nom->setObjectName(QStringLiteral("STNomFichier"));
+    v->addWidget(nom);
+    auto* g = new QGridLayout;
+    SBCopie = Gros("SBCopie", "&Enregistre sous\n\n(On garde la source)");
+    SBMove = Gros("SBMove", "&D\xC3\xA9place le fichier \xC3\xA0\nun autre emplacement\n(On supprime la source)");
+    SBEfface = Gros("SBEfface", "&Supprime le fichier");
+    SBImprime = Gros("SBImprime", "&Imprime le contenu\ndu fichier\nTirages (et solutions)");
+    g->addWidget(SBCopie, 0, 0);
+    g->addWidget(SBMove, 0, 1);
+    g->addWidget(SBEfface, 1, 0);
+    g->addWidget(SBImprime, 1, 1);
+    v->addLayout(g);
+    auto* ferme = new QPushButton(QStringLiteral("&Ferme"));
+    ferme->setObjectName(QStringLiteral("SBFerme"));
+    v->addWidget(ferme);
+    const bool sauvee = type_ >= 1 && type_ <= 3;
+    SBMove->setEnabled(sauvee);
+    SBEfface->setEnabled(sauvee);
+    connect(SBCopie, &QPushButton::clicked, this, &TGestFichier::SBCopieClick);
+    connect(SBMove, &QPushButton::clicked, this, &TGestFichier::SBMoveClick);
+    connect(SBEfface, &QPushButton::clicked, this, &TGestFichier::SBEffaceClick);
+    connect(SBImprime, &QPushButton::clicked, this, &TGestFichier::SBImprimeClick);
+    connect(ferme, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TGestFichier::DesactiveBoutonsGestion() {
+    for (QPushButton* b : {SBCopie, SBMove, SBEfface, SBImprime}) b->setEnabled(false);
+}
+
+void TGestFichier::SBCopieClick() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const bool sauvee = type_ >= 1 && type_ <= 3;
+    const QString nom = QFileDialog::getSaveFileName(
+        this,
+        QString::fromUtf8(sauvee ? "Renommez le fichier, puis cliquez sur \xC2\xAB" "Enregistrer\xC2\xBB"
+                                 : "NOMMEZ le fichier, puis cliquez sur \xC2\xAB" "Enregistrer\xC2\xBB"),
+        sauvee ? documents + QLatin1Char('/') + QFileInfo(QString::fromStdString(fichier_)).fileName() : documents,
+        QStringLiteral("Fichier Texte (*.TXT *.txt)"));
+    if (nom.isEmpty()) return;
+    const QFileInfo info(nom);
+    if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Sauve \xC2\xAB ") + info.fileName() +
+                                               QString::fromUtf8(" \xC2\xBB\n    dans le r\xC3\xA9pertoire\n") + info.path(),
+                                     QStringLiteral("Sauvegarde de fichier"), plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
+        !pelorn::EcritListe(nom.toStdString(), lignes_))
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Le fichier n'a pas pu \xC3\xAAtre enregistr\xC3\xA9."));
+}
+
+void TGestFichier::SBMoveClick() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString propre = QFileInfo(QString::fromStdString(fichier_)).fileName();
+    const QString nom = QFileDialog::getSaveFileName(
+        this, QString::fromUtf8("Choisissez un nouveau r\xC3\xA9pertoire, puis cliquez sur \xC2\xAB" "Enregistrer\xC2\xBB"),
+        documents + QLatin1Char('/') + propre, QStringLiteral("Fichier Texte (*.TXT *.txt)"));
+    if (!nom.isEmpty()) {
+        const QString dossier = QFileInfo(nom).path();
+        if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("D\xC3\xA9place \xC2\xAB ") + propre +
+                                                   QString::fromUtf8(" \xC2\xBB\n    dans le r\xC3\xA9pertoire\n") + dossier,
+                                         QString::fromUtf8("D\xC3\xA9placement de fichier"),
+                                         plateforme::qt::IconeMessage::Question,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+            // The list goes to its new place first; only then is the source emptied.
+            if (pelorn::EcritListe((dossier + QLatin1Char('/') + propre).toStdString(), lignes_)) vide_();
+            else plateforme::qt::AfficheMessage(this, QString::fromUtf8("Le fichier n'a pas pu \xC3\xAAtre d\xC3\xA9plac\xC3\xA9."));
+        }
+    }
+    DesactiveBoutonsGestion();
+}
+
+void TGestFichier::SBEffaceClick() {
+    if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Supprime \xC2\xAB ") +
+                                               QFileInfo(QString::fromStdString(fichier_)).fileName() +
+                                               QString::fromUtf8(" \xC2\xBB"),
+                                     QStringLiteral("Suppression de fichier"), plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        vide_();
+    DesactiveBoutonsGestion();
+}
+
+void TGestFichier::SBImprimeClick() {
+    const bool solutions =
+        plateforme::qt::BoiteMessage(this, QStringLiteral("OUI pour imprimer tirages ET solutions\nNON pour imprimer juste les tirages"),
+                                     QStringLiteral("Type d'impression"), plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    imprime_(solutions);
+}

@@ -1,0 +1,84 @@
+#include "pelorn/training/fenetres/impression_pelorn.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrinterInfo>
+
+#include "outils/dates.h"
+#include "pelorn/research/sauvegarde_recherche.h"
+#include "plateforme/qt/impression.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/sons.h"
+#include "plateforme/qt/textes.h"
+
+namespace pelorn {
+
+bool ImprimanteDisponible() {
+    return !plateforme::qt::ImpressionPdf().isEmpty() || !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+std::string LigneIdentificationMaintenant() {
+    char date[dates::kTailleTexteDate];
+    dates::ChercheLaDate(date);
+    return LigneIdentification(kVersionPelorn, date);
+}
+
+void DessinePage(QPainter& g, const MetriquesImpression& m, int dpi, const PageImprimee& page,
+                 const std::string& identification, const std::string& numero) {
+    auto fonte = [dpi](const char* face, int points, bool gras) {
+        QFont f(QString::fromLatin1(face));
+        f.setPixelSize(points * dpi / 72);
+        f.setBold(gras);
+        return f;
+    };
+    // Heading: the identification line, the page number on the right.
+    g.setPen(Qt::black);
+    g.setFont(fonte("Arial", 12, false));
+    g.drawText(QRect(0, 0, m.largeurPage, 2 * m.hauteurCar), Qt::AlignLeft | Qt::AlignTop,
+               plateforme::qt::DepuisCp1252(identification));
+    g.setFont(fonte("Arial", 10, false));
+    g.drawText(QRect(0, 0, m.largeurPage, 2 * m.hauteurCar), Qt::AlignRight | Qt::AlignTop,
+               plateforme::qt::DepuisCp1252(numero));
+    for (const TextePlace& t : page) {
+        g.setFont(t.titre ? fonte("Arial", 12, false) : fonte("Courier New", 10, t.gras));
+        g.drawText(QPoint(t.x, t.y + QFontMetrics(g.font()).ascent()), plateforme::qt::DepuisCp1252(t.texte));
+    }
+}
+
+bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende, const std::string& titre, bool avecTitre,
+             bool silence, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage) {
+    if (!ImprimanteDisponible()) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence);
+        plateforme::qt::BoiteMessage(parent, QString::fromUtf8("Aucune imprimante d\xC3\xA9tect\xC3\xA9" "e !"), QStringLiteral("Pelorn"),
+                                     plateforme::qt::IconeMessage::Avertissement);
+        return false;
+    }
+    plateforme::qt::TravailImpression travail(nomDocument);
+    QPrinter& imprimante = travail.Imprimante();
+    imprimante.setPageOrientation(QPageLayout::Portrait);
+    const QRect page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
+    const MetriquesImpression m = Metriques(imprimante.resolution(), imprimante.resolution(), page.width(), page.height());
+    const int nbPages = static_cast<int>(miseEnPage(m, 0).size());
+    if (plateforme::qt::BoiteMessage(parent, QString::fromUtf8(TexteConfirmationImpression(nbPages)), legende,
+                                     plateforme::qt::IconeMessage::Question,
+                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    if (!travail.Commence()) {
+        plateforme::qt::AfficheMessage(parent, travail.Erreur());
+        return false;
+    }
+    const std::vector<PageImprimee> pages = miseEnPage(m, nbPages);
+    const std::string identification = LigneIdentificationMaintenant();
+    for (size_t n = 0; n < pages.size(); ++n) {
+        if (n > 0) imprimante.newPage();
+        DessinePage(travail.Peintre(), m, imprimante.resolution(), pages[n], identification,
+                    TexteNumeroPage(titre, static_cast<int>(n) + 1, nbPages, avecTitre));
+    }
+    return travail.Termine();
+}
+
+}  // namespace pelorn

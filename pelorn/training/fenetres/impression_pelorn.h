@@ -1,0 +1,34 @@
+#pragma once
+// The trainer's printouts through the platform's print job: the page question after the
+// counting pass, then the drawing pass with the heading of every page.
+#include <QPainter>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pelorn/research/impression.h"
+
+namespace pelorn {
+
+// The file version shown in the caption, the help tab and the printouts.
+inline constexpr const char* kVersionPelorn = "7.0.0.0";
+
+// Whether a printer (or a PDF file named for the jobs) can take a printout.
+bool ImprimanteDisponible();
+
+// "Pelorn 7.0.0. * <date> *" for now.
+std::string LigneIdentificationMaintenant();
+
+// Draws one page: the heading (identification line, page number) and its texts.
+void DessinePage(QPainter& g, const MetriquesImpression& m, int dpi, const PageImprimee& page,
+                 const std::string& identification, const std::string& numero);
+
+// Lays out with `miseEnPage` (0: counting pass, else the page count), asks the page question
+// with `legende`, and prints on Yes. False when nothing was printed.
+bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende, const std::string& titre, bool avecTitre,
+             bool silence, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage);
+
+}  // namespace pelorn

@@ -1,0 +1,33 @@
+// Pelorn, the anagram trainer. Its program folder is the folder current at start.
+#include <QApplication>
+#include <QLabel>
+
+#include "pelorn/training/fenetres/demarrage.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/messages.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pelorn"));
+    const pelorn::Demarrage demarrage = pelorn::Demarre();
+    if (demarrage.issue == pelorn::IssueDemarrage::MiseAJourEnCours) {
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(pelorn::kMessageMiseAJour),
+                                     QString::fromUtf8(pelorn::kTitreMiseAJour), plateforme::qt::IconeMessage::Erreur);
+        return 0;
+    }
+    if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
+    auto* splash = new QLabel(QStringLiteral("Pelorn\nChargement de la liste..."), nullptr,
+                              Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash->setObjectName(QStringLiteral("Splash"));
+    splash->setAlignment(Qt::AlignCenter);
+    splash->setFixedSize(390, 387);
+    splash->setStyleSheet(QStringLiteral("background:#265c3c;color:white;font:bold 28px Arial"));
+    splash->show();
+    splash->repaint();
+    TEcran ecran;
+    delete splash;
+    if (ecran.ATerminer()) return 1;
+    if (ecran.OuvreMaximisee()) ecran.showMaximized();
+    else ecran.show();
+    return application.exec();
+}

@@ -1,0 +1,228 @@
+#include "pelorn/training/fenetres/ouvre.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "pelorn/training/fichiers_perso.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/sons.h"
+#include "plateforme/qt/textes.h"
+
+using namespace pelorn;
+using plateforme::qt::DepuisCp1252;
+
+namespace {
+constexpr int kLignesSansDetail = 5000;
+constexpr int kLignesTailleFixe = 2000;
+}  // namespace
+
+TOuvre::TOuvre(QWidget* parent, std::string repertoire, bool silence)
+    : QDialog(parent), repertoire_(std::move(repertoire)), silence_(silence) {
+    setObjectName(QStringLiteral("Ouvre"));
+    setWindowTitle(QString::fromUtf8("Fichiers TXT du r\xC3\xA9pertoire : ") + QString::fromStdString(repertoire_));
+    auto* h = new QHBoxLayout(this);
+    auto* gauche = new QVBoxLayout;
+    ListOuvre = new QTreeWidget;
+    ListOuvre->setObjectName(QStringLiteral("ListOuvre"));
+    ListOuvre->setRootIsDecorated(false);
+    ListOuvre->setHeaderLabels({QStringLiteral("Nom du Fichier TXT"), QString::fromUtf8("Date de cr\xC3\xA9" "ation")});
+    ListOuvre->setToolTip(QStringLiteral("Tri en cliquant sur le titre de la colonne"));
+    ListOuvre->header()->setSectionsClickable(true);
+    StatusTri = new QLabel;
+    StatusTri->setObjectName(QStringLiteral("StatusTri"));
+    gauche->addWidget(ListOuvre);
+    gauche->addWidget(StatusTri);
+    h->addLayout(gauche, 2);
+    auto* milieu = new QVBoxLayout;
+    milieu->addWidget(new QLabel(QString::fromUtf8("Aper\xC3\xA7u du fichier")));
+    RichEdit = new QPlainTextEdit;
+    RichEdit->setObjectName(QStringLiteral("RichEdit"));
+    RichEdit->setFont(QFont(QStringLiteral("Courier New"), 11));
+    RichEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    milieu->addWidget(RichEdit);
+    h->addLayout(milieu, 2);
+    auto* droite = new QVBoxLayout;
+    TitreContenu = new QLabel(QStringLiteral("Contenu"));
+    TitreContenu->setObjectName(QStringLiteral("TitreContenu"));
+    droite->addWidget(TitreContenu);
+    auto* g = new QGridLayout;
+    const char* titres[] = {"Mots ou tirages", "2 lettres", "3 lettres", "4 lettres", "5 lettres",
+                            "6 lettres", "7 lettres", "8 lettres", "9 lettres", ">9 lettres"};
+    for (int i = 0; i < 10; ++i) {
+        g->addWidget(new QLabel(QString::fromUtf8(titres[i])), i, 0);
+        comptes_[i] = new QLabel(QStringLiteral(" "));
+        comptes_[i]->setObjectName(QStringLiteral("Compte%1").arg(i));
+        g->addWidget(comptes_[i], i, 1);
+    }
+    droite->addLayout(g);
+    auto bouton = [droite](const char* nom, const char* texte) {
+        auto* b = new QPushButton(QString::fromUtf8(texte));
+        b->setObjectName(QString::fromUtf8(nom));
+        droite->addWidget(b);
+        return b;
+    };
+    BSauve = bouton("BSauve", "&Sauve les modifications");
+    BNettoie = bouton("BNettoie", "&Nettoie le fichier");
+    BNettoie->setToolTip(QStringLiteral("Retrait du superflu"));
+    BOuvre = bouton("BOuvre", "&Ouvre le fichier s\xC3\xA9lectionn\xC3\xA9");
+    auto* ferme = bouton("BFerme", "&Ferme");
+    for (QPushButton* b : {BSauve, BNettoie, BOuvre}) b->setEnabled(false);
+    droite->addStretch();
+    h->addLayout(droite, 1);
+    connect(ListOuvre, &QTreeWidget::itemClicked, this, &TOuvre::ListOuvreClick);
+    connect(ListOuvre, &QTreeWidget::itemDoubleClicked, this, &TOuvre::BOuvreClick);
+    connect(ListOuvre->header(), &QHeaderView::sectionClicked, this, &TOuvre::ListOuvreColumnClick);
+    connect(RichEdit, &QPlainTextEdit::textChanged, this, [this] {
+        if (!chargement_) BSauve->setEnabled(true);
+    });
+    connect(BSauve, &QPushButton::clicked, this, &TOuvre::BSauveClick);
+    connect(BNettoie, &QPushButton::clicked, this, &TOuvre::BNettoieClick);
+    connect(BOuvre, &QPushButton::clicked, this, &TOuvre::BOuvreClick);
+    connect(ferme, &QPushButton::clicked, this, &TOuvre::BFermeClick);
+    resize(900, 520);
+    RemplitListeFichiers();
+    AfficheTri();
+}
+
+void TOuvre::RemplitListeFichiers() {
+    ListOuvre->clear();
+    std::vector<pelorn::FichierPerso> l = ListeFichiersPerso(repertoire_);
+    std::stable_sort(l.begin(), l.end(), [this](const pelorn::FichierPerso& a, const pelorn::FichierPerso& b) {
+        const bool avant = colonneTri_ == 0 ? QString::fromStdString(a.nom).compare(QString::fromStdString(b.nom), Qt::CaseInsensitive) < 0
+                                            : a.date < b.date;
+        const bool apres = colonneTri_ == 0 ? QString::fromStdString(b.nom).compare(QString::fromStdString(a.nom), Qt::CaseInsensitive) < 0
+                                            : b.date < a.date;
+        return triCroissant_ ? avant : apres;
+    });
+    for (const pelorn::FichierPerso& f : l) {
+        auto* i = new QTreeWidgetItem(ListOuvre, {QString::fromStdString(f.nom),
+                                                  QDateTime::fromSecsSinceEpoch(f.date).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))});
+        i->setData(0, Qt::UserRole, QString::fromStdString(f.chemin));
+    }
+}
+
+void TOuvre::AfficheTri() {
+    StatusTri->setText(QString::fromUtf8(triCroissant_ ? "Tri actuel : CROISSANT sur" : "Tri actuel : D\xC3\x89" "CROISSANT sur") +
+                       QString::fromUtf8(colonneTri_ == 0 ? " le NOM du fichier." : " la DATE de cr\xC3\xA9" "ation du fichier."));
+}
+
+void TOuvre::ListOuvreColumnClick(int colonne) {
+    if (colonne == colonneTri_) triCroissant_ = !triCroissant_;
+    else colonneTri_ = colonne;
+    RemplitListeFichiers();
+    AfficheTri();
+}
+
+void TOuvre::ListOuvreClick() {
+    QTreeWidgetItem* i = ListOuvre->currentItem();
+    if (i == nullptr) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+        plateforme::qt::AfficheMessage(this, QStringLiteral("Cliquez sur un NOM de fichier"));
+        return;
+    }
+    if (BSauve->isEnabled()) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+        if (plateforme::qt::BoiteMessage(this, QStringLiteral("Voulez-vous sauvegarder les modifications faites au fichier"),
+                                         QStringLiteral("Sauvegarde"), plateforme::qt::IconeMessage::Question,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            BSauveClick();
+    }
+    BOuvre->setEnabled(true);
+    chargement_ = true;
+    fichierEdite_ = i->data(0, Qt::UserRole).toString().toStdString();
+    ListeTirages lignes;
+    LitListe(fichierEdite_, lignes);
+    QStringList texte;
+    for (const std::string& l : lignes) texte << DepuisCp1252(l);
+    RichEdit->setPlainText(texte.join(QLatin1Char('\n')));
+    CompteParLongueur(QFileInfo(QString::fromStdString(fichierEdite_)).size());
+    chargement_ = false;
+    BSauve->setEnabled(false);
+    TitreContenu->setText(QFileInfo(QString::fromStdString(fichierEdite_)).fileName());
+}
+
+void TOuvre::CompteParLongueur(long long taille) {
+    for (QLabel* c : comptes_) c->setText(QStringLiteral(" "));
+    const QStringList lignes = RichEdit->toPlainText().split(QLatin1Char('\n'));
+    const int n = RichEdit->toPlainText().isEmpty() ? 0 : static_cast<int>(lignes.size());
+    if (n > kLignesSansDetail) {
+        plateforme::qt::AfficheMessage(
+            this, QString::fromUtf8("Pas de d\xC3\xA9tail pour les fichiers de plus de 5000 mots.\n\n\rEssayez d'\xC3\xA9viter les fichiers trop "
+                                    "volumineux qui\n\rg\xC3\xA9n\xC3\xA8rent des temps de traitement prohibitifs !"));
+        comptes_[0]->setText(QString::number(n));
+        return;
+    }
+    if (n > kLignesTailleFixe && taille % n == 0) {
+        // Every line holds one word of the same length: no need to read them.
+        const long long longueur = taille / n - 2;
+        comptes_[0]->setText(QString::number(n));
+        if (longueur >= 2) comptes_[std::min<long long>(longueur, 10) - 1]->setText(QString::number(n));
+        BNettoie->setEnabled(false);
+        return;
+    }
+    ListeTirages l;
+    for (const QString& s : lignes) l.push_back(plateforme::qt::VersCp1252(s));
+    const ComptePerso c = CompteFichierPerso(l);
+    if (c.total) comptes_[0]->setText(QString::number(c.total));
+    std::array<int, 10> parBoite{};
+    for (int lg = 2; lg <= 15; ++lg) parBoite[std::min(lg, 10) - 1] += c.parLongueur[lg];
+    for (int b = 1; b < 10; ++b)
+        if (parBoite[b]) comptes_[b]->setText(QString::number(parBoite[b]));
+    BNettoie->setEnabled(c.aNettoyer);
+}
+
+void TOuvre::BSauveClick() {
+    ListeTirages l;
+    for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n')))
+        if (!s.isEmpty()) l.push_back(plateforme::qt::VersCp1252(s));
+    if (!EcritListe(fichierEdite_, l))
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Le fichier n'a pas pu \xC3\xAAtre enregistr\xC3\xA9."));
+    chargement_ = true;
+    RichEdit->clear();
+    chargement_ = false;
+    BSauve->setEnabled(false);
+}
+
+void TOuvre::BNettoieClick() {
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+    if (plateforme::qt::BoiteMessage(
+            this, QString::fromUtf8("Les changements seront d\xC3\xA9" "finitifs et irr\xC3\xA9versibles\n\n    \xC3\x8A"
+                                    "tes-vous sur de vouloir les faire ?"),
+            QString::fromUtf8("Nettoyage d'un fichier personnel"), plateforme::qt::IconeMessage::Question,
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    ListeTirages l;
+    for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n'))) l.push_back(plateforme::qt::VersCp1252(s));
+    EcritListe(fichierEdite_, NettoieLignes(l));
+    BSauve->setEnabled(false);
+    ListOuvreClick();
+}
+
+void TOuvre::BOuvreClick() {
+    QTreeWidgetItem* i = ListOuvre->currentItem();
+    if (i == nullptr) {
+        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
+        plateforme::qt::AfficheMessage(this, QString::fromUtf8("S\xC3\xA9lectionnez d'abord un fichier en cliquant sur son NOM"));
+        return;
+    }
+    fichierPerso_ = i->data(0, Qt::UserRole).toString().toStdString();
+    choisi_ = true;
+    accept();
+}
+
+void TOuvre::BFermeClick() {
+    choisi_ = false;
+    reject();
+}

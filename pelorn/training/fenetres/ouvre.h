@@ -1,0 +1,50 @@
+#pragma once
+// The personal files window: the text files of the personal folder, a preview that can be edited
+// and saved, the count of words by length, the cleaning of a file, and the choice of one.
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTreeWidget;
+
+class TOuvre : public QDialog {
+    Q_OBJECT
+public:
+    TOuvre(QWidget* parent, std::string repertoire, bool silence);
+
+    // Set when the window closed on a chosen file.
+    bool FichierChoisi() const { return choisi_; }
+    const std::string& FichierPerso() const { return fichierPerso_; }
+    const std::string& Repertoire() const { return repertoire_; }
+
+    void ListOuvreClick();
+    void ListOuvreColumnClick(int colonne);
+    void BSauveClick();
+    void BNettoieClick();
+    void BOuvreClick();
+    void BFermeClick();
+
+private:
+    void RemplitListeFichiers();
+    void AfficheTri();
+    void CompteParLongueur(long long taille);
+
+    std::string repertoire_, fichierEdite_, fichierPerso_;
+    bool silence_;
+    bool choisi_ = false;
+    bool triCroissant_ = true;
+    int colonneTri_ = 0;
+    bool chargement_ = false;
+    QTreeWidget* ListOuvre;
+    QPlainTextEdit* RichEdit;
+    QLabel* TitreContenu;
+    QLabel* StatusTri;
+    std::array<QLabel*, 10> comptes_{};  // total, "2 lettres" .. "9 lettres", ">9 lettres"
+    QPushButton* BSauve;
+    QPushButton* BNettoie;
+    QPushButton* BOuvre;
+};

@@ -1,0 +1,148 @@
+#include "pelorn/training/fenetres/tuiles.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+
+#include "pelorn/training/disposition.h"
+#include "plateforme/qt/textes.h"
+
+namespace pelorn {
+
+QPixmap FondTuile(bool bois, int cote) {
+    QPixmap p(cote, cote);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const qreal r = cote / 9.0;
+    const QRectF carre(0.5, 0.5, cote - 1.5, cote - 1.5);
+    QPainterPath forme;
+    forme.addRoundedRect(carre, r, r);
+    QLinearGradient degrade(0, 0, cote, cote);
+    if (bois) {
+        degrade.setColorAt(0, QColor(236, 201, 148));
+        degrade.setColorAt(1, QColor(201, 154, 94));
+    } else {
+        degrade.setColorAt(0, QColor(253, 250, 238));
+        degrade.setColorAt(1, QColor(226, 220, 200));
+    }
+    g.fillPath(forme, degrade);
+    if (bois) {
+        // Grain: a few wavy darker lines, the same on every tile of a size.
+        g.setClipPath(forme);
+        QRandomGenerator alea(static_cast<quint32>(cote));
+        for (int i = 0; i < 9; ++i) {
+            const qreal y = cote * (i + 0.5) / 9.0;
+            QPainterPath fil;
+            fil.moveTo(0, y);
+            const qreal a = cote / 14.0 * (alea.bounded(100) / 100.0 + 0.3);
+            fil.cubicTo(cote / 3.0, y - a, 2 * cote / 3.0, y + a, cote, y + a / 2);
+            g.setPen(QPen(QColor(150, 100, 50, 40 + alea.bounded(40)), qMax(1.0, cote / 40.0)));
+            g.drawPath(fil);
+        }
+        g.setClipping(false);
+    }
+    // Bevel: light top-left edge, dark bottom-right edge.
+    g.setPen(QPen(QColor(255, 255, 255, 150), qMax(1.0, cote / 30.0)));
+    g.drawLine(QPointF(r, 1.5), QPointF(cote - r, 1.5));
+    g.drawLine(QPointF(1.5, r), QPointF(1.5, cote - r));
+    g.setPen(QPen(bois ? QColor(110, 70, 30) : QColor(140, 135, 120), qMax(1.0, cote / 36.0)));
+    g.setBrush(Qt::NoBrush);
+    g.drawPath(forme);
+    return p;
+}
+
+namespace {
+
+QFont FonteLettres(const BlocParametres& b) {
+    QFont f;
+    f.setFamilies({plateforme::qt::DepuisCp1252(b.Texte(champ::FonteLettres, kTailleFonte)), QStringLiteral("DejaVu Sans")});
+    f.setItalic(b.Octet(champ::Italique) != 0);
+    f.setBold(b.Octet(champ::Gras) != 0);
+    return f;
+}
+
+// The pixel size at which "W" fills the side, in width then in height.
+int TailleRemplissante(QFont f, int cote) {
+    int t = 4;
+    auto mesure = [&f](int taille) {
+        f.setPixelSize(taille);
+        return QFontMetrics(f);
+    };
+    while (t < 4 * cote && mesure(t).horizontalAdvance(QLatin1Char('W')) < cote) ++t;
+    while (t < 4 * cote && mesure(t).height() < cote) ++t;
+    return t;
+}
+
+}  // namespace
+
+JeuTuiles ConstruitTuiles(const BlocParametres& b, int cote, bool chevalet) {
+    if (cote <= 0) cote = kTailleTuileDefaut;
+    const QPixmap fond = FondTuile(b.Octet(champ::Matiere) == 1, cote);
+    QFont lettre = FonteLettres(b);
+    lettre.setPixelSize(TailleFonteTuile(TailleRemplissante(lettre, cote), b.Octet(champ::Taille)));
+    QFont q = lettre;
+    if (b.Texte(champ::FonteLettres, kTailleFonte) == "Quadrimo") {
+        q.setFamily(QStringLiteral("Arial"));
+        q.setBold(true);
+    }
+    QFont valeur(QStringLiteral("Arial"));
+    valeur.setBold(true);
+    int tv = chevalet ? 6 : 4;
+    for (valeur.setPixelSize(tv); QFontMetrics(valeur).horizontalAdvance(QStringLiteral("10")) < cote / 3 && tv < cote;)
+        valeur.setPixelSize(++tv);
+    const QColor couleur = plateforme::qt::CouleurBGR(static_cast<uint32_t>(b.Entier(champ::Couleur)));
+    JeuTuiles jeu;
+    for (int j = 0; j < 27; ++j) {
+        QPixmap p(cote, cote);
+        p.fill(Qt::transparent);
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setRenderHint(QPainter::TextAntialiasing);
+        g.drawPixmap(0, 0, fond);
+        const QString texte = j == 0 ? (chevalet ? QStringLiteral("?") : QString()) : QString(QChar(64 + j));
+        // With the value in the corner the letter is drawn a little smaller, so the two never touch.
+        QFont face = j == 17 ? q : lettre;
+        if (b.Octet(champ::AfficheValeurs) != 0) face.setPixelSize(face.pixelSize() * 85 / 100);
+        g.setFont(face);
+        g.setPen(couleur);
+        const bool valeurs = b.Octet(champ::AfficheValeurs) != 0 && j > 0;
+        // The letter sits a little up and left when the value takes the corner.
+        const QRect zone = valeurs ? QRect(0, 0, cote - cote / 10, cote - cote / 12) : QRect(0, 0, cote - 2, cote - 2);
+        g.drawText(zone, Qt::AlignCenter, texte);
+        if (valeurs) {
+            g.setFont(valeur);
+            const QFontMetrics m(valeur);
+            const QString v = QString::number(kValeursLettres[j - 1]);
+            g.drawText(cote - m.horizontalAdvance(v) - 3, cote - m.descent() - 2, v);
+        }
+        jeu[j] = p;
+    }
+    return jeu;
+}
+
+bool TuilesPelorn::Construit(const BlocParametres& b, int cote, bool chevalet) {
+    if (cote <= 0) cote = kTailleTuileDefaut;
+    if (!jeu_[0].isNull() && cote_ == cote && !aReconstruire_) return false;
+    jeu_ = ConstruitTuiles(b, cote, chevalet);
+    cote_ = cote;
+    aReconstruire_ = false;
+    ++nbConstructions_;
+    return true;
+}
+
+QPixmap ImageMot(const JeuTuiles& jeu, int cote, const std::string& vue, int largeur) {
+    QPixmap p(qMax(largeur, 1), qMax(cote, 1));
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    for (size_t i = 0; i < vue.size(); ++i) {
+        const char c = vue[i];
+        if (c == '.' || c == ' ') continue;
+        g.drawPixmap(static_cast<int>(i) * cote, 0, jeu[IndiceTuile(c)]);
+    }
+    return p;
+}
+
+}  // namespace pelorn

@@ -1,0 +1,31 @@
+#pragma once
+// The personal folder's text files: their list, the cleaning of one, and the deletion of one.
+// Only plain names of files of that folder are taken: a name holding a folder separator or ".."
+// is refused, so no file outside the folder can be reached.
+#include <string>
+#include <vector>
+
+#include "pelorn/training/listes_tirages.h"
+
+namespace pelorn {
+
+struct FichierPerso {
+    std::string nom;     // without its ".txt" (any case)
+    std::string chemin;  // full name
+    long long date = 0;  // last write, seconds since the epoch
+};
+
+// The ".txt" files of the folder (any case of the extension), by name.
+std::vector<FichierPerso> ListeFichiersPerso(const std::string& repertoire);
+
+// The lines of 2 to 15 letters after normalising, in their normalised form.
+ListeTirages NettoieLignes(const ListeTirages& lignes);
+
+// Whether `nom` is a plain file name (no separator, not "." or "..").
+bool NomSimple(const std::string& nom);
+
+// Deletes <repertoire>/<nom>; false with a French message (UTF-8) when the name is not a plain
+// name of that folder or the file cannot be removed.
+bool SupprimeFichierPerso(const std::string& repertoire, const std::string& nom, std::string& erreur);
+
+}  // namespace pelorn

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Pelorn on a real (virtual) display: start over the installed word list, one draw (F5), a
+# picture, then the "Quitter" button of the settings tab; the program must end cleanly and
+# leave its parameter file written.
+# ecran_reel.sh <Pelorn program> <capture program> <pictures folder>
+set -euo pipefail
+PELORN=$1 CAPTURE=$2 CAPTURES=$3
+INSTALL=${KB_REP_INSTALL:-/root/.local/share/Kalimbor7}
+if [ ! -d "$INSTALL/Razuvir" ]; then echo "Pas de liste installée : essai sauté."; exit 0; fi
+
+T=$(mktemp -d /tmp/kb-pelorn-XXXXXX)
+XVFB="" PID=""
+nettoie() {
+  [ -n "$PID" ] && kill "$PID" 2>/dev/null || true
+  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null || true
+  sleep 0.2
+  rm -rf "$T"
+}
+trap nettoie EXIT
+echec() { echo "ÉCHEC : $*" >&2; [ -f "$T/pelorn.log" ] && cat "$T/pelorn.log" >&2; exit 1; }
+
+# The program folder: the installed lists linked, a short list of draws to search.
+mkdir -p "$T/prog/Trivo" "$T/prog/Paramètres" "$T/run" && chmod 700 "$T/run"
+ln -s "$INSTALL/Razuvir" "$T/prog/Razuvir"
+ln -s "$INSTALL/son" "$T/prog/son"
+printf 'AEINRST\r\nAEIMR\r\n' > "$T/prog/Trivo/Fichier des tirages à chercher.txt"
+# Parameter block: defaults with one draw already searched (the list above is used as it is).
+python3 - "$T/prog/Paramètres/Standard.Trivo" <<'PY'
+import struct, sys
+b = bytearray(132)
+for i, v in {3: 1, 4: 1, 5: 1, 6: 1, 7: 1, 8: 1, 9: 1, 10: 1, 11: 1, 12: 1, 13: 1, 14: 1, 15: 1, 52: 1, 53: 1,
+             96: 1, 106: 0, 127: 1, 128: 1, 129: 7, 130: 7, 131: 1}.items():
+    b[i] = v
+for i in range(116, 129): b[i] = 1
+b[54:54 + 14] = b"Quadrimo Moyen"
+struct.pack_into("<iii", b, 40, 2, 1, 2)
+open(sys.argv[1], "wb").write(b)
+PY
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$T/ecran" 2>"$T/xvfb.log" &
+XVFB=$!
+for _ in $(seq 100); do [ -s "$T/ecran" ] && break; sleep 0.1; done
+[ -s "$T/ecran" ] || echec "Xvfb n'a pas démarré"
+export DISPLAY=":$(head -n1 "$T/ecran")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$T/run"
+export ASAN_OPTIONS=detect_leaks=0
+mkdir -p "$CAPTURES"
+
+cp "$PELORN" "$T/Pelorn"
+(cd "$T/prog" && exec "$T/Pelorn") >"$T/pelorn.log" 2>&1 &
+PID=$!
+FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pelorn " | head -n1) ||
+  echec "la fenêtre de Pelorn n'est pas apparue"
+xdotool windowfocus --sync "$FENETRE" 2>/dev/null || true
+sleep 0.5
+xdotool key --window "$FENETRE" F5
+sleep 1.5
+"$CAPTURE" "$CAPTURES/ecran_pelorn.png" || echec "capture de Pelorn"
+# Escape abandons the draw; the settings tab (two Ctrl+Tab), then Alt+Q on "Quitter".
+xdotool key --window "$FENETRE" Escape
+sleep 0.3
+xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab
+sleep 0.3
+xdotool key --window "$FENETRE" alt+q
+for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$PID" 2>/dev/null && echec "Pelorn ne s'est pas fermé"
+wait "$PID" || echec "Pelorn a fini en erreur"
+PID=""
+# One draw was taken: the block counts two draws searched.
+python3 -c "import struct,sys; b=open(sys.argv[1],'rb').read(); sys.exit(0 if struct.unpack_from('<i', b, 44)[0] == 2 else 1)" \
+  "$T/prog/Paramètres/Standard.Trivo" || echec "le bloc de paramètres n'a pas été écrit"
+echo "Capture : $CAPTURES/ecran_pelorn.png"

@@ -1,0 +1,556 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "pelorn/training/fenetres/demarrage.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/training/fenetres/ouvre.h"
+#include "plateforme/ini.h"
+#include "plateforme/qt/impression.h"
+#include "plateforme/qt/places.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace pelorn;
+
+namespace {
+
+// The fixture install folder as the program folder, with a list of draws to search and its own
+// settings file; sounds and messages recorded.
+struct Programme {
+    essais_pelorn::InstallFixture f;
+    essais_qt::DossierCourant courant{f.Dossier()};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    std::unique_ptr<TEcran> ecran;
+
+    explicit Programme(std::vector<std::string> tirages, uint8_t niveau = 4,
+                       const std::function<void(BlocParametres&)>& regle = {}) {
+        essais_qt::Application();
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+        p.bloc.FixeOctet(champ::Niveau, niveau);
+        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        p.bloc.FixeEntier(champ::NbCherches, 1);
+        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
+        p.bloc.FixeOctet(champ::LongueurMin, 5);
+        p.bloc.FixeOctet(champ::LongueurMax, 5);
+        if (regle) regle(p.bloc);
+        EXPECT_TRUE(p.Ecrit());
+        EXPECT_TRUE(EcritListe(f / kFichierTravail, tirages));
+        ecran = std::make_unique<TEcran>();
+        ecran->resize(1024, 740);
+        ecran->show();
+    }
+    template <class T>
+    T* Controle(const char* nom) {
+        T* c = ecran->findChild<T*>(QString::fromUtf8(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    void Tape(const char* texte) { QTest::keyClicks(Controle<QLineEdit>("Edit"), QString::fromLatin1(texte)); }
+    bool ImagePlace(int k) { return !Controle<QLabel>(("PanS" + std::to_string(k)).c_str())->pixmap().isNull(); }
+    int Bips() {
+        int n = 0;
+        for (const std::string& s : sons.joues) n += s.find("Attention 1") != std::string::npos;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST(DemarragePelorn, MiseAJourPuisSecondeInstance) {
+    essais::DossierTemporaire run;
+    const char* ancien = std::getenv("XDG_RUNTIME_DIR");
+    const std::string garde = ancien ? ancien : "";
+    ::setenv("XDG_RUNTIME_DIR", run.Chemin().c_str(), 1);
+    {
+        Demarrage premier = Demarre();
+        EXPECT_EQ(premier.issue, IssueDemarrage::Lance);
+        ASSERT_NE(premier.verrou, nullptr);
+        EXPECT_EQ(Demarre().issue, IssueDemarrage::DejaLance);
+        bool pris = false;
+        auto maj = plateforme::MutexNomme::Cree(kMutexMiseAJour, pris);
+        // The update tool's test comes first, even beside a running trainer.
+        EXPECT_EQ(Demarre().issue, IssueDemarrage::MiseAJourEnCours);
+    }
+    EXPECT_EQ(Demarre().issue, IssueDemarrage::Lance);
+    if (ancien) ::setenv("XDG_RUNTIME_DIR", garde.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(EcranPelorn, TirageTrouveEnTapantSurLeChevalet) {
+    Programme p({"AEIMR", "AEIM?"});
+    auto* cherche = p.Controle<QPushButton>("BCherche");
+    QTest::mouseClick(cherche, Qt::LeftButton);
+    EXPECT_EQ(p.ecran->Cycle().Tirage(), "AEIMR");
+    EXPECT_EQ(p.Controle<QGroupBox>("PanelSolutions")->title(), QString::fromUtf8(" 4 solutions \xC3\xA0 trouver"));
+    EXPECT_TRUE(p.Controle<QPushButton>("BAbandon")->isVisible());
+    EXPECT_FALSE(cherche->isVisible());
+    // A letter takes the first free tile showing it; a letter without a free tile beeps.
+    p.Tape("m");
+    EXPECT_FALSE(p.Controle<QToolButton>("L4")->isEnabled());
+    EXPECT_TRUE(p.Controle<QToolButton>("L1")->isEnabled());
+    p.Tape("z");
+    EXPECT_EQ(p.Bips(), 1);
+    EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "M");
+    p.Tape("aire");
+    EXPECT_TRUE(p.ImagePlace(1));
+    EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "");
+    // A found solution typed again beeps and is cleared.
+    p.Tape("maire");
+    EXPECT_EQ(p.Bips(), 2);
+    p.Tape("aimer");
+    p.Tape("marie");
+    p.Tape("ramie");
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(p.ImagePlace(k)) << k;
+    EXPECT_TRUE(cherche->isVisible());
+    EXPECT_EQ(p.ecran->Listes().trouvesSession, std::vector<std::string>{"AEIMR"});
+    // Enter takes the next draw; with no free M a letter takes the joker tile.
+    QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Return);
+    ASSERT_EQ(p.ecran->Cycle().Tirage(), "AEIM?");
+    p.Tape("rm");
+    EXPECT_FALSE(p.Controle<QToolButton>("L5")->isEnabled()) << "R on the joker";
+    EXPECT_FALSE(p.Controle<QToolButton>("L4")->isEnabled());
+    p.Tape("s");
+    EXPECT_EQ(p.Bips(), 3);
+}
+
+TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
+    Programme p({"AEIMR", "AEIMR"});
+    p.ecran->ActionNewExecute();
+    auto* chrono = p.Controle<QLabel>("TextChrono");
+    EXPECT_EQ(chrono->text(), "00:06");
+    for (int tic = 0; tic < 6; ++tic) p.ecran->ChronoTimer();
+    EXPECT_EQ(chrono->text(), "00:00");
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(p.ImagePlace(k)) << "revealed " << k;
+    EXPECT_EQ(p.ecran->Listes().ratesSession.size(), 1u);
+    bool perdu = false;
+    for (const std::string& s : p.sons.joues) perdu = perdu || s.find("Perdu") != std::string::npos;
+    EXPECT_TRUE(perdu);
+    // Escape clears a typed answer first, then abandons.
+    p.ecran->ActionNewExecute();
+    p.Tape("ai");
+    QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
+    EXPECT_TRUE(p.ecran->Cycle().EnCours());
+    EXPECT_TRUE(p.Controle<QToolButton>("L1")->isEnabled());
+    QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    EXPECT_EQ(p.ecran->Listes().ratesSession.size(), 2u);
+}
+
+TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
+    Programme p({"AEIMR"}, 0);
+    p.ecran->ActionNewExecute();
+    p.Tape("2");
+    auto* penal = p.Controle<QLabel>("TextPenal");
+    EXPECT_TRUE(penal->isVisible());
+    EXPECT_FALSE(p.Controle<QWidget>("PanelTirage")->isEnabled());
+    EXPECT_EQ(p.ecran->Cycle().Place(0), ".I...");  // AIMER
+    p.Tape("a");
+    EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "") << "keys refused during the lock";
+    p.ecran->TimePenalTimer();
+    EXPECT_EQ(penal->text(), "02:90");
+    for (int i = 0; i < 29; ++i) p.ecran->TimePenalTimer();
+    EXPECT_FALSE(penal->isVisible());
+    EXPECT_TRUE(p.Controle<QWidget>("PanelTirage")->isEnabled());
+    EXPECT_EQ(p.ecran->Cycle().Place(0), "");
+    // A click on the R tile shows where R stands in every solution not found.
+    QTest::mouseClick(p.Controle<QToolButton>("L5"), Qt::LeftButton);
+    EXPECT_EQ(p.ecran->Cycle().Place(0), "....R");
+    EXPECT_EQ(p.ecran->Cycle().Place(2), "..R..");  // MARIE
+    EXPECT_TRUE(p.ImagePlace(1));
+    EXPECT_TRUE(penal->isVisible());
+}
+
+TEST(EcranPelorn, DeuxAnagrammesUnMotSurLeChevalet) {
+    Programme p({"EIMR"}, 4, [](BlocParametres& b) {
+        b.FixeOctet(champ::OrdreAlpha, 0);
+        b.FixeOctet(champ::LongueurMin, 4);
+        b.FixeOctet(champ::LongueurMax, 4);
+    });
+    p.ecran->ActionNewExecute();
+    const std::string rack = p.ecran->Cycle().Tirage();
+    EXPECT_TRUE(rack == "MIRE" || rack == "RIME") << rack;
+    ASSERT_EQ(p.ecran->Cycle().Solutions().solutions.size(), 1u);
+    EXPECT_NE(p.ecran->Cycle().Solutions().solutions[0].mot, rack);
+    EXPECT_EQ(p.Controle<QGroupBox>("PanelSolutions")->title(), QString::fromUtf8("1 solution \xC3\xA0 trouver"));
+    EXPECT_TRUE(p.Controle<QToolButton>("L1")->toolTip().endsWith(QChar(rack[0])));
+}
+
+TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
+    Programme p({"AEIMR"});
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    auto* edit = p.Controle<QLineEdit>("EditRec");
+    QTest::keyClicks(edit, "aimer");
+    EXPECT_EQ(edit->text(), "AIMER");
+    QTest::keyClick(edit, Qt::Key_Return);
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(p.Controle<QLabel>(("STSol" + std::to_string(i)).c_str())->isVisible()) << i;
+    EXPECT_FALSE(p.Controle<QLabel>("STSol5")->isVisible());
+    EXPECT_TRUE(p.Controle<QPushButton>("SBImprime")->isEnabled());
+    auto* desc = p.Controle<QTreeWidget>("TreeDesc1");
+    ASSERT_GT(desc->topLevelItemCount(), 0);
+    QTreeWidgetItem* tete = desc->topLevelItem(0);
+    desc->setCurrentItem(tete);
+    emit desc->itemDoubleClicked(tete, 0);
+    EXPECT_EQ(edit->text().size(), 6) << edit->text().toStdString();
+    EXPECT_TRUE(p.Controle<QLabel>("STSol1")->isVisible());
+    // Rolling the research trees rolls the training's too, and the setting follows to the file.
+    auto* origines = p.Controle<QTreeWidget>("TreeOrg");
+    ASSERT_GT(origines->topLevelItemCount(), 0);
+    QTest::mouseClick(p.Controle<QToolButton>("SBEnrouleRec"), Qt::LeftButton);
+    EXPECT_FALSE(origines->topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(p.Controle<QToolButton>("SBDeroule")->isHidden());
+    EXPECT_TRUE(p.Controle<QToolButton>("SBEnroule")->isHidden());
+    // A forbidden character and a draw too short.
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);  // a shortcut, not a character
+    QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("\xC3\xA9"));
+    QApplication::sendEvent(edit, &accent);
+    QTest::keyClicks(edit, "ai");
+    QTest::keyClick(edit, Qt::Key_Return);
+    const auto textes = p.messages.Textes();
+    ASSERT_EQ(textes.size(), 2u);
+    EXPECT_EQ(textes[0], QString::fromUtf8("Caract\xC3\xA8re interdit"));
+    EXPECT_EQ(textes[1], "Minimum 3 lettres !");
+    p.ecran->close();
+    EXPECT_FALSE(LitReglages(p.f / "Pelorn.ini", p.f.Dossier(), 740, 1024).listesDeroulees);
+}
+
+TEST(EcranPelorn, AnnulerDesOptionsRestaureLeBloc) {
+    Programme p({"AEIMR"});
+    const BlocParametres avant = p.ecran->Parametres().bloc;
+    p.Controle<QSpinBox>("LongMin")->setValue(3);
+    EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::LongueurMin), 3);
+    ASSERT_TRUE(p.ecran->OKDlg()->isVisible());
+    QTest::mouseClick(p.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_FALSE(p.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(p.ecran->Parametres().bloc, avant);
+    EXPECT_EQ(p.Controle<QSpinBox>("LongMin")->value(), 5);
+}
+
+TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
+    Programme p({"AEIMR"});
+    const std::string chemin = p.f / kFichierScores;
+    for (int i = 0; i < 3; ++i) {
+        FicheScore s;
+        s.niveau = 4;
+        s.mots = 10 - i * 3;
+        s.secondes = 20;
+        s.longueur = static_cast<uint8_t>(5 + i);
+        s.pseudo = "P" + std::to_string(i);
+        s.chrono = 6;
+        ASSERT_TRUE(AjouteScoreFichier(chemin, s));
+    }
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(3);
+    auto* liste = p.Controle<QTreeWidget>("ListSc_P");
+    ASSERT_EQ(liste->topLevelItemCount(), 3);
+    EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");  // sorted on the pseudo by default
+    emit liste->header()->sectionClicked(3);
+    EXPECT_EQ(liste->topLevelItem(0)->text(3), "   4");
+    emit liste->header()->sectionClicked(3);
+    EXPECT_EQ(liste->topLevelItem(0)->text(3), "  10");
+    QTest::mouseClick(p.Controle<QPushButton>("SB6_P"), Qt::LeftButton);
+    ASSERT_EQ(liste->topLevelItemCount(), 1);
+    EXPECT_EQ(liste->topLevelItem(0)->text(2), "P1");
+    QTest::mouseClick(p.Controle<QPushButton>("SBT_P"), Qt::LeftButton);
+    // Mark two records, unconfirmed: the question comes at the close, and "No" keeps them.
+    QTest::mouseClick(p.Controle<QPushButton>("BSupp_P"), Qt::LeftButton);
+    auto* supprime = p.Controle<QPushButton>("BSupprime_P");
+    QTest::mouseClick(p.Controle<QPushButton>("BCocheSc_P"), Qt::LeftButton);
+    EXPECT_EQ(supprime->text(), QString::fromUtf8("Supprimer les 3 scores coch\xC3\xA9s"));
+    QTest::mouseClick(p.Controle<QPushButton>("BDeCocheSc_P"), Qt::LeftButton);
+    EXPECT_EQ(supprime->text(), QString::fromUtf8("Pas de score \xC3\xA0 supprimer"));
+    EXPECT_FALSE(supprime->isEnabled());
+    EXPECT_FALSE(p.Controle<QPushButton>("BDeCocheSc_P")->isEnabled());
+    liste->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    liste->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(supprime->text(), QString::fromUtf8("Supprimer les 2 scores coch\xC3\xA9s"));
+    QTest::mouseClick(supprime, Qt::LeftButton);
+    EXPECT_EQ(liste->topLevelItemCount(), 1);
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    p.ecran->close();
+    ASSERT_FALSE(p.messages.Textes().empty());
+    EXPECT_TRUE(p.messages.Textes().back().startsWith("Confirmez-vous la suppression des 2 scores ?"));
+    EXPECT_EQ(LitScores(chemin).size(), 1u);
+    const ReglagesListeScores r = LitParamScores(p.f / "Pelorn.ini");
+    EXPECT_EQ(r.colonneTriee, 3);
+    EXPECT_FALSE(r.ordreCroissant);
+    // The parameter block went to its file at the close.
+    ParametresPelorn relu(p.f / "Param\xC3\xA8tres/Standard.Trivo");
+    EXPECT_TRUE(relu.Lit());
+    EXPECT_EQ(relu.bloc, p.ecran->Parametres().bloc);
+}
+
+namespace {
+
+// A program folder over the installed data (word lists and prepared draws linked, not copied).
+struct InstallReelle {
+    essais::DossierTemporaire dossier;
+    bool presente = false;
+    InstallReelle() {
+        const char* install = std::getenv("KB_REP_INSTALL");
+        if (install == nullptr || !std::filesystem::exists(std::string(install) + "/Razuvir")) return;
+        namespace fs = std::filesystem;
+        const fs::path source(install), cible(dossier.Chemin());
+        fs::create_directory_symlink(source / "Razuvir", cible / "Razuvir");
+        fs::create_directory_symlink(source / "son", cible / "son");
+        fs::create_directories(cible / "Trivo");
+        fs::create_directories(cible / "Param\xC3\xA8tres");
+        for (const char* d : {"LXD8 Complet", "LXD8 R\xC3\xA9" "duit"})
+            if (fs::exists(source / "Trivo" / d)) fs::create_directory_symlink(source / "Trivo" / d, cible / "Trivo" / d);
+        presente = true;
+    }
+};
+
+void Capture(QWidget* w, const char* nom) {
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/%1.png").arg(QString::fromUtf8(nom))));
+}
+
+}  // namespace
+
+// Pictures of the windows for a person to look at (build folder only).
+TEST(EcranPelorn, CapturesSurLaListeInstallee) {
+    InstallReelle install;
+    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    essais_qt::Application();
+    essais_qt::DossierCourant courant(install.dossier.Chemin());
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
+    for (uint8_t matiere : {1, 2}) {
+        ParametresPelorn p(install.dossier / "Param\xC3\xA8tres/Standard.Trivo");
+        p.bloc.FixeOctet(champ::Niveau, 0);
+        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        p.bloc.FixeOctet(champ::Matiere, matiere);
+        p.bloc.FixeEntier(champ::NbCherches, 1);
+        p.bloc.FixeEntier(champ::NbRestants, 2);
+        ASSERT_TRUE(p.Ecrit());
+        ASSERT_TRUE(EcritListe(install.dossier / kFichierTravail, {"AEINRST", "AEIMR"}));
+        TEcran ecran;
+        ASSERT_FALSE(ecran.ATerminer());
+        ecran.resize(1100, 800);
+        ecran.show();
+        ecran.ActionNewExecute();
+        const auto& sols = ecran.Cycle().Solutions().solutions;
+        ASSERT_GE(sols.size(), 2u);
+        for (char c : sols[0].mot) ecran.Cycle().Touche(c);
+        for (char c : sols[1].mot.substr(0, 3)) ecran.Cycle().Touche(c);
+        ecran.ChronoTimer();
+        Capture(&ecran, matiere == 1 ? "entrainement_bois" : "entrainement_plastique");
+        if (matiere != 1) continue;
+        auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
+        onglet->setCurrentIndex(1);
+        ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
+        ecran.SBValideClick();
+        Capture(&ecran, "recherche");
+        onglet->setCurrentIndex(2);
+        Capture(&ecran, "parametrages");
+        FicheScore s;
+        s.niveau = 0, s.mots = 12, s.secondes = 130, s.longueur = 7, s.pseudo = "Zo\xE9", s.chrono = 40, s.tirage = "AEINRST";
+        s.date = 46000.5, s.trouvees = 3, s.solutions = 9;
+        AjouteScoreFichier(install.dossier / kFichierScores, s);
+        onglet->setCurrentIndex(3);
+        Capture(&ecran, "scores");
+        onglet->setCurrentIndex(0);
+        essais_qt::GardeModale garde;
+        essais_qt::PendantModal([] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+        ecran.BAbandonClick();  // the session had a word: its pseudo is asked, and refused
+        ecran.ActionVoirExecute();
+        Capture(&ecran, "entrainement_infos");
+        ecran.ActionVoirExecute();
+        Capture(&ecran, "entrainement_options");
+    }
+}
+
+// The button hinted "Supprime un fichier personnel" deletes the chosen personal file and leaves
+// the found-draws file as it was.
+TEST(EcranPelorn, SupprimeUnFichierPersonnelPasLesTrouves) {
+    Programme p({"AEIMR"});
+    std::filesystem::create_directories(p.f / "Trivo/Perso");
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Mes mots.txt", {"AIMER"}));
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Autres.txt", {"RAMIE"}));
+    ASSERT_TRUE(EcritListe(p.f / kFichierTrouves, {"AEIMR"}));
+    p.ecran->Listes().trouves.Lit();
+    auto* bouton = p.Controle<QPushButton>("SBSupPerso");
+    EXPECT_EQ(bouton->toolTip(), "Supprime un fichier personnel");
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([] {
+        auto* choix = QApplication::activeModalWidget()->findChild<QComboBox*>();
+        ASSERT_NE(choix, nullptr);
+        ASSERT_EQ(choix->count(), 2);
+        choix->setCurrentText("Mes mots.txt");
+        static_cast<QDialog*>(QApplication::activeModalWidget())->accept();
+    });
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    QTest::mouseClick(bouton, Qt::LeftButton);
+    EXPECT_FALSE(std::filesystem::exists(p.f / "Trivo/Perso/Mes mots.txt"));
+    EXPECT_TRUE(std::filesystem::exists(p.f / "Trivo/Perso/Autres.txt"));
+    ListeTirages trouves;
+    ASSERT_TRUE(LitListe(p.f / kFichierTrouves, trouves));
+    EXPECT_EQ(trouves, ListeTirages{"AEIMR"});
+    EXPECT_EQ(p.messages.Textes().back(), QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"));
+    // "Éfface le fichier des tirages trouvés" does empty the found file, after its question.
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    QTest::mouseClick(p.Controle<QPushButton>("SBTrouve"), Qt::LeftButton);
+    ASSERT_TRUE(LitListe(p.f / kFichierTrouves, trouves));
+    EXPECT_TRUE(trouves.empty());
+}
+
+TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
+    Programme p({"AEIMR"});
+    std::filesystem::create_directories(p.f / "Trivo/Perso");
+    ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Mots.txt", {"aimer", "MAIRE", "ARBRE-VERT", "ZOO", "ABCDEFGHIJKLMNOPQ"}));
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&p] {
+        auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
+        ASSERT_NE(ouvre, nullptr);
+        auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
+        ASSERT_EQ(liste->topLevelItemCount(), 1);
+        liste->setCurrentItem(liste->topLevelItem(0));
+        ouvre->ListOuvreClick();
+        auto compte = [ouvre](int i) { return ouvre->findChild<QLabel*>(QStringLiteral("Compte%1").arg(i))->text(); };
+        EXPECT_EQ(compte(0), "4");  // "aimer" normalises to nothing
+        EXPECT_EQ(compte(4), "1");  // MAIRE
+        EXPECT_EQ(compte(2), "1");  // ZOO
+        EXPECT_EQ(compte(8), "1");  // ARBREVERT
+        EXPECT_EQ(compte(9), "1");  // 17 letters, in ">9 lettres"
+        auto* nettoie = ouvre->findChild<QPushButton*>("BNettoie");
+        EXPECT_TRUE(nettoie->isEnabled());
+        p.messages.reponses.push_back(QMessageBox::Yes);
+        ouvre->BNettoieClick();
+        EXPECT_FALSE(nettoie->isEnabled());
+        ouvre->ListOuvreColumnClick(1);
+        EXPECT_EQ(ouvre->findChild<QLabel*>("StatusTri")->text(), QString::fromUtf8("Tri actuel : CROISSANT sur la DATE de cr\xC3\xA9" "ation du fichier."));
+        liste->setCurrentItem(liste->topLevelItem(0));
+        ouvre->BOuvreClick();
+    });
+    p.ecran->SBPersoClick();
+    ListeTirages lignes;
+    ASSERT_TRUE(LitListe(p.f / "Trivo/Perso/Mots.txt", lignes));
+    EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "ARBREVERT", "ZOO"}));
+    EXPECT_EQ(p.ecran->Listes().perso.size(), 3u);
+    EXPECT_TRUE(p.ecran->OKDlg()->isVisible());
+}
+
+// A list printed to PDF after the page question; "No" prints nothing; a page rendered to PNG.
+TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
+    Programme p({"AEIMR", "EIMR", "AEIMR?"});
+    const QString pdf = QString::fromStdString(p.f / "liste.pdf");
+    plateforme::qt::FixeImpressionPdf(pdf);
+    p.messages.reponses.push_back(QMessageBox::No);
+    EXPECT_FALSE(p.ecran->ImprimeListe(4, true));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_EQ(p.messages.Textes().back(), "OUI pour imprimer\n   1 page\nNON pour abandonner");
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    EXPECT_TRUE(p.ecran->ImprimeListe(4, true));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    // The research printout, with the draw in the heading.
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    p.Controle<QLineEdit>("EditRec")->setText("AIMER");
+    p.ecran->SBValideClick();
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    QFile::remove(pdf);
+    EXPECT_TRUE(p.ecran->SBImprimeClick());
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    // The same research saved as text.
+    ASSERT_TRUE(p.ecran->SauveRecherche(p.f / "AIMER.txt"));
+    ListeTirages sauvees;
+    ASSERT_TRUE(LitListe(p.f / "AIMER.txt", sauvees));
+    ASSERT_GT(sauvees.size(), 4u);
+    EXPECT_EQ(sauvees[0].rfind("Pelorn ", 0), 0u);
+    plateforme::qt::FixeImpressionPdf({});
+    // The page as a person sees it (build folder only).
+    const MetriquesImpression m = Metriques(150, 150, 1240, 1754);
+    std::vector<TirageImprime> tirages;
+    for (const char* t : {"AEIMR", "EIMR", "AEIMR?"}) tirages.push_back({t, {"MAIRE", "AIMER"}, {true, false}});
+    const auto pages = MiseEnPageTirages(m, tirages, 4, true, true, 0);
+    QImage image(m.largeurPage, m.hauteurPage, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter g(&image);
+    DessinePage(g, m, 150, pages[0], LigneIdentificationMaintenant(), TexteNumeroPage("", 1, 1, false));
+    g.end();
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    EXPECT_TRUE(image.save(QStringLiteral(CAPTURES "/impression_liste.png")));
+}
+
+// A found solution under the pointer shows its definitions in the strip; a place without a
+// solution leaves the strip as it was.
+TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
+    Programme p({"AEIMR"});
+    p.ecran->ActionNewExecute();
+    p.Tape("maire");
+    auto* strip = p.Controle<QListWidget>("ListDef");
+    EXPECT_FALSE(strip->isVisible());
+    p.ecran->SurvolSolution(0);
+    EXPECT_TRUE(strip->isVisible());
+    ASSERT_GT(strip->count(), 0);
+    EXPECT_TRUE(strip->item(0)->text().contains("maire")) << strip->item(0)->text().toStdString();
+    p.ecran->SurvolSolution(3);  // not found yet
+    EXPECT_TRUE(strip->item(0)->text().contains("maire"));
+    p.ecran->MontreDefinition("ZOUZOU");
+    EXPECT_EQ(strip->item(0)->text(), QString::fromUtf8("#D\xC3\xA9" "finition introuvable"));
+}
+
+// Tiles are rebuilt on a change of their look, even at an unchanged size, and not otherwise;
+// a change of level ends the session.
+TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
+    Programme p({"AEIMR", "AEIMR"}, 2, [](BlocParametres& b) { b.FixeEntier(champ::MotsSession, 4); });
+    const int chevalet = p.ecran->TuilesChevalet().NbConstructions();
+    const int solutions = p.ecran->TuilesSolutions().NbConstructions();
+    p.ecran->RafraichitOngletJeu(false);
+    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet);
+    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions);
+    p.Controle<QRadioButton>("RBBois")->click();
+    EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::Matiere), 1);
+    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
+    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions + 1);
+    EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
+    p.ecran->ActionNewExecute();
+    // The session had words: its end asks for the pseudo of the record.
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([] {
+        auto* saisie = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(saisie, nullptr);
+        saisie->setTextValue(QString::fromUtf8("Zo\xC3\xA9"));
+        saisie->accept();
+    });
+    p.Controle<QRadioButton>("RBNiveau4")->click();
+    const auto fiches = LitScores(p.f / kFichierScores);
+    ASSERT_EQ(fiches.size(), 1u);
+    EXPECT_EQ(fiches[0].pseudo, "Zo\xE9");
+    EXPECT_EQ(fiches[0].mots, 4);
+    EXPECT_FALSE(p.ecran->Cycle().EnCours());
+    EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::Niveau), 4);
+    EXPECT_EQ(p.ecran->Parametres().bloc.Entier(champ::MotsSession), 0);
+    p.Controle<QRadioButton>("RBAlea")->click();
+    EXPECT_TRUE(p.ecran->windowTitle().endsWith(QString::fromUtf8("Ordre Al\xC3\xA9" "atoire.")));
+}
