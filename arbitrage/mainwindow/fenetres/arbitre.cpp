@@ -19,6 +19,10 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/setup/fenetres/dialogues_parties.h"
+#include "arbitrage/setup/fenetres/exports.h"
+#include "arbitrage/setup/fenetres/liste_parties.h"
+#include "arbitrage/setup/fenetres/modif.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
@@ -141,6 +145,14 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     klignote_.setInterval(1000);
     connect(&klignote_, &QTimer::timeout, this, [this] { KlignoteTimer(); });
     session.apresCoup = [this](int coup, bool fin) { ApresCoup(coup, fin); };
+    // The file side speaks through this window and hands it back every game it loads.
+    session.ChoisitDialogue(&dialogue_);
+    session.apresChargement = [this] { RedessineAuCoup(session_.partie->coupAffiche); };
+    session.afficheTitre = [this] { AfficheTitre(); };
+    session.demandeNomPartie = [this](bool copie, const std::string& nom) {
+        return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
+                                                    int(session_.partie->regles.type), copie, nom);
+    };
     // The secondary windows, created once.
     choix_ = std::make_unique<TChoix>(*this);
     party_ = std::make_unique<TParty>(*this);
@@ -166,6 +178,10 @@ TArbitre::~TArbitre() {
     session_.contexteTops.attente = nullptr;
     session_.contexte.jauge = nullptr;
     session_.apresCoup = nullptr;
+    session_.ChoisitDialogue(nullptr);
+    session_.apresChargement = nullptr;
+    session_.afficheTitre = nullptr;
+    session_.demandeNomPartie = nullptr;
     session_.sac.ChoisitObservateur(nullptr);
     if (Arbitre == this) Arbitre = nullptr;
 }
@@ -182,11 +198,18 @@ void TArbitre::CreeMenus() {
     };
     QMenu* fichier = menuBar()->addMenu("&Fichier");
     fichier->setObjectName("MenuFichier");
-    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] {
-        session_.EcritParametres();
-        session_.Sauve();
-        session_.EcritFichierIni();
-    });
+    action(fichier, "FileOpenItem", "Ouvrir une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_O),
+           [this] { FileOpenClick(); });
+    action(fichier, "FileDeleteItem", "Supprimer une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_P),
+           [this] { FileDeleteClick(); });
+    fichier->addSeparator();
+    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().Enregistre(); });
+    action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
+           [this] { session_.Fichiers().EnregistreSous(false); });
+    action(fichier, "FileSaveCopyAsItem", "Enregistrer une copie sous ...", QKeySequence(),
+           [this] { session_.Fichiers().EnregistreSous(true); });
+    action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte", QKeySequence(),
+           [this] { FileSaveTextClick(); });
     action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
            [this] { MEnregBMPClick(); });
     fichier->addSeparator();
@@ -196,9 +219,15 @@ void TArbitre::CreeMenus() {
     QAction* tir = action(jeu, "TirLettre", "&Tirage des lettres", QKeySequence(Qt::Key_F4), [this] { TirLettreClick(); });
     QAction* choix = action(jeu, "ChoixMot", "&Choix du mot", QKeySequence(Qt::Key_F5), [this] { ChoixMotClick(); });
     QAction* reliq = action(jeu, "ReliquatF61", "&Reliquat", QKeySequence(Qt::Key_F6), [this] { ReliquatF61Click(); });
+    jeu->addSeparator();
+    action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F4),
+           [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
+    action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F5),
+           [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
     QMenu* partie = menuBar()->addMenu("&Partie");
     partie->setObjectName("MenuPartie");
     QAction* voir = action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
+    action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
     QMenu* recherche = menuBar()->addMenu("&Recherche");
     recherche->setObjectName("MenuRecherche");
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
@@ -608,6 +637,60 @@ bool TArbitre::EnregistreImageGrille(const QString& fichier) {
 }
 
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }
+
+// --- The file commands (the windows and the work are the file side's)
+
+bool TArbitre::FileOpenClick() {
+    const bool ouverte = ::FileOpenClick(this, session_.Fichiers());
+    RedessineAuCoup(session_.partie->coupAffiche);
+    AfficheTitre();
+    return ouverte;
+}
+
+int TArbitre::FileDeleteClick() {
+    session_.Fichiers().partieModifiee = false;
+    return ::FileDeleteClick(this, session_.Fichiers());
+}
+
+bool TArbitre::FileSaveTextClick() {
+    const SessionArbitrage& s = session_;
+    return fichiers::fenetres::FileSaveTextClick(this, session_.Fichiers(), *s.partie, s.moteur->resultats,
+                                                 windowTitle().toStdString());
+}
+
+bool TArbitre::EnregTopItemClick() {
+    const SessionArbitrage& s = session_;
+    const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
+    return fichiers::fenetres::EnregTopItemClick(this, session_.Fichiers(), s.moteur->resultats[size_t(n)],
+                                                 s.contexte.etoile);
+}
+
+namespace {
+// The main window's part of a modification: the board at the move being cut back to, then
+// F4 or F5 again on it.
+class ModifArbitre : public fichiers::ServicesModif {
+public:
+    explicit ModifArbitre(TArbitre& a) : a_(a) {}
+    void AvantModif(int coup) override { a_.RedessineAuCoup(coup); }
+    void ApresModif(fichiers::ModeModif mode) override {
+        a_.RedessineAuCoup(a_.Session().partie->coupAffiche);
+        if (mode == fichiers::ModeModif::Tirage)
+            a_.TirLettreClick();
+        else
+            a_.ChoixMotClick();
+    }
+    void ModifAnnulee() override { a_.RedessineAuCoup(a_.Session().partie->coupAffiche); }
+
+private:
+    TArbitre& a_;
+};
+}  // namespace
+
+void TArbitre::ModifCoupClick(fichiers::ModeModif mode) {
+    ModifArbitre services(*this);
+    ::ModifieCoupPrecedent(this, mode, *session_.partie, session_.moteur->resultats,
+                           session_.Fichiers(), dialogue_, services, session_.contexte.etoile);
+}
 
 void TArbitre::KlignoteTimer() { quadrimier_->ClignoteSelection(); }
 

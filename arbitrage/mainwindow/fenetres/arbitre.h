@@ -11,6 +11,7 @@
 
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/setup/modification.h"
 
 class QLabel;
 class QListWidget;
@@ -76,6 +77,12 @@ public:
     bool EnregistreImageGrille(const QString& fichier);
     void AutoSaveTimer();
     void KlignoteTimer();
+    // The file menu: the saved-games browsers, the text exports, a move played before redone.
+    bool FileOpenClick();
+    int FileDeleteClick();
+    bool FileSaveTextClick();
+    bool EnregTopItemClick();
+    void ModifCoupClick(fichiers::ModeModif mode);  // ModifTirageClick, ModifMotClick
 
     // --- Views
     void Dispose();                         // the layout, at every resize

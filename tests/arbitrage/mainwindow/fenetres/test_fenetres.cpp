@@ -152,10 +152,10 @@ TEST_F(AutoSave, SeulementQuandLaPartieAChange) {
     s.journal.clear();
     l.Fenetre().AutoSaveTimer();
     EXPECT_TRUE(s.journal.empty());
-    s.partieModifiee = true;
+    s.Fichiers().partieModifiee = true;
     l.Fenetre().AutoSaveTimer();
     EXPECT_EQ(s.journal, std::vector<std::string>{"Essai.CLP"});
-    EXPECT_FALSE(s.partieModifiee);
+    EXPECT_FALSE(s.Fichiers().partieModifiee);
     l.Fenetre().AutoSaveTimer();
     EXPECT_EQ(s.journal.size(), 1u);
     EXPECT_EQ(l.Fenetre().AutoSave().interval(), 10000);
