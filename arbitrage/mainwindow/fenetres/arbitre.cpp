@@ -57,12 +57,12 @@ private:
 constexpr int kHauteurBarreDecisions = 30;
 }  // namespace
 
-bool DialogueQt::Question(std::string_view titre, std::string_view texte) {
+bool DialogueArbitre::Question(std::string_view titre, std::string_view texte) {
     return plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), plateforme::qt::IconeMessage::Question,
                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void DialogueQt::Message(std::string_view titre, std::string_view texte, Icone icone) {
+void DialogueArbitre::Message(std::string_view titre, std::string_view texte, Icone icone) {
     plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), IconeQt(icone));
 }
 

@@ -35,9 +35,9 @@ class TDef;
 class TAttente;
 
 // The message boxes of the logic, shown over a window.
-class DialogueQt : public ServicesDialogue {
+class DialogueArbitre : public ServicesDialogue {
 public:
-    explicit DialogueQt(QWidget* parent) : parent_(parent) {}
+    explicit DialogueArbitre(QWidget* parent) : parent_(parent) {}
     bool Question(std::string_view titre, std::string_view texte) override;
     void Message(std::string_view titre, std::string_view texte, Icone icone) override;
 
@@ -51,7 +51,7 @@ public:
     ~TArbitre() override;
 
     SessionArbitrage& Session() { return session_; }
-    DialogueQt& Dialogue() { return dialogue_; }
+    DialogueArbitre& Dialogue() { return dialogue_; }
     const ImagesTuiles& Images() const { return images_; }
 
     // --- Commands
@@ -133,7 +133,7 @@ private:
     void FormClose();
 
     SessionArbitrage& session_;
-    DialogueQt dialogue_;
+    DialogueArbitre dialogue_;
     ImagesTuiles images_;
     Geometrie geo_;
     QWidget* centre_;
