@@ -19,6 +19,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/players/fenetres/commandes.h"
 #include "arbitrage/setup/fenetres/dialogues_parties.h"
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
@@ -210,6 +211,9 @@ void TArbitre::CreeMenus() {
            [this] { session_.Fichiers().EnregistreSous(true); });
     action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte", QKeySequence(),
            [this] { FileSaveTextClick(); });
+    QMenu* fichierJoueurs = fichier->addMenu("Fichier des &joueurs");
+    fichierJoueurs->setObjectName("FileJoueurs");
+    action(fichierJoueurs, "FileUpdateItem", "Mise à jour du &fichier", QKeySequence(), [this] { FileUpdateClick(); });
     action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
            [this] { MEnregBMPClick(); });
     fichier->addSeparator();
@@ -228,6 +232,13 @@ void TArbitre::CreeMenus() {
     partie->setObjectName("MenuPartie");
     QAction* voir = action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
     action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
+    partie->addSeparator();
+    action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
+    action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
+    action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
+    QMenu* joueur = menuBar()->addMenu("&Joueurs");
+    joueur->setObjectName("MenuJoueur");
+    action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
     QMenu* recherche = menuBar()->addMenu("&Recherche");
     recherche->setObjectName("MenuRecherche");
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
@@ -245,6 +256,14 @@ void TArbitre::CreeMenus() {
         QMenu* m = menuBar()->addMenu(nom == std::string("MenuPAP") ? "&PAP" : "&Club");
         m->setObjectName(nom);
         m->menuAction()->setObjectName(QString(nom) + "Action");
+    }
+    if (auto* trap = menuBar()->findChild<QMenu*>("MenuTRAP")) {
+        action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
+        trap->addSeparator();
+        action(trap, "EnvoiParInternetResultatsTSAP", "Envoi par INTERNET des résultats", QKeySequence(),
+               [this] { MInterItemClick(); });
+        action(trap, "ExporterResultatsTSAP", "Exporter les résultats dans un fichier", QKeySequence(),
+               [this] { ExportClick(); });
     }
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
@@ -663,6 +682,52 @@ bool TArbitre::EnregTopItemClick() {
     const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
     return fichiers::fenetres::EnregTopItemClick(this, session_.Fichiers(), s.moteur->resultats[size_t(n)],
                                                  s.contexte.etoile);
+}
+
+// --- The players and the results (the windows are the players module's)
+
+ContexteJoueurs TArbitre::ContexteInscription() {
+    const std::string& code = session_.reglages.codeFede;
+    return ContexteJoueurs{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
+                           code.empty() ? std::string("FR") : code, session_.Fichiers().identifiantPartie};
+}
+
+ContexteResultats TArbitre::ContexteDesResultats() {
+    fichiers::FichiersPartie& f = session_.Fichiers();
+    ContexteResultats c;
+    c.identifiantPartie = f.identifiantPartie;
+    c.serveur = session_.reglages.serveur;
+    c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
+    c.cheminPartie = f.cheminPartie;
+    c.sansSon = session_.Silencieux();
+    c.placeListe = ListeSolutionsEcran().topLeft();
+    c.grandePolice = logicalDpiX() > 96;
+    c.confirmeFinSaisie = session_.confirmeFinSaisie;
+    c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
+    c.ouvreInscription = [this] {
+        InscClick();
+        return true;
+    };
+    return c;
+}
+
+void TArbitre::InscClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    ::zozodurad::fenetres::InscClick(this, ctx, session_.Fichiers().memesTables);
+    AfficheTitre();
+    session_.Fichiers().Enregistre();
+}
+
+bool TArbitre::FileUpdateClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    return ::zozodurad::fenetres::FileUpdateClick(this, ctx);
+}
+
+void TArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats()); }
+void TArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(this, *session_.partie, ContexteDesResultats()); }
+void TArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(this, *session_.partie, ContexteDesResultats()); }
+void TArbitre::FicheSuiviItemClick() {
+    ::zozodurad::fenetres::FicheSuiviItemClick(this, *session_.partie, ContexteDesResultats());
 }
 
 namespace {

@@ -11,6 +11,8 @@
 
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/players/fenetres/fenetres_resultats.h"
 #include "arbitrage/setup/modification.h"
 
 class QLabel;
@@ -83,6 +85,16 @@ public:
     bool FileSaveTextClick();
     bool EnregTopItemClick();
     void ModifCoupClick(fichiers::ModeModif mode);  // ModifTirageClick, ModifMotClick
+    // The players and the results: registration, the federation file, the ranking, the results
+    // exported or sent, the players' follow-up sheet.
+    void InscClick();
+    bool FileUpdateClick();
+    void ClassActClick();
+    void ExportClick();
+    void MInterItemClick();
+    void FicheSuiviItemClick();
+    ContexteJoueurs ContexteInscription();
+    ContexteResultats ContexteDesResultats();
 
     // --- Views
     void Dispose();                         // the layout, at every resize

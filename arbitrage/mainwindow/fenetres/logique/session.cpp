@@ -116,6 +116,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       sac(*partie),
       dico(dossier),
       jeu(*partie, sac, moteur->grille),
+      joueurs(dossier),
       servicesFichiers_(std::make_unique<ServicesSession>(*this)),
       fichiers_(std::make_unique<fichiers::FichiersPartie>(dossier, *partie, params, *servicesFichiers_)),
       reglages(fichiers_->reglages),
@@ -124,12 +125,10 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
     jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
     contexte.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops); };
-    chargeJoueurs = [](ServicesDialogue& d) {
-        if (plateforme::TrouveFichier("F\xC3\xA9" "d\xC3\xA9", "Joueurs.csv") ||
-            fs::exists(kFichierJoueurs))
-            return true;
-        d.Message("Zozodurad", kMessageSansJoueurs, ServicesDialogue::Icone::Avertissement);
-        return false;
+    chargeJoueurs = [this](ServicesDialogue& d) {
+        const ResultatChargement r = joueurs.ChargeFichierJoueurs();
+        if (!r.message.empty()) d.Message("Zozodurad", r.message, ServicesDialogue::Icone::Avertissement);
+        return r.ok;
     };
     AppliqueParametres(*partie, params);
     jeu.VideGrille();

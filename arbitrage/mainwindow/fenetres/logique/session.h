@@ -24,6 +24,7 @@
 #include "arbitrage/model/sac.h"
 #include "arbitrage/model/services.h"
 #include "arbitrage/model/tops.h"
+#include "arbitrage/players/fichier_joueurs.h"
 #include "arbitrage/setup/fichiers_partie.h"
 #include "outils/parametres.h"
 
@@ -57,11 +58,6 @@ inline constexpr const char* kTitreErreurDemarrage = "Erreur au démarrage";
 using Reglages = fichiers::Reglages;
 using RectangleSauve = fichiers::Rectangle;
 
-// --- The players file (the players' own module reads it; start-up only needs to know it is there)
-
-inline constexpr const char* kFichierJoueurs = "Fédé/Joueurs.csv";
-inline constexpr const char* kMessageSansJoueurs = "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour";
-
 // A refusal of a command: its text, title and icon.
 struct Refus {
     std::string texte;
@@ -84,7 +80,7 @@ public:
     // when it cannot be used) and its word list. False when the program cannot go on (the
     // messages were given to `dialogue`, which serves only during the call).
     bool Initialise(const std::string& fichierReglages, ServicesDialogue& dialogue);
-    // The players file check; replaceable by the players' module.
+    // The players files' load (a missing federation file stops the start); replaceable by tests.
     std::function<bool(ServicesDialogue&)> chargeJoueurs;
     // The end-of-entry gate of the close; true lets the close go on.
     std::function<bool()> confirmeFinSaisie = [] { return true; };
@@ -168,6 +164,9 @@ public:
     ContexteRecherche contexte;
     ContexteTops contexteTops;
     Jeu jeu;
+    // The players files (federation and added players) and the arbiter's players key.
+    FichiersJoueurs joueurs;
+    int32_t cleArbitre = 0;
 
 private:
     class ServicesSession;

@@ -1,5 +1,6 @@
-// The main window's file commands reach the file side's windows: the saved-games browsers, the
-// save dialogs, the text exports and the modification of an earlier move.
+// The main window's menus reach the windows of the file side (the saved-games browsers, the
+// save dialogs, the text exports, the modification of an earlier move) and of the players
+// module (registration, the federation file, the ranking, the results).
 #include <QAction>
 #include <QFileDialog>
 
@@ -109,6 +110,50 @@ TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {
         EXPECT_TRUE(ouverte) << nom;
         EXPECT_EQ(::Modif, nullptr);
     }
+}
+
+using MenusJoueurs = ProgrammeLance;
+
+// Each players item opens its window (the first modal window of the command, closed at once).
+TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    essais_qt::SonsEnregistres sons;
+    s.params.FixeNomArbitre("Arbitre");  // known: no identification first
+    ASSERT_TRUE(JoueUnCoup(s));          // the ranking needs a move played
+    struct Cas {
+        const char* action;
+        const char* fenetre;  // the class or the object name of the window
+        std::vector<QMessageBox::StandardButton> reponses;
+    } cas[] = {
+        {"InscItem", "zozodurad::fenetres::TSaisiT", {QMessageBox::No}},  // no name import
+        {"FileUpdateItem", "QFileDialog", {}},
+        {"ClassActItem", "Classemt", {}},
+        {"ExportItem", "Exporte", {}},
+        {"MINTERNETItem", "Simul", {QMessageBox::Yes}},  // the game is not over: sent anyway
+        {"FicheSuiviItem", "FicheJoueur", {}},
+        {"ExporterResultatsTSAP", "Exporte", {}},
+        {"EnvoiParInternetResultatsTSAP", "Simul", {QMessageBox::Yes}},
+    };
+    for (const Cas& c : cas) {
+        messages.reponses.assign(c.reponses.begin(), c.reponses.end());
+        QString vue;
+        essais_qt::PendantModal([&vue] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            if (w->inherits("QFileDialog"))
+                vue = QStringLiteral("QFileDialog");
+            else if (w->inherits("zozodurad::fenetres::TSaisiBase"))
+                vue = QString::fromLatin1(w->metaObject()->className());
+            else
+                vue = w->objectName();
+            static_cast<QDialog*>(w)->reject();
+        });
+        Action(f, c.action)->trigger();
+        EXPECT_EQ(vue, QString::fromLatin1(c.fenetre)) << c.action;
+    }
+    // The official-players list changed the record: the autosave will write it.
+    EXPECT_TRUE(s.Fichiers().partieModifiee);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST(Demarrage, SansFichierDesJoueursLeProgrammeSArreteEnErreur) {
     EXPECT_NE(l.code, 0);
     EXPECT_EQ(l.code, kCodeEchecDemarrage);
     ASSERT_EQ(messages.demandes.size(), 2u);
-    EXPECT_EQ(messages.demandes[0].texte, QString::fromUtf8(kMessageSansJoueurs));
+    EXPECT_EQ(messages.demandes[0].texte, QString::fromUtf8("Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour"));
     EXPECT_EQ(messages.demandes[1].texte, QString::fromUtf8(kMessageErreurDemarrage));
     EXPECT_EQ(messages.demandes[1].titre, QString::fromUtf8("Erreur au démarrage"));
     EXPECT_EQ(l.programme.fenetre, nullptr);
