@@ -15,11 +15,16 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <tuple>
+
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/players/fenetres/commandes.h"
+#include "arbitrage/players/fenetres/tficheclub.h"
+#include "arbitrage/players/fenetres/timp.h"
+#include "arbitrage/players/fenetres/tlisteclub.h"
 #include "arbitrage/setup/fenetres/dialogues_parties.h"
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
@@ -214,6 +219,10 @@ void TArbitre::CreeMenus() {
     QMenu* fichierJoueurs = fichier->addMenu("Fichier des &joueurs");
     fichierJoueurs->setObjectName("FileJoueurs");
     action(fichierJoueurs, "FileUpdateItem", "Mise à jour du &fichier", QKeySequence(), [this] { FileUpdateClick(); });
+    action(fichierJoueurs, "FileAjout", "Voir, supprimer, imprimer les ajouts", QKeySequence(),
+           [this] { ListeJoueursClick(TListeClub::Ajoutes); });
+    action(fichierJoueurs, "FileFede", "Voir ou imprimer le fichier fédéral", QKeySequence(),
+           [this] { ListeJoueursClick(TListeClub::Fichier); });
     action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
            [this] { MEnregBMPClick(); });
     fichier->addSeparator();
@@ -239,6 +248,10 @@ void TArbitre::CreeMenus() {
     QMenu* joueur = menuBar()->addMenu("&Joueurs");
     joueur->setObjectName("MenuJoueur");
     action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
+    action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
+        ContexteJoueurs ctx = ContexteInscription();
+        TImp::ImportItemClick(this, ctx);
+    });
     QMenu* recherche = menuBar()->addMenu("&Recherche");
     recherche->setObjectName("MenuRecherche");
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
@@ -257,6 +270,13 @@ void TArbitre::CreeMenus() {
         m->setObjectName(nom);
         m->menuAction()->setObjectName(QString(nom) + "Action");
     }
+    // The club's players and its code, in the club menu and in the PAP menu.
+    for (auto [menu, coord, liste] : {std::tuple{"MenuClub", "CoordClubItem", "JoueurClubItem"},
+                                      std::tuple{"MenuPAP", "Coordonnesduclub1", "JoueursDuClub"}})
+        if (auto* m = menuBar()->findChild<QMenu*>(menu)) {
+            action(m, coord, "Coordonnées du club", QKeySequence(), [this] { CoordClubClick(); });
+            action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
+        }
     if (auto* trap = menuBar()->findChild<QMenu*>("MenuTRAP")) {
         action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
         trap->addSeparator();
@@ -721,6 +741,22 @@ void TArbitre::InscClick() {
 bool TArbitre::FileUpdateClick() {
     ContexteJoueurs ctx = ContexteInscription();
     return ::zozodurad::fenetres::FileUpdateClick(this, ctx);
+}
+
+void TArbitre::ListeJoueursClick(int mode) {
+    ContexteJoueurs ctx = ContexteInscription();
+    TListeClub liste(this, ctx);
+    switch (mode) {
+        case TListeClub::Fichier: liste.FileFedeClick(); break;
+        case TListeClub::Ajoutes: liste.FileAjoutClick(); break;
+        default: liste.JoueurClubClick();
+    }
+}
+
+void TArbitre::CoordClubClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    TFicheClub fiche(this, ctx);
+    fiche.OuvreFicheClub();
 }
 
 void TArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats()); }

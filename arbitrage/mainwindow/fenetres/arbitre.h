@@ -93,6 +93,8 @@ public:
     void ExportClick();
     void MInterItemClick();
     void FicheSuiviItemClick();
+    void ListeJoueursClick(int mode);  // JoueurClubClick, FileFedeClick, FileAjoutClick (TListeClub::Mode)
+    void CoordClubClick();
     ContexteJoueurs ContexteInscription();
     ContexteResultats ContexteDesResultats();
 

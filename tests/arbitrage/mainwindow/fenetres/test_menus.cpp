@@ -128,6 +128,13 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
     } cas[] = {
         {"InscItem", "zozodurad::fenetres::TSaisiT", {QMessageBox::No}},  // no name import
         {"FileUpdateItem", "QFileDialog", {}},
+        {"ImportItem", "QFileDialog", {}},
+        {"FileAjout", "ListeClub", {}},
+        {"FileFede", "ListeClub", {}},
+        {"JoueurClubItem", "ListeClub", {}},
+        {"JoueursDuClub", "ListeClub", {}},
+        {"CoordClubItem", "FicheClub", {}},
+        {"Coordonnesduclub1", "FicheClub", {}},
         {"ClassActItem", "Classemt", {}},
         {"ExportItem", "Exporte", {}},
         {"MINTERNETItem", "Simul", {QMessageBox::Yes}},  // the game is not over: sent anyway
