@@ -345,7 +345,7 @@ void TArbitre::MontreEcranArbitrage() {
 }
 
 void TArbitre::MajMenus() {
-    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), std::string());
+    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), session_.Fichiers().identifiantPartie);
     auto menu = [this](const char* nom) { return menuBar()->findChild<QMenu*>(nom); };
     auto act = [this](const char* nom) { return findChild<QAction*>(nom); };
     menu("MenuClub")->setTitle(QString::fromStdString(e.captionClub));
@@ -356,6 +356,17 @@ void TArbitre::MajMenus() {
     for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
     for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
     act("DefinitionsItem")->setEnabled(e.dictionnaire);
+    act("FileSaveAsItem")->setEnabled(e.enregistreSous);
+    for (const char* n : {"FileSaveTextItem", "ModifTirage", "ModifMot", "ExportItem", "MINTERNETItem", "FicheSuiviItem"})
+        act(n)->setEnabled(e.avecCoups);
+    act("EnregTopItem")->setText(QString::fromStdString(e.captionTops));
+    act("EnregTopItem")->setVisible(e.topsVisibles);
+    act("MINTERNETItem")->setVisible(e.internetVisible);
+    for (const char* n : {"EnvoiParInternetResultatsTSAP", "ExporterResultatsTSAP"}) {
+        act(n)->setVisible(e.tsapVisible);
+        act(n)->setEnabled(e.tsapActif);
+    }
+    for (const char* n : {"InscItem", "ImportItem"}) act(n)->setEnabled(e.inscription);
 }
 
 // --- Layout

@@ -51,9 +51,19 @@ TEST_F(MenuFichier, OuvrirEtSupprimerOuvrentLesListesDesParties) {
     EXPECT_TRUE(l.Session().Fichiers().cheminPartie.ends_with(kPartieEssai));
 }
 
+// The items that need a move played are off before it.
+void JoueEtRafraichit(TArbitre& f, SessionArbitrage& s, std::initializer_list<const char*> items) {
+    f.MajMenus();
+    for (const char* n : items) EXPECT_FALSE(Action(f, n)->isEnabled()) << n;
+    ASSERT_TRUE(JoueUnCoup(s));
+    f.MajMenus();
+    for (const char* n : items) EXPECT_TRUE(Action(f, n)->isEnabled()) << n;
+}
+
 TEST_F(MenuFichier, EnregistrerSousUneCopieEtEnregistrer) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
+    JoueEtRafraichit(f, s, {"FileSaveAsItem"});
     // A copy: written under its name, the game keeps its own file.
     DansDialogue("SaveDialogParties", [&](QFileDialog* dlg) {
         dlg->selectFile(QString::fromStdString(d / "Parties/Copie"));
@@ -81,6 +91,8 @@ TEST_F(MenuFichier, EnregistrerSousUneCopieEtEnregistrer) {
 
 TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
     TArbitre& f = l.Fenetre();
+    JoueEtRafraichit(f, l.Session(), {"FileSaveTextItem"});
+    EXPECT_EQ(Action(f, "EnregTopItem")->text(), QString::fromUtf8("Enregistrer les tops du coup n° 2"));
     DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
         dlg->selectFile(QString::fromStdString(d / "partie.txt"));
         static_cast<QDialog*>(dlg)->accept();
@@ -100,6 +112,7 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
 
 TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {
     TArbitre& f = l.Fenetre();
+    JoueEtRafraichit(f, l.Session(), {"ModifTirage", "ModifMot"});
     for (const char* nom : {"ModifTirage", "ModifMot"}) {
         bool ouverte = false;
         essais_qt::PendantModal([&] {
@@ -139,10 +152,8 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
         {"ExportItem", "Exporte", {}},
         {"MINTERNETItem", "Simul", {QMessageBox::Yes}},  // the game is not over: sent anyway
         {"FicheSuiviItem", "FicheJoueur", {}},
-        {"ExporterResultatsTSAP", "Exporte", {}},
-        {"EnvoiParInternetResultatsTSAP", "Simul", {QMessageBox::Yes}},
     };
-    for (const Cas& c : cas) {
+    auto verifie = [&](const Cas& c) {
         messages.reponses.assign(c.reponses.begin(), c.reponses.end());
         QString vue;
         essais_qt::PendantModal([&vue] {
@@ -158,7 +169,15 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
         });
         Action(f, c.action)->trigger();
         EXPECT_EQ(vue, QString::fromLatin1(c.fenetre)) << c.action;
-    }
+    };
+    for (const Cas& c : cas) verifie(c);
+    // A TSAP's two results items, on from its second game, both go to the official players.
+    s.partie->regles.type = TypePartie::Trap;
+    s.partie->regles.numeroPartieSerie = 2;
+    s.Fichiers().identifiantPartie = "0123456789";
+    f.MajMenus();
+    verifie({"ExporterResultatsTSAP", "Simul", {QMessageBox::Yes}});
+    verifie({"EnvoiParInternetResultatsTSAP", "Simul", {QMessageBox::Yes}});
     // The official-players list changed the record: the autosave will write it.
     EXPECT_TRUE(s.Fichiers().partieModifiee);
 }
