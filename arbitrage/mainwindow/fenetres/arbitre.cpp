@@ -243,6 +243,9 @@ void TArbitre::CreeMenus() {
     action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
     partie->addSeparator();
     action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
+    action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
+        ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats(), VueClassement::Cumulee);
+    });
     action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
     action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
     QMenu* joueur = menuBar()->addMenu("&Joueurs");
@@ -367,6 +370,8 @@ void TArbitre::MajMenus() {
         act(n)->setEnabled(e.tsapActif);
     }
     for (const char* n : {"InscItem", "ImportItem"}) act(n)->setEnabled(e.inscription);
+    act("ClassCumItem")->setVisible(e.classCumVisible);
+    act("ClassCumItem")->setEnabled(e.classCumActif);
 }
 
 // --- Layout

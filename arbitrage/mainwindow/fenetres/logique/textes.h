@@ -157,6 +157,8 @@ struct EtatMenus {
     bool internetVisible = false; // sending the results: a simultaneous game
     bool tsapVisible = false, tsapActif = false;  // a TSAP's results items
     bool inscription = true;      // registration and name import: not in a simultaneous game past move 3
+    // The cumulated ranking: an approved game, once a table in use brings a previous total.
+    bool classCumVisible = false, classCumActif = false;
 };
 EtatMenus EtatDesMenus(const Partie& partie, uint8_t typeParametres, const std::string& identifiant);
 

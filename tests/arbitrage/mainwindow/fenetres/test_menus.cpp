@@ -171,6 +171,13 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
         EXPECT_EQ(vue, QString::fromLatin1(c.fenetre)) << c.action;
     };
     for (const Cas& c : cas) verifie(c);
+    // An approved game whose tables bring a previous total: the cumulated ranking.
+    s.partie->regles.type = TypePartie::Homologue;
+    s.partie->nbTables = 1;
+    s.partie->tables[0].cumulPrecedent = 120;
+    f.MajMenus();
+    ASSERT_TRUE(Action(f, "ClassCumItem")->isEnabled());
+    verifie({"ClassCumItem", "Classemt", {}});
     // A TSAP's two results items, on from its second game, both go to the official players.
     s.partie->regles.type = TypePartie::Trap;
     s.partie->regles.numeroPartieSerie = 2;

@@ -257,6 +257,16 @@ TEST(Menus, SelonLeTypeEtLaPartie) {
     EXPECT_FALSE(e.enregistreSous);  // past game 1 of a series: no new name
     EXPECT_EQ(EtatDesMenus(*p, 4, "TRAP").captionTrap, "T&.R.A.P.");
     EXPECT_FALSE(EtatDesMenus(*p, 4, "TRAP").tsapVisible);
+    // The cumulated ranking of an approved game, once a table in use brings a previous total.
+    p->regles.type = TypePartie::Homologue;
+    p->nbTables = 2;
+    e = EtatDesMenus(*p, 5, "");
+    EXPECT_TRUE(e.classCumVisible);
+    EXPECT_FALSE(e.classCumActif);
+    p->tables[2].cumulPrecedent = 50;  // a table not in use
+    EXPECT_FALSE(EtatDesMenus(*p, 5, "").classCumActif);
+    p->tables[1].cumulPrecedent = 50;
+    EXPECT_TRUE(EtatDesMenus(*p, 5, "").classCumActif);
 }
 
 }  // namespace
