@@ -242,7 +242,8 @@ void TArbitre::CreeMenus() {
     QAction* voir = action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
     action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
     partie->addSeparator();
-    action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
+    QAction* classAct =
+        action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
     action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
         ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats(), VueClassement::Cumulee);
     });
@@ -250,7 +251,8 @@ void TArbitre::CreeMenus() {
     action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
     QMenu* joueur = menuBar()->addMenu("&Joueurs");
     joueur->setObjectName("MenuJoueur");
-    action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
+    QAction* insc =
+        action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
     action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
         ContexteJoueurs ctx = ContexteInscription();
         TImp::ImportItemClick(this, ctx);
@@ -317,6 +319,8 @@ void TArbitre::CreeMenus() {
     bouton(choix, "TBChoix", "Choix F5");
     bouton(reliq, "TBReliquat", "Reliquat F6");
     bouton(voir, "TBPartie", "Partie F9");
+    bouton(insc, "TBInsc", "Inscription");
+    bouton(classAct, "TBClass", "Class. F10");
     tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
     // Every menu shows the game's values when it opens.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
@@ -370,6 +374,8 @@ void TArbitre::MajMenus() {
         act(n)->setEnabled(e.tsapActif);
     }
     for (const char* n : {"InscItem", "ImportItem"}) act(n)->setEnabled(e.inscription);
+    // An interclubs set-up ranks its teams from the second move.
+    act("TBClass")->setEnabled(!(session_.params.TypePartie() == 6 && session_.partie->coupCourant < 2));
     act("ClassCumItem")->setVisible(e.classCumVisible);
     act("ClassCumItem")->setEnabled(e.classCumActif);
 }

@@ -190,3 +190,25 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
 }
 
 }  // namespace
+
+namespace {
+
+using essais_zozodurad::ProgrammeLance;
+using BarreDOutils = ProgrammeLance;
+
+TEST_F(BarreDOutils, InscriptionEtClassementDUneRencontreInterclubs) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    EXPECT_EQ(Action(f, "TBInsc")->text(), QStringLiteral("Inscription"));
+    f.MajMenus();
+    EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
+    // An interclubs set-up: no ranking before the second move.
+    s.params.FixeTypePartie(6);
+    f.MajMenus();
+    EXPECT_FALSE(Action(f, "TBClass")->isEnabled());
+    s.partie->coupCourant = 2;
+    f.MajMenus();
+    EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
+}
+
+}  // namespace
