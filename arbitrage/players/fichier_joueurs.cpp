@@ -297,7 +297,7 @@ std::pair<int, int> FichiersJoueurs::Plage(std::string_view cle) const {
 }
 
 ResultatRecherche FichiersJoueurs::ListeJoueurs(Appelant appelant, std::string_view texte,
-                                                const ContexteRecherche& ctx) const {
+                                                const ContexteRechercheJoueurs& ctx) const {
     ResultatRecherche r;
     const int num = static_cast<int>(appelant);
     if (ctx.inscriptionsFigees && num <= 3) {

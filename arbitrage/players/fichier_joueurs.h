@@ -60,7 +60,7 @@ enum class Appelant { Identification = 0, Individuel = 1, Paires = 2, Interclubs
                       ListeClub = 4, ListeFichier = 5 };
 
 // What a search needs to know of the game, the club block and the asking form.
-struct ContexteRecherche {
+struct ContexteRechercheJoueurs {
     std::string filtreClub;        // "*" whole file, "-" added players, else a club or committee
     std::string codeFede;          // the arbiter's federation
     std::string codeComite;        // second step of the widening search
@@ -100,7 +100,7 @@ public:
 
     // Search by the typed start of a name (Windows-1252 text as typed).
     ResultatRecherche ListeJoueurs(Appelant appelant, std::string_view texte,
-                                   const ContexteRecherche& ctx) const;
+                                   const ContexteRechercheJoueurs& ctx) const;
     // Number of entries of a club (a 2-character code counts the federation).
     int CompteJoueursClub(std::string_view club, std::string_view fede) const;
     // First entry whose name is exactly `nom` (trailing blanks of the entry ignored); -1 none.

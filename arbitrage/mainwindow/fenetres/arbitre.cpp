@@ -15,10 +15,20 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <tuple>
+
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/players/fenetres/commandes.h"
+#include "arbitrage/players/fenetres/tficheclub.h"
+#include "arbitrage/players/fenetres/timp.h"
+#include "arbitrage/players/fenetres/tlisteclub.h"
+#include "arbitrage/setup/fenetres/dialogues_parties.h"
+#include "arbitrage/setup/fenetres/exports.h"
+#include "arbitrage/setup/fenetres/liste_parties.h"
+#include "arbitrage/setup/fenetres/modif.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
@@ -53,12 +63,12 @@ private:
 constexpr int kHauteurBarreDecisions = 30;
 }  // namespace
 
-bool DialogueQt::Question(std::string_view titre, std::string_view texte) {
+bool DialogueArbitre::Question(std::string_view titre, std::string_view texte) {
     return plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), plateforme::qt::IconeMessage::Question,
                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void DialogueQt::Message(std::string_view titre, std::string_view texte, Icone icone) {
+void DialogueArbitre::Message(std::string_view titre, std::string_view texte, Icone icone) {
     plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), IconeQt(icone));
 }
 
@@ -141,6 +151,14 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     klignote_.setInterval(1000);
     connect(&klignote_, &QTimer::timeout, this, [this] { KlignoteTimer(); });
     session.apresCoup = [this](int coup, bool fin) { ApresCoup(coup, fin); };
+    // The file side speaks through this window and hands it back every game it loads.
+    session.ChoisitDialogue(&dialogue_);
+    session.apresChargement = [this] { RedessineAuCoup(session_.partie->coupAffiche); };
+    session.afficheTitre = [this] { AfficheTitre(); };
+    session.demandeNomPartie = [this](bool copie, const std::string& nom) {
+        return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
+                                                    int(session_.partie->regles.type), copie, nom);
+    };
     // The secondary windows, created once.
     choix_ = std::make_unique<TChoix>(*this);
     party_ = std::make_unique<TParty>(*this);
@@ -166,6 +184,10 @@ TArbitre::~TArbitre() {
     session_.contexteTops.attente = nullptr;
     session_.contexte.jauge = nullptr;
     session_.apresCoup = nullptr;
+    session_.ChoisitDialogue(nullptr);
+    session_.apresChargement = nullptr;
+    session_.afficheTitre = nullptr;
+    session_.demandeNomPartie = nullptr;
     session_.sac.ChoisitObservateur(nullptr);
     if (Arbitre == this) Arbitre = nullptr;
 }
@@ -182,11 +204,25 @@ void TArbitre::CreeMenus() {
     };
     QMenu* fichier = menuBar()->addMenu("&Fichier");
     fichier->setObjectName("MenuFichier");
-    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] {
-        session_.EcritParametres();
-        session_.Sauve();
-        session_.EcritFichierIni();
-    });
+    action(fichier, "FileOpenItem", "Ouvrir une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_O),
+           [this] { FileOpenClick(); });
+    action(fichier, "FileDeleteItem", "Supprimer une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_P),
+           [this] { FileDeleteClick(); });
+    fichier->addSeparator();
+    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().Enregistre(); });
+    action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
+           [this] { session_.Fichiers().EnregistreSous(false); });
+    action(fichier, "FileSaveCopyAsItem", "Enregistrer une copie sous ...", QKeySequence(),
+           [this] { session_.Fichiers().EnregistreSous(true); });
+    action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte", QKeySequence(),
+           [this] { FileSaveTextClick(); });
+    QMenu* fichierJoueurs = fichier->addMenu("Fichier des &joueurs");
+    fichierJoueurs->setObjectName("FileJoueurs");
+    action(fichierJoueurs, "FileUpdateItem", "Mise à jour du &fichier", QKeySequence(), [this] { FileUpdateClick(); });
+    action(fichierJoueurs, "FileAjout", "Voir, supprimer, imprimer les ajouts", QKeySequence(),
+           [this] { ListeJoueursClick(TListeClub::Ajoutes); });
+    action(fichierJoueurs, "FileFede", "Voir ou imprimer le fichier fédéral", QKeySequence(),
+           [this] { ListeJoueursClick(TListeClub::Fichier); });
     action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
            [this] { MEnregBMPClick(); });
     fichier->addSeparator();
@@ -196,9 +232,31 @@ void TArbitre::CreeMenus() {
     QAction* tir = action(jeu, "TirLettre", "&Tirage des lettres", QKeySequence(Qt::Key_F4), [this] { TirLettreClick(); });
     QAction* choix = action(jeu, "ChoixMot", "&Choix du mot", QKeySequence(Qt::Key_F5), [this] { ChoixMotClick(); });
     QAction* reliq = action(jeu, "ReliquatF61", "&Reliquat", QKeySequence(Qt::Key_F6), [this] { ReliquatF61Click(); });
+    jeu->addSeparator();
+    action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F4),
+           [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
+    action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F5),
+           [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
     QMenu* partie = menuBar()->addMenu("&Partie");
     partie->setObjectName("MenuPartie");
     QAction* voir = action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
+    action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
+    partie->addSeparator();
+    QAction* classAct =
+        action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
+    action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
+        ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats(), VueClassement::Cumulee);
+    });
+    action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
+    action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
+    QMenu* joueur = menuBar()->addMenu("&Joueurs");
+    joueur->setObjectName("MenuJoueur");
+    QAction* insc =
+        action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
+    action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
+        ContexteJoueurs ctx = ContexteInscription();
+        TImp::ImportItemClick(this, ctx);
+    });
     QMenu* recherche = menuBar()->addMenu("&Recherche");
     recherche->setObjectName("MenuRecherche");
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
@@ -216,6 +274,21 @@ void TArbitre::CreeMenus() {
         QMenu* m = menuBar()->addMenu(nom == std::string("MenuPAP") ? "&PAP" : "&Club");
         m->setObjectName(nom);
         m->menuAction()->setObjectName(QString(nom) + "Action");
+    }
+    // The club's players and its code, in the club menu and in the PAP menu.
+    for (auto [menu, coord, liste] : {std::tuple{"MenuClub", "CoordClubItem", "JoueurClubItem"},
+                                      std::tuple{"MenuPAP", "Coordonnesduclub1", "JoueursDuClub"}})
+        if (auto* m = menuBar()->findChild<QMenu*>(menu)) {
+            action(m, coord, "Coordonnées du club", QKeySequence(), [this] { CoordClubClick(); });
+            action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
+        }
+    if (auto* trap = menuBar()->findChild<QMenu*>("MenuTRAP")) {
+        action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
+        trap->addSeparator();
+        action(trap, "EnvoiParInternetResultatsTSAP", "Envoi par INTERNET des résultats", QKeySequence(),
+               [this] { MInterItemClick(); });
+        action(trap, "ExporterResultatsTSAP", "Exporter les résultats dans un fichier", QKeySequence(),
+               [this] { ExportClick(); });
     }
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
@@ -246,6 +319,8 @@ void TArbitre::CreeMenus() {
     bouton(choix, "TBChoix", "Choix F5");
     bouton(reliq, "TBReliquat", "Reliquat F6");
     bouton(voir, "TBPartie", "Partie F9");
+    bouton(insc, "TBInsc", "Inscription");
+    bouton(classAct, "TBClass", "Class. F10");
     tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
     // Every menu shows the game's values when it opens.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
@@ -277,7 +352,7 @@ void TArbitre::MontreEcranArbitrage() {
 }
 
 void TArbitre::MajMenus() {
-    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), std::string());
+    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), session_.Fichiers().identifiantPartie);
     auto menu = [this](const char* nom) { return menuBar()->findChild<QMenu*>(nom); };
     auto act = [this](const char* nom) { return findChild<QAction*>(nom); };
     menu("MenuClub")->setTitle(QString::fromStdString(e.captionClub));
@@ -288,6 +363,21 @@ void TArbitre::MajMenus() {
     for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
     for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
     act("DefinitionsItem")->setEnabled(e.dictionnaire);
+    act("FileSaveAsItem")->setEnabled(e.enregistreSous);
+    for (const char* n : {"FileSaveTextItem", "ModifTirage", "ModifMot", "ExportItem", "MINTERNETItem", "FicheSuiviItem"})
+        act(n)->setEnabled(e.avecCoups);
+    act("EnregTopItem")->setText(QString::fromStdString(e.captionTops));
+    act("EnregTopItem")->setVisible(e.topsVisibles);
+    act("MINTERNETItem")->setVisible(e.internetVisible);
+    for (const char* n : {"EnvoiParInternetResultatsTSAP", "ExporterResultatsTSAP"}) {
+        act(n)->setVisible(e.tsapVisible);
+        act(n)->setEnabled(e.tsapActif);
+    }
+    for (const char* n : {"InscItem", "ImportItem"}) act(n)->setEnabled(e.inscription);
+    // An interclubs set-up ranks its teams from the second move.
+    act("TBClass")->setEnabled(!(session_.params.TypePartie() == 6 && session_.partie->coupCourant < 2));
+    act("ClassCumItem")->setVisible(e.classCumVisible);
+    act("ClassCumItem")->setEnabled(e.classCumActif);
 }
 
 // --- Layout
@@ -608,6 +698,122 @@ bool TArbitre::EnregistreImageGrille(const QString& fichier) {
 }
 
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }
+
+// --- The file commands (the windows and the work are the file side's)
+
+bool TArbitre::FileOpenClick() {
+    const bool ouverte = ::FileOpenClick(this, session_.Fichiers());
+    RedessineAuCoup(session_.partie->coupAffiche);
+    AfficheTitre();
+    return ouverte;
+}
+
+int TArbitre::FileDeleteClick() {
+    session_.Fichiers().partieModifiee = false;
+    return ::FileDeleteClick(this, session_.Fichiers());
+}
+
+bool TArbitre::FileSaveTextClick() {
+    const SessionArbitrage& s = session_;
+    return fichiers::fenetres::FileSaveTextClick(this, session_.Fichiers(), *s.partie, s.moteur->resultats,
+                                                 windowTitle().toStdString());
+}
+
+bool TArbitre::EnregTopItemClick() {
+    const SessionArbitrage& s = session_;
+    const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
+    return fichiers::fenetres::EnregTopItemClick(this, session_.Fichiers(), s.moteur->resultats[size_t(n)],
+                                                 s.contexte.etoile);
+}
+
+// --- The players and the results (the windows are the players module's)
+
+ContexteJoueurs TArbitre::ContexteInscription() {
+    const std::string& code = session_.reglages.codeFede;
+    return ContexteJoueurs{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
+                           code.empty() ? std::string("FR") : code, session_.Fichiers().identifiantPartie};
+}
+
+ContexteResultats TArbitre::ContexteDesResultats() {
+    fichiers::FichiersPartie& f = session_.Fichiers();
+    ContexteResultats c;
+    c.identifiantPartie = f.identifiantPartie;
+    c.serveur = session_.reglages.serveur;
+    c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
+    c.cheminPartie = f.cheminPartie;
+    c.sansSon = session_.Silencieux();
+    c.placeListe = ListeSolutionsEcran().topLeft();
+    c.grandePolice = logicalDpiX() > 96;
+    c.confirmeFinSaisie = session_.confirmeFinSaisie;
+    c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
+    c.ouvreInscription = [this] {
+        InscClick();
+        return true;
+    };
+    return c;
+}
+
+void TArbitre::InscClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    ::zozodurad::fenetres::InscClick(this, ctx, session_.Fichiers().memesTables);
+    AfficheTitre();
+    session_.Fichiers().Enregistre();
+}
+
+bool TArbitre::FileUpdateClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    return ::zozodurad::fenetres::FileUpdateClick(this, ctx);
+}
+
+void TArbitre::ListeJoueursClick(int mode) {
+    ContexteJoueurs ctx = ContexteInscription();
+    TListeClub liste(this, ctx);
+    switch (mode) {
+        case TListeClub::Fichier: liste.FileFedeClick(); break;
+        case TListeClub::Ajoutes: liste.FileAjoutClick(); break;
+        default: liste.JoueurClubClick();
+    }
+}
+
+void TArbitre::CoordClubClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    TFicheClub fiche(this, ctx);
+    fiche.OuvreFicheClub();
+}
+
+void TArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats()); }
+void TArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(this, *session_.partie, ContexteDesResultats()); }
+void TArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(this, *session_.partie, ContexteDesResultats()); }
+void TArbitre::FicheSuiviItemClick() {
+    ::zozodurad::fenetres::FicheSuiviItemClick(this, *session_.partie, ContexteDesResultats());
+}
+
+namespace {
+// The main window's part of a modification: the board at the move being cut back to, then
+// F4 or F5 again on it.
+class ModifArbitre : public fichiers::ServicesModif {
+public:
+    explicit ModifArbitre(TArbitre& a) : a_(a) {}
+    void AvantModif(int coup) override { a_.RedessineAuCoup(coup); }
+    void ApresModif(fichiers::ModeModif mode) override {
+        a_.RedessineAuCoup(a_.Session().partie->coupAffiche);
+        if (mode == fichiers::ModeModif::Tirage)
+            a_.TirLettreClick();
+        else
+            a_.ChoixMotClick();
+    }
+    void ModifAnnulee() override { a_.RedessineAuCoup(a_.Session().partie->coupAffiche); }
+
+private:
+    TArbitre& a_;
+};
+}  // namespace
+
+void TArbitre::ModifCoupClick(fichiers::ModeModif mode) {
+    ModifArbitre services(*this);
+    ::ModifieCoupPrecedent(this, mode, *session_.partie, session_.moteur->resultats,
+                           session_.Fichiers(), dialogue_, services, session_.contexte.etoile);
+}
 
 void TArbitre::KlignoteTimer() { quadrimier_->ClignoteSelection(); }
 

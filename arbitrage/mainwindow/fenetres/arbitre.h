@@ -11,6 +11,9 @@
 
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/setup/modification.h"
 
 class QLabel;
 class QListWidget;
@@ -34,9 +37,9 @@ class TDef;
 class TAttente;
 
 // The message boxes of the logic, shown over a window.
-class DialogueQt : public ServicesDialogue {
+class DialogueArbitre : public ServicesDialogue {
 public:
-    explicit DialogueQt(QWidget* parent) : parent_(parent) {}
+    explicit DialogueArbitre(QWidget* parent) : parent_(parent) {}
     bool Question(std::string_view titre, std::string_view texte) override;
     void Message(std::string_view titre, std::string_view texte, Icone icone) override;
 
@@ -50,7 +53,7 @@ public:
     ~TArbitre() override;
 
     SessionArbitrage& Session() { return session_; }
-    DialogueQt& Dialogue() { return dialogue_; }
+    DialogueArbitre& Dialogue() { return dialogue_; }
     const ImagesTuiles& Images() const { return images_; }
 
     // --- Commands
@@ -76,6 +79,24 @@ public:
     bool EnregistreImageGrille(const QString& fichier);
     void AutoSaveTimer();
     void KlignoteTimer();
+    // The file menu: the saved-games browsers, the text exports, a move played before redone.
+    bool FileOpenClick();
+    int FileDeleteClick();
+    bool FileSaveTextClick();
+    bool EnregTopItemClick();
+    void ModifCoupClick(fichiers::ModeModif mode);  // ModifTirageClick, ModifMotClick
+    // The players and the results: registration, the federation file, the ranking, the results
+    // exported or sent, the players' follow-up sheet.
+    void InscClick();
+    bool FileUpdateClick();
+    void ClassActClick();
+    void ExportClick();
+    void MInterItemClick();
+    void FicheSuiviItemClick();
+    void ListeJoueursClick(int mode);  // JoueurClubClick, FileFedeClick, FileAjoutClick (TListeClub::Mode)
+    void CoordClubClick();
+    ContexteJoueurs ContexteInscription();
+    ContexteResultats ContexteDesResultats();
 
     // --- Views
     void Dispose();                         // the layout, at every resize
@@ -126,7 +147,7 @@ private:
     void FormClose();
 
     SessionArbitrage& session_;
-    DialogueQt dialogue_;
+    DialogueArbitre dialogue_;
     ImagesTuiles images_;
     Geometrie geo_;
     QWidget* centre_;

@@ -73,7 +73,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);
     // The messages of the start are shown without owner (the main window is not there yet).
-    DialogueQt dialogue(nullptr);
+    DialogueArbitre dialogue(nullptr);
     if (!p.session->Initialise(fichierReglages, dialogue)) {
         ecran.reset();
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kMessageErreurDemarrage),

@@ -63,7 +63,7 @@ TListeClub::TListeClub(QWidget* parent, ContexteJoueurs& ctx) : QDialog(parent),
 
 void TListeClub::Liste(const std::string& texte) {
     const BlocClub b = LitBlocClub(ctx_.parametres);
-    ContexteRecherche r{.filtreClub = filtre_, .codeFede = ctx_.codeFede, .codeComite = b.codeComite,
+    ContexteRechercheJoueurs r{.filtreClub = filtre_, .codeFede = ctx_.codeFede, .codeComite = b.codeComite,
                         .typePartie = int(ctx_.partie.regles.type), .clubEstFede = b.clubEstFede,
                         .nbJoueursClub = b.nbJoueursClub, .fenetreVisible = isVisible()};
     const ResultatRecherche res =

@@ -228,7 +228,7 @@ void TSaisiBase::MajLegende(bool apresValidation) {
 void TSaisiBase::Recherche(const std::string& texte) {
     const BlocClub b = LitBlocClub(ctx_.parametres);
     const TypePartie type = ctx_.partie.regles.type;
-    ContexteRecherche r;
+    ContexteRechercheJoueurs r;
     r.codeFede = ctx_.codeFede;
     r.codeComite = b.codeComite;
     r.typePartie = int(type);

@@ -65,7 +65,7 @@ BENCHMARK(BM_ChargeFichierJoueurs)->Unit(benchmark::kMillisecond);
 void BM_Recherche(benchmark::State& state, const char* texte, const char* filtre) {
     FichiersJoueurs f;
     f.ChargeDepuisTextes(Federal(), "");
-    const ContexteRecherche ctx{.filtreClub = filtre, .codeFede = "FR", .codeComite = "Q", .typePartie = 2};
+    const ContexteRechercheJoueurs ctx{.filtreClub = filtre, .codeFede = "FR", .codeComite = "Q", .typePartie = 2};
     for (auto _ : state) benchmark::DoNotOptimize(f.ListeJoueurs(Appelant::Individuel, texte, ctx).entrees.size());
 }
 BENCHMARK_CAPTURE(BM_Recherche, une_lettre_club, "M", "A10")->Unit(benchmark::kMicrosecond);

@@ -178,12 +178,12 @@ TEST(FichierJoueurs, SuppressionParLicenceExacte) {
 TEST(FichierJoueurs, Recherche) {
     Charge c;
     const FichiersJoueurs& f = c.f;
-    ContexteRecherche club{.filtreClub = "A01", .codeFede = "FR", .codeComite = "A", .typePartie = 2};
-    struct Cas { const char* texte; ContexteRecherche ctx; std::vector<std::string> attendus; };
-    ContexteRecherche trap = club;
+    ContexteRechercheJoueurs club{.filtreClub = "A01", .codeFede = "FR", .codeComite = "A", .typePartie = 2};
+    struct Cas { const char* texte; ContexteRechercheJoueurs ctx; std::vector<std::string> attendus; };
+    ContexteRechercheJoueurs trap = club;
     trap.filtreClub = "A";
     trap.typePartie = 4;
-    ContexteRecherche trapB = trap;
+    ContexteRechercheJoueurs trapB = trap;
     trapB.filtreClub = "B";
     const std::vector<Cas> cas = {
         // mu: the range of M, Ü compared as U.
@@ -209,13 +209,13 @@ TEST(FichierJoueurs, Recherche) {
         EXPECT_EQ(Noms(f, f.ListeJoueurs(Appelant::Individuel, W(k.texte), k.ctx).entrees), k.attendus) << k.texte;
     // Without a filter the first 20 entries; the row limit holds for longer lists.
     EXPECT_EQ(f.ListeJoueurs(Appelant::Identification, "", {}).entrees.size(), 18u);
-    ContexteRecherche liste{.filtreClub = "A01", .codeFede = "FR", .codeComite = "", .nbJoueursClub = 2};
+    ContexteRechercheJoueurs liste{.filtreClub = "A01", .codeFede = "FR", .codeComite = "", .nbJoueursClub = 2};
     EXPECT_EQ(f.ListeJoueurs(Appelant::ListeClub, "", liste).entrees.size(), 2u);
 }
 
 TEST(FichierJoueurs, BoutonAjouter) {
     Charge c;
-    ContexteRecherche ctx;
+    ContexteRechercheJoueurs ctx;
     ctx.editModifie = true;
     struct Cas { const char* texte; bool modifie; bool actif; };
     for (const Cas& k : std::vector<Cas>{{"NOUVEAU Jo", true, true}, {"NOUVEAU ", true, false},
@@ -233,7 +233,7 @@ TEST(FichierJoueurs, BoutonAjouter) {
 TEST(FichierJoueurs, ListesEtLegendes) {
     Charge c("MARTIN ALICE;;9000001;;7;-;;-\r\nMAUVE Lia;;9000002;;7;-;;-\r\n");
     const FichiersJoueurs& f = c.f;
-    ContexteRecherche tout;
+    ContexteRechercheJoueurs tout;
     tout.filtreClub = "*";
     ResultatRecherche r = f.ListeJoueurs(Appelant::ListeFichier, "", tout);
     EXPECT_EQ(r.entrees.size(), 20u);   // official and added entries
@@ -245,7 +245,7 @@ TEST(FichierJoueurs, ListesEtLegendes) {
     r = f.ListeJoueurs(Appelant::ListeFichier, "DUPONT", tout);
     EXPECT_EQ(r.legende, "Liste partielle du fichier officiel des 3 noms commençant par « DUPONT »");
 
-    ContexteRecherche ajoutes;
+    ContexteRechercheJoueurs ajoutes;
     ajoutes.filtreClub = "-";
     r = f.ListeJoueurs(Appelant::ListeClub, "", ajoutes);
     EXPECT_EQ(Noms(f, r.entrees), (std::vector<std::string>{"MARTIN ALICE ", "MAUVE Lia "}));

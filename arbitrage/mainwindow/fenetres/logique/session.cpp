@@ -11,7 +11,6 @@
 #include "outils/ruriva.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
-#include "plateforme/ini.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
 
@@ -20,44 +19,6 @@ namespace zozodurad::fenetres {
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kParametresStandard = "Paramètres/LXD 8 Standard.KB7";
-constexpr const char* kDossierParties = "Parties";
-// A game name starting with these is never written to (0xA0: no file yet).
-bool NomInscriptible(const std::string& chemin) {
-    return !chemin.empty() && uint8_t(chemin[0]) != 0xA0 && chemin[0] != '?' && chemin[0] != '*';
-}
-std::string NomSeul(const std::string& chemin) { return fs::path(chemin).filename().string(); }
-
-// Settings file: sections and keys in Windows-1252.
-constexpr const char* kSectionFichier = "Fichier";
-constexpr const char* kSectionFenetre = "Fen\xEAtre";
-constexpr const char* kSectionParametre = "Param\xE8tre";
-
-void LitRectangle(const plateforme::FichierIni& ini, const std::string& nom, RectangleSauve& r) {
-    r.haut = ini.LitEntier(kSectionFenetre, nom + ".Haut", -1);
-    r.gauche = ini.LitEntier(kSectionFenetre, nom + ".Gauche", -1);
-    r.hauteur = ini.LitEntier(kSectionFenetre, nom + ".Hauteur", 0);
-    r.largeur = ini.LitEntier(kSectionFenetre, nom + ".Largeur", 0);
-}
-void EcritRectangle(plateforme::FichierIni& ini, const std::string& nom, const RectangleSauve& r) {
-    ini.EcritEntier(kSectionFenetre, nom + ".Haut", r.haut);
-    ini.EcritEntier(kSectionFenetre, nom + ".Gauche", r.gauche);
-    ini.EcritEntier(kSectionFenetre, nom + ".Hauteur", r.hauteur);
-    ini.EcritEntier(kSectionFenetre, nom + ".Largeur", r.largeur);
-}
-
-class Rectangles {
-public:
-    template <typename F>
-    static void Pour(Reglages& r, F f) {
-        f("Chrono", r.chrono);
-        f("Choix", r.choix);
-        f("Partie", r.partie);
-        f("Prolongement", r.prolongement);
-        f("Aide en ligne", r.aide);
-    }
-};
 
 }  // namespace
 
@@ -110,37 +71,43 @@ std::string DossierDuProgramme() {
     return courant;
 }
 
-Reglages LitReglages(const std::string& fichier) {
-    Reglages r;
-    const plateforme::FichierIni ini(fichier);
-    r.cheminPartie = plateforme::VersUtf8(ini.LitChaine(kSectionFichier, "Partie Arbitr\xE9" "e", ""));
-    r.cheminParametres = plateforme::VersUtf8(ini.LitChaine(kSectionFichier, "Param\xE8tre", ""));
-    r.repertoireTxt = plateforme::VersUtf8(ini.LitChaine(kSectionFichier, "R\xE9pertoire TXT", "Fichiers TXT"));
-    r.principaleMaximisee = ini.LitBooleen(kSectionFenetre, "Principale.Maximized", false);
-    r.principale.haut = ini.LitEntier(kSectionFenetre, "Principale.Haut", -999);
-    r.principale.gauche = ini.LitEntier(kSectionFenetre, "Principale.Gauche", -999);
-    r.principale.hauteur = ini.LitEntier(kSectionFenetre, "Principale.Hauteur", 0);
-    r.principale.largeur = ini.LitEntier(kSectionFenetre, "Principale.Largeur", 0);
-    Rectangles::Pour(r, [&](const std::string& nom, RectangleSauve& x) { LitRectangle(ini, nom, x); });
-    r.f5Automatique = ini.LitBooleen(kSectionParametre, "F5 automatique", true);
-    return r;
-}
+// What the file side asks of the session: its messages go to the dialogue of the moment, the
+// game it resets or loads is taken up by the bag, the board and the word list.
+class SessionArbitrage::ServicesSession : public fichiers::ServicesFichiers {
+public:
+    explicit ServicesSession(SessionArbitrage& s) : s_(s) {}
+    bool Question(std::string_view titre, std::string_view texte) override {
+        return s_.dialogue_ != nullptr && s_.dialogue_->Question(titre, texte);
+    }
+    void Message(std::string_view titre, std::string_view texte, Icone icone) override {
+        if (s_.dialogue_ != nullptr) s_.dialogue_->Message(titre.empty() ? "Zozodurad" : titre, texte, icone);
+    }
+    void ApresNouvellePartie(int drapeau) override {
+        s_.listePrete_ = false;
+        if (drapeau != 0) return;  // a file is read into the record next: the replay sets the bag
+        s_.sac.PrepareSac(s_.params);
+        s_.jeu.VideGrille();
+    }
+    void ParametresLus() override { s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0; }
+    void ChargeDico() override {
+        if (s_.dialogue_ != nullptr) s_.ChargeListe(*s_.dialogue_);
+    }
+    void RejouePartie() override {
+        s_.jeu.RejouePartie();
+        s_.listePrete_ = false;
+        if (s_.apresChargement) s_.apresChargement();
+    }
+    void AfficheTitre() override {
+        if (s_.afficheTitre) s_.afficheTitre();
+    }
+    std::optional<std::string> DemandeNomPartie(bool copie, const std::string& nomInitial) override {
+        if (!s_.demandeNomPartie) return std::nullopt;
+        return s_.demandeNomPartie(copie, nomInitial);
+    }
 
-bool EcritReglages(const std::string& fichier, const Reglages& lu) {
-    Reglages r = lu;
-    plateforme::FichierIni ini(fichier);
-    ini.EcritChaine(kSectionFichier, "Partie Arbitr\xE9" "e", plateforme::DepuisUtf8(r.cheminPartie));
-    ini.EcritChaine(kSectionFichier, "Param\xE8tre", plateforme::DepuisUtf8(r.cheminParametres));
-    ini.EcritChaine(kSectionFichier, "R\xE9pertoire TXT", plateforme::DepuisUtf8(r.repertoireTxt));
-    ini.EcritBooleen(kSectionFenetre, "Principale.Maximized", r.principaleMaximisee);
-    ini.EcritEntier(kSectionFenetre, "Principale.Haut", r.principale.haut);
-    ini.EcritEntier(kSectionFenetre, "Principale.Gauche", r.principale.gauche);
-    ini.EcritEntier(kSectionFenetre, "Principale.Hauteur", r.principale.hauteur);
-    ini.EcritEntier(kSectionFenetre, "Principale.Largeur", r.principale.largeur);
-    Rectangles::Pour(r, [&](const std::string& nom, RectangleSauve& x) { EcritRectangle(ini, nom, x); });
-    ini.EcritBooleen(kSectionParametre, "F5 automatique", r.f5Automatique);
-    return ini.Enregistre();
-}
+private:
+    SessionArbitrage& s_;
+};
 
 SessionArbitrage::SessionArbitrage(std::string dossier)
     : params(parametres::ParametresParDefaut()),
@@ -149,17 +116,19 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       sac(*partie),
       dico(dossier),
       jeu(*partie, sac, moteur->grille),
+      joueurs(dossier),
+      servicesFichiers_(std::make_unique<ServicesSession>(*this)),
+      fichiers_(std::make_unique<fichiers::FichiersPartie>(dossier, *partie, params, *servicesFichiers_)),
+      reglages(fichiers_->reglages),
       dossier_(std::move(dossier)) {
     servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur, *partie, contexte);
     jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
     contexte.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops); };
-    chargeJoueurs = [](ServicesDialogue& d) {
-        if (plateforme::TrouveFichier("F\xC3\xA9" "d\xC3\xA9", "Joueurs.csv") ||
-            fs::exists(kFichierJoueurs))
-            return true;
-        d.Message("Zozodurad", kMessageSansJoueurs, ServicesDialogue::Icone::Avertissement);
-        return false;
+    chargeJoueurs = [this](ServicesDialogue& d) {
+        const ResultatChargement r = joueurs.ChargeFichierJoueurs();
+        if (!r.message.empty()) d.Message("Zozodurad", r.message, ServicesDialogue::Icone::Avertissement);
+        return r.ok;
     };
     AppliqueParametres(*partie, params);
     jeu.VideGrille();
@@ -195,108 +164,26 @@ ResumePartie SessionArbitrage::ResumeDeLaPartie() {
 }
 
 bool SessionArbitrage::Initialise(const std::string& ficReglages, ServicesDialogue& dialogue) {
-    fichierReglages = ficReglages;
     if (!dossier_.empty() && ::chdir(dossier_.c_str()) != 0) return false;
     if (!chargeJoueurs(dialogue)) return false;
     parametres::CreeDefautDans("");
     char exe[4096] = {};
     const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     if (n > 0) version_ = NumFiles(std::string(exe, size_t(n)));
-    reglages = LitReglages(fichierReglages);
-    LitParametres(dialogue);
-    if (!NomInscriptible(reglages.cheminPartie)) {
-        PartieClubVierge(&dialogue);
-    } else if (!fs::exists(plateforme::ResoutChemin(reglages.cheminPartie))) {
-        dialogue.Message("Attention !", "Le fichier " + reglages.cheminPartie + " est introuvable.",
-                         ServicesDialogue::Icone::Avertissement);
-        dialogue.Message("Réinitialisation", "Kalimbor va démarrer sur une partie Club vierge.",
-                         ServicesDialogue::Icone::Information);
-        PartieClubVierge(&dialogue);
-    } else if (!ChargePartie(dialogue)) {
-        PartieClubVierge(&dialogue);
+    dialogue_ = &dialogue;
+    fichiers::FichiersPartie& f = *fichiers_;
+    f.fichierReglages = ficReglages;
+    // Settings, parameter file (one rebuild at most), then the game they name.
+    f.LitFichierIni();
+    if (partie->regles.type == TypePartie::Trap) {
+        partie->regles.nbPartiesSerie = uint8_t(f.CompteParties());
+        f.NomIdentifiantTsap();
+    } else if (partie->regles.type == TypePartie::Simultane) {
+        f.NomIdentifiantSimultane();
     }
     if (!GrapheCharge()) ChargeListe(dialogue);
+    dialogue_ = nullptr;
     return GrapheCharge();
-}
-
-bool SessionArbitrage::LitParametres(ServicesDialogue& dialogue) {
-    if (reglages.cheminParametres.empty() || !fs::exists(plateforme::ResoutChemin(reglages.cheminParametres)))
-        reglages.cheminParametres = kParametresStandard;
-    const std::string chemin = plateforme::ResoutChemin(reglages.cheminParametres);
-    const auto octets = plateforme::LitFichier(chemin);
-    parametres::ParametresPartie lu;
-    if (!octets) {
-        params = parametres::ParametresParDefaut();
-        return false;
-    }
-    if (octets->size() != parametres::kTailleParametres) {
-        dialogue.Message("Zozodurad", "Le fichier de paramètres " + reglages.cheminParametres +
-                                          " n'a pas la taille requise : " + std::to_string(octets->size()) +
-                                          " octets au lieu de 1052 octets.",
-                         ServicesDialogue::Icone::Information);
-        dialogue.Message("Zozodurad", "Kalimbor va utiliser un fichier de paramètres standard.",
-                         ServicesDialogue::Icone::Information);
-        params = parametres::ParametresParDefaut();
-        EcritParametres();
-        return false;
-    }
-    if (parametres::ValideParametres(*octets, lu) != parametres::ErreurParametres::Aucune) {
-        dialogue.Message("Attention !", "Le fichier de paramètres " + NomSeul(reglages.cheminParametres) + " est corrompu !",
-                         ServicesDialogue::Icone::Avertissement);
-        params = parametres::ParametresParDefaut();
-        EcritParametres();
-        return false;
-    }
-    parametres::RameneDansLimites(lu);
-    params = lu;
-    return true;
-}
-
-void SessionArbitrage::PartieClubVierge(ServicesDialogue* dialogue) {
-    params.FixeTypePartie(uint8_t(TypePartie::Club));
-    if (!AppliqueParametres(*partie, params)) {
-        params = parametres::ParametresParDefaut();
-        params.FixeTypePartie(uint8_t(TypePartie::Club));
-        AppliqueParametres(*partie, params);
-    }
-    sac.PrepareSac(params);
-    jeu.VideGrille();
-    // A file of its own in Parties/, never over an existing game.
-    plateforme::CreeDossiers(kDossierParties);
-    std::string nom = std::string(kDossierParties) + "/Partie club.CLP";
-    for (int i = 2; fs::exists(nom); ++i) nom = std::string(kDossierParties) + "/Partie club (" + std::to_string(i) + ").CLP";
-    reglages.cheminPartie = nom;
-    partie->NommeFichier(nom.c_str());
-    if (dialogue != nullptr) ChargeListe(*dialogue);
-    Sauve();
-}
-
-bool SessionArbitrage::ChargePartie(ServicesDialogue& dialogue) {
-    const std::string chemin = plateforme::ResoutChemin(reglages.cheminPartie);
-    auto lue = std::make_unique<Partie>();
-    const int code = lue->LitFichier(chemin.c_str());
-    if (code != kPartieLue) {
-        const std::string nom = reglages.cheminPartie;
-        std::string texte;
-        switch (code) {
-            case kPartieIntrouvable: texte = "Le fichier " + nom + " n'existe pas"; break;
-            case kOuvertureImpossible: texte = "Le fichier " + nom + " n'a pas pu être ouvert"; break;
-            case kFichierVide: texte = "Le fichier " + nom + " est vide (taille 0 octet)"; break;
-            case kPasUnePartie: texte = "Le fichier " + nom + " n'est pas une sauvegarde Zozodurad"; break;
-            case kVersionPlusRecente:
-                texte = "Le format du fichier " + nom + " n'est pas géré par cette version de Kalimbor, faites une mise à jour !";
-                break;
-            default:
-                texte = "Erreur lors de la lecture du fichier " + nom + " ! (code erreur : " + std::to_string(code) + ")";
-        }
-        dialogue.Message("Zozodurad", texte, ServicesDialogue::Icone::Erreur);
-        return false;
-    }
-    *partie = *lue;
-    if (!ChargeListe(dialogue)) return false;
-    jeu.RejouePartie();
-    listePrete_ = false;
-    return true;
 }
 
 bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {
@@ -306,29 +193,21 @@ bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {
 }
 
 bool SessionArbitrage::Sauve() {
-    if (!NomInscriptible(reglages.cheminPartie)) return false;
-    partie->NommeFichier(plateforme::ResoutChemin(reglages.cheminPartie).c_str());
-    const bool ok = partie->Ecrit() == kPartieLue;
-    if (ok) {
-        partieModifiee = false;
-        journal.push_back(NomSeul(reglages.cheminPartie));
-    }
+    if (fichiers::NeNommeAucunFichier(fichiers_->cheminPartie)) return false;
+    const bool ok = fichiers_->SauvePartie();
+    if (ok) journal.push_back(fichiers::NomSansDossier(fichiers_->cheminPartie));
     return ok;
 }
 
 bool SessionArbitrage::EcritParametres() {
-    const std::string chemin = plateforme::ResoutChemin(reglages.cheminParametres.empty() ? kParametresStandard
-                                                                                          : reglages.cheminParametres);
-    const auto o = params.Octets();
-    const bool ok = plateforme::EcritFichierAtomique(chemin, std::span<const uint8_t>(o.data(), o.size()));
-    if (ok) journal.push_back(NomSeul(chemin));
+    const bool ok = fichiers_->EcritParametresPartie();
+    if (ok) journal.push_back(fichiers::NomSansDossier(fichiers_->cheminParametres));
     return ok;
 }
 
 bool SessionArbitrage::EcritFichierIni() {
-    if (fichierReglages.empty()) return false;
-    const bool ok = EcritReglages(fichierReglages, reglages);
-    if (ok) journal.push_back(NomSeul(fichierReglages));
+    const bool ok = fichiers_->EcritFichierIni();
+    if (ok) journal.push_back(fichiers::NomSansDossier(fichiers_->fichierReglages));
     return ok;
 }
 
@@ -339,7 +218,7 @@ void SessionArbitrage::Ferme() {
     EcritFichierIni();
 }
 
-bool SessionArbitrage::AutoSave() { return partieModifiee && Sauve(); }
+bool SessionArbitrage::AutoSave() { return fichiers_->partieModifiee && Sauve(); }
 
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {
     partie->coupAffiche = partie->coupCourant;

@@ -24,6 +24,8 @@
 #include "arbitrage/model/sac.h"
 #include "arbitrage/model/services.h"
 #include "arbitrage/model/tops.h"
+#include "arbitrage/players/fichier_joueurs.h"
+#include "arbitrage/setup/fichiers_partie.h"
 #include "outils/parametres.h"
 
 namespace zozodurad::fenetres {
@@ -51,27 +53,10 @@ std::string DossierDuProgramme();
 inline constexpr const char* kMessageErreurDemarrage = "Une erreur est survenue lors du démarrage de l'Zozodurad.";
 inline constexpr const char* kTitreErreurDemarrage = "Erreur au démarrage";
 
-// --- The settings file of the program (what the start, the close and the windows keep)
+// --- The settings file of the program: the file side keeps it (window places, switches, paths)
 
-struct RectangleSauve {
-    int gauche = -1, haut = -1, hauteur = 0, largeur = 0;
-};
-struct Reglages {
-    std::string cheminPartie;       // UTF-8, relative to the program folder
-    std::string cheminParametres;   // UTF-8
-    std::string repertoireTxt = "Fichiers TXT";
-    bool principaleMaximisee = false;
-    RectangleSauve principale{-999, -999, 0, 0};
-    RectangleSauve chrono, choix, partie, prolongement, aide;
-    bool f5Automatique = true;
-};
-Reglages LitReglages(const std::string& fichier);
-bool EcritReglages(const std::string& fichier, const Reglages& r);
-
-// --- The players file (the players' own module reads it; start-up only needs to know it is there)
-
-inline constexpr const char* kFichierJoueurs = "Fédé/Joueurs.csv";
-inline constexpr const char* kMessageSansJoueurs = "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour";
+using Reglages = fichiers::Reglages;
+using RectangleSauve = fichiers::Rectangle;
 
 // A refusal of a command: its text, title and icon.
 struct Refus {
@@ -90,11 +75,12 @@ public:
 
     // --- Start-up and close
 
-    // The program initialisation: players file, default parameter files, the settings file, the
-    // parameter file, the last game and its word list. False when the program cannot go on (the
-    // messages were given to `dialogue`).
+    // The program initialisation: players file, default parameter files, then the file side:
+    // the settings file, the parameter file with its checks, the last game (a blank club game
+    // when it cannot be used) and its word list. False when the program cannot go on (the
+    // messages were given to `dialogue`, which serves only during the call).
     bool Initialise(const std::string& fichierReglages, ServicesDialogue& dialogue);
-    // The players file check; replaceable by the players' module.
+    // The players files' load (a missing federation file stops the start); replaceable by tests.
     std::function<bool(ServicesDialogue&)> chargeJoueurs;
     // The end-of-entry gate of the close; true lets the close go on.
     std::function<bool()> confirmeFinSaisie = [] { return true; };
@@ -103,16 +89,22 @@ public:
     // The saves made (file names without folder), in order, for the record of the close.
     std::vector<std::string> journal;
 
-    // --- Files
+    // --- Files (through the file side, whose saves are atomic and whose failures are said)
 
+    // The message boxes of the file side; the main window gives its own, null when none.
+    void ChoisitDialogue(ServicesDialogue* dialogue) { dialogue_ = dialogue; }
+    fichiers::FichiersPartie& Fichiers() { return *fichiers_; }
     void SauvePartie() override { Sauve(); }  // after every move played
     bool Sauve();
     void CoupJoue(int numeroCoup, bool finPartie) override;
     bool EcritParametres();
     bool EcritFichierIni();
-    // The autosave: writes only when the game changed.
+    // The autosave: writes only when the game changed (the file side's flag).
     bool AutoSave();
-    bool partieModifiee = false;
+    // The window's part after a game was loaded or restarted, and of the title; the save dialog.
+    std::function<void()> apresChargement;
+    std::function<void()> afficheTitre;
+    std::function<std::optional<std::string>(bool copie, const std::string& nomInitial)> demandeNomPartie;
 
     // --- A move
 
@@ -172,20 +164,26 @@ public:
     ContexteRecherche contexte;
     ContexteTops contexteTops;
     Jeu jeu;
-    Reglages reglages;
-    std::string fichierReglages;
+    // The players files (federation and added players) and the arbiter's players key.
+    FichiersJoueurs joueurs;
+    int32_t cleArbitre = 0;
 
-    // Starts on a blank club game from the parameters (a new file in Parties/).
-    void PartieClubVierge(ServicesDialogue* dialogue);
-    // Loads the game named by the settings; false with a message when it cannot be read.
-    bool ChargePartie(ServicesDialogue& dialogue);
+private:
+    class ServicesSession;
+    std::unique_ptr<ServicesSession> servicesFichiers_;
+    std::unique_ptr<fichiers::FichiersPartie> fichiers_;
+    ServicesDialogue* dialogue_ = nullptr;
+
+public:
+    // The settings the file side reads and writes.
+    Reglages& reglages;
+
     // Loads the word list of the game and hands it to the engine.
     bool ChargeListe(ServicesDialogue& dialogue);
     // Rebuilds the move's list of lines (after a search, or a reload).
     void PrepareChoix();
 
 private:
-    bool LitParametres(ServicesDialogue& dialogue);
     void Relie();
 
     std::string dossier_;

@@ -454,6 +454,17 @@ EtatMenus EtatDesMenus(const Partie& p, uint8_t typeParametres, const std::strin
     e.avecCoups = p.coupCourant != 0;
     e.jeuEnCours = p.finPartie == 0;
     e.dictionnaire = p.typeListe < 2;
+    e.enregistreSous = e.avecCoups && !(p.regles.type == TypePartie::Trap && p.regles.numeroPartieSerie > 1);
+    e.modifCoup = e.avecCoups;
+    e.captionTops = "Enregistrer les tops du coup n° " + std::to_string(p.coupAffiche + 1);
+    e.topsVisibles = p.coupCourant > 0 || p.coups[0].tire != 0;
+    e.internetVisible = p.regles.type == TypePartie::Simultane;
+    e.tsapVisible = identifiant.size() == 10;
+    e.tsapActif = e.tsapVisible && p.coupCourant > 0 && p.regles.numeroPartieSerie == 2;
+    e.inscription = !(p.regles.type == TypePartie::Simultane && p.coupCourant > 2);
+    e.classCumVisible = p.regles.type == TypePartie::Homologue;
+    for (int t = 0; t < std::min<int>(p.nbTables, kNbTables); ++t)
+        e.classCumActif = e.classCumActif || (p.tables[t].cumulPrecedent != 0 && p.tables[t].cumulPrecedent != -10000);
     return e;
 }
 std::string CaptionMenuTrap(const std::string& identifiant) { return identifiant.size() == 10 ? "T&SAP" : "T&.R.A.P."; }

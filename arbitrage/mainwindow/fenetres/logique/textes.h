@@ -149,6 +149,16 @@ struct EtatMenus {
     bool avecCoups = false;      // "Voir la partie", "Partie F9"
     bool jeuEnCours = false;     // "Tirage des lettres", "Choix du mot" and their buttons
     bool dictionnaire = false;   // a list with definitions
+    // File, game and players items that follow the game.
+    bool enregistreSous = false;  // "Enregistrer sous...": with moves, not past game 1 of a series
+    bool modifCoup = false;       // the two modifications of an earlier move: with moves
+    std::string captionTops;      // "Enregistrer les tops du coup n° %d" (the move shown)
+    bool topsVisibles = false;    // a move played, or move 0 drawn
+    bool internetVisible = false; // sending the results: a simultaneous game
+    bool tsapVisible = false, tsapActif = false;  // a TSAP's results items
+    bool inscription = true;      // registration and name import: not in a simultaneous game past move 3
+    // The cumulated ranking: an approved game, once a table in use brings a previous total.
+    bool classCumVisible = false, classCumActif = false;
 };
 EtatMenus EtatDesMenus(const Partie& partie, uint8_t typeParametres, const std::string& identifiant);
 

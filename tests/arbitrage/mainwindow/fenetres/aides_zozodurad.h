@@ -21,6 +21,7 @@
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "arbitrage/mainwindow/fenetres/programme.h"
+#include "plateforme/ini.h"
 #include "plateforme/qt/textes.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -32,6 +33,18 @@ using namespace zozodurad;
 using namespace zozodurad::fenetres;
 
 inline constexpr const char* kPartieEssai = "Parties/Essai.CLP";
+
+// The settings file as the file side keeps it.
+inline bool EcritReglagesEssai(const std::string& fichier, const Reglages& r) {
+    plateforme::FichierIni ini(fichier, plateforme::CodageIni::Utf8);
+    fichiers::EcritReglages(ini, r);
+    return ini.Enregistre();
+}
+inline Reglages LitReglagesEssai(const std::string& fichier) {
+    Reglages r;
+    fichiers::LitReglages(plateforme::FichierIni(fichier, plateforme::CodageIni::Utf8), r);
+    return r;
+}
 
 class DossierProgramme {
 public:
@@ -63,7 +76,7 @@ public:
             EXPECT_EQ(p.EcritFichier((d / kPartieEssai).c_str()), 0);
             Reglages r;
             r.cheminPartie = kPartieEssai;
-            EXPECT_TRUE(EcritReglages(Reglages_(), r));
+            EXPECT_TRUE(EcritReglagesEssai(Reglages_(), r));
         }
     }
     bool Pret() const { return !essais::DossierInstall().empty(); }

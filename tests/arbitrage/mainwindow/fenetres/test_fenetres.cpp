@@ -152,14 +152,32 @@ TEST_F(AutoSave, SeulementQuandLaPartieAChange) {
     s.journal.clear();
     l.Fenetre().AutoSaveTimer();
     EXPECT_TRUE(s.journal.empty());
-    s.partieModifiee = true;
+    s.Fichiers().partieModifiee = true;
     l.Fenetre().AutoSaveTimer();
     EXPECT_EQ(s.journal, std::vector<std::string>{"Essai.CLP"});
-    EXPECT_FALSE(s.partieModifiee);
+    EXPECT_FALSE(s.Fichiers().partieModifiee);
     l.Fenetre().AutoSaveTimer();
     EXPECT_EQ(s.journal.size(), 1u);
     EXPECT_EQ(l.Fenetre().AutoSave().interval(), 10000);
     EXPECT_EQ(l.Fenetre().Klignote().interval(), 1000);
+}
+
+TEST_F(AutoSave, UnEchecEstDitUneFoisEtLaPartieResteEnMemoire) {
+    SessionArbitrage& s = l.Session();
+    messages.demandes.clear();
+    s.journal.clear();
+    // A folder that is a file: the save cannot be written.
+    s.Fichiers().cheminPartie = d / (std::string(kPartieEssai) + "/Impossible.CLP");
+    s.Fichiers().partieModifiee = true;
+    l.Fenetre().AutoSaveTimer();
+    l.Fenetre().AutoSaveTimer();
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_TRUE(messages.demandes[0].texte.startsWith(QString::fromUtf8("La partie n'a pas pu être enregistrée")))
+        << messages.demandes[0].texte.toStdString();
+    EXPECT_TRUE(s.journal.empty());
+    EXPECT_TRUE(s.Fichiers().partieModifiee);
+    Partie relue;
+    EXPECT_EQ(relue.LitFichier((d / kPartieEssai).c_str()), 0);  // the game file is whole
 }
 
 TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {

@@ -59,7 +59,7 @@ TEST(Demarrage, SansFichierDesJoueursLeProgrammeSArreteEnErreur) {
     EXPECT_NE(l.code, 0);
     EXPECT_EQ(l.code, kCodeEchecDemarrage);
     ASSERT_EQ(messages.demandes.size(), 2u);
-    EXPECT_EQ(messages.demandes[0].texte, QString::fromUtf8(kMessageSansJoueurs));
+    EXPECT_EQ(messages.demandes[0].texte, QString::fromUtf8("Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour"));
     EXPECT_EQ(messages.demandes[1].texte, QString::fromUtf8(kMessageErreurDemarrage));
     EXPECT_EQ(messages.demandes[1].titre, QString::fromUtf8("Erreur au démarrage"));
     EXPECT_EQ(l.programme.fenetre, nullptr);
@@ -112,10 +112,10 @@ TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
     for (const Cas& c : cas) {
         DossierProgramme d;
         SANS_DONNEES_PASSE(d);
-        Reglages r = LitReglages(d.Reglages_());
+        Reglages r = LitReglagesEssai(d.Reglages_());
         r.principaleMaximisee = c.maximisee;
         r.principale = {c.gauche, c.haut, 700, 950};
-        ASSERT_TRUE(EcritReglages(d.Reglages_(), r));
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
         essais_qt::MessagesEnregistres messages;
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
@@ -159,7 +159,7 @@ TEST_F(Fermeture, QuestionPuisEcrituresDansLOrdre) {
     Partie relue;
     ASSERT_EQ(relue.LitFichier((d / kPartieEssai).c_str()), 0);
     EXPECT_STREQ(relue.coups[0].tirage, "ABCDEFG");
-    EXPECT_EQ(LitReglages(d.Reglages_()).cheminPartie, kPartieEssai);
+    EXPECT_EQ(LitReglagesEssai(d.Reglages_()).cheminPartie, kPartieEssai);
 }
 
 TEST(Demarrage, PartieIntrouvableRepartSurUnePartieClubVierge) {
@@ -167,7 +167,7 @@ TEST(Demarrage, PartieIntrouvableRepartSurUnePartieClubVierge) {
     SANS_DONNEES_PASSE(d);
     Reglages r;
     r.cheminPartie = "Parties/Disparue.CLP";
-    ASSERT_TRUE(EcritReglages(d.Reglages_(), r));
+    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
     essais_qt::MessagesEnregistres messages;
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
@@ -175,8 +175,8 @@ TEST(Demarrage, PartieIntrouvableRepartSurUnePartieClubVierge) {
     EXPECT_EQ(messages.demandes[0].texte, "Le fichier Parties/Disparue.CLP est introuvable.");
     EXPECT_EQ(messages.demandes[1].texte, QString::fromUtf8("Kalimbor va démarrer sur une partie Club vierge."));
     // The blank game has a file of its own, and a full bag.
-    EXPECT_EQ(l.Session().reglages.cheminPartie, "Parties/Partie club.CLP");
-    EXPECT_TRUE(fs::exists(d / "Parties/Partie club.CLP"));
+    EXPECT_EQ(l.Session().Fichiers().cheminPartie, d / "Parties/Partie de club.CLP");
+    EXPECT_TRUE(fs::exists(d / "Parties/Partie de club.CLP"));
     EXPECT_EQ(l.Session().sac.Compteurs().lettres, 102);
     EXPECT_EQ(l.Session().partie->regles.type, TypePartie::Club);
 }
@@ -189,15 +189,15 @@ TEST(Demarrage, PartieEndommageeSignaleeSansRienPerdre) {
     std::ofstream(d / abimee) << "pas une partie";
     Reglages r;
     r.cheminPartie = abimee;
-    ASSERT_TRUE(EcritReglages(d.Reglages_(), r));
+    ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
     essais_qt::MessagesEnregistres messages;
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
     ASSERT_FALSE(messages.demandes.empty());
-    EXPECT_EQ(messages.demandes[0].texte, "Le fichier Parties/Abimee.CLP n'est pas une sauvegarde Zozodurad");
+    EXPECT_EQ(messages.demandes[0].texte, "Le fichier Abimee.CLP n'est pas une sauvegarde Zozodurad");
     // The damaged file is left as it was; the program goes on with a game of its own.
     EXPECT_EQ(essais::LitFichier(d / abimee).size(), std::string("pas une partie").size());
-    EXPECT_NE(l.Session().reglages.cheminPartie, abimee);
+    EXPECT_FALSE(l.Session().Fichiers().cheminPartie.ends_with(abimee));
 }
 
 }  // namespace

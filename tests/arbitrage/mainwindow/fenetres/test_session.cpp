@@ -1,11 +1,12 @@
 // The session's rules of F4 without a window: the refusals in their order, the rack taken as it
-// is once the bag is empty, the settings file kept and read back.
+// is once the bag is empty, the settings kept through the file side.
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+#include "plateforme/ini.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;
@@ -40,29 +41,31 @@ TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     EXPECT_FALSE(s.RefusTirage(true).has_value());  // a claim-search window open lets it go on
 }
 
-TEST(SessionSansFenetre, ReglagesRelus) {
+TEST(SessionSansFenetre, ReglagesGardesParLeFichierDesReglages) {
     essais::DossierTemporaire d;
-    Reglages r;
-    r.cheminPartie = "Parties/Été.CLP";
-    r.cheminParametres = "Paramètres/LXD 8 Standard.KB7";
-    r.principaleMaximisee = true;
-    r.principale = {10, 20, 600, 900};
-    r.choix = {5, 6, 7, 8};
-    r.f5Automatique = false;
-    ASSERT_TRUE(EcritReglages(d / "Zozodurad.INI", r));
-    const Reglages lu = LitReglages(d / "Zozodurad.INI");
-    EXPECT_EQ(lu.cheminPartie, r.cheminPartie);
-    EXPECT_EQ(lu.cheminParametres, r.cheminParametres);
+    {
+        SessionArbitrage s(d.Chemin());
+        // Never placed yet: the main window centred, F5 at once.
+        EXPECT_EQ(s.reglages.principale.haut, -999);
+        EXPECT_TRUE(s.reglages.f5Automatique);
+        s.Fichiers().fichierReglages = d / "Zozodurad.INI";
+        s.Fichiers().cheminPartie = "Parties/Été.CLP";
+        s.reglages.principaleMaximisee = true;
+        s.reglages.choix = {5, 6, 7, 8};
+        s.reglages.f5Automatique = false;
+        ASSERT_TRUE(s.EcritFichierIni());
+        EXPECT_EQ(s.journal, std::vector<std::string>{"Zozodurad.INI"});
+    }
+    Reglages lu;
+    fichiers::LitReglages(plateforme::FichierIni(d / "Zozodurad.INI", plateforme::CodageIni::Utf8), lu);
+    EXPECT_EQ(lu.cheminPartie, "Parties/Été.CLP");
     EXPECT_TRUE(lu.principaleMaximisee);
-    EXPECT_EQ(lu.principale.haut, 20);
     EXPECT_EQ(lu.choix.largeur, 8);
     EXPECT_FALSE(lu.f5Automatique);
-    // A file never written: the defaults (the main window never placed, F5 at once).
-    const Reglages vide = LitReglages(d / "absent.INI");
-    EXPECT_EQ(vide.principale.haut, -999);
-    EXPECT_EQ(vide.chrono.haut, -1);
-    EXPECT_TRUE(vide.f5Automatique);
-    EXPECT_EQ(vide.repertoireTxt, "Fichiers TXT");
+    // No settings file named: nothing is written.
+    SessionArbitrage sans(d.Chemin());
+    EXPECT_FALSE(sans.EcritFichierIni());
+    EXPECT_TRUE(sans.journal.empty());
 }
 
 }  // namespace

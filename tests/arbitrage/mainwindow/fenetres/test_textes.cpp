@@ -220,6 +220,15 @@ TEST(Menus, SelonLeTypeEtLaPartie) {
     EXPECT_FALSE(e.avecCoups);
     EXPECT_TRUE(e.jeuEnCours);
     EXPECT_TRUE(e.dictionnaire);
+    EXPECT_FALSE(e.enregistreSous);
+    EXPECT_FALSE(e.modifCoup);
+    EXPECT_FALSE(e.topsVisibles);
+    EXPECT_EQ(e.captionTops, "Enregistrer les tops du coup n° 1");
+    EXPECT_FALSE(e.internetVisible);
+    EXPECT_FALSE(e.tsapVisible);
+    EXPECT_TRUE(e.inscription);
+    p->coups[0].tire = 1;
+    EXPECT_TRUE(EtatDesMenus(*p, 2, "").topsVisibles);  // move 0 drawn
     p->regles.type = TypePartie::Simultane;
     p->coupCourant = 3;
     p->finPartie = 1;
@@ -230,12 +239,34 @@ TEST(Menus, SelonLeTypeEtLaPartie) {
     EXPECT_TRUE(e.avecCoups);
     EXPECT_FALSE(e.jeuEnCours);
     EXPECT_FALSE(e.dictionnaire);
+    EXPECT_TRUE(e.enregistreSous);
+    EXPECT_TRUE(e.modifCoup);
+    EXPECT_TRUE(e.internetVisible);
+    EXPECT_FALSE(e.inscription);  // a simultaneous game past its third move
     p->regles.type = TypePartie::Trap;
     e = EtatDesMenus(*p, 4, "0123456789");
     EXPECT_TRUE(e.menuTrap);
     EXPECT_FALSE(e.menuClub);
     EXPECT_EQ(e.captionTrap, "T&SAP");
+    EXPECT_TRUE(e.inscription);
+    EXPECT_TRUE(e.tsapVisible);
+    EXPECT_FALSE(e.tsapActif);  // game 1 of the series
+    p->regles.numeroPartieSerie = 2;
+    e = EtatDesMenus(*p, 4, "0123456789");
+    EXPECT_TRUE(e.tsapActif);
+    EXPECT_FALSE(e.enregistreSous);  // past game 1 of a series: no new name
     EXPECT_EQ(EtatDesMenus(*p, 4, "TRAP").captionTrap, "T&.R.A.P.");
+    EXPECT_FALSE(EtatDesMenus(*p, 4, "TRAP").tsapVisible);
+    // The cumulated ranking of an approved game, once a table in use brings a previous total.
+    p->regles.type = TypePartie::Homologue;
+    p->nbTables = 2;
+    e = EtatDesMenus(*p, 5, "");
+    EXPECT_TRUE(e.classCumVisible);
+    EXPECT_FALSE(e.classCumActif);
+    p->tables[2].cumulPrecedent = 50;  // a table not in use
+    EXPECT_FALSE(EtatDesMenus(*p, 5, "").classCumActif);
+    p->tables[1].cumulPrecedent = 50;
+    EXPECT_TRUE(EtatDesMenus(*p, 5, "").classCumActif);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         const Licencie& e = f.Entree(i);
         if (e.nom[60] != 0 || e.licence[7] != 0 || e.serie[2] != 0 || e.club[5] != 0 || e.fede[2] != 0) std::abort();
     }
-    ContexteRecherche ctx{.filtreClub = "A01", .codeFede = "FR", .codeComite = "A", .typePartie = 2};
+    ContexteRechercheJoueurs ctx{.filtreClub = "A01", .codeFede = "FR", .codeComite = "A", .typePartie = 2};
     for (std::string_view cle : {std::string_view("D"), std::string_view("DUPONT"), std::string_view("?"),
                                  federal.substr(0, 3)}) {
         const ResultatRecherche r = f.ListeJoueurs(Appelant::Individuel, cle, ctx);

@@ -1,0 +1,214 @@
+// The main window's menus reach the windows of the file side (the saved-games browsers, the
+// save dialogs, the text exports, the modification of an earlier move) and of the players
+// module (registration, the federation file, the ranking, the results).
+#include <QAction>
+#include <QFileDialog>
+
+#include "arbitrage/setup/fenetres/liste_parties.h"
+#include "arbitrage/setup/fenetres/modif.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+using MenuFichier = ProgrammeLance;
+
+QAction* Action(TArbitre& f, const char* nom) {
+    auto* a = f.findChild<QAction*>(QString::fromUtf8(nom));
+    EXPECT_NE(a, nullptr) << nom;
+    return a;
+}
+
+// Runs `action` on the file dialog that the next call opens (its object name checked).
+void DansDialogue(const char* nom, std::function<void(QFileDialog*)> action) {
+    essais_qt::PendantModal([nom, action] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr) << nom;
+        EXPECT_EQ(d->objectName(), QString::fromUtf8(nom));
+        action(d);
+    });
+}
+
+TEST_F(MenuFichier, OuvrirEtSupprimerOuvrentLesListesDesParties) {
+    TArbitre& f = l.Fenetre();
+    bool ouvre = false, purger = false;
+    essais_qt::PendantModal([&] {
+        ouvre = ::Ouvre != nullptr && ::Ouvre->isVisible();
+        if (::Ouvre != nullptr) ::Ouvre->reject();
+    });
+    Action(f, "FileOpenItem")->trigger();
+    EXPECT_TRUE(ouvre);
+    EXPECT_EQ(::Ouvre, nullptr);
+    l.Session().Fichiers().partieModifiee = true;
+    essais_qt::PendantModal([&] {
+        purger = ::Purger != nullptr && ::Purger->isVisible();
+        if (::Purger != nullptr) ::Purger->reject();
+    });
+    Action(f, "FileDeleteItem")->trigger();
+    EXPECT_TRUE(purger);
+    EXPECT_FALSE(l.Session().Fichiers().partieModifiee);
+    // The game in service is still the one of the settings.
+    EXPECT_TRUE(l.Session().Fichiers().cheminPartie.ends_with(kPartieEssai));
+}
+
+// The items that need a move played are off before it.
+void JoueEtRafraichit(TArbitre& f, SessionArbitrage& s, std::initializer_list<const char*> items) {
+    f.MajMenus();
+    for (const char* n : items) EXPECT_FALSE(Action(f, n)->isEnabled()) << n;
+    ASSERT_TRUE(JoueUnCoup(s));
+    f.MajMenus();
+    for (const char* n : items) EXPECT_TRUE(Action(f, n)->isEnabled()) << n;
+}
+
+TEST_F(MenuFichier, EnregistrerSousUneCopieEtEnregistrer) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    JoueEtRafraichit(f, s, {"FileSaveAsItem"});
+    // A copy: written under its name, the game keeps its own file.
+    DansDialogue("SaveDialogParties", [&](QFileDialog* dlg) {
+        dlg->selectFile(QString::fromStdString(d / "Parties/Copie"));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    Action(f, "FileSaveCopyAsItem")->trigger();
+    EXPECT_TRUE(fs::exists(d / "Parties/Copie.CLP"));
+    EXPECT_TRUE(s.Fichiers().cheminPartie.ends_with(kPartieEssai));
+    // Under a new name: the game goes on in the new file.
+    DansDialogue("SaveDialogParties", [&](QFileDialog* dlg) {
+        dlg->selectFile(QString::fromStdString(d / "Parties/Nouvelle"));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    Action(f, "FileSaveAsItem")->trigger();
+    EXPECT_EQ(s.Fichiers().cheminPartie, d / "Parties/Nouvelle.CLP");
+    // "Enregistrer" writes the game where it now lives.
+    s.partie->coups[0].tire = 1;
+    std::strcpy(s.partie->coups[0].tirage, "ABCDEFG");
+    Action(f, "FileSaveItem")->trigger();
+    Partie relue;
+    ASSERT_EQ(relue.LitFichier((d / "Parties/Nouvelle.CLP").c_str()), 0);
+    EXPECT_STREQ(relue.coups[0].tirage, "ABCDEFG");
+    EXPECT_EQ(LitReglagesEssai(d.Reglages_()).cheminPartie, d / "Parties/Nouvelle.CLP");
+}
+
+TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
+    TArbitre& f = l.Fenetre();
+    JoueEtRafraichit(f, l.Session(), {"FileSaveTextItem"});
+    EXPECT_EQ(Action(f, "EnregTopItem")->text(), QString::fromUtf8("Enregistrer les tops du coup n° 2"));
+    DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
+        dlg->selectFile(QString::fromStdString(d / "partie.txt"));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    messages.reponses.push_back(QMessageBox::No);  // no sub-tops
+    Action(f, "FileSaveTextItem")->trigger();
+    EXPECT_FALSE(essais::LitFichier(d / "partie.txt").empty());
+    // The tops of the move: the dialog opens in the exports folder; cancelled, nothing written.
+    bool vu = false;
+    DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
+        vu = true;
+        dlg->reject();
+    });
+    Action(f, "EnregTopItem")->trigger();
+    EXPECT_TRUE(vu);
+}
+
+TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {
+    TArbitre& f = l.Fenetre();
+    JoueEtRafraichit(f, l.Session(), {"ModifTirage", "ModifMot"});
+    for (const char* nom : {"ModifTirage", "ModifMot"}) {
+        bool ouverte = false;
+        essais_qt::PendantModal([&] {
+            ouverte = ::Modif != nullptr && ::Modif->isVisible();
+            if (::Modif != nullptr) ::Modif->BFermeClick();
+        });
+        Action(f, nom)->trigger();
+        EXPECT_TRUE(ouverte) << nom;
+        EXPECT_EQ(::Modif, nullptr);
+    }
+}
+
+using MenusJoueurs = ProgrammeLance;
+
+// Each players item opens its window (the first modal window of the command, closed at once).
+TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    essais_qt::SonsEnregistres sons;
+    s.params.FixeNomArbitre("Arbitre");  // known: no identification first
+    ASSERT_TRUE(JoueUnCoup(s));          // the ranking needs a move played
+    struct Cas {
+        const char* action;
+        const char* fenetre;  // the class or the object name of the window
+        std::vector<QMessageBox::StandardButton> reponses;
+    } cas[] = {
+        {"InscItem", "zozodurad::fenetres::TSaisiT", {QMessageBox::No}},  // no name import
+        {"FileUpdateItem", "QFileDialog", {}},
+        {"ImportItem", "QFileDialog", {}},
+        {"FileAjout", "ListeClub", {}},
+        {"FileFede", "ListeClub", {}},
+        {"JoueurClubItem", "ListeClub", {}},
+        {"JoueursDuClub", "ListeClub", {}},
+        {"CoordClubItem", "FicheClub", {}},
+        {"Coordonnesduclub1", "FicheClub", {}},
+        {"ClassActItem", "Classemt", {}},
+        {"ExportItem", "Exporte", {}},
+        {"MINTERNETItem", "Simul", {QMessageBox::Yes}},  // the game is not over: sent anyway
+        {"FicheSuiviItem", "FicheJoueur", {}},
+    };
+    auto verifie = [&](const Cas& c) {
+        messages.reponses.assign(c.reponses.begin(), c.reponses.end());
+        QString vue;
+        essais_qt::PendantModal([&vue] {
+            QWidget* w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            if (w->inherits("QFileDialog"))
+                vue = QStringLiteral("QFileDialog");
+            else if (w->inherits("zozodurad::fenetres::TSaisiBase"))
+                vue = QString::fromLatin1(w->metaObject()->className());
+            else
+                vue = w->objectName();
+            static_cast<QDialog*>(w)->reject();
+        });
+        Action(f, c.action)->trigger();
+        EXPECT_EQ(vue, QString::fromLatin1(c.fenetre)) << c.action;
+    };
+    for (const Cas& c : cas) verifie(c);
+    // An approved game whose tables bring a previous total: the cumulated ranking.
+    s.partie->regles.type = TypePartie::Homologue;
+    s.partie->nbTables = 1;
+    s.partie->tables[0].cumulPrecedent = 120;
+    f.MajMenus();
+    ASSERT_TRUE(Action(f, "ClassCumItem")->isEnabled());
+    verifie({"ClassCumItem", "Classemt", {}});
+    // A TSAP's two results items, on from its second game, both go to the official players.
+    s.partie->regles.type = TypePartie::Trap;
+    s.partie->regles.numeroPartieSerie = 2;
+    s.Fichiers().identifiantPartie = "0123456789";
+    f.MajMenus();
+    verifie({"ExporterResultatsTSAP", "Simul", {QMessageBox::Yes}});
+    verifie({"EnvoiParInternetResultatsTSAP", "Simul", {QMessageBox::Yes}});
+    // The official-players list changed the record: the autosave will write it.
+    EXPECT_TRUE(s.Fichiers().partieModifiee);
+}
+
+}  // namespace
+
+namespace {
+
+using essais_zozodurad::ProgrammeLance;
+using BarreDOutils = ProgrammeLance;
+
+TEST_F(BarreDOutils, InscriptionEtClassementDUneRencontreInterclubs) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    EXPECT_EQ(Action(f, "TBInsc")->text(), QStringLiteral("Inscription"));
+    f.MajMenus();
+    EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
+    // An interclubs set-up: no ranking before the second move.
+    s.params.FixeTypePartie(6);
+    f.MajMenus();
+    EXPECT_FALSE(Action(f, "TBClass")->isEnabled());
+    s.partie->coupCourant = 2;
+    f.MajMenus();
+    EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
+}
+
+}  // namespace
