@@ -18,6 +18,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/programme.h"
+#include "plateforme/ini.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ struct Dossier {
         p.EcritFichier((chemin / "Parties/Banc.CLP").c_str());
         Reglages r;
         r.cheminPartie = "Parties/Banc.CLP";
-        EcritReglages((chemin / "Zozodurad.INI").string(), r);
+        plateforme::FichierIni ini((chemin / "Zozodurad.INI").string(), plateforme::CodageIni::Utf8);
+        fichiers::EcritReglages(ini, r);
+        ini.Enregistre();
     }
     ~Dossier() {
         std::error_code e;
