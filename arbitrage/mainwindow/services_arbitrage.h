@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "arbitrage/model/sons_attention.h"
+
 namespace zozodurad {
 
 // Sound files of the sheet (relative to the program folder).
-inline constexpr char kSonAttention1[] = "son/Attention 1.wav";
-inline constexpr char kSonAttention2[] = "son/Attention 2.wav";
 inline constexpr char kSonDernierAvertissement[] = "son/Dernier avertissement.wav";
 inline constexpr char kSonPenalite[] = "son/Pénalité.wav";
 

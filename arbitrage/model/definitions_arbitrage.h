@@ -12,15 +12,13 @@
 #include <vector>
 
 #include "arbitrage/model/partie.h"
+#include "arbitrage/model/sons_attention.h"
 #include "outils/consultation.h"
 #include "outils/definitions.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {
 
-// Warning sounds of folder son (program folder).
-inline constexpr const char* kSonAttention1 = "son/Attention 1.wav";
-inline constexpr const char* kSonAttention2 = "son/Attention 2.wav";
 
 // Plays a sound file; `attend`: synchronously. The caller has already applied the silent option
 // where the program honours it.

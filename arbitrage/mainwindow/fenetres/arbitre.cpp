@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QStandardPaths>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -18,6 +19,9 @@
 #include <tuple>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/mainwindow/feuille/recherches.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
@@ -31,6 +35,7 @@
 #include "arbitrage/setup/fenetres/modif.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -138,6 +143,24 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     feuille_->setObjectName("Feuille");
     feuille_->setFrameShape(QFrame::StyledPanel);
     feuille_->setStyleSheet("QFrame#Feuille { background: white; }");
+    {
+        Arbitrage& a = session.CreeArbitrage(*this);
+        auto* lignes = new QVBoxLayout(feuille_);
+        lignes->setContentsMargins(0, 0, 0, 0);
+        lignes->setSpacing(0);
+        feuilleScores_ = new zozodurad::Feuille(a, feuille_);
+        decisions_ = new zozodurad::PanneauDecisions(*feuilleScores_, feuille_);
+        grilleCumul_ = new zozodurad::GrilleCumul(a, feuille_);
+        panelInfo_ = new zozodurad::PanelInfo(feuille_);
+        grilleCumul_->hide();
+        panelInfo_->hide();
+        lignes->addWidget(grilleCumul_);
+        lignes->addWidget(decisions_);
+        lignes->addWidget(panelInfo_);
+        lignes->addWidget(feuilleScores_, 1);
+        zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, *decisions_, *feuilleScores_);
+        connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] { decisions_->Rafraichit(); });
+    }
     attente_ = std::make_unique<TAttente>(centre_);
     session.contexteTops.attente = attente_.get();
     session.contexte.jauge = attente_.get();
@@ -153,7 +176,10 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     session.apresCoup = [this](int coup, bool fin) { ApresCoup(coup, fin); };
     // The file side speaks through this window and hands it back every game it loads.
     session.ChoisitDialogue(&dialogue_);
-    session.apresChargement = [this] { RedessineAuCoup(session_.partie->coupAffiche); };
+    session.apresChargement = [this] {
+        RedessineAuCoup(session_.partie->coupAffiche);
+        DimensionneFeuille();
+    };
     session.afficheTitre = [this] { AfficheTitre(); };
     session.demandeNomPartie = [this](bool copie, const std::string& nom) {
         return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
@@ -168,6 +194,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     sac_ = std::make_unique<TSac>(*this);
     krono_ = std::make_unique<TKrono>(*this);
     AfficheTitre();
+    DimensionneFeuille();
     resize(1000, 700);
     for (QWidget* w : findChildren<QWidget*>())
         if (w->window() == this) w->installEventFilter(this);
@@ -181,6 +208,11 @@ bool TArbitre::eventFilter(QObject* o, QEvent* e) {
 }
 
 TArbitre::~TArbitre() {
+    // The sheet's widgets go before the rules they read.
+    zoneCumuls_.reset();
+    delete feuille_;
+    feuille_ = nullptr;
+    session_.arbitrage.reset();
     session_.contexteTops.attente = nullptr;
     session_.contexte.jauge = nullptr;
     session_.apresCoup = nullptr;
@@ -259,6 +291,8 @@ void TArbitre::CreeMenus() {
     });
     QMenu* recherche = menuBar()->addMenu("&Recherche");
     recherche->setObjectName("MenuRecherche");
+    action(recherche, "RechercheF2", "Recherche &sélective d'une réclamation", QKeySequence(Qt::Key_F2), [this] { RechercheClick(false); });
+    action(recherche, "RechercheF12", "Recherche &complète d'une réclamation", QKeySequence(Qt::Key_F12), [this] { RechercheClick(true); });
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
     action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
     action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(Qt::Key_F8), [this] { def_->OuvreDef(); });
@@ -555,7 +589,80 @@ void TArbitre::ApresCoup(int coup, bool) {
     const Solution& s = session_.partie->coups[coup].solution;
     Encadre(s, int(OrigineCadre::ListeArbitre), true);
     AfficheTitre();
+    // The sheet goes to the move just played, first table in play.
+    if (Arbitrage* a = session_.arbitrage.get()) {
+        a->SelectionneCellule(a->PremiereTableEnJeu(), session_.partie->coupAffiche);
+        RafraichitFeuille();
+    }
 }
+
+void TArbitre::DimensionneFeuille() {
+    if (feuilleScores_ == nullptr) return;
+    feuilleScores_->DimensionneFeuille();
+    RafraichitFeuille();
+}
+
+void TArbitre::RafraichitFeuille() {
+    if (feuilleScores_ == nullptr) return;
+    feuilleScores_->Rafraichit();
+    decisions_->Rafraichit();
+}
+
+bool TArbitre::RechercheClick(bool complete) {
+    if (feuilleScores_ == nullptr) return false;
+    zozodurad::ContexteFenetreRecherche c;
+    c.moteur = session_.moteur.get();
+    c.partie = session_.partie.get();
+    c.feuille = feuilleScores_;
+    c.graphe = session_.dico.Graphe();
+    c.silencieux = session_.Silencieux();
+    c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
+    c.fichierReglages = session_.Fichiers().fichierReglages;
+    c.encadre = [this](const Solution& s) { Encadre(s, int(OrigineCadre::Reclamation), false); };
+    const bool ouverte = zozodurad::OuvreRecherche(c, complete, this);
+    RafraichitFeuille();
+    return ouverte;
+}
+
+// --- The services of the sheet's rules
+
+void TArbitre::Son(std::string_view fichier) {
+    // The rules name the file under son/; the sound service plays from there.
+    if (fichier.starts_with("son/")) fichier.remove_prefix(4);
+    plateforme::qt::Sons().Joue(fichier);
+}
+void TArbitre::Message(std::string_view texte) {
+    plateforme::qt::BoiteMessage(this, Q(texte), "Zozodurad", plateforme::qt::IconeMessage::Information, QMessageBox::Ok);
+}
+bool TArbitre::Question(std::string_view titre, std::string_view texte) {
+    return dialogue_.Question(titre, texte);
+}
+bool TArbitre::QuestionOkAnnuler(std::string_view titre, std::string_view texte) {
+    return plateforme::qt::BoiteMessage(this, Q(texte), Q(titre), plateforme::qt::IconeMessage::Question,
+                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
+}
+int TArbitre::DemandeValeur(int genre, int valeur) {
+    // The dialog gives the value in force back on cancel: an unchanged value is no change.
+    const int v = AppelOptArb(genre, valeur);
+    return v == valeur ? -1 : v;
+}
+std::string TArbitre::DemandeDeuxTables() {
+    const char* r = AppelOptArb2C();
+    return r != nullptr ? std::string(r) : std::string("0");
+}
+std::string TArbitre::DemandeTable(int mode) {
+    return zozodurad::DemandeTableOptArbC(this, mode, session_.arbitrage.get(), session_.Silencieux(),
+                                          session_.Fichiers().fichierReglages);
+}
+bool TArbitre::RechercheOuverte() const { return zozodurad::RechercheOuverteFenetre(); }
+int TArbitre::ScoreSelectionRecherche() const { return zozodurad::ScoreSelectionRechercheFenetre(); }
+bool TArbitre::FermeRecherche() { return zozodurad::FermeRechercheFenetre(); }
+void TArbitre::CommandeSuivante(bool tirage) {
+    if (tirage) TirLettreClick();
+    else ChoixMotClick();
+}
+void TArbitre::SauvePartie() { session_.Sauve(); }
+void TArbitre::EcritReglages() { session_.EcritFichierIni(); }
 
 void TArbitre::ReliquatF61Click() { sac_->OuvreReliquat(); }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "arbitrage/mainwindow/arbitrage.h"
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
 #include "arbitrage/players/fenetres/commun.h"
@@ -35,6 +36,15 @@ class TReliqA;
 class TProl;
 class TDef;
 class TAttente;
+}  // namespace zozodurad::fenetres
+namespace zozodurad {
+class Feuille;
+class PanneauDecisions;
+class GrilleCumul;
+class PanelInfo;
+class ZoneCumuls;
+}  // namespace zozodurad
+namespace zozodurad::fenetres {
 
 // The message boxes of the logic, shown over a window.
 class DialogueArbitre : public ServicesDialogue {
@@ -47,7 +57,9 @@ private:
     QWidget* parent_;
 };
 
-class TArbitre : public QMainWindow {
+// The main window is the services of the sheet's rules: messages, questions, value dialogs,
+// the claim searches, the next command and the save.
+class TArbitre : public QMainWindow, public ServicesArbitrage {
 public:
     explicit TArbitre(SessionArbitrage& session);
     ~TArbitre() override;
@@ -61,6 +73,8 @@ public:
     void ChoixMotClick();       // F5
     void ReliquatF61Click();    // F6
     void MChronoItemClick();    // F11
+    // The claim searches of the sheet's current table: selective (F2) or complete (F12).
+    bool RechercheClick(bool complete);
     void ChronoItemClick();     // "Configurer le Chronomètre"
     void VoirPartieItemClick(); // F9
     void AideExecute();
@@ -118,6 +132,27 @@ public:
     void ApresCoup(int coup, bool fin);
 
     Quadrimier* Plateau() const { return quadrimier_; }
+    zozodurad::Feuille* FeuilleScores() const { return feuilleScores_; }
+    zozodurad::PanneauDecisions* Decisions() const { return decisions_; }
+    // The sheet's rows and columns after the registration or a new game, then its selection.
+    void DimensionneFeuille();
+    // The sheet follows a change made outside it.
+    void RafraichitFeuille();
+
+    // --- ServicesArbitrage
+    void Son(std::string_view fichier) override;
+    void Message(std::string_view texte) override;
+    bool Question(std::string_view titre, std::string_view texte) override;
+    bool QuestionOkAnnuler(std::string_view titre, std::string_view texte) override;
+    int DemandeValeur(int genre, int valeur) override;
+    std::string DemandeDeuxTables() override;
+    std::string DemandeTable(int mode) override;
+    bool RechercheOuverte() const override;
+    int ScoreSelectionRecherche() const override;
+    bool FermeRecherche() override;
+    void CommandeSuivante(bool tirage) override;
+    void SauvePartie() override;
+    void EcritReglages() override;
     RegletteTirage* Reglette() const { return reglette_; }
     TSac* Sac() const { return sac_.get(); }
     TChoix* Choix() const { return choix_.get(); }
@@ -157,6 +192,11 @@ private:
     QListWidget* arbList_;
     QWidget* panneauSpeedArb_;
     QFrame* feuille_;
+    zozodurad::Feuille* feuilleScores_ = nullptr;
+    zozodurad::PanneauDecisions* decisions_ = nullptr;
+    zozodurad::GrilleCumul* grilleCumul_ = nullptr;
+    zozodurad::PanelInfo* panelInfo_ = nullptr;
+    std::unique_ptr<zozodurad::ZoneCumuls> zoneCumuls_;
     QLabel* titreTotAv_;
     QLabel* labGratuit_;
     QPushButton *sbaTop_, *sbaSTop_, *sbaCtrlT_, *sbaCtrlS_, *sbaMoy_, *sbaAvert_, *sbaSolo_, *sbaPenal_;

@@ -136,6 +136,13 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
 
 SessionArbitrage::~SessionArbitrage() = default;
 
+Arbitrage& SessionArbitrage::CreeArbitrage(ServicesArbitrage& services) {
+    arbitrage.reset();
+    if (!scoresMoteur_) scoresMoteur_ = std::make_unique<ScoresDuMoteur>(*moteur);
+    arbitrage = std::make_unique<Arbitrage>(*partie, params, *scoresMoteur_, services);
+    return *arbitrage;
+}
+
 void SessionArbitrage::Relie() {
     contexte.graphe = dico.Graphe();
     contexte.graphe2 = dico.GrapheNouveaux();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "arbitrage/mainwindow/arbitrage.h"
 #include "arbitrage/mainwindow/fenetres/logique/aspect.h"
 #include "arbitrage/model/chargement.h"
 #include "arbitrage/model/fichier_partie.h"
@@ -82,8 +83,9 @@ public:
     bool Initialise(const std::string& fichierReglages, ServicesDialogue& dialogue);
     // The players files' load (a missing federation file stops the start); replaceable by tests.
     std::function<bool(ServicesDialogue&)> chargeJoueurs;
-    // The end-of-entry gate of the close; true lets the close go on.
-    std::function<bool()> confirmeFinSaisie = [] { return true; };
+    // The end-of-entry gate of the close; true lets the close go on. The sheet's rules answer
+    // it once they exist.
+    std::function<bool()> confirmeFinSaisie = [this] { return !arbitrage || arbitrage->ConfirmeFinSaisie(); };
     // The close's writes, in order: the settings, the parameters, the game, the settings again.
     void Ferme();
     // The saves made (file names without folder), in order, for the record of the close.
@@ -167,6 +169,10 @@ public:
     // The players files (federation and added players) and the arbiter's players key.
     FichiersJoueurs joueurs;
     int32_t cleArbitre = 0;
+    // The rules of the score sheet over the game and its parameters; the main window gives them
+    // their services (messages, dialogs, searches) and drops them before it goes.
+    std::unique_ptr<Arbitrage> arbitrage;
+    Arbitrage& CreeArbitrage(ServicesArbitrage& services);
 
 private:
     class ServicesSession;
@@ -191,6 +197,7 @@ private:
     graphe::ComptesMots comptes_;
     std::unique_ptr<NiveauxVocabulaire> niveaux_;
     std::unique_ptr<ServicesMoteurJeu> servicesMoteur_;
+    std::unique_ptr<ScoresDuMoteur> scoresMoteur_;
     ListeChoix choix_;
     std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)
     bool listePrete_ = false;
