@@ -589,7 +589,7 @@ void TArbitre::ApresCoup(int coup, bool) {
     const Solution& s = session_.partie->coups[coup].solution;
     Encadre(s, int(OrigineCadre::ListeArbitre), true);
     AfficheTitre();
-    // The sheet goes to the move just played, first table in play.
+    // The sheet follows the displayed move, first table in play.
     if (Arbitrage* a = session_.arbitrage.get()) {
         a->SelectionneCellule(a->PremiereTableEnJeu(), session_.partie->coupAffiche);
         RafraichitFeuille();
