@@ -1,5 +1,6 @@
 // The score sheet inside the main window: it follows a move played, the points typed on it land
-// in the game record, and F12 opens the complete claim search on its current table.
+// in the game record, F12 opens the complete claim search on its current table, and the close
+// waits for the end of the entry.
 #include <QAction>
 
 #include "arbitrage/mainwindow/feuille/feuille.h"
@@ -63,6 +64,24 @@ TEST_F(FeuilleHebergee, F12OuvreLaRechercheComplete) {
     EXPECT_TRUE(vueOuverte);
     EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
     EXPECT_FALSE(f.RechercheOuverte());
+}
+
+TEST_F(FeuilleHebergee, LaFermetureAttendLaFinDeSaisie) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    f.show();
+    ASSERT_TRUE(JoueUnCoup(s));
+    s.params.FixeSaisieObligatoire(1);
+    // The move's points are not typed: the close is refused with the sheet's message.
+    messages.reponses = {QMessageBox::Ok, QMessageBox::Ok};
+    s.journal.clear();
+    f.QuitteClick();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(s.journal.empty());
+    bool refus = false;
+    for (const auto& m : messages.demandes) refus = refus || m.texte == QString::fromUtf8("La SAISIE n'est PAS TERMINÉE !");
+    EXPECT_TRUE(refus);
 }
 
 }  // namespace
