@@ -864,6 +864,8 @@ void TArbitre::InscClick() {
     ContexteJoueurs ctx = ContexteInscription();
     ::zozodurad::fenetres::InscClick(this, ctx, session_.Fichiers().memesTables);
     AfficheTitre();
+    // The sheet takes the tables registered.
+    DimensionneFeuille();
     session_.Fichiers().Enregistre();
 }
 
