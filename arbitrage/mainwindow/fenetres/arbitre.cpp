@@ -160,6 +160,16 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         lignes->addWidget(feuilleScores_, 1);
         zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, *decisions_, *feuilleScores_);
         connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] { decisions_->Rafraichit(); });
+        // One decision bar on screen: the window's own (with its captions) routes each click to
+        // the sheet's bar, whose duplicate buttons and counters stay hidden; its keypad stays.
+        for (QPushButton* ancien : {sbaTop_, sbaSTop_, sbaCtrlT_, sbaCtrlS_, sbaMoy_, sbaAvert_, sbaSolo_, sbaPenal_}) {
+            if (auto* nouveau = decisions_->findChild<QPushButton*>(ancien->objectName())) {
+                nouveau->hide();
+                connect(ancien, &QPushButton::clicked, nouveau, &QPushButton::click);
+            }
+        }
+        for (const char* nom : {"TotAv", "LabGratuit"})
+            if (auto* w = decisions_->findChild<QWidget*>(nom)) w->hide();
     }
     attente_ = std::make_unique<TAttente>(centre_);
     session.contexteTops.attente = attente_.get();
