@@ -31,15 +31,8 @@ SANS=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM KB_REP_INSTALL="$T/s
 grep -q "Aucun écran graphique" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
 grep -q "xvfb-run -a bash" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
 
-# The display: Xvfb picks a free number and writes it on descriptor 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$T/ecran" 2>"$T/xvfb.log" &
-XVFB=$!
-for _ in $(seq 100); do [ -s "$T/ecran" ] && break; sleep 0.1; done
-[ -s "$T/ecran" ] || echec "Xvfb n'a pas démarré"
-export DISPLAY=":$(head -n1 "$T/ecran")"
-export QT_QPA_PLATFORM=xcb
-# Leaks of the system libraries behind a real display are not ours.
-export ASAN_OPTIONS=detect_leaks=0
+source "$RACINE/tests/plateforme/qt/xvfb.sh"
+demarre_xvfb "$T" 1024x768x24 || echec "Xvfb n'a pas démarré"
 
 if [ -z "$(find "$BUILD" -path "$BUILD/tests" -prune -o -type f -name Zozodurad -perm -u+x -print -quit)" ]; then
   cp "$FIGURANT" "$KB_REP_INSTALL/Zozodurad"

@@ -37,12 +37,9 @@ struct.pack_into("<iii", b, 40, 2, 1, 2)
 open(sys.argv[1], "wb").write(b)
 PY
 
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$T/ecran" 2>"$T/xvfb.log" &
-XVFB=$!
-for _ in $(seq 100); do [ -s "$T/ecran" ] && break; sleep 0.1; done
-[ -s "$T/ecran" ] || echec "Xvfb n'a pas démarré"
-export DISPLAY=":$(head -n1 "$T/ecran")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$T/run"
-export ASAN_OPTIONS=detect_leaks=0
+source "$(dirname "$0")/../../../plateforme/qt/xvfb.sh"
+demarre_xvfb "$T" 1280x900x24 || echec "Xvfb n'a pas démarré"
+export XDG_RUNTIME_DIR="$T/run"
 mkdir -p "$CAPTURES"
 
 cp "$PELORN" "$T/Pelorn"

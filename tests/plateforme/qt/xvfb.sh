@@ -1,0 +1,12 @@
+# Sourced by the real-display tests.
+# demarre_xvfb FOLDER GEOMETRY : starts Xvfb on a free display number (written on descriptor 3),
+# sets XVFB to its process for the caller's clean-up, and exports DISPLAY for the xcb platform.
+demarre_xvfb() {
+  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
+  XVFB=$!
+  for _ in $(seq 100); do [ -s "$1/ecran" ] && break; sleep 0.1; done
+  [ -s "$1/ecran" ] || return 1
+  export DISPLAY=":$(head -n1 "$1/ecran")" QT_QPA_PLATFORM=xcb
+  # Leaks of the system libraries behind a real display are not ours.
+  export ASAN_OPTIONS=detect_leaks=0
+}
