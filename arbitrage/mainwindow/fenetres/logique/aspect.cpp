@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arbitrage/mainwindow/fenetres/logique/barres_etat.h"
 #include "arbitrage/model/provisoires.h"
 #include "arbitrage/model/recherche_mot.h"
 
@@ -264,49 +265,13 @@ std::vector<std::string> MotsFormesParSolution(const Grille& grille, const Solut
 InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche) {
     InfosCase r;
     const Case& k = grille(ligne, colonne);
-    if (!k.Occupee()) {
-        const uint32_t h = k.sens[kVertical].Masque, v = k.sens[kHorizontal].Masque;
-        if (h >= kMasqueLibre && v >= kMasqueLibre) {
-            r.panneaux = {"Pas d'informations disponibles pour cette case"};
-            r.curseur = CurseurCase::Aide;
-            return r;
-        }
-        std::string hs, vs, ps;
-        for (int i = 0; i < 26; ++i) {
-            const char x = char('A' + i);
-            if (h & (1u << i)) hs += x;
-            if (v & (1u << i)) vs += x;
-            if ((h & v) & (1u << i)) ps += x;
-        }
-        // A direction whose mask allows every letter shows nothing.
-        if (h >= kMasqueLibre) hs.clear(), ps.clear();
-        else if (v >= kMasqueLibre) vs.clear(), ps.clear();
-        r.curseur = !ps.empty() || (!hs.empty() && !vs.empty()) ? CurseurCase::Tout
-                    : !hs.empty()                                ? CurseurCase::EstOuest
-                    : !vs.empty()                                ? CurseurCase::NordSud
-                                                                 : CurseurCase::Interdit;
-        auto rien = [](const std::string& x) { return x.empty() ? std::string("- rien -") : x; };
-        r.panneaux = {"Horizontalement :", rien(hs), "Verticalement :", rien(vs), "En Pivot :", rien(ps)};
-        return r;
-    }
     const int numero = static_cast<int8_t>(k.NumCoup);
-    if (numero >= coupAffiche) return r;  // a tile placed after the move shown
-    const int entree = k.Valeur == 0 ? 0 : k.Lettre - 'A' + 1;
-    const TableLettres& t = partie.lettres[entree];
-    if (numero < 0 || numero >= kNbCoups) {
-        r.panneaux = {"Directe", numero + 1 == -1 ? "Lettre excédentaire" : "Lettre tirée du sac",
-                      std::string(1, char('A' + ligne)), std::to_string(colonne + 1)};
-    } else {
-        const Solution& s = partie.coups[numero].solution;
-        const std::string ref = s.direction == kHorizontal ? Format("%c%2d", 'A' + s.ligne, s.colonne + 1)
-                                                           : Format("%2d%c", s.colonne + 1, 'A' + s.ligne);
-        r.panneaux = {"Coup n° : " + std::to_string(numero + 1), std::string(s.mot, strnlen(s.mot, kTailleMotSolution)),
-                      ref, std::to_string(s.score)};
-    }
-    r.panneaux.insert(r.panneaux.end(), {"Lettre :", k.Valeur == 0 ? std::string("?") : std::string(1, k.Lettre),
-                                         "Hors du sac :", std::to_string(t.nombre - t.dansSac), "Dans le sac :",
-                                         std::to_string(t.dansSac)});
-    r.curseur = CurseurCase::Main;
+    if (k.Occupee() && numero >= coupAffiche) return r;  // a tile placed after the move shown
+    // The board's bar for the square, read back as the texts of its visible panels.
+    BarreGrille b;
+    r.curseur = BarreCase(b, grille, partie, colonne, ligne, coupAffiche, coupAffiche, 1000);
+    for (const Panneau& p : b)
+        if (p.largeur > 0) r.panneaux.push_back(p.texte);
     return r;
 }
 
