@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/barres_etat.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/mainwindow/feuille/recherches.h"
@@ -85,7 +86,6 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     setCentralWidget(centre_);
     reglette_ = new RegletteTirage(centre_, *session.partie, images_);
     quadrimier_ = new Quadrimier(centre_, *session.partie, session.moteur->grille, images_);
-    quadrimier_->infos = [this](const QString& t) { Statut(t); };
     quadrimier_->popup = [this](int l, int c, const QPoint& ou) {
         if (QMenu* m = PopupGrille(l, c)) {
             m->exec(ou);
@@ -206,6 +206,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     AfficheTitre();
     DimensionneFeuille();
     resize(1000, 700);
+    barres_ = new BarresEtat(*this);
     for (QWidget* w : findChildren<QWidget*>())
         if (w->window() == this) w->installEventFilter(this);
 }
@@ -549,7 +550,10 @@ void TArbitre::AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool
     reglette_->AfficheTirageSaisi(saisie, nbGardees, rejete);
 }
 
-void TArbitre::Statut(const QString& texte) { statusBar()->showMessage(texte); }
+void TArbitre::Statut(const QString& texte) {
+    if (barres_ != nullptr) barres_->Ligne(texte);
+    else statusBar()->showMessage(texte);
+}
 
 // --- Commands
 

@@ -36,6 +36,7 @@ class TReliqA;
 class TProl;
 class TDef;
 class TAttente;
+class BarresEtat;
 }  // namespace zozodurad::fenetres
 namespace zozodurad {
 class Feuille;
@@ -168,6 +169,8 @@ public:
     QTimer& AutoSave() { return autoSave_; }
     bool FermetureEnCours() const { return fermetureEnCours_; }
     bool demarrageEnCours = true;
+    // The status bars at the bottom and the mouse over the board and the sheet.
+    BarresEtat* Barres() const { return barres_; }
 
     // The hint of the control under the mouse goes to the status line (ShowHint).
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -212,6 +215,7 @@ private:
     std::unique_ptr<TProl> prol_;
     std::unique_ptr<TDef> def_;
     std::unique_ptr<TAttente> attente_;
+    BarresEtat* barres_ = nullptr;
 };
 
 // The main window while it exists.

@@ -177,33 +177,16 @@ void Quadrimier::paintEvent(QPaintEvent*) {
 }
 
 void Quadrimier::mouseMoveEvent(QMouseEvent* e) {
-    if (modeZone_) {
-        if (ancre_.x() >= 0 && (e->buttons() & Qt::LeftButton)) {
-            const int fin = geo_.cadre + 15 * geo_.tailleCase - 15;
-            const QPoint p(std::clamp(int(e->position().x()), geo_.cadre, fin),
-                           std::clamp(int(e->position().y()), geo_.cadre, fin));
-            rectSelect_->setGeometry(QRect(ancre_, p).normalized());
-            rectSelect_->show();
-            if (infos) infos("Zone sélectionnée :");
-        } else if (infos) {
-            infos("Sélectionnez une portion de grille : clic gauche puis déplacemeent");
-        }
-        return;
+    const QPoint p = e->position().toPoint();
+    const bool gauche = e->buttons() & Qt::LeftButton;
+    // The zone follows the drag, held inside the playable area.
+    if (modeZone_ && ancre_.x() >= 0 && gauche) {
+        const int fin = geo_.cadre + 15 * geo_.tailleCase - 15;
+        const QPoint q(std::clamp(p.x(), geo_.cadre, fin), std::clamp(p.y(), geo_.cadre, fin));
+        rectSelect_->setGeometry(QRect(ancre_, q).normalized());
+        rectSelect_->show();
     }
-    int l = 0, c = 0;
-    if (!CaseSousPoint(geo_, int(e->position().x()), int(e->position().y()), l, c)) {
-        unsetCursor();
-        if (infos) infos("Hors grille ");
-        return;
-    }
-    const InfosCase i = InfosDeLaCase(grille_, partie_, l, c, coup_);
-    static const Qt::CursorShape kCurseurs[] = {Qt::ArrowCursor, Qt::WhatsThisCursor, Qt::PointingHandCursor,
-                                                Qt::SizeAllCursor, Qt::SizeHorCursor, Qt::SizeVerCursor,
-                                                Qt::ForbiddenCursor};
-    setCursor(kCurseurs[int(i.curseur)]);
-    QStringList t;
-    for (const std::string& x : i.panneaux) t << QString::fromStdString(x);
-    if (infos) infos(t.join("   "));
+    if (survol) survol(p, gauche);
 }
 
 RegletteTirage::RegletteTirage(QWidget* parent, const Partie& partie, const ImagesTuiles& images)

@@ -52,11 +52,12 @@ public:
     bool EncadreSolution(const Solution& s, int origine, bool drapeau, bool actif);
     void ClignoteSelection();
     QuiKli* Surcouche() const { return quiKli_; }
-    // The status texts of the square under the mouse (empty: off the board).
-    std::function<void(const QString&)> infos;
+    // The mouse over the board: its position in the picture and whether the left button is down.
+    std::function<void(QPoint, bool)> survol;
     // Zone selection: the next drag on the board chooses a portion of it.
     void DebutSelectionZone();
     bool SelectionZone() const { return modeZone_; }
+    QPoint Ancre() const { return ancre_; }  // the zone's anchor, (-1, -1) none
     std::function<void(const Zone&)> zoneChoisie;
     // A right click on a square (row, column, where to show the pop-up menu).
     std::function<void(int, int, const QPoint&)> popup;
