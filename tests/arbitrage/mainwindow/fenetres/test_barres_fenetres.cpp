@@ -5,8 +5,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+#include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/barres_etat.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/mainwindow/feuille/aspect_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
@@ -170,6 +173,40 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     EXPECT_EQ(Panneau(b->Grille(), 10), "C 4 : M11");
     EXPECT_TRUE(q->RectSelect()->isVisible());
     EXPECT_FALSE(f.findChild<QWidget*>("StaticTextSelect")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace essais_zozodurad;
+using FenetresSecondaires = ProgrammeLance;
+
+// The windows the main window keeps from the start to the end: there, hidden (the chronometer as
+// set), its own, and a close hides them without freeing them.
+TEST_F(FenetresSecondaires, CreeesAuDemarrageEtGardees) {
+    TArbitre& f = l.Fenetre();
+    const std::pair<const char*, QWidget*> fenetres[] = {
+        {"Choix", static_cast<QWidget*>(f.Choix())}, {"Def", static_cast<QWidget*>(f.Def())},
+        {"Prol", static_cast<QWidget*>(f.Prol())},   {"Party", static_cast<QWidget*>(f.Party())},
+        {"ReliqA", static_cast<QWidget*>(f.ReliqA())}, {"Sac", static_cast<QWidget*>(f.Sac())},
+        {"Krono", static_cast<QWidget*>(f.Krono())},
+    };
+    for (const auto& [nom, w] : fenetres) {
+        ASSERT_NE(w, nullptr) << nom;
+        EXPECT_EQ(w->objectName(), nom);
+        // The chronometer shows from the start when its settings say so.
+        const bool visible = w == static_cast<QWidget*>(f.Krono()) && f.Krono()->chrono.reglages.visible;
+        EXPECT_EQ(w->isVisible(), visible) << nom;
+        EXPECT_TRUE(f.isAncestorOf(w) || w->parentWidget() == &f) << nom;
+        EXPECT_FALSE(w->testAttribute(Qt::WA_DeleteOnClose)) << nom;
+    }
+    QPointer<QWidget> def(static_cast<QWidget*>(f.Def()));
+    def->show();
+    def->close();
+    QApplication::processEvents();
+    ASSERT_FALSE(def.isNull());
+    EXPECT_FALSE(def->isVisible());
 }
 
 }  // namespace
