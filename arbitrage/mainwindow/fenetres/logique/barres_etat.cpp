@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arbitrage/mainwindow/code_decision.h"
 #include "plateforme/cp1252.h"
 
 namespace zozodurad::fenetres {
@@ -137,19 +138,6 @@ std::array<int, kPanneauxFeuille - 1> LargeursBarreFeuille(int largeur) {
     return l;
 }
 
-const char* MarqueDecision(int code) {
-    switch (code) {
-        case 1: return " a";
-        case 2: return "ap";
-        case 10: return " S";
-        case 11: return "aS";
-        case 12: return "apS";
-        case 20: return " M";
-        case 25: return " P";
-        default: return " ";
-    }
-}
-
 void BarreInfosTable(BarreFeuille& b, const Partie& partie, int table, int coup, int largeur) {
     table = std::clamp(table, 0, kNbTables - 1);
     coup = std::clamp(coup, 0, kNbCoups - 1);
@@ -169,7 +157,7 @@ void BarreInfosTable(BarreFeuille& b, const Partie& partie, int table, int coup,
                  : p < top  ? Format("%3d  (-%3d)", p, top - p)
                  : p == top ? Format("%3d  (Top)", p)
                             : Format("%3d  (+%3d)", p, p - top);
-    b[8].texte = MarqueDecision(j.decisions[coup]);
+    b[8].texte = std::string(MarqueBarre(j.decisions[coup]));
     b[1].texte = "Cumul :";
     // No cumulated score yet (a table whose points were never counted holds -1).
     if (q <= 0) b[2].texte = "-inconnu-";

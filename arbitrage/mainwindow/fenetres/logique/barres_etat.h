@@ -44,8 +44,6 @@ std::array<int, kPanneauxFeuille - 1> LargeursBarreFeuille(int largeur);
 // Table t (0-based) at move m (0-based): its points against the top, its cumulated points at the
 // last move played against the cumulated top, its warnings and its decision mark.
 void BarreInfosTable(BarreFeuille& b, const Partie& partie, int table, int coup, int largeur);
-// The decision mark of a decision code.
-const char* MarqueDecision(int code);
 
 // The draw box beside the sheet for the move n (1-based) under the mouse.
 struct BoiteTirage {
