@@ -139,6 +139,12 @@ BarresEtat::BarresEtat(TArbitre& fenetre) : QObject(&fenetre), a_(fenetre) {
     }
 }
 
+// A bar that was hidden has not been laid out again: the width is the status bar's.
+int BarresEtat::LargeurBarres() const {
+    const QMargins m = a_.statusBar()->contentsMargins();
+    return std::max(0, a_.statusBar()->width() - m.left() - m.right());
+}
+
 void BarresEtat::AfficheLigneEtat() {
     grille_->hide();
     feuille_->hide();
@@ -152,7 +158,7 @@ void BarresEtat::AfficheBarreGrille() {
 }
 
 void BarresEtat::AfficheBarreFeuille() {
-    const auto l = LargeursBarreFeuille(feuille_->isVisible() ? feuille_->width() : a_.statusBar()->width());
+    const auto l = LargeursBarreFeuille(LargeurBarres());
     for (size_t i = 0; i < l.size(); ++i) barreFeuille_[i].largeur = l[i];
     feuille_->Applique(barreFeuille_);
     ligne_->hide();
@@ -169,7 +175,7 @@ void BarresEtat::AfficheInfosTable(int table, int coup) {
     if (feuilleScores_ != nullptr && feuilleScores_->arbitrage().reportEnCours) return;
     const SessionArbitrage& s = a_.Session();
     if (table < 0 || table >= s.partie->nbTables) return;
-    BarreInfosTable(barreFeuille_, *s.partie, table, coup, a_.statusBar()->width());
+    BarreInfosTable(barreFeuille_, *s.partie, table, coup, LargeurBarres());
     AfficheBarreFeuille();
 }
 
@@ -205,7 +211,7 @@ void BarresEtat::QuadrimierMouseMove(QPoint p, bool boutonGauche) {
     ligneCase_ = ligne;
     const SessionArbitrage& s = a_.Session();
     const CurseurCase c = BarreCase(barreGrille_, s.moteur->grille, *s.partie, colonne, ligne, q->CoupAffiche(),
-                                    s.partie->coupCourant, grille_->width());
+                                    s.partie->coupCourant, LargeurBarres());
     q->setCursor(Curseur(c));
     grille_->Applique(barreGrille_);
 }

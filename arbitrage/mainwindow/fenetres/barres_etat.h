@@ -60,7 +60,7 @@ public:
     // Table t at move m (0-based), shown; nothing while the program writes points into cells.
     void AfficheInfosTable(int table, int coup);
 
-    // The mouse over the board (board-picture coordinates; `ancre` the zone's anchor, -1 none).
+    // The mouse over the board (board-picture coordinates).
     void QuadrimierMouseMove(QPoint p, bool boutonGauche);
     // The mouse over the sheet (its viewport's coordinates).
     void FeuilleMouseMove(QPoint p);
@@ -75,6 +75,7 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    int LargeurBarres() const;
     TArbitre& a_;
     QLabel* ligne_;
     BarrePanneaux* grille_;
