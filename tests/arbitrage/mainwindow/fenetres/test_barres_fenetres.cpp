@@ -92,6 +92,11 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
     Survole(liste->viewport(), {10, 10});
     EXPECT_TRUE(b->LigneEtat()->isVisible());
     EXPECT_FALSE(b->Grille()->isVisible());
+    // A hint or a step of the move goes to the plain line, which shows.
+    Survole(q, Milieu(g, vc, vl));
+    f.Statut("Tirage des lettres");
+    EXPECT_TRUE(b->LigneEtat()->isVisible());
+    EXPECT_EQ(b->LigneEtat()->text(), "Tirage des lettres");
 
     // The sheet's selection shows the table at the move; the mouse down the identity columns
     // shows each move's draw, and what is still to draw.
