@@ -6,6 +6,8 @@
 // window: the score selected in the solution list, the registration of a newcomer.
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -146,6 +148,19 @@ void TArbitre::ConstruitMenusFeuille() {
         DebloqueMenus();
         MajMenusFeuille();
     });
+    // The grid is one row high and stands over the tables' columns, right of the identity ones.
+    if (auto* lignes = qobject_cast<QBoxLayout*>(feuille_->layout())) {
+        const int i = lignes->indexOf(grilleCumul_);
+        if (i >= 0) {
+            lignes->removeWidget(grilleCumul_);
+            auto* decalage = new QHBoxLayout;
+            decalage->setObjectName("PlaceGrilleCumul");
+            decalage->setContentsMargins(0, 0, 0, 0);
+            decalage->addWidget(grilleCumul_, 1);
+            lignes->insertLayout(i, decalage);
+        }
+    }
+    grilleCumul_->setFixedHeight(grilleCumul_->verticalHeader()->defaultSectionSize() + 2 * grilleCumul_->frameWidth());
     // Ctrl+N typed while the sheet has the focus is the menu's command.
     feuilleScores_->negatifClick = [this] { NegatifClick(); };
     feuilleScores_->FixeNegatif(session_.params.FeuilleNegative() != 0);
@@ -193,6 +208,15 @@ void TArbitre::CumulClick(int mode) {
     if (zoneCumuls_ == nullptr) return;
     zoneCumuls_->CumulClick(mode);
     if (grilleCumul_->isVisible()) {
+        // Each column over its table's group of the sheet, the same tables folded away.
+        const int premiere = feuilleScores_->PremiereTable();
+        for (int t = 0; t < grilleCumul_->columnCount(); ++t) grilleCumul_->setColumnHidden(t, t < premiere);
+        const int gauche = feuilleScores_->mapTo(feuille_, QPoint(feuilleScores_->columnViewportPosition(3 + 3 * premiere), 0)).x() +
+                           feuilleScores_->viewport()->x();
+        if (auto* place = feuille_->findChild<QHBoxLayout*>("PlaceGrilleCumul")) {
+            place->setContentsMargins(std::max(0, gauche), 0, 0, 0);
+            feuille_->layout()->activate();
+        }
         // While the grid is open only its keys act: the menus and the toolbar wait.
         BloqueMenus();
         if (auto* litiges = findChild<QAction*>("PrintLitigeItem")) litiges->setEnabled(false);

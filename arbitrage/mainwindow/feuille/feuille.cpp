@@ -149,6 +149,8 @@ private:
 void GrilleDessinee(QTableWidget& g) {
     g.horizontalHeader()->hide();
     g.verticalHeader()->hide();
+    // The narrow columns (20 and 15 pixels) keep their widths: a table's group is 80 pixels.
+    g.horizontalHeader()->setMinimumSectionSize(1);
     g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -165,7 +165,9 @@ TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
     zozodurad::Arbitrage& a = *S().arbitrage;
     a.SelectionneCellule(0, 0);
     const int32_t top = P().coups[0].solution.score;
-    const int32_t moins = S().SolutionsDuCoup(0)[S().NbPlacements(0) - 1].score;
+    // The list keeps the best placements only: its last one.
+    const int gardees = std::min<int>(S().NbPlacements(0), S().SolutionsDuCoup(0).nb);
+    const int32_t moins = S().SolutionsDuCoup(0)[gardees - 1].score;
     ASSERT_NE(moins, top);
     for (int t = 0; t < 2; ++t) {
         zozodurad::Feuille& f = *F().FeuilleScores();
