@@ -43,103 +43,79 @@ void TArbitre::ConstruitMenusFeuille() {
         addAction(a);
         return a;
     };
-    auto bascule = [&](QMenu* m, const char* nom, const char* texte, auto f) {
-        QAction* a = action(m, nom, texte, f);
-        a->setCheckable(true);
-        return a;
-    };
-    auto feuille = [this]() -> std::pair<Arbitrage&, zozodurad::Feuille&> {
-        return {*session_.arbitrage, *feuilleScores_};
-    };
     // After a command: the sheet, the decision captions and the menus follow the record.
     auto suite = [this] {
         RafraichitFeuille();
         AfficheTopsCoup(session_.partie->coupAffiche);
         MajMenusFeuille();
     };
+    // A command of the sheet's rules, then its follow-up.
+    using Commande = void (*)(Arbitrage&, zozodurad::Feuille&);
+    auto commande = [&](QMenu* m, const char* nom, const char* texte, Commande c, bool titre = false) {
+        return action(m, nom, texte, [this, c, titre, suite] {
+            c(*session_.arbitrage, *feuilleScores_);
+            if (titre) AfficheTitre();
+            suite();
+        });
+    };
+    using Interrupteur = bool (*)(Arbitrage&);
+    auto bascule = [&](QMenu* m, const char* nom, const char* texte, Interrupteur i) {
+        QAction* a = action(m, nom, texte, [this, i, suite] {
+            i(*session_.arbitrage);
+            suite();
+        });
+        a->setCheckable(true);
+        return a;
+    };
 
     // "Joueurs": the players who leave or come back, the cumulative grid, the reset of a table.
     QMenu* joueur = menuBar()->findChild<QMenu*>("MenuJoueur");
     joueur->addSeparator();
-    action(joueur, "AbandonneItem", "Abandon d'un joueur", [=, this] {
-        auto [a, f] = feuille();
-        AbandonneClick(a, f);
-        AfficheTitre();
-        suite();
-    });
-    action(joueur, "RetourItem", "Retour d'un joueur", [=, this] {
-        auto [a, f] = feuille();
-        RetourClick(a, f);
-        AfficheTitre();
-        suite();
-    });
+    commande(joueur, "AbandonneItem", "Abandon d'un joueur", AbandonneClick, true);
+    commande(joueur, "RetourItem", "Retour d'un joueur", RetourClick, true);
     joueur->addSeparator();
     action(joueur, "CumulItem", "Saisie des cumuls revendiqués", [this] { CumulClick(0); });
     action(joueur, "SaisieExItem", "Saisie des cumuls précédents", [this] { CumulClick(1); });
     joueur->addSeparator();
-    action(joueur, "PurgeJoueurItem", "R.A.Z de la TABLE n° 1", [=, this] {
-        auto [a, f] = feuille();
-        PurgeJoueurClick(a, f);
-        suite();
-    });
+    commande(joueur, "PurgeJoueurItem", "R.A.Z de la TABLE n° 1", PurgeJoueurClick);
 
     // "Tableur": the sheet as a whole.
     QMenu* tableur = new QMenu("&Tableur", menuBar());
     tableur->setObjectName("MenuTableur");
     menuBar()->insertMenu(menuBar()->findChild<QMenu*>("MenuOptions")->menuAction(), tableur);
     action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(this); });
-    action(tableur, "PermuteItem", "Permutation de 2 tables ", [=, this] {
-        auto [a, f] = feuille();
-        PermuteClick(a, f, DemandeDeuxTables());
+    action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
+        PermuteClick(*session_.arbitrage, *feuilleScores_, DemandeDeuxTables());
         suite();
     });
-    action(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", [=, this] {
-        auto [a, f] = feuille();
-        PurgeCoupClick(a, f);
-        suite();
-    });
+    commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
     tableur->addSeparator();
     action(tableur, "NegatifItem", "Négatif/Positif", [this] { NegatifClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    bascule(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
+    QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
         session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
         session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
         EcritReglages();
         MajMenusFeuille();
     });
+    autoF5->setCheckable(true);
 
     // "Options": how the points are entered, the warnings and the solos.
     QMenu* options = menuBar()->findChild<QMenu*>("MenuOptions");
     options->addSeparator();
     QMenu* param = options->addMenu("&Saisie des points");
     param->setObjectName("MenuParam");
-    bascule(param, "SaisieObligItem", "&Saisie obligatoire", [=, this] { SaisieObligClick(feuille().first); suite(); });
-    bascule(param, "ConfirmeItem", "Confirmation de modification", [=, this] { ConfirmeItemClick(feuille().first); suite(); });
-    bascule(param, "PrevenirItem", "Avertir des pénalités à donner", [=, this] { PrevenirClick(feuille().first); suite(); });
+    bascule(param, "SaisieObligItem", "&Saisie obligatoire", SaisieObligClick);
+    bascule(param, "ConfirmeItem", "Confirmation de modification", ConfirmeItemClick);
+    bascule(param, "PrevenirItem", "Avertir des pénalités à donner", PrevenirClick);
     QMenu* regles = options->addMenu("&Avertissements");
     regles->setObjectName("MenuRegles");
-    action(regles, "PenalItem", "Pénalité : 5 points", [=, this] {
-        auto [a, f] = feuille();
-        PenalClick(a, f);
-        suite();
-    });
-    action(regles, "GratuitItem", "Avertissements gratuits : 3", [=, this] {
-        auto [a, f] = feuille();
-        GratuitClick(a, f);
-        suite();
-    });
+    commande(regles, "PenalItem", "Pénalité : 5 points", PenalClick);
+    commande(regles, "GratuitItem", "Avertissements gratuits : 3", GratuitClick);
     QMenu* solos = options->addMenu("S&olos");
     solos->setObjectName("Solo1");
-    bascule(solos, "ChercheSoloItem", "Recherche des solos", [=, this] { ChercheSoloClick(feuille().first); suite(); });
-    action(solos, "ValSoloItem", "Solo : 10 points", [=, this] {
-        auto [a, f] = feuille();
-        ValSoloClick(a, f);
-        suite();
-    });
-    action(solos, "NbSoloItem", "Solo à partir de : 16 joueurs", [=, this] {
-        auto [a, f] = feuille();
-        NbSoloItemClick(a, f);
-        suite();
-    });
+    bascule(solos, "ChercheSoloItem", "Recherche des solos", ChercheSoloClick);
+    commande(solos, "ValSoloItem", "Solo : 10 points", ValSoloClick);
+    commande(solos, "NbSoloItem", "Solo à partir de : 16 joueurs", NbSoloItemClick);
 
     for (QMenu* m : {joueur, tableur, options, param, regles, solos})
         connect(m, &QMenu::aboutToShow, this, [this] { MajMenusFeuille(); });

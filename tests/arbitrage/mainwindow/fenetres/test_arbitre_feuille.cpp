@@ -212,6 +212,19 @@ TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
     EXPECT_STREQ(P().tables[0].nom, "Joueur 2");
     EXPECT_EQ(P().tables[0].libelleTable[0], '1');
 
+    // The reset of the current table, named in its caption: only that table loses its entries.
+    a.SelectionneCellule(0, 0);
+    OuvreMenus();
+    EXPECT_EQ(Action("PurgeJoueurItem")->text(), QString::fromUtf8("R.A.&Z. de la TABLE n° 1"));
+    messages.reponses = {QMessageBox::Ok};
+    messages.demandes.clear();
+    Action("PurgeJoueurItem")->trigger();
+    ASSERT_FALSE(messages.demandes.empty());
+    EXPECT_EQ(messages.demandes[0].titre, QString::fromUtf8("R.A.Z. de la TABLE n° 1"));
+    EXPECT_EQ(P().tables[0].points[0], -1);
+    EXPECT_EQ(P().tables[1].points[0], top);
+    EXPECT_FALSE(P().coups[0].pointsComplets);
+
     // The reset of the move: cancelled, nothing changes; confirmed, every entry is gone.
     messages.reponses = {QMessageBox::Cancel};
     Action("PurgeCoupItem")->trigger();
