@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -168,6 +169,8 @@ void TArbitre::MajMenusFeuille() {
     act("PermuteItem")->setEnabled(p.regles.numeroPartieSerie < 2);
     act("PurgeCoupItem")->setText(Legende("R.A.&Z. du COUP n° %1").arg(d + 1));
     act("PurgeCoupItem")->setEnabled(points);
+    // The display settings hold the negative display (a game loaded may bring other settings).
+    if (feuilleScores_->Negatif() != (r.FeuilleNegative() != 0)) feuilleScores_->FixeNegatif(r.FeuilleNegative() != 0);
     act("NegatifItem")->setText(Legende(feuilleScores_->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
     act("MAutoF5")->setChecked(session_.reglages.f5Automatique);
     act("SaisieObligItem")->setChecked(r.SaisieObligatoire() != 0);
@@ -182,6 +185,7 @@ void TArbitre::MajMenusFeuille() {
 
 void TArbitre::CumulClick(int mode) {
     if (zoneCumuls_ == nullptr) return;
+    if (auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect")) banniere->hide();
     zoneCumuls_->CumulClick(mode);
     if (grilleCumul_->isVisible()) {
         // Each column over its table's group of the sheet, the same tables folded away.
