@@ -138,6 +138,12 @@ void TArbitre::ConstruitMenusFeuille() {
         }
     }
     grilleCumul_->setFixedHeight(grilleCumul_->verticalHeader()->defaultSectionSize() + 2 * grilleCumul_->frameWidth());
+    // A solution double-clicked in the list gives its score to the sheet's current table.
+    connect(arbList_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
+        session_.arbitrage->DoubleClicSolution();
+        RafraichitFeuille();
+    });
     // Ctrl+N typed while the sheet has the focus is the menu's command.
     feuilleScores_->negatifClick = [this] { NegatifClick(); };
     feuilleScores_->FixeNegatif(session_.params.FeuilleNegative() != 0);

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/mainwindow/feuille/recherches.h"
@@ -305,10 +306,26 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     EXPECT_EQ(item->text(), QString::fromUtf8("Positif->Négatif"));
     // Typed on the sheet, or from the menu: the switch of the display settings, the sheet's
     // drawing and the caption follow together.
+    // The top for table 1, two points less for table 2: shown against the top.
+    zozodurad::Arbitrage& a = *S().arbitrage;
+    a.SelectionneCellule(0, 0);
+    const int32_t top = P().coups[0].solution.score;
+    const int gardees = std::min<int>(S().NbPlacements(0), S().SolutionsDuCoup(0).nb);
+    const int32_t moins = S().SolutionsDuCoup(0)[gardees - 1].score;
+    for (int t = 0; t < 2; ++t) {
+        for (char c : std::to_string(t == 0 ? top : moins)) f.ToucheSimulee(c);
+        if (a.tableCourante == t) f.ToucheSimulee(zozodurad::kToucheEntree);
+    }
+    ASSERT_EQ(P().tables[1].points[0], moins);
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(f.Negatif());
     EXPECT_EQ(S().params.FeuilleNegative(), 1);
     EXPECT_EQ(item->text(), QString::fromUtf8("Négatif->Positif"));
+    EXPECT_EQ(zozodurad::aspect::AspectPoints(P(), 0, 0, f.Negatif()).texte, "  =");
+    char attendu[8];
+    std::snprintf(attendu, sizeof attendu, "-%3d", top - moins);
+    EXPECT_EQ(zozodurad::aspect::AspectPoints(P(), 1, 0, f.Negatif()).texte, attendu);
+    Capture(&F(), "arbitre_feuille_negative");
     item->trigger();
     EXPECT_FALSE(f.Negatif());
     EXPECT_EQ(S().params.FeuilleNegative(), 0);
@@ -383,6 +400,19 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     a.SelectionneCellule(0, 0);
     QTest::keyClick(F().FeuilleScores(), Qt::Key_Return);
     EXPECT_EQ(P().tables[0].points[0], attendu);
+    // A double click on another line gives its score to the next table.
+    ASSERT_EQ(a.tableCourante, 1);
+    F().resize(1000, 700);
+    F().show();
+    QListWidgetItem* item = liste->item(3);
+    const int32_t autre = S().SolutionsDuCoup(0)[l.indexSolution[3]].score;
+    const QPoint ou = liste->visualItemRect(item).center();
+    QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, ou);
+    QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, ou);
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ou);
+    EXPECT_EQ(liste->currentRow(), 3);
+    EXPECT_EQ(F().ScoreSelectionListe(0), autre);
+    EXPECT_EQ(P().tables[1].points[0], autre);
 }
 
 TEST_F(ArbitreFeuille, FermerLaRechercheEncadreLaLigneDeLaListe) {
