@@ -201,9 +201,10 @@ public:
     void MajCoupsComplets();
 
     Partie& partie() { return partie_; }
+    // "Ordinateur silencieux (hors Chrono)": no warning sound.
+    bool Silencieux() const { return reglages_.OrdinateurSilencieux() != 0; }
 
 private:
-    bool Silencieux() const { return reglages_.OrdinateurSilencieux() != 0; }
     void Sonne(const char* son);
     void Refuse(std::string_view texte);
     uint8_t& Decision(int t, int m) { return partie_.tables[t].decisions[m]; }

@@ -176,6 +176,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     session.contexte.jauge = attente_.get();
     statusBar()->setObjectName("StatusLine");
     CreeMenus();
+    ConstruitMenusFeuille();
     autoSave_.setObjectName("AutoSave");
     autoSave_.setInterval(10000);
     connect(&autoSave_, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
@@ -633,6 +634,7 @@ bool TArbitre::RechercheClick(bool complete) {
     c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
     c.fichierReglages = session_.Fichiers().fichierReglages;
     c.encadre = [this](const Solution& s) { Encadre(s, int(OrigineCadre::Reclamation), false); };
+    c.fermeture = [this] { FermeRechercheFeuille(); };
     const bool ouverte = zozodurad::OuvreRecherche(c, complete, this);
     RafraichitFeuille();
     return ouverte;

@@ -139,6 +139,14 @@ public:
     void DimensionneFeuille();
     // The sheet follows a change made outside it.
     void RafraichitFeuille();
+    // The sheet's own menu commands (tables, cumulative grid, switches, values, Ctrl+N) and
+    // their captions, checks and enabled states.
+    void ConstruitMenusFeuille();
+    void MajMenusFeuille();
+    void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
+    void NegatifClick();        // Ctrl+N
+    // After a claim search closed by Escape or its button: the list's line framed again.
+    void FermeRechercheFeuille();
 
     // --- ServicesArbitrage
     void Son(std::string_view fichier) override;
@@ -154,6 +162,8 @@ public:
     void CommandeSuivante(bool tirage) override;
     void SauvePartie() override;
     void EcritReglages() override;
+    void InscritNouveauJoueur(int table) override;
+    int ScoreSelectionListe(int coup) const override;
     RegletteTirage* Reglette() const { return reglette_; }
     TSac* Sac() const { return sac_.get(); }
     TChoix* Choix() const { return choix_.get(); }

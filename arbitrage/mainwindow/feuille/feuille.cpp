@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "arbitrage/mainwindow/feuille/aspect_feuille.h"
+#include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad {
@@ -147,6 +149,8 @@ private:
 void GrilleDessinee(QTableWidget& g) {
     g.horizontalHeader()->hide();
     g.verticalHeader()->hide();
+    // The narrow columns (20 and 15 pixels) keep their widths: a table's group is 80 pixels.
+    g.horizontalHeader()->setMinimumSectionSize(1);
     g.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g.setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -228,7 +232,7 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     };
     if (ctrl && k == Qt::Key_T) return ToucheSimulee(kToucheCtrlT);
     if (ctrl && k == Qt::Key_S) return ToucheSimulee(kToucheCtrlS);
-    if (ctrl && k == Qt::Key_N) return FixeNegatif(!negatif_);
+    if (ctrl && k == Qt::Key_N) return negatifClick ? negatifClick() : FixeNegatif(!negatif_);
     switch (k) {
     case Qt::Key_Left: return deplace(D::Gauche);
     case Qt::Key_Right: return deplace(D::Droite);
@@ -269,6 +273,8 @@ GrilleCumul::GrilleCumul(Arbitrage& arbitrage, QWidget* parent) : QTableWidget(p
     GrilleDessinee(*this);
     setRowCount(1);
     verticalHeader()->setDefaultSectionSize(28);
+    // Each cell reached gets its editor's text afresh.
+    connect(this, &QTableWidget::currentCellChanged, this, [this] { OuvreEdition(); });
     hide();
 }
 
@@ -277,15 +283,34 @@ int32_t& GrilleCumul::Valeur(int t) {
     return mode_ == 0 ? j.cumulReclame : j.cumulPrecedent;
 }
 
+void GrilleCumul::OuvreEdition() {
+    const int t = currentColumn();
+    const int32_t v = t >= 0 ? Valeur(t) : aspect::kAucunCumul;
+    edition_ = v == aspect::kAucunCumul ? std::string() : std::to_string(v);
+    // A claim is typed afresh over the cell; a previous score is corrected in place.
+    frais_ = mode_ == 0;
+}
+
+void GrilleCumul::ValideEdition() {
+    const int t = currentColumn();
+    if (t < 0) return;
+    int32_t& v = Valeur(t);
+    if (edition_ == "-") v = 0;
+    else if (edition_.empty()) v = aspect::kAucunCumul;
+    else v = std::stoi(edition_);
+}
+
+void GrilleCumul::Refus() const { plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, a_.Silencieux()); }
+
 void GrilleCumul::Ouvre(int mode) {
     mode_ = mode;
     setColumnCount(std::max(1, a_.partie().nbTables));
     for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, aspect::kLargeurTable);
     a_.grilleCumulAffichee = true;
-    frais_ = true;
     const int t = a_.PremiereTableEnJeu();
     setCurrentCell(0, std::clamp(a_.tableCourante, 0, columnCount() - 1));
     if (aspect::HorsJeu(a_.partie(), currentColumn()) && t < columnCount()) setCurrentCell(0, t);
+    OuvreEdition();
     show();
     setFocus();
 }
@@ -301,7 +326,6 @@ void GrilleCumul::VaTable(int t, int pas) {
     while (t >= 0 && t < columnCount() && aspect::HorsJeu(a_.partie(), t)) t += pas;
     if (t < 0 || t >= columnCount()) return;
     setCurrentCell(0, t);
-    frais_ = true;
 }
 
 void GrilleCumul::mousePressEvent(QMouseEvent* e) {
@@ -310,7 +334,6 @@ void GrilleCumul::mousePressEvent(QMouseEvent* e) {
     if (!i.isValid() || aspect::HorsJeu(a_.partie(), i.column())) return;
     setCurrentCell(0, i.column());
     a_.tableCourante = i.column();
-    frais_ = true;
     viewport()->update();
 }
 
@@ -328,25 +351,28 @@ void GrilleCumul::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Tab: return;
-    case Qt::Key_Backspace: {
-        int32_t& v = Valeur(t);
-        v = (v == aspect::kAucunCumul || std::abs(v) < 10) ? aspect::kAucunCumul : v / 10;
+    case Qt::Key_Backspace:
+        if (!edition_.empty()) edition_.pop_back();
+        ValideEdition();
         viewport()->update();
         return;
-    }
     default: break;
     }
+    // The text typed, as the cell's editor holds it: "-" opens a claim relative to the top
+    // ("-12" is the top less 12); a fresh cell or one showing "?" starts again at the key.
     const QString s = e->text();
-    int32_t& v = Valeur(t);
-    if (s == "-" && (v == aspect::kAucunCumul || frais_)) {
-        v = 0;  // "-": the top
-        frais_ = false;
-    } else if (s.size() == 1 && s[0].isDigit()) {
-        const int d = s[0].digitValue();
-        if (v == aspect::kAucunCumul || frais_) v = d;
-        else if (std::abs(v) < 1000) v = v * 10 + d;
-        frais_ = false;
+    const bool neuf = Valeur(t) == aspect::kAucunCumul || frais_;
+    if (s == "-" && neuf) {
+        edition_ = "-";
+    } else if (s.size() == 1 && s[0].isDigit() && s[0].unicode() < 128) {
+        if (neuf) edition_.clear();
+        else if (edition_.size() > 3) return Refus();  // five characters never fit a score
+        edition_ += char(s[0].unicode());
+    } else {
+        return Refus();
     }
+    frais_ = false;
+    ValideEdition();
     viewport()->update();
 }
 

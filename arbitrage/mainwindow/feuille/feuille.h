@@ -5,6 +5,8 @@
 // and click into zozodurad::Arbitrage; a decision button and its key take one path, ToucheSimulee.
 #include <QFrame>
 #include <QTableWidget>
+#include <functional>
+#include <string>
 
 #include "arbitrage/mainwindow/arbitrage.h"
 
@@ -30,6 +32,9 @@ public:
     // The sheet's negative display (Ctrl+N).
     void FixeNegatif(bool negatif);
     bool Negatif() const { return negatif_; }
+    // Ctrl+N typed on the sheet: the window's command when it has one (it keeps the switch in
+    // the display settings and the menu caption), else the sheet's own flag is inverted.
+    std::function<void()> negatifClick;
     Arbitrage& arbitrage() { return a_; }
     // Brings a cell into view by folding tables away on the left, never by sliding the identity
     // columns out of sight.
@@ -71,9 +76,15 @@ protected:
 private:
     int32_t& Valeur(int t);
     void VaTable(int t, int pas);
+    // The editor's text of the current cell starts from its value ("" for none).
+    void OuvreEdition();
+    // The text typed goes to the value: "-" the top (0), "" none, else its number.
+    void ValideEdition();
+    void Refus() const;
     Arbitrage& a_;
     int mode_ = 0;
     bool frais_ = true;
+    std::string edition_;
 };
 
 // "Changement de joueur avec les flèches ou «Entrée»", shown while the cumulative grid is open.

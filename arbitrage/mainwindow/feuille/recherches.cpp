@@ -286,7 +286,10 @@ void TEfRecherche::BAvertClick() { Donne({'A', kToucheEntree}); }
 void TEfRecherche::BPenaliteClick() { Donne({'P', kToucheEntree}); }
 void TEfRecherche::BZeroClick() { Donne({'0'}); }
 
-void TEfRecherche::Ferme() { close(); }
+void TEfRecherche::Ferme() {
+    close();
+    if (c_.fermeture) c_.fermeture();
+}
 
 void TEfRecherche::closeEvent(QCloseEvent* e) {
     plateforme::FichierIni ini(c_.fichierReglages);

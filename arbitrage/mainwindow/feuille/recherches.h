@@ -35,6 +35,9 @@ struct ContexteFenetreRecherche {
     std::string fichierReglages;  // settings file (places, "F2 Fermeture")
     // Frames a placement on the board (may be empty).
     std::function<void(const Solution&)> encadre;
+    // Runs after a close by Escape or "Fermer" (not the system close): the main window frames
+    // its own list's line again (may be empty).
+    std::function<void()> fermeture;
 };
 
 class TEfRecherche : public QDialog {

@@ -1,0 +1,255 @@
+// The score sheet's own commands on the main window's menus: the operations on whole tables and
+// moves ("Tableur"), the abandon and return of a player and the cumulative grid ("Joueurs"), the
+// switches and values of the arbitration ("Options"), and the negative display (Ctrl+N). Each
+// command runs the sheet's function of commandes_feuille.h; each menu rebuilds its captions,
+// checks and enabled states when it opens. Also the services that the sheet's rules ask of this
+// window: the score selected in the solution list, the registration of a newcomer.
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <cstring>
+
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/players/fenetres/tsaisit.h"
+#include "plateforme/qt/textes.h"
+
+namespace zozodurad::fenetres {
+
+namespace {
+
+QString Libelle(const Joueur& j) {
+    return plateforme::qt::DepuisCp1252(std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable)));
+}
+
+QString Legende(const char* texte) { return QString::fromUtf8(texte); }
+
+}  // namespace
+
+void TArbitre::ConstruitMenusFeuille() {
+    auto action = [this](QMenu* m, const char* nom, const char* texte, auto f, QKeySequence touche = {}) {
+        auto* a = new QAction(Legende(texte), this);
+        a->setObjectName(nom);
+        if (!touche.isEmpty()) a->setShortcut(touche);
+        connect(a, &QAction::triggered, this, f);
+        m->addAction(a);
+        addAction(a);
+        return a;
+    };
+    // After a command: the sheet, the decision captions and the menus follow the record.
+    auto suite = [this] {
+        RafraichitFeuille();
+        AfficheTopsCoup(session_.partie->coupAffiche);
+        MajMenusFeuille();
+    };
+    // A command of the sheet's rules, then its follow-up.
+    using Commande = void (*)(Arbitrage&, zozodurad::Feuille&);
+    auto commande = [&](QMenu* m, const char* nom, const char* texte, Commande c, bool titre = false) {
+        return action(m, nom, texte, [this, c, titre, suite] {
+            c(*session_.arbitrage, *feuilleScores_);
+            if (titre) AfficheTitre();
+            suite();
+        });
+    };
+    using Interrupteur = bool (*)(Arbitrage&);
+    auto bascule = [&](QMenu* m, const char* nom, const char* texte, Interrupteur i) {
+        QAction* a = action(m, nom, texte, [this, i, suite] {
+            i(*session_.arbitrage);
+            suite();
+        });
+        a->setCheckable(true);
+        return a;
+    };
+
+    // "Joueurs": the players who leave or come back, the cumulative grid, the reset of a table.
+    QMenu* joueur = menuBar()->findChild<QMenu*>("MenuJoueur");
+    joueur->addSeparator();
+    commande(joueur, "AbandonneItem", "Abandon d'un joueur", AbandonneClick, true);
+    commande(joueur, "RetourItem", "Retour d'un joueur", RetourClick, true);
+    joueur->addSeparator();
+    action(joueur, "CumulItem", "Saisie des cumuls revendiqués", [this] { CumulClick(0); });
+    action(joueur, "SaisieExItem", "Saisie des cumuls précédents", [this] { CumulClick(1); });
+    joueur->addSeparator();
+    commande(joueur, "PurgeJoueurItem", "R.A.Z de la TABLE n° 1", PurgeJoueurClick);
+
+    // "Tableur": the sheet as a whole.
+    QMenu* tableur = new QMenu("&Tableur", menuBar());
+    tableur->setObjectName("MenuTableur");
+    menuBar()->insertMenu(menuBar()->findChild<QMenu*>("MenuOptions")->menuAction(), tableur);
+    action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(this); });
+    action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
+        PermuteClick(*session_.arbitrage, *feuilleScores_, DemandeDeuxTables());
+        suite();
+    });
+    commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
+    tableur->addSeparator();
+    action(tableur, "NegatifItem", "Négatif/Positif", [this] { NegatifClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
+        session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
+        session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
+        EcritReglages();
+        MajMenusFeuille();
+    });
+    autoF5->setCheckable(true);
+
+    // "Options": how the points are entered, the warnings and the solos.
+    QMenu* options = menuBar()->findChild<QMenu*>("MenuOptions");
+    options->addSeparator();
+    QMenu* param = options->addMenu("&Saisie des points");
+    param->setObjectName("MenuParam");
+    bascule(param, "SaisieObligItem", "&Saisie obligatoire", SaisieObligClick);
+    bascule(param, "ConfirmeItem", "Confirmation de modification", ConfirmeItemClick);
+    bascule(param, "PrevenirItem", "Avertir des pénalités à donner", PrevenirClick);
+    QMenu* regles = options->addMenu("&Avertissements");
+    regles->setObjectName("MenuRegles");
+    commande(regles, "PenalItem", "Pénalité : 5 points", PenalClick);
+    commande(regles, "GratuitItem", "Avertissements gratuits : 3", GratuitClick);
+    QMenu* solos = options->addMenu("S&olos");
+    solos->setObjectName("Solo1");
+    bascule(solos, "ChercheSoloItem", "Recherche des solos", ChercheSoloClick);
+    commande(solos, "ValSoloItem", "Solo : 10 points", ValSoloClick);
+    commande(solos, "NbSoloItem", "Solo à partir de : 16 joueurs", NbSoloItemClick);
+
+    for (QMenu* m : {joueur, tableur, options, param, regles, solos})
+        connect(m, &QMenu::aboutToShow, this, [this] { MajMenusFeuille(); });
+    // The grid closed by Escape or its "Fermer" button gives the menus back too.
+    connect(grilleCumul_, &zozodurad::GrilleCumul::Fermee, this, [this](int) {
+        DebloqueMenus();
+        MajMenusFeuille();
+    });
+    // The grid is one row high and stands over the tables' columns, right of the identity ones.
+    if (auto* lignes = qobject_cast<QBoxLayout*>(feuille_->layout())) {
+        const int i = lignes->indexOf(grilleCumul_);
+        if (i >= 0) {
+            lignes->removeWidget(grilleCumul_);
+            auto* decalage = new QHBoxLayout;
+            decalage->setObjectName("PlaceGrilleCumul");
+            decalage->setContentsMargins(0, 0, 0, 0);
+            decalage->addWidget(grilleCumul_, 1);
+            lignes->insertLayout(i, decalage);
+        }
+    }
+    grilleCumul_->setFixedHeight(grilleCumul_->verticalHeader()->defaultSectionSize() + 2 * grilleCumul_->frameWidth());
+    // A solution double-clicked in the list gives its score to the sheet's current table.
+    connect(arbList_, &QListWidget::itemDoubleClicked, this, [this] {
+        if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
+        session_.arbitrage->DoubleClicSolution();
+        RafraichitFeuille();
+    });
+    // Ctrl+N typed while the sheet has the focus is the menu's command.
+    feuilleScores_->negatifClick = [this] { NegatifClick(); };
+    feuilleScores_->FixeNegatif(session_.params.FeuilleNegative() != 0);
+    MajMenusFeuille();
+}
+
+void TArbitre::MajMenusFeuille() {
+    if (session_.arbitrage == nullptr || feuilleScores_ == nullptr) return;
+    const Partie& p = *session_.partie;
+    const parametres::ParametresPartie& r = session_.params;
+    Arbitrage& a = *session_.arbitrage;
+    auto act = [this](const char* nom) { return findChild<QAction*>(nom); };
+    const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
+    const int d = std::clamp<int>(p.coupAffiche, 0, kNbCoups - 1);
+    bool retirees = false, points = false;
+    for (int t = 0; t < tables; ++t) {
+        retirees = retirees || p.tables[t].decisions[0] >= kCoucheHorsJeu;
+        points = points || p.tables[t].points[d] >= 0;
+    }
+    const bool feuille = feuilleScores_->isEnabled();
+    act("AbandonneItem")->setEnabled(a.PremiereTableEnJeu() != a.DerniereTableEnJeu());
+    act("RetourItem")->setEnabled(retirees);
+    act("SaisieExItem")->setVisible(p.regles.type == TypePartie::Homologue);
+    act("SaisieExItem")->setEnabled(feuille);
+    act("CumulItem")->setEnabled(feuille);
+    const int courante = std::clamp(a.tableCourante, 0, kNbTables - 1);
+    act("PurgeJoueurItem")->setText(Legende("R.A.&Z. de la TABLE n° ") + Libelle(p.tables[courante]));
+    act("PremTabItem")->setText(Legende("&Première table : ") + Libelle(p.tables[0]));
+    act("PermuteItem")->setEnabled(p.regles.numeroPartieSerie < 2);
+    act("PurgeCoupItem")->setText(Legende("R.A.&Z. du COUP n° %1").arg(d + 1));
+    act("PurgeCoupItem")->setEnabled(points);
+    // The display settings hold the negative display (a game loaded may bring other settings).
+    if (feuilleScores_->Negatif() != (r.FeuilleNegative() != 0)) feuilleScores_->FixeNegatif(r.FeuilleNegative() != 0);
+    act("NegatifItem")->setText(Legende(feuilleScores_->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
+    act("MAutoF5")->setChecked(session_.reglages.f5Automatique);
+    act("SaisieObligItem")->setChecked(r.SaisieObligatoire() != 0);
+    act("ConfirmeItem")->setChecked(r.ConfirmationModification() != 0);
+    act("PrevenirItem")->setChecked(r.AvertirPenalites() != 0);
+    act("GratuitItem")->setText(Legende("&Avertissements gratuits : %1").arg(p.avertissementsGratuits));
+    act("PenalItem")->setText(Legende("&Pénalité : %1 points").arg(p.penaliteAvertissement));
+    act("ChercheSoloItem")->setChecked(r.RechercheSolos() != 0);
+    act("ValSoloItem")->setText(Legende("&Solo : %1 points").arg(p.valeurSolo));
+    act("NbSoloItem")->setText(Legende("S&olo à partir de : %1 joueurs").arg(r.SoloMinTables()));
+}
+
+void TArbitre::CumulClick(int mode) {
+    if (zoneCumuls_ == nullptr) return;
+    if (auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect")) banniere->hide();
+    zoneCumuls_->CumulClick(mode);
+    if (grilleCumul_->isVisible()) {
+        // Each column over its table's group of the sheet, the same tables folded away.
+        const int premiere = feuilleScores_->PremiereTable();
+        for (int t = 0; t < grilleCumul_->columnCount(); ++t) grilleCumul_->setColumnHidden(t, t < premiere);
+        const int gauche = feuilleScores_->mapTo(feuille_, QPoint(feuilleScores_->columnViewportPosition(3 + 3 * premiere), 0)).x() +
+                           feuilleScores_->viewport()->x();
+        if (auto* place = feuille_->findChild<QHBoxLayout*>("PlaceGrilleCumul")) {
+            place->setContentsMargins(std::max(0, gauche), 0, 0, 0);
+            feuille_->layout()->activate();
+        }
+        // While the grid is open only its keys act: the menus and the toolbar wait.
+        BloqueMenus();
+        if (auto* litiges = findChild<QAction*>("PrintLitigeItem")) litiges->setEnabled(false);
+    }
+}
+
+void TArbitre::NegatifClick() {
+    if (feuilleScores_ == nullptr || !feuilleScores_->isEnabled()) return;
+    const bool negatif = !feuilleScores_->Negatif();
+    session_.params.FixeFeuilleNegative(negatif ? 1 : 0);
+    feuilleScores_->FixeNegatif(negatif);
+    // Hidden and shown again: every cell is painted anew.
+    feuilleScores_->hide();
+    feuilleScores_->show();
+    MajMenusFeuille();
+    if (session_.partie->coupCourant > 0) feuilleScores_->setFocus();
+}
+
+void TArbitre::FermeRechercheFeuille() {
+    EncadreSelection();
+    if (feuilleScores_ != nullptr && feuilleScores_->isEnabled()) feuilleScores_->setFocus();
+}
+
+int TArbitre::ScoreSelectionListe(int coup) const {
+    if (coup < 0 || coup >= kNbCoups || session_.NbPlacements(coup) <= 0) return -1;
+    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(coup), session_.NbPlacements(coup),
+                                               session_.partie->coups[coup].indexChoisi);
+    // The list must be showing that move's lines.
+    const int ligne = arbList_->currentRow();
+    if (arbList_->count() != int(l.lignes.size()) || ligne < 0 || ligne >= int(l.indexSolution.size())) return -1;
+    const int i = l.indexSolution[size_t(ligne)];
+    if (i < 0) return -1;
+    return session_.SolutionsDuCoup(coup)[i].score;
+}
+
+void TArbitre::InscritNouveauJoueur(int table) {
+    ContexteJoueurs ctx = ContexteInscription();
+    TSaisiT form(this, ctx);
+    form.Prepare(true);
+    // The name entry on the empty table's row.
+    SaisieTables& s = form.Session();
+    s.Debut();
+    for (int i = 0; i < kNbTables && s.SlotDeLigne(s.LigneCourante()) < table; ++i) s.LigneSuivante();
+    form.AffichePage();
+    form.TNomClick(s.LigneCourante());
+    form.exec();
+    if (ctx.fichiers.AjoutsEnAttente()) ctx.fichiers.ChargeFichierJoueurs();
+}
+
+}  // namespace zozodurad::fenetres
