@@ -437,6 +437,7 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
     ordre->addStretch();
     ordre->addWidget(quitter);
     grille->setRowStretch(2, 1);
+    ConstruitChoixFonte();
 }
 
 void TEcran::ChangeNiveau(int niveau) {
