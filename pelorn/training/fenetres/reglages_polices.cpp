@@ -1,8 +1,10 @@
 // The settings tab's choice of the tiles' font face and writing colour.
 #include <QColorDialog>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,13 +55,17 @@ void TEcran::ConstruitChoixFonte() {
     auto* v = qobject_cast<QVBoxLayout*>(caramels->layout());
     auto* fontes = new QGroupBox(QString::fromUtf8("Fontes de caract\xC3\xA8res"));
     fontes->setObjectName(QStringLiteral("GroupFontes"));
-    auto* h = new QHBoxLayout(fontes);
-    h->addWidget(new QLabel(QStringLiteral("LETTRES")));
-    h->addWidget(new QLabel(QStringLiteral("FONTE :")));
+    auto* h = new QGridLayout(fontes);
+    h->addWidget(new QLabel(QStringLiteral("LETTRES")), 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("FONTE :")), 0, 1);
     ComboFonteL = new QComboBox;
     ComboFonteL->setObjectName(QStringLiteral("ComboFonteL"));
     ComboFonteL->setMaxVisibleItems(20);
-    h->addWidget(ComboFonteL, 1);
+    h->addWidget(ComboFonteL, 0, 2, 1, 2);
+    // The bold and italic boxes of the tile font belong with its face.
+    if (auto* gras = caramels->findChild<QCheckBox*>(QStringLiteral("CBGrasL"))) h->addWidget(gras, 1, 2);
+    if (auto* italique = caramels->findChild<QCheckBox*>(QStringLiteral("CBItalicL"))) h->addWidget(italique, 1, 3);
+    h->setColumnStretch(3, 1);
     v->insertWidget(0, fontes);
     auto* couleur = new QGroupBox(QString::fromUtf8("Couleur d'\xC3\xA9" "criture"));
     couleur->setObjectName(QStringLiteral("GroupCouleur"));
@@ -102,6 +108,8 @@ void TEcran::RemplitChoixFonte() {
     for (int i = 0; i < ComboFonteL->count(); ++i)
         if (ComboFonteL->itemText(i) == face) choisi = i;
     ComboFonteL->setCurrentIndex(choisi);
+    // A face missing from the screen selects nothing; its name stays readable.
+    ComboFonteL->setPlaceholderText(face);
     const uint32_t bgr = static_cast<uint32_t>(parametres_->bloc.Entier(champ::Couleur)) & 0xFFFFFF;
     int indice = ColorL->findData(QVariant::fromValue(bgr));
     if (indice < 0) {

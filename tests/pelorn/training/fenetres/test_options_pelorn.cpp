@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -223,6 +224,8 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
         EXPECT_EQ(d.TextNb->text(), " ");
         d.RBReduit->click();
         d.RBNon->click();
+        QDir().mkpath(QStringLiteral(CAPTURES));
+        EXPECT_TRUE(d.grab().save(QStringLiteral(CAPTURES "/options_supplementaires.png")));
     });
     EXPECT_EQ(e.Bloc().Octet(champ::Base), 1);
     EXPECT_FALSE(e.ecran->GestionAutoRates());
