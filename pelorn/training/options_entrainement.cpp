@@ -70,6 +70,13 @@ const char* MessageRefus(RefusLettre r) {
     return "";
 }
 
+std::string LettresFiltre(std::string_view texte) {
+    std::string r;
+    for (char c : texte)
+        if (c >= 'A' && c <= 'Z' && r.find(c) == std::string::npos && r.size() < static_cast<size_t>(kMaxLettresFiltre)) r += c;
+    return r;
+}
+
 int32_t CompteEntreLongueurs(const CompteurLongueurs& c, int min, int max) {
     int32_t n = 0;
     for (int lg = std::max(min, 0); lg <= std::min(max, 15); ++lg) n += c[static_cast<size_t>(lg)];

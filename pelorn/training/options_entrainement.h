@@ -56,6 +56,8 @@ enum class RefusLettre { Aucun, DejaSaisie, Interdite, Obligatoire };
 RefusLettre FiltreLettre(char lettre, std::string_view propres, std::string_view autres, bool avec);
 const char* MessageRefus(RefusLettre r);  // UTF-8, empty for Aucun
 inline constexpr int kMaxLettresFiltre = 9;
+// A text reduced to its letters A to Z, each kept once, at most kMaxLettresFiltre.
+std::string LettresFiltre(std::string_view texte);
 
 // Captions of the "Base de mots utilisée" group. `liste`: 1 favourites, 2 missed, 3 found.
 int32_t CompteEntreLongueurs(const CompteurLongueurs& c, int min, int max);

@@ -91,6 +91,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ConstruitOngletFichiers(tabs[4]);
     ConstruitOngletAide(tabs[5]);
     okDlg_ = new TOKDlg(this);
+    CompleteOKDlg();
     ConstruitIndications();
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();

@@ -170,6 +170,7 @@ private:
     void RemplitChoixFonte();
     void ReconstruitTuiles();
     void ConstruitIndications();
+    void CompleteOKDlg();
 
     bool aTerminer_ = false;
     std::string dossier_;

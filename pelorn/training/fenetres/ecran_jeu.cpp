@@ -694,6 +694,7 @@ void TEcran::OKDlgValide() {
     setWindowTitle(TitreSession());
     RemplitOptions();
     RafraichitOngletJeu(false);
+    parametres_->Ecrit();  // the new list's block reaches the file at once
 }
 
 void TEcran::OKDlgAnnule() {

@@ -118,7 +118,19 @@ void TOKDeb::closeEvent(QCloseEvent* e) {
     else e->ignore();
 }
 
-// --- The main form's side: the checks and questions before a preparation.
+// --- The main form's side: the confirmation window's texts, the checks and questions before a
+// preparation.
+
+void TEcran::CompleteOKDlg() {
+    okDlg_->OKBtn->setText(QStringLiteral("OUI"));
+    if (auto* texte = okDlg_->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); texte != nullptr && texte != okDlg_->Compte)
+        texte->setText(QString::fromUtf8(
+            "Modifiez toutes les options de votre choix,\npuis confirmez en cliquant sur \xC2\xABOUI\xC2\xBB\n\n"
+            "Pelorn pr\xC3\xA9parera (et comptera) la liste des tirages possibles.\n"
+            "Elle sera enregistr\xC3\xA9" "e dans le r\xC3\xA9pertoire \xC2\xABTrivo\xC2\xBB de Kalimbor\n"
+            "sous le nom \xC2\xABTirages \xC3\xA0 chercher.txt\xC2\xBB\n"
+            "Chaque tirage recherch\xC3\xA9 sera ensuite retir\xC3\xA9 de cette liste."));
+}
 
 bool TEcran::PreparationConfirmee() {
     BlocParametres& b = parametres_->bloc;

@@ -277,8 +277,14 @@ void TEcran::ConstruitFiltres() {
     connect(avec, &QPushButton::clicked, f.EditAvec, [e = f.EditAvec] { e->setFocus(); });
     connect(sans, &QPushButton::clicked, f.EditSans, [e = f.EditSans] { e->setFocus(); });
     for (auto [e, position] : {std::pair{f.EditAvec, champ::LettresAvec}, std::pair{f.EditSans, champ::LettresSans}})
-        connect(e, &QLineEdit::textChanged, this, [this, position = position](const QString& t) {
-            ModifieOption([&](BlocParametres& b) { b.FixeTexte(position, kTailleLettresFiltre, t.toLatin1().toStdString()); });
+        connect(e, &QLineEdit::textChanged, this, [this, e = e, position = position](const QString& t) {
+            // A pasted text keeps only its letters A to Z, once each, in upper case.
+            const std::string lettres = LettresFiltre(t.toUpper().toLatin1().toStdString());
+            if (QString::fromLatin1(lettres.c_str()) != t) {
+                e->setText(QString::fromLatin1(lettres.c_str()));
+                return;
+            }
+            ModifieOption([&](BlocParametres& b) { b.FixeTexte(position, kTailleLettresFiltre, lettres); });
         });
     f.toucheLettres = [this](QLineEdit* e, int touche, const QString& texte) { return ToucheLettres(e, touche, texte); };
     // The hint of the options panel.

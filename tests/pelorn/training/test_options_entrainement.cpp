@@ -87,6 +87,9 @@ TEST(OptionsEntrainement, FiltreDesLettresAvecEtSans) {
     EXPECT_STREQ(MessageRefus(RefusLettre::Obligatoire), "Cette lettre fait partie des lettres obligatoires !");
     EXPECT_STREQ(MessageRefus(RefusLettre::Interdite), "Cette lettre fait partie des lettres interdites !");
     EXPECT_STREQ(MessageRefus(RefusLettre::DejaSaisie), "Cette lettre est d\xC3\xA9j\xC3\xA0 saisie !");
+    // A pasted text: letters only, once each, nine at most.
+    EXPECT_EQ(LettresFiltre("E1-EZ"), "EZ");
+    EXPECT_EQ(LettresFiltre("ABCDEFGHIJKL"), "ABCDEFGHI");
 }
 
 TEST(OptionsEntrainement, LegendesDesListes) {

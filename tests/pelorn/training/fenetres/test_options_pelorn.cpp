@@ -177,7 +177,13 @@ TEST(OptionsPelorn, SelectionEtSourceRegissentLeCompte) {
     EXPECT_EQ(e.Bloc().Octet(champ::Base), 1);
     EXPECT_EQ(e.Bloc().Octet(champ::Source), 0);
     EXPECT_TRUE(e.C<QRadioButton>("RBVoyelle")->isEnabled());
+    // A pasted text keeps its letters only.
+    e.C<QLineEdit>("EditAvec")->setText("ab1a");
+    EXPECT_EQ(e.C<QLineEdit>("EditAvec")->text(), "AB");
+    EXPECT_EQ(e.Bloc().Texte(champ::LettresAvec, 10), "AB");
+    EXPECT_EQ(e.ecran->OKDlg()->OKBtn->text(), "OUI");
     QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(e.C<QLineEdit>("EditAvec")->text(), "");
     EXPECT_EQ(e.Bloc().Octet(champ::Base), 0);
     EXPECT_EQ(e.Bloc().Octet(champ::Selection), 0);
     EXPECT_TRUE(e.C<QRadioButton>("RBComplet")->isChecked());
