@@ -171,6 +171,7 @@ private:
     void ReconstruitTuiles();
     void ConstruitIndications();
     void CompleteOKDlg();
+    void OKDlgFormShow();
 
     bool aTerminer_ = false;
     std::string dossier_;

@@ -670,6 +670,7 @@ void TEcran::ChangeOption(size_t position, uint8_t valeur) {
 }
 
 void TEcran::OptionChangee() {
+    if (!okDlg_->isVisible()) OKDlgFormShow();
     // The new list is counted for the dialog; it is made only on OK.
     const ContexteCycle c = Contexte();
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, true);

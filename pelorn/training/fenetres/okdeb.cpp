@@ -132,6 +132,36 @@ void TEcran::CompleteOKDlg() {
             "Chaque tirage recherch\xC3\xA9 sera ensuite retir\xC3\xA9 de cette liste."));
 }
 
+// The confirmation window comes up: the draw in course and the session end, and everything is
+// saved. "Annuler" puts the options back, not the ended session.
+void TEcran::OKDlgFormShow() {
+    BlocParametres& b = parametres_->bloc;
+    if (cycle_->EnCours()) {
+        // The draw's information is not computed for a draw that is only being ended.
+        const uint8_t sansInfo = b.Octet(champ::SansInfoTirage);
+        b.FixeOctet(champ::SansInfoTirage, 1);
+        BAbandonClick();
+        parametres_->bloc.FixeOctet(champ::SansInfoTirage, sansInfo);
+    }
+    for (size_t position : {champ::NbPossibles, champ::NbCherches, champ::NbRestants, champ::MotsSession, champ::SecondesSession})
+        blocAvantOptions_.FixeEntier(position, b.Entier(position));
+    const bool rates = b.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Rates) && gestionAutoRates_;
+    QLabel sauve(QString::fromUtf8(rates ? "Mise \xC3\xA0 jour des rat\xC3\xA9s" : "Sauvegarde en cours"), this,
+                 Qt::FramelessWindowHint | Qt::Window);
+    sauve.setObjectName(QStringLiteral("Sauve"));
+    sauve.setAlignment(Qt::AlignCenter);
+    sauve.resize(260, 90);
+    sauve.show();
+    listes_->FusionneListes(b.Octet(champ::Source), gestionAutoRates_);
+    sauve.setText(QStringLiteral("Sauvegarde en cours"));
+    parametres_->Ecrit();
+    EcritReglages(fichierIni_, reglages_);
+    listes_->EcritTravail();
+    listes_->favoris.Ecrit();
+    TextMoyenne->setText(QStringLiteral("-"));
+    TextNbMot->setText(QStringLiteral("0"));
+}
+
 bool TEcran::PreparationConfirmee() {
     BlocParametres& b = parametres_->bloc;
     if (b.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Perso) && reglages_.fichierPerso.size() < 2) {

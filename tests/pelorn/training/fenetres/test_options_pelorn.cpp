@@ -371,3 +371,32 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
     const ReglagesPelorn r = LitReglages(e.f / "Pelorn.ini", e.f.Dossier(), 740, 1024);
     EXPECT_EQ(std::filesystem::path(r.repertoirePerso), std::filesystem::path(ailleurs));
 }
+
+// An option changed during a draw ends the draw and the session before the confirmation window
+// comes up; "Annuler" puts the options back, and the session stays ended.
+TEST(OptionsPelorn, ChangementPendantUnTirageFinitLaSession) {
+    Entraineur e;
+    e.ecran->ActionNewExecute();
+    ASSERT_TRUE(e.ecran->Cycle().EnCours());
+    QTest::keyClicks(e.C<QLineEdit>("Edit"), "AIMER");
+    ASSERT_EQ(e.Bloc().Entier(champ::MotsSession), 1);
+    const BlocParametres avant = e.Bloc();
+    bool pseudo = false;
+    essais_qt::PendantModal([&pseudo] {
+        pseudo = QApplication::activeModalWidget() != nullptr;
+        if (pseudo) static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    });
+    e.C<QCheckBox>("CheckLibre10")->click();
+    EXPECT_TRUE(pseudo) << "the session's end asks for the pseudo of the record";
+    EXPECT_FALSE(e.ecran->Cycle().EnCours());
+    EXPECT_TRUE(e.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(e.Bloc().Entier(champ::MotsSession), 0);
+    EXPECT_EQ(e.Bloc().Octet(champ::Val10Libre), 0);
+    ListeTirages rates;
+    ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
+    EXPECT_EQ(rates, ListeTirages{"AEIMR"});
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(e.Bloc().Octet(champ::Val10Libre), 1);
+    EXPECT_EQ(e.Bloc().Entier(champ::MotsSession), 0);
+    EXPECT_EQ(e.Bloc().Octet(champ::LongueurMin), avant.Octet(champ::LongueurMin));
+}
