@@ -160,6 +160,11 @@ void TEcran::OKDlgFormShow() {
     listes_->favoris.Ecrit();
     TextMoyenne->setText(QStringLiteral("-"));
     TextNbMot->setText(QStringLiteral("0"));
+    // Centred on the main window, its bottom edge on the top of the options panel.
+    okDlg_->adjustSize();
+    const int haut = PanOptions->mapToGlobal(QPoint(0, 0)).y();
+    okDlg_->move(frameGeometry().x() + (frameGeometry().width() - okDlg_->frameGeometry().width()) / 2,
+                 std::max(haut - okDlg_->frameGeometry().height(), 0));
 }
 
 bool TEcran::PreparationConfirmee() {
