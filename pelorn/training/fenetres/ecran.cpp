@@ -91,6 +91,8 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ConstruitOngletFichiers(tabs[4]);
     ConstruitOngletAide(tabs[5]);
     okDlg_ = new TOKDlg(this);
+    CompleteOKDlg();
+    ConstruitIndications();
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
         FinSuppressions();
@@ -163,7 +165,7 @@ void TEcran::ChargeTout() {
     if (parametres_->bloc.Entier(champ::NbCherches) != 0) {
         listes_->LitTravail();
     } else {
-        const ResultatPreparation r = PrepareListe(c, false, false);
+        const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
         for (const MessagePreparation& m : r.messages)
             if (m.avertissement) plateforme::qt::AfficheMessage(nullptr, QString::fromUtf8(m.texte));
     }
@@ -189,7 +191,7 @@ bool TEcran::EcritTout() {
     listes_->favoris.Ecrit();
     listes_->rates.Ecrit();
     listes_->trouves.Ecrit();
-    listes_->FusionneListes(parametres_->bloc.Octet(champ::Source), false);
+    listes_->FusionneListes(parametres_->bloc.Octet(champ::Source), gestionAutoRates_);
     return ok;
 }
 
@@ -279,6 +281,7 @@ TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHi
 }
 
 void TEcran::MontreDefinition(const std::string& mot) {
+    PanInfo->hide();
     ListDef->show();
     if (mot == dernierMotDefini_) return;
     dernierSurvol_ = 255;

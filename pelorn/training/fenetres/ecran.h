@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,9 @@
 #include "pelorn/training/fenetres/tuiles.h"
 #include "pelorn/training/reglages.h"
 
+class FiltresOptions;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -32,6 +35,9 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class TOKDlg;
+namespace pelorn {
+struct QuestionsOKDeb;
+}
 
 namespace pelorn {
 // A tree of the logic in a tree view: each group head with its nodes under it.
@@ -111,6 +117,19 @@ public:
     void OptionChangee();
     void OKDlgValide();
     void OKDlgAnnule();
+    // Options panel: composition, selection and list captions; the further questions before a
+    // preparation (false when it is refused and the options restored).
+    void MajOptionsComposition();
+    void AfficheSelection();
+    void AfficheBase();
+    bool PreparationConfirmee();
+    void OuvreOKDeb(const pelorn::QuestionsOKDeb& q);
+    bool GestionAutoRates() const { return gestionAutoRates_; }
+    // Settings tab: the tiles' face and colour; the hint panel.
+    void ComboFonteLClick();
+    void ColorLChange(uint32_t bgr);
+    void PanOptionsMouseMove();
+    void AfficheIndicationOnglet(int onglet);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -143,6 +162,16 @@ private:
     const pelorn::ListeTirages& ListeGeree(int type) const;
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
+    void ConstruitFiltres();
+    void RemplitFiltres();
+    void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
+    bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
+    void ConstruitChoixFonte();
+    void RemplitChoixFonte();
+    void ReconstruitTuiles();
+    void ConstruitIndications();
+    void CompleteOKDlg();
+    void OKDlgFormShow();
 
     bool aTerminer_ = false;
     std::string dossier_;
@@ -249,6 +278,12 @@ private:
     QListWidget* ListTrouve_T = nullptr;
     QTextBrowser* Aide = nullptr;
     TOKDlg* okDlg_ = nullptr;
+    FiltresOptions* filtres_ = nullptr;
+    bool remplissageEnCours_ = false;
+    // Found draws leave the missed file when the missed draws are the source; not saved.
+    bool gestionAutoRates_ = true;
+    QComboBox* ComboFonteL = nullptr;
+    QComboBox* ColorL = nullptr;
 };
 
 // The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"

@@ -314,6 +314,7 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
     PanInfo = Etiquette(tab, "PanInfo");
     PanInfo->setWordWrap(true);
     PanInfo->hide();
+    ConstruitFiltres();
     RemplitOptions();
 }
 
@@ -328,6 +329,7 @@ void TEcran::RemplitOptions() {
         const QSignalBlocker bl(RBSource[i]);
         RBSource[i]->setChecked(i == source);
     }
+    RemplitFiltres();
     AfficheCompteurs();
 }
 
@@ -338,6 +340,7 @@ void TEcran::AfficheCompteurs() {
                                 .arg(b.Entier(champ::NbPossibles))
                                 .arg(b.Entier(champ::NbCherches))
                                 .arg(b.Entier(champ::NbRestants)));
+    AfficheBase();
 }
 
 void TEcran::RafraichitOngletJeu(bool partiel) {
@@ -385,7 +388,6 @@ void TEcran::RafraichitOngletJeu(bool partiel) {
     PanInfos->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
     BOptions->setGeometry(W - 200, bas + 6, 190, 44);
     findChild<QGroupBox*>(QStringLiteral("PanHigh"))->setGeometry(W - 200, bas + 56, 190, 120);
-    PanInfo->setGeometry(8, H - hautInfo - 4, W - 16, hautInfo);
 }
 
 void TEcran::PrepareChevalet() {
@@ -657,6 +659,7 @@ void TEcran::ActionFavoriExecute() {
         listes_->RetireFavori(tirage);
         BExFavori->setEnabled(false);
     }
+    AfficheBase();
 }
 
 void TEcran::ChangeOption(size_t position, uint8_t valeur) {
@@ -667,19 +670,21 @@ void TEcran::ChangeOption(size_t position, uint8_t valeur) {
 }
 
 void TEcran::OptionChangee() {
+    if (!okDlg_->isVisible()) OKDlgFormShow();
     // The new list is counted for the dialog; it is made only on OK.
     const ContexteCycle c = Contexte();
-    const ResultatPreparation r = PrepareListe(c, false, true);
+    const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, true);
     okDlg_->Compte->setText(QStringLiteral("%1 tirages possibles").arg(r.compte));
     okDlg_->show();
     okDlg_->raise();
 }
 
 void TEcran::OKDlgValide() {
+    if (!PreparationConfirmee()) return;
     okDlg_->hide();
     if (cycle_->EnCours()) cycle_->Abandon();
     const ContexteCycle c = Contexte();
-    const ResultatPreparation r = PrepareListe(c, false, false);
+    const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
     for (const MessagePreparation& m : r.messages)
         if (m.avertissement) {
             Avertit(QString::fromUtf8(m.texte));
@@ -690,6 +695,7 @@ void TEcran::OKDlgValide() {
     setWindowTitle(TitreSession());
     RemplitOptions();
     RafraichitOngletJeu(false);
+    parametres_->Ecrit();  // the new list's block reaches the file at once
 }
 
 void TEcran::OKDlgAnnule() {
@@ -757,6 +763,8 @@ void TEcran::SBPersoClick() {
     if (ouvre.FichierChoisi() && ouvre.FichierPerso().size() > 2) {
         reglages_.fichierPerso = ouvre.FichierPerso();
         listes_->ChargeFichierPerso(reglages_.fichierPerso);
+        RemplitFiltres();
+        AfficheBase();
         OptionChangee();
     }
 }

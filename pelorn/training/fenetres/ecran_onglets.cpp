@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "pelorn/training/indications.h"
 #include "pelorn/research/impression.h"
 #include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/fenetres/gestion_fichier.h"
@@ -68,9 +69,7 @@ OptionsRecherche OptionsDuBloc(const BlocParametres& b) {
     return o;
 }
 
-constexpr const char* kAideScores =
-    "Cliquez sur la longueur voulue pour voir d'autres scores, ou sur \xC2\xAB" "Tout\xC2\xBB pour voir tous les autres scores. "
-    "TRI en cliquant sur le titre des colonnes";
+const char* const kAideScores = pelorn::IndicationOnglet(3);
 
 const char* const kNiveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA9", "Expert", "Champion"};
 
@@ -437,6 +436,7 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
     ordre->addStretch();
     ordre->addWidget(quitter);
     grille->setRowStretch(2, 1);
+    ConstruitChoixFonte();
 }
 
 void TEcran::ChangeNiveau(int niveau) {

@@ -77,6 +77,10 @@ TOuvre::TOuvre(QWidget* parent, std::string repertoire, bool silence)
     BNettoie = bouton("BNettoie", "&Nettoie le fichier");
     BNettoie->setToolTip(QStringLiteral("Retrait du superflu"));
     BOuvre = bouton("BOuvre", "&Ouvre le fichier s\xC3\xA9lectionn\xC3\xA9");
+    auto* nouveau = bouton("BNouveau", "&Cr\xC3\xA9" "e un nouveau fichier");
+    auto* gestionnaire = bouton("BGFichier", "Ouvre le &Gestionnaire de Fichiers");
+    connect(nouveau, &QPushButton::clicked, this, &TOuvre::BNouveauClick);
+    connect(gestionnaire, &QPushButton::clicked, this, &TOuvre::BGFichierClick);
     auto* ferme = bouton("BFerme", "&Ferme");
     for (QPushButton* b : {BSauve, BNettoie, BOuvre}) b->setEnabled(false);
     droite->addStretch();
@@ -193,6 +197,7 @@ void TOuvre::BSauveClick() {
     RichEdit->clear();
     chargement_ = false;
     BSauve->setEnabled(false);
+    RemplitListeFichiers();  // a new file joins the list
 }
 
 void TOuvre::BNettoieClick() {

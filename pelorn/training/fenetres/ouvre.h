@@ -27,6 +27,8 @@ public:
     void BNettoieClick();
     void BOuvreClick();
     void BFermeClick();
+    void BNouveauClick();
+    void BGFichierClick();
 
 private:
     void RemplitListeFichiers();

@@ -1,0 +1,412 @@
+// The options panel's composition and selection of draws, its base choice and its list captions.
+#include "pelorn/training/fenetres/options_filtres.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/options_entrainement.h"
+#include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/sons.h"
+#include "plateforme/qt/textes.h"
+
+using namespace pelorn;
+
+namespace {
+
+template <class T>
+T* Nomme(T* w, const char* nom) {
+    w->setObjectName(QString::fromUtf8(nom));
+    return w;
+}
+
+QLabel* Texte(const char* texte, const char* nom = nullptr) {
+    auto* l = new QLabel(QString::fromUtf8(texte));
+    if (nom != nullptr) l->setObjectName(QString::fromUtf8(nom));
+    return l;
+}
+
+// The spin edits change only through their arrows.
+QSpinBox* Spin(const char* nom, int min, int max) {
+    auto* s = Nomme(new QSpinBox, nom);
+    s->setRange(min, max);
+    if (auto* e = s->findChild<QLineEdit*>()) e->setReadOnly(true);
+    s->setFixedWidth(44);
+    return s;
+}
+
+// RAII: the option controls set from code, their handlers do nothing meanwhile.
+struct Remplissage {
+    bool& drapeau;
+    bool avant;
+    explicit Remplissage(bool& d) : drapeau(d), avant(d) { drapeau = true; }
+    ~Remplissage() { drapeau = avant; }
+};
+
+}  // namespace
+
+bool FiltresOptions::eventFilter(QObject* objet, QEvent* e) {
+    const auto t = e->type();
+    if ((t == QEvent::Enter || t == QEvent::MouseMove) && objet == panOptions && survolOptions) survolOptions();
+    if ((t == QEvent::Enter || t == QEvent::MouseMove) && objet == panSolutions && survolSolutions) survolSolutions();
+    if (t == QEvent::KeyPress && toucheLettres) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* edit = qobject_cast<QLineEdit*>(objet);
+        if (edit != nullptr) return toucheLettres(edit, k->key(), k->text());
+    }
+    return QObject::eventFilter(objet, e);
+}
+
+void TEcran::ConstruitFiltres() {
+    filtres_ = new FiltresOptions(this);
+    FiltresOptions& f = *filtres_;
+    auto* rangee = qobject_cast<QHBoxLayout*>(PanOptions->layout());
+    auto* source = qobject_cast<QGroupBox*>(RBSource[0]->parentWidget());
+    auto* vs = qobject_cast<QVBoxLayout*>(source->layout());
+    // The panel is laid out again in three groups: "Base de mots utilisée" (word list, source and
+    // saved lists with their counts and emptying buttons), "Composition des tirages" and
+    // "Sélection de tirages". The first holds the controls built with the panel.
+    source->setObjectName(QStringLiteral("GroupFichier"));
+    source->setTitle(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
+    for (QRadioButton* b : RBSource) vs->removeWidget(b);
+    vs->setSpacing(0);
+    // The prepared files are chosen through their word list: the two base buttons stand for source 0.
+    RBSource[0]->hide();
+    f.RBComplet = Nomme(new QRadioButton(QStringLiteral("LXD 8 complet")), "RBComplet");
+    f.RBReduit = Nomme(new QRadioButton(QStringLiteral("LXD 8 sans conjugaisons")), "RBReduit");
+    vs->addWidget(f.RBComplet);
+    vs->addWidget(f.RBReduit);
+    CBNouveautes->setText(QString::fromUtf8("Nouveaut\xC3\xA9s LXD 8"));
+    auto* nouveautes = new QHBoxLayout;
+    nouveautes->addSpacing(20);
+    nouveautes->addWidget(CBNouveautes);
+    vs->addLayout(nouveautes);
+    const char* captions[] = {"Fichier des FAVORIS", "Tirages RAT\xC3\x89S", "Tirages TROUV\xC3\x89S", "Fichier PERSONNEL"};
+    const char* legendes[] = {"STFavori", "STRate", "STTrouve", "STPerso"};
+    const char* vides[] = {"SBFavori", "SBRate", "SBTrouve", nullptr};
+    std::array<QLabel*, 4> st{};
+    for (int i = 1; i < 5; ++i) {
+        RBSource[i]->setText(QString::fromUtf8(captions[i - 1]));
+        vs->addWidget(RBSource[i]);
+        auto* ligne = new QHBoxLayout;
+        ligne->addSpacing(20);
+        st[i - 1] = Texte("", legendes[i - 1]);
+        st[i - 1]->setStyleSheet(QStringLiteral("font-family:'Courier New';font-size:11px;color:navy"));
+        ligne->addWidget(st[i - 1], 1);
+        if (vides[i - 1] != nullptr)
+            if (auto* b = findChild<QPushButton*>(QString::fromUtf8(vides[i - 1]))) {
+                b->setText(QStringLiteral("Vider"));
+                b->setFixedHeight(20);
+                ligne->addWidget(b);
+            }
+        vs->addLayout(ligne);
+    }
+    f.STFavori = st[0], f.STRate = st[1], f.STTrouve = st[2], f.STPerso = st[3];
+    auto* perso = new QHBoxLayout;
+    perso->addSpacing(20);
+    f.LabPerso = Texte("Fichier s\xC3\xA9lectionn\xC3\xA9 :", "LabPerso");
+    f.STFichierPerso = Texte("\xC3\xA0 choisir", "STFichierPerso");
+    f.STFichierPerso->setStyleSheet(QStringLiteral("color:navy"));
+    perso->addWidget(f.LabPerso);
+    perso->addWidget(f.STFichierPerso, 1);
+    vs->addLayout(perso);
+    auto* boutonsPerso = new QHBoxLayout;
+    boutonsPerso->addSpacing(20);
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("SBPerso"))) {
+        b->setText(QStringLiteral("Choisir/modifier..."));
+        boutonsPerso->addWidget(b);
+    }
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("SBSupPerso"))) {
+        b->setText(QStringLiteral("Supprimer..."));
+        boutonsPerso->addWidget(b);
+    }
+    vs->addLayout(boutonsPerso);
+    vs->addStretch();
+    // The groups left empty by the move.
+    for (QGroupBox* g : PanOptions->findChildren<QGroupBox*>())
+        if (g != source && (g->title() == QStringLiteral("Longueur des tirages") || g->layout()->count() == 0 ||
+                            g->title() == QString::fromUtf8("Base de mots utilis\xC3\xA9" "e")))
+            g->hide();
+    connect(f.RBComplet, &QRadioButton::clicked, this, [this](bool coche) {
+        ModifieOption([coche](BlocParametres& b) {
+            if (coche) b.FixeOctet(champ::Base, 0);
+            b.FixeOctet(champ::Source, 0);
+        });
+    });
+    connect(f.RBReduit, &QRadioButton::clicked, this, [this](bool coche) {
+        ModifieOption([coche](BlocParametres& b) {
+            if (coche) b.FixeOctet(champ::Base, 1);
+            b.FixeOctet(champ::Source, 0);
+        });
+    });
+
+    // "Composition des tirages": the anagram count, the three letter classes, the letters.
+    auto* compo = Nomme(new QGroupBox(QStringLiteral("Composition des tirages")), "GroupComposition");
+    auto* g = new QGridLayout(compo);
+    g->setVerticalSpacing(2);
+    f.LabNbDe = Texte("de", "LabNbDe");
+    f.LabNbA = Texte("\xC3\xA0", "LabNbA");
+    f.CSpinMinAna = Spin("CSpinMinAna", 1, 15);
+    f.CSpinMaxAna = Spin("CSpinMaxAna", 1, kSpinPlusDe15);
+    f.Text15 = Texte(">15", "Text15");
+    f.Text15->setStyleSheet(QStringLiteral("color:red;font-weight:bold"));
+    f.CheckLibreNb = Nomme(new QCheckBox(QStringLiteral("Libre")), "CheckLibreNb");
+    for (QSpinBox* l : {LongMin, LongMax}) {
+        l->setFixedWidth(44);
+        if (auto* e = l->findChild<QLineEdit*>()) e->setReadOnly(true);
+    }
+    g->addWidget(Texte("Longueur des tirages de  :"), 0, 0);
+    g->addWidget(LongMin, 0, 2);
+    g->addWidget(Texte("\xC3\xA0"), 0, 3);
+    g->addWidget(LongMax, 0, 4);
+    g->addWidget(Texte("lettres"), 0, 5, 1, 2);
+    g->addWidget(Texte("Nombre d'anagrammes"), 1, 0);
+    g->addWidget(f.LabNbDe, 1, 1);
+    g->addWidget(f.CSpinMinAna, 1, 2);
+    g->addWidget(f.LabNbA, 1, 3);
+    g->addWidget(f.CSpinMaxAna, 1, 4);
+    g->addWidget(f.Text15, 1, 5);
+    g->addWidget(f.CheckLibreNb, 1, 6);
+    const char* classes[] = {"Lettres \xC2\xAB\xC3\xA0 1 point\xC2\xBB", "Lettres \xC2\xABsemi-ch\xC3\xA8res\xC2\xBB",
+                             "Lettres \xC2\xAB" "ch\xC3\xA8res\xC2\xBB"};
+    const char* suffixes[] = {"1", "4", "10"};
+    const int maxDe[] = {9, 5, 3}, maxA[] = {9, 5, 4};
+    for (int k = 0; k < 3; ++k) {
+        const std::string s = suffixes[k];
+        f.LabDe[k] = Texte("de", ("LabDe" + s).c_str());
+        f.LabA[k] = Texte("\xC3\xA0", ("LabA" + s).c_str());
+        f.CSpinDe[k] = Spin(("CSpinDe" + s).c_str(), 0, maxDe[k]);
+        f.CSpinA[k] = Spin(("CSpinA" + s).c_str(), 0, maxA[k]);
+        f.CheckLibre[k] = Nomme(new QCheckBox(QStringLiteral("Libre")), ("CheckLibre" + s).c_str());
+        g->addWidget(Texte(classes[k]), k + 2, 0);
+        g->addWidget(f.LabDe[k], k + 2, 1);
+        g->addWidget(f.CSpinDe[k], k + 2, 2);
+        g->addWidget(f.LabA[k], k + 2, 3);
+        g->addWidget(f.CSpinA[k], k + 2, 4);
+        g->addWidget(f.CheckLibre[k], k + 2, 6);
+    }
+    auto* avec = Nomme(new QPushButton(QStringLiteral("Avec")), "BAvec");
+    auto* sans = Nomme(new QPushButton(QStringLiteral("Sans")), "BSans");
+    f.EditAvec = Nomme(new QLineEdit, "EditAvec");
+    f.EditSans = Nomme(new QLineEdit, "EditSans");
+    for (QLineEdit* e : {f.EditAvec, f.EditSans}) {
+        e->setMaxLength(kMaxLettresFiltre);
+        e->installEventFilter(&f);
+    }
+    auto* lettres = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{avec, f.EditAvec, sans, f.EditSans}) lettres->addWidget(w);
+    g->addLayout(lettres, 5, 0, 1, 7);
+    LabelCompteurs->setWordWrap(true);
+    g->addWidget(LabelCompteurs, 6, 0, 1, 7);
+    g->setRowStretch(7, 1);
+    rangee->addWidget(compo);
+
+    // "Sélection de tirages".
+    auto* selection = Nomme(new QGroupBox(QString::fromUtf8("S\xC3\xA9lection de tirages")), "GroupSelection");
+    auto* vsel = new QVBoxLayout(selection);
+    vsel->setSpacing(0);
+    const char* noms[] = {"RBTous", "RBJokUniq", "RBMot1Jok", "RBMot2Jok", "RBSolitaire", "RBIndec", "RBVoyelle", "RBConsonne"};
+    const char* textes[] = {"Tout le fichier (pas de s\xC3\xA9lection)", "Tirage joker \xC3\xA0 solution unique",
+                            "Mot plus ? \xC3\xA0 solution unique", "Mot plus ?? \xC3\xA0 solution unique",
+                            "Solitaire (1 solution et pas d'appui)", "Ind\xC3\xA9" "composable",
+                            "Tirage riche en VOYELLES", "Tirage riche en CONSONNES"};
+    for (int n = 0; n < kNbSelections; ++n) {
+        f.RBSelection[n] = Nomme(new QRadioButton(QString::fromUtf8(textes[n])), noms[n]);
+        vsel->addWidget(f.RBSelection[n]);
+        connect(f.RBSelection[n], &QRadioButton::clicked, this, [this, n](bool coche) {
+            if (!coche) return;
+            ModifieOption([n](BlocParametres& b) { AppliqueSelection(b, n); });
+            RemplitFiltres();
+        });
+    }
+    vsel->addStretch();
+    rangee->addWidget(selection);
+    // The three groups share a narrow panel: a slightly smaller type, and the spare width to the
+    // composition, whose captions are the longest.
+    QFont petite = PanOptions->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.9);
+    for (QGroupBox* gr : {source, compo, selection}) gr->setFont(petite);
+    rangee->setStretchFactor(compo, 1);
+
+    // Paired spin edits: the partner follows without running its own handler.
+    auto paire = [this](QSpinBox* de, QSpinBox* a, PaireBornes p) {
+        for (bool estDe : {true, false}) {
+            QSpinBox* s = estDe ? de : a;
+            QSpinBox* autre = estDe ? a : de;
+            connect(s, &QSpinBox::valueChanged, this, [this, p, estDe, autre](int v) {
+                int partenaire = -1;
+                ModifieOption([&](BlocParametres& b) { partenaire = FixeBorne(b, p, estDe, v); });
+                if (partenaire < 0) return;
+                Remplissage r(remplissageEnCours_);
+                autre->setValue(partenaire);
+            });
+        }
+    };
+    paire(f.CSpinMinAna, f.CSpinMaxAna, kBornesNbAna);
+    const PaireBornes bornes[] = {kBornesVal1, kBornesVal4, kBornesVal10};
+    const size_t libres[] = {champ::Val1Libre, champ::Val4Libre, champ::Val10Libre};
+    for (int k = 0; k < 3; ++k) {
+        paire(f.CSpinDe[k], f.CSpinA[k], bornes[k]);
+        connect(f.CheckLibre[k], &QCheckBox::clicked, this, [this, k, champLibre = libres[k]](bool coche) {
+            ModifieOption([&](BlocParametres& b) { b.FixeOctet(champLibre, coche); });
+            for (QWidget* w : std::initializer_list<QWidget*>{filtres_->LabDe[k], filtres_->LabA[k], filtres_->CSpinDe[k], filtres_->CSpinA[k]})
+                w->setEnabled(!coche);
+        });
+    }
+    connect(f.CSpinMaxAna, &QSpinBox::valueChanged, this, [this](int v) {
+        filtres_->Text15->setVisible(v >= kSpinPlusDe15);
+        filtres_->Text15->setEnabled(true);
+    });
+    connect(f.CheckLibreNb, &QCheckBox::clicked, this, [this](bool coche) {
+        ModifieOption([coche](BlocParametres& b) { b.FixeOctet(champ::NbAnaLibre, coche); });
+        for (QWidget* w : std::initializer_list<QWidget*>{filtres_->LabNbDe, filtres_->LabNbA, filtres_->CSpinMinAna, filtres_->CSpinMaxAna, filtres_->Text15})
+            w->setEnabled(!coche);
+    });
+    connect(avec, &QPushButton::clicked, f.EditAvec, [e = f.EditAvec] { e->setFocus(); });
+    connect(sans, &QPushButton::clicked, f.EditSans, [e = f.EditSans] { e->setFocus(); });
+    for (auto [e, position] : {std::pair{f.EditAvec, champ::LettresAvec}, std::pair{f.EditSans, champ::LettresSans}})
+        connect(e, &QLineEdit::textChanged, this, [this, e = e, position = position](const QString& t) {
+            // A pasted text keeps only its letters A to Z, once each, in upper case.
+            const std::string lettres = LettresFiltre(t.toUpper().toLatin1().toStdString());
+            if (QString::fromLatin1(lettres.c_str()) != t) {
+                e->setText(QString::fromLatin1(lettres.c_str()));
+                return;
+            }
+            ModifieOption([&](BlocParametres& b) { b.FixeTexte(position, kTailleLettresFiltre, lettres); });
+        });
+    f.toucheLettres = [this](QLineEdit* e, int touche, const QString& texte) { return ToucheLettres(e, touche, texte); };
+    // The hint of the options panel.
+    f.panOptions = PanOptions;
+    f.panSolutions = PanelSolutions;
+    PanOptions->setMouseTracking(true);
+    PanOptions->installEventFilter(&f);
+    PanelSolutions->installEventFilter(&f);
+    // Each source change also brings the composition controls in line.
+    for (QRadioButton* b : {RBSource[1], RBSource[2], RBSource[3], RBSource[4], f.RBComplet, f.RBReduit})
+        connect(b, &QRadioButton::clicked, this, [this] { MajOptionsComposition(); });
+    connect(CBNouveautes, &QCheckBox::clicked, this, [this] { MajOptionsComposition(); });
+}
+
+// Returns true when the key is consumed (dropped).
+bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
+    if (touche == Qt::Key_Backspace || touche == Qt::Key_Return || touche == Qt::Key_Enter || texte.isEmpty()) return false;
+    const QChar c = texte[0].toUpper();
+    if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return true;
+    const bool avec = e == filtres_->EditAvec;
+    const std::string propres = e->text().toLatin1().toStdString();
+    const std::string autres = (avec ? filtres_->EditSans : filtres_->EditAvec)->text().toLatin1().toStdString();
+    const RefusLettre refus = FiltreLettre(c.toLatin1(), propres, autres, avec);
+    if (refus != RefusLettre::Aucun) {
+        Avertit(QString::fromUtf8(MessageRefus(refus)));
+        return true;
+    }
+    if (e->text().size() >= kMaxLettresFiltre) return true;
+    e->insert(QString(c));
+    return true;
+}
+
+void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
+    if (remplissageEnCours_) return;
+    // The block as it stood before the first change that the dialog has not settled yet.
+    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
+    ecrit(parametres_->bloc);
+    OptionChangee();
+}
+
+void TEcran::RemplitFiltres() {
+    if (filtres_ == nullptr) return;
+    FiltresOptions& f = *filtres_;
+    const BlocParametres& b = parametres_->bloc;
+    Remplissage r(remplissageEnCours_);
+    const QSignalBlocker b1(f.RBComplet), b2(f.RBReduit);
+    if (b.Octet(champ::Source) == 0) (b.Octet(champ::Base) ? f.RBReduit : f.RBComplet)->setChecked(true);
+    f.CSpinMinAna->setValue(b.Octet(champ::NbAnaMin));
+    f.CSpinMaxAna->setValue(SpinDepuisNbAna(b.Octet(champ::NbAnaMax)));
+    f.CheckLibreNb->setChecked(b.Octet(champ::NbAnaLibre) != 0);
+    const PaireBornes bornes[] = {kBornesVal1, kBornesVal4, kBornesVal10};
+    const size_t libres[] = {champ::Val1Libre, champ::Val4Libre, champ::Val10Libre};
+    for (int k = 0; k < 3; ++k) {
+        f.CSpinDe[k]->setValue(b.Octet(bornes[k].de));
+        f.CSpinA[k]->setValue(b.Octet(bornes[k].a));
+        f.CheckLibre[k]->setChecked(b.Octet(libres[k]) != 0);
+    }
+    f.EditAvec->setText(QString::fromLatin1(b.Texte(champ::LettresAvec, kTailleLettresFiltre).c_str()));
+    f.EditSans->setText(QString::fromLatin1(b.Texte(champ::LettresSans, kTailleLettresFiltre).c_str()));
+    const std::string perso = reglages_.fichierPerso;
+    f.STFichierPerso->setText(perso.size() > 2 ? QString::fromStdString(std::filesystem::path(perso).stem().string())
+                                               : QString::fromUtf8("\xC3\xA0 choisir"));
+    AfficheSelection();
+    MajOptionsComposition();
+}
+
+void TEcran::AfficheSelection() {
+    if (filtres_ == nullptr) return;
+    Remplissage r(remplissageEnCours_);
+    const int n = parametres_->bloc.Octet(champ::Selection);
+    for (int i = 0; i < kNbSelections; ++i)
+        if (i == n) filtres_->RBSelection[i]->setChecked(true);
+    // Any other value checks none.
+    if (n >= kNbSelections)
+        for (QRadioButton* b : filtres_->RBSelection) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+            b->setAutoExclusive(true);
+        }
+}
+
+void TEcran::MajOptionsComposition() {
+    if (filtres_ == nullptr) return;
+    FiltresOptions& f = *filtres_;
+    Remplissage r(remplissageEnCours_);
+    const EtatOptions e = pelorn::MajOptionsComposition(parametres_->bloc);
+    for (QWidget* w : std::initializer_list<QWidget*>{findChild<QWidget*>(QStringLiteral("SBPerso")), f.STFichierPerso, f.LabPerso})
+        if (w != nullptr) w->setEnabled(e.persoActif);
+    CBNouveautes->setEnabled(e.nouveautesActif);
+    CBNouveautes->setChecked(e.nouveautesCoche);
+    if (!e.selectionsActives) f.RBSelection[0]->setChecked(true);
+    for (int i = 1; i < kNbSelections; ++i) f.RBSelection[i]->setEnabled(e.selectionsActives);
+    f.CheckLibreNb->setEnabled(e.libreNbActif);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LabNbDe, f.LabNbA, f.CSpinMinAna, f.CSpinMaxAna, f.Text15})
+        w->setEnabled(e.nbAnaActifs);
+    f.Text15->setVisible(e.plusDe15Visible);
+    const bool classes[] = {e.val1Actifs, e.val4Actifs, e.val10Actifs};
+    for (int k = 0; k < 3; ++k)
+        for (QWidget* w : std::initializer_list<QWidget*>{f.LabDe[k], f.LabA[k], f.CSpinDe[k], f.CSpinA[k]}) w->setEnabled(classes[k]);
+}
+
+void TEcran::AfficheBase() {
+    if (filtres_ == nullptr) return;
+    FiltresOptions& f = *filtres_;
+    const BlocParametres& b = parametres_->bloc;
+    struct Liste {
+        const ListeSauvee& l;
+        QLabel* legende;
+        QRadioButton* bouton;
+        const char* vide;
+    } listes[] = {{listes_->favoris, f.STFavori, RBSource[1], "SBFavori"},
+                  {listes_->rates, f.STRate, RBSource[2], "SBRate"},
+                  {listes_->trouves, f.STTrouve, RBSource[3], "SBTrouve"}};
+    for (int i = 0; i < 3; ++i) {
+        const Liste& l = listes[i];
+        l.legende->setText(QString::fromUtf8(LegendeListeSauvee(b, i + 1, l.l.compteurs, l.l.lignes.size())));
+        const bool lignes = !l.l.lignes.empty();
+        l.bouton->setEnabled(lignes);
+        l.legende->setEnabled(CompteEntreLongueurs(l.l.compteurs, b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax)) != 0);
+        if (auto* vide = findChild<QPushButton*>(QString::fromUtf8(l.vide)))
+            vide->setEnabled(lignes && b.Octet(champ::Source) != i + 1);
+    }
+    f.STPerso->setText(QString::fromUtf8(LegendePerso(b, listes_->compteursPerso, listes_->perso.size())));
+    f.STPerso->setEnabled(RBSource[4]->isEnabled());
+}

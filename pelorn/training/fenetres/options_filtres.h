@@ -1,0 +1,55 @@
+#pragma once
+// The options panel's composition and selection controls (anagram count, letter classes,
+// required and refused letters, kind of draw), its base choice and the captions of the saved
+// lists. The controls belong to the main form; this object only keeps them together and
+// watches the pointer over the panel for the hint.
+#include <QObject>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QWidget;
+
+class FiltresOptions : public QObject {
+    Q_OBJECT
+public:
+    explicit FiltresOptions(QObject* parent) : QObject(parent) {}
+
+    QRadioButton* RBComplet = nullptr;
+    QRadioButton* RBReduit = nullptr;
+    QLabel* STFavori = nullptr;
+    QLabel* STRate = nullptr;
+    QLabel* STTrouve = nullptr;
+    QLabel* STPerso = nullptr;
+    QLabel* LabPerso = nullptr;
+    QLabel* STFichierPerso = nullptr;
+    QSpinBox* CSpinMinAna = nullptr;
+    QSpinBox* CSpinMaxAna = nullptr;
+    QLabel* Text15 = nullptr;
+    QLabel* LabNbDe = nullptr;
+    QLabel* LabNbA = nullptr;
+    QCheckBox* CheckLibreNb = nullptr;
+    // The three letter classes: 1-point, semi-dear, dear.
+    std::array<QSpinBox*, 3> CSpinDe{}, CSpinA{};
+    std::array<QLabel*, 3> LabDe{}, LabA{};
+    std::array<QCheckBox*, 3> CheckLibre{};
+    QLineEdit* EditAvec = nullptr;
+    QLineEdit* EditSans = nullptr;
+    std::array<QRadioButton*, 8> RBSelection{};  // RBTous to RBConsonne
+
+    // Called when the pointer comes over the options panel, and over the solutions.
+    std::function<void()> survolOptions, survolSolutions;
+    QWidget* panOptions = nullptr;
+    QWidget* panSolutions = nullptr;
+    // The key filter of EditAvec and EditSans.
+    std::function<bool(QLineEdit*, int, const QString&)> toucheLettres;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+};

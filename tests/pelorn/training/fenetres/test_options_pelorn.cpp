@@ -1,0 +1,402 @@
+// The training options panel's filters and selection, the further-options dialog and the
+// automatic handling of missed draws, the hint panel, the tiles' face and colour, and the two
+// file dialogs of the personal files window: driven through named controls, offscreen.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/okdeb.h"
+#include "pelorn/training/fenetres/ouvre.h"
+#include "plateforme/qt/places.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace pelorn;
+
+namespace {
+
+// Draws of the fixture's words: 4 letters AEMR (RAME), EIMR (MIRE, RIME), AEIM (AMIE); 5 letters
+// AEIMR (4 solutions), AEEMR, ADEIR, AEEIM (one each); 3 letters OOZ.
+const ListeTirages kFavoris = {"AEMR", "EIMR", "AEIM", "AEIMR", "AEEMR", "ADEIR", "AEEIM", "OOZ"};
+
+// The fixture folder as the program folder; `prepare` writes the block and files before start.
+struct Entraineur {
+    essais_pelorn::InstallFixture f;
+    essais_qt::DossierCourant courant{f.Dossier()};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    std::unique_ptr<TEcran> ecran;
+
+    explicit Entraineur(const std::function<void(BlocParametres&)>& regle = {}, ListeTirages travail = {"AEIMR"}) {
+        essais_qt::Application();
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        ParametresPelorn p(Chemin());
+        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        p.bloc.FixeEntier(champ::NbCherches, 1);
+        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(travail.size()));
+        p.bloc.FixeOctet(champ::LongueurMin, 4);
+        p.bloc.FixeOctet(champ::LongueurMax, 5);
+        if (regle) regle(p.bloc);
+        EXPECT_TRUE(p.Ecrit());
+        EXPECT_TRUE(EcritListe(f / kFichierTravail, travail));
+        EXPECT_TRUE(EcritListe(f / kFichierFavoris, kFavoris));
+        Demarre();
+    }
+    std::string Chemin() { return f / "Param\xC3\xA8tres/Standard.Trivo"; }
+    void Demarre() {
+        ecran = std::make_unique<TEcran>();
+        ecran->resize(1100, 800);
+        ecran->show();
+    }
+    template <class T>
+    T* C(const char* nom) {
+        T* c = ecran->findChild<T*>(QString::fromUtf8(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    const BlocParametres& Bloc() { return ecran->Parametres().bloc; }
+    // "OUI" of the confirmation window; the further-options dialog, when it comes, is answered
+    // by `repond` (or validated as it stands).
+    void Valide(const std::function<void(TOKDeb&)>& repond = {}, bool attendOKDeb = true) {
+        if (attendOKDeb)
+            essais_qt::PendantModal([repond] {
+                ASSERT_NE(OKDeb, nullptr);
+                if (repond) repond(*OKDeb);
+                OKDeb->SBFermeClick();
+            });
+        QTest::mouseClick(ecran->OKDlg()->OKBtn, Qt::LeftButton);
+    }
+    ListeTirages Travail() {
+        ListeTirages t = ecran->Listes().travail;
+        std::sort(t.begin(), t.end());
+        return t;
+    }
+};
+
+}  // namespace
+
+// Each filter of the composition changes the list of draws prepared from the favourites, and
+// the block with the filter reaches the parameter file.
+TEST(OptionsPelorn, FiltresDeCompositionPrepareesEtEnregistres) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Entraineur&)> regle;
+        ListeTirages attendus;
+    };
+    const Cas cas[] = {
+        {"anagrammes 1 à 1", [](Entraineur& e) { e.C<QCheckBox>("CheckLibreNb")->click(); },
+         {"ADEIR", "AEEIM", "AEEMR", "AEIM", "AEMR"}},
+        {"anagrammes 2 à >15",
+         [](Entraineur& e) {
+             e.C<QCheckBox>("CheckLibreNb")->click();
+             e.C<QSpinBox>("CSpinMaxAna")->setValue(16);
+             EXPECT_EQ(e.Bloc().Octet(champ::NbAnaMax), 20);
+             EXPECT_TRUE(e.C<QLabel>("Text15")->isVisible());
+             e.C<QSpinBox>("CSpinMinAna")->setValue(2);
+         },
+         {"AEIMR", "EIMR"}},
+        {"quatre lettres à 1 point",
+         [](Entraineur& e) {
+             e.C<QCheckBox>("CheckLibre1")->click();
+             e.C<QSpinBox>("CSpinDe1")->setValue(4);
+             EXPECT_EQ(e.C<QSpinBox>("CSpinA1")->value(), 4);  // the "to" follows
+         },
+         {"ADEIR", "AEEIM", "AEEMR", "AEIMR"}},
+        {"avec E sans R",
+         [](Entraineur& e) {
+             QTest::keyClicks(e.C<QLineEdit>("EditAvec"), "e1");  // lower case taken up, digits dropped
+             QTest::keyClicks(e.C<QLineEdit>("EditSans"), "er");  // E already required: refused
+             EXPECT_EQ(e.C<QLineEdit>("EditSans")->text(), "R");
+             EXPECT_EQ(e.messages.Textes().back(), "Cette lettre fait partie des lettres obligatoires !");
+         },
+         {"AEEIM", "AEIM"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Entraineur e;
+        e.C<QRadioButton>("RBSource1")->click();
+        ASSERT_TRUE(e.ecran->OKDlg()->isVisible());
+        c.regle(e);
+        e.Valide();
+        EXPECT_EQ(e.Travail(), c.attendus);
+        const BlocParametres bloc = e.Bloc();
+        e.ecran->close();
+        ParametresPelorn relu(e.Chemin());
+        ASSERT_TRUE(relu.Lit());
+        EXPECT_EQ(relu.bloc, bloc);
+        // Filled back from the block at the next start, with no confirmation window.
+        e.Demarre();
+        EXPECT_FALSE(e.ecran->OKDlg()->isVisible());
+        EXPECT_EQ(e.Bloc(), bloc);
+        EXPECT_EQ(e.C<QCheckBox>("CheckLibreNb")->isChecked(), bloc.Octet(champ::NbAnaLibre) != 0);
+        EXPECT_EQ(e.C<QLineEdit>("EditAvec")->text().toStdString(), bloc.Texte(champ::LettresAvec, 10));
+        EXPECT_EQ(e.C<QSpinBox>("CSpinDe1")->value(), bloc.Octet(champ::Val1De));
+    }
+}
+
+TEST(OptionsPelorn, SelectionEtSourceRegissentLeCompte) {
+    Entraineur e;
+    auto* libre = e.C<QCheckBox>("CheckLibreNb");
+    EXPECT_TRUE(libre->isChecked());
+    EXPECT_FALSE(e.C<QSpinBox>("CSpinMinAna")->isEnabled());
+    e.C<QRadioButton>("RBJokUniq")->click();
+    EXPECT_EQ(e.Bloc().Octet(champ::Selection), 1);
+    EXPECT_EQ(e.Bloc().Octet(champ::NbAnaLibre), 0);
+    EXPECT_FALSE(libre->isChecked());
+    EXPECT_FALSE(libre->isEnabled());
+    EXPECT_FALSE(e.C<QSpinBox>("CSpinMaxAna")->isEnabled());
+    EXPECT_EQ(e.C<QSpinBox>("CSpinMaxAna")->value(), 1);
+    e.C<QRadioButton>("RBIndec")->click();
+    EXPECT_TRUE(libre->isChecked());
+    EXPECT_TRUE(libre->isEnabled());
+    EXPECT_EQ(e.Bloc().Octet(champ::NbAnaLibre), 1);
+    // The favourites as source: only "Tout le fichier" stays, and the selection is 0.
+    e.C<QRadioButton>("RBSource1")->click();
+    EXPECT_EQ(e.Bloc().Octet(champ::Selection), 0);
+    EXPECT_TRUE(e.C<QRadioButton>("RBTous")->isChecked());
+    EXPECT_FALSE(e.C<QRadioButton>("RBVoyelle")->isEnabled());
+    EXPECT_FALSE(e.C<QCheckBox>("CBNouveautes")->isEnabled());
+    // The word list without conjugations is the prepared files again, and "Annuler" restores all.
+    e.C<QRadioButton>("RBReduit")->click();
+    EXPECT_EQ(e.Bloc().Octet(champ::Base), 1);
+    EXPECT_EQ(e.Bloc().Octet(champ::Source), 0);
+    EXPECT_TRUE(e.C<QRadioButton>("RBVoyelle")->isEnabled());
+    // A pasted text keeps its letters only.
+    e.C<QLineEdit>("EditAvec")->setText("ab1a");
+    EXPECT_EQ(e.C<QLineEdit>("EditAvec")->text(), "AB");
+    EXPECT_EQ(e.Bloc().Texte(champ::LettresAvec, 10), "AB");
+    EXPECT_EQ(e.ecran->OKDlg()->OKBtn->text(), "OUI");
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(e.C<QLineEdit>("EditAvec")->text(), "");
+    EXPECT_EQ(e.Bloc().Octet(champ::Base), 0);
+    EXPECT_EQ(e.Bloc().Octet(champ::Selection), 0);
+    EXPECT_TRUE(e.C<QRadioButton>("RBComplet")->isChecked());
+    EXPECT_TRUE(libre->isChecked());
+    // The saved lists' captions: 7 of the 8 favourites fit 4 to 5 letters; empty lists say so.
+    EXPECT_EQ(e.C<QLabel>("STFavori")->text(), "(    7 tirages sur     8)");
+    EXPECT_EQ(e.C<QLabel>("STRate")->text(), "( fichier vide )");
+    EXPECT_FALSE(e.C<QRadioButton>("RBSource2")->isEnabled());
+    EXPECT_FALSE(e.C<QPushButton>("SBRate")->isEnabled());
+}
+
+// The missed draws as source: the dialog asks for the word list and the automatic handling,
+// counts, and keeps its choices; found draws leave the missed file only while it is on.
+TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
+    Entraineur e([](BlocParametres& b) { b.FixeOctet(champ::Source, 2); });
+    ASSERT_TRUE(EcritListe(e.f / kFichierRates, {"AEIMR", "EIMR"}));
+    e.ecran->Listes().rates.Lit();
+    EXPECT_TRUE(e.ecran->GestionAutoRates());
+    // The draw AEIMR found in full, then an option changed: the merge moves it to the found draws.
+    e.ecran->ActionNewExecute();
+    ASSERT_EQ(e.ecran->Cycle().Tirage(), "AEIMR");
+    for (const char* m : {"AIMER", "MAIRE", "MARIE", "RAMIE"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
+    ASSERT_FALSE(e.ecran->Cycle().EnCours());
+    e.C<QSpinBox>("LongMin")->setValue(3);
+    ListeTirages rates, trouves;
+    ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
+    EXPECT_EQ(rates, ListeTirages{"EIMR"});
+    ASSERT_TRUE(LitListe(e.f / kFichierTrouves, trouves));
+    EXPECT_EQ(trouves, ListeTirages{"AEIMR"});
+
+    e.Valide([](TOKDeb& d) {
+        EXPECT_TRUE(d.findChild<QWidget*>("GroupBase")->isVisible());
+        EXPECT_TRUE(d.findChild<QWidget*>("GroupRates")->isVisible());
+        EXPECT_FALSE(d.findChild<QWidget*>("GroupBinome")->isVisible());
+        EXPECT_TRUE(d.RBOui->isChecked());  // on in a fresh run
+        EXPECT_TRUE(d.RBComplet->isChecked());
+        d.reject();  // Escape leaves it open: only its button closes it
+        EXPECT_TRUE(d.isVisible());
+        d.RBReduit->click();
+        d.SBCompteClick();
+        EXPECT_TRUE(d.LabTrouves->isVisible());
+        EXPECT_EQ(d.TextNb->text(), "1");  // EIMR is all that is left
+        d.RBComplet->click();
+        EXPECT_EQ(d.TextNb->text(), " ");
+        d.RBReduit->click();
+        d.RBNon->click();
+        QDir().mkpath(QStringLiteral(CAPTURES));
+        EXPECT_TRUE(d.grab().save(QStringLiteral(CAPTURES "/options_supplementaires.png")));
+    });
+    EXPECT_EQ(e.Bloc().Octet(champ::Base), 1);
+    EXPECT_FALSE(e.ecran->GestionAutoRates());
+    EXPECT_EQ(e.Travail(), ListeTirages{"EIMR"});
+    // Off: a draw found stays in the missed file.
+    e.ecran->ActionNewExecute();
+    ASSERT_EQ(e.ecran->Cycle().Tirage(), "EIMR");
+    for (const char* m : {"MIRE", "RIME"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
+    ASSERT_FALSE(e.ecran->Cycle().EnCours());
+    e.C<QSpinBox>("LongMin")->setValue(4);
+    ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
+    EXPECT_EQ(rates, ListeTirages{"EIMR"});
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+}
+
+TEST(OptionsPelorn, BinomeEtFichierPersonnelManquant) {
+    Entraineur e;
+    // Draws of exactly two solutions from the prepared files: only "Binôme ?" is asked.
+    e.C<QCheckBox>("CheckLibreNb")->click();
+    e.C<QSpinBox>("CSpinMinAna")->setValue(2);
+    e.Valide([](TOKDeb& d) {
+        EXPECT_FALSE(d.findChild<QWidget*>("GroupBase")->isVisible());
+        EXPECT_TRUE(d.findChild<QWidget*>("GroupBinome")->isVisible());
+        EXPECT_TRUE(d.RBAlpha->isChecked());
+        d.RBAna->click();
+    });
+    EXPECT_EQ(e.Bloc().Octet(champ::OrdreAlpha), 0);
+    // Any other count puts the alphabetical order back, without the dialog.
+    e.C<QSpinBox>("CSpinMaxAna")->setValue(3);
+    e.Valide({}, false);
+    EXPECT_EQ(e.Bloc().Octet(champ::OrdreAlpha), 1);
+    // A personal source without a chosen file is refused and the options go back.
+    const BlocParametres avant = e.Bloc();
+    e.C<QRadioButton>("RBSource4")->click();
+    e.Valide({}, false);
+    EXPECT_EQ(e.messages.Textes().back(), "Vous devez d'abord choisir un fichier personnel !");
+    EXPECT_FALSE(e.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(e.Bloc(), avant);
+}
+
+TEST(OptionsPelorn, IndicationsParOnglet) {
+    Entraineur e;
+    auto* onglet = e.C<QTabWidget>("Onglet");
+    auto* info = e.C<QLabel>("PanInfo");
+    struct Cas {
+        int onglet;
+        const char* debut;  // null: hidden
+    };
+    const Cas cas[] = {{2, "Le changement de niveau"}, {3, "Cliquez sur la longueur"}, {4, " Les tirages \xC2\xAB" "Rat"},
+                       {5, nullptr}, {1, nullptr}, {3, "Cliquez"}, {0, nullptr}};
+    for (const Cas& c : cas) {
+        onglet->setCurrentIndex(c.onglet);
+        EXPECT_EQ(info->isVisible(), c.debut != nullptr) << c.onglet;
+        if (c.debut) EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(c.debut))) << c.onglet;
+    }
+    // The pointer over the options panel shows its hint; over the solutions it hides it.
+    QEvent entre(QEvent::Enter);
+    QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(info->text().startsWith(QString::fromUtf8("Tout changement de param\xC3\xA8tre")));
+    QApplication::sendEvent(e.C<QWidget>("PanelSolutions"), &entre);
+    EXPECT_FALSE(info->isVisible());
+    // The hint and the definition strip never show together.
+    QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
+    e.ecran->MontreDefinition("AIMER");
+    EXPECT_FALSE(info->isVisible());
+}
+
+TEST(OptionsPelorn, FonteEtCouleurDesLettresEnregistrees) {
+    Entraineur e;
+    auto* fonte = e.C<QComboBox>("ComboFonteL");
+    auto* couleur = e.C<QComboBox>("ColorL");
+    ASSERT_GT(fonte->count(), 1);
+    const int chevalet = e.ecran->TuilesChevalet().NbConstructions();
+    int autre = 0;
+    while (autre < fonte->count() && fonte->itemText(autre) == fonte->currentText()) ++autre;
+    const QString face = fonte->itemText(autre);
+    fonte->setCurrentIndex(autre);
+    emit fonte->activated(autre);
+    EXPECT_EQ(QString::fromStdString(e.Bloc().Texte(champ::FonteLettres, kTailleFonte)), face);
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
+    emit fonte->activated(autre);  // the face in use again: nothing rebuilt
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
+    const int rouge = couleur->findText("Rouge");
+    ASSERT_GE(rouge, 0);
+    couleur->setCurrentIndex(rouge);
+    emit couleur->activated(rouge);
+    EXPECT_EQ(e.Bloc().Entier(champ::Couleur), 0x0000FF);
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), chevalet + 2);
+    e.ecran->close();
+    e.Demarre();
+    EXPECT_EQ(QString::fromStdString(e.Bloc().Texte(champ::FonteLettres, kTailleFonte)), face);
+    EXPECT_EQ(e.Bloc().Entier(champ::Couleur), 0x0000FF);
+    EXPECT_EQ(e.C<QComboBox>("ComboFonteL")->currentText(), face);
+    EXPECT_EQ(e.C<QComboBox>("ColorL")->currentText(), "Rouge");
+}
+
+// "Crée un nouveau fichier" names a file that "Sauve" then writes; "Ouvre le Gestionnaire de
+// Fichiers" chooses a file of another folder, which becomes the personal folder.
+TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
+    Entraineur e;
+    const std::string perso = e.f / "Trivo/Perso";
+    const std::string ailleurs = e.f / "Ailleurs";
+    std::filesystem::create_directories(perso);
+    std::filesystem::create_directories(ailleurs);
+    ASSERT_TRUE(EcritListe(ailleurs + "/Choix.txt", {"MAIRE", "RAME"}));
+    essais_qt::PendantModal([&] {
+        auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
+        ASSERT_NE(ouvre, nullptr);
+        essais_qt::PendantModal([&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->objectName(), "SauveText");
+            d->selectFile(QString::fromStdString(perso + "/Nouveau.TXT"));
+            static_cast<QDialog*>(d)->accept();
+        });
+        ouvre->BNouveauClick();
+        EXPECT_FALSE(std::filesystem::exists(perso + "/Nouveau.TXT"));  // nothing written yet
+        ouvre->findChild<QPlainTextEdit*>("RichEdit")->setPlainText("AIMER\nRAMIE");
+        ouvre->BSauveClick();
+        ListeTirages l;
+        EXPECT_TRUE(LitListe(perso + "/Nouveau.TXT", l));
+        EXPECT_EQ(l, (ListeTirages{"AIMER", "RAMIE"}));
+        essais_qt::PendantModal([&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->objectName(), "OpenText");
+            d->selectFile(QString::fromStdString(ailleurs + "/Choix.txt"));
+            static_cast<QDialog*>(d)->accept();
+        });
+        ouvre->BGFichierClick();
+    });
+    e.ecran->SBPersoClick();
+    EXPECT_EQ(e.ecran->Listes().perso.size(), 2u);
+    EXPECT_EQ(e.C<QLabel>("STFichierPerso")->text(), "Choix");
+    e.ecran->close();
+    const ReglagesPelorn r = LitReglages(e.f / "Pelorn.ini", e.f.Dossier(), 740, 1024);
+    EXPECT_EQ(std::filesystem::path(r.repertoirePerso), std::filesystem::path(ailleurs));
+}
+
+// An option changed during a draw ends the draw and the session before the confirmation window
+// comes up; "Annuler" puts the options back, and the session stays ended.
+TEST(OptionsPelorn, ChangementPendantUnTirageFinitLaSession) {
+    Entraineur e;
+    e.ecran->ActionNewExecute();
+    ASSERT_TRUE(e.ecran->Cycle().EnCours());
+    QTest::keyClicks(e.C<QLineEdit>("Edit"), "AIMER");
+    ASSERT_EQ(e.Bloc().Entier(champ::MotsSession), 1);
+    const BlocParametres avant = e.Bloc();
+    bool pseudo = false;
+    essais_qt::PendantModal([&pseudo] {
+        pseudo = QApplication::activeModalWidget() != nullptr;
+        if (pseudo) static_cast<QDialog*>(QApplication::activeModalWidget())->reject();
+    });
+    e.C<QCheckBox>("CheckLibre10")->click();
+    EXPECT_TRUE(pseudo) << "the session's end asks for the pseudo of the record";
+    EXPECT_FALSE(e.ecran->Cycle().EnCours());
+    EXPECT_TRUE(e.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(e.Bloc().Entier(champ::MotsSession), 0);
+    EXPECT_EQ(e.Bloc().Octet(champ::Val10Libre), 0);
+    ListeTirages rates;
+    ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
+    EXPECT_EQ(rates, ListeTirages{"AEIMR"});
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(e.Bloc().Octet(champ::Val10Libre), 1);
+    EXPECT_EQ(e.Bloc().Entier(champ::MotsSession), 0);
+    EXPECT_EQ(e.Bloc().Octet(champ::LongueurMin), avant.Octet(champ::LongueurMin));
+}
