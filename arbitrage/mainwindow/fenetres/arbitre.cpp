@@ -451,6 +451,15 @@ void TArbitre::Dispose() {
     const int hautFeuille = std::max(panneauSpeedArb_->y() + kHauteurBarreDecisions, quadrimier_->y() + cote) + 2;
     const int largeurFeuille = std::max(0, (c.width() - 278) / 80 * 80 + 278);
     feuille_->setGeometry(0, hautFeuille, std::min(largeurFeuille, c.width()), std::max(0, c.height() - hautFeuille));
+    if (zoom_) {
+        // The decision bar right under the toolbar and the sheet under it, over the board.
+        panneauSpeedArb_->setGeometry(0, 0, c.width(), kHauteurBarreDecisions);
+        feuille_->setGeometry(0, kHauteurBarreDecisions, std::min(largeurFeuille, c.width()),
+                              std::max(0, c.height() - kHauteurBarreDecisions - 2));
+        panneauSpeedArb_->setAutoFillBackground(true);
+        panneauSpeedArb_->raise();
+        feuille_->raise();
+    }
     attente_->move(gauche + 10, hautListe + 10);
     AfficheTopsCoup(session_.partie->coupAffiche);
     if (!session_.partie->coups[session_.partie->coupAffiche].tire || !demarrageEnCours) {

@@ -145,6 +145,8 @@ public:
     void MajMenusFeuille();
     void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
     void NegatifClick();        // Ctrl+N
+    void ZoomClick();           // Ctrl+Z: the sheet over the whole window, and back
+    bool SheetZoomee() const { return zoom_; }
     // After a claim search closed by Escape or its button: the list's line framed again.
     void FermeRechercheFeuille();
 
@@ -216,6 +218,7 @@ private:
     QAction* tbChrono_ = nullptr;
     QTimer autoSave_, klignote_;
     bool fermetureEnCours_ = false;
+    bool zoom_ = false;  // the sheet and its decision bar over the whole window
     bool fermetureAcceptee_ = false;
     std::unique_ptr<TSac> sac_;
     std::unique_ptr<TChoix> choix_;

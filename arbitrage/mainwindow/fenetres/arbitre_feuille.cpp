@@ -92,6 +92,7 @@ void TArbitre::ConstruitMenusFeuille() {
     commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
     tableur->addSeparator();
     action(tableur, "NegatifItem", "Négatif/Positif", [this] { NegatifClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    action(tableur, "ZoomItem", "Zoom plein écran", [this] { ZoomClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
         session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
         session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
@@ -146,6 +147,7 @@ void TArbitre::ConstruitMenusFeuille() {
     });
     // Ctrl+N typed while the sheet has the focus is the menu's command.
     feuilleScores_->negatifClick = [this] { NegatifClick(); };
+    feuilleScores_->zoomClick = [this] { ZoomClick(); };
     feuilleScores_->FixeNegatif(session_.params.FeuilleNegative() != 0);
     MajMenusFeuille();
 }
@@ -207,6 +209,19 @@ void TArbitre::CumulClick(int mode) {
         BloqueMenus();
         if (auto* litiges = findChild<QAction*>("PrintLitigeItem")) litiges->setEnabled(false);
     }
+}
+
+void TArbitre::ZoomClick() {
+    if (feuilleScores_ == nullptr || !feuilleScores_->isEnabled()) return;
+    zoom_ = !zoom_;
+    if (auto* item = findChild<QAction*>("ZoomItem")) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
+    // Zoomed, the solution list gives way to the sheet; back, it comes again.
+    arbList_->setVisible(!zoom_);
+    Dispose();
+    // The current move stays in view, at the bottom of the rows shown.
+    const QModelIndex courant = feuilleScores_->currentIndex();
+    if (courant.isValid()) feuilleScores_->scrollTo(courant, QAbstractItemView::PositionAtBottom);
+    feuilleScores_->setFocus();
 }
 
 void TArbitre::NegatifClick() {

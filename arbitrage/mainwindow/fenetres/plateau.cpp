@@ -125,7 +125,8 @@ bool Quadrimier::EncadreSolution(const Solution& s, int origine, bool drapeau, b
     const Rectangle r = RectangleEncadrement(geo_, s);
     quiKli_->setGeometry(x() + r.x, y() + r.y, r.largeur, r.hauteur);
     quiKli_->Prepare(s, plateforme::qt::CouleurBGR(CouleurCadre(origine, drapeau)), geo_.tailleCase, &images_);
-    quiKli_->raise();
+    // Just above the board, not above what may cover the board (the zoomed sheet).
+    stackUnder(quiKli_);
     quiKli_->show();
     return true;
 }

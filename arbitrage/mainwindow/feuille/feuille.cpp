@@ -233,6 +233,10 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     if (ctrl && k == Qt::Key_T) return ToucheSimulee(kToucheCtrlT);
     if (ctrl && k == Qt::Key_S) return ToucheSimulee(kToucheCtrlS);
     if (ctrl && k == Qt::Key_N) return negatifClick ? negatifClick() : FixeNegatif(!negatif_);
+    if (ctrl && k == Qt::Key_Z) {
+        if (zoomClick) zoomClick();
+        return;
+    }
     switch (k) {
     case Qt::Key_Left: return deplace(D::Gauche);
     case Qt::Key_Right: return deplace(D::Droite);

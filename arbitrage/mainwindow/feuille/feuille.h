@@ -35,6 +35,7 @@ public:
     // Ctrl+N typed on the sheet: the window's command when it has one (it keeps the switch in
     // the display settings and the menu caption), else the sheet's own flag is inverted.
     std::function<void()> negatifClick;
+    std::function<void()> zoomClick;  // Ctrl+Z typed on the sheet
     Arbitrage& arbitrage() { return a_; }
     // Brings a cell into view by folding tables away on the left, never by sliding the identity
     // columns out of sight.

@@ -337,6 +337,40 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     f.setEnabled(true);
 }
 
+TEST_F(ArbitreFeuille, CtrlZDonneLaFenetreALaFeuilleEtLaRend) {
+    essais_qt::GardeModale garde;
+    F().resize(1000, 700);
+    F().show();
+    ASSERT_TRUE(JoueUnCoup(S()));
+    QAction* item = Action("ZoomItem");
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QWidget* feuille = Controle<QWidget>(&F(), "Feuille");
+    QWidget* liste = Controle<QWidget>(&F(), "ArbList");
+    QWidget* barre = Controle<QWidget>(&F(), "PanneauSpeedArb");
+    const QRect avant = feuille->geometry();
+    ASSERT_TRUE(liste->isVisible());
+
+    QTest::keyClick(F().FeuilleScores(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(F().SheetZoomee());
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_EQ(barre->y(), 0);
+    EXPECT_EQ(feuille->y(), barre->height());
+    EXPECT_GT(feuille->height(), avant.height());
+    EXPECT_EQ(item->text(), QString::fromUtf8("Réduire"));
+    Capture(&F(), "arbitre_feuille_zoom");
+
+    item->trigger();
+    EXPECT_FALSE(F().SheetZoomee());
+    EXPECT_TRUE(liste->isVisible());
+    EXPECT_EQ(feuille->geometry(), avant);
+    EXPECT_EQ(item->text(), QString::fromUtf8("Plein écran"));
+    // Only while the sheet is enabled.
+    F().FeuilleScores()->setEnabled(false);
+    item->trigger();
+    EXPECT_FALSE(F().SheetZoomee());
+    F().FeuilleScores()->setEnabled(true);
+}
+
 TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     essais_qt::GardeModale garde;
     essais_qt::SonsEnregistres sons;
