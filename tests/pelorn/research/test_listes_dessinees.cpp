@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pelorn/research/boutons_tri.h"
 #include "pelorn/research/listes_dessinees.h"
 
 using namespace pelorn;
@@ -102,4 +103,33 @@ TEST(ListesDessinees, BalisesDUneLigneDeDefinition) {
     EXPECT_EQ(v[5].face, FaceDefinition::Wingdings3);
     EXPECT_EQ(v[5].y, 3);
     EXPECT_TRUE(CaracteresDefinition("", true).empty());
+}
+
+// The sort buttons follow their field's column wherever it was dragged; the sorted one shows
+// the order's arrow, and pressing it again flips the order.
+TEST(BoutonsTri, PlacesFlechesEtOrdre) {
+    ReglagesListeScores r;
+    r.colonneTriee = 1;  // Date
+    // Pseudo dragged from place 2 to place 5: the fields at 3 to 5 move one place left.
+    r.position = {1, 5, 2, 3, 4, 6, 7, 8};
+    r.largeur = {100, 50, 30, 40, 60, 70, 80, 90};
+    const std::vector<int> largeurs = {0, 100, 30, 40, 60, 50, 70, 80, 90};
+    auto b = PlaceBoutonsTri(r, largeurs);
+    EXPECT_EQ(b[0], (BoutonTri{0, 100, Fleche::Croissant}));
+    EXPECT_EQ(b[1], (BoutonTri{230, 50, Fleche::Aucune}));
+    EXPECT_EQ(b[2].gauche, 100);
+    EXPECT_EQ(b[7].gauche, 430);
+    // The deletion mode shows the record-number column 20 wide: every button moves with it.
+    std::vector<int> suppression = largeurs;
+    suppression[0] = 20;
+    EXPECT_EQ(PlaceBoutonsTri(r, suppression)[0].gauche, 20);
+    CliqueBoutonTri(r, 0);
+    EXPECT_FALSE(r.ordreCroissant);
+    EXPECT_EQ(PlaceBoutonsTri(r, largeurs)[0].fleche, Fleche::Decroissant);
+    // Another field: its place is the sorted column, the order kept.
+    CliqueBoutonTri(r, 1);
+    EXPECT_EQ(r.colonneTriee, 5);
+    EXPECT_FALSE(r.ordreCroissant);
+    EXPECT_EQ(PlaceBoutonsTri(r, largeurs)[1].fleche, Fleche::Decroissant);
+    EXPECT_EQ(PlaceBoutonsTri(r, largeurs)[0].fleche, Fleche::Aucune);
 }
