@@ -2,6 +2,7 @@
 // (pelorn/research/listes_dessinees.h); the delegates only turn them into faces and colours.
 #include "pelorn/training/fenetres/dessin_listes.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -184,8 +185,11 @@ void TEcran::InstalleListesDessinees() {
         return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
                       [this](std::string_view m) { return moteur_->MotNouveau(m); });
     };
-    auto arbre = [this, gras](QTreeWidget* t, ListeDessinee genre, MotDeLigne mot) {
+    auto arbre = [gras](QTreeWidget* t, ListeDessinee genre, MotDeLigne mot) {
         Habille(t, genre);
+        // Lines are never cut short: a narrow tree scrolls sideways.
+        t->header()->setStretchLastSection(false);
+        t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         t->setItemDelegate(new DelegueArbre(t, std::move(mot), gras));
     };
     auto debut = [](QTreeWidget* t) {

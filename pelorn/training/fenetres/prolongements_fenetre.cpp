@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -46,12 +47,17 @@ void TEcran::ConstruitGroupProlonge() {
     TreeProl->setHeaderHidden(true);
     ListCousins = new QListWidget;
     ListCousins->setObjectName(QStringLiteral("ListCousins"));
-    ListCousins->setFixedWidth(130);
+    ListCousins->setFixedWidth(110);
     h->addWidget(TreeProl, 1);
     h->addWidget(ListCousins);
     // Beside the three trees of the draw, before the roll buttons.
     auto* infos = qobject_cast<QHBoxLayout*>(PanInfos->layout());
-    infos->insertWidget(3, GroupProlonge, 4);
+    infos->insertWidget(3, GroupProlonge);
+    // The four panels share the width; the prolongements, padded to line up, take the most.
+    for (int i = 0; i < 4; ++i) {
+        infos->setStretch(i, i == 0 ? 3 : i == 3 ? 7 : 4);
+        if (QWidget* w = infos->itemAt(i)->widget()) w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
     connect(TreeProl, &QTreeWidget::itemClicked, this, [this] { TreeProlClick(); });
     connect(TreeProl, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n) {
         if (n == nullptr) return;
@@ -111,6 +117,7 @@ void TEcran::ChercheProlongements(int place) {
     }
     for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeProl}) {
         if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
+        t->horizontalScrollBar()->setValue(0);
         if (reglages_.listesDeroulees) t->expandAll();
         else t->collapseAll();
         const QSignalBlocker bloque(t);

@@ -33,6 +33,7 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
+#include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -312,23 +313,7 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
 namespace {
 
 // A program folder over the installed data (word lists and prepared draws linked, not copied).
-struct InstallReelle {
-    essais::DossierTemporaire dossier;
-    bool presente = false;
-    InstallReelle() {
-        const char* install = std::getenv("KB_REP_INSTALL");
-        if (install == nullptr || !std::filesystem::exists(std::string(install) + "/Razuvir")) return;
-        namespace fs = std::filesystem;
-        const fs::path source(install), cible(dossier.Chemin());
-        fs::create_directory_symlink(source / "Razuvir", cible / "Razuvir");
-        fs::create_directory_symlink(source / "son", cible / "son");
-        fs::create_directories(cible / "Trivo");
-        fs::create_directories(cible / "Param\xC3\xA8tres");
-        for (const char* d : {"LXD8 Complet", "LXD8 R\xC3\xA9" "duit"})
-            if (fs::exists(source / "Trivo" / d)) fs::create_directory_symlink(source / "Trivo" / d, cible / "Trivo" / d);
-        presente = true;
-    }
-};
+using essais_pelorn::InstallReelle;
 
 void Capture(QWidget* w, const char* nom) {
     QDir().mkpath(QStringLiteral(CAPTURES));

@@ -27,6 +27,8 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
+#include "pelorn/research/sauvegarde_recherche.h"
+#include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -257,4 +259,79 @@ TEST(EcranListes, ImpressionDeLaRecherche) {
     EXPECT_TRUE(x.ecran->SBImprimeClick());
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     plateforme::qt::FixeImpressionPdf({});
+}
+
+// Pictures for a person to look at (build folder only), on the installed word list: the hover
+// panel of the training tab, the research tab, the score lists with their sort buttons, and the
+// research printout's pages.
+TEST(EcranListes, CapturesDesListes) {
+    essais_pelorn::InstallReelle install;
+    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    essais_qt::Application();
+    essais_qt::DossierCourant courant(install.dossier.Chemin());
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
+    ParametresPelorn p(install.dossier / "Param\xC3\xA8tres/Standard.Trivo");
+    p.bloc.FixeOctet(champ::Niveau, 0);
+    p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+    p.bloc.FixeOctet(champ::InfoSolutions, 1);
+    p.bloc.FixeOctet(champ::SansInfoTirage, 0);
+    p.bloc.FixeOctet(champ::GrasListes, 1);
+    p.bloc.FixeOctet(champ::GrasImpression, 1);
+    p.bloc.FixeEntier(champ::NbCherches, 1);
+    p.bloc.FixeEntier(champ::NbRestants, 1);
+    ASSERT_TRUE(p.Ecrit());
+    ASSERT_TRUE(EcritListe(install.dossier / kFichierTravail, {"AEIMR"}));
+    TEcran ecran;
+    ASSERT_FALSE(ecran.ATerminer());
+    ecran.resize(1200, 820);
+    ecran.show();
+    ecran.ActionNewExecute();
+    const auto& sols = ecran.Cycle().Solutions().solutions;
+    ASSERT_GE(sols.size(), 2u);
+    const std::vector<Solution> toutes = sols;
+    for (const Solution& s : toutes)
+        for (char c : s.mot) ecran.Cycle().Touche(c);
+    ecran.ChronoTimer();
+    if (ecran.findChild<QWidget*>(QStringLiteral("PanInfos"))->isHidden()) ecran.ActionVoirExecute();
+    ecran.SurvolSolution(0);
+    auto* cousins = ecran.findChild<QListWidget*>(QStringLiteral("ListCousins"));
+    EXPECT_GT(ecran.findChild<QTreeWidget*>(QStringLiteral("TreeProl"))->topLevelItemCount(), 0);
+    if (cousins->count() > 0) cousins->setCurrentRow(0), ecran.ListCousinsClick(), cousins->setCurrentRow(-1);
+    Capture(&ecran, "entrainement_prolongements");
+    auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
+    onglet->setCurrentIndex(1);
+    ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
+    ecran.SBValideClick();
+    Capture(&ecran, "recherche_listes");
+    for (int i = 0; i < 6; ++i) {
+        FicheScore s;
+        s.niveau = 0, s.mots = 4 + 3 * i, s.secondes = 30 + 17 * i, s.longueur = static_cast<uint8_t>(5 + i % 3);
+        s.pseudo = i % 2 ? "Zo\xE9" : "Marius", s.chrono = 40, s.tirage = "AEINRST", s.date = 46000.5 + i;
+        s.trouvees = 3, s.solutions = 9;
+        AjouteScoreFichier(install.dossier / kFichierScores, s);
+    }
+    onglet->setCurrentIndex(3);
+    QTest::mouseClick(ecran.findChild<QToolButton*>(QStringLiteral("SBDate_D")), Qt::LeftButton);
+    Capture(&ecran, "scores_boutons_tri");
+    onglet->setCurrentIndex(0);
+    // The research printout of the same draw, its pages drawn at 150 pixels per inch.
+    MoteurMots moteur(install.dossier.Chemin());
+    ASSERT_EQ(moteur.Charge(p.bloc.Octet(champ::Base)), CodeChargement::Ok);
+    const RechercheComplete rc = Recherche(moteur, "AEINRST", OptionsRecherche{});
+    ImpressionRecherche r{&rc.donnees, OptionsRecherche{}, true, [&](std::string_view m) { return moteur.MotNouveau(m); }};
+    const MetriquesImpression m = Metriques(150, 150, 1240, 1754);
+    const int nb = static_cast<int>(MiseEnPageRechercheMesuree(m, r, 0).size());
+    const auto pages = MiseEnPageRechercheMesuree(m, r, nb);
+    ASSERT_EQ(static_cast<int>(pages.size()), nb);
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    for (int n = 0; n < nb && n < 3; ++n) {
+        QImage image(m.largeurPage, m.hauteurPage, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter g(&image);
+        DessinePage(g, m, 150, pages[n], LigneIdentificationMaintenant(), TexteNumeroPage("AEINRST", n + 1, nb, true));
+        g.end();
+        EXPECT_TRUE(image.save(QStringLiteral(CAPTURES "/impression_recherche_%1.png").arg(n + 1)));
+    }
 }
