@@ -34,6 +34,28 @@ int LongueurDernierMot(const Arbre& a) {
     return static_cast<int>(blanc == std::string::npos ? t.size() : t.size() - blanc - 1);
 }
 
+// The bands of origins: each group starts a column, a full band is followed by the next one
+// below its tallest column. `place` gets each node with its column and its offset from the
+// section's top; the result is the height the bands take.
+template <class Place>
+int Bandes(const Arbre& a, const Taquets& t, int p, Place&& place) {
+    int colonne = -1, rang = 0, plusHaute = 0, y = 0;
+    for (const NoeudArbre& n : a) {
+        if (EstTete(n)) {
+            if (colonne == t.derniereColonne) {
+                y += (plusHaute + 1) * p;
+                plusHaute = 0;
+                colonne = -1;
+            }
+            ++colonne;
+            rang = 0;
+        }
+        place(n, colonne, y + rang * p);
+        plusHaute = std::max(plusHaute, ++rang);
+    }
+    return y + plusHaute * p;
+}
+
 class Mise {
 public:
     Mise(const MetriquesImpression& m, const ImpressionRecherche& r, int nbPages)
@@ -122,22 +144,9 @@ private:
         else y_ += 2 * c_;
         TitreSection(a.size(), "Origine : %d", "Origines : %d");
         const int lg = LongueurOrigines(a);
-        int colonne = -1, rang = 0, plusHaute = 0;
-        for (const NoeudArbre& n : a) {
-            if (EstTete(n)) {
-                if (colonne == t.derniereColonne) {
-                    y_ += (plusHaute + 1) * p_;
-                    plusHaute = 0;
-                    colonne = -1;
-                }
-                ++colonne;
-                rang = 0;
-            }
-            Texte(t.x[colonne + 1], y_ + rang * p_, n.texte, Gras(MotDuNoeud(n.texte, ExtractionMot::Debut, lg)));
-            ++rang;
-            plusHaute = std::max(plusHaute, rang);
-        }
-        y_ += plusHaute * p_;
+        y_ += Bandes(a, t, p_, [&](const NoeudArbre& n, int colonne, int dy) {
+            Texte(t.x[colonne + 1], y_ + dy, n.texte, Gras(MotDuNoeud(n.texte, ExtractionMot::Debut, lg)));
+        });
     }
 
     void Contenus(int L) {
@@ -223,21 +232,7 @@ private:
 }  // namespace
 
 int HauteurOrigines(const MetriquesImpression& m, const Taquets& t, const Arbre& origines) {
-    const int p = m.pasLigne;
-    int colonne = -1, rang = 0, plusHaute = 0, hauteur = 4 * m.hauteurCar;
-    for (const NoeudArbre& n : origines) {
-        if (EstTete(n)) {
-            if (colonne == t.derniereColonne) {
-                hauteur += (plusHaute + 1) * p;
-                plusHaute = 0;
-                colonne = -1;
-            }
-            ++colonne;
-            rang = 0;
-        }
-        plusHaute = std::max(plusHaute, ++rang);
-    }
-    return hauteur + plusHaute * p;
+    return 4 * m.hauteurCar + Bandes(origines, t, m.pasLigne, [](const NoeudArbre&, int, int) {});
 }
 
 std::vector<PageImprimee> MiseEnPageRecherche(const MetriquesImpression& m, const ImpressionRecherche& r, int nbPages) {

@@ -29,6 +29,7 @@
 #include "plateforme/qt/places.h"
 #include "pelorn/research/sauvegarde_recherche.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
+#include "tests/pelorn/training/fenetres/programme_pelorn.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -36,40 +37,15 @@ using namespace pelorn;
 
 namespace {
 
-// A program folder made by the test (the fixture's word list, or `mots`), its list of draws
-// to search in order, sounds and messages recorded.
-struct Fenetre {
-    essais_pelorn::InstallFixture f;
-    essais_qt::DossierCourant courant{f.Dossier()};
-    essais_qt::SonsEnregistres sons;
-    essais_qt::MessagesEnregistres messages;
-    std::unique_ptr<TEcran> ecran;
-
-    Fenetre(std::vector<std::string> mots, std::vector<std::string> tirages) : f(std::move(mots)) {
-        essais_qt::Application();
-        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
-        p.bloc.FixeOctet(champ::Niveau, 4);
-        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-        p.bloc.FixeEntier(champ::NbCherches, 1);
-        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
-        p.bloc.FixeOctet(champ::LongueurMin, 5);
-        p.bloc.FixeOctet(champ::LongueurMax, 5);
-        p.bloc.FixeOctet(champ::InfoSolutions, 1);
-        p.bloc.FixeOctet(champ::SansInfoTirage, 0);
-        EXPECT_TRUE(p.Ecrit());
-        EXPECT_TRUE(EcritListe(f / kFichierTravail, tirages));
-        ecran = std::make_unique<TEcran>();
-        ecran->resize(1024, 740);
-        ecran->show();
-    }
-    template <class T>
-    T* Controle(const char* nom) {
-        T* c = ecran->findChild<T*>(QString::fromUtf8(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
-    void Tape(const char* texte) { QTest::keyClicks(Controle<QLineEdit>("Edit"), QString::fromLatin1(texte)); }
+// The information of the solutions on: the hovered solution gets its prolongements and cousins.
+struct Fenetre : essais_pelorn::Programme {
+    Fenetre(std::vector<std::string> mots, std::vector<std::string> tirages)
+        : Programme(std::move(tirages), 4,
+                    [](BlocParametres& b) {
+                        b.FixeOctet(champ::InfoSolutions, 1);
+                        b.FixeOctet(champ::SansInfoTirage, 0);
+                    },
+                    std::move(mots)) {}
 };
 
 // Words without definitions: every word is a cousin of its neighbours, and every longer word
