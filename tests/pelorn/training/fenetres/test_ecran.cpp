@@ -293,14 +293,7 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
     essais_qt::MessagesEnregistres messages;
     plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
     for (uint8_t matiere : {1, 2}) {
-        ParametresPelorn p(install.dossier / "Param\xC3\xA8tres/Standard.Trivo");
-        p.bloc.FixeOctet(champ::Niveau, 0);
-        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-        p.bloc.FixeOctet(champ::Matiere, matiere);
-        p.bloc.FixeEntier(champ::NbCherches, 1);
-        p.bloc.FixeEntier(champ::NbRestants, 2);
-        ASSERT_TRUE(p.Ecrit());
-        ASSERT_TRUE(EcritListe(install.dossier / kFichierTravail, {"AEINRST", "AEIMR"}));
+        ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR"}, [matiere](BlocParametres& b) { b.FixeOctet(champ::Matiere, matiere); }));
         TEcran ecran;
         ASSERT_FALSE(ecran.ATerminer());
         ecran.resize(1100, 800);

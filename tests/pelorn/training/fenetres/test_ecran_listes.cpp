@@ -248,17 +248,12 @@ TEST(EcranListes, CapturesDesListes) {
     essais_qt::SonsEnregistres sons;
     essais_qt::MessagesEnregistres messages;
     plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
-    ParametresPelorn p(install.dossier / "Param\xC3\xA8tres/Standard.Trivo");
-    p.bloc.FixeOctet(champ::Niveau, 0);
-    p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-    p.bloc.FixeOctet(champ::InfoSolutions, 1);
-    p.bloc.FixeOctet(champ::SansInfoTirage, 0);
-    p.bloc.FixeOctet(champ::GrasListes, 1);
-    p.bloc.FixeOctet(champ::GrasImpression, 1);
-    p.bloc.FixeEntier(champ::NbCherches, 1);
-    p.bloc.FixeEntier(champ::NbRestants, 1);
-    ASSERT_TRUE(p.Ecrit());
-    ASSERT_TRUE(EcritListe(install.dossier / kFichierTravail, {"AEIMR"}));
+    ASSERT_TRUE(install.Depart({"AEIMR"}, [](BlocParametres& b) {
+        b.FixeOctet(champ::InfoSolutions, 1);
+        b.FixeOctet(champ::SansInfoTirage, 0);
+        b.FixeOctet(champ::GrasListes, 1);
+        b.FixeOctet(champ::GrasImpression, 1);
+    }));
     TEcran ecran;
     ASSERT_FALSE(ecran.ATerminer());
     ecran.resize(1200, 820);
@@ -294,7 +289,7 @@ TEST(EcranListes, CapturesDesListes) {
     onglet->setCurrentIndex(0);
     // The research printout of the same draw, its pages drawn at 150 pixels per inch.
     MoteurMots moteur(install.dossier.Chemin());
-    ASSERT_EQ(moteur.Charge(p.bloc.Octet(champ::Base)), CodeChargement::Ok);
+    ASSERT_EQ(moteur.Charge(BlocParametres::Defaut().Octet(champ::Base)), CodeChargement::Ok);
     const RechercheComplete rc = Recherche(moteur, "AEINRST", OptionsRecherche{});
     ImpressionRecherche r{&rc.donnees, OptionsRecherche{}, true, [&](std::string_view m) { return moteur.MotNouveau(m); }};
     const MetriquesImpression m = Metriques(150, 150, 1240, 1754);
