@@ -561,14 +561,7 @@ void TEcran::ConstruitOngletScores(QWidget* tab) {
         connect(liste->header(), &QHeaderView::sectionClicked, this, [this](int colonne) {
             if (colonne < 1) return;
             // The sort is kept as the column's position; a second click on it flips the order.
-            const int position = reglagesScores_.position[colonne - 1];
-            if (reglagesScores_.colonneTriee == position) {
-                reglagesScores_.ordreCroissant = !reglagesScores_.ordreCroissant;
-            } else {
-                reglagesScores_.colonneTriee = position;
-                reglagesScores_.ordreCroissant = true;
-            }
-            for (int l = 0; l < 5; ++l) RemplitListeScores(l);
+            SBTriClick(0, colonne - 1);
         });
         connect(liste->header(), &QHeaderView::sectionResized, this, [this, n](int colonne, int, int largeur) {
             if (colonne >= 1 && !remplissageScores_) reglagesScores_.largeur[colonne - 1] = largeur;

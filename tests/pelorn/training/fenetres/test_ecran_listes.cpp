@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <filesystem>
 
@@ -140,6 +141,55 @@ TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
     x.Tape("aimer");
     x.ecran->SurvolSolution(1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0), "          MAIRE-S");
+}
+
+// More prolongements than kept: the caption says how many were kept and found.
+TEST(EcranListes, ListePartielleDeProlongements) {
+    essais_pelorn::Programme x({"AB"}, 4,
+                               [](BlocParametres& b) {
+                                   b.FixeOctet(champ::InfoSolutions, 1);
+                                   b.FixeOctet(champ::SansInfoTirage, 0);
+                                   b.FixeOctet(champ::LongueurMin, 2);
+                                   b.FixeOctet(champ::LongueurMax, 2);
+                               },
+                               essais_pelorn::ListeBA());
+    x.ecran->ActionNewExecute();
+    x.Tape("ba");
+    x.ecran->SurvolSolution(0);
+    EXPECT_EQ(x.Controle<QGroupBox>("GroupProlonge")->title(),
+              QString::fromUtf8("Liste PARTIELLE (20 / 26). Utilisez \xC2\xAB" "Ormaquine\xC2\xBB pour avoir la liste compl\xC3\xA8te"));
+    auto* arbre = x.Controle<QTreeWidget>("TreeProl");
+    int lignes = arbre->topLevelItemCount();
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i) lignes += arbre->topLevelItem(i)->childCount();
+    EXPECT_EQ(lignes, 20);
+}
+
+// A click or a selection in the draw's trees shows the definitions of the node's word: the
+// origin before its letters left over, the descendant after its added letter; once per node.
+TEST(EcranListes, DefinitionsDesArbresDuTirage) {
+    Fenetre x({}, {"AEIMR"});
+    x.ecran->ActionNewExecute();
+    auto* strip = x.Controle<QListWidget>("ListDef");
+    auto* origines = x.Controle<QTreeWidget>("TreeViewO");
+    auto* directes = x.Controle<QTreeWidget>("TreeViewD");
+    auto cherche = [](QTreeWidget* t, const QString& debut) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator i(t); *i; ++i)
+            if ((*i)->text(0).startsWith(debut)) return *i;
+        return nullptr;
+    };
+    QTreeWidgetItem* amie = cherche(origines, "AMIE");
+    ASSERT_NE(amie, nullptr);
+    CompteDessins dessins(strip);
+    emit origines->itemClicked(amie, 0);
+    ASSERT_GT(strip->count(), 0);
+    EXPECT_TRUE(strip->item(0)->text().contains("amie")) << strip->item(0)->text().toStdString();
+    emit origines->itemClicked(amie, 0);
+    EXPECT_EQ(dessins.n, 1);
+    QTreeWidgetItem* aimera = cherche(directes, " + A : AIMERA");
+    ASSERT_NE(aimera, nullptr);
+    directes->setCurrentItem(aimera);
+    EXPECT_TRUE(strip->item(0)->text().contains("aimer")) << strip->item(0)->text().toStdString();
+    EXPECT_EQ(dessins.n, 2);
 }
 
 // The own-drawn controls take their base look; with the option off no word is bold.
