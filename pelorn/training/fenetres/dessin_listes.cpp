@@ -214,6 +214,15 @@ void TEcran::InstalleListesDessinees() {
     for (int i = 0; i < 20; ++i) {
         liste(ListCous[i], ListeDessinee::ListCous);
         liste(ListEpenth[i], ListeDessinee::ListEpenth);
+        // The pointer over a cousin or epenthesis list shows the definitions of its top item.
+        for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
+            l->setMouseTracking(true);
+            connect(l, &QListWidget::itemEntered, this, [this, l] {
+                const QModelIndex haut = l->indexAt(QPoint(0, 0));
+                const QListWidgetItem* item = l->item(haut.isValid() ? haut.row() : 0);
+                if (item != nullptr) MontreDefinition(plateforme::qt::VersCp1252(item->text()));
+            });
+        }
     }
     Habille(ListCousins, ListeDessinee::ListCousins);
     ListCousins->setItemDelegate(new DelegueCousins(

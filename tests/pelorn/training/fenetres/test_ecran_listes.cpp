@@ -190,6 +190,17 @@ TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     directes->setCurrentItem(aimera);
     EXPECT_TRUE(strip->item(0)->text().contains("aimer")) << strip->item(0)->text().toStdString();
     EXPECT_EQ(dessins.n, 2);
+    // The research tab's trees: the descendant's word is as long as the typed draw and one more.
+    x.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    x.Controle<QLineEdit>("EditRec")->setText("MIRE");
+    x.ecran->SBValideClick();
+    auto* desc = x.Controle<QTreeWidget>("TreeDesc1");
+    QTreeWidgetItem* tete = cherche(desc, " + A : ");
+    ASSERT_NE(tete, nullptr);
+    emit desc->itemClicked(tete, 0);
+    EXPECT_TRUE(strip->isVisible());
+    const QString mot = tete->text(0).right(5).toLower();
+    EXPECT_TRUE(strip->item(0)->text().contains(mot)) << strip->item(0)->text().toStdString() << " / " << mot.toStdString();
 }
 
 // The own-drawn controls take their base look; with the option off no word is bold.
@@ -241,6 +252,14 @@ TEST(EcranListes, BoutonsDeTriEtTitreDeColonne) {
     QTest::mouseClick(date, Qt::LeftButton);
     EXPECT_EQ(liste->topLevelItem(0)->text(2), "P1") << "newest first";
     EXPECT_EQ(date->property("fleche").toInt(), static_cast<int>(Fleche::Decroissant));
+    // Pseudo dragged from place 2 to place 5: its button follows it, and so do the others.
+    entete->moveSection(2, 5);
+    EXPECT_EQ(x.ecran->findChild<QTreeWidget*>("ListSc_P")->header()->visualIndex(2), 5);
+    for (int c = 0; c < 8; ++c) {
+        auto* b = x.Controle<QToolButton>((std::string(kNomsBoutonsTri[c]) + "_P").c_str());
+        EXPECT_EQ(b->x(), decalage + entete->sectionPosition(c + 1)) << kNomsBoutonsTri[c];
+    }
+    entete->moveSection(5, 2);
     // A wider column moves the buttons after it.
     entete->resizeSection(1, 240);
     EXPECT_EQ(pseudo->x(), decalage + 240);
