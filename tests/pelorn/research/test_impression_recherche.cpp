@@ -227,3 +227,23 @@ TEST(ImpressionRecherche, GrasDesMotsNouveaux) {
         EXPECT_EQ(Cherche(p, "Origines : 2")->police, kPoliceTitreSection);
     }
 }
+
+// 100 contained words on 5 columns with 60 rows left: 31 rows a column at the section's start,
+// and a column takes one word more than its rows before the next one begins.
+TEST(ImpressionRecherche, FluxDesMotsContenus) {
+    Recherche7 x;
+    x.r.options.contenus = true;
+    x.d.contenus = Mots("W", 100);
+    const MetriquesImpression m = M600(2800, 60 * 74 + 11 * 83 + 166);
+    ASSERT_EQ(PoseTaquets(m, 0, 12, true).derniereColonne, 4);
+    const auto pages = x.Pages(m);
+    ASSERT_EQ(pages.size(), 1u);
+    const PageImprimee& p = pages[0];
+    EXPECT_EQ(Cherche(p, "Mots contenus : 100")->y, 9 * 83);
+    EXPECT_EQ(Cherche(p, "W100")->y, 11 * 83);
+    EXPECT_EQ(Cherche(p, "W131")->x, 0);
+    EXPECT_EQ(Cherche(p, "W131")->y, 11 * 83 + 31 * 74);
+    EXPECT_EQ(Cherche(p, "W132")->x, 504);
+    EXPECT_EQ(Cherche(p, "W132")->y, 11 * 83);
+    EXPECT_EQ(Cherche(p, "W199")->x, 3 * 504);
+}
