@@ -70,7 +70,4 @@ const char* TitreListeTirages(int type);
 std::vector<PageImprimee> MiseEnPageTirages(const MetriquesImpression& m, const std::vector<TirageImprime>& tirages,
                                             int type, bool avecSolutions, bool grasNouveaux, int nbPages);
 
-// Lines one under the other from 2c, on as many pages as they need (the research printout).
-std::vector<PageImprimee> MiseEnPageLignes(const MetriquesImpression& m, const std::vector<std::string>& lignes);
-
 }  // namespace pelorn
