@@ -136,19 +136,4 @@ std::vector<PageImprimee> MiseEnPageTirages(const MetriquesImpression& m, const 
     return pages;
 }
 
-std::vector<PageImprimee> MiseEnPageLignes(const MetriquesImpression& m, const std::vector<std::string>& lignes) {
-    std::vector<PageImprimee> pages(1);
-    int y = 2 * m.hauteurCar;
-    const int bas = m.hauteurPage - 2 * m.hauteurCar;
-    for (const std::string& l : lignes) {
-        if (y + m.pasLigne > bas && !pages.back().empty()) {
-            pages.emplace_back();
-            y = 2 * m.hauteurCar;
-        }
-        pages.back().push_back({0, y, l, false, false});
-        y += std::max(m.pasLigne, 1);
-    }
-    return pages;
-}
-
 }  // namespace pelorn

@@ -36,12 +36,21 @@ std::string TexteConfirmationImpression(int nbPages);
 // "-%s- page %d/%d" with the title, else "page %d/%d".
 std::string TexteNumeroPage(const std::string& titre, int numPage, int nbPages, bool avecTitre);
 
+// Faces of the placed texts beyond `titre`: the research printout's title (24 points) and
+// section titles (12 points, bold), in the game's own face.
+inline constexpr int kPoliceTexte = 0;
+inline constexpr int kPoliceGrandTitre = 1;
+inline constexpr int kPoliceTitreSection = 2;
+
 // One text placed on a page.
 struct TextePlace {
     int x = 0, y = 0;
     std::string texte;  // Windows-1252
     bool gras = false;
     bool titre = false;  // Arial 12 (the list's title and its count line), else Courier New 10
+    int police = kPoliceTexte;
+    // A frame (3-pixel pen) of this size at (x, y) instead of a text, when not 0.
+    int largeurCadre = 0, hauteurCadre = 0;
     bool operator==(const TextePlace&) const = default;
 };
 using PageImprimee = std::vector<TextePlace>;
@@ -60,8 +69,5 @@ const char* TitreListeTirages(int type);
 // counting pass; the drawing pass gives the count found, for the last page's longer columns.
 std::vector<PageImprimee> MiseEnPageTirages(const MetriquesImpression& m, const std::vector<TirageImprime>& tirages,
                                             int type, bool avecSolutions, bool grasNouveaux, int nbPages);
-
-// Lines one under the other from 2c, on as many pages as they need (the research printout).
-std::vector<PageImprimee> MiseEnPageLignes(const MetriquesImpression& m, const std::vector<std::string>& lignes);
 
 }  // namespace pelorn

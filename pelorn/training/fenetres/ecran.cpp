@@ -93,6 +93,9 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
     ConstruitIndications();
+    ConstruitGroupProlonge();
+    InstalleListesDessinees();
+    ConstruitBoutonsTri();
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
         FinSuppressions();
@@ -294,10 +297,16 @@ void TEcran::SurvolSolution(int place) {
     const Solution* trouvee = nullptr;
     for (const Solution& s : cycle_->Solutions().solutions)
         if (s.place == place + 1 && trouvee == nullptr) trouvee = &s;
-    if (trouvee == nullptr || dernierSurvol_ == place) return;
-    dernierSurvol_ = place;
-    dernierMotDefini_ = " ";
-    AfficheLignesDefinition(moteur_->NumeroMot(trouvee->mot));
+    if (trouvee != nullptr) {
+        motSurvole_ = trouvee->mot;
+        ChercheProlongements(place);
+    }
+    if (trouvee != nullptr && dernierSurvol_ != place) {
+        dernierSurvol_ = place;
+        dernierMotDefini_ = " ";
+        AfficheLignesDefinition(moteur_->NumeroMot(trouvee->mot));
+    }
+    FinSurvolSolution();
 }
 
 void TEcran::AfficheLignesDefinition(int32_t numero) {

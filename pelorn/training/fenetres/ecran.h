@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "pelorn/research/prolongements.h"
 #include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/cycle_tirage.h"
 #include "pelorn/training/fenetres/tuiles.h"
@@ -85,6 +86,11 @@ public:
     // solution drawn in a place (0 to 20) under the pointer.
     void MontreDefinition(const std::string& mot);
     void SurvolSolution(int place);
+    // Prolongements and cousins of the hovered solution (place 0 to 19) in GroupProlonge.
+    void ChercheProlongements(int place);
+    void TreeProlClick();
+    void ListCousinsClick();
+    const pelorn::ProlongementsSolutions& Prolongements() const { return *prolongements_; }
 
     // --- Research tab.
     void SBValideClick();
@@ -130,6 +136,9 @@ public:
     void ColorLChange(uint32_t bgr);
     void PanOptionsMouseMove();
     void AfficheIndicationOnglet(int onglet);
+    // The sort buttons above the high-score lists (field 0 to 7) and the column-title dialog.
+    void SBTriClick(int niveau, int champ);
+    void ListScColumnRightClick(int niveau, int colonne);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -172,6 +181,12 @@ private:
     void ConstruitIndications();
     void CompleteOKDlg();
     void OKDlgFormShow();
+    void ConstruitGroupProlonge();
+    void VideProlongements();
+    void FinSurvolSolution();
+    void InstalleListesDessinees();
+    void ConstruitBoutonsTri();
+    void PlaceBoutonsTri(int niveau);
 
     bool aTerminer_ = false;
     std::string dossier_;
@@ -284,6 +299,14 @@ private:
     bool gestionAutoRates_ = true;
     QComboBox* ComboFonteL = nullptr;
     QComboBox* ColorL = nullptr;
+    // Prolongements and cousins of the hovered solution; sort buttons of the score lists.
+    std::unique_ptr<pelorn::ProlongementsSolutions> prolongements_;
+    std::string motSurvole_, motProlongeAffiche_;
+    QGroupBox* GroupProlonge = nullptr;
+    QTreeWidget* TreeProl = nullptr;
+    QListWidget* ListCousins = nullptr;
+    std::array<QWidget*, 5> PanHaut{};
+    std::array<std::array<QToolButton*, 8>, 5> SBTri{};
 };
 
 // The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"

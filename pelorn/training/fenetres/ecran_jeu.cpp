@@ -526,6 +526,7 @@ void TEcran::ActionNewExecute() {
     }
     dernierSurvol_ = 255;
     ListDef->hide();
+    VideProlongements();
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
     if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();

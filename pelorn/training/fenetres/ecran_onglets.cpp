@@ -561,14 +561,7 @@ void TEcran::ConstruitOngletScores(QWidget* tab) {
         connect(liste->header(), &QHeaderView::sectionClicked, this, [this](int colonne) {
             if (colonne < 1) return;
             // The sort is kept as the column's position; a second click on it flips the order.
-            const int position = reglagesScores_.position[colonne - 1];
-            if (reglagesScores_.colonneTriee == position) {
-                reglagesScores_.ordreCroissant = !reglagesScores_.ordreCroissant;
-            } else {
-                reglagesScores_.colonneTriee = position;
-                reglagesScores_.ordreCroissant = true;
-            }
-            for (int l = 0; l < 5; ++l) RemplitListeScores(l);
+            SBTriClick(0, colonne - 1);
         });
         connect(liste->header(), &QHeaderView::sectionResized, this, [this, n](int colonne, int, int largeur) {
             if (colonne >= 1 && !remplissageScores_) reglagesScores_.largeur[colonne - 1] = largeur;
@@ -614,6 +607,7 @@ void TEcran::RemplitListeScores(int niveau) {
     if (marques > 0) t += QStringLiteral(" et %1 suppressions").arg(marques);
     titre->setText(t + QStringLiteral(" )"));
     remplissageScores_ = false;
+    PlaceBoutonsTri(niveau);
 }
 
 void TEcran::AfficheOngletScores() {
@@ -747,12 +741,11 @@ bool TEcran::SBImprimeClick() {
     const BlocParametres& b = parametres_->bloc;
     const OptionsRecherche o = OptionsDuBloc(b);
     const MoteurMots* moteur = moteur_.get();
-    std::vector<std::string> lignes = LignesRecherche(recherche_->donnees, o, LigneIdentificationMaintenant(), false,
-                                                      [moteur](std::string_view m) { return moteur->MotNouveau(m); });
-    if (!lignes.empty()) lignes.erase(lignes.begin());  // the identification line is the heading's
-    return Imprime(this, QStringLiteral("Impression de recherche"), QStringLiteral("Impression"), recherche_->donnees.tirage,
-                   true, b.Octet(champ::Silence) != 0,
-                   [&](const MetriquesImpression& m, int) { return MiseEnPageLignes(m, lignes); });
+    ImpressionRecherche r{&recherche_->donnees, o, b.Octet(champ::GrasImpression) != 0,
+                          [moteur](std::string_view m) { return moteur->MotNouveau(m); }};
+    return Imprime(this, QString::fromUtf8("Impression de l'onglet \xC2\xAB" "Recherche\xC2\xBB"),
+                   QStringLiteral("Confirmation d'impression"), recherche_->donnees.tirage, true, b.Octet(champ::Silence) != 0,
+                   [&](const MetriquesImpression& m, int nbPages) { return MiseEnPageRechercheMesuree(m, r, nbPages); });
 }
 
 bool TEcran::SauveRecherche(const std::string& chemin) {

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPageLayout>
+#include <QPen>
 #include <QPrinterInfo>
 
 #include "outils/dates.h"
@@ -44,9 +45,30 @@ void DessinePage(QPainter& g, const MetriquesImpression& m, int dpi, const PageI
     g.drawText(QRect(0, 0, m.largeurPage, 2 * m.hauteurCar), Qt::AlignRight | Qt::AlignTop,
                plateforme::qt::DepuisCp1252(numero));
     for (const TextePlace& t : page) {
-        g.setFont(t.titre ? fonte("Arial", 12, false) : fonte("Courier New", 10, t.gras));
+        if (t.largeurCadre > 0) {
+            g.save();
+            g.setPen(QPen(Qt::black, 3));
+            g.setBrush(Qt::NoBrush);
+            g.drawRect(t.x, t.y, t.largeurCadre, t.hauteurCadre);
+            g.restore();
+            continue;
+        }
+        if (t.police == kPoliceGrandTitre) g.setFont(fonte("Quadrimo", 24, false));
+        else if (t.police == kPoliceTitreSection) g.setFont(fonte("Quadrimo", 12, true));
+        else g.setFont(t.titre ? fonte("Arial", 12, false) : fonte("Courier New", 10, t.gras));
         g.drawText(QPoint(t.x, t.y + QFontMetrics(g.font()).ascent()), plateforme::qt::DepuisCp1252(t.texte));
     }
+}
+
+std::vector<PageImprimee> MiseEnPageRechercheMesuree(const MetriquesImpression& m, ImpressionRecherche r, int nbPages) {
+    // 24 points are 2.4 times the 10-point character height.
+    QFont f(QStringLiteral("Quadrimo"));
+    f.setPixelSize(std::max(1, m.hauteurCar * 24 / 10));
+    const QFontMetrics fm(f);
+    const QString titre = r.donnees != nullptr ? plateforme::qt::DepuisCp1252(r.donnees->tirage) : QString();
+    r.largeurTitre = fm.horizontalAdvance(titre);
+    r.hauteurTitre = fm.height();
+    return MiseEnPageRecherche(m, r, nbPages);
 }
 
 bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende, const std::string& titre, bool avecTitre,

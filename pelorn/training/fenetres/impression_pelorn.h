@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pelorn/research/impression.h"
+#include "pelorn/research/impression_recherche.h"
 
 namespace pelorn {
 
@@ -25,6 +26,9 @@ std::string LigneIdentificationMaintenant();
 // Draws one page: the heading (identification line, page number) and its texts.
 void DessinePage(QPainter& g, const MetriquesImpression& m, int dpi, const PageImprimee& page,
                  const std::string& identification, const std::string& numero);
+
+// The research printout's layout, its title measured in the 24-point face of the printer.
+std::vector<PageImprimee> MiseEnPageRechercheMesuree(const MetriquesImpression& m, ImpressionRecherche r, int nbPages);
 
 // Lays out with `miseEnPage` (0: counting pass, else the page count), asks the page question
 // with `legende`, and prints on Yes. False when nothing was printed.

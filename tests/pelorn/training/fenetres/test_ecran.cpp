@@ -33,6 +33,8 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
+#include "tests/pelorn/training/fenetres/install_reelle.h"
+#include "tests/pelorn/training/fenetres/programme_pelorn.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -40,47 +42,7 @@ using namespace pelorn;
 
 namespace {
 
-// The fixture install folder as the program folder, with a list of draws to search and its own
-// settings file; sounds and messages recorded.
-struct Programme {
-    essais_pelorn::InstallFixture f;
-    essais_qt::DossierCourant courant{f.Dossier()};
-    essais_qt::SonsEnregistres sons;
-    essais_qt::MessagesEnregistres messages;
-    std::unique_ptr<TEcran> ecran;
-
-    explicit Programme(std::vector<std::string> tirages, uint8_t niveau = 4,
-                       const std::function<void(BlocParametres&)>& regle = {}) {
-        essais_qt::Application();
-        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
-        p.bloc.FixeOctet(champ::Niveau, niveau);
-        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-        p.bloc.FixeEntier(champ::NbCherches, 1);
-        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
-        p.bloc.FixeOctet(champ::LongueurMin, 5);
-        p.bloc.FixeOctet(champ::LongueurMax, 5);
-        if (regle) regle(p.bloc);
-        EXPECT_TRUE(p.Ecrit());
-        EXPECT_TRUE(EcritListe(f / kFichierTravail, tirages));
-        ecran = std::make_unique<TEcran>();
-        ecran->resize(1024, 740);
-        ecran->show();
-    }
-    template <class T>
-    T* Controle(const char* nom) {
-        T* c = ecran->findChild<T*>(QString::fromUtf8(nom));
-        EXPECT_NE(c, nullptr) << nom;
-        return c;
-    }
-    void Tape(const char* texte) { QTest::keyClicks(Controle<QLineEdit>("Edit"), QString::fromLatin1(texte)); }
-    bool ImagePlace(int k) { return !Controle<QLabel>(("PanS" + std::to_string(k)).c_str())->pixmap().isNull(); }
-    int Bips() {
-        int n = 0;
-        for (const std::string& s : sons.joues) n += s.find("Attention 1") != std::string::npos;
-        return n;
-    }
-};
+using essais_pelorn::Programme;
 
 }  // namespace
 
@@ -312,23 +274,7 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
 namespace {
 
 // A program folder over the installed data (word lists and prepared draws linked, not copied).
-struct InstallReelle {
-    essais::DossierTemporaire dossier;
-    bool presente = false;
-    InstallReelle() {
-        const char* install = std::getenv("KB_REP_INSTALL");
-        if (install == nullptr || !std::filesystem::exists(std::string(install) + "/Razuvir")) return;
-        namespace fs = std::filesystem;
-        const fs::path source(install), cible(dossier.Chemin());
-        fs::create_directory_symlink(source / "Razuvir", cible / "Razuvir");
-        fs::create_directory_symlink(source / "son", cible / "son");
-        fs::create_directories(cible / "Trivo");
-        fs::create_directories(cible / "Param\xC3\xA8tres");
-        for (const char* d : {"LXD8 Complet", "LXD8 R\xC3\xA9" "duit"})
-            if (fs::exists(source / "Trivo" / d)) fs::create_directory_symlink(source / "Trivo" / d, cible / "Trivo" / d);
-        presente = true;
-    }
-};
+using essais_pelorn::InstallReelle;
 
 void Capture(QWidget* w, const char* nom) {
     QDir().mkpath(QStringLiteral(CAPTURES));
@@ -347,14 +293,7 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
     essais_qt::MessagesEnregistres messages;
     plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
     for (uint8_t matiere : {1, 2}) {
-        ParametresPelorn p(install.dossier / "Param\xC3\xA8tres/Standard.Trivo");
-        p.bloc.FixeOctet(champ::Niveau, 0);
-        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-        p.bloc.FixeOctet(champ::Matiere, matiere);
-        p.bloc.FixeEntier(champ::NbCherches, 1);
-        p.bloc.FixeEntier(champ::NbRestants, 2);
-        ASSERT_TRUE(p.Ecrit());
-        ASSERT_TRUE(EcritListe(install.dossier / kFichierTravail, {"AEINRST", "AEIMR"}));
+        ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR"}, [matiere](BlocParametres& b) { b.FixeOctet(champ::Matiere, matiere); }));
         TEcran ecran;
         ASSERT_FALSE(ecran.ATerminer());
         ecran.resize(1100, 800);

@@ -1,0 +1,232 @@
+// The trainer's own-drawn lists and trees: what each row draws comes from the logic's decisions
+// (pelorn/research/listes_dessinees.h); the delegates only turn them into faces and colours.
+#include "pelorn/training/fenetres/dessin_listes.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+#include <functional>
+
+#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/textes.h"
+
+using namespace pelorn;
+
+namespace {
+
+QColor Couleur(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+using MotDeLigne = std::function<std::string(const QString&)>;
+using TestGras = std::function<bool(std::string_view)>;
+
+// The base look of a control: face, character height, ink and background.
+void Habille(QAbstractItemView* v, ListeDessinee genre) {
+    const Apparence a = ApparenceDe(genre);
+    QFont f(QString::fromLatin1(a.face));
+    f.setPixelSize(a.pixels);
+    v->setFont(f);
+    QPalette p = v->palette();
+    p.setColor(QPalette::Text, Couleur(a.encre));
+    p.setColor(QPalette::Base, Couleur(a.fond));
+    v->setPalette(p);
+}
+
+// Trees: only the weight of the node's font; the tree draws the node.
+class DelegueArbre : public QStyledItemDelegate {
+public:
+    DelegueArbre(QObject* parent, MotDeLigne mot, TestGras gras)
+        : QStyledItemDelegate(parent), mot_(std::move(mot)), gras_(std::move(gras)) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        o->font.setBold(gras_(mot_(o->text)));
+    }
+
+private:
+    MotDeLigne mot_;
+    TestGras gras_;
+};
+
+// Lists: the item's rectangle filled with the list's background (or the selection's), then its
+// text at an offset, one piece at a time so that face and colour can change between pieces.
+class DelegueListe : public QStyledItemDelegate {
+public:
+    DelegueListe(QObject* parent, ListeDessinee genre) : QStyledItemDelegate(parent), apparence_(ApparenceDe(genre)) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QSize s = QStyledItemDelegate::sizeHint(o, i);
+        s.setHeight(apparence_.hauteurLigne);
+        return s;
+    }
+
+    void paint(QPainter* g, const QStyleOptionViewItem& option, const QModelIndex& i) const override {
+        QStyleOptionViewItem o(option);
+        initStyleOption(&o, i);
+        const bool choisi = o.state & QStyle::State_Selected;
+        g->save();
+        g->fillRect(o.rect, choisi ? o.palette.highlight() : o.palette.base());
+        g->setClipRect(o.rect);
+        Dessine(*g, o, choisi ? o.palette.color(QPalette::HighlightedText) : o.palette.color(QPalette::Text), i);
+        g->restore();
+    }
+
+protected:
+    virtual void Dessine(QPainter& g, const QStyleOptionViewItem& o, const QColor& encre, const QModelIndex& i) const = 0;
+    Apparence apparence_;
+};
+
+// The research tab's word lists: a new word in bold.
+class DelegueMots : public DelegueListe {
+public:
+    DelegueMots(QObject* parent, ListeDessinee genre, TestGras gras) : DelegueListe(parent, genre), gras_(std::move(gras)) {}
+
+protected:
+    void Dessine(QPainter& g, const QStyleOptionViewItem& o, const QColor& encre, const QModelIndex&) const override {
+        QFont f = o.font;
+        f.setBold(gras_(plateforme::qt::VersCp1252(o.text)));
+        g.setFont(f);
+        g.setPen(encre);
+        g.drawText(QPoint(o.rect.left() + apparence_.dx, o.rect.top() + apparence_.dy + QFontMetrics(f).ascent()), o.text);
+    }
+
+private:
+    TestGras gras_;
+};
+
+// The cousins of the hovered solution: the letters it shares in navy, the other one in red.
+class DelegueCousins : public DelegueListe {
+public:
+    DelegueCousins(QObject* parent, TestGras gras, std::function<std::string()> survole, std::function<int()> longueur)
+        : DelegueListe(parent, ListeDessinee::ListCousins), gras_(std::move(gras)), survole_(std::move(survole)),
+          longueur_(std::move(longueur)) {}
+
+protected:
+    void Dessine(QPainter& g, const QStyleOptionViewItem& o, const QColor&, const QModelIndex&) const override {
+        const std::string mot = plateforme::qt::VersCp1252(o.text);
+        QFont f = o.font;
+        f.setBold(gras_(mot));
+        g.setFont(f);
+        const QFontMetrics fm(f);
+        const std::vector<bool> rouges = LettresDifferentes(mot, survole_(), longueur_());
+        int x = o.rect.left() + apparence_.dx;
+        for (size_t k = 0; k < rouges.size(); ++k) {
+            const QString lettre = o.text.mid(static_cast<qsizetype>(k), 1);
+            g.setPen(Couleur(rouges[k] ? kRouge : kMarine));
+            g.drawText(QPoint(x, o.rect.top() + apparence_.dy + fm.ascent()), lettre);
+            x += fm.horizontalAdvance(lettre);
+        }
+    }
+
+private:
+    TestGras gras_;
+    std::function<std::string()> survole_;
+    std::function<int()> longueur_;
+};
+
+// The definition strip: the markup of the line read by the logic, one character a call.
+class DelegueDefinition : public DelegueListe {
+public:
+    explicit DelegueDefinition(QObject* parent) : DelegueListe(parent, ListeDessinee::ListDef) {}
+
+protected:
+    void Dessine(QPainter& g, const QStyleOptionViewItem& o, const QColor&, const QModelIndex& i) const override {
+        const QVariant encre = i.data(Qt::ForegroundRole);
+        const bool nouvelle = encre.isValid() && encre.value<QBrush>().color() == Qt::red;
+        int x = o.rect.left() + apparence_.dx;
+        for (const CaractereDessine& c : CaracteresDefinition(plateforme::qt::VersCp1252(o.text), nouvelle)) {
+            QFont f = o.font;
+            QString texte = plateforme::qt::DepuisCp1252(std::string(1, c.c));
+            switch (c.face) {
+                case FaceDefinition::Liste: break;
+                case FaceDefinition::StoneSans: f = QFont(QStringLiteral("ITC Stone Sans Std Medium")); break;
+                case FaceDefinition::Leawood: f = QFont(QStringLiteral("ITC Leawood Std Book")); break;
+                case FaceDefinition::Wingdings3:
+                    // The symbol font's arrow, as its Unicode character.
+                    f = QFont(o.font.family());
+                    texte = QString(QChar(0x25BA));
+                    break;
+            }
+            if (c.points > 0) f.setPointSize(c.points);
+            f.setBold(c.gras);
+            f.setItalic(c.italique);
+            g.setFont(f);
+            g.setPen(Couleur(c.rouge ? kRouge : kMarine));
+            const QFontMetrics fm(f);
+            // The offset is that of the character's top; the text is drawn on its base line.
+            g.drawText(QPoint(x, o.rect.top() + c.y + fm.ascent()), texte);
+            x += fm.horizontalAdvance(texte);
+        }
+    }
+};
+
+}  // namespace
+
+int pelorn::LongueurPremierMot(QTreeWidget* t) {
+    if (t->topLevelItemCount() == 0) return 0;
+    const QString s = t->topLevelItem(0)->text(0);
+    const qsizetype plus = s.indexOf(QStringLiteral(" +"));
+    return static_cast<int>(plus < 0 ? s.size() : plus);
+}
+
+int pelorn::LongueurDernierMot(QTreeWidget* t) {
+    if (t->topLevelItemCount() == 0) return 0;
+    const QString s = t->topLevelItem(0)->text(0).trimmed();
+    return static_cast<int>(s.size() - s.lastIndexOf(QLatin1Char(' ')) - 1);
+}
+
+void TEcran::InstalleListesDessinees() {
+    const TestGras gras = [this](std::string_view mot) {
+        return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
+                      [this](std::string_view m) { return moteur_->MotNouveau(m); });
+    };
+    auto arbre = [gras](QTreeWidget* t, ListeDessinee genre, MotDeLigne mot) {
+        Habille(t, genre);
+        // Lines are never cut short: a narrow tree scrolls sideways.
+        t->header()->setStretchLastSection(false);
+        t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        t->setItemDelegate(new DelegueArbre(t, std::move(mot), gras));
+    };
+    auto debut = [](QTreeWidget* t) {
+        return [t](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Debut, LongueurPremierMot(t)); };
+    };
+    auto fin = [](std::function<int()> n) {
+        return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
+    };
+    arbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO));
+    arbre(TreeOrg, ListeDessinee::TreeOrg, debut(TreeOrg));
+    arbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }));
+    arbre(TreeDesc1, ListeDessinee::TreeDesc1, fin([this] { return static_cast<int>(EditRec->text().size()) + 1; }));
+    arbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([this] { return LongueurDernierMot(TreeViewDD); }));
+    arbre(TreeDesc2, ListeDessinee::TreeDesc2, fin([this] { return LongueurDernierMot(TreeDesc2); }));
+    arbre(TreeProl, ListeDessinee::TreeProl,
+          [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); });
+    auto liste = [this, gras](QListWidget* l, ListeDessinee genre) {
+        Habille(l, genre);
+        l->setItemDelegate(new DelegueMots(l, genre, gras));
+    };
+    liste(ListContenu, ListeDessinee::ListContenu);
+    for (int i = 0; i < 20; ++i) {
+        liste(ListCous[i], ListeDessinee::ListCous);
+        liste(ListEpenth[i], ListeDessinee::ListEpenth);
+        // The pointer over a cousin or epenthesis list shows the definitions of its top item.
+        for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
+            l->setMouseTracking(true);
+            connect(l, &QListWidget::itemEntered, this, [this, l] {
+                const QModelIndex haut = l->indexAt(QPoint(0, 0));
+                const QListWidgetItem* item = l->item(haut.isValid() ? haut.row() : 0);
+                if (item != nullptr) MontreDefinition(plateforme::qt::VersCp1252(item->text()));
+            });
+        }
+    }
+    Habille(ListCousins, ListeDessinee::ListCousins);
+    ListCousins->setItemDelegate(new DelegueCousins(
+        ListCousins, gras, [this] { return motSurvole_; }, [this] { return static_cast<int>(cycle_->Tirage().size()); }));
+    Habille(ListDef, ListeDessinee::ListDef);
+    ListDef->setItemDelegate(new DelegueDefinition(ListDef));
+}

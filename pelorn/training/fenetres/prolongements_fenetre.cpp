@@ -1,0 +1,157 @@
+// The prolongements and cousins of the hovered solution on the training tab, and the clicks on
+// the words of the information trees.
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/research/recherche.h"
+#include "pelorn/training/fenetres/dessin_listes.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/textes.h"
+
+using namespace pelorn;
+
+namespace {
+
+// The wait window of a long prolongement search, shown without a modal loop and painted once.
+class TAttenteProl : public QLabel {
+public:
+    explicit TAttenteProl(QWidget* parent)
+        : QLabel(QStringLiteral("Recherche des prolongements"), parent, Qt::FramelessWindowHint | Qt::Window) {
+        setObjectName(QStringLiteral("AttenteProl"));
+        setAlignment(Qt::AlignCenter);
+        setFrameShape(QFrame::Box);
+        resize(260, 60);
+        if (parent != nullptr) move(parent->geometry().center() - rect().center());
+        show();
+        repaint();
+    }
+};
+
+}  // namespace
+
+void TEcran::ConstruitGroupProlonge() {
+    prolongements_ = std::make_unique<ProlongementsSolutions>();
+    GroupProlonge = new QGroupBox(QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
+    GroupProlonge->setObjectName(QStringLiteral("GroupProlonge"));
+    auto* h = new QHBoxLayout(GroupProlonge);
+    TreeProl = new QTreeWidget;
+    TreeProl->setObjectName(QStringLiteral("TreeProl"));
+    TreeProl->setHeaderHidden(true);
+    ListCousins = new QListWidget;
+    ListCousins->setObjectName(QStringLiteral("ListCousins"));
+    ListCousins->setFixedWidth(110);
+    h->addWidget(TreeProl, 1);
+    h->addWidget(ListCousins);
+    // Beside the three trees of the draw, before the roll buttons.
+    auto* infos = qobject_cast<QHBoxLayout*>(PanInfos->layout());
+    infos->insertWidget(3, GroupProlonge);
+    // The four panels share the width; the prolongements, padded to line up, take the most.
+    for (int i = 0; i < 4; ++i) {
+        infos->setStretch(i, i == 0 ? 3 : i == 3 ? 7 : 4);
+        if (QWidget* w = infos->itemAt(i)->widget()) w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+    connect(TreeProl, &QTreeWidget::itemClicked, this, [this] { TreeProlClick(); });
+    connect(TreeProl, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n) {
+        if (n == nullptr) return;
+        MontreDefinition(MotDuNoeud(plateforme::qt::VersCp1252(n->text(0)), ExtractionMot::SansBlancs, 0));
+        dernierSurvol_ = 255;
+    });
+    connect(ListCousins, &QListWidget::itemClicked, this, [this] { ListCousinsClick(); });
+    // The trees of the draw and of the research show the definitions of the word of the node
+    // clicked or selected.
+    auto motDe = [this](QTreeWidget* t, QTreeWidgetItem* n) {
+        const std::string texte = plateforme::qt::VersCp1252(n->text(0));
+        if (t == TreeViewO || t == TreeOrg) return MotDuNoeud(texte, ExtractionMot::Debut, LongueurPremierMot(t));
+        if (t == TreeViewD) return MotDuNoeud(texte, ExtractionMot::Fin, static_cast<int>(cycle_->Tirage().size()) + 1);
+        if (t == TreeDesc1) return MotDuNoeud(texte, ExtractionMot::Fin, static_cast<int>(EditRec->text().size()) + 1);
+        return MotDuNoeud(texte, ExtractionMot::Fin, LongueurDernierMot(t));
+    };
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeOrg, TreeDesc1, TreeDesc2}) {
+        auto montre = [this, t, motDe](QTreeWidgetItem* n) {
+            if (n == nullptr) return;
+            MontreDefinition(motDe(t, n));
+            dernierSurvol_ = 255;
+        };
+        connect(t, &QTreeWidget::currentItemChanged, this, montre);
+        connect(t, &QTreeWidget::itemClicked, this, montre);
+    }
+}
+
+void TEcran::VideProlongements() {
+    prolongements_->Reinitialise();
+    motProlongeAffiche_.clear();
+    TreeProl->clear();
+    ListCousins->clear();
+}
+
+void TEcran::ChercheProlongements(int place) {
+    const BlocParametres& b = parametres_->bloc;
+    if (!b.Octet(champ::InfoSolutions) || b.Octet(champ::SansInfoTirage)) return;
+    // The 21st place has no lists of its own: the panel keeps what it shows.
+    if (place < 0 || place >= kNbSlotsProlongement) return;
+    if (motSurvole_ != motProlongeAffiche_) {
+        const bool calcul = prolongements_->Emplacement(place).lignes.empty();
+        std::unique_ptr<TAttenteProl> attente;
+        if (calcul) attente = std::make_unique<TAttenteProl>(this);
+        std::optional<VueProlongements> v = prolongements_->Cherche(*moteur_, place, motSurvole_);
+        if (!v) return;
+        if (!attente && v->arbre.size() > 100) attente = std::make_unique<TAttenteProl>(this);
+        RemplitArbre(TreeProl, v->arbre, false);
+        if (v->arbre.empty()) {
+            // Nothing found: the panel says so, on a line that cannot be chosen.
+            auto* rien = new QTreeWidgetItem(TreeProl, {QString::fromUtf8(kPasDeProlongement)});
+            rien->setFlags(Qt::ItemIsEnabled);
+        }
+        ListCousins->clear();
+        for (const std::string& c : v->cousins) ListCousins->addItem(plateforme::qt::DepuisCp1252(c));
+        GroupProlonge->setTitle(QString::fromUtf8(v->legende));
+        GroupProlonge->setStyleSheet(v->partielle ? QStringLiteral("QGroupBox{background:rgb(255,208,208);font-weight:bold}")
+                                                  : QStringLiteral("QGroupBox{background:rgb(166,202,240)}"));
+        motProlongeAffiche_ = motSurvole_;
+    }
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeProl}) {
+        if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
+        t->horizontalScrollBar()->setValue(0);
+        if (reglages_.listesDeroulees) t->expandAll();
+        else t->collapseAll();
+        const QSignalBlocker bloque(t);
+        t->clearSelection();
+        t->setCurrentItem(nullptr);
+    }
+    const QSignalBlocker bloque(ListCousins);
+    ListCousins->clearSelection();
+    ListCousins->setCurrentItem(nullptr);
+    GroupProlonge->raise();
+}
+
+void TEcran::FinSurvolSolution() {
+    {
+        const QSignalBlocker bloque(ListCousins);
+        ListCousins->setCurrentRow(-1);
+    }
+    // Typed answers keep reaching the answer box; between draws, the next-draw button.
+    if (cycle_->EnCours()) Edit->setFocus();
+    else if (BCherche->isVisible() && BCherche->isEnabled()) BCherche->setFocus();
+}
+
+void TEcran::TreeProlClick() {
+    QTreeWidgetItem* n = TreeProl->currentItem();
+    if (n == nullptr) return;
+    MontreDefinition(MotDuNoeud(plateforme::qt::VersCp1252(n->text(0)), ExtractionMot::SansBlancs, 0));
+    dernierSurvol_ = 255;
+}
+
+void TEcran::ListCousinsClick() {
+    QListWidgetItem* i = ListCousins->currentItem();
+    if (i == nullptr) return;
+    MontreDefinition(plateforme::qt::VersCp1252(i->text()));
+    dernierSurvol_ = 255;
+}

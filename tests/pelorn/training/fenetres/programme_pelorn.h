@@ -1,0 +1,66 @@
+#pragma once
+// The trainer's main form over a program folder made by the test.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/places.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace essais_pelorn {
+
+// The fixture install folder as the program folder, with a list of draws to search and its own
+// settings file; sounds and messages recorded.
+struct Programme {
+    InstallFixture f;
+    essais_qt::DossierCourant courant{f.Dossier()};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    std::unique_ptr<TEcran> ecran;
+
+    // `mots`: the word list of the folder (the fixture's own when empty).
+    explicit Programme(std::vector<std::string> tirages, uint8_t niveau = 4,
+                       const std::function<void(pelorn::BlocParametres&)>& regle = {}, std::vector<std::string> mots = {})
+        : f(std::move(mots)) {
+        using namespace pelorn;
+        essais_qt::Application();
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+        p.bloc.FixeOctet(champ::Niveau, niveau);
+        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        p.bloc.FixeEntier(champ::NbCherches, 1);
+        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
+        p.bloc.FixeOctet(champ::LongueurMin, 5);
+        p.bloc.FixeOctet(champ::LongueurMax, 5);
+        if (regle) regle(p.bloc);
+        EXPECT_TRUE(p.Ecrit());
+        EXPECT_TRUE(pelorn::EcritListe(f / kFichierTravail, tirages));
+        ecran = std::make_unique<TEcran>();
+        ecran->resize(1024, 740);
+        ecran->show();
+    }
+    template <class T>
+    T* Controle(const char* nom) {
+        T* c = ecran->findChild<T*>(QString::fromUtf8(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    void Tape(const char* texte) { QTest::keyClicks(Controle<QLineEdit>("Edit"), QString::fromLatin1(texte)); }
+    bool ImagePlace(int k) { return !Controle<QLabel>(("PanS" + std::to_string(k)).c_str())->pixmap().isNull(); }
+    int Bips() {
+        int n = 0;
+        for (const std::string& s : sons.joues) n += s.find("Attention 1") != std::string::npos;
+        return n;
+    }
+};
+
+}  // namespace essais_pelorn
