@@ -1,0 +1,292 @@
+// The main window with the display board on a desktop of two offscreen screens: the board
+// follows F4 and F5 through the draw window, the chronometer and the move played; the end of
+// the game and its list; the question before a top; the option and set-up menu items with the
+// bytes their dialogs write; the detached windows kept off the board's screen.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <fstream>
+#include <iterator>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/setup/fenetres/opt.h"
+#include "arbitrage/setup/fenetres/opttab.h"
+#include "arbitrage/setup/fenetres/tableau.h"
+#include "arbitrage/setup/fenetres/tpartie.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+
+// Two screens side by side: the main one 1280 x 800, the board's 1920 x 1080. Set before the
+// application starts.
+void DeuxEcrans() {
+    static const bool fait = [] {
+        const QString chemin = QDir::temp().filePath(QStringLiteral("kb_arbitre_ecrans_%1.json").arg(getpid()));
+        QFile f(chemin);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [
+  {"name": "Principal", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+  {"name": "Tableau", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+]})");
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + chemin).toUtf8());
+        return true;
+    }();
+    (void)fait;
+}
+
+class ArbitreTableau : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        ASSERT_EQ(l.Demarre(), 0);
+        ASSERT_EQ(QGuiApplication::screens().size(), 2);
+        l.Fenetre().setGeometry(40, 40, 1100, 720);
+        l.Fenetre().show();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        if (d.Pret() && l.programme.fenetre) l.Fenetre().HoteDuTableau().MTabCacheClick();
+    }
+    QAction* Action(const char* nom) {
+        auto* a = l.Fenetre().findChild<QAction*>(QString::fromUtf8(nom));
+        EXPECT_NE(a, nullptr) << nom;
+        return a;
+    }
+    std::string ParametresSurDisque() {
+        SessionArbitrage& s = l.Session();
+        std::ifstream f(s.Fichiers().Absolu(s.Fichiers().cheminParametres), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    // The offsets where two images of the parameter file differ.
+    static std::vector<size_t> Differences(const std::string& a, const std::string& b) {
+        std::vector<size_t> d;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) d.push_back(i);
+        return d;
+    }
+
+    struct Ecrans {
+        Ecrans() { DeuxEcrans(); }
+    } ecrans;
+    DossierProgramme d;
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::SonsEnregistres sons;
+    Lancement l{d, false};
+};
+
+TEST(SuiteDuTirage, ParModeDuChrono) {
+    const std::pair<int, SuiteTirage> cas[] = {{0, SuiteTirage::Rien}, {1, SuiteTirage::Aide}, {2, SuiteTirage::Chrono},
+                                               {3, SuiteTirage::Rien}, {4, SuiteTirage::Aide}, {6, SuiteTirage::Aide}};
+    for (auto [mode, suite] : cas) EXPECT_EQ(SuiteDuTirage(uint8_t(mode)), suite) << mode;
+}
+
+TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    s.params.FixeTableauChrono(2);  // the chronometer starts at each draw
+
+    // The menu shows on a desktop of two screens; the board opens full screen on the other one.
+    EXPECT_TRUE(Action("MTableauAction")->isVisible());
+    EXPECT_FALSE(Action("MTabCache")->isEnabled());
+    Action("MTabAffiche")->trigger();
+    ASSERT_NE(::Tableau, nullptr);
+    EXPECT_EQ(::Tableau->geometry(), QRect(1280, 0, 1920, 1080));
+    EXPECT_FALSE(Action("MTabAffiche")->isEnabled());
+    EXPECT_TRUE(Action("MTabCache")->isEnabled());
+    Capture(::Tableau, "arbitre_tableau_0_ouvert");
+
+    std::string rack;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        Controle<QPushButton>(w, "BTirAuto")->click();
+        Controle<QPushButton>(w, "BValideTire")->click();
+        // The draw is on the board and its chronometer runs before the move-choice window.
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+            rack = s.partie->coups[0].tirage;
+            EXPECT_TRUE(::Tableau->imChevalet->isVisible());
+            EXPECT_TRUE(f.Krono()->chrono.EnMarche());
+            EXPECT_TRUE(::Tableau->PanChrono->isVisible());
+            f.Krono()->TChronoTimer();
+            f.Krono()->TChronoTimer();
+            EXPECT_EQ(::Tableau->TextTemps->text(), QStringLiteral("0:02"));
+            Capture(::Tableau, "arbitre_tableau_1_tirage");
+            Capture(&f, "arbitre_tableau_1_principale");
+            Controle<QListWidget>(c, "ListTop")->setCurrentRow(0);
+            Controle<QPushButton>(c, "BJoue")->click();
+        });
+    });
+    f.TirLettreClick();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(s.partie->coupCourant, 1);
+    EXPECT_FALSE(rack.empty());
+    // The move played: its frame round the word on the board.
+    const Solution& joue = s.partie->coups[0].solution;
+    const tableau::Rect cadre = tableau::RectCadre(f.HoteDuTableau().Tableau().Disposition(), joue);
+    EXPECT_TRUE(::Tableau->RectSelect->isVisible());
+    EXPECT_EQ(::Tableau->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
+    Capture(::Tableau, "arbitre_tableau_2_coup");
+
+    // The end of the game: the list of the moves; a click frames the move on the main board,
+    // another button opens its definitions.
+    s.partie->finPartie = 1;
+    f.HoteDuTableau().Tableau().AfficheFinPartieTableau();
+    ASSERT_TRUE(::Tableau->PanPartie->isVisible());
+    QListWidget* liste = ::Tableau->ListPartie;
+    ASSERT_EQ(liste->count(), 2);
+    EXPECT_FALSE(f.Krono()->chrono.EnMarche());  // the end stops the chronometer
+    f.Plateau()->Surcouche()->hide();
+    Q_EMIT liste->itemClicked(liste->item(0));
+    EXPECT_TRUE(f.Plateau()->Surcouche()->isVisible());
+    Q_EMIT liste->customContextMenuRequested(liste->visualItemRect(liste->item(0)).center());
+    EXPECT_TRUE(f.Def()->isVisible());
+    f.Def()->hide();
+    Capture(::Tableau, "arbitre_tableau_3_fin");
+
+    // Hidden: the menu offers it again.
+    Action("MTabCache")->trigger();
+    EXPECT_EQ(::Tableau, nullptr);
+    EXPECT_TRUE(Action("MTabAffiche")->isEnabled());
+}
+
+TEST_F(ArbitreTableau, SansTopAutomatiqueLeCoupAttendLaReponse) {
+    SessionArbitrage& s = l.Session();
+    s.params.FixeTableauTopAuto(0);
+    Action("MTabAffiche")->trigger();
+    ASSERT_TRUE(l.Fenetre().HoteDuTableau().Affiche());
+    ASSERT_TRUE(TireUnCoup(s));
+    s.FinTirage();
+    ASSERT_FALSE(s.ChercheCoup());
+    messages.reponses = {QMessageBox::No};
+    EXPECT_FALSE(s.JoueLigne(0));
+    EXPECT_EQ(s.partie->coupCourant, 0);
+    ASSERT_FALSE(messages.demandes.empty());
+    EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Affichage du top sur le tableau"));
+    messages.reponses = {QMessageBox::Yes};
+    EXPECT_TRUE(s.JoueLigne(0));
+    EXPECT_EQ(s.partie->coupCourant, 1);
+}
+
+TEST_F(ArbitreTableau, LesOptionsEcriventLeursOctetsEtRedessinent) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    Action("MTabAffiche")->trigger();
+    ASSERT_NE(::Tableau, nullptr);
+    ASSERT_TRUE(TireUnCoup(s));
+    s.FinTirage();
+    ASSERT_FALSE(s.ChercheCoup());
+    ASSERT_TRUE(s.JoueLigne(0));
+    ASSERT_TRUE(::Tableau->RectSelect->isVisible());
+
+    // "Options du tableau": the frame off, written at once, the board repainted without it.
+    const std::string avant = ParametresSurDisque();
+    ASSERT_EQ(avant.size(), 1052u);
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(OptTab, nullptr);
+        OptTab->CBCadre->setChecked(false);
+        EXPECT_FALSE(::Tableau->RectSelect->isVisible());
+        OptTab->BFerme->click();
+    });
+    Action("MOptions")->trigger();
+    const std::string apres = ParametresSurDisque();
+    // The chronometer mode 1 of the standard file ("both") is stored as 2 + 4 by any change.
+    EXPECT_EQ(Differences(avant, apres), (std::vector<size_t>{0x3F7, 0x3FA}));
+    EXPECT_EQ(apres[0x3F7], 6);
+
+    // "Environnement": the letter values off; "Ferme" writes the file.
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Opt, nullptr);
+        Opt->CBValeur->setChecked(!Opt->CBValeur->isChecked());
+        Opt->BFerme->click();
+    });
+    Action("MEnvironItem")->trigger();
+    EXPECT_EQ(Differences(apres, ParametresSurDisque()), std::vector<size_t>{0x375});
+    EXPECT_TRUE(s.Fichiers().partieModifiee);
+    Capture(&l.Fenetre(), "arbitre_tableau_options_principale");
+}
+
+TEST_F(ArbitreTableau, ChangementDeStyleParLeDialogueDuType) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    ASSERT_EQ(s.params.StylePartie(), 0);
+    // Refused at the question: nothing opens.
+    messages.reponses = {QMessageBox::No};
+    Action("ChangeStyleItem")->trigger();
+    EXPECT_EQ(s.params.StylePartie(), 0);
+    EXPECT_TRUE(messages.demandes.back().texte.startsWith(QString::fromUtf8("C'est possible mais DÉCONSEILLÉ")));
+    // Yes, then the joker style in the dialog.
+    messages.reponses = {QMessageBox::Yes};
+    bool ouvert = false;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(TPartie, nullptr);
+        ouvert = true;
+        TPartie->RBJoker->click();
+        TPartie->BFType->click();
+    });
+    Action("ChangeStyleItem")->trigger();
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(s.params.StylePartie(), 1);
+    EXPECT_EQ(s.partie->regles.partieJoker, 1);
+    EXPECT_EQ(s.params.PartieJoker(), 1);
+}
+
+TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    const std::string chemin = l.Session().Fichiers().cheminPartie;
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(TPartie, nullptr);
+        EXPECT_FALSE(f.Plateau()->isVisible());  // the arbitration screen is hidden meanwhile
+        TPartie->BFAbandon->click();
+    });
+    Action("NewPartieItem")->trigger();
+    EXPECT_TRUE(f.Plateau()->isVisible());
+    EXPECT_EQ(l.Session().Fichiers().cheminPartie, chemin);
+}
+
+TEST_F(ArbitreTableau, LesFenetresDetacheesRestentHorsDuTableau) {
+    TArbitre& f = l.Fenetre();
+    TKrono* krono = f.Krono();
+    krono->show();
+    krono->move(300, 300);
+    QCoreApplication::processEvents();
+    const QPoint place = krono->pos();
+    Action("MTabAffiche")->trigger();
+    ASSERT_TRUE(f.HoteDuTableau().Affiche());
+
+    // Registered by showing, nothing else: the chronometer and a window made later.
+    QDialog tardive(&f);
+    tardive.setGeometry(200, 200, 240, 160);
+    tardive.show();
+    QCoreApplication::processEvents();
+    const QPoint placeTardive = tardive.pos();
+    for (QWidget* w : {static_cast<QWidget*>(krono), static_cast<QWidget*>(&tardive)}) {
+        w->move(1500, 200);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(krono->pos(), place);
+    EXPECT_EQ(tardive.pos(), placeTardive);
+    // Moves that stay on the main screen go through.
+    krono->move(500, 320);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(krono->pos(), QPoint(500, 320));
+    // The board hidden, the rule lets go.
+    Action("MTabCache")->trigger();
+    tardive.move(1500, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tardive.pos(), QPoint(1500, 200));
+}
+
+}  // namespace
