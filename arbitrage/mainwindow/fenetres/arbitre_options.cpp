@@ -11,6 +11,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/reordonne.h"
 #include "arbitrage/setup/fenetres/opt.h"
 #include "arbitrage/setup/fenetres/opttab.h"
 #include "arbitrage/setup/fenetres/stitre.h"
@@ -166,6 +167,8 @@ void TArbitre::NewPartieClick() {
     const bool suiteTrap = type == 4 && !r.nouveauTrap && p.regles.numeroPartieSerie != 0;
     if (!suiteTrap) p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 0;
     const bool debutTsap = type == 4 && f.identifiantPartie.size() == 10 && p.regles.numeroPartieSerie == 0;
+    // The next game of a series: the tables seated by the cumulative ranking when asked.
+    if (suiteTrap && r.tabClass) ReordonneTables(p, OrdreClassementCumule(p));
     if (type != 1 && !debutTsap && !suiteTrap) {
         const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string()) : std::nullopt;
         if (!nom || nom->empty()) {

@@ -4,6 +4,8 @@
 // bytes their dialogs write; the detached windows kept off the board's screen.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/setup/fenetres/opt.h"
 #include "arbitrage/setup/fenetres/opttab.h"
+#include "arbitrage/setup/fenetres/stitre.h"
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "arbitrage/setup/fenetres/tpartie.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
@@ -287,6 +290,87 @@ TEST_F(ArbitreTableau, LesFenetresDetacheesRestentHorsDuTableau) {
     tardive.move(1500, 200);
     QCoreApplication::processEvents();
     EXPECT_EQ(tardive.pos(), QPoint(1500, 200));
+}
+
+// A new club game: the type dialog, the file name, the registration; the board is emptied.
+TEST_F(ArbitreTableau, NouvellePartieDeClubVideLeTableau) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    s.params.FixeNomArbitre("Arbitre");  // known: no identification before the registration
+    Action("MTabAffiche")->trigger();
+    ASSERT_TRUE(JoueUnCoup(s));
+    s.partie->finPartie = 1;  // over: no question first
+    ASSERT_TRUE(::Tableau->RectSelect->isVisible());
+    std::vector<QString> vues;
+    auto suivante = [&](auto&& self) -> void {
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [&, self](QWidget* w) {
+            vues.push_back(w->inherits("QFileDialog") ? QStringLiteral("QFileDialog") : w->objectName());
+            if (w == TPartie) {
+                TPartie->BFType->click();
+                self(self);
+            } else if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
+                dlg->selectFile(QString::fromStdString(d / "Parties/Nouvelle"));
+                static_cast<QDialog*>(dlg)->accept();
+                self(self);
+            } else if (w->objectName() == QStringLiteral("TSaisie")) {
+                static_cast<QDialog*>(w)->accept();  // the style of the names' entry
+                self(self);
+            } else {
+                static_cast<QDialog*>(w)->reject();  // the registration form
+            }
+        });
+    };
+    suivante(suivante);
+    messages.reponses = {QMessageBox::Ok, QMessageBox::No};  // confirmed; no name import
+    Action("NewPartieItem")->trigger();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(vues, (std::vector<QString>{"TPartie", "QFileDialog", "TSaisie", "SaisiT"}));
+    EXPECT_EQ(s.Fichiers().cheminPartie, d / "Parties/Nouvelle.CLP");
+    EXPECT_TRUE(fs::exists(d / "Parties/Nouvelle.CLP"));
+    EXPECT_EQ(s.partie->coupCourant, 0);
+    EXPECT_EQ(s.partie->finPartie, 0);
+    EXPECT_FALSE(::Tableau->RectSelect->isVisible());
+    EXPECT_TRUE(l.Fenetre().Plateau()->isVisible());
+}
+
+// The ranking window is kept off the board's screen like every other window, with no code of
+// its own.
+TEST_F(ArbitreTableau, LeClassementResteHorsDuTableau) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    ASSERT_TRUE(JoueUnCoup(s));
+    Action("MTabAffiche")->trigger();
+    QString nom;
+    QPoint avant, apres;
+    essais_qt::PendantModal([&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        nom = w->objectName();
+        avant = w->pos();
+        w->move(1700, 150);
+        QCoreApplication::processEvents();
+        apres = w->pos();
+        static_cast<QDialog*>(w)->reject();
+    });
+    Action("ClassActItem")->trigger();
+    EXPECT_EQ(nom, QStringLiteral("Classemt"));
+    EXPECT_EQ(apres, avant);
+}
+
+// The print title: asked only while the print set-up wants a typed title; kept for the run.
+TEST_F(ArbitreTableau, TitreDeLImpression) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    f.Session().params.FixeTitreSaisi(0);
+    EXPECT_FALSE(f.DemandeTitreImpression());
+    f.Session().params.FixeTitreSaisi(1);
+    essais_qt::PendantModal([] {
+        ASSERT_NE(STitre, nullptr);
+        STitre->EdiTitre->setText(QStringLiteral("Finale régionale"));
+        STitre->BValide->click();
+    });
+    EXPECT_TRUE(f.DemandeTitreImpression());
+    EXPECT_EQ(f.TitreImpression(), plateforme::qt::VersCp1252(QStringLiteral("Finale régionale")));
 }
 
 }  // namespace
