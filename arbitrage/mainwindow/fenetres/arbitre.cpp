@@ -975,6 +975,8 @@ void TArbitre::FormClose() {
     autoSave_.stop();
     krono_->Minuterie().stop();
     session_.Ferme();
+    // The display board is a window of its own: left open it would keep the program running.
+    hoteTableau_->MTabCacheClick();
 }
 
 void TArbitre::closeEvent(QCloseEvent* e) {

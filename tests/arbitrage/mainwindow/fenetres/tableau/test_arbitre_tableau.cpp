@@ -21,6 +21,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/setup/fenetres/modif.h"
 #include "arbitrage/setup/fenetres/opt.h"
 #include "arbitrage/setup/fenetres/opttab.h"
 #include "arbitrage/setup/fenetres/stitre.h"
@@ -371,6 +372,38 @@ TEST_F(ArbitreTableau, TitreDeLImpression) {
     });
     EXPECT_TRUE(f.DemandeTitreImpression());
     EXPECT_EQ(f.TitreImpression(), plateforme::qt::VersCp1252(QStringLiteral("Finale régionale")));
+}
+
+// The close of the main window closes the board too (else its window would keep the program
+// running).
+TEST_F(ArbitreTableau, LaFermetureFermeLeTableau) {
+    Action("MTabAffiche")->trigger();
+    ASSERT_NE(::Tableau, nullptr);
+    messages.reponses = {QMessageBox::Ok};  // "Quitter ?"
+    EXPECT_TRUE(l.Fenetre().close());
+    EXPECT_EQ(::Tableau, nullptr);
+    EXPECT_FALSE(l.Fenetre().HoteDuTableau().Affiche());
+}
+
+// A modification of an earlier move given up: the board shows the game at the current move.
+TEST_F(ArbitreTableau, ModificationAbandonneeRedessineLeTableau) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    Action("MTabAffiche")->trigger();
+    ASSERT_TRUE(JoueUnCoup(s));
+    const Solution& joue = s.partie->coups[0].solution;
+    const tableau::Disposition& d = l.Fenetre().HoteDuTableau().Tableau().Disposition();
+    const tableau::Point p = tableau::PositionCase(d, joue.ligne, joue.colonne);
+    auto pixel = [&] { return ::Tableau->imTableau->image.toImage().pixel(p.x + d.S / 2, p.y + d.S / 4); };
+    const QRgb tuile = pixel();
+    l.Fenetre().HoteDuTableau().Tableau().EffaceTableau();
+    ASSERT_NE(pixel(), tuile);
+    essais_qt::PendantModal([] {
+        ASSERT_NE(::Modif, nullptr);
+        ::Modif->BFermeClick();
+    });
+    Action("ModifMot")->trigger();
+    EXPECT_EQ(pixel(), tuile);
 }
 
 }  // namespace
