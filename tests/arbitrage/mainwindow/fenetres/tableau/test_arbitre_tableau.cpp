@@ -28,27 +28,12 @@
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "arbitrage/setup/fenetres/tpartie.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/qt/deux_ecrans.h"
 
 namespace {
 
 using namespace essais_zozodurad;
 
-// Two screens side by side: the main one 1280 x 800, the board's 1920 x 1080. Set before the
-// application starts.
-void DeuxEcrans() {
-    static const bool fait = [] {
-        const QString chemin = QDir::temp().filePath(QStringLiteral("kb_arbitre_ecrans_%1.json").arg(getpid()));
-        QFile f(chemin);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(R"({"screens": [
-  {"name": "Principal", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-  {"name": "Tableau", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-]})");
-        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + chemin).toUtf8());
-        return true;
-    }();
-    (void)fait;
-}
 
 class ArbitreTableau : public ::testing::Test {
 protected:
@@ -82,7 +67,7 @@ protected:
     }
 
     struct Ecrans {
-        Ecrans() { DeuxEcrans(); }
+        Ecrans() { essais_qt::DeuxEcransHorsEcran(); }  // before the application
     } ecrans;
     DossierProgramme d;
     essais_qt::MessagesEnregistres messages;
