@@ -14,6 +14,7 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/setup/fenetres/opttab.h"
 #include "arbitrage/setup/fenetres/stitre.h"
 #include "arbitrage/setup/fenetres/tableau.h"
@@ -114,6 +115,10 @@ bool HoteTableau::MTabAfficheClick() {
     MajMenu();
     a_.show();
     a_.activateWindow();
+    // The focus back to the sheet once it takes entries, else to the solution list.
+    QWidget* feuille = a_.FeuilleScores();
+    if (feuille != nullptr && feuille->isEnabled()) feuille->setFocus();
+    else if (auto* liste = a_.findChild<QListWidget*>("ArbList")) liste->setFocus();
     return ok;
 }
 
