@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -34,6 +35,20 @@ namespace {
 
 using namespace essais_zozodurad;
 
+
+// The desktop as the arbiter and the players see it: the main window on the first screen, the
+// board on the second.
+void CaptureBureau(QWidget* principale, const QString& nom) {
+    QCoreApplication::processEvents();
+    QPixmap bureau(3200, 1080);
+    bureau.fill(Qt::darkGray);
+    QPainter g(&bureau);
+    g.drawPixmap(principale->geometry().topLeft(), principale->grab());
+    if (::Tableau != nullptr) g.drawPixmap(::Tableau->geometry().topLeft(), ::Tableau->grab());
+    g.end();
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    EXPECT_TRUE(bureau.save(QStringLiteral(KB_CAPTURES "/") + nom + QStringLiteral(".png")));
+}
 
 class ArbitreTableau : public ::testing::Test {
 protected:
@@ -112,7 +127,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
             f.Krono()->TChronoTimer();
             EXPECT_EQ(::Tableau->TextTemps->text(), QStringLiteral("0:02"));
             Capture(::Tableau, "arbitre_tableau_1_tirage");
-            Capture(&f, "arbitre_tableau_1_principale");
+            CaptureBureau(&f, "arbitre_tableau_1_bureau");
             Controle<QListWidget>(c, "ListTop")->setCurrentRow(0);
             Controle<QPushButton>(c, "BJoue")->click();
         });
@@ -126,7 +141,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     const tableau::Rect cadre = tableau::RectCadre(f.HoteDuTableau().Tableau().Disposition(), joue);
     EXPECT_TRUE(::Tableau->RectSelect->isVisible());
     EXPECT_EQ(::Tableau->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
-    Capture(::Tableau, "arbitre_tableau_2_coup");
+    CaptureBureau(&f, "arbitre_tableau_2_bureau");
 
     // The end of the game: the list of the moves; a click frames the move on the main board,
     // another button opens its definitions.
