@@ -167,8 +167,12 @@ void TArbitre::NewPartieClick() {
     const bool suiteTrap = type == 4 && !r.nouveauTrap && p.regles.numeroPartieSerie != 0;
     if (!suiteTrap) p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 0;
     const bool debutTsap = type == 4 && f.identifiantPartie.size() == 10 && p.regles.numeroPartieSerie == 0;
-    // The next game of a series: the tables seated by the cumulative ranking when asked.
-    if (suiteTrap && r.tabClass) ReordonneTables(p, OrdreClassementCumule(p));
+    // The next game of a series keeps its players, in their places or seated by the cumulative
+    // ranking when asked (the reset would otherwise empty the tables just reseated).
+    if (suiteTrap) {
+        if (r.tabClass) ReordonneTables(p, OrdreClassementCumule(p));
+        f.memesTables = true;
+    }
     if (type != 1 && !debutTsap && !suiteTrap) {
         const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string()) : std::nullopt;
         if (!nom || nom->empty()) {

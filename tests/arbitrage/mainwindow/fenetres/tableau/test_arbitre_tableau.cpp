@@ -406,4 +406,55 @@ TEST_F(ArbitreTableau, ModificationAbandonneeRedessineLeTableau) {
     EXPECT_EQ(pixel(), tuile);
 }
 
+// The next game of a TRAP with the tables seated by the ranking: the players are kept, best
+// first, and the game is the series' second.
+TEST_F(ArbitreTableau, PartieSuivanteDuTrapPlaceLesTablesDApresLeClassement) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    Partie& p = *s.partie;
+    s.params.FixeNomArbitre("Arbitre");
+    ASSERT_TRUE(JoueUnCoup(s));  // a game of the series counts once played
+    s.params.FixeTypePartie(4);
+    p.regles.type = TypePartie::Trap;
+    p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 1;
+    p.finPartie = 1;
+    ASSERT_EQ(p.nbTables, 3);
+    const int totaux[] = {100, 300, 200};
+    for (int t = 0; t < 3; ++t) {
+        p.tables[t].totalSerie = totaux[t];
+        p.clesJoueur1[t] = t + 1;  // registered players
+    }
+    s.Fichiers().cheminPartie = d / "Parties/Serie (N°1).TRP";
+    s.Fichiers().NommeFichierPartie();
+    ASSERT_TRUE(s.Fichiers().SauvePartie());
+    std::vector<QString> vues;
+    auto suivante = [&](auto&& self) -> void {
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [&, self](QWidget* w) {
+            vues.push_back(w->objectName());
+            if (w == TPartie) {
+                EXPECT_TRUE(TPartie->RBSuivante->isChecked());
+                TPartie->RBTabClass->click();
+                TPartie->BFType->click();
+                self(self);
+            } else if (w->objectName() == QStringLiteral("TSaisie")) {
+                static_cast<QDialog*>(w)->accept();
+                self(self);
+            } else {
+                static_cast<QDialog*>(w)->reject();
+            }
+        });
+    };
+    suivante(suivante);
+    Action("NewPartieItem")->trigger();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(vues.front(), QStringLiteral("TPartie"));
+    EXPECT_EQ(std::count(vues.begin(), vues.end(), QStringLiteral("SaveDialogParties")), 0);  // no name asked
+    EXPECT_EQ(p.regles.numeroPartieSerie, 2);
+    EXPECT_NE(s.Fichiers().cheminPartie.find("(N°2)"), std::string::npos);
+    ASSERT_EQ(p.nbTables, 3);
+    EXPECT_STREQ(p.tables[0].nom, "Joueur 2");
+    EXPECT_STREQ(p.tables[1].nom, "Joueur 3");
+    EXPECT_STREQ(p.tables[2].nom, "Joueur 1");
+}
+
 }  // namespace
