@@ -244,12 +244,20 @@ TEST_F(ArbitreTableau, ChangementDeStyleParLeDialogueDuType) {
     EXPECT_EQ(s.params.StylePartie(), 1);
     EXPECT_EQ(s.partie->regles.partieJoker, 1);
     EXPECT_EQ(s.params.PartieJoker(), 1);
+    EXPECT_EQ(ParametresSurDisque()[0x11], 1);  // the parameter file written
 }
 
 TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     const std::string chemin = l.Session().Fichiers().cheminPartie;
+    // A game in progress asks first; Cancel stops there.
+    ASSERT_TRUE(JoueUnCoup(l.Session()));
+    messages.reponses = {QMessageBox::Cancel};
+    Action("NewPartieItem")->trigger();
+    EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Nouvelle partie"));
+    EXPECT_EQ(l.Session().partie->coupCourant, 1);
+    messages.reponses = {QMessageBox::Ok};
     essais_qt::PendantModal([&] {
         ASSERT_NE(TPartie, nullptr);
         EXPECT_FALSE(f.Plateau()->isVisible());  // the arbitration screen is hidden meanwhile
@@ -258,6 +266,7 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     Action("NewPartieItem")->trigger();
     EXPECT_TRUE(f.Plateau()->isVisible());
     EXPECT_EQ(l.Session().Fichiers().cheminPartie, chemin);
+    EXPECT_EQ(l.Session().partie->coupCourant, 1);
 }
 
 TEST_F(ArbitreTableau, LesFenetresDetacheesRestentHorsDuTableau) {
