@@ -466,4 +466,28 @@ TEST_F(ArbitreTableau, PartieSuivanteDuTrapPlaceLesTablesDApresLeClassement) {
     EXPECT_STREQ(p.tables[2].nom, "Joueur 1");
 }
 
+// With the draw help on, a kept draw opens the announcement help; its close starts the
+// chronometer.
+TEST_F(ArbitreTableau, LAideDuTirageLanceLeChrono) {
+    essais_qt::GardeModale garde;
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.params.FixeTableauChrono(6);
+    Action("MTabAffiche")->trigger();
+    ASSERT_TRUE(TireUnCoup(s));
+    QString vue;
+    essais_qt::PendantModal([&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        vue = w->objectName();
+        EXPECT_FALSE(f.Krono()->chrono.EnMarche());
+        w->close();
+    });
+    f.HoteDuTableau().ApresTirage();
+    EXPECT_EQ(vue, QStringLiteral("AideTableau"));
+    EXPECT_TRUE(f.Krono()->chrono.EnMarche());
+    EXPECT_TRUE(::Tableau->PanChrono->isVisible());
+    f.Krono()->BasculeChrono();
+}
+
 }  // namespace
