@@ -25,6 +25,8 @@ public:
         moteur_ = moteur;
         services_ = partie;
     }
+    // The display board alone (the main window hosts it; null while it has none).
+    void ChoisitTableau(ServicesTableau* tableau) { tableau_ = tableau; }
 
     // The empty board: premium squares of the game, no tiles, every mask free.
     void VideGrille();

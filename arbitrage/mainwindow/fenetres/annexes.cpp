@@ -158,6 +158,7 @@ void TKrono::AfficheChrono() {
     mRebours->setChecked(chrono.reglages.rebours);
     mIncrement->setChecked(!chrono.reglages.rebours);
     setWindowTitle(QString::fromStdString(TitreChrono(chrono.reglages)));
+    arbitre_.MiroirChrono();
 }
 
 void TKrono::BasculeChrono() {

@@ -20,6 +20,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/barres_etat.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/mainwindow/feuille/recherches.h"
@@ -204,6 +205,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     def_ = std::make_unique<TDef>(*this);
     sac_ = std::make_unique<TSac>(*this);
     krono_ = std::make_unique<TKrono>(*this);
+    CreeMenusTableau();
+    CreeMenusOptions();
     AfficheTitre();
     DimensionneFeuille();
     resize(1000, 700);
@@ -580,13 +583,15 @@ void TArbitre::TirLettreClick() {
     quadrimier_->AfficheGrilleAuCoup(p.coupCourant);
     quadrimier_->Surcouche()->hide();
     klignote_.stop();
-    if (session_.DebutTirage()) sac_->OuvreTirage();
+    bool garde = true;
+    if (session_.DebutTirage()) garde = sac_->OuvreTirage();
     else session_.TirageJeuneDuCoup(attente_.get(), nullptr);  // a youth game: drawn until at the level
     RedessineAuCoup(p.coupAffiche);
     klignote_.start();
     EncadreSelection();
     if (p.coupCourant == 0) reglette_->AfficheReglette(0);
     AfficheTitre();
+    if (garde) hoteTableau_->ApresTirage();
     if (session_.FinTirage()) ChoixMotClick();
 }
 
@@ -928,15 +933,22 @@ namespace {
 class ModifArbitre : public fichiers::ServicesModif {
 public:
     explicit ModifArbitre(TArbitre& a) : a_(a) {}
-    void AvantModif(int coup) override { a_.RedessineAuCoup(coup); }
+    void AvantModif(int coup) override {
+        a_.RedessineAuCoup(coup);
+        a_.HoteDuTableau().AvantModif(coup);
+    }
     void ApresModif(fichiers::ModeModif mode) override {
         a_.RedessineAuCoup(a_.Session().partie->coupAffiche);
         if (mode == fichiers::ModeModif::Tirage)
             a_.TirLettreClick();
         else
             a_.ChoixMotClick();
+        a_.HoteDuTableau().ApresModif();
     }
-    void ModifAnnulee() override { a_.RedessineAuCoup(a_.Session().partie->coupAffiche); }
+    void ModifAnnulee() override {
+        a_.RedessineAuCoup(a_.Session().partie->coupAffiche);
+        a_.HoteDuTableau().ApresModif();
+    }
 
 private:
     TArbitre& a_;
@@ -978,6 +990,8 @@ void TArbitre::FormClose() {
     autoSave_.stop();
     krono_->Minuterie().stop();
     session_.Ferme();
+    // The display board is a window of its own: left open it would keep the program running.
+    hoteTableau_->MTabCacheClick();
 }
 
 void TArbitre::closeEvent(QCloseEvent* e) {

@@ -37,6 +37,8 @@ class TProl;
 class TDef;
 class TAttente;
 class BarresEtat;
+class HoteTableau;
+struct OptionsArbitre;
 }  // namespace zozodurad::fenetres
 namespace zozodurad {
 class Feuille;
@@ -187,6 +189,18 @@ public:
     // The hint of the control under the mouse goes to the status line (ShowHint).
     bool eventFilter(QObject* o, QEvent* e) override;
 
+    // --- The display board and the set-up and option dialogs
+    HoteTableau& HoteDuTableau() const { return *hoteTableau_; }
+    void MiroirChrono();  // the chronometer on a shown display board
+    void NewPartieClick();        // Ctrl+D
+    void ChangeStyleItemClick();
+    void MOptionsClick();
+    void MEnvironItemClick();
+    // The print title asked before a printout while the print set-up wants a typed title;
+    // true when the printout uses TitreImpression() rather than its automatic title.
+    bool DemandeTitreImpression();
+    const std::string& TitreImpression() const;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -229,6 +243,12 @@ private:
     std::unique_ptr<TDef> def_;
     std::unique_ptr<TAttente> attente_;
     BarresEtat* barres_ = nullptr;
+    void CreeMenusTableau();
+    void CreeMenusOptions();
+    void RedessineAspect();
+    void AppliqueTypeChoisi(bool changementStyle);
+    std::unique_ptr<OptionsArbitre> options_;
+    std::unique_ptr<HoteTableau> hoteTableau_;
 };
 
 // The main window while it exists.

@@ -11,6 +11,7 @@
 
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
+#include "tests/plateforme/qt/deux_ecrans.h"
 
 using namespace zozodurad;
 using namespace zozodurad::fenetres_tableau;
@@ -75,15 +76,7 @@ BENCHMARK(BM_DisposeTableau)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QString config = QDir::temp().filePath(QStringLiteral("kb_bench_ecrans.json"));
-    QFile f(config);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(R"({"screens": [
-  {"name": "Principal", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-  {"name": "Tableau", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-]})");
-    f.close();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    essais_qt::DeuxEcransHorsEcran();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -15,6 +15,7 @@
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/deux_ecrans.h"
 
 using namespace zozodurad;
 using namespace zozodurad::fenetres_tableau;
@@ -22,17 +23,7 @@ using namespace essais_tableau;
 
 // Two screens side by side: the main one 1280 x 800, the board's 1920 x 1080.
 QApplication& DeuxEcrans() {
-    static const QString config = [] {
-        const QString chemin = QDir::temp().filePath(QStringLiteral("kb_deux_ecrans_%1.json").arg(getpid()));
-        QFile f(chemin);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(R"({"screens": [
-  {"name": "Principal", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-  {"name": "Tableau", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-]})");
-        return chemin;
-    }();
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+    essais_qt::DeuxEcransHorsEcran();
     return essais_qt::Application();
 }
 

@@ -1,0 +1,221 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cstring>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/setup/fenetres/opttab.h"
+#include "arbitrage/setup/fenetres/stitre.h"
+#include "arbitrage/setup/fenetres/tableau.h"
+
+namespace zozodurad::fenetres {
+
+namespace {
+constexpr const char* kProprieteGardee = "kbGardeTableau";
+
+std::string MotJoue(const Solution& s) { return std::string(s.mot, strnlen(s.mot, sizeof s.mot)); }
+}  // namespace
+
+SuiteTirage SuiteDuTirage(uint8_t modeChrono) {
+    switch (modeChrono) {
+        case 1:
+        case 4:
+        case 6: return SuiteTirage::Aide;
+        case 2: return SuiteTirage::Chrono;
+        default: return SuiteTirage::Rien;
+    }
+}
+
+bool HorsGarde(const QWidget* w, const QWidget* principale) {
+    if (w == nullptr || !w->isWindow() || w == principale || w == ::Tableau) return true;
+    if (qobject_cast<const QMenu*>(w) != nullptr) return true;
+    const Qt::WindowType genre = w->windowType();
+    return genre == Qt::Popup || genre == Qt::ToolTip || genre == Qt::SplashScreen || genre == Qt::Desktop;
+}
+
+OptionsArbitre::~OptionsArbitre() {
+    if (STitre == titre.get()) STitre = nullptr;
+}
+
+HoteTableau::HoteTableau(TArbitre& a) : a_(a) {
+    SessionArbitrage& s = a.Session();
+    tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(*s.partie, s.moteur->grille, s.params, s.Dossier());
+    tableau_->tirageCourant = [&s] { return static_cast<const char*>(s.sac.chevalet.lettres); };
+    tableau_->motAffiche = [&s](int i) {
+        if (i < 0 || i >= kNbCoups) return std::string();
+        return s.GraphieAccentuee(MotJoue(s.partie->coups[i].solution));
+    };
+    tableau_->chronoEnMarche = [this] { return a_.Krono() != nullptr && a_.Krono()->chrono.EnMarche(); };
+    tableau_->basculeChrono = [this] {
+        if (a_.Krono() != nullptr) a_.Krono()->BasculeChrono();
+    };
+    // The engine asks the board before a top is shown and paints each move played on it.
+    s.jeu.ChoisitTableau(tableau_.get());
+    qApp->installEventFilter(this);
+    auto suit = [this] { MajMenu(); };
+    connect(qApp, &QGuiApplication::screenAdded, this, suit);
+    connect(qApp, &QGuiApplication::screenRemoved, this, suit);
+}
+
+HoteTableau::~HoteTableau() {
+    qApp->removeEventFilter(this);
+    a_.Session().jeu.ChoisitTableau(nullptr);
+    tableau_->MTabCacheClick();
+}
+
+bool HoteTableau::Affiche() const { return tableau_->Affiche(); }
+
+QMenu* HoteTableau::CreeMenu(QWidget* parent) {
+    menu_ = new QMenu(QString::fromUtf8("&Tableau électronique"), parent);
+    menu_->setObjectName("MTableau");
+    menu_->menuAction()->setObjectName("MTableauAction");
+    affiche_ = menu_->addAction(QString::fromUtf8("Afficher le tableau"));
+    affiche_->setObjectName("MTabAffiche");
+    connect(affiche_, &QAction::triggered, this, [this] { MTabAfficheClick(); });
+    cache_ = menu_->addAction(QString::fromUtf8("Cacher le tableau"));
+    cache_->setObjectName("MTabCache");
+    cache_->setEnabled(false);
+    connect(cache_, &QAction::triggered, this, [this] { MTabCacheClick(); });
+    menu_->addSeparator();
+    QAction* options = menu_->addAction(QString::fromUtf8("Options du tableau"));
+    options->setObjectName("MOptions");
+    connect(options, &QAction::triggered, &a_, [this] { a_.MOptionsClick(); });
+    MajMenu();
+    return menu_;
+}
+
+void HoteTableau::MajMenu() {
+    if (menu_ == nullptr) return;
+    menu_->menuAction()->setVisible(QGuiApplication::screens().size() > 1);
+    affiche_->setEnabled(!Affiche());
+    cache_->setEnabled(Affiche());
+}
+
+bool HoteTableau::MTabAfficheClick() {
+    // The move choice, the extensions and the overview come back over the solution list when
+    // they lie on the board's monitor.
+    const QRect liste = a_.ListeSolutionsEcran();
+    QPoint refuge = liste.topLeft();
+    if (auto* barre = a_.findChild<QWidget*>("ToolBar")) refuge.ry() -= barre->height();
+    const bool ok = tableau_->MTabAfficheClick(
+        &a_, {static_cast<QWidget*>(a_.Choix()), static_cast<QWidget*>(a_.Prol()), static_cast<QWidget*>(a_.Party())},
+        refuge);
+    if (ok) RelieListePartie();
+    MajMenu();
+    a_.show();
+    a_.activateWindow();
+    // The focus back to the sheet once it takes entries, else to the solution list.
+    QWidget* feuille = a_.FeuilleScores();
+    if (feuille != nullptr && feuille->isEnabled()) feuille->setFocus();
+    else if (auto* liste = a_.findChild<QListWidget*>("ArbList")) liste->setFocus();
+    return ok;
+}
+
+void HoteTableau::MTabCacheClick() {
+    tableau_->MTabCacheClick();
+    MajMenu();
+}
+
+void HoteTableau::Rafraichit() {
+    if (Affiche()) tableau_->Rafraichit();
+}
+
+void HoteTableau::NouvellePartie() {
+    if (!Affiche()) return;
+    tableau_->EffaceTableau();
+    tableau_->EffaceChevaletTableau(false);
+}
+
+void HoteTableau::AvantModif(int coup) {
+    if (!Affiche()) return;
+    tableau_->EffaceTableau();
+    tableau_->AfficheGrilleTableau(coup);
+}
+
+void HoteTableau::ApresModif() { AvantModif(a_.Session().partie->coupCourant); }
+
+void HoteTableau::ApresTirage() {
+    if (!Affiche()) return;
+    SessionArbitrage& s = a_.Session();
+    const Coup& c = s.partie->coups[std::clamp(int(s.partie->coupCourant), 0, kNbCoups - 1)];
+    if (c.tirage[0] == 0) return;
+    tableau_->AfficheTirageTableau(c.tirage, c.rejete ? 0 : c.nbGardees);
+    switch (SuiteDuTirage(s.params.TableauChrono())) {
+        case SuiteTirage::Aide: a_.AfficheAideTableau(); break;
+        case SuiteTirage::Chrono: a_.MChronoItemClick(); break;
+        case SuiteTirage::Rien: break;
+    }
+}
+
+void HoteTableau::Chrono(int compteur, int sonnerie1, int sonnerie2) {
+    tableau_->AfficheChrono(compteur, sonnerie1, sonnerie2);
+}
+
+// The end-of-game list: a left click frames the move on the main board, another button shows
+// the definitions of the word played.
+void HoteTableau::RelieListePartie() {
+    TTableau* forme = tableau_->Forme();
+    if (forme == nullptr) return;
+    QListWidget* liste = forme->ListPartie;
+    auto coupDe = [this](int ligne) {
+        return ligne >= 0 && ligne < a_.Session().partie->coupCourant && ligne < kNbCoups ? ligne : -1;
+    };
+    connect(liste, &QListWidget::itemClicked, this, [this, liste, coupDe](QListWidgetItem* item) {
+        const int i = coupDe(liste->row(item));
+        if (i < 0) return;
+        if (!a_.Klignote().isActive()) a_.Klignote().start();
+        a_.Encadre(a_.Session().partie->coups[i].solution, int(OrigineCadre::Partie), true);
+    });
+    liste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, coupDe](const QPoint& ou) {
+        const int i = coupDe(liste->row(liste->itemAt(ou)));
+        if (i >= 0) a_.DefinitionsDuMot(MotJoue(a_.Session().partie->coups[i].solution));
+    });
+}
+
+bool HoteTableau::eventFilter(QObject* objet, QEvent* e) {
+    if (e->type() == QEvent::Show && objet->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(objet);
+        if (!HorsGarde(w, &a_) && !w->property(kProprieteGardee).toBool()) {
+            w->setProperty(kProprieteGardee, true);
+            tableau_->ProtegeFenetre(w);
+        }
+    }
+    return false;
+}
+
+// --- The main window's side
+
+void TArbitre::MiroirChrono() {
+    if (hoteTableau_ == nullptr || krono_ == nullptr) return;
+    const Chronometre& c = krono_->chrono;
+    hoteTableau_->Chrono(c.Compteur(), c.reglages.sonnerie1, c.reglages.sonnerie2);
+}
+
+void TArbitre::CreeMenusTableau() {
+    hoteTableau_ = std::make_unique<HoteTableau>(*this);
+    QMenu* menu = hoteTableau_->CreeMenu(menuBar());
+    QAction* avant = nullptr;
+    if (auto* aide = menuBar()->findChild<QMenu*>("MenuAide")) avant = aide->menuAction();
+    menuBar()->insertMenu(avant, menu);
+    connect(menu, &QMenu::aboutToShow, this, [this] { hoteTableau_->MajMenu(); });
+    // A game loaded or reloaded shows on a shown board as it stands.
+    auto apres = session_.apresChargement;
+    session_.apresChargement = [this, apres] {
+        if (apres) apres();
+        hoteTableau_->Rafraichit();
+    };
+}
+
+}  // namespace zozodurad::fenetres

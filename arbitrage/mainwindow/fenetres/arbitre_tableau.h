@@ -1,0 +1,89 @@
+#pragma once
+// The display board as the main window hosts it: one TableauElectronique for the whole run,
+// answered to the game engine's calls, its menu "Tableau électronique", the chronometer mirror,
+// the draw shown to the players, the end-of-game list's clicks; and the rule that keeps every
+// other window of the program off the board's monitor.
+//
+// The keep-off rule is one application-wide filter: every top-level window that shows (the
+// draw window, the move choice, the overview, the chronometer, the searches, the ranking, the
+// message boxes ...) is handed to the board's guard the first time it shows, so a window added
+// later gets the rule without any code of its own.
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "arbitrage/setup/options_affichage.h"
+
+class QMenu;
+class QAction;
+class QWidget;
+class TSTitre;
+
+namespace zozodurad::fenetres_tableau {
+class TableauElectronique;
+}
+
+namespace zozodurad::fenetres {
+
+class TArbitre;
+
+// What follows a kept draw while the board is shown, by the board's chronometer mode: the
+// announcement help (modes 1, 4, 6; its close starts the chronometer), the chronometer at
+// once (mode 2), or nothing.
+enum class SuiteTirage { Rien, Aide, Chrono };
+SuiteTirage SuiteDuTirage(uint8_t modeChrono);
+
+// True for the windows the keep-off rule leaves alone: the main window, the board itself,
+// menus, tooltips and other pop-ups.
+bool HorsGarde(const QWidget* fenetre, const QWidget* principale);
+
+class HoteTableau : public QObject {
+public:
+    explicit HoteTableau(TArbitre& arbitre);
+    ~HoteTableau() override;
+
+    fenetres_tableau::TableauElectronique& Tableau() { return *tableau_; }
+    bool Affiche() const;
+
+    // The menu "Tableau électronique" (MTableau): "Afficher le tableau", "Cacher le tableau",
+    // "Options du tableau"; shown only on a desktop of more than one monitor.
+    QMenu* CreeMenu(QWidget* parent);
+    void MajMenu();
+
+    // "Afficher le tableau" / "Cacher le tableau".
+    bool MTabAfficheClick();
+    void MTabCacheClick();
+    // The whole board again from the game (a game loaded, an option changed).
+    void Rafraichit();
+    // A new game: the board emptied, the rack cleared.
+    void NouvellePartie();
+    // The modification of an earlier move: the board as it stood before move `coup`, then at
+    // the current move once done.
+    void AvantModif(int coup);
+    void ApresModif();
+    // A kept draw: the rack on the board, then the help or the chronometer.
+    void ApresTirage();
+    void Chrono(int compteur, int sonnerie1, int sonnerie2);
+
+    bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+    void RelieListePartie();
+    TArbitre& a_;
+    std::unique_ptr<fenetres_tableau::TableauElectronique> tableau_;
+    QMenu* menu_ = nullptr;
+    QAction *affiche_ = nullptr, *cache_ = nullptr;
+};
+
+// The option dialogs' state kept for the whole run: the environment's "an aspect changed" and
+// the print title with its dialog, created once.
+struct OptionsArbitre {
+    options::SessionEnvironnement environnement;
+    std::string titreImpression;  // Windows-1252
+    std::unique_ptr<TSTitre> titre;
+    ~OptionsArbitre();
+};
+
+}  // namespace zozodurad::fenetres
