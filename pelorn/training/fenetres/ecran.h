@@ -247,7 +247,11 @@ private:
     QLabel* TextRang = nullptr;
     QLabel* TextMoyenne = nullptr;
     QLabel* TextRecord = nullptr;
-    QLabel* LabelCompteurs = nullptr;
+    // The three counters of the list of draws: possible, searched, left.
+    QWidget* PanComptage = nullptr;
+    QLabel* STPossible = nullptr;
+    QLabel* STCherche = nullptr;
+    QLabel* STRestant = nullptr;
     QSpinBox* LongMin = nullptr;
     QSpinBox* LongMax = nullptr;
     std::array<QRadioButton*, 5> RBSource{};

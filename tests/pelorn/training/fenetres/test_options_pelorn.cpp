@@ -400,3 +400,47 @@ TEST(OptionsPelorn, ChangementPendantUnTirageFinitLaSession) {
     EXPECT_EQ(e.Bloc().Entier(champ::MotsSession), 0);
     EXPECT_EQ(e.Bloc().Octet(champ::LongueurMin), avant.Octet(champ::LongueurMin));
 }
+
+// The list counters: a list's three numbers, the left count navy, red once used up; while the
+// confirmation window is up they read "-" in black; after "OUI" the next-draw button has the focus.
+TEST(OptionsPelorn, CompteursPendantLaConfirmation) {
+    auto couleur = [](QLabel* l) {
+        l->ensurePolished();
+        return l->palette().color(QPalette::WindowText);
+    };
+    auto textes = [](Entraineur& e) {
+        return std::vector<std::string>{e.C<QLabel>("STPossible")->text().toStdString(),
+                                        e.C<QLabel>("STCherche")->text().toStdString(),
+                                        e.C<QLabel>("STRestant")->text().toStdString()};
+    };
+    using V = std::vector<std::string>;
+    {
+        // No list prepared.
+        Entraineur e([](BlocParametres& b) { b.FixeEntier(champ::NbRestants, 0); });
+        EXPECT_EQ(textes(e), (V{"-", "-", "-"}));
+        EXPECT_EQ(couleur(e.C<QLabel>("STRestant")), QColor(Qt::red));
+        EXPECT_FALSE(e.C<QPushButton>("BCherche")->isEnabled());
+    }
+    Entraineur e([](BlocParametres& b) {
+        b.FixeEntier(champ::NbPossibles, 6);
+        b.FixeEntier(champ::NbCherches, 5);
+    });
+    auto* restant = e.C<QLabel>("STRestant");
+    EXPECT_EQ(textes(e), (V{"6", "5", "1"}));
+    EXPECT_EQ(couleur(restant), QColor("navy"));
+    EXPECT_TRUE(e.C<QPushButton>("BCherche")->isEnabled());
+    e.C<QRadioButton>("RBSource1")->click();
+    ASSERT_TRUE(e.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(textes(e), (V{"-", "-", "-"}));
+    EXPECT_EQ(couleur(restant), QColor(Qt::black));
+    EXPECT_EQ(e.C<QLabel>("TextMoyenne")->text(), "-");
+    // "Annuler": the counters of the block put back.
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(textes(e), (V{"6", "5", "1"}));
+    EXPECT_EQ(couleur(restant), QColor("navy"));
+    // "OUI": the favourites of 4 and 5 letters, none searched yet.
+    e.C<QRadioButton>("RBSource1")->click();
+    e.Valide();
+    EXPECT_EQ(textes(e), (V{"7", "0", "7"}));
+    EXPECT_EQ(e.ecran->focusWidget(), e.C<QPushButton>("BCherche"));
+}
