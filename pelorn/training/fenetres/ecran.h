@@ -178,6 +178,7 @@ private:
     void ConstruitChoixFonte();
     void RemplitChoixFonte();
     void ReconstruitTuiles();
+    void AfficheEchantillons();
     void ConstruitIndications();
     void CompleteOKDlg();
     void OKDlgFormShow();
@@ -282,6 +283,10 @@ private:
     QCheckBox* CBValeurs = nullptr;
     QRadioButton* RBBois = nullptr;
     QRadioButton* RBPlastique = nullptr;
+    // Sample tiles of the three writing sizes (on the chosen material) and of the two materials.
+    std::array<QLabel*, 3> imT{};
+    QLabel* imMat1 = nullptr;
+    QLabel* imMat2 = nullptr;
     // Scores tab.
     QTabWidget* OngletScore = nullptr;
     std::array<QTreeWidget*, 5> ListSc{};

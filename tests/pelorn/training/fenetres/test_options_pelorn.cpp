@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -443,4 +444,106 @@ TEST(OptionsPelorn, CompteursPendantLaConfirmation) {
     e.Valide();
     EXPECT_EQ(textes(e), (V{"7", "0", "7"}));
     EXPECT_EQ(e.ecran->focusWidget(), e.C<QPushButton>("BCherche"));
+}
+
+namespace {
+
+// Pixels of `a` that differ from `b` (same size) inside `zone`.
+int PixelsDifferents(const QImage& a, const QImage& b, QRect zone) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+QImage Image(QLabel* l) { return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+}  // namespace
+
+// The samples: the "S" grows with the writing size, takes the colour, and the value's "1" sits
+// in the lower right corner only when the values are shown.
+TEST(OptionsPelorn, EchantillonsDesCaramels) {
+    essais_qt::Application();
+    BlocParametres b;
+    b.FixeEntier(champ::Couleur, 0x0000FF);
+    b.FixeOctet(champ::AfficheValeurs, 0);
+    for (bool bois : {true, false}) {
+        SCOPED_TRACE(bois ? "bois" : "plastique");
+        const QImage fond = FondTuile(bois, kCoteEchantillon).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect tout(0, 0, kCoteEchantillon, kCoteEchantillon), coin(34, 30, 9, 14);
+        std::array<int, 3> encre{};
+        for (int n = 0; n < 3; ++n) {
+            const QImage e = EchantillonTuile(b, bois, n).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(e.size(), QSize(kCoteEchantillon, kCoteEchantillon));
+            encre[n] = PixelsDifferents(e, fond, tout);
+            EXPECT_EQ(PixelsDifferents(e, fond, coin), 0) << "no value in the corner";
+            int rouges = 0;
+            for (int y = 0; y < e.height(); ++y)
+                for (int x = 0; x < e.width(); ++x) {
+                    const QColor c = e.pixelColor(x, y);
+                    rouges += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                }
+            EXPECT_GT(rouges, 20) << "the letter in the block's colour";
+        }
+        EXPECT_LT(encre[0], encre[1]);
+        EXPECT_LT(encre[1], encre[2]);
+        BlocParametres v = b;
+        v.FixeOctet(champ::AfficheValeurs, 1);
+        const QImage e = EchantillonTuile(v, bois, 2).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(PixelsDifferents(e, fond, coin), 5) << "the value's 1";
+    }
+}
+
+// The material and size samples on the settings tab: a click on one chooses as its radio button
+// does, the three size samples follow the material, and a font, colour or value change draws
+// them again; choosing what is already chosen rebuilds nothing.
+TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
+    Entraineur e([](BlocParametres& b) {
+        b.FixeOctet(champ::Matiere, 1);
+        b.FixeOctet(champ::Taille, 1);
+    });
+    auto attendus = [&e](int n) {
+        return EchantillonTuile(e.Bloc(), e.Bloc().Octet(champ::Matiere) == 1, n).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto verifie = [&](const char* quand) {
+        SCOPED_TRACE(quand);
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(Image(e.C<QLabel>(("imT" + std::to_string(n)).c_str())), attendus(n)) << n;
+        EXPECT_EQ(Image(e.C<QLabel>("imMat1")), FondTuile(true, kCoteEchantillon).toImage().convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Image(e.C<QLabel>("imMat2")), FondTuile(false, kCoteEchantillon).toImage().convertToFormat(QImage::Format_ARGB32));
+    };
+    e.ecran->findChild<QTabWidget*>()->setCurrentIndex(2);
+    verifie("au départ");
+    const int avant = e.ecran->TuilesChevalet().NbConstructions();
+    QTest::mouseClick(e.C<QLabel>("imMat1"), Qt::LeftButton);
+    QTest::mouseClick(e.C<QLabel>("imT1"), Qt::LeftButton);
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant) << "already chosen";
+    QTest::mouseClick(e.C<QLabel>("imMat2"), Qt::LeftButton);
+    EXPECT_EQ(e.Bloc().Octet(champ::Matiere), 2);
+    EXPECT_TRUE(e.C<QRadioButton>("RBPlastique")->isChecked());
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant + 1);
+    verifie("plastique");
+    QTest::mouseClick(e.C<QLabel>("imT0"), Qt::LeftButton);
+    EXPECT_EQ(e.Bloc().Octet(champ::Taille), 0);
+    EXPECT_TRUE(e.C<QRadioButton>("RB0")->isChecked());
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant + 2);
+    auto* couleur = e.C<QComboBox>("ColorL");
+    const int bleu = couleur->findText("Bleu");
+    couleur->setCurrentIndex(bleu);
+    emit couleur->activated(bleu);
+    verifie("bleu");
+    e.C<QCheckBox>("CBValeurs")->click();
+    verifie("valeurs");
+    auto* fonte = e.C<QComboBox>("ComboFonteL");
+    int autre = 0;
+    while (autre < fonte->count() && fonte->itemText(autre) == fonte->currentText()) ++autre;
+    ASSERT_LT(autre, fonte->count());
+    fonte->setCurrentIndex(autre);
+    emit fonte->activated(autre);
+    verifie("autre fonte");
+    if (!e.C<QCheckBox>("CBValeurs")->isChecked()) e.C<QCheckBox>("CBValeurs")->click();
+    EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), 1);
+    verifie("avec les valeurs");
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    EXPECT_TRUE(e.ecran->grab().save(QStringLiteral(CAPTURES "/parametrages_echantillons.png")));
 }
