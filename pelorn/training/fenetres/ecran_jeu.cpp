@@ -244,20 +244,22 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
         droite->addWidget(CBNouveautes);
         PanComptage = new QWidget;
         PanComptage->setObjectName(QStringLiteral("PanComptage"));
-        auto* comptage = new QHBoxLayout(PanComptage);
-        comptage->setContentsMargins(0, 0, 0, 0);
+        auto* comptage = new QGridLayout(PanComptage);
+        comptage->setContentsMargins(0, 4, 0, 0);
+        comptage->setVerticalSpacing(0);
         STPossible = Etiquette(nullptr, "STPossible", QStringLiteral("-"));
         STCherche = Etiquette(nullptr, "STCherche", QStringLiteral("-"));
         STRestant = Etiquette(nullptr, "STRestant", QStringLiteral("-"));
+        int ligne = 0;
         for (auto [nom, texte, valeur] : {std::tuple{"LabPossible", "Tirages possibles :", STPossible},
                                           std::tuple{"LabCherche", "Tirages cherch\xC3\xA9s :", STCherche},
                                           std::tuple{"LabRestant", "Tirages restants :", STRestant}}) {
-            comptage->addWidget(Etiquette(nullptr, nom, QString::fromUtf8(texte)));
+            comptage->addWidget(Etiquette(nullptr, nom, QString::fromUtf8(texte)), ligne, 0);
             valeur->setStyleSheet(QStringLiteral("font-weight:bold"));
-            comptage->addWidget(valeur);
-            comptage->addSpacing(12);
+            valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            comptage->addWidget(valeur, ligne++, 1);
         }
-        comptage->addStretch();
+        comptage->setColumnStretch(2, 1);
         droite->addWidget(PanComptage);
         h->addLayout(droite);
         auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
