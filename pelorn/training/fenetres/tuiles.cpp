@@ -94,15 +94,9 @@ QPixmap EchantillonTuile(const BlocParametres& b, bool bois, int taille) {
     constexpr int cote = kCoteEchantillon;
     QPixmap p = FondTuile(bois, cote);
     QFont f = FonteLettres(b);
-    // The largest size first: "W" wider than the tile, then "S" taller; the two smaller writings
-    // are 7 and 8 tenths of it.
-    int t = 4;
-    auto mesure = [&f](int taille) {
-        f.setPixelSize(taille);
-        return QFontMetrics(f);
-    };
-    while (t < 4 * cote && mesure(t).horizontalAdvance(QLatin1Char('W')) <= cote + 1) ++t;
-    while (t < 4 * cote && mesure(t).height() <= cote + 1) ++t;
+    // The largest size first: "W" wider than the tile plus one pixel, then the letters taller;
+    // the two smaller writings are 7 and 8 tenths of it.
+    const int t = TailleRemplissante(f, cote + 2);
     f.setPixelSize(std::max(1, taille == 0 ? t * 7 / 10 : taille == 1 ? t * 8 / 10 : t));
     const QColor couleur = plateforme::qt::CouleurBGR(static_cast<uint32_t>(b.Entier(champ::Couleur)));
     QPainter g(&p);
