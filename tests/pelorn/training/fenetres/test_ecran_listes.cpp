@@ -50,6 +50,19 @@ struct Fenetre : essais_pelorn::Programme {
                     std::move(mots)) {}
 };
 
+// The same on the two-letter draw AB.
+struct FenetreAB : essais_pelorn::Programme {
+    explicit FenetreAB(std::vector<std::string> mots)
+        : Programme({"AB"}, 4,
+                    [](BlocParametres& b) {
+                        b.FixeOctet(champ::InfoSolutions, 1);
+                        b.FixeOctet(champ::SansInfoTirage, 0);
+                        b.FixeOctet(champ::LongueurMin, 2);
+                        b.FixeOctet(champ::LongueurMax, 2);
+                    },
+                    std::move(mots)) {}
+};
+
 // Words without definitions: every word is a cousin of its neighbours, and every longer word
 // joins the group of the shortest prolongement.
 const std::vector<std::string> kMots = {"AIMER", "MAIRE", "MOIRE", "MAURE", "MAIRES", "PREMAIRE", "PREMAIRES", "RAMIE"};
@@ -146,14 +159,7 @@ TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
 
 // More prolongements than kept: the caption says how many were kept and found.
 TEST(EcranListes, ListePartielleDeProlongements) {
-    essais_pelorn::Programme x({"AB"}, 4,
-                               [](BlocParametres& b) {
-                                   b.FixeOctet(champ::InfoSolutions, 1);
-                                   b.FixeOctet(champ::SansInfoTirage, 0);
-                                   b.FixeOctet(champ::LongueurMin, 2);
-                                   b.FixeOctet(champ::LongueurMax, 2);
-                               },
-                               essais_pelorn::ListeBA());
+    FenetreAB x(essais_pelorn::ListeBA());
     x.ecran->ActionNewExecute();
     x.Tape("ba");
     x.ecran->SurvolSolution(0);
@@ -173,14 +179,7 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
     for (char c = 'A'; c <= 'E'; ++c)
         for (char d = 'A'; d <= 'Z'; ++d) mots.push_back(std::string("BA") + c + d);
     std::sort(mots.begin(), mots.end());
-    essais_pelorn::Programme x({"AB"}, 4,
-                               [](BlocParametres& b) {
-                                   b.FixeOctet(champ::InfoSolutions, 1);
-                                   b.FixeOctet(champ::SansInfoTirage, 0);
-                                   b.FixeOctet(champ::LongueurMin, 2);
-                                   b.FixeOctet(champ::LongueurMax, 2);
-                               },
-                               mots);
+    FenetreAB x(mots);
     // Each showing of the wait window, with the number of trees grouped so far at that moment.
     struct Attentes : QObject {
         const ProlongementsSolutions* p = nullptr;
