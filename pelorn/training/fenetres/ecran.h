@@ -280,7 +280,8 @@ private:
     QCheckBox* CBSansChrono = nullptr;
     QCheckBox* CBSilence = nullptr;
     QCheckBox* CBAideJeu = nullptr;
-    QCheckBox* CBValeurs = nullptr;
+    QRadioButton* RBValeursOui = nullptr;
+    QRadioButton* RBValeursNon = nullptr;
     QRadioButton* RBBois = nullptr;
     QRadioButton* RBPlastique = nullptr;
     // Sample tiles of the three writing sizes (on the chosen material) and of the two materials.

@@ -375,7 +375,7 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
                 parametres_->bloc.FixeEntier(champ::SecondesSession, 0);
                 Synchronise();
             }
-            if (position == champ::AfficheValeurs || position == champ::Gras || position == champ::Italique) ReconstruitTuiles();
+            if (position == champ::Gras || position == champ::Italique) ReconstruitTuiles();
             if (position == champ::AideJeu) PrepareChevalet();
             if (position == champ::OrdreSequentiel) setWindowTitle(TitreSession());
         });
@@ -384,7 +384,24 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
     QCheckBox* c = nullptr;
     coche(caramels, c, "CBGrasL", "GRAS", champ::Gras);
     coche(caramels, c, "CBItalicL", "ITALIQUE", champ::Italique);
-    coche(caramels, CBValeurs, "CBValeurs", "Affichage de la valeur des lettres", champ::AfficheValeurs);
+    // The letters' values: "OUI" or "NON"; the option already chosen changes nothing.
+    auto* valeurs = new QGroupBox(QStringLiteral("Affichage de la valeur des lettres"));
+    auto* hv = new QHBoxLayout(valeurs);
+    RBValeursOui = new QRadioButton(QStringLiteral("OUI"));
+    RBValeursOui->setObjectName(QStringLiteral("RBOui"));
+    RBValeursNon = new QRadioButton(QStringLiteral("NON"));
+    RBValeursNon->setObjectName(QStringLiteral("RBNon"));
+    (parametres_->bloc.Octet(champ::AfficheValeurs) != 0 ? RBValeursOui : RBValeursNon)->setChecked(true);
+    for (auto [rb, v] : {std::pair{RBValeursOui, 1}, std::pair{RBValeursNon, 0}}) {
+        hv->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, [this, v = v] {
+            if (parametres_->bloc.Octet(champ::AfficheValeurs) == v) return;
+            parametres_->bloc.FixeOctet(champ::AfficheValeurs, static_cast<uint8_t>(v));
+            ReconstruitTuiles();
+        });
+    }
+    hv->addStretch();
+    caramels->addWidget(valeurs);
     // Material and writing size: each radio button with its sample tile, which a click chooses too.
     auto* matiere = new QGroupBox(QString::fromUtf8("Mati\xC3\xA8re"));
     auto* hm = new QHBoxLayout(matiere);

@@ -532,7 +532,13 @@ TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
     couleur->setCurrentIndex(bleu);
     emit couleur->activated(bleu);
     verifie("bleu");
-    e.C<QCheckBox>("CBValeurs")->click();
+    const bool valeurs = e.Bloc().Octet(champ::AfficheValeurs) != 0;
+    QRadioButton* autreChoix = e.C<QRadioButton>(valeurs ? "RBNon" : "RBOui");
+    const int avantValeurs = e.ecran->TuilesChevalet().NbConstructions();
+    e.C<QRadioButton>(valeurs ? "RBOui" : "RBNon")->click();
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avantValeurs) << "already chosen";
+    autreChoix->click();
+    EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), valeurs ? 0 : 1);
     verifie("valeurs");
     auto* fonte = e.C<QComboBox>("ComboFonteL");
     int autre = 0;
@@ -541,7 +547,7 @@ TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
     fonte->setCurrentIndex(autre);
     emit fonte->activated(autre);
     verifie("autre fonte");
-    if (!e.C<QCheckBox>("CBValeurs")->isChecked()) e.C<QCheckBox>("CBValeurs")->click();
+    e.C<QRadioButton>("RBOui")->click();
     EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), 1);
     verifie("avec les valeurs");
     QDir().mkpath(QStringLiteral(CAPTURES));
