@@ -53,6 +53,7 @@ std::optional<VueProlongements> ProlongementsSolutions::Cherche(const MoteurMots
     if (slot < 0 || slot >= kNbSlotsProlongement) return std::nullopt;
     Slot& s = slots_[slot];
     if (s.lignes.empty()) Calcule(moteur, s, mot);
+    ++nbRegroupements_;
     VueProlongements v;
     // Grouping: shorter prolongements head the groups; a longer word joins the first head whose
     // definitions hold all of its own.

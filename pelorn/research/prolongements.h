@@ -36,6 +36,8 @@ public:
     std::optional<VueProlongements> Cherche(const MoteurMots& moteur, int slot, const std::string& mot);
     // Graph walks done since construction.
     int NbParcours() const { return nbParcours_; }
+    // Trees built from a slot's lines since construction.
+    int NbRegroupements() const { return nbRegroupements_; }
 
     struct Fiche {
         definitions::NumerosMot numeros{};
@@ -55,6 +57,11 @@ private:
     void Calcule(const MoteurMots& moteur, Slot& s, const std::string& mot);
     std::array<Slot, kNbSlotsProlongement> slots_;
     int nbParcours_ = 0;
+    int nbRegroupements_ = 0;
 };
+
+// Whether hovering a slot needs the wait window: its lists are still to compute, or more than
+// 100 kept lines are to be grouped again.
+inline bool AttenteProlongements(const ProlongementsSolutions::Slot& s) { return s.lignes.empty() || s.lignes.size() > 100; }
 
 }  // namespace pelorn

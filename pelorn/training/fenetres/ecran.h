@@ -178,6 +178,7 @@ private:
     void ConstruitChoixFonte();
     void RemplitChoixFonte();
     void ReconstruitTuiles();
+    void AfficheEchantillons();
     void ConstruitIndications();
     void CompleteOKDlg();
     void OKDlgFormShow();
@@ -247,7 +248,11 @@ private:
     QLabel* TextRang = nullptr;
     QLabel* TextMoyenne = nullptr;
     QLabel* TextRecord = nullptr;
-    QLabel* LabelCompteurs = nullptr;
+    // The three counters of the list of draws: possible, searched, left.
+    QWidget* PanComptage = nullptr;
+    QLabel* STPossible = nullptr;
+    QLabel* STCherche = nullptr;
+    QLabel* STRestant = nullptr;
     QSpinBox* LongMin = nullptr;
     QSpinBox* LongMax = nullptr;
     std::array<QRadioButton*, 5> RBSource{};
@@ -275,9 +280,14 @@ private:
     QCheckBox* CBSansChrono = nullptr;
     QCheckBox* CBSilence = nullptr;
     QCheckBox* CBAideJeu = nullptr;
-    QCheckBox* CBValeurs = nullptr;
+    QRadioButton* RBValeursOui = nullptr;
+    QRadioButton* RBValeursNon = nullptr;
     QRadioButton* RBBois = nullptr;
     QRadioButton* RBPlastique = nullptr;
+    // Sample tiles of the three writing sizes (on the chosen material) and of the two materials.
+    std::array<QLabel*, 3> imT{};
+    QLabel* imMat1 = nullptr;
+    QLabel* imMat2 = nullptr;
     // Scores tab.
     QTabWidget* OngletScore = nullptr;
     std::array<QTreeWidget*, 5> ListSc{};

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <tuple>
 
 #include "outils/fenetres/images.h"
 #include "pelorn/research/recherche.h"
@@ -241,8 +242,25 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
         auto* droite = new QVBoxLayout;
         droite->addWidget(longueur);
         droite->addWidget(CBNouveautes);
-        LabelCompteurs = Etiquette(nullptr, "LabelCompteurs");
-        droite->addWidget(LabelCompteurs);
+        PanComptage = new QWidget;
+        PanComptage->setObjectName(QStringLiteral("PanComptage"));
+        auto* comptage = new QGridLayout(PanComptage);
+        comptage->setContentsMargins(0, 4, 0, 0);
+        comptage->setVerticalSpacing(0);
+        STPossible = Etiquette(nullptr, "STPossible", QStringLiteral("-"));
+        STCherche = Etiquette(nullptr, "STCherche", QStringLiteral("-"));
+        STRestant = Etiquette(nullptr, "STRestant", QStringLiteral("-"));
+        int ligne = 0;
+        for (auto [nom, texte, valeur] : {std::tuple{"LabPossible", "Tirages possibles :", STPossible},
+                                          std::tuple{"LabCherche", "Tirages cherch\xC3\xA9s :", STCherche},
+                                          std::tuple{"LabRestant", "Tirages restants :", STRestant}}) {
+            comptage->addWidget(Etiquette(nullptr, nom, QString::fromUtf8(texte)), ligne, 0);
+            valeur->setStyleSheet(QStringLiteral("font-weight:bold"));
+            valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            comptage->addWidget(valeur, ligne++, 1);
+        }
+        comptage->setColumnStretch(2, 1);
+        droite->addWidget(PanComptage);
         h->addLayout(droite);
         auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
         auto* vb = new QVBoxLayout(base);
@@ -334,12 +352,17 @@ void TEcran::RemplitOptions() {
 }
 
 void TEcran::AfficheCompteurs() {
-    if (LabelCompteurs == nullptr) return;
+    if (PanComptage == nullptr) return;
     const BlocParametres& b = parametres_->bloc;
-    LabelCompteurs->setText(QString::fromUtf8("Tirages : %1 possibles, %2 cherch\xC3\xA9s, %3 restants")
-                                .arg(b.Entier(champ::NbPossibles))
-                                .arg(b.Entier(champ::NbCherches))
-                                .arg(b.Entier(champ::NbRestants)));
+    const int32_t restants = b.Entier(champ::NbRestants);
+    // Red when the list is used up.
+    STRestant->setStyleSheet(restants != 0 ? QStringLiteral("font-weight:bold;color:navy")
+                                           : QStringLiteral("font-weight:bold;color:red"));
+    const bool liste = b.Entier(champ::NbPossibles) != 0;
+    STPossible->setText(liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"));
+    STCherche->setText(liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"));
+    STRestant->setText(liste ? QString::number(restants) : QStringLiteral("-"));
+    BCherche->setEnabled(restants != 0);
     AfficheBase();
 }
 
@@ -697,6 +720,8 @@ void TEcran::OKDlgValide() {
     RemplitOptions();
     RafraichitOngletJeu(false);
     parametres_->Ecrit();  // the new list's block reaches the file at once
+    // A list made to its end: the next key press asks for its first draw.
+    if (r.listeRenouvelee && !BCherche->isHidden() && BCherche->isEnabled()) BCherche->setFocus();
 }
 
 void TEcran::OKDlgAnnule() {

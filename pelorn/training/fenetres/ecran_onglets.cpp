@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "pelorn/training/indications.h"
 #include "pelorn/research/impression.h"
@@ -32,6 +35,24 @@ using namespace pelorn;
 using plateforme::qt::DepuisCp1252;
 
 namespace {
+
+// A sample tile: a click on it is a click on its radio button.
+class ImageCliquable : public QLabel {
+public:
+    explicit ImageCliquable(std::function<void()> clic) : clic_(std::move(clic)) {
+        setFixedSize(kCoteEchantillon, kCoteEchantillon);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QLabel::mouseReleaseEvent(e);
+        if (rect().contains(e->position().toPoint())) clic_();
+    }
+
+private:
+    std::function<void()> clic_;
+};
 
 QPushButton* Bouton(const char* nom, const char* texte) {
     auto* b = new QPushButton(QString::fromUtf8(texte));
@@ -354,11 +375,7 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
                 parametres_->bloc.FixeEntier(champ::SecondesSession, 0);
                 Synchronise();
             }
-            if (position == champ::AfficheValeurs || position == champ::Gras || position == champ::Italique) {
-                tuilesChevalet_.Invalide();
-                tuilesSolutions_.Invalide();
-                RafraichitOngletJeu(false);
-            }
+            if (position == champ::Gras || position == champ::Italique) ReconstruitTuiles();
             if (position == champ::AideJeu) PrepareChevalet();
             if (position == champ::OrdreSequentiel) setWindowTitle(TitreSession());
         });
@@ -367,42 +384,67 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
     QCheckBox* c = nullptr;
     coche(caramels, c, "CBGrasL", "GRAS", champ::Gras);
     coche(caramels, c, "CBItalicL", "ITALIQUE", champ::Italique);
-    coche(caramels, CBValeurs, "CBValeurs", "Affichage de la valeur des lettres", champ::AfficheValeurs);
-    auto* matiere = new QHBoxLayout;
+    // The letters' values: "OUI" or "NON"; the option already chosen changes nothing.
+    auto* valeurs = new QGroupBox(QStringLiteral("Affichage de la valeur des lettres"));
+    auto* hv = new QHBoxLayout(valeurs);
+    RBValeursOui = new QRadioButton(QStringLiteral("OUI"));
+    RBValeursOui->setObjectName(QStringLiteral("RBOui"));
+    RBValeursNon = new QRadioButton(QStringLiteral("NON"));
+    RBValeursNon->setObjectName(QStringLiteral("RBNon"));
+    (parametres_->bloc.Octet(champ::AfficheValeurs) != 0 ? RBValeursOui : RBValeursNon)->setChecked(true);
+    for (auto [rb, v] : {std::pair{RBValeursOui, 1}, std::pair{RBValeursNon, 0}}) {
+        hv->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, [this, v = v] {
+            if (parametres_->bloc.Octet(champ::AfficheValeurs) == v) return;
+            parametres_->bloc.FixeOctet(champ::AfficheValeurs, static_cast<uint8_t>(v));
+            ReconstruitTuiles();
+        });
+    }
+    hv->addStretch();
+    caramels->addWidget(valeurs);
+    // Material and writing size: each radio button with its sample tile, which a click chooses too.
+    auto* matiere = new QGroupBox(QString::fromUtf8("Mati\xC3\xA8re"));
+    auto* hm = new QHBoxLayout(matiere);
     RBBois = new QRadioButton(QStringLiteral("Bois"));
     RBBois->setObjectName(QStringLiteral("RBBois"));
     RBPlastique = new QRadioButton(QStringLiteral("Plastique"));
     RBPlastique->setObjectName(QStringLiteral("RBPlastique"));
     (parametres_->bloc.Octet(champ::Matiere) == 1 ? RBBois : RBPlastique)->setChecked(true);
-    matiere->addWidget(RBBois);
-    matiere->addWidget(RBPlastique);
-    caramels->addLayout(matiere);
-    auto* taille = new QHBoxLayout;
-    taille->addWidget(new QLabel(QString::fromUtf8("Taille d'\xC3\xA9" "criture")));
+    for (auto [rb, m] : {std::pair{RBBois, 1}, std::pair{RBPlastique, 2}}) {
+        QLabel*& image = m == 1 ? imMat1 : imMat2;
+        image = new ImageCliquable([rb = rb] { rb->click(); });
+        image->setObjectName(QStringLiteral("imMat%1").arg(m));
+        hm->addWidget(image);
+        hm->addWidget(rb);
+        connect(rb, &QRadioButton::clicked, this, [this, m = m] {
+            if (parametres_->bloc.Octet(champ::Matiere) == m) return;
+            parametres_->bloc.FixeOctet(champ::Matiere, static_cast<uint8_t>(m));
+            ReconstruitTuiles();
+        });
+    }
+    hm->addStretch();
+    caramels->addWidget(matiere);
+    auto* taille = new QGroupBox(QString::fromUtf8("Taille d'\xC3\xA9" "criture"));
+    auto* ht = new QHBoxLayout(taille);
     auto* tailles = new QButtonGroup(this);
     for (int n = 0; n < 3; ++n) {
         auto* rb = new QRadioButton(QString::number(n + 1));
         rb->setObjectName(QStringLiteral("RB%1").arg(n));
         rb->setChecked(parametres_->bloc.Octet(champ::Taille) == n);
         tailles->addButton(rb);
-        taille->addWidget(rb);
+        imT[n] = new ImageCliquable([rb] { rb->click(); });
+        imT[n]->setObjectName(QStringLiteral("imT%1").arg(n));
+        ht->addWidget(imT[n]);
+        ht->addWidget(rb);
         connect(rb, &QRadioButton::clicked, this, [this, n] {
             if (parametres_->bloc.Octet(champ::Taille) == n) return;
             parametres_->bloc.FixeOctet(champ::Taille, static_cast<uint8_t>(n));
-            tuilesChevalet_.Invalide();
-            tuilesSolutions_.Invalide();
-            RafraichitOngletJeu(false);
+            ReconstruitTuiles();
         });
     }
-    caramels->addLayout(taille);
-    for (auto [b, m] : {std::pair{RBBois, 1}, std::pair{RBPlastique, 2}})
-        connect(b, &QRadioButton::clicked, this, [this, m = m] {
-            if (parametres_->bloc.Octet(champ::Matiere) == m) return;
-            parametres_->bloc.FixeOctet(champ::Matiere, static_cast<uint8_t>(m));
-            tuilesChevalet_.Invalide();
-            tuilesSolutions_.Invalide();
-            RafraichitOngletJeu(false);
-        });
+    ht->addStretch();
+    caramels->addWidget(taille);
+    AfficheEchantillons();
     coche(infos, c, "CBRapide", "D\xC3\xA9sactiver l'info du TIRAGE", champ::SansInfoTirage);
     coche(infos, c, "CBProl", "D\xC3\xA9sactiver l'info des SOLUTIONS", champ::InfoSolutions, true);
     coche(infos, c, "CBInfoLXD", "Indiquer les nouveaut\xC3\xA9s", champ::InfoNouveautes);

@@ -158,6 +158,9 @@ void TEcran::OKDlgFormShow() {
     EcritReglages(fichierIni_, reglages_);
     listes_->EcritTravail();
     listes_->favoris.Ecrit();
+    // The session is over and the list about to change: no counter holds.
+    STRestant->setStyleSheet(QStringLiteral("font-weight:bold;color:black"));
+    for (QLabel* l : {STPossible, STCherche, STRestant}) l->setText(QStringLiteral("-"));
     TextMoyenne->setText(QStringLiteral("-"));
     TextNbMot->setText(QStringLiteral("0"));
     // Centred on the main window, its bottom edge on the top of the options panel.

@@ -208,8 +208,7 @@ void TEcran::ConstruitFiltres() {
     auto* lettres = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{avec, f.EditAvec, sans, f.EditSans}) lettres->addWidget(w);
     g->addLayout(lettres, 5, 0, 1, 7);
-    LabelCompteurs->setWordWrap(true);
-    g->addWidget(LabelCompteurs, 6, 0, 1, 7);
+    g->addWidget(PanComptage, 6, 0, 1, 7);
     g->setRowStretch(7, 1);
     rangee->addWidget(compo);
 

@@ -98,12 +98,12 @@ void TEcran::ChercheProlongements(int place) {
     // The 21st place has no lists of its own: the panel keeps what it shows.
     if (place < 0 || place >= kNbSlotsProlongement) return;
     if (motSurvole_ != motProlongeAffiche_) {
-        const bool calcul = prolongements_->Emplacement(place).lignes.empty();
+        // The wait window comes up before the work: a walk of the word list, or the regrouping
+        // of more than 100 kept lines.
         std::unique_ptr<TAttenteProl> attente;
-        if (calcul) attente = std::make_unique<TAttenteProl>(this);
+        if (AttenteProlongements(prolongements_->Emplacement(place))) attente = std::make_unique<TAttenteProl>(this);
         std::optional<VueProlongements> v = prolongements_->Cherche(*moteur_, place, motSurvole_);
         if (!v) return;
-        if (!attente && v->arbre.size() > 100) attente = std::make_unique<TAttenteProl>(this);
         RemplitArbre(TreeProl, v->arbre, false);
         if (v->arbre.empty()) {
             // Nothing found: the panel says so, on a line that cannot be chosen.

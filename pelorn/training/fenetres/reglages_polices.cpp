@@ -140,9 +140,20 @@ void TEcran::ColorLChange(uint32_t bgr) {
     ReconstruitTuiles();
 }
 
+// A change of the tiles' look: both sets drawn again, the samples and the choosers follow.
 void TEcran::ReconstruitTuiles() {
     tuilesChevalet_.Invalide();
     tuilesSolutions_.Invalide();
     RafraichitOngletJeu(false);
     RemplitChoixFonte();
+    AfficheEchantillons();
+}
+
+void TEcran::AfficheEchantillons() {
+    const BlocParametres& b = parametres_->bloc;
+    const bool bois = b.Octet(champ::Matiere) == 1;
+    for (int n = 0; n < 3; ++n)
+        if (imT[n] != nullptr) imT[n]->setPixmap(EchantillonTuile(b, bois, n));
+    if (imMat1 != nullptr) imMat1->setPixmap(FondTuile(true, kCoteEchantillon));
+    if (imMat2 != nullptr) imMat2->setPixmap(FondTuile(false, kCoteEchantillon));
 }

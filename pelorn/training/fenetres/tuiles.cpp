@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 #include "pelorn/training/disposition.h"
 #include "plateforme/qt/textes.h"
 
@@ -76,7 +78,42 @@ int TailleRemplissante(QFont f, int cote) {
     return t;
 }
 
+// The value font: Arial bold, grown from `depart` until "10" is a third of the side wide.
+QFont FonteValeurs(int cote, int depart) {
+    QFont valeur(QStringLiteral("Arial"));
+    valeur.setBold(true);
+    int tv = depart;
+    for (valeur.setPixelSize(tv); QFontMetrics(valeur).horizontalAdvance(QStringLiteral("10")) < cote / 3 && tv < cote;)
+        valeur.setPixelSize(++tv);
+    return valeur;
+}
+
 }  // namespace
+
+QPixmap EchantillonTuile(const BlocParametres& b, bool bois, int taille) {
+    constexpr int cote = kCoteEchantillon;
+    QPixmap p = FondTuile(bois, cote);
+    QFont f = FonteLettres(b);
+    // The largest size first: "W" wider than the tile plus one pixel, then the letters taller;
+    // the two smaller writings are 7 and 8 tenths of it.
+    const int t = TailleRemplissante(f, cote + 2);
+    f.setPixelSize(std::max(1, taille == 0 ? t * 7 / 10 : taille == 1 ? t * 8 / 10 : t));
+    const QColor couleur = plateforme::qt::CouleurBGR(static_cast<uint32_t>(b.Entier(champ::Couleur)));
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setPen(couleur);
+    g.setFont(f);
+    g.drawText(QRect(0, 0, cote, cote), Qt::AlignCenter, QStringLiteral("S"));
+    if (b.Octet(champ::AfficheValeurs) != 0) {
+        const QFont valeur = FonteValeurs(cote, 4);
+        const QFontMetrics m(valeur);
+        g.setFont(valeur);
+        const QString un = QStringLiteral("1");
+        g.drawText(42 - m.horizontalAdvance(un), (bois ? 28 : 26) + m.ascent(), un);
+    }
+    return p;
+}
 
 JeuTuiles ConstruitTuiles(const BlocParametres& b, int cote, bool chevalet) {
     if (cote <= 0) cote = kTailleTuileDefaut;
@@ -88,11 +125,7 @@ JeuTuiles ConstruitTuiles(const BlocParametres& b, int cote, bool chevalet) {
         q.setFamily(QStringLiteral("Arial"));
         q.setBold(true);
     }
-    QFont valeur(QStringLiteral("Arial"));
-    valeur.setBold(true);
-    int tv = chevalet ? 6 : 4;
-    for (valeur.setPixelSize(tv); QFontMetrics(valeur).horizontalAdvance(QStringLiteral("10")) < cote / 3 && tv < cote;)
-        valeur.setPixelSize(++tv);
+    const QFont valeur = FonteValeurs(cote, chevalet ? 6 : 4);
     const QColor couleur = plateforme::qt::CouleurBGR(static_cast<uint32_t>(b.Entier(champ::Couleur)));
     JeuTuiles jeu;
     for (int j = 0; j < 27; ++j) {

@@ -20,6 +20,12 @@ QPixmap FondTuile(bool bois, int cote);
 // start at 6 points, the solutions' at 4.
 JeuTuiles ConstruitTuiles(const BlocParametres& b, int cote, bool chevalet);
 
+// The settings tab's samples, kCoteEchantillon pixels square: an "S" in writing size `taille`
+// (0 to 2) on wood or plastic, in the block's face, style and colour, with the "1" of its value
+// when the values are shown.
+inline constexpr int kCoteEchantillon = 44;
+QPixmap EchantillonTuile(const BlocParametres& b, bool bois, int taille);
+
 // A set kept between layouts: rebuilt only when the size or the look changed.
 class TuilesPelorn {
 public:

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "pelorn/research/boutons_tri.h"
@@ -45,6 +46,19 @@ struct Fenetre : essais_pelorn::Programme {
                     [](BlocParametres& b) {
                         b.FixeOctet(champ::InfoSolutions, 1);
                         b.FixeOctet(champ::SansInfoTirage, 0);
+                    },
+                    std::move(mots)) {}
+};
+
+// The same on the two-letter draw AB.
+struct FenetreAB : essais_pelorn::Programme {
+    explicit FenetreAB(std::vector<std::string> mots)
+        : Programme({"AB"}, 4,
+                    [](BlocParametres& b) {
+                        b.FixeOctet(champ::InfoSolutions, 1);
+                        b.FixeOctet(champ::SansInfoTirage, 0);
+                        b.FixeOctet(champ::LongueurMin, 2);
+                        b.FixeOctet(champ::LongueurMax, 2);
                     },
                     std::move(mots)) {}
 };
@@ -145,14 +159,7 @@ TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
 
 // More prolongements than kept: the caption says how many were kept and found.
 TEST(EcranListes, ListePartielleDeProlongements) {
-    essais_pelorn::Programme x({"AB"}, 4,
-                               [](BlocParametres& b) {
-                                   b.FixeOctet(champ::InfoSolutions, 1);
-                                   b.FixeOctet(champ::SansInfoTirage, 0);
-                                   b.FixeOctet(champ::LongueurMin, 2);
-                                   b.FixeOctet(champ::LongueurMax, 2);
-                               },
-                               essais_pelorn::ListeBA());
+    FenetreAB x(essais_pelorn::ListeBA());
     x.ecran->ActionNewExecute();
     x.Tape("ba");
     x.ecran->SurvolSolution(0);
@@ -162,6 +169,49 @@ TEST(EcranListes, ListePartielleDeProlongements) {
     int lignes = arbre->topLevelItemCount();
     for (int i = 0; i < arbre->topLevelItemCount(); ++i) lignes += arbre->topLevelItem(i)->childCount();
     EXPECT_EQ(lignes, 20);
+}
+
+// The wait window comes up before the work: at each first hover of a place (the word list
+// walked), and on a return to a place of more than 100 kept lines, before they are grouped again.
+TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
+    std::vector<std::string> mots = {"AB", "BA"};
+    for (char c = 'A'; c <= 'Z'; ++c) mots.push_back(std::string("BA") + c);
+    for (char c = 'A'; c <= 'E'; ++c)
+        for (char d = 'A'; d <= 'Z'; ++d) mots.push_back(std::string("BA") + c + d);
+    std::sort(mots.begin(), mots.end());
+    FenetreAB x(mots);
+    // Each showing of the wait window, with the number of trees grouped so far at that moment.
+    struct Attentes : QObject {
+        const ProlongementsSolutions* p = nullptr;
+        std::vector<int> regroupements;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && o->objectName() == QStringLiteral("AttenteProl"))
+                regroupements.push_back(p->NbRegroupements());
+            return false;
+        }
+    } attentes;
+    attentes.p = &x.ecran->Prolongements();
+    qApp->installEventFilter(&attentes);
+    x.ecran->ActionNewExecute();
+    x.Tape("ab");
+    x.Tape("ba");
+    // AB has 28 prolongements (BAB, BAAB, BABA to BABZ), BA 20 + 130.
+    x.ecran->SurvolSolution(0);
+    x.ecran->SurvolSolution(1);
+    EXPECT_EQ(x.ecran->Prolongements().Emplacement(0).lignes.size(), 28u);
+    EXPECT_EQ(x.ecran->Prolongements().Emplacement(1).lignes.size(), 150u);
+    ASSERT_EQ(attentes.regroupements, (std::vector<int>{0, 1}));
+    // Back to the short place: no window.
+    x.ecran->SurvolSolution(0);
+    EXPECT_EQ(attentes.regroupements.size(), 2u);
+    // Back to the long one: the window is up before its 150 lines are grouped.
+    x.ecran->SurvolSolution(1);
+    ASSERT_EQ(attentes.regroupements.size(), 3u);
+    EXPECT_EQ(attentes.regroupements[2], 3);
+    EXPECT_EQ(x.ecran->Prolongements().NbRegroupements(), 4);
+    EXPECT_EQ(x.ecran->Prolongements().NbParcours(), 2);
+    qApp->removeEventFilter(&attentes);
+    EXPECT_EQ(x.ecran->findChild<QWidget*>(QStringLiteral("AttenteProl")), nullptr) << "freed after the work";
 }
 
 // A click or a selection in the draw's trees shows the definitions of the node's word: the

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -399,4 +400,156 @@ TEST(OptionsPelorn, ChangementPendantUnTirageFinitLaSession) {
     EXPECT_EQ(e.Bloc().Octet(champ::Val10Libre), 1);
     EXPECT_EQ(e.Bloc().Entier(champ::MotsSession), 0);
     EXPECT_EQ(e.Bloc().Octet(champ::LongueurMin), avant.Octet(champ::LongueurMin));
+}
+
+// The list counters: a list's three numbers, the left count navy, red once used up; while the
+// confirmation window is up they read "-" in black; after "OUI" the next-draw button has the focus.
+TEST(OptionsPelorn, CompteursPendantLaConfirmation) {
+    auto couleur = [](QLabel* l) {
+        l->ensurePolished();
+        return l->palette().color(QPalette::WindowText);
+    };
+    auto textes = [](Entraineur& e) {
+        return std::vector<std::string>{e.C<QLabel>("STPossible")->text().toStdString(),
+                                        e.C<QLabel>("STCherche")->text().toStdString(),
+                                        e.C<QLabel>("STRestant")->text().toStdString()};
+    };
+    using V = std::vector<std::string>;
+    {
+        // No list prepared.
+        Entraineur e([](BlocParametres& b) { b.FixeEntier(champ::NbRestants, 0); });
+        EXPECT_EQ(textes(e), (V{"-", "-", "-"}));
+        EXPECT_EQ(couleur(e.C<QLabel>("STRestant")), QColor(Qt::red));
+        EXPECT_FALSE(e.C<QPushButton>("BCherche")->isEnabled());
+    }
+    Entraineur e([](BlocParametres& b) {
+        b.FixeEntier(champ::NbPossibles, 6);
+        b.FixeEntier(champ::NbCherches, 5);
+    });
+    auto* restant = e.C<QLabel>("STRestant");
+    EXPECT_EQ(textes(e), (V{"6", "5", "1"}));
+    EXPECT_EQ(couleur(restant), QColor("navy"));
+    EXPECT_TRUE(e.C<QPushButton>("BCherche")->isEnabled());
+    e.C<QRadioButton>("RBSource1")->click();
+    ASSERT_TRUE(e.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(textes(e), (V{"-", "-", "-"}));
+    EXPECT_EQ(couleur(restant), QColor(Qt::black));
+    EXPECT_EQ(e.C<QLabel>("TextMoyenne")->text(), "-");
+    // "Annuler": the counters of the block put back.
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(textes(e), (V{"6", "5", "1"}));
+    EXPECT_EQ(couleur(restant), QColor("navy"));
+    // "OUI": the favourites of 4 and 5 letters, none searched yet.
+    e.C<QRadioButton>("RBSource1")->click();
+    e.Valide();
+    EXPECT_EQ(textes(e), (V{"7", "0", "7"}));
+    EXPECT_EQ(e.ecran->focusWidget(), e.C<QPushButton>("BCherche"));
+}
+
+namespace {
+
+// Pixels of `a` that differ from `b` (same size) inside `zone`.
+int PixelsDifferents(const QImage& a, const QImage& b, QRect zone) {
+    int n = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+QImage Image(QLabel* l) { return l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+}  // namespace
+
+// The samples: the "S" grows with the writing size, takes the colour, and the value's "1" sits
+// in the lower right corner only when the values are shown.
+TEST(OptionsPelorn, EchantillonsDesCaramels) {
+    essais_qt::Application();
+    BlocParametres b;
+    b.FixeEntier(champ::Couleur, 0x0000FF);
+    b.FixeOctet(champ::AfficheValeurs, 0);
+    for (bool bois : {true, false}) {
+        SCOPED_TRACE(bois ? "bois" : "plastique");
+        const QImage fond = FondTuile(bois, kCoteEchantillon).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect tout(0, 0, kCoteEchantillon, kCoteEchantillon), coin(34, 30, 9, 14);
+        std::array<int, 3> encre{};
+        for (int n = 0; n < 3; ++n) {
+            const QImage e = EchantillonTuile(b, bois, n).toImage().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(e.size(), QSize(kCoteEchantillon, kCoteEchantillon));
+            encre[n] = PixelsDifferents(e, fond, tout);
+            EXPECT_EQ(PixelsDifferents(e, fond, coin), 0) << "no value in the corner";
+            int rouges = 0;
+            for (int y = 0; y < e.height(); ++y)
+                for (int x = 0; x < e.width(); ++x) {
+                    const QColor c = e.pixelColor(x, y);
+                    rouges += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                }
+            EXPECT_GT(rouges, 20) << "the letter in the block's colour";
+        }
+        EXPECT_LT(encre[0], encre[1]);
+        EXPECT_LT(encre[1], encre[2]);
+        BlocParametres v = b;
+        v.FixeOctet(champ::AfficheValeurs, 1);
+        const QImage e = EchantillonTuile(v, bois, 2).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_GT(PixelsDifferents(e, fond, coin), 5) << "the value's 1";
+    }
+}
+
+// The material and size samples on the settings tab: a click on one chooses as its radio button
+// does, the three size samples follow the material, and a font, colour or value change draws
+// them again; choosing what is already chosen rebuilds nothing.
+TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
+    Entraineur e([](BlocParametres& b) {
+        b.FixeOctet(champ::Matiere, 1);
+        b.FixeOctet(champ::Taille, 1);
+    });
+    auto attendus = [&e](int n) {
+        return EchantillonTuile(e.Bloc(), e.Bloc().Octet(champ::Matiere) == 1, n).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    auto verifie = [&](const char* quand) {
+        SCOPED_TRACE(quand);
+        for (int n = 0; n < 3; ++n)
+            EXPECT_EQ(Image(e.C<QLabel>(("imT" + std::to_string(n)).c_str())), attendus(n)) << n;
+        EXPECT_EQ(Image(e.C<QLabel>("imMat1")), FondTuile(true, kCoteEchantillon).toImage().convertToFormat(QImage::Format_ARGB32));
+        EXPECT_EQ(Image(e.C<QLabel>("imMat2")), FondTuile(false, kCoteEchantillon).toImage().convertToFormat(QImage::Format_ARGB32));
+    };
+    e.ecran->findChild<QTabWidget*>()->setCurrentIndex(2);
+    verifie("au départ");
+    const int avant = e.ecran->TuilesChevalet().NbConstructions();
+    QTest::mouseClick(e.C<QLabel>("imMat1"), Qt::LeftButton);
+    QTest::mouseClick(e.C<QLabel>("imT1"), Qt::LeftButton);
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant) << "already chosen";
+    QTest::mouseClick(e.C<QLabel>("imMat2"), Qt::LeftButton);
+    EXPECT_EQ(e.Bloc().Octet(champ::Matiere), 2);
+    EXPECT_TRUE(e.C<QRadioButton>("RBPlastique")->isChecked());
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant + 1);
+    verifie("plastique");
+    QTest::mouseClick(e.C<QLabel>("imT0"), Qt::LeftButton);
+    EXPECT_EQ(e.Bloc().Octet(champ::Taille), 0);
+    EXPECT_TRUE(e.C<QRadioButton>("RB0")->isChecked());
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant + 2);
+    auto* couleur = e.C<QComboBox>("ColorL");
+    const int bleu = couleur->findText("Bleu");
+    couleur->setCurrentIndex(bleu);
+    emit couleur->activated(bleu);
+    verifie("bleu");
+    const bool valeurs = e.Bloc().Octet(champ::AfficheValeurs) != 0;
+    QRadioButton* autreChoix = e.C<QRadioButton>(valeurs ? "RBNon" : "RBOui");
+    const int avantValeurs = e.ecran->TuilesChevalet().NbConstructions();
+    e.C<QRadioButton>(valeurs ? "RBOui" : "RBNon")->click();
+    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avantValeurs) << "already chosen";
+    autreChoix->click();
+    EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), valeurs ? 0 : 1);
+    verifie("valeurs");
+    auto* fonte = e.C<QComboBox>("ComboFonteL");
+    int autre = 0;
+    while (autre < fonte->count() && fonte->itemText(autre) == fonte->currentText()) ++autre;
+    ASSERT_LT(autre, fonte->count());
+    fonte->setCurrentIndex(autre);
+    emit fonte->activated(autre);
+    verifie("autre fonte");
+    e.C<QRadioButton>("RBOui")->click();
+    EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), 1);
+    verifie("avec les valeurs");
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    EXPECT_TRUE(e.ecran->grab().save(QStringLiteral(CAPTURES "/parametrages_echantillons.png")));
 }
