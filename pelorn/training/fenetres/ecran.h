@@ -182,6 +182,7 @@ private:
     void ConstruitIndications();
     void CompleteOKDlg();
     void OKDlgFormShow();
+    static void CouleurCompteur(QLabel* l, bool rouge);
     void ConstruitGroupProlonge();
     void VideProlongements();
     void FinSurvolSolution();

@@ -518,7 +518,19 @@ void TEcran::Synchronise() {
     TextRang->setText(QString::fromUtf8(a.rang));
     TextMoyenne->setText(QString::fromUtf8(a.moyenne));
     TextRecord->setText(QString::fromUtf8(a.record));
+    // Lime while the session runs, red once it has ended; the rank red at the top of the list;
+    // the record caption red once this session has reached it.
+    CouleurCompteur(TextNbMot, a.scoreRouge);
+    CouleurCompteur(TextMoyenne, a.scoreRouge);
+    CouleurCompteur(TextRang, a.rangRouge);
+    TextRecord->setStyleSheet(a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
     JoueSons();
+}
+
+// The score counters read like the countdown: lit on a dark face.
+void TEcran::CouleurCompteur(QLabel* l, bool rouge) {
+    l->setStyleSheet(QStringLiteral("font-weight:bold;background:black;padding:0 4px;color:%1")
+                         .arg(rouge ? QStringLiteral("red") : QStringLiteral("lime")));
 }
 
 void TEcran::JoueSons() {

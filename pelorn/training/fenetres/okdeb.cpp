@@ -163,6 +163,8 @@ void TEcran::OKDlgFormShow() {
     for (QLabel* l : {STPossible, STCherche, STRestant}) l->setText(QStringLiteral("-"));
     TextMoyenne->setText(QStringLiteral("-"));
     TextNbMot->setText(QStringLiteral("0"));
+    CouleurCompteur(TextMoyenne, false);
+    CouleurCompteur(TextNbMot, false);
     // Centred on the main window, its bottom edge on the top of the options panel.
     okDlg_->adjustSize();
     const int haut = PanOptions->mapToGlobal(QPoint(0, 0)).y();

@@ -94,6 +94,14 @@ TEST(EcranPelorn, TirageTrouveEnTapantSurLeChevalet) {
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(p.ImagePlace(k)) << k;
     EXPECT_TRUE(cherche->isVisible());
     EXPECT_EQ(p.ecran->Listes().trouvesSession, std::vector<std::string>{"AEIMR"});
+    // The session's counters lit in lime while it runs, the rank red at the top of the list.
+    auto couleur = [](QLabel* l) {
+        l->ensurePolished();
+        return l->palette().color(QPalette::WindowText);
+    };
+    EXPECT_EQ(couleur(p.Controle<QLabel>("TextNbMot")), QColor("lime"));
+    EXPECT_EQ(couleur(p.Controle<QLabel>("TextRang")),
+              p.Controle<QLabel>("TextRang")->text() == "1" ? QColor(Qt::red) : QColor("lime"));
     // Enter takes the next draw; with no free M a letter takes the joker tile.
     QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Return);
     ASSERT_EQ(p.ecran->Cycle().Tirage(), "AEIM?");

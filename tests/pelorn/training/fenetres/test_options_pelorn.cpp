@@ -435,6 +435,8 @@ TEST(OptionsPelorn, CompteursPendantLaConfirmation) {
     EXPECT_EQ(textes(e), (V{"-", "-", "-"}));
     EXPECT_EQ(couleur(restant), QColor(Qt::black));
     EXPECT_EQ(e.C<QLabel>("TextMoyenne")->text(), "-");
+    EXPECT_EQ(e.C<QLabel>("TextNbMot")->text(), "0");
+    for (const char* nom : {"TextMoyenne", "TextNbMot"}) EXPECT_EQ(couleur(e.C<QLabel>(nom)), QColor("lime")) << nom;
     // "Annuler": the counters of the block put back.
     QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
     EXPECT_EQ(textes(e), (V{"6", "5", "1"}));
