@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <fstream>
+
 #include "arbitrage/printing/fenetres/tconf.h"
 #include "arbitrage/printing/fenetres/timprc.h"
 #include "arbitrage/printing/fenetres/timprf.h"
@@ -181,3 +183,71 @@ TEST_F(MenuImpression, LaConfigurationSeuleNImprimeRien) {
 }
 
 }  // namespace
+
+namespace {
+
+// The modal window of that object name in front.
+Etape Devant(const char* nom, const char* bouton) {
+    return {[nom] {
+                QWidget* w = QApplication::activeModalWidget();
+                return w != nullptr && w->objectName() == QString::fromLatin1(nom) ? w : nullptr;
+            },
+            bouton};
+}
+
+// The program with two players in its federation file.
+class BoutonsImpression : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        std::ofstream(d / "Fédé/Joueurs.csv", std::ios::binary)
+            << "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\nLEBRUN;ALICE;1234567;X;4A;A01;F;FR\r\n"
+               "DUPONT;Luc;1000001;;5B;A01;H;FR\r\n";
+        ASSERT_EQ(l.Demarre(), 0);
+    }
+    DossierProgramme d;
+    essais_qt::MessagesEnregistres messages;
+    Lancement l{d, false};
+};
+
+}  // namespace
+
+TEST_F(BoutonsImpression, LesFenetresImpriment) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    CoupAvecPoints(s);
+    struct Cas {
+        const char* nom;
+        std::vector<Etape> etapes;
+        std::function<void()> commande;
+        std::vector<std::string> textes;
+    };
+    const Cas cas[] = {
+        // The ranking window (F10) prints what it shows and stays open.
+        {"classement_actuel",
+         {Devant("Classemt", "BBImprime"), kConfiguration, Devant("Classemt", "BBFerme")},
+         [&] { Item(f, "ClassActItem")->trigger(); },
+         {"Classement provisoire de vos 3 joueurs", "Joueur 1"}},
+        // The game overview's "Imprimer" is the game printout.
+        {"vue_partie",
+         {Devant("Party", "BImprimer"), Dialogue<impression::TImprP>("BImprimeP"), kConfiguration, kTitreSaisi,
+          Devant("Party", "BFermer")},
+         [&] { Item(f, "VoirPartieItem")->trigger(); },
+         {kTitre, "( TOP )"}},
+        // The players list of the federation file.
+        {"liste_joueurs",
+         {Devant("ListeClub", "BImprime"), kConfiguration, kTitreSaisi, Devant("ListeClub", "BitBtnFerme")},
+         [&] { Item(f, "FileFede")->trigger(); },
+         {kTitre, "LEBRUN ALICE", "1234567", "DUPONT Luc"}},
+        // The registration forms' printout, as the main window gives it to them.
+        {"inscriptions_formulaire",
+         {kConfiguration, kTitreSaisi},
+         [&] { f.ContexteInscription().imprimeInscriptions(&f); },
+         {kTitre, "Joueur 2"}},
+    };
+    for (const Cas& c : cas) {
+        const std::string t = Imprime(QString::fromLatin1(c.nom), c.etapes, c.commande);
+        ASSERT_FALSE(t.empty()) << c.nom << " n'a rien imprimé";
+        for (const std::string& x : c.textes) EXPECT_NE(t.find(x), std::string::npos) << c.nom << ": " << x << "\n" << t;
+    }
+}
