@@ -251,3 +251,15 @@ TEST_F(BoutonsImpression, LesFenetresImpriment) {
         for (const std::string& x : c.textes) EXPECT_NE(t.find(x), std::string::npos) << c.nom << ": " << x << "\n" << t;
     }
 }
+
+// The next game of a series is seated in the general ranking's order, by its stored keys.
+TEST_F(MenuImpression, OrdreDuClassementGeneral) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    const int totaux[] = {10, 30, 20};
+    for (int t = 0; t < 3; ++t) s.partie->tables[t].totalSerie = totaux[t];
+    s.params.FixeCleTriPrincipale(0);  // points
+    EXPECT_EQ(f.OrdreClassementGeneral(), (std::vector<int>{1, 2, 0}));
+    s.params.FixeCleTriPrincipale(1);  // names
+    EXPECT_EQ(f.OrdreClassementGeneral(), (std::vector<int>{0, 1, 2}));
+}
