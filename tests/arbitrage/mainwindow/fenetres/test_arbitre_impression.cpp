@@ -117,6 +117,9 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
         EXPECT_EQ(s.partie->nbLitiges, int(c.litiges.size()));
     }
     for (const char* n : avecCoups) EXPECT_TRUE(Item(f, n)->isEnabled()) << n;
+    menu->popup(QPoint(10, 10));
+    Capture(menu, "menu_imprimer");
+    menu->hide();
     // The general ranking from the second game of a series.
     EXPECT_FALSE(Item(f, "ClassementCumul")->isEnabled());
     s.partie->regles.numeroPartieSerie = 2;
