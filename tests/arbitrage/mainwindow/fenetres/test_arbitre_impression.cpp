@@ -25,11 +25,7 @@ namespace {
 using namespace essais_zozodurad;
 using MenuImpression = ProgrammeLance;
 
-QAction* Item(TArbitre& f, const char* nom) {
-    auto* a = f.findChild<QAction*>(QString::fromLatin1(nom));
-    EXPECT_NE(a, nullptr) << nom;
-    return a;
-}
+QAction* Item(TArbitre& f, const char* nom) { return Controle<QAction>(&f, nom); }
 
 // One move played through the session, then the sheet filled by hand: table t scores the top
 // minus 3 t (enough for the sheet and the rankings).
