@@ -262,3 +262,34 @@ TEST_F(MenuImpression, OrdreDuClassementGeneral) {
     s.params.FixeCleTriPrincipale(1);  // names
     EXPECT_EQ(f.OrdreClassementGeneral(), (std::vector<int>{0, 1, 2}));
 }
+
+// An interclubs match has no ranking dialog: "Classement" prints the ranking window's content,
+// team rankings included, without showing the window.
+TEST_F(MenuImpression, InterclubsSansFenetreDeClassement) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    Partie& p = *s.partie;
+    p.nbTables = p.nbInscrits = 4;
+    std::strcpy(p.tables[3].nom, "Joueur 4");
+    CoupAvecPoints(s);
+    p.regles.type = TypePartie::Interclubs;
+    p.tailleEquipe = 2;
+    std::strcpy(p.nomEquipe1, "LES UNS");
+    std::strcpy(p.nomEquipe2, "LES AUTRES");
+    const uint8_t equipes[] = {1, 2, 1, 2};
+    std::memcpy(p.equipeLignes, equipes, sizeof equipes);
+    f.MenuImprimerClick();
+    bool classementVu = false;
+    const std::string t = Imprime("interclubs",
+                                  {{[&classementVu] {
+                                        QWidget* w = QApplication::activeModalWidget();
+                                        classementVu = classementVu || (w != nullptr && w->objectName() == "Classemt");
+                                        return static_cast<QWidget*>(impression::TConf::Courant());
+                                    },
+                                    "BImprime"}},
+                                  [&] { Item(f, "PrintClassItem")->trigger(); });
+    EXPECT_FALSE(classementVu);
+    EXPECT_EQ(impression::TImprC::Courant(), nullptr);
+    for (const char* x : {"Classement provisoire interclubs", "LES UNS", "LES AUTRES", "Joueur 4"})
+        EXPECT_NE(t.find(x), std::string::npos) << x << "\n" << t;
+}
