@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "arbitrage/mainwindow/reordonne.h"
-#include "arbitrage/printing/classement.h"
 #include "tests/arbitrage/mainwindow/aides_arbitrage.h"
 
 using namespace essais_arbitrage;
@@ -188,11 +187,7 @@ TEST(Tables, ReordonneParLeClassement) {
         std::strcpy(q.tables[i].nom, noms[i == 1 ? 0 : i]);
         q.tables[i].totalSerie = totaux[i] + i;
     }
-    // The order is the general ranking's (points key by default): the series total alone, the
-    // points brought from earlier games left out.
-    q.tables[1].cumulPrecedent = 1000;
-    parametres::ParametresPartie params = parametres::ParametresParDefaut();
-    EXPECT_EQ(impression::PrepareClassement(q, params, true).sortie, (std::vector<int>{2, 0, 1}));
+    EXPECT_EQ(OrdreClassementCumule(q), (std::vector<int>{2, 0, 1}));
 }
 
 TEST(Tables, Litiges) {

@@ -251,12 +251,14 @@ TEST_F(BoutonsImpression, LesFenetresImpriment) {
     }
 }
 
-// The next game of a series is seated in the general ranking's order, by its stored keys.
+// The next game of a series is seated in the general ranking's order, by its stored keys; the
+// points key follows the series total alone (points brought from earlier games left out).
 TEST_F(MenuImpression, OrdreDuClassementGeneral) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     const int totaux[] = {10, 30, 20};
     for (int t = 0; t < 3; ++t) s.partie->tables[t].totalSerie = totaux[t];
+    s.partie->tables[0].cumulPrecedent = 1000;
     s.params.FixeCleTriPrincipale(0);  // points
     EXPECT_EQ(f.OrdreClassementGeneral(), (std::vector<int>{1, 2, 0}));
     s.params.FixeCleTriPrincipale(1);  // names
