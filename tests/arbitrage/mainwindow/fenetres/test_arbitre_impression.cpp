@@ -163,6 +163,8 @@ TEST_F(MenuImpression, ChaqueItemImprime) {
     // A whole sheet printed is remembered for the results export, until the next game.
     EXPECT_TRUE(s.Fichiers().feuilleImprimee);
     EXPECT_TRUE(f.ContexteDesResultats().feuilleImprimee);
+    s.Fichiers().NouvellePartie(0);
+    EXPECT_FALSE(f.ContexteDesResultats().feuilleImprimee);
 }
 
 TEST_F(MenuImpression, LaConfigurationSeuleNImprimeRien) {
