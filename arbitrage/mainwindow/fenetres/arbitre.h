@@ -124,6 +124,7 @@ public:
     void PrintInscItemClick();
     void PrintClassClick();
     void ClassementCumulClick();
+    void MEnregFeuilleClick();  // the sheet's text form
     // The tables in general-ranking order, best first (the next game of a series is seated so).
     std::vector<int> OrdreClassementGeneral();
     void RelieImpressions(ContexteJoueurs& c);

@@ -17,12 +17,16 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/players/classement_actuel.h"
 #include "arbitrage/players/club.h"
 #include "arbitrage/players/fenetres/classemt.h"
 #include "arbitrage/players/inscriptions.h"
 #include "arbitrage/printing/fenetres/commandes.h"
+#include "arbitrage/printing/feuille.h"
 #include "arbitrage/setup/fenetres/stitre.h"
+#include "outils/dates.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -120,6 +124,16 @@ void TArbitre::ConstruitMenusImpression() {
     action(imprimer, "PrintInscItem", "Inscriptions", [this] { PrintInscItemClick(); });
     action(imprimer, "PrintClassItem", "Classement", [this] { PrintClassClick(); });
     connect(imprimer, &QMenu::aboutToShow, this, [this] { MenuImprimerClick(); });
+    // The sheet's text form, in the file menu beside the game's.
+    if (auto* fichier = menuBar()->findChild<QMenu*>("MenuFichier")) {
+        auto* a = new QAction(QStringLiteral("Enregistrer la feuille d'arbitrage au format texte"), this);
+        a->setObjectName("MEnregFeuille");
+        connect(a, &QAction::triggered, this, [this] { MEnregFeuilleClick(); });
+        const QList<QAction*> items = fichier->actions();
+        const qsizetype i = items.indexOf(findChild<QAction*>("FileSaveTextItem"));
+        fichier->insertAction(i >= 0 && i + 1 < items.size() ? items[i + 1] : nullptr, a);
+        addAction(a);
+    }
     if (auto* partie = menuBar()->findChild<QMenu*>("MenuPartie")) {
         partie->addSeparator();
         action(partie, "Imprimerlafeuilledarbitrage1", "Imprimer la feuille d'arbitrage", [this] { PrintArbClick(); });
@@ -207,6 +221,19 @@ void TArbitre::PrintClassClick() {
 void TArbitre::ClassementCumulClick() {
     auto ctx = Contexte(*this);
     impression::ClassementCumulClick(this, ctx);
+}
+
+void TArbitre::MEnregFeuilleClick() {
+    auto ctx = Contexte(*this);
+    char date[dates::kTailleTexteDate] = {};
+    dates::ChercheLaDate(date);
+    ctx.etat.texteDate = date;
+    const std::string dossier = session_.Fichiers().Absolu(session_.Fichiers().repertoireTxt);
+    plateforme::CreeDossiers(dossier);
+    ::zozodurad::MEnregFeuilleClick(this, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
+        texte = impression::FeuilleTexte(ctx.partie, ctx.etat, ctx.jeu);
+        return true;
+    });
 }
 
 std::vector<int> TArbitre::OrdreClassementGeneral() {

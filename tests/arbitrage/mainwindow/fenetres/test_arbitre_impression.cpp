@@ -2,6 +2,7 @@
 // (the print dialogs driven as the arbiter would), read back with pdftotext, and its first page
 // rendered to PNG in the build folder to look at.
 #include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -296,4 +297,28 @@ TEST_F(MenuImpression, InterclubsSansFenetreDeClassement) {
     EXPECT_EQ(impression::TImprC::Courant(), nullptr);
     for (const char* x : {"Classement provisoire interclubs", "LES UNS", "LES AUTRES", "Joueur 4"})
         EXPECT_NE(t.find(x), std::string::npos) << x << "\n" << t;
+}
+
+// "Enregistrer la feuille d'arbitrage au format texte", after the game's text form in the file
+// menu: the sheet's text form in the chosen file.
+TEST_F(MenuImpression, FeuilleAuFormatTexte) {
+    TArbitre& f = l.Fenetre();
+    CoupAvecPoints(l.Session());
+    const QList<QAction*> fichier = f.menuBar()->findChild<QMenu*>("MenuFichier")->actions();
+    const qsizetype i = fichier.indexOf(Item(f, "FileSaveTextItem"));
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(fichier.value(i + 1), Item(f, "MEnregFeuille"));
+    const std::string chemin = d / "Soir";
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* dialogue = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogue, nullptr);
+        dialogue->selectFile(QString::fromStdString(chemin));
+        static_cast<QDialog*>(dialogue)->accept();
+    });
+    essais_qt::GardeModale garde;
+    Item(f, "MEnregFeuille")->trigger();
+    std::ifstream lu(chemin + ".TXT", std::ios::binary);
+    const std::string texte((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+    for (const char* x : {"Feuille d'arbitrage du ", "Joueur 3"}) EXPECT_NE(texte.find(x), std::string::npos) << x << "\n" << texte;
+
 }
