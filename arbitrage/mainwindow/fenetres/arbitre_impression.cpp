@@ -148,6 +148,8 @@ void TArbitre::ConstruitMenusImpression() {
 }
 
 void TArbitre::MenuImprimerClick() {
+    // An opened menu hides the zone selection's banner.
+    if (auto* banniere = findChild<QLabel*>("StaticTextSelect")) banniere->hide();
     Partie& p = *session_.partie;
     const bool avecCoups = p.coupCourant != 0;
     int litiges = 0;

@@ -3,6 +3,7 @@
 // rendered to PNG in the build folder to look at.
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -108,10 +109,12 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
         for (int t = 0; t < kNbTables; ++t) s.partie->tables[t].litige = 0;
         for (int t : c.litiges) s.partie->tables[t].litige = 1;
         s.partie->tables[5].litige = 1;  // beyond the tables in use: not counted
+        Controle<QLabel>(&f, "StaticTextSelect")->show();
         Q_EMIT menu->aboutToShow();
         EXPECT_EQ(Item(f, "PrintLitigeItem")->text(), QString::fromUtf8(c.legende));
         EXPECT_EQ(Item(f, "PrintLitigeItem")->isEnabled(), c.actif);
         EXPECT_EQ(s.partie->nbLitiges, int(c.litiges.size()));
+        EXPECT_TRUE(Controle<QLabel>(&f, "StaticTextSelect")->isHidden()) << "the zone banner hides";
     }
     for (const char* n : avecCoups) EXPECT_TRUE(Item(f, n)->isEnabled()) << n;
     menu->popup(QPoint(10, 10));
