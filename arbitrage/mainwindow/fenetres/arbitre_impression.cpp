@@ -72,8 +72,9 @@ impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
             QObject::connect(STitre, &QObject::destroyed, [] { STitre = nullptr; });
         }
         STitre->exec();
+        // "Reprend le titre automatique" turns the title mode off: the mode is read again.
         const std::string titre = VersCp1252(STitre->EdiTitre->text());
-        if (titre.empty()) return std::nullopt;
+        if (titre.empty() || f.Session().params.TitreSaisi() != 1) return std::nullopt;
         return titre;
     };
     if (partie) {

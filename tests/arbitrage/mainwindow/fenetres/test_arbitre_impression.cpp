@@ -325,3 +325,15 @@ TEST_F(MenuImpression, FeuilleAuFormatTexte) {
     for (const char* x : {"Feuille d'arbitrage du ", "Joueur 3"}) EXPECT_NE(texte.find(x), std::string::npos) << x << "\n" << texte;
 
 }
+
+// Back to the automatic title in the title dialog: the printout carries its own title, and the
+// next ones are not asked for one.
+TEST_F(MenuImpression, RetourAuTitreAutomatique) {
+    TArbitre& f = l.Fenetre();
+    Etape automatique = kTitreSaisi;
+    automatique.bouton = "BReprend";
+    const std::string t = Imprime("titre_automatique", {kConfiguration, automatique}, [&] { Item(f, "PrintInscItem")->trigger(); });
+    EXPECT_EQ(t.find(kTitre), std::string::npos) << t;
+    EXPECT_NE(t.find("Joueur 1"), std::string::npos) << t;
+    EXPECT_EQ(l.Session().params.TitreSaisi(), 0);
+}
