@@ -13,7 +13,7 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
   libboost-regex-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool openssl poppler-utils)
 
 installe_paquets() {

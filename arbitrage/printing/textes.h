@@ -9,9 +9,9 @@ namespace impression {
 
 // What the printouts know of the running game besides its record.
 struct ContextePartie {
-    std::string titrePartie;   // the game's title
-    std::string identifiant;   // the tournament identifier (10 characters for a TSAP)
-    std::string titreSaisi;    // the title typed at print time (personal title mode), or empty
+    std::string titrePartie = {};  // the game's title
+    std::string identifiant = {};  // the tournament identifier (10 characters for a TSAP)
+    std::string titreSaisi = {};   // the title typed at print time (personal title mode), or empty
 };
 
 // "Table n° <label>" for an empty name, "<name> ~ <partner>" in a pairs game, else the name

@@ -209,6 +209,7 @@ void FichiersPartie::NouvellePartie(int drapeau) {
         partie_.compteInscription = -1;
     }
     partieModifiee = false;
+    feuilleImprimee = false;
     Regles& r = partie_.regles;
     if (drapeau == 0 && r.type == TypePartie::Trap && r.numeroPartieSerie != 0 && !modificationEnCours) {
         if (r.numeroPartieSerie > 4) {

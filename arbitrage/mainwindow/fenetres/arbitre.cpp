@@ -373,6 +373,7 @@ void TArbitre::CreeMenus() {
     tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
     // Every menu shows the game's values when it opens.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
+    ConstruitMenusImpression();
 }
 
 void TArbitre::BloqueMenus() {
@@ -867,8 +868,10 @@ bool TArbitre::EnregTopItemClick() {
 
 ContexteJoueurs TArbitre::ContexteInscription() {
     const std::string& code = session_.reglages.codeFede;
-    return ContexteJoueurs{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
-                           code.empty() ? std::string("FR") : code, session_.Fichiers().identifiantPartie};
+    ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
+                      code.empty() ? std::string("FR") : code, session_.Fichiers().identifiantPartie};
+    RelieImpressions(c);
+    return c;
 }
 
 ContexteResultats TArbitre::ContexteDesResultats() {
@@ -887,6 +890,7 @@ ContexteResultats TArbitre::ContexteDesResultats() {
         InscClick();
         return true;
     };
+    RelieImpressions(c);
     return c;
 }
 

@@ -114,6 +114,24 @@ public:
     void CoordClubClick();
     ContexteJoueurs ContexteInscription();
     ContexteResultats ContexteDesResultats();
+    // Printing (arbitre_impression.cpp): the print menu and items, over the printing module's
+    // commands; the print buttons of the players' and results' windows are wired through their
+    // contexts.
+    void ConstruitMenusImpression();
+    void MenuImprimerClick();  // the items' state and the disputes' caption, when a menu opens
+    void PrintSetupClick();
+    void PrintPartieClick();
+    void PrintCoupClick();
+    void PrintArbClick();
+    void PrintLitigeClick();
+    void PrintInscItemClick();
+    void PrintClassClick();
+    void ClassementCumulClick();
+    void MEnregFeuilleClick();  // the sheet's text form
+    // The tables in general-ranking order, best first (the next game of a series is seated so).
+    std::vector<int> OrdreClassementGeneral();
+    void RelieImpressions(ContexteJoueurs& c);
+    void RelieImpressions(ContexteResultats& c);
 
     // --- Views
     void Dispose();                         // the layout, at every resize

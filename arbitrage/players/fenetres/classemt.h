@@ -22,6 +22,7 @@ public:
     void RetirOpenClick();
     void BBFermeClick() { close(); }
     void BBImprimeClick();
+    zozodurad::VueClassement Vue() const { return vue_; }
 
 private:
     void AfficheClassement(bool sansOpen);

@@ -29,6 +29,10 @@ struct ContexteJoueurs {
     int32_t& cleArbitre;
     std::string codeFede = "FR";
     std::string identifiantPartie;   // 10 characters for a TSAP
+    // The printouts behind the print buttons of the registration forms and of the players list
+    // (the window is given; its button stays disabled without them). Set by the main window.
+    std::function<void(QWidget* fenetre)> imprimeInscriptions = {};
+    std::function<void(QWidget* fenetre, int lignes, int mode)> imprimeListe = {};
 };
 
 // Prepares a player grid: header row, columns and their widths.

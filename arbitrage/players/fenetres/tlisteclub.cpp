@@ -17,6 +17,7 @@ TListeClub* ListeClub = nullptr;
 
 TListeClub::TListeClub(QWidget* parent, ContexteJoueurs& ctx) : QDialog(parent), ctx_(ctx) {
     setObjectName("ListeClub");
+    if (ctx.imprimeListe) imprime = [this](int lignes, int mode) { ctx_.imprimeListe(this, lignes, mode); };
     setWindowTitle(QStringLiteral("Liste des joueurs"));
     auto* h = new QHBoxLayout(this);
     grille_ = new QTableWidget(this);

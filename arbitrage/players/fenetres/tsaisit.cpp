@@ -54,6 +54,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     : QDialog(parent), ctx_(ctx), paires_(paires), session_(std::make_unique<SaisieTables>(ctx.partie, ctx.cleArbitre)),
       dialogue_(this, ctx) {
     setObjectName(paires ? "SaisiP" : "SaisiT");
+    if (ctx.imprimeInscriptions) imprime = [this] { ctx_.imprimeInscriptions(this); };
     setFixedSize(1130, 440);
     auto* labPrem = new QLabel(QStringLiteral("Première table :"), this);
     labPrem->setObjectName("LabPrem");

@@ -26,13 +26,13 @@ struct ContexteImpression {
     EtatImpression& etat;
     ContextePartie jeu;
     int premiereTable = 1;
-    std::string versionProgramme;
+    std::string versionProgramme = {};
     // The title typed at print time (personal title mode); null or nothing: the automatic title.
-    std::function<std::optional<std::string>()> demandeTitre;
+    std::function<std::optional<std::string>()> demandeTitre = {};
     // The solutions of each played move (sub-tops of the game printout).
-    std::vector<std::vector<zozodurad::Solution>> solutions;
+    std::vector<std::vector<zozodurad::Solution>> solutions = {};
     // The printed definitions of a move's word (game printout); null: none printed.
-    DefinitionsImprimees definitions;
+    DefinitionsImprimees definitions = {};
     // Set once a whole arbitration sheet has been printed.
     bool feuilleImprimee = false;
 };

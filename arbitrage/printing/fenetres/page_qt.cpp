@@ -1,8 +1,11 @@
 #include "arbitrage/printing/fenetres/page_qt.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
+
+#include <map>
 
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/textes.h"
@@ -15,8 +18,21 @@ namespace {
 QColor Couleur(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 }  // namespace
 
+QString FamilleImprimee(const std::string& famille) {
+    static std::map<std::string, QString> choisies;  // the font database is asked once a family
+    if (const auto it = choisies.find(famille); it != choisies.end()) return it->second;
+    QString nom = QString::fromStdString(famille);
+    if (!QFontDatabase::hasFamily(nom)) {
+        static const std::map<std::string, QString> kMemesMetriques = {
+            {"Arial", QStringLiteral("Liberation Sans")}, {"Courier New", QStringLiteral("Liberation Mono")}};
+        if (const auto s = kMemesMetriques.find(famille); s != kMemesMetriques.end() && QFontDatabase::hasFamily(s->second))
+            nom = s->second;
+    }
+    return choisies[famille] = nom;
+}
+
 QFont PagePeintre::Qt() const {
-    QFont f(QString::fromStdString(police_.famille));
+    QFont f(FamilleImprimee(police_.famille));
     f.setPixelSize(std::max(1, police_.taille * PointsParPouceY() / 72));
     f.setBold(police_.gras);
     f.setItalic(police_.italique);

@@ -18,6 +18,12 @@
 
 namespace impression {
 
+// The family a printout's font is drawn with. The layouts are made for Arial and Courier New;
+// where those are missing, Liberation Sans and Liberation Mono (Debian's fonts-liberation2) have
+// the same metrics, where the system's own substitute is wider and makes columns overlap.
+// Without either, the name goes to the system's substitution.
+QString FamilleImprimee(const std::string& famille);
+
 class PagePeintre : public Page {
 public:
     void ChoisitPolice(const Police& police) override;

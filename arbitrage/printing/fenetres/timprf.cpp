@@ -26,6 +26,8 @@ TImprF* TImprF::Courant() { return g_courant; }
 
 TImprF::TImprF(QWidget* parent, ContexteImpression& ctx, bool litiges) : QDialog(parent), ctx_(ctx), litiges_(litiges) {
     setObjectName("ImprF");
+    g_courant = this;
+    connect(this, &QObject::destroyed, [] { g_courant = nullptr; });
     if (litiges) {
         // The disputes printout always carries the whole player block.
         for (size_t o : {kFeuilleAvertissements, kFeuilleLitiges, kFeuilleNomsComplets, kFeuillePointsRevendiques,

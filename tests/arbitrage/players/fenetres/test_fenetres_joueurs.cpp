@@ -417,3 +417,44 @@ TEST(FenetresJoueurs, CommandeDInscription) {
     EXPECT_EQ(m.partie->clesJoueur1[0], 1000018);   // KLEIN Ida
     EXPECT_EQ(m.partie->nbTables, 1);
 }
+
+// The print buttons of the registration form and of the players list run the printout the main
+// window gives them (with the window), and stay disabled without one.
+TEST(FenetresJoueurs, BoutonsImprimer) {
+    for (bool avecImpression : {false, true}) {
+        Monde m;
+        CopieChamp(m.partie->nomArbitre, "ARBITRE Max");
+        m.parametres.FixeNomArbitre("ARBITRE Max");
+        m.cleArbitre = 1000009;
+        QWidget* inscriptions = nullptr;
+        QWidget* liste = nullptr;
+        int lignes = -1, mode = -1, inscritsVus = -1;
+        if (avecImpression) {
+            m.ctx.imprimeInscriptions = [&](QWidget* w) {
+                inscriptions = w;
+                inscritsVus = m.partie->nbInscrits;
+            };
+            m.ctx.imprimeListe = [&](QWidget* w, int n, int k) { liste = w, lignes = n, mode = k; };
+        }
+        TSaisiT f(nullptr, m.ctx);
+        f.Prepare();
+        f.show();
+        auto* bouton = f.findChild<QPushButton*>("BImprime");
+        f.BtOkClick();
+        auto* editN = f.findChild<QLineEdit*>("EditN");
+        Tape(editN, "dupont");
+        QTest::keyClick(editN, Qt::Key_Return);
+        EXPECT_EQ(bouton->isEnabled(), avecImpression);
+        bouton->click();
+        EXPECT_EQ(inscriptions, avecImpression ? &f : nullptr);
+        // The registrations are counted before they are printed.
+        EXPECT_EQ(inscritsVus, avecImpression ? 1 : -1);
+        TListeClub l(nullptr, m.ctx);
+        l.Prepare(TListeClub::Fichier);
+        auto* imprimer = l.findChild<QPushButton*>("BImprime");
+        EXPECT_EQ(imprimer->isEnabled(), avecImpression);
+        imprimer->click();
+        EXPECT_EQ(liste, avecImpression ? &l : nullptr);
+        EXPECT_EQ(std::pair(lignes, mode), avecImpression ? std::pair(18, int(TListeClub::Fichier)) : std::pair(-1, -1));
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QProcess>
 
 #include "arbitrage/printing/classement.h"
@@ -148,4 +149,25 @@ TEST(Pdf, ChaqueImpression) {
     for (int i = 0; i < 6; ++i) ca.lignes.push_back(Format("%3d  %-30s %4d", i + 1, partie->tables[i].nom, 300 - i));
     t = Pdf("classement_actuel", false, [&](Page& page, EtatImpression& e) { ImprimeClassementActuel(page, *partie, ca, e); });
     EXPECT_TRUE(Contient(t, "Classement provisoire de vos 6 joueurs"));
+}
+
+// The printouts are drawn with Arial's metrics: Arial itself, else Liberation Sans (and Liberation
+// Mono for Courier New) when installed, else whatever the system substitutes.
+TEST(Pdf, PolicesAuxMetriquesDArial) {
+    essais_qt::Application();
+    auto attendue = [](const char* famille, const char* memesMetriques) {
+        if (QFontDatabase::hasFamily(famille)) return QString::fromLatin1(famille);
+        return QString::fromLatin1(QFontDatabase::hasFamily(memesMetriques) ? memesMetriques : famille);
+    };
+    EXPECT_EQ(FamilleImprimee("Arial"), attendue("Arial", "Liberation Sans"));
+    EXPECT_EQ(FamilleImprimee("Courier New"), attendue("Courier New", "Liberation Mono"));
+    EXPECT_EQ(FamilleImprimee("Famille inconnue"), "Famille inconnue");
+    if (FamilleImprimee("Arial") != "Liberation Sans") GTEST_SKIP() << "Liberation Sans n'est pas install\xC3\xA9" "e";
+    // The PDF carries that font.
+    auto partie = PartieEssai(3, 2);
+    Pdf("police", false, [&](Page& page, EtatImpression& e) { ImprimeInscriptions(page, *partie, e, {"Police", ""}); });
+    QProcess polices;
+    polices.start("pdffonts", {QString(KB_CAPTURES) + "/police.pdf"});
+    polices.waitForFinished(20000);
+    EXPECT_TRUE(polices.readAllStandardOutput().contains("LiberationSans")) << "pdffonts";
 }

@@ -1,0 +1,296 @@
+// The main window's printing: the print menu and the print items of the game and tournament
+// menus, and the print buttons of the game overview, the ranking window, the registration forms
+// and the players list. Each one builds the printing module's context from the session and runs
+// its command; the print state (set-up choices, metrics) lives as long as the program.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
+#include "arbitrage/players/classement_actuel.h"
+#include "arbitrage/players/club.h"
+#include "arbitrage/players/fenetres/classemt.h"
+#include "arbitrage/players/inscriptions.h"
+#include "arbitrage/printing/fenetres/commandes.h"
+#include "arbitrage/printing/feuille.h"
+#include "arbitrage/setup/fenetres/stitre.h"
+#include "outils/dates.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/textes.h"
+
+namespace zozodurad::fenetres {
+
+namespace {
+
+using plateforme::qt::VersCp1252;
+
+// The print state is the program's: the set-up's last choices serve the next printout.
+impression::EtatImpression& EtatDuProgramme() {
+    static impression::EtatImpression etat;
+    return etat;
+}
+
+// The printouts' title typed in "Titre de l'impression" (kept for the run).
+std::string& TitreImpression() {
+    static std::string titre;
+    return titre;
+}
+
+QAction* Action(TArbitre& f, const char* nom) { return f.findChild<QAction*>(QString::fromLatin1(nom)); }
+
+}  // namespace
+
+namespace {
+
+// The printing module's context over the session. `partie`: with what only the game printout
+// reads (each move's solutions and the definitions of its word).
+impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
+    SessionArbitrage& s = f.Session();
+    fichiers::FichiersPartie& fichiers = s.Fichiers();
+    impression::ContexteImpression ctx{.partie = *s.partie,
+                                       .p = s.params,
+                                       .etat = EtatDuProgramme(),
+                                       .jeu = {.titrePartie = VersCp1252(QString::fromStdString(fichiers.titrePartie)),
+                                               .identifiant = fichiers.identifiantPartie}};
+    ctx.premiereTable = std::max(1, PremiereTable(*s.partie));
+    ctx.versionProgramme = s.Version();
+    ctx.feuilleImprimee = fichiers.feuilleImprimee;
+    ctx.demandeTitre = [&f]() -> std::optional<std::string> {
+        if (STitre == nullptr) {
+            STitre = new TSTitre(f.Session().params, TitreImpression(), {}, &f);
+            QObject::connect(STitre, &QObject::destroyed, [] { STitre = nullptr; });
+        }
+        STitre->exec();
+        // "Reprend le titre automatique" turns the title mode off: the mode is read again.
+        const std::string titre = VersCp1252(STitre->EdiTitre->text());
+        if (titre.empty() || f.Session().params.TitreSaisi() != 1) return std::nullopt;
+        return titre;
+    };
+    if (partie) {
+        const int n = std::clamp<int>(s.partie->coupCourant, 0, kNbCoups);
+        ctx.solutions.resize(size_t(n));
+        for (int c = 0; c < n; ++c) {
+            const ListeSolutions& l = s.SolutionsDuCoup(c);
+            ctx.solutions[size_t(c)].assign(l.slots.begin(), l.slots.begin() + std::clamp<int>(l.nb, 0, kNbSolutionsCoup));
+        }
+        ctx.definitions = [&f](const Coup& coup, int numero) {
+            std::string mot(coup.solution.mot, strnlen(coup.solution.mot, kTailleMotSolution));
+            for (char& c : mot) c = char(std::toupper(static_cast<unsigned char>(c)));
+            DefinitionsArbitrage& d = f.Def()->DefinitionsPretes();
+            return d.LignesImprimees(d.NumeroMot(mot.c_str(), false, true, true), numero);
+        };
+    }
+    return ctx;
+}
+
+// A whole sheet printed is remembered for the results export, until the next game.
+void GardeFeuilleImprimee(TArbitre& f, const impression::ContexteImpression& ctx) {
+    if (ctx.feuilleImprimee) f.Session().Fichiers().feuilleImprimee = true;
+}
+
+}  // namespace
+
+void TArbitre::ConstruitMenusImpression() {
+    auto action = [this](QMenu* m, const char* nom, const char* texte, auto commande) {
+        auto* a = new QAction(QString::fromUtf8(texte), this);
+        a->setObjectName(QString::fromLatin1(nom));
+        connect(a, &QAction::triggered, this, commande);
+        m->addAction(a);
+        addAction(a);
+        return a;
+    };
+    auto* imprimer = new QMenu(QStringLiteral("&Imprimer"), menuBar());
+    imprimer->setObjectName("MenuImprimer");
+    // After the file menu, before the game menu.
+    if (auto* jeu = menuBar()->findChild<QMenu*>("MenuJeu")) menuBar()->insertMenu(jeu->menuAction(), imprimer);
+    else menuBar()->addMenu(imprimer);
+    action(imprimer, "PrintSetupItem", "Configuration de l'impression", [this] { PrintSetupClick(); });
+    imprimer->addSeparator();
+    action(imprimer, "PrintPartieItem", "Partie et/ou Grille", [this] { PrintPartieClick(); });
+    action(imprimer, "PrintCoupItem", "Solutions du coup", [this] { PrintCoupClick(); })
+        ->setStatusTip(QStringLiteral("Imprimer les tops d'un ou plusieurs coups"));
+    action(imprimer, "PrintArbItem", "Feuille d'arbitrage", [this] { PrintArbClick(); });
+    action(imprimer, "PrintLitigeItem", "Joueurs en litige", [this] { PrintLitigeClick(); });
+    action(imprimer, "PrintInscItem", "Inscriptions", [this] { PrintInscItemClick(); });
+    action(imprimer, "PrintClassItem", "Classement", [this] { PrintClassClick(); });
+    connect(imprimer, &QMenu::aboutToShow, this, [this] { MenuImprimerClick(); });
+    // The sheet's text form, in the file menu beside the game's.
+    if (auto* fichier = menuBar()->findChild<QMenu*>("MenuFichier")) {
+        auto* a = new QAction(QStringLiteral("Enregistrer la feuille d'arbitrage au format texte"), this);
+        a->setObjectName("MEnregFeuille");
+        connect(a, &QAction::triggered, this, [this] { MEnregFeuilleClick(); });
+        const QList<QAction*> items = fichier->actions();
+        const qsizetype i = items.indexOf(findChild<QAction*>("FileSaveTextItem"));
+        fichier->insertAction(i >= 0 && i + 1 < items.size() ? items[i + 1] : nullptr, a);
+        addAction(a);
+    }
+    if (auto* partie = menuBar()->findChild<QMenu*>("MenuPartie")) {
+        partie->addSeparator();
+        action(partie, "Imprimerlafeuilledarbitrage1", "Imprimer la feuille d'arbitrage", [this] { PrintArbClick(); });
+    }
+    if (auto* trap = menuBar()->findChild<QMenu*>("MenuTRAP")) {
+        trap->addSeparator();
+        action(trap, "ClassementPartie", "Sortie du classement de la Partie", [this] { PrintClassClick(); });
+        action(trap, "ClassementCumul", "Sortie du classement Cumulé", [this] { ClassementCumulClick(); });
+        connect(trap, &QMenu::aboutToShow, this, [this] { MenuImprimerClick(); });
+    }
+    MenuImprimerClick();
+}
+
+void TArbitre::MenuImprimerClick() {
+    // An opened menu hides the zone selection's banner.
+    if (auto* banniere = findChild<QLabel*>("StaticTextSelect")) banniere->hide();
+    Partie& p = *session_.partie;
+    const bool avecCoups = p.coupCourant != 0;
+    int litiges = 0;
+    for (int t = 0; t < std::clamp(p.nbTables, 0, kNbTables); ++t) litiges += p.tables[t].litige != 0 ? 1 : 0;
+    p.nbLitiges = litiges;
+    for (const char* n : {"PrintPartieItem", "PrintCoupItem", "PrintArbItem", "PrintClassItem", "ClassementPartie"})
+        if (QAction* a = Action(*this, n)) a->setEnabled(avecCoups);
+    if (QAction* a = Action(*this, "ClassementCumul")) a->setEnabled(avecCoups && p.regles.numeroPartieSerie > 1);
+    if (QAction* a = Action(*this, "PrintLitigeItem")) {
+        a->setText(litiges == 0   ? QStringLiteral("(pas de joueur en litige)")
+                   : litiges == 1 ? QStringLiteral("&Imprimer le litige ( 1 joueur )")
+                                  : QStringLiteral("&Imprimer les litiges ( %1 joueurs )").arg(litiges));
+        a->setEnabled(litiges > 0);
+    }
+}
+
+void TArbitre::PrintSetupClick() {
+    auto ctx = Contexte(*this);
+    impression::PrintSetupClick(this, ctx);
+}
+
+void TArbitre::PrintPartieClick() {
+    auto ctx = Contexte(*this, true);
+    impression::PrintPartieClick(this, ctx);
+}
+
+void TArbitre::PrintCoupClick() {
+    const int m = session_.partie->coupCourant - 1;  // the last move played
+    if (m < 0 || m >= kNbCoups) return;
+    impression::TopsCoup tops;
+    tops.numeroCoup = m + 1;
+    const Coup& coup = session_.partie->coups[m];
+    tops.tirage.assign(coup.tirage, strnlen(coup.tirage, kTailleTirage));
+    tops.nbPlacements = session_.NbPlacements(m);
+    const ListeSolutions& l = session_.SolutionsDuCoup(m);
+    for (int i = 0; i < std::clamp<int>(l.nb, 0, kNbSolutionsCoup); ++i) {
+        tops.solutions.push_back(l[i]);
+        tops.mots.push_back(session_.GraphieAccentuee(std::string(l[i].mot, strnlen(l[i].mot, kTailleMotSolution))));
+    }
+    auto ctx = Contexte(*this);
+    impression::PrintCoupClick(this, ctx, tops);
+}
+
+void TArbitre::PrintArbClick() {
+    auto ctx = Contexte(*this);
+    impression::PrintArbClick(this, ctx);
+    GardeFeuilleImprimee(*this, ctx);
+}
+
+void TArbitre::PrintLitigeClick() {
+    auto ctx = Contexte(*this);
+    impression::PrintLitigeClick(this, ctx);
+}
+
+void TArbitre::PrintInscItemClick() {
+    auto ctx = Contexte(*this);
+    impression::PrintInscItemClick(this, ctx);
+}
+
+void TArbitre::PrintClassClick() {
+    // An interclubs match has no ranking dialog: the ranking window prints what it would show.
+    if (session_.partie->regles.type == TypePartie::Interclubs) {
+        ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats(), VueClassement::Normale,
+                                             true);
+        return;
+    }
+    auto ctx = Contexte(*this);
+    impression::PrintClassClick(this, ctx);
+}
+
+void TArbitre::ClassementCumulClick() {
+    auto ctx = Contexte(*this);
+    impression::ClassementCumulClick(this, ctx);
+}
+
+void TArbitre::MEnregFeuilleClick() {
+    auto ctx = Contexte(*this);
+    char date[dates::kTailleTexteDate] = {};
+    dates::ChercheLaDate(date);
+    ctx.etat.texteDate = date;
+    const std::string dossier = session_.Fichiers().Absolu(session_.Fichiers().repertoireTxt);
+    plateforme::CreeDossiers(dossier);
+    ::zozodurad::MEnregFeuilleClick(this, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
+        texte = impression::FeuilleTexte(ctx.partie, ctx.etat, ctx.jeu);
+        return true;
+    });
+}
+
+std::vector<int> TArbitre::OrdreClassementGeneral() {
+    auto ctx = Contexte(*this);
+    return impression::OrdreClassementCumul(ctx);
+}
+
+// --- The print buttons of the other windows
+
+void TArbitre::RelieImpressions(ContexteJoueurs& c) {
+    c.imprimeInscriptions = [this](QWidget* fenetre) {
+        auto ctx = Contexte(*this);
+        impression::PrintInscItemClick(fenetre, ctx);
+    };
+    // The list as the window's grid shows it: name, licence, series and club of rows 1 to n.
+    c.imprimeListe = [this](QWidget* fenetre, int lignes, int mode) {
+        std::vector<impression::LigneJoueur> l;
+        if (auto* g = fenetre->findChild<QTableWidget*>("GrilleJoueur")) {
+            auto cellule = [g](int r, int c) {
+                const QTableWidgetItem* it = g->item(r, c);
+                return it != nullptr ? VersCp1252(it->text().trimmed()) : std::string();
+            };
+            for (int r = 1; r <= std::min(lignes, g->rowCount() - 1); ++r)
+                l.push_back({cellule(r, 0), cellule(r, 1), cellule(r, 2), cellule(r, 3)});
+        }
+        auto ctx = Contexte(*this);
+        impression::ImprimeListeJoueurs(fenetre, ctx, l, mode, LitBlocClub(session_.params).codeClub);
+    };
+}
+
+void TArbitre::RelieImpressions(ContexteResultats& c) {
+    c.feuilleImprimee = session_.Fichiers().feuilleImprimee;
+    // What the ranking window shows, as it shows it.
+    c.imprimeClassement = [this](QWidget* fenetre) {
+        impression::ClassementActuel classement;
+        if (auto* l = fenetre->findChild<QListWidget*>("ListBox"))
+            for (int i = 0; i < l->count(); ++i) classement.lignes.push_back(VersCp1252(l->item(i)->text()));
+        classement.nbOpen = NombreOpen(*session_.partie);
+        if (auto* w = qobject_cast<TClassemt*>(fenetre)) classement.vueCumulee = w->Vue() == VueClassement::Cumulee;
+        auto texte = [fenetre](const QString& nom) {
+            const auto* t = fenetre->findChild<QLabel*>(nom);
+            return t != nullptr ? VersCp1252(t->text()) : std::string();
+        };
+        for (int e = 0; e < 2; ++e) {
+            const QString n = QString::number(e + 1);
+            const char* champs[3] = {"TextNomEq", "TextPtEq", "TextEc"};
+            for (int k = 0; k < 3; ++k) {
+                classement.equipesPoints[e][k] = texte(QLatin1String(champs[k]) + n + QStringLiteral("Pt"));
+                classement.equipesPlaces[e][k] = texte(QLatin1String(champs[k]) + n + QStringLiteral("Pl"));
+            }
+        }
+        auto ctx = Contexte(*this);
+        impression::ImprimeClassementActuel(fenetre, ctx, classement);
+    };
+}
+
+}  // namespace zozodurad::fenetres
