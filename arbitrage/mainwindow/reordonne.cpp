@@ -8,18 +8,6 @@
 
 namespace zozodurad {
 
-std::vector<int> OrdreClassementCumule(const Partie& partie) {
-    const int n = std::clamp<int>(partie.nbTables, 0, kNbTables);
-    std::vector<int> ordre(size_t(n), 0);
-    for (int i = 0; i < n; ++i) ordre[size_t(i)] = i;
-    auto score = [&](int i) {
-        const Joueur& j = partie.tables[i];
-        return int64_t(j.totalSerie) + (j.cumulPrecedent > 0 ? j.cumulPrecedent : 0);
-    };
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return score(a) > score(b); });
-    return ordre;
-}
-
 namespace {
 
 // Identity (name to federation), label and tournament block (cumulative rank to the partner's

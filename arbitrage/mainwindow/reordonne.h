@@ -6,10 +6,6 @@
 
 namespace zozodurad {
 
-// The tables in the order of the cumulative ranking, best first: series total plus the points
-// of earlier games, ties in table order. Stands for the sort of the general-ranking printout.
-std::vector<int> OrdreClassementCumule(const Partie& partie);
-
 // Rebuilds the table list in the ranking order `ordre` (table indexes, best first): fixed tables
 // keep their place, the others take the free places in ranking order, vacant tables last, and
 // the vacant tables are then dropped from the count. Every per-move field is left cleared for

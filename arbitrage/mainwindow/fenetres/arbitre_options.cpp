@@ -170,7 +170,7 @@ void TArbitre::NewPartieClick() {
     // The next game of a series keeps its players, in their places or seated by the cumulative
     // ranking when asked (the reset would otherwise empty the tables just reseated).
     if (suiteTrap) {
-        if (r.tabClass) ReordonneTables(p, OrdreClassementCumule(p));
+        if (r.tabClass) ReordonneTables(p, OrdreClassementGeneral());
         f.memesTables = true;
     }
     if (type != 1 && !debutTsap && !suiteTrap) {

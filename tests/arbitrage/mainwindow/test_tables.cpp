@@ -180,14 +180,6 @@ TEST(Tables, ReordonneParLeClassement) {
     EXPECT_EQ(p.tables[2].totalSerie, 100);
     EXPECT_EQ(p.tables[0].ordreSerie[0], 0);
     EXPECT_EQ(p.tables[0].points[0], 0) << "per-move fields left cleared for the reset";
-
-    Partie q;
-    q.nbTables = 3;
-    for (int i = 0; i < 3; ++i) {
-        std::strcpy(q.tables[i].nom, noms[i == 1 ? 0 : i]);
-        q.tables[i].totalSerie = totaux[i] + i;
-    }
-    EXPECT_EQ(OrdreClassementCumule(q), (std::vector<int>{2, 0, 1}));
 }
 
 TEST(Tables, Litiges) {
