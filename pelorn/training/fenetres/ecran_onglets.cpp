@@ -492,13 +492,18 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
     ordre->addStretch();
     ordre->addWidget(quitter);
     ConstruitChoixFonte();
+    // The panel lies outside any layout: the tab asks the window for the room its controls need.
+    tab->setMinimumSize(PanParam->minimumSizeHint());
     DisposeOngletParam();
 }
 
 void TEcran::DisposeOngletParam() {
-    const QSize onglet = TabParam->size(), voulue = PanParam->sizeHint();
-    const int w = std::min(voulue.width(), onglet.width()), h = std::min(voulue.height(), onglet.height());
-    PanParam->setGeometry((onglet.width() - w) / 2, (onglet.height() - h) / 2, w, h);
+    // Its natural size when the tab has room, never below what its controls need; a tab too
+    // small for it keeps its top left corner in view rather than cutting the first groups.
+    const QSize onglet = TabParam->size(), voulue = PanParam->sizeHint(), minimum = PanParam->minimumSizeHint();
+    const int w = std::max(std::min(voulue.width(), onglet.width()), minimum.width());
+    const int h = std::max(std::min(voulue.height(), onglet.height()), minimum.height());
+    PanParam->setGeometry(std::max((onglet.width() - w) / 2, 0), std::max((onglet.height() - h) / 2, 0), w, h);
 }
 
 void TEcran::ChangeNiveau(int niveau) {

@@ -60,7 +60,7 @@ QPixmap FondRecherche() {
     const QSize t = TBMP::kFondRecherche;
     return Motif(t, QColor(236, 228, 208), [t](int x, int y) {
         const double onde = std::sin(kDeuxPi * 6.0 * (x + y) / t.width());
-        return static_cast<int>(std::lround(4.0 * onde)) + Grain(x, y, 3, 3);
+        return static_cast<int>(std::lround(3.0 * onde)) + Grain(x, y, 3, 3);
     });
 }
 

@@ -93,4 +93,17 @@ TEST(ImagesPelorn, PanParamCentreDansSonOnglet) {
         EXPECT_LE(std::abs(r.top() - (tab->height() - r.bottom() - 1)), 1) << taille.width();
         EXPECT_GT(r.left(), 0);
     }
+    // A window too small for the panel keeps its top left corner in view.
+    p.ecran->resize(500, 400);
+    QApplication::processEvents();
+    // A window asked smaller than the panel still shows it whole.
+    for (const QSize taille : {QSize(1024, 740), QSize(500, 400)}) {
+        p.ecran->resize(taille);
+        QApplication::processEvents();
+        EXPECT_TRUE(tab->rect().contains(panneau->geometry())) << taille.width();
+        EXPECT_GE(panneau->height(), panneau->minimumSizeHint().height()) << taille.width();
+    }
+    p.ecran->resize(1024, 740);
+    QApplication::processEvents();
+    Capture(p.ecran.get(), "parametrages_1024");
 }
