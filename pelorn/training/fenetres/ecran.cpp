@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -29,6 +31,7 @@
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "pelorn/training/consultation_definitions.h"
 #include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
@@ -84,6 +87,8 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     }
     ChargeTout();
     if (aTerminer_) return;
+    // The picture holder lives as long as the window; the tabs take their pictures from it.
+    bmp_ = std::make_unique<TBMP>();
     ConstruitOngletJeu(tabs[0]);
     ConstruitOngletRecherche(tabs[1]);
     ConstruitOngletParam(tabs[2]);
@@ -124,7 +129,15 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     Synchronise();
 }
 
-TEcran::~TEcran() = default;
+TEcran::~TEcran() {
+    // The score lists' headers and scroll bars still signal while the base class destroys the
+    // children, when the sort buttons they move are no longer this window's.
+    for (QTreeWidget* l : ListSc) {
+        if (l == nullptr) continue;
+        l->header()->disconnect(this);
+        l->horizontalScrollBar()->disconnect(this);
+    }
+}
 
 QString TEcran::TitreSession() const {
     return QString::fromUtf8(pelorn::TitreSession(kVersionPelorn, parametres_->bloc.Octet(champ::OrdreSequentiel) != 0));

@@ -36,6 +36,7 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class TOKDlg;
+class TBMP;
 namespace pelorn {
 struct QuestionsOKDeb;
 }
@@ -114,6 +115,8 @@ public:
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
     pelorn::ListesPelorn& Listes() { return *listes_; }
     const pelorn::TuilesPelorn& TuilesChevalet() const { return tuilesChevalet_; }
+    // The picture holder, built with the window.
+    const TBMP& Images() const { return *bmp_; }
     const pelorn::TuilesPelorn& TuilesSolutions() const { return tuilesSolutions_; }
     int TailleTuileChevalet() const { return tailleTuileChevalet_; }
     int TailleTuileSolution() const { return tailleTuileSolution_; }
@@ -149,6 +152,8 @@ private:
     void ConstruitOngletJeu(QWidget* tab);
     void ConstruitOngletRecherche(QWidget* tab);
     void ConstruitOngletParam(QWidget* tab);
+    // The settings panel centred in its tab, over the tiled background.
+    void DisposeOngletParam();
     void ConstruitOngletScores(QWidget* tab);
     void ConstruitOngletFichiers(QWidget* tab);
     void ConstruitOngletAide(QWidget* tab);
@@ -195,6 +200,7 @@ private:
     std::string fichierIni_;
     pelorn::ReglagesPelorn reglages_;
     pelorn::ReglagesListeScores reglagesScores_;
+    std::unique_ptr<TBMP> bmp_;
     std::unique_ptr<pelorn::MoteurMots> moteur_;
     std::unique_ptr<pelorn::ParametresPelorn> parametres_;
     std::unique_ptr<pelorn::ListesPelorn> listes_;
@@ -287,6 +293,8 @@ private:
     QRadioButton* RBPlastique = nullptr;
     // Sample tiles of the three writing sizes (on the chosen material) and of the two materials.
     std::array<QLabel*, 3> imT{};
+    QWidget* TabParam = nullptr;
+    QWidget* PanParam = nullptr;
     QLabel* imMat1 = nullptr;
     QLabel* imMat2 = nullptr;
     // Scores tab.

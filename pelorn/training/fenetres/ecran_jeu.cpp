@@ -23,9 +23,9 @@
 #include <filesystem>
 #include <tuple>
 
-#include "outils/fenetres/images.h"
 #include "pelorn/research/recherche.h"
 #include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/preparation_liste.h"
@@ -50,24 +50,6 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
     auto* b = new QPushButton(QString::fromUtf8(texte), parent);
     b->setObjectName(QString::fromUtf8(nom));
     return b;
-}
-
-// The new-word mark (a small red "N" disc) and the invariable-word mark (a blue "I" disc).
-QPixmap Marque(const QColor& couleur, QChar lettre) {
-    QPixmap p(22, 22);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(couleur);
-    g.setPen(Qt::NoPen);
-    g.drawEllipse(1, 1, 20, 20);
-    g.setPen(Qt::white);
-    QFont f(QStringLiteral("Arial"));
-    f.setBold(true);
-    f.setPixelSize(14);
-    g.setFont(f);
-    g.drawText(QRect(0, 0, 22, 22), Qt::AlignCenter, QString(lettre));
-    return p;
 }
 
 // The position-help window of draws of 10 letters or more: one or two digits.
@@ -138,7 +120,7 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
     PanHautJeu->setObjectName(QStringLiteral("PanHautJeu"));
     PanHautJeu->setAutoFillBackground(true);
     QPalette fond = PanHautJeu->palette();
-    fond.setBrush(QPalette::Window, QBrush(fenetres::Texture(QColor(38, 92, 60))));
+    fond.setBrush(QPalette::Window, QBrush(bmp_->imFondHaut));
     PanHautJeu->setPalette(fond);
     PanelTirage = new QWidget(PanHautJeu);
     PanelTirage->setObjectName(QStringLiteral("PanelTirage"));
@@ -173,19 +155,19 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
 
     PanelSolutions = new QGroupBox(QStringLiteral("Solutions"), tab);
     PanelSolutions->setObjectName(QStringLiteral("PanelSolutions"));
-    const QPixmap lxd = Marque(QColor(200, 30, 30), QLatin1Char('N'));
-    const QPixmap inv = Marque(QColor(30, 60, 180), QLatin1Char('I'));
     for (int k = 0; k < 21; ++k) {
         PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
         PanS[k]->setAlignment(Qt::AlignCenter);
         PanS[k]->installEventFilter(this);
         PanS[k]->setFrameShape(QFrame::StyledPanel);
         ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
-        ImLXD[k]->setPixmap(lxd);
+        ImLXD[k]->setPixmap(bmp_->imLXD);
+        ImLXD[k]->setScaledContents(true);
         ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
         ImLXD[k]->hide();
         ImInv[k] = Etiquette(PanelSolutions, ("ImInv" + std::to_string(k + 1)).c_str());
-        ImInv[k]->setPixmap(inv);
+        ImInv[k]->setPixmap(bmp_->imInv);
+        ImInv[k]->setScaledContents(true);
         ImInv[k]->setToolTip(QString::fromUtf8("Mot invariable"));
         ImInv[k]->hide();
     }
@@ -606,6 +588,10 @@ void TEcran::LClick(int k) {
 bool TEcran::eventFilter(QObject* objet, QEvent* e) {
     if (objet == TabJeu && e->type() == QEvent::Resize) {
         RafraichitOngletJeu(false);
+        return false;
+    }
+    if (objet == TabParam && e->type() == QEvent::Resize) {
+        DisposeOngletParam();
         return false;
     }
     if (e->type() == QEvent::Enter) {

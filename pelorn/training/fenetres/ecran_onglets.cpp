@@ -25,6 +25,7 @@
 #include "pelorn/research/impression.h"
 #include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/fenetres/gestion_fichier.h"
+#include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/liste_scores.h"
@@ -99,6 +100,7 @@ const char* const kNiveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA
 // --- Research tab.
 
 void TEcran::ConstruitOngletRecherche(QWidget* tab) {
+    new FondMotif(tab, bmp_->imFondRecherche, "FondRecherche");
     auto* v = new QVBoxLayout(tab);
     auto* haut = new QHBoxLayout;
     haut->addWidget(new QLabel(QStringLiteral("Saisie du tirage")));
@@ -340,7 +342,19 @@ void TEcran::LanceRecherche() {
 // --- Settings tab.
 
 void TEcran::ConstruitOngletParam(QWidget* tab) {
-    auto* grille = new QGridLayout(tab);
+    TabParam = tab;
+    tab->installEventFilter(this);
+    new FondMotif(tab, bmp_->imFondParam, "FondParam");
+    // The panel keeps its natural size, centred over the background; its pale ground keeps the
+    // captions readable.
+    PanParam = new QFrame(tab);
+    PanParam->setObjectName(QStringLiteral("PanParam"));
+    static_cast<QFrame*>(PanParam)->setFrameShape(QFrame::StyledPanel);
+    PanParam->setAutoFillBackground(true);
+    QPalette clair = PanParam->palette();
+    clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
+    PanParam->setPalette(clair);
+    auto* grille = new QGridLayout(PanParam);
     auto groupe = [grille](const char* titre, int ligne, int colonne) {
         auto* g = new QGroupBox(QString::fromUtf8(titre));
         grille->addWidget(g, ligne, colonne);
@@ -477,8 +491,19 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
     connect(quitter, &QPushButton::clicked, this, &TEcran::SBQuitteClick);
     ordre->addStretch();
     ordre->addWidget(quitter);
-    grille->setRowStretch(2, 1);
     ConstruitChoixFonte();
+    // The panel lies outside any layout: the tab asks the window for the room its controls need.
+    tab->setMinimumSize(PanParam->minimumSizeHint());
+    DisposeOngletParam();
+}
+
+void TEcran::DisposeOngletParam() {
+    // Its natural size when the tab has room, never below what its controls need; a tab too
+    // small for it keeps its top left corner in view rather than cutting the first groups.
+    const QSize onglet = TabParam->size(), voulue = PanParam->sizeHint(), minimum = PanParam->minimumSizeHint();
+    const int w = std::max(std::min(voulue.width(), onglet.width()), minimum.width());
+    const int h = std::max(std::min(voulue.height(), onglet.height()), minimum.height());
+    PanParam->setGeometry(std::max((onglet.width() - w) / 2, 0), std::max((onglet.height() - h) / 2, 0), w, h);
 }
 
 void TEcran::ChangeNiveau(int niveau) {
@@ -681,6 +706,7 @@ void TEcran::FinSuppressions() {
 // --- Files tab.
 
 void TEcran::ConstruitOngletFichiers(QWidget* tab) {
+    new FondMotif(tab, bmp_->imFondFichier, "FondFichier");
     auto* v = new QVBoxLayout(tab);
     auto* aide = new QLabel(QString::fromUtf8("Cliquez sur le bouton associ\xC3\xA9 au fichier choisi pour Enregistrer, D\xC3\xA9placer, "
                                               "Supprimer ou Imprimer."));

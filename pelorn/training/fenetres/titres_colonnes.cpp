@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -14,27 +13,10 @@
 
 #include "pelorn/research/boutons_tri.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/images_pelorn.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
-
-namespace {
-
-// The two arrows of the sorted column (ascending up, descending down), drawn here.
-QPixmap ImageFleche(bool croissant) {
-    QPixmap p(12, 12);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0, 0, 128));
-    const QPolygon haut({QPoint(6, 2), QPoint(11, 10), QPoint(1, 10)});
-    const QPolygon bas({QPoint(1, 2), QPoint(11, 2), QPoint(6, 10)});
-    g.drawPolygon(croissant ? haut : bas);
-    return p;
-}
-
-}  // namespace
 
 TTitreCol::TTitreCol(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("TitreCol"));
@@ -79,6 +61,7 @@ void TEcran::ConstruitBoutonsTri() {
             b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(kNomsBoutonsTri[c]), QLatin1String(suffixes[n])));
             b->setFocusPolicy(Qt::NoFocus);
             b->setFixedHeight(18);
+            b->setIconSize(TBMP::kFleche);
             SBTri[n][c] = b;
             connect(b, &QToolButton::clicked, this, [this, n, c] { SBTriClick(n, c); });
         }
@@ -105,7 +88,8 @@ void TEcran::PlaceBoutonsTri(int niveau) {
     // The strip lies over the list: its buttons follow the header as it scrolls.
     const int decalage = entete->geometry().x() - entete->offset();
     const auto boutons = pelorn::PlaceBoutonsTri(reglagesScores_, largeurs);
-    static const QPixmap haut = ImageFleche(true), bas = ImageFleche(false);
+    const QPixmap& haut = bmp_->FlC;
+    const QPixmap& bas = bmp_->FlD;
     for (int c = 0; c < kNbChampsScore; ++c) {
         QToolButton* b = SBTri[niveau][c];
         b->setGeometry(decalage + boutons[c].gauche, 0, boutons[c].largeur, 18);

@@ -321,6 +321,8 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         Capture(&ecran, "recherche");
         onglet->setCurrentIndex(2);
         Capture(&ecran, "parametrages");
+        onglet->setCurrentIndex(4);
+        Capture(&ecran, "fichiers");
         FicheScore s;
         s.niveau = 0, s.mots = 12, s.secondes = 130, s.longueur = 7, s.pseudo = "Zo\xE9", s.chrono = 40, s.tirage = "AEINRST";
         s.date = 46000.5, s.trouvees = 3, s.solutions = 9;

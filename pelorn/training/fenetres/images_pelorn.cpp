@@ -1,0 +1,148 @@
+// The picture holder's artwork. The textures are quiet on purpose: controls and their captions
+// lie over them. Each texture joins its neighbours without a seam: its variations are whole
+// periods across the picture and its grain is a hash of the position.
+#include "pelorn/training/fenetres/images_pelorn.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+namespace {
+
+constexpr double kDeuxPi = 2.0 * 3.14159265358979323846;
+
+// A small signed grain in [-amplitude, amplitude] from the position and a seed.
+int Grain(int x, int y, uint32_t graine, int amplitude) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + graine * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<int>(h % static_cast<uint32_t>(2 * amplitude + 1)) - amplitude;
+}
+
+// A picture of `taille` whose every pixel is the base colour shifted by `ecart`(x, y).
+QPixmap Motif(QSize taille, const QColor& base, const std::function<int(int, int)>& ecart) {
+    QImage image(taille, QImage::Format_RGB32);
+    for (int y = 0; y < taille.height(); ++y) {
+        for (int x = 0; x < taille.width(); ++x) {
+            const int d = ecart(x, y);
+            image.setPixel(x, y, qRgb(std::clamp(base.red() + d, 0, 255), std::clamp(base.green() + d, 0, 255),
+                                      std::clamp(base.blue() + d, 0, 255)));
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+
+// Green baize for the band of the rack: fine grain and a soft wave down the band.
+QPixmap FondHaut() {
+    const QSize t = TBMP::kFondHaut;
+    return Motif(t, QColor(38, 92, 60), [t](int x, int y) {
+        return Grain(x, y, 1, 4) + static_cast<int>(std::lround(4.0 * std::sin(kDeuxPi * y / t.height())));
+    });
+}
+
+// Linen: faint threads across and down, for the settings.
+QPixmap FondParam() {
+    const QSize t = TBMP::kFondParam;
+    return Motif(t, QColor(214, 224, 236), [](int x, int y) {
+        const int fil = (x % 4 == 0 ? -5 : 0) + (y % 4 == 0 ? -5 : 0);
+        return fil + Grain(x, y, 2, 3);
+    });
+}
+
+// Sand with faint diagonal ripples, for the research.
+QPixmap FondRecherche() {
+    const QSize t = TBMP::kFondRecherche;
+    return Motif(t, QColor(236, 228, 208), [t](int x, int y) {
+        const double onde = std::sin(kDeuxPi * 6.0 * (x + y) / t.width());
+        return static_cast<int>(std::lround(3.0 * onde)) + Grain(x, y, 3, 3);
+    });
+}
+
+// Squared paper, for the files.
+QPixmap FondFichier() {
+    const QSize t = TBMP::kFondFichier;
+    return Motif(t, QColor(226, 234, 222), [](int x, int y) {
+        const int ligne = (x % 20 == 0 || y % 20 == 0) ? -10 : 0;
+        return ligne + Grain(x, y, 4, 2);
+    });
+}
+
+// A sort arrow: a navy triangle on a transparent ground, pointing up when ascending.
+QPixmap Fleche(bool croissant) {
+    QPixmap p(TBMP::kFleche);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0, 0, 128));
+    const double w = p.width(), h = p.height();
+    QPainterPath chemin;
+    if (croissant) {
+        chemin.moveTo(w / 2, 2);
+        chemin.lineTo(w - 2, h - 3);
+        chemin.lineTo(2, h - 3);
+    } else {
+        chemin.moveTo(2, 3);
+        chemin.lineTo(w - 2, 3);
+        chemin.lineTo(w / 2, h - 2);
+    }
+    chemin.closeSubpath();
+    g.drawPath(chemin);
+    return p;
+}
+
+// A mark of the solution places: a white-ringed disc with a letter (a red "N" for a word new
+// to the list, a blue "I" for an invariable word).
+QPixmap Marque(const QColor& couleur, QChar lettre) {
+    QPixmap p(TBMP::kMarque);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(Qt::white, 2));
+    g.setBrush(couleur);
+    g.drawEllipse(QRectF(2, 2, 28, 28));
+    g.setPen(Qt::white);
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(20);
+    g.setFont(f);
+    g.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QString(lettre));
+    return p;
+}
+
+}  // namespace
+
+TBMP::TBMP()
+    : FlD(Fleche(false)),
+      FlC(Fleche(true)),
+      imFondHaut(FondHaut()),
+      imLXD(Marque(QColor(200, 30, 30), QLatin1Char('N'))),
+      imInv(Marque(QColor(30, 60, 180), QLatin1Char('I'))),
+      imFondParam(FondParam()),
+      imFondRecherche(FondRecherche()),
+      imFondFichier(FondFichier()) {}
+
+FondMotif::FondMotif(QWidget* parent, const QPixmap& motif, const char* nom) : QWidget(parent), motif_(motif) {
+    setObjectName(QString::fromUtf8(nom));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(parent->rect());
+    lower();
+    parent->installEventFilter(this);
+}
+
+bool FondMotif::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == parentWidget() && e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return false;
+}
+
+void FondMotif::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.drawTiledPixmap(rect(), motif_);
+}
