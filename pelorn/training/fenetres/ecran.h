@@ -98,6 +98,13 @@ public:
     void SBEffaceClick();
     void LanceRecherche();
     bool SBImprimeClick();
+    // Places the research tab's boxes for its size and the lists switched on.
+    void DisposeOngletRecherche();
+    // Recomputes one list (1 origins, 2 contained words, 3 cousins, 4 epentheses, 5 direct and
+    // 6 indirect descendants) for the draw typed, after its reactivation.
+    void ReactiveListe(int genre);
+    void CacheCousins();
+    void CacheEpentheses();
     // The research shown, as a listing, to a text file; false (with a message) when it cannot be written.
     bool SauveRecherche(const std::string& chemin);
 
@@ -156,6 +163,10 @@ private:
     void DisposeOngletParam();
     void ConstruitOngletScores(QWidget* tab);
     void ConstruitOngletFichiers(QWidget* tab);
+    void DisposeOngletFichiers();
+    void ConstruitPanneauxReactivation();
+    // A research list switched on or off in the settings tab.
+    void OptionListeChangee(size_t position, bool active);
     void ConstruitOngletAide(QWidget* tab);
     void ChargeTout();
     void AffichePageAide(const QString& page);
@@ -277,6 +288,18 @@ private:
     QListWidget* ListContenu = nullptr;
     QTreeWidget* TreeDesc1 = nullptr;
     QTreeWidget* TreeDesc2 = nullptr;
+    QWidget* TabRecherche = nullptr;
+    QFrame* PanHautRec = nullptr;
+    QGroupBox* GroupOrigines = nullptr;
+    QGroupBox* GroupDesc = nullptr;
+    QLabel* PanInfoDblClic = nullptr;
+    QFrame* PanActOrg = nullptr;
+    QFrame* PanActMot = nullptr;
+    QFrame* PanActDesc1 = nullptr;
+    QFrame* PanActDesc2 = nullptr;
+    QFrame* PanActCous = nullptr;
+    QFrame* PanActEpenth = nullptr;
+    std::array<QLabel*, 20> ST{};
     std::array<QLabel*, 20> STSol{};
     std::array<QListWidget*, 20> ListCous{};
     std::array<QListWidget*, 20> ListEpenth{};
@@ -304,6 +327,11 @@ private:
     std::array<QWidget*, 5> SousPan{};
     std::array<int, 5> filtreLongueur_{};  // 0 all, else the length code shown
     // Files tab.
+    QWidget* TabFichier = nullptr;
+    QLabel* LabFichier = nullptr;
+    QWidget* PanFichier = nullptr;
+    QGroupBox* GroupSauves = nullptr;
+    QGroupBox* GroupSession = nullptr;
     QListWidget* ListFavori = nullptr;
     QListWidget* ListRate = nullptr;
     QListWidget* ListTrouve = nullptr;

@@ -590,6 +590,14 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
         RafraichitOngletJeu(false);
         return false;
     }
+    if (objet == TabRecherche && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
+        DisposeOngletRecherche();
+        return false;
+    }
+    if (objet == TabFichier && e->type() == QEvent::Resize) {
+        DisposeOngletFichiers();  // the lists are refilled when the tab comes in front
+        return false;
+    }
     if (objet == TabParam && e->type() == QEvent::Resize) {
         DisposeOngletParam();
         return false;

@@ -22,6 +22,8 @@
 #include <functional>
 
 #include "pelorn/training/indications.h"
+#include "pelorn/research/disposition_recherche.h"
+#include "pelorn/training/disposition_fichiers.h"
 #include "pelorn/research/impression.h"
 #include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/fenetres/gestion_fichier.h"
@@ -100,9 +102,15 @@ const char* const kNiveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA
 // --- Research tab.
 
 void TEcran::ConstruitOngletRecherche(QWidget* tab) {
+    // The entry panel keeps its own row of controls; the three boxes below it are placed by
+    // DisposeOngletRecherche.
+    TabRecherche = tab;
+    tab->installEventFilter(this);
     new FondMotif(tab, bmp_->imFondRecherche, "FondRecherche");
-    auto* v = new QVBoxLayout(tab);
-    auto* haut = new QHBoxLayout;
+    PanHautRec = new QFrame(tab);
+    PanHautRec->setObjectName(QStringLiteral("PanHautRec"));
+    auto* haut = new QHBoxLayout(PanHautRec);
+    haut->setContentsMargins(8, 9, 8, 4);
     haut->addWidget(new QLabel(QStringLiteral("Saisie du tirage")));
     EditRec = new QLineEdit;
     EditRec->setObjectName(QStringLiteral("EditRec"));
@@ -111,7 +119,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(21);
     EditRec->setFont(f);
-    EditRec->setFixedWidth(211);
+    EditRec->setFixedSize(211, 29);
     EditRec->installEventFilter(this);
     SBValide = Bouton("SBValide", "&Valider la saisie");
     SBEfface = Bouton("SBEfface", "&Effacer la saisie");
@@ -122,10 +130,10 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     for (QPushButton* b : {SBValide, SBEfface, SBSauve, SBImprime}) haut->addWidget(b);
     SBDerouleRec = new QToolButton;
     SBDerouleRec->setObjectName(QStringLiteral("SBDerouleRec"));
-    SBDerouleRec->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
+    SBDerouleRec->setText(QString::fromUtf8("D\xC3\xA9rouler les listes"));
     SBEnrouleRec = new QToolButton;
     SBEnrouleRec->setObjectName(QStringLiteral("SBEnrouleRec"));
-    SBEnrouleRec->setText(QStringLiteral("Enrouler\n les listes"));
+    SBEnrouleRec->setText(QStringLiteral("Enrouler les listes"));
     SBDerouleRec->setVisible(!reglages_.listesDeroulees);
     SBEnrouleRec->setVisible(reglages_.listesDeroulees);
     connect(SBDerouleRec, &QToolButton::clicked, this, [this] { RouleListes(true); });
@@ -133,7 +141,6 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     haut->addStretch();
     haut->addWidget(SBDerouleRec);
     haut->addWidget(SBEnrouleRec);
-    v->addLayout(haut);
     connect(EditRec, &QLineEdit::textChanged, this, [this](const QString& t) {
         SBValide->setEnabled(t.size() >= 3);
         SBEfface->setEnabled(!t.isEmpty());
@@ -152,66 +159,66 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
         if (!nom.isEmpty()) SauveRecherche(nom.toStdString());
     });
 
-    auto* colonnes = new QHBoxLayout;
-    auto* origines = new QGroupBox(QStringLiteral("Origines et mots contenus"));
-    origines->setObjectName(QStringLiteral("GroupOrigines"));
-    auto* vo = new QVBoxLayout(origines);
+    GroupOrigines = new QGroupBox(QStringLiteral("Origines et mots contenus"), tab);
+    GroupOrigines->setObjectName(QStringLiteral("GroupOrigines"));
     TreeOrg = ArbreListe("TreeOrg");
-    ListContenu = new QListWidget;
+    TreeOrg->setParent(GroupOrigines);
+    ListContenu = new QListWidget(GroupOrigines);
     ListContenu->setObjectName(QStringLiteral("ListContenu"));
     ListContenu->setFont(QFont(QStringLiteral("Courier New"), 11));
-    vo->addWidget(TreeOrg, 38);
-    vo->addWidget(ListContenu, 62);
-    GroupMots = new QGroupBox(QStringLiteral("Solutions"));
+    GroupMots = new QGroupBox(QStringLiteral("Solutions"), tab);
     GroupMots->setObjectName(QStringLiteral("GroupMots"));
-    auto* g = new QGridLayout(GroupMots);
-    g->addWidget(new QLabel(QStringLiteral("Mot")), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Cousin")), 0, 2);
-    g->addWidget(new QLabel(QString::fromUtf8("\xC3\x89penth\xC3\xA8se")), 0, 4);
+    const std::pair<int, const char*> titres[] = {{32, "Mot"}, {156, "Cousin"}, {300, "\xC3\x89penth\xC3\xA8se"}};
+    for (auto [gauche, texte] : titres) {
+        auto* t = new QLabel(QString::fromUtf8(texte), GroupMots);
+        t->move(gauche, kHautTitresMots);
+    }
     for (int i = 0; i < 20; ++i) {
-        STSol[i] = new QLabel;
+        const int y = HautLigneSolution(i + 1);
+        ST[i] = new QLabel(QString::number(i + 1), GroupMots);
+        ST[i]->setObjectName(QStringLiteral("ST%1").arg(i + 1));
+        ST[i]->setGeometry(8, y + 2, 20, 20);
+        ST[i]->hide();
+        STSol[i] = new QLabel(GroupMots);
         STSol[i]->setObjectName(QStringLiteral("STSol%1").arg(i + 1));
         STSol[i]->setAlignment(Qt::AlignCenter);
         STSol[i]->setFont(QFont(QStringLiteral("Courier New"), 12));
+        STSol[i]->setGeometry(30, y, 122, 24);
         STSol[i]->installEventFilter(this);
-        ListCous[i] = new QListWidget;
+        ListCous[i] = new QListWidget(GroupMots);
         ListCous[i]->setObjectName(QStringLiteral("ListCous%1").arg(i + 1));
-        ListEpenth[i] = new QListWidget;
+        ListCous[i]->setGeometry(156, y, 122, 24);
+        ListEpenth[i] = new QListWidget(GroupMots);
         ListEpenth[i]->setObjectName(QStringLiteral("ListEpenth%1").arg(i + 1));
+        ListEpenth[i]->setGeometry(300, y, 122, 24);
         for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
-            l->setFixedHeight(24);
             l->setSortingEnabled(true);
             l->setFont(QFont(QStringLiteral("Courier New"), 10));
             l->hide();
         }
         STSol[i]->hide();
-        LabCous[i] = new QLabel;
+        LabCous[i] = new QLabel(GroupMots);
         LabCous[i]->setObjectName(QStringLiteral("LabCous%1").arg(i + 1));
-        LabEpenth[i] = new QLabel;
+        LabCous[i]->setGeometry(279, y + 2, 22, 20);
+        LabEpenth[i] = new QLabel(GroupMots);
         LabEpenth[i]->setObjectName(QStringLiteral("LabEpenth%1").arg(i + 1));
-        LabCous[i]->hide();
-        LabEpenth[i]->hide();
-        g->addWidget(STSol[i], i + 1, 1);
-        g->addWidget(ListCous[i], i + 1, 2);
-        g->addWidget(LabCous[i], i + 1, 3);
-        g->addWidget(ListEpenth[i], i + 1, 4);
-        g->addWidget(LabEpenth[i], i + 1, 5);
+        LabEpenth[i]->setGeometry(424, y + 2, 24, 20);
+        for (QLabel* l : {LabCous[i], LabEpenth[i]}) {
+            l->setFont(QFont(QStringLiteral("Courier New"), 8));
+            l->hide();
+        }
     }
-    auto* info = new QLabel(QStringLiteral("Double-clic sur un mot des listes de gauche ou de droite pour poursuivre"));
-    info->setObjectName(QStringLiteral("PanInfoDblClic"));
-    g->addWidget(info, 21, 0, 1, 6);
-    g->setRowStretch(22, 1);
-    auto* desc = new QGroupBox(QStringLiteral("Descendances"));
-    desc->setObjectName(QStringLiteral("GroupDesc"));
-    auto* vd = new QVBoxLayout(desc);
+    PanInfoDblClic = new QLabel(QStringLiteral("Double-clic sur un mot des listes de gauche ou de droite pour poursuivre"), GroupMots);
+    PanInfoDblClic->setObjectName(QStringLiteral("PanInfoDblClic"));
+    PanInfoDblClic->setAlignment(Qt::AlignCenter);
+    GroupDesc = new QGroupBox(QStringLiteral("Descendances"), tab);
+    GroupDesc->setObjectName(QStringLiteral("GroupDesc"));
     TreeDesc1 = ArbreListe("TreeDesc1");
+    TreeDesc1->setParent(GroupDesc);
     TreeDesc2 = ArbreListe("TreeDesc2");
-    vd->addWidget(TreeDesc1, 38);
-    vd->addWidget(TreeDesc2, 62);
-    colonnes->addWidget(origines, 23);
-    colonnes->addWidget(GroupMots, 45);
-    colonnes->addWidget(desc, 27);
-    v->addLayout(colonnes, 1);
+    TreeDesc2->setParent(GroupDesc);
+    ConstruitPanneauxReactivation();
+    DisposeOngletRecherche();
 
     // A double-click makes the word the new draw.
     auto nouveauTirage = [this](const std::string& mot, bool minimum) {
@@ -278,6 +285,7 @@ void TEcran::SBEffaceClick() {
     for (QTreeWidget* t : {TreeOrg, TreeDesc1, TreeDesc2}) t->clear();
     ListContenu->clear();
     for (int i = 0; i < 20; ++i) {
+        ST[i]->hide();
         STSol[i]->hide();
         ListCous[i]->clear();
         ListCous[i]->hide();
@@ -321,6 +329,7 @@ void TEcran::LanceRecherche() {
         STSol[i]->setFont(f);
         STSol[i]->setText(DepuisCp1252(d.solutions[i]));
         STSol[i]->show();
+        ST[i]->show();
         if (i < d.cousins.size() && !d.cousins[i].empty()) {
             for (const std::string& c : d.cousins[i]) ListCous[i]->addItem(DepuisCp1252(c));
             LabCous[i]->setText(QStringLiteral("(%1)").arg(d.cousins[i].size(), 2));
@@ -334,7 +343,7 @@ void TEcran::LanceRecherche() {
             ListEpenth[i]->show();
         }
     }
-    findChild<QLabel*>(QStringLiteral("PanInfoDblClic"))->setVisible(d.solutions.size() < 20);
+    PanInfoDblClic->setVisible(d.solutions.size() < 20);
     SBSauve->setEnabled(true);
     SBImprime->setEnabled(true);
 }
@@ -392,6 +401,7 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
             if (position == champ::Gras || position == champ::Italique) ReconstruitTuiles();
             if (position == champ::AideJeu) PrepareChevalet();
             if (position == champ::OrdreSequentiel) setWindowTitle(TitreSession());
+            if (position >= champ::ListeOrigines && position <= champ::ListeEpentheses) OptionListeChangee(position, x);
         });
         return c;
     };
@@ -706,20 +716,31 @@ void TEcran::FinSuppressions() {
 // --- Files tab.
 
 void TEcran::ConstruitOngletFichiers(QWidget* tab) {
+    // The help line and the two groups are placed by RafraichitOngletFichiers; each group keeps
+    // its own columns.
+    TabFichier = tab;
+    tab->installEventFilter(this);
     new FondMotif(tab, bmp_->imFondFichier, "FondFichier");
-    auto* v = new QVBoxLayout(tab);
-    auto* aide = new QLabel(QString::fromUtf8("Cliquez sur le bouton associ\xC3\xA9 au fichier choisi pour Enregistrer, D\xC3\xA9placer, "
-                                              "Supprimer ou Imprimer."));
-    aide->setObjectName(QStringLiteral("LabFichier"));
-    v->addWidget(aide);
-    auto* h = new QHBoxLayout;
-    v->addLayout(h, 1);
-    auto* sauves = new QGroupBox(QString::fromUtf8("Tirages des fichiers sauvegard\xC3\xA9s"));
-    auto* session = new QGroupBox(QStringLiteral("Tirages de la session en cours"));
-    auto* hs = new QHBoxLayout(sauves);
-    auto* ht = new QHBoxLayout(session);
-    h->addWidget(sauves);
-    h->addWidget(session);
+    LabFichier = new QLabel(QString::fromUtf8("Cliquez sur le bouton associ\xC3\xA9 au fichier choisi pour Enregistrer, D\xC3\xA9placer, "
+                                              "Supprimer ou Imprimer."), tab);
+    LabFichier->setObjectName(QStringLiteral("LabFichier"));
+    LabFichier->setAlignment(Qt::AlignCenter);
+    LabFichier->setAutoFillBackground(true);
+    PanFichier = new QWidget(tab);
+    PanFichier->setObjectName(QStringLiteral("PanFichier"));
+    GroupSauves = new QGroupBox(QString::fromUtf8("Tirages des fichiers sauvegard\xC3\xA9s"), PanFichier);
+    GroupSauves->setObjectName(QStringLiteral("GroupSauves"));
+    GroupSession = new QGroupBox(QStringLiteral("Tirages de la session en cours"), PanFichier);
+    GroupSession->setObjectName(QStringLiteral("GroupSession"));
+    for (QGroupBox* g : {GroupSauves, GroupSession}) {
+        // A pale ground keeps the captions readable over the tiled picture.
+        g->setAutoFillBackground(true);
+        QPalette clair = g->palette();
+        clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
+        g->setPalette(clair);
+    }
+    auto* hs = new QHBoxLayout(GroupSauves);
+    auto* ht = new QHBoxLayout(GroupSession);
     auto colonne = [this](QHBoxLayout* groupe, QListWidget*& l, const char* nom, const char* bouton, const char* texte,
                           const char* compte, int type) {
         auto* col = new QVBoxLayout;
@@ -742,6 +763,7 @@ void TEcran::ConstruitOngletFichiers(QWidget* tab) {
     colonne(ht, ListTravail, "ListTravail", "SBFTravail_T", "En cours...", "PanNbC_T", 4);
     colonne(ht, ListRate_T, "ListRate_T", "SBFRates_T", "Rat\xC3\xA9s", "PanNbR_T", 5);
     colonne(ht, ListTrouve_T, "ListTrouve_T", "SBFTrouves_T", "Trouv\xC3\xA9s", "PanNbT_T", 6);
+    RafraichitOngletFichiers();
 }
 
 const ListeTirages& TEcran::ListeGeree(int type) const {
@@ -766,9 +788,10 @@ void TEcran::RafraichitOngletFichiers() {
         l->clear();
         for (const std::string& s : lignes) l->addItem(DepuisCp1252(s));
         const auto n = lignes.size();
-        findChild<QLabel*>(QString::fromUtf8(comptes[i]))->setText(QStringLiteral("%1 tirage%2").arg(n).arg(n > 1 ? "s" : ""));
+        findChild<QLabel*>(QString::fromUtf8(comptes[i]))->setText(QString::fromStdString(TexteNombreTirages(n)));
         findChild<QPushButton*>(QString::fromUtf8(listes[i].second))->setEnabled(n > 0);
     }
+    DisposeOngletFichiers();
 }
 
 void TEcran::OuvreGestFichier(int type) {
