@@ -57,6 +57,14 @@ private:
     std::function<void()> clic_;
 };
 
+// A pale ground keeps captions readable over the tiled pictures.
+void FondClair(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette clair = w->palette();
+    clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
+    w->setPalette(clair);
+}
+
 QPushButton* Bouton(const char* nom, const char* texte) {
     auto* b = new QPushButton(QString::fromUtf8(texte));
     b->setObjectName(QString::fromUtf8(nom));
@@ -199,12 +207,15 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
         STSol[i]->hide();
         LabCous[i] = new QLabel(GroupMots);
         LabCous[i]->setObjectName(QStringLiteral("LabCous%1").arg(i + 1));
-        LabCous[i]->setGeometry(279, y + 2, 22, 20);
+        // "(nn)" in a fixed-pitch face just fits between the two lists.
+        LabCous[i]->setGeometry(277, y + 3, 24, 18);
         LabEpenth[i] = new QLabel(GroupMots);
         LabEpenth[i]->setObjectName(QStringLiteral("LabEpenth%1").arg(i + 1));
-        LabEpenth[i]->setGeometry(424, y + 2, 24, 20);
+        LabEpenth[i]->setGeometry(424, y + 3, 24, 18);
+        QFont compte(QStringLiteral("Courier New"));
+        compte.setPixelSize(10);
         for (QLabel* l : {LabCous[i], LabEpenth[i]}) {
-            l->setFont(QFont(QStringLiteral("Courier New"), 8));
+            l->setFont(compte);
             l->hide();
         }
     }
@@ -217,6 +228,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     TreeDesc1->setParent(GroupDesc);
     TreeDesc2 = ArbreListe("TreeDesc2");
     TreeDesc2->setParent(GroupDesc);
+    for (QGroupBox* g : {GroupOrigines, GroupMots, GroupDesc}) FondClair(g);
     ConstruitPanneauxReactivation();
     DisposeOngletRecherche();
 
@@ -359,10 +371,7 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
     PanParam = new QFrame(tab);
     PanParam->setObjectName(QStringLiteral("PanParam"));
     static_cast<QFrame*>(PanParam)->setFrameShape(QFrame::StyledPanel);
-    PanParam->setAutoFillBackground(true);
-    QPalette clair = PanParam->palette();
-    clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
-    PanParam->setPalette(clair);
+    FondClair(PanParam);
     auto* grille = new QGridLayout(PanParam);
     auto groupe = [grille](const char* titre, int ligne, int colonne) {
         auto* g = new QGroupBox(QString::fromUtf8(titre));
@@ -732,13 +741,8 @@ void TEcran::ConstruitOngletFichiers(QWidget* tab) {
     GroupSauves->setObjectName(QStringLiteral("GroupSauves"));
     GroupSession = new QGroupBox(QStringLiteral("Tirages de la session en cours"), PanFichier);
     GroupSession->setObjectName(QStringLiteral("GroupSession"));
-    for (QGroupBox* g : {GroupSauves, GroupSession}) {
-        // A pale ground keeps the captions readable over the tiled picture.
-        g->setAutoFillBackground(true);
-        QPalette clair = g->palette();
-        clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
-        g->setPalette(clair);
-    }
+    FondClair(GroupSauves);
+    FondClair(GroupSession);
     auto* hs = new QHBoxLayout(GroupSauves);
     auto* ht = new QHBoxLayout(GroupSession);
     auto colonne = [this](QHBoxLayout* groupe, QListWidget*& l, const char* nom, const char* bouton, const char* texte,
