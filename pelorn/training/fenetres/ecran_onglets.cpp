@@ -734,7 +734,6 @@ void TEcran::ConstruitOngletFichiers(QWidget* tab) {
                                               "Supprimer ou Imprimer."), tab);
     LabFichier->setObjectName(QStringLiteral("LabFichier"));
     LabFichier->setAlignment(Qt::AlignCenter);
-    LabFichier->setAutoFillBackground(true);
     PanFichier = new QWidget(tab);
     PanFichier->setObjectName(QStringLiteral("PanFichier"));
     GroupSauves = new QGroupBox(QString::fromUtf8("Tirages des fichiers sauvegard\xC3\xA9s"), PanFichier);
