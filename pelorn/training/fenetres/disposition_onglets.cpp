@@ -221,4 +221,7 @@ void TEcran::DisposeOngletFichiers() {
     const DispositionFichiers d = DisposeGroupesFichiers(PanFichier->width(), PanFichier->height());
     GroupSauves->setGeometry(EnQt(d.sauves));
     GroupSession->setGeometry(EnQt(d.session));
+    // Under the groups, in the bottom margin of the panel.
+    const int bas = d.sauves.haut + d.sauves.hauteur;
+    PanFichier->findChild<QLabel*>(QStringLiteral("LabFichiersPerso"))->setGeometry(0, bas, PanFichier->width(), PanFichier->height() - bas);
 }

@@ -742,6 +742,12 @@ void TEcran::ConstruitOngletFichiers(QWidget* tab) {
     GroupSession->setObjectName(QStringLiteral("GroupSession"));
     FondClair(GroupSauves);
     FondClair(GroupSession);
+    // Personal files have their own window; the tab says where.
+    auto* perso = new QLabel(QString::fromUtf8("Les fichiers \xC2\xAB" "personnels\xC2\xBB se g\xC3\xA8rent depuis le panneau "
+                                               "\xC2\xAB" "Base de mots utilis\xC3\xA9" "e\xC2\xBB de l'onglet \xC2\xAB" "Entra\xC3\xAEnement\xC2\xBB"),
+                             PanFichier);
+    perso->setObjectName(QStringLiteral("LabFichiersPerso"));
+    perso->setAlignment(Qt::AlignCenter);
     auto* hs = new QHBoxLayout(GroupSauves);
     auto* ht = new QHBoxLayout(GroupSession);
     auto colonne = [this](QHBoxLayout* groupe, QListWidget*& l, const char* nom, const char* bouton, const char* texte,

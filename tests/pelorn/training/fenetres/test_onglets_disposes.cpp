@@ -130,6 +130,7 @@ TEST(OngletsDisposes, FichiersComptesBoutonsEtGroupes) {
         EXPECT_EQ(p.Controle<QLabel>(c.compte)->text(), QString::fromUtf8(c.texte)) << c.compte;
         EXPECT_EQ(p.Controle<QPushButton>(c.bouton)->isEnabled(), c.actif) << c.bouton;
     }
+    EXPECT_TRUE(p.Controle<QLabel>("LabFichiersPerso")->text().startsWith(QString::fromUtf8("Les fichiers \xC2\xAB" "personnels\xC2\xBB")));
     auto* page = p.Controle<QWidget>("TabFichier");
     auto* panneau = p.Controle<QWidget>("PanFichier");
     for (QSize taille : {QSize(1024, 740), QSize(1400, 1060)}) {
