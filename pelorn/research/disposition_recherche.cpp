@@ -64,6 +64,11 @@ DispositionRecherche DisposeOngletRecherche(int largeur, int hauteur, const List
     return d;
 }
 
+int TailleSolutionsRecherche(int longueur, bool grandesPolices) {
+    const int s = longueur <= 10 ? 12 : longueur <= 13 ? 10 : 8;
+    return grandesPolices ? s - 2 : s;
+}
+
 int HautLigneSolution(int i) { return i <= 15 ? 36 + 28 * (i - 1) : 455 + 27 * (i - 16); }
 
 }  // namespace pelorn

@@ -46,5 +46,8 @@ inline constexpr Rect kPanActCous{156, 35, 122, 72};
 inline constexpr Rect kPanActEpenth{300, 35, 122, 72};
 // Top of solution row i (1 to 20): 28 pixels apart, then 27 from row 16.
 int HautLigneSolution(int i);
+// Font size of the solutions (and of their rows' lists) for a draw of `longueur` letters, one
+// step smaller on a screen above 96 dots per inch.
+int TailleSolutionsRecherche(int longueur, bool grandesPolices);
 
 }  // namespace pelorn

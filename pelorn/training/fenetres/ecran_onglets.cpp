@@ -338,7 +338,13 @@ void TEcran::LanceRecherche() {
     for (size_t i = 0; i < d.solutions.size() && i < 20; ++i) {
         QFont f = STSol[i]->font();
         f.setBold(o.grasListes && moteur_->MotNouveau(d.solutions[i]));
+        f.setPointSize(TailleSolutionsRecherche(static_cast<int>(tirage.size()), logicalDpiY() > 96));
         STSol[i]->setFont(f);
+        for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
+            QFont fl = l->font();
+            fl.setPointSize(f.pointSize());
+            l->setFont(fl);
+        }
         STSol[i]->setText(DepuisCp1252(d.solutions[i]));
         STSol[i]->show();
         ST[i]->show();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "pelorn/research/disposition_recherche.h"
 
 using namespace pelorn;
@@ -94,4 +96,10 @@ TEST(DispositionRecherche, ColonnesSelonLesListes) {
 TEST(DispositionRecherche, LignesDesSolutions) {
     const std::pair<int, int> cas[] = {{1, 36}, {2, 64}, {15, 428}, {16, 455}, {20, 563}};
     for (auto [i, haut] : cas) EXPECT_EQ(HautLigneSolution(i), haut) << i;
+    // Draw length, then the size on a 96 dpi screen and above it.
+    const std::tuple<int, int, int> tailles[] = {{3, 12, 10}, {10, 12, 10}, {11, 10, 8}, {13, 10, 8}, {14, 8, 6}, {15, 8, 6}};
+    for (auto [n, normale, grande] : tailles) {
+        EXPECT_EQ(TailleSolutionsRecherche(n, false), normale) << n;
+        EXPECT_EQ(TailleSolutionsRecherche(n, true), grande) << n;
+    }
 }
