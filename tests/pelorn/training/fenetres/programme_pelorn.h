@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QDir>
 #include <QTest>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "pelorn/training/fenetres/ecran.h"
+#include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -62,5 +64,24 @@ struct Programme {
         return n;
     }
 };
+
+// The installed data as the program folder (skip the test when `install.presente` is false),
+// with its own settings file; sounds and messages recorded.
+struct ProgrammeReel {
+    InstallReelle install;
+    bool application = (essais_qt::Application(), true);
+    essais_qt::DossierCourant courant{install.dossier.Chemin()};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    ProgrammeReel() { plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini"); }
+};
+
+#ifdef CAPTURES
+// A picture of a window for a person to look at, in the build folder.
+inline void Capture(QWidget* w, const char* nom) {
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/%1.png").arg(QString::fromUtf8(nom))));
+}
+#endif
 
 }  // namespace essais_pelorn

@@ -284,22 +284,15 @@ namespace {
 // A program folder over the installed data (word lists and prepared draws linked, not copied).
 using essais_pelorn::InstallReelle;
 
-void Capture(QWidget* w, const char* nom) {
-    QDir().mkpath(QStringLiteral(CAPTURES));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/%1.png").arg(QString::fromUtf8(nom))));
-}
+using essais_pelorn::Capture;
 
 }  // namespace
 
 // Pictures of the windows for a person to look at (build folder only).
 TEST(EcranPelorn, CapturesSurLaListeInstallee) {
-    InstallReelle install;
+    essais_pelorn::ProgrammeReel reel;
+    const essais_pelorn::InstallReelle& install = reel.install;
     if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
-    essais_qt::Application();
-    essais_qt::DossierCourant courant(install.dossier.Chemin());
-    essais_qt::SonsEnregistres sons;
-    essais_qt::MessagesEnregistres messages;
-    plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
     for (uint8_t matiere : {1, 2}) {
         ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR"}, [matiere](BlocParametres& b) { b.FixeOctet(champ::Matiere, matiere); }));
         TEcran ecran;

@@ -77,10 +77,7 @@ struct CompteDessins {
     ~CompteDessins() { QObject::disconnect(c); }
 };
 
-void Capture(QWidget* w, const char* nom) {
-    QDir().mkpath(QStringLiteral(CAPTURES));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/%1.png").arg(QString::fromUtf8(nom))));
-}
+using essais_pelorn::Capture;
 
 }  // namespace
 
@@ -360,13 +357,9 @@ TEST(EcranListes, ImpressionDeLaRecherche) {
 // panel of the training tab, the research tab, the score lists with their sort buttons, and the
 // research printout's pages.
 TEST(EcranListes, CapturesDesListes) {
-    essais_pelorn::InstallReelle install;
+    essais_pelorn::ProgrammeReel reel;
+    const essais_pelorn::InstallReelle& install = reel.install;
     if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
-    essais_qt::Application();
-    essais_qt::DossierCourant courant(install.dossier.Chemin());
-    essais_qt::SonsEnregistres sons;
-    essais_qt::MessagesEnregistres messages;
-    plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
     ASSERT_TRUE(install.Depart({"AEIMR"}, [](BlocParametres& b) {
         b.FixeOctet(champ::InfoSolutions, 1);
         b.FixeOctet(champ::SansInfoTirage, 0);

@@ -19,10 +19,7 @@ namespace {
 
 QImage Argb(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32); }
 
-void Capture(QWidget* w, const char* nom) {
-    QDir().mkpath(QStringLiteral(CAPTURES));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/%1.png").arg(QString::fromUtf8(nom))));
-}
+using essais_pelorn::Capture;
 
 }  // namespace
 

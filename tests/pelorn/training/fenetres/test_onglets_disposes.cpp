@@ -26,10 +26,7 @@ namespace {
 
 QRect EnQt(const Rect& r) { return {r.gauche, r.haut, r.largeur, r.hauteur}; }
 
-void Capture(QWidget* w, const char* nom) {
-    QDir().mkpath(QStringLiteral(CAPTURES));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/%1.png").arg(QString::fromUtf8(nom))));
-}
+using essais_pelorn::Capture;
 
 }  // namespace
 
@@ -147,13 +144,9 @@ TEST(OngletsDisposes, FichiersComptesBoutonsEtGroupes) {
 
 // Both tabs at two window sizes, over the installed word list (build folder only).
 TEST(OngletsDisposes, CapturesDeuxTailles) {
-    essais_pelorn::InstallReelle install;
+    essais_pelorn::ProgrammeReel reel;
+    const essais_pelorn::InstallReelle& install = reel.install;
     if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
-    essais_qt::Application();
-    essais_qt::DossierCourant courant(install.dossier.Chemin());
-    essais_qt::SonsEnregistres sons;
-    essais_qt::MessagesEnregistres messages;
-    plateforme::qt::FixeFichierReglages(install.dossier / "Pelorn.ini");
     ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR", "ABEILLR"}, [](BlocParametres& b) {
         b.FixeOctet(champ::ListeMotsContenus, 0);
         b.FixeOctet(champ::ListeEpentheses, 0);
