@@ -107,6 +107,18 @@ TEST(OngletsDisposes, ChaqueListeDesactiveeLaissePlaceASonPanneau) {
     EXPECT_TRUE(p.Controle<QFrame>("PanActMot")->isVisible());
     p.Controle<QCheckBox>("CBMot")->click();
     EXPECT_EQ(p.Controle<QListWidget>("ListContenu")->y(), 16 + 72 + 8);
+    // Reactivation takes the draw as typed now, and the results can be printed again.
+    auto* org = p.Controle<QTreeWidget>("TreeOrg");
+    auto contient = [org](const char* mot) {
+        return !org->findItems(QString::fromLatin1(mot), Qt::MatchContains | Qt::MatchRecursive).isEmpty();
+    };
+    EXPECT_FALSE(contient("RAMIE"));
+    p.Controle<QLineEdit>("EditRec")->setText(QStringLiteral("AIMERS"));
+    EXPECT_FALSE(p.Controle<QPushButton>("SBImprime")->isEnabled());
+    QTest::mouseClick(p.Controle<QPushButton>("SBReactOrg"), Qt::LeftButton);
+    EXPECT_TRUE(contient("RAMIE"));
+    EXPECT_TRUE(p.Controle<QPushButton>("SBImprime")->isEnabled());
+    EXPECT_EQ(p.Controle<QGroupBox>("GroupOrigines")->title(), QStringLiteral("Origines et mots contenus"));
 }
 
 TEST(OngletsDisposes, FichiersComptesBoutonsEtGroupes) {
