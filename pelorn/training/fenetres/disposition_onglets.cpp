@@ -104,7 +104,7 @@ void TEcran::ConstruitPanneauxReactivation() {
 }
 
 void TEcran::DisposeOngletRecherche() {
-    if (TabRecherche == nullptr || GroupOrigines == nullptr) return;
+    if (TabRecherche == nullptr || PanActEpenth == nullptr) return;  // not built yet
     const BlocParametres& b = parametres_->bloc;
     ListesAffichees l;
     l.origines = b.Octet(champ::ListeOrigines) != 0;
