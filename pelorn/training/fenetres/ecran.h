@@ -200,6 +200,7 @@ private:
     void OKDlgFormShow();
     static void CouleurCompteur(QLabel* l, bool rouge);
     void ConstruitGroupProlonge();
+    void ConstruitPanRec();
     void VideProlongements();
     void FinSurvolSolution();
     void InstalleListesDessinees();
@@ -292,6 +293,7 @@ private:
     QFrame* PanHautRec = nullptr;
     QGroupBox* GroupOrigines = nullptr;
     QGroupBox* GroupDesc = nullptr;
+    QLabel* PanRec = nullptr;  // busy picture while the indirect descendants are searched
     QLabel* PanInfoDblClic = nullptr;
     QFrame* PanActOrg = nullptr;
     QFrame* PanActMot = nullptr;

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -228,6 +230,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     TreeDesc1->setParent(GroupDesc);
     TreeDesc2 = ArbreListe("TreeDesc2");
     TreeDesc2->setParent(GroupDesc);
+    ConstruitPanRec();
     for (QGroupBox* g : {GroupOrigines, GroupMots, GroupDesc}) FondClair(g);
     ConstruitPanneauxReactivation();
     DisposeOngletRecherche();
@@ -310,6 +313,30 @@ void TEcran::SBEffaceClick() {
     EditRec->setFocus();
 }
 
+// A folder under a magnifying glass, shown while the indirect descendants are searched.
+void TEcran::ConstruitPanRec() {
+    PanRec = new QLabel(GroupDesc);
+    PanRec->setObjectName(QStringLiteral("PanRec"));
+    PanRec->setGeometry(88, 270, 92, 62);
+    QPixmap image(92, 62);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 110, 20), 1.5));
+    p.setBrush(QColor(245, 205, 90));
+    p.drawRoundedRect(QRectF(10, 14, 22, 8), 2, 2);
+    p.drawRoundedRect(QRectF(10, 18, 52, 36), 3, 3);
+    p.setPen(QPen(QColor(40, 40, 60), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(68, 42), QPointF(82, 56));
+    p.setPen(QPen(QColor(40, 40, 60), 3));
+    p.setBrush(QColor(200, 230, 255, 180));
+    p.drawEllipse(QPointF(58, 32), 13, 13);
+    p.end();
+    PanRec->setPixmap(image);
+    PanRec->setToolTip(QStringLiteral("Recherche en cours"));
+    PanRec->hide();
+}
+
 void TEcran::LanceRecherche() {
     const std::string tirage = plateforme::qt::VersCp1252(EditRec->text());
     SBEffaceClick();
@@ -320,7 +347,18 @@ void TEcran::LanceRecherche() {
     }
     const BlocParametres& b = parametres_->bloc;
     const OptionsRecherche o = OptionsDuBloc(b);
+    // The indirect descendants take the longest: a busy picture stands in their list meanwhile.
+    const bool attente = o.descIndirectes;
+    if (attente) {
+        TreeDesc2->hide();
+        PanRec->show();
+        PanRec->repaint();
+    }
     recherche_ = Recherche(*moteur_, tirage, o);
+    if (attente) {
+        PanRec->hide();
+        TreeDesc2->show();
+    }
     const DonneesRecherche& d = recherche_->donnees;
     GroupMots->setTitle(QStringLiteral("Solutions en %1 lettres").arg(tirage.size()));
     const bool deroule = reglages_.listesDeroulees;

@@ -121,6 +121,32 @@ TEST(OngletsDisposes, ChaqueListeDesactiveeLaissePlaceASonPanneau) {
     EXPECT_EQ(p.Controle<QGroupBox>("GroupOrigines")->title(), QStringLiteral("Origines et mots contenus"));
 }
 
+// The busy picture stands in the indirect descendants' list while a research runs.
+TEST(OngletsDisposes, ImageDAttentePendantLesDescendancesIndirectes) {
+    Programme p({"AEIMR"});
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    auto* attente = p.Controle<QLabel>("PanRec");
+    struct Montres : QObject {
+        int fois = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            fois += e->type() == QEvent::Show;
+            return false;
+        }
+    } montres;
+    attente->installEventFilter(&montres);
+    QTest::keyClicks(p.Controle<QLineEdit>("EditRec"), "aimer");
+    QTest::keyClick(p.Controle<QLineEdit>("EditRec"), Qt::Key_Return);
+    EXPECT_EQ(montres.fois, 1);
+    EXPECT_FALSE(attente->isVisible());
+    EXPECT_TRUE(p.Controle<QTreeWidget>("TreeDesc2")->isVisible());
+    EXPECT_FALSE(attente->pixmap().isNull());
+    // Without that list, no wait.
+    p.Controle<QCheckBox>("CBDesc2")->click();
+    QTest::keyClicks(p.Controle<QLineEdit>("EditRec"), "aimer");
+    QTest::keyClick(p.Controle<QLineEdit>("EditRec"), Qt::Key_Return);
+    EXPECT_EQ(montres.fois, 1);
+}
+
 TEST(OngletsDisposes, FichiersComptesBoutonsEtGroupes) {
     Programme p({"AEIMR", "ABEILLR"});
     ASSERT_TRUE(EcritListe(p.f / kFichierFavoris, {"AEINRST"}));
