@@ -479,6 +479,8 @@ void TEcran::Synchronise() {
     for (int i = 0; i < 15; ++i) L[i]->setEnabled(!c.EnCours() || c.TuileLibre(i));
     const QString reponse = QString::fromLatin1(c.Reponse().c_str());
     if (Edit->text() != reponse) Edit->setText(reponse);
+    // An option changed mid-answer would end the draw under the player's fingers.
+    PanOptions->setEnabled(reponse.isEmpty());
     PanelEdit->setVisible(c.EnCours());
     TextPenal->setVisible(c.VerrouActif());
     TextPenal->setText(QString::fromLatin1(c.TexteAide().c_str()));
@@ -788,7 +790,12 @@ void TEcran::SBSupPersoClick() {
 }
 
 void TEcran::SBPersoClick() {
-    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
+    // Choosing a personal file is an option change: the confirmation window comes up first.
+    if (!okDlg_->isVisible()) {
+        blocAvantOptions_ = parametres_->bloc;
+        OptionChangee();
+    }
+    repaint();
     TOuvre ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
     ouvre.exec();
     reglages_.repertoirePerso = ouvre.Repertoire();

@@ -81,7 +81,9 @@ TEST(EcranPelorn, TirageTrouveEnTapantSurLeChevalet) {
     p.Tape("z");
     EXPECT_EQ(p.Bips(), 1);
     EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "M");
+    EXPECT_FALSE(p.Controle<QWidget>("PanOptions")->isEnabled()) << "no option change mid-answer";
     p.Tape("aire");
+    EXPECT_TRUE(p.Controle<QWidget>("PanOptions")->isEnabled());
     EXPECT_TRUE(p.ImagePlace(1));
     EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "");
     // A found solution typed again beeps and is cleared.
@@ -376,6 +378,7 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
     essais_qt::PendantModal([&p] {
         auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
+        EXPECT_TRUE(p.ecran->OKDlg()->isVisible()) << "the confirmation window comes up first";
         auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
         ASSERT_EQ(liste->topLevelItemCount(), 1);
         liste->setCurrentItem(liste->topLevelItem(0));
