@@ -11,6 +11,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/mainwindow/reordonne.h"
 #include "arbitrage/setup/fenetres/opt.h"
 #include "arbitrage/setup/fenetres/opttab.h"
@@ -150,7 +151,16 @@ void TArbitre::NewPartieClick() {
                                      U("Nouvelle partie"), plateforme::qt::IconeMessage::Avertissement,
                                      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
+    // The sheet back on its first table and move, the board without frame or selected square,
+    // before the game is saved and put away.
+    if (session_.arbitrage != nullptr && feuilleScores_ != nullptr) {
+        session_.arbitrage->SelectionneCellule(0, 0);
+        RafraichitFeuille();
+        feuilleScores_->scrollToTop();
+    }
+    quadrimier_->Surcouche()->hide();
     klignote_.stop();
+    quadrimier_->AfficheCoordonnees(-1, -1);
     f.SauvePartie();
     f.PropageTrap();
     MasqueEcranArbitrage();

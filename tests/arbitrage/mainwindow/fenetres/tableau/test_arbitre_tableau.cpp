@@ -258,9 +258,14 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Nouvelle partie"));
     EXPECT_EQ(l.Session().partie->coupCourant, 1);
     messages.reponses = {QMessageBox::Ok};
+    l.Session().arbitrage->SelectionneCellule(1, 0);
+    ASSERT_EQ(l.Session().arbitrage->tableCourante, 1);
     essais_qt::PendantModal([&] {
         ASSERT_NE(TPartie, nullptr);
         EXPECT_FALSE(f.Plateau()->isVisible());  // the arbitration screen is hidden meanwhile
+        // The sheet back on its first table and move, the board's frame put away.
+        EXPECT_EQ(l.Session().arbitrage->tableCourante, 0);
+        EXPECT_FALSE(f.Plateau()->Surcouche()->isVisible());
         TPartie->BFAbandon->click();
     });
     Action("NewPartieItem")->trigger();
