@@ -305,6 +305,7 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     l->addWidget(fr);
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
     connect(bImprimer, &QPushButton::clicked, this, [this] { arbitre_.PrintPartieClick(); });
+    connect(bEnregistrer, &QPushButton::clicked, this, [this] { arbitre_.FileSaveTextClick(); });
     connect(listPartie, &QListWidget::currentRowChanged, this, [this] { ListPartieClick(); });
     listPartie->viewport()->installEventFilter(this);
     setMinimumSize(362, 450);

@@ -1,6 +1,7 @@
 // The main window's menus reach the windows of the file side (the saved-games browsers, the
 // save dialogs, the text exports, the modification of an earlier move) and of the players
 // module (registration, the federation file, the ranking, the results).
+#include <QPushButton>
 #include <QAction>
 #include <QFileDialog>
 
@@ -100,6 +101,21 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
     messages.reponses.push_back(QMessageBox::No);  // no sub-tops
     Action(f, "FileSaveTextItem")->trigger();
     EXPECT_FALSE(essais::LitFichier(d / "partie.txt").empty());
+    // The game overview's "&Sauver" is the same command.
+    essais_qt::GardeModale garde;
+    essais_qt::PendantModal([&] {
+        QWidget* apercu = QApplication::activeModalWidget();
+        ASSERT_NE(apercu, nullptr);
+        DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
+            dlg->selectFile(QString::fromStdString(d / "apercu.txt"));
+            static_cast<QDialog*>(dlg)->accept();
+        });
+        messages.reponses.push_back(QMessageBox::No);
+        Controle<QPushButton>(apercu, "BEnregistrer")->click();
+        apercu->close();
+    });
+    f.VoirPartieItemClick();
+    EXPECT_EQ(essais::LitFichier(d / "apercu.txt"), essais::LitFichier(d / "partie.txt"));
     // The tops of the move: the dialog opens in the exports folder; cancelled, nothing written.
     bool vu = false;
     DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
