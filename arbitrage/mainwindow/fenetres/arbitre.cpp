@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -378,11 +379,21 @@ void TArbitre::CreeMenus() {
 
 void TArbitre::BloqueMenus() {
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(false);
+    // A held menu's keys are held too; only what was enabled is given back afterwards.
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (!a->shortcut().isEmpty() && a->isEnabled()) {
+                a->setEnabled(false);
+                actionsBloquees_.emplace_back(a);
+            }
     if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(false);
 }
 
 void TArbitre::DebloqueMenus() {
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(true);
+    for (const QPointer<QAction>& a : actionsBloquees_)
+        if (a != nullptr) a->setEnabled(true);
+    actionsBloquees_.clear();
     if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(true);
     MajMenus();
 }

@@ -5,9 +5,11 @@
 // F11, the two timers, and the close with its question and its ordered writes. It owns the
 // secondary windows and wires them to the session.
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 #include "arbitrage/mainwindow/arbitrage.h"
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
@@ -250,6 +252,7 @@ private:
     QAction* tbChrono_ = nullptr;
     QTimer autoSave_, klignote_;
     bool fermetureEnCours_ = false;
+    std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
     bool zoom_ = false;  // the sheet and its decision bar over the whole window
     bool fermetureAcceptee_ = false;
     std::unique_ptr<TSac> sac_;

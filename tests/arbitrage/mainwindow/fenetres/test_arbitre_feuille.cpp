@@ -385,6 +385,8 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     ASSERT_TRUE(grille->isVisible());
     EXPECT_EQ(grille->Mode(), 0);
     EXPECT_FALSE(fichier->isEnabled());
+    ASSERT_FALSE(Action("NegatifItem")->shortcut().isEmpty());
+    EXPECT_FALSE(Action("NegatifItem")->isEnabled()) << "the menus' keys are held with them";
     // A claim relative to the top keeps its sign; a fifth digit is refused with its sound.
     QTest::keyClicks(grille, "-12");
     EXPECT_EQ(P().tables[0].cumulReclame, -12);
@@ -409,6 +411,7 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     QTest::keyClick(grille, Qt::Key_Escape);
     EXPECT_FALSE(grille->isVisible());
     EXPECT_TRUE(fichier->isEnabled());
+    EXPECT_TRUE(Action("NegatifItem")->isEnabled());
     // The command again: open, then closed by the same command.
     Action("CumulItem")->trigger();
     EXPECT_TRUE(grille->isVisible());
