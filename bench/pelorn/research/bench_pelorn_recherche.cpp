@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/pelorn/moteur_installe.h"
 #include "pelorn/research/impression_recherche.h"
 #include "pelorn/research/prolongements.h"
 
@@ -57,16 +58,9 @@ void MiseEnPage(benchmark::State& etat, const char* tirage) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const char* install = std::getenv("KB_REP_INSTALL");
-    if (install == nullptr) {
-        std::fprintf(stderr, "KB_REP_INSTALL n'est pas défini : aucun banc d'essai.\n");
-        return 0;
-    }
-    g_moteur = std::make_unique<MoteurMots>(install);
-    if (g_moteur->Charge(kBaseComplete) != CodeChargement::Ok) {
-        std::fprintf(stderr, "Liste par défaut introuvable dans %s.\n", install);
-        return 0;
-    }
+    std::string dossier;
+    g_moteur = bancs_pelorn::MoteurInstalle(dossier);
+    if (g_moteur == nullptr) return 0;
     benchmark::RegisterBenchmark("Prolongements et cousins, calcul (AIMER)", ProlongementsCalcules, "AIMER")
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Prolongements, reconstruction (AIMER)", ProlongementsReconstruits, "AIMER")

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/pelorn/moteur_installe.h"
 #include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/preparation_tirages.h"
 
@@ -70,17 +71,8 @@ void Preparation(benchmark::State& etat) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const char* install = std::getenv("KB_REP_INSTALL");
-    if (install == nullptr) {
-        std::fprintf(stderr, "KB_REP_INSTALL n'est pas défini : aucun banc d'essai.\n");
-        return 0;
-    }
-    g_install = install;
-    g_moteur = std::make_unique<MoteurMots>(g_install);
-    if (g_moteur->Charge(kBaseComplete) != CodeChargement::Ok) {
-        std::fprintf(stderr, "Liste par défaut introuvable dans %s.\n", install);
-        return 0;
-    }
+    g_moteur = bancs_pelorn::MoteurInstalle(g_install);
+    if (g_moteur == nullptr) return 0;
     benchmark::RegisterBenchmark("Anagrammes 8 lettres, 0 joker", Anagrammes, "AEINRSTL")->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Anagrammes 8 lettres, 1 joker", Anagrammes, "AEINRST?")->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Anagrammes 8 lettres, 2 jokers", Anagrammes, "AEINRS??")->Unit(benchmark::kMicrosecond);
