@@ -108,6 +108,7 @@ RechercheComplete Recherche(const MoteurMots& moteur, const std::string& tirage,
     if (o.origines) {
         const ResultatRelations org = ChercheOrigines(moteur, tirage, Genre::OriginesRecherche);
         d.origines = org.arbre;
+        r.ecartOrigines = org.ecart;
         r.plein |= org.table.plein;
     }
     if (o.contenus) {
@@ -120,6 +121,7 @@ RechercheComplete Recherche(const MoteurMots& moteur, const std::string& tirage,
     if (o.descIndirectes) {
         const ResultatRelations ind = DescendancesIndirectes(moteur, tirage, Genre::DescIndirectesRecherche);
         d.descIndirectes = ind.arbre;
+        if (!ind.table.mots.empty()) r.longueurDescIndirecte = static_cast<int>(ind.table.mots[0].size());
         r.plein |= ind.table.plein;
     }
     if (o.cousins) d.cousins = ChercheCousins(moteur, d.solutions);

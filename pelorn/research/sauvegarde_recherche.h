@@ -34,6 +34,8 @@ using EstNouveau = std::function<bool(std::string_view)>;
 struct RechercheComplete {
     DonneesRecherche donnees;
     ResultatRelations descDirectes;
+    int ecartOrigines = 0;           // letters the origins leave over
+    int longueurDescIndirecte = 0;   // length of the first indirect descendant, 0 without one
     bool plein = false;
 };
 RechercheComplete Recherche(const MoteurMots& moteur, const std::string& tirage, const OptionsRecherche& o);

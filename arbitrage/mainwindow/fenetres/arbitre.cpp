@@ -242,12 +242,8 @@ TArbitre::~TArbitre() {
 
 void TArbitre::CreeMenus() {
     auto action = [this](QMenu* m, const char* nom, const char* texte, QKeySequence touche, auto f) {
-        auto* a = new QAction(QString::fromUtf8(texte), this);
-        a->setObjectName(nom);
-        if (!touche.isEmpty()) a->setShortcut(touche);
+        QAction* a = AjouteAction(m, nom, texte, touche);
         connect(a, &QAction::triggered, this, f);
-        if (m != nullptr) m->addAction(a);
-        addAction(a);
         return a;
     };
     QMenu* fichier = menuBar()->addMenu("&Fichier");
@@ -375,6 +371,16 @@ void TArbitre::CreeMenus() {
     // Every menu shows the game's values when it opens.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
     ConstruitMenusImpression();
+}
+
+QAction* TArbitre::AjouteAction(QMenu* m, const char* nom, const char* texte, QKeySequence touche, QAction* avant) {
+    auto* a = new QAction(QString::fromUtf8(texte), this);
+    a->setObjectName(QString::fromLatin1(nom));
+    if (!touche.isEmpty()) a->setShortcut(touche);
+    if (m != nullptr) m->insertAction(avant, a);
+    // Held by the window too, so its key works with the menu closed.
+    addAction(a);
+    return a;
 }
 
 void TArbitre::BloqueMenus() {

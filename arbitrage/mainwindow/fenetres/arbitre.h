@@ -4,6 +4,7 @@
 // the menus, the toolbar and the status lines; the move commands F4, F5, F6, the chronometer
 // F11, the two timers, and the close with its question and its ordered writes. It owns the
 // secondary windows and wires them to the session.
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -137,6 +138,9 @@ public:
 
     // --- Views
     void Dispose();                         // the layout, at every resize
+    // A named menu command (`avant`: the item it goes before, none for the end of `m`).
+    QAction* AjouteAction(QMenu* m, const char* nom, const char* texte, QKeySequence touche = {},
+                          QAction* avant = nullptr);
     void RedessineAuCoup(int n);            // board, ruler at move n
     void RemplitListeSolutions(int n);      // ArbList
     void EncadreSelection();                // frames ArbList's selected line (origin 3)

@@ -36,12 +36,8 @@ QString Legende(const char* texte) { return QString::fromUtf8(texte); }
 
 void TArbitre::ConstruitMenusFeuille() {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto f, QKeySequence touche = {}) {
-        auto* a = new QAction(Legende(texte), this);
-        a->setObjectName(nom);
-        if (!touche.isEmpty()) a->setShortcut(touche);
+        QAction* a = AjouteAction(m, nom, texte, touche);
         connect(a, &QAction::triggered, this, f);
-        m->addAction(a);
-        addAction(a);
         return a;
     };
     // After a command: the sheet, the decision captions and the menus follow the record.

@@ -24,7 +24,6 @@
 #include "arbitrage/players/inscriptions.h"
 #include "arbitrage/printing/fenetres/commandes.h"
 #include "arbitrage/printing/feuille.h"
-#include "arbitrage/setup/fenetres/stitre.h"
 #include "outils/dates.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/textes.h"
@@ -39,12 +38,6 @@ using plateforme::qt::VersCp1252;
 impression::EtatImpression& EtatDuProgramme() {
     static impression::EtatImpression etat;
     return etat;
-}
-
-// The printouts' title typed in "Titre de l'impression" (kept for the run).
-std::string& TitreImpression() {
-    static std::string titre;
-    return titre;
 }
 
 QAction* Action(TArbitre& f, const char* nom) { return f.findChild<QAction*>(QString::fromLatin1(nom)); }
@@ -66,16 +59,10 @@ impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
     ctx.premiereTable = std::max(1, PremiereTable(*s.partie));
     ctx.versionProgramme = s.Version();
     ctx.feuilleImprimee = fichiers.feuilleImprimee;
+    // The main window's title dialog; "Reprend le titre automatique" turns the title mode off.
     ctx.demandeTitre = [&f]() -> std::optional<std::string> {
-        if (STitre == nullptr) {
-            STitre = new TSTitre(f.Session().params, TitreImpression(), {}, &f);
-            QObject::connect(STitre, &QObject::destroyed, [] { STitre = nullptr; });
-        }
-        STitre->exec();
-        // "Reprend le titre automatique" turns the title mode off: the mode is read again.
-        const std::string titre = VersCp1252(STitre->EdiTitre->text());
-        if (titre.empty() || f.Session().params.TitreSaisi() != 1) return std::nullopt;
-        return titre;
+        if (!f.DemandeTitreImpression() || f.TitreImpression().empty()) return std::nullopt;
+        return f.TitreImpression();
     };
     if (partie) {
         const int n = std::clamp<int>(s.partie->coupCourant, 0, kNbCoups);
@@ -103,11 +90,8 @@ void GardeFeuilleImprimee(TArbitre& f, const impression::ContexteImpression& ctx
 
 void TArbitre::ConstruitMenusImpression() {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto commande) {
-        auto* a = new QAction(QString::fromUtf8(texte), this);
-        a->setObjectName(QString::fromLatin1(nom));
+        QAction* a = AjouteAction(m, nom, texte);
         connect(a, &QAction::triggered, this, commande);
-        m->addAction(a);
-        addAction(a);
         return a;
     };
     auto* imprimer = new QMenu(QStringLiteral("&Imprimer"), menuBar());

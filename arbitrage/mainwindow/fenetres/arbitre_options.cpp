@@ -44,12 +44,8 @@ void TArbitre::CreeMenusOptions() {
                                                 [this] { return fermetureEnCours_; }, this);
     STitre = options_->titre.get();
     auto action = [this](QMenu* m, QAction* avant, const char* nom, const char* texte, QKeySequence touche, auto f) {
-        auto* a = new QAction(U(texte), this);
-        a->setObjectName(nom);
-        if (!touche.isEmpty()) a->setShortcut(touche);
+        QAction* a = AjouteAction(m, nom, texte, touche, avant);
         connect(a, &QAction::triggered, this, f);
-        if (m != nullptr) m->insertAction(avant, a);
-        addAction(a);
         return a;
     };
     if (auto* partie = menuBar()->findChild<QMenu*>("MenuPartie")) {

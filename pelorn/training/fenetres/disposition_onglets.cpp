@@ -174,7 +174,7 @@ void TEcran::ReactiveListe(int genre) {
         case 1: {
             const ResultatRelations r = ChercheOrigines(*moteur_, tirage, Genre::OriginesRecherche);
             d.origines = r.arbre;
-            ecartOrigines_ = r.ecart;
+            recherche_->ecartOrigines = r.ecart;
             RemplitArbre(TreeOrg, d.origines, deroule);
             break;
         }
@@ -202,7 +202,7 @@ void TEcran::ReactiveListe(int genre) {
         case 6: {
             const ResultatRelations r = DescendancesIndirectes(*moteur_, tirage, Genre::DescIndirectesRecherche);
             d.descIndirectes = r.arbre;
-            longueurDesc2_ = r.table.mots.empty() ? 0 : static_cast<int>(r.table.mots[0].size());
+            recherche_->longueurDescIndirecte = r.table.mots.empty() ? 0 : static_cast<int>(r.table.mots[0].size());
             RemplitArbre(TreeDesc2, d.descIndirectes, deroule);
             break;
         }

@@ -226,7 +226,6 @@ private:
     std::string derniereDisposition_;
     std::optional<pelorn::RechercheComplete> recherche_;
     pelorn::BlocParametres blocAvantOptions_;
-    int ecartOrigines_ = 0, longueurDesc2_ = 0;
     bool remplissageScores_ = false;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;

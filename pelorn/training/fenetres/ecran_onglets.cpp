@@ -246,7 +246,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     };
     connect(TreeOrg, &QTreeWidget::itemDoubleClicked, this, [this, nouveauTirage](QTreeWidgetItem* i) {
         const int m = recherche_ && !recherche_->donnees.origines.empty()
-                          ? static_cast<int>(EditRec->text().size()) - (recherche_ ? ecartOrigines_ : 0)
+                          ? static_cast<int>(EditRec->text().size()) - recherche_->ecartOrigines
                           : 0;
         nouveauTirage(MotDeLigne(i->text(0), m, false), true);
     });
@@ -260,7 +260,7 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
         nouveauTirage(MotDeLigne(i->text(0), static_cast<int>(EditRec->text().size()) + 1, true), false);
     });
     connect(TreeDesc2, &QTreeWidget::itemDoubleClicked, this, [this, nouveauTirage](QTreeWidgetItem* i) {
-        nouveauTirage(MotDeLigne(i->text(0), longueurDesc2_, true), false);
+        nouveauTirage(MotDeLigne(i->text(0), recherche_ ? recherche_->longueurDescIndirecte : 0, true), false);
     });
 }
 
@@ -363,16 +363,9 @@ void TEcran::LanceRecherche() {
     GroupMots->setTitle(QStringLiteral("Solutions en %1 lettres").arg(tirage.size()));
     const bool deroule = reglages_.listesDeroulees;
     RemplitArbre(TreeOrg, d.origines, deroule);
-    ecartOrigines_ = 0;
-    if (o.origines) ecartOrigines_ = ChercheOrigines(*moteur_, tirage, Genre::OriginesRecherche).ecart;
     for (const std::string& m : d.contenus) ListContenu->addItem(DepuisCp1252(m));
     RemplitArbre(TreeDesc1, d.descDirectes, deroule);
     RemplitArbre(TreeDesc2, d.descIndirectes, deroule);
-    longueurDesc2_ = 0;
-    if (o.descIndirectes) {
-        const ResultatRelations r = DescendancesIndirectes(*moteur_, tirage, Genre::DescIndirectesRecherche);
-        if (!r.table.mots.empty()) longueurDesc2_ = static_cast<int>(r.table.mots[0].size());
-    }
     for (size_t i = 0; i < d.solutions.size() && i < 20; ++i) {
         QFont f = STSol[i]->font();
         f.setBold(o.grasListes && moteur_->MotNouveau(d.solutions[i]));
