@@ -52,7 +52,7 @@ void Remplit(of::Reponses& table, Donnees& d) {
     table.FixeDico(d.recherche->DicoCourant());
     table.FixeMesure(Largeur);
     table.Vide();
-    for (const ormaquine::LigneReponse& l : d.lignes.lignes) table.Ajoute(l);
+    for (const ormaquine::LigneReponse& l : d.lignes.lignes) table.Ajoute(ormaquine::LigneReponse(l));
 }
 
 void RemplissageTable(benchmark::State& etat) {

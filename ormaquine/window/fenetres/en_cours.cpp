@@ -148,9 +148,11 @@ void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    // The main menu's F4 reaches the window while it is shown.
-    if (e->key() == Qt::Key_F4) {
-        BitBtnEnCoursAfficherClick();
+    // The main menu's F4 and F5, pressed while this window has the keyboard: F4 asks for the
+    // list (this search's and the next ones') and shows it; F5 asks for counts only.
+    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5) {
+        AfficherListe = e->key() == Qt::Key_F4;
+        if (AfficherListe) BitBtnEnCoursAfficherClick();
         e->accept();
         return;
     }

@@ -37,7 +37,10 @@ bool CreeFormulaires() {
     FenetreConfImp = new TFenetreConfImp(Fenetre);
     FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
     FenetreEnCours->SurAfficher = [] { Fenetre->ActiveOnglet(TFenetre::kOngletReponses); };
-    FenetreOptions->SurChangement = [] { Fenetre->ReglagesAppliques(); };
+    FenetreOptions->SurChangement = [] {
+        Fenetre->ReglagesAppliques();
+        Fenetre->RafraichitResume();
+    };
     FenetreOptions->SurEnregistrement = [] {
         Fenetre->ReglagesAppliques();
         Fenetre->RafraichitResume();
