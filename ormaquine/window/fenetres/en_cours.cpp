@@ -8,6 +8,9 @@
 #include <QPushButton>
 
 #include "ormaquine/window/affichage.h"
+#include "ormaquine/window/reponses.h"
+
+#include <algorithm>
 
 namespace {
 // The run's colour ($FFC0C0: red 192, green 192, blue 255) and the form's own (money green).
@@ -119,6 +122,10 @@ void TFenetreEnCours::AfficheEtat(const ormaquine::Recherche& r) {
 
 void TFenetreEnCours::AfficheEtatExport(int32_t ecrites, size_t nbReponses) {
     etape_->setText(QString::fromUtf8("Export en cours, veuillez patienter ..."));
+    // The bar follows the rows written, out of those the save can write.
+    const int total = static_cast<int>(std::min<size_t>(nbReponses, ormaquine::fenetre::kLignesGrilleMax));
+    barre_->setRange(0, std::max(1, total));
+    barre_->setValue(std::clamp(ecrites, 0, std::max(1, total)));
     reponses_->setText(QString::fromStdString(ormaquine::fenetre::TexteExportEnCours(ecrites, nbReponses)));
     Centre();
     Pompe();

@@ -477,6 +477,8 @@ void TFenetre::BoutonLancerRequeteClick() {
     // title stay those of the previous query, unless the stopped run had to load other lists
     // (the previous rows then went with the lists they named).
     if (!recherche_->RechercheAnnulee() || recherche_->NbChargements() != chargements) AfficheResultats();
+    // The progress window gone, the keyboard comes back to the main window.
+    if (!FenetreEnCours->isVisible() && isVisible()) activateWindow();
     LancementEnCours = false;
 }
 

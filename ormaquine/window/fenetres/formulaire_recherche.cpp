@@ -49,6 +49,8 @@ QLineEdit* Champ(const QString& nom, int longueurMax = 0) {
     p.setColor(QPalette::Text, QColor(0, 0, 255));
     e->setPalette(p);
     if (longueurMax > 0) e->setMaxLength(longueurMax);
+    // Room to type a few letters however narrow the window.
+    e->setMinimumWidth(80);
     // The fields hold capitals, as they are typed.
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         const QString m = t.toUpper();
@@ -464,6 +466,8 @@ void TFenetre::BoutonAjouterClick(int genre) {
     TFenetreSelecteur* s[4] = {FenetreRubriques, FenetreNatures, FenetreFeminins, FenetrePluriels};
     if (s[genre] == nullptr) return;
     LitFormulaire();
+    // The picker opens 30 pixels right of the main window's left edge, 50 below its top.
+    s[genre]->move(pos() + QPoint(30, 50));
     s[genre]->Ouvre();
     EcritFormulaire();
 }

@@ -221,6 +221,8 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     });
     // "Annuler": every kept control goes back to the file's value.
     connect(annuler, &QPushButton::clicked, this, [this] {
+        // Every control back to the file's value (a key the file lacks to its default).
+        Reglages = of::ReglagesOrmaquine{};
         LitOptions();
         if (SurChangement) SurChangement();
         reject();

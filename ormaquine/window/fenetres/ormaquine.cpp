@@ -36,7 +36,10 @@ bool CreeFormulaires() {
     FenetreFeminins = new TFenetreSelecteur(sel.feminins, Fenetre);
     FenetreConfImp = new TFenetreConfImp(Fenetre);
     FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
-    FenetreEnCours->SurAfficher = [] { Fenetre->ActiveOnglet(TFenetre::kOngletReponses); };
+    FenetreEnCours->SurAfficher = [] {
+        Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+        Fenetre->activateWindow();
+    };
     FenetreOptions->SurChangement = [] {
         Fenetre->ReglagesAppliques();
         Fenetre->RafraichitResume();

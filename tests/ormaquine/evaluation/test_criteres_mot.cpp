@@ -416,6 +416,30 @@ TEST(RechercheAnnulee, FermerLaFenetreArreteLaBoucleSansTrier) {
 
 namespace {
 
+// A cancel in the first pass of a pattern variant skips the second; a cancel in the second
+// stops it at its next progress call.
+TEST(RechercheAnnulee, LaSecondePasseSuitLAnnulation) {
+    ListeFixture l;
+    l.Mots(GrandeListe());
+    RechercheEssai essai(l);
+    essai.suivi.annuleA = 1;
+    EXPECT_EQ(essai.Lance("VAR{INSERER \"?\";}"), kRechercheFaite);
+    EXPECT_TRUE(essai.R().RechercheAnnulee());
+    EXPECT_EQ(essai.R().PasseCourante(), 1);
+    EXPECT_EQ(essai.suivi.positions, (std::vector<int32_t>{0, 1000}));
+    // Four calls in the first pass (0 to 3000), the fifth is the second pass's first.
+    essai.suivi.annuleA = 4;
+    EXPECT_EQ(essai.Lance("VAR{INSERER \"?\";}"), kRechercheFaite);
+    EXPECT_TRUE(essai.R().RechercheAnnulee());
+    EXPECT_EQ(essai.R().PasseCourante(), 2);
+    EXPECT_EQ(essai.suivi.positions.size(), 5u);
+    EXPECT_TRUE(essai.reponses.lignes.empty());
+}
+
+}  // namespace
+
+namespace {
+
 TEST(RechercheEmballee, UneExpressionTropComplexeArreteLaRechercheAvecUnMessage) {
     ListeFixture l;
     l.Mots({"AAAAAAAAAAAAAAAAAAAA", "BAL"});
