@@ -102,6 +102,8 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_un
     PageControl1->addTab(requete, U("Mode Expert"));
     PageControl1->addTab(reponses, U("Réponses"));
     PageControl1->addTab(aide, U("Aide en ligne"));
+    // The window's colour over the whole window, the tabs' pages included.
+    for (QWidget* page : {rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
     ConstruitOngletRapide(rapide);
     ConstruitOngletRecherche(recherche);
     ConstruitOngletRequete(requete);
@@ -171,7 +173,6 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
         auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i])), kNomsBoutons[i]);
         b->setMinimumHeight(i >= 5 ? 48 : 30);
-        b->setCheckable(true);
         BoutonsRapides[static_cast<size_t>(i)] = b;
         boutons->addWidget(b, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
         connect(b, &QPushButton::clicked, this, [this, i] { BoutonRapideClick(i); });
@@ -417,7 +418,17 @@ int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
 void TFenetre::AfficheRoleBouton(int index) {
     if (index < 0 || index >= of::kNbBoutonsRapides) index = 0;
     IndexBoutonRapide = index;
-    for (int i = 0; i < of::kNbBoutonsRapides; ++i) BoutonsRapides[static_cast<size_t>(i)]->setChecked(i == index);
+    // The highlighted button: its caption bold and blue, and it is the default button (Enter).
+    for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
+        QPushButton* b = BoutonsRapides[static_cast<size_t>(i)];
+        QFont f = b->font();
+        f.setBold(i == index);
+        b->setFont(f);
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, i == index ? QColor(0, 0, 255) : QColor(0, 0, 0));
+        b->setPalette(p);
+        b->setDefault(i == index);
+    }
     RichEditRoleBouton->clear();
     QTextCursor c(RichEditRoleBouton->document());
     bool premiere = true;

@@ -272,7 +272,12 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     EXPECT_EQ(Fenetre->windowTitle(), U("Ormaquine 7 LXD 8"));
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
     EXPECT_EQ(FenetreSplash, nullptr);
-    EXPECT_EQ(Fenetre->BoutonsRapides[0]->isChecked(), true);
+    EXPECT_TRUE(Fenetre->BoutonsRapides[0]->font().bold());
+    EXPECT_TRUE(Fenetre->BoutonsRapides[0]->isDefault());
+    EXPECT_EQ(Fenetre->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_FALSE(Fenetre->BoutonsRapides[1]->font().bold());
+    EXPECT_EQ(Fenetre->findChild<QWidget*>("OngletRecherche")->palette().color(QPalette::Window), QColor(162, 180, 220));
+    EXPECT_TRUE(Fenetre->findChild<QWidget*>("OngletRecherche")->autoFillBackground());
     EXPECT_FALSE(Fenetre->RichEditRoleBouton->toPlainText().isEmpty());
     EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty());
     EXPECT_TRUE(messages_.demandes.empty());
