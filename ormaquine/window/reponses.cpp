@@ -62,6 +62,8 @@ void Reponses::Vide() {
     entreeLue_.clear();
     numeros_.clear();
     slots_.clear();
+    // The lists of the rows gone may go with them: the next rows name theirs (Debut).
+    dico_ = nullptr;
     std::fill(LargeursDefinitions.begin(), LargeursDefinitions.end(), 0);
     for (size_t i = 0; i < largeurs_.size(); ++i) largeurs_[i] = kCles[i].largeur;
 }
