@@ -29,9 +29,10 @@ using vesperon::TFenetre;
 class TransportPartage : public vesperon::Transport {
 public:
     explicit TransportPartage(TransportTable& t, std::function<void()> pendant = {}) : t_(t), pendant_(std::move(pendant)) {}
-    vesperon::ReponseServeur Get(std::string_view c) override { return t_.Get(c); }
-    vesperon::ReponseServeur Telecharge(std::string_view c, const std::string& f, const vesperon::ProgressionServeur& p) override {
-        vesperon::ReponseServeur r = t_.Telecharge(c, f, p);
+    vesperon::ReponseServeur Get(std::string_view c, int64_t t) override { return t_.Get(c, t); }
+    vesperon::ReponseServeur Telecharge(std::string_view c, const std::string& f, const vesperon::ProgressionServeur& p,
+                                        int64_t t) override {
+        vesperon::ReponseServeur r = t_.Telecharge(c, f, p, t);
         if (pendant_) pendant_();
         return r;
     }

@@ -23,6 +23,14 @@ namespace vesperon {
 inline constexpr int kReussite = 0;
 inline constexpr int kListeVide = -1;
 inline constexpr int kErreurDossier = -2;
+inline constexpr int kAnnule = -3;  // the user cancelled the download
+
+// Size limits of what the server sends: a list (check or maintenance list, also the medium's
+// check list), a short page (connection, version, stamp), a downloaded row listed with size 0
+// (a row with a size is never read past it).
+inline constexpr int64_t kTailleMaxListe = 8 * 1024 * 1024;
+inline constexpr int64_t kTailleMaxPage = 64 * 1024;
+inline constexpr int64_t kTailleMaxSansTaille = 512 * 1024 * 1024;
 
 // Server pages.
 inline constexpr std::string_view kPageOk = "/inet/ok.php";
@@ -58,8 +66,17 @@ public:
     int VerifieFichiers();
     int Telecharge();
     void ArreteVerification();
-    // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters.
+    // Cancels the download in progress (the request that waits and the rows after it).
+    void Annule();
+    // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters,
+    // and only when no path of the lists was refused (the installation is then not up to date).
     void NoteDerniereVerif();
+    // Why the last ListeControle gave no list (French, for the step label); empty after a
+    // success or when the tool is being replaced.
+    const std::string& EchecListe() const { return echecListe_; }
+    // The rows of the check list whose path was refused since the last ListeControle, each with
+    // its reason (refused maintenance lines are shown and logged, never done).
+    const std::vector<std::string>& Refus() const { return refus_; }
 
     // --- rows (out of range: the value in brackets of each accessor)
     int NombreFichiers() const { return static_cast<int>(lignes_.size()); }
@@ -114,6 +131,8 @@ public:
 private:
     bool LigneValide(int ligne) const { return ligne >= 0 && ligne < NombreFichiers(); }
     void Progression(int64_t recus, int64_t total);
+    void NoteRefus(const std::string& quoi, const std::string& raison);
+    int ListeRefusee(const std::string& label, const std::string& message);
     int RemplaceOutil(const LigneControle& ligneOutil);
     bool OctetDiffere(const std::string& chemin, const LigneControle& l) const;
 
@@ -132,6 +151,8 @@ private:
     int64_t dernierCompte_ = 0;
     int64_t totalBarre_ = 0;
     bool barreTotale_ = false;
+    std::string echecListe_;
+    std::vector<std::string> refus_;
     std::string cacheRepInstall_;
     std::string cacheNomOrdinateur_;
 };
