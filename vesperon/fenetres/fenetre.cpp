@@ -441,11 +441,14 @@ void TFenetre::BoutonMajAutoClick() {
         texte += "Mise à jour disponible pour " + std::to_string(check_->NbAMettreAJour()) + " fichiers (" +
                  check_->TailleSelectionTexte() + ")";
     }
+    if (check_->NbAMettreAJour() == 0) {
+        // Nothing to download: the result takes the bar's place.
+        progressBar1_->hide();
+        labelEtape_->move(8, y);
+    }
     Etape(texte, refus && check_->NbAMettreAJour() == 0 ? Couleur::Rouge : Couleur::Violet);
     check_->Journal(texte);
     if (check_->NbAMettreAJour() == 0) {
-        progressBar1_->hide();
-        labelEtape_->move(8, y);
         AfficheAccueil();
         return;
     }
