@@ -403,7 +403,9 @@ TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
 // établie !" on screen; a list whose only new row escapes says so, and no check date is noted.
 TEST_F(Fenetre, TextesDesEchecs) {
     serveur_.reponses[std::string(vesperon::kPageOk)] = Coupure(vesperon::Echec::Socket, 10060);
+    Pose("Razuvir/.a.dwl.vesperon-Ab12Cd", "reste d'un téléchargement interrompu");
     TFenetre& f = Ouvre();
+    EXPECT_FALSE(Existe("Razuvir/.a.dwl.vesperon-Ab12Cd"));  // removed at start
     Controle<QToolButton>("BoutonMajAuto")->click();
     EXPECT_EQ(Texte("LabelEtape"),
               "La connexion au serveur a échoué.\nVérifiez que vous êtes bien connecté à Internet !\n\n(Code erreur n°10060)");
