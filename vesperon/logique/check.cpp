@@ -405,6 +405,11 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
                 erreur = "Erreur " + std::to_string(r.statut) + " : " + r.texteStatut;
             else if (r.echec == Echec::Autre)
                 erreur = "Une erreur est survenue lors du téléchargement.";
+            else if (r.echec == Echec::Annulee)
+                erreur = "Le téléchargement de _Vesperon7.exe a été annulé.";
+            else if (r.echec == Echec::TropGrand)
+                erreur = "Le fichier _Vesperon7.exe envoyé par le serveur dépasse la taille prévue par la liste de "
+                         "contrôle.\r\nIl n'a pas été lancé.";
             else
                 erreur = "Erreur lors de la tentative de téléchargement du fichier _Vesperon7.exe\r\n"
                          "Assurez-vous que vous êtes bien connecté à Internet.";
@@ -418,6 +423,7 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
     if (!erreur.empty()) {
         affichage_.Message(erreur, "Erreur", Icone::Avertissement);
         Journal(erreur);
+        echecListe_ = "La nouvelle version de Vesperon7 n'a pas pu être installée : la mise à jour est impossible.";
         return kListeVide;
     }
     affichage_.Quitte();
