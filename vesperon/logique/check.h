@@ -5,8 +5,9 @@
 //
 // Everything installed is checked first: a downloaded file lands in a temporary file of its
 // target folder and replaces the installed one only when its size and SHA-1 match its row; the
-// tool's new copy is started only once its digest matches the tool's row; every path is made
-// safe by CheminInstalle. Sizes are 64-bit.
+// tool's new copy is started only once its digest matches the tool's row; a medium's files are
+// checked the same way (media.h); every path is made safe by CheminInstalle, and a refused row
+// is shown to the user. No reply is read past its size limit. Sizes are 64-bit.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -69,7 +70,8 @@ public:
     // Cancels the download in progress (the request that waits and the rows after it).
     void Annule();
     // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters,
-    // and only when no path of the lists was refused (the installation is then not up to date).
+    // and only when no row of the check list was refused (the installation is then not up to
+    // date).
     void NoteDerniereVerif();
     // Why the last ListeControle gave no list (French, for the step label); empty after a
     // success or when the tool is being replaced.
