@@ -671,7 +671,8 @@ THelp::THelp(QWidget* parent, const std::string& page) : QDialog(parent) {
     } else {
         browser->setHtml(
             "<h2>Zozodurad</h2><p>La page d'aide <i>" + chemin.toHtmlEscaped() +
-            "</i> est introuvable.</p><p><b>F4</b> : tirage des lettres &nbsp; <b>F5</b> : choix du mot &nbsp; "
+            "</i> n'est pas installée : les pages d'aide de la suite sont installées avec ses données, dans le "
+            "dossier Aide/Html du dossier d'installation.</p><p><b>F4</b> : tirage des lettres &nbsp; <b>F5</b> : choix du mot &nbsp; "
             "<b>F6</b> : reliquat &nbsp; <b>F11</b> : chronomètre &nbsp; <b>Ctrl+Q</b> : quitter.</p>");
     }
     resize(792, 566);
