@@ -38,6 +38,7 @@
 #include "arbitrage/setup/fenetres/modif.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "outils/aide.h"
+#include "vesperon/logique/reglages.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
@@ -750,7 +751,7 @@ void TArbitre::AideExecute() {
 }
 
 void TArbitre::AboutClick() {
-    TVAPropos fenetre(this, session_.Version());
+    TVAPropos fenetre(this, session_.Version(), vesperon::AdresseSite(session_.reglages.serveur));
     VAPropos = &fenetre;
     fenetre.exec();
     VAPropos = nullptr;

@@ -16,6 +16,7 @@
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/aide.h"
 #include "outils/aide.h"
+#include "vesperon/logique/reglages.h"
 #include "ormaquine/window/fenetres/a_propos.h"
 #include "ormaquine/window/fenetres/conf_imp.h"
 #include "ormaquine/window/fenetres/en_cours.h"
@@ -164,6 +165,6 @@ void TFenetre::Aide(const QString& sujet) {
 }
 
 void TFenetre::AProposClick() {
-    TVAPropos apropos(this);
+    TVAPropos apropos(this, vesperon::AdresseSite(vesperon::AdresseServeur(vesperon::FichierReglages(installation_))));
     apropos.exec();
 }
