@@ -132,6 +132,8 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
     essais::ProcessusEnregistres processus;
     TArbitre& f = l.Fenetre();
     f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     // Ctrl+F1 opens the installed page, never a page-not-found text.
     essais_qt::PendantModal([] {
         ASSERT_NE(Help, nullptr);

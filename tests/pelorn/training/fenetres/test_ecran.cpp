@@ -152,6 +152,9 @@ TEST(EcranPelorn, LaToucheDAideMontreLaPageInstalleeDeLOnglet) {
         EXPECT_TRUE(texte.contains("Pelorn")) << page;
     };
     montre("Pelorn.html");
+    // The keys are the window's shortcuts: the window is the active one, as under the user's hands.
+    p.ecran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.ecran.get()));
     auto* onglets = p.Controle<QTabWidget>("Onglet");
     const char* pages[] = {"Pelorn-Entraine.html", "Pelorn-Recherche.html", "Pelorn-Parametrages.html", "Pelorn-Scores.html",
                            "Pelorn-Fichiers.html", "Pelorn.html"};
