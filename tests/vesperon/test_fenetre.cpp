@@ -335,6 +335,11 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
         auto* a = dynamic_cast<vesperon::TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->findChild<QLabel*>("Version")->text().startsWith("Version n° "));
+        // The link to the publisher's page of the configured server, its address whole.
+        auto* lien = a->findChild<QLabel*>("LienVrel");
+        ASSERT_NE(lien, nullptr);
+        EXPECT_TRUE(lien->text().startsWith("https://") && lien->text().endsWith("/kalimbor.php")) << lien->text().toStdString();
+        EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));
         a->grab().save(QStringLiteral(KB_CAPTURES) + "/a_propos.png");
         a->reject();
     });

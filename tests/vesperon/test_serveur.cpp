@@ -299,4 +299,15 @@ TEST(AdresseDuServeur, HttpsParDefaut) {
     EXPECT_EQ(t.Url("/files/a b/100%.txt").toEncoded(), "https://www.vrel.example/base/files/a%20b/100%25.txt");
 }
 
+TEST(AdresseDuServeur, PageDuSiteDuServeurConfigure) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"", "https://www.vrel.example/kalimbor.php"},
+        {"https://www.vrel.example", "https://www.vrel.example/kalimbor.php"},
+        {"club.example", "https://club.example/kalimbor.php"},
+        {" club.example/ ", "https://club.example/kalimbor.php"},
+        {"http://127.0.0.1:8080/base/", "http://127.0.0.1:8080/base/kalimbor.php"},
+    };
+    for (const auto& [serveur, page] : cas) EXPECT_EQ(vesperon::AdresseSite(serveur), page) << serveur;
+}
+
 }  // namespace

@@ -1044,7 +1044,7 @@ void TFenetre::Historiquedesmodifications1Click() {
 }
 
 void TFenetre::Apropos1Click() {
-    TVAPropos a(this);
+    TVAPropos a(this, AdresseSite(AdresseServeur(FichierReglages(check_->LitRepInstall()))));
     a.exec();
 }
 

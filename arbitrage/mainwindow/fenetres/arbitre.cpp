@@ -36,6 +36,9 @@
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "outils/aide.h"
+#include "vesperon/logique/reglages.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
@@ -737,7 +740,7 @@ void TArbitre::ChronoItemClick() {
 void TArbitre::VoirPartieItemClick() { party_->OuvrePartie(); }
 
 void TArbitre::AideExecute() {
-    THelp fenetre(this, session_.Dossier() + "/Aide/Html/Zozodurad.html");
+    THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
     Help = &fenetre;
     const RectangleSauve& r = session_.reglages.aide;
     if (r.haut >= 0 && r.largeur > 0) fenetre.setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
@@ -748,7 +751,7 @@ void TArbitre::AideExecute() {
 }
 
 void TArbitre::AboutClick() {
-    TVAPropos fenetre(this, session_.Version());
+    TVAPropos fenetre(this, session_.Version(), vesperon::AdresseSite(session_.reglages.serveur));
     VAPropos = &fenetre;
     fenetre.exec();
     VAPropos = nullptr;
