@@ -43,6 +43,14 @@ void Tape(const std::string& texte) {
         QTest::keyClick(w, c);
     }
 }
+// A window just opened gets the focus, as the window manager gives it (the offscreen platform
+// activates nothing by itself).
+bool Active(QWidget* w) {
+    w->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != w->window(); ++i) QTest::qWait(5);
+    if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
+    return QApplication::activeWindow() == w->window();
+}
 void Clic(QWidget* w) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
@@ -82,10 +90,12 @@ protected:
         bool tirage = false, choix = false;
         QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&, m](QWidget* w) {
             tirage = true;
+            ASSERT_TRUE(Active(w));
             EXPECT_EQ(w->windowTitle(), QString::asprintf("Tirage des lettres du coup N°%3d", m + 1));
-            EXPECT_EQ(Focus(), w->findChild<QLineEdit*>("SaisieTirage"));
+            EXPECT_EQ(Focus(), w->findChild<QLineEdit*>("SaisieTirage")) << (Focus() ? Focus()->objectName().toStdString() + " " + Focus()->metaObject()->className() : "");
             QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&, m](QWidget* c) {
                 choix = true;
+                ASSERT_TRUE(Active(c));
                 auto* liste = c->findChild<QListWidget*>("ListTop");
                 ASSERT_NE(liste, nullptr);
                 EXPECT_EQ(Focus(), liste);
@@ -117,6 +127,7 @@ protected:
         });
         if (m == 0) Touche(Qt::Key_F4);
         else Touche(Qt::Key_Return);  // the entry is complete: Enter leads to the draw
+        ASSERT_TRUE(Active(&F()));  // the windows closed, the main window has the focus again
         EXPECT_TRUE(tirage) << "coup " << m + 1;
         EXPECT_TRUE(choix) << "coup " << m + 1;
     }
@@ -136,7 +147,9 @@ protected:
         // The next move is not drawn while the bag holds letters: its row asks for F4.
         EXPECT_EQ(P().coups[m + 1].tire, S().sac.Compteurs().lettres == 0 ? 1 : 0);
         const zozodurad::aspect::LigneCoup suivant = zozodurad::aspect::AspectCoup(P(), m + 1);
-        if (!P().finPartie) EXPECT_EQ(suivant.aide, "( F4 )");
+        if (!P().finPartie) {
+            EXPECT_EQ(suivant.aide, "( F4 )");
+        }
         // The bag: 102 tiles less those on the board and on the next rack.
         int tuiles = 0;
         for (const Case& k : S().moteur->grille.cases) tuiles += k.Occupee() ? 1 : 0;
