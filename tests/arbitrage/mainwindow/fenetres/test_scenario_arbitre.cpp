@@ -22,6 +22,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "plateforme/qt/places.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -55,6 +56,30 @@ void Clic(QWidget* w) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// A menu command as the referee picks it: a click on the menu's title in the menu bar, then a
+// click on the item in the menu that drops down.
+void Menu(QMainWindow& f, const char* menu, const char* item) {
+    QMenuBar* barre = f.menuBar();
+    QMenu* m = barre->findChild<QMenu*>(menu);
+    ASSERT_NE(m, nullptr) << menu;
+    QTest::mouseClick(barre, Qt::LeftButton, Qt::NoModifier, barre->actionGeometry(m->menuAction()).center());
+    for (int i = 0; i < 200 && !m->isVisible(); ++i) QTest::qWait(5);
+    ASSERT_TRUE(m->isVisible()) << menu;
+    QAction* a = nullptr;
+    for (QAction* x : m->actions())
+        if (x->objectName() == item) a = x;
+    ASSERT_NE(a, nullptr) << item;
+    ASSERT_TRUE(a->isEnabled()) << item;
+    QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+}
+
+std::string LitFichier(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
 }
 
 // What the referee does with a table's cell.
@@ -205,12 +230,120 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             EXPECT_EQ(A().texteCellule, "");
             SaisitTable(1, {Chiffres(moins)});
         }
-        SaisitTable(2, {m == 1 ? "A" + Chiffres(top) : Chiffres(top)});
-        SaisitTable(3, {"0"});
-        SaisitTable(4, {m == 5 ? "P" + Chiffres(moins) : Chiffres(top)});
-        SaisitTable(5, {m == 6 ? "M" : Chiffres(moins), m == 6});
+        // Move 8: table 1 alone has the top (a solo); move 9: table 2's points through F12.
+        const bool solo = m == 7;
+        if (m == 8) {
+            int32_t score = -1;
+            QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {
+                ASSERT_TRUE(Active(w));
+                // Two lines down with the arrows, and the line's score given to the table by
+                // Enter; the window closes itself.
+                auto* liste = zozodurad::TEfRecherche::Ouverte()->Liste();
+                const int avant = liste->currentRow();
+                Touche(Qt::Key_Down);
+                Touche(Qt::Key_Down);
+                EXPECT_NE(liste->currentRow(), avant);
+                score = zozodurad::TEfRecherche::Ouverte()->ScoreSelection();
+                Touche(Qt::Key_Return);
+                EXPECT_FALSE(w->isVisible());
+            });
+            Touche(Qt::Key_F12);
+            ASSERT_TRUE(Active(&F()));
+            EXPECT_GT(score, 0);
+            EXPECT_EQ(P().tables[2].points[m], score);
+            EXPECT_EQ(A().tableCourante, 3);
+        } else {
+            SaisitTable(2, {m == 1 ? "A" + Chiffres(top) : Chiffres(solo ? moins : top)});
+        }
+        if (m == 6) {
+            // The average of the table that had a zero: asked once the others are typed.
+            Tape("M");
+            EXPECT_EQ(A().tableCourante, 4);
+        } else {
+            SaisitTable(3, {"0"});
+        }
+        SaisitTable(4, {m == 5 ? "P" + Chiffres(moins) : Chiffres(solo ? moins : top)});
+        if (solo) messages.reponses = {QMessageBox::Ok, QMessageBox::Yes};  // the solo and its bonus
+        SaisitTable(5, {Chiffres(moins)});
         if (HasFatalFailure()) return;
+        if (m == 6) {
+            EXPECT_EQ(messages.Textes().back(), QString::fromUtf8("Saisie OBLIGATOIRE des points de la MOYENNE"));
+            EXPECT_EQ(A().tableCourante, 3);
+            EXPECT_EQ(Feuille().currentColumn(), 3 + 3 * 3);
+            // Any value up to the move's score is taken as typed: the next Enter draws.
+            Tape(Chiffres(P().coups[m].moyenne));
+            EXPECT_EQ(P().tables[3].points[m], P().coups[m].moyenne);
+        }
+        if (solo) {
+            EXPECT_EQ(P().tables[0].solos[m], 1);
+            EXPECT_EQ(P().tables[0].points[m], top + P().valeurSolo);
+        }
         EXPECT_EQ(P().coups[m].pointsComplets, 1) << "coup " << m + 1;
+        if (m == 7) {
+            // The solo was given on table 1, where the sheet stands. Tables 1 and 6 exchanged
+            // from the menu: the current cell shows the record now in its place.
+            ASSERT_EQ(A().tableCourante, 0);
+            QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+                ASSERT_TRUE(Active(w));
+                Tape("1");
+                Touche(Qt::Key_Tab);
+                Tape("6");
+                Clic(w->findChild<QPushButton*>("BValide"));
+            });
+            Menu(F(), "MenuTableur", "PermuteItem");
+            ASSERT_TRUE(Active(&F()));
+            EXPECT_STREQ(P().tables[5].nom, "Joueur 1");
+            EXPECT_STREQ(P().tables[0].nom, "Joueur 6");
+            EXPECT_EQ(A().tableCourante, 0);
+            EXPECT_EQ(A().texteCellule, std::to_string(P().tables[0].points[m]));
+            EXPECT_EQ(P().tables[0].points[m], moins);
+            EXPECT_EQ(Focus(), &Feuille());
+        }
+        if (m == 9) {
+            // The claimed totals typed in the cumulative grid; Escape closes it on table 5.
+            Menu(F(), "MenuJoueur", "CumulItem");
+            QWidget* grille = F().findChild<QWidget*>("GrilleCumul");
+            ASSERT_TRUE(grille->isVisible());
+            EXPECT_EQ(Focus(), grille);
+            Touche(Qt::Key_Home);
+            for (int t = 0; t < 6; ++t) {
+                Tape(Chiffres(P().tables[t].cumuls[m] + (t == 1 ? 10 : 0)));  // table 2 claims 10 too many
+                if (t < 4) Touche(Qt::Key_Return);
+            }
+            Touche(Qt::Key_Escape);
+            EXPECT_FALSE(grille->isVisible());
+            EXPECT_EQ(A().tableCourante, 4);
+            EXPECT_EQ(A().texteCellule, std::to_string(P().tables[4].points[m]));
+            EXPECT_EQ(Focus(), &Feuille());
+        }
+        if (m == 10) {
+            // F12 moved, then closed by Escape from one of its buttons: its new place is saved.
+            plateforme::qt::PlaceFenetre place;
+            QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {
+                ASSERT_TRUE(Active(w));
+                w->move(w->pos() + QPoint(40, 30));  // dragged by its title bar
+                place = plateforme::qt::PlaceDe(w);
+                Clic(w->findChild<QPushButton*>("SpeedButtonLesDeux"));
+                ASSERT_EQ(Focus(), w->findChild<QPushButton*>("SpeedButtonLesDeux"));
+                Touche(Qt::Key_Escape);
+                EXPECT_FALSE(w->isVisible());
+            });
+            Touche(Qt::Key_F12);
+            ASSERT_TRUE(Active(&F()));
+            EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
+            EXPECT_EQ(plateforme::qt::LitPlace(plateforme::FichierIni(d.Reglages_()), "F12"), place);
+            // F2 opened and closed by Escape in its box.
+            bool f2 = false;
+            QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {
+                ASSERT_TRUE(Active(w));
+                f2 = dynamic_cast<zozodurad::TEf2*>(w) != nullptr;
+                Touche(Qt::Key_Escape);
+            });
+            Touche(Qt::Key_F2);
+            ASSERT_TRUE(Active(&F()));
+            EXPECT_TRUE(f2);
+            EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
+        }
     }
     const std::string texte = zozodurad::TexteFeuille(P());
     const QString dossier = QStringLiteral(KB_CAPTURES);
