@@ -57,13 +57,22 @@ public:
     QLabel* textKrono;
     QPushButton *bMarche, *bPause, *bFerme;
     QAction *mActive, *mSilence, *mRebours, *mIncrement;
+    // Placed by the main window's layout; a place the arbiter gives it is kept as its own.
+    void Place(const QRect& g);
+    void Place(const QPoint& p);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void NotePlace();
+    // A choice of the pop-up menu kept in the parameter record.
+    void ChoixMenu();
     TArbitre& arbitre_;
     QTimer minuterie_;
+    bool placement_ = false;
 };
 
 class TParChrono : public QDialog {
@@ -213,8 +222,14 @@ public:
     QWidget *panelCourt, *panelRien;
     QPushButton *bSec, *bPlus1, *bPlus2, *bFerme, *bEnreg;
 
+protected:
+    // The keys of the draw field (SeptEditKeyPress).
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void Affiche();
     TArbitre& arbitre_;
+    SonsModele sons_;
     RechercheDirecte recherche_;
 };
 extern TSept* Sept;

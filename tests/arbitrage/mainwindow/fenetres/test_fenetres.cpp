@@ -247,7 +247,9 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     EXPECT_EQ(f.PopupGrille(0, 0), nullptr);  // an empty corner has no menu
     // Typing in the definitions window: the completions, the validation button, Escape.
     f.Def()->OuvreDef();
-    QLineEdit* boite = f.Def()->boxSaisie->lineEdit();
+    // The keys go where the user's keys go: to the combo box, which holds the focus.
+    QComboBox* boite = f.Def()->boxSaisie;
+    EXPECT_EQ(boite->focusProxy(), nullptr);
     QTest::keyClicks(boite, "maiso");
     EXPECT_EQ(f.Def()->boxSaisie->currentText(), "MAISO");
     EXPECT_GT(f.Def()->boxSaisie->count(), 1);
