@@ -954,9 +954,9 @@ bool TArbitre::EnregTopItemClick() {
 // --- The players and the results (the windows are the players module's)
 
 ContexteJoueurs TArbitre::ContexteInscription() {
-    const std::string& code = session_.reglages.codeFede;
     ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
-                      code.empty() ? std::string("FR") : code, session_.Fichiers().identifiantPartie};
+                      session_.CodeFede(), session_.Fichiers().identifiantPartie};
+    c.cheminImport = &session_.Fichiers().cheminImport;
     RelieImpressions(c);
     return c;
 }
@@ -965,6 +965,11 @@ ContexteResultats TArbitre::ContexteDesResultats() {
     fichiers::FichiersPartie& f = session_.Fichiers();
     ContexteResultats c;
     c.identifiantPartie = f.identifiantPartie;
+    c.codeClub = session_.params.CodeClubAffiche();
+    c.cheminImport = f.cheminImport;
+    c.separateurs.guillemet = session_.params.Guillemet() == '"' ? '"' : 0;
+    c.separateurs.separateur = session_.params.Separateur() == ';' ? ';' : ',';
+    c.feuilleImprimee = f.feuilleImprimee;
     c.serveur = session_.reglages.serveur;
     c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
     c.cheminPartie = f.cheminPartie;
@@ -1009,6 +1014,12 @@ void TArbitre::CoordClubClick() {
     ContexteJoueurs ctx = ContexteInscription();
     TFicheClub fiche(this, ctx);
     fiche.OuvreFicheClub();
+    // The federation chosen is the settings' own: kept at once, with the club block.
+    if (ctx.codeFede != session_.CodeFede() || session_.reglages.codeFede.empty()) {
+        session_.reglages.codeFede = ctx.codeFede;
+        session_.Fichiers().EcritFichierIni();
+    }
+    session_.Fichiers().EcritParametresPartie();
 }
 
 void TArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats()); }
