@@ -38,6 +38,7 @@
 #include "plateforme/qt/impression.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 // QStrings in the messages of failed checks.
@@ -73,7 +74,7 @@ class Ormaquine : public ::testing::Test {
 protected:
     void SetUp() override {
         essais_qt::Application();
-        if (Installation().empty()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (Installation().empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         dossier_ = fs::temp_directory_path() / ("ormaquine_" + std::to_string(::getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dossier_);
@@ -386,10 +387,12 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursAnnule) {
     const QString avant = Fenetre->LabelNbReponsesRapide->text();
     const QString panneau = Fenetre->MemoRapide->toPlainText();
     bool capture = false;
+    // Looked at on every turn of the event loop the run gives (a zero timer), so the window is
+    // closed at the first turn while the words are searched, however fast the machine is.
     QTimer minuterie;
-    minuterie.setInterval(50);
+    minuterie.setInterval(0);
     QObject::connect(&minuterie, &QTimer::timeout, [&] {
-        if (!FenetreEnCours->isVisible()) return;
+        if (!FenetreEnCours->isVisible() || Fenetre->Recherche() == nullptr || !Fenetre->Recherche()->RechercheEnCours()) return;
         if (!capture) Capture(FenetreEnCours, "en_cours_recherche");
         capture = true;
         FenetreEnCours->close();

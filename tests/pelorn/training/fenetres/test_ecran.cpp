@@ -33,6 +33,7 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
@@ -294,7 +295,7 @@ using essais_pelorn::Capture;
 TEST(EcranPelorn, CapturesSurLaListeInstallee) {
     essais_pelorn::ProgrammeReel reel;
     const essais_pelorn::InstallReelle& install = reel.install;
-    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    if (!install.presente) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL sans liste");
     for (uint8_t matiere : {1, 2}) {
         ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR"}, [matiere](BlocParametres& b) { b.FixeOctet(champ::Matiere, matiere); }));
         TEcran ecran;
