@@ -26,6 +26,7 @@
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace pelorn;
 
@@ -271,6 +272,17 @@ TEST(OptionsPelorn, BinomeEtFichierPersonnelManquant) {
     EXPECT_EQ(e.messages.Textes().back(), "Vous devez d'abord choisir un fichier personnel !");
     EXPECT_FALSE(e.ecran->OKDlg()->isVisible());
     EXPECT_EQ(e.Bloc(), avant);
+}
+
+// No text cut on any tab at the window's default size.
+TEST(OptionsPelorn, AucunTexteCoupe) {
+    Entraineur e;
+    e.ecran->resize(1024, 740);
+    auto* onglets = e.C<QTabWidget>("Onglet");
+    for (int i = 0; i < onglets->count(); ++i) {
+        onglets->setCurrentIndex(i);
+        EXPECT_EQ(essais_qt::TextesCoupes(e.ecran.get()), QStringList()) << "onglet " << i;
+    }
 }
 
 TEST(OptionsPelorn, IndicationsParOnglet) {
