@@ -104,9 +104,11 @@ inline QStringList TextesCoupes(QWidget* fenetre) {
         } else {
             // A push or tool button: its frame and a little air on each side.
             devant = 2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b) + 4;
-            if (!b->icon().isNull() && !(qobject_cast<QToolButton*>(b) != nullptr &&
-                                         static_cast<QToolButton*>(b)->toolButtonStyle() == Qt::ToolButtonTextOnly))
-                devant += b->iconSize().width() + 4;
+            // An icon beside the text takes width; above or below it, height.
+            const auto* outil = qobject_cast<QToolButton*>(b);
+            const Qt::ToolButtonStyle style = outil != nullptr ? outil->toolButtonStyle() : Qt::ToolButtonTextBesideIcon;
+            if (!b->icon().isNull() && style == Qt::ToolButtonTextUnderIcon) besoin.rheight() += b->iconSize().height() + 4;
+            else if (!b->icon().isNull() && style != Qt::ToolButtonTextOnly) devant += b->iconSize().width() + 4;
             if (auto* p = qobject_cast<QPushButton*>(b); p != nullptr && p->menu() != nullptr)
                 devant += b->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, b);
         }
