@@ -104,6 +104,8 @@ protected:
         const QString dossier = QStringLiteral(KB_CAPTURES);
         QDir().mkpath(dossier);
         fenetre_->grab().save(dossier + "/" + nom + ".png");
+        // Every state pictured shows its texts whole.
+        EXPECT_EQ(essais_qt::TextesCoupes(fenetre_.get()), QStringList()) << nom;
     }
 
     essais::ProcessusEnregistres processus_;  // the programs started
