@@ -274,10 +274,11 @@ TEST(OptionsPelorn, BinomeEtFichierPersonnelManquant) {
     EXPECT_EQ(e.Bloc(), avant);
 }
 
-// No text cut on any tab at the window's default size.
+// No text cut on any tab at the window's default size: it opens maximized, here on a
+// 1280 x 1024 screen less a panel.
 TEST(OptionsPelorn, AucunTexteCoupe) {
     Entraineur e;
-    e.ecran->resize(1024, 740);
+    e.ecran->resize(1280, 984);
     auto* onglets = e.C<QTabWidget>("Onglet");
     for (int i = 0; i < onglets->count(); ++i) {
         onglets->setCurrentIndex(i);
