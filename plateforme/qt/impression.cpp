@@ -1,8 +1,10 @@
 #include "plateforme/qt/impression.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 #include "plateforme/qt/messages.h"
 
@@ -26,7 +28,10 @@ QString ChoisitFichierPdf(QWidget* parent, const QString& raison, const QString&
         return QString();
     QString propose = nomDocument;
     for (const QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')}) propose.replace(c, QLatin1Char(' '));
-    QFileDialog d(parent, QString::fromUtf8(kTitreDialoguePdf), QString(), QStringLiteral("Fichier PDF (*.pdf)"));
+    // In the user's documents (the home folder without one), never in a program's own folders.
+    QString dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) dossier = QDir::homePath();
+    QFileDialog d(parent, QString::fromUtf8(kTitreDialoguePdf), dossier, QStringLiteral("Fichier PDF (*.pdf)"));
     d.setObjectName(QStringLiteral("DialogueImpressionPdf"));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setAcceptMode(QFileDialog::AcceptSave);
