@@ -14,7 +14,8 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool openssl poppler-utils)
+  qt6-translations-l10n
+  xvfb xauth xdotool openbox x11-utils openssl poppler-utils)
 
 installe_paquets() {
   local manquants=()

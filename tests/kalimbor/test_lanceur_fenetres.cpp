@@ -19,10 +19,13 @@
 #include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
+#include "plateforme/qt/langue.h"
 #include "tests/kalimbor/environnement_lanceur.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/serveur_http_essai.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
 
@@ -90,6 +93,39 @@ TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
     EXPECT_EQ(ecran.size(), QSize(772, 521));
     EXPECT_EQ(Bouton(&ecran, "Button2")->text(), QString::fromUtf8("&Entraînement"));
     EXPECT_EQ(Bouton(&ecran, "BMaj")->toolTip(), QString::fromUtf8("Vérifie l'existence d'une mise à jour"));
+}
+
+// Qt's own texts in French, as the launcher installs them at start (a question box and a file
+// dialog over its window, pictured in the build folder), and no text cut at its fixed size nor
+// in its update window.
+TEST_F(FenetresLanceur, DialoguesEnFrancaisEtTextesEntiers) {
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    TEcran ecran;
+    ecran.show();
+    EXPECT_EQ(essais_qt::TextesCoupes(&ecran), QStringList());
+    essais_qt::GardeModale garde;
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    essais_qt::QuandModal<QMessageBox>([](QMessageBox* b) {
+        essais_qt::Photographie(b, QStringLiteral(CAPTURES), QStringLiteral("question_lanceur"));
+        essais_qt::ExigeQuestionEnFrancais(b);
+    });
+    EXPECT_EQ(plateforme::qt::BoiteMessage(&ecran, QStringLiteral("Continuer ?"), QString(), plateforme::qt::IconeMessage::Question,
+                                           QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    plateforme::qt::FixeServiceMessages(&messages_);
+    essais_qt::QuandModal<QFileDialog>([](QFileDialog* d) {
+        essais_qt::Photographie(d, QStringLiteral(CAPTURES), QStringLiteral("dialogue_fichier_lanceur"));
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    EXPECT_TRUE(QFileDialog::getOpenFileName(&ecran, QStringLiteral("Ouvrir")).isEmpty());
+    bool vu = false;
+    essais_qt::PendantModal([&] {
+        vu = true;
+        EXPECT_EQ(essais_qt::TextesCoupes(ecran.FMaj()), QStringList());
+        QTest::mouseClick(Bouton(ecran.FMaj(), "BBFermer"), Qt::LeftButton);
+    });
+    ecran.BMajClick();
+    EXPECT_TRUE(vu);
 }
 
 TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {

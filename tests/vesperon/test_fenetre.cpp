@@ -14,9 +14,12 @@
 #include <QToolButton>
 
 #include "plateforme/ini.h"
+#include "plateforme/qt/langue.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/vesperon/essais_vesperon.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 #include "vesperon/fenetres/fenetre.h"
 #include "vesperon/fenetres/fenetres_annexes.h"
 #include "vesperon/logique/installation.h"
@@ -114,6 +117,8 @@ protected:
         const QString dossier = QStringLiteral(KB_CAPTURES);
         QDir().mkpath(dossier);
         fenetre_->grab().save(dossier + "/" + nom + ".png");
+        // Every state pictured shows its texts whole.
+        EXPECT_EQ(essais_qt::TextesCoupes(fenetre_.get()), QStringList()) << nom;
     }
 
     essais::ProcessusEnregistres processus_;  // the programs started
@@ -126,6 +131,29 @@ protected:
     QString dossierChoisi_;
     std::function<void()> pendantTelechargement_;
 };
+
+// Qt's own texts in French, as the tool installs them at start: a question box over its window
+// and its own folder dialog (pictured in the build folder); no text cut in the window.
+TEST_F(Fenetre, DialoguesEnFrancaisEtTextesEntiers) {
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    TFenetre& f = Ouvre();
+    EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
+    essais_qt::GardeModale garde;
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    essais_qt::QuandModal<QMessageBox>([](QMessageBox* b) {
+        essais_qt::Photographie(b, QStringLiteral(KB_CAPTURES), QStringLiteral("question_vesperon"));
+        essais_qt::ExigeQuestionEnFrancais(b);
+    });
+    EXPECT_EQ(plateforme::qt::BoiteMessage(&f, QStringLiteral("Continuer ?"), QString(), plateforme::qt::IconeMessage::Question,
+                                           QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    plateforme::qt::FixeServiceMessages(&messages_);
+    essais_qt::QuandModal<QFileDialog>([](QFileDialog* d) {
+        essais_qt::Photographie(d, QStringLiteral(KB_CAPTURES), QStringLiteral("dialogue_dossier_vesperon"));
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    EXPECT_TRUE(vesperon::ServicesSysteme().choisitDossier(&f, QStringLiteral("Choisir"), QString::fromStdString(media_)).isEmpty());
+}
 
 TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
     TFenetre& f = Ouvre();

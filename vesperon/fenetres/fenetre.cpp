@@ -756,7 +756,7 @@ void TFenetre::ChoixDossier() {
     const int lecteur = comboBox1_->currentIndex();
     if (lecteur < 0) return;
     labelsBoutons_[1]->setGeometry(8, 264, 112, 22);
-    labelsBoutons_[1]->setWordWrap(false);
+    labelsBoutons_[1]->setWordWrap(false);  // one line: the label served other texts that wrap
     labelsBoutons_[1]->setText(QStringLiteral("Nom du dossier : "));
     PoseBouton(0, QStringLiteral("Lancer la copie"), QStringLiteral("copie_vers_media"), true, 8, 296, 120);
     comboBox2_->addItem(QStringLiteral("Sélectionner un dossier"));

@@ -99,7 +99,7 @@ void SonsModele::Joue(const char* fichier, bool attend) {
 TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStaysOnTopHint), arbitre_(arbitre) {
     setObjectName("Krono");
     setToolTip("Marche/Arrêt par F11");
-    setMinimumSize(170, 100);
+    setMinimumSize(186, 100);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     textKrono = Label(this, "TextKrono", "0:00");

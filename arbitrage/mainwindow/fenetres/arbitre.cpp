@@ -42,6 +42,7 @@
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -802,9 +803,9 @@ void TArbitre::AideExecute() {
     THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
     Help = &fenetre;
     const RectangleSauve& r = session_.reglages.aide;
-    if (r.haut >= 0 && r.largeur > 0) fenetre.setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    if (r.haut >= 0 && r.largeur > 0) plateforme::qt::MetAuCadre(&fenetre, QRect(r.gauche, r.haut, r.largeur, r.hauteur));
     fenetre.exec();
-    const QRect g = fenetre.geometry();
+    const QRect g = plateforme::qt::CadreDe(&fenetre);
     session_.reglages.aide = {g.left(), g.top(), g.height(), g.width()};
     Help = nullptr;
 }
@@ -1078,12 +1079,12 @@ bool TArbitre::FormCloseQuery() {
 }
 
 void TArbitre::FormClose() {
-    const QRect g = geometry();
+    const QRect g = plateforme::qt::CadreDe(this);
     session_.reglages.principaleMaximisee = isMaximized();
     if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
     fermetureEnCours_ = true;
     auto garde = [](const QWidget* w, RectangleSauve& r) {
-        const QRect g = w->geometry();
+        const QRect g = plateforme::qt::CadreDe(w);
         r = {g.left(), g.top(), g.height(), g.width()};
     };
     garde(krono_.get(), session_.reglages.chrono);

@@ -108,11 +108,6 @@ void TFenetre::ExportPelorn() {
 
 void TFenetre::ImprimerReponses() {
     if (ordre_.empty() || FenetreConfImp == nullptr) return;
-    if (plateforme::qt::ImpressionPdf().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
-        plateforme::qt::BoiteMessage(this, U("Aucune imprimante n'a été trouvée sur cet ordinateur."), QString(),
-                                     plateforme::qt::IconeMessage::Erreur);
-        return;
-    }
     FenetreConfImp->Etat.ImprimerDemande = false;
     // The layout follows what the query did (grouped by entry or not), not the form's box:
     // the definition numbers of a query that did not group are not one a row.
@@ -124,7 +119,8 @@ void TFenetre::ImprimerReponses() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = FenetreConfImp->Imprime(s, erreur);
     QApplication::restoreOverrideCursor();
-    if (!ok) plateforme::qt::BoiteMessage(this, erreur, U("Erreur"), plateforme::qt::IconeMessage::Erreur);
+    // Declined (no printer, no PDF file wanted): nothing to say.
+    if (!ok && !erreur.isEmpty()) plateforme::qt::BoiteMessage(this, erreur, U("Erreur"), plateforme::qt::IconeMessage::Erreur);
 }
 
 void TFenetre::Consulterledictionnaire1Click() {

@@ -23,6 +23,7 @@
 #include "arbitrage/mainwindow/fenetres/programme.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/textes.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -149,7 +150,7 @@ inline void Capture(QWidget* fenetre, const QString& nom) {
 class ProgrammeLance : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         ASSERT_EQ(l.Demarre(), 0);
     }
     DossierProgramme d;
@@ -158,7 +159,7 @@ protected:
 };
 
 #define SANS_DONNEES_PASSE(d)                                                                   \
-    if (!(d).Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini"
+    if (!(d).Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini")
 
 }  // namespace essais_zozodurad
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -35,11 +36,15 @@
 #include "pelorn/training/fenetres/ouvre.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace pelorn;
 
@@ -325,7 +330,7 @@ using essais_pelorn::Capture;
 TEST(EcranPelorn, CapturesSurLaListeInstallee) {
     essais_pelorn::ProgrammeReel reel;
     const essais_pelorn::InstallReelle& install = reel.install;
-    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    if (!install.presente) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL sans liste");
     for (uint8_t matiere : {1, 2}) {
         ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR"}, [matiere](BlocParametres& b) { b.FixeOctet(champ::Matiere, matiere); }));
         TEcran ecran;
@@ -477,6 +482,36 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     g.end();
     QDir().mkpath(QStringLiteral(CAPTURES));
     EXPECT_TRUE(image.save(QStringLiteral(CAPTURES "/impression_liste.png")));
+}
+
+// Qt's own texts in French, as the program installs them at start, and no dead end without a
+// printer: the research's printout asks its page question, then offers a PDF file (the real
+// boxes, pictured in the build folder); the research's save dialog reads French too.
+TEST(EcranPelorn, DialoguesEnFrancaisEtImpressionSansImprimante) {
+    Programme p({"AEIMR", "EIMR", "AEIMR?"});
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    essais_qt::GardeModale garde;
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    QTest::keyClicks(p.Controle<QLineEdit>("EditRec"), QStringLiteral("AIMER"));
+    QTest::mouseClick(p.Controle<QPushButton>("SBValide"), Qt::LeftButton);
+    bool vu = false;
+    essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+        vu = true;
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    QTest::mouseClick(p.Controle<QPushButton>("SBSauve"), Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    if (!plateforme::qt::ImprimanteSysteme()) {
+        const QString pdf = QString::fromStdString(p.f / "recherche");
+        essais_qt::ImprimeDansPdfEnFrancais(pdf, 2, QStringLiteral(CAPTURES "/sans_imprimante"));
+        QTest::mouseClick(p.Controle<QPushButton>("SBImprime"), Qt::LeftButton);
+        const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
+        EXPECT_TRUE(texte.contains(QStringLiteral("Pelorn"))) << texte.left(300).toStdString();
+        QFile::remove(QStringLiteral(CAPTURES "/sans_imprimante/recherche.pdf"));
+        QFile::copy(pdf + ".pdf", QStringLiteral(CAPTURES "/sans_imprimante/recherche.pdf"));
+    }
+    plateforme::qt::FixeServiceMessages(&p.messages);
 }
 
 // A found solution under the pointer shows its definitions in the strip; a place without a
