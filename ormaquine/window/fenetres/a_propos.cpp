@@ -11,17 +11,14 @@
 #include <QVBoxLayout>
 
 #include "ormaquine/window/routines.h"
-#include "plateforme/processus.h"
 
 TFenetreSplash* FenetreSplash = nullptr;
 
 namespace {
 QString U(const char* t) { return QString::fromUtf8(t); }
-// The maker's page of the updates and news.
-constexpr const char* kAdresseVrel = "https://www.vrel.example/kalimbor.php";
 }  // namespace
 
-TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
+TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
     setObjectName("VAPropos");
     setWindowTitle(U("A Propos de Kalimbor"));
     setToolTip(U("Informations sur Kalimbor"));
@@ -45,23 +42,19 @@ TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
     trait->setFrameShape(QFrame::HLine);
     trait->setFrameShadow(QFrame::Raised);
     v->addWidget(trait);
-    // The update line: the maker's page, opened in the desktop's browser.
-    auto* maj = new QHBoxLayout;
+    auto* ligneLien = new QHBoxLayout;
     auto* label13 = new QLabel(U("Mise à jour et informations :"));
     label13->setObjectName("Label13");
-    maj->addWidget(label13);
-    auto* lien = new QPushButton(U(kAdresseVrel));
-    lien->setObjectName("LienVrel");
-    lien->setFlat(true);
-    lien->setCursor(Qt::PointingHandCursor);
-    QFont souligne = lien->font();
-    souligne.setBold(true);
-    souligne.setUnderline(true);
-    lien->setFont(souligne);
-    connect(lien, &QPushButton::clicked, this, [] { plateforme::OuvreAdresse(kAdresseVrel); });
-    maj->addWidget(lien);
-    maj->addStretch();
-    v->addLayout(maj);
+    ligneLien->addWidget(label13);
+    LienVrel = new plateforme::qt::LienWeb(QString::fromStdString(adresseSite));
+    LienVrel->setObjectName("LienVrel");
+    QFont gras = LienVrel->font();
+    gras.setBold(true);
+    LienVrel->setFont(gras);
+    LienVrel->setMinimumWidth(LienVrel->sizeHint().width());
+    ligneLien->addWidget(LienVrel);
+    ligneLien->addStretch(1);
+    v->addLayout(ligneLien);
     routines::Routines r;
     auto* version = new QLabel(U("Version n° ") + QString::fromStdString(r.LitVersion(1)));
     version->setObjectName("LabVersion");

@@ -43,10 +43,14 @@
 #include "plateforme/ini.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/langue.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/plateforme/processus_enregistres.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 // QStrings in the messages of failed checks.
 inline std::ostream& operator<<(std::ostream& o, const QString& s) { return o << s.toStdString(); }
@@ -81,7 +85,7 @@ class Ormaquine : public ::testing::Test {
 protected:
     void SetUp() override {
         essais_qt::Application();
-        if (Installation().empty()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (Installation().empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         dossier_ = fs::temp_directory_path() / ("ormaquine_" + std::to_string(::getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dossier_);
@@ -864,6 +868,54 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     EXPECT_EQ(Fenetre->OrdreReponses().size(), 4u);
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
     EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
+// Qt's own texts in French, as the program installs them at start, and no dead end without a
+// printer: the answers' printout offers a PDF file (the real question and file dialog, pictured
+// in the build folder), and the export's file dialog reads French too.
+TEST_F(Ormaquine, DialoguesEnFrancaisEtImpressionSansImprimante) {
+    Demarre();
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    essais_qt::GardeModale garde;
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    Fenetre->DemandeFichier = nullptr;              // the real file dialogs
+    bool vu = false;
+    essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+        vu = true;
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    QTest::mouseClick(Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn"), Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    if (!plateforme::qt::ImprimanteSysteme()) {
+        const QString pdf = QString::fromStdString((dossier_ / "sans_imprimante").string());
+        essais_qt::PendantModal([] { FenetreConfImp->BImprime->click(); });
+        essais_qt::ImprimeDansPdfEnFrancais(pdf, 1, QStringLiteral(KB_CAPTURES "/sans_imprimante"));
+        QTest::mouseClick(Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer"), Qt::LeftButton);
+        const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
+        EXPECT_TRUE(texte.contains(U("Ormaquine"))) << texte.left(300).toStdString();
+        QFile::remove(QStringLiteral(KB_CAPTURES "/sans_imprimante/reponses.pdf"));
+        QFile::copy(pdf + ".pdf", QStringLiteral(KB_CAPTURES "/sans_imprimante/reponses.pdf"));
+    }
+    plateforme::qt::FixeServiceMessages(&messages_);
+}
+
+// No text cut: each tab at the window's opening size and at the smallest the window allows,
+// and the windows it opens at their own sizes.
+TEST_F(Ormaquine, AucunTexteCoupe) {
+    Demarre();
+    const QSize ouverture = Fenetre->size();
+    for (const QSize taille : {ouverture, QSize(1, 1)}) {
+        Fenetre->resize(taille);
+        for (int o = TFenetre::kOngletRapide; o <= TFenetre::kOngletAide; ++o) {
+            Fenetre->ActiveOnglet(static_cast<TFenetre::Onglet>(o));
+            EXPECT_EQ(essais_qt::TextesCoupes(Fenetre), QStringList())
+                << "onglet " << o << " à " << Fenetre->width() << "x" << Fenetre->height();
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{FenetreOptions, FenetreConfImp, FenetreEnCours, FenetreRubriques}) {
+        EXPECT_EQ(essais_qt::TextesCoupes(w), QStringList()) << w->objectName().toStdString();
+        w->hide();
+    }
 }
 
 TEST_F(Ormaquine, ImpressionEnPdf) {
@@ -872,12 +924,6 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
     const size_t n = Fenetre->OrdreReponses().size();
     ASSERT_GT(n, 20u);
-    // Without a printer (and no PDF named), the printout stops at once with its message.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
-        ASSERT_EQ(messages_.demandes.size(), 1u);
-        EXPECT_EQ(messages_.demandes[0].texte, U("Aucune imprimante n'a été trouvée sur cet ordinateur."));
-    }
     const QString pdf = QString::fromStdString((dossier_ / "reponses.pdf").string());
     plateforme::qt::FixeImpressionPdf(pdf);
     // Big print in landscape; Escape in the dialog is "Abandon": nothing printed.
@@ -1138,6 +1184,21 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Fenetre->BoutonModeClick();
     Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
     EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-squelettes.html");
+    // On each tab, the help key shows its own page, never a page-not-found text.
+    const std::pair<int, const char*> pages[] = {{TFenetre::kOngletRapide, "ormaquine-rapide.html"},
+                                                 {TFenetre::kOngletRecherche, "ormaquine-recherche.html"},
+                                                 {TFenetre::kOngletRequete, "ormaquine-expert.html"},
+                                                 {TFenetre::kOngletReponses, "ormaquine-reponses.html"}};
+    for (const auto& [onglet, page] : pages) {
+        QTabBar* barre = Fenetre->PageControl1->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(onglet).center());
+        ASSERT_EQ(Fenetre->OngletActif(), onglet);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Fenetre, Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide) << page;
+        EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith(QString::fromUtf8("/") + page)) << page;
+        EXPECT_FALSE(Fenetre->Browser->toPlainText().contains("introuvable")) << page;
+        EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty()) << page;
+    }
 
     // The options: the "+ N lettres" caption follows the saved choice.
     essais_qt::PendantModal([] {
@@ -1159,14 +1220,18 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         auto* a = qobject_cast<TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(Controle<QLabel>(a, "LabVersion")->text().startsWith(U("Version n° ")));
-        EXPECT_EQ(Controle<QLabel>(a, "Label13")->text(), U("Mise à jour et informations :"));
+        // The link to the publisher's page of the configured server, its address whole.
+        auto* lien = Controle<QLabel>(a, "LienVrel");
+        EXPECT_TRUE(lien->text().startsWith("https://") && lien->text().endsWith("/kalimbor.php")) << lien->text().toStdString();
+        EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));
+        QTest::mouseClick(lien, Qt::LeftButton);
         Capture(a, "a_propos");
-        Clic(Controle<QPushButton>(a, "LienVrel"));
         a->close();
     });
-    essais::ProcessusEnregistres pages;
+    essais::ProcessusEnregistres processus;
     Fenetre->AProposClick();
-    EXPECT_EQ(pages.adresses, std::vector<std::string>{"https://www.vrel.example/kalimbor.php"});
+    ASSERT_EQ(processus.adresses.size(), 1u);
+    EXPECT_TRUE(processus.adresses[0].ends_with("/kalimbor.php")) << processus.adresses[0];
 
     TFenetreSplash splash;
     splash.LabSplash->setText(U("Chargement de Ormaquine 7 LXD 8 en cours"));
