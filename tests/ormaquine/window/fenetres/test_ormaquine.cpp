@@ -868,6 +868,8 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     EXPECT_EQ(Fenetre->OrdreReponses().size(), 4u);
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
     EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
+}
+
 // Qt's own texts in French, as the program installs them at start, and no dead end without a
 // printer: the answers' printout offers a PDF file (the real question and file dialog, pictured
 // in the build folder), and the export's file dialog reads French too.
