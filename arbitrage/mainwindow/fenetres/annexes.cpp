@@ -31,6 +31,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "plateforme/processus.h"
 #include "arbitrage/model/annonce.h"
 #include "arbitrage/model/benjamins.h"
 #include "arbitrage/model/niveau_jeune.h"
@@ -284,12 +285,16 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     auto* lf = new QVBoxLayout(fr);
     titrePartie = Label(fr, "TitrePartie", "Titre de la partie");
     titrePartie->setStyleSheet("font: bold 13px Arial;");
-    legendePartie = Label(fr, "LegendePartie", "Cp  Tirage             Mot                                Place Pts");
-    legendePartie->setStyleSheet("font: bold 12px 'Courier New';");
     listPartie = Liste(fr, "ListPartie");
     listPartie->setStyleSheet("QListWidget { background: #FFFFE1; font: 12px 'Courier New'; }");
     listPartie->setCursor(Qt::PointingHandCursor);
-    listPartie->setItemDelegate(new DelegueCaracteres(listPartie));
+    constexpr int kGaucheLignes = 5;
+    listPartie->setItemDelegate(new DelegueCaracteres(listPartie, kGaucheLignes));
+    // The legend's words stand over the lines' columns, character for character.
+    legendePartie = new LegendeListe(fr, listPartie, kGaucheLignes);
+    legendePartie->setObjectName("LegendePartie");
+    legendePartie->setText("Cp  Tirage             Mot                                Place Pts");
+    legendePartie->setMinimumHeight(QFontMetrics(listPartie->font()).height() + 4);
     lf->addWidget(titrePartie);
     lf->addWidget(legendePartie);
     lf->addWidget(listPartie, 1);
@@ -308,6 +313,7 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bEnregistrer, &QPushButton::clicked, this, [this] { arbitre_.FileSaveTextClick(); });
     connect(listPartie, &QListWidget::currentRowChanged, this, [this] { ListPartieClick(); });
     listPartie->viewport()->installEventFilter(this);
+    listPartie->installEventFilter(this);
     setMinimumSize(362, 450);
     resize(490, 450);
 }
@@ -335,6 +341,15 @@ void TParty::OuvrePartie() {
 }
 
 bool TParty::eventFilter(QObject* o, QEvent* e) {
+    // ListPartieKeyPress: "I" prints, "S" saves, "F" closes, as the three buttons.
+    if (o == listPartie && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text().toUpper();
+        QPushButton* b = t == "I" ? bImprimer : t == "S" ? bEnregistrer : t == "F" ? bFermer : nullptr;
+        if (b != nullptr) {
+            b->click();
+            return true;
+        }
+    }
     if (o == listPartie->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() != Qt::LeftButton) {
@@ -704,10 +719,11 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version) : QDialog(pare
     l->addWidget(trait);
     auto* h = new QHBoxLayout;
     h->addWidget(Label(this, "Label13", "Mise à jour et informations :"));
-    auto* lien = Label(this, "LienVrel", "https://www.vrel.example/kalimbor.php");
-    lien->setStyleSheet("font: bold 15px Arial; text-decoration: underline;");
-    lien->setCursor(Qt::PointingHandCursor);
-    h->addWidget(lien);
+    lienVrel = Label(this, "LienVrel", "https://www.vrel.example/kalimbor.php");
+    lienVrel->setStyleSheet("font: bold 15px Arial; text-decoration: underline; color: black;");
+    lienVrel->setCursor(Qt::PointingHandCursor);
+    lienVrel->installEventFilter(this);
+    h->addWidget(lienVrel);
     l->addLayout(h);
     labVersion = Label(this, "LabVersion", "");
     labVersion->setText(QString::fromUtf8("Version n° ") + QString::fromStdString(version));
@@ -716,6 +732,23 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version) : QDialog(pare
     auto* b = Bouton(this, "BitBtn1", "&Fermer");
     l->addWidget(b, 0, Qt::AlignRight);
     connect(b, &QPushButton::clicked, this, [this] { reject(); });
+    setStatusTip("Informations sur Kalimbor");
+}
+
+bool TVAPropos::eventFilter(QObject* o, QEvent* e) {
+    if (o == lienVrel) {
+        auto couleur = [this](const char* c) {
+            lienVrel->setStyleSheet(QString("font: bold 15px Arial; text-decoration: underline; color: %1;").arg(c));
+        };
+        if (e->type() == QEvent::Enter) couleur("blue");
+        else if (e->type() == QEvent::Leave) couleur("black");
+        else if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            // LienVrelClick: the maker's page in the desktop's browser.
+            plateforme::OuvreAdresse(lienVrel->text().toStdString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
 }
 
 // --- TSplash

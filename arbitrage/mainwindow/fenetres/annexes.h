@@ -170,6 +170,9 @@ class TVAPropos : public QDialog {
 public:
     TVAPropos(QWidget* parent, const std::string& version);
     QLabel* labVersion;
+    QLabel* lienVrel;
+    // LienVrelMouseMove (blue) and FormMouseMove (black again).
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 extern TVAPropos* VAPropos;
 

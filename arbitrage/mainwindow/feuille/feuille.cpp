@@ -22,11 +22,11 @@ namespace {
 using plateforme::qt::CouleurBGR;
 using plateforme::qt::DepuisCp1252;
 
-// Arial is often replaced by a wider face: the smaller of the two sizes keeps the texts in their cells.
-int Police() { return 8; }
+// The sheet's font size: 8 points on a screen of more than 96 pixels per inch (large fonts), else 10.
+int Police(const QPaintDevice* d) { return d != nullptr && d->logicalDpiX() > 96 ? 8 : 10; }
 
 void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte) {
-    QFont f("Arial", Police());
+    QFont f("Arial", Police(p.device()));
     f.setItalic(t.italique);
     f.setUnderline(t.souligne);
     f.setBold(t.gras);
@@ -72,7 +72,7 @@ public:
                 t.gras = true;
                 Ecrit(*p, rc, 206, t, QString::fromStdString(coup.aide));
             } else {
-                QFont f("Courier New", Police());
+                QFont f("Courier New", Police(p->device()));
                 f.setBold(coup.gras);
                 p->setPen(CouleurBGR(aspect::kBleuMarine));
                 int x = 2;
@@ -234,6 +234,7 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     if (ctrl && k == Qt::Key_S) return ToucheSimulee(kToucheCtrlS);
     if (ctrl && k == Qt::Key_N) return negatifClick ? negatifClick() : FixeNegatif(!negatif_);
     if (ctrl && k == Qt::Key_Z) {
+        a_.modeListe = false;
         if (zoomClick) zoomClick();
         return;
     }
@@ -248,6 +249,9 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Enter: return ToucheSimulee(kToucheEntree);
     case Qt::Key_Backspace: return ToucheSimulee(kToucheRetour);
     case Qt::Key_Escape: return ToucheSimulee(kToucheEchap);
+    case Qt::Key_Tab:
+        if (tabulation) tabulation();
+        return;
     case Qt::Key_Delete:
         a_.SupprimeFeuille();
         return Rafraichit();

@@ -287,8 +287,15 @@ void TEfRecherche::BPenaliteClick() { Donne({'P', kToucheEntree}); }
 void TEfRecherche::BZeroClick() { Donne({'0'}); }
 
 void TEfRecherche::Ferme() {
+    fermeture_ = true;
     close();
+    fermeture_ = false;
     if (c_.fermeture) c_.fermeture();
+}
+
+void TEfRecherche::reject() {
+    if (fermeture_) QDialog::reject();
+    else Ferme();
 }
 
 void TEfRecherche::closeEvent(QCloseEvent* e) {
@@ -299,7 +306,10 @@ void TEfRecherche::closeEvent(QCloseEvent* e) {
     ini.Enregistre();
     comptes_.Rend(*c_.moteur);
     if (gOuverte == this) gOuverte = nullptr;
+    const bool avant = fermeture_;
+    fermeture_ = true;
     QDialog::closeEvent(e);
+    fermeture_ = avant;
 }
 
 bool TEfRecherche::ToucheCommune(QKeyEvent* e, QLineEdit* champ, bool clic) {
@@ -376,7 +386,9 @@ TEf2::TEf2(const ContexteFenetreRecherche& c, QWidget* parent) : TEfRecherche(c,
     SaisieSTop->setToolTip("0 pour avoir la liste des mots de la grille");
     SaisieRef->setToolTip("0 pour avoir la liste des mots de la grille");
     BJuste = Bouton("BJuste", "inconnu");
-    LabelJuste = Etiquette("LabelJuste", "&Juste le mot ->");
+    // Alt+J is the word field's own key: the label only shows its letter underlined.
+    LabelJuste = Etiquette("LabelJuste", "<u>J</u>uste le mot -&gt;");
+    LabelJuste->setTextFormat(Qt::RichText);
     BInverse = Bouton("BInverse", "&Inverse les\nréférences");
     CheckFermeAuto = new QCheckBox("Fermer F2 automatiquement après chaque &saisie");
     CheckFermeAuto->setObjectName("CheckFermeAuto");

@@ -420,4 +420,55 @@ TEST(TypeEtStyle, AppliquesAuxParametres) {
     EXPECT_EQ(p.TailleTirage(), 8);
 }
 
+// The main window's solution list: a top in red, ">>" on the chosen solution, the star of a
+// new word only with the option, the jokers underlined by case or by the mask.
+TEST(TextesFenetres, LigneDeLaListeDesSolutions) {
+    Solution s;
+    std::strcpy(s.mot, "CHaLET");
+    s.score = 30;
+    s.masqueJoker = 1u << 4;  // the E played by a joker
+    s.graphe2 = 1;
+    const std::string ligne = "CHaLET         H 8  30";
+    AspectLigneArbitre a = AspectLigneListeArbitre(ligne, s, 30, true, true);
+    EXPECT_TRUE(a.rouge);
+    EXPECT_TRUE(a.choisie);
+    EXPECT_TRUE(a.etoile);
+    ASSERT_EQ(a.souligne.size(), ligne.size());
+    for (size_t i = 0; i < ligne.size(); ++i) EXPECT_EQ(a.souligne[i], i == 2 || i == 4) << i;
+    a = AspectLigneListeArbitre(ligne, s, 34, false, false);
+    EXPECT_FALSE(a.rouge);
+    EXPECT_FALSE(a.choisie);
+    EXPECT_FALSE(a.etoile);
+}
+
+// The automatic-draw button by game type, TSAP identifier, switch, tester's setting and display
+// board.
+TEST(TextesFenetres, BoutonDeTirageAutomatique) {
+    struct Cas {
+        TypePartie type;
+        const char* identifiant;
+        bool interrupteur, autorise, tableau, reliquat;
+        bool visible, actif;
+    };
+    const Cas cas[] = {
+        {TypePartie::Club, "", true, false, false, false, true, true},
+        {TypePartie::Club, "", false, false, false, false, false, false},
+        {TypePartie::Club, "", true, false, false, true, false, true},
+        {TypePartie::Club, "", true, false, true, false, true, true},
+        {TypePartie::Simultane, "", true, false, false, false, false, true},
+        {TypePartie::Simultane, "", true, true, false, false, true, true},
+        {TypePartie::Trap, "0123456789", true, false, false, false, false, true},
+        {TypePartie::Trap, "0123456789", true, true, false, false, true, true},
+        {TypePartie::Trap, "", true, false, false, false, true, true},
+        {TypePartie::Trap, "", true, false, true, false, true, false},
+        {TypePartie::Pap, "", true, false, true, false, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.type));
+        const EtatTirageAuto e = TirageAutomatique(c.type, c.identifiant, c.interrupteur, c.autorise, c.tableau, c.reliquat);
+        EXPECT_EQ(e.visible, c.visible);
+        EXPECT_EQ(e.actif, c.actif);
+    }
+}
+
 }  // namespace
