@@ -326,6 +326,7 @@ void TParty::OuvrePartie() {
     titrePartie->setText(QString::fromStdString(r.titre));
     listPartie->clear();
     const bool rouge = s.params.Octet(parametres::champ::kQuadrimosEnRouge) != 0;
+    static_cast<LegendeListe*>(legendePartie)->FixeMots(LegendePartie(s.partie->regles.tailleTirage));
     for (size_t i = 0; i < r.lignes.size(); ++i) {
         auto* it = new QListWidgetItem(QString::fromStdString(r.lignes[i]), listPartie);
         const bool bonus = i < size_t(kNbCoups) && s.partie->coups[i].solution.bonus != 0;
@@ -335,6 +336,7 @@ void TParty::OuvrePartie() {
     arbitre_.RedessineAuCoup(m);
     arbitre_.Klignote().start();
     if (listPartie->count() > 0) listPartie->setCurrentRow(0);
+    listPartie->setFocus();
     exec();
     arbitre_.RedessineAuCoup(s.partie->coupAffiche);
     arbitre_.EncadreSelection();

@@ -636,8 +636,10 @@ void TArbitre::AfficheTopsCoup(int n) {
     labGratuit_->setStyleSheet("color: " + couleur + "; font-size: 10px;");
     titreTotAv_->ensurePolished();
     labGratuit_->ensurePolished();
-    panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(titreTotAv_->sizeHint().width() +
-                                                                      labGratuit_->sizeHint().width() + 20);
+    int largeur = titreTotAv_->sizeHint().width() + labGratuit_->sizeHint().width() + 20;
+    if (const auto* totAv = panneauSpeedArb_->findChild<QLabel*>("TotAv"))
+        largeur += std::max(totAv->minimumWidth(), totAv->sizeHint().width()) + 6;
+    panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(largeur);
 }
 
 void TArbitre::AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) {

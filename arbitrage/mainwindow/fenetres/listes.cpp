@@ -127,16 +127,20 @@ int LegendeListe::XCaractere(int i) const {
     return origine + gauche_ + i * pas;
 }
 
+void LegendeListe::FixeMots(const std::vector<MotLegende>& mots) {
+    mots_ = mots;
+    update();
+}
+
 void LegendeListe::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QFont f = liste_->font();
     f.setBold(true);
     p.setFont(f);
     p.setPen(palette().windowText().color());
-    const QString t = text();
-    const int pas = QFontMetrics(liste_->font()).horizontalAdvance('R') + 1;
-    for (int i = 0; i < t.size(); ++i)
-        p.drawText(QRect(XCaractere(i), 0, pas + 4, height()), Qt::AlignLeft | Qt::AlignVCenter, t.mid(i, 1));
+    for (const MotLegende& m : mots_)
+        p.drawText(QRect(XCaractere(m.caractere), 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromUtf8(m.mot));
 }
 
 }  // namespace zozodurad::fenetres

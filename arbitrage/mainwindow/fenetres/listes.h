@@ -55,13 +55,14 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// A heading drawn over a character-cell list, each character in the cell of the list's lines,
-// so that the heading's columns stand over the list's.
+// A heading over a character-cell list: each of its words stands over the character of the
+// lines where its column begins.
 class LegendeListe : public QLabel {
 public:
     // `gauche`: the left of character 0 in a line of `liste`, from the item's left.
     LegendeListe(QWidget* parent, QListWidget* liste, int gauche);
-    // Left of character i, in this label's coordinates.
+    void FixeMots(const std::vector<MotLegende>& mots);
+    // Left of character i of the lines, in this label's coordinates.
     int XCaractere(int i) const;
 
 protected:
@@ -70,6 +71,7 @@ protected:
 private:
     QListWidget* liste_;
     int gauche_;
+    std::vector<MotLegende> mots_;
 };
 
 }  // namespace zozodurad::fenetres

@@ -270,6 +270,10 @@ EtatTirageAuto TirageAutomatique(TypePartie type, const std::string& identifiant
     return e;
 }
 
+std::vector<MotLegende> LegendePartie(int tailleTirage) {
+    return {{"Cp", 0}, {"Tirage", 3}, {"Mot", tailleTirage >= 9 ? 15 : 13}, {"Place", 28}, {"Pts", 34}};
+}
+
 AspectLigne AspectLignePartie(const std::string& ligne, int tailleTirage, bool bonus, bool bonusEnRouge) {
     AspectLigne a;
     a.souligne.assign(ligne.size(), false);

@@ -131,6 +131,15 @@ struct EtatTirageAuto {
 EtatTirageAuto TirageAutomatique(TypePartie type, const std::string& identifiant, bool interrupteur,
                                  bool autoriseSimultane, bool tableauAffiche, bool reliquat);
 
+// The words of the game overview's legend and the character of a line each stands over: the
+// move number, the rack, the word (from character 13, or 15 with racks of 9 letters or more),
+// the reference and the points.
+struct MotLegende {
+    const char* mot;
+    int caractere;
+};
+std::vector<MotLegende> LegendePartie(int tailleTirage);
+
 // A line of the game overview: the word from character 13 (15 with racks of 9 letters or more)
 // to 27 (26), its jokers (lower case) underlined; bold red when the move earned a bonus and the
 // red-bonus option is on.

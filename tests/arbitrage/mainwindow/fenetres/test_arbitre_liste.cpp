@@ -29,7 +29,9 @@
 #include "arbitrage/mainwindow/feuille/recherches.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/places.h"
 #include "tests/plateforme/processus_enregistres.h"
 
 namespace {
@@ -61,8 +63,17 @@ protected:
         ADD_FAILURE() << nom;
         return nullptr;
     }
+    // A window just opened takes the keyboard as it does on the desktop.
+    static void Active(QWidget* w) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // After a modal window: the main window is active again (the window manager's part).
+    void Revient() { Active(&F()); }
     static void Touche(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QWidget* w = QApplication::focusWidget();
+
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, Qt::Key(k), m);
     }
@@ -185,14 +196,14 @@ TEST_F(ArbitreListe, EntreeDansLaListeAvantLePremierCoup) {
     Touche(Qt::Key_Return);
     EXPECT_TRUE(sac);
     EXPECT_FALSE(P().coups[0].tire);
+    Revient();
     ASSERT_TRUE(TireUnCoup(S()));
     S().FinTirage();
     liste->setFocus();
     QString titre;
-    essais_qt::PendantModal([&] {
-        if (FenetreChoix == nullptr) return;
-        titre = FenetreChoix->windowTitle();
-        FenetreChoix->findChild<QPushButton*>("BFerme")->click();
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* w) {
+        titre = w->windowTitle();
+        w->findChild<QPushButton*>("BFerme")->click();
     });
     Touche(Qt::Key_Return);
     EXPECT_EQ(titre, QString::fromUtf8("Choix du mot pour le coup n° 1"));
@@ -265,6 +276,7 @@ TEST_F(ArbitreListe, ConsulterLeDictionnaire) {
         EXPECT_TRUE(ouverte) << fois;
         EXPECT_EQ(std::filesystem::canonical(dossier), std::filesystem::canonical(d.Chemin()));
         EXPECT_EQ(DicLXD, nullptr);
+        Revient();
     }
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
 }
@@ -282,11 +294,10 @@ TEST_F(ArbitreListe, TopDesTopsSurLaGrilleEntiere) {
         SCOPED_TRACE(nom);
         QString titre;
         int lignes = 0;
-        essais_qt::PendantModal([&] {
-            if (FenetreChoix == nullptr) return;
-            titre = FenetreChoix->windowTitle();
-            lignes = FenetreChoix->findChild<QListWidget*>("ListTop")->count();
-            FenetreChoix->findChild<QPushButton*>("BFerme")->click();
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* w) {
+            titre = w->windowTitle();
+            lignes = w->findChild<QListWidget*>("ListTop")->count();
+            w->findChild<QPushButton*>("BFerme")->click();
         });
         Action(nom)->trigger();
         EXPECT_EQ(titre, QString::fromUtf8("TOP des TOPS pour le coup n° 2"));
@@ -366,13 +377,18 @@ TEST_F(ArbitreListe, ApercuDeLaPartieAuClavier) {
     essais_qt::PendantModal([&] {
         TParty* party = F().Party();
         ASSERT_TRUE(party->isVisible());
+        Active(party);
         Capture(party, "apercu_partie");
-        // Character 4 (the rack) of the legend over character 4 of the first line.
+        // The word's column of the legend over the first letter of the word played.
         QListWidget* liste = party->listPartie;
         auto* legende = static_cast<LegendeListe*>(party->legendePartie);
         const int pas = QFontMetrics(liste->font()).horizontalAdvance('R') + 1;
-        const int xLigne = liste->viewport()->mapTo(party, liste->visualItemRect(liste->item(0)).topLeft()).x() + 5 + 4 * pas;
-        const int xLegende = legende->mapTo(party, QPoint(legende->XCaractere(4), 0)).x();
+        const int mot = LegendePartie(7)[2].caractere;
+        const QString ligne = liste->item(0)->text();
+        ASSERT_GT(ligne.size(), mot);
+        ASSERT_TRUE(ligne[mot - 1] == ' ' && ligne[mot] != ' ') << ligne.toStdString();
+        const int xLigne = liste->viewport()->mapTo(party, liste->visualItemRect(liste->item(0)).topLeft()).x() + 5 + mot * pas;
+        const int xLegende = legende->mapTo(party, QPoint(legende->XCaractere(mot), 0)).x();
         ecartLegende = std::abs(xLigne - xLegende);
         ASSERT_EQ(QApplication::focusWidget(), liste);
         QuandOuverte([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
@@ -381,6 +397,7 @@ TEST_F(ArbitreListe, ApercuDeLaPartieAuClavier) {
                          static_cast<QDialog*>(w)->reject();
                      });
         Touche(Qt::Key_S);
+        Active(party);
         Touche(Qt::Key_F);
     });
     Action("VoirPartieItem")->trigger();
@@ -398,6 +415,7 @@ TEST_F(ArbitreListe, RechercheSelectiveFermeeParEchapDepuisUnBouton) {
     essais_qt::PendantModal([&] {
         auto* f2 = zozodurad::TEfRecherche::Ouverte();
         ASSERT_NE(f2, nullptr);
+        Active(f2);
         juste = f2->findChild<QLabel*>("LabelJuste")->text();
         QPushButton* effacer = f2->findChild<QPushButton*>("BEffacer");
         QTest::mouseClick(effacer, Qt::LeftButton);
@@ -413,6 +431,7 @@ TEST_F(ArbitreListe, RechercheSelectiveFermeeParEchapDepuisUnBouton) {
         plateforme::qt::LitPlace(plateforme::FichierIni(S().Fichiers().fichierReglages), "F2");
     EXPECT_EQ(place.haut, 40);
     EXPECT_EQ(place.gauche, 30);
+    Revient();
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
 }
 
@@ -432,6 +451,7 @@ TEST_F(ArbitreListe, TirageAutomatiqueEtChevaletPlein) {
         std::vector<std::string> joues;
         essais_qt::PendantModal([&] {
             ASSERT_NE(FenetreSac, nullptr);
+            Active(FenetreSac);
             visible = FenetreSac->findChild<QPushButton*>("BTirAuto2")->isVisible();
             sons.joues.clear();
             Texte("EEAASSI");
@@ -468,7 +488,7 @@ TEST(ArbitreFermeture, LaFermeturePropageLaSerieTrap) {
     autre.regles.numeroPartieSerie = 2;
     autre.regles.nbPartiesSerie = 2;
     autre.nbTables = autre.nbInscrits = 3;
-    ASSERT_EQ(autre.EcritFichier((d / "Parties/Serie2.TRP").c_str()), 0);
+    ASSERT_EQ(autre.EcritFichier((d / "Parties/Tour (N°2).TRP").c_str()), 0);
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
     Partie& p = *l.Session().partie;
@@ -476,7 +496,7 @@ TEST(ArbitreFermeture, LaFermeturePropageLaSerieTrap) {
     p.regles.numeroPartieSerie = 1;
     p.regles.nbPartiesSerie = 2;
     p.topsSerie[0] = 777;
-    l.Session().Fichiers().cheminPartie = d / "Parties/Serie1.TRP";
+    l.Session().Fichiers().cheminPartie = d / "Parties/Tour (N°1).TRP";
     ASSERT_TRUE(JoueUnCoup(l.Session()));
     p.topsSerie[0] = 777;
     // "Quitter l'Zozodurad ?" answered OK; the end of entry lets it go (every table noted).
@@ -485,7 +505,7 @@ TEST(ArbitreFermeture, LaFermeturePropageLaSerieTrap) {
     messages.reponses = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok};
     l.Fenetre().close();
     Partie relue;
-    ASSERT_EQ(relue.LitFichier((d / "Parties/Serie2.TRP").c_str()), kPartieLue);
+    ASSERT_EQ(relue.LitFichier((d / "Parties/Tour (N°2).TRP").c_str()), kPartieLue);
     EXPECT_EQ(relue.topsSerie[0], p.topsSerie[0]);
     EXPECT_NE(relue.topsSerie[0], 0);
 }

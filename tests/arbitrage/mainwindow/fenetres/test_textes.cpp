@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "arbitrage/model/listes_sortie.h"
 #include "outils/parametres.h"
 
 using namespace zozodurad;
@@ -468,6 +469,32 @@ TEST(TextesFenetres, BoutonDeTirageAutomatique) {
         const EtatTirageAuto e = TirageAutomatique(c.type, c.identifiant, c.interrupteur, c.autorise, c.tableau, c.reliquat);
         EXPECT_EQ(e.visible, c.visible);
         EXPECT_EQ(e.actif, c.actif);
+    }
+}
+
+// The overview's legend over the columns of its lines, for a rack of 7 and of 9 letters.
+TEST(TextesFenetres, LegendeDeLApercu) {
+    for (int taille : {7, 9}) {
+        Partie p;
+        p.regles.tailleTirage = uint8_t(taille);
+        p.coupCourant = 1;
+        Coup& c = p.coups[0];
+        std::strcpy(c.tirage, taille == 7 ? "ABCDEFG" : "ABCDEFGHI");
+        std::strcpy(c.solution.mot, "CAFE");
+        c.solution.ligne = 7;
+        c.solution.colonne = 9;
+        c.solution.score = 123;
+        c.joue = 1;
+        const std::string ligne = AfficheResumePartie(p, OptionsResume{}).lignes.at(0);
+        SCOPED_TRACE(ligne);
+        for (const MotLegende& m : LegendePartie(taille)) {
+            const std::string mot = m.mot;
+            if (mot == "Cp") EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), " 1");
+            if (mot == "Tirage") EXPECT_EQ(ligne[size_t(m.caractere)], 'A');
+            if (mot == "Mot") EXPECT_EQ(ligne.substr(size_t(m.caractere), 4), "CAFE");
+            if (mot == "Place") EXPECT_EQ(ligne.substr(size_t(m.caractere) + 1, 3), "H10");
+            if (mot == "Pts") EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), "23");
+        }
     }
 }
 
