@@ -130,6 +130,8 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
         ASSERT_NE(Help, nullptr);
         EXPECT_EQ(Help->windowTitle(), "Aide en ligne");
         EXPECT_TRUE(Help->browser->toPlainText().contains("F4"));
+        // The first opening is maximized: the arbiter restores it, then sizes it.
+        Help->showNormal();
         Help->setGeometry(40, 50, 700, 500);
         Controle<QPushButton>(Help, "SBFerme")->click();
     });
