@@ -88,6 +88,8 @@ protected:
     void UnCoupJoue(int ligne = 0) {
         ASSERT_TRUE(JoueUnCoup(S(), ligne));
         F().RafraichitFeuille();
+        // A click on the sheet: the window manager activates the main window first.
+        Active(&F());
         QTest::mouseClick(Feuille()->viewport(), Qt::LeftButton, {},
                           Feuille()->visualRect(Feuille()->model()->index(1, 3)).center());
         ASSERT_EQ(QApplication::focusWidget(), Feuille());
