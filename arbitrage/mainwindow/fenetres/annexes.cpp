@@ -340,6 +340,7 @@ void TParty::OuvrePartie() {
     exec();
     arbitre_.RedessineAuCoup(s.partie->coupAffiche);
     arbitre_.EncadreSelection();
+    arbitre_.FocusFeuilleOuListe();
 }
 
 bool TParty::eventFilter(QObject* o, QEvent* e) {

@@ -688,6 +688,7 @@ void TArbitre::ChoixMotClick() {
         RedessineAuCoup(session_.partie->coupAffiche);
         EncadreSelection();
     }
+    FocusFeuilleOuListe();
 }
 
 void TArbitre::ApresCoup(int coup, bool) {
@@ -874,6 +875,7 @@ void TArbitre::TopTopEntiereClick(bool avecReliquat) {
     session_.moteur->RestaureApresTopDesTops();
     RedessineAuCoup(session_.partie->coupAffiche);
     EncadreSelection();
+    FocusFeuilleOuListe();
 }
 
 void TArbitre::ConsultClick() {

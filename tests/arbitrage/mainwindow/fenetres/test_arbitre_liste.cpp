@@ -402,10 +402,15 @@ TEST_F(ArbitreListe, ApercuDeLaPartieAuClavier) {
         Active(party);
         Touche(Qt::Key_F);
     });
-    Action("VoirPartieItem")->trigger();
+    Touche(Qt::Key_Tab);  // the keyboard to the solution list, then F9
+    ASSERT_TRUE(S().arbitrage->modeListe);
+    Touche(Qt::Key_F9);
     EXPECT_TRUE(dialogue);
     EXPECT_EQ(ecartLegende, 0);
     EXPECT_FALSE(F().Party()->isVisible());
+    // Closed, it gives the keyboard back to the list, which had it.
+    Revient();
+    EXPECT_EQ(QApplication::focusWidget(), Liste());
 }
 
 // Escape on a button of the selective claim search closes it by its own close: the place kept,
