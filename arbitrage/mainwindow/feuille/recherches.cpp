@@ -287,18 +287,18 @@ void TEfRecherche::BPenaliteClick() { Donne({'P', kToucheEntree}); }
 void TEfRecherche::BZeroClick() { Donne({'0'}); }
 
 void TEfRecherche::Ferme() {
-    fermeture_ = true;
     close();
-    fermeture_ = false;
     if (c_.fermeture) c_.fermeture();
 }
 
 void TEfRecherche::reject() {
-    if (fermeture_) QDialog::reject();
-    else Ferme();
+    // Escape on a button or the list: the close path of Escape in the boxes (place, frame).
+    if (fermetureEnCours_) return QDialog::reject();
+    Ferme();
 }
 
 void TEfRecherche::closeEvent(QCloseEvent* e) {
+    fermetureEnCours_ = true;
     plateforme::FichierIni ini(c_.fichierReglages);
     plateforme::qt::EcritPlace(ini, nom_, plateforme::qt::PlaceDe(this));
     ini.EcritEntier(plateforme::qt::kSectionFenetre, nom_ + ".Hauteur", height());
@@ -306,10 +306,8 @@ void TEfRecherche::closeEvent(QCloseEvent* e) {
     ini.Enregistre();
     comptes_.Rend(*c_.moteur);
     if (gOuverte == this) gOuverte = nullptr;
-    const bool avant = fermeture_;
-    fermeture_ = true;
     QDialog::closeEvent(e);
-    fermeture_ = avant;
+    fermetureEnCours_ = false;
 }
 
 bool TEfRecherche::ToucheCommune(QKeyEvent* e, QLineEdit* champ, bool clic) {

@@ -57,6 +57,7 @@ public:
     void BZeroClick();
     virtual void BEffacerClick() = 0;
     void Ferme();
+    void reject() override;
 
     const ContenuListe& Contenu() const { return contenu_; }
     QListWidget* Liste() const { return liste_; }
@@ -65,9 +66,6 @@ protected:
     TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type, const char* nom, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // Escape on a button or the list: the window's own close (the line framed again, the place
-    // kept), as Escape in a field.
-    void reject() override;
 
     virtual void Titre() = 0;
     // Enter, Escape, Backspace and the arrows, alike in every field; false for other keys.
@@ -93,7 +91,7 @@ protected:
     int critere_ = 0;  // 0 word, 1 points, 2 reference
     bool listeDuCoup_ = true;
     bool modifConfirmee_ = false;
-    bool fermeture_ = false;  // the close has begun: reject() only hides
+    bool fermetureEnCours_ = false;  // inside the close event
     ComptesPlacements comptes_;
     ContenuListe contenu_;
     std::vector<bool> valides_;
