@@ -135,8 +135,13 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     titreTotAv_->setObjectName("TitreTotAv");
     labGratuit_ = new QLabel("gratuits", panAv);
     labGratuit_->setObjectName("LabGratuit");
-    lav->addWidget(titreTotAv_);
-    lav->addWidget(labGratuit_);
+    // The free warnings in two short lines beside the counter.
+    auto* gratuits = new QVBoxLayout;
+    gratuits->setContentsMargins(0, 0, 0, 0);
+    gratuits->setSpacing(0);
+    gratuits->addWidget(titreTotAv_);
+    gratuits->addWidget(labGratuit_);
+    lav->addLayout(gratuits);
     barre->addWidget(panAv);
     auto bouton = [&](QPushButton*& b, const char* nom) {
         b = new QPushButton(panneauSpeedArb_);
@@ -636,7 +641,7 @@ void TArbitre::AfficheTopsCoup(int n) {
     labGratuit_->setStyleSheet("color: " + couleur + "; font-size: 10px;");
     titreTotAv_->ensurePolished();
     labGratuit_->ensurePolished();
-    int largeur = titreTotAv_->sizeHint().width() + labGratuit_->sizeHint().width() + 20;
+    int largeur = std::max(titreTotAv_->sizeHint().width(), labGratuit_->sizeHint().width()) + 10;
     if (const auto* totAv = panneauSpeedArb_->findChild<QLabel*>("TotAv"))
         largeur += std::max(totAv->minimumWidth(), totAv->sizeHint().width()) + 6;
     panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(largeur);
