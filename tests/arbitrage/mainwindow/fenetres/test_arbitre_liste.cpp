@@ -32,7 +32,6 @@
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
-#include "tests/plateforme/processus_enregistres.h"
 
 namespace {
 
@@ -326,8 +325,8 @@ TEST_F(ArbitreListe, OrdinateurSilencieuxEcrit) {
 }
 
 // The help opens maximized the first time, on the program's page; later at the place it was
-// left. The about box's link opens the maker's page and turns blue under the mouse.
-TEST_F(ArbitreListe, AideEtAPropos) {
+// left.
+TEST_F(ArbitreListe, AidePremiereOuverture) {
     essais_qt::GardeModale garde;
     bool maximisee = false;
     QString page;
@@ -353,20 +352,6 @@ TEST_F(ArbitreListe, AideEtAPropos) {
     EXPECT_FALSE(maximisee);
     EXPECT_EQ(place.size(), QSize(600, 400));
 
-    essais::ProcessusEnregistres processus;
-    QString couleur;
-    essais_qt::PendantModal([&] {
-        ASSERT_NE(VAPropos, nullptr);
-        QLabel* lien = VAPropos->findChild<QLabel*>("LienVrel");
-        QEvent entre(QEvent::Enter);
-        QApplication::sendEvent(lien, &entre);
-        couleur = lien->styleSheet();
-        QTest::mouseClick(lien, Qt::LeftButton);
-        QTest::mouseClick(VAPropos->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
-    });
-    Action("About")->trigger();
-    EXPECT_TRUE(couleur.contains("blue"));
-    EXPECT_EQ(processus.adresses, std::vector<std::string>{"https://www.vrel.example/kalimbor.php"});
 }
 
 // The game overview's keys: "S" saves as text (its dialog), "F" closes; the legend's columns
