@@ -131,7 +131,7 @@ TEST_F(ArbitreListe, ListeDesSolutionsDessinee) {
     }
     EXPECT_EQ(choisies, 1);
     // On the picture: red letters in the first line (a top), none in the chosen one.
-    liste->scrollToTop();
+    liste->scrollToItem(liste->item(0));
     const QImage image = liste->viewport()->grab().toImage();
     Capture(liste, "liste_solutions");
     auto rougeDans = [&](const QRect& r) {
@@ -187,6 +187,7 @@ TEST_F(ArbitreListe, TabEtEntreeDansLaListe) {
 TEST_F(ArbitreListe, EntreeDansLaListeAvantLePremierCoup) {
     essais_qt::GardeModale garde;
     QListWidget* liste = Liste();
+    Active(&F());
     liste->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), liste);
     bool sac = false;
