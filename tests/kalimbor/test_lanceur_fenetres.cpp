@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
@@ -147,9 +149,28 @@ TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
     EXPECT_TRUE(Bouton(&ecran, "Button1")->isEnabled());
     EXPECT_TRUE(Bouton(&ecran, "Button3")->isEnabled());
 
-    ecran.LienSiteClick();
+    // The site link opens the publisher's page of the configured server.
+    QTest::mouseClick(ecran.findChild<QLabel*>("LienSite"), Qt::LeftButton);
     ASSERT_EQ(processus.adresses.size(), 1u);
     EXPECT_TRUE(processus.adresses[0].starts_with("https://")) << processus.adresses[0];
+    EXPECT_TRUE(processus.adresses[0].ends_with("/kalimbor.php")) << processus.adresses[0];
+}
+
+TEST_F(FenetresLanceur, LeLienDuSiteMeneAuServeurConfigureEtSeLitEnEntier) {
+    essais::ProcessusEnregistres processus;
+    Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=informations.club-de-quadrimo-de-la-vallee.example/\r\n");
+    TEcran ecran;
+    ecran.show();
+    auto* lien = ecran.findChild<QLabel*>("LienSite");
+    const QString adresse = "https://informations.club-de-quadrimo-de-la-vallee.example/kalimbor.php";
+    EXPECT_EQ(lien->text(), adresse);
+    // Whole even in bold, as the hovered link is drawn.
+    QFont gras = lien->font();
+    gras.setBold(true);
+    EXPECT_GE(lien->contentsRect().width(), QFontMetrics(gras).horizontalAdvance(adresse));
+    EXPECT_LE(lien->geometry().right(), ecran.width());
+    QTest::mouseClick(lien, Qt::LeftButton);
+    EXPECT_EQ(processus.adresses, std::vector<std::string>{adresse.toStdString()});
 }
 
 TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {

@@ -57,6 +57,7 @@ public:
     void BZeroClick();
     virtual void BEffacerClick() = 0;
     void Ferme();
+    void reject() override;
 
     const ContenuListe& Contenu() const { return contenu_; }
     QListWidget* Liste() const { return liste_; }
@@ -91,6 +92,7 @@ protected:
     int critere_ = 0;  // 0 word, 1 points, 2 reference
     bool listeDuCoup_ = true;
     bool modifConfirmee_ = false;
+    bool fermetureEnCours_ = false;  // inside the close event
     ComptesPlacements comptes_;
     ContenuListe contenu_;
     std::vector<bool> valides_;

@@ -16,6 +16,7 @@
 
 #include "outils/parametres.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/cp1252.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -328,7 +329,20 @@ bool TImp::ImportItemClick(QWidget* parent, ContexteJoueurs& ctx, const QString&
                                      QStringLiteral("ERREUR !"), plateforme::qt::IconeMessage::Avertissement);
         return false;
     }
-    std::string texte(octets->begin(), octets->end());
+    // A file saved by a UTF-8 editor is read as such: its names then match the players file.
+    const plateforme::TexteWindows1252 lu =
+        plateforme::EnWindows1252(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+    if (lu.caracteresPerdus > 0) {
+        plateforme::qt::BoiteMessage(
+            parent,
+            QStringLiteral("Le fichier « %1 » contient des caractères que Kalimbor ne sait pas écrire (%2) : "
+                           "corrigez les noms avant de les importer.")
+                .arg(fichier)
+                .arg(lu.caracteresPerdus),
+            QStringLiteral("ERREUR !"), plateforme::qt::IconeMessage::Avertissement);
+        return false;
+    }
+    std::string texte = lu.texte;
     AnalyseImport a = AnalyseFichierImport(texte);
     if (!a.ok) {
         plateforme::qt::BoiteMessage(parent, QString::fromStdString(a.message), QString::fromStdString(a.titre),
@@ -338,6 +352,11 @@ bool TImp::ImportItemClick(QWidget* parent, ContexteJoueurs& ctx, const QString&
     // From now on the ranking files and exports use no quote and a comma.
     ctx.parametres.FixeGuillemet(0);
     ctx.parametres.FixeSeparateur(',');
+    // The results export goes beside the imported file, under its name.
+    if (ctx.cheminImport != nullptr) {
+        const QFileInfo info(fichier);
+        *ctx.cheminImport = (info.absoluteDir().filePath(info.completeBaseName())).toStdString();
+    }
     TImp fenetre(parent, ctx, std::move(texte), std::move(a), QFileInfo(fichier).fileName());
     Imp = &fenetre;
     fenetre.exec();

@@ -15,6 +15,8 @@
 
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/aide.h"
+#include "outils/aide.h"
+#include "vesperon/logique/reglages.h"
 #include "ormaquine/window/fenetres/a_propos.h"
 #include "ormaquine/window/fenetres/conf_imp.h"
 #include "ormaquine/window/fenetres/en_cours.h"
@@ -149,7 +151,7 @@ void TFenetre::Aide(const QString& sujet) {
     const QString page = QString::fromStdString(of::PageAide(sujet.toStdString(), ModeSimple));
     PageAideDemandee = page;
     // The install folder's pages first; the pages built into the program otherwise.
-    const QString installee = QString::fromStdString(plateforme::ResoutChemin(installation_ + "/Aide/Html/" + page.toStdString()));
+    const QString installee = QString::fromStdString(aide::CheminPage(installation_, page.toStdString()));
     QUrl url;
     if (QFile::exists(installee)) url = QUrl::fromLocalFile(installee);
     else if (QFile::exists(":/aide/" + page)) url = QUrl("qrc:/aide/" + page);
@@ -159,6 +161,6 @@ void TFenetre::Aide(const QString& sujet) {
 }
 
 void TFenetre::AProposClick() {
-    TVAPropos apropos(this);
+    TVAPropos apropos(this, vesperon::AdresseSite(vesperon::AdresseServeur(vesperon::FichierReglages(installation_))));
     apropos.exec();
 }

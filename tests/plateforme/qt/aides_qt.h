@@ -107,10 +107,12 @@ void QuandModal(std::function<void(T*)> action, QString nom = QString()) {
     attente->start();
 }
 
-// Closes every modal window still open after `ms` and records a failure.
+// Closes every modal window still open after `ms` and records a failure. It only keeps a test
+// that went wrong from hanging: the bound is far above what a slow, busy machine needs, so that
+// no verdict depends on the machine's speed.
 class GardeModale {
 public:
-    explicit GardeModale(int ms = 20000) {
+    explicit GardeModale(int ms = 240000) {
         minuterie_.setSingleShot(true);
         QObject::connect(&minuterie_, &QTimer::timeout, [] {
             ADD_FAILURE() << "une fenêtre modale est restée ouverte";

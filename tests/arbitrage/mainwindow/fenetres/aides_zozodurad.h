@@ -56,6 +56,9 @@ public:
         const fs::path d = tmp_.Chemin();
         fs::create_symlink(fs::path(install) / "Razuvir", d / "Razuvir");
         fs::create_symlink(fs::path(install) / "son", d / "son");
+        // The help pages as the data builder installs them (a copy of donnees/aide).
+        fs::create_directories(d / "Aide");
+        fs::create_symlink(fs::path(KB_SOURCES) / "donnees/aide", d / "Aide/Html");
         fs::copy(fs::path(install) / "Paramètres", d / "Paramètres", fs::copy_options::recursive);
         if (joueurs) {
             fs::create_directories(d / "Fédé");

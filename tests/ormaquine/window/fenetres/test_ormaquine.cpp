@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -39,6 +40,7 @@
 #include "plateforme/qt/langue.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
@@ -689,6 +691,21 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Fenetre->BoutonModeClick();
     Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
     EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-squelettes.html");
+    // On each tab, the help key shows its own page, never a page-not-found text.
+    const std::pair<int, const char*> pages[] = {{TFenetre::kOngletRapide, "ormaquine-rapide.html"},
+                                                 {TFenetre::kOngletRecherche, "ormaquine-recherche.html"},
+                                                 {TFenetre::kOngletRequete, "ormaquine-expert.html"},
+                                                 {TFenetre::kOngletReponses, "ormaquine-reponses.html"}};
+    for (const auto& [onglet, page] : pages) {
+        QTabBar* barre = Fenetre->PageControl1->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(onglet).center());
+        ASSERT_EQ(Fenetre->OngletActif(), onglet);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Fenetre, Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide) << page;
+        EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith(QString::fromUtf8("/") + page)) << page;
+        EXPECT_FALSE(Fenetre->Browser->toPlainText().contains("introuvable")) << page;
+        EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty()) << page;
+    }
 
     // The options: the "+ N lettres" caption follows the saved choice.
     essais_qt::PendantModal([] {
@@ -710,10 +727,18 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         auto* a = qobject_cast<TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(Controle<QLabel>(a, "LabVersion")->text().startsWith(U("Version n° ")));
+        // The link to the publisher's page of the configured server, its address whole.
+        auto* lien = Controle<QLabel>(a, "LienVrel");
+        EXPECT_TRUE(lien->text().startsWith("https://") && lien->text().endsWith("/kalimbor.php")) << lien->text().toStdString();
+        EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));
+        QTest::mouseClick(lien, Qt::LeftButton);
         Capture(a, "a_propos");
         a->close();
     });
+    essais::ProcessusEnregistres processus;
     Fenetre->AProposClick();
+    ASSERT_EQ(processus.adresses.size(), 1u);
+    EXPECT_TRUE(processus.adresses[0].ends_with("/kalimbor.php")) << processus.adresses[0];
 
     TFenetreSplash splash;
     splash.LabSplash->setText(U("Chargement de Ormaquine 7 LXD 8 en cours"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -13,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -141,6 +144,34 @@ TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
     QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
     EXPECT_FALSE(p.ecran->Cycle().EnCours());
     EXPECT_EQ(p.ecran->Listes().ratesSession.size(), 2u);
+}
+
+// F12 and Ctrl+F1 show the installed page of the tab in front, the help tab its main page.
+TEST(EcranPelorn, LaToucheDAideMontreLaPageInstalleeDeLOnglet) {
+    Programme p({"AEIMR"});
+    auto* aide = p.Controle<QTextBrowser>("Aide");
+    auto montre = [&](const char* page) {
+        EXPECT_TRUE(aide->source().toLocalFile().endsWith(QString::fromUtf8("/Aide/Html/") + page)) << aide->source().toString().toStdString();
+        const QString texte = aide->toPlainText();
+        EXPECT_FALSE(texte.contains("introuvable") || texte.contains(QString::fromUtf8("pas install\xC3\xA9" "e"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains("Pelorn")) << page;
+    };
+    montre("Pelorn.html");
+    // The keys are the window's shortcuts: the window is the active one, as under the user's hands.
+    p.ecran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.ecran.get()));
+    auto* onglets = p.Controle<QTabWidget>("Onglet");
+    const char* pages[] = {"Pelorn-Entraine.html", "Pelorn-Recherche.html", "Pelorn-Parametrages.html", "Pelorn-Scores.html",
+                           "Pelorn-Fichiers.html", "Pelorn.html"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+        ASSERT_EQ(onglets->currentIndex(), i);
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get();
+        if (i % 2 == 0) QTest::keyClick(cible, Qt::Key_F12);
+        else QTest::keyClick(cible, Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_EQ(onglets->currentIndex(), 5) << i;
+        montre(pages[i]);
+    }
 }
 
 TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
