@@ -547,8 +547,8 @@ void TConjugaison::BImpConjClick() {
     const QPixmap image = grab(QRect(0, 0, width(), BAutre->y()));
 
     plateforme::qt::TravailImpression travail(QStringLiteral("Tableau de conjugaison"));
-    if (!travail.Commence()) {
-        plateforme::qt::AfficheMessage(this, travail.Erreur());
+    if (!travail.Commence(this)) {
+        if (!travail.Abandonne()) plateforme::qt::AfficheMessage(this, travail.Erreur());
         return;
     }
     QPainter& p = travail.Peintre();

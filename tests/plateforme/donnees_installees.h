@@ -21,7 +21,11 @@ inline bool SousCi() {
 
 }  // namespace essais
 
-#define KB_SANS_DONNEES_INSTALLEES(raison)                                                              \
-    GTEST_AMBIGUOUS_ELSE_BLOCKER_                                                                       \
-    if (::essais::SousCi()) GTEST_FAIL() << "données installées absentes sous CI (KB_REP_INSTALL) : " << raison; \
-    else GTEST_SKIP() << raison
+#define KB_SANS_DONNEES_INSTALLEES(raison)                                                                  \
+    {                                                                                                       \
+        if (::essais::SousCi()) {                                                                           \
+            GTEST_FAIL() << "données installées absentes sous CI (KB_REP_INSTALL) : " << raison;            \
+        }                                                                                                   \
+        GTEST_SKIP() << raison;                                                                             \
+    }                                                                                                       \
+    static_assert(true)

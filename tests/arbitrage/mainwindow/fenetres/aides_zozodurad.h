@@ -152,6 +152,9 @@ protected:
     void SetUp() override {
         if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         ASSERT_EQ(l.Demarre(), 0);
+        // The test drives the clock: the ten-second auto-save must not save (and clear the
+        // "modified" mark) in the middle of a slow run.
+        l.Fenetre().AutoSave().stop();
     }
     DossierProgramme d;
     essais_qt::MessagesEnregistres messages;

@@ -91,7 +91,7 @@ struct Saisie {
 class ScenarioArbitre : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         l = std::make_unique<Lancement>(d, false);
         ASSERT_EQ(l->Demarre(), 0);
         S().sac.ChoisitHorloge([this] { return int64_t(4242 + 17 * P().coupCourant); });

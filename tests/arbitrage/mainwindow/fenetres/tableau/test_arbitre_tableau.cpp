@@ -56,6 +56,9 @@ protected:
     void SetUp() override {
         if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         ASSERT_EQ(l.Demarre(), 0);
+        // The test drives the clock: the ten-second auto-save must not save (and clear the
+        // "modified" mark) in the middle of a slow run.
+        l.Fenetre().AutoSave().stop();
         ASSERT_EQ(QGuiApplication::screens().size(), 2);
         l.Fenetre().setGeometry(40, 40, 1100, 720);
         l.Fenetre().show();
