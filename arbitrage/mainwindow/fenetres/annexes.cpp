@@ -99,7 +99,7 @@ void SonsModele::Joue(const char* fichier, bool attend) {
 TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStaysOnTopHint), arbitre_(arbitre) {
     setObjectName("Krono");
     setToolTip("Marche/Arrêt par F11");
-    setMinimumSize(170, 100);
+    setMinimumSize(186, 100);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     textKrono = Label(this, "TextKrono", "0:00");
@@ -708,13 +708,14 @@ THelp::THelp(QWidget* parent, const std::string& page) : QDialog(parent) {
     } else {
         browser->setHtml(
             "<h2>Zozodurad</h2><p>La page d'aide <i>" + chemin.toHtmlEscaped() +
-            "</i> est introuvable.</p><p><b>F4</b> : tirage des lettres &nbsp; <b>F5</b> : choix du mot &nbsp; "
+            "</i> n'est pas installée : les pages d'aide de la suite sont installées avec ses données, dans le "
+            "dossier Aide/Html du dossier d'installation.</p><p><b>F4</b> : tirage des lettres &nbsp; <b>F5</b> : choix du mot &nbsp; "
             "<b>F6</b> : reliquat &nbsp; <b>F11</b> : chronomètre &nbsp; <b>Ctrl+Q</b> : quitter.</p>");
     }
     resize(792, 566);
 }
 
-TVAPropos::TVAPropos(QWidget* parent, const std::string& version) : QDialog(parent) {
+TVAPropos::TVAPropos(QWidget* parent, const std::string& version, const std::string& adresseSite) : QDialog(parent) {
     setObjectName("VAPropos");
     setWindowTitle("A Propos de Kalimbor");
     setStyleSheet(QString("QDialog { background: %1; }").arg(kBleuCiel));
@@ -741,10 +742,16 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version) : QDialog(pare
     l->addWidget(trait);
     auto* h = new QHBoxLayout;
     h->addWidget(Label(this, "Label13", "Mise à jour et informations :"));
-    auto* lien = Label(this, "LienVrel", "https://www.vrel.example/kalimbor.php");
-    lien->setStyleSheet("font: bold 15px Arial; text-decoration: underline;");
-    lien->setCursor(Qt::PointingHandCursor);
-    h->addWidget(lien);
+    QFont police("Arial");
+    police.setPixelSize(15);
+    police.setBold(true);
+    police.setUnderline(true);
+    lienVrel = new plateforme::qt::LienWeb(QString::fromStdString(adresseSite), this);
+    lienVrel->setObjectName("LienVrel");
+    lienVrel->setFont(police);
+    lienVrel->setMinimumWidth(lienVrel->sizeHint().width());
+    h->addWidget(lienVrel);
+    h->addStretch(1);
     l->addLayout(h);
     labVersion = Label(this, "LabVersion", "");
     labVersion->setText(QString::fromUtf8("Version n° ") + QString::fromStdString(version));

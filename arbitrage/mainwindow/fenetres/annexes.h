@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "arbitrage/mainwindow/fenetres/logique/chrono.h"
+#include "plateforme/qt/lien.h"
 #include "arbitrage/model/definitions_arbitrage.h"
 #include "arbitrage/model/generateur.h"
 #include "arbitrage/model/listes_sortie.h"
@@ -177,8 +178,10 @@ extern THelp* Help;
 
 class TVAPropos : public QDialog {
 public:
-    TVAPropos(QWidget* parent, const std::string& version);
+    // `adresseSite`: the publisher's page of the configured server (vesperon::AdresseSite).
+    TVAPropos(QWidget* parent, const std::string& version, const std::string& adresseSite);
     QLabel* labVersion;
+    plateforme::qt::LienWeb* lienVrel;
 };
 extern TVAPropos* VAPropos;
 

@@ -36,9 +36,13 @@
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "outils/aide.h"
+#include "vesperon/logique/reglages.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -796,18 +800,18 @@ void TArbitre::ChronoItemClick() {
 void TArbitre::VoirPartieItemClick() { party_->OuvrePartie(); }
 
 void TArbitre::AideExecute() {
-    THelp fenetre(this, session_.Dossier() + "/Aide/Html/Zozodurad.html");
+    THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
     Help = &fenetre;
     const RectangleSauve& r = session_.reglages.aide;
-    if (r.haut >= 0 && r.largeur > 0) fenetre.setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    if (r.haut >= 0 && r.largeur > 0) plateforme::qt::MetAuCadre(&fenetre, QRect(r.gauche, r.haut, r.largeur, r.hauteur));
     fenetre.exec();
-    const QRect g = fenetre.geometry();
+    const QRect g = plateforme::qt::CadreDe(&fenetre);
     session_.reglages.aide = {g.left(), g.top(), g.height(), g.width()};
     Help = nullptr;
 }
 
 void TArbitre::AboutClick() {
-    TVAPropos fenetre(this, session_.Version());
+    TVAPropos fenetre(this, session_.Version(), vesperon::AdresseSite(session_.reglages.serveur));
     VAPropos = &fenetre;
     fenetre.exec();
     VAPropos = nullptr;
@@ -951,9 +955,9 @@ bool TArbitre::EnregTopItemClick() {
 // --- The players and the results (the windows are the players module's)
 
 ContexteJoueurs TArbitre::ContexteInscription() {
-    const std::string& code = session_.reglages.codeFede;
     ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
-                      code.empty() ? std::string("FR") : code, session_.Fichiers().identifiantPartie};
+                      session_.CodeFede(), session_.Fichiers().identifiantPartie};
+    c.cheminImport = &session_.Fichiers().cheminImport;
     RelieImpressions(c);
     return c;
 }
@@ -962,6 +966,11 @@ ContexteResultats TArbitre::ContexteDesResultats() {
     fichiers::FichiersPartie& f = session_.Fichiers();
     ContexteResultats c;
     c.identifiantPartie = f.identifiantPartie;
+    c.codeClub = session_.params.CodeClubAffiche();
+    c.cheminImport = f.cheminImport;
+    c.separateurs.guillemet = session_.params.Guillemet() == '"' ? '"' : 0;
+    c.separateurs.separateur = session_.params.Separateur() == ';' ? ';' : ',';
+    c.feuilleImprimee = f.feuilleImprimee;
     c.serveur = session_.reglages.serveur;
     c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
     c.cheminPartie = f.cheminPartie;
@@ -1006,6 +1015,12 @@ void TArbitre::CoordClubClick() {
     ContexteJoueurs ctx = ContexteInscription();
     TFicheClub fiche(this, ctx);
     fiche.OuvreFicheClub();
+    // The federation chosen is the settings' own: kept at once, with the club block.
+    if (ctx.codeFede != session_.CodeFede() || session_.reglages.codeFede.empty()) {
+        session_.reglages.codeFede = ctx.codeFede;
+        session_.Fichiers().EcritFichierIni();
+    }
+    session_.Fichiers().EcritParametresPartie();
 }
 
 void TArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats()); }
@@ -1064,12 +1079,12 @@ bool TArbitre::FormCloseQuery() {
 }
 
 void TArbitre::FormClose() {
-    const QRect g = geometry();
+    const QRect g = plateforme::qt::CadreDe(this);
     session_.reglages.principaleMaximisee = isMaximized();
     if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
     fermetureEnCours_ = true;
     auto garde = [](const QWidget* w, RectangleSauve& r) {
-        const QRect g = w->geometry();
+        const QRect g = plateforme::qt::CadreDe(w);
         r = {g.left(), g.top(), g.height(), g.width()};
     };
     garde(krono_.get(), session_.reglages.chrono);

@@ -297,6 +297,14 @@ void TEfRecherche::reject() {
     Ferme();
 }
 
+void TEfRecherche::showEvent(QShowEvent* e) {
+    // The designed size, widened or heightened to what the texts need with the fonts found here
+    // (once every control is in: the F2 window adds its reference field after this class).
+    setFixedWidth(std::max(448, minimumSizeHint().width()));
+    setMinimumHeight(std::max(280, minimumSizeHint().height()));
+    QDialog::showEvent(e);
+}
+
 void TEfRecherche::closeEvent(QCloseEvent* e) {
     fermetureEnCours_ = true;
     plateforme::FichierIni ini(c_.fichierReglages);

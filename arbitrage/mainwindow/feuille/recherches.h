@@ -66,6 +66,7 @@ protected:
     TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type, const char* nom, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
     virtual void Titre() = 0;
     // Enter, Escape, Backspace and the arrows, alike in every field; false for other keys.

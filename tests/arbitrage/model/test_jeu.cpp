@@ -12,6 +12,7 @@
 #include "arbitrage/model/fichier_partie.h"
 #include "arbitrage/model/generateur.h"
 #include "arbitrage/model/listes_sortie.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
@@ -313,7 +314,7 @@ TEST(Jeu, PartieReelleRejoueeALIdentique) {
     std::vector<uint8_t> g;
     if (install.empty() || graphe::LitFichierGraphe(install + "/Razuvir/LXD8 Complet.dwl",
                                                     brouillage::SchemaListe::Editions7et8, g) != graphe::CodeGraphe::Ok)
-        GTEST_SKIP() << "KB_REP_INSTALL";
+        KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL");
     EXPECT_GE(JoueAvecMoteur({}, 21, g.data(), 36), 15);
     EXPECT_GE(JoueAvecMoteur([](parametres::ParametresPartie& p) { p.FixePartieJoker(1); }, 22, g.data(), 12), 10);
 }

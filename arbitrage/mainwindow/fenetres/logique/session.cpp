@@ -92,11 +92,15 @@ public:
         s_.sac.PrepareSac(s_.params);
         s_.jeu.VideGrille();
     }
-    void ParametresLus() override { s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0; }
+    void ParametresLus() override {
+        s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
+        s_.RecompteJoueursClub();
+    }
     void ChargeDico() override {
         if (s_.dialogue_ != nullptr) s_.ChargeListe(*s_.dialogue_);
     }
     void RejouePartie() override {
+        s_.RecompteJoueursClub();
         s_.jeu.RejouePartie();
         s_.listePrete_ = false;
         if (s_.apresChargement) s_.apresChargement();
@@ -132,6 +136,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
     chargeJoueurs = [this](ServicesDialogue& d) {
         const ResultatChargement r = joueurs.ChargeFichierJoueurs();
         if (!r.message.empty()) d.Message("Zozodurad", r.message, ServicesDialogue::Icone::Avertissement);
+        if (r.ok) RecompteJoueursClub();
         return r.ok;
     };
     AppliqueParametres(*partie, params);
@@ -139,6 +144,14 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
 }
 
 SessionArbitrage::~SessionArbitrage() = default;
+
+std::string SessionArbitrage::CodeFede() const { return reglages.codeFede.empty() ? std::string("FR") : reglages.codeFede; }
+
+void SessionArbitrage::RecompteJoueursClub() {
+    const std::string club = params.CodeClubCompte();
+    if (club.empty() || joueurs.NbLicencies() == 0) return;
+    params.FixeNbJoueursClub(joueurs.CompteJoueursClub(club, CodeFede()));
+}
 
 Arbitrage& SessionArbitrage::CreeArbitrage(ServicesArbitrage& services) {
     arbitrage.reset();
@@ -408,6 +421,10 @@ const ListeSolutions& SessionArbitrage::SolutionsDuCoup(int coup) const {
     return moteur->resultats[size_t(std::clamp(coup, 0, kNbCoups - 1))].solutions;
 }
 
-std::string SessionArbitrage::NomPartie() const { return plateforme::VersUtf8(jeu.TitrePartie()); }
+std::string SessionArbitrage::NomPartie() const {
+    // The name comes from the file's path, UTF-8 already on this system.
+    std::string t = jeu.TitrePartie();
+    return plateforme::EstUtf8Valide(t) ? t : plateforme::VersUtf8(t);
+}
 
 }  // namespace zozodurad::fenetres
