@@ -242,25 +242,24 @@ int32_t Execution::Lance(std::string_view texte) {
     r_.messages_.clear();
     suivi_.Etape(EtapeRecherche::Initialisation, r_);
 
-    // Reset: the row lists, the accepted words and the answers table, then the parse (which
-    // empties the parsed query and the sort keys first).
-    r_.motsReponses_.clear();
-    r_.numerosReponses_.clear();
-    r_.ordreReponses_.clear();
-    r_.lignes_.clear();
+    // Reset: the accepted words, then the parse (which empties the parsed query and the sort keys
+    // first). The rows of the previous query stay until this one has rows of its own to give, or
+    // fails: a cancelled run leaves them as they were.
     r_.motsAcceptes_.clear();
     r_.definitionsAcceptees_.clear();
     r_.jokersAcceptes_.clear();
+    r_.rechercheAnnulee_ = false;
     masqueJokers_ = 0;
-    reponses_.Vide();
     suivi_.Etape(EtapeRecherche::AnalyseSyntaxique, r_);
     AnalyseRequete(etat_, texte, options_.sac);
     if (etat_.ErreurAnalyse || etat_.ErreurSyntaxe) {
+        VideLignes();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         r_.Message(G::Erreur, plateforme::VersUtf8(etat_.MessageAnalyse));
         return kRechercheErreur;
     }
     if (etat_.ErreurSousLangage) {
+        VideLignes();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         r_.Message(G::Avertissement, plateforme::VersUtf8(etat_.MessageErreur));
         return kRechercheErreur;
@@ -271,13 +270,16 @@ int32_t Execution::Lance(std::string_view texte) {
     appuiActif_ = appuiActif_ && !lettresAppui_.empty();
 
     suivi_.Etape(EtapeRecherche::ChargementDictionnaire, r_);
+    const int32_t chargements = r_.nbChargements_;
     if (r_.ChargeSources(options_) != kRechercheFaite) {
+        VideLignes();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         return kRechercheSourcesEchec;
     }
     dico_ = r_.dico_.get();
     mots_ = &dico_->Mots();
-    dico_->NumerosDefinitionsReponses.clear();
+    // Rows kept from a query over other lists name words of lists now released.
+    if (r_.nbChargements_ != chargements) VideLignes();
     const int32_t n = static_cast<int32_t>(mots_->size());
     premier_ = 0;
     dernier_ = n;
@@ -290,12 +292,7 @@ int32_t Execution::Lance(std::string_view texte) {
         r_.motsAcceptes_.clear();
         r_.definitionsAcceptees_.clear();
         r_.jokersAcceptes_.clear();
-        r_.motsReponses_.clear();
-        r_.numerosReponses_.clear();
-        r_.ordreReponses_.clear();
-        r_.lignes_.clear();
-        dico_->NumerosDefinitionsReponses.clear();
-        reponses_.Vide();
+        VideLignes();
         suivi_.Etape(EtapeRecherche::Abandon, r_);
         if (!message.empty()) r_.Message(G::Erreur, std::move(message));
         return kRechercheErreur;
@@ -320,11 +317,12 @@ int32_t Execution::Lance(std::string_view texte) {
         }
         suivi_.Etape(EtapeRecherche::Recherche, r_);
         Boucle();
-        if (r_.nbPasses_ == 2) {
+        // A cancel ends the run at once: no second pass, no rows.
+        if (r_.nbPasses_ == 2 && !r_.rechercheAnnulee_) {
             r_.passeCourante_ = 2;
             if (!r_.motsAcceptes_.empty()) SecondePasse();
         }
-        ConstruitLignes();
+        if (!r_.rechercheAnnulee_) ConstruitLignes();
     } catch (const TropDeLiens&) {
         return abandon("La recherche a été arrêtée : les variantes demandées donnent trop de correspondances (plus de " +
                        std::to_string(options_.maxLiens) +
@@ -566,8 +564,10 @@ void Execution::Boucle() {
 
 void Execution::Termine() {
     r_.rechercheEnCours_ = false;
-    etat_.ColonneAppui = false;
-    if (r_.rechercheAnnulee_) return;
+    if (r_.rechercheAnnulee_) {
+        etat_.ColonneAppui = false;
+        return;
+    }
     suivi_.Etape(EtapeRecherche::Terminee, r_);
     const int32_t nbCles = std::min(etat_.NbClesTri, kMaxClesTri);
     auto sansCasse = [](std::string_view a, std::string_view b) { return CompareSansCasse(a, b) == 0; };
@@ -578,6 +578,8 @@ void Execution::Termine() {
         suivi_.Etape(EtapeRecherche::Terminee, r_);
     }
     if (nbCles >= 1 && sansCasse(etat_.ClesTri[0], "LNG")) Coupe();
+    LivreLignes();
+    etat_.ColonneAppui = false;
 }
 
 }  // namespace ormaquine

@@ -118,6 +118,8 @@ private:
 
     // --- Answer rows and order (reponses.cpp).
     void ConstruitLignes();
+    void LivreLignes();
+    void VideLignes();
     void Trie();
     void Coupe();
 

@@ -63,7 +63,9 @@ struct MessageRecherche {
 // One answer row as the run hands it to the answers table.
 struct LigneReponse {
     std::string mot;          // MOT column: the word, or with REGROUPER the row's words joined by ","
-    std::string motOuvrant;   // the word that opened the row (LNG, TIR and APP are computed on it)
+    std::string motOuvrant;   // with REGROUPER, the word that opened the row; empty: mot itself
+    // The word LNG, TIR and APP are computed on.
+    const std::string& Ouvrant() const { return motOuvrant.empty() ? mot : motOuvrant; }
     int32_t indexMot = 0;     // index in Dico::Mots of that word
     NumerosDefinitions numeros{};  // the word's four definition numbers, 0 for a dropped slot
     int32_t slot = -1;        // -1: the row stands for all slots; 0 to 3 with REGROUPER
@@ -72,22 +74,29 @@ struct LigneReponse {
     int32_t nbVariantes = 0;  // NBV: the opening word's count (a join does not change it)
 };
 
-// The answers table of the search window.
+// The answers table of the search window. A run that reaches its end empties it, tells it the
+// query (Debut), then hands it every row; a run stopped by an error only empties it; a run the
+// user cancelled leaves it as it was, with the previous query's rows.
 class RecepteurReponses {
 public:
     virtual ~RecepteurReponses() = default;
-    // Empties the table before a run (the displayed columns are the window's business).
+    // Empties the table (the displayed columns are the window's business).
     virtual void Vide() = 0;
-    // One row, in row order. Rows are handed over complete, grouping included, after the word
-    // loop and the second pass; there is no limit to their number.
-    virtual void Ajoute(const LigneReponse& ligne) = 0;
+    // The parsed query and the loaded lists whose rows follow (its columns, its support letters).
+    virtual void Debut(const EtatRequete& etat, Dico* dico) {
+        (void)etat;
+        (void)dico;
+    }
+    // One row, in row order, moved in. Rows are handed over complete, grouping included, after
+    // the word loop, the second pass and the sort; there is no limit to their number.
+    virtual void Ajoute(LigneReponse&& ligne) = 0;
 };
 
 // A table in memory: keeps every row (tests, headless use).
 class ReponsesMemoire : public RecepteurReponses {
 public:
     void Vide() override { lignes.clear(); }
-    void Ajoute(const LigneReponse& ligne) override { lignes.push_back(ligne); }
+    void Ajoute(LigneReponse&& ligne) override { lignes.push_back(std::move(ligne)); }
     std::vector<LigneReponse> lignes;
 };
 
@@ -169,13 +178,13 @@ public:
     // How many times the word lists were (re)loaded since the object was made.
     int32_t NbChargements() const { return nbChargements_; }
 
-    // Rows of the last run: the opening word and its index per row, and the display order (row
-    // numbers), sorted and cut by the TRI keys. Dico::NumerosDefinitionsReponses holds their
-    // definition numbers (four a row, or one a row with REGROUPER).
+    // Rows of the last run that reached its end or failed (a cancelled run keeps the previous
+    // ones): the opening word and its index per row, and the display order (row numbers), sorted
+    // and cut by the TRI keys. Dico::NumerosDefinitionsReponses holds their definition numbers
+    // (four a row, or one a row with REGROUPER). The rows themselves went to the answers table.
     const std::vector<std::string>& MotsReponses() const { return motsReponses_; }
     const std::vector<int32_t>& NumerosReponses() const { return numerosReponses_; }
     const std::vector<int32_t>& OrdreReponses() const { return ordreReponses_; }
-    const std::vector<LigneReponse>& Lignes() const { return lignes_; }
 
     // The accepted words of the last run (word index, retained definition slots, joker mask).
     const std::vector<int32_t>& MotsAcceptes() const { return motsAcceptes_; }

@@ -34,16 +34,47 @@ void FusionneVariantes(std::vector<int32_t>& dans, const std::vector<int32_t>& a
 
 }  // namespace
 
+// The rows of the previous query, and what the answers table holds of them, go.
+void Execution::VideLignes() {
+    r_.motsReponses_.clear();
+    r_.numerosReponses_.clear();
+    r_.ordreReponses_.clear();
+    r_.lignes_.clear();
+    if (r_.dico_) r_.dico_->NumerosDefinitionsReponses.clear();
+    reponses_.Vide();
+}
+
+// The run reached its end: the rows, sorted, move into the answers table.
+void Execution::LivreLignes() {
+    reponses_.Vide();
+    reponses_.Debut(etat_, dico_);
+    for (LigneReponse& l : r_.lignes_) reponses_.Ajoute(std::move(l));
+    r_.lignes_.clear();
+    r_.lignes_.shrink_to_fit();
+}
+
 void Execution::ConstruitLignes() {
     liensVariantes_.Range(mots_->size());
+    r_.motsReponses_.clear();
+    r_.numerosReponses_.clear();
+    r_.ordreReponses_.clear();
+    r_.lignes_.clear();
+    std::vector<int32_t>& numerosLignes = dico_->NumerosDefinitionsReponses;
+    numerosLignes.clear();
     if (r_.motsAcceptes_.empty()) return;
+    const size_t attendues = r_.motsAcceptes_.size();
+    r_.lignes_.reserve(attendues);
+    r_.motsReponses_.reserve(attendues);
+    r_.numerosReponses_.reserve(attendues);
+    r_.ordreReponses_.reserve(attendues);
+    if (!etat_.Regrouper) numerosLignes.reserve(attendues * 4);
     std::map<int32_t, int32_t> lignesParDefinition;
     std::vector<int32_t> variantes;
-    std::vector<int32_t>& numerosLignes = dico_->NumerosDefinitionsReponses;
     auto nouvelleLigne = [&](const std::string& mot, int32_t n, const NumerosDefinitions& d, int32_t slot, uint32_t jokers) {
         LigneReponse l;
         l.mot = mot;
-        l.motOuvrant = mot;
+        // A grouped row's word cell grows with the words that join it: the opening word is kept.
+        if (etat_.Regrouper) l.motOuvrant = mot;
         l.indexMot = n;
         l.numeros = d;
         l.slot = slot;
@@ -91,7 +122,6 @@ void Execution::ConstruitLignes() {
             }
         }
     }
-    for (const LigneReponse& l : r_.lignes_) reponses_.Ajoute(l);
 }
 
 void Execution::Trie() {
@@ -118,11 +148,11 @@ void Execution::Trie() {
             c.textes.reserve(lignes.size());
             for (const LigneReponse& l : lignes) {
                 if (c.genre == 'A')
-                    c.textes.push_back(appuiActif_ ? TexteAppui(l.motOuvrant, lettresAppui_) : std::string());
+                    c.textes.push_back(appuiActif_ ? TexteAppui(l.Ouvrant(), lettresAppui_) : std::string());
                 else if (c.genre == 'E')
                     c.textes.push_back(NormaliseMot(TexteEntrees(*dico_, l.numeros, l.slot), true));
                 else
-                    c.textes.push_back(TexteTirage(l.motOuvrant));
+                    c.textes.push_back(TexteTirage(l.Ouvrant()));
             }
         }
         cles.push_back(std::move(c));
@@ -144,10 +174,10 @@ void Execution::Trie() {
                     r = CompareTextes(c.textes[static_cast<size_t>(ra)], c.textes[static_cast<size_t>(rb)]);
                     break;
                 case 'L':
-                    r = a.motOuvrant.size() < b.motOuvrant.size() ? -1 : (a.motOuvrant.size() > b.motOuvrant.size() ? 1 : 0);
+                    r = a.Ouvrant().size() < b.Ouvrant().size() ? -1 : (a.Ouvrant().size() > b.Ouvrant().size() ? 1 : 0);
                     break;
                 case 'M':
-                    r = CompareTextes(a.motOuvrant, b.motOuvrant);
+                    r = CompareTextes(a.Ouvrant(), b.Ouvrant());
                     break;
                 case 'N':
                     r = a.nbVariantes < b.nbVariantes ? -1 : (a.nbVariantes > b.nbVariantes ? 1 : 0);

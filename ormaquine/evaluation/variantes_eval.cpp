@@ -290,7 +290,10 @@ void Execution::SecondePasse() {
     ajoutsPasse2_.clear();
     size_t garde = 0;
     for (size_t c = 0; c < total; ++c) {
-        if ((c + 1) % pas == 0) suivi_.Avance(r_, static_cast<int32_t>(c + 1), static_cast<int32_t>(total));
+        if ((c + 1) % pas == 0) {
+            suivi_.Avance(r_, static_cast<int32_t>(c + 1), static_cast<int32_t>(total));
+            if (r_.rechercheAnnulee_) return;  // the run ends there, without rows
+        }
         const int32_t a = mots[c];
         indexCourant_ = a;
         const std::string_view mot = Mot(a);

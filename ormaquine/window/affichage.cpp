@@ -394,6 +394,8 @@ std::string LigneImpressionEntree(std::string_view entree) {
     return t;
 }
 
+int LargeurTexteImprime(int largeurColonne, int largeurCar) { return std::max(0, largeurColonne - largeurCar / 2 - 1); }
+
 std::string EnteteImpression(std::string_view version, std::string_view date) {
     return "Ormaquine " + std::string(version) + " * " + std::string(date.substr(0, 39)) + " *";
 }

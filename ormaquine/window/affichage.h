@@ -127,7 +127,12 @@ std::string LigneImpressionMots(std::string_view mot, const AccentsMot* accents,
                                 std::string& appuiPrecedent, bool triParAppui);
 // A row of the entries layout: a comma keeps no blank after it; '#' removed.
 std::string LigneImpressionEntree(std::string_view entree);
-// The first header line: "Ormaquine <version> * <date> *".
+// The first header line: "Ormaquine <version> * <date> *"; the printout names the program's
+// version as kVersionImpression.
+inline constexpr std::string_view kVersionImpression = "7.8";
 std::string EnteteImpression(std::string_view version, std::string_view date);
+// The room of a printed row: it is drawn half a character cell right of its column's left line
+// and must end before the right one.
+int LargeurTexteImprime(int largeurColonne, int largeurCar);
 
 }  // namespace ormaquine::fenetre

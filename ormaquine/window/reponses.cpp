@@ -59,8 +59,18 @@ void Reponses::Vide() {
     if (options_.def) Colonnes.emplace_back("DEF");
     for (auto& v : Valeurs) v.clear();
     MasquesLettres.clear();
+    entreeLue_.clear();
+    numeros_.clear();
+    slots_.clear();
+    // The lists of the rows gone may go with them: the next rows name theirs (Debut).
+    dico_ = nullptr;
     std::fill(LargeursDefinitions.begin(), LargeursDefinitions.end(), 0);
     for (size_t i = 0; i < largeurs_.size(); ++i) largeurs_[i] = kCles[i].largeur;
+}
+
+void Reponses::Debut(const EtatRequete& etat, Dico* dico) {
+    FixeDico(dico);
+    PrepareRequete(etat, appuiRapide_);
 }
 
 void Reponses::PrepareRequete(const EtatRequete& e, bool appuiRapide) {
@@ -123,23 +133,32 @@ bool Reponses::ColonneTriable(std::string_view cle, bool regrouper) {
 
 const std::string& Reponses::Valeur(int indexListe, size_t ligne) const {
     if (indexListe < 0 || indexListe >= kNbValeurs) return kVide;
+    if (indexListe == kValEnt) LitEntree(ligne);
     const auto& v = Valeurs[static_cast<size_t>(indexListe)];
     return ligne < v.size() ? v[ligne] : kVide;
+}
+
+void Reponses::LitEntree(size_t ligne) const {
+    if (ligne >= entreeLue_.size() || entreeLue_[ligne] != 0) return;
+    entreeLue_[ligne] = 1;
+    if (dico_ != nullptr && ligne < Valeurs[kValEnt].size())
+        Valeurs[kValEnt][ligne] = TexteEntrees(*dico_, numeros_[ligne], slots_[ligne]);
 }
 
 const std::string& Reponses::ValeurCle(std::string_view cle, size_t ligne) const {
     return Valeur(IndexValeursCle(cle), ligne);
 }
 
-void Reponses::MesureLargeur(int cle, std::string_view texte) {
+void Reponses::MesureLargeur(int cle, std::string_view texte, std::string_view suite) {
     if (!mesure_) return;
     int& l = largeurs_[static_cast<size_t>(cle)];
-    l = std::max(l, mesure_(texte));
+    l = std::max(l, mesure_(texte) + (suite.empty() ? 0 : mesure_(suite)));
 }
 
-void Reponses::Ajoute(const LigneReponse& ligne) {
-    AjouteLigne(ligne.mot, ligne.motOuvrant.empty() ? std::string_view(ligne.mot) : std::string_view(ligne.motOuvrant),
-                ligne.numeros, ligne.variantes, ligne.masqueJokers, ligne.slot);
+void Reponses::Ajoute(LigneReponse&& ligne) {
+    AjouteLigne(ligne.mot, ligne.Ouvrant(), ligne.numeros, ligne.variantes, ligne.masqueJokers, ligne.slot);
+    // The word cell moves in rather than being copied.
+    Valeurs[kValMot].back() = std::move(ligne.mot);
 }
 
 int32_t Reponses::AjouteReponse(std::string_view mot, const NumerosDefinitions& numeros,
@@ -156,7 +175,7 @@ void Reponses::AjouteLigne(std::string_view mot, std::string_view ouvrant, const
     Valeurs[kValMot].emplace_back(mot);
     if (mesure_) {
         if (etoile_ && dansListe_ && dansListe_(kRoutines.NormaliseMot(mot, 0)))
-            MesureLargeur(kValMot, std::string(mot) + " *");
+            MesureLargeur(kValMot, mot, " *");
         else
             MesureLargeur(kValMot, mot);
     }
@@ -167,7 +186,7 @@ void Reponses::AjouteLigne(std::string_view mot, std::string_view ouvrant, const
     // APP.
     if (colonneAppui_ && !lettresTirage_.empty()) {
         Valeurs[kValApp].push_back(TexteAppui(ouvrant, lettresTirage_));
-        if (mesure_) MesureLargeur(kValApp, "+" + Valeurs[kValApp].back());
+        MesureLargeur(kValApp, "+", Valeurs[kValApp].back());
     } else {
         Valeurs[kValApp].emplace_back();
     }
@@ -196,8 +215,11 @@ void Reponses::AjouteLigne(std::string_view mot, std::string_view ouvrant, const
         if (tri_.front() >= 0 && static_cast<size_t>(tri_.front()) < union_.size())
             MesureLargeur(kValVar, union_[static_cast<size_t>(tri_.front())]);
     }
-    // ENT and IDE.
-    Valeurs[kValEnt].push_back(dico_ != nullptr ? TexteEntrees(*dico_, numeros, slot) : std::string());
+    // ENT when first read; IDE.
+    Valeurs[kValEnt].emplace_back();
+    entreeLue_.push_back(0);
+    numeros_.push_back(numeros);
+    slots_.push_back(slot);
     Valeurs[kValIde].push_back(TexteIdentifiants(numeros, slot));
 }
 

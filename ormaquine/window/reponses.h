@@ -69,17 +69,21 @@ public:
         lettresTirage_ = std::move(lettresTirage);
     }
 
-    // Once the query is parsed (the run's stage EtapeRecherche::Recherche, before any row): its
-    // COLONNES keys become the displayed columns, and the support letters are those of its first
-    // required-letter block when it shows APP or a quick button asked for them.
+    // Before a query's rows: its COLONNES keys become the displayed columns, and the support
+    // letters are those of its first required-letter block when it shows APP or when the quick
+    // button that runs it asked for them (FixeAppuiRapide, for that run only).
     void PrepareRequete(const EtatRequete& etat, bool appuiRapide = false);
+    void FixeAppuiRapide(bool oui) { appuiRapide_ = oui; }
 
     // --- RecepteurReponses.
-    // Empties the table before a query: displayed keys from the options, no row, default widths.
+    // Empties the table before a query's rows: displayed keys from the options, no row, default
+    // widths.
     void Vide() override;
-    // One answer row of the run (its word cell may hold a grouped entry's words; the length,
-    // draw and support letters are those of the word that opened the row).
-    void Ajoute(const LigneReponse& ligne) override;
+    // The query whose rows follow: the lists, the columns and the support letters.
+    void Debut(const EtatRequete& etat, Dico* dico) override;
+    // One answer row of the run, moved in (its word cell may hold a grouped entry's words; the
+    // length, draw and support letters are those of the word that opened the row).
+    void Ajoute(LigneReponse&& ligne) override;
 
     // Adds one answer row: the word text, its four definition numbers, the indexes of its
     // variants in the union list (any order, repeats allowed), its highlight mask and the slot
@@ -115,16 +119,26 @@ public:
 
     std::vector<std::string> Colonnes;  // displayed keys, in display order
     int NbLignesVisibles = 4;
-    std::array<std::vector<std::string>, kNbValeurs> Valeurs;
+    // The entries (ENT) are read from the definitions when a row is first read, not when it is
+    // added: a heavy query does not wait for the entries of rows nobody looks at.
+    mutable std::array<std::vector<std::string>, kNbValeurs> Valeurs;
     std::vector<uint32_t> MasquesLettres;
     std::vector<int32_t> LargeursDefinitions;  // kLignesGrilleMax entries, set by the grid
 
 private:
-    void MesureLargeur(int cle, std::string_view texte);
+    // The widest text of a key so far (texte followed by suite).
+    void MesureLargeur(int cle, std::string_view texte, std::string_view suite = {});
     void AjouteLigne(std::string_view mot, std::string_view motOuvrant, const NumerosDefinitions& numeros,
                      std::span<const int32_t> variantes, uint32_t masque, int32_t slot);
 
+    void LitEntree(size_t ligne) const;
+
     Dico* dico_ = nullptr;
+    bool appuiRapide_ = false;
+    // Per row: whether ENT is read yet, and what it is read from.
+    mutable std::vector<uint8_t> entreeLue_;
+    std::vector<NumerosDefinitions> numeros_;
+    std::vector<int32_t> slots_;
     ColonnesOptions options_;
     bool colonneAppui_ = false;
     std::string lettresTirage_;

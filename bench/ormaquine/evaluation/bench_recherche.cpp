@@ -15,7 +15,7 @@ namespace {
 class CompteLignes : public ormaquine::RecepteurReponses {
 public:
     void Vide() override { n = 0; }
-    void Ajoute(const ormaquine::LigneReponse&) override { ++n; }
+    void Ajoute(ormaquine::LigneReponse&&) override { ++n; }
     size_t n = 0;
 };
 

@@ -49,10 +49,10 @@ Donnees* DonneesParDefaut() {
 int Largeur(std::string_view t) { return static_cast<int>(t.size()) * 9; }
 
 void Remplit(of::Reponses& table, Donnees& d) {
-    table.FixeDico(d.recherche->DicoCourant());
     table.FixeMesure(Largeur);
     table.Vide();
-    for (const ormaquine::LigneReponse& l : d.lignes.lignes) table.Ajoute(l);
+    table.FixeDico(d.recherche->DicoCourant());
+    for (const ormaquine::LigneReponse& l : d.lignes.lignes) table.Ajoute(ormaquine::LigneReponse(l));
 }
 
 void RemplissageTable(benchmark::State& etat) {

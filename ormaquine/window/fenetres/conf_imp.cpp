@@ -250,8 +250,7 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur) {
     const int W = (largeurPage - 5) / std::max(1, g.nbColonnesPage);
     char date[64] = {};
     ChercheLaDate(date);
-    routines::Routines r;
-    const std::string entete1 = of::EnteteImpression(r.LitVersion(2), std::string(date).substr(0, 39));
+    const std::string entete1 = of::EnteteImpression(of::kVersionImpression, std::string(date).substr(0, 39));
     const QString entete2 = TitreImpression->text();
     // Fonts in printer pixels, sized as points at the printer's resolution.
     auto Police = [&](const char* famille, int points, bool gras) {
@@ -296,7 +295,9 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur) {
                         texte = of::LigneImpressionEntree(s.dico->Entree());
                     }
                     QString t = DepuisCp1252(texte);
-                    while (!t.isEmpty() && fl.horizontalAdvance(t) > W) t.chop(1);
+                    // A row never runs over its column's right line into the next column.
+                    const int place = of::LargeurTexteImprime(W, g.largeurCar);
+                    while (!t.isEmpty() && fl.horizontalAdvance(t) > place) t.chop(1);
                     p.drawText(c.x + g.largeurCar / 2, yl + fl.ascent(), t);
                     yl += g.hauteurLigne;
                 }

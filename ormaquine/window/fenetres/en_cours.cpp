@@ -8,6 +8,9 @@
 #include <QPushButton>
 
 #include "ormaquine/window/affichage.h"
+#include "ormaquine/window/reponses.h"
+
+#include <algorithm>
 
 namespace {
 // The run's colour ($FFC0C0: red 192, green 192, blue 255) and the form's own (money green).
@@ -119,6 +122,10 @@ void TFenetreEnCours::AfficheEtat(const ormaquine::Recherche& r) {
 
 void TFenetreEnCours::AfficheEtatExport(int32_t ecrites, size_t nbReponses) {
     etape_->setText(QString::fromUtf8("Export en cours, veuillez patienter ..."));
+    // The bar follows the rows written, out of those the save can write.
+    const int total = static_cast<int>(std::min<size_t>(nbReponses, ormaquine::fenetre::kLignesGrilleMax));
+    barre_->setRange(0, std::max(1, total));
+    barre_->setValue(std::clamp(ecrites, 0, std::max(1, total)));
     reponses_->setText(QString::fromStdString(ormaquine::fenetre::TexteExportEnCours(ecrites, nbReponses)));
     Centre();
     Pompe();
@@ -148,9 +155,11 @@ void TFenetreEnCours::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    // The main menu's F4 reaches the window while it is shown.
-    if (e->key() == Qt::Key_F4) {
-        BitBtnEnCoursAfficherClick();
+    // The main menu's F4 and F5, pressed while this window has the keyboard: F4 asks for the
+    // list (this search's and the next ones') and shows it; F5 asks for counts only.
+    if (e->key() == Qt::Key_F4 || e->key() == Qt::Key_F5) {
+        AfficherListe = e->key() == Qt::Key_F4;
+        if (AfficherListe) BitBtnEnCoursAfficherClick();
         e->accept();
         return;
     }

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/demarrage.h"
@@ -101,6 +102,8 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_un
     PageControl1->addTab(requete, U("Mode Expert"));
     PageControl1->addTab(reponses, U("Réponses"));
     PageControl1->addTab(aide, U("Aide en ligne"));
+    // The window's colour over the whole window, the tabs' pages included.
+    for (QWidget* page : {rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
     ConstruitOngletRapide(rapide);
     ConstruitOngletRecherche(recherche);
     ConstruitOngletRequete(requete);
@@ -170,7 +173,6 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
         auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i])), kNomsBoutons[i]);
         b->setMinimumHeight(i >= 5 ? 48 : 30);
-        b->setCheckable(true);
         BoutonsRapides[static_cast<size_t>(i)] = b;
         boutons->addWidget(b, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
         connect(b, &QPushButton::clicked, this, [this, i] { BoutonRapideClick(i); });
@@ -366,18 +368,34 @@ void TFenetre::ReglagesAppliques() {
     source_.phonetique = r.repDefPho;
     reponses_.FixeEtoile(r.etoileLXD8, [this](std::string_view mot) { return of::DansGraphe(graphe021_, mot); });
     const QFontMetrics fm(grille_->font());
-    reponses_.FixeMesure([fm](std::string_view t) { return fm.horizontalAdvance(DepuisCp1252(t)); });
+    // A width is the sum of its characters' advances, each measured once: a heavy query's
+    // hundreds of thousands of rows are not laid out one by one.
+    auto avances = std::make_shared<std::array<int, 256>>();
+    avances->fill(-1);
+    reponses_.FixeMesure([fm, avances](std::string_view t) {
+        int l = 0;
+        for (const char c : t) {
+            int& a = (*avances)[static_cast<unsigned char>(c)];
+            if (a < 0) a = fm.horizontalAdvance(DepuisCp1252(std::string_view(&c, 1)));
+            l += a;
+        }
+        return l;
+    });
     if (demarre_) grille_->viewport()->update();
 }
 
+// What a run has to say, in one box: its lines in order, an error's title and icon when one of
+// them is an error.
 void TFenetre::AfficheMessagesRecherche() {
-    if (!recherche_) return;
+    if (!recherche_ || recherche_->Messages().empty()) return;
+    QStringList lignes;
+    bool erreur = false;
     for (const ormaquine::MessageRecherche& m : recherche_->Messages()) {
-        const bool erreur = m.genre == ormaquine::MessageRecherche::Genre::Erreur;
-        plateforme::qt::BoiteMessage(this, QString::fromStdString(m.texte), erreur ? U("Erreur") : U("Attention"),
-                                     erreur ? plateforme::qt::IconeMessage::Erreur
-                                            : plateforme::qt::IconeMessage::Avertissement);
+        erreur = erreur || m.genre == ormaquine::MessageRecherche::Genre::Erreur;
+        lignes << QString::fromStdString(m.texte);
     }
+    plateforme::qt::BoiteMessage(this, lignes.join("\n"), erreur ? U("Erreur") : U("Attention"),
+                                 erreur ? plateforme::qt::IconeMessage::Erreur : plateforme::qt::IconeMessage::Avertissement);
 }
 
 // --- Tabs.
@@ -400,7 +418,17 @@ int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
 void TFenetre::AfficheRoleBouton(int index) {
     if (index < 0 || index >= of::kNbBoutonsRapides) index = 0;
     IndexBoutonRapide = index;
-    for (int i = 0; i < of::kNbBoutonsRapides; ++i) BoutonsRapides[static_cast<size_t>(i)]->setChecked(i == index);
+    // The highlighted button: its caption bold and blue, and it is the default button (Enter).
+    for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
+        QPushButton* b = BoutonsRapides[static_cast<size_t>(i)];
+        QFont f = b->font();
+        f.setBold(i == index);
+        b->setFont(f);
+        QPalette p = b->palette();
+        p.setColor(QPalette::ButtonText, i == index ? QColor(0, 0, 255) : QColor(0, 0, 0));
+        b->setPalette(p);
+        b->setDefault(i == index);
+    }
     RichEditRoleBouton->clear();
     QTextCursor c(RichEditRoleBouton->document());
     bool premiere = true;
@@ -426,6 +454,11 @@ void TFenetre::BoutonRapideClick(int index) {
     if (!texte.empty()) {
         MemoRequete->setPlainText(DepuisCp1252(texte));
         RequeteRapide = true;
+        // The search form's dictionary follows (no selection for "Fichier texte"), silently.
+        const QSignalBlocker bloque(ComboSimpleSrc);
+        const int source = ComboRapideSrc->currentIndex();
+        ComboSimpleSrc->setCurrentIndex(source < ComboSimpleSrc->count() ? source : -1);
+        RafraichitResume();
         BoutonLancerRequete->click();
     }
     RechercheRapideEnCours = false;
@@ -433,54 +466,30 @@ void TFenetre::BoutonRapideClick(int index) {
 
 // --- Running a query.
 
-namespace {
-// Forwards the run's progress to the progress window and prepares the answers table once the
-// query is parsed.
-class SuiviFenetre : public ormaquine::SuiviRecherche {
-public:
-    SuiviFenetre(TFenetreEnCours& en, of::Reponses& r, bool appuiRapide) : en_(en), r_(r), appui_(appuiRapide) {}
-    void Etape(ormaquine::EtapeRecherche e, const ormaquine::Recherche& recherche) override {
-        if (e == ormaquine::EtapeRecherche::Recherche) {
-            r_.FixeDico(recherche.DicoCourant());
-            r_.PrepareRequete(recherche.Etat(), appui_);
-        }
-        en_.Etape(e, recherche);
-    }
-    void Avance(ormaquine::Recherche& r, int32_t position, int32_t maximum) override {
-        en_.Avance(r, position, maximum);
-    }
-
-private:
-    TFenetreEnCours& en_;
-    of::Reponses& r_;
-    bool appui_;
-};
-}  // namespace
-
 void TFenetre::BoutonLancerRequeteClick() {
     if (LancementEnCours || !recherche_) return;
     LancementEnCours = true;
     grille_->clearSelection();
     const std::string texte = VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"));
-    const bool appui = RequeteRapide && of::BoutonAvecAppui(static_cast<of::BoutonRapide>(IndexBoutonRapide));
-    SuiviFenetre suivi(*FenetreEnCours, reponses_, appui);
+    // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
+    // query keeps none of them.
+    appuiRapide_ = RechercheRapideEnCours && of::BoutonAvecAppui(static_cast<of::BoutonRapide>(IndexBoutonRapide));
+    reponses_.FixeAppuiRapide(appuiRapide_);
+    const int32_t chargements = recherche_->NbChargements();
     FenetreEnCours->Ouvre();
-    const int32_t resultat = recherche_->ExecuteRequete(texte, reponses_, suivi, of::OptionsDeRecherche(FenetreOptions->Reglages));
+    const int32_t resultat =
+        recherche_->ExecuteRequete(texte, reponses_, *FenetreEnCours, of::OptionsDeRecherche(FenetreOptions->Reglages));
+    reponses_.FixeAppuiRapide(false);
     if (resultat != ormaquine::kRechercheFaite) {
         FenetreEnCours->hide();
         AfficheMessagesRecherche();
     }
-    if (recherche_->RechercheAnnulee()) {
-        // A stopped run shows nothing new: the labels, the quick panel and the print title stay.
-        // The grid follows the table the run left, so its rows and cells agree.
-        ordre_ = recherche_->OrdreReponses();
-        *etatTri_ = recherche_->Etat();
-        source_.numeros = &recherche_->NumerosReponses();
-        grille_->AppliqueColonnes();
-        LancementEnCours = false;
-        return;
-    }
-    AfficheResultats();
+    // A stopped run shows nothing new: the answers, the labels, the quick panel and the print
+    // title stay those of the previous query, unless the stopped run had to load other lists
+    // (the previous rows then went with the lists they named).
+    if (!recherche_->RechercheAnnulee() || recherche_->NbChargements() != chargements) AfficheResultats();
+    // The progress window gone, the keyboard comes back to the main window.
+    if (!FenetreEnCours->isVisible() && isVisible()) activateWindow();
     LancementEnCours = false;
 }
 
@@ -503,7 +512,7 @@ void TFenetre::AfficheResultats() {
         return;
     }
     const auto bouton = static_cast<of::BoutonRapide>(IndexBoutonRapide);
-    if (RequeteRapide) {
+    if (RequeteRapide && !recherche_->RechercheAnnulee()) {
         const QString mot = EditRapideMot->text().toUpper();
         const std::string profondeur = of::TexteProfondeur(bouton, FenetreOptions->Reglages);
         LabelNbReponsesRapide->setText(
@@ -516,7 +525,8 @@ void TFenetre::AfficheResultats() {
         ormaquine::Dico* dico = recherche_->DicoCourant();
         const auto& numeros = recherche_->NumerosReponses();
         ormaquine::AccentsMot accents;
-        const auto lignes = of::LignesPanneauRapide(bouton, reponses_, ordre_, [&](int32_t ligne) -> const ormaquine::AccentsMot* {
+        // The "+ = " lines only for the run of a button that gives support letters.
+        const auto lignes = of::LignesPanneauRapide(appuiRapide_ ? bouton : of::BoutonRapide::Anagrammes, reponses_, ordre_, [&](int32_t ligne) -> const ormaquine::AccentsMot* {
             if (dico == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= numeros.size()) return nullptr;
             return dico->LitAccents(numeros[static_cast<size_t>(ligne)], accents) ? &accents : nullptr;
         });
@@ -531,6 +541,7 @@ void TFenetre::AfficheResultats() {
         MemoRapide->moveCursor(QTextCursor::Start);
         MemoRapide->setUpdatesEnabled(true);
     }
+    if (recherche_->RechercheAnnulee()) return;
     if (FenetreEnCours->isVisible() && !FenetreEnCours->AfficherListe) return;
     FenetreEnCours->hide();
     if (!recherche_->MotsReponses().empty()) ActiveOnglet(etat.Onglet == "RAPIDE" ? kOngletRapide : kOngletReponses);
@@ -550,9 +561,17 @@ void TFenetre::BoutonReinitialiserRequeteClick() {
     SaisieIncorrecte = false;
 }
 
+// The folder of the query files, created when missing; the dialogs open in it.
+QString TFenetre::DossierRequetes() const {
+    const std::string dossier = of::DossierFichiersOrmaquine(installation_);
+    std::error_code e;
+    std::filesystem::create_directories(std::filesystem::path(dossier), e);
+    return QString::fromStdString(dossier) + "/";
+}
+
 void TFenetre::EnregistrerRequete() {
-    const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
-    const QString chemin = Fichier(true, U("Enregistrer la requête"), dossier, U("Requêtes (*.txt)"));
+    if (MemoRequete->toPlainText().isEmpty()) return;
+    const QString chemin = Fichier(true, U("Enregistrer la requête"), DossierRequetes(), U("Sauvegardes Ormaquine (*.txt)"));
     if (chemin.isEmpty()) return;
     const auto r = of::EnregistreRequete(of::NomFichierRequete(chemin.toStdString()),
                                          VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
@@ -560,8 +579,7 @@ void TFenetre::EnregistrerRequete() {
 }
 
 void TFenetre::ImporterRequete() {
-    const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
-    const QString chemin = Fichier(false, U("Importer une requête"), dossier, U("Requêtes (*.txt)"));
+    const QString chemin = Fichier(false, U("Importer une requête"), DossierRequetes(), U("Tous les fichiers (*)"));
     if (chemin.isEmpty()) return;
     const of::LectureRequete l = of::ChargeRequete(chemin.toStdString());
     if (!l.ok) {
@@ -571,7 +589,8 @@ void TFenetre::ImporterRequete() {
     QString t = DepuisCp1252(l.texte);
     t.replace("\r\n", "\n");
     MemoRequete->setPlainText(t);
-    ActiveOnglet(kOngletRequete);
+    // The loaded query runs at once.
+    BoutonLancerRequete->click();
 }
 
 QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,

@@ -30,6 +30,7 @@ class QTabWidget;
 class QTextBrowser;
 class QTextEdit;
 class QGroupBox;
+class QGridLayout;
 
 class TFenetre : public QMainWindow {
     Q_OBJECT
@@ -66,6 +67,7 @@ public:
     void BoutonAjouterClick(int genre);
     void LitFormulaire();
     void EcritFormulaire();
+    void Surlignages();
     bool ControleChamp(QWidget* champ);
     void RafraichitResume();
     // --- Answers.
@@ -124,6 +126,7 @@ private:
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
     ormaquine::fenetre::SourceExport Source() const;
+    QString DossierRequetes() const;
 
     routines::Routines routines_;
     std::string installation_;
@@ -136,6 +139,10 @@ private:
     ormaquine::fenetre::FormulaireRecherche formulaire_;
     bool demarre_ = false;
     bool controleEnCours_ = false;
+    bool appuiRapide_ = false;
+    bool ecritureFormulaire_ = false;  // the form's data going into its fields
+    QGridLayout* grilleMot_ = nullptr;
+    std::array<int, 3> lignesStructure_{};  // the run under way or last shown carries support letters
 
 public:
     // Controls found by name in tests.

@@ -1,6 +1,7 @@
 // The "Mode Recherche" tab of the main window: the search form's controls, read into and
 // written from the form's data, its exit checks, the mode switch, the reset and the pickers.
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +22,8 @@
 #include "ormaquine/window/resume.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
+
+#include <algorithm>
 
 namespace of = ormaquine::fenetre;
 using plateforme::qt::DepuisCp1252;
@@ -46,6 +49,8 @@ QLineEdit* Champ(const QString& nom, int longueurMax = 0) {
     p.setColor(QPalette::Text, QColor(0, 0, 255));
     e->setPalette(p);
     if (longueurMax > 0) e->setMaxLength(longueurMax);
+    // Room to type a few letters however narrow the window.
+    e->setMinimumWidth(80);
     // The fields hold capitals, as they are typed.
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         const QString m = t.toUpper();
@@ -75,6 +80,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     auto* v = new QVBoxLayout(onglet);
     auto* mot = Nomme(new QGroupBox(U("Recherche Simple :"), onglet), "GroupBoxSimpleMot");
     auto* g = new QGridLayout(mot);
+    grilleMot_ = g;
     int l = 0;
     g->addWidget(new QLabel(U("Dictionnaire :")), l, 0);
     ComboSimpleSrc = Nomme(new QComboBox, "ComboSimpleSrc");
@@ -141,6 +147,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
         if (i == 0) g->addWidget(LabelGroupes, l, 3);
         g->addWidget(ComboStruct[static_cast<size_t>(i)], l, 1);
         g->addWidget(EditStruct[static_cast<size_t>(i)], l, 2);
+        lignesStructure_[static_cast<size_t>(i)] = l;
         ++l;
     }
     for (int i = 0; i < 3; ++i) {
@@ -246,11 +253,26 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
         of::ChangeLongueurMax(formulaire_, i);
         EcritFormulaire();
     });
-    for (QComboBox* c : ComboStruct) connect(c, &QComboBox::activated, this, [this] { LitFormulaire(); EcritFormulaire(); });
+    for (size_t i = 0; i < 3; ++i)
+        connect(ComboStruct[i], &QComboBox::activated, this, [this, i](int genre) {
+            LitFormulaire();
+            // A palindrome takes no field.
+            if (genre == of::kPalindrome) formulaire_.structures[i].texte.clear();
+            EcritFormulaire();
+        });
     for (QComboBox* c : ComboVariante) connect(c, &QComboBox::activated, this, [this] { LitFormulaire(); EcritFormulaire(); });
     for (QComboBox* c : {ComboSimpleSrc, ComboBoxTexteDans})
         connect(c, &QComboBox::activated, this, [this] { RafraichitResume(); });
     connect(CheckBoxEntree, &QCheckBox::clicked, this, [this] { RafraichitResume(); });
+    // The highlights and the summary follow the fields as they are typed in.
+    std::vector<QLineEdit*> champs = {EditLgAvance, EditLO, EditLI, EditLP, EditContientTexte};
+    for (size_t i = 0; i < 3; ++i) champs.insert(champs.end(), {EditStruct[i], EditVariante[i], EditVarianteB[i]});
+    for (QLineEdit* c : champs)
+        connect(c, &QLineEdit::textChanged, this, [this] {
+            if (ecritureFormulaire_) return;
+            LitFormulaire();
+            Surlignages();
+        });
     connect(CheckBoxRegrouper, &QCheckBox::clicked, this, [this](bool coche) {
         if (!coche && FenetreOptions != nullptr && FenetreOptions->Reglages.regrouperAuto) {
             CheckBoxRegrouper->setChecked(true);
@@ -286,6 +308,7 @@ void TFenetre::LitFormulaire() {
 // The form's data into the controls, with the highlights and the summary.
 void TFenetre::EcritFormulaire() {
     const of::FormulaireRecherche& f = formulaire_;
+    ecritureFormulaire_ = true;
     ModeSimple = f.modeSimple;
     ComboSimpleSrc->setCurrentIndex(f.indexSource);
     ComboLgMin->setCurrentIndex(f.lgMin);
@@ -297,26 +320,57 @@ void TFenetre::EcritFormulaire() {
     for (size_t i = 0; i < 3; ++i) {
         ComboStruct[i]->setCurrentIndex(f.structures[i].genre);
         EditStruct[i]->setText(DepuisCp1252(f.structures[i].texte));
-        EditStruct[i]->setEnabled(f.structures[i].genre != of::kPalindrome || !ModeSimple);
         ComboVariante[i]->setCurrentIndex(f.variantes[i].genre);
         EditVariante[i]->setText(DepuisCp1252(f.variantes[i].texte));
         EditVarianteB[i]->setText(DepuisCp1252(f.variantes[i].texteB));
-        const bool par = of::ChampParVisible(f, static_cast<int>(i));
-        LabelPar[i]->setVisible(par);
-        EditVarianteB[i]->setVisible(par);
-        Surligne(ComboStruct[i], !f.structures[i].texte.empty() || f.structures[i].genre == of::kPalindrome);
-        Surligne(ComboVariante[i], !f.variantes[i].texte.empty());
     }
     EditContientTexte->setText(DepuisCp1252(f.contientTexte));
     ComboBoxTexteDans->setCurrentIndex(f.texteDans);
     CheckBoxEntree->setChecked(f.entree);
     CheckBoxRegrouper->setChecked(f.regrouper);
+    ecritureFormulaire_ = false;
+    Surlignages();
+}
+
+// The form's layout for its mode, the highlights of the criteria in effect and the summary,
+// from the form's data (the fields keep their texts and carets).
+void TFenetre::Surlignages() {
+    const of::FormulaireRecherche& f = formulaire_;
+    // The advanced form: skeletons typed whole over the room of the kind combos, one length field.
+    auto* groupe = findChild<QGroupBox*>("GroupBoxSimpleMot");
+    groupe->setTitle(ModeSimple ? U("Recherche Simple :") : U("Recherche Avancée :"));
+    findChild<QLabel*>("LabelLongueurDe")->setText(ModeSimple ? U("Longueur de :") : U("Longueur :"));
+    findChild<QLabel*>("LabelStructure")->setText(ModeSimple ? U("Structure :") : U("Squelettes :"));
+    bool structure = false, variante = false;
+    for (size_t i = 0; i < 3; ++i) {
+        const bool palindrome = ModeSimple && f.structures[i].genre == of::kPalindrome;
+        ComboStruct[i]->setVisible(ModeSimple);
+        if (grilleMot_ != nullptr && (grilleMot_->indexOf(EditStruct[i]) >= 0)) {
+            int ligne = 0, colonne = 0, lignes = 0, colonnes = 0;
+            grilleMot_->getItemPosition(grilleMot_->indexOf(EditStruct[i]), &ligne, &colonne, &lignes, &colonnes);
+            if (colonne != (ModeSimple ? 2 : 1)) {
+                grilleMot_->removeWidget(EditStruct[i]);
+                grilleMot_->addWidget(EditStruct[i], lignesStructure_[i], ModeSimple ? 2 : 1, 1, ModeSimple ? 1 : 2);
+            }
+        }
+        EditStruct[i]->setVisible(!palindrome);
+        const bool anacyclique = f.variantes[i].genre == of::kAnacyclique;
+        EditVariante[i]->setVisible(!anacyclique);
+        const bool par = of::ChampParVisible(f, static_cast<int>(i));
+        LabelPar[i]->setVisible(par);
+        EditVarianteB[i]->setVisible(par);
+        Surligne(ComboStruct[i], !f.structures[i].texte.empty() || palindrome);
+        Surligne(ComboVariante[i], !f.variantes[i].texte.empty() || anacyclique);
+        structure = structure || !f.structures[i].texte.empty();
+        variante = variante || !f.variantes[i].texte.empty();
+    }
+    Surligne(findChild<QLabel*>("LabelStructure"), structure);
+    Surligne(findChild<QLabel*>("LabelVariantes"), variante);
     ComboLgMin->setVisible(ModeSimple);
     ComboLgMax->setVisible(ModeSimple);
     findChild<QLabel*>("LabelLongueurA")->setVisible(ModeSimple);
     EditLgAvance->setVisible(!ModeSimple);
     LabelGroupes->setVisible(!ModeSimple);
-    BoutonMode->setText(ModeSimple ? U("Passer au mode Avancé >>") : U("<< Revenir au mode Simple"));
     Surligne(findChild<QLabel*>("LabelLongueurDe"), ModeSimple ? of::LongueurHorsDefaut(f) : !f.lgAvance.empty() && f.lgAvance != "2-15");
     Surligne(findChild<QLabel*>("LabelLO"), !f.lettresObligatoires.empty());
     Surligne(findChild<QLabel*>("LabelLI"), !f.lettresInterdites.empty());
@@ -379,10 +433,13 @@ void TFenetre::LanceFormulaire(bool afficherListe) {
     TraductionEnCours = true;
     FenetreEnCours->AfficherListe = afficherListe;
     LitFormulaire();
+    // The quick tab's dictionary follows the form's.
+    ComboRapideSrc->setCurrentIndex(std::max(0, ComboSimpleSrc->currentIndex()));
     MemoRequete->setPlainText(DepuisCp1252(of::TraduitFormulaire(formulaire_, FenetreOptions->Reglages)).replace("\r\n", "\n"));
     RequeteRapide = false;
-    TraductionEnCours = false;
+    // Busy until the run has returned: a click that the run's events let through does nothing.
     BoutonLancerRequete->click();
+    TraductionEnCours = false;
 }
 
 void TFenetre::BitBtnAfficherClick() { LanceFormulaire(true); }
@@ -391,12 +448,10 @@ void TFenetre::BitBtnCompterClick() { LanceFormulaire(false); }
 
 void TFenetre::BoutonModeClick() {
     LitFormulaire();
+    // The definition criteria, the dictionary and the two boxes are untouched by the switch.
     if (ModeSimple) of::PasseEnModeAvance(formulaire_);
     else of::RetourModeSimple(formulaire_);
-    // The pickers start again empty in either form.
-    for (of::Selecteur* s : {&formulaire_.selecteurs.rubriques, &formulaire_.selecteurs.natures,
-                             &formulaire_.selecteurs.feminins, &formulaire_.selecteurs.pluriels})
-        s->ToutDecoche();
+    BoutonMode->setText(formulaire_.modeSimple ? U("Passer au Mode Avancé >>") : U("<< Retour au Mode Simple"));
     EcritFormulaire();
 }
 
@@ -411,6 +466,8 @@ void TFenetre::BoutonAjouterClick(int genre) {
     TFenetreSelecteur* s[4] = {FenetreRubriques, FenetreNatures, FenetreFeminins, FenetrePluriels};
     if (s[genre] == nullptr) return;
     LitFormulaire();
+    // The picker opens 30 pixels right of the main window's left edge, 50 below its top.
+    s[genre]->move(pos() + QPoint(30, 50));
     s[genre]->Ouvre();
     EcritFormulaire();
 }

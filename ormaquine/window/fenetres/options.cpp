@@ -221,23 +221,30 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     });
     // "Annuler": every kept control goes back to the file's value.
     connect(annuler, &QPushButton::clicked, this, [this] {
+        // Every control back to the file's value (a key the file lacks to its default).
+        Reglages = of::ReglagesOrmaquine{};
         LitOptions();
+        if (SurChangement) SurChangement();
         reject();
     });
-    connect(OptionRepDefPho, &QCheckBox::clicked, this, [this] {
-        DepuisControles();
-        if (SurChangement) SurChangement();
-    });
+    // The boxes that the main window shows at once (the phonetics in the definitions, the
+    // summary's column and definition-search lines) take effect as they are ticked.
+    for (QCheckBox* c : {OptionRepDefPho, OptionRecDefEntier, OptionRecDefAccents, OptionRegrouperAuto})
+        connect(c, &QCheckBox::clicked, this, [this] {
+            DepuisControles();
+            if (SurChangement) SurChangement();
+        });
     // Unticking the last displayed column is refused.
     for (QCheckBox* c : Colonnes)
         connect(c, &QCheckBox::toggled, this, [this, c](bool coche) {
-            if (coche) return;
             DepuisControles();
-            if (!of::AuMoinsUneColonne(Reglages)) {
+            if (!coche && !of::AuMoinsUneColonne(Reglages)) {
                 plateforme::qt::BoiteMessage(this, QString::fromUtf8("Vous devez garder cochée au moins 1 colonne."),
                                              QString::fromUtf8("Attention"), plateforme::qt::IconeMessage::Avertissement);
                 c->setChecked(true);
+                return;
             }
+            if (SurChangement) SurChangement();
         });
     LitOptions();
 }

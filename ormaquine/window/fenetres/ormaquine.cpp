@@ -37,8 +37,14 @@ bool CreeFormulaires() {
     FenetreFeminins = new TFenetreSelecteur(sel.feminins, Fenetre);
     FenetreConfImp = new TFenetreConfImp(Fenetre);
     FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
-    FenetreEnCours->SurAfficher = [] { Fenetre->ActiveOnglet(TFenetre::kOngletReponses); };
-    FenetreOptions->SurChangement = [] { Fenetre->ReglagesAppliques(); };
+    FenetreEnCours->SurAfficher = [] {
+        Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+        Fenetre->activateWindow();
+    };
+    FenetreOptions->SurChangement = [] {
+        Fenetre->ReglagesAppliques();
+        Fenetre->RafraichitResume();
+    };
     FenetreOptions->SurEnregistrement = [] {
         Fenetre->ReglagesAppliques();
         Fenetre->RafraichitResume();

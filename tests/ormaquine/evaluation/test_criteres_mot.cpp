@@ -379,14 +379,21 @@ TEST(RechercheAnnulee, FermerLaFenetreArreteLaBoucleSansTrier) {
     ListeFixture l;
     l.Mots(GrandeListe());
     RechercheEssai essai(l);
+    // A first query's rows, which a cancelled run leaves as they were.
+    EXPECT_EQ(essai.Lance("MOT{SQ \"ZZ*\";}"), kRechercheFaite);
+    ASSERT_EQ(essai.reponses.lignes.size(), 5u);
+    const std::vector<int32_t> ordre = essai.R().OrdreReponses();
     essai.suivi.annuleA = 1;  // cancels at the second progress call, index 1000
     EXPECT_EQ(essai.Lance("TRI{MOT DESC;}"), kRechercheFaite);
     EXPECT_TRUE(essai.R().RechercheAnnulee());
     EXPECT_EQ(essai.suivi.positions, (std::vector<int32_t>{0, 1000}));
-    // The words recorded before the cancel still make rows, in list order: no sort.
-    ASSERT_EQ(essai.reponses.lignes.size(), 1000u);
-    EXPECT_EQ(essai.R().OrdreReponses().front(), 0);
-    EXPECT_EQ(essai.R().OrdreReponses().back(), 999);
+    // The words met before the cancel are counted; no row is built, none sorted, and the answers
+    // table and the row lists still hold the previous query's.
+    EXPECT_EQ(essai.R().NbMotsAcceptes(), 1000u);
+    ASSERT_EQ(essai.reponses.lignes.size(), 5u);
+    EXPECT_EQ(essai.reponses.lignes.front().mot, "ZZA");
+    EXPECT_EQ(essai.R().OrdreReponses(), ordre);
+    EXPECT_EQ(essai.R().MotsReponses().size(), 5u);
     for (auto e : essai.suivi.etapes) {
         EXPECT_NE(e, ormaquine::EtapeRecherche::Tri);
         EXPECT_NE(e, ormaquine::EtapeRecherche::Terminee);
@@ -403,6 +410,30 @@ TEST(RechercheAnnulee, FermerLaFenetreArreteLaBoucleSansTrier) {
     essai.Lance("MOT{SQ \"BA*\";}");
     EXPECT_TRUE(essai.suivi.positions.empty());
     EXPECT_EQ(essai.reponses.lignes.size(), 5u);
+}
+
+}  // namespace
+
+namespace {
+
+// A cancel in the first pass of a pattern variant skips the second; a cancel in the second
+// stops it at its next progress call.
+TEST(RechercheAnnulee, LaSecondePasseSuitLAnnulation) {
+    ListeFixture l;
+    l.Mots(GrandeListe());
+    RechercheEssai essai(l);
+    essai.suivi.annuleA = 1;
+    EXPECT_EQ(essai.Lance("VAR{INSERER \"?\";}"), kRechercheFaite);
+    EXPECT_TRUE(essai.R().RechercheAnnulee());
+    EXPECT_EQ(essai.R().PasseCourante(), 1);
+    EXPECT_EQ(essai.suivi.positions, (std::vector<int32_t>{0, 1000}));
+    // Four calls in the first pass (0 to 3000), the fifth is the second pass's first.
+    essai.suivi.annuleA = 4;
+    EXPECT_EQ(essai.Lance("VAR{INSERER \"?\";}"), kRechercheFaite);
+    EXPECT_TRUE(essai.R().RechercheAnnulee());
+    EXPECT_EQ(essai.R().PasseCourante(), 2);
+    EXPECT_EQ(essai.suivi.positions.size(), 5u);
+    EXPECT_TRUE(essai.reponses.lignes.empty());
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ protected:
     }
     static const ormaquine::LigneReponse& Ligne(const std::string& mot) {
         for (const auto& l : essai_->reponses.lignes)
-            if (l.motOuvrant == mot) return l;
+            if (l.Ouvrant() == mot) return l;
         static ormaquine::LigneReponse aucune;
         ADD_FAILURE() << mot;
         return aucune;
@@ -114,7 +114,7 @@ TEST_F(Definitions, RegrouperUneLigneParDefinition) {
     // NOTE brings definition 13 twice (slots 0 and 2), TON joins it; RIEN has none: no row.
     const auto& l = essai_->reponses.lignes[0];
     EXPECT_EQ(l.mot, "NOTE,NOTE,TON");
-    EXPECT_EQ(l.motOuvrant, "NOTE");
+    EXPECT_EQ(l.Ouvrant(), "NOTE");
     EXPECT_EQ(l.slot, 0);
     EXPECT_EQ(essai_->R().DicoCourant()->NumerosDefinitionsReponses, (std::vector<int32_t>{13}));
     // A word with two definitions opens two rows.

@@ -195,7 +195,10 @@ TEST(Impression, PagesEtColonnes) {
     EXPECT_EQ(of::BornesPages("4", "9", 3).de, 3);  // a first page past the last prints nothing
     EXPECT_EQ(of::TitreImpressionPropose("Mots avec Q", 40000), "Mots avec Q : 40000 réponses");
     EXPECT_EQ(of::TitreImpressionPropose("", 0), "1 réponse");
-    EXPECT_EQ(of::EnteteImpression("7.8", "Lundi  1 janvier 2024 à 10:05"), "Ormaquine 7.8 * Lundi  1 janvier 2024 à 10:05 *");
+    EXPECT_EQ(of::EnteteImpression(of::kVersionImpression, "Lundi  1 janvier 2024 à 10:05"),
+              "Ormaquine 7.8 * Lundi  1 janvier 2024 à 10:05 *");
+    // A row starts half a cell in and ends before the right line: 300 wide, cells of 21.
+    EXPECT_EQ(of::LargeurTexteImprime(300, 21), 289);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST(Reponses, LigneDuMoteurGroupeeGardeLeMotOuvrant) {
     ormaquine::LigneReponse l;
     l.mot = "ABATS,ABAT";
     l.motOuvrant = "ABATS";
-    r.Ajoute(l);
+    r.Ajoute(std::move(l));
     EXPECT_EQ(Lit(r, 0).mot, "ABATS,ABAT");
     EXPECT_EQ(Lit(r, 0).lng, "5");
 }

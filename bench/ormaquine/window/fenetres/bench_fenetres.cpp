@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ormaquine/evaluation/listes.h"  // first: the word-list headers in one unit
+#include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/window/fenetres/fenetre.h"
 #include "ormaquine/window/fenetres/ormaquine.h"
 
@@ -96,6 +98,55 @@ void PageDeGrille(benchmark::State& state) {
     LibereFormulaires();
 }
 BENCHMARK(PageDeGrille)->Unit(benchmark::kMillisecond);
+
+// A heavy query as the player waits for it: every word that takes one more letter somewhere,
+// over the whole default list. "FenetreRequeteLourde" is the window's whole run (evaluation,
+// answers table, grid and labels, from the click to the painted grid); "EvaluationRequeteLourde"
+// is the evaluation alone on the same list, rows kept in memory and nothing drawn. The first
+// should stay within 1.5 times the second.
+const char* const kRequeteLourde = "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n";
+
+class LignesGardees : public ormaquine::RecepteurReponses {
+public:
+    void Vide() override { lignes.clear(); }
+    void Ajoute(ormaquine::LigneReponse&& l) override { lignes.push_back(std::move(l)); }
+    std::vector<ormaquine::LigneReponse> lignes;
+};
+
+void EvaluationRequeteLourde(benchmark::State& state) {
+    if (!Prepare(state)) return;
+    const char* install = std::getenv("KB_REP_INSTALL");
+    ormaquine::Recherche r(install);
+    if (r.ChargeSourcesDefaut() != ormaquine::kRechercheFaite) {
+        state.SkipWithError("liste absente");
+        return;
+    }
+    LignesGardees lignes;
+    ormaquine::SuiviRecherche suivi;
+    const std::string texte = std::string(kRequeteLourde);
+    for (auto _ : state) {
+        if (r.ExecuteRequete(texte, lignes, suivi) != ormaquine::kRechercheFaite) {
+            state.SkipWithError("la requête a échoué");
+            return;
+        }
+    }
+    state.counters["reponses"] = static_cast<double>(r.OrdreReponses().size());
+}
+BENCHMARK(EvaluationRequeteLourde)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void FenetreRequeteLourde(benchmark::State& state) {
+    if (!Prepare(state) || !CreeFormulaires()) return;
+    Fenetre->resize(1100, 900);
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Fenetre->MemoRequete->setPlainText(QString::fromLatin1(kRequeteLourde));
+    for (auto _ : state) {
+        Fenetre->BoutonLancerRequete->click();
+        Fenetre->Grille()->viewport()->repaint();
+    }
+    state.counters["reponses"] = static_cast<double>(Fenetre->OrdreReponses().size());
+    LibereFormulaires();
+}
+BENCHMARK(FenetreRequeteLourde)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     if (recherche.MotsReponses().size() != reponses.lignes.size()) std::abort();
     for (const ormaquine::LigneReponse& l : reponses.lignes) {
         if (l.indexMot < 0 || static_cast<size_t>(l.indexMot) >= nbMots) std::abort();
-        if (dico->Mots()[static_cast<size_t>(l.indexMot)] != l.motOuvrant) std::abort();
+        if (dico->Mots()[static_cast<size_t>(l.indexMot)] != l.Ouvrant()) std::abort();
         for (int32_t v : l.variantes)
             if (v < 0 || static_cast<size_t>(v) >= nbMots) std::abort();
     }

@@ -1,20 +1,24 @@
 // The word search as its users see it, driven through its named controls on the default data.
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -22,6 +26,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <fstream>
 
@@ -113,6 +119,9 @@ protected:
         // The menu's shortcuts work in the active window only.
         Fenetre->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+        // The player clicks in the word field of the start tab.
+        if (Fenetre->OngletActif() == TFenetre::kOngletRapide)
+            QTest::mouseClick(Fenetre->EditRapideMot, Qt::LeftButton, {}, Fenetre->EditRapideMot->rect().center());
     }
     // A query typed in the expert memo and run.
     void Lance(const char* texte) {
@@ -122,6 +131,137 @@ protected:
     void Rapide(const char* mot, int bouton) {
         Fenetre->EditRapideMot->setText(U(mot));
         Fenetre->BoutonsRapides[static_cast<size_t>(bouton)]->click();
+    }
+
+    // As a person does: keys to the widget that has the focus, clicks on visible widgets.
+    // The widget a person's keys reach: the focus of the window last clicked (the offscreen
+    // platform does not always give the activation back to a window when another one hides),
+    // else the application's focus. The window is brought forward first, as the person's click
+    // did, so that the menus' shortcuts see it.
+    static inline QPointer<QWidget> dernierClic_;
+    static QWidget* Focus() {
+        QWidget* w = nullptr;
+        if (dernierClic_ != nullptr && dernierClic_->window()->isVisible()) w = dernierClic_->window()->focusWidget();
+        if (w == nullptr) w = QApplication::focusWidget();
+        if (w == nullptr && QApplication::activeWindow() != nullptr) w = QApplication::activeWindow()->focusWidget();
+        EXPECT_NE(w, nullptr) << "aucun contrôle n'a le clavier";
+        if (w != nullptr) AuPremierPlan(w->window());
+        return w;
+    }
+    // A window brought forward and given the keyboard, as the window manager does on a click.
+    static void AuPremierPlan(QWidget* fenetre) {
+        if (fenetre->isActiveWindow() && QGuiApplication::focusWindow() == fenetre->windowHandle()) return;
+        fenetre->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([fenetre] {
+            return fenetre->isActiveWindow() && QGuiApplication::focusWindow() == fenetre->windowHandle();
+        })) << fenetre->objectName().toStdString();
+    }
+    static void Tape(const QString& texte) {
+        for (const QChar c : texte) {
+            QWidget* w = Focus();
+            if (w == nullptr) return;
+            if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
+            else if (c == '\t') QTest::keyClick(w, Qt::Key_Tab);
+            else QTest::keyClicks(w, QString(c));
+        }
+    }
+    static void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        if (QWidget* w = Focus()) QTest::keyClick(w, k, m);
+    }
+    // A click in the middle of a widget; on a check box or a radio button, on its mark.
+    static void Clic(QWidget* w, QPoint ou = QPoint(-1, -1)) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName();
+        // In a scrolled area the click lands on its viewport.
+        if (auto* zone = qobject_cast<QAbstractScrollArea*>(w)) w = zone->viewport();
+        // A click on a window that does not have the keyboard brings it forward first.
+        AuPremierPlan(w->window());
+        if (ou.x() < 0)
+            ou = qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr
+                     ? QPoint(8, w->height() / 2)
+                     : w->rect().center();
+        dernierClic_ = w;
+        QTest::mouseClick(w, Qt::LeftButton, {}, ou);
+    }
+    // A click on an item of a list.
+    static void ClicItem(QListWidget* l, int ligne) {
+        l->scrollToItem(l->item(ligne));
+        Clic(l->viewport(), l->visualItemRect(l->item(ligne)).center());
+    }
+    // A field clicked, emptied and typed in.
+    static void Saisit(QLineEdit* champ, const QString& texte) {
+        Clic(champ);
+        ASSERT_EQ(Focus(), champ) << champ->objectName();
+        Touche(Qt::Key_A, Qt::ControlModifier);
+        Touche(Qt::Key_Delete);
+        Tape(texte);
+    }
+    // An item of a drop-down list: the list opened by a click, the item reached by the arrows.
+    static void Choisit(QComboBox* c, int index) {
+        Clic(c);
+        QWidget* liste = QApplication::activePopupWidget();
+        ASSERT_NE(liste, nullptr) << c->objectName();
+        QWidget* vue = liste->focusWidget() != nullptr ? liste->focusWidget() : liste;
+        const int depuis = c->currentIndex() < 0 ? 0 : c->currentIndex();
+        for (int i = depuis; i < index; ++i) QTest::keyClick(vue, Qt::Key_Down);
+        for (int i = depuis; i > index; --i) QTest::keyClick(vue, Qt::Key_Up);
+        QTest::keyClick(vue, Qt::Key_Return);
+        EXPECT_EQ(c->currentIndex(), index) << c->objectName();
+    }
+    // The expert memo's whole text replaced by typing, then the run button clicked.
+    void LanceEnExpert(const QString& texte) {
+        Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+        Clic(Fenetre->MemoRequete);
+        Touche(Qt::Key_A, Qt::ControlModifier);
+        Touche(Qt::Key_Delete);
+        Tape(texte);
+        Clic(Fenetre->BoutonLancerRequete);
+    }
+    // An install folder of the test's own over the default data (files the program writes, such
+    // as its query folder, stay in the test's folder).
+    std::string InstallationCopiee() {
+        const fs::path copie = dossier_ / "installation";
+        for (const auto& d : fs::directory_iterator(fs::path(Installation()))) {
+            if (!d.is_directory()) continue;
+            fs::create_directories(copie / d.path().filename());
+            for (const auto& e : fs::directory_iterator(d.path()))
+                fs::create_symlink(e.path(), copie / d.path().filename() / e.path().filename());
+        }
+        EcritRegistre(copie.string());
+        return copie.string();
+    }
+    // `action` once the modal window `fenetre` is open (the events turned meanwhile, bringing a
+    // window forward for instance, do not run it early).
+    static void PendantModalDe(QWidget* fenetre, std::function<void()> action) {
+        auto relance = std::make_shared<std::function<void()>>();
+        *relance = [fenetre, action, relance] {
+            if (Fenetre == nullptr) return;
+            if (fenetre->isVisible() && QApplication::activeModalWidget() == fenetre) {
+                action();
+                *relance = nullptr;
+                return;
+            }
+            QTimer::singleShot(0, *relance);
+        };
+        QTimer::singleShot(0, *relance);
+    }
+    // While the next run tests words, `action` runs once from the run's own event processing
+    // (no timing involved: zero timers fire at every turn of the loop until the run is under way).
+    static void PendantLaRecherche(std::function<void()> action) {
+        auto relance = std::make_shared<std::function<void()>>();
+        *relance = [action, relance] {
+            if (Fenetre == nullptr) return;
+            if (Fenetre->Recherche() != nullptr && Fenetre->Recherche()->RechercheEnCours()) {
+                action();
+                *relance = nullptr;  // the cycle ends
+                return;
+            }
+            QTimer::singleShot(0, *relance);
+        };
+        QTimer::singleShot(0, *relance);
+    }
+    static QString Cellule(int ligne, int colonne) {
+        return Fenetre->Grille()->model()->index(ligne, colonne).data().toString();
     }
 
     essais_qt::MessagesEnregistres messages_;
@@ -136,7 +276,12 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     EXPECT_EQ(Fenetre->windowTitle(), U("Ormaquine 7 LXD 8"));
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
     EXPECT_EQ(FenetreSplash, nullptr);
-    EXPECT_EQ(Fenetre->BoutonsRapides[0]->isChecked(), true);
+    EXPECT_TRUE(Fenetre->BoutonsRapides[0]->font().bold());
+    EXPECT_TRUE(Fenetre->BoutonsRapides[0]->isDefault());
+    EXPECT_EQ(Fenetre->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_FALSE(Fenetre->BoutonsRapides[1]->font().bold());
+    EXPECT_EQ(Fenetre->findChild<QWidget*>("OngletRecherche")->palette().color(QPalette::Window), QColor(162, 180, 220));
+    EXPECT_TRUE(Fenetre->findChild<QWidget*>("OngletRecherche")->autoFillBackground());
     EXPECT_FALSE(Fenetre->RichEditRoleBouton->toPlainText().isEmpty());
     EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty());
     EXPECT_TRUE(messages_.demandes.empty());
@@ -296,11 +441,11 @@ TEST_F(Ormaquine, SelecteursModeEtReinitialisation) {
     Controle<QPushButton>(Fenetre, "BoutonAjouterNatures")->click();
     EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 0);
 
-    // The mode switch empties the pickers and shows the advanced fields.
+    // The mode switch keeps the pickers and shows the advanced fields.
     Fenetre->EditStruct[0]->setText("PR");
     Fenetre->BoutonMode->click();
     EXPECT_FALSE(Fenetre->ModeSimple);
-    EXPECT_EQ(Fenetre->Formulaire().selecteurs.rubriques.NbCoches(), 0);
+    EXPECT_EQ(Fenetre->Formulaire().selecteurs.rubriques.NbCoches(), 20);
     EXPECT_TRUE(Fenetre->EditLgAvance->isVisible());
     EXPECT_EQ(Fenetre->EditStruct[0]->text(), "PR*");
     Capture(Fenetre, "onglet_recherche_avance");
@@ -386,33 +531,343 @@ TEST_F(Ormaquine, GrilleLimiteeA32000Lignes) {
     EXPECT_FALSE(d.segments.empty());
 }
 
-TEST_F(Ormaquine, FermerLaFenetreEnCoursAnnule) {
+// Closing the progress window during a long run leaves every answer of the previous query as it
+// was: labels, quick panel, grid rows and cells; the run stops at once, without its second pass.
+TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     Demarre();
-    Rapide("ruinerai", 0);
+    Tape("ruinerai");
+    Touche(Qt::Key_Return);
     const QString avant = Fenetre->LabelNbReponsesRapide->text();
+    const QString titre = Fenetre->LabelNbReponses->text();
     const QString panneau = Fenetre->MemoRapide->toPlainText();
+    const auto ordre = Fenetre->OrdreReponses();
+    ASSERT_EQ(ordre.size(), 4u);
+    const QString premiere = Cellule(0, 0);
     bool capture = false;
-    // Looked at on every turn of the event loop the run gives (a zero timer), so the window is
-    // closed at the first turn while the words are searched, however fast the machine is.
-    QTimer minuterie;
-    minuterie.setInterval(0);
-    QObject::connect(&minuterie, &QTimer::timeout, [&] {
-        if (!FenetreEnCours->isVisible() || Fenetre->Recherche() == nullptr || !Fenetre->Recherche()->RechercheEnCours()) return;
+    PendantLaRecherche([&] {
         if (!capture) Capture(FenetreEnCours, "en_cours_recherche");
         capture = true;
-        FenetreEnCours->close();
+        Clic(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer"));
     });
-    minuterie.start();
-    Lance("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
-    minuterie.stop();
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
+    EXPECT_TRUE(capture);
     EXPECT_TRUE(Fenetre->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Fenetre->Recherche()->PasseCourante(), 1);
+    EXPECT_FALSE(FenetreEnCours->isVisible());
     EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), titre);
     EXPECT_EQ(Fenetre->MemoRapide->toPlainText(), panneau);
+    EXPECT_EQ(Fenetre->OrdreReponses(), ordre);
+    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 4);
+    EXPECT_EQ(Cellule(0, 0), premiere);
+    EXPECT_EQ(Fenetre->LesReponses().NbLignes(), 4u);
     EXPECT_FALSE(Fenetre->LancementEnCours);
     // The next run goes normally.
-    Rapide("ruinerai", 0);
+    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Clic(Fenetre->EditRapideMot);
+    Touche(Qt::Key_Return);
     EXPECT_FALSE(Fenetre->Recherche()->RechercheAnnulee());
     EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
+}
+
+// The definition pickers live through both switches of the form's mode; the advanced form reads
+// as one: its own captions, skeletons typed whole, no kind combos, no field for "Anacyclique",
+// the structure and variant labels marking the criteria in effect.
+TEST_F(Ormaquine, ModeAvanceGardeLesSelecteursEtSaDisposition) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    Touche(Qt::Key_F3);
+    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    PendantModalDe(FenetreNatures, [] {
+        AuPremierPlan(FenetreNatures);
+        // Placed from the main window's frame.
+        EXPECT_EQ(FenetreNatures->pos(), Fenetre->pos() + QPoint(30, 50));
+        auto* liste = Controle<QListWidget>(FenetreNatures, "CLB_Natures");
+        ClicItem(liste, 0);
+        QTest::keyClick(liste, Qt::Key_Space);  // the list has the picker's keyboard
+        EXPECT_EQ(liste->item(0)->checkState(), Qt::Checked);
+        Clic(Controle<QPushButton>(FenetreNatures, "BoutonEnregistrer"));
+    });
+    Clic(Fenetre->BoutonsAjouter[1]);
+    ASSERT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 1);
+    Saisit(Fenetre->EditStruct[2], "ion");  // "Termine par :"
+    EXPECT_EQ(Fenetre->EditStruct[2]->text(), "ION");
+    Clic(Fenetre->BoutonMode);
+    EXPECT_FALSE(Fenetre->ModeSimple);
+    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 1);
+    EXPECT_EQ(Fenetre->BoutonsAjouter[1]->text(), U("Modifier"));
+    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("- Nature : "))) << Fenetre->Recapitulatif->toPlainText();
+    EXPECT_EQ(Controle<QGroupBox>(Fenetre, "GroupBoxSimpleMot")->title(), U("Recherche Avancée :"));
+    EXPECT_EQ(Controle<QLabel>(Fenetre, "LabelLongueurDe")->text(), U("Longueur :"));
+    EXPECT_EQ(Controle<QLabel>(Fenetre, "LabelStructure")->text(), U("Squelettes :"));
+    EXPECT_EQ(Fenetre->BoutonMode->text(), U("<< Retour au Mode Simple"));
+    for (QComboBox* c : Fenetre->ComboStruct) EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(Fenetre->EditStruct[2]->text(), "*ION");
+    EXPECT_TRUE(Controle<QLabel>(Fenetre, "LabelStructure")->font().bold());
+    // The skeleton field takes the kind combo's room.
+    EXPECT_LT(Fenetre->EditStruct[2]->x(), Fenetre->ComboVariante[0]->x() + Fenetre->ComboVariante[0]->width());
+    Choisit(Fenetre->ComboVariante[0], 10);  // "Anacyclique"
+    EXPECT_FALSE(Fenetre->EditVariante[0]->isVisible());
+    Saisit(Fenetre->EditVariante[1], "ERIE");
+    EXPECT_TRUE(Controle<QLabel>(Fenetre, "LabelVariantes")->font().bold());
+    // Back to the simple form: the pickers still hold their choice.
+    Clic(Fenetre->BoutonMode);
+    EXPECT_TRUE(Fenetre->ModeSimple);
+    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 1);
+    EXPECT_EQ(Fenetre->BoutonMode->text(), U("Passer au Mode Avancé >>"));
+    EXPECT_EQ(Controle<QGroupBox>(Fenetre, "GroupBoxSimpleMot")->title(), U("Recherche Simple :"));
+    for (QComboBox* c : Fenetre->ComboStruct) EXPECT_TRUE(c->isVisible());
+}
+
+// The summary follows the typing, and the options' column and definition-search boxes while
+// the options window is open.
+TEST_F(Ormaquine, ResumeSuitLaFrappeEtLesOptions) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    Touche(Qt::Key_F3);
+    Saisit(Fenetre->EditLO, "qu");
+    EXPECT_EQ(QApplication::focusWidget(), Fenetre->EditLO);  // the field not left
+    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("- Lettres obligatoires : QU")))
+        << Fenetre->Recapitulatif->toPlainText();
+    EXPECT_TRUE(Controle<QLabel>(Fenetre, "LabelLO")->font().bold());
+    PendantModalDe(FenetreOptions, [] {
+        AuPremierPlan(FenetreOptions);
+        Clic(FenetreOptions->Colonnes[2]);  // "Tirage" unticked
+        EXPECT_FALSE(FenetreOptions->Colonnes[2]->isChecked());
+        EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("(Options: Afficher Mot, Longueur, Entrée, Définition)")))
+            << Fenetre->Recapitulatif->toPlainText();
+        Clic(Controle<QPushButton>(FenetreOptions, "BoutonAnnuler"));
+        EXPECT_TRUE(FenetreOptions->Colonnes[2]->isChecked());
+    });
+    Fenetre->OptionsClick();
+    EXPECT_FALSE(Fenetre->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Fenetre->Recapitulatif->toPlainText();
+}
+
+// "Importer" runs the loaded query; the query files live in "Fichiers TXT/Ormaquine" of the
+// install folder, which is made when missing; an empty memo is not saved.
+TEST_F(Ormaquine, RequetesImporteesLanceesDansLeurDossier) {
+    const fs::path installation = InstallationCopiee();
+    Demarre();
+    QString dossierDemande;
+    QString chemin;
+    int dialogues = 0;
+    Fenetre->DemandeFichier = [&](bool, const QString&, const QString& dossier, const QString&, QString*) {
+        ++dialogues;
+        dossierDemande = dossier;
+        return chemin;
+    };
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Fenetre->MemoRequete);
+    Touche(Qt::Key_A, Qt::ControlModifier);
+    Touche(Qt::Key_Delete);
+    Clic(Controle<QPushButton>(Fenetre, "BitBtn6"));
+    EXPECT_EQ(dialogues, 0);
+    const fs::path dossier = installation / "Fichiers TXT" / "Ormaquine";
+    chemin = QString::fromStdString((dossier / "z5").string());
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"ZZ\";\n}\n");
+    const auto attendu = Fenetre->OrdreReponses();
+    ASSERT_FALSE(attendu.empty());
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Fenetre, "BitBtn6"));
+    EXPECT_EQ(dialogues, 1);
+    EXPECT_TRUE(fs::is_directory(dossier));
+    EXPECT_EQ(dossierDemande, QString::fromStdString(dossier.string()) + "/");
+    ASSERT_TRUE(fs::exists(dossier / "z5.txt"));
+    // Another query shown, then the file imported: it runs at once.
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n}\n");
+    ASSERT_NE(Fenetre->OrdreReponses(), attendu);
+    chemin = QString::fromStdString((dossier / "z5.txt").string());
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Fenetre, "BitBtn7"));
+    EXPECT_EQ(dossierDemande, QString::fromStdString(dossier.string()) + "/");
+    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("ZZ"));
+    EXPECT_EQ(Fenetre->OrdreReponses(), attendu);
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+}
+
+// The support letters of a "+ N lettres" search end with its run: a later expert query without
+// APP shows its words alone, on screen and in the table that the printing reads.
+TEST_F(Ormaquine, AppuiDUneRechercheRapideNeFuitPas) {
+    Demarre();
+    Tape("etrange");
+    for (int i = 0; i < 5; ++i) Touche(Qt::Key_Down);
+    ASSERT_EQ(Fenetre->IndexBoutonRapide, 5);
+    Touche(Qt::Key_Return);
+    ASSERT_TRUE(Fenetre->MemoRapide->toPlainText().startsWith("+")) << Fenetre->MemoRapide->toPlainText().left(40);
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"ETRANGE\";\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    EXPECT_FALSE(Fenetre->MemoRapide->toPlainText().contains("=")) << Fenetre->MemoRapide->toPlainText().left(60);
+    for (size_t i = 0; i < Fenetre->LesReponses().NbLignes(); ++i)
+        EXPECT_EQ(Fenetre->LesReponses().Valeur(ormaquine::fenetre::kValApp, i), "") << i;
+    // The quick button's own run still carries them.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Touche(Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().startsWith("+")) << Fenetre->MemoRapide->toPlainText().left(40);
+}
+
+// F4 pressed in the progress window after a count shows the list and asks for lists again: the
+// next runs end on their answers, not on the count.
+TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {
+    Demarre();
+    Touche(Qt::Key_F3);
+    Saisit(Fenetre->EditLO, "aeirst");
+    Touche(Qt::Key_F5);
+    ASSERT_TRUE(FenetreEnCours->isVisible());
+    EXPECT_FALSE(FenetreEnCours->AfficherListe);
+    AuPremierPlan(FenetreEnCours);
+    QTest::keyClick(FenetreEnCours->focusWidget() != nullptr ? FenetreEnCours->focusWidget() : FenetreEnCours, Qt::Key_F4);
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_TRUE(FenetreEnCours->AfficherListe);
+    Fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+}
+
+// The two dictionary combos follow each other; a list that is not installed says so once; the
+// form stays busy while its run lasts.
+TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
+    Demarre();
+    Touche(Qt::Key_F3);
+    Choisit(Fenetre->ComboSimpleSrc, 1);  // "LXD 7 complet", not installed here
+    Saisit(Fenetre->EditLO, "kz");
+    bool occupe = false;
+    Clic(Controle<QPushButton>(Fenetre, "BitBtnAfficher"));
+    EXPECT_EQ(Fenetre->ComboRapideSrc->currentIndex(), 1);
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_TRUE(messages_.demandes[0].texte.contains("LXD7")) << messages_.demandes[0].texte;
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), U("Aucune réponse ..."));
+    // The quick tab's choice goes to the form, and the run shows the list was busy meanwhile.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Choisit(Fenetre->ComboRapideSrc, 0);
+    Clic(Fenetre->EditRapideMot);
+    Tape("ruinerai");
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(Fenetre->ComboSimpleSrc->currentIndex(), 0);
+    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().startsWith(U("- Dictionnaire LXD 8 complet")));
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    PendantLaRecherche([&] { occupe = Fenetre->TraductionEnCours; });
+    Clic(Controle<QPushButton>(Fenetre, "BitBtnAfficher"));
+    EXPECT_TRUE(occupe);
+    EXPECT_FALSE(Fenetre->TraductionEnCours);
+    EXPECT_EQ(messages_.demandes.size(), 1u);
+}
+
+// A whole session as a player plays it, by keys and clicks only: quick searches, the form in both
+// modes with definition pickers set (still set after each switch), an expert query, an import
+// that runs, a long run cancelled from its window, F4 and F5 in the progress window, a normal run.
+TEST_F(Ormaquine, ScenarioDUneSeance) {
+    InstallationCopiee();
+    Demarre();
+    essais_qt::GardeModale garde(60000);
+    // Quick searches: anagrams, then benjamins chosen with the arrows.
+    Tape("ruinerai");
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), U("Anagrammes de RUINERAI : 4 réponses"));
+    Saisit(Fenetre->EditRapideMot, "pores");
+    Touche(Qt::Key_Down);
+    Touche(Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().split('\n').contains("OOSPORES")) << Fenetre->MemoRapide->toPlainText();
+
+    // The form: two pickers set, then both switches of the mode.
+    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    auto coche = [](TFenetreSelecteur* f, const char* liste, int bas) {
+        PendantModalDe(f, [f, liste, bas] {
+            AuPremierPlan(f);
+            auto* l = Controle<QListWidget>(f, liste);
+            ClicItem(l, 0);
+            for (int i = 0; i < bas; ++i) QTest::keyClick(l, Qt::Key_Down);
+            QTest::keyClick(l, Qt::Key_Space);
+            Clic(Controle<QPushButton>(f, "BoutonEnregistrer"));
+        });
+    };
+    coche(FenetreNatures, "CLB_Natures", 13);  // the nouns
+    Clic(Fenetre->BoutonsAjouter[1]);
+    coche(FenetrePluriels, "CLB_Pluriels", 22);
+    Clic(Fenetre->BoutonsAjouter[3]);
+    const auto& sel = Fenetre->Formulaire().selecteurs;
+    ASSERT_EQ(sel.natures.NbCoches(), 1);
+    ASSERT_EQ(sel.pluriels.NbCoches(), 1);
+    const QString resumeDefinitions = Fenetre->Recapitulatif->toPlainText().section(U("- Nature"), 1);
+    Saisit(Fenetre->EditLO, "aeinrst");
+    Capture(Fenetre, "scenario_formulaire_simple");
+    for (int bascule = 0; bascule < 3; ++bascule) {
+        Clic(Fenetre->BoutonMode);
+        EXPECT_EQ(Fenetre->ModeSimple, bascule % 2 == 1);
+        EXPECT_EQ(sel.natures.NbCoches(), 1) << bascule;
+        EXPECT_EQ(sel.pluriels.NbCoches(), 1) << bascule;
+        EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(resumeDefinitions)) << bascule;
+    }
+    ASSERT_FALSE(Fenetre->ModeSimple);
+    Saisit(Fenetre->EditLgAvance, "8");
+    Saisit(Fenetre->EditLO, "aeinrst");
+    Capture(Fenetre, "scenario_formulaire_avance");
+    Touche(Qt::Key_F4);
+    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("LONGUEUR 8;"));
+    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("DEF\n{"));
+    // No noun of 8 letters of that plural: the progress window says so and is closed.
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), U("Aucune réponse ..."));
+    Clic(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer"));
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+
+    // An expert query, saved, then another, then the saved one imported: it runs.
+    QString chemin = QString::fromStdString((dossier_ / "installation" / "Fichiers TXT" / "Ormaquine" / "q").string());
+    Fenetre->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return chemin; };
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n"
+                  "DST\n{\n\tTITRE \"Mots de 4 lettres avec Z\";\n}\n");
+    const auto z4 = Fenetre->OrdreReponses();
+    EXPECT_TRUE(Fenetre->LabelNbReponses->text().startsWith(U("Mots de 4 lettres avec Z : ")));
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Fenetre, "BitBtn6"));
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n}\n");
+    chemin += ".txt";
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Fenetre, "BitBtn7"));
+    EXPECT_EQ(Fenetre->OrdreReponses(), z4);
+    const QString titre = Fenetre->LabelNbReponses->text();
+    EXPECT_TRUE(titre.startsWith(U("Mots de 4 lettres avec Z : "))) << titre;
+
+    // A long run cancelled from its window: the previous answers stay.
+    PendantLaRecherche([] { Clic(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer")); });
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
+    EXPECT_TRUE(Fenetre->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Fenetre->OrdreReponses(), z4);
+    EXPECT_EQ(Fenetre->LabelNbReponses->text(), titre);
+    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), static_cast<int>(z4.size()));
+
+    // A count from the form (F5), F5 and F4 in the progress window.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Clic(Fenetre->BoutonMode);  // back to the simple form
+    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));  // the pickers emptied
+    EXPECT_EQ(sel.natures.NbCoches(), 0);
+    Saisit(Fenetre->EditLO, "aeinrst");
+    Touche(Qt::Key_F5);
+    ASSERT_TRUE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    AuPremierPlan(FenetreEnCours);
+    QWidget* enCours = FenetreEnCours->focusWidget() != nullptr ? FenetreEnCours->focusWidget() : FenetreEnCours;
+    QTest::keyClick(enCours, Qt::Key_F5);
+    EXPECT_TRUE(FenetreEnCours->isVisible());
+    EXPECT_FALSE(FenetreEnCours->AfficherListe);
+    QTest::keyClick(enCours, Qt::Key_F4);
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+
+    // A normal run: the quick tab's anagrams, shown at once.
+    Fenetre->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Saisit(Fenetre->EditRapideMot, "ruinerai");
+    Touche(Qt::Key_Up);
+    ASSERT_EQ(Fenetre->IndexBoutonRapide, 0);
+    Touche(Qt::Key_Return);
+    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Fenetre->OrdreReponses().size(), 4u);
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
+    EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
 }
 
 // Qt's own texts in French, as the program installs them at start, and no dead end without a
@@ -510,7 +965,7 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     if (!texte.waitForFinished(20000) || texte.exitCode() != 0) GTEST_SKIP() << "pdftotext indisponible";
     const QString t = QString::fromUtf8(texte.readAllStandardOutput());
     EXPECT_TRUE(t.contains(QString("page 1/%1").arg(pages))) << t.left(300).toStdString();
-    EXPECT_TRUE(t.contains(U("Ormaquine"))) << t.left(300).toStdString();
+    EXPECT_TRUE(t.contains(U("Ormaquine 7.8 * "))) << t.left(300).toStdString();
     EXPECT_EQ(t.count('\f'), pages);
 
     // A query grouped by entry prints its entries, whatever the form's grouping box says.
@@ -561,6 +1016,34 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_EQ(Fenetre->width(), 858);
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
     EXPECT_FALSE(Fenetre->ModeSimple);
+}
+
+// The search form in both modes, at the form's size and at the smallest the window allows: every
+// field shown is wide enough to type in and lies inside the tab. Screenshots for a person.
+void VerifieEtCaptureFormulaire(const QString& nom) {
+    QWidget* onglet = Fenetre->findChild<QWidget*>("OngletRecherche");
+    for (const bool simple : {true, false}) {
+        if (Fenetre->ModeSimple != simple) Fenetre->BoutonModeClick();
+        QCoreApplication::processEvents();
+        for (QLineEdit* e : onglet->findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(onglet)) continue;
+            const QRect r(e->mapTo(onglet, QPoint(0, 0)), e->size());
+            EXPECT_GE(e->width(), 60) << nom.toStdString() << " " << e->objectName().toStdString() << (simple ? " simple" : " avance");
+            EXPECT_TRUE(onglet->rect().contains(r)) << nom.toStdString() << " " << e->objectName().toStdString();
+        }
+        Capture(Fenetre, nom + (simple ? "_simple" : "_avance"));
+    }
+    Fenetre->BoutonModeClick();
+}
+
+TEST_F(Ormaquine, FormulaireDansSesDeuxModesALaTailleMinimale) {
+    Demarre();
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Fenetre->EditStruct[0]->setText("RE");
+    VerifieEtCaptureFormulaire("formulaire_taille_defaut");
+    Fenetre->resize(Fenetre->minimumSizeHint().expandedTo(Fenetre->minimumSize()));
+    QCoreApplication::processEvents();
+    VerifieEtCaptureFormulaire("formulaire_taille_minimale");
 }
 
 // The program started as a second process: the system libraries' own leaks at its end are not
@@ -645,6 +1128,17 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     chemin = QString::fromStdString((dossier_ / "perso").string());
     Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn")->click();
     EXPECT_EQ(Lit(dossier_ / "perso.txt"), "REUNIRAI\r\nRUINERAI\r\nURINAIRE\r\nURINERAI\r\n");
+    // A longer save moves the bar as its rows are written.
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    ASSERT_GT(Fenetre->OrdreReponses().size(), 300u);
+    std::vector<int> positions;
+    auto* barre = Controle<QProgressBar>(FenetreEnCours, "ProgressBar1");
+    const auto lien = QObject::connect(barre, &QProgressBar::valueChanged, [&](int v) { positions.push_back(v); });
+    chemin = QString::fromStdString((dossier_ / "z5.xlsx").string());
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    QObject::disconnect(lien);
+    EXPECT_NE(std::find(positions.begin(), positions.end(), 200), positions.end()) << positions.size();
+    EXPECT_EQ(barre->maximum(), static_cast<int>(Fenetre->OrdreReponses().size()));
 
     // A query file saved from the expert memo and imported back.
     Fenetre->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
@@ -653,9 +1147,10 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     EXPECT_EQ(Lit(dossier_ / "requete.txt"), "MOT\r{\r\tLONGUEUR 3;\r}\r");
     Fenetre->MemoRequete->clear();
     chemin = QString::fromStdString((dossier_ / "requete.txt").string());
+    const QString avant = Fenetre->LabelNbReponses->text();
     Fenetre->ImporterRequete();
     EXPECT_EQ(Fenetre->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRequete);
+    EXPECT_NE(Fenetre->LabelNbReponses->text(), avant);  // it ran
 }
 
 TEST_F(Ormaquine, DictionnaireSurF2) {
@@ -765,6 +1260,13 @@ TEST_F(Ormaquine, EcranReel) {
     Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
     QTest::qWait(100);
     Capture(Fenetre, "ecran_reel_reponses");
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Fenetre->EditStruct[0]->setText("RE");
+    QTest::qWait(100);
+    VerifieEtCaptureFormulaire("ecran_reel_formulaire_defaut");
+    Fenetre->resize(Fenetre->minimumSizeHint().expandedTo(Fenetre->minimumSize()));
+    QTest::qWait(200);
+    VerifieEtCaptureFormulaire("ecran_reel_formulaire_minimal");
     Fenetre->close();
     EXPECT_FALSE(Fenetre->isVisible());
 }
