@@ -350,6 +350,29 @@ TEST(Jeu, Reliquat) {
     EXPECT_EQ((*t.grille)(7, 6).sens[0].Masque, 0u);
 }
 
+// A game saved right after a play: the next move is not drawn (its remainder only). Games
+// written before by older versions carried the remainder as a drawn rack; both replay the same
+// board, bag and rack.
+TEST(Jeu, RejeuApresUnCoupNonTire) {
+    Table t;
+    DonneChevalet(t, "EAU?ST");
+    const Solution s = Sol("EAUx", 7, 6, kHorizontal, 12, 1u << 3);
+    ASSERT_TRUE(t.jeu.JoueCoup(&s, 0));
+    ASSERT_EQ(t.partie->coups[1].tire, 0);
+    Partie ancienne = *t.partie;  // the byte as older versions wrote it
+    ancienne.coups[1].tire = 1;
+    std::memcpy(ancienne.coups[1].tirage, ancienne.coups[1].reliquat, sizeof ancienne.coups[1].tirage);
+    for (Partie* p : {t.partie.get(), &ancienne}) {
+        Table r;
+        *r.partie = *p;
+        r.jeu.RejouePartie();
+        ExpectMemesGrilles(*t.grille, *r.grille);
+        EXPECT_STREQ(r.sac.chevalet.lettres, "ST");
+        EXPECT_EQ(r.sac.Compteurs().lettres, t.sac.Compteurs().lettres);
+        EXPECT_EQ(0, std::memcmp(t.partie->lettres, r.partie->lettres, sizeof t.partie->lettres));
+    }
+}
+
 TEST(Jeu, FinDePartie) {
     {   // The 36th move ends the game whatever is left.
         Table t;

@@ -114,12 +114,13 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
     EXPECT_EQ(boite->title(), QString::fromUtf8("Tirage du coup n° 1"));
     const std::string rack(s.partie->coups[0].tirage, strnlen(s.partie->coups[0].tirage, kTailleTirage));
     EXPECT_EQ(boite->findChild<QLabel*>("LabelTirage")->text(), QString::fromStdString(rack));
-    // The remainder kept for the next move, its letters before the "+".
+    // The next move keeps a remainder but is not drawn yet: its draw is still to do.
     const Coup& suivant = s.partie->coups[3];
     ASSERT_GT(suivant.nbGardees, 0);
+    ASSERT_EQ(suivant.tire, 0);
     Survole(feuille->viewport(), rangee(4));
     EXPECT_TRUE(boite->isVisible());
-    EXPECT_EQ(boite->findChild<QLabel*>("LabelTirage")->text().indexOf('+'), suivant.nbGardees);
+    EXPECT_EQ(boite->findChild<QLabel*>("LabelTirage")->text(), QString::fromUtf8("À faire (F4)"));
     Capture(&f, "principale_barre_feuille");
     Survole(feuille->viewport(), {aspect::kLargeurIdentite + 20, feuille->rowViewportPosition(1) + 3});
     EXPECT_FALSE(boite->isVisible());

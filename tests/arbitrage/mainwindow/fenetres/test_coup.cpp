@@ -125,8 +125,10 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     int tuiles = 0;
     for (const Case& k : s.moteur->grille.cases) tuiles += k.Occupee() ? 1 : 0;
     EXPECT_EQ(tuiles, longueur);
-    EXPECT_EQ(f.Plateau()->CoupAffiche(), 1);
-    EXPECT_EQ(int(f.Reglette()->Vue().lettres.size()), 7 - longueur);
+    // The board as it stood before the move, the word played framed on it; the ruler shows
+    // the move's rack.
+    EXPECT_EQ(f.Plateau()->CoupAffiche(), 0);
+    EXPECT_EQ(int(f.Reglette()->Vue().lettres.size()), 7);
     EXPECT_EQ(s.sac.Compteurs().lettres, 95);
     auto* arbList = f.findChild<QListWidget*>("ArbList");
     ASSERT_NE(arbList->currentItem(), nullptr);

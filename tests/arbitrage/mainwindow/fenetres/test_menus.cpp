@@ -98,7 +98,8 @@ TEST_F(MenuFichier, EnregistrerSousUneCopieEtEnregistrer) {
 TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
     TArbitre& f = l.Fenetre();
     JoueEtRafraichit(f, l.Session(), {"FileSaveTextItem"});
-    EXPECT_EQ(Action(f, "EnregTopItem")->text(), QString::fromUtf8("Enregistrer les tops du coup n° 2"));
+    // The sheet stands on the move just played: its tops.
+    EXPECT_EQ(Action(f, "EnregTopItem")->text(), QString::fromUtf8("Enregistrer les tops du coup n° 1"));
     DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
         dlg->selectFile(QString::fromStdString(d / "partie.txt"));
         static_cast<QDialog*>(dlg)->accept();

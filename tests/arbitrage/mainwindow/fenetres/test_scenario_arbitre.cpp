@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 
 #include <fstream>
 #include <sstream>
@@ -97,6 +99,7 @@ protected:
         S().sac.ChoisitHorloge([this] { return int64_t(4242 + 17 * P().coupCourant); });
         // A solo from 6 registered players, looked for by the program.
         S().params.FixeSoloMinTables(6);
+        S().params.FixeNomArbitre("Arbitre");  // the program knows who referees
         for (int t = 0; t < 6; ++t) std::snprintf(P().tables[t].libelleTable, sizeof P().tables[t].libelleTable, "%d", t + 1);
         F().DimensionneFeuille();
         F().show();
@@ -345,11 +348,79 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
         }
     }
+    // The ranking (F10), its window closed by its close box.
+    bool classement = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        classement = true;
+        Capture(w, "scenario_classement");
+        w->close();
+    });
+    Touche(Qt::Key_F10);
+    ASSERT_TRUE(Active(&F()));
+    EXPECT_TRUE(classement);
     const std::string texte = zozodurad::TexteFeuille(P());
     const QString dossier = QStringLiteral(KB_CAPTURES);
     QDir().mkpath(dossier);
     std::ofstream(dossier.toStdString() + "/scenario_feuille.txt") << texte;
     Capture(&F(), "scenario_fin");
+    EXPECT_EQ(texte, LitFichier(KB_ATTENDUS "/scenario_feuille.txt"));
+
+    // A new game with the same tables (Ctrl+D): the game is not over, OK; the club type and
+    // "Vous conservez les MÊMES tables"; the game's name typed; the registration, where the
+    // six tables stand without any points, closed by its close box.
+    auto sansPoints = [](const Partie& p) {
+        for (int t = 0; t < kNbTables; ++t) {
+            EXPECT_EQ(p.tables[t].points[0], -1) << t;
+            EXPECT_EQ(p.tables[t].points[11], -1) << t;
+            EXPECT_EQ(p.tables[t].cumuls[0], -1) << t;
+            EXPECT_EQ(p.tables[t].solos[7], 0) << t;
+            EXPECT_EQ(p.tables[t].avertissements, 0) << t;
+            EXPECT_EQ(p.tables[t].decisions[6] % 100, 0) << t;
+        }
+        EXPECT_EQ(p.coupCourant, 0);
+    };
+    std::vector<std::string> fenetres;
+    std::function<void(QWidget*)> suite = [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        fenetres.push_back(w->objectName().toStdString());
+        if (w->objectName() == "TPartie") {
+            Clic(w->findChild<QRadioButton*>("RBClub"));
+            Clic(w->findChild<QRadioButton*>("RBMeme"));
+            QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
+            Clic(w->findChild<QPushButton*>("BFType"));
+        } else if (w->objectName() == "SaveDialogParties") {
+            QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
+            Tape("Seconde");
+            Touche(Qt::Key_Return);
+        } else {
+            EXPECT_EQ(P().nbTables, 6);
+            EXPECT_STREQ(P().tables[5].nom, "Joueur 1");
+            for (int t = 0; t < 6; ++t) EXPECT_EQ(P().tables[t].decisions[0], 0) << t;
+            sansPoints(P());
+            // Nothing framed on the empty board, no list, the status bars there.
+            EXPECT_FALSE(F().Plateau()->Surcouche()->isVisible());
+            EXPECT_EQ(F().findChild<QListWidget*>("ArbList")->count(), 0);
+            EXPECT_TRUE(F().statusBar()->isVisible());
+            Capture(&F(), "scenario_nouvelle_partie");
+            w->close();
+        }
+    };
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(Active(&F()));
+    ASSERT_EQ(fenetres.size(), 3u);
+    EXPECT_EQ(fenetres[0], "TPartie");
+    EXPECT_EQ(fenetres[1], "SaveDialogParties");
+    EXPECT_EQ(fenetres[2], "SaisiT");
+    sansPoints(P());
+    // After a restart the new game is read back without points too.
+    const std::string chemin = S().Fichiers().cheminPartie;
+    EXPECT_NE(chemin.find("Seconde"), std::string::npos) << chemin;
+    l.reset();
+    Partie relue;
+    ASSERT_EQ(relue.LitFichier(chemin.c_str()), 0) << chemin;
+    sansPoints(relue);
 }
 
 }  // namespace
