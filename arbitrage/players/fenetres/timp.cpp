@@ -1,5 +1,7 @@
 #include "arbitrage/players/fenetres/timp.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -80,6 +82,11 @@ private:
     QLineEdit* autre_;
     ContexteJoueurs& ctx_;
 };
+
+// The designed width, or what the texts need with the fonts found here.
+void AjusteLargeur(QWidget* fenetre, int largeur) {
+    fenetre->setFixedWidth(std::max(largeur, fenetre->minimumSizeHint().width()));
+}
 
 }  // namespace
 
@@ -179,7 +186,8 @@ TImp::TImp(QWidget* parent, ContexteJoueurs& ctx, std::string texte, AnalyseImpo
     const bool fixes = !analyse_.tablesFixes.empty();
     titreFixe->setVisible(fixes);
     listFixe_->setVisible(fixes);
-    setFixedWidth(fixes ? 660 : 425);
+    for (const char* nom : {"Ligne1", "Ligne2", "LabelTrouLu", "LabelTrou"}) findChild<QLabel*>(nom)->setWordWrap(true);
+    AjusteLargeur(this, fixes ? 660 : 425);
 
     new FiltreRange(editPrem_, editDer_, ctx_);
     new FiltreRange(editDer_, editPrem_, ctx_);
@@ -292,6 +300,7 @@ bool TImp::FormCloseQuery() {
     findChild<QLabel*>("Ligne2")->setText(un ? QStringLiteral("Il a été ajouté à votre fichier avec des valeurs par défaut.")
                                              : QStringLiteral("Ils ont été ajoutés à votre fichier avec des valeurs par défaut."));
     groupNouveau_->show();
+    AjusteLargeur(this, 425);
     ctx_.fichiers.ChargeFichierJoueurs();   // the new players enter the table
     return false;
 }

@@ -28,7 +28,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "outils/aide.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "pelorn/training/aide.h"
 #include "pelorn/training/consultation_definitions.h"
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
@@ -251,10 +253,7 @@ void TEcran::ActionLXDExecute() {
 }
 
 void TEcran::ActionAideExecute() {
-    static const char* pages[] = {"Pelorn-Entraine", "Pelorn-Recherche", "Pelorn-Parametrages", "Pelorn-Scores",
-                                  "Pelorn-Fichiers"};
-    const int i = Onglet->currentIndex();
-    const QString page = QString::fromUtf8(i >= 0 && i < 5 ? pages[i] : "Pelorn");
+    const QString page = QString::fromUtf8(PageAideOnglet(Onglet->currentIndex()));
     Onglet->setCurrentIndex(5);
     AffichePageAide(page);
 }
@@ -267,13 +266,16 @@ void TEcran::ConstruitOngletAide(QWidget* tab) {
     Aide->setObjectName(QStringLiteral("Aide"));
     v->addWidget(version);
     v->addWidget(Aide);
-    AffichePageAide(QStringLiteral("Pelorn"));
+    AffichePageAide(QString::fromUtf8(kPageAidePelorn));
 }
 
 void TEcran::AffichePageAide(const QString& page) {
-    const QString chemin = QString::fromStdString(dossier_) + QStringLiteral("/Aide/html/") + page + QStringLiteral(".html");
+    const QString chemin = QString::fromStdString(aide::CheminPage(dossier_, page.toStdString()));
     if (QFileInfo::exists(chemin)) Aide->setSource(QUrl::fromLocalFile(chemin));
-    else Aide->setHtml(QStringLiteral("<p>Page d'aide introuvable : %1</p>").arg(chemin.toHtmlEscaped()));
+    else Aide->setHtml(QString::fromUtf8("<h2>Pelorn</h2><p>La page d'aide <i>%1</i> n'est pas install\xC3\xA9" "e.</p>"
+                                         "<p>Les pages d'aide de la suite sont install\xC3\xA9" "es avec ses donn\xC3\xA9" "es, "
+                                         "dans le dossier Aide/Html du dossier d'installation.</p>")
+                           .arg(chemin.toHtmlEscaped()));
 }
 
 TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint) {

@@ -85,6 +85,10 @@ public:
     void ApresNouvellePartie(int drapeau) override {
         s_.listePrete_ = false;
         if (drapeau != 0) return;  // a file is read into the record next: the replay sets the bag
+        // The tables kept or not, the new game starts without any points.
+        if (s_.arbitrage) s_.arbitrage->VideArbitrage();
+        // No solution of the previous game is listed or framed on the empty board.
+        for (ResultatsCoup& r : s_.moteur->resultats) r.Efface();
         s_.sac.PrepareSac(s_.params);
         s_.jeu.VideGrille();
     }
@@ -241,7 +245,8 @@ void SessionArbitrage::Ferme() {
 bool SessionArbitrage::AutoSave() { return fichiers_->partieModifiee && Sauve(); }
 
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {
-    partie->coupAffiche = partie->coupCourant;
+    // The sheet stands on the move just played: its points are typed next.
+    partie->coupAffiche = static_cast<int8_t>(numeroCoup);
     listePrete_ = false;
     if (apresCoup) apresCoup(numeroCoup, finPartie);
 }
@@ -263,7 +268,7 @@ bool SessionArbitrage::TirageSansSac() {
     c.tire = 1;
     c.nbGardees = sac.chevalet.nbGardees;
     c.joue = 0;
-    partie->coups[partie->coupAffiche].cherche = 0;
+    c.cherche = 0;
     return true;
 }
 
@@ -397,7 +402,7 @@ void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
     for (int l = 0; l < kTailleGrille; ++l)
         for (int c = 0; c < kTailleGrille; ++c)
             if (l < z.ligne1 || l > z.ligne2 || c < z.colonne1 || c > z.colonne2) moteur->grille(l, c).MultMot = 0;
-    partie->coups[partie->coupAffiche].cherche = 0;
+    partie->coups[m].cherche = 0;
     moteur->avecReliquat = avecReliquat;
     moteur->TopDesTops(*partie, contexte);
     moteur->grille = entiere;

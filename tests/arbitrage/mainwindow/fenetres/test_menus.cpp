@@ -10,6 +10,7 @@
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
 
@@ -131,6 +132,16 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
     });
     Action(f, "EnregTopItem")->trigger();
     EXPECT_TRUE(vu);
+}
+
+// No text cut in the main window at its opening size, before and after a move is played (the
+// decision bar then shows its counts).
+TEST_F(MenuFichier, AucunTexteCoupeDansLaFenetrePrincipale) {
+    TArbitre& f = l.Fenetre();
+    EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
+    ASSERT_TRUE(JoueUnCoup(l.Session()));
+    f.MajMenus();
+    EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
 }
 
 TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {
