@@ -192,6 +192,8 @@ void TEcran::ChargeTout() {
 
 ContexteCycle TEcran::Contexte() {
     ContexteCycle c{*moteur_, *parametres_, *listes_, score_, reglages_.tempsNiveau, dossier_ + "/" + kFichierScores};
+    // The periodic save waits until the new draw is painted.
+    c.differe = [this](std::function<void()> travail) { QTimer::singleShot(0, this, std::move(travail)); };
     return c;
 }
 
