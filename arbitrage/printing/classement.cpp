@@ -6,6 +6,7 @@
 
 #include "arbitrage/mainwindow/reordonne.h"
 #include "arbitrage/players/classement.h"
+#include "arbitrage/players/fichier_joueurs.h"
 #include "arbitrage/players/inscriptions.h"
 #include "outils/parametres.h"
 
@@ -24,14 +25,11 @@ std::string TexteChamp(const char* c, size_t n) { return std::string(c, strnlen(
 
 bool Simple(TypePartie t) { return t == TypePartie::Simultane || t == TypePartie::Club; }
 
-// Case-insensitive order of the sorted list, then the bytes.
+// The order of the sorted list: letters without regard to case or accents (É with E, not
+// after Z), then the bytes.
 bool AvantTexte(const std::string& a, const std::string& b) {
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int x = std::toupper(static_cast<unsigned char>(a[i])), y = std::toupper(static_cast<unsigned char>(b[i]));
-        if (x != y) return x < y;
-    }
-    if (a.size() != b.size()) return a.size() < b.size();
+    const std::string fa = FormeRecherche(a), fb = FormeRecherche(b);
+    if (fa != fb) return fa < fb;
     return a < b;
 }
 

@@ -341,6 +341,12 @@ void Dessin::DessinePage(int p0) {
             std::string nom = NomTable(j, paires, 30);
             while (!nom.empty() && nom.back() == ' ') nom.pop_back();
             if (!colMot && col < 5 && static_cast<int>(nom.size()) > 8 + 5 * col) AbregeNom(nom);
+            // The band ends at the frame's left edge: a name that would run past it is
+            // shortened, then cut, so that every letter stays on the page.
+            const int place = std::max(1, (gauche(col) + 2 * cw - b[0]) / cw);
+            if (static_cast<int>(nom.size()) > place) AbregeNom(nom);
+            if (static_cast<int>(nom.size()) > place) nom.resize(static_cast<size_t>(place));
+            while (!nom.empty() && nom.back() == ' ') nom.pop_back();
             const int L = static_cast<int>(nom.size());
             maxL = std::max(maxL, L);
             for (int i = 0; i < L; ++i) {

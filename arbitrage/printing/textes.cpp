@@ -13,8 +13,10 @@ std::string NomTable(const Joueur& j, bool paires, int largeur) {
     std::string t;
     if (nom.empty())
         t = "Table n\xB0 " + std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable));
-    else if (paires)
+    else if (paires && j.nomPartenaire[0] != 0)
         t = nom + " ~ " + std::string(j.nomPartenaire, strnlen(j.nomPartenaire, sizeof j.nomPartenaire));
+    else if (paires)
+        t = nom;  // a vacant table, or a partner not yet named: no dangling "~"
     else
         t = Format("%-*s", largeur, nom.c_str());
     if (t.size() > 32) AbregeNom(t);

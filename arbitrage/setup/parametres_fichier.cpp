@@ -107,6 +107,8 @@ void FichiersPartie::CreePartieClubVierge() {
     parametres::EcritParametresDefaut(dossier_, kNomParametresStandard);
     LitParametresPartie();
     NouvellePartie(0);
+    // The blank game takes the file the previous one left, so that loading it finds it.
+    SauvePartie();
 }
 
 }  // namespace zozodurad::fichiers

@@ -172,12 +172,11 @@ void FichiersPartie::EnregistreSous(bool copie) {
         cheminPartie = avant;
         partie_.regles.numeroPartieSerie = serieAvant.numeroPartieSerie;
         partie_.regles.nbPartiesSerie = serieAvant.nbPartiesSerie;
-        partie_.NommeFichier(plateforme::ResoutChemin(Absolu(cheminPartie)).c_str());
         NommeFichierPartie();
-        partie_.NommeFichier(plateforme::ResoutChemin(Absolu(cheminPartie)).c_str());
-        // The title names the file the saves go on to, not the copy.
-        services_.AfficheTitre();
     }
+    // The title names the file the saves go on to: the new one, or the game's own after a copy.
+    partie_.NommeFichier(plateforme::ResoutChemin(Absolu(cheminPartie)).c_str());
+    services_.AfficheTitre();
     sauvegardeCopie = false;
 }
 

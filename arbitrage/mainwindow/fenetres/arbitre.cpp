@@ -31,6 +31,7 @@
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/players/fenetres/commandes.h"
+#include "plateforme/cp1252.h"
 #include "arbitrage/players/fenetres/tficheclub.h"
 #include "arbitrage/players/fenetres/timp.h"
 #include "arbitrage/players/fenetres/tlisteclub.h"
@@ -621,7 +622,8 @@ void TArbitre::AfficheTitre() {
             l->setStatusTip(indice.section('|', 1));
         }
     ContexteTitre c;
-    c.version = session_.Version();
+    // The version text is Windows-1252 (its error text holds "n°"); the title is UTF-8.
+    c.version = plateforme::EstUtf8Valide(session_.Version()) ? session_.Version() : plateforme::VersUtf8(session_.Version());
     c.nomPartie = session_.NomPartie();
     setWindowTitle(QString::fromStdString(TitreFenetre(*session_.partie, c)));
 }

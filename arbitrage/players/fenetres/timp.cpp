@@ -168,8 +168,12 @@ TImp::TImp(QWidget* parent, ContexteJoueurs& ctx, std::string texte, AnalyseImpo
     groupNouveau_ = new QGroupBox(this);
     groupNouveau_->setObjectName("GroupNouveau");
     auto* vn = new QVBoxLayout(groupNouveau_);
-    vn->addWidget(Libelle(groupNouveau_, "Ligne1", {}));
-    vn->addWidget(Libelle(groupNouveau_, "Ligne2", {}));
+    // The sentences are longer than the box is wide: they wrap instead of being cut.
+    for (const char* nom : {"Ligne1", "Ligne2"}) {
+        QLabel* l = Libelle(groupNouveau_, nom, {});
+        l->setWordWrap(true);
+        vn->addWidget(l);
+    }
     listBoxNJ_ = new QListWidget(groupNouveau_);
     listBoxNJ_->setObjectName("ListBoxNJ");
     vn->addWidget(listBoxNJ_);

@@ -396,6 +396,14 @@ void TImprC::closeEvent(QCloseEvent* e) {
     QDialog::closeEvent(e);
 }
 
+void TImprC::reject() {
+    if (panelPrev_->isVisible()) {
+        BFermePrevClick();
+        return;
+    }
+    QDialog::reject();
+}
+
 void TImprC::done(int r) {
     StockeCles();
     g_courant = nullptr;

@@ -48,6 +48,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
+    // Escape closes the preview when it is shown, the dialog otherwise.
+    void reject() override;
 
 private:
     void AfficheOrdres();

@@ -313,3 +313,71 @@ TEST(FichierJoueurs, TableBorneeA32000) {
     EXPECT_FALSE(r.message.empty());
     EXPECT_EQ(f.NbLicencies(), kMaxLicencies);
 }
+
+// Players files saved by a UTF-8 editor: read as the characters they hold, installed and added
+// to in Windows-1252, so that no name is ever shown or stored garbled.
+TEST(FichierJoueurs, FichiersUtf8Convertis) {
+    Charge c("MARTIN Zoé;;9000004;;7;-;;-\r\n");  // the added file, written by hand in UTF-8
+    const std::vector<std::string> noms = TousLesNoms(c.f);
+    EXPECT_NE(std::find(noms.begin(), noms.end(), "MARTIN Zoé "), noms.end());
+    EXPECT_EQ(c.f.ProchaineLicence(), 9000005);
+    // An addition keeps the whole file in one encoding.
+    ASSERT_TRUE(c.f.EcritJoueurAjoute(W("DURAND Chloé"), 9000005, "7", "-", "-").ok);
+    EXPECT_EQ(c.dossier.LitAjoutes(), W("MARTIN Zoé;;9000004;;7;-;;-\r\nDURAND Chloé;;9000005;;7;-;;-\r\n"));
+    ASSERT_TRUE(c.f.ChargeFichierJoueurs().ok);
+    EXPECT_GE(c.f.ChercheLicencie(W("DURAND Chloé")), 0);
+
+    // A federation file in UTF-8 (with its byte order mark) is installed in Windows-1252.
+    essais_joueurs::EcritBrut(c.dossier / "candidat.csv", "\xEF\xBB\xBF" "DURAND;Élodie;1;;7;A01;H;FR\r\nŒUVRE;Zoë;2;;7;A01;H;FR\r\n");
+    const ResultatChargement r = c.f.InstalleFichierFederal((c.dossier / "candidat.csv").string());
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(essais_joueurs::LitBrut(c.dossier.Fede("Joueurs.csv")), W("DURAND;Élodie;1;;7;A01;H;FR\r\nŒUVRE;Zoë;2;;7;A01;H;FR\r\n"));
+    EXPECT_GE(c.f.ChercheLicencie(W("DURAND Élodie")), 0);
+}
+
+// Files that are no players file: too large, not text, or one endless line. Refused with a
+// message; at an installation the current file stays; at a load nothing of them is taken.
+TEST(FichierJoueurs, FichiersHostilesRefuses) {
+    std::string aleatoire;
+    uint32_t x = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        x = x * 1103515245u + 12345u;
+        aleatoire += static_cast<char>(x >> 24);
+    }
+    const std::string longue = "DURAND;" + std::string(100000, 'A') + ";1;;7;A01;H;FR\r\n";
+    for (const std::string& candidat : {aleatoire, longue}) {
+        Charge c;
+        essais_joueurs::EcritBrut(c.dossier / "candidat.csv", candidat);
+        const ResultatChargement r = c.f.InstalleFichierFederal((c.dossier / "candidat.csv").string());
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("le fichier actuel est conservé"), std::string::npos) << r.message;
+        EXPECT_EQ(essais_joueurs::LitBrut(c.dossier.Fede("Joueurs.csv")), essais_joueurs::FichierEssai());
+        EXPECT_EQ(c.f.NbOfficiels(), 18);
+
+        // The same bytes as the file in place: no junk player, a message.
+        FichiersJoueurs f;
+        const ResultatChargement l = f.ChargeDepuisTextes(candidat, "");
+        EXPECT_TRUE(l.ok);
+        EXPECT_EQ(f.NbLicencies(), 0);
+        EXPECT_NE(l.message.find("n'est pas un fichier de joueurs"), std::string::npos) << l.message;
+    }
+    // Far larger than any players file: refused before it is read.
+    {
+        Charge c;
+        essais_joueurs::EcritBrut(c.dossier / "candidat.csv", std::string(17u << 20, 'A'));
+        const ResultatChargement r = c.f.InstalleFichierFederal((c.dossier / "candidat.csv").string());
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("trop grand"), std::string::npos) << r.message;
+    }
+    // More players than the table takes: installed, and the arbiter is told both things.
+    {
+        Charge c;
+        std::string grand;
+        for (int i = 0; i < kMaxLicencies + 5; ++i) grand += "NOM" + std::to_string(i) + ";P;1;;7;A01;H;FR\n";
+        essais_joueurs::EcritBrut(c.dossier / "candidat.csv", grand);
+        const ResultatChargement r = c.f.InstalleFichierFederal((c.dossier / "candidat.csv").string());
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.message.rfind("Le fichier a été transféré avec succés !", 0), 0u);
+        EXPECT_NE(r.message.find("seuls les 32000 premiers sont chargés"), std::string::npos) << r.message;
+    }
+}

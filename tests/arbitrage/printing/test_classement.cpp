@@ -300,3 +300,14 @@ TEST(Classement, ColonnesDuClassementGeneralLisibles) {
     EXPECT_GE(entete->x1, bloc) << points->x1 << " u=" << u;
     EXPECT_LE(entete->x1 + 9 * 33, bloc + 7 * u);
 }
+
+// Sorted by name, an accented initial sits with its letter.
+TEST(Classement, TriAlphabetiqueDesNomsAccentues) {
+    auto partie = PartieEssai(4, 2);
+    const char* noms[] = {"ZOLA \xC9mile", "\xC9TIENNE L\xE9" "a", "DURAND Zo\xE9", "ETAIX Paul"};
+    for (int t = 0; t < 4; ++t) std::snprintf(partie->tables[t].nom, sizeof partie->tables[t].nom, "%s", noms[t]);
+    auto p = Reglages({kNom});
+    Cles(p, 1, 0);
+    const Classement c = PrepareClassement(*partie, p, false);
+    EXPECT_EQ(c.sortie, (std::vector<int>{2, 3, 1, 0}));
+}

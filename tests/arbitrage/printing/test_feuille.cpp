@@ -152,3 +152,27 @@ TEST(Feuille, FormeTexte) {
     const std::string t = FeuilleTexte(*partie, e, {"Partie du mardi", ""});
     CompareReference("feuille.txt", t);
 }
+
+// The landscape sheet's slanted band of names: a name of 42 characters under one of the first
+// columns stays inside the frame, shortened; a vacant table of a pairs game prints no "~".
+TEST(Feuille, BandeDesNomsDansLaPage) {
+    for (bool paires : {false, true}) {
+        auto partie = PartieEssai(16, 22);
+        partie->regles.partiePaires = paires ? 1 : 0;
+        std::snprintf(partie->tables[1].nom, sizeof partie->tables[1].nom, "%s", "MARTIN-LEFEBVRE DE LA TOUR Marie-Christine");
+        std::snprintf(partie->tables[4].nom, sizeof partie->tables[4].nom, "%s", "--table vide--");
+        if (paires)
+            for (int t = 0; t < 16; ++t)
+                if (t != 4) std::snprintf(partie->tables[t].nomPartenaire, sizeof partie->tables[t].nomPartenaire, "PARTENAIRE %d", t);
+        Sheet s;
+        s.p.FixeOctet(kPaysage, 1);
+        s.Imprime(*partie);
+        int gauche = s.page.Largeur();
+        for (const auto& c : s.page.Commandes())
+            if (c.genre == 'L' && c.x1 == c.x2) gauche = std::min(gauche, c.x1);  // the frame's left edge
+        for (const auto& c : s.page.Commandes())
+            if (c.genre == 'T' && c.texte.size() == 1)  // the band's letters, drawn one by one
+                EXPECT_GE(c.x1, gauche) << c.texte << (paires ? " (paires)" : "");
+        EXPECT_EQ(NomTable(partie->tables[4], paires, 30).find('~'), std::string::npos);
+    }
+}

@@ -83,7 +83,7 @@ TEST(PartieImprimee, TroisPremiers) {
     lignes = TroisPremiers(*paires);
     ASSERT_EQ(lignes.size(), 3u);
     EXPECT_EQ(lignes[0], "  1.  DUPONT-MARTIN J-C ~ DURAND P : 21 pts ( TOP )");
-    EXPECT_EQ(lignes[1], "  2.  JOUEUR 2 ~  : 19 pts ( -2 )");
+    EXPECT_EQ(lignes[1], "  2.  JOUEUR 2 : 19 pts ( -2 )");  // no partner named: no dangling tilde
 }
 
 TEST(PartieImprimee, GrilleSeuleEtOptions) {

@@ -126,3 +126,22 @@ TEST_F(ParametresFichier, UnStandardImpossibleARefaireNeBouclePas) {
     EXPECT_EQ(services.boites[0].texte,
               "Le fichier de paramètres standard n'a pas pu être relu : Kalimbor utilise les valeurs par défaut.");
 }
+
+// A damaged parameter file at start while the club game holds a played game: that game is put
+// aside under its own name and the blank game takes its place, without a message that the file
+// the program has just renamed is missing.
+TEST_F(ParametresFichier, RecuperationAuDemarrageSansFichierDitIntrouvable) {
+    EcritJeu("Parties/Partie de club.CLP", *Jeu(TypePartie::Club, 3));
+    auto image = ImageDefaut();
+    image.pop_back();
+    EcritOctets("Paramètres/Court.NS7", image);
+    fichiers->cheminParametres = "Paramètres/Court.NS7";
+    fichiers->cheminPartie = "Parties/Partie de club.CLP";
+    ASSERT_TRUE(fichiers->EcritFichierIni());
+    services.boites.clear();
+    fichiers->LitFichierIni();
+    for (const std::string& t : services.Textes()) EXPECT_EQ(t.find("introuvable"), std::string::npos) << t;
+    EXPECT_TRUE(std::filesystem::exists(Chemin(fichiers::kCheminPartieClubPrecedente)));
+    EXPECT_TRUE(std::filesystem::exists(Chemin("Parties/Partie de club.CLP")));
+    EXPECT_EQ(partie->coupCourant, 0);
+}

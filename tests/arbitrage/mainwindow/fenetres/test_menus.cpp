@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
@@ -85,6 +87,7 @@ TEST_F(MenuFichier, EnregistrerSousUneCopieEtEnregistrer) {
     Action(f, "FileSaveAsItem")->trigger();
     EXPECT_EQ(s.Fichiers().cheminPartie, d / "Parties/Nouvelle élue.CLP");
     EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Nouvelle élue"))) << f.windowTitle().toStdString();
+    EXPECT_FALSE(f.windowTitle().contains(QChar(0xFFFD))) << f.windowTitle().toStdString();
     // "Enregistrer" writes the game where it now lives.
     s.partie->coups[0].tire = 1;
     std::strcpy(s.partie->coups[0].tirage, "ABCDEFG");
@@ -219,6 +222,83 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
     verifie({"EnvoiParInternetResultatsTSAP", "Simul", {QMessageBox::Yes}});
     // The official-players list changed the record: the autosave will write it.
     EXPECT_TRUE(s.Fichiers().partieModifiee);
+}
+
+// The federation chosen in the club record is the settings' own: kept in memory and on disk,
+// with the club block.
+TEST_F(MenusJoueurs, FederationDuClubGardee) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    essais_qt::PendantModal([&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("FicheClub"));
+        auto* belgique = Controle<QRadioButton>(w, "RB_Belgique");
+        QTest::mouseClick(belgique, Qt::LeftButton, {}, QPoint(8, belgique->height() / 2));  // on its round box
+        auto* valider = Controle<QPushButton>(w, "BValider");
+        EXPECT_TRUE(valider->isEnabled());
+        QTest::mouseClick(valider, Qt::LeftButton);  // the count box answered
+        if (w->isVisible()) {
+            ADD_FAILURE() << "la fiche du club est restée ouverte : "
+                          << Controle<QLineEdit>(w, "EditClub")->text().toStdString() << " "
+                          << Controle<QLineEdit>(w, "EditFede")->text().toStdString() << " "
+                          << (messages.Textes().empty() ? std::string() : messages.Textes().back().toStdString());
+            static_cast<QDialog*>(w)->reject();
+        }
+    });
+    Action(f, "CoordClubItem")->trigger();
+    EXPECT_EQ(s.reglages.codeFede, "BE");
+    EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "BE");
+    EXPECT_EQ(s.params.CodeClubAffiche(), "BE");
+    // The next window of the players gets it.
+    EXPECT_EQ(s.CodeFede(), "BE");
+}
+
+// The results export writes with the separators the club set (no quote and ';' here) beside
+// the imported names; the upload window starts with the club's code, and the sent-results file
+// is named with it.
+TEST_F(MenusJoueurs, ExportEtEnvoiAvecLesReglagesDuClub) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.params.FixeNomArbitre("Arbitre");
+    ASSERT_TRUE(JoueUnCoup(s));
+    s.params.FixeGuillemet(0);
+    s.params.FixeSeparateur(';');
+    s.params.FixeCodeClubAffiche("A01");
+    s.Fichiers().cheminImport = d / "noms";
+    s.Fichiers().feuilleImprimee = true;
+    for (int t = 0; t < 3; ++t) std::snprintf(s.partie->tables[t].libelleTable, 5, "%d", t + 1);
+    QString propose;
+    essais_qt::PendantModal([&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        propose = dlg->selectedFiles().value(0);
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    Action(f, "ExportItem")->trigger();
+    const std::string chemin = d / "noms - Tables 1 à 3.TXT";
+    EXPECT_EQ(propose.toStdString(), chemin);
+    const std::vector<uint8_t> octets = essais::LitFichier(chemin);
+    const std::string texte(octets.begin(), octets.end());
+    EXPECT_EQ(texte.find('"'), std::string::npos) << texte;
+    EXPECT_EQ(texte.rfind("0;Top;", 0), 0u) << texte;
+
+    // The upload window: the club's code in its field.
+    messages.reponses = {QMessageBox::Yes};  // the game is not over: sent anyway
+    QString club;
+    essais_qt::PendantModal([&] {
+        QWidget* liste = QApplication::activeModalWidget();
+        ASSERT_NE(liste, nullptr);
+        essais_qt::PendantModal([&] {
+            QWidget* envoi = QApplication::activeModalWidget();
+            ASSERT_NE(envoi, nullptr);
+            club = Controle<QLineEdit>(envoi, "EditClub")->text();
+            envoi->close();
+        });
+        QTest::mouseClick(Controle<QPushButton>(liste, "BEnvoiI"), Qt::LeftButton);
+    });
+    Action(f, "MINTERNETItem")->trigger();
+    EXPECT_EQ(club, QStringLiteral("A01"));
 }
 
 }  // namespace

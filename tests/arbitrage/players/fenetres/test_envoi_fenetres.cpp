@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "aides_fenetres_resultats.h"
 #include "arbitrage/players/fenetres/exporte.h"
@@ -247,4 +248,44 @@ TEST_F(Envoi, HttpsAvecCertificatVerifie) {
     EXPECT_EQ(accepte, "Reçu");
     ASSERT_EQ(tls.requetes().size(), 1);
     EXPECT_TRUE(tls.requetes()[0].corps.startsWith("action=ajouter&sim=0123456789&club=A01&nbj=2&"));
+}
+
+// A second send over a slow network: while it waits, the field no longer shows the previous
+// answer and the send button takes no click; the clicks made meanwhile send nothing more.
+TEST_F(Envoi, ClicsPendantUnEnvoiSansEffet) {
+    serveur.Repond("/inet/kalimbor-sim.php", {200, "Premier accusé"});
+    contexte.serveur = serveur.Url("").toString().toStdString();
+    contexte.delaiEnvoiMs = 2000;
+    QString pendant, apres, premier;
+    bool boutonActifPendant = true;
+    essais_qt::PendantModal([&] {
+        auto* liste = Devant<TSimul>();
+        ASSERT_NE(liste, nullptr);
+        essais_qt::PendantModal([&] {
+            auto* f = Devant<TNET>();
+            ASSERT_NE(f, nullptr);
+            auto* bouton = Controle<QPushButton>(f, "BEnvoi");
+            auto* memo = Controle<QPlainTextEdit>(f, "Memo1");
+            QTest::mouseClick(bouton, Qt::LeftButton);
+            premier = memo->toPlainText();
+            serveur.Repond("/inet/kalimbor-sim.php", {200, "Second accusé", 4, 80, -1});
+            QTimer::singleShot(40, [&] {
+                pendant = memo->toPlainText();
+                boutonActifPendant = bouton->isEnabled();
+                QTest::mouseClick(bouton, Qt::LeftButton);
+                QTest::mouseClick(bouton, Qt::LeftButton);
+            });
+            QTest::mouseClick(bouton, Qt::LeftButton);
+            QApplication::processEvents();
+            apres = memo->toPlainText();
+            f->close();
+        });
+        QTest::mouseClick(Controle<QPushButton>(liste, "BEnvoiI"), Qt::LeftButton);
+    });
+    fenetres::MInterItemClick(nullptr, *p, contexte);
+    EXPECT_EQ(premier, "Premier accusé");
+    EXPECT_FALSE(pendant.contains("Premier accusé")) << pendant.toStdString();
+    EXPECT_FALSE(boutonActifPendant);
+    EXPECT_EQ(apres, "Second accusé");
+    EXPECT_EQ(serveur.requetes().size(), 2);
 }

@@ -295,6 +295,8 @@ TEST(FenetresJoueurs, InscriptionInterclubs) {
 
 TEST(FenetresJoueurs, ImportationDesNoms) {
     Monde m(TypePartie::Simultane);
+    std::string cheminImport = "-";
+    m.ctx.cheminImport = &cheminImport;
     const auto fichier = m.dossier / "tables.txt";
     essais_joueurs::EcritBrut(fichier, "1,DUPONT Luc\r\n2,MUSSET Anne\r\n5,INCONNU Max\r\nA1,KLEIN Ida\r\n");
     // A malformed file is refused before the window opens.
@@ -321,6 +323,16 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
         auto* groupe = Imp->findChild<QGroupBox*>("GroupNouveau");
         EXPECT_TRUE(groupe->isVisible());
         EXPECT_EQ(groupe->title(), "Nouveau joueur");
+        QApplication::processEvents();
+        for (const char* nom : {"Ligne1", "Ligne2"}) {
+            // Every word of the sentence is on screen.
+            auto* l = Imp->findChild<QLabel*>(nom);
+            const QRect place = l->contentsRect();
+            const QRect texte = l->fontMetrics().boundingRect(QRect(0, 0, place.width(), 10000),
+                                                             l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
+            EXPECT_LE(texte.width(), place.width()) << nom;
+            EXPECT_LE(texte.height(), place.height()) << nom;
+        }
         Capture(Imp, "TImp_nouveaux");
         EXPECT_EQ(essais_qt::TextesCoupes(Imp), QStringList());
         QTest::mouseClick(Imp->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
@@ -332,6 +344,22 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
     EXPECT_EQ(Champ(m.partie->tables[4].licence), "9000001");
     EXPECT_EQ(m.parametres.Separateur(), ',');
     EXPECT_GE(m.fichiers.ChercheLicencie("INCONNU Max"), 0);   // reloaded
+    EXPECT_EQ(cheminImport, (m.dossier / "tables").string());  // the results export goes beside it
+
+    // A file from a UTF-8 editor: its accented names are the players file's, nobody is added.
+    const std::string ajoutes = m.dossier.LitAjoutes();
+    essais_joueurs::EcritBrut(fichier, "1,DURAND Zoé\n2,ZOLA Émile\n");
+    essais_qt::PendantModal([&] {
+        ASSERT_NE(Imp, nullptr);
+        Tape(Imp->findChild<QLineEdit*>("EditPrem"), "1");
+        Tape(Imp->findChild<QLineEdit*>("EditDer"), "2");
+        Imp->BEnregClick();
+    });
+    m.messages.reponses.push_back(QMessageBox::Ok);  // the registrations are replaced
+    EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));
+    EXPECT_EQ(Champ(m.partie->tables[0].licence), "1000005");
+    EXPECT_EQ(Champ(m.partie->tables[1].nom), essais_joueurs::W("ZOLA Émile"));
+    EXPECT_EQ(m.dossier.LitAjoutes(), ajoutes);
 }
 
 TEST(FenetresJoueurs, CodeClub) {

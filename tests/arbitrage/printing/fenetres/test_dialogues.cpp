@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -92,6 +94,13 @@ TEST(DialoguesClassement, OrdresCleEnregistrementEtApercu) {
     EXPECT_EQ(d.PageAffichee(), 1);
     EXPECT_TRUE(e.C<QPushButton>(&d, "SBPreG")->isEnabled());
     EXPECT_FALSE(e.C<QPushButton>(&d, "SBSuivantD")->isEnabled());
+    // Escape while the preview is shown closes only the preview.
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &d;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression du classement de la partie"));
+    e.C<QPushButton>(&d, "BPrevue")->click();
+    ASSERT_EQ(d.NbPagesApercu(), 2);
     // Closing while the preview is shown closes only the preview.
     d.close();
     EXPECT_TRUE(d.isVisible());

@@ -171,3 +171,118 @@ TEST(Pdf, PolicesAuxMetriquesDArial) {
     polices.waitForFinished(20000);
     EXPECT_TRUE(polices.readAllStandardOutput().contains("LiberationSans")) << "pdffonts";
 }
+
+namespace {
+
+// The third game of a TRAP series: 16 tables, 22 moves, with the hard cases of a real room: a
+// vacant table, names of 42 characters, accents, a table in dispute, and clubs with their
+// federation. `paires`: the same game played in pairs.
+std::unique_ptr<zozodurad::Partie> GrandeSerie(bool paires) {
+    auto partie = PartieEssai(16, 22);
+    partie->regles.type = zozodurad::TypePartie::Trap;
+    partie->regles.numeroPartieSerie = 3;
+    partie->regles.nbPartiesSerie = 3;
+    partie->regles.partiePaires = paires ? 1 : 0;
+    partie->topsSerie[0] = 912;
+    partie->topsSerie[1] = 887;
+    const char* noms[] = {"DUPONT Jean", "MARTIN-LEFEBVRE DE LA TOUR Marie-Christine", "DURAND Paul",
+                          "\xC9TIENNE L\xE9" "a", "--table vide--", "ZOLA \xC9mile", "O'NEILL \xC6lis",
+                          "BERNARD Luc", "ROBERT Anne", "PETIT \xC9lodie", "LEMA\xCETRE Fran\xE7ois",
+                          "DE SAINT-EXUP\xC9RY-VILLENEUVE Jean-Baptiste", "NDIAYE Awa", "M\xDCLLER Hans",
+                          "FABRE C\xE9line", "GARNIER No\xEBl"};
+    for (int t = 0; t < 16; ++t) {
+        zozodurad::Joueur& j = partie->tables[t];
+        std::snprintf(j.nom, sizeof j.nom, "%s", noms[t]);
+        if (paires && t != 4) std::snprintf(j.nomPartenaire, sizeof j.nomPartenaire, "%s", noms[15 - t]);
+        if (t == 4) {
+            for (int m = 0; m < 22; ++m) j.points[m] = j.cumuls[m] = -1;
+            for (int g = 0; g < 2; ++g) j.scoresSerie[g] = -1;
+            continue;
+        }
+        for (int g = 0; g < 2; ++g) {
+            j.scoresSerie[g] = 880 - 9 * t - 5 * g;
+            j.rangsSerie[g] = t + 1;
+        }
+        std::snprintf(j.club, 6, "C%04d", 100 + t);
+        std::snprintf(j.federation, 3, "FR");
+        std::snprintf(j.licence, 8, "%07d", 1234500 + t);
+        std::snprintf(j.serie, 3, "%d%c", 1 + t % 4, 'A' + t % 3);
+        if (paires) {
+            std::snprintf(j.clubPartenaire, 6, "B%04d", 200 + t);
+            std::snprintf(j.federationPartenaire, 3, "BE");
+            std::snprintf(j.licencePartenaire, 8, "%07d", 5100000 + t);
+            std::snprintf(j.seriePartenaire, 3, "%d", 2 + t % 3);
+        }
+    }
+    partie->tables[9].litige = 1;
+    partie->tables[3].decisions[5] = 12;
+    return partie;
+}
+
+// Every page of a printout through the PDF printer, each rendered to PNG (to look at); the
+// text read back.
+std::string PdfComplet(const std::string& nom, bool paysage, const std::function<void(Page&, EtatImpression&)>& dessine) {
+    const std::string t = Pdf(nom, paysage, dessine);
+    const QString pdf = QString(KB_CAPTURES) + "/" + QString::fromStdString(nom) + ".pdf";
+    QProcess::execute("pdftoppm", {"-png", "-r", "70", pdf, QString(KB_CAPTURES) + "/" + QString::fromStdString(nom) + "_page"});
+    return t;
+}
+
+// The line of the printed text that holds `morceau`.
+std::string LigneDe(const std::string& t, const std::string& morceau) {
+    const size_t p = t.find(morceau);
+    if (p == std::string::npos) return {};
+    const size_t debut = t.rfind('\n', p);
+    return t.substr(debut == std::string::npos ? 0 : debut + 1, t.find('\n', p) - (debut == std::string::npos ? 0 : debut + 1));
+}
+
+}  // namespace
+
+// The printouts of a realistic series game, read back from the PDF: the general ranking's table
+// column names the leader's next table 1, its club and licence columns stay apart, and every
+// game block is headed inside its own rules.
+TEST(Pdf, GrandeSerieCasDifficiles) {
+    for (bool paires : {false, true}) {
+        SCOPED_TRACE(paires ? "paires" : "individuel");
+        auto partie = GrandeSerie(paires);
+        const std::string suffixe = paires ? "_paires" : "";
+        parametres::ParametresPartie p = parametres::ParametresParDefaut();
+        p.FixeOctet(kImpressionAgrandie, 0);
+        for (bool cumul : {false, true}) {
+            for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(cumul, c), 0);
+            for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, cumul, c, true);
+            const Classement c = PrepareClassement(*partie, p, cumul);
+            const std::string titre = TitreClassement(*partie, c, {"Open de mai (N\xB0" "3)", ""});
+            for (bool paysage : {false, true}) {
+                const std::string nom = std::string(cumul ? "serie_general" : "serie_partie") + (paysage ? "_paysage" : "") + suffixe;
+                const std::string t = PdfComplet(nom, paysage, [&](Page& page, EtatImpression& e) {
+                    ImprimeClassement(page, *partie, p, e, c, titre);
+                });
+                EXPECT_TRUE(Contient(t, "\xC3\x89TIENNE")) << nom;  // É read back as such
+                if (!cumul) continue;
+                EXPECT_TRUE(Contient(t, "Classement g\xC3\xA9n\xC3\xA9ral apr\xC3\xA8s 3 parties du TRAP : Open de mai")) << t;
+                // The leader (table index 0) sits at table 1 next game.
+                const std::string leader = LigneDe(t, "DUPONT Jean");
+                EXPECT_TRUE(leader.find("    1.") != std::string::npos || leader.find(" 1. ") != std::string::npos) << leader;
+                EXPECT_FALSE(Contient(t, "C01001234500")) << nom;
+                EXPECT_FALSE(Contient(t, "Par tie")) << nom;
+            }
+        }
+        p.FixeOctet(kPaysage, 1);
+        const std::string f = PdfComplet("serie_feuille" + suffixe, true, [&](Page& page, EtatImpression& e) {
+            ImprimeFeuille(page, *partie, p, e, {"Open de mai (N\xB0" "3)", ""}, false);
+        });
+        EXPECT_TRUE(Contient(f, "DUPONT")) << f;
+        p.FixeOctet(kPaysage, 0);
+        PdfComplet("serie_feuille_portrait" + suffixe, false, [&](Page& page, EtatImpression& e) {
+            ImprimeFeuille(page, *partie, p, e, {"Open de mai (N\xB0" "3)", ""}, false);
+        });
+        p.FixeOctet(kImpressionGrille, 1);
+        PdfComplet("serie_partie_grille" + suffixe, false, [&](Page& page, EtatImpression& e) {
+            ImprimePartie(page, *partie, p, e, {"Open de mai (N\xB0" "3)", ""});
+        });
+        PdfComplet("serie_inscriptions" + suffixe, false, [&](Page& page, EtatImpression& e) {
+            ImprimeInscriptions(page, *partie, e, {});
+        });
+    }
+}
