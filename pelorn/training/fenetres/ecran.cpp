@@ -33,6 +33,7 @@
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -165,16 +166,13 @@ void TEcran::ChargeTout() {
     ContexteCycle c = Contexte();
     c.graine = [] { return static_cast<uint32_t>(std::time(nullptr)); };
     c.demandePseudo = [this]() -> std::optional<std::string> {
-        // The pseudo of the record, proposed as last given; cancelled: no record.
-        QInputDialog saisie(this);
-        saisie.setObjectName(QStringLiteral("SaisieHigh"));
-        saisie.setWindowTitle(QStringLiteral("Fin de session"));
-        saisie.setLabelText(QStringLiteral("Votre pseudo :"));
-        saisie.setTextValue(DepuisCp1252(reglagesScores_.pseudo));
-        if (saisie.exec() != QDialog::Accepted) return std::nullopt;
-        std::string pseudo = plateforme::qt::VersCp1252(saisie.textValue().trimmed()).substr(0, 15);
-        if (pseudo.empty()) return std::nullopt;
-        reglagesScores_.pseudo = pseudo;
+        // The pseudo of the record, proposed as last given; cancelled: no record. The board
+        // shows the draw's end (revealed solutions, stopped clock) behind the dialog.
+        const OKDlgEcarte ecarte(okDlg_);
+        Synchronise();
+        const std::optional<std::string> pseudo = pelorn::DemandePseudo(this, reglagesScores_.pseudo);
+        if (!pseudo) return std::nullopt;
+        reglagesScores_.pseudo = *pseudo;
         return pseudo;
     };
     cycle_ = std::make_unique<CycleTirage>(c);
@@ -241,7 +239,16 @@ void TEcran::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
 }
 
+TEcran::OKDlgEcarte::OKDlgEcarte(TOKDlg* d) : dlg(d), visible(d != nullptr && d->isVisible()) {
+    if (visible) dlg->hide();
+}
+
+TEcran::OKDlgEcarte::~OKDlgEcarte() {
+    if (visible && reprend) dlg->show();
+}
+
 void TEcran::Avertit(const QString& texte) {
+    const OKDlgEcarte ecarte(okDlg_);
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
     plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Pelorn"), plateforme::qt::IconeMessage::Avertissement);
 }

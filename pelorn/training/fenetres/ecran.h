@@ -154,6 +154,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ConstruitOngletJeu(QWidget* tab);
@@ -199,6 +200,15 @@ private:
     void CompleteOKDlg();
     void OKDlgFormShow();
     static void CouleurCompteur(QLabel* l, bool rouge);
+    // The stay-on-top confirmation window hidden while a message or a dialog of the main window
+    // is up (it would cover it), shown again after when it was up and `reprend`.
+    struct OKDlgEcarte {
+        TOKDlg* dlg;
+        bool visible;
+        bool reprend = true;
+        explicit OKDlgEcarte(TOKDlg* d);
+        ~OKDlgEcarte();
+    };
     void ConstruitGroupProlonge();
     void ConstruitPanRec();
     void VideProlongements();

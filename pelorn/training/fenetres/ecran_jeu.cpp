@@ -426,6 +426,8 @@ void TEcran::Synchronise() {
     if (TabJeu == nullptr) return;
     const CycleTirage& c = *cycle_;
     const std::string& tirage = c.Tirage();
+    // The answer box goes with its draw: the focus then waits on the next-draw button.
+    const bool focusReponse = Edit->hasFocus();
     const int n = static_cast<int>(c.Solutions().solutions.size());
     const int longueur = std::max(static_cast<int>(tirage.size()), 1);
     // Solutions: columns, tile size and places, laid out again only when something changed.
@@ -508,6 +510,7 @@ void TEcran::Synchronise() {
     CouleurCompteur(TextMoyenne, a.scoreRouge);
     CouleurCompteur(TextRang, a.rangRouge);
     TextRecord->setStyleSheet(a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
+    if (focusReponse && !c.EnCours() && BCherche->isVisible()) BCherche->setFocus();
     JoueSons();
 }
 
@@ -546,6 +549,9 @@ void TEcran::ActionNewExecute() {
     dernierSurvol_ = 255;
     ListDef->hide();
     VideProlongements();
+    // Each draw may be added to (or taken out of) the favourites once.
+    BFavori->setEnabled(true);
+    BExFavori->setEnabled(true);
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
     if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
@@ -615,6 +621,9 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
         // Shortcuts with Ctrl or Alt and the function keys belong to the window.
         if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
             return false;
+        // The caret moves in the answer as in any box.
+        if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End)
+            return false;
         EditKeyPress(k->key(), k->text());
         return true;
     }
@@ -635,10 +644,11 @@ void TEcran::EditKeyPress(int touche, const QString& texte) {
     if (touche == Qt::Key_Tab) return;
     char t = 0;
     if (touche == Qt::Key_Backspace) t = '\b';
+    else if (touche == Qt::Key_Delete) t = 127;
     else if (touche == Qt::Key_Escape) t = 27;
     else if (texte.size() == 1 && texte[0].unicode() < 128) t = texte[0].toLatin1();
     if (t == 0) return;
-    c.Touche(t);
+    c.Touche(t, static_cast<size_t>(std::max(Edit->cursorPosition(), 0)));
     if (c.PrendDemandeNumeroAide()) {
         Synchronise();
         TNumAide numAide(this, static_cast<int>(c.Tirage().size()), parametres_->bloc.Octet(champ::Silence) != 0);
@@ -647,6 +657,18 @@ void TEcran::EditKeyPress(int touche, const QString& texte) {
         if (n > 0 && c.EnCours()) c.AideParNumero(n);
     }
     Synchronise();
+    if (c.EnCours()) Edit->setCursorPosition(static_cast<int>(c.Curseur()));
+}
+
+// Enter runs the next draw wherever the focus stands on the training tab, once the button
+// "Chercher un nouveau tirage" is there; keys the focused control leaves come here.
+void TEcran::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Onglet->currentIndex() == 0 &&
+        !BCherche->isHidden() && BCherche->isEnabled()) {
+        ActionNewExecute();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void TEcran::ActionVoirExecute() {
@@ -712,8 +734,9 @@ void TEcran::OptionChangee() {
 }
 
 void TEcran::OKDlgValide() {
-    if (!PreparationConfirmee()) return;
+    // Hidden first: the messages and the further-options dialog would open under it.
     okDlg_->hide();
+    if (!PreparationConfirmee()) return;
     if (cycle_->EnCours()) cycle_->Abandon();
     const ContexteCycle c = Contexte();
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
@@ -739,6 +762,7 @@ void TEcran::OKDlgAnnule() {
 }
 
 void TEcran::VideFichier(ListeSauvee& liste, const char* legende) {
+    const OKDlgEcarte ecarte(okDlg_);
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
     if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"),
                                      QString::fromUtf8(legende), plateforme::qt::IconeMessage::Question,
@@ -755,6 +779,7 @@ void TEcran::SBTrouveClick() { VideFichier(listes_->trouves, "Suppression du fic
 // The button hinted "Supprime un fichier personnel" deletes a personal file of the personal
 // folder, chosen in a list, after confirmation; the saved lists are left alone.
 void TEcran::SBSupPersoClick() {
+    const OKDlgEcarte ecarte(okDlg_);
     const std::vector<FichierPerso> fichiers = ListeFichiersPerso(reglages_.repertoirePerso);
     if (fichiers.empty()) {
         plateforme::qt::AfficheMessage(this, QString::fromUtf8("Aucun fichier personnel dans le r\xC3\xA9pertoire ") +
@@ -797,7 +822,10 @@ void TEcran::SBPersoClick() {
     }
     repaint();
     TOuvre ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
-    ouvre.exec();
+    {
+        const OKDlgEcarte ecarte(okDlg_);
+        ouvre.exec();
+    }
     reglages_.repertoirePerso = ouvre.Repertoire();
     if (ouvre.FichierChoisi() && ouvre.FichierPerso().size() > 2) {
         reglages_.fichierPerso = ouvre.FichierPerso();

@@ -438,10 +438,10 @@ void TEcran::ConstruitOngletParam(QWidget* tab) {
         connect(c, &QCheckBox::clicked, this, [this, position, inverse](bool x) {
             parametres_->bloc.FixeOctet(position, x != inverse);
             if (position == champ::SansChrono) {
-                // A change of the countdown mode ends the session.
-                if (cycle_->EnCours()) cycle_->Abandon();
-                parametres_->bloc.FixeEntier(champ::MotsSession, 0);
-                parametres_->bloc.FixeEntier(champ::SecondesSession, 0);
+                // A change of the countdown mode ends the session: its record, then the records
+                // of the mode's level again.
+                cycle_->FinSession();
+                score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau);
                 Synchronise();
             }
             if (position == champ::Gras || position == champ::Italique) ReconstruitTuiles();
@@ -564,12 +564,10 @@ void TEcran::DisposeOngletParam() {
 
 void TEcran::ChangeNiveau(int niveau) {
     if (niveau < 0 || niveau >= kNbNiveaux || niveau == parametres_->bloc.Octet(champ::Niveau)) return;
-    // A change of level ends the session at once.
-    if (cycle_->EnCours()) cycle_->Abandon();
+    // A change of level ends the session at once: its record carries the old level.
+    cycle_->FinSession();
     BlocParametres& b = parametres_->bloc;
     b.FixeOctet(champ::Niveau, static_cast<uint8_t>(niveau));
-    b.FixeEntier(champ::MotsSession, 0);
-    b.FixeEntier(champ::SecondesSession, 0);
     score_.ChargeRecords(dossier_ + "/" + kFichierScores, b, reglages_.tempsNiveau);
     score_.AfficheScore(b);
     RBNiveau[niveau]->setChecked(true);

@@ -30,6 +30,7 @@
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
+#include "pelorn/training/fenetres/saisie_high.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
@@ -378,7 +379,9 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
     essais_qt::PendantModal([&p] {
         auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
-        EXPECT_TRUE(p.ecran->OKDlg()->isVisible()) << "the confirmation window comes up first";
+        // The confirmation window came up first, and stands aside while the personal files
+        // window is open (it stays on top and would cover it).
+        EXPECT_FALSE(p.ecran->OKDlg()->isVisible());
         auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
         ASSERT_EQ(liste->topLevelItemCount(), 1);
         liste->setCurrentItem(liste->topLevelItem(0));
@@ -484,10 +487,9 @@ TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     // The session had words: its end asks for the pseudo of the record.
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([] {
-        auto* saisie = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(saisie, nullptr);
-        saisie->setTextValue(QString::fromUtf8("Zo\xC3\xA9"));
-        saisie->accept();
+        ASSERT_NE(SaisieHigh, nullptr);
+        SaisieHigh->EditNom->setText(QString::fromUtf8("Zo\xC3\xA9"));
+        QTest::mouseClick(SaisieHigh->BOkNom, Qt::LeftButton);
     });
     p.Controle<QRadioButton>("RBNiveau4")->click();
     const auto fiches = LitScores(p.f / kFichierScores);

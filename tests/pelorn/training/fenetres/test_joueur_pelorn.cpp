@@ -1,0 +1,214 @@
+// The faults a player met, each played as the player does: keys to the focused widget, clicks
+// on visible widgets.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "pelorn/training/fenetres/okdeb.h"
+#include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/training/scores.h"
+#include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+
+using namespace pelorn;
+using essais_pelorn::Joueur;
+
+// A change of word list counted and cancelled leaves the draws solved on the session's list:
+// AEIMRS has 4 solutions in the full list (AIMERS is a conjugated form) and 3 in the other.
+TEST(JoueurPelorn, ListeAnnuleeLesTiragesRestentSurLaListeDeLaSession) {
+    Joueur j({"AEIMRS", "AEIMRS"});
+    j.Clique("RBReduit");
+    ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+    j.Clique(j.ecran->OKDlg()->CancelBtn);
+    j.Touche(Qt::Key_F5);
+    ASSERT_EQ(j.Cycle().Tirage(), "AEIMRS");
+    EXPECT_EQ(j.C<QGroupBox>("PanelSolutions")->title(), QString::fromUtf8(" 4 solutions \xC3\xA0 trouver"));
+    j.Tape("aimers");
+    EXPECT_EQ(j.Cycle().NbTrouvees(), 1);
+    EXPECT_TRUE(j.Cycle().EnCours());
+}
+
+namespace {
+
+// Answers every message box and notes whether the confirmation window was up (it stays on
+// top, so a box under it leaves the program without input).
+struct MessagesSousConfirmation : essais_qt::MessagesEnregistres {
+    TEcran* ecran = nullptr;
+    int sousConfirmation = 0;
+    QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage& d) override {
+        if (ecran != nullptr && ecran->OKDlg()->isVisible()) ++sousConfirmation;
+        return MessagesEnregistres::Affiche(d);
+    }
+};
+
+}  // namespace
+
+TEST(JoueurPelorn, RienNOuvreSousLaFenetreDeConfirmation) {
+    Joueur j({"AEIMR"}, 4, {}, {"AEIMR", "AEMR"});
+    MessagesSousConfirmation m;
+    m.ecran = j.ecran.get();
+    // A forbidden letter refused while the confirmation window is up.
+    j.Clique("EditAvec");
+    j.Tape("a");
+    ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+    j.Clique("EditSans");
+    j.Tape("a");
+    ASSERT_EQ(m.Textes(), std::vector<QString>{QString::fromUtf8("Cette lettre fait partie des lettres obligatoires !")});
+    EXPECT_EQ(m.sousConfirmation, 0);
+    EXPECT_TRUE(j.ecran->OKDlg()->isVisible()) << "back once the message is read";
+    j.Clique(j.ecran->OKDlg()->CancelBtn);
+    // A personal source without a file: the message, then the options back.
+    j.Clique("RBSource4");
+    ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+    j.Clique(j.ecran->OKDlg()->OKBtn);
+    ASSERT_EQ(m.Textes().size(), 2u);
+    EXPECT_EQ(m.Textes()[1], QString::fromUtf8("Vous devez d'abord choisir un fichier personnel !"));
+    EXPECT_EQ(m.sousConfirmation, 0);
+    EXPECT_FALSE(j.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Source), 0);
+    // The further options after "OUI" (favourites as source) open with the confirmation hidden.
+    j.Clique("RBSource1");
+    bool couvert = true, ouvert = false;
+    essais_qt::PendantModal([&] {
+        ouvert = OKDeb != nullptr;
+        couvert = j.ecran->OKDlg()->isVisible();
+        if (OKDeb != nullptr) OKDeb->SBFermeClick();
+    });
+    j.Clique(j.ecran->OKDlg()->OKBtn);
+    EXPECT_TRUE(ouvert);
+    EXPECT_FALSE(couvert);
+    EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Source), 1);
+}
+
+// Between two draws, a change of level or of the countdown mode ends the session: the pseudo
+// dialog "Enregistrement du score" over the board as the draw left it, and the record of the
+// session at its old level.
+TEST(JoueurPelorn, NiveauEtChronoEntreDeuxTiragesEnregistrentLaSession) {
+    struct Cas {
+        const char* controle;
+        int niveauApres;
+    } cas[] = {{"RBNiveau2", 2}, {"CBEntraine", 4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.controle);
+        Joueur j({"AEIMR", "AEIMR"});
+        j.Touche(Qt::Key_F5);
+        j.Tape("aimermairemarieramie");
+        ASSERT_FALSE(j.Cycle().EnCours());
+        ASSERT_EQ(j.Cycle().NbTrouvees(), 4);
+        ASSERT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 4);
+        j.ecran->findChild<QTabWidget*>("Onglet")->setCurrentIndex(2);
+        QString titre, bouton;
+        int longueur = 0;
+        bool tableauFini = false;
+        essais_qt::PendantModal([&] {
+            ASSERT_NE(SaisieHigh, nullptr);
+            titre = SaisieHigh->windowTitle();
+            bouton = SaisieHigh->BOkNom->text();
+            tableauFini = !j.ecran->Cycle().EnCours();
+            SaisieHigh->EditNom->clear();
+            QTest::keyClicks(SaisieHigh->EditNom, "Abcdefghijklmnopqr");
+            longueur = static_cast<int>(SaisieHigh->EditNom->text().size());
+            QTest::mouseClick(SaisieHigh->BOkNom, Qt::LeftButton);
+        });
+        j.Clique(c.controle);
+        EXPECT_EQ(titre, "Enregistrement du score");
+        EXPECT_EQ(bouton, "Enregistrer");
+        EXPECT_TRUE(tableauFini);
+        EXPECT_EQ(longueur, 15) << "no character beyond the fifteenth is taken";
+        const auto fiches = LitScores(j.f / kFichierScores);
+        ASSERT_EQ(fiches.size(), 1u);
+        EXPECT_EQ(fiches[0].niveau, 4);
+        EXPECT_EQ(fiches[0].mots, 4);
+        EXPECT_EQ(fiches[0].pseudo, "Abcdefghijklmno");
+        EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Niveau), c.niveauApres);
+        EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 0);
+    }
+}
+
+// Enter and the keypad's Enter take the next draw once one has ended, wherever the focus went;
+// Delete removes the letter at the caret and frees its tile.
+TEST(JoueurPelorn, EntreeEtSuppr) {
+    Joueur j({"AEIMR", "AEEMR", "AEIMR"});
+    j.Touche(Qt::Key_F5);
+    j.Tape("aimermairemarieramie");
+    ASSERT_FALSE(j.Cycle().EnCours());
+    j.Touche(Qt::Key_Return);
+    ASSERT_TRUE(j.Cycle().EnCours());
+    EXPECT_EQ(j.Cycle().Tirage(), "AEEMR");
+    EXPECT_EQ(j.Focus(), j.C("Edit"));
+    j.Tape("ar");
+    EXPECT_FALSE(j.C("L5")->isEnabled());
+    j.Touche(Qt::Key_Left);
+    j.Touche(Qt::Key_Delete);
+    EXPECT_EQ(j.C<QLineEdit>("Edit")->text(), "A");
+    EXPECT_TRUE(j.C("L5")->isEnabled()) << "the R tile free again";
+    EXPECT_FALSE(j.C("L1")->isEnabled());
+    j.Touche(Qt::Key_Delete);
+    EXPECT_EQ(j.C<QLineEdit>("Edit")->text(), "A") << "nothing after the caret";
+    j.Tape("rmee");
+    ASSERT_FALSE(j.Cycle().EnCours());
+    j.Touche(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(j.Cycle().EnCours());
+    EXPECT_EQ(j.Cycle().Tirage(), "AEIMR");
+}
+
+// Each draw can be added to the favourites, by F4 or by its button.
+TEST(JoueurPelorn, FavorisSurDeuxTirages) {
+    Joueur j({"AEIMR", "AEEMR", "AEIMR"});
+    j.Touche(Qt::Key_F5);
+    j.Touche(Qt::Key_F4);
+    EXPECT_FALSE(j.C("BFavori")->isEnabled());
+    j.Tape("aimermairemarieramie");
+    j.Touche(Qt::Key_Return);
+    ASSERT_EQ(j.Cycle().Tirage(), "AEEMR");
+    j.Clique("BFavori");
+    EXPECT_FALSE(j.C("BFavori")->isEnabled());
+    EXPECT_EQ(j.ecran->Listes().favoris.lignes, (ListeTirages{"AEIMR", "AEEMR"}));
+}
+
+namespace {
+
+// Where the player's targets stand on the screen.
+std::vector<QRect> Places(Joueur& j, std::initializer_list<const char*> noms) {
+    std::vector<QRect> r;
+    for (const char* nom : noms) {
+        QWidget* w = j.C(nom);
+        r.emplace_back(w->mapTo(j.ecran.get(), QPoint(0, 0)), w->size());
+    }
+    return r;
+}
+
+}  // namespace
+
+// Neither the hint of the options nor the definition strip of a hovered solution moves what the
+// player aims at.
+TEST(JoueurPelorn, RienNeBougeSousLePointeur) {
+    Joueur j({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) {
+        b.FixeOctet(champ::LongueurMin, 5);
+        b.FixeOctet(champ::LongueurMax, 5);
+    });
+    const auto options = {"RBComplet", "RBSource1", "CBNouveautes", "EditAvec", "BCherche", "PanelSolutions", "PanelTirage", "BOptions"};
+    std::vector<QRect> avant = Places(j, options);
+    auto* panneau = j.C("PanOptions");
+    QTest::mouseMove(panneau, QPoint(panneau->width() / 2, 3));
+    QApplication::processEvents();
+    ASSERT_TRUE(j.C("PanInfo")->isVisible()) << "the options' hint is shown";
+    EXPECT_EQ(Places(j, options), avant);
+    j.Touche(Qt::Key_F5);
+    j.Touche(Qt::Key_Escape);
+    ASSERT_FALSE(j.Cycle().EnCours());
+    const auto solutions = {"PanS1", "PanS2", "PanelSolutions", "PanelTirage", "BCherche", "BOptions"};
+    avant = Places(j, solutions);
+    QTest::mouseMove(j.C("PanS1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(j.C("ListDef")->isVisible()) << "the definitions of the hovered solution";
+    EXPECT_EQ(Places(j, solutions), avant);
+}
