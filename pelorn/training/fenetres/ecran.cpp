@@ -161,8 +161,9 @@ void TEcran::ChargeTout() {
     listes_->favoris.Lit();
     listes_->rates.Lit();
     listes_->trouves.Lit();
-    if (parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Perso))
-        listes_->ChargeFichierPerso(reglages_.fichierPerso);
+    // The personal file chosen in an earlier run is loaded whatever the source: its caption
+    // counts its lines and choosing it as the source needs no new choice.
+    if (reglages_.fichierPerso.size() > 2) listes_->ChargeFichierPerso(reglages_.fichierPerso);
     ContexteCycle c = Contexte();
     c.graine = [] { return static_cast<uint32_t>(std::time(nullptr)); };
     c.demandePseudo = [this]() -> std::optional<std::string> {

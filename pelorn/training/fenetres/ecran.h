@@ -22,6 +22,7 @@
 class FiltresOptions;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -177,6 +178,7 @@ private:
     void AfficheTirage();
     void PrepareChevalet();
     void JoueSons();
+    void FinTirageAffiche();
     void EditKeyPress(int touche, const QString& texte);
     void EditRecKeyPress(QKeyEvent* e, bool& consomme);
     void RemplitOptions();
@@ -238,6 +240,8 @@ private:
     pelorn::BlocParametres blocAvantOptions_;
     bool remplissageScores_ = false;
     int dernierSurvol_ = 255;
+    bool tirageEnCours_ = false;
+    QDialog* numAide_ = nullptr;  // the position-help window while it is open
     std::string dernierMotDefini_;
     QListWidget* ListDef = nullptr;
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -55,23 +56,35 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
 // The position-help window of draws of 10 letters or more: one or two digits.
 class TNumAide : public QDialog {
 public:
-    TNumAide(QWidget* parent, int longueur, bool silence) : QDialog(parent, Qt::FramelessWindowHint), longueur_(longueur), silence_(silence) {
+    TNumAide(QWidget* parent, int longueur, bool silence)
+        : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), longueur_(longueur), silence_(silence) {
         setObjectName(QStringLiteral("NumAide"));
         setFixedSize(184, 90);
-        auto* v = new QVBoxLayout(this);
-        v->addWidget(new QLabel(QStringLiteral("Saisissez ou validez")));
-        Edit = new QLineEdit(QStringLiteral("1"));
+        auto* cadre = new QFrame(this);
+        cadre->setFrameShape(QFrame::Panel);
+        cadre->setFrameShadow(QFrame::Raised);
+        cadre->setGeometry(0, 0, 184, 90);
+        auto* invite = new QLabel(QStringLiteral("Saisissez ou validez"), cadre);
+        invite->setAlignment(Qt::AlignCenter);
+        invite->setGeometry(4, 4, 176, 18);
+        Edit = new QLineEdit(QStringLiteral("1"), cadre);
         Edit->setObjectName(QStringLiteral("Edit"));
         Edit->setMaxLength(2);
+        Edit->setAlignment(Qt::AlignCenter);
         QFont f(QStringLiteral("Arial"));
         f.setBold(true);
-        f.setPointSize(20);
+        f.setPixelSize(40);
         Edit->setFont(f);
+        Edit->setTextMargins(0, 0, 0, 0);
+        // Two digits in full: the box is as high as its font and wide enough for "15".
+        const QFontMetrics m(f);
+        const int haut = std::min(m.height() + 8, 62);
+        Edit->setGeometry(6, 24, 84, haut);
+        Edit->setCursorPosition(1);
         Edit->installEventFilter(this);
-        auto* valide = new QPushButton(QStringLiteral("Valider"));
+        auto* valide = new QPushButton(QStringLiteral("Valider"), cadre);
         valide->setObjectName(QStringLiteral("SBValide"));
-        v->addWidget(Edit);
-        v->addWidget(valide);
+        valide->setGeometry(98, 24 + (haut - 30) / 2, 78, 30);
         connect(valide, &QPushButton::clicked, this, &QDialog::accept);
         connect(Edit, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (t.size() == 2) accept();
@@ -511,7 +524,19 @@ void TEcran::Synchronise() {
     CouleurCompteur(TextRang, a.rangRouge);
     TextRecord->setStyleSheet(a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
     if (focusReponse && !c.EnCours() && BCherche->isVisible()) BCherche->setFocus();
+    if (tirageEnCours_ && !c.EnCours()) FinTirageAffiche();
+    tirageEnCours_ = c.EnCours();
     JoueSons();
+}
+
+// A draw has just ended: the position window closes without help, and the information panel
+// takes the options' place unless the draw's information is off.
+void TEcran::FinTirageAffiche() {
+    if (numAide_ != nullptr) {
+        if (auto* e = numAide_->findChild<QLineEdit*>(QStringLiteral("Edit"))) e->clear();
+        numAide_->reject();
+    }
+    if (!PanOptions->isHidden() && !parametres_->bloc.Octet(champ::SansInfoTirage)) ActionVoirExecute();
 }
 
 // The score counters read like the countdown: lit on a dark face.
@@ -652,7 +677,10 @@ void TEcran::EditKeyPress(int touche, const QString& texte) {
     if (c.PrendDemandeNumeroAide()) {
         Synchronise();
         TNumAide numAide(this, static_cast<int>(c.Tirage().size()), parametres_->bloc.Octet(champ::Silence) != 0);
+        numAide.move(screen()->geometry().center() - QPoint(numAide.width() / 2, numAide.height() / 2));
+        numAide_ = &numAide;
         numAide.exec();
+        numAide_ = nullptr;
         const int n = numAide.Edit->text().toInt();
         if (n > 0 && c.EnCours()) c.AideParNumero(n);
     }
@@ -725,6 +753,8 @@ void TEcran::ChangeOption(size_t position, uint8_t valeur) {
 
 void TEcran::OptionChangee() {
     if (!okDlg_->isVisible()) OKDlgFormShow();
+    // The list captions count the draws of the lengths and source now chosen.
+    AfficheBase();
     // The new list is counted for the dialog; it is made only on OK.
     const ContexteCycle c = Contexte();
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, true);

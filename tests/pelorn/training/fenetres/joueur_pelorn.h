@@ -84,6 +84,12 @@ struct Joueur {
     }
     void Clique(const char* nom) { Clique(C(nom)); }
     QWidget* Focus() {
+        // A window manager gives the activation back to the main window when a dialog closes;
+        // the offscreen platform does not.
+        if (QApplication::activeWindow() == nullptr || !QApplication::activeWindow()->isVisible()) {
+            QApplication::setActiveWindow(ecran.get());
+            QApplication::processEvents();
+        }
         QWidget* w = QApplication::focusWidget();
         EXPECT_NE(w, nullptr) << "aucun contrôle n'a le focus";
         return w;

@@ -15,7 +15,10 @@
 
 #include "pelorn/training/fenetres/okdeb.h"
 #include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/training/reglages.h"
 #include "pelorn/training/scores.h"
+
+#include <filesystem>
 #include "tests/pelorn/training/fenetres/joueur_pelorn.h"
 
 using namespace pelorn;
@@ -211,4 +214,77 @@ TEST(JoueurPelorn, RienNeBougeSousLePointeur) {
     QApplication::processEvents();
     ASSERT_TRUE(j.C("ListDef")->isVisible()) << "the definitions of the hovered solution";
     EXPECT_EQ(Places(j, solutions), avant);
+}
+
+// The position window of a long draw: its two digits in full, and it closes with its draw when
+// the time runs out (no help follows); the information panel then takes the options' place.
+TEST(JoueurPelorn, FenetreDePositionFinitAvecSonTirage) {
+    Joueur j({"AAAEEEIIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeOctet(champ::AideJeu, 1); });
+    j.Touche(Qt::Key_F5);
+    ASSERT_EQ(j.Cycle().Tirage().size(), 10u);
+    EXPECT_TRUE(j.C("PanOptions")->isVisible());
+    bool ouverte = false;
+    essais_qt::PendantModal([&] {
+        auto* fenetre = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(fenetre, nullptr);
+        ouverte = fenetre->objectName() == "NumAide";
+        EXPECT_EQ(fenetre->size(), QSize(184, 90));
+        auto* edit = fenetre->findChild<QLineEdit*>("Edit");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GE(edit->contentsRect().height(), QFontMetrics(edit->font()).height()) << "the digits are not cut";
+        EXPECT_GE(edit->contentsRect().width(), QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("15")));
+        // The player waits: the clock runs the draw out while the window is up.
+        for (int tic = 0; tic < 6; ++tic) j.ecran->ChronoTimer();
+    });
+    j.Tape("1");
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window went with its draw";
+    EXPECT_FALSE(j.Cycle().EnCours());
+    EXPECT_FALSE(j.Cycle().VerrouActif()) << "no help after the draw";
+    EXPECT_TRUE(j.C("PanInfos")->isVisible());
+    EXPECT_FALSE(j.C("PanOptions")->isVisible());
+}
+
+// The captions of the saved lists follow the lengths and the source as they change.
+TEST(JoueurPelorn, LegendesDesListesSuiventLesOptions) {
+    Joueur j({"AEIMR"}, 4, {}, {"AEIMR", "AEMR"});
+    auto* favoris = j.C<QLabel>("STFavori");
+    EXPECT_EQ(favoris->text(), "(    2 tirages sur     2)");
+    j.Clique("LongMin");
+    j.Touche(Qt::Key_Up);
+    j.Touche(Qt::Key_Up);
+    ASSERT_EQ(j.ecran->Parametres().bloc.Octet(champ::LongueurMin), 6);
+    EXPECT_EQ(favoris->text(), "(    0 tirage sur     2)");
+    EXPECT_FALSE(favoris->isEnabled());
+    j.Clique("RBSource1");
+    EXPECT_EQ(favoris->text(), "* AVEC conjugaisons *");
+    EXPECT_FALSE(j.C("SBFavori")->isEnabled()) << "the source is not emptied";
+    j.Clique(j.ecran->OKDlg()->CancelBtn);
+    EXPECT_EQ(favoris->text(), "(    2 tirages sur     2)");
+    EXPECT_TRUE(j.C("SBFavori")->isEnabled());
+}
+
+// A personal file chosen in an earlier run is loaded at start: counted in its caption, and
+// chosen as the source its draws are prepared and solved.
+TEST(JoueurPelorn, FichierPersonnelDUneSessionPrecedente) {
+    Joueur j({"AEIMR"});
+    std::filesystem::create_directories(j.f / "Trivo/Perso");
+    ASSERT_TRUE(EcritListe(j.f / "Trivo/Perso/Mots.txt", {"AEIMR", "AEMR", "MIRE"}));
+    ReglagesPelorn r = LitReglages(j.f / "Pelorn.ini", j.f.Dossier(), 740, 1024);
+    r.fichierPerso = j.f / "Trivo/Perso/Mots.txt";
+    j.Ferme();
+    ASSERT_TRUE(EcritReglages(j.f / "Pelorn.ini", r));
+    j.Demarre();
+    EXPECT_EQ(j.C<QLabel>("STPerso")->text(), "(    3 MOTS sur     3)");
+    EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
+    j.Clique("RBSource4");
+    essais_qt::PendantModal([] {
+        if (OKDeb != nullptr) OKDeb->SBFermeClick();
+    });
+    j.Clique(j.ecran->OKDlg()->OKBtn);
+    EXPECT_TRUE(j.messages.Textes().empty());
+    EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::NbPossibles), 3);
+    j.Touche(Qt::Key_Return);
+    ASSERT_TRUE(j.Cycle().EnCours());
+    EXPECT_FALSE(j.Cycle().Solutions().solutions.empty());
 }
