@@ -139,6 +139,17 @@ void ListesPelorn::AjouteFavori(const std::string& tirage) {
     favoris.presente = true;
 }
 
+const ListeTirages& ListesPelorn::ListeGeree(int type) const {
+    switch (type) {
+        case 1: return favoris.lignes;
+        case 2: return rates.lignes;
+        case 3: return trouves.lignes;
+        case 4: return travail;
+        case 5: return ratesSession;
+        default: return trouvesSession;
+    }
+}
+
 void ListesPelorn::RetireFavori(const std::string& tirage) {
     const auto it = std::find(favoris.lignes.begin(), favoris.lignes.end(), tirage);
     if (it != favoris.lignes.end()) favoris.lignes.erase(it);

@@ -63,6 +63,9 @@ struct ListesPelorn {
     // equal line); the counters follow and the file is written at once.
     void AjouteFavori(const std::string& tirage);
     void RetireFavori(const std::string& tirage);
+    // The list the files tab manages as `type`: 1 favourites, 2 missed, 3 found, 4 the draws to
+    // search, 5 missed and 6 found in this run.
+    const ListeTirages& ListeGeree(int type) const;
 };
 
 // The quick count of a personal file: words by length after NormaliseMot, one a line.

@@ -33,6 +33,8 @@
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/training/fenetres/onglet_aide.h"
+#include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
@@ -94,8 +96,14 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ConstruitOngletRecherche(tabs[1]);
     ConstruitOngletParam(tabs[2]);
     ConstruitOngletScores(tabs[3]);
-    ConstruitOngletFichiers(tabs[4]);
-    ConstruitOngletAide(tabs[5]);
+    ongletFichiers_ = new TOngletFichiers(*bmp_, *listes_, [this](int type) { OuvreGestFichier(type); });
+    Onglet->removeTab(4);
+    delete tabs[4];
+    Onglet->insertTab(4, ongletFichiers_, QString::fromUtf8(titres[4]));
+    ongletAide_ = new TOngletAide(dossier_, kVersionPelorn);
+    Onglet->removeTab(5);
+    delete tabs[5];
+    Onglet->insertTab(5, ongletAide_, QString::fromUtf8(titres[5]));
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
     ConstruitIndications();
@@ -106,7 +114,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
         ListDef->hide();
         FinSuppressions();
         if (i == 3) AfficheOngletScores();
-        if (i == 4) RafraichitOngletFichiers();
+        if (i == 4) ongletFichiers_->Rafraichit();
         if (i == 1) EditRec->setFocus();
         if (i == 0) Edit->setFocus();
     });
@@ -264,24 +272,7 @@ void TEcran::ActionAideExecute() {
     const int i = Onglet->currentIndex();
     const QString page = QString::fromUtf8(i >= 0 && i < 5 ? pages[i] : "Pelorn");
     Onglet->setCurrentIndex(5);
-    AffichePageAide(page);
-}
-
-void TEcran::ConstruitOngletAide(QWidget* tab) {
-    auto* v = new QVBoxLayout(tab);
-    auto* version = new QLabel(QString::fromUtf8("Pelorn version n\xC2\xB0 ") + QString::fromUtf8(kVersionPelorn));
-    version->setObjectName(QStringLiteral("PanVersion"));
-    Aide = new QTextBrowser;
-    Aide->setObjectName(QStringLiteral("Aide"));
-    v->addWidget(version);
-    v->addWidget(Aide);
-    AffichePageAide(QStringLiteral("Pelorn"));
-}
-
-void TEcran::AffichePageAide(const QString& page) {
-    const QString chemin = QString::fromStdString(dossier_) + QStringLiteral("/Aide/html/") + page + QStringLiteral(".html");
-    if (QFileInfo::exists(chemin)) Aide->setSource(QUrl::fromLocalFile(chemin));
-    else Aide->setHtml(QStringLiteral("<p>Page d'aide introuvable : %1</p>").arg(chemin.toHtmlEscaped()));
+    ongletAide_->AffichePage(page);
 }
 
 TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint) {

@@ -38,6 +38,8 @@ class QToolButton;
 class QTreeWidget;
 class TOKDlg;
 class TBMP;
+class TOngletAide;
+class TOngletFichiers;
 namespace pelorn {
 struct QuestionsOKDeb;
 }
@@ -113,7 +115,6 @@ public:
     void ChangeNiveau(int niveau);
     void FinSuppressions();
     void AfficheOngletScores();
-    void RafraichitOngletFichiers();
     void OuvreGestFichier(int type);
     // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
     bool ImprimeListe(int type, bool avecSolutions);
@@ -164,14 +165,10 @@ private:
     // The settings panel centred in its tab, over the tiled background.
     void DisposeOngletParam();
     void ConstruitOngletScores(QWidget* tab);
-    void ConstruitOngletFichiers(QWidget* tab);
-    void DisposeOngletFichiers();
     void ConstruitPanneauxReactivation();
     // A research list switched on or off in the settings tab.
     void OptionListeChangee(size_t position, bool active);
-    void ConstruitOngletAide(QWidget* tab);
     void ChargeTout();
-    void AffichePageAide(const QString& page);
     pelorn::ContexteCycle Contexte();
     // Brings every control of the training tab in line with the draw cycle's state.
     void Synchronise();
@@ -187,7 +184,6 @@ private:
     void RemplitInfos();
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
-    const pelorn::ListeTirages& ListeGeree(int type) const;
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
     void ConstruitFiltres();
@@ -342,18 +338,8 @@ private:
     std::array<QWidget*, 5> SousPan{};
     std::array<int, 5> filtreLongueur_{};  // 0 all, else the length code shown
     // Files tab.
-    QWidget* TabFichier = nullptr;
-    QLabel* LabFichier = nullptr;
-    QWidget* PanFichier = nullptr;
-    QGroupBox* GroupSauves = nullptr;
-    QGroupBox* GroupSession = nullptr;
-    QListWidget* ListFavori = nullptr;
-    QListWidget* ListRate = nullptr;
-    QListWidget* ListTrouve = nullptr;
-    QListWidget* ListTravail = nullptr;
-    QListWidget* ListRate_T = nullptr;
-    QListWidget* ListTrouve_T = nullptr;
-    QTextBrowser* Aide = nullptr;
+    TOngletFichiers* ongletFichiers_ = nullptr;
+    TOngletAide* ongletAide_ = nullptr;
     TOKDlg* okDlg_ = nullptr;
     FiltresOptions* filtres_ = nullptr;
     bool remplissageEnCours_ = false;

@@ -627,10 +627,6 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
         DisposeOngletRecherche();
         return false;
     }
-    if (objet == TabFichier && e->type() == QEvent::Resize) {
-        DisposeOngletFichiers();  // the lists are refilled when the tab comes in front
-        return false;
-    }
     if (objet == TabParam && e->type() == QEvent::Resize) {
         DisposeOngletParam();
         return false;

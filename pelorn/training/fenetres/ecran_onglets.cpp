@@ -32,6 +32,7 @@
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/liste_scores.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
@@ -759,104 +760,25 @@ void TEcran::FinSuppressions() {
 
 // --- Files tab.
 
-void TEcran::ConstruitOngletFichiers(QWidget* tab) {
-    // The help line and the two groups are placed by RafraichitOngletFichiers; each group keeps
-    // its own columns.
-    TabFichier = tab;
-    tab->installEventFilter(this);
-    new FondMotif(tab, bmp_->imFondFichier, "FondFichier");
-    LabFichier = new QLabel(QString::fromUtf8("Cliquez sur le bouton associ\xC3\xA9 au fichier choisi pour Enregistrer, D\xC3\xA9placer, "
-                                              "Supprimer ou Imprimer."), tab);
-    LabFichier->setObjectName(QStringLiteral("LabFichier"));
-    LabFichier->setAlignment(Qt::AlignCenter);
-    PanFichier = new QWidget(tab);
-    PanFichier->setObjectName(QStringLiteral("PanFichier"));
-    GroupSauves = new QGroupBox(QString::fromUtf8("Tirages des fichiers sauvegard\xC3\xA9s"), PanFichier);
-    GroupSauves->setObjectName(QStringLiteral("GroupSauves"));
-    GroupSession = new QGroupBox(QStringLiteral("Tirages de la session en cours"), PanFichier);
-    GroupSession->setObjectName(QStringLiteral("GroupSession"));
-    FondClair(GroupSauves);
-    FondClair(GroupSession);
-    // Personal files have their own window; the tab says where.
-    auto* perso = new QLabel(QString::fromUtf8("Les fichiers \xC2\xAB" "personnels\xC2\xBB se g\xC3\xA8rent depuis le panneau "
-                                               "\xC2\xAB" "Base de mots utilis\xC3\xA9" "e\xC2\xBB de l'onglet \xC2\xAB" "Entra\xC3\xAEnement\xC2\xBB"),
-                             PanFichier);
-    perso->setObjectName(QStringLiteral("LabFichiersPerso"));
-    perso->setAlignment(Qt::AlignCenter);
-    auto* hs = new QHBoxLayout(GroupSauves);
-    auto* ht = new QHBoxLayout(GroupSession);
-    auto colonne = [this](QHBoxLayout* groupe, QListWidget*& l, const char* nom, const char* bouton, const char* texte,
-                          const char* compte, int type) {
-        auto* col = new QVBoxLayout;
-        auto* b = Bouton(bouton, texte);
-        b->setToolTip(QStringLiteral("Gestion du fichier"));
-        connect(b, &QPushButton::clicked, this, [this, type] { OuvreGestFichier(type); });
-        l = new QListWidget;
-        l->setObjectName(QString::fromUtf8(nom));
-        l->setFont(QFont(QStringLiteral("Courier New"), 12));
-        auto* n = new QLabel;
-        n->setObjectName(QString::fromUtf8(compte));
-        col->addWidget(b);
-        col->addWidget(l);
-        col->addWidget(n);
-        groupe->addLayout(col);
-    };
-    colonne(hs, ListFavori, "ListFavori", "SBFFavoris", "Favoris", "PanNbF_S", 1);
-    colonne(hs, ListRate, "ListRate", "SBFRates", "Rat\xC3\xA9s", "PanNbR_S", 2);
-    colonne(hs, ListTrouve, "ListTrouve", "SBFTrouves", "Trouv\xC3\xA9s", "PanNbT_S", 3);
-    colonne(ht, ListTravail, "ListTravail", "SBFTravail_T", "En cours...", "PanNbC_T", 4);
-    colonne(ht, ListRate_T, "ListRate_T", "SBFRates_T", "Rat\xC3\xA9s", "PanNbR_T", 5);
-    colonne(ht, ListTrouve_T, "ListTrouve_T", "SBFTrouves_T", "Trouv\xC3\xA9s", "PanNbT_T", 6);
-    RafraichitOngletFichiers();
-}
-
-const ListeTirages& TEcran::ListeGeree(int type) const {
-    switch (type) {
-        case 1: return listes_->favoris.lignes;
-        case 2: return listes_->rates.lignes;
-        case 3: return listes_->trouves.lignes;
-        case 4: return listes_->travail;
-        case 5: return listes_->ratesSession;
-        default: return listes_->trouvesSession;
-    }
-}
-
-void TEcran::RafraichitOngletFichiers() {
-    const std::array<std::pair<QListWidget*, const char*>, 6> listes = {
-        std::pair{ListFavori, "SBFFavoris"}, {ListRate, "SBFRates"},         {ListTrouve, "SBFTrouves"},
-        {ListTravail, "SBFTravail_T"},        {ListRate_T, "SBFRates_T"}, {ListTrouve_T, "SBFTrouves_T"}};
-    const char* comptes[] = {"PanNbF_S", "PanNbR_S", "PanNbT_S", "PanNbC_T", "PanNbR_T", "PanNbT_T"};
-    for (int i = 0; i < 6; ++i) {
-        const ListeTirages& lignes = ListeGeree(i + 1);
-        QListWidget* l = listes[i].first;
-        l->clear();
-        for (const std::string& s : lignes) l->addItem(DepuisCp1252(s));
-        const auto n = lignes.size();
-        findChild<QLabel*>(QString::fromUtf8(comptes[i]))->setText(QString::fromStdString(TexteNombreTirages(n)));
-        findChild<QPushButton*>(QString::fromUtf8(listes[i].second))->setEnabled(n > 0);
-    }
-    DisposeOngletFichiers();
-}
-
 void TEcran::OuvreGestFichier(int type) {
     static const char* fichiers[] = {kFichierFavoris, kFichierRates, kFichierTrouves, kFichierTravail};
     const std::string fichier =
         dossier_ + "/" + (type <= 4 ? fichiers[type - 1] : "Trivo/Fichier \xC3\xA0 nommer.txt");
     ListeSauvee* sauvee = type == 1 ? &listes_->favoris : type == 2 ? &listes_->rates : type == 3 ? &listes_->trouves : nullptr;
     TGestFichier gestion(
-        this, type, fichier, ListeGeree(type),
+        this, type, fichier, listes_->ListeGeree(type),
         [sauvee] {
             if (sauvee != nullptr) sauvee->Vide();
         },
         [this, type](bool solutions) { ImprimeListe(type, solutions); }, parametres_->bloc.Octet(champ::Silence) != 0);
     gestion.exec();
-    RafraichitOngletFichiers();
+    ongletFichiers_->Rafraichit();
     AfficheCompteurs();
 }
 
 bool TEcran::ImprimeListe(int type, bool avecSolutions) {
     std::vector<TirageImprime> tirages;
-    for (const std::string& l : ListeGeree(type)) {
+    for (const std::string& l : listes_->ListeGeree(type)) {
         TirageImprime t{l, {}, {}};
         if (avecSolutions) {
             t.solutions = ChercheSolutionsListe(*moteur_, l).mots;

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 
@@ -83,6 +85,12 @@ struct Joueur {
         QTest::mouseClick(w, Qt::LeftButton, {}, ou);
     }
     void Clique(const char* nom) { Clique(C(nom)); }
+    // A click on the tab's title.
+    void Onglet(int i) {
+        auto* barre = C<QTabWidget>("Onglet")->tabBar();
+        Clique(barre, barre->tabRect(i).center());
+        ASSERT_EQ(C<QTabWidget>("Onglet")->currentIndex(), i);
+    }
     QWidget* Focus() {
         // A window manager gives the activation back to the main window when a dialog closes;
         // the offscreen platform does not.

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -287,4 +288,23 @@ TEST(JoueurPelorn, FichierPersonnelDUneSessionPrecedente) {
     j.Touche(Qt::Key_Return);
     ASSERT_TRUE(j.Cycle().EnCours());
     EXPECT_FALSE(j.Cycle().Solutions().solutions.empty());
+}
+
+// The favourites emptied through the file manager leave the files tab's list at once.
+TEST(JoueurPelorn, FichierSupprimeQuitteLaListe) {
+    Joueur j({"AEIMR"}, 4, {}, {"AEIMR", "AEMR"});
+    j.Onglet(4);
+    auto* favoris = j.C<QListWidget>("ListFavori");
+    EXPECT_EQ(favoris->count(), 2);
+    essais_qt::PendantModal([&j] {
+        QWidget* gestion = QApplication::activeModalWidget();
+        ASSERT_NE(gestion, nullptr);
+        j.messages.reponses.push_back(QMessageBox::Yes);
+        QTest::mouseClick(gestion->findChild<QPushButton*>("SBEfface"), Qt::LeftButton);
+        QTest::mouseClick(gestion->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
+    });
+    j.Clique("SBFFavoris");
+    EXPECT_EQ(favoris->count(), 0);
+    EXPECT_FALSE(j.C("SBFFavoris")->isEnabled());
+    EXPECT_TRUE(j.ecran->Listes().favoris.lignes.empty());
 }
