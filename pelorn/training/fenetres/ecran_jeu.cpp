@@ -738,6 +738,8 @@ void TEcran::ActionFavoriExecute() {
         BExFavori->setEnabled(false);
     }
     AfficheBase();
+    // The answer keeps the keyboard while the draw runs.
+    if (cycle_->EnCours()) Edit->setFocus();
 }
 
 void TEcran::ChangeOption(size_t position, uint8_t valeur) {
