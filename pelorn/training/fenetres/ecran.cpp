@@ -35,6 +35,7 @@
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/onglet_aide.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
+#include "pelorn/training/fenetres/onglet_param.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
@@ -94,7 +95,18 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     bmp_ = std::make_unique<TBMP>();
     ConstruitOngletJeu(tabs[0]);
     ConstruitOngletRecherche(tabs[1]);
-    ConstruitOngletParam(tabs[2]);
+    TOngletParam::Evenements evenements;
+    evenements.apparence = [this] { ReconstruitTuiles(); };
+    evenements.niveau = [this](int n) { ChangeNiveau(n); };
+    evenements.chrono = [this] { ChangeModeChrono(); };
+    evenements.aideJeu = [this] { PrepareChevalet(); };
+    evenements.ordre = [this] { setWindowTitle(TitreSession()); };
+    evenements.listeRecherche = [this](size_t position, bool active) { OptionListeChangee(position, active); };
+    evenements.quitte = [this] { SBQuitteClick(); };
+    ongletParam_ = new TOngletParam(parametres_->bloc, reglages_.tempsNiveau, *bmp_, std::move(evenements));
+    Onglet->removeTab(2);
+    delete tabs[2];
+    Onglet->insertTab(2, ongletParam_, QString::fromUtf8(titres[2]));
     ConstruitOngletScores(tabs[3]);
     ongletFichiers_ = new TOngletFichiers(*bmp_, *listes_, [this](int type) { OuvreGestFichier(type); });
     Onglet->removeTab(4);

@@ -40,6 +40,7 @@ class TOKDlg;
 class TBMP;
 class TOngletAide;
 class TOngletFichiers;
+class TOngletParam;
 namespace pelorn {
 struct QuestionsOKDeb;
 }
@@ -112,7 +113,6 @@ public:
     bool SauveRecherche(const std::string& chemin);
 
     // --- Settings, scores, files.
-    void ChangeNiveau(int niveau);
     void FinSuppressions();
     void AfficheOngletScores();
     void OuvreGestFichier(int type);
@@ -143,9 +143,7 @@ public:
     bool PreparationConfirmee();
     void OuvreOKDeb(const pelorn::QuestionsOKDeb& q);
     bool GestionAutoRates() const { return gestionAutoRates_; }
-    // Settings tab: the tiles' face and colour; the hint panel.
-    void ComboFonteLClick();
-    void ColorLChange(uint32_t bgr);
+    // The hint panel.
     void PanOptionsMouseMove();
     void AfficheIndicationOnglet(int onglet);
     // The sort buttons above the high-score lists (field 0 to 7) and the column-title dialog.
@@ -161,9 +159,6 @@ protected:
 private:
     void ConstruitOngletJeu(QWidget* tab);
     void ConstruitOngletRecherche(QWidget* tab);
-    void ConstruitOngletParam(QWidget* tab);
-    // The settings panel centred in its tab, over the tiled background.
-    void DisposeOngletParam();
     void ConstruitOngletScores(QWidget* tab);
     void ConstruitPanneauxReactivation();
     // A research list switched on or off in the settings tab.
@@ -190,10 +185,12 @@ private:
     void RemplitFiltres();
     void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
     bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
-    void ConstruitChoixFonte();
-    void RemplitChoixFonte();
     void ReconstruitTuiles();
-    void AfficheEchantillons();
+    // A level button: the session ends at its level, then the block takes the new level and
+    // the records of that level are read.
+    void ChangeNiveau(int niveau);
+    // The countdown mode changed: the session ends and the records are read again.
+    void ChangeModeChrono();
     void ConstruitIndications();
     void CompleteOKDlg();
     void OKDlgFormShow();
@@ -317,20 +314,7 @@ private:
     std::array<QLabel*, 20> LabCous{};
     std::array<QLabel*, 20> LabEpenth{};
     // Settings tab.
-    std::array<QRadioButton*, 5> RBNiveau{};
-    QCheckBox* CBSansChrono = nullptr;
-    QCheckBox* CBSilence = nullptr;
-    QCheckBox* CBAideJeu = nullptr;
-    QRadioButton* RBValeursOui = nullptr;
-    QRadioButton* RBValeursNon = nullptr;
-    QRadioButton* RBBois = nullptr;
-    QRadioButton* RBPlastique = nullptr;
-    // Sample tiles of the three writing sizes (on the chosen material) and of the two materials.
-    std::array<QLabel*, 3> imT{};
-    QWidget* TabParam = nullptr;
-    QWidget* PanParam = nullptr;
-    QLabel* imMat1 = nullptr;
-    QLabel* imMat2 = nullptr;
+    TOngletParam* ongletParam_ = nullptr;
     // Scores tab.
     QTabWidget* OngletScore = nullptr;
     std::array<QTreeWidget*, 5> ListSc{};
@@ -345,8 +329,6 @@ private:
     bool remplissageEnCours_ = false;
     // Found draws leave the missed file when the missed draws are the source; not saved.
     bool gestionAutoRates_ = true;
-    QComboBox* ComboFonteL = nullptr;
-    QComboBox* ColorL = nullptr;
     // Prolongements and cousins of the hovered solution; sort buttons of the score lists.
     std::unique_ptr<pelorn::ProlongementsSolutions> prolongements_;
     std::string motSurvole_, motProlongeAffiche_;

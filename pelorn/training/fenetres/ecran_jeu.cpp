@@ -627,10 +627,6 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
         DisposeOngletRecherche();
         return false;
     }
-    if (objet == TabParam && e->type() == QEvent::Resize) {
-        DisposeOngletParam();
-        return false;
-    }
     if (e->type() == QEvent::Enter) {
         for (int k = 0; k < 21; ++k)
             if (objet == PanS[k]) SurvolSolution(k);
@@ -862,4 +858,29 @@ void TEcran::SBPersoClick() {
         AfficheBase();
         OptionChangee();
     }
+}
+
+// A change of the tiles' look: both sets drawn again.
+void TEcran::ReconstruitTuiles() {
+    tuilesChevalet_.Invalide();
+    tuilesSolutions_.Invalide();
+    RafraichitOngletJeu(false);
+}
+
+void TEcran::ChangeNiveau(int niveau) {
+    if (niveau < 0 || niveau >= kNbNiveaux || niveau == parametres_->bloc.Octet(champ::Niveau)) return;
+    // A change of level ends the session at once: its record carries the old level.
+    cycle_->FinSession();
+    BlocParametres& b = parametres_->bloc;
+    b.FixeOctet(champ::Niveau, static_cast<uint8_t>(niveau));
+    score_.ChargeRecords(dossier_ + "/" + kFichierScores, b, reglages_.tempsNiveau);
+    score_.AfficheScore(b);
+    Synchronise();
+}
+
+void TEcran::ChangeModeChrono() {
+    // The session ends: its record, then the records of the mode's level again.
+    cycle_->FinSession();
+    score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau);
+    Synchronise();
 }

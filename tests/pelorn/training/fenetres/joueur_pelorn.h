@@ -49,7 +49,9 @@ struct Joueur {
         if (regle) regle(p.bloc);
         EXPECT_TRUE(p.Ecrit());
         EXPECT_TRUE(pelorn::EcritListe(f / kFichierTravail, tirages));
-        if (!favoris.empty()) EXPECT_TRUE(pelorn::EcritListe(f / kFichierFavoris, favoris));
+        if (!favoris.empty()) {
+            EXPECT_TRUE(pelorn::EcritListe(f / kFichierFavoris, favoris));
+        }
         Demarre();
     }
     void Demarre() {
