@@ -36,6 +36,7 @@
 #include "pelorn/training/fenetres/onglet_aide.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/fenetres/onglet_param.h"
+#include "pelorn/training/fenetres/onglet_scores.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
@@ -107,7 +108,17 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     Onglet->removeTab(2);
     delete tabs[2];
     Onglet->insertTab(2, ongletParam_, QString::fromUtf8(titres[2]));
-    ConstruitOngletScores(tabs[3]);
+    TOngletScores::Evenements scores;
+    scores.indication = [this](const QString& texte) {
+        PanInfo->setText(texte);
+        ListDef->hide();
+        PanInfo->show();
+    };
+    scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
+    ongletScores_ = new TOngletScores(dossier_ + "/" + kFichierScores, fichierIni_, reglagesScores_, *bmp_, std::move(scores));
+    Onglet->removeTab(3);
+    delete tabs[3];
+    Onglet->insertTab(3, ongletScores_, QString::fromUtf8(titres[3]));
     ongletFichiers_ = new TOngletFichiers(*bmp_, *listes_, [this](int type) { OuvreGestFichier(type); });
     Onglet->removeTab(4);
     delete tabs[4];
@@ -121,11 +132,10 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ConstruitIndications();
     ConstruitGroupProlonge();
     InstalleListesDessinees();
-    ConstruitBoutonsTri();
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
-        FinSuppressions();
-        if (i == 3) AfficheOngletScores();
+        ongletScores_->FinSuppressions();
+        if (i == 3) ongletScores_->AfficheOnglet(parametres_->bloc.Octet(champ::Niveau));
         if (i == 4) ongletFichiers_->Rafraichit();
         if (i == 1) EditRec->setFocus();
         if (i == 0) Edit->setFocus();
@@ -150,15 +160,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     Synchronise();
 }
 
-TEcran::~TEcran() {
-    // The score lists' headers and scroll bars still signal while the base class destroys the
-    // children, when the sort buttons they move are no longer this window's.
-    for (QTreeWidget* l : ListSc) {
-        if (l == nullptr) continue;
-        l->header()->disconnect(this);
-        l->horizontalScrollBar()->disconnect(this);
-    }
-}
+TEcran::~TEcran() = default;
 
 QString TEcran::TitreSession() const {
     return QString::fromUtf8(pelorn::TitreSession(kVersionPelorn, parametres_->bloc.Octet(champ::OrdreSequentiel) != 0));
@@ -238,9 +240,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
     Chrono->stop();
     TimePenal->stop();
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
-    nbMarques_ = 0;
-    for (const FicheScore& f : LitScores(dossier_ + "/" + kFichierScores)) nbMarques_ += f.marque != 0;
-    FinSuppressions();
+    ongletScores_->FinSuppressions(true);
     if (okDlg_ != nullptr) okDlg_->hide();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
                              Qt::FramelessWindowHint | Qt::Window);

@@ -41,6 +41,7 @@ class TBMP;
 class TOngletAide;
 class TOngletFichiers;
 class TOngletParam;
+class TOngletScores;
 namespace pelorn {
 struct QuestionsOKDeb;
 }
@@ -113,12 +114,11 @@ public:
     bool SauveRecherche(const std::string& chemin);
 
     // --- Settings, scores, files.
-    void FinSuppressions();
-    void AfficheOngletScores();
     void OuvreGestFichier(int type);
     // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
     bool ImprimeListe(int type, bool avecSolutions);
 
+    TOngletScores& OngletScores() { return *ongletScores_; }
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
@@ -146,9 +146,6 @@ public:
     // The hint panel.
     void PanOptionsMouseMove();
     void AfficheIndicationOnglet(int onglet);
-    // The sort buttons above the high-score lists (field 0 to 7) and the column-title dialog.
-    void SBTriClick(int niveau, int champ);
-    void ListScColumnRightClick(int niveau, int colonne);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -159,7 +156,6 @@ protected:
 private:
     void ConstruitOngletJeu(QWidget* tab);
     void ConstruitOngletRecherche(QWidget* tab);
-    void ConstruitOngletScores(QWidget* tab);
     void ConstruitPanneauxReactivation();
     // A research list switched on or off in the settings tab.
     void OptionListeChangee(size_t position, bool active);
@@ -209,8 +205,6 @@ private:
     void VideProlongements();
     void FinSurvolSolution();
     void InstalleListesDessinees();
-    void ConstruitBoutonsTri();
-    void PlaceBoutonsTri(int niveau);
 
     bool aTerminer_ = false;
     std::string dossier_;
@@ -226,12 +220,10 @@ private:
     pelorn::TuilesPelorn tuilesChevalet_, tuilesSolutions_;
     int tailleTuileChevalet_ = 0, tailleTuileSolution_ = 0, largeurCase_ = 0;
     int longueurTirage_ = 0;
-    int nbMarques_ = 0;
     bool enDemarrage_ = true;
     std::string derniereDisposition_;
     std::optional<pelorn::RechercheComplete> recherche_;
     pelorn::BlocParametres blocAvantOptions_;
-    bool remplissageScores_ = false;
     int dernierSurvol_ = 255;
     bool tirageEnCours_ = false;
     QDialog* numAide_ = nullptr;  // the position-help window while it is open
@@ -316,11 +308,7 @@ private:
     // Settings tab.
     TOngletParam* ongletParam_ = nullptr;
     // Scores tab.
-    QTabWidget* OngletScore = nullptr;
-    std::array<QTreeWidget*, 5> ListSc{};
-    std::array<QPushButton*, 5> BSupprime{};
-    std::array<QWidget*, 5> SousPan{};
-    std::array<int, 5> filtreLongueur_{};  // 0 all, else the length code shown
+    TOngletScores* ongletScores_ = nullptr;
     // Files tab.
     TOngletFichiers* ongletFichiers_ = nullptr;
     TOngletAide* ongletAide_ = nullptr;
@@ -335,8 +323,6 @@ private:
     QGroupBox* GroupProlonge = nullptr;
     QTreeWidget* TreeProl = nullptr;
     QListWidget* ListCousins = nullptr;
-    std::array<QWidget*, 5> PanHaut{};
-    std::array<std::array<QToolButton*, 8>, 5> SBTri{};
 };
 
 // The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"
