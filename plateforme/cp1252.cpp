@@ -121,6 +121,45 @@ bool EstUtf8Valide(std::string_view texte) {
     return true;
 }
 
+namespace {
+constexpr std::string_view kMarqueUtf8 = "\xEF\xBB\xBF";
+}
+
+bool EstUtf8Probable(std::string_view texte) {
+    if (texte.starts_with(kMarqueUtf8)) return true;
+    bool multiOctet = false;
+    for (size_t i = 0; i < texte.size();) {
+        const Decode d = DecodeUn(texte, i);
+        if (d.caractere == kMalForme) return false;
+        if (d.longueur > 1) multiOctet = true;
+        i += d.longueur;
+    }
+    return multiOctet;
+}
+
+TexteWindows1252 EnWindows1252(std::string_view octets) {
+    TexteWindows1252 r;
+    if (!EstUtf8Probable(octets)) {
+        r.texte.assign(octets);
+        return r;
+    }
+    r.etaitUtf8 = true;
+    if (octets.starts_with(kMarqueUtf8)) octets.remove_prefix(kMarqueUtf8.size());
+    r.texte.reserve(octets.size());
+    for (size_t i = 0; i < octets.size();) {
+        const Decode d = DecodeUn(octets, i);
+        i += d.longueur;
+        const auto octet = d.caractere == kMalForme ? std::nullopt : OctetWindows1252(d.caractere);
+        if (octet) {
+            r.texte += static_cast<char>(*octet);
+        } else {
+            r.texte += '?';
+            ++r.caracteresPerdus;
+        }
+    }
+    return r;
+}
+
 char MinusculeWindows1252(char octet) {
     const auto o = static_cast<unsigned char>(octet);
     if (o >= 'A' && o <= 'Z') return static_cast<char>(o + 0x20);

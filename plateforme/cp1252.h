@@ -3,6 +3,7 @@
 // encoding of Qt and of file names on disk. Every one of the 256 bytes round-trips: the five
 // bytes that Windows-1252 leaves unassigned (0x81 0x8D 0x8F 0x90 0x9D) stand for the C1
 // controls of the same number.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,21 @@ std::string DepuisUtf8(std::string_view utf8);
 
 // True when the text is well-formed UTF-8 (pure ASCII included).
 bool EstUtf8Valide(std::string_view texte);
+
+// True when text read from a file meant to be Windows-1252 was most likely written in UTF-8:
+// it begins with the UTF-8 byte order mark, or it is well-formed UTF-8 holding at least one
+// multi-byte sequence. Pure ASCII reads the same either way and gives false; so does real
+// Windows-1252 text with accents (an accented byte followed by ASCII is malformed UTF-8).
+bool EstUtf8Probable(std::string_view texte);
+
+// Text of a file meant to be Windows-1252, whatever its writer used: UTF-8 text (as told by
+// EstUtf8Probable) is converted, its byte order mark dropped; other text is kept as it is.
+struct TexteWindows1252 {
+    std::string texte;               // Windows-1252
+    bool etaitUtf8 = false;          // the file was UTF-8 and has been converted
+    std::size_t caracteresPerdus = 0;  // UTF-8 characters Windows-1252 lacks, written '?'
+};
+TexteWindows1252 EnWindows1252(std::string_view octets);
 
 // Lower case of one Windows-1252 byte: A-Z, the accented capitals À-Þ (× excepted), and
 // Š Œ Ž Ÿ; every other byte unchanged.

@@ -133,6 +133,12 @@ std::string ResoutChemin(std::string_view chemin) {
     return resolu;
 }
 
+std::optional<uint64_t> TailleFichier(const std::string& chemin) {
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<uint64_t>(st.st_size);
+}
+
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
     Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;

@@ -23,6 +23,9 @@ std::optional<std::string> TrouveFichier(std::string_view dossier, std::string_v
 // rest is kept as given (a file about to be created).
 std::string ResoutChemin(std::string_view chemin);
 
+// The size in bytes of a regular file; none when it is missing or not a regular file.
+std::optional<uint64_t> TailleFichier(const std::string& chemin);
+
 // The whole content of a regular file; none when it cannot be opened or read.
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin);
 

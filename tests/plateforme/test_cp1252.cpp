@@ -74,6 +74,34 @@ TEST(Cp1252, MinusculesDesLettresAccentuees) {
     EXPECT_EQ(MinusculesUtf8("A\xFF" "B"), "a\xFF" "b");  // malformed bytes kept
 }
 
+// A file meant to be Windows-1252 written by a UTF-8 editor is told apart and converted; real
+// Windows-1252 text and pure ASCII are kept byte for byte.
+TEST(Cp1252, TexteUtf8ProbableConvertiEnWindows1252) {
+    struct Cas {
+        const char* octets;
+        bool utf8;
+        const char* cp1252;
+        size_t perdus;
+    };
+    const Cas cas[] = {
+        {"DURAND;\xC9lodie;Chlo\xE9", false, "DURAND;\xC9lodie;Chlo\xE9", 0},  // Windows-1252 kept
+        {"DURAND;Élodie;Chloé", true, "DURAND;\xC9lodie;Chlo\xE9", 0},
+        {"\xEF\xBB\xBFMARTIN;Paul", true, "MARTIN;Paul", 0},                 // byte order mark
+        {"MARTIN;Paul", false, "MARTIN;Paul", 0},                               // ASCII
+        {"Œuvre € ’", true, "\x8Cuvre \x80 \x92", 0},
+        {"Łukasz", true, "?ukasz", 1},                                          // outside the encoding
+        {"\xC3\xA9t\xE9", false, "\xC3\xA9t\xE9", 0},                           // mixed: not UTF-8
+        {"", false, "", 0},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(EstUtf8Probable(c.octets), c.utf8) << c.octets;
+        const TexteWindows1252 t = EnWindows1252(c.octets);
+        EXPECT_EQ(t.etaitUtf8, c.utf8) << c.octets;
+        EXPECT_EQ(t.texte, c.cp1252) << c.octets;
+        EXPECT_EQ(t.caracteresPerdus, c.perdus) << c.octets;
+    }
+}
+
 }  // namespace
 
 TEST(Cp1252, AjouteUtf8GardeLeTexteBienForme) {
