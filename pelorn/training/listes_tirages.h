@@ -14,7 +14,8 @@ namespace pelorn {
 using ListeTirages = std::vector<std::string>;
 using CompteurLongueurs = std::array<int32_t, 16>;
 
-// Lines of a text file (CR LF or LF); an empty list when the file cannot be read. Read whole.
+// Lines of a text file (CR LF or LF), in Windows-1252: a file written in UTF-8 is converted (a
+// character Windows-1252 lacks becomes '?'). An empty list when the file cannot be read.
 bool LitListe(const std::string& chemin, ListeTirages& liste);
 // Writes the lines, each ended by CR LF, atomically.
 bool EcritListe(const std::string& chemin, const ListeTirages& liste);
