@@ -22,6 +22,10 @@ std::vector<size_t> LignesListe(const std::vector<FicheScore>& fiches, int nivea
 
 // "Supprimer le score coché", "Supprimer les %d scores cochés" or "Pas de score à supprimer" (UTF-8).
 std::string TexteBoutonSuppression(int coches);
+// The title line of a level's list (UTF-8): the level word ("Débutant"), the length filter
+// shown, the rows and the records marked for deletion; a list of neither reads "(à établir)",
+// and without a score file the title is the level's alone.
+std::string TitreListeScores(int niveau, int filtre, size_t lignes, int marques, bool fichier);
 // The confirmation of the deletion of n marked records (UTF-8).
 std::string TexteConfirmationSuppression(int n);
 

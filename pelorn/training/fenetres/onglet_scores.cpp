@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "pelorn/research/boutons_tri.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
@@ -198,9 +199,11 @@ void TOngletScores::RemplitListeScores(int niveau) {
         new QTreeWidgetItem(l, cellules);
     }
     auto* titre = l->parentWidget()->findChild<QLabel*>(QStringLiteral("ST%1").arg(QString::fromUtf8(kNiveaux[niveau])));
-    QString t = QStringLiteral("Vos scores, niveau %1 ( %2 scores").arg(QString::fromUtf8(kNiveaux[niveau])).arg(lignes.size());
-    if (marques > 0) t += QStringLiteral(" et %1 suppressions").arg(marques);
-    titre->setText(t + QStringLiteral(" )"));
+    const bool fichier = std::filesystem::exists(cheminScores_);
+    titre->setText(QString::fromStdString(TitreListeScores(niveau, filtreLongueur_[niveau], lignes.size(), marques, fichier)));
+    // Nothing to delete in an empty view.
+    const char* suffixes[] = {"D", "A", "C", "E", "P"};
+    if (auto* b = findChild<QPushButton*>(QStringLiteral("BSupp_%1").arg(QLatin1String(suffixes[niveau])))) b->setEnabled(!lignes.empty());
     remplissageScores_ = false;
     PlaceBoutonsTri(niveau);
 }

@@ -28,7 +28,9 @@ struct Joueur {
     essais_qt::DossierCourant courant{f.Dossier()};
     essais_qt::SonsEnregistres sons;
     essais_qt::MessagesEnregistres messages;
-    essais_qt::GardeModale garde;
+    // A modal window left open fails the test instead of hanging it; the whole session is
+    // covered, so the bound is far above any run's length.
+    essais_qt::GardeModale garde{300000};
     std::unique_ptr<TEcran> ecran;
 
     // A session in order over `tirages` (draws of 4 to 6 letters) at level `niveau`.
