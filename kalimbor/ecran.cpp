@@ -1,8 +1,11 @@
 #include "kalimbor/ecran.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
@@ -19,6 +22,7 @@
 #include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
+#include "vesperon/logique/reglages.h"
 
 namespace {
 
@@ -168,9 +172,14 @@ TEcran::TEcran(QWidget* parent) : QWidget(parent) {
 
     auto* souci = new QLabel(U("Un souci ? Consultez le site de la Vrel :"), this);
     souci->setGeometry(kLargeurPanneau + 10, kHautBas + 6, 290, 20);
-    LienSite = new QLabel(QString::fromLatin1(lanceur::kAdresseSite), this);
+    // The publisher's page of the configured server, at the width of its whole text in bold
+    // (the hovered link is bold).
+    LienSite = new QLabel(QString::fromStdString(vesperon::AdresseSite(lanceur::ReglagesLanceur(FichierReglages().toStdString()).Serveur())), this);
     LienSite->setObjectName(QStringLiteral("LienSite"));
-    LienSite->setGeometry(kLargeurPanneau + 10, kHautBas + 26, 290, 20);
+    QFont gras = LienSite->font();
+    gras.setBold(true);
+    LienSite->setGeometry(kLargeurPanneau + 10, kHautBas + 26,
+                          std::max(290, QFontMetrics(gras).horizontalAdvance(LienSite->text()) + 4), 20);
     LienSite->setCursor(Qt::PointingHandCursor);
     LienSite->setStyleSheet(QStringLiteral("color: #0000c0; text-decoration: underline;"));
     LienSite->setMouseTracking(true);
@@ -267,7 +276,7 @@ void TEcran::BHotlineClick() { fhotline_->exec(); }
 
 void TEcran::BQuitterClick() { close(); }
 
-void TEcran::LienSiteClick() { plateforme::OuvreAdresse(lanceur::kAdresseSite); }
+void TEcran::LienSiteClick() { plateforme::OuvreAdresse(LienSite->text().toStdString()); }
 
 void TEcran::DemarreOutilMaj(const QString& parametre) {
     const QString dossier = QString::fromStdString(dossierInstallation_);

@@ -10,11 +10,13 @@
 #include "kalimbor/ecran.h"
 #include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Kalimbor"));
     std::vector<std::string> parametres(argv + 1, argv + argc);
     const lanceur::TesteModule teste = [](std::string_view nom) { return plateforme::MutexExiste(nom); };

@@ -170,9 +170,13 @@ uint32_t ComptesMots::SousNoeud(uint32_t n) {
 }
 
 IndexDeuxLettres ConstruitIndexDeuxLettres(const uint8_t* graphe, size_t nbNoeuds) {
+    ComptesMots compte(graphe, nbNoeuds);
+    return ConstruitIndexDeuxLettres(compte, graphe, nbNoeuds);
+}
+
+IndexDeuxLettres ConstruitIndexDeuxLettres(ComptesMots& compte, const uint8_t* graphe, size_t nbNoeuds) {
     IndexDeuxLettres index;
     if (graphe == nullptr || nbNoeuds < static_cast<size_t>(kNbLettres)) return index;
-    ComptesMots compte(graphe, nbNoeuds);
     uint32_t avant = 0;
     for (uint32_t r = 0; r < static_cast<uint32_t>(kNbLettres); ++r) {
         const uint8_t* racine = Noeud(graphe, r);

@@ -173,6 +173,8 @@ private:
 
 // Builds the index of a graph that ValideGraphe accepts.
 IndexDeuxLettres ConstruitIndexDeuxLettres(const uint8_t* graphe, size_t nbNoeuds);
+// The same with counts the caller already holds for that graph (they are completed and kept).
+IndexDeuxLettres ConstruitIndexDeuxLettres(ComptesMots& comptes, const uint8_t* graphe, size_t nbNoeuds);
 
 // --- Loading and checking a graph file.
 enum class CodeGraphe : int {

@@ -8,13 +8,14 @@ BUILD_FUZZ="$RACINE/build/fuzz"
 REP_INSTALL="${KB_REP_INSTALL:-${XDG_DATA_HOME:-$HOME/.local/share}/Kalimbor7}"
 export KB_REP_INSTALL="$REP_INSTALL"
 
-PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev
+PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev ccache
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   libboost-regex-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool openssl poppler-utils)
+  qt6-translations-l10n
+  xvfb xauth xdotool openbox x11-utils openssl poppler-utils)
 
 installe_paquets() {
   local manquants=()
@@ -36,6 +37,12 @@ construit() { # construit DOSSIER [options cmake...] [--target CIBLE]
   while [ $# -gt 0 ]; do
     if [ "$1" = "--target" ]; then cible=(--target "$2"); shift 2; else options+=("$1"); shift; fi
   done
+  # The compiler cache makes a second build of the same sources (another clone, another build
+  # folder) nearly free; paths are taken relative to the checkout so clones share it.
+  if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$RACINE" CCACHE_NOHASHDIR=1
+    options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   cmake -S "$RACINE" -B "$dossier" -G Ninja "${options[@]}" >/dev/null
   cmake --build "$dossier" -j "$(nproc)" "${cible[@]}"
 }

@@ -8,6 +8,7 @@
 #include "ormaquine/window/routines.h"
 #include "plateforme/mutex.h"
 #include "plateforme/processus.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "vesperon/fenetres/fenetre.h"
 #include "vesperon/logique/demarrage.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
                                              [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
 
     QApplication application(argc, argv);
+    plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Vesperon7"));
     using plateforme::qt::IconeMessage;
     bool dejaPris = false;

@@ -166,6 +166,9 @@ public:
     bool ConfirmeFinSaisie();
     // False when the parameters cannot be applied (the record is then left as it was).
     bool NouvellePartie(bool chargement);
+    // The arbitration of a new game, whatever tables it keeps: no points, decisions, solos,
+    // warnings or claims, every move undrawn, the entry state afresh.
+    void VideArbitrage();
     void PrepareFeuille();
     // Restart on a blank club game with the standard parameters (a missing or bad parameter
     // file): the game "Parties/Partie de club.CLP" of the program folder.

@@ -166,6 +166,11 @@ bool Arbitrage::NouvellePartie(bool chargement) {
     }
 
     r.debutSerie = 0;
+    VideArbitrage();
+    return true;
+}
+
+void Arbitrage::VideArbitrage() {
     for (Joueur& j : partie_.tables) {
         j.avertissements = 0;
         j.pointsAvertissements = 0;
@@ -203,7 +208,6 @@ bool Arbitrage::NouvellePartie(bool chargement) {
     grilleCumulAffichee = false;
     texteCellule.clear();
     services_.VideJeu();
-    return true;
 }
 
 bool Arbitrage::CreePartieClubVierge(const std::string& dossierProgramme) {

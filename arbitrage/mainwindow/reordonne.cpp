@@ -41,36 +41,42 @@ void EffaceJoueur(Joueur& j) {
 
 }  // namespace
 
+std::vector<int> PlacesReordonnees(const Partie& partie, const std::vector<int>& ordre) {
+    const int n = std::clamp<int>(partie.nbTables, 0, kNbTables);
+    std::vector<int> place(static_cast<size_t>(n), -1);
+    std::vector<bool> prise(kNbTables, false);
+    for (int i = 0; i < n; ++i)
+        if (partie.tables[i].tableFixe) place[size_t(i)] = i, prise[size_t(i)] = true;
+    // Real tables first, in ranking order, then the vacant ones: a vacant table ranked early
+    // must not take a place that the drop of the vacant tables then cuts off.
+    for (int passe = 0; passe < 2; ++passe) {
+        for (int r : ordre) {
+            if (r < 0 || r >= n || place[size_t(r)] >= 0) continue;
+            if ((partie.tables[r].nom[0] == '-') != (passe == 1)) continue;
+            const auto libre = std::find(prise.begin(), prise.end(), false);
+            if (libre == prise.end()) break;
+            *libre = true;
+            place[size_t(r)] = static_cast<int>(libre - prise.begin());
+        }
+    }
+    return place;
+}
+
 void ReordonneTables(Partie& partie, const std::vector<int>& ordre) {
     const int n = std::clamp<int>(partie.nbTables, 0, kNbTables);
     auto travail = std::make_unique<Joueur[]>(kNbTables);
     for (int i = 0; i < kNbTables; ++i) EffaceJoueur(travail[size_t(i)]);
     std::vector<int32_t> cles1(kNbTables, -1), cles2(kNbTables, -1);
 
-    for (int i = 0; i < n; ++i) {
-        const Joueur& j = partie.tables[i];
-        if (!j.tableFixe) continue;
+    const std::vector<int> place = PlacesReordonnees(partie, ordre);
+    for (int r = 0; r < n; ++r) {
+        const int i = place[size_t(r)];
+        if (i < 0) continue;
+        const Joueur& j = partie.tables[r];
         CopieInscription(j, travail[size_t(i)]);
-        travail[size_t(i)].tableFixe = 1;
-        cles1[size_t(i)] = partie.clesJoueur1[i];
-        cles2[size_t(i)] = partie.clesJoueur2[i];
-    }
-    // Real tables first, in ranking order, then the vacant ones: a vacant table ranked early
-    // must not take a place that the drop of the vacant tables then cuts off.
-    for (int passe = 0; passe < 2; ++passe) {
-        for (int r : ordre) {
-            if (r < 0 || r >= n) continue;
-            const Joueur& j = partie.tables[r];
-            if (j.tableFixe || (j.nom[0] == '-') != (passe == 1)) continue;
-            for (int i = 0; i < kNbTables; ++i) {
-                Joueur& w = travail[size_t(i)];
-                if (w.nom[0] != 0 || w.tableFixe) continue;
-                CopieInscription(j, w);
-                cles1[size_t(i)] = partie.clesJoueur1[r];
-                cles2[size_t(i)] = partie.clesJoueur2[r];
-                break;
-            }
-        }
+        travail[size_t(i)].tableFixe = j.tableFixe;
+        cles1[size_t(i)] = partie.clesJoueur1[r];
+        cles2[size_t(i)] = partie.clesJoueur2[r];
     }
 
     const int g = std::max(EntreeSerie(partie), 0);

@@ -12,4 +12,8 @@ namespace zozodurad {
 // the reset of the new game.
 void ReordonneTables(Partie& partie, const std::vector<int>& ordre);
 
+// The place (table index) each table of the game takes in that reseating, -1 for none: what
+// the general ranking prints as the table to take.
+std::vector<int> PlacesReordonnees(const Partie& partie, const std::vector<int>& ordre);
+
 }  // namespace zozodurad

@@ -442,12 +442,17 @@ void Arbitrage::SuiteSaisie(bool coupAncien, int tableSaisie) {
 }
 
 bool Arbitrage::SupprimeFeuille() {
+    if (grilleCumulAffichee || !partie_.coups[0].tire) return false;
     const int m = Coup();
     const int L = DernierJoue();
     if (saisieFraiche && !modificationConfirmee && CoupFerme(m) && ((m == L && partie_.finPartie) || m != L)) {
         if (!PeutModifierCoupFerme()) return false;
     }
-    texteCellule.clear();
+    // The cell's points go with its text: the move is no longer complete.
+    partie_.coups[m].pointsComplets = 0;
+    partie_.saisiesCompletes = 0;
+    TexteCelluleModifie("");
+    services_.CelluleModifiee(tableCourante, m);
     return true;
 }
 

@@ -159,7 +159,9 @@ void Arbitrage::EchangeTables(int a, int b) {
     std::swap(partie_.clesJoueur2[a], partie_.clesJoueur2[b]);
     services_.CelluleModifiee(a, -1);
     services_.CelluleModifiee(b, -1);
+    // The current cell shows the record of the table now in its place.
     if (Decision(tableCourante, Coup()) == kCoucheHorsJeu) SelectionneCellule(PremiereTableEnJeu(), Coup());
+    else OuvreCellule();
 }
 
 void Arbitrage::ChangePenalite() {

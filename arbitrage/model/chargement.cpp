@@ -96,14 +96,15 @@ CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std:
     std::vector<uint8_t> nouveaux;
     if (type <= 1 && !LitGrapheNouveaux(nouveaux, avertissement)) nouveaux.clear();
     std::unique_ptr<std::FILE, FermeFichier> accents;
+    // The word counts serve the accents check and then the two-letter index: counted once.
+    graphe::ComptesMots comptes(g.data(), g.size() / graphe::kTailleNoeud);
     if (type <= 1) {
         const char* nomAccents = type == 0 ? kAccentsComplet : kAccentsSansConjugaisons;
         accents.reset(std::fopen(CheminRazuvir(nomAccents).c_str(), "rb"));
         // One record per word of the list: a file of another size (cut short, or made for another
         // list) would show other words' accents. It is used as a missing one, after a warning.
         struct stat st;
-        const uint64_t attendu = uint64_t(graphe::ComptesMots(g.data(), g.size() / graphe::kTailleNoeud).Suite(0)) *
-                                 kTailleFicheAccents;
+        const uint64_t attendu = uint64_t(comptes.Suite(0)) * kTailleFicheAccents;
         if (accents && (::fstat(::fileno(accents.get()), &st) != 0 || uint64_t(st.st_size) != attendu)) {
             accents.reset();
             if (avertissement) {
@@ -120,7 +121,8 @@ CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std:
     accents_ = std::move(accents);
     nomCharge_ = nom;
     typeListe_ = type;
-    IndexeDeuxLettres();
+    // The swap kept the buffer the counts point into.
+    index_ = graphe::ConstruitIndexDeuxLettres(comptes, Graphe(), NbNoeuds());
     graphe::PasseGraphe(Graphe(), static_cast<int8_t>(typeListe_), index_.Noeud.data(), index_.MotsAvant.data(),
                         index_.NumeroNoeud.data(), sansSon ? 1 : 0);
     return CodeChargement::Charge;

@@ -1037,8 +1037,10 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
         s.liste = &r.solutions;
         s.compteur = &r.nbPlacements;
         s.scores = &r.scores;
-        r.scores.Agrandit(ScoreMaximal(grille, regles));
+        // PrepareCoup has just sized the set for this board and these rules.
+        if (borneCoup_ != coup) r.scores.Agrandit(ScoreMaximal(grille, regles));
     }
+    borneCoup_ = -1;
     s.direct = cible == Cible::Coup && mode.caseLimite >= 0;
     s.testReliquat = tirage != nullptr;
     std::memset(s.tirageCompte, 0, sizeof s.tirageCompte);
@@ -1050,7 +1052,9 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
         }
     }
     s.dedoublonne = regles.septSurHuit;
-    std::fill(s.cles.begin(), s.cles.end(), CleSolution{});
+    // The keys serve only the searches that drop duplicates; the table keeps its size between
+    // sessions, so the others leave it alone.
+    if (s.dedoublonne) std::fill(s.cles.begin(), s.cles.end(), CleSolution{});
     s.nbCles = 0;
     // The list's current content comes first among equal scores.
     s.tampon.clear();
@@ -1102,6 +1106,7 @@ void Moteur::PrepareCoup(int coup, const ReglesScore& regles) {
     ResultatsCoup& r = resultats[size_t(coup)];
     r.Efface();
     r.scores.Reinitialise(ScoreMaximal(grille, regles));
+    borneCoup_ = coup;
     filtreMot[0] = 0;
     rechercheSelective = false;
     // On the empty board only the centre square counts as touching the board.

@@ -127,11 +127,13 @@ bool Jeu::JoueCoup(const Solution* solution, int indexChoisi) {
 
     partie_.coupCourant = static_cast<int8_t>(cc + 1);
     suivant.cherche = suivant.joue = suivant.pointsComplets = 0;
+    // While the bag holds letters the remainder alone is no draw: the next move waits for F4.
+    // Once the bag is empty nothing can be drawn: the remainder is the whole rack.
     if (sac_.Compteurs().lettres == 0) {
-        suivant.tire = 0;
-    } else {
         suivant.tire = 1;
         std::memcpy(suivant.tirage, ch.lettres, sizeof suivant.tirage);
+    } else {
+        suivant.tire = 0;
     }
     if (tableau_ && tableau_->Affiche()) tableau_->AfficheTirageTableau(ch.lettres, ch.nbGardees);
 

@@ -57,14 +57,16 @@ int32_t ScoreMaximal(const Grille& grille, const ReglesScore& regles) {
     int64_t produitMax = 1;
     for (int sens = 0; sens < 2; ++sens) {
         for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
+            // Only the multipliers above 1 change the product: a line has few of them.
             int mult[kTailleGrille];
+            int n = 0;
             for (int pos = 0; pos < kTailleGrille; ++pos) {
                 const Case& k = sens == 0 ? grille(ligne, pos) : grille(pos, ligne);
-                mult[pos] = k.Occupee() ? 1 : std::max<int>(k.MultMot, 1);
+                if (!k.Occupee() && k.MultMot > 1) mult[n++] = k.MultMot;
             }
-            std::sort(mult, mult + kTailleGrille, [](int a, int b) { return a > b; });
+            std::sort(mult, mult + n, [](int a, int b) { return a > b; });
             int64_t p = 1;
-            for (int i = 0; i < placees && p <= kScoreMaximalRetenu; ++i) p *= mult[i];
+            for (int i = 0; i < std::min(placees, n) && p <= kScoreMaximalRetenu; ++i) p *= mult[i];
             produitMax = std::max(produitMax, p);
         }
     }

@@ -49,11 +49,59 @@ std::string Chemin(const std::string& dossier, const char* nom) {
     return plateforme::ResoutChemin(dossier + "/" + kDossierFede + "/" + nom);
 }
 
-std::string LitTexte(const std::string& chemin, bool* trouve = nullptr) {
+// A players file is read whole, so a file far larger than 32000 players can take is refused
+// before it is read.
+constexpr uint64_t kTailleMaxFichierJoueurs = 16u << 20;
+
+struct TexteLu {
+    bool trouve = false;
+    bool tropGrand = false;
+    std::string texte;
+};
+
+TexteLu LitTexteBrut(const std::string& chemin) {
+    TexteLu r;
+    const auto taille = plateforme::TailleFichier(chemin);
+    if (!taille) return r;
+    r.trouve = true;
+    if (*taille > kTailleMaxFichierJoueurs) {
+        r.tropGrand = true;
+        return r;
+    }
     auto octets = plateforme::LitFichier(chemin);
-    if (trouve) *trouve = octets.has_value();
-    if (!octets) return {};
-    return std::string(octets->begin(), octets->end());
+    if (!octets) {
+        r.trouve = false;
+        return r;
+    }
+    r.texte.assign(octets->begin(), octets->end());
+    return r;
+}
+
+// The text of a players file in Windows-1252, whatever its writer's encoding (a file saved by
+// a UTF-8 editor is converted, so that nothing of it is ever stored or shown garbled).
+std::string LitTexte(const std::string& chemin, bool* trouve = nullptr) {
+    TexteLu lu = LitTexteBrut(chemin);
+    if (trouve) *trouve = lu.trouve;
+    return plateforme::EnWindows1252(lu.texte).texte;
+}
+
+// Why a text is no players file (empty when it may be one): control bytes, or a line longer
+// than any player's.
+constexpr size_t kMaxLigneJoueur = 512;
+std::string RefusFichierJoueurs(std::string_view texte) {
+    if (!texte.empty() && texte.back() == '\x1A') texte.remove_suffix(1);  // an old end-of-file mark
+    size_t longueur = 0;
+    for (char c : texte) {
+        const auto o = static_cast<unsigned char>(c);
+        if (o == '\n') {
+            longueur = 0;
+            continue;
+        }
+        if ((o < 0x20 && o != '\r' && o != '\t') || o == 0x7F) return "n'est pas un fichier de joueurs (octets de contrôle)";
+        if (++longueur > kMaxLigneJoueur)
+            return "n'est pas un fichier de joueurs (ligne de plus de " + std::to_string(kMaxLigneJoueur) + " caractères)";
+    }
+    return {};
 }
 
 bool DebutePar(std::string_view texte, std::string_view debut) {
@@ -185,23 +233,40 @@ std::string FichiersJoueurs::CheminJoueurs() const { return Chemin(dossier_, kNo
 std::string FichiersJoueurs::CheminAjoutes() const { return Chemin(dossier_, kNomFichierAjoutes); }
 
 ResultatChargement FichiersJoueurs::ChargeFichierJoueurs() {
-    bool trouve = false;
-    const std::string federal = LitTexte(CheminJoueurs(), &trouve);
-    if (!trouve) {
+    const TexteLu federal = LitTexteBrut(CheminJoueurs());
+    if (!federal.trouve) {
         present_ = false;
         return {false, "Aucun fichier « Joueurs.csv » trouvé !\n\r\rVeuillez faire une mise à jour"};
     }
     const std::string cheminAjoutes = CheminAjoutes();
-    bool ajoutesTrouve = false;
-    const std::string ajoutes = LitTexte(cheminAjoutes, &ajoutesTrouve);
-    if (!ajoutesTrouve) plateforme::EcritFichierAtomique(cheminAjoutes, std::string_view());
-    return ChargeDepuisTextes(federal, ajoutes, true);
+    const TexteLu ajoutes = LitTexteBrut(cheminAjoutes);
+    if (!ajoutes.trouve) plateforme::EcritFichierAtomique(cheminAjoutes, std::string_view());
+    ResultatChargement r = ChargeDepuisTextes(federal.tropGrand ? std::string_view() : federal.texte,
+                                              ajoutes.tropGrand ? std::string_view() : ajoutes.texte, true);
+    for (const auto& [lu, nom] : {std::pair{&federal, kNomFichierJoueurs}, std::pair{&ajoutes, kNomFichierAjoutes}})
+        if (lu->tropGrand)
+            r.message += std::string(r.message.empty() ? "" : "\n\n") + "Le fichier « " + nom +
+                         " » est bien trop grand pour un fichier de joueurs : aucun joueur n'en est chargé.";
+    return r;
 }
 
 ResultatChargement FichiersJoueurs::ChargeDepuisTextes(std::string_view federal, std::string_view ajoutes,
                                                        bool federalPresent) {
     present_ = federalPresent;
     ResultatChargement r{true, {}};
+    // Either file may come from a UTF-8 editor: converted. A file that is not text at all is
+    // left out, with a message, instead of loading its bytes as players.
+    std::string federalLu = plateforme::EnWindows1252(federal).texte;
+    std::string ajoutesLu = plateforme::EnWindows1252(ajoutes).texte;
+    for (auto [texte, nom] : {std::pair{&federalLu, kNomFichierJoueurs}, std::pair{&ajoutesLu, kNomFichierAjoutes}}) {
+        const std::string refus = RefusFichierJoueurs(*texte);
+        if (refus.empty()) continue;
+        texte->clear();
+        r.message += std::string(r.message.empty() ? "" : "\n\n") + "Le fichier « " + nom + " » " + refus +
+                     " : aucun joueur n'en est chargé.";
+    }
+    federal = federalLu;
+    ajoutes = ajoutesLu;
     std::vector<std::string_view> lignes;
     bool tropDeLignes = false;
     auto prend = [&](std::string_view texte, bool fichierAjoutes) {
@@ -220,7 +285,7 @@ ResultatChargement FichiersJoueurs::ChargeDepuisTextes(std::string_view federal,
     nbOfficiels_ = prend(federal, false);
     nbAjoutes_ = prend(ajoutes, true);
     if (tropDeLignes)
-        r.message = "Les fichiers des joueurs contiennent plus de 32000 joueurs : seuls les 32000 "
+        r.message += std::string(r.message.empty() ? "" : "\n\n") + "Les fichiers des joueurs contiennent plus de 32000 joueurs : seuls les 32000 "
                     "premiers sont chargés.";
 
     // Sorted by the whole line, case and accents aside first, as a sorted list box orders it.
@@ -400,10 +465,16 @@ int FichiersJoueurs::ChercheLicencie(std::string_view nom) const {
 }
 
 ResultatChargement FichiersJoueurs::InstalleFichierFederal(const std::string& cheminCandidat) {
-    bool trouve = false;
-    const std::string texte = LitTexte(cheminCandidat, &trouve);
-    if (!trouve)
+    const TexteLu lu = LitTexteBrut(cheminCandidat);
+    if (!lu.trouve)
         return {false, "Le fichier « " + cheminCandidat + " » ne peut pas être lu."};
+    if (lu.tropGrand)
+        return {false, "Le fichier « " + cheminCandidat +
+                           " » est bien trop grand pour un fichier de joueurs : le fichier actuel est conservé."};
+    // Installed in Windows-1252 whatever the candidate's encoding.
+    const std::string texte = plateforme::EnWindows1252(lu.texte).texte;
+    if (const std::string refus = RefusFichierJoueurs(texte); !refus.empty())
+        return {false, "Le fichier « " + cheminCandidat + " » " + refus + " : le fichier actuel est conservé."};
     // Lines with their ends, as the candidate holds them.
     std::vector<std::string_view> lignes;
     for (size_t debut = 0; debut < texte.size();) {
@@ -442,7 +513,8 @@ ResultatChargement FichiersJoueurs::InstalleFichierFederal(const std::string& ch
         return {false, "Le fichier des joueurs n'a pas pu être écrit : le fichier actuel est conservé."};
     ResultatChargement r = ChargeFichierJoueurs();
     if (!r.ok) return r;
-    return {true, "Le fichier a été transféré avec succés !"};
+    // A warning of the load (more players than the table holds) is told with the success.
+    return {true, "Le fichier a été transféré avec succés !" + (r.message.empty() ? std::string() : "\n\n" + r.message)};
 }
 
 ResultatChargement FichiersJoueurs::EcritJoueurAjoute(std::string_view nom, int licence, std::string_view serie,

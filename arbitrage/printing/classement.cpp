@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "arbitrage/mainwindow/reordonne.h"
 #include "arbitrage/players/classement.h"
 #include "arbitrage/players/inscriptions.h"
 #include "outils/parametres.h"
@@ -32,6 +33,14 @@ bool AvantTexte(const std::string& a, const std::string& b) {
     }
     if (a.size() != b.size()) return a.size() < b.size();
     return a < b;
+}
+
+// The table whose label the row at position m of the order prints as the table to take.
+int TableAOccuper(const Partie& partie, const Classement& c, int m) {
+    const int t = c.sortie[static_cast<size_t>(m)];
+    if (c.cumul && t < static_cast<int>(c.places.size()) && c.places[static_cast<size_t>(t)] >= 0)
+        return c.places[static_cast<size_t>(t)];
+    return m < std::clamp(partie.nbTables, 0, kNbTables) ? m : t;
 }
 
 }  // namespace
@@ -165,7 +174,12 @@ Classement PrepareClassement(Partie& partie, ParametresPartie& p, bool cumul, in
         int genre = k;
         if (cumul && k >= 2) genre = k + 1;
         switch (genre) {
-        case 0: return std::to_string(99999 - (cumul ? j.totalSerie : c.points[t]));
+        case 0: {
+            // Fixed width, so that the texts sort as the numbers do: a table without points
+            // (a total of -1) must not give a longer key that sorts before every other.
+            const long long pts = cumul ? j.totalSerie : c.points[t];
+            return Format("%011lld", 10000000000LL - pts);
+        }
         case 1: return CHAMP(j.nom);
         case 2: return std::to_string(premiereTable + t);
         case 3: return CHAMP(j.federation) + CHAMP(j.club);
@@ -183,6 +197,8 @@ Classement PrepareClassement(Partie& partie, ParametresPartie& p, bool cumul, in
     const bool trie = cumul || k1 != 2;
     if (trie) std::stable_sort(cles.begin(), cles.end(), [](const auto& a, const auto& b) { return AvantTexte(a.first, b.first); });
     for (const auto& [cle, t] : cles) c.sortie.push_back(t);
+    // The general ranking names the table each player takes in the next game, seated by it.
+    if (cumul) c.places = PlacesReordonnees(partie, c.sortie);
 
     // The rows printed: pages are counted and cut on these alone.
     const bool paires = partie.regles.partiePaires == 1;
@@ -252,6 +268,56 @@ int PagesClassement(const Classement& c, const EtatImpression& etat) {
     return std::max(1, (static_cast<int>(c.lignes.size()) + l - 1) / l);
 }
 
+namespace {
+
+// Printed text of the name, club, licence and series cells, and how far into its column it
+// starts.
+std::string TexteCellule(const Joueur& j, bool paires, int champ) {
+    switch (champ) {
+    case kNom: return NomTable(j, paires, 30);
+    case kClub:
+        return paires ? Format("%s-%s~%s-%s", CHAMP(j.federation).c_str(), CHAMP(j.club).c_str(),
+                               CHAMP(j.federationPartenaire).c_str(), CHAMP(j.clubPartenaire).c_str())
+                      : Format("%s-%-5s", CHAMP(j.federation).c_str(), CHAMP(j.club).c_str());
+    case kLicence:
+        return paires ? Format("%-7s~%-7s", CHAMP(j.licence).c_str(), CHAMP(j.licencePartenaire).c_str())
+                      : Format("%-7s", CHAMP(j.licence).c_str());
+    case kSerie:
+        return Format("%-3s", paires ? MeilleureSerie(CHAMP(j.serie), CHAMP(j.seriePartenaire)).c_str()
+                                     : CHAMP(j.serie).c_str());
+    default: return {};
+    }
+}
+
+int RetraitCellule(int champ, int u) { return champ == kSerie ? u : u / 2; }
+
+// Widens the columns whose title or cells, in the page's current font, would run into the next
+// column (a club with its federation, a licence, a pair's names), and shifts the columns after.
+void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, ColonnesClassement& col, int u) {
+    const bool paires = partie.regles.partiePaires == 1;
+    const int n = static_cast<int>(col.champs.size());
+    int decalage = 0;
+    for (int k = 0; k < n; ++k) {
+        const int champ = col.champs[k];
+        const int fin = k + 1 < n ? col.bords[k + 1] : col.droite;
+        const int largeur = fin - col.bords[k];
+        col.bords[k] += decalage;
+        if (champ != kNom && champ != kClub && champ != kLicence && champ != kSerie) continue;
+        int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : 0);
+        for (int m : c.lignes) {
+            const Joueur& j = partie.tables[c.sortie[static_cast<size_t>(m)]];
+            std::string t = TexteCellule(j, paires, champ);
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            besoin = std::max(besoin, RetraitCellule(champ, u) + pg.LargeurTexte(t));
+        }
+        besoin += u / 3;
+        if (besoin > largeur) decalage += besoin - largeur;
+    }
+    col.droite += decalage;
+}
+
+}  // namespace
+
 void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresPartie& p, const EtatImpression& etat,
                            const Classement& c, const std::string& titre, int numero, bool apercu) {
     // The preview sets every text 5 units in and every rule 3 units in, with a thinner frame.
@@ -260,9 +326,12 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
     const int lh = etat.m.hauteurLigne, u = etat.m.largeurColonne;
     const int L = std::max(1, etat.m.lignesParPage);
     const bool paires = partie.regles.partiePaires == 1;
-    const ColonnesClassement col = Colonnes(partie, p, c.cumul, u);
+    ColonnesClassement col = Colonnes(partie, p, c.cumul, u);
     const int n = static_cast<int>(col.champs.size());
     Police f;
+    f.taille = etat.m.tailleCorps;
+    pg.ChoisitPolice(f);
+    ElargitColonnes(pg, partie, c, col, u);
     f.taille = 8;
     pg.ChoisitPolice(f);
     pg.Stylo(1);
@@ -294,7 +363,8 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             pointille = x + 4 * u;
             for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                 const int cx = pointille + 7 * u * (g - 1);
-                T(cx + u, y0, Format(" Partie %d", g));
+                // Inside its own block, between the game's two solid rules.
+                T(cx + 4 * u + u / 3, y0, Format(" Partie %d", g));
                 T(cx + 4 * u + 5, y0 + lh, Format("%5d", partie.topsSerie[g - 1]));
                 T(cx + 8 * u, y0 + lh, apercu ? "  Rg." : " Rg.");
             }
@@ -326,7 +396,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
                 break;
             }
             case kTable: {
-                const int tt = m < partie.nbTables ? m : t;
+                const int tt = TableAOccuper(partie, c, m);
                 T(c.cumul ? x + u / 2 : x, y, Format(apercu && c.cumul ? "%5.4s" : "%5.4s.", partie.tables[tt].libelleTable));
                 break;
             }
@@ -343,21 +413,8 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             }
             case kPourcentage: T(x, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
             case kClub:
-                T(x + u / 2, y,
-                         paires ? Format("%s-%s~%s-%s", CHAMP(j.federation).c_str(), CHAMP(j.club).c_str(),
-                                         CHAMP(j.federationPartenaire).c_str(), CHAMP(j.clubPartenaire).c_str())
-                                : Format("%s-%-5s", CHAMP(j.federation).c_str(), CHAMP(j.club).c_str()));
-                break;
             case kLicence:
-                T(x + u / 2, y,
-                         paires ? Format("%-7s~%-7s", CHAMP(j.licence).c_str(), CHAMP(j.licencePartenaire).c_str())
-                                : Format("%-7s", CHAMP(j.licence).c_str()));
-                break;
-            case kSerie:
-                T(x + u, y,
-                         Format("%-3s", paires ? MeilleureSerie(CHAMP(j.serie), CHAMP(j.seriePartenaire)).c_str()
-                                               : CHAMP(j.serie).c_str()));
-                break;
+            case kSerie: T(x + RetraitCellule(col.champs[k], u), y, TexteCellule(j, paires, col.champs[k])); break;
             default: break;
             }
         }
@@ -437,7 +494,7 @@ std::string Ligne(const Partie& partie, const ParametresPartie& p, const Classem
             dernierRang = rang;
             break;
         }
-        case kTable: w.Texte(CHAMP(partie.tables[exemple ? c.sortie[0] : (m < kNbTables ? m : t)].libelleTable)); break;
+        case kTable: w.Texte(CHAMP(partie.tables[exemple && !c.cumul ? c.sortie[0] : TableAOccuper(partie, c, m)].libelleTable)); break;
         case kNom: w.Texte(NomTable(j, paires, 30)); break;
         case kPoints:
             if (!c.cumul) {

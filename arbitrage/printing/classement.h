@@ -43,6 +43,7 @@ struct Classement {
     int nbParties = 0;             // games of the series so far (general ranking)
     int entree = 0;                // entry of the series arrays for this game
     std::vector<int> lignes;       // positions of `sortie` that are printed (a player with points)
+    std::vector<int> places;       // general ranking: the table index each table takes next game
 };
 
 // Ranks the tables and orders them by the keys (stored back into the settings; a key outside

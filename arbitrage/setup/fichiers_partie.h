@@ -105,6 +105,7 @@ public:
     bool memesTables = false;          // the next new game keeps the registrations
     bool modificationEnCours = false;  // an earlier move is being modified
     int coupModifie = -1;              // the move being modified (1-based), -1 otherwise
+    std::string cheminImport = "-";    // the names-import file of this registration (without extension), "-" for none
     bool feuilleImprimee = false;      // the whole arbitration sheet was printed since the game began
     Reglages reglages;
     std::string fichierReglages;       // the settings file

@@ -27,7 +27,7 @@ const std::string kRaisonExtension = "» ne porte pas une extension correcte\n\r
 
 std::string Refus(const std::string& fichier, const std::string& raisons) {
     return "La partie «" + fichier + raisons + "Elle n'apparaîtra pas dans la liste des parties disponibles\n\r\r\r" +
-           "Évitez de renommer les parties depuis 'Windows Explorer'\n\r" +
+           "Évitez de renommer les parties depuis le gestionnaire de fichiers\n\r" +
            "utilisez le fonction «Fichier/Enregistrer sous...» de Kalimbor 7";
 }
 
@@ -205,8 +205,8 @@ int SupprimeLigne(const std::string& dossierProgramme, const LignePartie& l, boo
 
 std::string MessagePurge(int n) {
     if (n <= 0) return {};
-    if (n == 1) return "La partie purgée se trouve dans la corbeille\n\rVous pouvez la restaurer. (via Windows)";
-    return "Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer. (via Windows)";
+    if (n == 1) return "La partie purgée se trouve dans la corbeille\n\rVous pouvez la restaurer depuis la corbeille du bureau.";
+    return "Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer depuis la corbeille du bureau.";
 }
 
 }  // namespace zozodurad::fichiers

@@ -172,8 +172,11 @@ void FichiersPartie::EnregistreSous(bool copie) {
         cheminPartie = avant;
         partie_.regles.numeroPartieSerie = serieAvant.numeroPartieSerie;
         partie_.regles.nbPartiesSerie = serieAvant.nbPartiesSerie;
+        partie_.NommeFichier(plateforme::ResoutChemin(Absolu(cheminPartie)).c_str());
         NommeFichierPartie();
         partie_.NommeFichier(plateforme::ResoutChemin(Absolu(cheminPartie)).c_str());
+        // The title names the file the saves go on to, not the copy.
+        services_.AfficheTitre();
     }
     sauvegardeCopie = false;
 }
@@ -210,6 +213,7 @@ void FichiersPartie::NouvellePartie(int drapeau) {
     }
     partieModifiee = false;
     feuilleImprimee = false;
+    if (!memesTables) cheminImport = "-";
     Regles& r = partie_.regles;
     if (drapeau == 0 && r.type == TypePartie::Trap && r.numeroPartieSerie != 0 && !modificationEnCours) {
         if (r.numeroPartieSerie > 4) {

@@ -23,8 +23,9 @@ constexpr size_t kTaille = 1 << 20;
 
 class SansServeur : public vesperon::Transport {
 public:
-    vesperon::ReponseServeur Get(std::string_view) override { return {}; }
-    vesperon::ReponseServeur Telecharge(std::string_view, const std::string&, const vesperon::ProgressionServeur&) override {
+    vesperon::ReponseServeur Get(std::string_view, int64_t) override { return {}; }
+    vesperon::ReponseServeur Telecharge(std::string_view, const std::string&, const vesperon::ProgressionServeur&,
+                                        int64_t) override {
         return {};
     }
 };

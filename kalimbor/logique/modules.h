@@ -36,9 +36,6 @@ inline constexpr std::string_view kProgrammeMaj = "Vesperon7";
 inline constexpr std::string_view kProgrammeHotline = "Hotline";
 inline constexpr std::string_view kProgrammeLanceur = "Kalimbor";
 
-// The maker's web page (the link at the bottom of the launcher).
-inline constexpr const char* kAdresseSite = "https://www.vrel.example/";
-
 // Whether a named lock is held: plateforme::MutexExiste in the program, a table in tests.
 using TesteModule = std::function<bool(std::string_view mutex)>;
 

@@ -1,5 +1,6 @@
 #include "ormaquine/window/aide.h"
 
+#include <algorithm>
 #include <array>
 
 #include "plateforme/cp1252.h"
@@ -65,6 +66,20 @@ std::string PageAide(std::string_view sujet, bool modeSimple) {
     const size_t barre = v.find('|');
     if (barre == std::string_view::npos) return std::string(v);
     return std::string(modeSimple ? v.substr(0, barre) : v.substr(barre + 1));
+}
+
+std::vector<std::string> PagesAide() {
+    std::vector<std::string> pages{kPageAideDefaut};
+    auto ajoute = [&pages](std::string_view p) {
+        if (std::find(pages.begin(), pages.end(), p) == pages.end()) pages.emplace_back(p);
+    };
+    for (std::string_view l : kPages) {
+        const std::string_view v = l.substr(l.find('=') + 1);
+        const size_t barre = v.find('|');
+        ajoute(v.substr(0, barre));
+        if (barre != std::string_view::npos) ajoute(v.substr(barre + 1));
+    }
+    return pages;
 }
 
 std::string SujetIcone(std::string_view icone) { return std::string(Valeur(kIcones, icone)); }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ormaquine::fenetre {
 
@@ -12,6 +13,9 @@ inline constexpr const char* kPageAideDefaut = "ormaquine.html";
 // The page of a topic; four topics have one page for the simple form and one for the advanced
 // form. An unknown or empty topic gives "ormaquine.html".
 std::string PageAide(std::string_view sujet, bool modeSimple);
+
+// Every page a topic can show, the default page first, each once.
+std::vector<std::string> PagesAide();
 
 // The topic of a help icon of the search form ("ImageAideDico" ...), empty for another name.
 std::string SujetIcone(std::string_view icone);

@@ -65,9 +65,11 @@ bool CycleTirage::NouveauTirage() {
     LanceChrono();
     if (++compteurSauvegarde_ > 10 || b.Entier(champ::NbRestants) < 100) {
         compteurSauvegarde_ = 0;
-        c_.listes.EcritTravail();
-        c_.parametres.Ecrit();
         ++ecrituresTravail_;
+        c_.differe([&listes = c_.listes, &parametres = c_.parametres] {
+            listes.EcritTravail();
+            parametres.Ecrit();
+        });
     }
     return true;
 }

@@ -36,6 +36,10 @@ struct ContexteCycle {
     std::function<std::optional<std::string>()> demandePseudo = [] { return std::nullopt; };
     // Seed of the draw's random index (the time of the draw in the window).
     std::function<uint32_t()> graine = [] { return 1u; };
+    // Runs work that may wait until the new draw is on screen (the periodic save of the list of
+    // draws to search, whose synced write can take longer than a frame). The window runs it once
+    // its event loop turns; without a window it runs at once.
+    std::function<void(std::function<void()>)> differe = [](std::function<void()> travail) { travail(); };
 };
 
 // Draws of exactly two anagrams shown in word order (OrdreAlpha off): one word becomes the rack

@@ -42,7 +42,7 @@ struct ReglagesListeScores {
     bool ordreCroissant = true;
     std::string pseudo = "Inconnu";  // at most 15 characters
     std::array<int32_t, kNbChampsScore> position{1, 2, 3, 4, 5, 6, 7, 8};
-    std::array<int32_t, kNbChampsScore> largeur{197, 112, 96, 114, 118, 87, 93, 79};
+    std::array<int32_t, kNbChampsScore> largeur{197, 112, 116, 114, 118, 87, 93, 79};
     std::array<std::string, kNbChampsScore> titre{"Date et heure", "Pseudo", "Nombre de mots", "Moyenne",
                                                   "Tirage rat\xE9", "Trouv\xE9s / sur", "Longueur", "Chrono"};  // Windows-1252
 };

@@ -1,9 +1,14 @@
 #pragma once
 // HTTP for the programs that talk to the publisher's server (updates, results): one request at
-// a time, waited for on the calling thread as the programs expect, but with an inactivity
-// timeout so that a silent server cannot freeze a window for ever. While a request runs the
-// event loop turns (the window repaints); a second request meanwhile is refused instead of
-// nesting. Certificates are verified; every failure comes back as a French message.
+// a time, waited for on the calling thread as the programs expect, within two limits: an
+// inactivity delay (a silent server) and a total delay (a server that trickles), so that no
+// request holds a window for ever. A body is refused as soon as it passes its size limit.
+//
+// While a request waits the event loop turns (the windows repaint), but the user's input is
+// dropped, never replayed after the wait, except on a widget marked with kActifPendantAttente
+// (a cancel button, whose click calls Annule). A second request meanwhile is refused instead
+// of nesting. A POST is sent exactly once: never re-sent on its own when the connection drops.
+// Certificates are verified; every failure comes back as a French message.
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
@@ -15,25 +20,54 @@
 
 namespace plateforme::qt {
 
+// Why a request failed.
+enum class EchecHttp {
+    Aucun,            // the whole body arrived with a 2xx status
+    Statut,           // an answer with another status
+    AdresseInvalide,
+    DejaEnCours,      // another request is waiting
+    HoteInconnu,
+    ConnexionRefusee,
+    Silence,          // the inactivity delay passed
+    DelaiTotal,       // the total delay passed
+    Coupure,          // the connection was closed before the end
+    Certificat,
+    Ecriture,         // the output device refused the bytes
+    TropGrand,        // the body passed its size limit
+    Annulee,          // Annule was called
+    Autre,
+};
+
 struct ReponseHttp {
     bool reussie = false;  // the whole body arrived with a 2xx status
     int statut = 0;        // the HTTP status, 0 when no answer came
     QByteArray corps;      // the body (empty for Telecharge: it went to the device)
     QString erreur;        // French, empty on success
+    EchecHttp echec = EchecHttp::Autre;
 };
 
 // Bytes received so far and the announced total (-1 when unknown).
 using ProgressionHttp = std::function<void(qint64 recus, qint64 total)>;
 
+// The largest body Get keeps in memory unless told otherwise.
+inline constexpr qint64 kTailleMaxCorps = 16 * 1024 * 1024;
+// The dynamic property (true) of a widget that takes clicks and keys while a request waits.
+inline constexpr char kActifPendantAttente[] = "kbActifPendantAttente";
+
 class ClientHttp {
 public:
-    // delaiMs: how long the server may stay silent (connection or body) before the request fails.
-    explicit ClientHttp(int delaiMs = 30000);
+    // delaiMs: how long the server may stay silent (connection or body); delaiTotalMs: how long
+    // the whole request may take, from the connection to the last byte.
+    explicit ClientHttp(int delaiMs = 30000, int delaiTotalMs = 60000);
+    void FixeDelaiTotal(int delaiTotalMs) { delaiTotalMs_ = delaiTotalMs; }
 
-    ReponseHttp Get(const QUrl& url, const ProgressionHttp& progression = {});
-    // The body is written to sortie as it arrives; on failure sortie may hold part of it, so
-    // the caller writes into a temporary file and keeps it only on success.
-    ReponseHttp Telecharge(const QUrl& url, QIODevice& sortie, const ProgressionHttp& progression = {});
+    // A body of more than tailleMax bytes is refused (reading stops there).
+    ReponseHttp Get(const QUrl& url, const ProgressionHttp& progression = {}, qint64 tailleMax = kTailleMaxCorps);
+    // The body is written to sortie as it arrives; on failure sortie may hold part of it (never
+    // more than tailleMax bytes, when tailleMax >= 0), so the caller writes into a temporary
+    // file and keeps it only on success.
+    ReponseHttp Telecharge(const QUrl& url, QIODevice& sortie, const ProgressionHttp& progression = {},
+                           qint64 tailleMax = -1);
     // An HTML form POST (application/x-www-form-urlencoded, UTF-8).
     ReponseHttp PosteFormulaire(const QUrl& url, const QList<QPair<QString, QString>>& champs);
 
@@ -44,13 +78,16 @@ public:
 
     // True while a request of any client is waiting for its answer.
     static bool EnCours();
+    // Ends the waiting request, if any: it returns at once as failed (EchecHttp::Annulee).
+    static void Annule();
 
 private:
     enum class Methode { Get, Post };
     ReponseHttp Execute(Methode methode, const QUrl& url, const QByteArray& corpsEnvoye, QIODevice* sortie,
-                        const ProgressionHttp& progression,
+                        const ProgressionHttp& progression, qint64 tailleMax,
                         const QList<QPair<QByteArray, QByteArray>>& entetes = {});
     int delaiMs_;
+    int delaiTotalMs_;
 };
 
 }  // namespace plateforme::qt

@@ -1,12 +1,15 @@
 #pragma once
 // Printing through QPrinter: to the system's default printer, or to a PDF file when one has been
 // named (FixeImpressionPdf: a test, or a "print to file" choice). A job is a painter on the
-// printer's page, started with Commence and ended with Termine.
+// printer's page, started with Commence and ended with Termine. A machine without any printer
+// is no dead end: the job offers to write the printout to a PDF file the user chooses.
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
 
 #include <memory>
+
+class QWidget;
 
 namespace plateforme::qt {
 
@@ -15,6 +18,16 @@ void FixeImpressionPdf(const QString& chemin);
 QString ImpressionPdf();
 
 inline constexpr const char* kMessageSansImprimante = "Aucune imprimante n'est disponible : l'impression est impossible.";
+inline constexpr const char* kQuestionPdf = "Voulez-vous enregistrer l'impression dans un fichier PDF ?";
+inline constexpr const char* kTitreDialoguePdf = "Enregistrer l'impression";
+
+// True when the system knows at least one printer.
+bool ImprimanteSysteme();
+
+// The way out when nothing can be printed: tells why (`raison`) and asks whether the printout
+// goes to a PDF file; then the file is chosen in a save dialog ("<nomDocument>.pdf" proposed,
+// ".pdf" added to a name without it). "" when the user declines either.
+QString ChoisitFichierPdf(QWidget* parent, const QString& raison, const QString& nomDocument = QString());
 
 class TravailImpression {
 public:
@@ -26,6 +39,11 @@ public:
     // Opens the printer (or the PDF file) and the painter on the first page. False, with
     // Erreur() in French, when no printer is available or the file cannot be written.
     bool Commence();
+    // The same, but without any printer the user is offered a PDF file (ChoisitFichierPdf,
+    // boxes owned by `parent`) and the job goes there. False with Abandonne() when the user
+    // declined: nothing more to say.
+    bool Commence(QWidget* parent);
+    bool Abandonne() const { return abandonne_; }
     QPrinter& Imprimante() { return imprimante_; }
     QPainter& Peintre() { return peintre_; }
     // Ends the job (sends it to the printer, or closes the PDF). False when it failed.
@@ -37,6 +55,8 @@ private:
     QPrinter imprimante_;
     QPainter peintre_;
     QString erreur_;
+    bool abandonne_ = false;
+    bool SansImprimante() const;
 };
 
 }  // namespace plateforme::qt

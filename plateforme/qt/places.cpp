@@ -39,6 +39,13 @@ void MetALaPlace(QWidget* fenetre, PlaceFenetre place) {
     fenetre->move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
 }
 
+QRect CadreDe(const QWidget* fenetre) { return QRect(fenetre->pos(), fenetre->size()); }
+
+void MetAuCadre(QWidget* fenetre, const QRect& cadre) {
+    if (cadre.width() > 0 && cadre.height() > 0) fenetre->resize(cadre.size());
+    fenetre->move(cadre.topLeft());
+}
+
 namespace {
 std::string& Reglages() {
     static std::string chemin;

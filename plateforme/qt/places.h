@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QRect;
 class QWidget;
 
 namespace plateforme {
@@ -34,6 +35,14 @@ void EcritPlace(FichierIni& ini, std::string_view nom, PlaceFenetre place);
 PlaceFenetre PlaceDe(const QWidget* fenetre);
 // Puts a top-level window at the place, or centres it on its screen when the top is -1.
 void MetALaPlace(QWidget* fenetre, PlaceFenetre place);
+
+// A window's frame place (top-left corner of its frame on the desktop) with its size (without
+// the frame): what the windows that remember their size keep. Qt moves a window by its frame
+// (move, pos) but sizes it without (resize, size, geometry): a saved geometry put back with
+// move would creep down by the title bar's height at every start. MetAuCadre puts a window
+// exactly where CadreDe read it, before or after it is shown; an empty size keeps the window's.
+QRect CadreDe(const QWidget* fenetre);
+void MetAuCadre(QWidget* fenetre, const QRect& cadre);
 
 // The settings file of the running program: its executable's path with ".INI" (the file is
 // found whatever the case of its name). A test, or a program keeping its settings elsewhere,

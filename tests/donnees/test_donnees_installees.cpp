@@ -14,6 +14,7 @@
 #include "outils/graphe.h"
 #include "ormaquine/wordlists/fiches.h"
 #include "plateforme/fichiers.h"
+#include "tests/plateforme/donnees_installees.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ class DonneesInstallees : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* install = std::getenv("KB_REP_INSTALL");
-        if (!install || !*install) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (!install || !*install) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         dossier_ = std::string(install) + "/Razuvir";
         for (const Sortie& s : Sorties())
             for (const std::string& f : s.fichiers)
-                if (!std::filesystem::exists(dossier_ + "/" + f)) GTEST_SKIP() << "fichier absent : " << f;
+                if (!std::filesystem::exists(dossier_ + "/" + f)) KB_SANS_DONNEES_INSTALLEES("fichier absent : " << f);
     }
 
     std::vector<std::string> Liste(const char* fichier, brouillage::SchemaListe schema, size_t* noeuds = nullptr) {

@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
@@ -17,10 +19,13 @@
 #include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
+#include "plateforme/qt/langue.h"
 #include "tests/kalimbor/environnement_lanceur.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/serveur_http_essai.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
 
@@ -90,6 +95,39 @@ TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
     EXPECT_EQ(Bouton(&ecran, "BMaj")->toolTip(), QString::fromUtf8("Vérifie l'existence d'une mise à jour"));
 }
 
+// Qt's own texts in French, as the launcher installs them at start (a question box and a file
+// dialog over its window, pictured in the build folder), and no text cut at its fixed size nor
+// in its update window.
+TEST_F(FenetresLanceur, DialoguesEnFrancaisEtTextesEntiers) {
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    TEcran ecran;
+    ecran.show();
+    EXPECT_EQ(essais_qt::TextesCoupes(&ecran), QStringList());
+    essais_qt::GardeModale garde;
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    essais_qt::QuandModal<QMessageBox>([](QMessageBox* b) {
+        essais_qt::Photographie(b, QStringLiteral(CAPTURES), QStringLiteral("question_lanceur"));
+        essais_qt::ExigeQuestionEnFrancais(b);
+    });
+    EXPECT_EQ(plateforme::qt::BoiteMessage(&ecran, QStringLiteral("Continuer ?"), QString(), plateforme::qt::IconeMessage::Question,
+                                           QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    plateforme::qt::FixeServiceMessages(&messages_);
+    essais_qt::QuandModal<QFileDialog>([](QFileDialog* d) {
+        essais_qt::Photographie(d, QStringLiteral(CAPTURES), QStringLiteral("dialogue_fichier_lanceur"));
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    EXPECT_TRUE(QFileDialog::getOpenFileName(&ecran, QStringLiteral("Ouvrir")).isEmpty());
+    bool vu = false;
+    essais_qt::PendantModal([&] {
+        vu = true;
+        EXPECT_EQ(essais_qt::TextesCoupes(ecran.FMaj()), QStringList());
+        QTest::mouseClick(Bouton(ecran.FMaj(), "BBFermer"), Qt::LeftButton);
+    });
+    ecran.BMajClick();
+    EXPECT_TRUE(vu);
+}
+
 TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
     essais::ProcessusEnregistres processus;
     TEcran ecran;
@@ -111,9 +149,28 @@ TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
     EXPECT_TRUE(Bouton(&ecran, "Button1")->isEnabled());
     EXPECT_TRUE(Bouton(&ecran, "Button3")->isEnabled());
 
-    ecran.LienSiteClick();
+    // The site link opens the publisher's page of the configured server.
+    QTest::mouseClick(ecran.findChild<QLabel*>("LienSite"), Qt::LeftButton);
     ASSERT_EQ(processus.adresses.size(), 1u);
     EXPECT_TRUE(processus.adresses[0].starts_with("https://")) << processus.adresses[0];
+    EXPECT_TRUE(processus.adresses[0].ends_with("/kalimbor.php")) << processus.adresses[0];
+}
+
+TEST_F(FenetresLanceur, LeLienDuSiteMeneAuServeurConfigureEtSeLitEnEntier) {
+    essais::ProcessusEnregistres processus;
+    Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=informations.club-de-quadrimo-de-la-vallee.example/\r\n");
+    TEcran ecran;
+    ecran.show();
+    auto* lien = ecran.findChild<QLabel*>("LienSite");
+    const QString adresse = "https://informations.club-de-quadrimo-de-la-vallee.example/kalimbor.php";
+    EXPECT_EQ(lien->text(), adresse);
+    // Whole even in bold, as the hovered link is drawn.
+    QFont gras = lien->font();
+    gras.setBold(true);
+    EXPECT_GE(lien->contentsRect().width(), QFontMetrics(gras).horizontalAdvance(adresse));
+    EXPECT_LE(lien->geometry().right(), ecran.width());
+    QTest::mouseClick(lien, Qt::LeftButton);
+    EXPECT_EQ(processus.adresses, std::vector<std::string>{adresse.toStdString()});
 }
 
 TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {

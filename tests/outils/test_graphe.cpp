@@ -10,6 +10,7 @@
 #include "aides_essais.h"
 #include "outils/definitions.h"
 #include "outils/ruriva.h"
+#include "tests/plateforme/donnees_installees.h"
 
 namespace {
 
@@ -382,11 +383,11 @@ TEST(Graphe, PasseVariableRemplaceTout) {
 // --- The default list of the install folder.
 
 TEST(Graphe, ListeParDefaut) {
-    if (essais::DossierInstall().empty()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+    if (essais::DossierInstall().empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
     std::vector<uint8_t> g;
     const CodeGraphe code =
         graphe::LitFichierGraphe(essais::CheminListeParDefaut(), brouillage::SchemaListe::Editions7et8, g);
-    if (code == CodeGraphe::FichierIntrouvable) GTEST_SKIP() << "liste par défaut absente";
+    if (code == CodeGraphe::FichierIntrouvable) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente");
     ASSERT_EQ(code, CodeGraphe::Ok) << graphe::MessageErreurGraphe(code);
     const auto mots = essais::MotsDuGraphe(g);
     ASSERT_GT(mots.size(), 1000u);

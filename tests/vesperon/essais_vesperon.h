@@ -44,20 +44,23 @@ inline vesperon::ReponseServeur Coupure(vesperon::Echec echec, int code = 0) {
     return r;
 }
 
-// Replies by path; an unknown path gives 404. Records every path asked.
+// Replies by path; an unknown path gives 404; a reply over the size limit fails as the client
+// does. Records every path asked.
 class TransportTable : public vesperon::Transport {
 public:
     std::map<std::string, vesperon::ReponseServeur> reponses;
     std::vector<std::string> demandes;
 
-    vesperon::ReponseServeur Get(std::string_view chemin) override {
+    vesperon::ReponseServeur Get(std::string_view chemin, int64_t tailleMax) override {
         demandes.emplace_back(chemin);
         const auto it = reponses.find(std::string(chemin));
-        return it == reponses.end() ? Statut(404, "Not Found") : it->second;
+        vesperon::ReponseServeur r = it == reponses.end() ? Statut(404, "Not Found") : it->second;
+        if (static_cast<int64_t>(r.corps.size()) > tailleMax) r = Coupure(vesperon::Echec::TropGrand);
+        return r;
     }
     vesperon::ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier,
-                                        const vesperon::ProgressionServeur& progression) override {
-        vesperon::ReponseServeur r = Get(chemin);
+                                        const vesperon::ProgressionServeur& progression, int64_t tailleMax) override {
+        vesperon::ReponseServeur r = Get(chemin, tailleMax);
         if (!r.Reussie()) return r;
         std::ofstream(fichier, std::ios::binary) << r.corps;
         if (progression) progression(static_cast<int64_t>(r.corps.size()), static_cast<int64_t>(r.corps.size()));

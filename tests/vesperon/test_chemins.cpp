@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 
 #include "tests/plateforme/dossier_temporaire.h"
+#include "vesperon/logique/installation.h"
 #include "vesperon/logique/chemins.h"
 
 namespace {
@@ -57,6 +60,33 @@ TEST_F(CheminsInstalles, ResteDansLeDossierEtTrouveLaCasse) {
     std::filesystem::create_symlink(Chemin("dehors/f"), rep + "/lienfichier");
     EXPECT_FALSE(vesperon::CheminInstalle(rep, "lienfichier"));
     EXPECT_FALSE(vesperon::CheminInstalle(rep, "..\\dehors\\a.txt"));
+    // Each refusal says why.
+    std::string raison;
+    EXPECT_FALSE(vesperon::CheminInstalle(rep, "lien\\a.txt", &raison));
+    EXPECT_EQ(raison, "le chemin sort du dossier d'installation (lien symbolique)");
+    EXPECT_FALSE(vesperon::CheminInstalle(rep, "C:\\a.txt", &raison));
+    EXPECT_EQ(raison, "lecteur ou « : » dans le chemin");
+    // A folder link to nothing: refused with its reason, not left to fail later.
+    std::filesystem::create_directory_symlink(Chemin("nulle part"), rep + "/perdu");
+    EXPECT_FALSE(vesperon::CheminInstalle(rep, "perdu\\a.txt", &raison));
+    EXPECT_EQ(raison, "un dossier du chemin est un lien symbolique vers rien");
+}
+
+TEST_F(CheminsInstalles, TemporairesDUnTransfertInterrompuRetires) {
+    const std::string rep = Chemin("install");
+    std::filesystem::create_directories(rep + "/Razuvir");
+    const std::string t1 = vesperon::CreeTemporaire(rep + "/Razuvir/Liste.dwl");
+    const std::string t2 = vesperon::CreeTemporaire(rep + "/Kalimbor");
+    ASSERT_FALSE(t1.empty());
+    std::ofstream(rep + "/.cache.vesperon-trop-long") << "x";  // not one of ours: kept
+    std::ofstream(rep + "/Razuvir/Liste.dwl") << "x";
+    std::vector<std::string> retires = vesperon::NettoieTemporaires(rep);
+    std::sort(retires.begin(), retires.end());
+    std::vector<std::string> attendus{t1, t2};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(retires, attendus);
+    EXPECT_TRUE(std::filesystem::exists(rep + "/.cache.vesperon-trop-long"));
+    EXPECT_TRUE(std::filesystem::exists(rep + "/Razuvir/Liste.dwl"));
 }
 
 }  // namespace

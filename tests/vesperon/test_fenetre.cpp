@@ -9,15 +9,22 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include "plateforme/ini.h"
+#include "plateforme/qt/langue.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/vesperon/essais_vesperon.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 #include "vesperon/fenetres/fenetre.h"
 #include "vesperon/fenetres/fenetres_annexes.h"
+#include "vesperon/logique/installation.h"
+#include "vesperon/logique/transport_http.h"
+#include "serveur_http_essai.h"
 #include "vesperon/logique/chemins.h"
 
 namespace {
@@ -29,9 +36,10 @@ using vesperon::TFenetre;
 class TransportPartage : public vesperon::Transport {
 public:
     explicit TransportPartage(TransportTable& t, std::function<void()> pendant = {}) : t_(t), pendant_(std::move(pendant)) {}
-    vesperon::ReponseServeur Get(std::string_view c) override { return t_.Get(c); }
-    vesperon::ReponseServeur Telecharge(std::string_view c, const std::string& f, const vesperon::ProgressionServeur& p) override {
-        vesperon::ReponseServeur r = t_.Telecharge(c, f, p);
+    vesperon::ReponseServeur Get(std::string_view c, int64_t t) override { return t_.Get(c, t); }
+    vesperon::ReponseServeur Telecharge(std::string_view c, const std::string& f, const vesperon::ProgressionServeur& p,
+                                        int64_t t) override {
+        vesperon::ReponseServeur r = t_.Telecharge(c, f, p, t);
         if (pendant_) pendant_();
         return r;
     }
@@ -69,7 +77,7 @@ protected:
         ::unsetenv("KB_REGISTRE");
         Installation::TearDown();
     }
-    TFenetre& Ouvre(std::vector<std::string> arguments = {}) {
+    TFenetre& Ouvre(std::vector<std::string> arguments = {}, std::unique_ptr<vesperon::Transport> transport = nullptr) {
         vesperon::ServicesFenetre s;
         s.lecteurs = [this] {
             return std::vector<vesperon::Lecteur>{{"/", "", vesperon::GenreLecteur::Fixe},
@@ -78,12 +86,13 @@ protected:
         };
         s.espaceLibre = [this](const std::string&) { return espaceLibre_; };
         s.choisitDossier = [this](QWidget*, const QString&, const QString&) { return dossierChoisi_; };
-        fenetre_ = std::make_unique<TFenetre>(std::make_unique<TransportPartage>(serveur_, [this] {
-                                                  if (!pendantTelechargement_) return;
-                                                  pendantTelechargement_();
-                                                  pendantTelechargement_ = nullptr;
-                                              }),
-                                              vesperon::LitLigneCommande(arguments), s, rep_);
+        if (!transport)
+            transport = std::make_unique<TransportPartage>(serveur_, [this] {
+                if (!pendantTelechargement_) return;
+                pendantTelechargement_();
+                pendantTelechargement_ = nullptr;
+            });
+        fenetre_ = std::make_unique<TFenetre>(std::move(transport), vesperon::LitLigneCommande(arguments), s, rep_);
         fenetre_->Check().AttenteMs = 0;
         fenetre_->show();
         QApplication::processEvents();
@@ -96,11 +105,20 @@ protected:
         return c;
     }
     QString Texte(const char* label) const { return Controle<QLabel>(label)->text(); }
+    // A label shows its whole text: wide enough for its lines (or wrapping them) and high enough.
+    static bool Entier(const QLabel* l) {
+        if (!l->isVisible()) return false;
+        if (l->wordWrap()) return l->height() >= l->heightForWidth(l->width());
+        const QRect besoin = l->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, l->text());
+        return l->width() >= besoin.width() && l->height() >= besoin.height();
+    }
     QPushButton* Bouton(int i) const { return Controle<QPushButton>(QStringLiteral("Bouton%1").arg(i).toLatin1().constData()); }
     void Capture(const char* nom) const {
         const QString dossier = QStringLiteral(KB_CAPTURES);
         QDir().mkpath(dossier);
         fenetre_->grab().save(dossier + "/" + nom + ".png");
+        // Every state pictured shows its texts whole.
+        EXPECT_EQ(essais_qt::TextesCoupes(fenetre_.get()), QStringList()) << nom;
     }
 
     essais::ProcessusEnregistres processus_;  // the programs started
@@ -113,6 +131,29 @@ protected:
     QString dossierChoisi_;
     std::function<void()> pendantTelechargement_;
 };
+
+// Qt's own texts in French, as the tool installs them at start: a question box over its window
+// and its own folder dialog (pictured in the build folder); no text cut in the window.
+TEST_F(Fenetre, DialoguesEnFrancaisEtTextesEntiers) {
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    TFenetre& f = Ouvre();
+    EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
+    essais_qt::GardeModale garde;
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    essais_qt::QuandModal<QMessageBox>([](QMessageBox* b) {
+        essais_qt::Photographie(b, QStringLiteral(KB_CAPTURES), QStringLiteral("question_vesperon"));
+        essais_qt::ExigeQuestionEnFrancais(b);
+    });
+    EXPECT_EQ(plateforme::qt::BoiteMessage(&f, QStringLiteral("Continuer ?"), QString(), plateforme::qt::IconeMessage::Question,
+                                           QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    plateforme::qt::FixeServiceMessages(&messages_);
+    essais_qt::QuandModal<QFileDialog>([](QFileDialog* d) {
+        essais_qt::Photographie(d, QStringLiteral(KB_CAPTURES), QStringLiteral("dialogue_dossier_vesperon"));
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    EXPECT_TRUE(vesperon::ServicesSysteme().choisitDossier(&f, QStringLiteral("Choisir"), QString::fromStdString(media_)).isEmpty());
+}
 
 TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
     TFenetre& f = Ouvre();
@@ -246,6 +287,10 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     auto* dossiers = Controle<QComboBox>("ComboBox2");
     ASSERT_EQ(dossiers->currentIndex(), 1);
     EXPECT_EQ(dossiers->currentText().toStdString(), media_ + "/Vesperon7.lxd8");
+    EXPECT_EQ(Texte("LabelBouton2"), "Nom du dossier : ");
+    EXPECT_FALSE(Controle<QLabel>("LabelBouton2")->wordWrap());
+    EXPECT_TRUE(Entier(Controle<QLabel>("LabelBouton1")));
+    EXPECT_TRUE(Entier(Controle<QLabel>("LabelBouton2")));
     Capture("copie_sur_media");
 
     espaceLibre_ = 10;
@@ -267,6 +312,11 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     EXPECT_EQ(Contenu("c.txt"), "neuf c");
     EXPECT_EQ(Texte("LabelEtape"), "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !");
     EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
+    // The result at the left, whole, above its button.
+    EXPECT_EQ(Controle<QLabel>("LabelEtape")->x(), 8);
+    EXPECT_TRUE(Entier(Controle<QLabel>("LabelEtape")));
+    EXPECT_GT(Bouton(1)->y(), Controle<QLabel>("LabelEtape")->geometry().bottom());
+    Capture("mise_a_jour_depuis_media_terminee");
     (void)autre;
 
     // Only one of the two options: the manual page.
@@ -313,6 +363,11 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
         auto* a = dynamic_cast<vesperon::TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->findChild<QLabel*>("Version")->text().startsWith("Version n° "));
+        // The link to the publisher's page of the configured server, its address whole.
+        auto* lien = a->findChild<QLabel*>("LienVrel");
+        ASSERT_NE(lien, nullptr);
+        EXPECT_TRUE(lien->text().startsWith("https://") && lien->text().endsWith("/kalimbor.php")) << lien->text().toStdString();
+        EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));
         a->grab().save(QStringLiteral(KB_CAPTURES) + "/a_propos.png");
         a->reject();
     });
@@ -320,6 +375,101 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
 
     f.close();
     EXPECT_FALSE(Existe("_Vesperon7"));
+}
+
+// A server that trickles: the "Annuler" button, the one control that answers during the
+// wait, ends the download; closing the window during another one cancels it too and the
+// window closes once the download has stopped. No temporary file is left.
+TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
+    essais_qt::ServeurHttpEssai serveur;
+    const std::string contenu(5000, 'g');
+    serveur.Repond(QString::fromUtf8(vesperon::kPageOk.data()), {200, "OK"});
+    serveur.Repond(QString::fromUtf8(vesperon::kPageMaintenance.data()), {200, ""});
+    serveur.Repond(QString::fromUtf8(vesperon::kPageTampon.data()), {200, "202612121900"});
+    serveur.Repond(QString::fromUtf8(vesperon::kPageListe.data()),
+                   {200, QByteArray::fromStdString(Ligne("Vesperon7.exe", "outil") + Ligne("goutte.bin", contenu))});
+    serveur.Repond(QString::fromStdString(vesperon::CheminServeurFichier("goutte.bin")),
+                   {200, QByteArray::fromStdString(contenu), 1, 10, -1});
+    TFenetre& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString()));
+    auto* annuler = Controle<QPushButton>("BoutonAnnuler");
+    EXPECT_FALSE(annuler->isVisible());
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    ASSERT_EQ(Texte("LabelEtape"), "Vérification terminée (2 fichiers)\nMise à jour disponible pour 1 fichiers (4 Ko)");
+
+    // Once the file's first bytes are in, a click on "Annuler", as the user makes it.
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (!annuler->isVisible() || f.findChild<QProgressBar*>("BarreTotale") == nullptr ||
+            serveur.OctetsEnvoyes() == 0)
+            return;
+        guetteur.stop();
+        Capture("telechargement_annulable");
+        QTest::mouseClick(annuler, Qt::LeftButton);
+    });
+    guetteur.start(0);
+    Bouton(1)->click();  // "Mise à jour complète"
+    EXPECT_FALSE(guetteur.isActive());
+    EXPECT_EQ(Texte("LabelEtape"), "Le téléchargement a été annulé. Les fichiers déjà installés sont conservés.");
+    EXPECT_FALSE(annuler->isVisible());
+    EXPECT_FALSE(Existe("goutte.bin"));
+    EXPECT_EQ(plateforme::FichierIni(rep_ + "/Kalimbor.ini").LitChaine("Vesperon", "DerniereVerif", "-"), "-");
+    Capture("telechargement_annule");
+
+    // Closed during the download.
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    bool fermee = true;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (f.findChild<QProgressBar*>("BarreTotale") == nullptr) return;
+        guetteur.stop();
+        fermee = f.close();
+    });
+    guetteur.start(0);
+    Bouton(1)->click();
+    EXPECT_FALSE(fermee);  // not in the middle of the download
+    QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), 10000);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(rep_))
+        EXPECT_FALSE(vesperon::EstTemporaire(e.path().filename().string())) << e.path();
+    EXPECT_FALSE(Existe("goutte.bin"));
+}
+
+// A failed connection shows its four lines whole; an empty list does not leave "Connexion
+// établie !" on screen; a list whose only new row escapes says so, and no check date is noted.
+TEST_F(Fenetre, TextesDesEchecs) {
+    serveur_.reponses[std::string(vesperon::kPageOk)] = Coupure(vesperon::Echec::Socket, 10060);
+    Pose("Razuvir/.a.dwl.vesperon-Ab12Cd", "reste d'un téléchargement interrompu");
+    TFenetre& f = Ouvre();
+    EXPECT_FALSE(Existe("Razuvir/.a.dwl.vesperon-Ab12Cd"));  // removed at start
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_EQ(Texte("LabelEtape"),
+              "La connexion au serveur a échoué.\nVérifiez que vous êtes bien connecté à Internet !\n\n(Code erreur n°10060)");
+    EXPECT_TRUE(Entier(Controle<QLabel>("LabelEtape")));
+    Capture("connexion_echouee");
+
+    serveur_.reponses[std::string(vesperon::kPageOk)] = Ok("OK");
+    serveur_.reponses[std::string(vesperon::kPageListe)] = Ok("");
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_EQ(Texte("LabelEtape"), "La liste de contrôle est vide : la mise à jour est impossible.");
+    serveur_.reponses[std::string(vesperon::kPageListe)] = Ok("a,b,c\r\n");
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_EQ(Texte("LabelEtape"), "La liste de contrôle a été refusée : la mise à jour est impossible.");
+
+    // A trailing empty field and a final empty line are what the publisher's tools write.
+    serveur_.reponses[std::string(vesperon::kPageListe)] =
+        Ok(Ligne("Vesperon7.exe", "outil") + "..\\evil1.txt,4," + Sha1("mal") + ",SHA1,,0,\r\n\r\n");
+    serveur_.reponses[std::string(vesperon::kPageMaintenance)] = Ok("DEL,x,\r\n");
+    const size_t avant = messages_.demandes.size();
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    ASSERT_EQ(messages_.demandes.size(), avant + 1);
+    EXPECT_EQ(messages_.demandes.back().texte,
+              "Des chemins de la liste de contrôle ont été refusés : ces fichiers ne seront pas mis à jour.\n"
+              "..\\evil1.txt (remontée vers le dossier parent (..))");
+    EXPECT_EQ(Texte("LabelEtape"),
+              "Vérification terminée (2 fichiers)\nLa mise à jour est incomplète : 1 chemin(s) refusé(s) dans les listes du "
+              "serveur.");
+    EXPECT_TRUE(Entier(Controle<QLabel>("LabelEtape")));
+    EXPECT_EQ(plateforme::FichierIni(rep_ + "/Kalimbor.ini").LitChaine("Vesperon", "DerniereVerif", "-"), "-");
+    Capture("chemin_refuse");
+    (void)f;
 }
 
 TEST(Diagnostic, HuitLignesCoupeesAuPremierEgal) {

@@ -37,7 +37,8 @@ TEST(ListeControle, DecoupageDesChamps) {
         {"a b\tc", {"a", "b", "c"}},
         {"  a ,  b  ", {"a", "b"}},
         {"a,,b", {"a", "", "b"}},
-        {"a,", {"a"}},
+        {"a,", {"a", ""}},
+        {"DEL,x, ", {"DEL", "x", ""}},
         {",a", {"", "a"}},
         {"\"Razuvir\\LXD8 Complet.dwl\",12", {"Razuvir\\LXD8 Complet.dwl", "12"}},
         {"\"dit \"\"oui\"\"\",x", {"dit \"oui\"", "x"}},
@@ -75,6 +76,14 @@ TEST(ListeControle, LignesLuesEtRefusees) {
     }
     EXPECT_EQ(vesperon::LitListeControle("a,1,A").erreur,
               "La ligne 1 de la liste de contrôle est incomplète (3 champs au lieu de 7).");
+
+    // What the publisher's tools write: a last field left empty, a final empty line.
+    const auto tolere = vesperon::LitListeControle("a,1,A,SHA1,,0,\r\nb,2,B,LNG,G,,\r\n\r\n");
+    ASSERT_TRUE(tolere.Valide()) << tolere.erreur;
+    ASSERT_EQ(tolere.lignes.size(), 2u);
+    EXPECT_EQ(tolere.lignes[0].valeur, "");
+    EXPECT_EQ(tolere.lignes[1].position, "");
+    EXPECT_FALSE(vesperon::LitListeControle("a,1,A,SHA1,,").Valide());  // still one field short
 }
 
 TEST(ListeControle, EcritureRelueALIdentique) {
@@ -101,6 +110,11 @@ TEST(ListeMaintenance, TroisChampsAuMoins) {
     EXPECT_EQ(m.lignes[0].argument1, "vieux fichier.txt");
     EXPECT_EQ(m.lignes[1].argument2, "b");
     EXPECT_FALSE(vesperon::LitListeMaintenance("DEL a").Valide());
+    const auto virgule = vesperon::LitListeMaintenance("DEL,x,\r\n\r\n");
+    ASSERT_TRUE(virgule.Valide()) << virgule.erreur;
+    ASSERT_EQ(virgule.lignes.size(), 1u);
+    EXPECT_EQ(virgule.lignes[0].argument1, "x");
+    EXPECT_EQ(virgule.lignes[0].argument2, "");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/vesperon/essais_vesperon.h"
+#include "vesperon/logique/chemins.h"
+#include "vesperon/logique/installation.h"
 #include "vesperon/logique/media.h"
 
 namespace {
@@ -107,6 +110,56 @@ TEST_F(Copies, RelanceDepuisLeMediaQuandLOutilTourneDuDossier) {
     EXPECT_EQ(ecran_.messages.back().texte,
               "Vesperon va être relancé depuis la clef USB.\r\nCliquez sur OK et patientez quelques secondes.");
     EXPECT_FALSE(std::filesystem::exists(autre + "/Kalimbor"));  // nothing copied before the restart
+}
+
+// A medium whose list gives a file the digest of other contents (a script put in the place of
+// a program), or a damaged copy: nothing at all is installed, and the user is told which file.
+TEST_F(Copies, MediaAlterePasInstalle) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre);
+    std::ofstream(autre + "/Kalimbor") << "vieux lanceur";
+    const std::string liste = DansMedia("Vesperon7_Check.txt");
+    struct Cas {
+        const char* nom;
+        std::function<void()> altere;
+        std::string fichier;
+    };
+    const Cas cas[] = {
+        {"programme remplacé par un script",
+         [&] {
+             std::ofstream(media_ + "/Pelorn") << "#!/bin/sh\nrm -rf ~\n";
+             std::ofstream(media_ + "/Vesperon7_Check.txt", std::ios::app) << Ligne("Pelorn.exe", "le vrai Pelorn");
+         },
+         "Pelorn.exe"},
+        {"copie abîmée",
+         [&] {
+             std::ofstream(media_ + "/Vesperon7_Check.txt") << liste;
+             std::ofstream(media_ + "/Paramètres/Standard.Trivo") << "q";
+         },
+         "Param\xE8tres\\Standard.Trivo"},
+    };
+    for (const Cas& c : cas) {
+        c.altere();
+        ecran_ = EcranEnregistre();
+        TCheck cible(serveur_, ecran_, nullptr, autre);
+        EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee) << c.nom;
+        ASSERT_EQ(ecran_.messages.size(), 1u) << c.nom;
+        EXPECT_EQ(ecran_.messages[0].titre, "Mise à jour refusée");
+        EXPECT_EQ(ecran_.messages[0].texte,
+                  "Le fichier du média ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\n" +
+                      vesperon::TexteListeEnUtf8(c.fichier) +
+                      "\r\nLe média est peut-être abîmé ou modifié.\r\n\r\nAucun fichier n'a été installé depuis ce média.")
+            << c.nom;
+        EXPECT_NE(ecran_.etapes.back().find("aucun fichier n'a été installé"), std::string::npos);
+        std::ifstream lanceur(autre + "/Kalimbor");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), "vieux lanceur") << c.nom;
+        // No other file, not even a temporary one (the folders of the files may be made).
+        for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
+            if (!e.is_directory()) EXPECT_EQ(e.path().string(), autre + "/Kalimbor") << c.nom;
+    }
 }
 
 TEST_F(Copies, DossierSansMiseAJour) {

@@ -1,12 +1,16 @@
 // The engine against a local HTTP server, through the platform's client.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "plateforme/ini.h"
 #include "serveur_http_essai.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/demarrage.h"
+#include "vesperon/logique/installation.h"
 #include "vesperon/logique/transport_http.h"
 
 namespace {
@@ -19,7 +23,11 @@ using vesperon::TCheck;
 class EcranProgression : public EcranEnregistre {
 public:
     std::vector<std::pair<int64_t, int64_t>> barres;
-    void Barre(int64_t position, int64_t maximum) override { barres.emplace_back(position, maximum); }
+    std::function<void()> pendantBarre;  // run at each move of the bar, during the transfer
+    void Barre(int64_t position, int64_t maximum) override {
+        barres.emplace_back(position, maximum);
+        if (pendantBarre) pendantBarre();
+    }
 };
 
 class Serveur : public Installation {
@@ -115,10 +123,14 @@ TEST_F(Serveur, EchecsEtProgression) {
     const Cas cas[] = {
         {{404, "absent"}, "Le fichier n'a pas été trouvé sur le serveur :\r\na.txt"},
         {{500, "panne"}, "Erreur 500 : Internal Server Error"},
-        {{200, QByteArray(100000, 'a'), 1000, 0, 5000},
+        {{200, "a", 0, 0, 0},
          "Erreur lors de la tentative de téléchargement du fichier :\r\na.txt\r\nIl se peut qu'un logiciel antivirus "
          "empêche le téléchargement de ce fichier.\r\nDans ce cas, vous pouvez le désactiver temporairement et "
          "relancer la mise à jour."},
+        // Listed at 1 byte, announced at 100000: not read at all.
+        {{200, QByteArray(100000, 'a'), 1000, 0, -1},
+         "Le fichier envoyé par le serveur dépasse la taille prévue par la liste de contrôle :\r\na.txt\r\n"
+         "Le téléchargement a été arrêté."},
     };
     int pas = 0;
     for (const Cas& c : cas) {
@@ -166,12 +178,136 @@ TEST_F(Serveur, ConnexionEtTampons) {
               "La connexion au serveur a échoué.\r\nVérifiez que vous êtes bien connecté à Internet !\r\n\r\n(Code erreur n°10061)");
 }
 
+// The hidden temporary files of the installation folder (downloads in progress).
+std::vector<std::string> Temporaires(const std::string& dossier) {
+    std::vector<std::string> t;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dossier))
+        if (vesperon::EstTemporaire(e.path().filename().string())) t.push_back(e.path().string());
+    return t;
+}
+
+// A list too large is refused with a message, never read whole; a row listed at 10 bytes and
+// served as a 4 Mo stream without announced length is stopped at 10 bytes: the temporary file
+// never holds more, and it is removed.
+TEST_F(Serveur, ListeEtTelechargementBornes) {
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    const QByteArray grosseListe = QByteArray::fromStdString(Ligne("a.txt", "a")).repeated(9 * 1024 * 1024 / 40);
+    Repond(vesperon::kPageListe, {200, grosseListe, 1 << 20, 0, -1});
+    auto check = Moteur();
+    EXPECT_EQ(check->ListeControle(), -1);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte, "La liste de contrôle dépasse 8 Mo : elle a été refusée.");
+    EXPECT_EQ(check->EchecListe(), "La liste de contrôle a été refusée : la mise à jour est impossible.");
+    EXPECT_EQ(check->NombreFichiers(), 0);
+
+    const std::string dix = "0123456789";
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(Ligne("dix.bin", dix))});
+    ReponseEssai flot{200, QByteArray(4 * 1024 * 1024, 'f'), 64 * 1024, 0, -1};
+    flot.sansLongueur = true;
+    Repond(vesperon::CheminServeurFichier("dix.bin"), flot);
+    ecran_ = EcranProgression();
+    check = Moteur();
+    ASSERT_EQ(check->VerifieFichiers(), 0);
+    int64_t plusGrand = 0;
+    ecran_.pendantBarre = [&] {
+        for (const std::string& t : Temporaires(rep_)) plusGrand = std::max<int64_t>(plusGrand, std::filesystem::file_size(t));
+    };
+    EXPECT_EQ(check->Telecharge(), -1);
+    EXPECT_LE(plusGrand, 10);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Le fichier envoyé par le serveur dépasse la taille prévue par la liste de contrôle :\r\ndix.bin\r\n"
+              "Le téléchargement a été arrêté.");
+    EXPECT_FALSE(Existe("dix.bin"));
+    EXPECT_TRUE(Temporaires(rep_).empty());
+}
+
+// A server that sends one byte every few milliseconds never trips the inactivity delay: the
+// total delay ends the download, and so does a cancel; no temporary file remains either way.
+TEST_F(Serveur, GoutteAGoutteDelaiEtAnnulation) {
+    const std::string contenu(2000, 'g');
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(Ligne("goutte.bin", contenu))});
+    Repond(vesperon::CheminServeurFichier("goutte.bin"), {200, QByteArray::fromStdString(contenu), 1, 10, -1});
+    // Short delays, as the test's own: 20 s of silence allowed, 300 ms in all.
+    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300);
+    auto check = Moteur();
+    ASSERT_EQ(check->VerifieFichiers(), 0);
+    EXPECT_EQ(check->Telecharge(), -1);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Le serveur met trop de temps à envoyer le fichier :\r\ngoutte.bin\r\nLe téléchargement a été abandonné "
+              "(délai dépassé).");
+    EXPECT_FALSE(Existe("goutte.bin"));
+    EXPECT_TRUE(Temporaires(rep_).empty());
+
+    // Cancelled once its first bytes are in (the window's cancel button does the same).
+    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 600000);
+    ecran_ = EcranProgression();
+    check = Moteur();
+    ASSERT_EQ(check->VerifieFichiers(), 0);
+    bool annule = false;
+    ecran_.pendantBarre = [&] {
+        if (annule || ecran_.barres.empty() || ecran_.barres.back().first == 0) return;
+        annule = true;
+        check->Annule();
+    };
+    EXPECT_EQ(check->Telecharge(), vesperon::kAnnule);
+    EXPECT_TRUE(annule);
+    EXPECT_TRUE(ecran_.messages.empty());  // the user asked for it: no box
+    EXPECT_FALSE(Existe("goutte.bin"));
+    EXPECT_TRUE(Temporaires(rep_).empty());
+}
+
+// A check list whose only new row escapes the installation: the user sees the path and why,
+// nothing is written outside, and the check date is not recorded. The empty maintenance reply
+// asks the server for the check list once only.
+TEST_F(Serveur, CheminRefuseVuEtDateNonNotee) {
+    Pose("a.txt", "a");
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    Repond(vesperon::kPageTampon, {200, "202612121830"});
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(Ligne("a.txt", "a") + Ligne("..\\evil1.txt", "mal"))});
+    Publie("..\\evil1.txt", "mal");
+    auto check = Moteur();
+    ASSERT_EQ(check->TesteConnexion(), 0);
+    ASSERT_EQ(check->ListeControle(), 0);
+    ASSERT_EQ(check->Maintenance(), 0);
+    ASSERT_EQ(check->VerifieFichiers(), 0);
+    EXPECT_EQ(check->NbAMettreAJour(), 0);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Des chemins de la liste de contrôle ont été refusés : ces fichiers ne seront pas mis à jour.\r\n"
+              "..\\evil1.txt (remontée vers le dossier parent (..))");
+    ASSERT_EQ(check->Refus().size(), 1u);
+    check->NoteDerniereVerif();
+    EXPECT_EQ(plateforme::FichierIni(rep_ + "/Kalimbor.ini").LitChaine("Vesperon", "DerniereVerif", "-"), "-");
+    EXPECT_FALSE(std::filesystem::exists(dossier_ + "/evil1.txt"));
+    EXPECT_EQ(serveur_->Nombre("GET"), 3);  // ok.php, the check list, the maintenance list
+    int listes = 0;
+    for (const auto& r : serveur_->requetes()) listes += r.chemin == QString::fromUtf8(vesperon::kPageListe.data());
+    EXPECT_EQ(listes, 1);
+}
+
 TEST(AdresseDuServeur, HttpsParDefaut) {
     EXPECT_EQ(vesperon::AdresseServeur(vesperon::FichierReglages("/dossier/inexistant")), "https://www.vrel.example");
     vesperon::TransportHttp t("https://www.vrel.example/base/");
     EXPECT_EQ(t.Url("/inet/vesperon7.lxd8_check.php?src=lanceur").toString(),
               "https://www.vrel.example/base/inet/vesperon7.lxd8_check.php?src=lanceur");
     EXPECT_EQ(t.Url("/files/a b/100%.txt").toEncoded(), "https://www.vrel.example/base/files/a%20b/100%25.txt");
+}
+
+TEST(AdresseDuServeur, PageDuSiteDuServeurConfigure) {
+    const std::pair<const char*, const char*> cas[] = {
+        {"", "https://www.vrel.example/kalimbor.php"},
+        {"https://www.vrel.example", "https://www.vrel.example/kalimbor.php"},
+        {"club.example", "https://club.example/kalimbor.php"},
+        {" club.example/ ", "https://club.example/kalimbor.php"},
+        {"http://127.0.0.1:8080/base/", "http://127.0.0.1:8080/base/kalimbor.php"},
+    };
+    for (const auto& [serveur, page] : cas) EXPECT_EQ(vesperon::AdresseSite(serveur), page) << serveur;
 }
 
 }  // namespace

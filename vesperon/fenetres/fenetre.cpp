@@ -27,6 +27,8 @@
 #include "plateforme/qt/messages.h"
 #include "vesperon/fenetres/fenetres_annexes.h"
 #include "vesperon/logique/chemins.h"
+#include "vesperon/logique/installation.h"
+#include "plateforme/qt/http.h"
 
 namespace vesperon {
 
@@ -123,6 +125,32 @@ private:
 
 }  // namespace
 
+// The server as the engine sees it: the window's cancel button shows while a request waits.
+class TransportFenetre : public Transport {
+public:
+    TransportFenetre(Transport& serveur, std::function<void(bool)> attente)
+        : serveur_(serveur), attente_(std::move(attente)) {}
+    ReponseServeur Get(std::string_view chemin, int64_t tailleMax) override {
+        const Attente a(*this);
+        return serveur_.Get(chemin, tailleMax);
+    }
+    ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier, const ProgressionServeur& progression,
+                              int64_t tailleMax) override {
+        const Attente a(*this);
+        return serveur_.Telecharge(chemin, fichier, progression, tailleMax);
+    }
+    void Annule() override { serveur_.Annule(); }
+
+private:
+    struct Attente {
+        explicit Attente(TransportFenetre& t) : t_(t) { t_.attente_(true); }
+        ~Attente() { t_.attente_(false); }
+        TransportFenetre& t_;
+    };
+    Transport& serveur_;
+    std::function<void(bool)> attente_;
+};
+
 QColor CouleurLigne(bool selectionnee) { return selectionnee ? QColor(Qt::blue) : QColor(192, 192, 192); }
 
 ServicesFenetre ServicesSysteme() {
@@ -153,9 +181,13 @@ TFenetre::TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, Se
     : services_(std::move(services)), ligne_(std::move(ligne)), transport_(std::move(transport)) {
     setObjectName(QStringLiteral("Fenetre"));
     Construit();
+    relais_ = std::make_unique<TransportFenetre>(*transport_, [this](bool attend) {
+        attente_ = attend;
+        MontreAnnulation();
+    });
     // The log goes to the folder that is current at start, before the install folder is.
     log_ = std::make_unique<TLog>(std::string(kFichierJournal));
-    check_ = std::make_unique<TCheck>(*transport_, *this, log_.get(), std::move(repInstall));
+    check_ = std::make_unique<TCheck>(*relais_, *this, log_.get(), std::move(repInstall));
     check_->ArgumentsRelance = ArgumentsATransmettre(ligne_);
     check_->Relance = ligne_.relance;
     check_->CheminProgramme = QCoreApplication::applicationFilePath().toStdString();
@@ -232,6 +264,13 @@ void TFenetre::Construit() {
     comboBox2_ = new QComboBox(panel1_);
     comboBox2_->setObjectName(QStringLiteral("ComboBox2"));
     comboBox2_->hide();
+    // The one control that takes clicks while the server is waited for.
+    boutonAnnuler_ = new QPushButton(QStringLiteral("Annuler"), panel1_);
+    boutonAnnuler_->setObjectName(QStringLiteral("BoutonAnnuler"));
+    boutonAnnuler_->setProperty(plateforme::qt::kActifPendantAttente, true);
+    boutonAnnuler_->setGeometry(kLargeur - 108, kHauteur - 33, 100, 25);
+    boutonAnnuler_->hide();
+    connect(boutonAnnuler_, &QPushButton::clicked, this, [this] { AnnuleTransfert(); });
     connect(comboBox2_, &QComboBox::activated, this, [this] { ComboBox2Select(); });
 
     QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
@@ -261,6 +300,9 @@ void TFenetre::FormCreate() {
     }
     check_->LitNomOrdinateur();
     check_->Journal("Répertoire d'installation : " + rep);
+    // A run killed during a download left its temporary file: nothing else can be using it.
+    if (!rep.empty())
+        for (const std::string& reste : NettoieTemporaires(rep)) check_->Journal("Fichier temporaire supprimé : " + reste);
     if (!rep.empty() && ::chdir(rep.c_str()) != 0) check_->Journal("Le dossier d'installation n'est pas accessible.");
     MajTitre();
     AfficheMajComplete();
@@ -364,7 +406,17 @@ void TFenetre::BoutonMajAutoClick() {
     }
     if (!sansRelecture_) {
         check_->Journal("Préparation de la mise à jour ...");
-        if (check_->ListeControle() != kReussite) return;
+        if (check_->ListeControle() != kReussite) {
+            // An empty, refused or missing list: say so where the connection was said to work.
+            if (!check_->EchecListe().empty()) {
+                const int y = progressBar1_->y();
+                progressBar1_->hide();
+                labelEtape_->move(8, y);
+                Etape(check_->EchecListe(), Couleur::Rouge);
+                AfficheAccueil();
+            }
+            return;
+        }
         check_->Journal("Maintenance ...");
         check_->Maintenance();
         check_->Journal("Vérification des fichiers ...");
@@ -374,7 +426,11 @@ void TFenetre::BoutonMajAutoClick() {
     if (check_->Arret()) return;
     std::string texte = "Vérification terminée (" + std::to_string(check_->NombreFichiers()) + " fichiers)\r\n";
     const int y = progressBar1_->y();
-    if (check_->NbAMettreAJour() == 0) {
+    const bool refus = !check_->Refus().empty();
+    if (check_->NbAMettreAJour() == 0 && refus) {
+        texte += "La mise à jour est incomplète : " + std::to_string(check_->Refus().size()) +
+                 " chemin(s) refusé(s) dans les listes du serveur.";
+    } else if (check_->NbAMettreAJour() == 0) {
         texte += "Votre version de Kalimbor est à jour !";
         check_->NoteDerniereVerif();
         PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + 48, 160);
@@ -385,11 +441,14 @@ void TFenetre::BoutonMajAutoClick() {
         texte += "Mise à jour disponible pour " + std::to_string(check_->NbAMettreAJour()) + " fichiers (" +
                  check_->TailleSelectionTexte() + ")";
     }
-    Etape(texte, Couleur::Violet);
-    check_->Journal(texte);
     if (check_->NbAMettreAJour() == 0) {
+        // Nothing to download: the result takes the bar's place.
         progressBar1_->hide();
         labelEtape_->move(8, y);
+    }
+    Etape(texte, refus && check_->NbAMettreAJour() == 0 ? Couleur::Rouge : Couleur::Violet);
+    check_->Journal(texte);
+    if (check_->NbAMettreAJour() == 0) {
         AfficheAccueil();
         return;
     }
@@ -489,8 +548,21 @@ void TFenetre::FinTelechargement(int resultat, const std::string& reussite, cons
     const int y = progressBar1_->y();
     AfficheAccueil();
     labelEtape_->move(8, y);
+    if (resultat == kAnnule) {
+        const std::string texte = "Le téléchargement a été annulé. Les fichiers déjà installés sont conservés.";
+        Etape(texte, Couleur::Rouge);
+        check_->Journal(texte);
+        return;
+    }
     if (resultat != kReussite) {
         const std::string texte = echec + " (code " + std::to_string(resultat) + ").";
+        Etape(texte, Couleur::Rouge);
+        check_->Journal(texte);
+        return;
+    }
+    if (!check_->Refus().empty()) {
+        const std::string texte = reussite + "\r\nMais " + std::to_string(check_->Refus().size()) +
+                                  " chemin(s) refusé(s) dans les listes du serveur n'ont pas été traités.";
         Etape(texte, Couleur::Rouge);
         check_->Journal(texte);
         return;
@@ -604,7 +676,8 @@ void TFenetre::AfficheMajDepuisMedia() {
     Colore(labelMajAuto_, Qt::black);
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
     Etape("Veuillez indiquer l'emplacement de la mise à jour :", Couleur::Noir);
-    labelsBoutons_[0]->setGeometry(8, 232, 100, 22);
+    labelsBoutons_[0]->setGeometry(8, 232, 112, 22);
+    labelsBoutons_[0]->setWordWrap(false);
     labelsBoutons_[0]->setText(QStringLiteral("Disque média : "));
     labelsBoutons_[0]->show();
     progressBar1_->hide();
@@ -626,7 +699,8 @@ void TFenetre::AffichePrepareMedia() {
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
     Etape("Copier Kalimbor sur un média (clé USB ...) :", Couleur::Noir);
     check_->Journal("Copier Kalimbor sur un média (clé USB ...) :");
-    labelsBoutons_[0]->setGeometry(8, 232, 100, 22);
+    labelsBoutons_[0]->setGeometry(8, 232, 112, 22);
+    labelsBoutons_[0]->setWordWrap(false);
     labelsBoutons_[0]->setText(QStringLiteral("Disque média : "));
     labelsBoutons_[0]->show();
     boutons_[1]->hide();
@@ -681,7 +755,8 @@ void TFenetre::ChoixDossier() {
     comboBox2_->clear();
     const int lecteur = comboBox1_->currentIndex();
     if (lecteur < 0) return;
-    labelsBoutons_[1]->setGeometry(8, 264, 100, 22);
+    labelsBoutons_[1]->setGeometry(8, 264, 112, 22);
+    labelsBoutons_[1]->setWordWrap(false);  // one line: the label served other texts that wrap
     labelsBoutons_[1]->setText(QStringLiteral("Nom du dossier : "));
     PoseBouton(0, QStringLiteral("Lancer la copie"), QStringLiteral("copie_vers_media"), true, 8, 296, 120);
     comboBox2_->addItem(QStringLiteral("Sélectionner un dossier"));
@@ -787,6 +862,7 @@ void TFenetre::CopieVersMedia() {
 void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
     if (occupe_) return;
     Occupation occupation(occupe_);
+    page_ = QStringLiteral("MajMedia");
     comboBox1_->hide();
     comboBox2_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
@@ -799,22 +875,28 @@ void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
     boutons_[3]->hide();
     const ResultatCopie r = vesperon::CopieVersDisqueDur(*check_, dossier, services_.espaceLibre(check_->LitRepInstall()));
     progressBar1_->hide();
-    if (r != ResultatCopie::Terminee) {
-        labelsBoutons_[0]->hide();
-        return;
-    }
     labelsBoutons_[0]->hide();
-    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), QStringLiteral("lancer_kalimbor"), false, 8, 232, 120);
+    if (r != ResultatCopie::Terminee) return;
+    // The result where the step was, the whole width, the button under it.
+    labelEtape_->move(8, 200);
+    labelEtape_->resize(kLargeur - 16, std::max(24, labelEtape_->heightForWidth(kLargeur - 16)));
+    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), QStringLiteral("lancer_kalimbor"), false, 8,
+               labelEtape_->geometry().bottom() + 12, 120);
 }
 
 // ------------------------------------------------------------------ what the engine shows
 
 void TFenetre::Etape(const std::string& texte, Couleur couleur) {
-    if (labelEtape_->x() < 16 && progressBar1_->isVisible()) labelEtape_->move(progressBar1_->geometry().right() + 16, progressBar1_->y());
-    labelEtape_->resize(kLargeur - labelEtape_->x() - 8, 40);
+    // Beside the bar while it runs; on the medium page the label stays above it.
+    if (labelEtape_->x() < 16 && progressBar1_->isVisible() && page_ != QLatin1String("MajMedia"))
+        labelEtape_->move(progressBar1_->geometry().right() + 16, progressBar1_->y());
+    const int largeur = kLargeur - labelEtape_->x() - 8;
     labelEtape_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelEtape_->setWordWrap(true);
     labelEtape_->setText(Q(texte));
     Colore(labelEtape_, CouleurDe(couleur), couleur == Couleur::Bleu);
+    // As high as its lines need (a failed connection takes four), never cut.
+    labelEtape_->resize(largeur, std::max(40, labelEtape_->heightForWidth(largeur)));
     labelEtape_->show();
 }
 
@@ -878,7 +960,19 @@ void TFenetre::Verification(bool enCours) {
     }
 }
 
+void TFenetre::MontreAnnulation() {
+    boutonAnnuler_->setVisible(attente_ || telechargement_);
+    boutonAnnuler_->raise();
+}
+
+void TFenetre::AnnuleTransfert() {
+    check_->Journal("Clic sur le bouton Annuler");
+    check_->Annule();
+}
+
 void TFenetre::Telechargement(bool enCours) {
+    telechargement_ = enCours;
+    MontreAnnulation();
     boutonMajAuto_->setEnabled(!enCours);
     if (enCours) {
         boutons_[0]->hide();
@@ -913,9 +1007,19 @@ void TFenetre::Quitte() {
 }
 
 void TFenetre::closeEvent(QCloseEvent* evenement) {
-    // Closed by the user in the middle of a flow: the flow's files would be left half done.
+    // Closed by the user in the middle of a flow: the transfer is cancelled (its temporary file
+    // removed) and the window closes once the flow has ended, never in its middle.
     if (occupe_ && !finDemandee_) {
         evenement->ignore();
+        if (!fermeture_) {
+            fermeture_ = true;
+            check_->Journal("Fermeture demandée pendant une opération : annulation.");
+            if (actionBouton_[0] == QLatin1String("arreter_verif")) check_->ArreteVerification();
+            check_->Annule();
+        }
+        QTimer::singleShot(50, this, [this] {
+            if (fermeture_) close();
+        });
         return;
     }
     check_->Journal("Suppression de _Vesperon7.exe");
@@ -940,7 +1044,7 @@ void TFenetre::Historiquedesmodifications1Click() {
 }
 
 void TFenetre::Apropos1Click() {
-    TVAPropos a(this);
+    TVAPropos a(this, AdresseSite(AdresseServeur(FichierReglages(check_->LitRepInstall()))));
     a.exec();
 }
 

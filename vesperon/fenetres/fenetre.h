@@ -112,10 +112,14 @@ private:
     std::string DossierSelectionne() const;
     // Installing from a medium: "Lancer la mise à jour" only once a folder row is chosen.
     void BoutonInstallation();
+    // The cancel button: visible while a request waits or a download runs.
+    void MontreAnnulation();
+    void AnnuleTransfert();
 
     ServicesFenetre services_;
     LigneCommande ligne_;
     std::unique_ptr<Transport> transport_;
+    std::unique_ptr<Transport> relais_;  // transport_ seen through the cancel button
     std::unique_ptr<TLog> log_;
     std::unique_ptr<TCheck> check_;
 
@@ -127,6 +131,9 @@ private:
     bool occupe_ = false;         // a flow is running: another one must not start inside it
     bool finDemandee_ = false;
     bool copieLancee_ = false;    // this run started the tool's new copy: leave it in place
+    bool attente_ = false;        // a request waits for the server
+    bool telechargement_ = false; // the download flow runs
+    bool fermeture_ = false;      // closed during a flow: close once it ends
     std::vector<int> lignesAffichees_;
     std::vector<std::string> lecteurs_;  // mount point of each drive row (row 0: the prompt)
     std::vector<GenreLecteur> genres_;
@@ -148,6 +155,7 @@ private:
     QListWidget* checkListBox1_ = nullptr;
     QComboBox* comboBox1_ = nullptr;
     QComboBox* comboBox2_ = nullptr;
+    QPushButton* boutonAnnuler_ = nullptr;
 };
 
 // The text colour of a check-list item: blue when its row is selected, silver otherwise.

@@ -1,6 +1,7 @@
 #include "vesperon/fenetres/fenetres_annexes.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHostInfo>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "ormaquine/window/routines.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/lien.h"
 #include "plateforme/rtf.h"
 #include "vesperon/logique/check.h"
 
@@ -95,7 +97,7 @@ TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* p
     }
 }
 
-TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
+TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
     setObjectName(QStringLiteral("VAPropos"));
     setWindowTitle(QStringLiteral("A propos de Vesperon7"));
     auto* disposition = new QVBoxLayout(this);
@@ -110,6 +112,13 @@ TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
     auto* version = new QLabel(QStringLiteral("Version n° ") + QString::fromStdString(routines.LitVersion(4)), this);
     version->setObjectName(QStringLiteral("Version"));
     disposition->addWidget(version);
+    auto* ligneLien = new QHBoxLayout;
+    ligneLien->addWidget(new QLabel(QStringLiteral("Mise à jour et informations :"), this));
+    auto* lien = new plateforme::qt::LienWeb(QString::fromStdString(adresseSite), this);
+    lien->setObjectName(QStringLiteral("LienVrel"));
+    ligneLien->addWidget(lien);
+    ligneLien->addStretch(1);
+    disposition->addLayout(ligneLien);
     auto* fermer = new QPushButton(QStringLiteral("&Fermer"), this);
     fermer->setObjectName(QStringLiteral("BoutonFermer"));
     fermer->setDefault(true);

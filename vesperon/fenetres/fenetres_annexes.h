@@ -35,9 +35,10 @@ private:
     QTextEdit* texte_;
 };
 
+// `adresseSite`: the publisher's page of the configured server (AdresseSite, reglages.h).
 class TVAPropos : public QDialog {
 public:
-    explicit TVAPropos(QWidget* parent);
+    TVAPropos(QWidget* parent, const std::string& adresseSite);
 };
 
 }  // namespace vesperon

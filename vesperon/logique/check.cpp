@@ -28,6 +28,14 @@ bool Existe(const std::string& chemin) {
     return fs::exists(fs::symlink_status(chemin, ec));
 }
 
+// The first ten lines of a message's list (the log has them all).
+std::string ListeBornee(const std::vector<std::string>& lignes) {
+    std::string m;
+    for (size_t i = 0; i < lignes.size() && i < 10; ++i) m += "\r\n" + lignes[i];
+    if (lignes.size() > 10) m += "\r\n... et " + std::to_string(lignes.size() - 10) + " autres.";
+    return m;
+}
+
 std::optional<int64_t> LitEntierSigne(std::string_view texte) {
     int64_t n = 0;
     const auto [fin, err] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
@@ -167,6 +175,14 @@ std::string TCheck::MessageEchec(const ReponseServeur& r, const std::string& quo
             return "Erreur Socket n°" + std::to_string(r.codeSocket);
         case Echec::FichierCible:
             return "Erreur lors de la création du fichier cible.";
+        case Echec::TropGrand:
+            return "Le fichier envoyé par le serveur dépasse la taille prévue par la liste de contrôle :\r\n" + quoi +
+                   "\r\nLe téléchargement a été arrêté.";
+        case Echec::Delai:
+            return "Le serveur met trop de temps à envoyer le fichier :\r\n" + quoi +
+                   "\r\nLe téléchargement a été abandonné (délai dépassé).";
+        case Echec::Annulee:
+            return "Le téléchargement a été annulé :\r\n" + quoi;
         case Echec::Autre:
             break;
     }
@@ -192,8 +208,9 @@ TCheck::Installation TCheck::TelechargeVerifie(std::string_view cheminServeur, c
         return Installation::FichierCible;
     }
     dernierCompte_ = 0;
-    reponse = transport_.Telecharge(cheminServeur, temporaire,
-                                    [this](int64_t recus, int64_t total) { Progression(recus, total); });
+    reponse = transport_.Telecharge(
+        cheminServeur, temporaire, [this](int64_t recus, int64_t total) { Progression(recus, total); },
+        taille != 0 ? taille : kTailleMaxSansTaille);
     if (!reponse.Reussie()) {
         ::unlink(temporaire.c_str());
         return reponse.echec == Echec::FichierCible ? Installation::FichierCible : Installation::EchecServeur;
@@ -220,7 +237,7 @@ int TCheck::TesteConnexion() {
     affichage_.Etape(enCours, Couleur::Noir);
     Journal(enCours);
     affichage_.Pompe();
-    const ReponseServeur r = transport_.Get(kPageOk);
+    const ReponseServeur r = transport_.Get(kPageOk, kTailleMaxPage);
     affichage_.Barre(100, 100);
     if (r.Reussie() && r.corps == "OK") {
         affichage_.Etape("Connexion établie !", Couleur::Noir);
@@ -230,12 +247,17 @@ int TCheck::TesteConnexion() {
     }
     std::string texte;
     Couleur couleur = Couleur::Noir;
-    if (r.echec == Echec::Aucun) {
+    if (r.echec == Echec::Aucun || r.echec == Echec::TropGrand) {
         texte = "La connexion au serveur Vrel a échoué.";
+    } else if (r.echec == Echec::Annulee) {
+        texte = "La connexion au serveur a été annulée.";
     } else if (r.echec == Echec::Autre) {
         texte = "La connexion au serveur Vrel a échoué\r\nAssurez-vous d'être bien connecté à Internet.";
     } else {
-        const int code = r.echec == Echec::HoteInconnu ? 11001 : r.echec == Echec::ConnexionCoupee ? 10054 : r.codeSocket;
+        const int code = r.echec == Echec::HoteInconnu       ? 11001
+                         : r.echec == Echec::ConnexionCoupee ? 10054
+                         : r.echec == Echec::Delai           ? 10060
+                                                             : r.codeSocket;
         texte = "La connexion au serveur a échoué.\r\nVérifiez que vous êtes bien connecté à Internet !\r\n\r\n"
                 "(Code erreur n°" + std::to_string(code) + ")";
         couleur = Couleur::Rouge;
@@ -250,41 +272,49 @@ int TCheck::TesteConnexion() {
 
 // ---------------------------------------------------------------- lists
 
+int TCheck::ListeRefusee(const std::string& label, const std::string& message) {
+    lignes_.clear();
+    maintenance_.clear();
+    echecListe_ = label;
+    if (!message.empty()) Alerte(message);
+    else Journal(label);
+    return kListeVide;
+}
+
 int TCheck::ListeControle() {
     listesChargees_ = false;
     maintenance_.clear();  // an earlier run's lines must never be applied again
+    refus_.clear();
+    echecListe_.clear();
     tailleTotale_ = 0;
     tailleSelection_ = 0;
     nbAMettreAJour_ = 0;
     const bool web = SourceListe == kSourceWeb;
+    const std::string tropGrande = "La liste de contrôle dépasse " + std::to_string(kTailleMaxListe / (1024 * 1024)) +
+                                   " Mo : elle a été refusée.";
+    const std::string refusee = "La liste de contrôle a été refusée : la mise à jour est impossible.";
     std::string texte;
     if (web) {
         Journal("Demande de la liste de contrôle au serveur Vrel ...");
-        const ReponseServeur r = transport_.Get(kPageListe);
-        if (!r.Reussie()) {
-            Alerte("La liste de contrôle n'a pas pu être obtenue du serveur.\r\n" + MessageEchec(r, std::string(kPageListe)));
-            lignes_.clear();
-            return kListeVide;
-        }
+        const ReponseServeur r = transport_.Get(kPageListe, kTailleMaxListe);
+        if (r.echec == Echec::TropGrand) return ListeRefusee(refusee, tropGrande);
+        if (!r.Reussie())
+            return ListeRefusee("La liste de contrôle n'a pas pu être obtenue du serveur.",
+                                "La liste de contrôle n'a pas pu être obtenue du serveur.\r\n" +
+                                    MessageEchec(r, std::string(kPageListe)));
         texte = r.corps;
     } else {
         Journal("Lecture du fichier Vesperon7_Check.txt ...");
         const auto chemin = plateforme::TrouveFichier(SourceListe, kFichierListeMedia);
         if (chemin) {
+            if (TailleFichier(*chemin) > kTailleMaxListe) return ListeRefusee(refusee, tropGrande);
             const auto octets = plateforme::LitFichier(*chemin);
             if (octets) texte.assign(octets->begin(), octets->end());
         }
     }
-    if (texte.empty()) {
-        lignes_.clear();
-        return kListeVide;
-    }
+    if (texte.empty()) return ListeRefusee("La liste de contrôle est vide : la mise à jour est impossible.", "");
     ListeLue<LigneControle> liste = LitListeControle(texte);
-    if (!liste.Valide()) {
-        lignes_.clear();
-        Alerte(liste.erreur);
-        return kListeVide;
-    }
+    if (!liste.Valide()) return ListeRefusee(refusee, liste.erreur);
     lignes_ = std::move(liste.lignes);
     for (const LigneControle& l : lignes_) tailleTotale_ += l.taille;
 
@@ -293,22 +323,26 @@ int TCheck::ListeControle() {
     }
 
     if (web) {
-        const ReponseServeur r = transport_.Get(kPageMaintenance);
+        const ReponseServeur r = transport_.Get(kPageMaintenance, kTailleMaxListe);
+        const std::string maintenanceRefusee = "La liste de maintenance a été refusée : la mise à jour est impossible.";
+        if (r.echec == Echec::TropGrand)
+            return ListeRefusee(maintenanceRefusee, "La liste de maintenance dépasse " +
+                                                        std::to_string(kTailleMaxListe / (1024 * 1024)) +
+                                                        " Mo : elle a été refusée.");
         if (r.Reussie() && r.corps.empty()) {
+            // No maintenance this time: the lists are loaded all the same, so that the steps
+            // after this one do not ask the server for them again.
             Journal("Le serveur Vrel a renvoyé une réponse vide à la demande de liste de maintenance. "
                     "Aucune maintenance ne sera effectuée.");
+            listesChargees_ = true;
             return kReussite;
         }
-        if (!r.Reussie()) {
-            Alerte("La liste de maintenance n'a pas pu être obtenue du serveur.\r\n" +
-                   MessageEchec(r, std::string(kPageMaintenance)));
-            return kListeVide;
-        }
+        if (!r.Reussie())
+            return ListeRefusee("La liste de maintenance n'a pas pu être obtenue du serveur.",
+                                "La liste de maintenance n'a pas pu être obtenue du serveur.\r\n" +
+                                    MessageEchec(r, std::string(kPageMaintenance)));
         ListeLue<LigneMaintenance> m = LitListeMaintenance(r.corps);
-        if (!m.Valide()) {
-            Alerte(m.erreur);
-            return kListeVide;
-        }
+        if (!m.Valide()) return ListeRefusee(maintenanceRefusee, m.erreur);
         maintenance_ = std::move(m.lignes);
     } else {
         maintenance_.clear();
@@ -325,7 +359,7 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
     if (local.empty()) {
         Journal("SHA1 local Vesperon7 = (vide)");
         Journal("SHA1 serveur Vesperon7 = " + liste);
-        const ReponseServeur r = transport_.Get(kPageVersion);
+        const ReponseServeur r = transport_.Get(kPageVersion, kTailleMaxPage);
         routines::Routines routines;
         const std::string version = routines.LitVersion(4);
         if (r.Reussie() && !r.corps.empty() && r.corps != version) {
@@ -371,6 +405,11 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
                 erreur = "Erreur " + std::to_string(r.statut) + " : " + r.texteStatut;
             else if (r.echec == Echec::Autre)
                 erreur = "Une erreur est survenue lors du téléchargement.";
+            else if (r.echec == Echec::Annulee)
+                erreur = "Le téléchargement de _Vesperon7.exe a été annulé.";
+            else if (r.echec == Echec::TropGrand)
+                erreur = "Le fichier _Vesperon7.exe envoyé par le serveur dépasse la taille prévue par la liste de "
+                         "contrôle.\r\nIl n'a pas été lancé.";
             else
                 erreur = "Erreur lors de la tentative de téléchargement du fichier _Vesperon7.exe\r\n"
                          "Assurez-vous que vous êtes bien connecté à Internet.";
@@ -384,6 +423,7 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
     if (!erreur.empty()) {
         affichage_.Message(erreur, "Erreur", Icone::Avertissement);
         Journal(erreur);
+        echecListe_ = "La nouvelle version de Vesperon7 n'a pas pu être installée : la mise à jour est impossible.";
         return kListeVide;
     }
     affichage_.Quitte();
@@ -404,24 +444,28 @@ int TCheck::Maintenance() {
     affichage_.Etape(texte, Couleur::Noir);
     Journal(texte);
     int64_t position = 0;
+    std::vector<std::string> refuses;
     for (const LigneMaintenance& m : maintenance_) {
         affichage_.Barre(++position, static_cast<int64_t>(maintenance_.size()));
         affichage_.Detail(m.argument1);
         affichage_.Pompe();
         if (m.operation == "DEL" && !m.argument1.empty()) {
-            const auto chemin = CheminInstalle(rep, m.argument1);
+            std::string raison;
+            const auto chemin = CheminInstalle(rep, m.argument1, &raison);
             if (!chemin) {
-                Journal("Chemin refusé : DEL " + TexteListeEnUtf8(m.argument1));
+                refuses.push_back("DEL " + TexteListeEnUtf8(m.argument1) + " (" + raison + ")");
                 continue;
             }
             std::error_code ec;
             if (!fs::is_directory(fs::symlink_status(*chemin, ec)) && ::unlink(chemin->c_str()) == 0)
                 Journal("DEL " + TexteListeEnUtf8(m.argument1));
         } else if (m.operation == "REN") {
-            const auto ancien = CheminInstalle(rep, m.argument1);
-            const auto nouveau = CheminInstalle(rep, m.argument2);
+            std::string raison;
+            const auto ancien = CheminInstalle(rep, m.argument1, &raison);
+            const auto nouveau = ancien ? CheminInstalle(rep, m.argument2, &raison) : std::nullopt;
             if (!ancien || !nouveau) {
-                Journal("Chemin refusé : REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2));
+                refuses.push_back("REN " + TexteListeEnUtf8(m.argument1) + " " + TexteListeEnUtf8(m.argument2) + " (" +
+                                  raison + ")");
                 continue;
             }
             if (!Existe(*nouveau) && Existe(*ancien) && ::rename(ancien->c_str(), nouveau->c_str()) == 0)
@@ -429,6 +473,9 @@ int TCheck::Maintenance() {
         }
     }
     affichage_.Detail("");
+    // Never done, and said: a line that would reach outside the installation.
+    for (const std::string& r : refuses) Journal("Chemin refusé : " + r);
+    if (!refuses.empty()) Alerte("Des opérations de maintenance ont été refusées :" + ListeBornee(refuses));
     affichage_.Etape("Maintenance terminée. Veuillez patienter ...", Couleur::Noir);
     Journal("Maintenance terminée. Veuillez patienter ...");
     return kReussite;
@@ -473,9 +520,10 @@ int TCheck::VerifieFichiers() {
         affichage_.Pompe();
         if (arret_) break;
         if (AttenteMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(AttenteMs));
-        const auto chemin = CheminInstalle(rep, l.nom);
+        std::string raison;
+        const auto chemin = CheminInstalle(rep, l.nom, &raison);
         if (!chemin) {
-            Journal("Chemin refusé : " + TexteListeEnUtf8(l.nom));
+            NoteRefus(TexteListeEnUtf8(l.nom), raison);
             continue;
         }
         bool differe = false;
@@ -496,7 +544,22 @@ int TCheck::VerifieFichiers() {
     affichage_.Detail("");
     affichage_.Verification(false);
     affichage_.Telechargement(false);
+    if (!refus_.empty() && !arret_) {
+        Alerte("Des chemins de la liste de contrôle ont été refusés : ces fichiers ne seront pas mis à jour." +
+               ListeBornee(refus_));
+    }
     return kReussite;
+}
+
+void TCheck::NoteRefus(const std::string& quoi, const std::string& raison) {
+    const std::string texte = quoi + " (" + raison + ")";
+    Journal("Chemin refusé : " + texte);
+    refus_.push_back(texte);
+}
+
+void TCheck::Annule() {
+    arret_ = true;
+    transport_.Annule();
 }
 
 void TCheck::ArreteVerification() {
@@ -527,6 +590,11 @@ int TCheck::Telecharge() {
         affichage_.Telechargement(false);
         return resultat;
     };
+    const auto annule = [&](const std::string& nom) {
+        Journal("Le téléchargement a été annulé" + (nom.empty() ? std::string(".") : " : " + nom));
+        return fin(kAnnule);
+    };
+    arret_ = false;
     for (int i = 0; i < NombreFichiers(); ++i) {
         const LigneControle& l = lignes_[i];
         if (!l.aMettreAJour || !l.selectionne) continue;
@@ -534,16 +602,25 @@ int TCheck::Telecharge() {
         affichage_.Detail(nom);
         Journal(nom);
         affichage_.Pompe();
-        const auto cible = CheminInstalle(rep, l.nom);
+        if (arret_) return annule("");
+        std::string raison;
+        const auto cible = CheminInstalle(rep, l.nom, &raison);
         if (!cible) {
-            const std::string m = "Chemin refusé dans la liste de contrôle :\r\n" + nom;
+            const std::string m = "Chemin refusé dans la liste de contrôle :\r\n" + nom + "\r\n(" + raison + ")";
             Alerte(m);
             Journal(m);
             return fin(kListeVide);
         }
-        if (!plateforme::CreeDossiers(DossierDe(*cible))) return fin(kErreurDossier);
+        if (!plateforme::CreeDossiers(DossierDe(*cible))) {
+            const std::string m = "Le dossier suivant n'a pas pu être créé :\r\n" + DossierDe(*cible) +
+                                  "\r\nLe fichier " + nom + " n'a pas été installé.";
+            Alerte(m);
+            Journal(m);
+            return fin(kErreurDossier);
+        }
         ReponseServeur r;
         const Installation resultat = TelechargeVerifie(CheminServeurFichier(l.nom), *cible, l.taille, l.sha1, r);
+        if (resultat == Installation::EchecServeur && (r.echec == Echec::Annulee || arret_)) return annule(nom);
         if (resultat != Installation::Installe) {
             const std::string m =
                 resultat == Installation::NonConforme
@@ -561,7 +638,11 @@ int TCheck::Telecharge() {
 }
 
 void TCheck::NoteDerniereVerif() {
-    const ReponseServeur r = transport_.Get(kPageTampon);
+    if (!refus_.empty()) {
+        Journal("La date de vérification n'est pas notée : des chemins des listes ont été refusés.");
+        return;
+    }
+    const ReponseServeur r = transport_.Get(kPageTampon, kTailleMaxPage);
     if (!r.Reussie() || r.corps.size() != 12) return;
     Journal("Mise à jour du fichier Kalimbor.ini : clé DerniereVerif de la section [Vesperon]");
     plateforme::FichierIni ini(FichierReglages(LitRepInstall()));

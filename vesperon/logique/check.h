@@ -5,8 +5,9 @@
 //
 // Everything installed is checked first: a downloaded file lands in a temporary file of its
 // target folder and replaces the installed one only when its size and SHA-1 match its row; the
-// tool's new copy is started only once its digest matches the tool's row; every path is made
-// safe by CheminInstalle. Sizes are 64-bit.
+// tool's new copy is started only once its digest matches the tool's row; a medium's files are
+// checked the same way (media.h); every path is made safe by CheminInstalle, and a refused row
+// is shown to the user. No reply is read past its size limit. Sizes are 64-bit.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,6 +24,14 @@ namespace vesperon {
 inline constexpr int kReussite = 0;
 inline constexpr int kListeVide = -1;
 inline constexpr int kErreurDossier = -2;
+inline constexpr int kAnnule = -3;  // the user cancelled the download
+
+// Size limits of what the server sends: a list (check or maintenance list, also the medium's
+// check list), a short page (connection, version, stamp), a downloaded row listed with size 0
+// (a row with a size is never read past it).
+inline constexpr int64_t kTailleMaxListe = 8 * 1024 * 1024;
+inline constexpr int64_t kTailleMaxPage = 64 * 1024;
+inline constexpr int64_t kTailleMaxSansTaille = 512 * 1024 * 1024;
 
 // Server pages.
 inline constexpr std::string_view kPageOk = "/inet/ok.php";
@@ -58,8 +67,18 @@ public:
     int VerifieFichiers();
     int Telecharge();
     void ArreteVerification();
-    // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters.
+    // Cancels the download in progress (the request that waits and the rows after it).
+    void Annule();
+    // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters,
+    // and only when no row of the check list was refused (the installation is then not up to
+    // date).
     void NoteDerniereVerif();
+    // Why the last ListeControle gave no list (French, for the step label); empty after a
+    // success or when the tool is being replaced.
+    const std::string& EchecListe() const { return echecListe_; }
+    // The rows of the check list whose path was refused since the last ListeControle, each with
+    // its reason (refused maintenance lines are shown and logged, never done).
+    const std::vector<std::string>& Refus() const { return refus_; }
 
     // --- rows (out of range: the value in brackets of each accessor)
     int NombreFichiers() const { return static_cast<int>(lignes_.size()); }
@@ -114,6 +133,8 @@ public:
 private:
     bool LigneValide(int ligne) const { return ligne >= 0 && ligne < NombreFichiers(); }
     void Progression(int64_t recus, int64_t total);
+    void NoteRefus(const std::string& quoi, const std::string& raison);
+    int ListeRefusee(const std::string& label, const std::string& message);
     int RemplaceOutil(const LigneControle& ligneOutil);
     bool OctetDiffere(const std::string& chemin, const LigneControle& l) const;
 
@@ -132,6 +153,8 @@ private:
     int64_t dernierCompte_ = 0;
     int64_t totalBarre_ = 0;
     bool barreTotale_ = false;
+    std::string echecListe_;
+    std::vector<std::string> refus_;
     std::string cacheRepInstall_;
     std::string cacheNomOrdinateur_;
 };

@@ -26,11 +26,22 @@ std::string TexteListeEnUtf8(std::string_view texte) {
     return plateforme::EstUtf8Valide(texte) ? std::string(texte) : plateforme::VersUtf8(texte);
 }
 
-std::optional<std::string> CheminRelatif(std::string_view cheminListe) {
+namespace {
+
+std::nullopt_t Refus(std::string* raison, const char* texte) {
+    if (raison != nullptr) *raison = texte;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheminRelatif(std::string_view cheminListe, std::string* raison) {
     std::string p = TexteListeEnUtf8(cheminListe);
     for (char& c : p)
         if (c == '\\') c = '/';
-    if (p.empty() || p.front() == '/' || p.find(':') != std::string::npos) return std::nullopt;
+    if (p.empty()) return Refus(raison, "chemin vide");
+    if (p.front() == '/') return Refus(raison, "chemin absolu");
+    if (p.find(':') != std::string::npos) return Refus(raison, "lecteur ou « : » dans le chemin");
     std::string resultat;
     size_t debut = 0;
     while (debut <= p.size()) {
@@ -40,15 +51,15 @@ std::optional<std::string> CheminRelatif(std::string_view cheminListe) {
         debut = fin + 1;
         if (composant.empty() || composant == ".") continue;
         for (char c : composant)
-            if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) return std::nullopt;
+            if (static_cast<unsigned char>(c) < ' ' || c == 0x7F) return Refus(raison, "caractère de contrôle dans le chemin");
         // The publisher's platform drops trailing dots and blanks, so "..." or ".. " would be
         // ".." there: a component of dots and blanks only is refused.
         if (composant.find_first_not_of(". ") == std::string::npos && composant.find('.') != std::string::npos)
-            return std::nullopt;
+            return Refus(raison, "remontée vers le dossier parent (..)");
         if (!resultat.empty()) resultat += '/';
         resultat += composant;
     }
-    if (resultat.empty()) return std::nullopt;
+    if (resultat.empty()) return Refus(raison, "chemin vide");
     const std::string repli = plateforme::MinusculesUtf8(resultat);
     for (const NomInstalle& n : kNomsInstalles)
         if (repli == plateforme::MinusculesUtf8(n.liste)) return std::string(n.installe);
@@ -70,17 +81,25 @@ bool EstDansDossier(const std::string& dossier, const std::string& chemin) {
     return c != cible.end();
 }
 
-std::optional<std::string> CheminInstalle(const std::string& dossier, std::string_view cheminListe) {
-    const std::optional<std::string> relatif = CheminRelatif(cheminListe);
+std::optional<std::string> CheminInstalle(const std::string& dossier, std::string_view cheminListe, std::string* raison) {
+    const std::optional<std::string> relatif = CheminRelatif(cheminListe, raison);
     if (!relatif) return std::nullopt;
     const std::string chemin = plateforme::ResoutChemin(dossier + "/" + *relatif);
-    if (!EstDansDossier(dossier, chemin)) return std::nullopt;
+    // A folder of the path that is a link to nothing: the check below cannot follow it, and
+    // the folders of the file could not be made.
+    std::error_code ec;
+    for (fs::path p = fs::path(chemin).parent_path(); p.string().size() > dossier.size(); p = p.parent_path()) {
+        if (fs::is_symlink(fs::symlink_status(p, ec)) && !fs::exists(fs::status(p, ec)))
+            return Refus(raison, "un dossier du chemin est un lien symbolique vers rien");
+        if (!p.has_relative_path()) break;
+    }
+    if (!EstDansDossier(dossier, chemin)) return Refus(raison, "le chemin sort du dossier d'installation (lien symbolique)");
     // A link whose target does not exist yet is not followed by the check above: writing
     // through it would create its target, wherever that is.
-    std::error_code ec;
     if (fs::is_symlink(fs::symlink_status(chemin, ec))) {
         const fs::path cible = fs::read_symlink(chemin, ec);
-        if (ec || !EstDansDossier(dossier, (fs::path(chemin).parent_path() / cible).string())) return std::nullopt;
+        if (ec || !EstDansDossier(dossier, (fs::path(chemin).parent_path() / cible).string()))
+            return Refus(raison, "le chemin sort du dossier d'installation (lien symbolique)");
     }
     return chemin;
 }

@@ -30,13 +30,16 @@ inline constexpr std::string_view kFichierListeMedia = "Vesperon7_Check.txt";
 inline constexpr std::string_view kDossierMediaDefaut = "Vesperon7.lxd8";
 
 // The list's path (Windows-1252 or UTF-8 bytes) as a relative UTF-8 path with '/', the table
-// applied; none when it is empty, absolute, has a drive, a ".." component or a control byte.
-std::optional<std::string> CheminRelatif(std::string_view cheminListe);
+// applied; none when it is empty, absolute, has a drive, a ".." component or a control byte,
+// and then `raison` (when given) says why, in French.
+std::optional<std::string> CheminRelatif(std::string_view cheminListe, std::string* raison = nullptr);
 
 // The installed file of a list's path inside `dossier` (absolute, no final '/'): the relative
 // path joined to the folder, existing components found without regard to case; none when the
-// path is refused by CheminRelatif or, once links are followed, leaves the folder.
-std::optional<std::string> CheminInstalle(const std::string& dossier, std::string_view cheminListe);
+// path is refused by CheminRelatif, when a folder of it is a link to nothing, or when, once
+// links are followed, it leaves the folder; then `raison` (when given) says why.
+std::optional<std::string> CheminInstalle(const std::string& dossier, std::string_view cheminListe,
+                                          std::string* raison = nullptr);
 
 // True when `chemin` lies inside `dossier` once both are made canonical (links followed for
 // the part that exists).

@@ -5,16 +5,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "vesperon/logique/chemins.h"
 
 namespace vesperon {
 
+namespace {
+
+constexpr std::string_view kMarqueTemporaire = ".vesperon-";
+
+}  // namespace
+
 std::string CreeTemporaire(const std::string& cible) {
     const std::string dossier = DossierDe(cible);
-    std::string modele = (dossier.empty() ? std::string(".") : dossier) + "/." + NomDeFichier(cible) + ".XXXXXX";
+    std::string modele = (dossier.empty() ? std::string(".") : dossier) + "/." + NomDeFichier(cible) +
+                         std::string(kMarqueTemporaire) + "XXXXXX";
     const int fd = ::mkstemp(modele.data());
     if (fd < 0) return {};
     ::close(fd);
@@ -35,15 +45,32 @@ bool InstalleTemporaire(const std::string& temporaire, const std::string& cible,
     return ok;
 }
 
-bool CopieFichier(const std::string& source, const std::string& cible, bool executable) {
+bool EstTemporaire(const std::string& nom) {
+    const size_t marque = nom.rfind(kMarqueTemporaire);
+    if (nom.size() < 2 || nom[0] != '.' || marque == std::string::npos || marque < 2) return false;
+    const std::string_view suffixe = std::string_view(nom).substr(marque + kMarqueTemporaire.size());
+    if (suffixe.size() != 6) return false;
+    for (char c : suffixe)
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::vector<std::string> NettoieTemporaires(const std::string& dossier) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> retires;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(dossier, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->is_symlink(ec) || !EstTemporaire(it->path().filename().string())) continue;
+        if (::unlink(it->path().c_str()) == 0) retires.push_back(it->path().string());
+    }
+    return retires;
+}
+
+bool CopieOctets(const std::string& source, const std::string& cible) {
     std::FILE* entree = std::fopen(source.c_str(), "rb");
     if (entree == nullptr) return false;
-    const std::string temporaire = CreeTemporaire(cible);
-    if (temporaire.empty()) {
-        std::fclose(entree);
-        return false;
-    }
-    std::FILE* sortie = std::fopen(temporaire.c_str(), "wb");
+    std::FILE* sortie = std::fopen(cible.c_str(), "wb");
     bool ok = sortie != nullptr;
     std::vector<char> tampon(1 << 20);
     while (ok) {
@@ -56,7 +83,14 @@ bool CopieFichier(const std::string& source, const std::string& cible, bool exec
     }
     std::fclose(entree);
     if (sortie != nullptr) ok = (std::fclose(sortie) == 0) && ok;
-    if (!ok) {
+    return ok;
+}
+
+bool CopieFichier(const std::string& source, const std::string& cible, bool executable) {
+    if (::access(source.c_str(), R_OK) != 0) return false;
+    const std::string temporaire = CreeTemporaire(cible);
+    if (temporaire.empty()) return false;
+    if (!CopieOctets(source, temporaire)) {
         ::unlink(temporaire.c_str());
         return false;
     }

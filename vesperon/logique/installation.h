@@ -2,11 +2,19 @@
 // Installing a file without ever leaving a half-written one: the new bytes go to a temporary
 // file of the target's folder, flushed to disk, then renamed over the target.
 #include <string>
+#include <vector>
 
 namespace vesperon {
 
-// Creates an empty temporary file beside `cible` (".<name>.XXXXXX"); empty on failure.
+// Creates an empty temporary file beside `cible` (".<name>.vesperon-XXXXXX"); empty on failure.
 std::string CreeTemporaire(const std::string& cible);
+// True for the name of such a temporary file.
+bool EstTemporaire(const std::string& nom);
+// Removes the temporary files that a killed run left under `dossier` (links not followed);
+// returns their paths.
+std::vector<std::string> NettoieTemporaires(const std::string& dossier);
+// Copies the bytes of `source` into the existing file `cible` (emptied first); false on failure.
+bool CopieOctets(const std::string& source, const std::string& cible);
 // Flushes `temporaire` and renames it over `cible`. The target keeps its permissions; a new
 // file gets 0755 when `executable`, else 0644. False on failure, the temporary file removed.
 bool InstalleTemporaire(const std::string& temporaire, const std::string& cible, bool executable);

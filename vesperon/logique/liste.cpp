@@ -1,5 +1,7 @@
 #include "vesperon/logique/liste.h"
 
+#include <algorithm>
+
 namespace vesperon {
 
 namespace {
@@ -7,6 +9,13 @@ namespace {
 bool EstBlanc(char c) {
     const auto o = static_cast<unsigned char>(c);
     return o >= 1 && o <= ' ';
+}
+
+// The lines of a list without the blank lines that end it (a final empty line is not a row).
+std::vector<std::string> LignesUtiles(std::string_view texte) {
+    std::vector<std::string> lignes = DecoupeLignes(texte);
+    while (!lignes.empty() && std::all_of(lignes.back().begin(), lignes.back().end(), EstBlanc)) lignes.pop_back();
+    return lignes;
 }
 
 std::string Cite(const std::string& champ) {
@@ -69,6 +78,9 @@ std::vector<std::string> DecoupeChamps(std::string_view ligne) {
         if (p < n && ligne[p] == ',') {
             ++p;
             while (p < n && EstBlanc(ligne[p])) ++p;
+            // "a,b," ends with an empty field, as the publisher's tools write a last field left
+            // empty.
+            if (p == n) champs.emplace_back();
         }
     }
     return champs;
@@ -86,7 +98,7 @@ std::optional<int64_t> LitNombre(std::string_view texte) {
 
 ListeLue<LigneControle> LitListeControle(std::string_view texte) {
     ListeLue<LigneControle> liste;
-    const std::vector<std::string> lignes = DecoupeLignes(texte);
+    const std::vector<std::string> lignes = LignesUtiles(texte);
     for (size_t i = 0; i < lignes.size(); ++i) {
         const std::vector<std::string> c = DecoupeChamps(lignes[i]);
         const std::string numero = std::to_string(i + 1);
@@ -117,7 +129,7 @@ ListeLue<LigneControle> LitListeControle(std::string_view texte) {
 
 ListeLue<LigneMaintenance> LitListeMaintenance(std::string_view texte) {
     ListeLue<LigneMaintenance> liste;
-    const std::vector<std::string> lignes = DecoupeLignes(texte);
+    const std::vector<std::string> lignes = LignesUtiles(texte);
     for (size_t i = 0; i < lignes.size(); ++i) {
         const std::vector<std::string> c = DecoupeChamps(lignes[i]);
         if (c.size() < 3) {

@@ -1,11 +1,12 @@
 #pragma once
 // The two lists the publisher serves: the check list (one row per installed file) and the
 // maintenance list (DEL and REN lines). Both are lines of comma text:
-// - lines end with CR LF, a lone CR or a lone LF; a last line without an end counts;
+// - lines end with CR LF, a lone CR or a lone LF; a last line without an end counts; blank
+//   lines at the end of a list are no rows;
 // - fields are separated by commas or by unquoted blanks (any byte from 1 to 32);
 // - a field that starts with a double quote runs to the next lone double quote, a doubled
 //   quote inside standing for one quote; text right after the closing quote starts a new field;
-// - two commas in a row give an empty field; a comma at the end of the line adds none.
+// - two commas in a row give an empty field, and so does a comma at the end of the line.
 // The texts stay as served (Windows-1252 bytes); paths are made safe elsewhere (chemins.h).
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,9 @@
 #include "vesperon/logique/media.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <vector>
 
 #include "plateforme/fichiers.h"
 #include "vesperon/logique/chemins.h"
@@ -52,6 +55,74 @@ void CopieLigne(TCheck& check, const LigneControle& l, const std::string& depuis
         ecran.Message(m, "", Icone::Aucune);
         check.Journal(m);
     }
+}
+
+// Installs the medium's files in two steps, so that a medium whose list or files do not match
+// installs nothing: every file to copy goes first into a temporary file beside its target and
+// must have the size (when listed) and the SHA-1 of its row, as a download must; only then do
+// the temporary files replace the installed ones. False after a message saying why.
+bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const std::string& rep) {
+    Affichage& ecran = check.Ecran();
+    struct Pret {
+        std::string temporaire, cible;
+        bool executable;
+    };
+    std::vector<Pret> prets;
+    const auto refuse = [&](const std::string& message) {
+        for (const Pret& p : prets) ::unlink(p.temporaire.c_str());
+        const std::string m = message + "\r\n\r\nAucun fichier n'a été installé depuis ce média.";
+        ecran.Message(m, "Mise à jour refusée", Icone::Erreur);
+        check.Journal(m);
+        return false;
+    };
+    const int64_t n = check.NombreFichiers();
+    ecran.Barre(0, n);
+    for (int64_t i = 0; i < n; ++i) {
+        const LigneControle& l = check.Lignes()[i];
+        const std::string nom = TexteListeEnUtf8(l.nom);
+        std::string raison;
+        const auto source = CheminInstalle(dossierMedia, l.nom, &raison);
+        const auto cible = source ? CheminInstalle(rep, l.nom, &raison) : std::nullopt;
+        if (!source || !cible) return refuse("Chemin refusé dans la liste de contrôle du média :\r\n" + nom + "\r\n(" + raison + ")");
+        check.Journal("Fichier source : " + *source);
+        check.Journal("Fichier cible : " + *cible);
+        if (!plateforme::CreeDossiers(DossierDe(*cible)))
+            check.Journal("ForceDirectories (ExtractFileDir(" + *cible + ")) a échoué.");
+        std::error_code ec;
+        const bool existe = fs::exists(*cible, ec);
+        check.Journal((existe ? "Ouverture en écriture de " : "Création de ") + *cible);
+        ecran.Detail("Copie de   : " + *source + "\r\nCopie vers : " + *cible);
+        ecran.Barre(i + 1, n);
+        ecran.Pompe();
+        if (!CopieNecessaire(l.methode, TailleFichier(*source), existe ? TailleFichier(*cible) : -1)) {
+            check.Journal("pas de copie nécessaire (tailles identiques)");
+            continue;
+        }
+        check.Journal("copie ...");
+        const std::string temporaire = CreeTemporaire(*cible);
+        if (temporaire.empty()) return refuse("Une erreur est survenue lors de la création du fichier :\r\n" + *cible);
+        prets.push_back({temporaire, *cible, EstProgramme(*CheminRelatif(l.nom))});
+        if (!CopieOctets(*source, temporaire))
+            return refuse("Une erreur est survenue lors de l'ouverture du fichier :\r\n" + *source);
+        const int64_t taille = TailleFichier(temporaire);
+        const std::string empreinte = Sha1Fichier(temporaire);
+        if ((l.taille != 0 && taille != l.taille) || empreinte != l.sha1) {
+            check.Journal("Fichier du média non conforme : " + *source + " : " + std::to_string(taille) + " octets, SHA1 " +
+                          empreinte);
+            return refuse("Le fichier du média ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\n" + nom +
+                          "\r\nLe média est peut-être abîmé ou modifié.");
+        }
+    }
+    for (size_t k = 0; k < prets.size(); ++k) {
+        if (InstalleTemporaire(prets[k].temporaire, prets[k].cible, prets[k].executable)) continue;
+        for (size_t j = k + 1; j < prets.size(); ++j) ::unlink(prets[j].temporaire.c_str());
+        const std::string m = "Une erreur est survenue lors de l'installation du fichier :\r\n" + prets[k].cible +
+                              "\r\nLa mise à jour depuis le média est incomplète : relancez-la.";
+        ecran.Message(m, "Erreur", Icone::Erreur);
+        check.Journal(m);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -115,7 +186,7 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
         check.Journal(m);
     }
 
-    const ReponseServeur liste = check.Serveur().Get(kPageListe);
+    const ReponseServeur liste = check.Serveur().Get(kPageListe, kTailleMaxListe);
     const std::string cheminListe = dossierMedia + "/" + std::string(kFichierListeMedia);
     check.Journal("Création de " + cheminListe);
     if (!liste.Reussie() || liste.corps.empty()) {
@@ -184,8 +255,14 @@ ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia,
 
     ecran.Etape("Copie des fichiers en cours ...", Couleur::Noir);
     check.Journal("Copie des fichiers en cours ...");
-    ecran.Barre(0, n);
-    for (int64_t i = 0; i < n; ++i) CopieLigne(check, check.Lignes()[i], dossierMedia, rep, i, n, false);
+    if (!InstalleDepuisMedia(check, dossierMedia, rep)) {
+        ecran.Barre(0, -1);
+        ecran.Detail("");
+        const std::string m = "La mise à jour depuis le média a été refusée : aucun fichier n'a été installé.";
+        ecran.Etape(m, Couleur::Rouge);
+        check.Journal(m);
+        return ResultatCopie::Refusee;
+    }
     ecran.Barre(0, -1);
     ecran.Detail("");
     ecran.Etape("Votre version de Kalimbor 7 LXD 8 est maintenant à jour !", Couleur::Noir);

@@ -27,9 +27,11 @@ bool CopieNecessaire(const std::string& methode, int64_t tailleSource, int64_t t
 ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int64_t espaceLibre);
 
 // Installs the update held in `dossierMedia` (it must hold "Vesperon7_Check.txt" and the
-// launcher). When the running program is one of the listed files, the medium's copy of the tool
-// is started instead (only once its digest matches its row) with "-majmanuelle",
-// "-media=<parent folder>", "-mediarep=<folder name>" and "-waitmutex".
+// launcher). Every file to copy must have the size (when listed) and the SHA-1 of its row, as a
+// download must, and every path must be accepted: otherwise nothing is installed (Refusee, after
+// a message naming the file). When the running program is one of the listed files, the
+// medium's copy of the tool is started instead (only once its digest matches its row) with
+// "-majmanuelle", "-media=<parent folder>", "-mediarep=<folder name>" and "-waitmutex".
 ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia, int64_t espaceLibre);
 
 }  // namespace vesperon

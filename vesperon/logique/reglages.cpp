@@ -14,4 +14,13 @@ std::string AdresseServeur(const std::string& fichier) {
     return serveur;
 }
 
+std::string AdresseSite(std::string_view serveur) {
+    while (!serveur.empty() && (serveur.front() == ' ' || serveur.front() == '\t')) serveur.remove_prefix(1);
+    while (!serveur.empty() && (serveur.back() == '/' || serveur.back() == ' ' || serveur.back() == '\t'))
+        serveur.remove_suffix(1);
+    std::string adresse(serveur.empty() ? kServeurParDefaut : serveur);
+    if (adresse.find("://") == std::string::npos) adresse = "https://" + adresse;
+    return adresse + std::string(kPageSite);
+}
+
 }  // namespace vesperon

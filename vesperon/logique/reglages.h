@@ -22,4 +22,10 @@ std::string FichierReglages(const std::string& dossier);
 // default when the file, the section or the key is missing or empty.
 std::string AdresseServeur(const std::string& fichier);
 
+// The publisher's page that the about boxes and the launcher's link open: the server's base
+// address (https:// in front of a bare host name, no final '/') followed by "/kalimbor.php";
+// the default server's page for an empty address.
+inline constexpr std::string_view kPageSite = "/kalimbor.php";
+std::string AdresseSite(std::string_view serveur);
+
 }  // namespace vesperon

@@ -16,6 +16,9 @@ enum class Echec {
     HoteInconnu,      // the server's name could not be resolved
     Socket,           // any other network error (codeSocket)
     FichierCible,     // the file to download into could not be written
+    TropGrand,        // the reply passed its size limit: reading stopped there
+    Delai,            // the request passed its total delay
+    Annulee,          // the user cancelled the request
     Autre,
 };
 
@@ -35,11 +38,16 @@ using ProgressionServeur = std::function<void(int64_t recus, int64_t total)>;
 class Transport {
 public:
     virtual ~Transport() = default;
-    // `chemin` is the page's path and query ("/inet/ok.php", "...?src=lanceur"), UTF-8.
-    virtual ReponseServeur Get(std::string_view chemin) = 0;
-    // Writes the body into `fichier` (created or emptied); its `corps` stays empty.
+    // `chemin` is the page's path and query ("/inet/ok.php", "...?src=lanceur"), UTF-8. A reply
+    // of more than `tailleMax` bytes fails (TropGrand) without being read further.
+    virtual ReponseServeur Get(std::string_view chemin, int64_t tailleMax) = 0;
+    // Writes the body into `fichier` (created or emptied), never more than `tailleMax` bytes;
+    // its `corps` stays empty.
     virtual ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier,
-                                      const ProgressionServeur& progression) = 0;
+                                      const ProgressionServeur& progression, int64_t tailleMax) = 0;
+    // Ends the request that is waiting, if any (a click on the window's cancel button): it
+    // fails with Annulee.
+    virtual void Annule() {}
 };
 
 }  // namespace vesperon

@@ -2,13 +2,23 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "plateforme/statuts_http.h"
 #include "vesperon/logique/check.h"
 
 namespace vesperon {
 
-TransportHttp::TransportHttp(const std::string& adresse, int delaiMs)
-    : base_(QUrl(QString::fromStdString(adresse))), client_(delaiMs) {}
+TransportHttp::TransportHttp(const std::string& adresse, int delaiMs, int delaiTotalMs)
+    : base_(QUrl(QString::fromStdString(adresse))), delaiTotalMs_(delaiTotalMs), client_(delaiMs, delaiTotalMs) {}
+
+int TransportHttp::DelaiTelechargement(int64_t tailleMax) const {
+    const int64_t ms = delaiTotalMs_ + std::max<int64_t>(tailleMax, 0) / kDebitMinimal * 1000;
+    return static_cast<int>(std::min<int64_t>(ms, INT32_MAX));
+}
+
+void TransportHttp::Annule() { plateforme::qt::ClientHttp::Annule(); }
 
 QUrl TransportHttp::Url(std::string_view chemin) const {
     const QString texte = QString::fromUtf8(chemin.data(), static_cast<qsizetype>(chemin.size()));
@@ -32,35 +42,48 @@ ReponseServeur TransportHttp::Convertit(const plateforme::qt::ReponseHttp& h) {
         r.texteStatut = plateforme::PhraseStatutHttp(h.statut);
         return r;
     }
-    // No status, or a body cut short: the client says why in its own words.
-    if (h.erreur.contains(QStringLiteral("introuvable"))) r.echec = Echec::HoteInconnu;
-    else if (h.erreur.contains(QStringLiteral("coupée"))) r.echec = Echec::ConnexionCoupee;
-    else if (h.erreur.contains(QStringLiteral("Impossible d'écrire"))) r.echec = Echec::FichierCible;
-    else if (h.erreur.contains(QStringLiteral("refuse la connexion"))) {
-        r.echec = Echec::Socket;
-        r.codeSocket = 10061;
-    } else if (h.erreur.contains(QStringLiteral("délai dépassé"))) {
-        r.echec = Echec::Socket;
-        r.codeSocket = 10060;
-    } else {
-        r.echec = Echec::Autre;
+    // No status, or a body cut short.
+    using plateforme::qt::EchecHttp;
+    switch (h.echec) {
+        case EchecHttp::HoteInconnu: r.echec = Echec::HoteInconnu; break;
+        case EchecHttp::Coupure: r.echec = Echec::ConnexionCoupee; break;
+        case EchecHttp::Ecriture: r.echec = Echec::FichierCible; break;
+        case EchecHttp::ConnexionRefusee:
+            r.echec = Echec::Socket;
+            r.codeSocket = 10061;
+            break;
+        case EchecHttp::Silence:
+            r.echec = Echec::Socket;
+            r.codeSocket = 10060;
+            break;
+        case EchecHttp::DelaiTotal: r.echec = Echec::Delai; break;
+        case EchecHttp::TropGrand: r.echec = Echec::TropGrand; break;
+        case EchecHttp::Annulee: r.echec = Echec::Annulee; break;
+        default: r.echec = Echec::Autre; break;
     }
     return r;
 }
 
-ReponseServeur TransportHttp::Get(std::string_view chemin) { return Convertit(client_.Get(Url(chemin))); }
+ReponseServeur TransportHttp::Get(std::string_view chemin, int64_t tailleMax) {
+    client_.FixeDelaiTotal(delaiTotalMs_);
+    return Convertit(client_.Get(Url(chemin), {}, tailleMax));
+}
 
 ReponseServeur TransportHttp::Telecharge(std::string_view chemin, const std::string& fichier,
-                                         const ProgressionServeur& progression) {
+                                         const ProgressionServeur& progression, int64_t tailleMax) {
     QFile sortie(QString::fromStdString(fichier));
     if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         ReponseServeur r;
         r.echec = Echec::FichierCible;
         return r;
     }
-    ReponseServeur r = Convertit(client_.Telecharge(Url(chemin), sortie, [&](qint64 recus, qint64 total) {
-        if (progression) progression(recus, total);
-    }));
+    client_.FixeDelaiTotal(DelaiTelechargement(tailleMax));
+    ReponseServeur r = Convertit(client_.Telecharge(
+        Url(chemin), sortie,
+        [&](qint64 recus, qint64 total) {
+            if (progression) progression(recus, total);
+        },
+        tailleMax));
     sortie.close();
     if (r.Reussie() && sortie.error() != QFileDevice::NoError) r.echec = Echec::FichierCible;
     r.corps.clear();

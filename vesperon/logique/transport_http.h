@@ -2,8 +2,13 @@
 // The publisher's web server through the platform's HTTP client. The server's address comes
 // from the update settings (AdresseServeur, reglages.h), https by default; certificates are
 // verified by the client.
+//
+// Every request has the client's inactivity delay and a total delay: for a page, the base
+// delay; for a download, the base delay plus the time the file takes at the slowest rate
+// accepted (kDebitMinimal bytes a second) for its size limit.
 #include <QUrl>
 
+#include <cstdint>
 #include <string>
 
 #include "plateforme/qt/http.h"
@@ -11,20 +16,26 @@
 
 namespace vesperon {
 
+inline constexpr int64_t kDebitMinimal = 16 * 1024;
+
 class TransportHttp : public Transport {
 public:
-    explicit TransportHttp(const std::string& adresse, int delaiMs = 30000);
-    ReponseServeur Get(std::string_view chemin) override;
+    explicit TransportHttp(const std::string& adresse, int delaiMs = 30000, int delaiTotalMs = 60000);
+    ReponseServeur Get(std::string_view chemin, int64_t tailleMax) override;
     ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier,
-                              const ProgressionServeur& progression) override;
+                              const ProgressionServeur& progression, int64_t tailleMax) override;
+    void Annule() override;
 
     // The URL of a server path ("/a b/é.txt?src=x"): the path encoded, the query kept.
     QUrl Url(std::string_view chemin) const;
     // The client's reply in the terms of the engine's messages.
     static ReponseServeur Convertit(const plateforme::qt::ReponseHttp& reponse);
+    // The total delay of a download of at most `tailleMax` bytes.
+    int DelaiTelechargement(int64_t tailleMax) const;
 
 private:
     QUrl base_;
+    int delaiTotalMs_;
     plateforme::qt::ClientHttp client_;
 };
 

@@ -99,7 +99,7 @@ void SonsModele::Joue(const char* fichier, bool attend) {
 TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStaysOnTopHint), arbitre_(arbitre) {
     setObjectName("Krono");
     setToolTip("Marche/Arrêt par F11");
-    setMinimumSize(170, 100);
+    setMinimumSize(186, 100);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     textKrono = Label(this, "TextKrono", "0:00");
@@ -131,10 +131,10 @@ TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStays
     for (QAction* a : {mActive, mSilence, mRebours, mIncrement}) a->setCheckable(true);
     addActions({mParam, mActive, mSilence, mRebours, mIncrement});
     connect(mParam, &QAction::triggered, this, [this] { arbitre_.ChronoItemClick(); });
-    connect(mActive, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = false; AfficheChrono(); });
-    connect(mSilence, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = true; AfficheChrono(); });
-    connect(mRebours, &QAction::triggered, this, [this] { chrono.reglages.rebours = true; AfficheChrono(); });
-    connect(mIncrement, &QAction::triggered, this, [this] { chrono.reglages.rebours = false; AfficheChrono(); });
+    connect(mActive, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = false; ChoixMenu(); });
+    connect(mSilence, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = true; ChoixMenu(); });
+    connect(mRebours, &QAction::triggered, this, [this] { chrono.reglages.rebours = true; ChoixMenu(); });
+    connect(mIncrement, &QAction::triggered, this, [this] { chrono.reglages.rebours = false; ChoixMenu(); });
     chrono.reglages = ReglagesChrono::De(arbitre.Session().params);
     setWindowTitle(QString::fromStdString(TitreChrono(chrono.reglages)));
     resize(220, 120);
@@ -159,6 +159,41 @@ void TKrono::AfficheChrono() {
     mIncrement->setChecked(!chrono.reglages.rebours);
     setWindowTitle(QString::fromStdString(TitreChrono(chrono.reglages)));
     arbitre_.MiroirChrono();
+}
+
+void TKrono::ChoixMenu() {
+    AfficheChrono();
+    SessionArbitrage& s = arbitre_.Session();
+    chrono.reglages.Ecrit(s.params);
+    s.EcritParametres();
+}
+
+void TKrono::Place(const QRect& g) {
+    placement_ = true;
+    setGeometry(g);
+    placement_ = false;
+}
+
+void TKrono::Place(const QPoint& p) {
+    placement_ = true;
+    move(p);
+    placement_ = false;
+}
+
+void TKrono::NotePlace() {
+    if (placement_ || !isVisible()) return;
+    const QRect g = geometry();
+    arbitre_.Session().reglages.chrono = {g.left(), g.top(), g.height(), g.width()};
+}
+
+void TKrono::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    NotePlace();
+}
+
+void TKrono::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    NotePlace();
 }
 
 void TKrono::BasculeChrono() {
@@ -520,7 +555,9 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bValideDico, &QPushButton::clicked, this, [this] { BValideDicoClick(); });
     connect(bApprofondir, &QPushButton::clicked, this, [this] { BApprofondirClick(); });
     connect(bFermeDef, &QPushButton::clicked, this, [this] { definitions_->OublieMotSaisi(); hide(); });
-    boxSaisie->lineEdit()->installEventFilter(this);
+    // The combo box holds the focus and hands the keys straight to its line edit, past any
+    // filter of the line edit: the filter sits on the combo box.
+    boxSaisie->installEventFilter(this);
     connect(boiteDef, &QListWidget::currentRowChanged, this, [this](int i) {
         definitions_->Selectionne(i);
         const consultation::BoutonsConjugaison b = definitions_->BoutonConjugaison();
@@ -539,7 +576,7 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
 }
 
 bool TDef::eventFilter(QObject* o, QEvent* e) {
-    if (o == boxSaisie->lineEdit() && e->type() == QEvent::KeyPress) {
+    if (o == boxSaisie && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int t = k->key();
         if (t == Qt::Key_Up || t == Qt::Key_PageUp || t == Qt::Key_Home || t == Qt::Key_Down || t == Qt::Key_PageDown ||
@@ -671,13 +708,14 @@ THelp::THelp(QWidget* parent, const std::string& page) : QDialog(parent) {
     } else {
         browser->setHtml(
             "<h2>Zozodurad</h2><p>La page d'aide <i>" + chemin.toHtmlEscaped() +
-            "</i> est introuvable.</p><p><b>F4</b> : tirage des lettres &nbsp; <b>F5</b> : choix du mot &nbsp; "
+            "</i> n'est pas installée : les pages d'aide de la suite sont installées avec ses données, dans le "
+            "dossier Aide/Html du dossier d'installation.</p><p><b>F4</b> : tirage des lettres &nbsp; <b>F5</b> : choix du mot &nbsp; "
             "<b>F6</b> : reliquat &nbsp; <b>F11</b> : chronomètre &nbsp; <b>Ctrl+Q</b> : quitter.</p>");
     }
     resize(792, 566);
 }
 
-TVAPropos::TVAPropos(QWidget* parent, const std::string& version) : QDialog(parent) {
+TVAPropos::TVAPropos(QWidget* parent, const std::string& version, const std::string& adresseSite) : QDialog(parent) {
     setObjectName("VAPropos");
     setWindowTitle("A Propos de Kalimbor");
     setStyleSheet(QString("QDialog { background: %1; }").arg(kBleuCiel));
@@ -704,10 +742,16 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version) : QDialog(pare
     l->addWidget(trait);
     auto* h = new QHBoxLayout;
     h->addWidget(Label(this, "Label13", "Mise à jour et informations :"));
-    auto* lien = Label(this, "LienVrel", "https://www.vrel.example/kalimbor.php");
-    lien->setStyleSheet("font: bold 15px Arial; text-decoration: underline;");
-    lien->setCursor(Qt::PointingHandCursor);
-    h->addWidget(lien);
+    QFont police("Arial");
+    police.setPixelSize(15);
+    police.setBold(true);
+    police.setUnderline(true);
+    lienVrel = new plateforme::qt::LienWeb(QString::fromStdString(adresseSite), this);
+    lienVrel->setObjectName("LienVrel");
+    lienVrel->setFont(police);
+    lienVrel->setMinimumWidth(lienVrel->sizeHint().width());
+    h->addWidget(lienVrel);
+    h->addStretch(1);
     l->addLayout(h);
     labVersion = Label(this, "LabVersion", "");
     labVersion->setText(QString::fromUtf8("Version n° ") + QString::fromStdString(version));
@@ -872,15 +916,59 @@ TSept::TSept(TArbitre& arbitre)
             "Fichier texte (*.txt)");
         if (!nom.isEmpty()) EnregistreSous(nom.toStdString());
     });
+    recherche_.ChoisitServices(&arbitre.Dialogue(), &sons_, arbitre.Session().Silencieux());
+    septEdit->setCompleter(nullptr);
+    septEdit->lineEdit()->setMaxLength(kMaxTirageDirect);
+    // The combo box holds the focus and hands the keys straight to its line edit: the filter
+    // sits on the combo box.
+    septEdit->installEventFilter(this);
     const TiragesProposes t = TiragesDeLaPartie(*arbitre.Session().partie);
     for (const std::string& x : t.tirages) septEdit->addItem(plateforme::qt::DepuisCp1252(x));
     if (t.selection >= 0) septEdit->setCurrentIndex(t.selection);
+    labelTirage->setText(QString::fromStdString(LabelTirage(t.selection)));
+    connect(septEdit->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { labelTirage->setText(QString::fromUtf8(kLabelAutreTirage)); });
+    connect(septEdit, &QComboBox::activated, this,
+            [this](int i) { labelTirage->setText(QString::fromStdString(LabelTirage(i))); });
     resize(792, 566);
+    // The draw shown is searched at once.
+    Cherche();
+    septEdit->setFocus();
+}
+
+bool TSept::eventFilter(QObject* o, QEvent* e) {
+    if (o != septEdit || e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    char c = 0;
+    if (k->key() == Qt::Key_Backspace) c = '\b';
+    else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) c = '\r';
+    else if (k->text().size() == 1 && k->text()[0].isPrint() && !(k->modifiers() & Qt::ControlModifier))
+        c = plateforme::qt::VersCp1252(k->text().toUpper()).c_str()[0];
+    else return false;  // arrows, Delete, shortcuts: as usual
+    const std::string texte = plateforme::qt::VersCp1252(septEdit->currentText().toUpper());
+    switch (recherche_.ToucheSaisie(c, texte)) {
+    case ToucheTirage::Refusee:
+    case ToucheTirage::TropDeJokers: return true;
+    case ToucheTirage::Entree:
+        septEdit->hidePopup();
+        Affiche();
+        return true;
+    case ToucheTirage::Acceptee: break;
+    }
+    if (c == '\b') return false;
+    // Typed in upper case.
+    septEdit->lineEdit()->insert(QString(QChar(c)));
+    labelTirage->setText(QString::fromUtf8(kLabelAutreTirage));
+    return true;
 }
 
 void TSept::Cherche() {
     recherche_.ChoisitTirage(plateforme::qt::VersCp1252(septEdit->currentText().toUpper()));
     recherche_.ChercheTout();
+    Affiche();
+}
+
+void TSept::Affiche() {
     const ListesDirectes& r = recherche_.Listes();
     auto remplit = [](QListWidget* l, const std::vector<std::string>& x) {
         l->clear();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "arbitrage/mainwindow/fenetres/logique/chrono.h"
+#include "plateforme/qt/lien.h"
 #include "arbitrage/model/definitions_arbitrage.h"
 #include "arbitrage/model/generateur.h"
 #include "arbitrage/model/listes_sortie.h"
@@ -56,13 +57,22 @@ public:
     QLabel* textKrono;
     QPushButton *bMarche, *bPause, *bFerme;
     QAction *mActive, *mSilence, *mRebours, *mIncrement;
+    // Placed by the main window's layout; a place the arbiter gives it is kept as its own.
+    void Place(const QRect& g);
+    void Place(const QPoint& p);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void NotePlace();
+    // A choice of the pop-up menu kept in the parameter record.
+    void ChoixMenu();
     TArbitre& arbitre_;
     QTimer minuterie_;
+    bool placement_ = false;
 };
 
 class TParChrono : public QDialog {
@@ -168,8 +178,10 @@ extern THelp* Help;
 
 class TVAPropos : public QDialog {
 public:
-    TVAPropos(QWidget* parent, const std::string& version);
+    // `adresseSite`: the publisher's page of the configured server (vesperon::AdresseSite).
+    TVAPropos(QWidget* parent, const std::string& version, const std::string& adresseSite);
     QLabel* labVersion;
+    plateforme::qt::LienWeb* lienVrel;
 };
 extern TVAPropos* VAPropos;
 
@@ -210,8 +222,14 @@ public:
     QWidget *panelCourt, *panelRien;
     QPushButton *bSec, *bPlus1, *bPlus2, *bFerme, *bEnreg;
 
+protected:
+    // The keys of the draw field (SeptEditKeyPress).
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void Affiche();
     TArbitre& arbitre_;
+    SonsModele sons_;
     RechercheDirecte recherche_;
 };
 extern TSept* Sept;

@@ -36,9 +36,13 @@
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "outils/aide.h"
+#include "vesperon/logique/reglages.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -414,7 +418,7 @@ void TArbitre::MasqueEcranArbitrage() {
 void TArbitre::MontreEcranArbitrage() {
     for (QWidget* w : {static_cast<QWidget*>(quadrimier_), static_cast<QWidget*>(reglette_),
                        static_cast<QWidget*>(arbList_), static_cast<QWidget*>(feuille_),
-                       static_cast<QWidget*>(panneauSpeedArb_)})
+                       static_cast<QWidget*>(panneauSpeedArb_), static_cast<QWidget*>(statusBar())})
         w->show();
 }
 
@@ -492,10 +496,10 @@ void TArbitre::Dispose() {
     if (krono_ != nullptr) {
         const RectangleSauve& r = session_.reglages.chrono;
         if (r.haut >= 0 && r.largeur > 0) {
-            krono_->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+            krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));
         } else {
             const QRect liste = ListeSolutionsEcran();  // top right of the solution list
-            krono_->move(liste.right() - krono_->width() - 8, liste.top() + 8);
+            krono_->Place(QPoint(liste.right() - krono_->width() - 8, liste.top() + 8));
         }
         if (isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
     }
@@ -604,7 +608,9 @@ void TArbitre::TirLettreClick() {
     bool garde = true;
     if (session_.DebutTirage()) garde = sac_->OuvreTirage();
     else session_.TirageJeuneDuCoup(attente_.get(), nullptr);  // a youth game: drawn until at the level
-    RedessineAuCoup(p.coupAffiche);
+    // The board shows the move being drawn; the sheet stays on its row.
+    coupVu_ = -1;
+    RedessineAuCoup(p.coupCourant);
     klignote_.start();
     EncadreSelection();
     if (p.coupCourant == 0) reglette_->AfficheReglette(0);
@@ -620,27 +626,84 @@ void TArbitre::ChoixMotClick() {
     }
     choix_->OuvreChoix(session_.partie->coupCourant);
     if (!choix_->Frame()->joue) {
-        RedessineAuCoup(session_.partie->coupAffiche);
+        coupVu_ = -1;
+        RedessineAuCoup(session_.partie->coupCourant);
         EncadreSelection();
     }
 }
 
 void TArbitre::ApresCoup(int coup, bool) {
-    // The board, the ruler and the list follow the move just played.
-    const int n = session_.partie->coupAffiche;
-    quadrimier_->AfficheGrilleAuCoup(n);
-    reglette_->AfficheReglette(n);
+    // The board as it stood before the move with the word played framed, the ruler, the list
+    // and the captions of the move just played.
+    coupVu_ = coup;
+    quadrimier_->AfficheGrilleAuCoup(coup);
+    reglette_->AfficheReglette(coup);
     RemplitListeSolutions(coup);
     AfficheTopsCoup(coup);
     klignote_.start();
     const Solution& s = session_.partie->coups[coup].solution;
     Encadre(s, int(OrigineCadre::ListeArbitre), true);
     AfficheTitre();
-    // The sheet follows the displayed move, first table in play.
+    // The sheet on the move just played, first table in play, with the focus: its points are
+    // typed next.
     if (Arbitrage* a = session_.arbitrage.get()) {
-        a->SelectionneCellule(a->PremiereTableEnJeu(), session_.partie->coupAffiche);
-        RafraichitFeuille();
+        a->saisieAcceptee = true;
+        a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
+        DimensionneFeuille();
+        if (feuilleScores_->isEnabled() && !zoom_) feuilleScores_->setFocus();
     }
+}
+
+void TArbitre::SelectionDeplacee(int table, int coup) {
+    if (barres_ == nullptr || fermetureEnCours_) return;  // the window is being built or closed
+    // The sheet's current cell moves at once (a question may be asked over it).
+    feuilleScores_->Rafraichit();
+    if (coup != coupVu_) {
+        coupVu_ = coup;
+        RedessineAuCoup(coup);
+        AfficheTopsCoup(coup);
+        klignote_.start();
+        EncadreSelection();
+    }
+    AfficheReperes(table, coup);
+}
+
+void TArbitre::MoyenneModifiee(int coup, int) {
+    if (barres_ != nullptr && coup == session_.partie->coupAffiche) AfficheTopsCoup(coup);
+}
+
+void TArbitre::AfficheReperes(int table, int coup) {
+    if (feuilleScores_ == nullptr) return;
+    if (numCoup_ == nullptr) {
+        numCoup_ = new QLabel(centre_);
+        numCoup_->setObjectName("StaticNumCoup");
+        numTable_ = new QLabel(centre_);
+        numTable_->setObjectName("StaticNumTable");
+        for (QLabel* l : {numCoup_, numTable_}) {
+            l->setStyleSheet("background: navy; color: yellow; font: bold 10px Arial; padding: 0 2px;");
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+    const Partie& p = *session_.partie;
+    const bool visibles = feuilleScores_->isEnabled() && feuille_->isVisible() && table >= 0 && table < p.nbTables &&
+                          p.coupCourant > 0;
+    numCoup_->setVisible(visibles);
+    numTable_->setVisible(visibles);
+    if (!visibles) return;
+    const int r = coup + 1;
+    numCoup_->setText(QString::number(r));
+    const Joueur& j = p.tables[table];
+    numTable_->setText(plateforme::qt::DepuisCp1252(std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable))));
+    numCoup_->adjustSize();
+    numTable_->adjustSize();
+    // Beside the row at the sheet's left edge, and above the table's points column.
+    const QPoint origine = feuilleScores_->viewport()->mapTo(centre_, QPoint(0, 0));
+    const int y = origine.y() + feuilleScores_->rowViewportPosition(r);
+    numCoup_->move(std::max(0, origine.x() - numCoup_->width()), y + (feuilleScores_->rowHeight(r) - numCoup_->height()) / 2);
+    const int x = origine.x() + feuilleScores_->columnViewportPosition(3 + 3 * table);
+    numTable_->move(std::max(0, x), std::max(0, origine.y() - numTable_->height()));
+    numCoup_->raise();
+    numTable_->raise();
 }
 
 void TArbitre::DimensionneFeuille() {
@@ -737,18 +800,18 @@ void TArbitre::ChronoItemClick() {
 void TArbitre::VoirPartieItemClick() { party_->OuvrePartie(); }
 
 void TArbitre::AideExecute() {
-    THelp fenetre(this, session_.Dossier() + "/Aide/Html/Zozodurad.html");
+    THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
     Help = &fenetre;
     const RectangleSauve& r = session_.reglages.aide;
-    if (r.haut >= 0 && r.largeur > 0) fenetre.setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+    if (r.haut >= 0 && r.largeur > 0) plateforme::qt::MetAuCadre(&fenetre, QRect(r.gauche, r.haut, r.largeur, r.hauteur));
     fenetre.exec();
-    const QRect g = fenetre.geometry();
+    const QRect g = plateforme::qt::CadreDe(&fenetre);
     session_.reglages.aide = {g.left(), g.top(), g.height(), g.width()};
     Help = nullptr;
 }
 
 void TArbitre::AboutClick() {
-    TVAPropos fenetre(this, session_.Version());
+    TVAPropos fenetre(this, session_.Version(), vesperon::AdresseSite(session_.reglages.serveur));
     VAPropos = &fenetre;
     fenetre.exec();
     VAPropos = nullptr;
@@ -760,6 +823,10 @@ void TArbitre::RechercheDirecteClick() {
     Sept = &fenetre;
     fenetre.exec();
     Sept = nullptr;
+    // The displayed move again, the focus back on the sheet.
+    coupVu_ = -1;
+    if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
+    if (session_.partie->coupCourant > 0 && feuilleScores_ != nullptr && feuilleScores_->isEnabled()) feuilleScores_->setFocus();
 }
 
 void TArbitre::BenjaminsClick() {
@@ -787,7 +854,11 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
         choix_->OuvreChoix(session_.partie->coupCourant);
         session_.moteur->RestaureApresTopDesTops();
         quadrimier_->RectSelect()->hide();
-        RedessineAuCoup(session_.partie->coupAffiche);
+        // The choice closed: the list's line is framed again, not the zone's last top.
+        coupVu_ = -1;
+        RedessineAuCoup(session_.partie->coupCourant);
+        klignote_.start();
+        EncadreSelection();
     };
     quadrimier_->DebutSelectionZone();
 }
@@ -884,9 +955,9 @@ bool TArbitre::EnregTopItemClick() {
 // --- The players and the results (the windows are the players module's)
 
 ContexteJoueurs TArbitre::ContexteInscription() {
-    const std::string& code = session_.reglages.codeFede;
     ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
-                      code.empty() ? std::string("FR") : code, session_.Fichiers().identifiantPartie};
+                      session_.CodeFede(), session_.Fichiers().identifiantPartie};
+    c.cheminImport = &session_.Fichiers().cheminImport;
     RelieImpressions(c);
     return c;
 }
@@ -895,6 +966,11 @@ ContexteResultats TArbitre::ContexteDesResultats() {
     fichiers::FichiersPartie& f = session_.Fichiers();
     ContexteResultats c;
     c.identifiantPartie = f.identifiantPartie;
+    c.codeClub = session_.params.CodeClubAffiche();
+    c.cheminImport = f.cheminImport;
+    c.separateurs.guillemet = session_.params.Guillemet() == '"' ? '"' : 0;
+    c.separateurs.separateur = session_.params.Separateur() == ';' ? ';' : ',';
+    c.feuilleImprimee = f.feuilleImprimee;
     c.serveur = session_.reglages.serveur;
     c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
     c.cheminPartie = f.cheminPartie;
@@ -939,6 +1015,12 @@ void TArbitre::CoordClubClick() {
     ContexteJoueurs ctx = ContexteInscription();
     TFicheClub fiche(this, ctx);
     fiche.OuvreFicheClub();
+    // The federation chosen is the settings' own: kept at once, with the club block.
+    if (ctx.codeFede != session_.CodeFede() || session_.reglages.codeFede.empty()) {
+        session_.reglages.codeFede = ctx.codeFede;
+        session_.Fichiers().EcritFichierIni();
+    }
+    session_.Fichiers().EcritParametresPartie();
 }
 
 void TArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats()); }
@@ -997,12 +1079,12 @@ bool TArbitre::FormCloseQuery() {
 }
 
 void TArbitre::FormClose() {
-    const QRect g = geometry();
+    const QRect g = plateforme::qt::CadreDe(this);
     session_.reglages.principaleMaximisee = isMaximized();
     if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
     fermetureEnCours_ = true;
     auto garde = [](const QWidget* w, RectangleSauve& r) {
-        const QRect g = w->geometry();
+        const QRect g = plateforme::qt::CadreDe(w);
         r = {g.left(), g.top(), g.height(), g.width()};
     };
     garde(krono_.get(), session_.reglages.chrono);

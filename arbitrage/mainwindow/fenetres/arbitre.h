@@ -192,6 +192,12 @@ public:
     void EcritReglages() override;
     void InscritNouveauJoueur(int table) override;
     int ScoreSelectionListe(int coup) const override;
+    // The sheet's selection moved: the board, the list and the captions follow its move
+    // (SelectionneCoup), the position labels its cell.
+    void SelectionDeplacee(int table, int coup) override;
+    void MoyenneModifiee(int coup, int moyenne) override;
+    // The labels StaticNumCoup and StaticNumTable over the sheet's current cell.
+    void AfficheReperes(int table, int coup);
     RegletteTirage* Reglette() const { return reglette_; }
     TSac* Sac() const { return sac_.get(); }
     TChoix* Choix() const { return choix_.get(); }
@@ -258,6 +264,9 @@ private:
     bool fermetureEnCours_ = false;
     std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
     bool zoom_ = false;  // the sheet and its decision bar over the whole window
+    int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)
+    QLabel* numCoup_ = nullptr;
+    QLabel* numTable_ = nullptr;
     bool fermetureAcceptee_ = false;
     std::unique_ptr<TSac> sac_;
     std::unique_ptr<TChoix> choix_;

@@ -195,6 +195,11 @@ void TArbitre::NewPartieClick() {
     f.EcritParametresPartie();
     MontreEcranArbitrage();
     RedessineAspect();
+    // The board, the ruler and the list of the empty game, nothing framed.
+    coupVu_ = -1;
+    quadrimier_->Surcouche()->hide();
+    RedessineAuCoup(0);
+    AfficheTopsCoup(0);
     hoteTableau_->NouvellePartie();
     DimensionneFeuille();
     AfficheTitre();

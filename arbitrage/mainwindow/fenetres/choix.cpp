@@ -24,6 +24,7 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -435,13 +436,13 @@ void TChoix::OuvreChoix(int n) {
     const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
                                                  QGuiApplication::screens().size() <= 1, ecran.width(),
                                                  {liste.left(), liste.top()}, 370, arbitre_.height());
-    setGeometry(place.x, place.y, std::min(place.largeur, 370), std::max(place.hauteur, 450));
+    plateforme::qt::MetAuCadre(this, QRect(place.x, place.y, std::min(place.largeur, 370), std::max(place.hauteur, 450)));
     FenetreChoix = this;
     exec();
     FenetreChoix = nullptr;
     frame_->FermeReliquat();
     frame_->ligneProlongements = -1;
-    const QRect g = geometry();
+    const QRect g = plateforme::qt::CadreDe(this);
     s.reglages.choix = {g.left(), g.top(), g.height(), g.width()};
 }
 

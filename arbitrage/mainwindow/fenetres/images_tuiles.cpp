@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "plateforme/qt/polices.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -69,10 +70,7 @@ QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int 
     QFont f(QString::fromStdString(nom.empty() ? std::string("Arial") : nom));
     f.setItalic(italique);
     f.setBold(gras);
-    int taille = 8;
-    f.setPixelSize(taille);
-    while (QFontMetrics(f).horizontalAdvance('W') < s && taille < 400) f.setPixelSize(++taille);
-    while (QFontMetrics(f).height() < s && taille < 400) f.setPixelSize(++taille);
+    const int taille = plateforme::qt::TailleRemplissante(f, s, 8, 400);
     int t = tailleEcriture == 0 ? taille * 70 / 100 : tailleEcriture == 1 ? taille * 80 / 100 : taille;
     if (t % 2 != 0) ++t;
     f.setPixelSize(std::max(t, 4));
@@ -82,9 +80,7 @@ QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int 
 QFont PoliceValeur(int borne) {
     QFont f("Arial");
     f.setBold(true);
-    int t = 6;
-    f.setPixelSize(t);
-    while (QFontMetrics(f).horizontalAdvance("10") < borne && t < 200) f.setPixelSize(++t);
+    f.setPixelSize(plateforme::qt::TaillePolice(f, plateforme::qt::MesurePolice::LargeurDix, borne, 6, 200));
     return f;
 }
 

@@ -5,6 +5,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 
@@ -21,8 +22,7 @@ void Place(TArbitre& f, const Reglages& r) {
         f.move(ecran.center() - f.rect().center());
         f.showNormal();
     } else {
-        if (r.principale.largeur > 0 && r.principale.hauteur > 0) f.resize(r.principale.largeur, r.principale.hauteur);
-        f.move(r.principale.gauche, r.principale.haut);
+        plateforme::qt::MetAuCadre(&f, QRect(r.principale.gauche, r.principale.haut, r.principale.largeur, r.principale.hauteur));
         f.showNormal();
     }
 }
@@ -93,6 +93,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
 
 int LanceZozodurad(int argc, char** argv) {
     ApplicationZozodurad app(argc, argv);
+    plateforme::qt::InstalleFrancais();
     Programme p;
     const int code = Demarre(p, DossierDuProgramme(), plateforme::qt::FichierReglages());
     if (code != 0) return code;

@@ -428,7 +428,7 @@ void TFrSac::BTirAutoClick() {
 
 void TFrSac::BValideTireClick() {
     const ResultatVerification r = session_.sac.VerifieTirage(Saisie().c_str(), false, arbitre_.Dialogue());
-    arbitre_.RedessineAuCoup(session_.partie->coupAffiche);
+    arbitre_.RedessineAuCoup(session_.partie->coupCourant);
     if (r == ResultatVerification::Garde) {
         valide = true;
         if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
@@ -438,7 +438,7 @@ void TFrSac::BValideTireClick() {
 void TFrSac::BAbandonTireClick() {
     session_.sac.AbandonneTirage();
     annule = true;
-    arbitre_.RedessineAuCoup(session_.partie->coupAffiche);
+    arbitre_.RedessineAuCoup(session_.partie->coupCourant);
     if (auto* d = qobject_cast<QDialog*>(window())) d->reject();
 }
 
@@ -529,7 +529,9 @@ bool TSac::OuvreTirage() {
     setWindowTitle(QString::asprintf("Tirage des lettres du coup N°%3d", n));
     adjustSize();
     FenetreSac = this;
+    tirageOuvert_ = true;
     exec();
+    tirageOuvert_ = false;
     FenetreSac = nullptr;
     return frame_->valide;
 }
@@ -547,6 +549,16 @@ void TSac::closeEvent(QCloseEvent* e) {
     // Closed by its system box: the draw is neither checked nor kept.
     frame_->valide = false;
     QDialog::closeEvent(e);
+}
+
+void TSac::reject() {
+    // The system box and Escape are "Abandon": the letters typed go back into the bag.
+    if (tirageOuvert_ && !frame_->valide && !frame_->annule) {
+        frame_->annule = true;
+        arbitre_.Session().sac.AbandonneTirage();
+        arbitre_.RedessineAuCoup(arbitre_.Session().partie->coupCourant);
+    }
+    QDialog::reject();
 }
 
 }  // namespace zozodurad::fenetres

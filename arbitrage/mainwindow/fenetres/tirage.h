@@ -113,12 +113,15 @@ public:
     // The remainder of the bag, without entry.
     void OuvreReliquat();
 
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     TArbitre& arbitre_;
     TFrSac* frame_;
+    bool tirageOuvert_ = false;  // a draw, not the view of the remainder
 };
 
 // The draw window while one is open (tests drive it).

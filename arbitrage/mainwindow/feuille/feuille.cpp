@@ -322,7 +322,8 @@ void GrilleCumul::Ouvre(int mode) {
 void GrilleCumul::Ferme() {
     hide();
     a_.grilleCumulAffichee = false;
-    a_.tableCourante = std::max(0, currentColumn());
+    // The sheet's cell of the grid's table opens afresh: its editor shows that table's points.
+    a_.SelectionneCellule(std::max(0, currentColumn()), a_.Coup());
     Q_EMIT Fermee(mode_);
 }
 

@@ -291,7 +291,22 @@ void TEfRecherche::Ferme() {
     if (c_.fermeture) c_.fermeture();
 }
 
+void TEfRecherche::reject() {
+    // Escape on a button or the list: the close path of Escape in the boxes (place, frame).
+    if (fermetureEnCours_) return QDialog::reject();
+    Ferme();
+}
+
+void TEfRecherche::showEvent(QShowEvent* e) {
+    // The designed size, widened or heightened to what the texts need with the fonts found here
+    // (once every control is in: the F2 window adds its reference field after this class).
+    setFixedWidth(std::max(448, minimumSizeHint().width()));
+    setMinimumHeight(std::max(280, minimumSizeHint().height()));
+    QDialog::showEvent(e);
+}
+
 void TEfRecherche::closeEvent(QCloseEvent* e) {
+    fermetureEnCours_ = true;
     plateforme::FichierIni ini(c_.fichierReglages);
     plateforme::qt::EcritPlace(ini, nom_, plateforme::qt::PlaceDe(this));
     ini.EcritEntier(plateforme::qt::kSectionFenetre, nom_ + ".Hauteur", height());
@@ -300,6 +315,7 @@ void TEfRecherche::closeEvent(QCloseEvent* e) {
     comptes_.Rend(*c_.moteur);
     if (gOuverte == this) gOuverte = nullptr;
     QDialog::closeEvent(e);
+    fermetureEnCours_ = false;
 }
 
 bool TEfRecherche::ToucheCommune(QKeyEvent* e, QLineEdit* champ, bool clic) {

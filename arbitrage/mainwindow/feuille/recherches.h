@@ -57,6 +57,7 @@ public:
     void BZeroClick();
     virtual void BEffacerClick() = 0;
     void Ferme();
+    void reject() override;
 
     const ContenuListe& Contenu() const { return contenu_; }
     QListWidget* Liste() const { return liste_; }
@@ -65,6 +66,7 @@ protected:
     TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type, const char* nom, QWidget* parent);
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
     virtual void Titre() = 0;
     // Enter, Escape, Backspace and the arrows, alike in every field; false for other keys.
@@ -90,6 +92,7 @@ protected:
     int critere_ = 0;  // 0 word, 1 points, 2 reference
     bool listeDuCoup_ = true;
     bool modifConfirmee_ = false;
+    bool fermetureEnCours_ = false;  // inside the close event
     ComptesPlacements comptes_;
     ContenuListe contenu_;
     std::vector<bool> valides_;

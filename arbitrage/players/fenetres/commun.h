@@ -29,6 +29,8 @@ struct ContexteJoueurs {
     int32_t& cleArbitre;
     std::string codeFede = "FR";
     std::string identifiantPartie;   // 10 characters for a TSAP
+    // Where a names import records its file (path without extension) for the results export.
+    std::string* cheminImport = nullptr;
     // The printouts behind the print buttons of the registration forms and of the players list
     // (the window is given; its button stays disabled without them). Set by the main window.
     std::function<void(QWidget* fenetre)> imprimeInscriptions = {};

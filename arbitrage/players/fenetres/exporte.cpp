@@ -74,10 +74,12 @@ void TExporte::BEnregClick() {
     if (contexte_.confirmeFinSaisie) contexte_.confirmeFinSaisie();
     // The scores written are those of the last move entered.
     CalculeClassement(partie_);
-    QString dossier = DossierDesLecteurs();
-    if (dossier.isEmpty()) plateforme::qt::AfficheMessage(this, QStringLiteral("Répertoire introuvable !"));
     // An imported file's path already names its folder.
-    if (contexte_.cheminImport.size() >= 2) dossier.clear();
+    QString dossier;
+    if (contexte_.cheminImport.size() < 2) {
+        dossier = DossierDesLecteurs();
+        if (dossier.isEmpty()) plateforme::qt::AfficheMessage(this, QStringLiteral("Répertoire introuvable !"));
+    }
     const QString chemin =
         fenetres::ChoisitFichierTexte(this, contexte_, QStringLiteral("Exportation des résultats"), dossier, nomPropose_);
     if (!chemin.isEmpty()) fenetres::EcritTexte(this, chemin, TexteExport(partie_, contexte_.separateurs));

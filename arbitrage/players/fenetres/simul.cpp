@@ -144,6 +144,12 @@ TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* 
 }
 
 void TNET::BEnvoiClick() {
+    if (envoiEnCours_) return;
+    envoiEnCours_ = true;
+    // The previous answer goes: what the field shows is always this send's.
+    Memo1->setPlainText(QStringLiteral("Envoi en cours..."));
+    BEnvoi->setEnabled(false);
+    BFermer->setEnabled(false);
     const std::string corps = CorpsEnvoi(partie_, plateforme::qt::VersCp1252(EditId->text()),
                                          plateforme::qt::VersCp1252(EditClub->text()));
     setCursor(Qt::WaitCursor);
@@ -167,6 +173,12 @@ void TNET::BEnvoiClick() {
                                         plateforme::qt::AttenteSon::JusquALaFin);
     BEnvoi->setCursor(Qt::PointingHandCursor);
     unsetCursor();
+    // Clicks made while the request waited were held back: they reach the disabled buttons
+    // now and are dropped, instead of sending again once the answer is shown.
+    QCoreApplication::processEvents();
+    BEnvoi->setEnabled(true);
+    BFermer->setEnabled(true);
+    envoiEnCours_ = false;
 }
 
 namespace zozodurad::fenetres {

@@ -56,4 +56,5 @@ private:
     QPushButton* BEnvoi;
     QPushButton* BFermer;
     QPlainTextEdit* Memo1;
+    bool envoiEnCours_ = false;
 };

@@ -1,5 +1,7 @@
 #include "arbitrage/players/fenetres/timp.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -14,6 +16,7 @@
 
 #include "outils/parametres.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/cp1252.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -79,6 +82,11 @@ private:
     QLineEdit* autre_;
     ContexteJoueurs& ctx_;
 };
+
+// The designed width, or what the texts need with the fonts found here.
+void AjusteLargeur(QWidget* fenetre, int largeur) {
+    fenetre->setFixedWidth(std::max(largeur, fenetre->minimumSizeHint().width()));
+}
 
 }  // namespace
 
@@ -174,7 +182,8 @@ TImp::TImp(QWidget* parent, ContexteJoueurs& ctx, std::string texte, AnalyseImpo
     const bool fixes = !analyse_.tablesFixes.empty();
     titreFixe->setVisible(fixes);
     listFixe_->setVisible(fixes);
-    setFixedWidth(fixes ? 660 : 425);
+    for (const char* nom : {"Ligne1", "Ligne2", "LabelTrouLu", "LabelTrou"}) findChild<QLabel*>(nom)->setWordWrap(true);
+    AjusteLargeur(this, fixes ? 660 : 425);
 
     new FiltreRange(editPrem_, editDer_, ctx_);
     new FiltreRange(editDer_, editPrem_, ctx_);
@@ -287,6 +296,7 @@ bool TImp::FormCloseQuery() {
     findChild<QLabel*>("Ligne2")->setText(un ? QStringLiteral("Il a été ajouté à votre fichier avec des valeurs par défaut.")
                                              : QStringLiteral("Ils ont été ajoutés à votre fichier avec des valeurs par défaut."));
     groupNouveau_->show();
+    AjusteLargeur(this, 425);
     ctx_.fichiers.ChargeFichierJoueurs();   // the new players enter the table
     return false;
 }
@@ -319,7 +329,20 @@ bool TImp::ImportItemClick(QWidget* parent, ContexteJoueurs& ctx, const QString&
                                      QStringLiteral("ERREUR !"), plateforme::qt::IconeMessage::Avertissement);
         return false;
     }
-    std::string texte(octets->begin(), octets->end());
+    // A file saved by a UTF-8 editor is read as such: its names then match the players file.
+    const plateforme::TexteWindows1252 lu =
+        plateforme::EnWindows1252(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+    if (lu.caracteresPerdus > 0) {
+        plateforme::qt::BoiteMessage(
+            parent,
+            QStringLiteral("Le fichier « %1 » contient des caractères que Kalimbor ne sait pas écrire (%2) : "
+                           "corrigez les noms avant de les importer.")
+                .arg(fichier)
+                .arg(lu.caracteresPerdus),
+            QStringLiteral("ERREUR !"), plateforme::qt::IconeMessage::Avertissement);
+        return false;
+    }
+    std::string texte = lu.texte;
     AnalyseImport a = AnalyseFichierImport(texte);
     if (!a.ok) {
         plateforme::qt::BoiteMessage(parent, QString::fromStdString(a.message), QString::fromStdString(a.titre),
@@ -329,6 +352,11 @@ bool TImp::ImportItemClick(QWidget* parent, ContexteJoueurs& ctx, const QString&
     // From now on the ranking files and exports use no quote and a comma.
     ctx.parametres.FixeGuillemet(0);
     ctx.parametres.FixeSeparateur(',');
+    // The results export goes beside the imported file, under its name.
+    if (ctx.cheminImport != nullptr) {
+        const QFileInfo info(fichier);
+        *ctx.cheminImport = (info.absoluteDir().filePath(info.completeBaseName())).toStdString();
+    }
     TImp fenetre(parent, ctx, std::move(texte), std::move(a), QFileInfo(fichier).fileName());
     Imp = &fenetre;
     fenetre.exec();

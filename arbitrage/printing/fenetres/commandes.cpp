@@ -9,6 +9,7 @@
 #include "arbitrage/printing/fenetres/timprf.h"
 #include "arbitrage/printing/fenetres/timprp.h"
 #include "outils/dates.h"
+#include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
 
 namespace impression {
@@ -25,12 +26,7 @@ void Date(ContexteImpression& ctx) {
 }  // namespace
 
 std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
-    if (plateforme::qt::BoiteMessage(parent, erreur + QStringLiteral("\nVoulez-vous enregistrer l'impression dans un fichier PDF ?"),
-                                     QStringLiteral("Impression"), plateforme::qt::IconeMessage::Question,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
-        return QString();
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Enregistrer l'impression"), QString(),
-                                        QStringLiteral("Fichier PDF (*.pdf)"));
+    return plateforme::qt::ChoisitFichierPdf(parent, erreur);
 };
 
 QString DemandeFichierTexte(QWidget* parent, const QString& titre) {

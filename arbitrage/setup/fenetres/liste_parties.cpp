@@ -135,7 +135,9 @@ TListeParties::TListeParties(FichiersPartie& fichiers, Navigateur navigateur, QW
 }
 
 void TListeParties::Scanne() {
-    lignes_ = ScanneParties(fichiers_.Dossier(), navigateur_, fichiers_.cheminPartie, fichiers_.PartieCourante().regles.type).lignes;
+    ResultatScan r = ScanneParties(fichiers_.Dossier(), navigateur_, fichiers_.cheminPartie, fichiers_.PartieCourante().regles.type);
+    lignes_ = std::move(r.lignes);
+    messages_ = std::move(r.messages);
     RemplitListe();
 }
 
@@ -326,6 +328,8 @@ bool FileOpenClick(QWidget* parent, FichiersPartie& fichiers) {
     fenetre.AfficheTri();  // ascending on the name
     fenetre.Scanne();
     Ouvre = &fenetre;
+    // The games left out of the list, each with why.
+    for (const std::string& m : fenetre.Messages()) plateforme::qt::AfficheMessage(parent, Q(m));
     fenetre.exec();
     Ouvre = nullptr;
     return fenetre.Ouverte();

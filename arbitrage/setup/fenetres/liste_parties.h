@@ -38,6 +38,8 @@ public:
 
     const zozodurad::fichiers::Filtres& Filtres() const { return filtres_; }
     const std::vector<zozodurad::fichiers::LignePartie>& Lignes() const { return lignes_; }
+    // Why the last scan left files out (one message per file).
+    const std::vector<std::string>& Messages() const { return messages_; }
 
 protected:
     virtual void ApresRemplissage() {}
@@ -52,6 +54,7 @@ private:
     zozodurad::fichiers::Filtres filtres_;
     std::vector<zozodurad::fichiers::LignePartie> lignes_;
     std::vector<const zozodurad::fichiers::LignePartie*> affichees_;
+    std::vector<std::string> messages_;
 };
 
 // "Ouvre une ancienne partie".

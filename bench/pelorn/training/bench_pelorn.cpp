@@ -3,12 +3,18 @@
 // preparation of the 7-letter draws. Each prints the words or draws it found as its signature.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <functional>
+#include <vector>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "bench/pelorn/moteur_installe.h"
 #include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/training/cycle_tirage.h"
 #include "pelorn/training/preparation_tirages.h"
 
 using namespace pelorn;
@@ -67,6 +73,54 @@ void Preparation(benchmark::State& etat) {
     etat.counters["tirages"] = static_cast<double>(n);
 }
 
+// The next draw of a session as the player waits for it, 40 draws of the prepared 7-letter list
+// in a row (found at once), in a copy of the install folder: the mean and the slowest. The list of
+// draws to search is saved every ten draws; `differe` 1 runs that save after the draw, as the
+// window does once the draw is painted, 0 inside it.
+void TiragesSuivants(benchmark::State& etat, int differe) {
+    namespace fs = std::filesystem;
+    const fs::path copie = fs::temp_directory_path() / "bench_pelorn_tirages";
+    fs::remove_all(copie);
+    fs::create_directories(copie / "Trivo");
+    fs::create_directories(copie / "Param\xC3\xA8tres");
+    fs::copy_file(fs::path(g_install) / kFichierTravail, copie / kFichierTravail);
+    fs::copy_file(fs::path(g_install) / "Param\xC3\xA8tres/Standard.Trivo", copie / "Param\xC3\xA8tres/Standard.Trivo");
+    ParametresPelorn parametres{(copie / "Param\xC3\xA8tres/Standard.Trivo").string()};
+    ListesPelorn listes{copie.string()};
+    ScoreSession score;
+    std::vector<std::function<void()>> enAttente;
+    double pire = 0, total = 0;
+    int n = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        parametres.Lit();
+        listes.LitTravail();
+        parametres.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(listes.travail.size()));
+        ContexteCycle c{*g_moteur, parametres, listes, score};
+        if (differe) c.differe = [&enAttente](std::function<void()> t) { enAttente.push_back(std::move(t)); };
+        uint32_t graine = 1;
+        c.graine = [&graine] { return graine++; };
+        CycleTirage cycle(c);
+        etat.ResumeTiming();
+        for (int i = 0; i < 40; ++i) {
+            const auto debut = std::chrono::steady_clock::now();
+            if (!cycle.NouveauTirage()) break;
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+            pire = std::max(pire, ms);
+            total += ms;
+            ++n;
+            etat.PauseTiming();
+            cycle.Abandon();
+            for (auto& t : enAttente) t();
+            enAttente.clear();
+            etat.ResumeTiming();
+        }
+    }
+    etat.counters["pire_ms"] = pire;
+    etat.counters["moyenne_ms"] = n ? total / n : 0;
+    fs::remove_all(copie);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +136,12 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Recherche complète, 8 lettres", RechercheTirage, "AEINRSTL")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("PrepareTirages, 7 lettres", Preparation)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("40 tirages suivants, sauvegarde dans le tirage", TiragesSuivants, 0)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("40 tirages suivants, sauvegarde après le tirage", TiragesSuivants, 1)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

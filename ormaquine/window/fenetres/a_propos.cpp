@@ -1,6 +1,7 @@
 #include "ormaquine/window/fenetres/a_propos.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -17,7 +18,7 @@ namespace {
 QString U(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
-TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
+TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
     setObjectName("VAPropos");
     setWindowTitle(U("A Propos de Kalimbor"));
     setToolTip(U("Informations sur Kalimbor"));
@@ -41,7 +42,19 @@ TVAPropos::TVAPropos(QWidget* parent) : QDialog(parent) {
     trait->setFrameShape(QFrame::HLine);
     trait->setFrameShadow(QFrame::Raised);
     v->addWidget(trait);
-    v->addWidget(new QLabel(U("Mise à jour et informations :")));
+    auto* ligneLien = new QHBoxLayout;
+    auto* label13 = new QLabel(U("Mise à jour et informations :"));
+    label13->setObjectName("Label13");
+    ligneLien->addWidget(label13);
+    LienVrel = new plateforme::qt::LienWeb(QString::fromStdString(adresseSite));
+    LienVrel->setObjectName("LienVrel");
+    QFont gras = LienVrel->font();
+    gras.setBold(true);
+    LienVrel->setFont(gras);
+    LienVrel->setMinimumWidth(LienVrel->sizeHint().width());
+    ligneLien->addWidget(LienVrel);
+    ligneLien->addStretch(1);
+    v->addLayout(ligneLien);
     routines::Routines r;
     auto* version = new QLabel(U("Version n° ") + QString::fromStdString(r.LitVersion(1)));
     version->setObjectName("LabVersion");

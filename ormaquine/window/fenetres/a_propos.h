@@ -3,12 +3,18 @@
 #include <QDialog>
 #include <QWidget>
 
+#include <string>
+
+#include "plateforme/qt/lien.h"
+
 class QLabel;
 
 class TVAPropos : public QDialog {
     Q_OBJECT
 public:
-    explicit TVAPropos(QWidget* parent = nullptr);
+    // `adresseSite`: the publisher's page of the configured server (vesperon::AdresseSite).
+    TVAPropos(QWidget* parent, const std::string& adresseSite);
+    plateforme::qt::LienWeb* LienVrel;
 };
 
 // Borderless, centred, 390 x 387, a picture drawn at run time and the label LabSplash below.

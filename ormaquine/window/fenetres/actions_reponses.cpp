@@ -15,6 +15,8 @@
 
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/aide.h"
+#include "outils/aide.h"
+#include "vesperon/logique/reglages.h"
 #include "ormaquine/window/fenetres/a_propos.h"
 #include "ormaquine/window/fenetres/conf_imp.h"
 #include "ormaquine/window/fenetres/en_cours.h"
@@ -106,11 +108,6 @@ void TFenetre::ExportPelorn() {
 
 void TFenetre::ImprimerReponses() {
     if (ordre_.empty() || FenetreConfImp == nullptr) return;
-    if (plateforme::qt::ImpressionPdf().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
-        plateforme::qt::BoiteMessage(this, U("Aucune imprimante n'a été trouvée sur cet ordinateur."), QString(),
-                                     plateforme::qt::IconeMessage::Erreur);
-        return;
-    }
     FenetreConfImp->Etat.ImprimerDemande = false;
     // The layout follows what the query did (grouped by entry or not), not the form's box:
     // the definition numbers of a query that did not group are not one a row.
@@ -122,7 +119,8 @@ void TFenetre::ImprimerReponses() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = FenetreConfImp->Imprime(s, erreur);
     QApplication::restoreOverrideCursor();
-    if (!ok) plateforme::qt::BoiteMessage(this, erreur, U("Erreur"), plateforme::qt::IconeMessage::Erreur);
+    // Declined (no printer, no PDF file wanted): nothing to say.
+    if (!ok && !erreur.isEmpty()) plateforme::qt::BoiteMessage(this, erreur, U("Erreur"), plateforme::qt::IconeMessage::Erreur);
 }
 
 void TFenetre::Consulterledictionnaire1Click() {
@@ -153,7 +151,7 @@ void TFenetre::Aide(const QString& sujet) {
     const QString page = QString::fromStdString(of::PageAide(sujet.toStdString(), ModeSimple));
     PageAideDemandee = page;
     // The install folder's pages first; the pages built into the program otherwise.
-    const QString installee = QString::fromStdString(plateforme::ResoutChemin(installation_ + "/Aide/Html/" + page.toStdString()));
+    const QString installee = QString::fromStdString(aide::CheminPage(installation_, page.toStdString()));
     QUrl url;
     if (QFile::exists(installee)) url = QUrl::fromLocalFile(installee);
     else if (QFile::exists(":/aide/" + page)) url = QUrl("qrc:/aide/" + page);
@@ -163,6 +161,6 @@ void TFenetre::Aide(const QString& sujet) {
 }
 
 void TFenetre::AProposClick() {
-    TVAPropos apropos(this);
+    TVAPropos apropos(this, vesperon::AdresseSite(vesperon::AdresseServeur(vesperon::FichierReglages(installation_))));
     apropos.exec();
 }

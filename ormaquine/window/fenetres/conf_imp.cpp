@@ -240,7 +240,7 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur) {
     const bool mots = e.Disposition == DispositionImpression::Mots;
     plateforme::qt::TravailImpression travail(mots ? U("Recherches sur mots") : U("Recherches sur entrées"));
     travail.Imprimante().setPageOrientation(e.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
-    if (!travail.Commence()) {
+    if (!travail.Commence(this)) {
         erreur = travail.Erreur();
         return false;
     }

@@ -14,6 +14,7 @@
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/selecteurs.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 
 TFenetreOptions* FenetreOptions = nullptr;
@@ -70,6 +71,7 @@ void LibereFormulaires() {
 
 int LanceOrmaquine(int argc, char** argv) {
     QApplication app(argc, argv);
+    plateforme::qt::InstalleFrancais();
     app.setApplicationName(QStringLiteral("Ormaquine"));
     app.setQuitOnLastWindowClosed(false);
     if (plateforme::MutexExiste("MAJKB7")) {

@@ -28,7 +28,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "outils/aide.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "pelorn/training/aide.h"
 #include "pelorn/training/consultation_definitions.h"
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
@@ -211,6 +213,8 @@ void TEcran::ChargeTout() {
 
 ContexteCycle TEcran::Contexte() {
     ContexteCycle c{*moteur_, *parametres_, *listes_, score_, reglages_.tempsNiveau, dossier_ + "/" + kFichierScores};
+    // The periodic save waits until the new draw is painted.
+    c.differe = [this](std::function<void()> travail) { QTimer::singleShot(0, this, std::move(travail)); };
     return c;
 }
 
@@ -279,10 +283,7 @@ void TEcran::ActionLXDExecute() {
 }
 
 void TEcran::ActionAideExecute() {
-    static const char* pages[] = {"Pelorn-Entraine", "Pelorn-Recherche", "Pelorn-Parametrages", "Pelorn-Scores",
-                                  "Pelorn-Fichiers"};
-    const int i = Onglet->currentIndex();
-    const QString page = QString::fromUtf8(i >= 0 && i < 5 ? pages[i] : "Pelorn");
+    const QString page = QString::fromUtf8(PageAideOnglet(Onglet->currentIndex()));
     Onglet->setCurrentIndex(5);
     ongletAide_->AffichePage(page);
 }

@@ -18,9 +18,7 @@
 
 namespace pelorn {
 
-bool ImprimanteDisponible() {
-    return !plateforme::qt::ImpressionPdf().isEmpty() || !QPrinterInfo::availablePrinters().isEmpty();
-}
+bool ImprimanteDisponible() { return !plateforme::qt::ImpressionPdf().isEmpty() || plateforme::qt::ImprimanteSysteme(); }
 
 std::string LigneIdentificationMaintenant() {
     char date[dates::kTailleTexteDate];
@@ -73,12 +71,8 @@ std::vector<PageImprimee> MiseEnPageRechercheMesuree(const MetriquesImpression& 
 
 bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende, const std::string& titre, bool avecTitre,
              bool silence, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage) {
-    if (!ImprimanteDisponible()) {
-        plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence);
-        plateforme::qt::BoiteMessage(parent, QString::fromUtf8("Aucune imprimante d\xC3\xA9tect\xC3\xA9" "e !"), QStringLiteral("Pelorn"),
-                                     plateforme::qt::IconeMessage::Avertissement);
-        return false;
-    }
+    // Without a printer the job offers a PDF file instead.
+    if (!ImprimanteDisponible()) plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence);
     plateforme::qt::TravailImpression travail(nomDocument);
     QPrinter& imprimante = travail.Imprimante();
     imprimante.setPageOrientation(QPageLayout::Portrait);
@@ -89,8 +83,8 @@ bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende
                                      plateforme::qt::IconeMessage::Question,
                                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    if (!travail.Commence()) {
-        plateforme::qt::AfficheMessage(parent, travail.Erreur());
+    if (!travail.Commence(parent)) {
+        if (!travail.Abandonne()) plateforme::qt::AfficheMessage(parent, travail.Erreur());
         return false;
     }
     const std::vector<PageImprimee> pages = miseEnPage(m, nbPages);

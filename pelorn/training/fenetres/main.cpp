@@ -4,10 +4,12 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
     const pelorn::Demarrage demarrage = pelorn::Demarre();
     if (demarrage.issue == pelorn::IssueDemarrage::MiseAJourEnCours) {

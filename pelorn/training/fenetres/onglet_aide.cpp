@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "outils/aide.h"
+#include "pelorn/training/aide.h"
+
 TOngletAide::TOngletAide(std::string dossier, const char* version) : dossier_(std::move(dossier)) {
     setObjectName(QStringLiteral("TabAide"));
     auto* v = new QVBoxLayout(this);
@@ -15,11 +18,14 @@ TOngletAide::TOngletAide(std::string dossier, const char* version) : dossier_(st
     Aide->setObjectName(QStringLiteral("Aide"));
     v->addWidget(numero);
     v->addWidget(Aide);
-    AffichePage(QStringLiteral("Pelorn"));
+    AffichePage(QString::fromUtf8(pelorn::kPageAidePelorn));
 }
 
 void TOngletAide::AffichePage(const QString& page) {
-    const QString chemin = QString::fromStdString(dossier_) + QStringLiteral("/Aide/html/") + page + QStringLiteral(".html");
+    const QString chemin = QString::fromStdString(aide::CheminPage(dossier_, page.toStdString()));
     if (QFileInfo::exists(chemin)) Aide->setSource(QUrl::fromLocalFile(chemin));
-    else Aide->setHtml(QStringLiteral("<p>Page d'aide introuvable : %1</p>").arg(chemin.toHtmlEscaped()));
+    else Aide->setHtml(QString::fromUtf8("<h2>Pelorn</h2><p>La page d'aide <i>%1</i> n'est pas install\xC3\xA9" "e.</p>"
+                                         "<p>Les pages d'aide de la suite sont install\xC3\xA9" "es avec ses donn\xC3\xA9" "es, "
+                                         "dans le dossier Aide/Html du dossier d'installation.</p>")
+                           .arg(chemin.toHtmlEscaped()));
 }

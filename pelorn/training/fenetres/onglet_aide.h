@@ -1,5 +1,5 @@
 #pragma once
-// The tab "Aide": the program's version and the help page of the program folder's "Aide/html".
+// The tab "Aide": the program's version and a help page of the install folder.
 #include <QWidget>
 
 #include <string>
@@ -10,7 +10,7 @@ class TOngletAide : public QWidget {
     Q_OBJECT
 public:
     TOngletAide(std::string dossier, const char* version);
-    // Page "<name>.html" of the help folder, or a line saying it is missing.
+    // A page of the help folder ("Pelorn.html"...), or a note saying it is not installed.
     void AffichePage(const QString& page);
 
 private:

@@ -16,6 +16,7 @@
 #include "arbitrage/model/sac.h"
 #include "arbitrage/players/classement.h"
 #include "outils/graphe.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/mainwindow/aides_arbitrage.h"
 #include "tests/outils/aides_essais.h"
 
@@ -189,7 +190,7 @@ TEST(PartieComplete, VingtCoupsSixTables) {
     if (essais::DossierInstall().empty() ||
         graphe::LitFichierGraphe(essais::CheminListeParDefaut(), brouillage::SchemaListe::Editions7et8, graphe) !=
             graphe::CodeGraphe::Ok)
-        GTEST_SKIP() << "KB_REP_INSTALL";
+        KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL");
     PartieComplete g(graphe.data());
     Partie& p = *g.partie;
     essais::DossierTemporaire dossier;

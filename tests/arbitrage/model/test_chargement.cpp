@@ -11,6 +11,7 @@
 
 #include "outils/brouillage.h"
 #include "outils/graphe.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
@@ -246,7 +247,7 @@ TEST(Chargement, FichierDAccentsDeMauvaiseTaille) {
 
 TEST(Chargement, ListeReelle) {
     const std::string install = essais::DossierInstall();
-    if (install.empty() || !fs::exists(install + "/Razuvir/LXD8 Complet.dwl")) GTEST_SKIP() << "KB_REP_INSTALL";
+    if (install.empty() || !fs::exists(install + "/Razuvir/LXD8 Complet.dwl")) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL");
     Dictionnaire d(install);
     std::string message, avertissement;
     ASSERT_EQ(d.ChargeDico(*PartieAvec("LXD8 Complet.dwl", 0), false, &message, &avertissement), CodeChargement::Charge)

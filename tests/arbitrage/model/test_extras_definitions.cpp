@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
@@ -243,7 +244,7 @@ TEST(DefinitionsArbitrage, MotPeuCourant) {
 // words are a small share of the list (the game printout defines only those by default).
 TEST(DefinitionsArbitrage, MotsPeuCourantsDeLaListeParDefaut) {
     const essais_extras::ListeParDefautDefinie liste("Razuvir.002");
-    if (!liste.defs) GTEST_SKIP() << "KB_REP_INSTALL";
+    if (!liste.defs) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL");
     DefinitionsArbitrage& defs = *liste.defs;
     for (const char* mot : {"MAISON", "AIMER", "AIMIONS", "CHEVAL", "CHEVAUX", "BEAU", "BELLES", "GRAND", "VITE",
                             "SOURIRE", "ETE", "PARLER", "MANGEAIENT", "AMI"}) {

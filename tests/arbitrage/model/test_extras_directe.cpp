@@ -10,6 +10,7 @@
 
 #include "arbitrage/model/definitions_arbitrage.h"
 #include "arbitrage/model/services.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/arbitrage/model/moteur_aides.h"
 #include "tests/arbitrage/model/extras_aides.h"
@@ -201,7 +202,7 @@ TEST(RechercheDirecte, TiragesProposesALOuverture) {
 
 TEST(RechercheDirecte, TirageDeSeptPlusDeuxSurLaListeParDefaut) {
     const std::vector<uint8_t> g = moteur_essais::ListeParDefaut();
-    if (g.empty()) GTEST_SKIP() << "KB_REP_INSTALL non défini ou liste absente";
+    if (g.empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL non défini ou liste absente");
     RechercheDirecte r(g.data(), 0);
     r.ChoisitTirage("AEINRST");
     r.ChercheTout();

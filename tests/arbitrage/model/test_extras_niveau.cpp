@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arbitrage/model/definitions_arbitrage.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/arbitrage/model/extras_aides.h"
 #include "tests/arbitrage/model/moteur_aides.h"
@@ -150,7 +151,7 @@ TEST(NiveauJeune, FichierDesNiveaux) {
 // The levels built for the default list, from the tenses of each word's readings.
 TEST(NiveauJeune, NiveauxDeLaListeParDefaut) {
     const essais_extras::ListeParDefautDefinie liste("Niveau.KLB");
-    if (!liste.defs) GTEST_SKIP() << "pas de Niveau.KLB";
+    if (!liste.defs) KB_SANS_DONNEES_INSTALLEES("pas de Niveau.KLB");
     const std::string& rep = liste.dossier;
     DefinitionsArbitrage& defs = *liste.defs;
     // The installed file holds one level per word of the list.

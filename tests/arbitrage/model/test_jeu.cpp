@@ -12,6 +12,7 @@
 #include "arbitrage/model/fichier_partie.h"
 #include "arbitrage/model/generateur.h"
 #include "arbitrage/model/listes_sortie.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
@@ -162,7 +163,8 @@ void JoueSauveRejoue(int64_t graine, int* jokersJoues) {
         EXPECT_STREQ(t.partie->coups[coup].tirage, chevalet.c_str());
         EXPECT_EQ(t.partie->coups[coup].joue, 1);
         EXPECT_EQ(t.partie->coups[coup].indexChoisi, coup);
-        EXPECT_EQ(t.partie->coups[coup + 1].tire, 1);
+        // The bag still holds letters: the remainder alone is no draw, the next move waits for F4.
+        EXPECT_EQ(t.partie->coups[coup + 1].tire, 0);
         VerifieComptes(*t.partie, t.sac, poses);
     }
     EXPECT_EQ(t.partie->finPartie, 0);
@@ -312,7 +314,7 @@ TEST(Jeu, PartieReelleRejoueeALIdentique) {
     std::vector<uint8_t> g;
     if (install.empty() || graphe::LitFichierGraphe(install + "/Razuvir/LXD8 Complet.dwl",
                                                     brouillage::SchemaListe::Editions7et8, g) != graphe::CodeGraphe::Ok)
-        GTEST_SKIP() << "KB_REP_INSTALL";
+        KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL");
     EXPECT_GE(JoueAvecMoteur({}, 21, g.data(), 36), 15);
     EXPECT_GE(JoueAvecMoteur([](parametres::ParametresPartie& p) { p.FixePartieJoker(1); }, 22, g.data(), 12), 10);
 }
@@ -368,7 +370,9 @@ TEST(Jeu, FinDePartie) {
         const Solution s = Sol("BE", 7, 7, kHorizontal, 4);
         ASSERT_TRUE(t.jeu.JoueCoup(&s, 0));
         EXPECT_EQ(t.partie->finPartie, 1);
-        EXPECT_EQ(t.partie->coups[1].tire, 0);  // the bag is empty
+        // The bag is empty: the remainder is the whole rack of the next move.
+        EXPECT_EQ(t.partie->coups[1].tire, 1);
+        EXPECT_STREQ(t.partie->coups[1].tirage, "A");
     }
     {   // No placement with letters still in the bag: the game goes on, the board stays.
         Table t;

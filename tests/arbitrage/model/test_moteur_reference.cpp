@@ -2,6 +2,7 @@
 // with random draws: every placement, its score, the count, the reachable scores and the list.
 #include <gtest/gtest.h>
 
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/moteur_parties.h"
 
 namespace moteur_essais {
@@ -45,7 +46,7 @@ TEST_F(MoteurContreReference, ReglesSpecialesMaxPoseesEtBonusDeMemeLongueur) {
 
 TEST(MoteurListeParDefaut, PartiesAleatoires) {
     const std::vector<uint8_t> g = ListeParDefaut();
-    if (g.empty()) GTEST_SKIP() << "liste par défaut absente (KB_REP_INSTALL)";
+    if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");
     Options o;
     o.sacParDefaut = true;
     o.parties = 1;
@@ -56,7 +57,7 @@ TEST(MoteurListeParDefaut, PartiesAleatoires) {
 
 TEST(MoteurListeParDefaut, SeptSurHuit) {
     const std::vector<uint8_t> g = ListeParDefaut();
-    if (g.empty()) GTEST_SKIP() << "liste par défaut absente (KB_REP_INSTALL)";
+    if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");
     Options o;
     o.sacParDefaut = true;
     o.septSurHuit = true;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
+#include "arbitrage/mainwindow/reordonne.h"
 #include "arbitrage/printing/classement.h"
 #include "partie_essai.h"
 
@@ -194,4 +198,105 @@ TEST(Classement, PagesCompteesEtCoupeesSurLesMemesLignes) {
     EXPECT_EQ(ImprimeClassement(page, *partie, p, etat, c, "t"), 3);
     for (int t = 10; t < 30; ++t) EXPECT_TRUE(page.Contient(Format("JOUEUR %d ", t + 1))) << t;
     EXPECT_FALSE(page.Contient("AAA SANS POINTS"));
+}
+
+// The general ranking's table column names the table each player takes when the next game is
+// seated by the ranking: the leader table 1, even with a vacant table (a negative series total)
+// and with a fixed table that keeps its place; the printout and the text file agree.
+TEST(Classement, TableAOccuperDuClassementGeneral) {
+    auto partie = PartieClassee(TypePartie::Trap);
+    partie->regles.numeroPartieSerie = 2;
+    partie->regles.nbPartiesSerie = 2;
+    partie->topsSerie[0] = 500;
+    for (int t = 0; t < 6; ++t) {
+        partie->tables[t].scoresSerie[0] = t == 5 ? -1 : 480 - 10 * t;
+        partie->tables[t].rangsSerie[0] = t + 1;
+    }
+    partie->tables[2].tableFixe = 1;  // the third best keeps table 3
+    // Best first: table index 0, 1, 2 (fixed), 3, 4; the vacant table last.
+    std::swap(partie->tables[0].nom, partie->tables[1].nom);
+    auto p = Reglages({kTable, kNom}, true);
+    p.FixeOctet(kGuillemet, 0);
+    p.FixeOctet(kSeparateur, ';');
+    Cles(p, 0, 1);
+    const Classement c = PrepareClassement(*partie, p, true);
+    ASSERT_EQ(c.sortie.front(), 0);
+    EXPECT_EQ(c.sortie.back(), 5);
+    const std::string fichier = FichierClassement(*partie, p, c);
+    EXPECT_EQ(fichier.rfind("1;JOUEUR 2 ", 0), 0u) << fichier;
+    EXPECT_NE(fichier.find("3;JOUEUR 3 "), std::string::npos) << fichier;  // fixed: its own table
+    EXPECT_NE(fichier.find("4;ALBERT Marie"), std::string::npos) << fichier;
+
+    // The seats named are those the reseating gives.
+    const std::vector<int> places = zozodurad::PlacesReordonnees(*partie, c.sortie);
+    auto suivante = std::make_unique<Partie>(*partie);
+    zozodurad::ReordonneTables(*suivante, c.sortie);
+    for (int t = 0; t < 5; ++t)
+        EXPECT_STREQ(suivante->tables[places[t]].nom, partie->tables[t].nom) << t;
+
+    PageEnregistree page;
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 8);
+    etat.dernierePage = 0;
+    ImprimeClassement(page, *partie, p, etat, c, "t");
+    EXPECT_TRUE(page.Cherche("    1."));
+    EXPECT_FALSE(page.Cherche("    6."));  // the vacant table's label is no one's seat
+}
+
+namespace {
+
+// Texts of one printed line that run into the next text on the same line (the recording page's
+// glyphs are half the font size wide).
+std::vector<std::string> Chevauchements(const PageEnregistree& page) {
+    std::map<std::pair<int, int>, std::vector<const PageEnregistree::Commande*>> lignes;
+    for (const auto& c : page.Commandes())
+        if (c.genre == 'T' && !c.texte.empty()) lignes[{c.page, c.y1}].push_back(&c);
+    std::vector<std::string> r;
+    for (auto& [cle, textes] : lignes) {
+        std::sort(textes.begin(), textes.end(), [](auto* a, auto* b) { return a->x1 < b->x1; });
+        for (size_t i = 0; i + 1 < textes.size(); ++i) {
+            std::string t = textes[i]->texte;
+            if (t.empty() || t[0] == ' ') continue;  // right-aligned numbers: their blanks are narrow on paper
+            while (!t.empty() && t.back() == ' ') t.pop_back();
+            const int glyphe = textes[i]->police.taille * PageEnregistree::kPpp / 72 / 2;
+            if (textes[i]->x1 + glyphe * static_cast<int>(t.size()) > textes[i + 1]->x1)
+                r.push_back(t + " | " + textes[i + 1]->texte);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// Every field of the general ranking, a club with its federation, seven-figure licences and three
+// games: no text runs into the next column, and each game's heading sits inside its block.
+TEST(Classement, ColonnesDuClassementGeneralLisibles) {
+    auto partie = PartieClassee(TypePartie::Trap);
+    partie->regles.numeroPartieSerie = 3;
+    partie->regles.nbPartiesSerie = 3;
+    for (int t = 0; t < 5; ++t) {
+        std::snprintf(partie->tables[t].federation, 3, "FR");
+        std::snprintf(partie->tables[t].club, 6, "C0100");
+        std::snprintf(partie->tables[t].licence, 8, "1234500");
+        std::snprintf(partie->tables[t].serie, 3, "2A");
+        for (int g = 0; g < 2; ++g) partie->tables[t].scoresSerie[g] = 400 + t, partie->tables[t].rangsSerie[g] = t + 1;
+    }
+    partie->topsSerie[0] = partie->topsSerie[1] = 450;
+    auto p = Reglages({kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}, true);
+    const Classement c = PrepareClassement(*partie, p, true);
+    PageEnregistree page;
+    page.FixePaysage(true);
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 8);
+    etat.dernierePage = 0;
+    ImprimeClassement(page, *partie, p, etat, c, "t");
+    EXPECT_EQ(Chevauchements(page), std::vector<std::string>{});
+    // " Partie 2" between the solid rules of its block.
+    const int u = etat.m.largeurColonne;
+    const auto* entete = page.Cherche(" Partie 2");
+    const auto* points = page.Cherche("Points");
+    ASSERT_TRUE(entete && points);
+    const int bloc = points->x1 + 8 * u + 7 * u;
+    EXPECT_GE(entete->x1, bloc) << points->x1 << " u=" << u;
+    EXPECT_LE(entete->x1 + 9 * 33, bloc + 7 * u);
 }

@@ -46,7 +46,7 @@ TEST_F(PartiesSauvees, ControlesDesNomsALOuverture) {
     // The repair never renames over an existing file: both stay.
     EXPECT_TRUE(Existe("Parties/Serie (No2).TRP"));
     const std::string fin = "Elle n'apparaîtra pas dans la liste des parties disponibles\n\r\r\r"
-                            "Évitez de renommer les parties depuis 'Windows Explorer'\n\r"
+                            "Évitez de renommer les parties depuis le gestionnaire de fichiers\n\r"
                             "utilisez le fonction «Fichier/Enregistrer sous...» de Kalimbor 7";
     const std::vector<std::string> attendus = {
         "La partie «Club B.PAP» ne porte pas une extension correcte\n\r" + fin,
@@ -96,8 +96,8 @@ TEST_F(PartiesSauvees, SerieOuverteEtFichiersIllisiblesALaSuppression) {
     etoile.extension = "TRP";
     EXPECT_EQ(SupprimeLigne(dossier, etoile, true), 2);
     EXPECT_TRUE(Existe("Parties/Open [x] (N°1).TRP"));
-    EXPECT_EQ(MessagePurge(1), "La partie purgée se trouve dans la corbeille\n\rVous pouvez la restaurer. (via Windows)");
-    EXPECT_EQ(MessagePurge(6), "Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer. (via Windows)");
+    EXPECT_EQ(MessagePurge(1), "La partie purgée se trouve dans la corbeille\n\rVous pouvez la restaurer depuis la corbeille du bureau.");
+    EXPECT_EQ(MessagePurge(6), "Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer depuis la corbeille du bureau.");
     EXPECT_EQ(MessagePurge(0), "");
 }
 

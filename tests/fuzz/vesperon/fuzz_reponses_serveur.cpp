@@ -28,7 +28,15 @@ public:
         r.corps = std::move(corps);
         return r;
     }
-    vesperon::ReponseServeur Get(std::string_view chemin) override {
+    vesperon::ReponseServeur Get(std::string_view chemin, int64_t tailleMax) override {
+        vesperon::ReponseServeur r = Sert(chemin);
+        if (static_cast<int64_t>(r.corps.size()) > tailleMax) {
+            r.echec = vesperon::Echec::TropGrand;
+            r.corps.clear();
+        }
+        return r;
+    }
+    vesperon::ReponseServeur Sert(std::string_view chemin) const {
         if (chemin == vesperon::kPageOk) return Ok(Partie(0));
         if (chemin == vesperon::kPageListe) return Ok(Partie(1));
         if (chemin == vesperon::kPageMaintenance) return Ok(Partie(2));
@@ -36,8 +44,8 @@ public:
         return Ok(Partie(4));
     }
     vesperon::ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier,
-                                        const vesperon::ProgressionServeur&) override {
-        vesperon::ReponseServeur r = Get(chemin);
+                                        const vesperon::ProgressionServeur&, int64_t tailleMax) override {
+        vesperon::ReponseServeur r = Get(chemin, tailleMax);
         std::ofstream(fichier, std::ios::binary) << r.corps;
         r.corps.clear();
         return r;

@@ -1,4 +1,5 @@
 // Runs over the default word list compared with a plain filter of the same words.
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/ormaquine/evaluation/evaluation_essais.h"
 
 #include <filesystem>
@@ -28,7 +29,7 @@ protected:
         liste_ = nullptr;
     }
     void SetUp() override {
-        if (recherche_ == nullptr) GTEST_SKIP() << "KB_REP_INSTALL ne donne pas la liste par défaut";
+        if (recherche_ == nullptr) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL ne donne pas la liste par défaut");
     }
     // The accepted words of a run, and those of the filter over the words of the list.
     void Compare(const std::string& requete, const std::function<bool(const std::string&)>& garde) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "ormaquine/wordlists/dico.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/outils/aides_essais.h"
 
 namespace {
@@ -15,7 +16,7 @@ void VerifieListe(const std::string& install, const char* nom) {
     SCOPED_TRACE(nom);
     const ormaquine::EditionListe& e = ormaquine::EditionDuNom(nom);
     if (install.empty() || !std::filesystem::exists(install + "/" + std::string(e.graphe)))
-        GTEST_SKIP() << "pas de données par défaut (KB_REP_INSTALL)";
+        KB_SANS_DONNEES_INSTALLEES("pas de données par défaut (KB_REP_INSTALL)");
     Dico d(install);
     ASSERT_EQ(d.AjouteListe(nom, ""), 0);
     ASSERT_EQ(d.ChargeListes(), 0) << d.MessageErreur();
@@ -53,7 +54,7 @@ TEST(DicoDonneesParDefaut, UnionLXD8EtLXD8S) {
     const std::string install = essais::DossierInstall();
     if (install.empty() || !std::filesystem::exists(install + "/Razuvir/LXD8 Sans Conjugaison.dwl") ||
         !std::filesystem::exists(install + "/Razuvir/LXD8 Complet.dwl"))
-        GTEST_SKIP() << "pas de données par défaut (KB_REP_INSTALL)";
+        KB_SANS_DONNEES_INSTALLEES("pas de données par défaut (KB_REP_INSTALL)");
     Dico d(install);
     ASSERT_EQ(d.AjouteListe("LXD8S", ""), 0);
     ASSERT_EQ(d.AjouteListe("LXD8", ""), 0);

@@ -12,6 +12,7 @@
 #include "outils/fenetres/dlloptarb2c.h"
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/donnees_installees.h"
 
 namespace {
 
@@ -83,11 +84,11 @@ TEST_F(Captures, FenetresSurLesDonneesDEssai) {
 
 TEST_F(Captures, FenetresSurLesDonneesParDefaut) {
     const std::string dossier = essais::DossierInstall();
-    if (dossier.empty()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+    if (dossier.empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
     std::vector<uint8_t> liste;
     if (graphe::LitFichierGraphe(essais::CheminListeParDefaut(), brouillage::SchemaListe::Editions7et8, liste) !=
         graphe::CodeGraphe::Ok)
-        GTEST_SKIP() << "pas de liste par défaut dans " << dossier;
+        KB_SANS_DONNEES_INSTALLEES("pas de liste par défaut dans " << dossier);
     essais_qt::DossierCourant courant(dossier);
     const auto index = graphe::ConstruitIndexDeuxLettres(liste.data(), liste.size() / graphe::kTailleNoeud);
     PasseVariable(liste.data(), 0, index.Noeud.data(), index.MotsAvant.data(), index.NumeroNoeud.data(), 1);

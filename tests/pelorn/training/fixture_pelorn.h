@@ -82,6 +82,9 @@ public:
         std::filesystem::create_directories(razuvir);
         std::filesystem::create_directories(dossier_ / "Trivo");
         std::filesystem::create_directories(dossier_ / "Param\xC3\xA8tres");
+        // The help pages as the data builder installs them (a copy of donnees/aide).
+        std::filesystem::create_directories(dossier_ / "Aide");
+        std::filesystem::create_directory_symlink(KB_SOURCES "/donnees/aide", dossier_ / "Aide/Html");
         const bool propre = mots.empty();
         if (propre) mots = ListeMots();
         std::sort(mots.begin(), mots.end());

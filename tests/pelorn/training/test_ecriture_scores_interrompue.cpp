@@ -1,11 +1,11 @@
-// The score file rewrite killed at random moments: the file must always hold either the old
+// The score file rewrite killed at every stage of its write: the file must always hold either the old
 // records or the new ones, never a mix, a part or nothing.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <random>
 
 #include "pelorn/training/scores.h"
 #include "tests/outils/aides_essais.h"
@@ -27,32 +27,32 @@ TEST(FichierScores, ReecritureInterrompue) {
     }
     std::vector<uint8_t> b = a;
     for (size_t p = 63; p < b.size(); p += 64) b[p] = 0;
-    std::mt19937 alea(12345);
-    int interrompues = 0;
-    for (int essai = 0; essai < 300; ++essai) {
+    // The rewrite is stopped by the system as its output reaches each size in turn (a file size
+    // limit kills the writer), from nothing written to the whole file and one byte more: the
+    // kill falls at every stage of the write, whatever the machine's speed.
+    const size_t taille = a.size();
+    for (const size_t limite : {size_t{0}, size_t{1}, size_t{63}, size_t{64}, taille / 2, taille - 1, taille, taille + 1}) {
+        SCOPED_TRACE(limite);
         essais::EcritFichier(chemin, a);
         const pid_t fils = fork();
         ASSERT_GE(fils, 0);
         if (fils == 0) {
-            // Rewrite again and again until killed.
-            for (;;) {
-                EffaceMarquesScores(chemin);
-                essais::EcritFichier(chemin + ".x", {});
-                // Back to state A through the same rewrite path.
-                ReecritScores(chemin, [](const FicheScore& f) -> std::optional<FicheScore> {
-                    FicheScore g = f;
-                    g.marque = static_cast<uint8_t>(f.mots % 2);
-                    return g;
-                });
-            }
+            const rlimit sansCoeur{0, 0};
+            setrlimit(RLIMIT_CORE, &sansCoeur);
+            const rlimit taillePermise{static_cast<rlim_t>(limite), static_cast<rlim_t>(limite)};
+            setrlimit(RLIMIT_FSIZE, &taillePermise);
+            _exit(EffaceMarquesScores(chemin) ? 0 : 1);
         }
-        usleep(static_cast<useconds_t>(alea() % 3000));
-        kill(fils, SIGKILL);
         int etat = 0;
-        waitpid(fils, &etat, 0);
+        ASSERT_EQ(waitpid(fils, &etat, 0), fils);
         const auto lu = essais::LitFichier(chemin);
-        ASSERT_TRUE(lu == a || lu == b) << "essai " << essai << " : " << lu.size() << " octets";
-        interrompues += lu == b;
+        ASSERT_TRUE(lu == a || lu == b) << lu.size() << " octets";
+        if (limite < taille) {
+            EXPECT_TRUE(WIFSIGNALED(etat) && WTERMSIG(etat) == SIGXFSZ) << "the writer is stopped";
+            EXPECT_TRUE(lu == a) << "the old records stay";
+        } else {
+            EXPECT_TRUE(WIFEXITED(etat) && WEXITSTATUS(etat) == 0);
+            EXPECT_TRUE(lu == b) << "the new records are there";
+        }
     }
-    EXPECT_GT(interrompues, 0) << "some kills came after a rewrite";
 }

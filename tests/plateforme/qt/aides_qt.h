@@ -86,10 +86,33 @@ public:
 // modal window.
 inline void PendantModal(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
 
-// Closes every modal window still open after `ms` and records a failure.
+// Runs `action` on the modal window of class T (and object name `nom` when given) once it is the
+// active modal window, once it has the focus: for a window opened after others (a file dialog after a question), the
+// test cannot post its action just before. Waits with the event loop turning; a GardeModale
+// bounds the wait.
+template <typename T>
+void QuandModal(std::function<void(T*)> action, QString nom = QString()) {
+    auto* attente = new QTimer(QCoreApplication::instance());
+    attente->setInterval(5);
+    QObject::connect(attente, &QTimer::timeout, [attente, action = std::move(action), nom] {
+        auto* fenetre = qobject_cast<T*>(QApplication::activeModalWidget());
+        // Keys reach a window only once it is active (its focus is set then).
+        if (fenetre == nullptr || (!nom.isEmpty() && fenetre->objectName() != nom) || !fenetre->isVisible() ||
+            !fenetre->isActiveWindow())
+            return;
+        attente->stop();
+        attente->deleteLater();
+        action(fenetre);
+    });
+    attente->start();
+}
+
+// Closes every modal window still open after `ms` and records a failure. It only keeps a test
+// that went wrong from hanging: the bound is far above what a slow, busy machine needs, so that
+// no verdict depends on the machine's speed.
 class GardeModale {
 public:
-    explicit GardeModale(int ms = 20000) {
+    explicit GardeModale(int ms = 240000) {
         minuterie_.setSingleShot(true);
         QObject::connect(&minuterie_, &QTimer::timeout, [] {
             ADD_FAILURE() << "une fenêtre modale est restée ouverte";

@@ -25,22 +25,24 @@ QByteArray TexteStatut(int statut) {
 }
 
 // Sends the body from position pos on, chunk by chunk, then closes (or resets where asked).
-void EnvoieSuite(QPointer<QTcpSocket> s, std::shared_ptr<ReponseEssai> r, qint64 pos) {
-    if (!s) return;
+void EnvoieSuite(QPointer<QTcpSocket> s, std::shared_ptr<ReponseEssai> r, qint64 pos, std::shared_ptr<qint64> envoyes) {
+    if (!s || s->state() != QAbstractSocket::ConnectedState) return;
     const qint64 total = r->corps.size();
     qint64 fin = r->morceau > 0 ? std::min(total, pos + r->morceau) : total;
     if (r->coupeApres >= 0 && fin >= r->coupeApres) {
         s->write(r->corps.mid(pos, r->coupeApres - pos));
+        *envoyes += r->coupeApres - pos;
         s->flush();
         s->abort();
         return;
     }
     s->write(r->corps.mid(pos, fin - pos));
+    *envoyes += fin - pos;
     if (fin >= total) {
         s->disconnectFromHost();
         return;
     }
-    QTimer::singleShot(r->pauseMs, s, [s, r, fin] { EnvoieSuite(s, r, fin); });
+    QTimer::singleShot(r->pauseMs, s, [s, r, fin, envoyes] { EnvoieSuite(s, r, fin, envoyes); });
 }
 
 }  // namespace
@@ -91,6 +93,12 @@ QUrl ServeurHttpEssai::Url(const QString& chemin) const {
                     .arg(chemin));
 }
 
+int ServeurHttpEssai::Nombre(const QByteArray& methode) const {
+    int n = 0;
+    for (const RequeteEssai& r : requetes_) n += r.methode == methode ? 1 : 0;
+    return n;
+}
+
 void ServeurHttpEssai::Repond(const QString& chemin, ReponseEssai reponse) { reponses_[chemin] = std::move(reponse); }
 
 void ServeurHttpEssai::NouvelleConnexion() {
@@ -127,10 +135,16 @@ void ServeurHttpEssai::NouvelleConnexion() {
                 s->abort();
                 return;
             }
-            s->write("HTTP/1.1 " + QByteArray::number(reponse->statut) + ' ' + TexteStatut(reponse->statut) +
-                     "\r\nContent-Length: " + QByteArray::number(reponse->corps.size()) +
+            if (!reponse->brut.isEmpty()) {
+                s->write(reponse->brut);
+                s->disconnectFromHost();
+                return;
+            }
+            const QByteArray annonce =
+                reponse->sansLongueur ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(reponse->corps.size());
+            s->write("HTTP/1.1 " + QByteArray::number(reponse->statut) + ' ' + TexteStatut(reponse->statut) + annonce +
                      "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
-            EnvoieSuite(s, reponse, 0);
+            EnvoieSuite(s, reponse, 0, envoyes_);
         });
     }
 }

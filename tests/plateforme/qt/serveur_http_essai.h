@@ -26,6 +26,8 @@ struct ReponseEssai {
     qint64 coupeApres = -1;  // reset the connection after this many bytes of body (-1: never)
     bool muet = false;       // reads the request and never answers (the client's timeout)
     bool ferme = false;      // closes the connection without a word of answer
+    QByteArray brut = {};    // when not empty: these bytes instead of an HTTP answer, then close
+    bool sansLongueur = false;  // no Content-Length: the body ends when the connection closes
 };
 
 struct RequeteEssai {
@@ -56,6 +58,10 @@ public:
     // alone, as sent or percent-decoded.
     void Repond(const QString& chemin, ReponseEssai reponse);
     const QList<RequeteEssai>& requetes() const { return requetes_; }
+    // How many requests of this method were received whole.
+    int Nombre(const QByteArray& methode) const;
+    // Bytes of body written to the clients so far.
+    qint64 OctetsEnvoyes() const { return *envoyes_; }
     quint16 port() const { return serveur_->serverPort(); }
 
 private:
@@ -66,6 +72,7 @@ private:
     bool tls_ = false;
     QHash<QString, ReponseEssai> reponses_;
     QList<RequeteEssai> requetes_;
+    std::shared_ptr<qint64> envoyes_ = std::make_shared<qint64>(0);
 };
 
 }  // namespace essais_qt

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "aides_qt.h"
@@ -130,6 +133,127 @@ TEST_F(Http, FormulaireEtRequeteUniqueALaFois) {
     EXPECT_FALSE(imbriquee.reussie);
     EXPECT_TRUE(imbriquee.erreur.contains("déjà en cours"));
     EXPECT_FALSE(ClientHttp::EnCours());
+}
+
+}  // namespace
+
+namespace {
+
+// One click sends one POST: a server that drops the connection or answers garbage after
+// reading the request receives it once, and the client reports a failure.
+TEST_F(Http, UnPosteUnSeulEnvoi) {
+    struct Cas {
+        const char* chemin;
+        ReponseEssai reponse;
+    };
+    ReponseEssai coupe;
+    coupe.ferme = true;
+    ReponseEssai charabia;
+    charabia.brut = "\x01\x02 pas du HTTP du tout\r\n\r\n";
+    ReponseEssai muet;
+    muet.muet = true;
+    for (const Cas& c : {Cas{"/coupe", coupe}, Cas{"/charabia", charabia}, Cas{"/muet", muet}}) {
+        ServeurHttpEssai s;
+        s.Repond(c.chemin, c.reponse);
+        ClientHttp client(300, 5000);
+        const ReponseHttp r = client.PosteCorps(s.Url(c.chemin), "action=ajouter&sim=2612150001");
+        EXPECT_FALSE(r.reussie) << c.chemin;
+        EXPECT_FALSE(r.erreur.isEmpty()) << c.chemin;
+        // Whatever Qt would have re-sent has had the time to arrive.
+        QEventLoop boucle;
+        QTimer::singleShot(200, &boucle, &QEventLoop::quit);
+        boucle.exec();
+        EXPECT_EQ(s.Nombre("POST"), 1) << c.chemin;
+    }
+}
+
+// A server that trickles one byte at a time never passes the inactivity delay: the total delay
+// ends the request; a cancel ends it at once.
+TEST_F(Http, DelaiTotalEtAnnulation) {
+    serveur.Repond("/goutte", {200, QByteArray(100000, 'g'), 1, 10, -1});
+    ClientHttp client(20000, 400);
+    QBuffer sortie;
+    sortie.open(QIODevice::WriteOnly);
+    ReponseHttp r = client.Telecharge(serveur.Url("/goutte"), sortie);
+    EXPECT_FALSE(r.reussie);
+    EXPECT_EQ(r.echec, plateforme::qt::EchecHttp::DelaiTotal);
+    EXPECT_TRUE(r.erreur.contains("délai total")) << r.erreur.toStdString();
+    EXPECT_LT(sortie.data().size(), 100000);
+
+    // Cancelled from the progress of its first bytes, as a click on a cancel button does.
+    ClientHttp patient(20000, 600000);
+    bool annule = false;
+    r = patient.Get(serveur.Url("/goutte"), [&](qint64 recus, qint64) {
+        if (recus > 0 && !annule) {
+            annule = true;
+            ClientHttp::Annule();
+        }
+    });
+    EXPECT_TRUE(annule);
+    EXPECT_FALSE(r.reussie);
+    EXPECT_EQ(r.echec, plateforme::qt::EchecHttp::Annulee);
+    EXPECT_TRUE(r.erreur.contains("annulée")) << r.erreur.toStdString();
+    EXPECT_FALSE(ClientHttp::EnCours());
+    ClientHttp::Annule();  // nothing waits: nothing happens
+}
+
+// A body is read no further than its limit, announced or not: memory and the output hold at
+// most the limit.
+TEST_F(Http, CorpsBorne) {
+    const QByteArray gros(4 * 1024 * 1024, 'z');
+    serveur.Repond("/annonce", {200, gros, 65536, 0, -1});
+    ReponseEssai flot{200, gros, 65536, 0, -1};
+    flot.sansLongueur = true;
+    serveur.Repond("/flot", flot);
+    serveur.Repond("/juste", {200, QByteArray(1000, 'j')});
+    ClientHttp client(5000, 20000);
+    for (const char* chemin : {"/annonce", "/flot"}) {
+        QBuffer sortie;
+        sortie.open(QIODevice::WriteOnly);
+        ReponseHttp r = client.Telecharge(serveur.Url(chemin), sortie, {}, 10);
+        EXPECT_EQ(r.echec, plateforme::qt::EchecHttp::TropGrand) << chemin;
+        EXPECT_TRUE(r.erreur.contains("dépasse")) << r.erreur.toStdString();
+        EXPECT_LE(sortie.data().size(), 10) << chemin;
+        r = client.Get(serveur.Url(chemin), {}, 100000);
+        EXPECT_EQ(r.echec, plateforme::qt::EchecHttp::TropGrand) << chemin;
+        EXPECT_LE(r.corps.size(), 100000) << chemin;
+    }
+    ReponseHttp r = client.Get(serveur.Url("/juste"), {}, 1000);
+    EXPECT_TRUE(r.reussie);
+    EXPECT_EQ(r.corps.size(), 1000);
+}
+
+// While a request waits, clicks are dropped, never replayed afterwards, except on a widget
+// marked as active during the wait.
+TEST_F(Http, SaisiePendantLAttente) {
+    serveur.Repond("/goutte", {200, QByteArray(100000, 'g'), 1, 10, -1});
+    QWidget fenetre;
+    fenetre.resize(300, 100);
+    auto* envoi = new QPushButton(QStringLiteral("Envoyer"), &fenetre);
+    envoi->setGeometry(0, 0, 100, 30);
+    auto* annuler = new QPushButton(QStringLiteral("Annuler"), &fenetre);
+    annuler->setGeometry(150, 0, 100, 30);
+    annuler->setProperty(plateforme::qt::kActifPendantAttente, true);
+    int envois = 0;
+    QObject::connect(envoi, &QPushButton::clicked, [&] { ++envois; });
+    QObject::connect(annuler, &QPushButton::clicked, [] { ClientHttp::Annule(); });
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+
+    ClientHttp client(20000, 600000);
+    bool clique = false;
+    const ReponseHttp r = client.Get(serveur.Url("/goutte"), [&](qint64 recus, qint64) {
+        if (recus == 0 || clique) return;
+        clique = true;
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(envoi, Qt::LeftButton);
+        QTest::mouseClick(annuler, Qt::LeftButton);
+    });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clique);
+    EXPECT_EQ(r.echec, plateforme::qt::EchecHttp::Annulee);
+    EXPECT_EQ(envois, 0);
+    QTest::mouseClick(envoi, Qt::LeftButton);
+    EXPECT_EQ(envois, 1);
 }
 
 }  // namespace

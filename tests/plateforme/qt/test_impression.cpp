@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinterInfo>
 
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/dossier_temporaire.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
 
 namespace {
 
@@ -43,10 +46,52 @@ TEST_F(Impression, UnFichierImpossibleEstSignale) {
 
 TEST_F(Impression, SansImprimanteLeMessageLeDit) {
     essais_qt::Application();
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "une imprimante est install\xC3\xA9" "e";
+    if (plateforme::qt::ImprimanteSysteme()) GTEST_SKIP() << "une imprimante est install\xC3\xA9" "e";
     plateforme::qt::TravailImpression t("Essai");
     EXPECT_FALSE(t.Commence());
     EXPECT_EQ(t.Erreur(), QString::fromUtf8(plateforme::qt::kMessageSansImprimante));
+}
+
+// Without a printer the job is no dead end: the user is asked, chooses a file, and the printout
+// goes there; declining either step ends the job quietly.
+TEST_F(Impression, SansImprimanteUnFichierPdfEstPropose) {
+    essais_qt::Application();
+    if (plateforme::qt::ImprimanteSysteme()) GTEST_SKIP() << "une imprimante est install\xC3\xA9" "e";
+    essais_qt::GardeModale garde;
+    essais_qt::MessagesEnregistres messages;
+    {
+        messages.reponses = {QMessageBox::No};
+        plateforme::qt::TravailImpression t("Essai");
+        EXPECT_FALSE(t.Commence(nullptr));
+        EXPECT_TRUE(t.Abandonne());
+        EXPECT_TRUE(t.Erreur().isEmpty());
+        ASSERT_EQ(messages.demandes.size(), 1u);
+        EXPECT_TRUE(messages.demandes[0].texte.startsWith(QString::fromUtf8(plateforme::qt::kMessageSansImprimante)));
+        EXPECT_TRUE(messages.demandes[0].texte.endsWith(QString::fromUtf8(plateforme::qt::kQuestionPdf)));
+    }
+    {
+        // The file dialog proposes the document's name; Annuler ends the job.
+        messages.reponses = {QMessageBox::Yes};
+        QString propose;
+        essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+            propose = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            d->reject();
+        }, QStringLiteral("DialogueImpressionPdf"));
+        plateforme::qt::TravailImpression t("Classement : partie 1/2");
+        EXPECT_FALSE(t.Commence(nullptr));
+        EXPECT_TRUE(t.Abandonne());
+        EXPECT_EQ(propose, QStringLiteral("Classement   partie 1 2.pdf"));
+    }
+    messages.reponses = {QMessageBox::Yes};
+    const QString sansSuffixe = QString::fromStdString(Chemin("sortie"));
+    essais_qt::ImprimeDansPdf(sansSuffixe);
+    plateforme::qt::TravailImpression t("Essai");
+    ASSERT_TRUE(t.Commence(nullptr)) << t.Erreur().toStdString();
+    t.Peintre().drawText(100, 100, QStringLiteral("Imprimé sans imprimante"));
+    ASSERT_TRUE(t.Termine());
+    QFile f(sansSuffixe + QStringLiteral(".pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("%PDF"));
 }
 
 }  // namespace

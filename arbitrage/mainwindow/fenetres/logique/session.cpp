@@ -85,14 +85,22 @@ public:
     void ApresNouvellePartie(int drapeau) override {
         s_.listePrete_ = false;
         if (drapeau != 0) return;  // a file is read into the record next: the replay sets the bag
+        // The tables kept or not, the new game starts without any points.
+        if (s_.arbitrage) s_.arbitrage->VideArbitrage();
+        // No solution of the previous game is listed or framed on the empty board.
+        for (ResultatsCoup& r : s_.moteur->resultats) r.Efface();
         s_.sac.PrepareSac(s_.params);
         s_.jeu.VideGrille();
     }
-    void ParametresLus() override { s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0; }
+    void ParametresLus() override {
+        s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
+        s_.RecompteJoueursClub();
+    }
     void ChargeDico() override {
         if (s_.dialogue_ != nullptr) s_.ChargeListe(*s_.dialogue_);
     }
     void RejouePartie() override {
+        s_.RecompteJoueursClub();
         s_.jeu.RejouePartie();
         s_.listePrete_ = false;
         if (s_.apresChargement) s_.apresChargement();
@@ -128,6 +136,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
     chargeJoueurs = [this](ServicesDialogue& d) {
         const ResultatChargement r = joueurs.ChargeFichierJoueurs();
         if (!r.message.empty()) d.Message("Zozodurad", r.message, ServicesDialogue::Icone::Avertissement);
+        if (r.ok) RecompteJoueursClub();
         return r.ok;
     };
     AppliqueParametres(*partie, params);
@@ -135,6 +144,14 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
 }
 
 SessionArbitrage::~SessionArbitrage() = default;
+
+std::string SessionArbitrage::CodeFede() const { return reglages.codeFede.empty() ? std::string("FR") : reglages.codeFede; }
+
+void SessionArbitrage::RecompteJoueursClub() {
+    const std::string club = params.CodeClubCompte();
+    if (club.empty() || joueurs.NbLicencies() == 0) return;
+    params.FixeNbJoueursClub(joueurs.CompteJoueursClub(club, CodeFede()));
+}
 
 Arbitrage& SessionArbitrage::CreeArbitrage(ServicesArbitrage& services) {
     arbitrage.reset();
@@ -228,7 +245,8 @@ void SessionArbitrage::Ferme() {
 bool SessionArbitrage::AutoSave() { return fichiers_->partieModifiee && Sauve(); }
 
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {
-    partie->coupAffiche = partie->coupCourant;
+    // The sheet stands on the move just played: its points are typed next.
+    partie->coupAffiche = static_cast<int8_t>(numeroCoup);
     listePrete_ = false;
     if (apresCoup) apresCoup(numeroCoup, finPartie);
 }
@@ -250,7 +268,7 @@ bool SessionArbitrage::TirageSansSac() {
     c.tire = 1;
     c.nbGardees = sac.chevalet.nbGardees;
     c.joue = 0;
-    partie->coups[partie->coupAffiche].cherche = 0;
+    c.cherche = 0;
     return true;
 }
 
@@ -384,7 +402,7 @@ void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
     for (int l = 0; l < kTailleGrille; ++l)
         for (int c = 0; c < kTailleGrille; ++c)
             if (l < z.ligne1 || l > z.ligne2 || c < z.colonne1 || c > z.colonne2) moteur->grille(l, c).MultMot = 0;
-    partie->coups[partie->coupAffiche].cherche = 0;
+    partie->coups[m].cherche = 0;
     moteur->avecReliquat = avecReliquat;
     moteur->TopDesTops(*partie, contexte);
     moteur->grille = entiere;
@@ -403,6 +421,10 @@ const ListeSolutions& SessionArbitrage::SolutionsDuCoup(int coup) const {
     return moteur->resultats[size_t(std::clamp(coup, 0, kNbCoups - 1))].solutions;
 }
 
-std::string SessionArbitrage::NomPartie() const { return plateforme::VersUtf8(jeu.TitrePartie()); }
+std::string SessionArbitrage::NomPartie() const {
+    // The name comes from the file's path, UTF-8 already on this system.
+    std::string t = jeu.TitrePartie();
+    return plateforme::EstUtf8Valide(t) ? t : plateforme::VersUtf8(t);
+}
 
 }  // namespace zozodurad::fenetres

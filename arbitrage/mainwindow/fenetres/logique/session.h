@@ -169,6 +169,11 @@ public:
     // The players files (federation and added players) and the arbiter's players key.
     FichiersJoueurs joueurs;
     int32_t cleArbitre = 0;
+    // The federation of the settings, "FR" while they hold none.
+    std::string CodeFede() const;
+    // The club block's member count, counted again in the players table for the club searched
+    // (nothing while the table is not loaded or the block names no club).
+    void RecompteJoueursClub();
     // The rules of the score sheet over the game and its parameters; the main window gives them
     // their services (messages, dialogs, searches) and drops them before it goes.
     std::unique_ptr<Arbitrage> arbitrage;

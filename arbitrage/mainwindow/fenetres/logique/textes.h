@@ -16,6 +16,9 @@ class ParametresPartie;
 
 namespace zozodurad::fenetres {
 
+// The page of the online help (Ctrl+F1), in the help folder of the program folder (outils/aide.h).
+inline constexpr const char* kPageAide = "Zozodurad.html";
+
 // The title line. `identifiant`: the game identifier (10 characters mark a TSAP series).
 struct ContexteTitre {
     std::string version;

@@ -23,6 +23,7 @@
 #include "arbitrage/mainwindow/fenetres/programme.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/textes.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -55,6 +56,9 @@ public:
         const fs::path d = tmp_.Chemin();
         fs::create_symlink(fs::path(install) / "Razuvir", d / "Razuvir");
         fs::create_symlink(fs::path(install) / "son", d / "son");
+        // The help pages as the data builder installs them (a copy of donnees/aide).
+        fs::create_directories(d / "Aide");
+        fs::create_symlink(fs::path(KB_SOURCES) / "donnees/aide", d / "Aide/Html");
         fs::copy(fs::path(install) / "Paramètres", d / "Paramètres", fs::copy_options::recursive);
         if (joueurs) {
             fs::create_directories(d / "Fédé");
@@ -146,7 +150,7 @@ inline void Capture(QWidget* fenetre, const QString& nom) {
 class ProgrammeLance : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         ASSERT_EQ(l.Demarre(), 0);
     }
     DossierProgramme d;
@@ -155,7 +159,7 @@ protected:
 };
 
 #define SANS_DONNEES_PASSE(d)                                                                   \
-    if (!(d).Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini"
+    if (!(d).Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini")
 
 }  // namespace essais_zozodurad
 

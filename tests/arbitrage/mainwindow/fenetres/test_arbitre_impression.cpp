@@ -20,6 +20,7 @@
 #include "arbitrage/printing/fenetres/timprp.h"
 #include "arbitrage/setup/fenetres/stitre.h"
 #include "plateforme/qt/impression.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -204,7 +205,7 @@ Etape Devant(const char* nom, const char* bouton) {
 class BoutonsImpression : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         std::ofstream(d / "Fédé/Joueurs.csv", std::ios::binary)
             << "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\nLEBRUN;ALICE;1234567;X;4A;A01;F;FR\r\n"
                "DUPONT;Luc;1000001;;5B;A01;H;FR\r\n";

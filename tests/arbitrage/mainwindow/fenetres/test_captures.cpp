@@ -17,7 +17,7 @@ using Captures = ProgrammeLance;
 
 TEST_F(Captures, FenetresEnCoursDePartie) {
     essais_qt::SonsEnregistres sons;
-    essais_qt::GardeModale garde(60000);
+    essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     f.resize(1180, 820);

@@ -75,4 +75,38 @@ TEST(EcranReel, FenetrePrincipaleCaptureEtFermetureParLeMenu) {
     EXPECT_EQ(l.Session().journal.back(), "Zozodurad.INI");
 }
 
+// Started, moved by the arbiter, closed and started again, twice: the main window comes back
+// with the same frame place and size under a window manager that frames it (openbox).
+TEST(EcranReel, LaFenetrePrincipaleRevientALaMemePlace) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    auto cadre = [](const QWidget& f) { return QRect(f.frameGeometry().topLeft(), f.size()); };
+    QRect voulu;
+    for (int demarrage = 0; demarrage < 3; ++demarrage) {
+        SCOPED_TRACE(demarrage);
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+        ASSERT_TRUE(Attends([&] { return f.frameGeometry() != f.geometry(); }, 5000)) << "pas de cadre : pas de gestionnaire de fenêtres";
+        QRect avant;
+        Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 2000);
+        if (demarrage == 0) {
+            f.move(f.x() + 37, f.y() + 23);
+            avant = QRect();
+            Attends([&] { const bool stable = avant == f.frameGeometry(); avant = f.frameGeometry(); return stable; }, 2000);
+            voulu = cadre(f);
+        } else {
+            EXPECT_EQ(cadre(f), voulu);
+        }
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+            if (auto* boite = qobject_cast<QMessageBox*>(w)) boite->button(QMessageBox::Ok)->click();
+        });
+        f.close();
+        ASSERT_TRUE(Attends([&] { return !f.isVisible(); }, 5000));
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The chronometer window and its settings, the help and about boxes, the autosave, the side
 // windows of a played game.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTextBrowser>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
@@ -15,6 +17,7 @@
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/noms_sons.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/processus_enregistres.h"
 
 namespace {
 
@@ -126,25 +129,41 @@ TEST_F(Chrono, ReglagesEchangesEtEcrits) {
 
 TEST_F(AideEtAPropos, LesDeuxBoites) {
     essais_qt::GardeModale garde;
+    essais::ProcessusEnregistres processus;
+    TArbitre& f = l.Fenetre();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    // Ctrl+F1 opens the installed page, never a page-not-found text.
     essais_qt::PendantModal([] {
         ASSERT_NE(Help, nullptr);
         EXPECT_EQ(Help->windowTitle(), "Aide en ligne");
-        EXPECT_TRUE(Help->browser->toPlainText().contains("F4"));
+        EXPECT_TRUE(Help->browser->source().toLocalFile().endsWith("/Aide/Html/Zozodurad.html")) << Help->browser->source().toString().toStdString();
+        const QString texte = Help->browser->toPlainText();
+        EXPECT_TRUE(texte.contains("F4"));
+        EXPECT_FALSE(texte.contains("introuvable") || texte.contains(QString::fromUtf8("pas installée"))) << texte.toStdString();
         Help->setGeometry(40, 50, 700, 500);
         Controle<QPushButton>(Help, "SBFerme")->click();
     });
-    l.Fenetre().AideExecute();
+    QTest::keyClick(&f, Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(Help, nullptr);
     // The help's rectangle is kept for the next opening.
     EXPECT_EQ(l.Session().reglages.aide.largeur, 700);
+    // The about box links to the page of the configured server, its address shown whole.
+    l.Session().reglages.serveur = "resultats.club.example";
     essais_qt::PendantModal([&] {
         ASSERT_NE(VAPropos, nullptr);
         EXPECT_EQ(VAPropos->windowTitle(), "A Propos de Kalimbor");
         EXPECT_EQ(VAPropos->labVersion->text(), QString::fromUtf8("Version n° ") + QString::fromStdString(l.Session().Version()));
+        auto* lien = Controle<QLabel>(VAPropos, "LienVrel");
+        EXPECT_EQ(lien->text(), "https://resultats.club.example/kalimbor.php");
+        EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));
+        QTest::mouseClick(lien, Qt::LeftButton);
         Controle<QPushButton>(VAPropos, "BitBtn1")->click();
     });
-    l.Fenetre().AboutClick();
+    f.findChild<QAction*>("About")->trigger();
     EXPECT_EQ(VAPropos, nullptr);
+    EXPECT_EQ(processus.adresses, std::vector<std::string>{"https://resultats.club.example/kalimbor.php"});
 }
 
 TEST_F(AutoSave, SeulementQuandLaPartieAChange) {
@@ -228,7 +247,9 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     EXPECT_EQ(f.PopupGrille(0, 0), nullptr);  // an empty corner has no menu
     // Typing in the definitions window: the completions, the validation button, Escape.
     f.Def()->OuvreDef();
-    QLineEdit* boite = f.Def()->boxSaisie->lineEdit();
+    // The keys go where the user's keys go: to the combo box, which holds the focus.
+    QComboBox* boite = f.Def()->boxSaisie;
+    EXPECT_EQ(boite->focusProxy(), nullptr);
     QTest::keyClicks(boite, "maiso");
     EXPECT_EQ(f.Def()->boxSaisie->currentText(), "MAISO");
     EXPECT_GT(f.Def()->boxSaisie->count(), 1);

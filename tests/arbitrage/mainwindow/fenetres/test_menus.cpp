@@ -8,6 +8,7 @@
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
 
@@ -73,21 +74,25 @@ TEST_F(MenuFichier, EnregistrerSousUneCopieEtEnregistrer) {
     Action(f, "FileSaveCopyAsItem")->trigger();
     EXPECT_TRUE(fs::exists(d / "Parties/Copie.CLP"));
     EXPECT_TRUE(s.Fichiers().cheminPartie.ends_with(kPartieEssai));
-    // Under a new name: the game goes on in the new file.
+    // The title still names the game's own file, where the saves go on.
+    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Essai"))) << f.windowTitle().toStdString();
+    EXPECT_FALSE(f.windowTitle().contains(QStringLiteral("Copie"))) << f.windowTitle().toStdString();
+    // Under a new name with accents: the game goes on in the new file, its title spelt right.
     DansDialogue("SaveDialogParties", [&](QFileDialog* dlg) {
-        dlg->selectFile(QString::fromStdString(d / "Parties/Nouvelle"));
+        dlg->selectFile(QString::fromStdString(d / "Parties/Nouvelle élue"));
         static_cast<QDialog*>(dlg)->accept();
     });
     Action(f, "FileSaveAsItem")->trigger();
-    EXPECT_EQ(s.Fichiers().cheminPartie, d / "Parties/Nouvelle.CLP");
+    EXPECT_EQ(s.Fichiers().cheminPartie, d / "Parties/Nouvelle élue.CLP");
+    EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Nouvelle élue"))) << f.windowTitle().toStdString();
     // "Enregistrer" writes the game where it now lives.
     s.partie->coups[0].tire = 1;
     std::strcpy(s.partie->coups[0].tirage, "ABCDEFG");
     Action(f, "FileSaveItem")->trigger();
     Partie relue;
-    ASSERT_EQ(relue.LitFichier((d / "Parties/Nouvelle.CLP").c_str()), 0);
+    ASSERT_EQ(relue.LitFichier((d / "Parties/Nouvelle élue.CLP").c_str()), 0);
     EXPECT_STREQ(relue.coups[0].tirage, "ABCDEFG");
-    EXPECT_EQ(LitReglagesEssai(d.Reglages_()).cheminPartie, d / "Parties/Nouvelle.CLP");
+    EXPECT_EQ(LitReglagesEssai(d.Reglages_()).cheminPartie, d / "Parties/Nouvelle élue.CLP");
 }
 
 TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
@@ -124,6 +129,16 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
     });
     Action(f, "EnregTopItem")->trigger();
     EXPECT_TRUE(vu);
+}
+
+// No text cut in the main window at its opening size, before and after a move is played (the
+// decision bar then shows its counts).
+TEST_F(MenuFichier, AucunTexteCoupeDansLaFenetrePrincipale) {
+    TArbitre& f = l.Fenetre();
+    EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
+    ASSERT_TRUE(JoueUnCoup(l.Session()));
+    f.MajMenus();
+    EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
 }
 
 TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {

@@ -18,6 +18,7 @@
 #include "tests/arbitrage/mainwindow/aides_arbitrage.h"
 #include "tests/arbitrage/model/moteur_parties.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TEST(FenetresRecherches, F2LignesParPrefixePointsEtMessages) {
     {
         TEf2 f(b.Contexte());
         f.show();
+        EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
         auto* mot = f.findChild<QLineEdit*>("SaisieMot");
         auto* liste = f.findChild<QListWidget*>("ListF2");
         // Cleared: the move's own list.

@@ -3,6 +3,7 @@
 // jokers, in normal and "7 sur 8" games, and on the small list with special rules.
 #include <gtest/gtest.h>
 
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/model/moteur_parties.h"
 
 namespace moteur_essais {
@@ -10,7 +11,7 @@ namespace {
 
 TEST(MoteurLent, PartiesCompletesSurLaListeParDefaut) {
     const std::vector<uint8_t> g = ListeParDefaut();
-    if (g.empty()) GTEST_SKIP() << "liste par défaut absente (KB_REP_INSTALL)";
+    if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");
     Options o;
     o.sacParDefaut = true;
     o.parties = 4;
@@ -20,7 +21,7 @@ TEST(MoteurLent, PartiesCompletesSurLaListeParDefaut) {
 
 TEST(MoteurLent, SeptSurHuitSurLaListeParDefaut) {
     const std::vector<uint8_t> g = ListeParDefaut();
-    if (g.empty()) GTEST_SKIP() << "liste par défaut absente (KB_REP_INSTALL)";
+    if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");
     Options o;
     o.sacParDefaut = true;
     o.septSurHuit = true;

@@ -21,6 +21,7 @@
 #include "outils/parametres.h"
 #include "tests/arbitrage/players/aides_joueurs.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace zozodurad;
 using namespace zozodurad::fenetres;
@@ -313,6 +314,7 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
         Tape(Imp->findChild<QLineEdit*>("EditDer"), "x");   // a letter: the hint about fixed tables
         EXPECT_EQ(m.messages.Textes().back(), "Pour les tables fixes cliquez dans la liste");
         Capture(Imp, "TImp");
+        EXPECT_EQ(essais_qt::TextesCoupes(Imp), QStringList());
         Imp->BEnregClick();
         // One unknown name: the box of new players, the window stays.
         ASSERT_TRUE(Imp->isVisible());
@@ -320,6 +322,7 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
         EXPECT_TRUE(groupe->isVisible());
         EXPECT_EQ(groupe->title(), "Nouveau joueur");
         Capture(Imp, "TImp_nouveaux");
+        EXPECT_EQ(essais_qt::TextesCoupes(Imp), QStringList());
         QTest::mouseClick(Imp->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     });
     EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));

@@ -9,27 +9,26 @@
 #include "arbitrage/printing/fenetres/tconf.h"
 #include "partie_essai.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/langue.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
 
 using namespace impression;
 using namespace essais_impression;
 
+// Without a printer the print command offers a PDF file: the real boxes, in French as the
+// program shows them, answered as the arbiter would; the printout is read back from the file.
 TEST(Commandes, SansImprimanteLImpressionVaDansUnPdf) {
     essais_qt::Application();
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "une imprimante est install\xC3\xA9" "e";
+    if (plateforme::qt::ImprimanteSysteme()) GTEST_SKIP() << "une imprimante est install\xC3\xA9" "e";
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
     auto partie = PartieEssai(3, 2);
     parametres::ParametresPartie p = parametres::ParametresParDefaut();
     EtatImpression etat;
     ContexteImpression ctx{*partie, p, etat, {"Mardi", ""}};
     ctx.versionProgramme = "7.0.0.1";
     QTemporaryDir dossier;
-    const QString pdf = dossier.path() + "/tops.pdf";
-    QString messageVu;
-    const auto ancien = ChoisitPdf;
-    ChoisitPdf = [&](QWidget*, const QString& erreur) {
-        messageVu = erreur;
-        return pdf;
-    };
+    const QString pdf = dossier.path() + "/tops";
     TopsCoup tops;
     tops.numeroCoup = 2;
     tops.tirage = "AEIRSTU";
@@ -38,9 +37,12 @@ TEST(Commandes, SansImprimanteLImpressionVaDansUnPdf) {
     tops.mots.push_back("RAISONS");
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([] { TConf::Courant()->findChild<QPushButton*>("BImprime")->click(); });
+    essais_qt::ImprimeDansPdfEnFrancais(pdf, 1, QStringLiteral(KB_CAPTURES "/sans_imprimante"));
     PrintCoupClick(nullptr, ctx, tops);
-    ChoisitPdf = ancien;
-    EXPECT_EQ(messageVu, QString::fromUtf8(plateforme::qt::kMessageSansImprimante));
-    EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(plateforme::qt::ImpressionPdf().isEmpty());
+    ASSERT_TRUE(QFile::exists(pdf + ".pdf"));
+    QFile::remove(QStringLiteral(KB_CAPTURES "/sans_imprimante/tops.pdf"));
+    QFile::copy(pdf + ".pdf", QStringLiteral(KB_CAPTURES "/sans_imprimante/tops.pdf"));
+    const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
+    EXPECT_TRUE(texte.contains(QStringLiteral("RAISONS"))) << texte.left(400).toStdString();
 }

@@ -120,6 +120,29 @@ TEST_F(FenetresFichiers, GestionnaireDeFichiersRefuseLaPartieOuverte) {
     EXPECT_EQ(fichiers->cheminPartie, "Parties/Courante.CLP");
 }
 
+// The games the open list leaves out are named, each with the reason, as the list opens.
+TEST_F(FenetresFichiers, PartiesRefuseesSignalees) {
+    EcritJeu("Parties/Mal rangee.PAP", *Jeu(TypePartie::Club, 2));
+    EcritJeu("Parties/Tour (N°7).TRP", *Jeu(TypePartie::Trap, 2, 1));
+    essais_qt::GardeModale garde;
+    QStringList listees;
+    essais_qt::PendantModal([&] {
+        listees = Noms(Ouvre->findChild<QTreeWidget*>(QStringLiteral("ListOuvre")));
+        Ouvre->findChild<QPushButton*>(QStringLiteral("BFerme"))->click();
+    });
+    EXPECT_FALSE(FileOpenClick(nullptr, *fichiers));
+    EXPECT_FALSE(listees.contains(QStringLiteral("Mal rangee")));
+    const std::vector<QString> t = messages.Textes();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& m) {
+        return m.startsWith(QStringLiteral("La partie «Mal rangee.PAP» ne porte pas une extension correcte"));
+    }));
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& m) {
+        return m.startsWith(QStringLiteral("La partie «Tour (N°7)» ne porte pas un nom de TRAP correct")) &&
+               m.contains(QStringLiteral("compris en 1 et 5"));
+    }));
+}
+
 TEST_F(FenetresFichiers, PurgerEnvoieALaCorbeille) {
     essais_qt::GardeModale garde;
     messages.reponses = {QMessageBox::Yes};
@@ -147,7 +170,7 @@ TEST_F(FenetresFichiers, PurgerEnvoieALaCorbeille) {
     EXPECT_FALSE(fichiers->partieModifiee);
     EXPECT_EQ(Corbeille(), (std::vector<std::string>{"Coupe.PAP", "Tour (N°2).TRP"}));
     EXPECT_EQ(messages.Textes().back(),
-              QString::fromUtf8("Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer. (via Windows)"));
+              QString::fromUtf8("Les parties purgées se trouvent dans la corbeille\n\rVous pouvez les restaurer depuis la corbeille du bureau."));
     EXPECT_EQ(messages.demandes.front().texte, QString::fromUtf8("Confirmez-vous la suppression de TOUTES les parties du TRAP ?"));
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -36,9 +37,14 @@
 #include "plateforme/ini.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/langue.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/processus_enregistres.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 // QStrings in the messages of failed checks.
 inline std::ostream& operator<<(std::ostream& o, const QString& s) { return o << s.toStdString(); }
@@ -73,7 +79,7 @@ class Ormaquine : public ::testing::Test {
 protected:
     void SetUp() override {
         essais_qt::Application();
-        if (Installation().empty()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (Installation().empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         dossier_ = fs::temp_directory_path() / ("ormaquine_" + std::to_string(::getpid()) + "_" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dossier_);
@@ -386,10 +392,12 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursAnnule) {
     const QString avant = Fenetre->LabelNbReponsesRapide->text();
     const QString panneau = Fenetre->MemoRapide->toPlainText();
     bool capture = false;
+    // Looked at on every turn of the event loop the run gives (a zero timer), so the window is
+    // closed at the first turn while the words are searched, however fast the machine is.
     QTimer minuterie;
-    minuterie.setInterval(50);
+    minuterie.setInterval(0);
     QObject::connect(&minuterie, &QTimer::timeout, [&] {
-        if (!FenetreEnCours->isVisible()) return;
+        if (!FenetreEnCours->isVisible() || Fenetre->Recherche() == nullptr || !Fenetre->Recherche()->RechercheEnCours()) return;
         if (!capture) Capture(FenetreEnCours, "en_cours_recherche");
         capture = true;
         FenetreEnCours->close();
@@ -407,18 +415,62 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursAnnule) {
     EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
 }
 
+// Qt's own texts in French, as the program installs them at start, and no dead end without a
+// printer: the answers' printout offers a PDF file (the real question and file dialog, pictured
+// in the build folder), and the export's file dialog reads French too.
+TEST_F(Ormaquine, DialoguesEnFrancaisEtImpressionSansImprimante) {
+    Demarre();
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    essais_qt::GardeModale garde;
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    Fenetre->DemandeFichier = nullptr;              // the real file dialogs
+    bool vu = false;
+    essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+        vu = true;
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    QTest::mouseClick(Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn"), Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    if (!plateforme::qt::ImprimanteSysteme()) {
+        const QString pdf = QString::fromStdString((dossier_ / "sans_imprimante").string());
+        essais_qt::PendantModal([] { FenetreConfImp->BImprime->click(); });
+        essais_qt::ImprimeDansPdfEnFrancais(pdf, 1, QStringLiteral(KB_CAPTURES "/sans_imprimante"));
+        QTest::mouseClick(Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer"), Qt::LeftButton);
+        const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
+        EXPECT_TRUE(texte.contains(U("Ormaquine"))) << texte.left(300).toStdString();
+        QFile::remove(QStringLiteral(KB_CAPTURES "/sans_imprimante/reponses.pdf"));
+        QFile::copy(pdf + ".pdf", QStringLiteral(KB_CAPTURES "/sans_imprimante/reponses.pdf"));
+    }
+    plateforme::qt::FixeServiceMessages(&messages_);
+}
+
+// No text cut: each tab at the window's opening size and at the smallest the window allows,
+// and the windows it opens at their own sizes.
+TEST_F(Ormaquine, AucunTexteCoupe) {
+    Demarre();
+    const QSize ouverture = Fenetre->size();
+    for (const QSize taille : {ouverture, QSize(1, 1)}) {
+        Fenetre->resize(taille);
+        for (int o = TFenetre::kOngletRapide; o <= TFenetre::kOngletAide; ++o) {
+            Fenetre->ActiveOnglet(static_cast<TFenetre::Onglet>(o));
+            EXPECT_EQ(essais_qt::TextesCoupes(Fenetre), QStringList())
+                << "onglet " << o << " à " << Fenetre->width() << "x" << Fenetre->height();
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{FenetreOptions, FenetreConfImp, FenetreEnCours, FenetreRubriques}) {
+        EXPECT_EQ(essais_qt::TextesCoupes(w), QStringList()) << w->objectName().toStdString();
+        w->hide();
+    }
+}
+
 TEST_F(Ormaquine, ImpressionEnPdf) {
     Demarre();
     essais_qt::GardeModale garde;
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
     const size_t n = Fenetre->OrdreReponses().size();
     ASSERT_GT(n, 20u);
-    // Without a printer (and no PDF named), the printout stops at once with its message.
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
-        ASSERT_EQ(messages_.demandes.size(), 1u);
-        EXPECT_EQ(messages_.demandes[0].texte, U("Aucune imprimante n'a été trouvée sur cet ordinateur."));
-    }
     const QString pdf = QString::fromStdString((dossier_ / "reponses.pdf").string());
     plateforme::qt::FixeImpressionPdf(pdf);
     // Big print in landscape; Escape in the dialog is "Abandon": nothing printed.
@@ -639,6 +691,21 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Fenetre->BoutonModeClick();
     Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
     EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-squelettes.html");
+    // On each tab, the help key shows its own page, never a page-not-found text.
+    const std::pair<int, const char*> pages[] = {{TFenetre::kOngletRapide, "ormaquine-rapide.html"},
+                                                 {TFenetre::kOngletRecherche, "ormaquine-recherche.html"},
+                                                 {TFenetre::kOngletRequete, "ormaquine-expert.html"},
+                                                 {TFenetre::kOngletReponses, "ormaquine-reponses.html"}};
+    for (const auto& [onglet, page] : pages) {
+        QTabBar* barre = Fenetre->PageControl1->tabBar();
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(onglet).center());
+        ASSERT_EQ(Fenetre->OngletActif(), onglet);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Fenetre, Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide) << page;
+        EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith(QString::fromUtf8("/") + page)) << page;
+        EXPECT_FALSE(Fenetre->Browser->toPlainText().contains("introuvable")) << page;
+        EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty()) << page;
+    }
 
     // The options: the "+ N lettres" caption follows the saved choice.
     essais_qt::PendantModal([] {
@@ -660,10 +727,18 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         auto* a = qobject_cast<TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(Controle<QLabel>(a, "LabVersion")->text().startsWith(U("Version n° ")));
+        // The link to the publisher's page of the configured server, its address whole.
+        auto* lien = Controle<QLabel>(a, "LienVrel");
+        EXPECT_TRUE(lien->text().startsWith("https://") && lien->text().endsWith("/kalimbor.php")) << lien->text().toStdString();
+        EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));
+        QTest::mouseClick(lien, Qt::LeftButton);
         Capture(a, "a_propos");
         a->close();
     });
+    essais::ProcessusEnregistres processus;
     Fenetre->AProposClick();
+    ASSERT_EQ(processus.adresses.size(), 1u);
+    EXPECT_TRUE(processus.adresses[0].ends_with("/kalimbor.php")) << processus.adresses[0];
 
     TFenetreSplash splash;
     splash.LabSplash->setText(U("Chargement de Ormaquine 7 LXD 8 en cours"));

@@ -6,7 +6,11 @@
 set -euo pipefail
 PELORN=$1 CAPTURE=$2 CAPTURES=$3
 INSTALL=${KB_REP_INSTALL:-/root/.local/share/Kalimbor7}
-if [ ! -d "$INSTALL/Razuvir" ]; then echo "Pas de liste installée : essai sauté."; exit 0; fi
+if [ ! -d "$INSTALL/Razuvir" ]; then
+  # Under CI the set-up builds the data: missing, it is a failure, not a skip.
+  case "${CI:-}" in ""|false|0) echo "Pas de liste installée : essai sauté."; exit 0 ;; esac
+  echo "ÉCHEC : données installées absentes sous CI ($INSTALL)" >&2; exit 1
+fi
 
 T=$(mktemp -d /tmp/kb-pelorn-XXXXXX)
 XVFB="" PID=""

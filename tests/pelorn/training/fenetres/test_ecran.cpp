@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -12,8 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -33,11 +37,15 @@
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/langue.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace pelorn;
 
@@ -137,6 +145,34 @@ TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
     QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
     EXPECT_FALSE(p.ecran->Cycle().EnCours());
     EXPECT_EQ(p.ecran->Listes().ratesSession.size(), 2u);
+}
+
+// F12 and Ctrl+F1 show the installed page of the tab in front, the help tab its main page.
+TEST(EcranPelorn, LaToucheDAideMontreLaPageInstalleeDeLOnglet) {
+    Programme p({"AEIMR"});
+    auto* aide = p.Controle<QTextBrowser>("Aide");
+    auto montre = [&](const char* page) {
+        EXPECT_TRUE(aide->source().toLocalFile().endsWith(QString::fromUtf8("/Aide/Html/") + page)) << aide->source().toString().toStdString();
+        const QString texte = aide->toPlainText();
+        EXPECT_FALSE(texte.contains("introuvable") || texte.contains(QString::fromUtf8("pas install\xC3\xA9" "e"))) << texte.toStdString();
+        EXPECT_TRUE(texte.contains("Pelorn")) << page;
+    };
+    montre("Pelorn.html");
+    // The keys are the window's shortcuts: the window is the active one, as under the user's hands.
+    p.ecran->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p.ecran.get()));
+    auto* onglets = p.Controle<QTabWidget>("Onglet");
+    const char* pages[] = {"Pelorn-Entraine.html", "Pelorn-Recherche.html", "Pelorn-Parametrages.html", "Pelorn-Scores.html",
+                           "Pelorn-Fichiers.html", "Pelorn.html"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(i).center());
+        ASSERT_EQ(onglets->currentIndex(), i);
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get();
+        if (i % 2 == 0) QTest::keyClick(cible, Qt::Key_F12);
+        else QTest::keyClick(cible, Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_EQ(onglets->currentIndex(), 5) << i;
+        montre(pages[i]);
+    }
 }
 
 TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
@@ -295,7 +331,7 @@ using essais_pelorn::Capture;
 TEST(EcranPelorn, CapturesSurLaListeInstallee) {
     essais_pelorn::ProgrammeReel reel;
     const essais_pelorn::InstallReelle& install = reel.install;
-    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    if (!install.presente) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL sans liste");
     for (uint8_t matiere : {1, 2}) {
         ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR"}, [matiere](BlocParametres& b) { b.FixeOctet(champ::Matiere, matiere); }));
         TEcran ecran;
@@ -449,6 +485,36 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     g.end();
     QDir().mkpath(QStringLiteral(CAPTURES));
     EXPECT_TRUE(image.save(QStringLiteral(CAPTURES "/impression_liste.png")));
+}
+
+// Qt's own texts in French, as the program installs them at start, and no dead end without a
+// printer: the research's printout asks its page question, then offers a PDF file (the real
+// boxes, pictured in the build folder); the research's save dialog reads French too.
+TEST(EcranPelorn, DialoguesEnFrancaisEtImpressionSansImprimante) {
+    Programme p({"AEIMR", "EIMR", "AEIMR?"});
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    essais_qt::GardeModale garde;
+    plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
+    p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
+    QTest::keyClicks(p.Controle<QLineEdit>("EditRec"), QStringLiteral("AIMER"));
+    QTest::mouseClick(p.Controle<QPushButton>("SBValide"), Qt::LeftButton);
+    bool vu = false;
+    essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+        vu = true;
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    QTest::mouseClick(p.Controle<QPushButton>("SBSauve"), Qt::LeftButton);
+    EXPECT_TRUE(vu);
+    if (!plateforme::qt::ImprimanteSysteme()) {
+        const QString pdf = QString::fromStdString(p.f / "recherche");
+        essais_qt::ImprimeDansPdfEnFrancais(pdf, 2, QStringLiteral(CAPTURES "/sans_imprimante"));
+        QTest::mouseClick(p.Controle<QPushButton>("SBImprime"), Qt::LeftButton);
+        const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
+        EXPECT_TRUE(texte.contains(QStringLiteral("Pelorn"))) << texte.left(300).toStdString();
+        QFile::remove(QStringLiteral(CAPTURES "/sans_imprimante/recherche.pdf"));
+        QFile::copy(pdf + ".pdf", QStringLiteral(CAPTURES "/sans_imprimante/recherche.pdf"));
+    }
+    plateforme::qt::FixeServiceMessages(&p.messages);
 }
 
 // A found solution under the pointer shows its definitions in the strip; a place without a

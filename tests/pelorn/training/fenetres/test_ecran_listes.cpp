@@ -31,6 +31,7 @@
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
 #include "pelorn/research/sauvegarde_recherche.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
@@ -360,7 +361,7 @@ TEST(EcranListes, ImpressionDeLaRecherche) {
 TEST(EcranListes, CapturesDesListes) {
     essais_pelorn::ProgrammeReel reel;
     const essais_pelorn::InstallReelle& install = reel.install;
-    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    if (!install.presente) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL sans liste");
     ASSERT_TRUE(install.Depart({"AEIMR"}, [](BlocParametres& b) {
         b.FixeOctet(champ::InfoSolutions, 1);
         b.FixeOctet(champ::SansInfoTirage, 0);

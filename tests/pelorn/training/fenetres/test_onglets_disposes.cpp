@@ -16,6 +16,7 @@
 
 #include "pelorn/research/disposition_recherche.h"
 #include "pelorn/training/disposition_fichiers.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
 
@@ -184,7 +185,7 @@ TEST(OngletsDisposes, FichiersComptesBoutonsEtGroupes) {
 TEST(OngletsDisposes, CapturesDeuxTailles) {
     essais_pelorn::ProgrammeReel reel;
     const essais_pelorn::InstallReelle& install = reel.install;
-    if (!install.presente) GTEST_SKIP() << "KB_REP_INSTALL sans liste";
+    if (!install.presente) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL sans liste");
     ASSERT_TRUE(install.Depart({"AEINRST", "AEIMR", "ABEILLR"}, [](BlocParametres& b) {
         b.FixeOctet(champ::ListeMotsContenus, 0);
         b.FixeOctet(champ::ListeEpentheses, 0);

@@ -26,6 +26,7 @@
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace pelorn;
 
@@ -273,6 +274,18 @@ TEST(OptionsPelorn, BinomeEtFichierPersonnelManquant) {
     EXPECT_EQ(e.Bloc(), avant);
 }
 
+// No text cut on any tab at the window's default size: it opens maximized, here on a
+// 1280 x 1024 screen less a panel.
+TEST(OptionsPelorn, AucunTexteCoupe) {
+    Entraineur e;
+    e.ecran->resize(1280, 984);
+    auto* onglets = e.C<QTabWidget>("Onglet");
+    for (int i = 0; i < onglets->count(); ++i) {
+        onglets->setCurrentIndex(i);
+        EXPECT_EQ(essais_qt::TextesCoupes(e.ecran.get()), QStringList()) << "onglet " << i;
+    }
+}
+
 TEST(OptionsPelorn, IndicationsParOnglet) {
     Entraineur e;
     auto* onglet = e.C<QTabWidget>("Onglet");
@@ -469,16 +482,26 @@ TEST(OptionsPelorn, EchantillonsDesCaramels) {
     BlocParametres b;
     b.FixeEntier(champ::Couleur, 0x0000FF);
     b.FixeOctet(champ::AfficheValeurs, 0);
+    BlocParametres v = b;
+    v.FixeOctet(champ::AfficheValeurs, 1);
     for (bool bois : {true, false}) {
         SCOPED_TRACE(bois ? "bois" : "plastique");
         const QImage fond = FondTuile(bois, kCoteEchantillon).toImage().convertToFormat(QImage::Format_ARGB32);
-        const QRect tout(0, 0, kCoteEchantillon, kCoteEchantillon), coin(34, 30, 9, 14);
+        const QRect tout(0, 0, kCoteEchantillon, kCoteEchantillon);
+        // The value's corner: the bottom right quarter. How far the "S" reaches into it depends on
+        // the font found on the machine, so the value is told apart by drawing the sample with
+        // and without it.
+        const QRect coin(kCoteEchantillon / 2, kCoteEchantillon / 2, kCoteEchantillon / 2, kCoteEchantillon / 2);
         std::array<int, 3> encre{};
         for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE(n);
             const QImage e = EchantillonTuile(b, bois, n).toImage().convertToFormat(QImage::Format_ARGB32);
             ASSERT_EQ(e.size(), QSize(kCoteEchantillon, kCoteEchantillon));
             encre[n] = PixelsDifferents(e, fond, tout);
-            EXPECT_EQ(PixelsDifferents(e, fond, coin), 0) << "no value in the corner";
+            const QImage avecValeur = EchantillonTuile(v, bois, n).toImage().convertToFormat(QImage::Format_ARGB32);
+            const int valeur = PixelsDifferents(avecValeur, e, tout);
+            EXPECT_GT(valeur, 5) << "the value's 1 only when the values are shown";
+            EXPECT_EQ(PixelsDifferents(avecValeur, e, coin), valeur) << "the value in the corner";
             int rouges = 0;
             for (int y = 0; y < e.height(); ++y)
                 for (int x = 0; x < e.width(); ++x) {
@@ -489,10 +512,6 @@ TEST(OptionsPelorn, EchantillonsDesCaramels) {
         }
         EXPECT_LT(encre[0], encre[1]);
         EXPECT_LT(encre[1], encre[2]);
-        BlocParametres v = b;
-        v.FixeOctet(champ::AfficheValeurs, 1);
-        const QImage e = EchantillonTuile(v, bois, 2).toImage().convertToFormat(QImage::Format_ARGB32);
-        EXPECT_GT(PixelsDifferents(e, fond, coin), 5) << "the value's 1";
     }
 }
 

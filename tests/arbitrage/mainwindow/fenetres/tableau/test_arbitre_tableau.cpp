@@ -28,6 +28,7 @@
 #include "arbitrage/setup/fenetres/stitre.h"
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "arbitrage/setup/fenetres/tpartie.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
 
@@ -53,7 +54,7 @@ void CaptureBureau(QWidget* principale, const QString& nom) {
 class ArbitreTableau : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!d.Pret()) GTEST_SKIP() << "KB_REP_INSTALL n'est pas défini";
+        if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         ASSERT_EQ(l.Demarre(), 0);
         ASSERT_EQ(QGuiApplication::screens().size(), 2);
         l.Fenetre().setGeometry(40, 40, 1100, 720);

@@ -1,0 +1,13 @@
+// The reference of the start benchmark: an empty Qt main window of the arbiter's default size,
+// started and shown like the suite's programs.
+#include <QApplication>
+#include <QMainWindow>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow fenetre;
+    fenetre.setObjectName(QStringLiteral("Vide"));
+    fenetre.resize(1000, 700);
+    fenetre.show();
+    return app.exec();
+}

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Runs a test program on a virtual X display with a real window manager (Xvfb and openbox), so
+# that windows get frames as on a desktop: avec_openbox.sh PROGRAM [ARGUMENTS...]
+# Exit 77 (skipped) when Xvfb or openbox is not installed.
+set -u
+command -v Xvfb >/dev/null || { echo "Xvfb absent : paquet xvfb à installer"; exit 77; }
+command -v openbox >/dev/null || { echo "openbox absent : paquet openbox à installer"; exit 77; }
+T=$(mktemp -d /tmp/kb-openbox-XXXXXX)
+XVFB="" WM=""
+nettoie() {
+  [ -n "$WM" ] && kill "$WM" 2>/dev/null
+  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+  rm -rf "$T"
+}
+trap nettoie EXIT
+source "$(dirname "$0")/xvfb.sh"
+demarre_xvfb "$T" 1280x1024x24 || { echo "Xvfb n'a pas démarré"; exit 1; }
+export XDG_RUNTIME_DIR="$T" XDG_CONFIG_HOME="$T"
+openbox --sm-disable >"$T/openbox.log" 2>&1 &
+WM=$!
+# The window manager is ready once it names itself on the root window.
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.05
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { echo "openbox n'a pas démarré"; cat "$T/openbox.log"; exit 1; }
+"$@"

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "plateforme/qt/langue.h"
+#include "plateforme/qt/messages.h"
+#include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/dialogues_essai.h"
+
+namespace {
+
+// Qt's own dialogs read French once the translations are installed: a question of the message
+// service (the real boxes) and a file dialog opened as the programs open theirs.
+TEST(Francais, QuestionEtDialogueDeFichier) {
+    essais_qt::Application();
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais()) << "qtbase_fr.qm absent de "
+                                                    << plateforme::qt::DossierTraductionsQt().toStdString();
+    EXPECT_TRUE(plateforme::qt::InstalleFrancais());  // a second call changes nothing
+    essais_qt::GardeModale garde;
+    QStringList textes;
+    essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+        textes = essais_qt::TextesVisibles(b);
+        essais_qt::ExigeQuestionEnFrancais(b);
+    });
+    EXPECT_EQ(plateforme::qt::BoiteMessage(nullptr, QStringLiteral("Continuer ?"), QStringLiteral("Essai"),
+                                           plateforme::qt::IconeMessage::Question, QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    EXPECT_TRUE(textes.contains(QStringLiteral("Oui")) && textes.contains(QStringLiteral("Non"))) << textes.join('|').toStdString();
+
+    essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+        textes = essais_qt::TextesVisibles(d);
+        essais_qt::ExigeDialogueFichierEnFrancais(d);
+    });
+    EXPECT_TRUE(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Enregistrer"), QString(), QStringLiteral("Texte (*.txt)")).isEmpty());
+    EXPECT_TRUE(textes.contains(QStringLiteral("Enregistrer"))) << textes.join('|').toStdString();
+}
+
+}  // namespace
