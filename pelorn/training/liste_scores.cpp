@@ -105,6 +105,12 @@ std::string TexteConfirmationSuppression(int n) {
 
 namespace pelorn {
 
+int FiltreDeSession(int min, int max) {
+    if (min != max) return 16;
+    if (min <= 3) return 3;
+    return min >= 10 ? 10 : min;
+}
+
 std::string TitreListeScores(int niveau, int filtre, size_t lignes, int marques, bool fichier) {
     static const char* const niveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA9", "Expert", "Champion"};
     std::string t = std::string("Vos scores, niveau ") + niveaux[niveau >= 0 && niveau < kNbNiveaux ? niveau : 0];

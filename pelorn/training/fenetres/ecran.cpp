@@ -40,6 +40,7 @@
 #include "pelorn/training/fenetres/onglet_param.h"
 #include "pelorn/training/fenetres/onglet_scores.h"
 #include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/training/liste_scores.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -137,7 +138,11 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
         ongletScores_->FinSuppressions();
-        if (i == 3) ongletScores_->AfficheOnglet(parametres_->bloc.Octet(champ::Niveau));
+        if (i == 3) {
+            const BlocParametres& b = parametres_->bloc;
+            ongletScores_->AfficheOnglet(b.Octet(champ::Niveau),
+                                         FiltreDeSession(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax)));
+        }
         if (i == 4) ongletFichiers_->Rafraichit();
         if (i == 1) EditRec->setFocus();
         if (i == 0) Edit->setFocus();

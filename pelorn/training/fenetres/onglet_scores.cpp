@@ -208,7 +208,8 @@ void TOngletScores::RemplitListeScores(int niveau) {
     PlaceBoutonsTri(niveau);
 }
 
-void TOngletScores::AfficheOnglet(int niveau) {
+void TOngletScores::AfficheOnglet(int niveau, int filtre) {
+    if (niveau >= 0 && niveau < kNbNiveaux) filtreLongueur_[niveau] = filtre;
     for (int n = 0; n < 5; ++n) RemplitListeScores(n);
     OngletScore->setCurrentIndex(niveau);
 }

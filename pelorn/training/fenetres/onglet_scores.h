@@ -28,8 +28,9 @@ public:
                   const TBMP& bmp, Evenements e);
     ~TOngletScores() override;
 
-    // The five lists filled, the page of `niveau` in front.
-    void AfficheOnglet(int niveau);
+    // The five lists filled, the page of `niveau` in front showing the length filter `filtre`
+    // (the session's).
+    void AfficheOnglet(int niveau, int filtre);
     // Marks left by a deletion are confirmed or cleared; the column settings written. With
     // `relire`, the marks are counted in the file first (the program is closing).
     void FinSuppressions(bool relire = false);

@@ -219,3 +219,11 @@ TEST(ListeScores, TitresDeLaListe) {
     };
     for (const Cas& c : cas) EXPECT_EQ(TitreListeScores(c.niveau, c.filtre, c.lignes, c.marques, c.fichier), c.titre);
 }
+
+TEST(ListeScores, FiltreDeLaSession) {
+    EXPECT_EQ(FiltreDeSession(5, 5), 5);
+    EXPECT_EQ(FiltreDeSession(2, 2), 3);
+    EXPECT_EQ(FiltreDeSession(3, 3), 3);
+    EXPECT_EQ(FiltreDeSession(12, 12), 10);
+    EXPECT_EQ(FiltreDeSession(5, 7), 16);
+}

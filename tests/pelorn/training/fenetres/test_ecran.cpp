@@ -280,6 +280,11 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
     }
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(3);
     auto* liste = p.Controle<QTreeWidget>("ListSc_P");
+    // The list opens on the session's length (5 letters), then shows all.
+    ASSERT_EQ(liste->topLevelItemCount(), 1);
+    EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");
+    EXPECT_EQ(p.Controle<QLabel>("STChampion")->text(), "Vos scores, niveau Champion - 5 lettres - ( 1 score )");
+    QTest::mouseClick(p.Controle<QPushButton>("SBT_P"), Qt::LeftButton);
     ASSERT_EQ(liste->topLevelItemCount(), 3);
     EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");  // sorted on the pseudo by default
     emit liste->header()->sectionClicked(3);
