@@ -83,6 +83,7 @@ public:
     bool chargementEnCours = false;
     bool modificationCoupPrecedent = false;  // an earlier move is being modified
     bool grilleCumulAffichee = false;
+    bool modeListe = false;                  // the keyboard belongs to the solution list (Tab)
     bool conserverInscriptions = false;      // the next new game keeps the registered tables
     bool f5Automatique = true;
     std::string texteCellule;                 // text of the current cell's editor

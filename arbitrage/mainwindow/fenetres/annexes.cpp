@@ -31,6 +31,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "plateforme/processus.h"
 #include "arbitrage/model/annonce.h"
 #include "arbitrage/model/benjamins.h"
 #include "arbitrage/model/niveau_jeune.h"
@@ -319,12 +320,16 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     auto* lf = new QVBoxLayout(fr);
     titrePartie = Label(fr, "TitrePartie", "Titre de la partie");
     titrePartie->setStyleSheet("font: bold 13px Arial;");
-    legendePartie = Label(fr, "LegendePartie", "Cp  Tirage             Mot                                Place Pts");
-    legendePartie->setStyleSheet("font: bold 12px 'Courier New';");
     listPartie = Liste(fr, "ListPartie");
     listPartie->setStyleSheet("QListWidget { background: #FFFFE1; font: 12px 'Courier New'; }");
     listPartie->setCursor(Qt::PointingHandCursor);
-    listPartie->setItemDelegate(new DelegueCaracteres(listPartie));
+    constexpr int kGaucheLignes = 5;
+    listPartie->setItemDelegate(new DelegueCaracteres(listPartie, kGaucheLignes));
+    // The legend's words stand over the lines' columns, character for character.
+    legendePartie = new LegendeListe(fr, listPartie, kGaucheLignes);
+    legendePartie->setObjectName("LegendePartie");
+    legendePartie->setText("Cp  Tirage             Mot                                Place Pts");
+    legendePartie->setMinimumHeight(QFontMetrics(listPartie->font()).height() + 4);
     lf->addWidget(titrePartie);
     lf->addWidget(legendePartie);
     lf->addWidget(listPartie, 1);
@@ -343,6 +348,7 @@ TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bEnregistrer, &QPushButton::clicked, this, [this] { arbitre_.FileSaveTextClick(); });
     connect(listPartie, &QListWidget::currentRowChanged, this, [this] { ListPartieClick(); });
     listPartie->viewport()->installEventFilter(this);
+    listPartie->installEventFilter(this);
     setMinimumSize(362, 450);
     resize(490, 450);
 }
@@ -355,6 +361,7 @@ void TParty::OuvrePartie() {
     titrePartie->setText(QString::fromStdString(r.titre));
     listPartie->clear();
     const bool rouge = s.params.Octet(parametres::champ::kQuadrimosEnRouge) != 0;
+    static_cast<LegendeListe*>(legendePartie)->FixeMots(LegendePartie(s.partie->regles.tailleTirage));
     for (size_t i = 0; i < r.lignes.size(); ++i) {
         auto* it = new QListWidgetItem(QString::fromStdString(r.lignes[i]), listPartie);
         const bool bonus = i < size_t(kNbCoups) && s.partie->coups[i].solution.bonus != 0;
@@ -364,12 +371,23 @@ void TParty::OuvrePartie() {
     arbitre_.RedessineAuCoup(m);
     arbitre_.Klignote().start();
     if (listPartie->count() > 0) listPartie->setCurrentRow(0);
+    listPartie->setFocus();
     exec();
     arbitre_.RedessineAuCoup(s.partie->coupAffiche);
     arbitre_.EncadreSelection();
+    arbitre_.FocusFeuilleOuListe();
 }
 
 bool TParty::eventFilter(QObject* o, QEvent* e) {
+    // ListPartieKeyPress: "I" prints, "S" saves, "F" closes, as the three buttons.
+    if (o == listPartie && e->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(e)->text().toUpper();
+        QPushButton* b = t == "I" ? bImprimer : t == "S" ? bEnregistrer : t == "F" ? bFermer : nullptr;
+        if (b != nullptr) {
+            b->click();
+            return true;
+        }
+    }
     if (o == listPartie->viewport() && e->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() != Qt::LeftButton) {
@@ -760,6 +778,7 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version, const std::str
     auto* b = Bouton(this, "BitBtn1", "&Fermer");
     l->addWidget(b, 0, Qt::AlignRight);
     connect(b, &QPushButton::clicked, this, [this] { reject(); });
+    setStatusTip("Informations sur Kalimbor");
 }
 
 // --- TSplash

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <filesystem>
 #include <tuple>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
@@ -26,6 +27,7 @@
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/mainwindow/feuille/recherches.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/players/fenetres/commandes.h"
@@ -105,13 +107,25 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     sbVoir_ = new QPushButton("Voir le\ntirage\nsuivant", centre_);
     sbVoir_->setObjectName("SBVoir");
     sbVoir_->hide();
-    arbList_ = new QListWidget(centre_);
+    arbList_ = new ListeArbitre(centre_);
     arbList_->setObjectName("ArbList");
     arbList_->setFlow(QListView::TopToBottom);
     arbList_->setWrapping(true);
     arbList_->setResizeMode(QListView::Adjust);
-    arbList_->setStyleSheet("QListWidget { background: #FFFFE1; font: 12px 'Courier New'; }");
+    arbList_->setStyleSheet("QListWidget { background: #FFFFE1; color: navy; font: bold 12px 'Courier New'; }");
     connect(arbList_, &QListWidget::currentRowChanged, this, [this] { EncadreSelection(); });
+    // ArbListClick: the line framed, then the keyboard back to the sheet unless the list keeps it.
+    connect(arbList_, &QListWidget::itemClicked, this, [this] {
+        klignote_.start();
+        EncadreSelection();
+        FocusFeuilleOuListe();
+    });
+    arbList_->entree = [this] { ArbListEntree(); };
+    arbList_->tabulation = [this] {
+        if (session_.arbitrage != nullptr && feuilleScores_ != nullptr && feuilleScores_->isEnabled())
+            session_.arbitrage->modeListe = false;
+        FocusFeuilleOuListe();
+    };
     panneauSpeedArb_ = new QWidget(centre_);
     panneauSpeedArb_->setObjectName("PanneauSpeedArb");
     auto* barre = new QHBoxLayout(panneauSpeedArb_);
@@ -125,8 +139,13 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     titreTotAv_->setObjectName("TitreTotAv");
     labGratuit_ = new QLabel("gratuits", panAv);
     labGratuit_->setObjectName("LabGratuit");
-    lav->addWidget(titreTotAv_);
-    lav->addWidget(labGratuit_);
+    // The free warnings in two short lines beside the counter.
+    auto* gratuits = new QVBoxLayout;
+    gratuits->setContentsMargins(0, 0, 0, 0);
+    gratuits->setSpacing(0);
+    gratuits->addWidget(titreTotAv_);
+    gratuits->addWidget(labGratuit_);
+    lav->addLayout(gratuits);
     barre->addWidget(panAv);
     auto bouton = [&](QPushButton*& b, const char* nom) {
         b = new QPushButton(panneauSpeedArb_);
@@ -165,7 +184,15 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         lignes->addWidget(panelInfo_);
         lignes->addWidget(feuilleScores_, 1);
         zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, *decisions_, *feuilleScores_);
-        connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] { decisions_->Rafraichit(); });
+        // Each change of the entries refreshes the counters and the captions ("&Moy=").
+        connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] {
+            decisions_->Rafraichit();
+            AfficheTopsCoup(session_.partie->coupAffiche);
+        });
+        feuilleScores_->tabulation = [this] {
+            if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = true;
+            FocusFeuilleOuListe();
+        };
         // One decision bar on screen: the window's own (with its captions) routes each click to
         // the sheet's bar, whose duplicate buttons and counters stay hidden; its keypad stays.
         for (QPushButton* ancien : {sbaTop_, sbaSTop_, sbaCtrlT_, sbaCtrlS_, sbaMoy_, sbaAvert_, sbaSolo_, sbaPenal_}) {
@@ -174,8 +201,15 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
                 connect(ancien, &QPushButton::clicked, nouveau, &QPushButton::click);
             }
         }
-        for (const char* nom : {"TotAv", "LabGratuit"})
-            if (auto* w = decisions_->findChild<QWidget*>(nom)) w->hide();
+        // The warning counter of the current table, with its colours, stands in the window's
+        // bar beside the free warnings; the sheet's bar keeps it up to date.
+        if (auto* w = decisions_->findChild<QWidget*>("LabGratuit")) w->hide();
+        if (auto* totAv = decisions_->findChild<QLabel*>("TotAv")) {
+            totAv->setParent(panAv);
+            totAv->setMinimumWidth(22);
+            lav->insertWidget(0, totAv);
+            totAv->show();
+        }
     }
     attente_ = std::make_unique<TAttente>(centre_);
     session.contexteTops.attente = attente_.get();
@@ -311,15 +345,23 @@ void TArbitre::CreeMenus() {
     action(recherche, "RechercheF12", "Recherche &complète d'une réclamation", QKeySequence(Qt::Key_F12), [this] { RechercheClick(true); });
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
     action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
-    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(Qt::Key_F8), [this] { def_->OuvreDef(); });
+    QAction* consult = action(recherche, "ConsultItem", "Consulter le Dictionnaire", QKeySequence(Qt::Key_F8),
+                              [this] { ConsultClick(); });
+    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { def_->OuvreDef(); });
     action(recherche, "Conjug", "Tableau de conjugaison", QKeySequence(), [this] {
         statusBar()->show();
         AfficheTableau(10, 0, 0, 0, 1);
     });
-    action(recherche, "TopTopRA", "Top des tops sur une portion de grille (avec reliquat)", QKeySequence(),
-           [this] { TopTopZoneClick(true); });
-    action(recherche, "TopTopRS", "Top des tops sur une portion de grille (sans reliquat)", QKeySequence(),
-           [this] { TopTopZoneClick(false); });
+    QMenu* entiere = recherche->addMenu("Top des tops sur la grille ENTIÈRE");
+    entiere->setObjectName("TopTopEItem");
+    action(entiere, "TopTopEA", "AVEC le reliquat", QKeySequence(), [this] { TopTopEntiereClick(true); })
+        ->setStatusTip("Cherche les 500 plus gros coups possibles actuellement en tenant compte du reliquat");
+    action(entiere, "TopTopES", "SANS le reliquat", QKeySequence(), [this] { TopTopEntiereClick(false); })
+        ->setStatusTip("Cherche les 500 plus gros coups possibles actuellement sans tenir compte du reliquat");
+    QMenu* portion = recherche->addMenu("Top des tops sur une PORTION de la grille");
+    portion->setObjectName("TopTopRItem");
+    action(portion, "TopTopRA", "AVEC le reliquat", QKeySequence(), [this] { TopTopZoneClick(true); });
+    action(portion, "TopTopRS", "SANS le reliquat", QKeySequence(), [this] { TopTopZoneClick(false); });
     for (const char* nom : {"MenuClub", "MenuPAP", "MenuTRAP"}) {
         QMenu* m = menuBar()->addMenu(nom == std::string("MenuPAP") ? "&PAP" : "&Club");
         m->setObjectName(nom);
@@ -344,9 +386,8 @@ void TArbitre::CreeMenus() {
     options->setObjectName("MenuOptions");
     QAction* chrono = action(options, "MChronoItem", "Chrono F11", QKeySequence(Qt::Key_F11), [this] { MChronoItemClick(); });
     action(options, "ChronoItem", "Configurer le Chronomètre", QKeySequence(), [this] { ChronoItemClick(); });
-    QAction* silence = action(options, "ChronoSilentItem", "Ordinateur silencieux (hors Chrono)", QKeySequence(), [this] {
-        session_.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, session_.Silencieux() ? 0 : 1);
-    });
+    QAction* silence = action(options, "ChronoSilentItem", "Ordinateur silencieux (hors Chrono)", QKeySequence(),
+                              [this] { ChronoSilentClick(); });
     silence->setCheckable(true);
     connect(options, &QMenu::aboutToShow, this, [this, silence] { silence->setChecked(session_.Silencieux()); });
     QMenu* aide = menuBar()->addMenu("Aide &?");
@@ -372,6 +413,7 @@ void TArbitre::CreeMenus() {
     bouton(insc, "TBInsc", "Inscription");
     bouton(classAct, "TBClass", "Class. F10");
     tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
+    bouton(consult, "TBConsult", "LXD F8");
     // Every menu shows the game's values when it opens.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
     ConstruitMenusImpression();
@@ -530,8 +572,27 @@ void TArbitre::RemplitListeSolutions(int n) {
                                                session_.partie->coups[std::clamp(n, 0, kNbCoups - 1)].indexChoisi);
     QSignalBlocker b(arbList_);
     arbList_->clear();
-    for (const std::string& x : l.lignes) arbList_->addItem(plateforme::qt::DepuisCp1252(x));
+    const ListeSolutions& solutions = session_.SolutionsDuCoup(n);
+    const int32_t top = l.lignes.empty() ? -1 : solutions[0].score;
+    for (size_t i = 0; i < l.lignes.size(); ++i) {
+        auto* item = new QListWidgetItem(plateforme::qt::DepuisCp1252(l.lignes[i]), arbList_);
+        const int k = l.indexSolution[i];
+        FixeAspect(item, AspectLigneListeArbitre(l.lignes[i], solutions[k], top, int(i) == l.selection, session_.contexte.etoile));
+    }
     arbList_->setCurrentRow(l.selection);
+}
+
+void TArbitre::ArbListEntree() {
+    const Partie& p = *session_.partie;
+    if (p.coupCourant == 0) {
+        // Before the first move: the draw, or the choice once it is drawn.
+        if (p.coups[0].tire) ChoixMotClick();
+        else TirLettreClick();
+        return;
+    }
+    if (feuilleScores_ == nullptr) return;
+    feuilleScores_->ToucheSimulee(kToucheEntree);
+    FocusFeuilleOuListe();
 }
 
 bool TArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
@@ -552,6 +613,13 @@ void TArbitre::EncadreSelection() {
 
 void TArbitre::AfficheTitre() {
     MajMenus();
+    // The move-choice list's hint follows the kind of the list in service.
+    if (choix_ != nullptr)
+        if (auto* l = choix_->findChild<QListWidget*>("ListTop")) {
+            const QString indice = QString::fromUtf8(Dictionnaire::IndiceListeChoix(session_.partie->typeListe));
+            l->setToolTip(indice.section('|', 0, 0));
+            l->setStatusTip(indice.section('|', 1));
+        }
     ContexteTitre c;
     c.version = session_.Version();
     c.nomPartie = session_.NomPartie();
@@ -577,8 +645,10 @@ void TArbitre::AfficheTopsCoup(int n) {
     labGratuit_->setStyleSheet("color: " + couleur + "; font-size: 10px;");
     titreTotAv_->ensurePolished();
     labGratuit_->ensurePolished();
-    panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(titreTotAv_->sizeHint().width() +
-                                                                      labGratuit_->sizeHint().width() + 20);
+    int largeur = std::max(titreTotAv_->sizeHint().width(), labGratuit_->sizeHint().width()) + 10;
+    if (const auto* totAv = panneauSpeedArb_->findChild<QLabel*>("TotAv"))
+        largeur += std::max(totAv->minimumWidth(), totAv->sizeHint().width()) + 6;
+    panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(largeur);
 }
 
 void TArbitre::AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) {
@@ -630,6 +700,7 @@ void TArbitre::ChoixMotClick() {
         RedessineAuCoup(session_.partie->coupCourant);
         EncadreSelection();
     }
+    FocusFeuilleOuListe();
 }
 
 void TArbitre::ApresCoup(int coup, bool) {
@@ -803,7 +874,13 @@ void TArbitre::AideExecute() {
     THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
     Help = &fenetre;
     const RectangleSauve& r = session_.reglages.aide;
-    if (r.haut >= 0 && r.largeur > 0) plateforme::qt::MetAuCadre(&fenetre, QRect(r.gauche, r.haut, r.largeur, r.hauteur));
+    if (r.haut >= 0 && r.largeur > 0) {
+        plateforme::qt::MetAuCadre(&fenetre, QRect(r.gauche, r.haut, r.largeur, r.hauteur));
+    } else {
+        // The first opening: centred on the screen, maximized.
+        if (const QScreen* e = screen()) fenetre.move(e->availableGeometry().center() - fenetre.rect().center());
+        fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
+    }
     fenetre.exec();
     const QRect g = plateforme::qt::CadreDe(&fenetre);
     session_.reglages.aide = {g.left(), g.top(), g.height(), g.width()};
@@ -861,6 +938,42 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
         EncadreSelection();
     };
     quadrimier_->DebutSelectionZone();
+}
+
+void TArbitre::TopTopEntiereClick(bool avecReliquat) {
+    const Partie& p = *session_.partie;
+    if (p.finPartie || !p.coups[p.coupCourant].tire) {
+        dialogue_.Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
+        return;
+    }
+    session_.ChercheTopsEntiere(avecReliquat);
+    choix_->OuvreChoix(session_.partie->coupCourant);
+    session_.moteur->RestaureApresTopDesTops();
+    RedessineAuCoup(session_.partie->coupAffiche);
+    EncadreSelection();
+    FocusFeuilleOuListe();
+}
+
+void TArbitre::ConsultClick() {
+    // The library reads its files by names relative to the program folder.
+    std::error_code e;
+    std::filesystem::current_path(session_.Dossier(), e);
+    ConsultLXD();
+    FocusFeuilleOuListe();
+}
+
+void TArbitre::ChronoSilentClick() {
+    session_.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, session_.Silencieux() ? 0 : 1);
+    // The switch lives in the parameter record: both files are written at once.
+    session_.EcritFichierIni();
+    session_.EcritParametres();
+}
+
+void TArbitre::FocusFeuilleOuListe() {
+    if (session_.partie->coupCourant == 0 || feuilleScores_ == nullptr) return;
+    const bool liste = (session_.arbitrage != nullptr && session_.arbitrage->modeListe) || !feuilleScores_->isEnabled();
+    if (liste) arbList_->setFocus();
+    else feuilleScores_->setFocus();
 }
 
 QMenu* TArbitre::PopupGrille(int ligne, int colonne) {

@@ -39,6 +39,7 @@ class TReliqA;
 class TProl;
 class TDef;
 class TAttente;
+class ListeArbitre;
 class BarresEtat;
 class HoteTableau;
 struct OptionsArbitre;
@@ -89,6 +90,12 @@ public:
     void BenjaminsClick();
     void QuitteClick();         // Ctrl+Q
     void TopTopZoneClick(bool avecReliquat);  // top of tops on a portion of the board
+    void TopTopEntiereClick(bool avecReliquat);  // TopTopEAClick, TopTopESClick: the whole board
+    void ConsultClick();        // F8, "LXD F8": the dictionary window of the word tools
+    void ChronoSilentClick();   // "Ordinateur silencieux (hors Chrono)"
+    // Once a move has been played the keyboard goes to the solution list while the list has it
+    // (Tab) or the sheet is disabled, else to the sheet.
+    void FocusFeuilleOuListe();
     // The board's pop-up menu PopupGrille for a square; null when it has no item.
     QMenu* PopupGrille(int ligne, int colonne);
     void DefinitionsDuMot(const std::string& mot);  // MHorizClick, MVertClick
@@ -143,6 +150,7 @@ public:
                           QAction* avant = nullptr);
     void RedessineAuCoup(int n);            // board, ruler at move n
     void RemplitListeSolutions(int n);      // ArbList
+    void ArbListEntree();                   // ArbListKeyPress: Enter
     void EncadreSelection();                // frames ArbList's selected line (origin 3)
     bool Encadre(const Solution& s, int origine, bool drapeau);
     void AfficheTitre();
@@ -248,7 +256,7 @@ private:
     Quadrimier* quadrimier_;
     RegletteTirage* reglette_;
     QPushButton* sbVoir_;
-    QListWidget* arbList_;
+    ListeArbitre* arbList_;
     QWidget* panneauSpeedArb_;
     QFrame* feuille_;
     zozodurad::Feuille* feuilleScores_ = nullptr;

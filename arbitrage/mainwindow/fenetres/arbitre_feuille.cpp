@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/players/fenetres/tsaisit.h"
@@ -119,8 +120,10 @@ void TArbitre::ConstruitMenusFeuille() {
         connect(m, &QMenu::aboutToShow, this, [this] { MajMenusFeuille(); });
     // The grid closed by Escape or its "Fermer" button gives the menus back too.
     connect(grilleCumul_, &zozodurad::GrilleCumul::Fermee, this, [this](int) {
+        panneauSpeedArb_->show();
         DebloqueMenus();
         MajMenusFeuille();
+        FocusFeuilleOuListe();
     });
     // The grid is one row high and stands over the tables' columns, right of the identity ones.
     if (auto* lignes = qobject_cast<QBoxLayout*>(feuille_->layout())) {
@@ -201,6 +204,8 @@ void TArbitre::CumulClick(int mode) {
             place->setContentsMargins(std::max(0, gauche), 0, 0, 0);
             feuille_->layout()->activate();
         }
+        // The information panel stands in place of the decision bar.
+        panneauSpeedArb_->hide();
         // While the grid is open only its keys act: the menus and the toolbar wait.
         BloqueMenus();
         if (auto* litiges = findChild<QAction*>("PrintLitigeItem")) litiges->setEnabled(false);
@@ -210,6 +215,7 @@ void TArbitre::CumulClick(int mode) {
 void TArbitre::ZoomClick() {
     if (feuilleScores_ == nullptr || !feuilleScores_->isEnabled()) return;
     zoom_ = !zoom_;
+    if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = false;
     if (auto* item = findChild<QAction*>("ZoomItem")) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
     // Zoomed, the solution list gives way to the sheet; back, it comes again.
     arbList_->setVisible(!zoom_);
@@ -229,12 +235,12 @@ void TArbitre::NegatifClick() {
     feuilleScores_->hide();
     feuilleScores_->show();
     MajMenusFeuille();
-    if (session_.partie->coupCourant > 0) feuilleScores_->setFocus();
+    FocusFeuilleOuListe();
 }
 
 void TArbitre::FermeRechercheFeuille() {
     EncadreSelection();
-    if (feuilleScores_ != nullptr && feuilleScores_->isEnabled()) feuilleScores_->setFocus();
+    FocusFeuilleOuListe();
 }
 
 int TArbitre::ScoreSelectionListe(int coup) const {

@@ -72,9 +72,11 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     }
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);
+    if (ecran) p.session->avantChargementListe = [e = ecran.get()] { e->Ecrit("Chargement du dictionnaire"); };
     // The messages of the start are shown without owner (the main window is not there yet).
     DialogueArbitre dialogue(nullptr);
     if (!p.session->Initialise(fichierReglages, dialogue)) {
+        p.session->avantChargementListe = nullptr;
         ecran.reset();
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kMessageErreurDemarrage),
                                      QString::fromUtf8(kTitreErreurDemarrage), plateforme::qt::IconeMessage::Erreur);
@@ -87,6 +89,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
+    p.session->avantChargementListe = nullptr;
     ecran.reset();
     return 0;
 }

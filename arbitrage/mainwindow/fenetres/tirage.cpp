@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -247,8 +248,11 @@ bool TFrSac::AfficheSac(bool reliquat) {
                        static_cast<QWidget*>(v.valide), static_cast<QWidget*>(v.abandon),
                        static_cast<QWidget*>(v.saisie), static_cast<QWidget*>(v.panNumTir)})
         w->setVisible(!reliquat);
-    v.tirAuto->setVisible(!reliquat && p.regles.type != TypePartie::Simultane &&
-                          session_.params.Octet(parametres::champ::kTirageAutomatique) != 0);
+    const EtatTirageAuto tirAuto = TirageAutomatique(
+        p.regles.type, session_.Fichiers().identifiantPartie, session_.params.Octet(parametres::champ::kTirageAutomatique) != 0,
+        session_.reglages.tirageAutoSimultane, arbitre_.HoteDuTableau().Affiche(), reliquat);
+    v.tirAuto->setVisible(tirAuto.visible);
+    v.tirAuto->setEnabled(tirAuto.actif);
     v.fermeReliquat->setVisible(reliquat);
     // Every tile of the game, in layout order: is it in the bag?
     int dansSac = 0, j = 0, somme = 0;
@@ -335,6 +339,8 @@ void TFrSac::LettrePrise(int index, bool silencieux) {
     ++tapees_;
     AfficheResteSac();
     ApresSaisie();
+    // The count view tells at once that the rack is full.
+    if (!VueTuiles() && tapees_ >= LettresAEntrer()) Sonne(plateforme::qt::kSonAttention2);
 }
 
 void TFrSac::LettreRendue(int index, bool silencieux) {

@@ -22,11 +22,12 @@ namespace {
 using plateforme::qt::CouleurBGR;
 using plateforme::qt::DepuisCp1252;
 
-// Arial is often replaced by a wider face: the smaller of the two sizes keeps the texts in their cells.
-int Police() { return 8; }
+// The sheet's font size: 8 points on a screen of more than 96 pixels per inch (large fonts), else 10.
+int Police(const QPaintDevice* d) { return d != nullptr && d->logicalDpiX() > 96 ? 8 : 10; }
 
-void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte) {
-    QFont f("Arial", Police());
+// `plus`: points above the sheet's size (the tables' headings and the cumulative grid take 10/12).
+void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte, int plus = 0) {
+    QFont f("Arial", Police(p.device()) + plus);
     f.setItalic(t.italique);
     f.setUnderline(t.souligne);
     f.setBold(t.gras);
@@ -60,7 +61,7 @@ public:
                 const aspect::EnteteTable e = aspect::EnteteDeTable(partie.tables[aspect::TableDe(c)].libelleTable);
                 t.couleur = aspect::kVert;
                 const std::string& s = c % 3 == 0 ? e.points : c % 3 == 1 ? e.decision : e.cumul;
-                Ecrit(*p, rc, c % 3 == 0 ? 2 : 0, t, DepuisCp1252(s));
+                Ecrit(*p, rc, c % 3 == 0 ? 2 : 0, t, DepuisCp1252(s), 2);
             }
         } else if (c == 0) {
             Ecrit(*p, rc, 2, t, QString::fromStdString(aspect::NumeroCoup(partie, m)));
@@ -72,7 +73,7 @@ public:
                 t.gras = true;
                 Ecrit(*p, rc, 206, t, QString::fromStdString(coup.aide));
             } else {
-                QFont f("Courier New", Police());
+                QFont f("Courier New", Police(p->device()));
                 f.setBold(coup.gras);
                 p->setPen(CouleurBGR(aspect::kBleuMarine));
                 int x = 2;
@@ -134,7 +135,7 @@ public:
         const bool litige = g_.Mode() == 0 ? a_.MajLitige(t) : false;
         aspect::Texte x = aspect::AspectGrilleCumul(a_.partie(), t, g_.Mode(), litige);
         p->save();
-        Ecrit(*p, o.rect, 2, x, QString::fromStdString(x.texte));
+        Ecrit(*p, o.rect, 2, x, QString::fromStdString(x.texte), 2);
         if (o.state & QStyle::State_HasFocus) p->drawRect(o.rect.adjusted(0, 0, -1, -1));
         p->restore();
     }
@@ -234,6 +235,7 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     if (ctrl && k == Qt::Key_S) return ToucheSimulee(kToucheCtrlS);
     if (ctrl && k == Qt::Key_N) return negatifClick ? negatifClick() : FixeNegatif(!negatif_);
     if (ctrl && k == Qt::Key_Z) {
+        a_.modeListe = false;
         if (zoomClick) zoomClick();
         return;
     }
@@ -248,6 +250,9 @@ void Feuille::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Enter: return ToucheSimulee(kToucheEntree);
     case Qt::Key_Backspace: return ToucheSimulee(kToucheRetour);
     case Qt::Key_Escape: return ToucheSimulee(kToucheEchap);
+    case Qt::Key_Tab:
+        if (tabulation) tabulation();
+        return;
     case Qt::Key_Delete:
         a_.SupprimeFeuille();
         return Rafraichit();

@@ -36,6 +36,7 @@ public:
     // the display settings and the menu caption), else the sheet's own flag is inverted.
     std::function<void()> negatifClick;
     std::function<void()> zoomClick;  // Ctrl+Z typed on the sheet
+    std::function<void()> tabulation; // Tab: the keyboard to the solution list
     Arbitrage& arbitrage() { return a_; }
     // Brings a cell into view by folding tables away on the left, never by sliding the identity
     // columns out of sight.

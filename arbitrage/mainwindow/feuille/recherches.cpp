@@ -392,7 +392,9 @@ TEf2::TEf2(const ContexteFenetreRecherche& c, QWidget* parent) : TEfRecherche(c,
     SaisieSTop->setToolTip("0 pour avoir la liste des mots de la grille");
     SaisieRef->setToolTip("0 pour avoir la liste des mots de la grille");
     BJuste = Bouton("BJuste", "inconnu");
-    LabelJuste = Etiquette("LabelJuste", "&Juste le mot ->");
+    // Alt+J is the word field's own key: the label only shows its letter underlined.
+    LabelJuste = Etiquette("LabelJuste", "<u>J</u>uste le mot -&gt;");
+    LabelJuste->setTextFormat(Qt::RichText);
     BInverse = Bouton("BInverse", "&Inverse les\nréférences");
     CheckFermeAuto = new QCheckBox("Fermer F2 automatiquement après chaque &saisie");
     CheckFermeAuto->setObjectName("CheckFermeAuto");

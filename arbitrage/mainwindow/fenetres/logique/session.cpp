@@ -211,6 +211,8 @@ bool SessionArbitrage::Initialise(const std::string& ficReglages, ServicesDialog
 }
 
 bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {
+    const std::string nom(partie->nomListe, strnlen(partie->nomListe, sizeof partie->nomListe));
+    if (avantChargementListe && (!GrapheCharge() || nom != dico.NomListeCharge())) avantChargementListe();
     const CodeChargement c = dico.ChargeDico(*partie, Silencieux(), dialogue);
     Relie();
     return c == CodeChargement::Charge && GrapheCharge();
@@ -239,6 +241,7 @@ void SessionArbitrage::Ferme() {
     EcritFichierIni();
     EcritParametres();
     Sauve();
+    fichiers_->PropageTrap();
     EcritFichierIni();
 }
 
@@ -409,6 +412,13 @@ void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
     // The search kept the restricted board as the move's board: later searches on this move
     // (claims) must see the whole one.
     if (m >= 0 && m < kNbCoups) moteur->historique[size_t(m)] = entiere;
+    PrepareChoix();
+}
+
+void SessionArbitrage::ChercheTopsEntiere(bool avecReliquat) {
+    partie->coups[partie->coupAffiche].cherche = 0;
+    moteur->avecReliquat = avecReliquat;
+    moteur->TopDesTops(*partie, contexte);
     PrepareChoix();
 }
 

@@ -86,7 +86,8 @@ public:
     // The end-of-entry gate of the close; true lets the close go on. The sheet's rules answer
     // it once they exist.
     std::function<bool()> confirmeFinSaisie = [this] { return !arbitrage || arbitrage->ConfirmeFinSaisie(); };
-    // The close's writes, in order: the settings, the parameters, the game, the settings again.
+    // The close's writes, in order: the settings, the parameters, the game, the other games of
+    // a TRAP series brought up to date, the settings again.
     void Ferme();
     // The saves made (file names without folder), in order, for the record of the close.
     std::vector<std::string> journal;
@@ -136,6 +137,8 @@ public:
     // The top of tops on a portion of the board: the squares outside it are out of play for the
     // search only; the board and the move's saved board stay whole.
     void ChercheTopsZone(const Zone& zone, bool avecReliquat);
+    // The top of tops on the whole board, with or without the remainder.
+    void ChercheTopsEntiere(bool avecReliquat);
     // Called by the window after each move played.
     std::function<void(int coup, bool fin)> apresCoup;
 
@@ -191,6 +194,9 @@ public:
 
     // Loads the word list of the game and hands it to the engine.
     bool ChargeListe(ServicesDialogue& dialogue);
+    // Told before a list is read from its file (not when the list in service is kept): the
+    // splash of the start shows it.
+    std::function<void()> avantChargementListe;
     // Rebuilds the move's list of lines (after a search, or a reload).
     void PrepareChoix();
 

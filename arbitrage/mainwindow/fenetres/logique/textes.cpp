@@ -249,6 +249,31 @@ AspectLigne AspectLigneChoix(const std::string& ligne, const Solution* s, bool p
     return a;
 }
 
+AspectLigneArbitre AspectLigneListeArbitre(const std::string& ligne, const Solution& s, int32_t top, bool choisie,
+                                          bool optionEtoile) {
+    AspectLigneArbitre a;
+    a.souligne.assign(ligne.size(), false);
+    for (size_t i = 0; i < ligne.size() && i < 15; ++i)
+        a.souligne[i] = ligne[i] != ' ' && (Minuscule(ligne[i]) || (i < 32 && ((s.masqueJoker >> i) & 1) != 0));
+    a.rouge = s.score == top;
+    a.choisie = choisie;
+    a.etoile = optionEtoile && s.graphe2 != 0;
+    return a;
+}
+
+EtatTirageAuto TirageAutomatique(TypePartie type, const std::string& identifiant, bool interrupteur,
+                                 bool autoriseSimultane, bool tableauAffiche, bool reliquat) {
+    EtatTirageAuto e;
+    const bool tsap = type == TypePartie::Trap && identifiant.size() == 10;
+    e.visible = !reliquat && interrupteur && !((type == TypePartie::Simultane || tsap) && !autoriseSimultane);
+    e.actif = interrupteur && !(tableauAffiche && type != TypePartie::Club);
+    return e;
+}
+
+std::vector<MotLegende> LegendePartie(int tailleTirage) {
+    return {{"Cp", 0}, {"Tirage", 3}, {"Mot", tailleTirage >= 9 ? 15 : 13}, {"Place", 28}, {"Pts", 34}};
+}
+
 AspectLigne AspectLignePartie(const std::string& ligne, int tailleTirage, bool bonus, bool bonusEnRouge) {
     AspectLigne a;
     a.souligne.assign(ligne.size(), false);

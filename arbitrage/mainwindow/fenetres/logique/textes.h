@@ -110,6 +110,39 @@ struct AspectLigne {
 // A line of the move-choice list: the word is characters 4 to 18; a lower-case letter (a joker)
 // is underlined, and in a joker game every letter of the joker mask; red for the top score.
 AspectLigne AspectLigneChoix(const std::string& ligne, const Solution* s, bool partieJoker, int scoreRouge);
+// A line of the main window's solution list (ArbList): "%-15s" word, reference and score. Red
+// for a solution at the top score, ">>" before the move's chosen solution, the star of a word new
+// in the second list (with the display option), and the jokers underlined: a lower-case letter or
+// a letter whose bit of the joker mask is set.
+struct AspectLigneArbitre {
+    std::vector<bool> souligne;
+    bool rouge = false;
+    bool choisie = false;
+    bool etoile = false;
+};
+AspectLigneArbitre AspectLigneListeArbitre(const std::string& ligne, const Solution& s, int32_t top, bool choisie,
+                                          bool optionEtoile);
+
+// The automatic-draw button of the draw window: shown while a rack is entered, the switch of
+// the display settings on, and, for a simultaneous game or a TSAP (a TRAP with a 10-character
+// identifier), only with the tester's setting "AutoriserTirageAutoSimultane"; held while the
+// display board is shown, but in a club game.
+struct EtatTirageAuto {
+    bool visible = false;
+    bool actif = false;
+};
+EtatTirageAuto TirageAutomatique(TypePartie type, const std::string& identifiant, bool interrupteur,
+                                 bool autoriseSimultane, bool tableauAffiche, bool reliquat);
+
+// The words of the game overview's legend and the character of a line each stands over: the
+// move number, the rack, the word (from character 13, or 15 with racks of 9 letters or more),
+// the reference and the points.
+struct MotLegende {
+    const char* mot;
+    int caractere;
+};
+std::vector<MotLegende> LegendePartie(int tailleTirage);
+
 // A line of the game overview: the word from character 13 (15 with racks of 9 letters or more)
 // to 27 (26), its jokers (lower case) underlined; bold red when the move earned a bonus and the
 // red-bonus option is on.

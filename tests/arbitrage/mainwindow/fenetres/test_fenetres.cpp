@@ -142,6 +142,8 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
         const QString texte = Help->browser->toPlainText();
         EXPECT_TRUE(texte.contains("F4"));
         EXPECT_FALSE(texte.contains("introuvable") || texte.contains(QString::fromUtf8("pas installée"))) << texte.toStdString();
+        // The first opening is maximized: the arbiter restores it, then sizes it.
+        Help->showNormal();
         Help->setGeometry(40, 50, 700, 500);
         Controle<QPushButton>(Help, "SBFerme")->click();
     });

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "arbitrage/model/listes_sortie.h"
 #include "outils/parametres.h"
 
 using namespace zozodurad;
@@ -418,6 +419,83 @@ TEST(TypeEtStyle, AppliquesAuxParametres) {
     p.FixeStylePartie(7);
     EXPECT_EQ(AppliqueTypePartie(p, partie), "");
     EXPECT_EQ(p.TailleTirage(), 8);
+}
+
+// The main window's solution list: a top in red, ">>" on the chosen solution, the star of a
+// new word only with the option, the jokers underlined by case or by the mask.
+TEST(TextesFenetres, LigneDeLaListeDesSolutions) {
+    Solution s;
+    std::strcpy(s.mot, "CHaLET");
+    s.score = 30;
+    s.masqueJoker = 1u << 4;  // the E played by a joker
+    s.graphe2 = 1;
+    const std::string ligne = "CHaLET         H 8  30";
+    AspectLigneArbitre a = AspectLigneListeArbitre(ligne, s, 30, true, true);
+    EXPECT_TRUE(a.rouge);
+    EXPECT_TRUE(a.choisie);
+    EXPECT_TRUE(a.etoile);
+    ASSERT_EQ(a.souligne.size(), ligne.size());
+    for (size_t i = 0; i < ligne.size(); ++i) EXPECT_EQ(a.souligne[i], i == 2 || i == 4) << i;
+    a = AspectLigneListeArbitre(ligne, s, 34, false, false);
+    EXPECT_FALSE(a.rouge);
+    EXPECT_FALSE(a.choisie);
+    EXPECT_FALSE(a.etoile);
+}
+
+// The automatic-draw button by game type, TSAP identifier, switch, tester's setting and display
+// board.
+TEST(TextesFenetres, BoutonDeTirageAutomatique) {
+    struct Cas {
+        TypePartie type;
+        const char* identifiant;
+        bool interrupteur, autorise, tableau, reliquat;
+        bool visible, actif;
+    };
+    const Cas cas[] = {
+        {TypePartie::Club, "", true, false, false, false, true, true},
+        {TypePartie::Club, "", false, false, false, false, false, false},
+        {TypePartie::Club, "", true, false, false, true, false, true},
+        {TypePartie::Club, "", true, false, true, false, true, true},
+        {TypePartie::Simultane, "", true, false, false, false, false, true},
+        {TypePartie::Simultane, "", true, true, false, false, true, true},
+        {TypePartie::Trap, "0123456789", true, false, false, false, false, true},
+        {TypePartie::Trap, "0123456789", true, true, false, false, true, true},
+        {TypePartie::Trap, "", true, false, false, false, true, true},
+        {TypePartie::Trap, "", true, false, true, false, true, false},
+        {TypePartie::Pap, "", true, false, true, false, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(int(c.type));
+        const EtatTirageAuto e = TirageAutomatique(c.type, c.identifiant, c.interrupteur, c.autorise, c.tableau, c.reliquat);
+        EXPECT_EQ(e.visible, c.visible);
+        EXPECT_EQ(e.actif, c.actif);
+    }
+}
+
+// The overview's legend over the columns of its lines, for a rack of 7 and of 9 letters.
+TEST(TextesFenetres, LegendeDeLApercu) {
+    for (int taille : {7, 9}) {
+        Partie p;
+        p.regles.tailleTirage = uint8_t(taille);
+        p.coupCourant = 1;
+        Coup& c = p.coups[0];
+        std::strcpy(c.tirage, taille == 7 ? "ABCDEFG" : "ABCDEFGHI");
+        std::strcpy(c.solution.mot, "CAFE");
+        c.solution.ligne = 7;
+        c.solution.colonne = 9;
+        c.solution.score = 123;
+        c.joue = 1;
+        const std::string ligne = AfficheResumePartie(p, OptionsResume{}).lignes.at(0);
+        SCOPED_TRACE(ligne);
+        for (const MotLegende& m : LegendePartie(taille)) {
+            const std::string mot = m.mot;
+            if (mot == "Cp") EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), " 1");
+            if (mot == "Tirage") EXPECT_EQ(ligne[size_t(m.caractere)], 'A');
+            if (mot == "Mot") EXPECT_EQ(ligne.substr(size_t(m.caractere), 4), "CAFE");
+            if (mot == "Place") EXPECT_EQ(ligne.substr(size_t(m.caractere) + 1, 3), "H10");
+            if (mot == "Pts") EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), "23");
+        }
+    }
 }
 
 }  // namespace
