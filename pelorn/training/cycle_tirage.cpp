@@ -1,5 +1,6 @@
 #include "pelorn/training/cycle_tirage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -46,6 +47,8 @@ bool CycleTirage::NouveauTirage() {
         index = static_cast<size_t>(alea.rand()) % static_cast<size_t>(restants);
     }
     if (index >= travail.size()) index = 0;
+    // The words of the draw are always those of the session's list, whatever was counted since.
+    if (c_.moteur.BaseChargee() != b.Octet(champ::Base)) c_.moteur.Charge(b.Octet(champ::Base));
     tirage_ = travail[index];
     b.FixeEntier(champ::NbCherches, b.Entier(champ::NbCherches) + 1);
     b.FixeEntier(champ::NbRestants, restants - 1);
@@ -105,16 +108,18 @@ void CycleTirage::TicChrono() {
 
 void CycleTirage::VideReponse() {
     reponse_.clear();
+    curseur_ = 0;
     tuileLibre_.fill(false);
     for (size_t i = 0; i < tirage_.size() && i < tuileLibre_.size(); ++i) tuileLibre_[i] = true;
 }
 
-void CycleTirage::Touche(char touche) {
+void CycleTirage::Touche(char touche, size_t curseur) {
     if (!enCours_) return;
     if (verrou_) {
         Joue(Son::Attention);
         return;
     }
+    curseur = std::min(curseur, reponse_.size());
     if (touche >= 'a' && touche <= 'z') touche = static_cast<char>(touche - 'a' + 'A');
     const int longueur = static_cast<int>(tirage_.size());
     if (touche >= '1' && touche <= '9') {
@@ -135,18 +140,25 @@ void CycleTirage::Touche(char touche) {
             return;
         }
         tuileLibre_[tuile] = false;
-        reponse_ += touche;
+        reponse_.insert(curseur, 1, touche);
+        curseur_ = curseur + 1;
         VerifieReponse();
         return;
     }
-    if (touche == '\b') {
-        if (reponse_.empty()) return;
-        const char retiree = reponse_.back();
-        reponse_.pop_back();
+    if (touche == '\b' || touche == 127) {
+        // Backspace frees a tile of the removed letter, else the first used tile; Delete a tile
+        // of the letter, else the first used among the jokers' places (the last tiles).
+        const bool arriere = touche == '\b';
+        if (arriere ? curseur == 0 : curseur >= reponse_.size()) return;
+        const size_t position = arriere ? curseur - 1 : curseur;
+        const char retiree = reponse_[position];
+        reponse_.erase(position, 1);
+        curseur_ = position;
         int tuile = -1;
         for (int i = 0; i < longueur && tuile < 0; ++i)
             if (!tuileLibre_[i] && tirage_[i] == retiree) tuile = i;
-        for (int i = 0; i < longueur && tuile < 0; ++i)
+        const int premiere = arriere ? 0 : std::max(longueur - solutions_.nbJokers, 0);
+        for (int i = premiere; i < longueur && tuile < 0; ++i)
             if (!tuileLibre_[i]) tuile = i;
         if (tuile >= 0) tuileLibre_[tuile] = true;
         return;
@@ -186,6 +198,22 @@ void CycleTirage::Abandon() {
     if (enCours_) FinTirage(false);
 }
 
+void CycleTirage::EnregistreSession() {
+    ScoreSession::FinDeSession fin;
+    if (Bloc().Entier(champ::MotsSession) != 0) fin.pseudo = c_.demandePseudo();
+    const int niveau = Bloc().Octet(champ::Niveau);
+    fin.chrono = chronoAlloue_ != 0 ? chronoAlloue_ : c_.tempsNiveau[niveau < kNbNiveaux ? niveau : 0];
+    fin.trouvees = nbTrouvees_;
+    fin.solutions = static_cast<int>(solutions_.solutions.size());
+    fin.tirage = tirage_;
+    c_.score.FinSession(Bloc(), c_.cheminScores, fin);
+}
+
+void CycleTirage::FinSession() {
+    if (enCours_) FinTirage(false);
+    else EnregistreSession();
+}
+
 void CycleTirage::NouvelleListe() {
     if (enCours_) return;
     compteurSauvegarde_ = 0;
@@ -211,15 +239,7 @@ void CycleTirage::FinTirage(bool trouve) {
             places_[p] = s.mot;
             s.place = static_cast<uint8_t>(++p);
         }
-    if (!trouve) {
-        ScoreSession::FinDeSession fin;
-        if (Bloc().Entier(champ::MotsSession) != 0) fin.pseudo = c_.demandePseudo();
-        fin.chrono = chronoAlloue_;
-        fin.trouvees = nbTrouvees_;
-        fin.solutions = static_cast<int>(solutions_.solutions.size());
-        fin.tirage = tirage_;
-        c_.score.FinSession(Bloc(), c_.cheminScores, fin);
-    }
+    if (!trouve) EnregistreSession();
     if (!tirage_.empty()) {
         if (trouve) c_.listes.trouvesSession.push_back(tirage_);
         else if (nbTrouvees_ != static_cast<int>(solutions_.solutions.size())) c_.listes.ratesSession.push_back(tirage_);

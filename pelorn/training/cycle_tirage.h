@@ -3,6 +3,7 @@
 // answers against the rack and the solutions, found and missed draws, and the help by position
 // or by letter with its lock. The window's two timers call TicChrono (1 s) and TicAide (90 ms);
 // tests call them as their clock. Sounds and what the panels show are read from the state.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -53,10 +54,16 @@ public:
     // --- Next draw: false, nothing changed, when no draw is left.
     bool NouveauTirage();
     void TicChrono();
-    // A typed key (a letter, a digit, '\b' backspace, 27 Escape). Keys are refused during the
-    // help lock and when no draw is running.
-    void Touche(char touche);
+    // A typed key (a letter, a digit, '\b' backspace, 127 Delete, 27 Escape) with the caret of
+    // the answer box (its end when not given): a letter goes in at the caret, Backspace removes
+    // the character before it, Delete the one at it. Keys are refused during the help lock and
+    // when no draw is running.
+    void Touche(char touche, size_t curseur = std::string::npos);
     void Abandon();
+    // Ends the session as a missed draw does (the draw in course missed, else the pseudo asked
+    // and the record written for the session's words); a change of level or of the countdown
+    // mode calls it before it changes the block.
+    void FinSession();
     // A new list of draws was prepared: the save counter restarts and no draw is shown.
     void NouvelleListe();
 
@@ -82,6 +89,8 @@ public:
     bool ChronoRouge() const { return chronoRouge_; }
     const std::string& TexteAide() const { return texteAide_; }
     const std::string& Reponse() const { return reponse_; }
+    // Where the caret of the answer box stands after the last key.
+    size_t Curseur() const { return std::min(curseur_, reponse_.size()); }
     bool TuileLibre(int i) const { return tuileLibre_[i]; }
     // What a solution place shows: the found or revealed word, the help letters ('.' elsewhere),
     // or nothing.
@@ -96,6 +105,7 @@ private:
     void Joue(Son s);
     void LanceChrono();
     void FinTirage(bool trouve);
+    void EnregistreSession();
     void VideReponse();
     void VerifieReponse();
     void Verrouille();
@@ -115,6 +125,7 @@ private:
     bool verrou_ = false;
     std::string texteAide_ = "03:00";
     std::string reponse_;
+    size_t curseur_ = 0;
     std::array<bool, kMaxTuiles> tuileLibre_{};
     std::array<std::string, kNbPlacesSolutions> places_;
     std::vector<Son> sons_;

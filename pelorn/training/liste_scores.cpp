@@ -102,3 +102,28 @@ std::string TexteConfirmationSuppression(int n) {
 }
 
 }  // namespace pelorn
+
+namespace pelorn {
+
+int FiltreDeSession(int min, int max) {
+    if (min != max) return 16;
+    if (min <= 3) return 3;
+    return min >= 10 ? 10 : min;
+}
+
+std::string TitreListeScores(int niveau, int filtre, size_t lignes, int marques, bool fichier) {
+    static const char* const niveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA9", "Expert", "Champion"};
+    std::string t = std::string("Vos scores, niveau ") + niveaux[niveau >= 0 && niveau < kNbNiveaux ? niveau : 0];
+    if (!fichier) return t;
+    if (filtre >= 16) t += " - Longueurs multiples -";
+    else if (filtre == 3) t += " - 2 et 3 lettres -";
+    else if (filtre >= 10) t += " - plus de 9 lettres -";
+    else if (filtre != 0) t += " - " + std::to_string(filtre) + " lettres -";
+    if (lignes == 0 && marques == 0) return t + " (\xC3\xA0 \xC3\xA9tablir)";
+    t += " ( " + std::to_string(lignes) + (lignes <= 1 ? " score" : " scores");
+    if (marques == 1) t += " et 1 suppression";
+    else if (marques > 1) t += " et " + std::to_string(marques) + " suppressions";
+    return t + " )";
+}
+
+}  // namespace pelorn

@@ -22,6 +22,13 @@ std::vector<size_t> LignesListe(const std::vector<FicheScore>& fiches, int nivea
 
 // "Supprimer le score coché", "Supprimer les %d scores cochés" or "Pas de score à supprimer" (UTF-8).
 std::string TexteBoutonSuppression(int coches);
+// The length filter a list opens on for a session of lengths `min` to `max`: 3 for 2 and 3
+// letters, 4 to 9, 10 for more than 9, 16 for mixed lengths.
+int FiltreDeSession(int min, int max);
+// The title line of a level's list (UTF-8): the level word ("Débutant"), the length filter
+// shown, the rows and the records marked for deletion; a list of neither reads "(à établir)",
+// and without a score file the title is the level's alone.
+std::string TitreListeScores(int niveau, int filtre, size_t lignes, int marques, bool fichier);
 // The confirmation of the deletion of n marked records (UTF-8).
 std::string TexteConfirmationSuppression(int n);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pelorn/training/moteur_mots.h"
+#include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 
 namespace pelorn {
@@ -21,8 +22,11 @@ bool LitListe(const std::string& chemin, ListeTirages& liste) {
     liste.clear();
     const auto octets = plateforme::LitFichier(chemin);
     if (!octets) return false;
+    // A list written in UTF-8 (a personal file from another editor) is read as Windows-1252.
+    const plateforme::TexteWindows1252 texte =
+        plateforme::EnWindows1252(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
     std::string ligne;
-    for (uint8_t o : *octets) {
+    for (char o : texte.texte) {
         if (o == '\n') {
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             liste.push_back(std::move(ligne));
@@ -137,6 +141,17 @@ void ListesPelorn::AjouteFavori(const std::string& tirage) {
     favoris.compteurs = CompteParLongueurs(favoris.lignes);
     EcritListe(favoris.chemin, favoris.lignes);
     favoris.presente = true;
+}
+
+const ListeTirages& ListesPelorn::ListeGeree(int type) const {
+    switch (type) {
+        case 1: return favoris.lignes;
+        case 2: return rates.lignes;
+        case 3: return trouves.lignes;
+        case 4: return travail;
+        case 5: return ratesSession;
+        default: return trouvesSession;
+    }
 }
 
 void ListesPelorn::RetireFavori(const std::string& tirage) {

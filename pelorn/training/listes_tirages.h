@@ -14,7 +14,8 @@ namespace pelorn {
 using ListeTirages = std::vector<std::string>;
 using CompteurLongueurs = std::array<int32_t, 16>;
 
-// Lines of a text file (CR LF or LF); an empty list when the file cannot be read. Read whole.
+// Lines of a text file (CR LF or LF), in Windows-1252: a file written in UTF-8 is converted (a
+// character Windows-1252 lacks becomes '?'). An empty list when the file cannot be read.
 bool LitListe(const std::string& chemin, ListeTirages& liste);
 // Writes the lines, each ended by CR LF, atomically.
 bool EcritListe(const std::string& chemin, const ListeTirages& liste);
@@ -63,6 +64,9 @@ struct ListesPelorn {
     // equal line); the counters follow and the file is written at once.
     void AjouteFavori(const std::string& tirage);
     void RetireFavori(const std::string& tirage);
+    // The list the files tab manages as `type`: 1 favourites, 2 missed, 3 found, 4 the draws to
+    // search, 5 missed and 6 found in this run.
+    const ListeTirages& ListeGeree(int type) const;
 };
 
 // The quick count of a personal file: words by length after NormaliseMot, one a line.

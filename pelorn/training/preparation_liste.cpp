@@ -5,6 +5,17 @@ namespace pelorn {
 ResultatPreparation PrepareListe(const ContexteCycle& e, bool gestionAutoRates, bool compterSeulement) {
     BlocParametres& b = e.parametres.bloc;
     e.listes.FusionneListes(b.Octet(champ::Source), gestionAutoRates);
+    // A count only borrows the other list: the session's list is loaded again once counted, so
+    // that the draws and the research go on with the words the session uses.
+    const uint8_t baseSession = e.moteur.BaseChargee();
+    struct RetourBase {
+        MoteurMots& m;
+        uint8_t base;
+        bool actif;
+        ~RetourBase() {
+            if (actif && base != kAucuneBase) m.Charge(base);
+        }
+    } retour{e.moteur, baseSession, compterSeulement};
     const CodeChargement code = e.moteur.Charge(b.Octet(champ::Base));
     if (code != CodeChargement::Ok) {
         ResultatPreparation r;

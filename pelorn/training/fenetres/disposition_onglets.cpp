@@ -211,17 +211,3 @@ void TEcran::ReactiveListe(int genre) {
     SBImprime->setEnabled(true);
     SBSauve->setEnabled(true);
 }
-
-void TEcran::DisposeOngletFichiers() {
-    if (TabFichier == nullptr || PanFichier == nullptr) return;
-    const int w = TabFichier->width();
-    const int hLab = LabFichier->sizeHint().height() + 8;
-    LabFichier->setGeometry(0, 0, w, hLab);
-    PanFichier->setGeometry(0, hLab, w, std::max(0, TabFichier->height() - hLab));
-    const DispositionFichiers d = DisposeGroupesFichiers(PanFichier->width(), PanFichier->height());
-    GroupSauves->setGeometry(EnQt(d.sauves));
-    GroupSession->setGeometry(EnQt(d.session));
-    // Under the groups, in the bottom margin of the panel.
-    const int bas = d.sauves.haut + d.sauves.hauteur;
-    PanFichier->findChild<QLabel*>(QStringLiteral("LabFichiersPerso"))->setGeometry(0, bas, PanFichier->width(), PanFichier->height() - bas);
-}

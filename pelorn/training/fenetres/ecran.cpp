@@ -35,6 +35,12 @@
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/training/fenetres/onglet_aide.h"
+#include "pelorn/training/fenetres/onglet_fichiers.h"
+#include "pelorn/training/fenetres/onglet_param.h"
+#include "pelorn/training/fenetres/onglet_scores.h"
+#include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/training/liste_scores.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -93,21 +99,51 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     bmp_ = std::make_unique<TBMP>();
     ConstruitOngletJeu(tabs[0]);
     ConstruitOngletRecherche(tabs[1]);
-    ConstruitOngletParam(tabs[2]);
-    ConstruitOngletScores(tabs[3]);
-    ConstruitOngletFichiers(tabs[4]);
-    ConstruitOngletAide(tabs[5]);
+    TOngletParam::Evenements evenements;
+    evenements.apparence = [this] { ReconstruitTuiles(); };
+    evenements.niveau = [this](int n) { ChangeNiveau(n); };
+    evenements.chrono = [this] { ChangeModeChrono(); };
+    evenements.aideJeu = [this] { PrepareChevalet(); };
+    evenements.ordre = [this] { setWindowTitle(TitreSession()); };
+    evenements.listeRecherche = [this](size_t position, bool active) { OptionListeChangee(position, active); };
+    evenements.quitte = [this] { SBQuitteClick(); };
+    ongletParam_ = new TOngletParam(parametres_->bloc, reglages_.tempsNiveau, *bmp_, std::move(evenements));
+    Onglet->removeTab(2);
+    delete tabs[2];
+    Onglet->insertTab(2, ongletParam_, QString::fromUtf8(titres[2]));
+    TOngletScores::Evenements scores;
+    scores.indication = [this](const QString& texte) {
+        PanInfo->setText(texte);
+        ListDef->hide();
+        PanInfo->show();
+    };
+    scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
+    ongletScores_ = new TOngletScores(dossier_ + "/" + kFichierScores, fichierIni_, reglagesScores_, *bmp_, std::move(scores));
+    Onglet->removeTab(3);
+    delete tabs[3];
+    Onglet->insertTab(3, ongletScores_, QString::fromUtf8(titres[3]));
+    ongletFichiers_ = new TOngletFichiers(*bmp_, *listes_, [this](int type) { OuvreGestFichier(type); });
+    Onglet->removeTab(4);
+    delete tabs[4];
+    Onglet->insertTab(4, ongletFichiers_, QString::fromUtf8(titres[4]));
+    ongletAide_ = new TOngletAide(dossier_, kVersionPelorn);
+    Onglet->removeTab(5);
+    delete tabs[5];
+    Onglet->insertTab(5, ongletAide_, QString::fromUtf8(titres[5]));
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
     ConstruitIndications();
     ConstruitGroupProlonge();
     InstalleListesDessinees();
-    ConstruitBoutonsTri();
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
-        FinSuppressions();
-        if (i == 3) AfficheOngletScores();
-        if (i == 4) RafraichitOngletFichiers();
+        ongletScores_->FinSuppressions();
+        if (i == 3) {
+            const BlocParametres& b = parametres_->bloc;
+            ongletScores_->AfficheOnglet(b.Octet(champ::Niveau),
+                                         FiltreDeSession(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax)));
+        }
+        if (i == 4) ongletFichiers_->Rafraichit();
         if (i == 1) EditRec->setFocus();
         if (i == 0) Edit->setFocus();
     });
@@ -131,15 +167,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     Synchronise();
 }
 
-TEcran::~TEcran() {
-    // The score lists' headers and scroll bars still signal while the base class destroys the
-    // children, when the sort buttons they move are no longer this window's.
-    for (QTreeWidget* l : ListSc) {
-        if (l == nullptr) continue;
-        l->header()->disconnect(this);
-        l->horizontalScrollBar()->disconnect(this);
-    }
-}
+TEcran::~TEcran() = default;
 
 QString TEcran::TitreSession() const {
     return QString::fromUtf8(pelorn::TitreSession(kVersionPelorn, parametres_->bloc.Octet(champ::OrdreSequentiel) != 0));
@@ -162,21 +190,19 @@ void TEcran::ChargeTout() {
     listes_->favoris.Lit();
     listes_->rates.Lit();
     listes_->trouves.Lit();
-    if (parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Perso))
-        listes_->ChargeFichierPerso(reglages_.fichierPerso);
+    // The personal file chosen in an earlier run is loaded whatever the source: its caption
+    // counts its lines and choosing it as the source needs no new choice.
+    if (reglages_.fichierPerso.size() > 2) listes_->ChargeFichierPerso(reglages_.fichierPerso);
     ContexteCycle c = Contexte();
     c.graine = [] { return static_cast<uint32_t>(std::time(nullptr)); };
     c.demandePseudo = [this]() -> std::optional<std::string> {
-        // The pseudo of the record, proposed as last given; cancelled: no record.
-        QInputDialog saisie(this);
-        saisie.setObjectName(QStringLiteral("SaisieHigh"));
-        saisie.setWindowTitle(QStringLiteral("Fin de session"));
-        saisie.setLabelText(QStringLiteral("Votre pseudo :"));
-        saisie.setTextValue(DepuisCp1252(reglagesScores_.pseudo));
-        if (saisie.exec() != QDialog::Accepted) return std::nullopt;
-        std::string pseudo = plateforme::qt::VersCp1252(saisie.textValue().trimmed()).substr(0, 15);
-        if (pseudo.empty()) return std::nullopt;
-        reglagesScores_.pseudo = pseudo;
+        // The pseudo of the record, proposed as last given; cancelled: no record. The board
+        // shows the draw's end (revealed solutions, stopped clock) behind the dialog.
+        const OKDlgEcarte ecarte(okDlg_);
+        Synchronise();
+        const std::optional<std::string> pseudo = pelorn::DemandePseudo(this, reglagesScores_.pseudo);
+        if (!pseudo) return std::nullopt;
+        reglagesScores_.pseudo = *pseudo;
         return pseudo;
     };
     cycle_ = std::make_unique<CycleTirage>(c);
@@ -223,9 +249,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
     Chrono->stop();
     TimePenal->stop();
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
-    nbMarques_ = 0;
-    for (const FicheScore& f : LitScores(dossier_ + "/" + kFichierScores)) nbMarques_ += f.marque != 0;
-    FinSuppressions();
+    ongletScores_->FinSuppressions(true);
     if (okDlg_ != nullptr) okDlg_->hide();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
                              Qt::FramelessWindowHint | Qt::Window);
@@ -245,7 +269,16 @@ void TEcran::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
 }
 
+TEcran::OKDlgEcarte::OKDlgEcarte(TOKDlg* d) : dlg(d), visible(d != nullptr && d->isVisible()) {
+    if (visible) dlg->hide();
+}
+
+TEcran::OKDlgEcarte::~OKDlgEcarte() {
+    if (visible && reprend) dlg->show();
+}
+
 void TEcran::Avertit(const QString& texte) {
+    const OKDlgEcarte ecarte(okDlg_);
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
     plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Pelorn"), plateforme::qt::IconeMessage::Avertissement);
 }
@@ -257,27 +290,7 @@ void TEcran::ActionLXDExecute() {
 void TEcran::ActionAideExecute() {
     const QString page = QString::fromUtf8(PageAideOnglet(Onglet->currentIndex()));
     Onglet->setCurrentIndex(5);
-    AffichePageAide(page);
-}
-
-void TEcran::ConstruitOngletAide(QWidget* tab) {
-    auto* v = new QVBoxLayout(tab);
-    auto* version = new QLabel(QString::fromUtf8("Pelorn version n\xC2\xB0 ") + QString::fromUtf8(kVersionPelorn));
-    version->setObjectName(QStringLiteral("PanVersion"));
-    Aide = new QTextBrowser;
-    Aide->setObjectName(QStringLiteral("Aide"));
-    v->addWidget(version);
-    v->addWidget(Aide);
-    AffichePageAide(QString::fromUtf8(kPageAidePelorn));
-}
-
-void TEcran::AffichePageAide(const QString& page) {
-    const QString chemin = QString::fromStdString(aide::CheminPage(dossier_, page.toStdString()));
-    if (QFileInfo::exists(chemin)) Aide->setSource(QUrl::fromLocalFile(chemin));
-    else Aide->setHtml(QString::fromUtf8("<h2>Pelorn</h2><p>La page d'aide <i>%1</i> n'est pas install\xC3\xA9" "e.</p>"
-                                         "<p>Les pages d'aide de la suite sont install\xC3\xA9" "es avec ses donn\xC3\xA9" "es, "
-                                         "dans le dossier Aide/Html du dossier d'installation.</p>")
-                           .arg(chemin.toHtmlEscaped()));
+    ongletAide_->AffichePage(page);
 }
 
 TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint) {

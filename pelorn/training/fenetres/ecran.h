@@ -22,6 +22,7 @@
 class FiltresOptions;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -37,6 +38,10 @@ class QToolButton;
 class QTreeWidget;
 class TOKDlg;
 class TBMP;
+class TOngletAide;
+class TOngletFichiers;
+class TOngletParam;
+class TOngletScores;
 namespace pelorn {
 struct QuestionsOKDeb;
 }
@@ -109,14 +114,11 @@ public:
     bool SauveRecherche(const std::string& chemin);
 
     // --- Settings, scores, files.
-    void ChangeNiveau(int niveau);
-    void FinSuppressions();
-    void AfficheOngletScores();
-    void RafraichitOngletFichiers();
     void OuvreGestFichier(int type);
     // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
     bool ImprimeListe(int type, bool avecSolutions);
 
+    TOngletScores& OngletScores() { return *ongletScores_; }
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
@@ -141,41 +143,30 @@ public:
     bool PreparationConfirmee();
     void OuvreOKDeb(const pelorn::QuestionsOKDeb& q);
     bool GestionAutoRates() const { return gestionAutoRates_; }
-    // Settings tab: the tiles' face and colour; the hint panel.
-    void ComboFonteLClick();
-    void ColorLChange(uint32_t bgr);
+    // The hint panel.
     void PanOptionsMouseMove();
     void AfficheIndicationOnglet(int onglet);
-    // The sort buttons above the high-score lists (field 0 to 7) and the column-title dialog.
-    void SBTriClick(int niveau, int champ);
-    void ListScColumnRightClick(int niveau, int colonne);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ConstruitOngletJeu(QWidget* tab);
     void ConstruitOngletRecherche(QWidget* tab);
-    void ConstruitOngletParam(QWidget* tab);
-    // The settings panel centred in its tab, over the tiled background.
-    void DisposeOngletParam();
-    void ConstruitOngletScores(QWidget* tab);
-    void ConstruitOngletFichiers(QWidget* tab);
-    void DisposeOngletFichiers();
     void ConstruitPanneauxReactivation();
     // A research list switched on or off in the settings tab.
     void OptionListeChangee(size_t position, bool active);
-    void ConstruitOngletAide(QWidget* tab);
     void ChargeTout();
-    void AffichePageAide(const QString& page);
     pelorn::ContexteCycle Contexte();
     // Brings every control of the training tab in line with the draw cycle's state.
     void Synchronise();
     void AfficheTirage();
     void PrepareChevalet();
     void JoueSons();
+    void FinTirageAffiche();
     void EditKeyPress(int touche, const QString& texte);
     void EditRecKeyPress(QKeyEvent* e, bool& consomme);
     void RemplitOptions();
@@ -184,28 +175,36 @@ private:
     void RemplitInfos();
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
-    const pelorn::ListeTirages& ListeGeree(int type) const;
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
     void ConstruitFiltres();
     void RemplitFiltres();
     void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
     bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
-    void ConstruitChoixFonte();
-    void RemplitChoixFonte();
     void ReconstruitTuiles();
-    void AfficheEchantillons();
+    // A level button: the session ends at its level, then the block takes the new level and
+    // the records of that level are read.
+    void ChangeNiveau(int niveau);
+    // The countdown mode changed: the session ends and the records are read again.
+    void ChangeModeChrono();
     void ConstruitIndications();
     void CompleteOKDlg();
     void OKDlgFormShow();
     static void CouleurCompteur(QLabel* l, bool rouge);
+    // The stay-on-top confirmation window hidden while a message or a dialog of the main window
+    // is up (it would cover it), shown again after when it was up and `reprend`.
+    struct OKDlgEcarte {
+        TOKDlg* dlg;
+        bool visible;
+        bool reprend = true;
+        explicit OKDlgEcarte(TOKDlg* d);
+        ~OKDlgEcarte();
+    };
     void ConstruitGroupProlonge();
     void ConstruitPanRec();
     void VideProlongements();
     void FinSurvolSolution();
     void InstalleListesDessinees();
-    void ConstruitBoutonsTri();
-    void PlaceBoutonsTri(int niveau);
 
     bool aTerminer_ = false;
     std::string dossier_;
@@ -221,13 +220,13 @@ private:
     pelorn::TuilesPelorn tuilesChevalet_, tuilesSolutions_;
     int tailleTuileChevalet_ = 0, tailleTuileSolution_ = 0, largeurCase_ = 0;
     int longueurTirage_ = 0;
-    int nbMarques_ = 0;
     bool enDemarrage_ = true;
     std::string derniereDisposition_;
     std::optional<pelorn::RechercheComplete> recherche_;
     pelorn::BlocParametres blocAvantOptions_;
-    bool remplissageScores_ = false;
     int dernierSurvol_ = 255;
+    bool tirageEnCours_ = false;
+    QDialog* numAide_ = nullptr;  // the position-help window while it is open
     std::string dernierMotDefini_;
     QListWidget* ListDef = nullptr;
 
@@ -307,54 +306,23 @@ private:
     std::array<QLabel*, 20> LabCous{};
     std::array<QLabel*, 20> LabEpenth{};
     // Settings tab.
-    std::array<QRadioButton*, 5> RBNiveau{};
-    QCheckBox* CBSansChrono = nullptr;
-    QCheckBox* CBSilence = nullptr;
-    QCheckBox* CBAideJeu = nullptr;
-    QRadioButton* RBValeursOui = nullptr;
-    QRadioButton* RBValeursNon = nullptr;
-    QRadioButton* RBBois = nullptr;
-    QRadioButton* RBPlastique = nullptr;
-    // Sample tiles of the three writing sizes (on the chosen material) and of the two materials.
-    std::array<QLabel*, 3> imT{};
-    QWidget* TabParam = nullptr;
-    QWidget* PanParam = nullptr;
-    QLabel* imMat1 = nullptr;
-    QLabel* imMat2 = nullptr;
+    TOngletParam* ongletParam_ = nullptr;
     // Scores tab.
-    QTabWidget* OngletScore = nullptr;
-    std::array<QTreeWidget*, 5> ListSc{};
-    std::array<QPushButton*, 5> BSupprime{};
-    std::array<QWidget*, 5> SousPan{};
-    std::array<int, 5> filtreLongueur_{};  // 0 all, else the length code shown
+    TOngletScores* ongletScores_ = nullptr;
     // Files tab.
-    QWidget* TabFichier = nullptr;
-    QLabel* LabFichier = nullptr;
-    QWidget* PanFichier = nullptr;
-    QGroupBox* GroupSauves = nullptr;
-    QGroupBox* GroupSession = nullptr;
-    QListWidget* ListFavori = nullptr;
-    QListWidget* ListRate = nullptr;
-    QListWidget* ListTrouve = nullptr;
-    QListWidget* ListTravail = nullptr;
-    QListWidget* ListRate_T = nullptr;
-    QListWidget* ListTrouve_T = nullptr;
-    QTextBrowser* Aide = nullptr;
+    TOngletFichiers* ongletFichiers_ = nullptr;
+    TOngletAide* ongletAide_ = nullptr;
     TOKDlg* okDlg_ = nullptr;
     FiltresOptions* filtres_ = nullptr;
     bool remplissageEnCours_ = false;
     // Found draws leave the missed file when the missed draws are the source; not saved.
     bool gestionAutoRates_ = true;
-    QComboBox* ComboFonteL = nullptr;
-    QComboBox* ColorL = nullptr;
     // Prolongements and cousins of the hovered solution; sort buttons of the score lists.
     std::unique_ptr<pelorn::ProlongementsSolutions> prolongements_;
     std::string motSurvole_, motProlongeAffiche_;
     QGroupBox* GroupProlonge = nullptr;
     QTreeWidget* TreeProl = nullptr;
     QListWidget* ListCousins = nullptr;
-    std::array<QWidget*, 5> PanHaut{};
-    std::array<std::array<QToolButton*, 8>, 5> SBTri{};
 };
 
 // The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"

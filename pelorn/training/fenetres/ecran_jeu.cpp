@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -55,23 +56,35 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
 // The position-help window of draws of 10 letters or more: one or two digits.
 class TNumAide : public QDialog {
 public:
-    TNumAide(QWidget* parent, int longueur, bool silence) : QDialog(parent, Qt::FramelessWindowHint), longueur_(longueur), silence_(silence) {
+    TNumAide(QWidget* parent, int longueur, bool silence)
+        : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), longueur_(longueur), silence_(silence) {
         setObjectName(QStringLiteral("NumAide"));
         setFixedSize(184, 90);
-        auto* v = new QVBoxLayout(this);
-        v->addWidget(new QLabel(QStringLiteral("Saisissez ou validez")));
-        Edit = new QLineEdit(QStringLiteral("1"));
+        auto* cadre = new QFrame(this);
+        cadre->setFrameShape(QFrame::Panel);
+        cadre->setFrameShadow(QFrame::Raised);
+        cadre->setGeometry(0, 0, 184, 90);
+        auto* invite = new QLabel(QStringLiteral("Saisissez ou validez"), cadre);
+        invite->setAlignment(Qt::AlignCenter);
+        invite->setGeometry(4, 4, 176, 18);
+        Edit = new QLineEdit(QStringLiteral("1"), cadre);
         Edit->setObjectName(QStringLiteral("Edit"));
         Edit->setMaxLength(2);
+        Edit->setAlignment(Qt::AlignCenter);
         QFont f(QStringLiteral("Arial"));
         f.setBold(true);
-        f.setPointSize(20);
+        f.setPixelSize(40);
         Edit->setFont(f);
+        Edit->setTextMargins(0, 0, 0, 0);
+        // Two digits in full: the box is as high as its font and wide enough for "15".
+        const QFontMetrics m(f);
+        const int haut = std::min(m.height() + 8, 62);
+        Edit->setGeometry(6, 24, 84, haut);
+        Edit->setCursorPosition(1);
         Edit->installEventFilter(this);
-        auto* valide = new QPushButton(QStringLiteral("Valider"));
+        auto* valide = new QPushButton(QStringLiteral("Valider"), cadre);
         valide->setObjectName(QStringLiteral("SBValide"));
-        v->addWidget(Edit);
-        v->addWidget(valide);
+        valide->setGeometry(98, 24 + (haut - 30) / 2, 78, 30);
         connect(valide, &QPushButton::clicked, this, &QDialog::accept);
         connect(Edit, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (t.size() == 2) accept();
@@ -426,6 +439,8 @@ void TEcran::Synchronise() {
     if (TabJeu == nullptr) return;
     const CycleTirage& c = *cycle_;
     const std::string& tirage = c.Tirage();
+    // The answer box goes with its draw: the focus then waits on the next-draw button.
+    const bool focusReponse = Edit->hasFocus();
     const int n = static_cast<int>(c.Solutions().solutions.size());
     const int longueur = std::max(static_cast<int>(tirage.size()), 1);
     // Solutions: columns, tile size and places, laid out again only when something changed.
@@ -508,7 +523,20 @@ void TEcran::Synchronise() {
     CouleurCompteur(TextMoyenne, a.scoreRouge);
     CouleurCompteur(TextRang, a.rangRouge);
     TextRecord->setStyleSheet(a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
+    if (focusReponse && !c.EnCours() && BCherche->isVisible()) BCherche->setFocus();
+    if (tirageEnCours_ && !c.EnCours()) FinTirageAffiche();
+    tirageEnCours_ = c.EnCours();
     JoueSons();
+}
+
+// A draw has just ended: the position window closes without help, and the information panel
+// takes the options' place unless the draw's information is off.
+void TEcran::FinTirageAffiche() {
+    if (numAide_ != nullptr) {
+        if (auto* e = numAide_->findChild<QLineEdit*>(QStringLiteral("Edit"))) e->clear();
+        numAide_->reject();
+    }
+    if (!PanOptions->isHidden() && !parametres_->bloc.Octet(champ::SansInfoTirage)) ActionVoirExecute();
 }
 
 // The score counters read like the countdown: lit on a dark face.
@@ -546,6 +574,9 @@ void TEcran::ActionNewExecute() {
     dernierSurvol_ = 255;
     ListDef->hide();
     VideProlongements();
+    // Each draw may be added to (or taken out of) the favourites once.
+    BFavori->setEnabled(true);
+    BExFavori->setEnabled(true);
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
     if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
@@ -596,14 +627,6 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
         DisposeOngletRecherche();
         return false;
     }
-    if (objet == TabFichier && e->type() == QEvent::Resize) {
-        DisposeOngletFichiers();  // the lists are refilled when the tab comes in front
-        return false;
-    }
-    if (objet == TabParam && e->type() == QEvent::Resize) {
-        DisposeOngletParam();
-        return false;
-    }
     if (e->type() == QEvent::Enter) {
         for (int k = 0; k < 21; ++k)
             if (objet == PanS[k]) SurvolSolution(k);
@@ -614,6 +637,9 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         // Shortcuts with Ctrl or Alt and the function keys belong to the window.
         if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
+            return false;
+        // The caret moves in the answer as in any box.
+        if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End)
             return false;
         EditKeyPress(k->key(), k->text());
         return true;
@@ -635,18 +661,34 @@ void TEcran::EditKeyPress(int touche, const QString& texte) {
     if (touche == Qt::Key_Tab) return;
     char t = 0;
     if (touche == Qt::Key_Backspace) t = '\b';
+    else if (touche == Qt::Key_Delete) t = 127;
     else if (touche == Qt::Key_Escape) t = 27;
     else if (texte.size() == 1 && texte[0].unicode() < 128) t = texte[0].toLatin1();
     if (t == 0) return;
-    c.Touche(t);
+    c.Touche(t, static_cast<size_t>(std::max(Edit->cursorPosition(), 0)));
     if (c.PrendDemandeNumeroAide()) {
         Synchronise();
         TNumAide numAide(this, static_cast<int>(c.Tirage().size()), parametres_->bloc.Octet(champ::Silence) != 0);
+        numAide.move(screen()->geometry().center() - QPoint(numAide.width() / 2, numAide.height() / 2));
+        numAide_ = &numAide;
         numAide.exec();
+        numAide_ = nullptr;
         const int n = numAide.Edit->text().toInt();
         if (n > 0 && c.EnCours()) c.AideParNumero(n);
     }
     Synchronise();
+    if (c.EnCours()) Edit->setCursorPosition(static_cast<int>(c.Curseur()));
+}
+
+// Enter runs the next draw wherever the focus stands on the training tab, once the button
+// "Chercher un nouveau tirage" is there; keys the focused control leaves come here.
+void TEcran::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Onglet->currentIndex() == 0 &&
+        !BCherche->isHidden() && BCherche->isEnabled()) {
+        ActionNewExecute();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void TEcran::ActionVoirExecute() {
@@ -692,6 +734,8 @@ void TEcran::ActionFavoriExecute() {
         BExFavori->setEnabled(false);
     }
     AfficheBase();
+    // The answer keeps the keyboard while the draw runs.
+    if (cycle_->EnCours()) Edit->setFocus();
 }
 
 void TEcran::ChangeOption(size_t position, uint8_t valeur) {
@@ -703,6 +747,8 @@ void TEcran::ChangeOption(size_t position, uint8_t valeur) {
 
 void TEcran::OptionChangee() {
     if (!okDlg_->isVisible()) OKDlgFormShow();
+    // The list captions count the draws of the lengths and source now chosen.
+    AfficheBase();
     // The new list is counted for the dialog; it is made only on OK.
     const ContexteCycle c = Contexte();
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, true);
@@ -712,8 +758,9 @@ void TEcran::OptionChangee() {
 }
 
 void TEcran::OKDlgValide() {
-    if (!PreparationConfirmee()) return;
+    // Hidden first: the messages and the further-options dialog would open under it.
     okDlg_->hide();
+    if (!PreparationConfirmee()) return;
     if (cycle_->EnCours()) cycle_->Abandon();
     const ContexteCycle c = Contexte();
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
@@ -739,6 +786,7 @@ void TEcran::OKDlgAnnule() {
 }
 
 void TEcran::VideFichier(ListeSauvee& liste, const char* legende) {
+    const OKDlgEcarte ecarte(okDlg_);
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
     if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("Confirmez-vous la suppression D\xC3\x89" "FINITIVE de ce fichier ?"),
                                      QString::fromUtf8(legende), plateforme::qt::IconeMessage::Question,
@@ -755,6 +803,7 @@ void TEcran::SBTrouveClick() { VideFichier(listes_->trouves, "Suppression du fic
 // The button hinted "Supprime un fichier personnel" deletes a personal file of the personal
 // folder, chosen in a list, after confirmation; the saved lists are left alone.
 void TEcran::SBSupPersoClick() {
+    const OKDlgEcarte ecarte(okDlg_);
     const std::vector<FichierPerso> fichiers = ListeFichiersPerso(reglages_.repertoirePerso);
     if (fichiers.empty()) {
         plateforme::qt::AfficheMessage(this, QString::fromUtf8("Aucun fichier personnel dans le r\xC3\xA9pertoire ") +
@@ -797,7 +846,10 @@ void TEcran::SBPersoClick() {
     }
     repaint();
     TOuvre ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
-    ouvre.exec();
+    {
+        const OKDlgEcarte ecarte(okDlg_);
+        ouvre.exec();
+    }
     reglages_.repertoirePerso = ouvre.Repertoire();
     if (ouvre.FichierChoisi() && ouvre.FichierPerso().size() > 2) {
         reglages_.fichierPerso = ouvre.FichierPerso();
@@ -806,4 +858,29 @@ void TEcran::SBPersoClick() {
         AfficheBase();
         OptionChangee();
     }
+}
+
+// A change of the tiles' look: both sets drawn again.
+void TEcran::ReconstruitTuiles() {
+    tuilesChevalet_.Invalide();
+    tuilesSolutions_.Invalide();
+    RafraichitOngletJeu(false);
+}
+
+void TEcran::ChangeNiveau(int niveau) {
+    if (niveau < 0 || niveau >= kNbNiveaux || niveau == parametres_->bloc.Octet(champ::Niveau)) return;
+    // A change of level ends the session at once: its record carries the old level.
+    cycle_->FinSession();
+    BlocParametres& b = parametres_->bloc;
+    b.FixeOctet(champ::Niveau, static_cast<uint8_t>(niveau));
+    score_.ChargeRecords(dossier_ + "/" + kFichierScores, b, reglages_.tempsNiveau);
+    score_.AfficheScore(b);
+    Synchronise();
+}
+
+void TEcran::ChangeModeChrono() {
+    // The session ends: its record, then the records of the mode's level again.
+    cycle_->FinSession();
+    score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau);
+    Synchronise();
 }

@@ -8,13 +8,25 @@
 #include "pelorn/training/fenetres/options_filtres.h"
 #include "pelorn/training/indications.h"
 
-// The hint panel shares the bottom of the window with the definition strip, whatever the tab.
+// The hint panel shares the bottom of the window with the definition strip, whatever the tab: one
+// band of the strip's height, always there, so that nothing above moves when either shows.
 void TEcran::ConstruitIndications() {
     auto* pile = qobject_cast<QVBoxLayout*>(centralWidget()->layout());
-    PanInfo->setParent(centralWidget());
-    PanInfo->setFixedHeight(36);
-    PanInfo->setStyleSheet(QStringLiteral("background:#FFFFE1;color:navy;padding:2px 8px"));
-    pile->insertWidget(pile->indexOf(ListDef), PanInfo);
+    auto* bande = new QWidget(centralWidget());
+    bande->setObjectName(QStringLiteral("PanBas"));
+    bande->setFixedHeight(ListDef->maximumHeight());
+    auto* v = new QVBoxLayout(bande);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    pile->removeWidget(ListDef);
+    ListDef->setMinimumHeight(0);
+    ListDef->setMaximumHeight(QWIDGETSIZE_MAX);
+    PanInfo->setParent(bande);
+    PanInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PanInfo->setStyleSheet(QStringLiteral("background:#FFFFE1;color:navy;padding:4px 8px"));
+    v->addWidget(PanInfo);
+    v->addWidget(ListDef);
+    pile->addWidget(bande);
     PanInfo->hide();
     connect(Onglet, &QTabWidget::currentChanged, this, &TEcran::AfficheIndicationOnglet);
     if (filtres_ != nullptr) {

@@ -116,7 +116,7 @@ void TEcran::ConstruitFiltres() {
     f.STFavori = st[0], f.STRate = st[1], f.STTrouve = st[2], f.STPerso = st[3];
     auto* perso = new QHBoxLayout;
     perso->addSpacing(20);
-    f.LabPerso = Texte("Fichier s\xC3\xA9lectionn\xC3\xA9 :", "LabPerso");
+    f.LabPerso = Texte("Fichier s\xC3\xA9lectionn\xC3\xA9 : ", "LabPerso");
     f.STFichierPerso = Texte("\xC3\xA0 choisir", "STFichierPerso");
     f.STFichierPerso->setStyleSheet(QStringLiteral("color:navy"));
     perso->addWidget(f.LabPerso);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "pelorn/training/fichiers_perso.h"
+#include "pelorn/training/listes_tirages.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace pelorn;
@@ -30,4 +31,27 @@ TEST(FichiersPerso, ListeNettoyageEtSuppressionDansLeDossierSeulement) {
     EXPECT_FALSE(SupprimeFichierPerso(perso, "absent.txt", erreur));
     EXPECT_TRUE(SupprimeFichierPerso(perso, "autre.txt", erreur));
     EXPECT_EQ(ListeFichiersPerso(perso).size(), 1u);
+}
+
+namespace {
+void Ecrit(const std::string& chemin, std::string_view texte) {
+    essais::EcritFichier(chemin, std::vector<uint8_t>(texte.begin(), texte.end()));
+}
+}  // namespace
+
+// A personal file written in UTF-8 gives the draws of its words, as the Windows-1252 file would.
+TEST(FichiersPerso, FichierEnUtf8) {
+    essais::DossierTemporaire d;
+    const std::string utf8 = d / "Utf8.txt", bom = d / "Bom.txt";
+    Ecrit(utf8, "\xC3\x89T\xC3\x89\r\nma\xC3\xAFs\r\n");
+    Ecrit(bom, "\xEF\xBB\xBF\xC3\x89T\xC3\x89\r\n");
+    ListeTirages lignes;
+    ASSERT_TRUE(LitListe(utf8, lignes));
+    EXPECT_EQ(lignes, (ListeTirages{"\xC9T\xC9", "ma\xEFs"}));
+    for (const std::string& chemin : {utf8, bom}) {
+        ListesPelorn l(d.Chemin());
+        ASSERT_TRUE(l.ChargeFichierPerso(chemin)) << chemin;
+        ASSERT_FALSE(l.perso.empty());
+        EXPECT_EQ(l.perso[0], "EET") << chemin;
+    }
 }

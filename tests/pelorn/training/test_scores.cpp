@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "pelorn/training/liste_scores.h"
 #include "pelorn/training/scores.h"
 #include "tests/outils/aides_essais.h"
 
@@ -197,4 +198,32 @@ TEST(ScoreSession, Plus50EtEgalites) {
     EXPECT_FALSE(s.FinSession(b, chemin, ScoreSession::FinDeSession{}));
     EXPECT_EQ(b.Entier(champ::MotsSession), 0);
     EXPECT_EQ(LitScores(chemin).size(), 52u);
+}
+
+// Every form of the title line of a level's list.
+TEST(ListeScores, TitresDeLaListe) {
+    struct Cas {
+        int niveau, filtre;
+        size_t lignes;
+        int marques;
+        bool fichier;
+        const char* titre;
+    } cas[] = {
+        {0, 5, 1, 0, true, "Vos scores, niveau D\xC3\xA9" "butant - 5 lettres - ( 1 score )"},
+        {1, 0, 0, 0, true, "Vos scores, niveau Amateur (\xC3\xA0 \xC3\xA9tablir)"},
+        {2, 3, 2, 0, true, "Vos scores, niveau Confirm\xC3\xA9 - 2 et 3 lettres - ( 2 scores )"},
+        {3, 10, 0, 1, true, "Vos scores, niveau Expert - plus de 9 lettres - ( 0 score et 1 suppression )"},
+        {4, 16, 3, 2, true, "Vos scores, niveau Champion - Longueurs multiples - ( 3 scores et 2 suppressions )"},
+        {4, 7, 0, 0, true, "Vos scores, niveau Champion - 7 lettres - (\xC3\xA0 \xC3\xA9tablir)"},
+        {0, 0, 0, 0, false, "Vos scores, niveau D\xC3\xA9" "butant"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(TitreListeScores(c.niveau, c.filtre, c.lignes, c.marques, c.fichier), c.titre);
+}
+
+TEST(ListeScores, FiltreDeLaSession) {
+    EXPECT_EQ(FiltreDeSession(5, 5), 5);
+    EXPECT_EQ(FiltreDeSession(2, 2), 3);
+    EXPECT_EQ(FiltreDeSession(3, 3), 3);
+    EXPECT_EQ(FiltreDeSession(12, 12), 10);
+    EXPECT_EQ(FiltreDeSession(5, 7), 16);
 }

@@ -34,6 +34,7 @@
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
+#include "pelorn/training/fenetres/saisie_high.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"
@@ -279,6 +280,11 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
     }
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(3);
     auto* liste = p.Controle<QTreeWidget>("ListSc_P");
+    // The list opens on the session's length (5 letters), then shows all.
+    ASSERT_EQ(liste->topLevelItemCount(), 1);
+    EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");
+    EXPECT_EQ(p.Controle<QLabel>("STChampion")->text(), "Vos scores, niveau Champion - 5 lettres - ( 1 score )");
+    QTest::mouseClick(p.Controle<QPushButton>("SBT_P"), Qt::LeftButton);
     ASSERT_EQ(liste->topLevelItemCount(), 3);
     EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");  // sorted on the pseudo by default
     emit liste->header()->sectionClicked(3);
@@ -414,7 +420,9 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
     essais_qt::PendantModal([&p] {
         auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
-        EXPECT_TRUE(p.ecran->OKDlg()->isVisible()) << "the confirmation window comes up first";
+        // The confirmation window came up first, and stands aside while the personal files
+        // window is open (it stays on top and would cover it).
+        EXPECT_FALSE(p.ecran->OKDlg()->isVisible());
         auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
         ASSERT_EQ(liste->topLevelItemCount(), 1);
         liste->setCurrentItem(liste->topLevelItem(0));
@@ -550,10 +558,9 @@ TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     // The session had words: its end asks for the pseudo of the record.
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([] {
-        auto* saisie = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(saisie, nullptr);
-        saisie->setTextValue(QString::fromUtf8("Zo\xC3\xA9"));
-        saisie->accept();
+        ASSERT_NE(SaisieHigh, nullptr);
+        SaisieHigh->EditNom->setText(QString::fromUtf8("Zo\xC3\xA9"));
+        QTest::mouseClick(SaisieHigh->BOkNom, Qt::LeftButton);
     });
     p.Controle<QRadioButton>("RBNiveau4")->click();
     const auto fiches = LitScores(p.f / kFichierScores);

@@ -24,6 +24,7 @@
 
 #include "pelorn/research/boutons_tri.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_scores.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/titres_colonnes.h"
 #include "plateforme/ini.h"
@@ -322,7 +323,7 @@ TEST(EcranListes, BoutonsDeTriEtTitreDeColonne) {
             d->Edit->setText(QString::fromUtf8(texte));
             QTest::mouseClick(valide ? d->BValide : d->BAnnule, Qt::LeftButton);
         });
-        x.ecran->ListScColumnRightClick(4, 8);
+        x.ecran->OngletScores().ListScColumnRightClick(4, 8);
     };
     renomme("Temps", false);
     EXPECT_EQ(liste->headerItem()->text(8), "Chrono");

@@ -1,0 +1,28 @@
+#pragma once
+// The pseudo dialog at the end of a session with words: "Enregistrement du score", the pseudo
+// (at most 15 characters, typed no further) and "Enregistrer" / "Annuler". Its exported pointer
+// `SaisieHigh` is set while it is shown.
+#include <QDialog>
+
+#include <optional>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+
+class TSaisieHigh : public QDialog {
+    Q_OBJECT
+public:
+    TSaisieHigh(QWidget* parent, const QString& pseudo);
+    QLineEdit* EditNom;
+    QPushButton* BOkNom;
+    QPushButton* BNonNom;
+};
+
+extern TSaisieHigh* SaisieHigh;
+
+namespace pelorn {
+// Shows the dialog centred on `parent`: the pseudo to record (Windows-1252), or none when it is
+// cancelled or left empty.
+std::optional<std::string> DemandePseudo(QWidget* parent, const std::string& pseudo);
+}  // namespace pelorn

@@ -1,0 +1,122 @@
+#pragma once
+// The trainer as a player uses it: keys go to the widget that has the focus, clicks to widgets
+// that are visible and enabled, the window is closed by a close event.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/places.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace essais_pelorn {
+
+struct Joueur {
+    bool application = (essais_qt::Application(), true);
+    InstallFixture f;
+    essais_qt::DossierCourant courant{f.Dossier()};
+    essais_qt::SonsEnregistres sons;
+    essais_qt::MessagesEnregistres messages;
+    // A modal window left open fails the test instead of hanging it; the whole session is
+    // covered, so the bound is far above any run's length.
+    essais_qt::GardeModale garde{300000};
+    std::unique_ptr<TEcran> ecran;
+
+    // A session in order over `tirages` (draws of 4 to 6 letters) at level `niveau`.
+    explicit Joueur(std::vector<std::string> tirages, uint8_t niveau = 4,
+                    const std::function<void(pelorn::BlocParametres&)>& regle = {},
+                    const std::vector<std::string>& favoris = {}) {
+        using namespace pelorn;
+        essais_qt::Application();
+        plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+        p.bloc.FixeOctet(champ::Niveau, niveau);
+        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+        p.bloc.FixeEntier(champ::NbPossibles, static_cast<int32_t>(tirages.size()));
+        p.bloc.FixeEntier(champ::NbCherches, 1);
+        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
+        p.bloc.FixeOctet(champ::LongueurMin, 4);
+        p.bloc.FixeOctet(champ::LongueurMax, 6);
+        if (regle) regle(p.bloc);
+        EXPECT_TRUE(p.Ecrit());
+        EXPECT_TRUE(pelorn::EcritListe(f / kFichierTravail, tirages));
+        if (!favoris.empty()) {
+            EXPECT_TRUE(pelorn::EcritListe(f / kFichierFavoris, favoris));
+        }
+        Demarre();
+    }
+    void Demarre() {
+        ecran = std::make_unique<TEcran>();
+        ecran->resize(1024, 740);
+        ecran->show();
+        ecran->activateWindow();
+        QApplication::setActiveWindow(ecran.get());
+        QApplication::processEvents();
+    }
+    // Closed as a person closes it (the close box), then started again on the same folder.
+    void Redemarre() {
+        Ferme();
+        Demarre();
+    }
+    void Ferme() {
+        ASSERT_TRUE(ecran->close());
+        ecran.reset();
+    }
+    template <class T = QWidget>
+    T* C(const char* nom) {
+        T* c = ecran->findChild<T*>(QString::fromUtf8(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+    // A click on a widget the player can see and reach.
+    void Clique(QWidget* w, QPoint ou = {}) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        // A box or a radio button is aimed at its mark, a button at its middle.
+        if (ou.isNull()) ou = w->inherits("QCheckBox") || w->inherits("QRadioButton") ? QPoint(7, w->height() / 2) : w->rect().center();
+        QTest::mouseClick(w, Qt::LeftButton, {}, ou);
+    }
+    void Clique(const char* nom) { Clique(C(nom)); }
+    // A click on the tab's title.
+    void Onglet(int i) {
+        auto* barre = C<QTabWidget>("Onglet")->tabBar();
+        Clique(barre, barre->tabRect(i).center());
+        ASSERT_EQ(C<QTabWidget>("Onglet")->currentIndex(), i);
+    }
+    QWidget* Focus() {
+        // A window manager gives the activation back to the main window when a dialog closes;
+        // the offscreen platform does not.
+        if (QApplication::activeWindow() == nullptr || !QApplication::activeWindow()->isVisible()) {
+            QApplication::setActiveWindow(ecran.get());
+            QApplication::processEvents();
+        }
+        QWidget* w = QApplication::focusWidget();
+        EXPECT_NE(w, nullptr) << "aucun contrôle n'a le focus";
+        return w;
+    }
+    // Keys typed on the keyboard reach the focused widget.
+    void Tape(const char* texte) {
+        for (const char* c = texte; *c != 0; ++c) QTest::keyClick(Focus(), *c);
+    }
+    void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(Focus(), k, m); }
+    const pelorn::CycleTirage& Cycle() { return ecran->Cycle(); }
+    int Bips() {
+        int n = 0;
+        for (const std::string& s : sons.joues) n += s.find("Attention 1") != std::string::npos;
+        return n;
+    }
+};
+
+}  // namespace essais_pelorn

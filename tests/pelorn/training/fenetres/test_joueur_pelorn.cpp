@@ -1,0 +1,310 @@
+// The faults a player met, each played as the player does: keys to the focused widget, clicks
+// on visible widgets.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "pelorn/training/fenetres/okdeb.h"
+#include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/training/reglages.h"
+#include "pelorn/training/scores.h"
+
+#include <filesystem>
+#include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+
+using namespace pelorn;
+using essais_pelorn::Joueur;
+
+// A change of word list counted and cancelled leaves the draws solved on the session's list:
+// AEIMRS has 4 solutions in the full list (AIMERS is a conjugated form) and 3 in the other.
+TEST(JoueurPelorn, ListeAnnuleeLesTiragesRestentSurLaListeDeLaSession) {
+    Joueur j({"AEIMRS", "AEIMRS"});
+    j.Clique("RBReduit");
+    ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+    j.Clique(j.ecran->OKDlg()->CancelBtn);
+    j.Touche(Qt::Key_F5);
+    ASSERT_EQ(j.Cycle().Tirage(), "AEIMRS");
+    EXPECT_EQ(j.C<QGroupBox>("PanelSolutions")->title(), QString::fromUtf8(" 4 solutions \xC3\xA0 trouver"));
+    j.Tape("aimers");
+    EXPECT_EQ(j.Cycle().NbTrouvees(), 1);
+    EXPECT_TRUE(j.Cycle().EnCours());
+}
+
+namespace {
+
+// Answers every message box and notes whether the confirmation window was up (it stays on
+// top, so a box under it leaves the program without input).
+struct MessagesSousConfirmation : essais_qt::MessagesEnregistres {
+    TEcran* ecran = nullptr;
+    int sousConfirmation = 0;
+    QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage& d) override {
+        if (ecran != nullptr && ecran->OKDlg()->isVisible()) ++sousConfirmation;
+        return MessagesEnregistres::Affiche(d);
+    }
+};
+
+}  // namespace
+
+TEST(JoueurPelorn, RienNOuvreSousLaFenetreDeConfirmation) {
+    Joueur j({"AEIMR"}, 4, {}, {"AEIMR", "AEMR"});
+    MessagesSousConfirmation m;
+    m.ecran = j.ecran.get();
+    // A forbidden letter refused while the confirmation window is up.
+    j.Clique("EditAvec");
+    j.Tape("a");
+    ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+    j.Clique("EditSans");
+    j.Tape("a");
+    ASSERT_EQ(m.Textes(), std::vector<QString>{QString::fromUtf8("Cette lettre fait partie des lettres obligatoires !")});
+    EXPECT_EQ(m.sousConfirmation, 0);
+    EXPECT_TRUE(j.ecran->OKDlg()->isVisible()) << "back once the message is read";
+    j.Clique(j.ecran->OKDlg()->CancelBtn);
+    // A personal source without a file: the message, then the options back.
+    j.Clique("RBSource4");
+    ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+    j.Clique(j.ecran->OKDlg()->OKBtn);
+    ASSERT_EQ(m.Textes().size(), 2u);
+    EXPECT_EQ(m.Textes()[1], QString::fromUtf8("Vous devez d'abord choisir un fichier personnel !"));
+    EXPECT_EQ(m.sousConfirmation, 0);
+    EXPECT_FALSE(j.ecran->OKDlg()->isVisible());
+    EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Source), 0);
+    // The further options after "OUI" (favourites as source) open with the confirmation hidden.
+    j.Clique("RBSource1");
+    bool couvert = true, ouvert = false;
+    essais_qt::PendantModal([&] {
+        ouvert = OKDeb != nullptr;
+        couvert = j.ecran->OKDlg()->isVisible();
+        if (OKDeb != nullptr) OKDeb->SBFermeClick();
+    });
+    j.Clique(j.ecran->OKDlg()->OKBtn);
+    EXPECT_TRUE(ouvert);
+    EXPECT_FALSE(couvert);
+    EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Source), 1);
+}
+
+// Between two draws, a change of level or of the countdown mode ends the session: the pseudo
+// dialog "Enregistrement du score" over the board as the draw left it, and the record of the
+// session at its old level.
+TEST(JoueurPelorn, NiveauEtChronoEntreDeuxTiragesEnregistrentLaSession) {
+    struct Cas {
+        const char* controle;
+        int niveauApres;
+    } cas[] = {{"RBNiveau2", 2}, {"CBEntraine", 4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.controle);
+        Joueur j({"AEIMR", "AEIMR"});
+        j.Touche(Qt::Key_F5);
+        j.Tape("aimermairemarieramie");
+        ASSERT_FALSE(j.Cycle().EnCours());
+        ASSERT_EQ(j.Cycle().NbTrouvees(), 4);
+        ASSERT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 4);
+        j.ecran->findChild<QTabWidget*>("Onglet")->setCurrentIndex(2);
+        QString titre, bouton;
+        int longueur = 0;
+        bool tableauFini = false;
+        essais_qt::PendantModal([&] {
+            ASSERT_NE(SaisieHigh, nullptr);
+            titre = SaisieHigh->windowTitle();
+            bouton = SaisieHigh->BOkNom->text();
+            tableauFini = !j.ecran->Cycle().EnCours();
+            SaisieHigh->EditNom->clear();
+            QTest::keyClicks(SaisieHigh->EditNom, "Abcdefghijklmnopqr");
+            longueur = static_cast<int>(SaisieHigh->EditNom->text().size());
+            QTest::mouseClick(SaisieHigh->BOkNom, Qt::LeftButton);
+        });
+        j.Clique(c.controle);
+        EXPECT_EQ(titre, "Enregistrement du score");
+        EXPECT_EQ(bouton, "Enregistrer");
+        EXPECT_TRUE(tableauFini);
+        EXPECT_EQ(longueur, 15) << "no character beyond the fifteenth is taken";
+        const auto fiches = LitScores(j.f / kFichierScores);
+        ASSERT_EQ(fiches.size(), 1u);
+        EXPECT_EQ(fiches[0].niveau, 4);
+        EXPECT_EQ(fiches[0].mots, 4);
+        EXPECT_EQ(fiches[0].pseudo, "Abcdefghijklmno");
+        EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Niveau), c.niveauApres);
+        EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 0);
+    }
+}
+
+// Enter and the keypad's Enter take the next draw once one has ended, wherever the focus went;
+// Delete removes the letter at the caret and frees its tile.
+TEST(JoueurPelorn, EntreeEtSuppr) {
+    Joueur j({"AEIMR", "AEEMR", "AEIMR"});
+    j.Touche(Qt::Key_F5);
+    j.Tape("aimermairemarieramie");
+    ASSERT_FALSE(j.Cycle().EnCours());
+    j.Touche(Qt::Key_Return);
+    ASSERT_TRUE(j.Cycle().EnCours());
+    EXPECT_EQ(j.Cycle().Tirage(), "AEEMR");
+    EXPECT_EQ(j.Focus(), j.C("Edit"));
+    j.Tape("ar");
+    EXPECT_FALSE(j.C("L5")->isEnabled());
+    j.Touche(Qt::Key_Left);
+    j.Touche(Qt::Key_Delete);
+    EXPECT_EQ(j.C<QLineEdit>("Edit")->text(), "A");
+    EXPECT_TRUE(j.C("L5")->isEnabled()) << "the R tile free again";
+    EXPECT_FALSE(j.C("L1")->isEnabled());
+    j.Touche(Qt::Key_Delete);
+    EXPECT_EQ(j.C<QLineEdit>("Edit")->text(), "A") << "nothing after the caret";
+    j.Tape("rmee");
+    ASSERT_FALSE(j.Cycle().EnCours());
+    j.Touche(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(j.Cycle().EnCours());
+    EXPECT_EQ(j.Cycle().Tirage(), "AEIMR");
+}
+
+// Each draw can be added to the favourites, by F4 or by its button.
+TEST(JoueurPelorn, FavorisSurDeuxTirages) {
+    Joueur j({"AEIMR", "AEEMR", "AEIMR"});
+    j.Touche(Qt::Key_F5);
+    j.Touche(Qt::Key_F4);
+    EXPECT_FALSE(j.C("BFavori")->isEnabled());
+    j.Tape("aimermairemarieramie");
+    j.Touche(Qt::Key_Return);
+    ASSERT_EQ(j.Cycle().Tirage(), "AEEMR");
+    j.Clique("BFavori");
+    EXPECT_FALSE(j.C("BFavori")->isEnabled());
+    EXPECT_EQ(j.ecran->Listes().favoris.lignes, (ListeTirages{"AEIMR", "AEEMR"}));
+}
+
+namespace {
+
+// Where the player's targets stand on the screen.
+std::vector<QRect> Places(Joueur& j, std::initializer_list<const char*> noms) {
+    std::vector<QRect> r;
+    for (const char* nom : noms) {
+        QWidget* w = j.C(nom);
+        r.emplace_back(w->mapTo(j.ecran.get(), QPoint(0, 0)), w->size());
+    }
+    return r;
+}
+
+}  // namespace
+
+// Neither the hint of the options nor the definition strip of a hovered solution moves what the
+// player aims at.
+TEST(JoueurPelorn, RienNeBougeSousLePointeur) {
+    Joueur j({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) {
+        b.FixeOctet(champ::LongueurMin, 5);
+        b.FixeOctet(champ::LongueurMax, 5);
+    });
+    const auto options = {"RBComplet", "RBSource1", "CBNouveautes", "EditAvec", "BCherche", "PanelSolutions", "PanelTirage", "BOptions"};
+    std::vector<QRect> avant = Places(j, options);
+    auto* panneau = j.C("PanOptions");
+    QTest::mouseMove(panneau, QPoint(panneau->width() / 2, 3));
+    QApplication::processEvents();
+    ASSERT_TRUE(j.C("PanInfo")->isVisible()) << "the options' hint is shown";
+    EXPECT_EQ(Places(j, options), avant);
+    j.Touche(Qt::Key_F5);
+    j.Touche(Qt::Key_Escape);
+    ASSERT_FALSE(j.Cycle().EnCours());
+    const auto solutions = {"PanS1", "PanS2", "PanelSolutions", "PanelTirage", "BCherche", "BOptions"};
+    avant = Places(j, solutions);
+    QTest::mouseMove(j.C("PanS1"));
+    QApplication::processEvents();
+    ASSERT_TRUE(j.C("ListDef")->isVisible()) << "the definitions of the hovered solution";
+    EXPECT_EQ(Places(j, solutions), avant);
+}
+
+// The position window of a long draw: its two digits in full, and it closes with its draw when
+// the time runs out (no help follows); the information panel then takes the options' place.
+TEST(JoueurPelorn, FenetreDePositionFinitAvecSonTirage) {
+    Joueur j({"AAAEEEIIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeOctet(champ::AideJeu, 1); });
+    j.Touche(Qt::Key_F5);
+    ASSERT_EQ(j.Cycle().Tirage().size(), 10u);
+    EXPECT_TRUE(j.C("PanOptions")->isVisible());
+    bool ouverte = false;
+    essais_qt::PendantModal([&] {
+        auto* fenetre = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(fenetre, nullptr);
+        ouverte = fenetre->objectName() == "NumAide";
+        EXPECT_EQ(fenetre->size(), QSize(184, 90));
+        auto* edit = fenetre->findChild<QLineEdit*>("Edit");
+        ASSERT_NE(edit, nullptr);
+        EXPECT_GE(edit->contentsRect().height(), QFontMetrics(edit->font()).height()) << "the digits are not cut";
+        EXPECT_GE(edit->contentsRect().width(), QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("15")));
+        // The player waits: the clock runs the draw out while the window is up.
+        for (int tic = 0; tic < 6; ++tic) j.ecran->ChronoTimer();
+    });
+    j.Tape("1");
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window went with its draw";
+    EXPECT_FALSE(j.Cycle().EnCours());
+    EXPECT_FALSE(j.Cycle().VerrouActif()) << "no help after the draw";
+    EXPECT_TRUE(j.C("PanInfos")->isVisible());
+    EXPECT_FALSE(j.C("PanOptions")->isVisible());
+}
+
+// The captions of the saved lists follow the lengths and the source as they change.
+TEST(JoueurPelorn, LegendesDesListesSuiventLesOptions) {
+    Joueur j({"AEIMR"}, 4, {}, {"AEIMR", "AEMR"});
+    auto* favoris = j.C<QLabel>("STFavori");
+    EXPECT_EQ(favoris->text(), "(    2 tirages sur     2)");
+    j.Clique("LongMin");
+    j.Touche(Qt::Key_Up);
+    j.Touche(Qt::Key_Up);
+    ASSERT_EQ(j.ecran->Parametres().bloc.Octet(champ::LongueurMin), 6);
+    EXPECT_EQ(favoris->text(), "(    0 tirage sur     2)");
+    EXPECT_FALSE(favoris->isEnabled());
+    j.Clique("RBSource1");
+    EXPECT_EQ(favoris->text(), "* AVEC conjugaisons *");
+    EXPECT_FALSE(j.C("SBFavori")->isEnabled()) << "the source is not emptied";
+    j.Clique(j.ecran->OKDlg()->CancelBtn);
+    EXPECT_EQ(favoris->text(), "(    2 tirages sur     2)");
+    EXPECT_TRUE(j.C("SBFavori")->isEnabled());
+}
+
+// A personal file chosen in an earlier run is loaded at start: counted in its caption, and
+// chosen as the source its draws are prepared and solved.
+TEST(JoueurPelorn, FichierPersonnelDUneSessionPrecedente) {
+    Joueur j({"AEIMR"});
+    std::filesystem::create_directories(j.f / "Trivo/Perso");
+    ASSERT_TRUE(EcritListe(j.f / "Trivo/Perso/Mots.txt", {"AEIMR", "AEMR", "MIRE"}));
+    ReglagesPelorn r = LitReglages(j.f / "Pelorn.ini", j.f.Dossier(), 740, 1024);
+    r.fichierPerso = j.f / "Trivo/Perso/Mots.txt";
+    j.Ferme();
+    ASSERT_TRUE(EcritReglages(j.f / "Pelorn.ini", r));
+    j.Demarre();
+    EXPECT_EQ(j.C<QLabel>("STPerso")->text(), "(    3 MOTS sur     3)");
+    EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
+    j.Clique("RBSource4");
+    essais_qt::PendantModal([] {
+        if (OKDeb != nullptr) OKDeb->SBFermeClick();
+    });
+    j.Clique(j.ecran->OKDlg()->OKBtn);
+    EXPECT_TRUE(j.messages.Textes().empty());
+    EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::NbPossibles), 3);
+    j.Touche(Qt::Key_Return);
+    ASSERT_TRUE(j.Cycle().EnCours());
+    EXPECT_FALSE(j.Cycle().Solutions().solutions.empty());
+}
+
+// The favourites emptied through the file manager leave the files tab's list at once.
+TEST(JoueurPelorn, FichierSupprimeQuitteLaListe) {
+    Joueur j({"AEIMR"}, 4, {}, {"AEIMR", "AEMR"});
+    j.Onglet(4);
+    auto* favoris = j.C<QListWidget>("ListFavori");
+    EXPECT_EQ(favoris->count(), 2);
+    essais_qt::PendantModal([&j] {
+        QWidget* gestion = QApplication::activeModalWidget();
+        ASSERT_NE(gestion, nullptr);
+        j.messages.reponses.push_back(QMessageBox::Yes);
+        QTest::mouseClick(gestion->findChild<QPushButton*>("SBEfface"), Qt::LeftButton);
+        QTest::mouseClick(gestion->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
+    });
+    j.Clique("SBFFavoris");
+    EXPECT_EQ(favoris->count(), 0);
+    EXPECT_FALSE(j.C("SBFFavoris")->isEnabled());
+    EXPECT_TRUE(j.ecran->Listes().favoris.lignes.empty());
+}
