@@ -523,6 +523,12 @@ ResultatChargement FichiersJoueurs::EcritJoueurAjoute(std::string_view nom, int 
         if (champ.find_first_of(";\r\n") != std::string_view::npos)
             return {false, "Un nom ne peut pas contenir de point-virgule (« ; ») : corrigez-le avant de "
                            "l'ajouter au fichier."};
+    // The loading refuses a file holding control bytes: one such name would leave out every player.
+    for (std::string_view champ : {nom, serie, club, fede})
+        for (char c : champ)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return {false, "Un nom ne peut pas contenir de caractère de contrôle : corrigez-le avant de "
+                               "l'ajouter au fichier."};
     if (nom.empty()) return {false, "Le nom du joueur est vide."};
     // A line that the loading would skip would leave the player out of the table for good.
     if (!LigneJoueurAcceptee(std::string(nom) + ";;;;;;", true))

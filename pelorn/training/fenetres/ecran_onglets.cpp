@@ -23,6 +23,7 @@
 
 #include <functional>
 
+#include "pelorn/training/fenetres/controles.h"
 #include "pelorn/training/indications.h"
 #include "pelorn/research/disposition_recherche.h"
 #include "pelorn/training/disposition_fichiers.h"
@@ -40,21 +41,10 @@
 using namespace pelorn;
 using plateforme::qt::DepuisCp1252;
 
+using pelorn::fenetres::Bouton;
+using pelorn::fenetres::FondClair;
+
 namespace {
-
-// A pale ground keeps captions readable over the tiled pictures.
-void FondClair(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette clair = w->palette();
-    clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
-    w->setPalette(clair);
-}
-
-QPushButton* Bouton(const char* nom, const char* texte) {
-    auto* b = new QPushButton(QString::fromUtf8(texte));
-    b->setObjectName(QString::fromUtf8(nom));
-    return b;
-}
 
 QTreeWidget* ArbreListe(const char* nom) {
     auto* t = new QTreeWidget;

@@ -1,4 +1,5 @@
 #include "pelorn/training/fenetres/onglet_fichiers.h"
+#include "pelorn/training/fenetres/controles.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,15 +13,10 @@
 #include "pelorn/training/listes_tirages.h"
 #include "plateforme/qt/textes.h"
 
-namespace {
+using pelorn::fenetres::Bouton;
+using pelorn::fenetres::FondClair;
 
-// A pale ground keeps captions readable over the tiled picture.
-void FondClair(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette clair = w->palette();
-    clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
-    w->setPalette(clair);
-}
+namespace {
 
 QRect EnQt(const pelorn::Rect& r) { return {r.gauche, r.haut, r.largeur, r.hauteur}; }
 

@@ -1,4 +1,5 @@
 #include "pelorn/training/fenetres/onglet_param.h"
+#include "pelorn/training/fenetres/controles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +25,9 @@
 
 using namespace pelorn;
 
+using pelorn::fenetres::Bouton;
+using pelorn::fenetres::FondClair;
+
 namespace {
 
 // A sample tile: a click on it is a click on its radio button.
@@ -43,20 +47,6 @@ protected:
 private:
     std::function<void()> clic_;
 };
-
-// A pale ground keeps captions readable over the tiled picture.
-void FondClair(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette clair = w->palette();
-    clair.setColor(QPalette::Window, QColor(248, 250, 252, 225));
-    w->setPalette(clair);
-}
-
-QPushButton* Bouton(const char* nom, const char* texte) {
-    auto* b = new QPushButton(QString::fromUtf8(texte));
-    b->setObjectName(QString::fromUtf8(nom));
-    return b;
-}
 
 const char* const kNiveaux[] = {"D\xC3\xA9" "butant", "Amateur", "Confirm\xC3\xA9", "Expert", "Champion"};
 

@@ -154,6 +154,11 @@ TEST(FichierJoueurs, AjoutRefuseUnPointVirgule) {
     // A name that the loading would skip is refused too.
     EXPECT_FALSE(c.f.EcritJoueurAjoute("martin Jo", 9000001, "7", "-", "-").ok);
     EXPECT_EQ(c.dossier.LitAjoutes(), "");
+    // So is a control byte: the loading would refuse the whole file, every added player with it.
+    const ResultatChargement controle = c.f.EcritJoueurAjoute("MARTIN\x0EJo", 9000001, "7", "-", "-");
+    EXPECT_FALSE(controle.ok);
+    EXPECT_NE(controle.message.find("contrôle"), std::string::npos);
+    EXPECT_EQ(c.dossier.LitAjoutes(), "");
 }
 
 TEST(FichierJoueurs, NomAccentueAjouteRetrouve) {

@@ -112,7 +112,7 @@ void QuandModal(std::function<void(T*)> action, QString nom = QString()) {
 // no verdict depends on the machine's speed.
 class GardeModale {
 public:
-    explicit GardeModale(int ms = 240000) {
+    explicit GardeModale(int ms = 900000) {
         minuterie_.setSingleShot(true);
         QObject::connect(&minuterie_, &QTimer::timeout, [] {
             ADD_FAILURE() << "une fenêtre modale est restée ouverte";

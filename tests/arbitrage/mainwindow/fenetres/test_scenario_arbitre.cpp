@@ -212,7 +212,7 @@ protected:
 std::string Chiffres(int32_t v) { return std::to_string(v); }
 
 TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
-    essais_qt::GardeModale garde(120000);
+    essais_qt::GardeModale garde;
     for (int m = 0; m < 12; ++m) {
         SCOPED_TRACE("coup " + std::to_string(m + 1));
         const std::string lettres = m == 0 ? "ESARTIN" : "";

@@ -1,12 +1,14 @@
 // Added players: any name typed or imported is either refused with a message or written as one
 // line that, once the files are reloaded, gives back the same name; any added file gives a
 // provisional licence within its bounds.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include "arbitrage/players/fichier_joueurs.h"
+#include "plateforme/cp1252.h"
 #include "dossier_fuzz.h"
 
 using namespace zozodurad;
@@ -31,10 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         if (r.ok) std::abort();
         return 0;
     }
-    if (!r.ok && !nom.empty() && LigneJoueurAcceptee(nom + ";;;;;;", true)) std::abort();
+    // Control bytes are refused (the loading would refuse the whole file).
+    const bool controle = std::any_of(nom.begin(), nom.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+    if (controle && r.ok) std::abort();
+    if (!r.ok && !nom.empty() && !controle && LigneJoueurAcceptee(nom + ";;;;;;", true)) std::abort();
     if (!r.ok) return 0;
     if (!f.ChargeFichierJoueurs().ok) std::abort();
-    const bool lisible = nom.find('\0') == std::string::npos && nom.back() != ' ' &&
+    // A name whose bytes read as UTF-8 is converted at the reload, as a file from a UTF-8 editor.
+    const bool lisible = nom.back() != ' ' && !plateforme::EstUtf8Probable(nom) &&
                          LigneJoueurAcceptee(nom + ";;;;;;", true);
     if (lisible) {
         const int i = f.ChercheLicencie(nom);

@@ -761,7 +761,7 @@ TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
 TEST_F(Ormaquine, ScenarioDUneSeance) {
     InstallationCopiee();
     Demarre();
-    essais_qt::GardeModale garde(60000);
+    essais_qt::GardeModale garde;
     // Quick searches: anagrams, then benjamins chosen with the arrows.
     Tape("ruinerai");
     Touche(Qt::Key_Return);

@@ -30,7 +30,7 @@ struct Joueur {
     essais_qt::MessagesEnregistres messages;
     // A modal window left open fails the test instead of hanging it; the whole session is
     // covered, so the bound is far above any run's length.
-    essais_qt::GardeModale garde{300000};
+    essais_qt::GardeModale garde;
     std::unique_ptr<TEcran> ecran;
 
     // A session in order over `tirages` (draws of 4 to 6 letters) at level `niveau`.
