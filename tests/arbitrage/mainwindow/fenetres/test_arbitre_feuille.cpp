@@ -465,12 +465,17 @@ TEST_F(ArbitreFeuille, FermerLaRechercheEncadreLaLigneDeLaListe) {
     for (bool parBouton : {true, false}) {
         SCOPED_TRACE(parBouton ? "Fermer" : "fermeture du système");
         ASSERT_TRUE(F().Encadre(autre, int(OrigineCadre::Reclamation), false));
+        // The claim's frame as the search window leaves it (its own list may have framed a line).
+        Solution avant = autre;
         QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {
             auto* r = static_cast<zozodurad::TEfRecherche*>(w);
+            avant = cadre->SolutionEncadree();
             if (parBouton) r->Ferme();
             else r->FermeSysteme();
         });
         Action("RechercheF2")->trigger();
+        // What the closed window leaves behind (activation, focus) is handled before looking.
+        QCoreApplication::processEvents();
         if (parBouton) {
             EXPECT_NE(cadre->Couleur(), reclamation);
             const int ligne = Controle<QListWidget>(&F(), "ArbList")->currentRow();
@@ -479,7 +484,7 @@ TEST_F(ArbitreFeuille, FermerLaRechercheEncadreLaLigneDeLaListe) {
             EXPECT_STREQ(cadre->SolutionEncadree().mot, S().SolutionsDuCoup(0)[l.indexSolution[size_t(ligne)]].mot);
         } else {
             EXPECT_EQ(cadre->Couleur(), reclamation);
-            EXPECT_STREQ(cadre->SolutionEncadree().mot, autre.mot);
+            EXPECT_STREQ(cadre->SolutionEncadree().mot, avant.mot);
         }
     }
 }
