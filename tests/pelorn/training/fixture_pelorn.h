@@ -4,12 +4,15 @@
 // of new definitions. Shared by the training and research tests.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "outils/brouillage.h"
 #include "outils/definitions.h"
+#include "pelorn/training/bloc_parametres.h"
+#include "pelorn/training/listes_tirages.h"
 #include "pelorn/training/moteur_mots.h"
 #include "tests/outils/aides_essais.h"
 
@@ -126,6 +129,25 @@ inline std::vector<std::string> ListeBA() {
     std::vector<std::string> l = {"BA"};
     for (char c = 'A'; c <= 'Z'; ++c) l.push_back(std::string("BA") + c);
     return l;
+}
+
+// A session in order over `tirages` at level `niveau`, draws of `longueurMin` to `longueurMax`
+// letters, written into the fixture folder as the program reads it at start: its parameter
+// block (then changed by `regle`) and its list of draws to search.
+inline void PrepareSeance(const InstallFixture& f, const std::vector<std::string>& tirages, uint8_t niveau,
+                          uint8_t longueurMin, uint8_t longueurMax,
+                          const std::function<void(pelorn::BlocParametres&)>& regle) {
+    using namespace pelorn;
+    ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
+    p.bloc.FixeOctet(champ::Niveau, niveau);
+    p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
+    p.bloc.FixeEntier(champ::NbCherches, 1);
+    p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
+    p.bloc.FixeOctet(champ::LongueurMin, longueurMin);
+    p.bloc.FixeOctet(champ::LongueurMax, longueurMax);
+    if (regle) regle(p.bloc);
+    EXPECT_TRUE(p.Ecrit());
+    EXPECT_TRUE(pelorn::EcritListe(f / kFichierTravail, tirages));
 }
 
 }  // namespace essais_pelorn

@@ -37,22 +37,15 @@ struct Joueur {
     explicit Joueur(std::vector<std::string> tirages, uint8_t niveau = 4,
                     const std::function<void(pelorn::BlocParametres&)>& regle = {},
                     const std::vector<std::string>& favoris = {}) {
-        using namespace pelorn;
         essais_qt::Application();
         plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
-        p.bloc.FixeOctet(champ::Niveau, niveau);
-        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-        p.bloc.FixeEntier(champ::NbPossibles, static_cast<int32_t>(tirages.size()));
-        p.bloc.FixeEntier(champ::NbCherches, 1);
-        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
-        p.bloc.FixeOctet(champ::LongueurMin, 4);
-        p.bloc.FixeOctet(champ::LongueurMax, 6);
-        if (regle) regle(p.bloc);
-        EXPECT_TRUE(p.Ecrit());
-        EXPECT_TRUE(pelorn::EcritListe(f / kFichierTravail, tirages));
+        const size_t nb = tirages.size();
+        PrepareSeance(f, tirages, niveau, 4, 6, [&](pelorn::BlocParametres& b) {
+            b.FixeEntier(pelorn::champ::NbPossibles, static_cast<int32_t>(nb));
+            if (regle) regle(b);
+        });
         if (!favoris.empty()) {
-            EXPECT_TRUE(pelorn::EcritListe(f / kFichierFavoris, favoris));
+            EXPECT_TRUE(pelorn::EcritListe(f / pelorn::kFichierFavoris, favoris));
         }
         Demarre();
     }

@@ -33,19 +33,9 @@ struct Programme {
     explicit Programme(std::vector<std::string> tirages, uint8_t niveau = 4,
                        const std::function<void(pelorn::BlocParametres&)>& regle = {}, std::vector<std::string> mots = {})
         : f(std::move(mots)) {
-        using namespace pelorn;
         essais_qt::Application();
         plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
-        ParametresPelorn p(f / "Param\xC3\xA8tres/Standard.Trivo");
-        p.bloc.FixeOctet(champ::Niveau, niveau);
-        p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-        p.bloc.FixeEntier(champ::NbCherches, 1);
-        p.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(tirages.size()));
-        p.bloc.FixeOctet(champ::LongueurMin, 5);
-        p.bloc.FixeOctet(champ::LongueurMax, 5);
-        if (regle) regle(p.bloc);
-        EXPECT_TRUE(p.Ecrit());
-        EXPECT_TRUE(pelorn::EcritListe(f / kFichierTravail, tirages));
+        PrepareSeance(f, tirages, niveau, 5, 5, regle);
         ecran = std::make_unique<TEcran>();
         ecran->resize(1024, 740);
         ecran->show();
