@@ -4,6 +4,7 @@
 #include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/listes_tirages.h"
 #include "pelorn/training/preparation_tirages.h"
+#include "plateforme/cp1252.h"
 #include "tests/fuzz/pelorn/training/fichier_essai.h"
 
 using namespace pelorn;
@@ -30,12 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     for (const std::string& t : nettoyees) fuzz_pelorn::Verifie(t.size() >= 2 && t.size() <= 15);
     fuzz_pelorn::Verifie(NettoieLignes(nettoyees) == nettoyees);
     CompteFichierPerso(lignes);
-    // Lines without line breaks are written back and read the same.
+    // Lines without line breaks are written back and read the same, unless what is written back
+    // happens to read as UTF-8 (the reader then converts it, as it does for a personal file saved
+    // by another editor).
     ListeTirages propres;
+    std::string ecrit;
     for (const std::string& l : lignes)
-        if (l.find('\r') == std::string::npos) propres.push_back(l);
+        if (l.find('\r') == std::string::npos) {
+            propres.push_back(l);
+            ecrit += l + "\r\n";
+        }
     fuzz_pelorn::Verifie(EcritListe(chemin, propres));
     ListeTirages relues;
-    fuzz_pelorn::Verifie(LitListe(chemin, relues) && relues == propres);
+    fuzz_pelorn::Verifie(LitListe(chemin, relues));
+    if (!plateforme::EstUtf8Probable(ecrit)) fuzz_pelorn::Verifie(relues == propres);
     return 0;
 }
