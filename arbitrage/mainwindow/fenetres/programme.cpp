@@ -5,6 +5,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
@@ -67,8 +68,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     std::unique_ptr<TSplash> ecran;
     if (splash) {
         ecran = std::make_unique<TSplash>();
-        ecran->show();
-        ecran->repaint();
+        plateforme::qt::MontreEcranDemarrage(ecran.get());
     }
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);

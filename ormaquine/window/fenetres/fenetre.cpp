@@ -35,6 +35,7 @@
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/wordlists/dico.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 
@@ -315,7 +316,7 @@ bool TFenetre::Demarre() {
     recherche_->SurChargement([](const std::string& texte) {
         if (FenetreSplash == nullptr) return;
         FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
-        FenetreSplash->LabSplash->repaint();
+        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
     });
     if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(r)) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
