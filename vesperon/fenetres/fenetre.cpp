@@ -390,6 +390,8 @@ void TFenetre::BoutonMajAutoClick() {
     if (occupe_) return;
     Occupation occupation(occupe_);
     check_->Journal("Clic sur le bouton Mise à jour automatique");
+    // Back from the medium page: the steps go beside the bar again.
+    page_ = QStringLiteral("MajComplete");
     Colore(titreMajAuto_, Qt::blue, true);
     Colore(labelMajAuto_, Qt::blue);
     Colore(titreMajMedia_, Qt::black, true);
