@@ -358,7 +358,13 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
         d->grab().save(QStringLiteral(KB_CAPTURES) + "/diagnostic.png");
         d->accept();
     });
-    f.Diagnostic1Click();
+    // By the keyboard: Alt+F opens the "Fichier" menu, D its "Diagnostic".
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f, Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+F n'ouvre pas le menu Fichier";
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     essais_qt::PendantModal([] {
         auto* a = dynamic_cast<vesperon::TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
