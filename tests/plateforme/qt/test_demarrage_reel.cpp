@@ -37,7 +37,6 @@ TEST(DemarrageReel, LeSplashEstPeintALEcranAvantLeTravail) {
     EXPECT_GT(PixelsDeCouleur(splash, qRgb(0, 255, 0)), 390 * 200 / 2) << "le fond n'est pas à l'écran";
     const int texte = PixelsDeCouleur(splash, qRgb(255, 0, 255));
     EXPECT_GT(texte, 200) << "le texte n'est pas à l'écran";
-    splash.grab().save(QStringLiteral("splash_reel.png"));
     // A longer caption: more of its colour on the screen at once.
     splash.setText(QStringLiteral("Chargement de la liste"));
     plateforme::qt::RepeintEcranDemarrage(&splash);
