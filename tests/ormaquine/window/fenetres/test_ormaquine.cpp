@@ -1205,6 +1205,14 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     // The options: the "+ N lettres" caption follows the saved choice.
     essais_qt::PendantModal([] {
         FenetreOptions->ComboPlusNLettresMax->setCurrentIndex(0);
+        // A depth list with nothing chosen shows the depth it stands for, never an empty box.
+        for (auto [liste, texte] : {std::pair{FenetreOptions->ComboPlusNLettresProfondeur, "Profondeur 1"},
+                                    std::pair{FenetreOptions->ComboMotLePlusLongProfondeur, "Profondeur 3 (+ sous-sous-tops)"}}) {
+            const int avant = liste->currentIndex();
+            liste->setCurrentIndex(-1);
+            EXPECT_EQ(liste->placeholderText(), QString::fromUtf8(texte)) << liste->objectName().toStdString();
+            liste->setCurrentIndex(avant);
+        }
         // The last column box cannot be unticked.
         for (QCheckBox* c : FenetreOptions->Colonnes) c->setChecked(false);
         EXPECT_TRUE(FenetreOptions->Colonnes[4]->isChecked());
