@@ -104,6 +104,8 @@ TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStays
     setObjectName("Krono");
     setToolTip("Marche/Arrêt par F11");
     setMinimumSize(186, 100);
+    // Shown beside the sheet, it leaves the keys to the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     textKrono = Label(this, "TextKrono", "0:00");
@@ -161,7 +163,12 @@ void TKrono::AfficheChrono() {
     mActive->setChecked(!muettes);
     mRebours->setChecked(chrono.reglages.rebours);
     mIncrement->setChecked(!chrono.reglages.rebours);
-    setWindowTitle(QString::fromStdString(TitreChrono(chrono.reglages)));
+    const QString titre = QString::fromStdString(TitreChrono(chrono.reglages));
+    setWindowTitle(titre);
+    // Wide enough for its whole caption beside the title bar's buttons.
+    QFont police = font();
+    police.setBold(true);
+    setMinimumWidth(std::max(186, QFontMetrics(police).horizontalAdvance(titre) + kMargeTitre));
     arbitre_.MiroirChrono();
 }
 
@@ -223,13 +230,23 @@ void TKrono::TChronoTimer() {
     }
 }
 
-void TKrono::BMarcheClick() { BasculeChrono(); }
+void TKrono::BMarcheClick() {
+    BasculeChrono();
+    RendLeFocus();
+}
 
 void TKrono::BPauseClick() {
     if (!chrono.Pause()) return;
     if (chrono.EnMarche()) minuterie_.start();
     else minuterie_.stop();
     bPause->setText(chrono.EnMarche() ? "Pause" : "Reprise");
+    RendLeFocus();
+}
+
+void TKrono::RendLeFocus() {
+    if (!arbitre_.isVisible() || !isActiveWindow()) return;
+    arbitre_.activateWindow();
+    arbitre_.FocusFeuilleOuListe();
 }
 
 void TKrono::BFermeClick() {
@@ -558,7 +575,7 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     boxSaisie->setObjectName("BoxSaisie");
     boxSaisie->setEditable(true);
     boxSaisie->setToolTip("Saisie sans accent");
-    boxSaisie->setMinimumWidth(160);
+    boxSaisie->setMinimumWidth(130);
     lpd->addWidget(boxSaisie);
     bValideDico = Bouton(pd, "BValideDico", "Valide");
     lpd->addWidget(bValideDico);
@@ -601,7 +618,7 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bConjugue, &QPushButton::clicked, this, [this] { Conjugue(verbe_.c_str(), tableau1_); });
     connect(bConjugue2, &QPushButton::clicked, this, [this] { Conjugue2(verbe_.c_str(), tableau2_); });
     connect(boxSaisie, &QComboBox::activated, this, [this] { BValideDicoClick(); });
-    resize(780, 210);
+    resize(800, 210);
 }
 
 DefinitionsArbitrage& TDef::DefinitionsPretes() {

@@ -67,6 +67,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Room of the title bar's buttons and edges beside the caption.
+    static constexpr int kMargeTitre = 110;
+    // After a click on its buttons the main window takes the keys back.
+    void RendLeFocus();
     void NotePlace();
     // A choice of the pop-up menu kept in the parameter record.
     void ChoixMenu();

@@ -104,8 +104,14 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     phone->hide();
     panneauDico = new QWidget(pan);
     panneauDico->setObjectName("PanneauDico");
-    auto* ld = new QHBoxLayout(panneauDico);
-    ld->addWidget(new QLabel("Saisissez le mot recherché :", panneauDico));
+    // The title over the box and its button: the window is too narrow for the three in a row.
+    auto* ldv = new QVBoxLayout(panneauDico);
+    ldv->setContentsMargins(0, 4, 0, 0);
+    auto* titreChercheMot = new QLabel("Saisissez le mot recherché :", panneauDico);
+    titreChercheMot->setObjectName("TitreChercheMot");
+    ldv->addWidget(titreChercheMot);
+    auto* ld = new QHBoxLayout;
+    ldv->addLayout(ld);
     boxSaisie = new QComboBox(panneauDico);
     boxSaisie->setObjectName("BoxSaisie");
     boxSaisie->setEditable(true);
