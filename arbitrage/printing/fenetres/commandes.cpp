@@ -50,6 +50,11 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
         return page.Imprimante().pageLayout().orientation() == QPageLayout::Landscape;
     };
     if (!TConf::PrintSetupClick(parent, page, ctx.p, contenu, ctx.etat, configure)) return false;
+    if (const auto rien = PlageSansPage(ctx.etat)) {
+        // Nothing to print: no job at all (a job begun and ended sends one blank sheet).
+        plateforme::qt::AfficheMessage(parent, QString::fromStdString(*rien));
+        return false;
+    }
     ctx.jeu.titreSaisi.clear();
     if (ctx.p.Octet(parametres::champ::kTitreSaisi) == 1 && ctx.demandeTitre &&
         (genre == Genre::ClassementPartie || genre == Genre::ClassementCumul || genre == Genre::Inscriptions ||
