@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QProcess>
 
+#include <cctype>
+#include <map>
+
 #include "arbitrage/printing/classement.h"
 #include "arbitrage/printing/feuille.h"
 #include "arbitrage/printing/listes.h"
@@ -284,5 +287,68 @@ TEST(Pdf, GrandeSerieCasDifficiles) {
         PdfComplet("serie_inscriptions" + suffixe, false, [&](Page& page, EtatImpression& e) {
             ImprimeInscriptions(page, *partie, e, {});
         });
+    }
+}
+
+namespace {
+
+// Display spellings of the words of the printed game (a dictionary's accent records).
+std::string GraphieSerie(const std::string& mot) {
+    static const std::map<std::string, std::string> kAccents = {
+        {"ECHOUE", "\xC9" "CHOU\xC9"}, {"POLJE", "POLJ\xC9"}, {"COEUR", "C\x8CUR"}, {"ABIMEE", "AB\xCEM\xC9" "E"}};
+    std::string majuscules = mot;
+    for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto it = kAccents.find(majuscules);
+    if (it == kAccents.end()) return mot;
+    std::string r = it->second;
+    if (r.size() == mot.size())
+        for (size_t i = 0; i < r.size(); ++i)
+            if (mot[i] >= 'a' && mot[i] <= 'z') r[i] = static_cast<char>(static_cast<unsigned char>(r[i]) | 0x20);
+    return r;
+}
+
+}  // namespace
+
+// The game and grid of the 22-move series game as a referee pins it up: accented words, jokers,
+// J and Q, a youth top above the level with its legend, definitions typeset (no mark-up), the
+// first three (long pairs names) clear of the board's row letters.
+TEST(Pdf, PartieEtGrilleDeLaGrandeSerie) {
+    for (bool paires : {false, true}) {
+        SCOPED_TRACE(paires ? "paires" : "individuel");
+        auto partie = GrandeSerie(paires);
+        const char* mots[] = {"eCHOUE", "POLJE", "COEUr", "JOUQUE", "ABIMEE", "QUeNOUILLE"};
+        for (int i = 0; i < 6; ++i) std::snprintf(partie->coups[2 + 3 * i].solution.mot, 16, "%s", mots[i]);
+        partie->partieJeune = 1;
+        partie->coups[8].horsNiveauJeune = 1;
+        partie->coups[5].marqueDefinition = 1;
+        partie->coups[14].marqueDefinition = 1;
+        ContextePartie ctx{"Open de mai (N\xB0" "3)", ""};
+        ctx.graphie = GraphieSerie;
+        auto definitions = [](const zozodurad::Coup& c, int numero) -> std::vector<std::string> {
+            if (std::string(c.solution.mot) == "POLJE")
+                return {Format("%3d: *POLJ\xC9* n.m. +Plur.+ polj\xE9s. D\xE9pression ferm\xE9" "e d'un relief karstique.", numero)};
+            return {Format("%3d: *CASSER* v. tr. et intr. (conj. *1*). +Syn. >ab\xEEmer ; >amocher ; >d\xE9t\xE9riorer ; "
+                           ">d\xE9grader ; >d\xE9traquer ; >endommager ; >g\xE2ter ; >ruiner.+", numero),
+                    "     *AB\xCEMER* v. tr. (conj. *1*). +Syn. >amocher ; >casser ; >d\xE9t\xE9riorer.+"};
+        };
+        for (int place : {1, 2}) {
+            parametres::ParametresPartie p = parametres::ParametresParDefaut();
+            p.FixeOctet(kImpressionAgrandie, 0);
+            p.FixeOctet(kImpressionGrille, 1);
+            p.FixeOctet(kDefinitionsMotsRares, 1);
+            p.FixePlaceGrille(place);
+            const std::string nom = std::string("serie_partie_grille_") + (place == 1 ? "droite" : "dessous") + (paires ? "_paires" : "");
+            const std::string t = PdfComplet(nom, false, [&](Page& page, EtatImpression& e) {
+                ImprimePartie(page, *partie, p, e, ctx, {}, definitions);
+            });
+            EXPECT_TRUE(Contient(t, "(\xC3\x89)CHOU\xC3\x89")) << t;            // (É)CHOUÉ
+            EXPECT_TRUE(Contient(t, "POLJ\xC3\x89")) << t;
+            EXPECT_TRUE(Contient(t, "C\xC5\x92U(R)") || Contient(t, "C\xC5\x92" "U(R)")) << t;  // CŒU(R)
+            EXPECT_TRUE(Contient(t, "Les mots suivis de + sont d'un niveau sup\xC3\xA9rieur \xC3\xA0 la demande.")) << t;
+            EXPECT_FALSE(Contient(t, "*POLJ")) << t;
+            EXPECT_FALSE(Contient(t, "+Plur.+")) << t;
+            EXPECT_FALSE(Contient(t, ">ab")) << t;
+            EXPECT_TRUE(Contient(t, "Syn.")) << t;
+        }
     }
 }
