@@ -352,3 +352,65 @@ TEST(Pdf, PartieEtGrilleDeLaGrandeSerie) {
         }
     }
 }
+
+// A room of 60 tables (a vacant one, long names, the third game of a series): the pages of the
+// sheet, the rankings and the registrations follow one another with nothing lost between them.
+TEST(Pdf, SoixanteTables) {
+    auto partie = PartieEssai(60, 22);
+    partie->regles.type = zozodurad::TypePartie::Trap;
+    partie->regles.numeroPartieSerie = 3;
+    partie->regles.nbPartiesSerie = 3;
+    partie->topsSerie[0] = 912;
+    partie->topsSerie[1] = 887;
+    const char* noms[] = {"DUPONT Jean", "MARTIN-LEFEBVRE DE LA TOUR Marie-Christine", "\xC9TIENNE L\xE9" "a",
+                          "DE SAINT-EXUP\xC9RY-VILLENEUVE Jean-Baptiste", "LEMA\xCETRE Fran\xE7ois", "M\xDCLLER Hans"};
+    for (int t = 0; t < 60; ++t) {
+        zozodurad::Joueur& j = partie->tables[t];
+        std::snprintf(j.nom, sizeof j.nom, "%s %d", noms[t % 6], t + 1);
+        if (t == 17) {
+            std::snprintf(j.nom, sizeof j.nom, "--table vide--");
+            for (int m = 0; m < 22; ++m) j.points[m] = j.cumuls[m] = -1;
+            j.scoresSerie[0] = j.scoresSerie[1] = -1;
+            continue;
+        }
+        for (int g = 0; g < 2; ++g) j.scoresSerie[g] = 880 - 9 * t - 5 * g, j.rangsSerie[g] = t + 1;
+        for (int m = 0, cumul = 0; m < 22; ++m) {  // every table scores
+            j.points[m] = std::max(1, 10 + m - t / 3);
+            j.cumuls[m] = cumul += j.points[m];
+        }
+        std::snprintf(j.club, 6, "C%04d", 100 + t % 7);
+        std::snprintf(j.federation, 3, "FR");
+        std::snprintf(j.licence, 8, "%07d", 1234500 + t);
+        std::snprintf(j.serie, 3, "%d", 1 + t % 4);
+    }
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    p.FixeOctet(kImpressionAgrandie, 0);
+    for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(true, c), 0);
+    for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, true, c, true);
+    const Classement c = PrepareClassement(*partie, p, true);
+    const std::string titre = TitreClassement(*partie, c, {"Open de mai (N\xB0" "3)", ""});
+    int pages = 0;
+    p.FixeOctet(kPaysage, 1);
+    std::string t = PdfComplet("soixante_general", true, [&](Page& page, EtatImpression& e) {
+        e.m = MesureMetriques(page, 8);  // standard size: the heads take five lines
+        e.m.lignesParPage -= 5;
+        e.premierePage = 0;
+        e.dernierePage = 99;
+        pages = ImprimeClassement(page, *partie, p, e, c, titre);
+    });
+    EXPECT_GE(pages, 2);
+    EXPECT_TRUE(Contient(t, "DUPONT Jean 1 ")) << t;
+    EXPECT_TRUE(Contient(t, "M\xC3\x9CLLER Hans 60")) << t;
+    EXPECT_FALSE(Contient(t, "table vide")) << t;
+    t = PdfComplet("soixante_feuille", true, [&](Page& page, EtatImpression& e) {
+        ImprimeFeuille(page, *partie, p, e, {"Open de mai (N\xB0" "3)", ""}, false);
+    });
+    EXPECT_TRUE(Contient(t, "page 3/3")) << t;
+    p.FixeOctet(kPaysage, 0);
+    t = PdfComplet("soixante_inscriptions", false, [&](Page& page, EtatImpression& e) {
+        e.m = MesureMetriques(page, 8);
+        e.m.lignesParPage -= 5;
+        ImprimeInscriptions(page, *partie, e, {});
+    });
+    EXPECT_TRUE(Contient(t, "M\xC3\x9CLLER Hans 60")) << t;
+}
