@@ -330,16 +330,43 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
         }
         const std::vector<int> e = BordsPartie(cw, partie.regles.tailleTirage, sousTops);
         const int r = e[8];
-        const int yTop = y + lh / 2;
-        const char* const titres[] = {"N\xB0", "TIRAGE", "SOLUTION", "REF", "PTS", "CUM"};
-        for (int i = 0; i < 6; ++i) pg.Texte(e[i] + 10, yTop, titres[i]);
-        if (sousTops) {
-            pg.Texte(e[6] + 5, yTop, "S/TP");
-            pg.Texte(e[7] + 10, yTop, "Autres mots");
+        int yTop = y + lh / 2;
+        auto entetes = [&] {
+            const char* const titres[] = {"N\xB0", "TIRAGE", "SOLUTION", "REF", "PTS", "CUM"};
+            for (int i = 0; i < 6; ++i) pg.Texte(e[i] + 10, yTop, titres[i]);
+            if (sousTops) {
+                pg.Texte(e[6] + 5, yTop, "S/TP");
+                pg.Texte(e[7] + 10, yTop, "Autres mots");
+            }
+            y = yTop - lh / 2 + 2 * lh;
+            pg.Stylo(2);
+            pg.Ligne(e[0], y, r, y);
+            pg.Stylo(1);
+        };
+        // The frame of the rows drawn on this page, from the headings down to y.
+        auto cadre = [&] {
+            pg.Stylo(5);
+            pg.Ligne(e[0], yTop, r, yTop);
+            pg.Ligne(e[0], y, r, y);
+            pg.Ligne(e[0], yTop, e[0], y);
+            pg.Ligne(r, yTop, r, y);
+            pg.Stylo(1);
+            for (int i = 1; i <= 7; ++i)
+                if (e[i] < r) pg.Ligne(e[i], yTop, e[i], y);
+        };
+        entetes();
+        // The board right of the game, drawn beside the first rows so that it stays on their page;
+        // what follows the table and would reach it goes below it.
+        int gaucheGrille = pg.Largeur(), basGrille = 0;
+        if (grille && code == 1) {
+            // A column unit of white between the table and the row letters of the board.
+            const int cote = std::min(pg.Hauteur() - yTop, pg.Largeur() - r - cw);
+            if (cote > 0) {
+                gaucheGrille = r + cw;
+                basGrille = yTop + cote;
+                grilleEn(gaucheGrille, yTop, cote);
+            }
         }
-        y += 2 * lh;
-        pg.Stylo(2);
-        pg.Ligne(e[0], y, r, y);
         const int nbLignes = decale ? n + 1 : n;
         int cumul = 0;
         int marqueur = 1;
@@ -348,8 +375,17 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
         Police petite = f;
         petite.taille = 8;
         for (int row = 0; row < nbLignes; ++row) {
+            if (row > 0 && y + lh > pg.Hauteur()) {
+                // A table taller than the page (many moves at a large size) goes on with its
+                // headings on the next page.
+                cadre();
+                pg.NouvellePage();
+                yTop = lh8;
+                basGrille = 0;
+                entetes();
+            }
             const int yt = y + lh / 4;
-            if (row > 0) {
+            if (row > 0 && y != yTop - lh / 2 + 2 * lh) {
                 pg.Stylo(1, Trait::Pointille);
                 pg.Ligne(e[0], y, r, y);
                 pg.Stylo(1);
@@ -396,26 +432,7 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
             }
             y += lh;
         }
-        pg.Stylo(5);
-        pg.Ligne(e[0], yTop, r, yTop);
-        pg.Ligne(e[0], y, r, y);
-        pg.Ligne(e[0], yTop, e[0], y);
-        pg.Ligne(r, yTop, r, y);
-        pg.Stylo(1);
-        for (int i = 1; i <= 7; ++i)
-            if (e[i] < r) pg.Ligne(e[i], yTop, e[i], y);
-        // The board right of the game, drawn now so that it stays on the game's page; what follows
-        // the table and would reach it goes below it.
-        int gaucheGrille = pg.Largeur(), basGrille = 0;
-        if (grille && code == 1) {
-            // A column unit of white between the table and the row letters of the board.
-            const int cote = std::min(pg.Hauteur() - yTop, pg.Largeur() - r - cw);
-            if (cote > 0) {
-                gaucheGrille = r + cw;
-                basGrille = yTop + cote;
-                grilleEn(gaucheGrille, yTop, cote);
-            }
-        }
+        cadre();
         auto libreJusqua = [&](int largeur, int x) {
             if (y < basGrille && x + largeur > gaucheGrille - cw / 2) y = basGrille + lh / 2;
         };

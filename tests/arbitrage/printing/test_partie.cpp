@@ -365,3 +365,28 @@ TEST(PartieImprimee, DefinitionsSansBalises) {
     EXPECT_EQ(fleches, 31 * 3);         // each arrow: its shaft and two strokes of its head
     EXPECT_GE(hauteurs.size(), 4u);     // the long text wrapped
 }
+
+// Enlarged print in landscape with many moves: the table goes on, headed again, on the next page
+// rather than running off the paper.
+TEST(PartieImprimee, TableauPlusHautQueLaPage) {
+    PageEnregistree page;
+    page.FixePaysage(true);
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 16);
+    etat.m.hauteurLigne8 = MesureMetriques(page, 8).hauteurLigne;
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    p.FixeOctet(kImpressionGrille, 0);
+    p.FixeOctet(kTroisPremiers, 0);
+    auto partie = PartieEssai(3, 30);
+    ImprimePartie(page, *partie, p, etat, {"", ""});
+    ASSERT_EQ(page.NbPages(), 2);
+    for (int pg : {0, 1}) {
+        const auto t = page.Textes(pg);
+        EXPECT_NE(std::find(t.begin(), t.end(), "SOLUTION"), t.end()) << pg;
+    }
+    for (const auto& c : page.Commandes()) {
+        if (c.genre == 'T') EXPECT_LE(c.y1 + etat.m.hauteurLigne * 3 / 4, page.Hauteur()) << c.texte;  // texts a quarter line down
+        if (c.genre == 'L') EXPECT_LE(std::max(c.y1, c.y2), page.Hauteur());
+    }
+    EXPECT_TRUE(page.Cherche("  30"));  // the last move's points
+}
