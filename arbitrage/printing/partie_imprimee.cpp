@@ -359,8 +359,26 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
         // what follows the table and would reach it goes below it.
         int gaucheGrille = pg.Largeur(), basGrille = 0;
         if (grille && code == 1) {
-            // A column unit of white between the table and the row letters of the board.
-            const int cote = std::min(pg.Hauteur() - yTop, pg.Largeur() - r - cw);
+            // A column unit of white between the table and the row letters of the board. When the
+            // first three and the legend are wider than the table, the board leaves them room
+            // below it on this page (landscape), down to three quarters of its size.
+            int reserve = 0;
+            bool marque = false;
+            for (int m = 0; m < n; ++m) marque = marque || (jeune && partie.coups[m].horsNiveauJeune);
+            if (avecTrois && !trois.empty()) {
+                Police c;
+                c.famille = "Courier New";
+                c.taille = etat.m.tailleCorps;
+                pg.ChoisitPolice(c);
+                int large = 0;
+                for (const std::string& l : trois) large = std::max(large, pg.LargeurTexte(l));
+                pg.ChoisitPolice(f);
+                if (large > r + cw / 2) reserve += std::max(5, lh / 4) + static_cast<int>(trois.size()) * lh + lh / 2;
+            }
+            if (marque && 20 + pg.LargeurTexte(kLegendeNiveau) > r + cw / 2) reserve += lh;
+            const int place = pg.Largeur() - r - cw;
+            int cote = std::min(pg.Hauteur() - yTop, place);
+            if (reserve > 0 && pg.Hauteur() - yTop - reserve >= cote * 3 / 4) cote = std::min(cote, pg.Hauteur() - yTop - reserve);
             if (cote > 0) {
                 gaucheGrille = r + cw;
                 basGrille = yTop + cote;

@@ -331,14 +331,15 @@ TEST(Pdf, PartieEtGrilleDeLaGrandeSerie) {
                            ">d\xE9grader ; >d\xE9traquer ; >endommager ; >g\xE2ter ; >ruiner.+", numero),
                     "     *AB\xCEMER* v. tr. (conj. *1*). +Syn. >amocher ; >casser ; >d\xE9t\xE9riorer.+"};
         };
-        for (int place : {1, 2}) {
+        for (int place : {1, 2, 3}) {  // right of the game, below it, right in landscape
             parametres::ParametresPartie p = parametres::ParametresParDefaut();
             p.FixeOctet(kImpressionAgrandie, 0);
             p.FixeOctet(kImpressionGrille, 1);
             p.FixeOctet(kDefinitionsMotsRares, 1);
-            p.FixePlaceGrille(place);
-            const std::string nom = std::string("serie_partie_grille_") + (place == 1 ? "droite" : "dessous") + (paires ? "_paires" : "");
-            const std::string t = PdfComplet(nom, false, [&](Page& page, EtatImpression& e) {
+            p.FixePlaceGrille(place == 2 ? 2 : 1);
+            const std::string nom = std::string("serie_partie_grille_") +
+                                    (place == 1 ? "droite" : place == 2 ? "dessous" : "paysage") + (paires ? "_paires" : "");
+            const std::string t = PdfComplet(nom, place == 3, [&](Page& page, EtatImpression& e) {
                 ImprimePartie(page, *partie, p, e, ctx, {}, definitions);
             });
             EXPECT_TRUE(Contient(t, "(\xC3\x89)CHOU\xC3\x89")) << t;            // (É)CHOUÉ
