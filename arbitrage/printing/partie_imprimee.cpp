@@ -328,6 +328,14 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
             if (d > 0) grilleEn((pg.Largeur() - d) / 2, y, d);
             return;
         }
+        // The first three in Courier New, and the width of their widest line.
+        Police courier;
+        courier.famille = "Courier New";
+        courier.taille = etat.m.tailleCorps;
+        pg.ChoisitPolice(courier);
+        int largeurTrois = 0;
+        for (const std::string& l : trois) largeurTrois = std::max(largeurTrois, pg.LargeurTexte(l));
+        pg.ChoisitPolice(f);
         const std::vector<int> e = BordsPartie(cw, partie.regles.tailleTirage, sousTops);
         const int r = e[8];
         int yTop = y + lh / 2;
@@ -365,16 +373,8 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
             int reserve = 0;
             bool marque = false;
             for (int m = 0; m < n; ++m) marque = marque || (jeune && partie.coups[m].horsNiveauJeune);
-            if (avecTrois && !trois.empty()) {
-                Police c;
-                c.famille = "Courier New";
-                c.taille = etat.m.tailleCorps;
-                pg.ChoisitPolice(c);
-                int large = 0;
-                for (const std::string& l : trois) large = std::max(large, pg.LargeurTexte(l));
-                pg.ChoisitPolice(f);
-                if (large > r + cw / 2) reserve += std::max(5, lh / 4) + static_cast<int>(trois.size()) * lh + lh / 2;
-            }
+            if (avecTrois && !trois.empty() && largeurTrois > r + cw / 2)
+                reserve += std::max(5, lh / 4) + static_cast<int>(trois.size()) * lh + lh / 2;
             if (marque && 20 + pg.LargeurTexte(kLegendeNiveau) > r + cw / 2) reserve += lh;
             const int place = pg.Largeur() - r - cw;
             int cote = std::min(pg.Hauteur() - yTop, place);
@@ -456,13 +456,8 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
         };
         if (avecTrois && !trois.empty()) {
             y += std::max(5, lh / 4);  // clear of the table's thick bottom rule
-            Police c;
-            c.famille = "Courier New";
-            c.taille = etat.m.tailleCorps;
-            pg.ChoisitPolice(c);
-            int large = 0;
-            for (const std::string& l : trois) large = std::max(large, pg.LargeurTexte(l));
-            libreJusqua(large, 0);
+            libreJusqua(largeurTrois, 0);
+            pg.ChoisitPolice(courier);
             if (y + static_cast<int>(trois.size()) * lh > pg.Hauteur()) {
                 pg.NouvellePage();
                 y = 2 * lh8;
