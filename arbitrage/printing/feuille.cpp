@@ -245,7 +245,7 @@ void Dessin::DessinePage(int p0) {
             Taille(8, true);
             pg.Stylo(3);
             travers(y);
-            pg.Texte(b[0] + 2, y + lh / 4, k > 2 ? "Cumul interm\xE9" "diaire" : " #");
+            pg.Texte(b[0] + 5, y + lh / 4, k > 2 ? "Cumul interm\xE9" "diaire" : " #");
             pg.Texte(b[k - 1] + cw / 2, y + lh / 4, Format("%4d", s));
             for (int col = 0; col < q; ++col) {
                 const int cm = CumulApres(partie.tables[tables[col]], m);

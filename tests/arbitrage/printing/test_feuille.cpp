@@ -52,6 +52,8 @@ TEST(Feuille, LignesIntermediairesTousLesCinqCoups) {
             // After move 5 the top total is 10 + ... + 14 = 60, table 1 has 60, table 2 has 55.
             EXPECT_TRUE(s.page.Cherche("  60"));
             EXPECT_TRUE(s.page.Cherche("  55"));
+            // Its label clear of the frame (5 units wide on the left boundary 2).
+            EXPECT_GE(s.page.Cherche("Cumul interm\xE9" "diaire")->x1, 2 + 5 / 2 + 1);
         }
     }
 }
