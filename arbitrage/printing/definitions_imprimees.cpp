@@ -87,27 +87,22 @@ std::vector<LigneTypographiee> CoupeDefinition(Page& page, const Police& police,
             if (c == ' ') mots.emplace_back();
         }
     }
+    // A continued line starts with no blank.
+    auto sansBlancDevant = [](LigneTypographiee& mot) {
+        while (!mot.empty() && !mot.front().fleche && !mot.front().texte.empty() && mot.front().texte[0] == ' ') {
+            mot.front().texte.erase(0, 1);
+            if (mot.front().texte.empty()) mot.erase(mot.begin());
+        }
+        return !mot.empty();
+    };
     std::vector<LigneTypographiee> lignes(1);
     int x = 0;
     for (LigneTypographiee& mot : mots) {
-        if (mot.empty()) continue;
-        if (x == 0 && lignes.size() > 1) {
-            // A continued line starts with no blank.
-            while (!mot.empty() && !mot.front().fleche && !mot.front().texte.empty() && mot.front().texte[0] == ' ') {
-                mot.front().texte.erase(0, 1);
-                if (mot.front().texte.empty()) mot.erase(mot.begin());
-            }
-            if (mot.empty()) continue;
-        }
-        const int w = LargeurLigne(page, police, mot);
-        if (x > 0 && x + w > largeur) {
+        if (mot.empty() || (x == 0 && lignes.size() > 1 && !sansBlancDevant(mot))) continue;
+        if (x > 0 && x + LargeurLigne(page, police, mot) > largeur) {
             lignes.emplace_back();
             x = 0;
-            while (!mot.empty() && !mot.front().fleche && !mot.front().texte.empty() && mot.front().texte[0] == ' ') {
-                mot.front().texte.erase(0, 1);
-                if (mot.front().texte.empty()) mot.erase(mot.begin());
-            }
-            if (mot.empty()) continue;
+            if (!sansBlancDevant(mot)) continue;
         }
         if (LargeurLigne(page, police, mot) <= largeur - x) {
             for (const MorceauDefinition& m : mot) Ajoute(lignes.back(), m);
