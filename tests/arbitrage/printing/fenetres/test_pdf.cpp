@@ -337,10 +337,20 @@ TEST(Pdf, PartieEtGrilleDeLaGrandeSerie) {
             p.FixeOctet(kImpressionGrille, 1);
             p.FixeOctet(kDefinitionsMotsRares, 1);
             p.FixePlaceGrille(place == 2 ? 2 : 1);
+            // In landscape, with the sub-tops and their other words (accented).
+            p.FixeOctet(kIndicationSousTop, place == 3 ? 1 : 0);
+            std::vector<std::vector<zozodurad::Solution>> solutions(22);
+            for (int m = 0; m < 22; ++m) {
+                partie->coups[m].indexChoisi = 0;
+                zozodurad::Solution autre = partie->coups[m].solution;
+                std::snprintf(autre.mot, sizeof autre.mot, "%s", m % 3 ? "eCHOUE" : "POLJE");
+                autre.score -= m % 4;
+                solutions[m] = {partie->coups[m].solution, autre};
+            }
             const std::string nom = std::string("serie_partie_grille_") +
                                     (place == 1 ? "droite" : place == 2 ? "dessous" : "paysage") + (paires ? "_paires" : "");
             const std::string t = PdfComplet(nom, place == 3, [&](Page& page, EtatImpression& e) {
-                ImprimePartie(page, *partie, p, e, ctx, {}, definitions);
+                ImprimePartie(page, *partie, p, e, ctx, solutions, definitions);
             });
             EXPECT_TRUE(Contient(t, "(\xC3\x89)CHOU\xC3\x89")) << t;            // (É)CHOUÉ
             EXPECT_TRUE(Contient(t, "POLJ\xC3\x89")) << t;
