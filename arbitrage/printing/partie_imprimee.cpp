@@ -482,12 +482,13 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
             const double echelle = lh8 / static_cast<double>(kHauteurLigneImpression);
             const int hauteurLigne = static_cast<int>(kHauteurLigneImpression * echelle);
             const int marge = lh8 / 2;
-            int numero = 1;
+            // Entry k belongs to the word marked (k) in the table, even when a word before it
+            // has no definition to print.
+            int numero = 0;
             for (int m = 0; m < n; ++m) {
                 if (!partie.coups[m].marqueDefinition) continue;
-                const std::vector<std::string> lignes = definitions(partie.coups[m], numero);
+                const std::vector<std::string> lignes = definitions(partie.coups[m], ++numero);
                 if (lignes.empty()) continue;
-                ++numero;
                 libreJusqua(pg.Largeur(), 20);
                 const EntreeImprimee entree = Compose(pg, petite, lignes, pg.Largeur() - 40);
                 const PlaceImpression place = PlaceDefinitionsImprimees(static_cast<int>(entree.lignes.size()), echelle, y,

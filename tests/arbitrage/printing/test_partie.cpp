@@ -390,3 +390,29 @@ TEST(PartieImprimee, TableauPlusHautQueLaPage) {
     }
     EXPECT_TRUE(page.Cherche("  30"));  // the last move's points
 }
+
+// Each definition entry carries the number of its word's marker: a marked word without any
+// definition to print leaves its number unused rather than giving it to the next word.
+TEST(PartieImprimee, DefinitionsNumeroteesCommeLeursMarques) {
+    Jeu j;
+    j.p.FixeOctet(kDefinitionsMotsRares, 1);
+    j.p.FixeOctet(kSolutionsDecalees, 0);
+    auto partie = PartieEssai(2, 4);
+    for (int m : {0, 1, 3}) partie->coups[m].marqueDefinition = 1;
+    std::snprintf(partie->coups[3].solution.mot, 16, "POLJE");
+    auto definitions = [](const zozodurad::Coup& c, int numero) -> std::vector<std::string> {
+        if (std::string(c.solution.mot) == "RAISONS") return {};  // no definition for move 2's word
+        return {Format("%3d: *%s*", numero, c.solution.mot)};
+    };
+    ImprimePartie(j.page, *partie, j.p, j.etat, {"", ""}, {}, definitions);
+    const auto* marque = j.page.Cherche("(3)");
+    ASSERT_TRUE(marque);
+    const auto* ref = j.page.Cherche(" 4H");
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(marque->y1, ref->y1);  // (3) on move 4's row
+    const auto* entree = j.page.Cherche("  3: ");
+    ASSERT_TRUE(entree);
+    EXPECT_FALSE(j.page.Cherche("  2: "));
+    EXPECT_TRUE(j.page.Cherche("POLJE"));
+    EXPECT_EQ(j.page.Cherche("POLJE")->y1, entree->y1);  // entry 3 is POLJE's
+}
