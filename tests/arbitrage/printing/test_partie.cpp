@@ -416,3 +416,31 @@ TEST(PartieImprimee, DefinitionsNumeroteesCommeLeursMarques) {
     EXPECT_TRUE(j.page.Cherche("POLJE"));
     EXPECT_EQ(j.page.Cherche("POLJE")->y1, entree->y1);  // entry 3 is POLJE's
 }
+
+// Texts that are all mark-up, all arrows or one word longer than the line: nothing wider than
+// the width, nothing lost but the marks.
+TEST(PartieImprimee, DefinitionsExtremes) {
+    PageEnregistree page;
+    Police p;
+    const int largeur = 400;
+    for (const std::string& t : {std::string(), std::string("**++#^"), std::string(40, '>'), std::string(120, 'A'),
+                                 "*" + std::string(60, 'B') + "* +" + std::string(30, 'c') + "+"}) {
+        const auto lignes = CoupeDefinition(page, p, MorceauxDefinition(t), largeur);
+        std::string relu;
+        for (const auto& l : lignes) {
+            int w = 0;
+            for (const auto& m : l) {
+                p.gras = m.gras;
+                p.italique = m.italique;
+                page.ChoisitPolice(p);
+                w += m.fleche ? LargeurFleche(page, p) : page.LargeurTexte(m.texte);
+                relu += m.fleche ? std::string("->") : m.texte;
+            }
+            EXPECT_LE(w, largeur) << t;
+        }
+        std::string attendu = TexteDefinition(MorceauxDefinition(t));
+        std::erase(attendu, ' ');
+        std::erase(relu, ' ');
+        EXPECT_EQ(relu, attendu) << t;
+    }
+}
