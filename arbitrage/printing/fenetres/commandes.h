@@ -51,6 +51,10 @@ QString DemandeFichierTexte(QWidget* parent, const QString& titre);
 // says so in French (message box). Returns true when something was printed.
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
                 const Contenu& contenu, const Impression& dessine);
+// The same with a job name that depends on the choices of the set-up (read once it is confirmed).
+using TitreDocument = std::function<std::string()>;
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const TitreDocument& titreDocument,
+                const Contenu& contenu, const Impression& dessine);
 
 // "Configuration de l'impression": the set-up alone.
 void PrintSetupClick(QWidget* parent, ContexteImpression& ctx);

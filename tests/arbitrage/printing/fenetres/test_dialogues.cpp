@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include "arbitrage/printing/fenetres/tconf.h"
 #include "arbitrage/printing/fenetres/timprc.h"
 #include "arbitrage/printing/fenetres/timprf.h"
 #include "arbitrage/printing/fenetres/timprp.h"
 #include "partie_essai.h"
+#include "plateforme/qt/impression.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace impression;
@@ -147,4 +150,42 @@ TEST(DialoguesPartie, GrilleSeuleAvantLePremierCoup) {
     EXPECT_FALSE(e.C<QRadioButton>(&d, "GrilleDroite")->isEnabled());
     e.C<QRadioButton>(&d, "Grille14")->click();
     EXPECT_EQ(e.p.Octet(kPlaceGrille), 14);
+}
+
+// "&Imprimer" of the game dialog: the print job is named after what it holds, once the set-up
+// is confirmed (the enlarged print turns the grid off there).
+TEST(DialoguesPartie, NomDuTravailDImpression) {
+    struct Cas {
+        bool grille, definitions, agrandie;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{true, true, false, "PARTIE-DÉFINITION + GRILLE"}, Cas{true, false, false, "PARTIE + GRILLE"},
+                         Cas{false, true, false, "PARTIE SEULE"}, Cas{true, true, true, "PARTIE SEULE"}}) {
+        SCOPED_TRACE(c.nom);
+        Essai e;
+        e.p.FixeOctet(kImpressionPartie, 1);
+        e.p.FixeOctet(kImpressionGrille, c.grille ? 1 : 0);
+        e.p.FixeOctet(kDefinitionsMotsRares, c.definitions ? 1 : 0);
+        e.p.FixeOctet(kTitreSaisi, 0);
+        QTemporaryDir dossier;
+        const QString pdf = dossier.path() + "/partie.pdf";
+        plateforme::qt::FixeImpressionPdf(pdf);
+        essais_qt::GardeModale garde;
+        TImprP d(nullptr, e.ctx);
+        essais_qt::PendantModal([&] {
+            TConf* t = TConf::Courant();
+            ASSERT_TRUE(t);
+            if (c.agrandie) t->findChild<QRadioButton*>("RBBig")->click();
+            t->findChild<QPushButton*>("BImprime")->click();
+        });
+        e.C<QPushButton>(&d, "BImprimeP")->click();
+        plateforme::qt::FixeImpressionPdf({});
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished(20000);
+        QString titre;
+        for (const QString& l : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+            if (l.startsWith(QStringLiteral("Title:"))) titre = l.mid(6).trimmed();
+        EXPECT_EQ(titre, QString::fromUtf8(c.nom));
+    }
 }
