@@ -14,16 +14,12 @@
 
 namespace impression {
 
-namespace {
-
-void Date(ContexteImpression& ctx) {
+void FixeDateEtVersion(ContexteImpression& ctx) {
     char date[dates::kTailleTexteDate] = {};
     dates::ChercheLaDate(date);
     ctx.etat.texteDate = date;
     ctx.etat.texteVersion = ctx.versionProgramme;
 }
-
-}  // namespace
 
 std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
     return plateforme::qt::ChoisitFichierPdf(parent, erreur);
@@ -39,7 +35,7 @@ QString DemandeFichierTexte(QWidget* parent, const QString& titre) {
 
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
                 const Contenu& contenu, const Impression& dessine) {
-    Date(ctx);
+    FixeDateEtVersion(ctx);
     ctx.etat.genre = genre;
     DocumentImprime doc(titreDocument);
     PageImprimante& page = doc.PageDocument();
@@ -84,7 +80,7 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
 }
 
 void PrintSetupClick(QWidget* parent, ContexteImpression& ctx) {
-    Date(ctx);
+    FixeDateEtVersion(ctx);
     ctx.etat.genre = Genre::Aucun;
     DocumentImprime doc("Kalimbor");
     TConf::PrintSetupClick(parent, doc.PageDocument(), ctx.p, {}, ctx.etat);
