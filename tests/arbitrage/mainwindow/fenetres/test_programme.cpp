@@ -223,9 +223,16 @@ TEST(Demarrage, FicheDuClubSansFederation) {
         ASSERT_TRUE(ini.Enregistre());
     }
     essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
     bool vue = false, principaleVisible = false, france = false;
     QString focus, club;
-    essais_qt::QuandModal<QDialog>([&](QDialog* w) {
+    essais_qt::PendantModal([&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("FicheClub"));
+        // Without a window manager the main window, shown just before, may keep the activation.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         vue = true;
         principaleVisible = w->parentWidget() != nullptr && w->parentWidget()->isVisible();
         france = Controle<QRadioButton>(w, "RB_France")->isChecked();
@@ -239,7 +246,7 @@ TEST(Demarrage, FicheDuClubSansFederation) {
             ADD_FAILURE() << "la fiche du club est restée ouverte";
             w->reject();
         }
-    }, QStringLiteral("FicheClub"));
+    });
     {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
