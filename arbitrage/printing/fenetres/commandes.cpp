@@ -14,12 +14,18 @@
 
 namespace impression {
 
-void FixeDateEtVersion(ContexteImpression& ctx) {
+namespace {
+
+void Date(ContexteImpression& ctx) {
     char date[dates::kTailleTexteDate] = {};
     dates::ChercheLaDate(date);
     ctx.etat.texteDate = date;
     ctx.etat.texteVersion = ctx.versionProgramme;
 }
+
+}  // namespace
+
+void FixeDateEtVersion(ContexteImpression& ctx) { Date(ctx); }
 
 std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
     return plateforme::qt::ChoisitFichierPdf(parent, erreur);
@@ -35,7 +41,7 @@ QString DemandeFichierTexte(QWidget* parent, const QString& titre) {
 
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
                 const Contenu& contenu, const Impression& dessine) {
-    FixeDateEtVersion(ctx);
+    Date(ctx);
     ctx.etat.genre = genre;
     DocumentImprime doc(titreDocument);
     PageImprimante& page = doc.PageDocument();
@@ -80,7 +86,7 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
 }
 
 void PrintSetupClick(QWidget* parent, ContexteImpression& ctx) {
-    FixeDateEtVersion(ctx);
+    Date(ctx);
     ctx.etat.genre = Genre::Aucun;
     DocumentImprime doc("Kalimbor");
     TConf::PrintSetupClick(parent, doc.PageDocument(), ctx.p, {}, ctx.etat);
