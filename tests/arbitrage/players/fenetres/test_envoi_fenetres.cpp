@@ -294,8 +294,9 @@ TEST_F(Envoi, ClicsPendantUnEnvoiSansEffet) {
 }
 
 // A server that never answers: "Annuler", the one button that takes a click during the wait,
-// ends the send at once (no failure sounds, the answer field says it was cancelled); the window
-// then sends again; closing the window during a wait cancels it too. The waits are long enough
+// ends the send at once (no failure sounds, the answer field says it was cancelled), by a click
+// or by the keyboard; the window then sends again; closing the window during a wait cancels it
+// too. The waits are long enough
 // that only the cancel can end them.
 TEST_F(Envoi, AnnulerUnEnvoiSansReponse) {
     serveur.Repond("/inet/kalimbor-sim.php", {200, "", 0, 0, -1, true});
@@ -308,7 +309,7 @@ TEST_F(Envoi, AnnulerUnEnvoiSansReponse) {
             else quandRecue(n, action);
         });
     };
-    QString annule, pendant, reprise;
+    QString annule, pendant, reprise, clavier;
     bool annulerActifPendant = false, annulerActifApres = true, envoiActifApres = false, focusAnnuler = false;
     essais_qt::PendantModal([&] {
         auto* liste = Devant<TSimul>();
@@ -340,9 +341,14 @@ TEST_F(Envoi, AnnulerUnEnvoiSansReponse) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             reprise = memo->toPlainText();
 
-            // A second wait, ended by closing the window.
+            // A second wait, ended from the keyboard: the focus is on "Annuler".
             serveur.Repond("/inet/kalimbor-sim.php", {200, "", 0, 0, -1, true});
-            quandRecue(3, [f] { f->close(); });
+            quandRecue(3, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            clavier = memo->toPlainText();
+
+            // A third one, ended by closing the window.
+            quandRecue(4, [f] { f->close(); });
             QTest::mouseClick(envoi, Qt::LeftButton);
             EXPECT_FALSE(f->isVisible());
         });
@@ -358,6 +364,7 @@ TEST_F(Envoi, AnnulerUnEnvoiSansReponse) {
     EXPECT_FALSE(annulerActifApres);
     EXPECT_TRUE(envoiActifApres);
     EXPECT_EQ(reprise, "Bien reçu");
-    EXPECT_EQ(serveur.requetes().size(), 3);
+    EXPECT_TRUE(clavier.contains("Envoi annulé")) << clavier.toStdString();
+    EXPECT_EQ(serveur.requetes().size(), 4);
     EXPECT_FALSE(plateforme::qt::ClientHttp::EnCours());
 }
