@@ -425,6 +425,7 @@ void TImprC::PlaceApercu() {
         const int lCadre = W - 10, hCadre = std::min(H - 10, lCadre / 29 * 21);
         double echelle = std::min(lCadre / lp, hCadre / hp);
         if (bordDroitApercu_ > 0) echelle = std::min(echelle, (W - 5 - 15 - largeurBoutons - 5) / double(bordDroitApercu_));
+        echelle = std::max(echelle, 0.05);  // a window too small for anything: a thumbnail
         const QPixmap pix = image(echelle);
         prevue_->setPixmap(pix);
         prevue_->setGeometry(5, 5, pix.width(), pix.height());
