@@ -1128,6 +1128,8 @@ void TArbitre::ListeJoueursClick(int mode) {
 
 void TArbitre::CoordClubClick() {
     ContexteJoueurs ctx = ContexteInscription();
+    // The settings' own code, empty when none was ever chosen (the window then starts on France).
+    ctx.codeFede = session_.reglages.codeFede;
     TFicheClub fiche(this, ctx);
     fiche.OuvreFicheClub();
     // The federation chosen is the settings' own: kept at once, with the club block.

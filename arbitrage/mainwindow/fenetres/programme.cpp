@@ -91,6 +91,9 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
     p.session->avantChargementListe = nullptr;
     ecran.reset();
+    // Without a federation in the settings (a first start), the club record is asked for at
+    // once, over the main window; what it chooses goes to the settings file.
+    if (p.session->reglages.codeFede.empty()) p.fenetre->CoordClubClick();
     return 0;
 }
 

@@ -26,6 +26,8 @@ void Date(ContexteImpression& ctx) {
 
 }  // namespace
 
+void FixeDateEtVersion(ContexteImpression& ctx) { Date(ctx); }
+
 std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
     return plateforme::qt::ChoisitFichierPdf(parent, erreur);
 };

@@ -37,6 +37,10 @@ struct ContexteImpression {
     bool feuilleImprimee = false;
 };
 
+// The date text and the program's version of the page line, as every printout and preview
+// takes them when it starts.
+void FixeDateEtVersion(ContexteImpression& ctx);
+
 // The set-up of a printout of kind `genre`, on the document's printer. True when confirmed.
 using Impression = std::function<void(Page&)>;
 // Without a printer: tells the French message and asks whether to write a PDF, and where

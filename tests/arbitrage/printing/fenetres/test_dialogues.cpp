@@ -112,6 +112,72 @@ TEST(DialoguesClassement, OrdresCleEnregistrementEtApercu) {
     EXPECT_FALSE(d.isVisible());
 }
 
+// The preview's page line names the program's version before anything was printed. A landscape
+// page gets its page buttons in two rows right of the ranking, over the page's blank part; a
+// portrait page one column on each side of the page.
+TEST(DialoguesClassement, ApercuPaysageEtPortrait) {
+    Essai e;
+    e.ctx.versionProgramme = "7.2.0";
+    e.p.FixeOctet(kImpressionAgrandie, 0);
+    e.p.FixeOctet(kPaysage, 1);
+    TImprC d(nullptr, e.ctx, false);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(e.C<QPushButton>(&d, "BPrevue"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(EnTeteDePage(e.etat).rfind("Kalimbor 7.2.0. * ", 0), 0u) << EnTeteDePage(e.etat);
+    ASSERT_GE(d.NbPagesApercu(), 2);
+    auto* prevue = e.C<QLabel>(&d, "Prevue");
+    auto* zone = e.C<QWidget>(&d, "PanelPrev");
+    // Every control of the preview lies whole inside its area, over white page or beside it.
+    const auto verifie = [&](const std::vector<const char*>& visibles, const std::vector<const char*>& caches) {
+        const QImage page = prevue->pixmap().toImage();
+        for (const char* nom : visibles) {
+            SCOPED_TRACE(nom);
+            QWidget* w = e.C<QWidget>(&d, nom);
+            ASSERT_TRUE(w->isVisible());
+            const QRect r(w->mapTo(zone, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(zone->rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            const QRect dessous = r.translated(-prevue->pos()).intersected(page.rect());
+            int encre = 0;
+            for (int y = dessous.top(); y <= dessous.bottom(); ++y)
+                for (int x = dessous.left(); x <= dessous.right(); ++x) encre += page.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_EQ(encre, 0);  // nothing of the ranking under a button
+        }
+        for (const char* nom : caches) EXPECT_FALSE(e.C<QWidget>(&d, nom)->isVisible()) << nom;
+    };
+    verifie({"PanelPrevH", "PanelPrevB", "BImpPrev", "BFermePrev"}, {"PanelPrevG", "PanelPrevD"});
+    auto* haut = e.C<QWidget>(&d, "PanelPrevH");
+    auto* bas = e.C<QWidget>(&d, "PanelPrevB");
+    EXPECT_EQ(bas->x(), haut->x());
+    EXPECT_EQ(bas->y(), haut->y() + haut->height() - 3);
+    EXPECT_GT(e.C<QWidget>(&d, "BImpPrev")->x(), haut->x() + haut->width() - 3);
+    EXPECT_FALSE(e.C<QPushButton>(&d, "SBPPageH")->isEnabled());
+    d.grab().save(QString(KB_CAPTURES) + "/apercu_paysage.png");
+    QTest::mouseClick(e.C<QPushButton>(&d, "SBDPageB"), Qt::LeftButton);
+    EXPECT_EQ(d.PageAffichee(), d.NbPagesApercu() - 1);
+    EXPECT_TRUE(e.C<QPushButton>(&d, "SBPreH")->isEnabled());
+    EXPECT_FALSE(e.C<QPushButton>(&d, "SBSuivantB")->isEnabled());
+    QTest::mouseClick(e.C<QPushButton>(&d, "SBPreH"), Qt::LeftButton);
+    EXPECT_EQ(d.PageAffichee(), d.NbPagesApercu() - 2);
+    QTest::mouseClick(e.C<QPushButton>(&d, "BFermePrev"), Qt::LeftButton);
+    EXPECT_FALSE(haut->isVisible());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression du classement de la partie"));
+
+    e.p.FixeOctet(kPaysage, 0);
+    QTest::mouseClick(e.C<QPushButton>(&d, "BPrevue"), Qt::LeftButton);
+    QApplication::processEvents();
+    verifie({"PanelPrevG", "PanelPrevD", "BImpPrev", "BFermePrev"}, {"PanelPrevH", "PanelPrevB"});
+    EXPECT_LE(e.C<QWidget>(&d, "PanelPrevG")->geometry().right(), prevue->x());
+    EXPECT_GE(e.C<QWidget>(&d, "PanelPrevD")->x(), prevue->geometry().right());
+    d.grab().save(QString(KB_CAPTURES) + "/apercu_portrait.png");
+    QTest::mouseClick(e.C<QPushButton>(&d, "SBSuivantD"), Qt::LeftButton);
+    EXPECT_EQ(d.PageAffichee(), 1);
+    d.close();
+    EXPECT_TRUE(d.isVisible());  // the preview only
+    d.close();
+}
+
 TEST(DialoguesFeuille, LegendeCasesEtTexte) {
     Essai e;
     e.partie->nbInscrits = 69;
