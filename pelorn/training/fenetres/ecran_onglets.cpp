@@ -33,6 +33,7 @@
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/liste_scores.h"
 #include "plateforme/qt/messages.h"
@@ -237,6 +238,23 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     });
 }
 
+bool TEcran::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == TabRecherche && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
+        DisposeOngletRecherche();
+        return false;
+    }
+    if (e->type() == QEvent::Enter) {
+        for (int i = 0; i < 20; ++i)
+            if (objet == STSol[i] && !STSol[i]->text().isEmpty()) MontreDefinition(plateforme::qt::VersCp1252(STSol[i]->text()));
+    }
+    if (objet == EditRec && e->type() == QEvent::KeyPress) {
+        bool consomme = false;
+        EditRecKeyPress(static_cast<QKeyEvent*>(e), consomme);
+        return consomme;
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
 void TEcran::EditRecKeyPress(QKeyEvent* e, bool& consomme) {
     consomme = false;
     const int k = e->key();
@@ -387,7 +405,7 @@ void TEcran::OuvreGestFichier(int type) {
         [this, type](bool solutions) { ImprimeListe(type, solutions); }, parametres_->bloc.Octet(champ::Silence) != 0);
     gestion.exec();
     ongletFichiers_->Rafraichit();
-    AfficheCompteurs();
+    jeu_->AfficheCompteurs();
 }
 
 bool TEcran::ImprimeListe(int type, bool avecSolutions) {

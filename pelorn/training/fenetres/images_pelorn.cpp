@@ -146,3 +146,22 @@ void FondMotif::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.drawTiledPixmap(rect(), motif_);
 }
+
+QCursor CurseurPelorn() {
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The handle, then the lens ringed dark on light so that it reads on any ground.
+    p.setPen(QPen(QColor(250, 250, 250), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(28, 28));
+    p.setPen(QPen(QColor(60, 40, 20), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(28, 28));
+    p.setBrush(QColor(210, 235, 255, 170));
+    p.setPen(QPen(QColor(250, 250, 250), 4));
+    p.drawEllipse(QPointF(12, 12), 8, 8);
+    p.setPen(QPen(QColor(20, 20, 60), 2));
+    p.drawEllipse(QPointF(12, 12), 8, 8);
+    p.end();
+    return QCursor(image, 12, 12);
+}

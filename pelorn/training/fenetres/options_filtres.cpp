@@ -16,7 +16,7 @@
 
 #include <filesystem>
 
-#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/options_entrainement.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -69,7 +69,7 @@ bool FiltresOptions::eventFilter(QObject* objet, QEvent* e) {
     return QObject::eventFilter(objet, e);
 }
 
-void TEcran::ConstruitFiltres() {
+void TOngletEntrainement::ConstruitFiltres() {
     filtres_ = new FiltresOptions(this);
     FiltresOptions& f = *filtres_;
     auto* rangee = qobject_cast<QHBoxLayout*>(PanOptions->layout());
@@ -289,6 +289,8 @@ void TEcran::ConstruitFiltres() {
     // The hint of the options panel.
     f.panOptions = PanOptions;
     f.panSolutions = PanelSolutions;
+    f.survolOptions = e_.survolOptions;
+    f.survolSolutions = e_.cacheIndication;
     PanOptions->setMouseTracking(true);
     PanOptions->installEventFilter(&f);
     PanelSolutions->installEventFilter(&f);
@@ -299,7 +301,7 @@ void TEcran::ConstruitFiltres() {
 }
 
 // Returns true when the key is consumed (dropped).
-bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
+bool TOngletEntrainement::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     if (touche == Qt::Key_Backspace || touche == Qt::Key_Return || touche == Qt::Key_Enter || texte.isEmpty()) return false;
     const QChar c = texte[0].toUpper();
     if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return true;
@@ -308,7 +310,7 @@ bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     const std::string autres = (avec ? filtres_->EditSans : filtres_->EditAvec)->text().toLatin1().toStdString();
     const RefusLettre refus = FiltreLettre(c.toLatin1(), propres, autres, avec);
     if (refus != RefusLettre::Aucun) {
-        Avertit(QString::fromUtf8(MessageRefus(refus)));
+        if (e_.avertit) e_.avertit(QString::fromUtf8(MessageRefus(refus)));
         return true;
     }
     if (e->text().size() >= kMaxLettresFiltre) return true;
@@ -316,15 +318,12 @@ bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     return true;
 }
 
-void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
-    if (remplissageEnCours_) return;
-    // The block as it stood before the first change that the dialog has not settled yet.
-    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
-    ecrit(parametres_->bloc);
-    OptionChangee();
+void TOngletEntrainement::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
+    if (remplissageEnCours_ || !e_.modifieOption) return;
+    e_.modifieOption(ecrit);
 }
 
-void TEcran::RemplitFiltres() {
+void TOngletEntrainement::RemplitFiltres() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
@@ -350,7 +349,7 @@ void TEcran::RemplitFiltres() {
     MajOptionsComposition();
 }
 
-void TEcran::AfficheSelection() {
+void TOngletEntrainement::AfficheSelection() {
     if (filtres_ == nullptr) return;
     Remplissage r(remplissageEnCours_);
     const int n = parametres_->bloc.Octet(champ::Selection);
@@ -365,7 +364,7 @@ void TEcran::AfficheSelection() {
         }
 }
 
-void TEcran::MajOptionsComposition() {
+void TOngletEntrainement::MajOptionsComposition() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     Remplissage r(remplissageEnCours_);
@@ -385,7 +384,7 @@ void TEcran::MajOptionsComposition() {
         for (QWidget* w : std::initializer_list<QWidget*>{f.LabDe[k], f.LabA[k], f.CSpinDe[k], f.CSpinA[k]}) w->setEnabled(classes[k]);
 }
 
-void TEcran::AfficheBase() {
+void TOngletEntrainement::AfficheBase() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
