@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -140,7 +141,10 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
             ongletScores_->AfficheOnglet(b.Octet(champ::Niveau),
                                          FiltreDeSession(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax)));
         }
-        if (i == 4) ongletFichiers_->Rafraichit();
+        if (i == 4) {
+            ongletFichiers_->TailleFonteListes(parametres_->bloc.Octet(champ::LongueurMax));
+            ongletFichiers_->Rafraichit();
+        }
         if (i == 1) EditRec->setFocus();
         if (i == 0) jeu_->DonneFocus();
     });
@@ -156,6 +160,11 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     raccourci(Qt::Key_F4, &TEcran::ActionFavoriExecute);
     raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
+
+    // The program's own pointer over the research's solutions and their cousins and epentheses
+    // (the training tab gives it to its solution places).
+    static const QRegularExpression survolees(QStringLiteral("^(STSol|ListCous|ListEpenth)\\d+$"));
+    for (QWidget* w : findChildren<QWidget*>(survolees)) w->setCursor(CurseurPelorn());
 
     setWindowTitle(TitreSession());
     resize(reglages_.largeur > 0 ? reglages_.largeur : 1024, reglages_.hauteur > 0 ? reglages_.hauteur : 740);

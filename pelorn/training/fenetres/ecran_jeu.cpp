@@ -31,6 +31,7 @@
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/preparation_liste.h"
+#include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/messages.h"
@@ -123,7 +124,9 @@ void TEcran::OKDlgValide() {
     if (!PreparationConfirmee()) return;
     if (cycle_->EnCours()) cycle_->Abandon();
     const ContexteCycle c = Contexte();
+    std::optional<TAttente> attente(std::in_place, this);
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
+    attente.reset();
     for (const MessagePreparation& m : r.messages)
         if (m.avertissement) {
             Avertit(QString::fromUtf8(m.texte));

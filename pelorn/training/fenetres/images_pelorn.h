@@ -47,3 +47,9 @@ private:
 // The program's own pointer over the solution places, the research solutions and lists, and the
 // rack that shows a word: a magnifying glass, its hot spot at the centre of the lens.
 QCursor CurseurPelorn();
+
+// The glyph of the speed button that silences the program: a loudspeaker struck out.
+QPixmap ImageSilence();
+
+// The busy picture of the wait windows and of the research tab: a folder under a magnifying glass.
+QPixmap ImageRecherche();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/preparation_liste.h"
@@ -186,6 +187,7 @@ void TEcran::OuvreOKDeb(const QuestionsOKDeb& q) {
     BlocParametres& b = parametres_->bloc;
     auto compte = [this](uint8_t base) {
         parametres_->bloc.FixeOctet(champ::Base, base);
+        const TAttente attente(this);
         return PrepareListe(Contexte(), gestionAutoRates_, true).compte;
     };
     TOKDeb d(this, q, b, gestionAutoRates_, compte);

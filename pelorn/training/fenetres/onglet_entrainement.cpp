@@ -167,6 +167,13 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     TextPenal->setAlignment(Qt::AlignCenter);
     TextPenal->setStyleSheet(QStringLiteral("background:black;color:red;font-weight:bold;font-size:20px"));
     TextPenal->hide();
+    // The wait panel, up while the information of a new draw is computed.
+    PanAttend = Etiquette(PanHautJeu, "PanAttend", QStringLiteral("Recherche des informations du tirage...\nVeuillez patienter..."));
+    PanAttend->setAlignment(Qt::AlignCenter);
+    PanAttend->setFrameShape(QFrame::Panel);
+    PanAttend->setFrameShadow(QFrame::Raised);
+    PanAttend->setStyleSheet(QStringLiteral("background:rgb(166,202,240);color:navy;font-weight:bold"));
+    PanAttend->hide();
     TextChrono = Etiquette(PanHautJeu, "TextChrono", QStringLiteral("00:00"));
     TextChrono->setAlignment(Qt::AlignCenter);
     BCherche = Bouton(PanHautJeu, "BCherche", "Chercher un nouveau tirage");
@@ -397,6 +404,8 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanelEdit->setGeometry((W - 300) / 2, T + 10, 300, hautEdit);
     Edit->setGeometry(0, 0, 300, hautEdit);
     TextPenal->setGeometry(0, 0, 300, hautEdit);
+    const QSize attente = PanAttend->sizeHint() + QSize(24, 8);
+    PanAttend->setGeometry((W - attente.width()) / 2, 46, attente.width(), attente.height());
     QFont f = Edit->font();
     f.setPointSize(TailleFonteReponse(longueur, false));
     f.setBold(true);
@@ -484,7 +493,8 @@ void TOngletEntrainement::Synchronise() {
     for (int k = 0; k < 21; ++k) tuiles = tuiles || !c.Place(k).empty();
     for (int k = 0; k < 21; ++k) {
         const std::string& vue = c.Place(k);
-        PanS[k]->setVisible(k < std::max(n, tirage.empty() ? 2 : 1));
+        // Without a draw only the first place stays, centred, with its caption.
+        PanS[k]->setVisible(k < std::max(n, 1));
         if (!vue.empty()) {
             PanS[k]->setPixmap(ImageMot(tuilesSolutions_.Jeu(), tailleTuileSolution_, vue, largeurCase_ - 4));
         } else if (!tuiles && k < 2) {
@@ -717,7 +727,13 @@ bool TOngletEntrainement::NouveauTirage() {
     BExFavori->setEnabled(true);
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
-    if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
+    if (!parametres_->bloc.Octet(champ::SansInfoTirage)) {
+        PanAttend->show();
+        PanAttend->raise();
+        PanAttend->repaint();
+        RemplitInfos();
+        PanAttend->hide();
+    }
     if (PanInfos->isVisible()) ActionVoirExecute();
     AfficheCompteurs();
     Synchronise();

@@ -109,10 +109,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void ConstruitHaut();
-    void ConstruitSolutions();
-    void ConstruitOptions();
-    void ConstruitInfos();
     void ConstruitFiltres();
     void FinTirageAffiche();
     void JoueSons();
@@ -150,6 +146,7 @@ private:
     QWidget* PanelEdit = nullptr;
     QLineEdit* Edit = nullptr;
     QLabel* TextPenal = nullptr;
+    QLabel* PanAttend = nullptr;
     QLabel* TextChrono = nullptr;
     QPushButton* BCherche = nullptr;
     QPushButton* BAbandon = nullptr;
