@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pelorn/training/disposition_fichiers.h"
+#include "pelorn/training/preparation_tirages.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/listes_tirages.h"
 #include "plateforme/qt/textes.h"
@@ -93,6 +94,14 @@ void TOngletFichiers::Rafraichit() {
         boutons_[i]->setEnabled(!lignes.empty());
     }
     Dispose();
+}
+
+void TOngletFichiers::TailleFonteListes(int longueurMax) {
+    for (int i = 3; i < 6; ++i) {
+        QFont f = listesVues_[i]->font();
+        f.setPointSize(pelorn::TailleFonteListes(longueurMax));
+        listesVues_[i]->setFont(f);
+    }
 }
 
 void TOngletFichiers::resizeEvent(QResizeEvent* e) {

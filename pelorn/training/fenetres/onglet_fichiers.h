@@ -22,6 +22,9 @@ public:
     TOngletFichiers(const TBMP& bmp, const pelorn::ListesPelorn& listes, std::function<void(int)> gestion);
     // The six lists and their counts as the logic holds them now.
     void Rafraichit();
+    // The list of draws to search and the run's two lists take the size of font that the longest
+    // length chosen asks for.
+    void TailleFonteListes(int longueurMax);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "pelorn/training/bloc_parametres.h"
@@ -326,7 +327,7 @@ TOngletParam::TOngletParam(BlocParametres& bloc, const std::array<int32_t, 5>& t
     coche(listes, c, "CBEpenth", "\xC3\x89penth\xC3\xA8ses", champ::ListeEpentheses);
     coche(jeu, c, "CBEntraine", "Entra\xC3\xAEnement sans chronom\xC3\xA8tre", champ::SansChrono);
     coche(jeu, c, "CBAideJeu", "Aide pour trouver les solutions", champ::AideJeu);
-    coche(jeu, c, "RBSilence", "Silence", champ::Silence);
+    ConstruitSilence(jeu);
     auto* alea = new QRadioButton(QString::fromUtf8("Al\xC3\xA9" "atoire"));
     alea->setObjectName(QStringLiteral("RBAlea"));
     auto* sequentiel = new QRadioButton(QString::fromUtf8("S\xC3\xA9quentiel"));
@@ -365,3 +366,38 @@ void TOngletParam::Dispose() {
     PanParam->setGeometry(std::max((onglet.width() - w) / 2, 0), std::max((onglet.height() - h) / 2, 0), w, h);
 }
 
+
+// "Mode silencieux": "Silence" or "Sons activés", and beside them the speed button that puts the
+// silence on (greyed while it is on).
+void TOngletParam::ConstruitSilence(QVBoxLayout* v) {
+    auto* groupe = new QGroupBox(QStringLiteral("Mode silencieux"));
+    groupe->setObjectName(QStringLiteral("GroupSilence"));
+    groupe->setToolTip(QStringLiteral("D\xC3\xA9sactive tous les sons (bips et sonneries)"));
+    auto* h = new QHBoxLayout(groupe);
+    auto* silence = new QRadioButton(QStringLiteral("Silence"));
+    silence->setObjectName(QStringLiteral("RBSilence"));
+    auto* sons = new QRadioButton(QString::fromUtf8("Sons activ\xC3\xA9s"));
+    sons->setObjectName(QStringLiteral("RBSons"));
+    SBSilence = new QToolButton;
+    SBSilence->setObjectName(QStringLiteral("SBSilence"));
+    SBSilence->setIcon(QIcon(ImageSilence()));
+    SBSilence->setIconSize(QSize(24, 24));
+    SBSilence->setToolTip(QString::fromUtf8("D\xC3\xA9sactive tous les sons (bips et sonneries)"));
+    const bool muet = bloc_.Octet(champ::Silence) != 0;
+    (muet ? silence : sons)->setChecked(true);
+    SBSilence->setEnabled(!muet);
+    h->addWidget(silence);
+    h->addWidget(sons);
+    h->addStretch();
+    h->addWidget(SBSilence);
+    v->addWidget(groupe);
+    connect(silence, &QRadioButton::clicked, this, [this](bool coche) {
+        bloc_.FixeOctet(champ::Silence, coche);
+        SBSilence->setEnabled(!coche);
+    });
+    connect(sons, &QRadioButton::clicked, this, [this](bool coche) {
+        bloc_.FixeOctet(champ::Silence, !coche);
+        SBSilence->setEnabled(coche);
+    });
+    connect(SBSilence, &QToolButton::clicked, silence, &QRadioButton::click);
+}

@@ -17,7 +17,7 @@
 
 #include <filesystem>
 
-#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/options_entrainement.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -70,7 +70,7 @@ bool FiltresOptions::eventFilter(QObject* objet, QEvent* e) {
     return QObject::eventFilter(objet, e);
 }
 
-void TEcran::ConstruitFiltres() {
+void TOngletEntrainement::ConstruitFiltres() {
     filtres_ = new FiltresOptions(this);
     FiltresOptions& f = *filtres_;
     auto* rangee = qobject_cast<QHBoxLayout*>(PanOptions->layout());
@@ -307,6 +307,8 @@ void TEcran::ConstruitFiltres() {
     // The hint of the options panel.
     f.panOptions = PanOptions;
     f.panSolutions = PanelSolutions;
+    f.survolOptions = e_.survolOptions;
+    f.survolSolutions = e_.cacheIndication;
     PanOptions->setMouseTracking(true);
     PanOptions->installEventFilter(&f);
     PanelSolutions->installEventFilter(&f);
@@ -317,7 +319,7 @@ void TEcran::ConstruitFiltres() {
 }
 
 // Returns true when the key is consumed (dropped).
-bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
+bool TOngletEntrainement::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     if (touche == Qt::Key_Backspace || touche == Qt::Key_Return || touche == Qt::Key_Enter || texte.isEmpty()) return false;
     const QChar c = texte[0].toUpper();
     if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return true;
@@ -326,7 +328,7 @@ bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     const std::string autres = (avec ? filtres_->EditSans : filtres_->EditAvec)->text().toLatin1().toStdString();
     const RefusLettre refus = FiltreLettre(c.toLatin1(), propres, autres, avec);
     if (refus != RefusLettre::Aucun) {
-        Avertit(QString::fromUtf8(MessageRefus(refus)));
+        if (e_.avertit) e_.avertit(QString::fromUtf8(MessageRefus(refus)));
         return true;
     }
     if (e->text().size() >= kMaxLettresFiltre) return true;
@@ -334,15 +336,12 @@ bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     return true;
 }
 
-void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
-    if (remplissageEnCours_) return;
-    // The block as it stood before the first change that the dialog has not settled yet.
-    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
-    ecrit(parametres_->bloc);
-    OptionChangee();
+void TOngletEntrainement::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
+    if (remplissageEnCours_ || !e_.modifieOption) return;
+    e_.modifieOption(ecrit);
 }
 
-void TEcran::RemplitFiltres() {
+void TOngletEntrainement::RemplitFiltres() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
@@ -368,7 +367,7 @@ void TEcran::RemplitFiltres() {
     MajOptionsComposition();
 }
 
-void TEcran::AfficheSelection() {
+void TOngletEntrainement::AfficheSelection() {
     if (filtres_ == nullptr) return;
     Remplissage r(remplissageEnCours_);
     const int n = parametres_->bloc.Octet(champ::Selection);
@@ -383,7 +382,7 @@ void TEcran::AfficheSelection() {
         }
 }
 
-void TEcran::MajOptionsComposition() {
+void TOngletEntrainement::MajOptionsComposition() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     Remplissage r(remplissageEnCours_);
@@ -403,7 +402,7 @@ void TEcran::MajOptionsComposition() {
         for (QWidget* w : std::initializer_list<QWidget*>{f.LabDe[k], f.LabA[k], f.CSpinDe[k], f.CSpinA[k]}) w->setEnabled(classes[k]);
 }
 
-void TEcran::AfficheBase() {
+void TOngletEntrainement::AfficheBase() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
