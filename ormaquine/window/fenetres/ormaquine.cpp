@@ -49,10 +49,12 @@ bool CreeFormulaires() {
         Fenetre->RafraichitResume();
     };
 
-    const bool ok = Fenetre->Demarre();
+    bool ok = Fenetre->Demarre();
     if (ok) {
         Fenetre->show();
-        Fenetre->repaint();
+        if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
+        // The splash names the lists as they load, after the window's first frame.
+        ok = Fenetre->AttendListes();
     }
     delete FenetreSplash;
     FenetreSplash = nullptr;
