@@ -251,7 +251,11 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
 }
 
 TSac* TArbitre::Sac() {
-    if (sac_ == nullptr) sac_ = std::make_unique<TSac>(*this);
+    if (sac_ == nullptr) {
+        tuilesTirage_ = true;
+        PrepareTuilesTirage(images_, session_.params, demarrageEnCours ? nullptr : session_.partie.get());
+        sac_ = std::make_unique<TSac>(*this);
+    }
     return sac_.get();
 }
 
@@ -544,7 +548,7 @@ void TArbitre::Dispose() {
     if (d != geo_.tailleCase) {
         geo_ = GeometrieDe(d);
         reglette_->ChoisitTuile(geo_.tuileReglette);
-        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get());
+        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get(), tuilesTirage_);
         quadrimier_->ChoisitGeometrie(geo_);
     }
     const int cote = geo_.Cote();
@@ -592,7 +596,7 @@ void TArbitre::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (demarrageEnCours) {
         demarrageEnCours = false;
-        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get());
+        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get(), tuilesTirage_);
     }
 }
 

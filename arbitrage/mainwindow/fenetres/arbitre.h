@@ -278,6 +278,7 @@ private:
     bool fermetureEnCours_ = false;
     std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
     bool premiereImage_ = false;  // the first frame has been painted
+    bool tuilesTirage_ = false;   // the draw window's tile set is kept drawn (once that window is built)
     bool zoom_ = false;  // the sheet and its decision bar over the whole window
     int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)
     QLabel* numCoup_ = nullptr;
