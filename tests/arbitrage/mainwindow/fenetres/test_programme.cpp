@@ -1,5 +1,7 @@
 // Start and close of the program: the suite's locks, a missing players file, the board sized
-// from the window, the close's question and its ordered writes, the club record of a first start.
+// from the window, a key pressed before the first frame, the close's question and its ordered
+// writes, the club record of a first start.
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include <fstream>
 
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "plateforme/mutex.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
@@ -105,6 +108,33 @@ TEST_F(FenetrePrincipale, PlateauDimensionneParLaFenetre) {
     QApplication::processEvents();
     EXPECT_GT(f.Plateau()->Geo().tailleCase, 22);
     EXPECT_EQ(f.Plateau()->width(), 16 * f.Plateau()->Geo().tailleCase - 15);
+}
+
+// The windows the first screen does not show are built after its first frame; F4 pressed before
+// that frame opens the draw window with its tiles all the same, Escape gives the letters back.
+TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
+    TArbitre& f = l.Fenetre();
+    const char* differees[] = {"Sac", "Choix", "Party", "Prol", "Def"};
+    for (const char* n : differees) EXPECT_EQ(f.findChild<QDialog*>(n), nullptr) << n;
+    QApplication::setActiveWindow(&f);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const int dansLeSac = l.Session().sac.Compteurs().lettres;
+    bool ouverte = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        ouverte = true;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Tirage des lettres du coup N°  1"));
+        for (size_t e = 0; e < f.Images().tirage.size(); ++e) EXPECT_FALSE(f.Images().tirage[e].isNull()) << e;
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(QApplication::focusWidget(), 'E');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(FenetreSac, nullptr);
+    EXPECT_EQ(l.Session().sac.Compteurs().lettres, dansLeSac);
+    // Once the event loop has run, every secondary window is there.
+    for (int i = 0; i < 200 && f.findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
+    for (const char* n : differees) EXPECT_NE(f.findChild<QDialog*>(n), nullptr) << n;
 }
 
 TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
