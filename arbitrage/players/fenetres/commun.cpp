@@ -1,8 +1,11 @@
 #include "arbitrage/players/fenetres/commun.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 
 #include "arbitrage/players/fenetres/tnewjou.h"
 #include "outils/parametres.h"
@@ -26,8 +29,11 @@ void PrepareGrille(QTableWidget* grille, const std::vector<int>& largeurs, bool 
     grille->setSelectionBehavior(QAbstractItemView::SelectRows);
     grille->setSelectionMode(QAbstractItemView::SingleSelection);
     grille->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column is never narrower than its heading: the cell keeps a margin on each side of its
+    // text and the grid line takes a pixel.
+    const int marge = 2 * (grille->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grille) + 1) + 1;
     for (int c = 0; c < n; ++c) {
-        grille->setColumnWidth(c, largeurs[size_t(c)]);
+        grille->setColumnWidth(c, std::max(largeurs[size_t(c)], grille->fontMetrics().horizontalAdvance(titres[c]) + marge));
         auto* titre = new QTableWidgetItem(titres[c]);
         titre->setFlags(Qt::ItemIsEnabled);
         titre->setBackground(grille->palette().button());

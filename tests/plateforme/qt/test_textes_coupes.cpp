@@ -42,17 +42,30 @@ TEST(TextesCoupes, ChaqueGenreDeTexteCoupeEstTrouve) {
     table->setHorizontalHeaderLabels({QStringLiteral("Nom et prénom du joueur"), QStringLiteral("Pt")});
     table->horizontalHeader()->resizeSection(0, 40);
     table->horizontalHeader()->resizeSection(1, 40);
+    // Headings drawn as cells that cannot be chosen, as in the players grids; chosen cells are data.
+    auto* titres = static_cast<QTableWidget*>(place(new QTableWidget(2, 2), "TitresEnCases", {0, 200, 280, 150}));
+    for (int c = 0; c < 2; ++c) {
+        auto* titre = new QTableWidgetItem(QStringLiteral("Série"));
+        titre->setFlags(Qt::ItemIsEnabled);
+        titres->setItem(0, c, titre);
+        titres->setItem(1, c, new QTableWidgetItem(QStringLiteral("Un nom bien trop long pour sa case")));
+    }
+    titres->setColumnWidth(0, fm.horizontalAdvance(QStringLiteral("Série")) / 2);
+    titres->setColumnWidth(1, fm.horizontalAdvance(QStringLiteral("Série")) + 20);
 
     const QStringList coupes = essais_qt::TextesCoupes(&f);
     QStringList noms;
     for (const QString& c : coupes)
-        if (!c.contains(QStringLiteral("colonne"))) noms << c.section(QLatin1Char(' '), 1, 1);
+        if (!c.contains(QStringLiteral("colonne")) && !c.contains(QStringLiteral("TitresEnCases"))) noms << c.section(QLatin1Char(' '), 1, 1);
     noms.removeDuplicates();
     noms.sort();
     EXPECT_EQ(noms, (QStringList{"BoutonCoupe", "CaseCoupee", "GroupeCoupe", "LabelAbrege", "LabelCoupe", "LabelHauteur"}))
         << coupes.join('\n').toStdString();
     EXPECT_EQ(coupes.filter(QStringLiteral("colonne 0")).size(), 1) << coupes.join('\n').toStdString();
     EXPECT_TRUE(coupes.filter(QStringLiteral("colonne 1")).isEmpty());
+    const QStringList enCases = coupes.filter(QStringLiteral("TitresEnCases"));
+    ASSERT_EQ(enCases.size(), 1) << coupes.join('\n').toStdString();
+    EXPECT_TRUE(enCases[0].contains(QStringLiteral("case 0,0"))) << enCases[0].toStdString();
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // is designed for, or the size it opens at), every visible label, button, check box, radio
 // button, group title and column header must show its whole text, measured with the widget's
 // own font; a text shortened with "…" is reported too (a status panel is a label of the status
-// bar). Texts drawn by hand (a board, a grid) are not seen.
+// bar). A table's heading drawn as a cell that cannot be chosen (the players grids' first row) is
+// checked as a column header. Texts drawn by hand (a board, a grid) are not seen.
 //
 //   EXPECT_EQ(essais_qt::TextesCoupes(&fenetre), QStringList());
 //
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
@@ -140,6 +142,23 @@ inline QStringList TextesCoupes(QWidget* fenetre) {
             if (Elide(texte)) coupes << Nom(h) + QStringLiteral(" colonne %1 « %2 » : texte abrégé").arg(i).arg(texte);
             Signale(coupes, h, QStringLiteral("colonne %1 : %2").arg(i).arg(texte), besoin,
                     QSize(h->sectionSize(i), h->height()));
+        }
+    }
+    for (QTableWidget* t : fenetre->findChildren<QTableWidget*>()) {
+        if (!visible(t)) continue;
+        // The item delegate keeps a margin on each side of the text; the grid line takes a pixel.
+        const int marge = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const int grille = t->showGrid() ? 1 : 0;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            for (int c = 0; c < t->columnCount(); ++c) {
+                const QTableWidgetItem* it = t->item(r, c);
+                if (it == nullptr || (it->flags() & Qt::ItemIsSelectable) || it->text().trimmed().isEmpty()) continue;
+                if (t->isColumnHidden(c) || t->isRowHidden(r)) continue;
+                QSize besoin = TailleTexte(QFontMetrics(it->font()), it->text(), false);
+                besoin.rwidth() += marge;
+                Signale(coupes, t, QStringLiteral("case %1,%2 : %3").arg(r).arg(c).arg(it->text()), besoin,
+                        QSize(t->columnWidth(c) - grille, t->rowHeight(r) - grille));
+            }
         }
     }
     return coupes;

@@ -74,6 +74,8 @@ TEST(FenetresJoueurs, IdentificationDeLArbitre) {
         auto* valide = Prem->findChild<QPushButton*>("BValide");
         EXPECT_FALSE(valide->isEnabled());
         EXPECT_EQ(Cellule(grille, 0, 0), "Nom et prénom");
+        // Every heading of the list whole at the window's size ("Série" was cut to "Sé…").
+        EXPECT_EQ(essais_qt::TextesCoupes(Prem), QStringList());
         // Closing with an empty name: the warning sound, the window stays.
         QTest::keyClick(editN, Qt::Key_Return);
         EXPECT_EQ(m.sons.joues.size(), 1u);
