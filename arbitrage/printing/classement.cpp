@@ -297,8 +297,9 @@ std::string TexteEcart(int pts, int top) {
 
 // Widens the columns whose title or cells, in the page's current font, would run into the next
 // column (a club with its federation, a licence, a pair's names, a title wider than its column,
-// a gap of four digits), and shifts the columns after.
-void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, ColonnesClassement& col, int u) {
+// a gap of four digits), and shifts the columns after. `decalageTextes`: how far right of its
+// rules the texts are set (the preview's), taken from each column's room on the right.
+void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, ColonnesClassement& col, int u, int decalageTextes) {
     const bool paires = partie.regles.partiePaires == 1;
     const int n = static_cast<int>(col.champs.size());
     int decalage = 0;
@@ -308,10 +309,10 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
         const int largeur = fin - col.bords[k];
         col.bords[k] += decalage;
         if (champ == kPoints) {
-            col.largeurPoints = std::max(4 * u, pg.LargeurTexte("Points") + u / 2);
+            col.largeurPoints = std::max(4 * u, pg.LargeurTexte("Points") + u / 2 + decalageTextes);
             int ecart = pg.LargeurTexte(" \xC9" "cart");
             for (int m : c.lignes) ecart = std::max(ecart, pg.LargeurTexte(TexteEcart(c.points[c.sortie[static_cast<size_t>(m)]], c.top)));
-            col.largeurEcart = std::max(4 * u, ecart + u / 2);
+            col.largeurEcart = std::max(4 * u, ecart + u / 2 + decalageTextes);
             decalage += col.largeurPoints + col.largeurEcart - 8 * u;
             continue;
         }
@@ -329,7 +330,7 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
                 while (!t.empty() && t.back() == ' ') t.pop_back();
                 besoin = std::max(besoin, RetraitCellule(champ, u) + pg.LargeurTexte(t));
             }
-        besoin += u / 3;
+        besoin += u / 3 + decalageTextes;
         if (besoin > largeur) decalage += besoin - largeur;
     }
     col.droite += decalage;
@@ -350,7 +351,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
     Police f;
     f.taille = etat.m.tailleCorps;
     pg.ChoisitPolice(f);
-    ElargitColonnes(pg, partie, c, col, u);
+    ElargitColonnes(pg, partie, c, col, u, dx - dl);
     f.taille = 8;
     pg.ChoisitPolice(f);
     pg.Stylo(1);
@@ -392,7 +393,8 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
         }
         case kNom:
             pg.Texte(x + 5, y0 + lh / 3, col.titres[k]);
-            pg.Texte(std::max(x2 - 4 * u, 0) + 5, y0 + lh, "TOP=");
+            // Clear of the points' rule, also where a unit is a few pixels (the screen's preview).
+            pg.Texte(std::max(std::min(x2 - 4 * u + 5, x2 - pg.LargeurTexte("TOP=") - u / 3), 0), y0 + lh, "TOP=");
             break;
         default: T(x + u / 6, y0 + lh / 3, col.titres[k]);
         }
