@@ -97,20 +97,24 @@ void TOngletEntrainement::ConstruitFiltres() {
     const char* legendes[] = {"STFavori", "STRate", "STTrouve", "STPerso"};
     const char* vides[] = {"SBFavori", "SBRate", "SBTrouve", nullptr};
     std::array<QLabel*, 4> st{};
+    // Each list: its button and, on the same line, the button that empties it; its caption on
+    // the whole width below.
     for (int i = 1; i < 5; ++i) {
         RBSource[i]->setText(QString::fromUtf8(captions[i - 1]));
-        vs->addWidget(RBSource[i]);
+        auto* tete = new QHBoxLayout;
+        tete->addWidget(RBSource[i], 1);
+        if (vides[i - 1] != nullptr)
+            if (auto* b = findChild<QPushButton*>(QString::fromUtf8(vides[i - 1]))) {
+                b->setText(QStringLiteral("Vider"));
+                b->setFixedHeight(20);
+                tete->addWidget(b);
+            }
+        vs->addLayout(tete);
         auto* ligne = new QHBoxLayout;
         ligne->addSpacing(20);
         st[i - 1] = Texte("", legendes[i - 1]);
         st[i - 1]->setStyleSheet(QStringLiteral("font-family:'Courier New';font-size:11px;color:navy"));
         ligne->addWidget(st[i - 1], 1);
-        if (vides[i - 1] != nullptr)
-            if (auto* b = findChild<QPushButton*>(QString::fromUtf8(vides[i - 1]))) {
-                b->setText(QStringLiteral("Vider"));
-                b->setFixedHeight(20);
-                ligne->addWidget(b);
-            }
         vs->addLayout(ligne);
     }
     f.STFavori = st[0], f.STRate = st[1], f.STTrouve = st[2], f.STPerso = st[3];
@@ -156,6 +160,7 @@ void TOngletEntrainement::ConstruitFiltres() {
     auto* compo = Nomme(new QGroupBox(QStringLiteral("Composition des tirages")), "GroupComposition");
     auto* g = new QGridLayout(compo);
     g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(4);
     f.LabNbDe = Texte("de", "LabNbDe");
     f.LabNbA = Texte("\xC3\xA0", "LabNbA");
     f.CSpinMinAna = Spin("CSpinMinAna", 1, 15);
@@ -167,7 +172,8 @@ void TOngletEntrainement::ConstruitFiltres() {
         l->setFixedWidth(44);
         if (auto* e = l->findChild<QLineEdit*>()) e->setReadOnly(true);
     }
-    g->addWidget(Texte("Longueur des tirages de  :"), 0, 0);
+    // Its "de" is in the caption: the caption takes the column of the others' "de".
+    g->addWidget(Texte("Longueur des tirages de  :"), 0, 0, 1, 2);
     g->addWidget(LongMin, 0, 2);
     g->addWidget(Texte("\xC3\xA0"), 0, 3);
     g->addWidget(LongMax, 0, 4);
@@ -236,7 +242,10 @@ void TOngletEntrainement::ConstruitFiltres() {
     // composition, whose captions are the longest.
     QFont petite = PanOptions->font();
     petite.setPointSizeF(petite.pointSizeF() * 0.9);
-    for (QGroupBox* gr : {source, compo, selection}) gr->setFont(petite);
+    for (QGroupBox* gr : {source, compo, selection}) {
+        gr->setFont(petite);
+        gr->layout()->setContentsMargins(6, 4, 6, 4);
+    }
     rangee->setStretchFactor(compo, 1);
 
     // Paired spin edits: the partner follows without running its own handler.
