@@ -167,6 +167,8 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     for (QWidget* w : findChildren<QWidget*>(survolees)) w->setCursor(CurseurPelorn());
 
     setWindowTitle(TitreSession());
+    // Below its designed height, the training tab's lower half could not hold the options panel.
+    setMinimumHeight(740);
     resize(reglages_.largeur > 0 ? reglages_.largeur : 1024, reglages_.hauteur > 0 ? reglages_.hauteur : 740);
     if (reglages_.haut >= 0) move(reglages_.gauche, reglages_.haut);
     jeu_->RafraichitOngletJeu(false);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 namespace {
 
@@ -25,14 +24,17 @@ int Grain(int x, int y, uint32_t graine, int amplitude) {
     return static_cast<int>(h % static_cast<uint32_t>(2 * amplitude + 1)) - amplitude;
 }
 
-// A picture of `taille` whose every pixel is the base colour shifted by `ecart`(x, y).
-QPixmap Motif(QSize taille, const QColor& base, const std::function<int(int, int)>& ecart) {
+// A picture of `taille` whose every pixel is the base colour shifted by `ecart`(x, y), written
+// line by line (the pictures are drawn at every start).
+template <class Ecart>
+QPixmap Motif(QSize taille, const QColor& base, const Ecart& ecart) {
     QImage image(taille, QImage::Format_RGB32);
+    const int r = base.red(), v = base.green(), b = base.blue();
     for (int y = 0; y < taille.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < taille.width(); ++x) {
             const int d = ecart(x, y);
-            image.setPixel(x, y, qRgb(std::clamp(base.red() + d, 0, 255), std::clamp(base.green() + d, 0, 255),
-                                      std::clamp(base.blue() + d, 0, 255)));
+            ligne[x] = qRgb(std::clamp(r + d, 0, 255), std::clamp(v + d, 0, 255), std::clamp(b + d, 0, 255));
         }
     }
     return QPixmap::fromImage(image);

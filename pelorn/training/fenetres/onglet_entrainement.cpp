@@ -401,7 +401,9 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     tailleTuileChevalet_ = std::max(pelorn::TailleTuileChevalet(hautPanneau, W - 2 * 150, longueur), 8);
     const int T = tailleTuileChevalet_;
     PanelTirage->setGeometry((W - (T * longueur + 4)) / 2, 4, T * longueur + 4, T + 4);
-    tuilesChevalet_.Construit(parametres_->bloc, T, true);
+    // Tiles are drawn for the size the shown window gives (its first layout lays this tab out
+    // again), not for the size of the window under construction.
+    if (window()->isVisible()) tuilesChevalet_.Construit(parametres_->bloc, T, true);
     for (int i = 0; i < 15; ++i) {
         L[i]->setGeometry(2 + i * T, 2, T, T);
         L[i]->setIconSize(QSize(T, T));
@@ -483,7 +485,7 @@ void TOngletEntrainement::Synchronise() {
         const DispositionSolutions d = DisposeSolutions(PanelSolutions->width(), PanelSolutions->height(), std::max(n, 1), longueur);
         tailleTuileSolution_ = d.tailleTuile;
         largeurCase_ = d.largeurCase;
-        tuilesSolutions_.Construit(parametres_->bloc, d.tailleTuile, false);
+        if (window()->isVisible()) tuilesSolutions_.Construit(parametres_->bloc, d.tailleTuile, false);
         const auto places = PlacesSolutions(d, PanelSolutions->width(), PanelSolutions->height(), n);
         for (int k = 0; k < 21; ++k) {
             const Rect& r = places[k];

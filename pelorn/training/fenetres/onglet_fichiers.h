@@ -28,6 +28,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Dispose();
@@ -42,4 +43,5 @@ private:
     std::array<QListWidget*, 6> listesVues_{};
     std::array<QLabel*, 6> comptes_{};
     std::array<QPushButton*, 6> boutons_{};
+    bool rempli_ = false;  // the lists filled once
 };

@@ -206,17 +206,20 @@ TOngletParam::TOngletParam(BlocParametres& bloc, const std::array<int32_t, 5>& t
     static_cast<QFrame*>(PanParam)->setFrameShape(QFrame::StyledPanel);
     FondClair(PanParam);
     auto* grille = new QGridLayout(PanParam);
-    auto groupe = [grille](const char* titre, int ligne, int colonne) {
+    // Three columns, so that the panel stays within the tab at the window's designed size
+    // (1024 x 740): the tiles' look; the level, the game and the order of draws; the research
+    // lists and the information options.
+    auto groupe = [grille](const char* titre, int ligne, int colonne, int lignes = 1) {
         auto* g = new QGroupBox(QString::fromUtf8(titre));
-        grille->addWidget(g, ligne, colonne);
+        grille->addWidget(g, ligne, colonne, lignes, 1);
         return new QVBoxLayout(g);
     };
-    auto* caramels = groupe("Aspect des caramels", 0, 0);
+    auto* caramels = groupe("Aspect des caramels", 0, 0, 3);
     auto* niveaux = groupe("Niveau", 0, 1);
     auto* listes = groupe("Listes de l'onglet Recherches", 0, 2);
-    auto* infos = groupe("Informations", 1, 0);
+    auto* infos = groupe("Informations", 1, 2, 2);
     auto* jeu = groupe("Jeu", 1, 1);
-    auto* ordre = groupe("Ordre des tirages", 1, 2);
+    auto* ordre = groupe("Ordre des tirages", 2, 1);
     for (int i = 0; i < 5; ++i) {
         RBNiveau[i] = new QRadioButton(QStringLiteral("%1 (%2 s)").arg(QString::fromUtf8(kNiveaux[i])).arg(tempsNiveau[i]));
         RBNiveau[i]->setObjectName(QStringLiteral("RBNiveau%1").arg(i));
