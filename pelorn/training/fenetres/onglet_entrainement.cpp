@@ -303,8 +303,15 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     {
         auto* h = new QHBoxLayout(PanInfos);
         h->setContentsMargins(0, 0, 0, 0);
-        auto colonne = [h](const char* titre, const char* nom) {
+        // The four panels share a narrow width: their titles in a slightly smaller type, each
+        // whole.
+        QFont petite = PanInfos->font();
+        petite.setPointSizeF(petite.pointSizeF() * 0.9);
+        PanInfos->setFont(petite);
+        auto colonne = [h, this](const char* titre, const char* nom) {
             auto* g = new QGroupBox(QString::fromUtf8(titre));
+            g->setFont(PanInfos->font());
+            g->setMinimumWidth(QFontMetrics(PanInfos->font()).horizontalAdvance(g->title()) + 24);
             auto* v = new QVBoxLayout(g);
             auto* t = new QTreeWidget;
             t->setObjectName(QString::fromUtf8(nom));

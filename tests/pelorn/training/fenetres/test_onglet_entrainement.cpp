@@ -179,6 +179,12 @@ TEST(OngletEntrainement, AucunTexteCoupeAuxPetitesTailles) {
         SCOPED_TRACE(j.ecran->width());
         EXPECT_EQ(essais_qt::TextesCoupes(j.ecran.get()), QStringList());
     }
+    // The information panel that replaces the options at a draw's end.
+    j.Touche(Qt::Key_F5);
+    j.Touche(Qt::Key_Escape);
+    ASSERT_FALSE(j.Cycle().EnCours());
+    ASSERT_TRUE(j.C("PanInfos")->isVisible());
+    EXPECT_EQ(essais_qt::TextesCoupes(j.ecran.get()), QStringList());
     // The tab asks for the room its options need: the window never gets smaller than that.
     auto* onglet = j.C("TabJeu");
     j.ecran->resize(1, 1);
