@@ -40,6 +40,7 @@
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/noms_sons.h"
@@ -830,7 +831,7 @@ TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint
 
 void TSplash::Ecrit(const QString& texte) {
     labSplash->setText(texte);
-    labSplash->repaint();
+    plateforme::qt::RepeintEcranDemarrage(this);
 }
 
 // --- TAttente

@@ -13,6 +13,7 @@
 
 #include "pelorn/research/listes_dessinees.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -198,11 +199,12 @@ void TEcran::InstalleListesDessinees() {
     auto fin = [](std::function<int()> n) {
         return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
     };
+    const auto [TreeViewO, TreeViewD, TreeViewDD] = jeu_->ArbresInfos();
     arbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO));
     arbre(TreeOrg, ListeDessinee::TreeOrg, debut(TreeOrg));
     arbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }));
     arbre(TreeDesc1, ListeDessinee::TreeDesc1, fin([this] { return static_cast<int>(EditRec->text().size()) + 1; }));
-    arbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([this] { return LongueurDernierMot(TreeViewDD); }));
+    arbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([t = TreeViewDD] { return LongueurDernierMot(t); }));
     arbre(TreeDesc2, ListeDessinee::TreeDesc2, fin([this] { return LongueurDernierMot(TreeDesc2); }));
     arbre(TreeProl, ListeDessinee::TreeProl,
           [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); });

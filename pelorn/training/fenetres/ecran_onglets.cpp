@@ -23,6 +23,7 @@
 
 #include <functional>
 
+#include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/controles.h"
 #include "pelorn/training/indications.h"
 #include "pelorn/research/disposition_recherche.h"
@@ -33,6 +34,7 @@
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/liste_scores.h"
 #include "plateforme/qt/messages.h"
@@ -237,6 +239,23 @@ void TEcran::ConstruitOngletRecherche(QWidget* tab) {
     });
 }
 
+bool TEcran::eventFilter(QObject* objet, QEvent* e) {
+    if (objet == TabRecherche && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
+        DisposeOngletRecherche();
+        return false;
+    }
+    if (e->type() == QEvent::Enter) {
+        for (int i = 0; i < 20; ++i)
+            if (objet == STSol[i] && !STSol[i]->text().isEmpty()) MontreDefinition(plateforme::qt::VersCp1252(STSol[i]->text()));
+    }
+    if (objet == EditRec && e->type() == QEvent::KeyPress) {
+        bool consomme = false;
+        EditRecKeyPress(static_cast<QKeyEvent*>(e), consomme);
+        return consomme;
+    }
+    return QMainWindow::eventFilter(objet, e);
+}
+
 void TEcran::EditRecKeyPress(QKeyEvent* e, bool& consomme) {
     consomme = false;
     const int k = e->key();
@@ -291,21 +310,7 @@ void TEcran::ConstruitPanRec() {
     PanRec = new QLabel(GroupDesc);
     PanRec->setObjectName(QStringLiteral("PanRec"));
     PanRec->setGeometry(88, 270, 92, 62);
-    QPixmap image(92, 62);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 110, 20), 1.5));
-    p.setBrush(QColor(245, 205, 90));
-    p.drawRoundedRect(QRectF(10, 14, 22, 8), 2, 2);
-    p.drawRoundedRect(QRectF(10, 18, 52, 36), 3, 3);
-    p.setPen(QPen(QColor(40, 40, 60), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(68, 42), QPointF(82, 56));
-    p.setPen(QPen(QColor(40, 40, 60), 3));
-    p.setBrush(QColor(200, 230, 255, 180));
-    p.drawEllipse(QPointF(58, 32), 13, 13);
-    p.end();
-    PanRec->setPixmap(image);
+    PanRec->setPixmap(ImageRecherche());
     PanRec->setToolTip(QStringLiteral("Recherche en cours"));
     PanRec->hide();
 }
@@ -387,18 +392,30 @@ void TEcran::OuvreGestFichier(int type) {
         [this, type](bool solutions) { ImprimeListe(type, solutions); }, parametres_->bloc.Octet(champ::Silence) != 0);
     gestion.exec();
     ongletFichiers_->Rafraichit();
-    AfficheCompteurs();
+    jeu_->AfficheCompteurs();
 }
 
 bool TEcran::ImprimeListe(int type, bool avecSolutions) {
     std::vector<TirageImprime> tirages;
-    for (const std::string& l : listes_->ListeGeree(type)) {
-        TirageImprime t{l, {}, {}};
+    {
+        // The list is loaded, and its solutions searched, under a gauge.
+        TAttenteImp attente(this);
+        attente.Titre(QStringLiteral("Chargement des tirages"));
+        const std::vector<std::string>& lignes = listes_->ListeGeree(type);
         if (avecSolutions) {
-            t.solutions = ChercheSolutionsListe(*moteur_, l).mots;
-            for (const std::string& m : t.solutions) t.nouveau.push_back(moteur_->MotNouveau(m));
+            attente.Titre(QStringLiteral("Recherche des solutions"));
+            attente.Progression(0, static_cast<int>(lignes.size()));
         }
-        tirages.push_back(std::move(t));
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            TirageImprime t{lignes[i], {}, {}};
+            if (avecSolutions) {
+                if (i % 100 == 0) attente.Progression(static_cast<int>(i), static_cast<int>(lignes.size()));
+                t.solutions = ChercheSolutionsListe(*moteur_, lignes[i]).mots;
+                for (const std::string& m : t.solutions) t.nouveau.push_back(moteur_->MotNouveau(m));
+            }
+            tirages.push_back(std::move(t));
+        }
+        if (avecSolutions) attente.Progression(static_cast<int>(lignes.size()), static_cast<int>(lignes.size()));
     }
     const bool gras = parametres_->bloc.Octet(champ::GrasImpression) != 0;
     return Imprime(this, QStringLiteral("Impression de Fichier"), QStringLiteral("Type d'impression"), "", false,

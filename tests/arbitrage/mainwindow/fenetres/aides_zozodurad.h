@@ -35,10 +35,13 @@ using namespace zozodurad::fenetres;
 
 inline constexpr const char* kPartieEssai = "Parties/Essai.CLP";
 
-// The settings file as the file side keeps it.
+// The settings file as the file side keeps it. Without a federation the program asks for the
+// club record at start: the tests that do not look at it start as a French club.
 inline bool EcritReglagesEssai(const std::string& fichier, const Reglages& r) {
     plateforme::FichierIni ini(fichier, plateforme::CodageIni::Utf8);
-    fichiers::EcritReglages(ini, r);
+    Reglages avecFede = r;
+    if (avecFede.codeFede.empty()) avecFede.codeFede = "FR";
+    fichiers::EcritReglages(ini, avecFede);
     return ini.Enregistre();
 }
 inline Reglages LitReglagesEssai(const std::string& fichier) {
@@ -81,6 +84,10 @@ public:
             Reglages r;
             r.cheminPartie = kPartieEssai;
             EXPECT_TRUE(EcritReglagesEssai(Reglages_(), r));
+        } else {
+            plateforme::FichierIni ini(Reglages_(), plateforme::CodageIni::Utf8);
+            ini.EcritChaine("Fédération", "Code", "FR");
+            EXPECT_TRUE(ini.Enregistre());
         }
     }
     bool Pret() const { return !essais::DossierInstall().empty(); }
