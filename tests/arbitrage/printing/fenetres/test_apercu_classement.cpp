@@ -27,10 +27,11 @@ public:
         int x, y1, y2;
     };
     void Texte(int x, int y, std::string_view texte) override {
+        // Measured in the page's own font, leading blanks included.
         const std::string t(texte);
-        const size_t fin = t.find_last_not_of(' ');
-        if (fin != std::string::npos && t[0] != ' ')
-            textes.push_back({x, x + LargeurTexte(t.substr(0, fin + 1)), y, t});
+        const size_t debut = t.find_first_not_of(' '), fin = t.find_last_not_of(' ');
+        if (fin != std::string::npos)
+            textes.push_back({x + LargeurTexte(t.substr(0, debut)), x + LargeurTexte(t.substr(0, fin + 1)), y, t});
         PageApercu::Texte(x, y, texte);
     }
     void Ligne(int x1, int y1, int x2, int y2) override {
