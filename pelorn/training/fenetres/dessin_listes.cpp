@@ -21,9 +21,6 @@ namespace {
 
 QColor Couleur(Rgb c) { return QColor(c.r, c.g, c.b); }
 
-using MotDeLigne = std::function<std::string(const QString&)>;
-using TestGras = std::function<bool(std::string_view)>;
-
 // The base look of a control: face, character height, ink and background.
 void Habille(QAbstractItemView* v, ListeDessinee genre) {
     const Apparence a = ApparenceDe(genre);
@@ -180,17 +177,23 @@ int pelorn::LongueurDernierMot(QTreeWidget* t) {
     return static_cast<int>(s.size() - s.lastIndexOf(QLatin1Char(' ')) - 1);
 }
 
+void pelorn::DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras) {
+    Habille(t, genre);
+    // Lines are never cut short: a narrow tree scrolls sideways.
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->setItemDelegate(new DelegueArbre(t, std::move(mot), std::move(gras)));
+}
+
+void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
+    Habille(l, genre);
+    l->setItemDelegate(new DelegueMots(l, genre, std::move(gras)));
+}
+
 void TEcran::InstalleListesDessinees() {
     const TestGras gras = [this](std::string_view mot) {
         return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
                       [this](std::string_view m) { return moteur_->MotNouveau(m); });
-    };
-    auto arbre = [gras](QTreeWidget* t, ListeDessinee genre, MotDeLigne mot) {
-        Habille(t, genre);
-        // Lines are never cut short: a narrow tree scrolls sideways.
-        t->header()->setStretchLastSection(false);
-        t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        t->setItemDelegate(new DelegueArbre(t, std::move(mot), gras));
     };
     auto debut = [](QTreeWidget* t) {
         return [t](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Debut, LongueurPremierMot(t)); };
@@ -198,32 +201,11 @@ void TEcran::InstalleListesDessinees() {
     auto fin = [](std::function<int()> n) {
         return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
     };
-    arbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO));
-    arbre(TreeOrg, ListeDessinee::TreeOrg, debut(TreeOrg));
-    arbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }));
-    arbre(TreeDesc1, ListeDessinee::TreeDesc1, fin([this] { return static_cast<int>(EditRec->text().size()) + 1; }));
-    arbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([this] { return LongueurDernierMot(TreeViewDD); }));
-    arbre(TreeDesc2, ListeDessinee::TreeDesc2, fin([this] { return LongueurDernierMot(TreeDesc2); }));
-    arbre(TreeProl, ListeDessinee::TreeProl,
-          [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); });
-    auto liste = [this, gras](QListWidget* l, ListeDessinee genre) {
-        Habille(l, genre);
-        l->setItemDelegate(new DelegueMots(l, genre, gras));
-    };
-    liste(ListContenu, ListeDessinee::ListContenu);
-    for (int i = 0; i < 20; ++i) {
-        liste(ListCous[i], ListeDessinee::ListCous);
-        liste(ListEpenth[i], ListeDessinee::ListEpenth);
-        // The pointer over a cousin or epenthesis list shows the definitions of its top item.
-        for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
-            l->setMouseTracking(true);
-            connect(l, &QListWidget::itemEntered, this, [this, l] {
-                const QModelIndex haut = l->indexAt(QPoint(0, 0));
-                const QListWidgetItem* item = l->item(haut.isValid() ? haut.row() : 0);
-                if (item != nullptr) MontreDefinition(plateforme::qt::VersCp1252(item->text()));
-            });
-        }
-    }
+    DessineArbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO), gras);
+    DessineArbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }), gras);
+    DessineArbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([this] { return LongueurDernierMot(TreeViewDD); }), gras);
+    DessineArbre(TreeProl, ListeDessinee::TreeProl,
+                 [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); }, gras);
     Habille(ListCousins, ListeDessinee::ListCousins);
     ListCousins->setItemDelegate(new DelegueCousins(
         ListCousins, gras, [this] { return motSurvole_; }, [this] { return static_cast<int>(cycle_->Tirage().size()); }));

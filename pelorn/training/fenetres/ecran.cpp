@@ -38,6 +38,7 @@
 #include "pelorn/training/fenetres/onglet_aide.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/fenetres/onglet_param.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/onglet_scores.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/liste_scores.h"
@@ -98,14 +99,25 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     // The picture holder lives as long as the window; the tabs take their pictures from it.
     bmp_ = std::make_unique<TBMP>();
     ConstruitOngletJeu(tabs[0]);
-    ConstruitOngletRecherche(tabs[1]);
+    TOngletRecherche::Evenements recherche;
+    recherche.avertit = [this](const QString& texte) { Avertit(texte); };
+    recherche.definition = [this](const std::string& mot) {
+        MontreDefinition(mot);
+        dernierSurvol_ = 255;
+    };
+    recherche.roule = [this](bool deroule) { RouleListes(deroule); };
+    recherche.reactive = [this](size_t position) { ReactiveOption(position); };
+    ongletRecherche_ = new TOngletRecherche(*moteur_, parametres_->bloc, reglages_, dossier_, *bmp_, std::move(recherche));
+    Onglet->removeTab(1);
+    delete tabs[1];
+    Onglet->insertTab(1, ongletRecherche_, QString::fromUtf8(titres[1]));
     TOngletParam::Evenements evenements;
     evenements.apparence = [this] { ReconstruitTuiles(); };
     evenements.niveau = [this](int n) { ChangeNiveau(n); };
     evenements.chrono = [this] { ChangeModeChrono(); };
     evenements.aideJeu = [this] { PrepareChevalet(); };
     evenements.ordre = [this] { setWindowTitle(TitreSession()); };
-    evenements.listeRecherche = [this](size_t position, bool active) { OptionListeChangee(position, active); };
+    evenements.listeRecherche = [this](size_t position, bool active) { ongletRecherche_->OptionListeChangee(position, active); };
     evenements.quitte = [this] { SBQuitteClick(); };
     ongletParam_ = new TOngletParam(parametres_->bloc, reglages_.tempsNiveau, *bmp_, std::move(evenements));
     Onglet->removeTab(2);
@@ -144,7 +156,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
                                          FiltreDeSession(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax)));
         }
         if (i == 4) ongletFichiers_->Rafraichit();
-        if (i == 1) EditRec->setFocus();
+        if (i == 1) ongletRecherche_->DonneFocus();
         if (i == 0) Edit->setFocus();
     });
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "pelorn/research/prolongements.h"
-#include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/cycle_tirage.h"
+#include "pelorn/training/fenetres/dessin_listes.h"
 #include "pelorn/training/fenetres/tuiles.h"
 #include "pelorn/training/reglages.h"
 
@@ -41,14 +41,10 @@ class TBMP;
 class TOngletAide;
 class TOngletFichiers;
 class TOngletParam;
+class TOngletRecherche;
 class TOngletScores;
 namespace pelorn {
 struct QuestionsOKDeb;
-}
-
-namespace pelorn {
-// A tree of the logic in a tree view: each group head with its nodes under it.
-void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);
 }
 
 class TEcran : public QMainWindow {
@@ -98,27 +94,13 @@ public:
     void ListCousinsClick();
     const pelorn::ProlongementsSolutions& Prolongements() const { return *prolongements_; }
 
-    // --- Research tab.
-    void SBValideClick();
-    void SBEffaceClick();
-    void LanceRecherche();
-    bool SBImprimeClick();
-    // Places the research tab's boxes for its size and the lists switched on.
-    void DisposeOngletRecherche();
-    // Recomputes one list (1 origins, 2 contained words, 3 cousins, 4 epentheses, 5 direct and
-    // 6 indirect descendants) for the draw typed, after its reactivation.
-    void ReactiveListe(int genre);
-    void CacheCousins();
-    void CacheEpentheses();
-    // The research shown, as a listing, to a text file; false (with a message) when it cannot be written.
-    bool SauveRecherche(const std::string& chemin);
-
     // --- Settings, scores, files.
     void OuvreGestFichier(int type);
     // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
     bool ImprimeListe(int type, bool avecSolutions);
 
     TOngletScores& OngletScores() { return *ongletScores_; }
+    TOngletRecherche& OngletRecherche() { return *ongletRecherche_; }
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
@@ -155,10 +137,8 @@ protected:
 
 private:
     void ConstruitOngletJeu(QWidget* tab);
-    void ConstruitOngletRecherche(QWidget* tab);
-    void ConstruitPanneauxReactivation();
-    // A research list switched on or off in the settings tab.
-    void OptionListeChangee(size_t position, bool active);
+    // A research list switched back on from the research tab: its box in the settings tab.
+    void ReactiveOption(size_t position);
     void ChargeTout();
     pelorn::ContexteCycle Contexte();
     // Brings every control of the training tab in line with the draw cycle's state.
@@ -168,7 +148,6 @@ private:
     void JoueSons();
     void FinTirageAffiche();
     void EditKeyPress(int touche, const QString& texte);
-    void EditRecKeyPress(QKeyEvent* e, bool& consomme);
     void RemplitOptions();
     void AfficheCompteurs();
     void RemplitListeScores(int niveau);
@@ -201,7 +180,6 @@ private:
         ~OKDlgEcarte();
     };
     void ConstruitGroupProlonge();
-    void ConstruitPanRec();
     void VideProlongements();
     void FinSurvolSolution();
     void InstalleListesDessinees();
@@ -222,7 +200,6 @@ private:
     int longueurTirage_ = 0;
     bool enDemarrage_ = true;
     std::string derniereDisposition_;
-    std::optional<pelorn::RechercheComplete> recherche_;
     pelorn::BlocParametres blocAvantOptions_;
     int dernierSurvol_ = 255;
     bool tirageEnCours_ = false;
@@ -275,36 +252,7 @@ private:
     std::array<QRadioButton*, 5> RBSource{};
     QCheckBox* CBNouveautes = nullptr;
     // Research tab.
-    QLineEdit* EditRec = nullptr;
-    QPushButton* SBValide = nullptr;
-    QPushButton* SBEfface = nullptr;
-    QPushButton* SBSauve = nullptr;
-    QPushButton* SBImprime = nullptr;
-    QToolButton* SBDerouleRec = nullptr;
-    QToolButton* SBEnrouleRec = nullptr;
-    QGroupBox* GroupMots = nullptr;
-    QTreeWidget* TreeOrg = nullptr;
-    QListWidget* ListContenu = nullptr;
-    QTreeWidget* TreeDesc1 = nullptr;
-    QTreeWidget* TreeDesc2 = nullptr;
-    QWidget* TabRecherche = nullptr;
-    QFrame* PanHautRec = nullptr;
-    QGroupBox* GroupOrigines = nullptr;
-    QGroupBox* GroupDesc = nullptr;
-    QLabel* PanRec = nullptr;  // busy picture while the indirect descendants are searched
-    QLabel* PanInfoDblClic = nullptr;
-    QFrame* PanActOrg = nullptr;
-    QFrame* PanActMot = nullptr;
-    QFrame* PanActDesc1 = nullptr;
-    QFrame* PanActDesc2 = nullptr;
-    QFrame* PanActCous = nullptr;
-    QFrame* PanActEpenth = nullptr;
-    std::array<QLabel*, 20> ST{};
-    std::array<QLabel*, 20> STSol{};
-    std::array<QListWidget*, 20> ListCous{};
-    std::array<QListWidget*, 20> ListEpenth{};
-    std::array<QLabel*, 20> LabCous{};
-    std::array<QLabel*, 20> LabEpenth{};
+    TOngletRecherche* ongletRecherche_ = nullptr;
     // Settings tab.
     TOngletParam* ongletParam_ = nullptr;
     // Scores tab.

@@ -31,6 +31,7 @@
 #include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/preparation_liste.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -558,7 +559,7 @@ void TEcran::JoueSons() {
 void TEcran::ActionNewExecute() {
     const int onglet = Onglet->currentIndex();
     if (onglet == 1) {
-        SBValideClick();
+        ongletRecherche_->SBValideClick();
         return;
     }
     if (onglet != 0 || BCherche->isHidden() || !BCherche->isEnabled()) return;
@@ -623,15 +624,9 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
         RafraichitOngletJeu(false);
         return false;
     }
-    if (objet == TabRecherche && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) {
-        DisposeOngletRecherche();
-        return false;
-    }
     if (e->type() == QEvent::Enter) {
         for (int k = 0; k < 21; ++k)
             if (objet == PanS[k]) SurvolSolution(k);
-        for (int i = 0; i < 20; ++i)
-            if (objet == STSol[i] && !STSol[i]->text().isEmpty()) MontreDefinition(plateforme::qt::VersCp1252(STSol[i]->text()));
     }
     if (objet == Edit && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
@@ -643,11 +638,6 @@ bool TEcran::eventFilter(QObject* objet, QEvent* e) {
             return false;
         EditKeyPress(k->key(), k->text());
         return true;
-    }
-    if (objet == EditRec && e->type() == QEvent::KeyPress) {
-        bool consomme = false;
-        EditRecKeyPress(static_cast<QKeyEvent*>(e), consomme);
-        return consomme;
     }
     return QMainWindow::eventFilter(objet, e);
 }
@@ -713,14 +703,15 @@ void TEcran::SBEnrouleClick() { RouleListes(false); }
 
 // Both tabs share the roll state: the trees filled later follow it.
 void TEcran::RouleListes(bool deroule) {
-    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeOrg, TreeDesc1, TreeDesc2}) {
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
         if (deroule) t->expandAll();
         else t->collapseAll();
         t->scrollToTop();
     }
     reglages_.listesDeroulees = deroule;
-    for (QToolButton* b : {SBDeroule, SBDerouleRec}) b->setVisible(!deroule);
-    for (QToolButton* b : {SBEnroule, SBEnrouleRec}) b->setVisible(deroule);
+    SBDeroule->setVisible(!deroule);
+    SBEnroule->setVisible(deroule);
+    ongletRecherche_->Roule(deroule);
 }
 
 void TEcran::ActionFavoriExecute() {

@@ -32,6 +32,7 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fenetres/saisie_high.h"
@@ -354,7 +355,7 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
         onglet->setCurrentIndex(1);
         ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-        ecran.SBValideClick();
+        ecran.OngletRecherche().SBValideClick();
         Capture(&ecran, "recherche");
         onglet->setCurrentIndex(2);
         Capture(&ecran, "parametrages");
@@ -466,13 +467,13 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     // The research printout, with the draw in the heading.
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     p.Controle<QLineEdit>("EditRec")->setText("AIMER");
-    p.ecran->SBValideClick();
+    p.ecran->OngletRecherche().SBValideClick();
     p.messages.reponses.push_back(QMessageBox::Yes);
     QFile::remove(pdf);
-    EXPECT_TRUE(p.ecran->SBImprimeClick());
+    EXPECT_TRUE(p.ecran->OngletRecherche().SBImprimeClick());
     EXPECT_TRUE(QFileInfo::exists(pdf));
     // The same research saved as text.
-    ASSERT_TRUE(p.ecran->SauveRecherche(p.f / "AIMER.txt"));
+    ASSERT_TRUE(p.ecran->OngletRecherche().SauveRecherche(p.f / "AIMER.txt", false));
     ListeTirages sauvees;
     ASSERT_TRUE(LitListe(p.f / "AIMER.txt", sauvees));
     ASSERT_GT(sauvees.size(), 4u);
