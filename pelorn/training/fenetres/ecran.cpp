@@ -33,6 +33,7 @@
 #include "pelorn/training/aide.h"
 #include "pelorn/training/consultation_definitions.h"
 #include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/controles.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/onglet_aide.h"
@@ -147,6 +148,10 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ConstruitIndications();
     ConstruitGroupProlonge();
     InstalleListesDessinees();
+    // Marks left on the score lists are confirmed while the scores still show.
+    new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
+        if (quitte == 3) ongletScores_->FinSuppressions();
+    });
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
         ongletScores_->FinSuppressions();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "pelorn/training/liste_scores.h"
 #include "pelorn/training/reglages.h"
 #include "pelorn/training/scores.h"
 #include "tests/pelorn/training/fenetres/joueur_pelorn.h"
@@ -117,4 +119,129 @@ TEST(RechercheJoueur, SauvegardeEnColonnesOuEnListing) {
     j.Ferme();
     const ReglagesPelorn r = LitReglages(j.f / "Pelorn.ini", j.f.Dossier(), 740, 1024);
     EXPECT_EQ(r.repertoireTXT, ailleurs + "/");
+}
+
+namespace {
+
+// Records of level `niveau`, one per pseudo, 5 letters.
+void EcritScores(const std::string& chemin, int niveau, const std::vector<std::string>& pseudos) {
+    int mots = 10;
+    for (const std::string& p : pseudos) {
+        FicheScore s;
+        s.niveau = static_cast<uint8_t>(niveau);
+        s.mots = mots++;
+        s.secondes = 20;
+        s.longueur = 5;
+        s.pseudo = p;
+        s.chrono = 6;
+        ASSERT_TRUE(AjouteScoreFichier(chemin, s));
+    }
+}
+
+// The message boxes recorded, with what the window showed at the moment each was asked.
+struct MessagesEtEtat : essais_qt::MessagesEnregistres {
+    std::function<int()> etat;
+    std::vector<int> etats;
+    QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage& d) override {
+        if (etat) etats.push_back(etat());
+        return MessagesEnregistres::Affiche(d);
+    }
+};
+
+void CliqueOnglet(Joueur& j, QTabWidget* onglets, int i) {
+    j.Clique(onglets->tabBar(), onglets->tabBar()->tabRect(i).center());
+    ASSERT_EQ(onglets->currentIndex(), i);
+}
+
+}  // namespace
+
+// The deletion mode puts its buttons in the place of the length toolbar; marks are confirmed
+// while the page or the tab that holds them still shows, before it changes.
+TEST(ScoresJoueur, SuppressionsConfirmeesAvantLeChangementDePage) {
+    Joueur j({"AEIMR"});
+    const std::string chemin = j.f / kFichierScores;
+    EcritScores(chemin, 4, {"P0", "P1", "P2"});
+    MessagesEtEtat messages;
+    auto* pages = j.C<QTabWidget>("OngletScore");
+    auto* onglets = j.C<QTabWidget>("Onglet");
+    j.Onglet(3);
+    ASSERT_EQ(pages->currentIndex(), 4);
+    auto* barre = j.C("PanLong_P");
+    auto* suppressions = j.C("PanSuppr_P");
+    EXPECT_TRUE(barre->isVisible());
+    EXPECT_FALSE(suppressions->isVisible());
+    j.Clique("SBT_P");
+    auto* liste = j.C<QTreeWidget>("ListSc_P");
+    ASSERT_EQ(liste->topLevelItemCount(), 3);
+    const QRect place = barre->geometry();
+    j.Clique("BSupp_P");
+    EXPECT_FALSE(barre->isVisible());
+    EXPECT_TRUE(suppressions->isVisible());
+    EXPECT_EQ(suppressions->geometry().topLeft(), place.topLeft());
+    j.Clique("BCocheSc_P");
+    j.Clique("BSupprime_P");
+    EXPECT_EQ(liste->topLevelItemCount(), 0);
+    EXPECT_TRUE(barre->isVisible());
+    EXPECT_FALSE(suppressions->isVisible());
+
+    // Another level's page: the question comes while the Champion page shows; No keeps them.
+    messages.etat = [pages] { return pages->currentIndex(); };
+    messages.reponses.push_back(QMessageBox::No);
+    CliqueOnglet(j, pages, 3);
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_EQ(messages.etats.front(), 4);
+    EXPECT_EQ(messages.demandes.front().titre, "Confirmation de suppression");
+    EXPECT_EQ(messages.demandes.front().defaut, QMessageBox::No);
+    EXPECT_TRUE(messages.demandes.front().texte.startsWith("Confirmez-vous la suppression des 3 scores ?"));
+    EXPECT_EQ(LitScores(chemin).size(), 3u);
+    CliqueOnglet(j, pages, 4);
+    j.Clique("SBT_P");  // the page opens on the session's lengths (mixed)
+    EXPECT_EQ(liste->topLevelItemCount(), 3);
+    EXPECT_EQ(messages.demandes.size(), 1u);
+
+    // Another tab: the question comes while the scores show; Yes deletes the one marked.
+    j.Clique("BSupp_P");
+    liste->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    j.Clique("BSupprime_P");
+    messages.etat = [onglets] { return onglets->currentIndex(); };
+    messages.etats.clear();
+    messages.reponses.push_back(QMessageBox::Yes);
+    j.Onglet(4);
+    ASSERT_EQ(messages.demandes.size(), 2u);
+    EXPECT_EQ(messages.etats.front(), 3);
+    EXPECT_EQ(messages.demandes.back().texte,
+              QString::fromUtf8("Confirmez-vous la suppression du score ?\n\r\r    --- Effacement IRR\xC3\x89VERSIBLE ---"));
+    EXPECT_EQ(LitScores(chemin).size(), 2u);
+}
+
+// Names sort without regard to case; looking at the lists writes no column width; without a
+// score file the list is one column that says the scores are still to be made.
+TEST(ScoresJoueur, TriSansCasseLargeursEtScoresAEtablir) {
+    Joueur j({"AEIMR"});
+    const ReglagesListeScores defaut;
+    j.Onglet(3);
+    auto* liste = j.C<QTreeWidget>("ListSc_P");
+    ASSERT_EQ(liste->columnCount(), 1);
+    EXPECT_EQ(liste->headerItem()->text(0), QString::fromUtf8("SCORES \xC3\x80 \xC3\x89TABLIR"));
+    EXPECT_FALSE(liste->isColumnHidden(0));
+    EXPECT_GE(liste->columnWidth(0), 100);
+    EXPECT_EQ(j.C<QLabel>("STChampion")->text(), "Vos scores, niveau Champion");
+    j.Onglet(0);
+    j.Ferme();
+    EXPECT_EQ(LitParamScores(j.f / "Pelorn.ini").largeur, defaut.largeur);
+
+    EcritScores(j.f / kFichierScores, 4, {"bob", "Alice", "Carl"});
+    j.Demarre();
+    j.Onglet(3);
+    liste = j.C<QTreeWidget>("ListSc_P");
+    j.Clique("SBT_P");  // the page opens on the session's lengths (mixed)
+    ASSERT_EQ(liste->columnCount(), 9);
+    ASSERT_EQ(liste->topLevelItemCount(), 3);
+    // Sorted on the pseudo (the default sort column).
+    EXPECT_EQ(liste->topLevelItem(0)->text(2), "Alice");
+    EXPECT_EQ(liste->topLevelItem(1)->text(2), "bob");
+    EXPECT_EQ(liste->topLevelItem(2)->text(2), "Carl");
+    j.Onglet(0);
+    j.Ferme();
+    EXPECT_EQ(LitParamScores(j.f / "Pelorn.ini").largeur, defaut.largeur);
 }
