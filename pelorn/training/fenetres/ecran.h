@@ -96,8 +96,9 @@ public:
 
     // --- Settings, scores, files.
     void OuvreGestFichier(int type);
-    // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
-    bool ImprimeListe(int type, bool avecSolutions);
+    // Prints list `type` (1 to 6 of the files tab) through the page question to `sortie` (the
+    // printer when empty, else a PDF file); false when nothing printed.
+    bool ImprimeListe(int type, bool avecSolutions, const QString& sortie = QString());
 
     TOngletScores& OngletScores() { return *ongletScores_; }
     TOngletRecherche& OngletRecherche() { return *ongletRecherche_; }

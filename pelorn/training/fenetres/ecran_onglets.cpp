@@ -45,13 +45,14 @@ void TEcran::OuvreGestFichier(int type) {
         [sauvee] {
             if (sauvee != nullptr) sauvee->Vide();
         },
-        [this, type](bool solutions) { ImprimeListe(type, solutions); }, parametres_->bloc.Octet(champ::Silence) != 0);
+        [this, type](bool solutions, const QString& sortie) { ImprimeListe(type, solutions, sortie); },
+        parametres_->bloc.Octet(champ::Silence) != 0);
     gestion.exec();
     ongletFichiers_->Rafraichit();
     AfficheCompteurs();
 }
 
-bool TEcran::ImprimeListe(int type, bool avecSolutions) {
+bool TEcran::ImprimeListe(int type, bool avecSolutions, const QString& sortie) {
     std::vector<TirageImprime> tirages;
     for (const std::string& l : listes_->ListeGeree(type)) {
         TirageImprime t{l, {}, {}};
@@ -62,8 +63,8 @@ bool TEcran::ImprimeListe(int type, bool avecSolutions) {
         tirages.push_back(std::move(t));
     }
     const bool gras = parametres_->bloc.Octet(champ::GrasImpression) != 0;
-    return Imprime(this, QStringLiteral("Impression de Fichier"), QStringLiteral("Type d'impression"), "", false,
-                   parametres_->bloc.Octet(champ::Silence) != 0, [&](const MetriquesImpression& m, int nbPages) {
+    return Imprime(this, QStringLiteral("Impression de Fichier"), QStringLiteral("Type d'impression"), "", false, sortie,
+                   [&](const MetriquesImpression& m, int nbPages) {
                        return MiseEnPageTirages(m, tirages, type, avecSolutions, gras, nbPages);
                    });
 }

@@ -602,12 +602,13 @@ void TOngletRecherche::ReactiveListe(int genre) {
 
 bool TOngletRecherche::SBImprimeClick() {
     if (!recherche_) return false;
+    const QString document = QString::fromUtf8("Impression de l'onglet \xC2\xAB" "Recherche\xC2\xBB");
+    const std::optional<QString> sortie = SortieImpression(this, bloc_.Octet(champ::Silence) != 0, document);
+    if (!sortie) return false;
     const MoteurMots* moteur = &moteur_;
     ImpressionRecherche r{&recherche_->donnees, Options(), bloc_.Octet(champ::GrasImpression) != 0,
                           [moteur](std::string_view m) { return moteur->MotNouveau(m); }};
-    return Imprime(this, QString::fromUtf8("Impression de l'onglet \xC2\xAB" "Recherche\xC2\xBB"),
-                   QStringLiteral("Confirmation d'impression"), recherche_->donnees.tirage, true,
-                   bloc_.Octet(champ::Silence) != 0,
+    return Imprime(this, document, QStringLiteral("Confirmation d'impression"), recherche_->donnees.tirage, true, *sortie,
                    [&](const MetriquesImpression& m, int nbPages) { return MiseEnPageRechercheMesuree(m, r, nbPages); });
 }
 

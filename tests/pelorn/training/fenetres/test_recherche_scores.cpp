@@ -21,6 +21,7 @@
 #include "pelorn/training/liste_scores.h"
 #include "pelorn/training/reglages.h"
 #include "pelorn/training/scores.h"
+#include "plateforme/qt/impression.h"
 #include "tests/pelorn/training/fenetres/joueur_pelorn.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 
@@ -244,4 +245,26 @@ TEST(ScoresJoueur, TriSansCasseLargeursEtScoresAEtablir) {
     j.Onglet(0);
     j.Ferme();
     EXPECT_EQ(LitParamScores(j.f / "Pelorn.ini").largeur, defaut.largeur);
+}
+
+// Without any printer, printing a list says so before it asks anything; declined, nothing more.
+TEST(ScoresJoueur, ImpressionDUneListeSansImprimanteRienDemandeAvant) {
+    if (plateforme::qt::ImprimanteSysteme()) GTEST_SKIP() << "une imprimante est installée";
+    Joueur j({"AEIMR", "EIMR"});
+    j.Onglet(4);
+    bool vu = false;
+    essais_qt::QuandModal<QDialog>([&](QDialog* gestion) {
+        vu = true;
+        j.messages.reponses.push_back(QMessageBox::No);  // no PDF file either
+        auto* imprime = gestion->findChild<QPushButton*>(QStringLiteral("SBImprime"));
+        ASSERT_NE(imprime, nullptr);
+        j.Clique(imprime);
+        gestion->accept();
+    });
+    j.Clique("SBFTravail_T");
+    EXPECT_TRUE(vu);
+    ASSERT_EQ(j.messages.demandes.size(), 1u);
+    EXPECT_TRUE(j.messages.demandes[0].texte.startsWith(QString::fromUtf8("Aucune imprimante d\xC3\xA9tect\xC3\xA9" "e !")))
+        << j.messages.demandes[0].texte.toStdString();
+    EXPECT_EQ(j.Bips(), 1);
 }
