@@ -205,6 +205,20 @@ void TOngletScores::RemplitListeScores(int niveau) {
     const char* suffixes[] = {"D", "A", "C", "E", "P"};
     auto* bsupp = findChild<QPushButton*>(QStringLiteral("BSupp_%1").arg(QLatin1String(suffixes[niveau])));
     auto* titre = l->parentWidget()->findChild<QLabel*>(QStringLiteral("ST%1").arg(QString::fromUtf8(kNiveaux[niveau])));
+    const std::vector<FicheScore> fiches = LitScores(cheminScores_);
+    // The length buttons of the lengths that have records at this level, as the file holds them.
+    std::array<std::array<uint8_t, 16>, kNbNiveaux> presents{};
+    for (const FicheScore& f : fiches) NotePresence(presents, f);
+    const BoutonsLongueur actifs = BoutonsLongueurActifs(presents[niveau]);
+    auto active = [&](const QString& lettre, bool oui) {
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("SB%1_%2").arg(lettre, QLatin1String(suffixes[niveau]))))
+            b->setEnabled(oui);
+    };
+    active(QStringLiteral("3"), actifs.deuxTrois);
+    for (int k = 0; k < 6; ++k) active(QString::number(4 + k), actifs.quatreANeuf[k]);
+    active(QStringLiteral("10"), actifs.dixEtPlus);
+    active(QStringLiteral("M"), actifs.mixtes);
+    active(QStringLiteral("T"), actifs.tous);
     if (!std::filesystem::exists(cheminScores_)) {
         // No score file yet: one column that says so, and nothing to sort or delete.
         l->setColumnCount(1);
@@ -230,7 +244,6 @@ void TOngletScores::RemplitListeScores(int niveau) {
         const int actuel = l->header()->visualIndex(c + 1);
         if (actuel != voulu) l->header()->moveSection(actuel, voulu);
     }
-    const std::vector<FicheScore> fiches = LitScores(cheminScores_);
     int champTri = 0;
     for (int c = 0; c < kNbChampsScore; ++c)
         if (reglagesScores_.position[c] == reglagesScores_.colonneTriee) champTri = c;

@@ -227,6 +227,7 @@ TEST(ScoresJoueur, TriSansCasseLargeursEtScoresAEtablir) {
     EXPECT_FALSE(liste->isColumnHidden(0));
     EXPECT_GE(liste->columnWidth(0), 100);
     EXPECT_EQ(j.C<QLabel>("STChampion")->text(), "Vos scores, niveau Champion");
+    for (const char* b : {"SB3_P", "SB5_P", "SB10_P", "SBM_P", "SBT_P", "BSupp_P"}) EXPECT_FALSE(j.C(b)->isEnabled()) << b;
     j.Onglet(0);
     j.Ferme();
     EXPECT_EQ(LitParamScores(j.f / "Pelorn.ini").largeur, defaut.largeur);
@@ -235,6 +236,9 @@ TEST(ScoresJoueur, TriSansCasseLargeursEtScoresAEtablir) {
     j.Demarre();
     j.Onglet(3);
     liste = j.C<QTreeWidget>("ListSc_P");
+    // Only the lengths that have records can be chosen.
+    for (const char* b : {"SB5_P", "SBT_P"}) EXPECT_TRUE(j.C(b)->isEnabled()) << b;
+    for (const char* b : {"SB3_P", "SB4_P", "SB6_P", "SB10_P", "SBM_P"}) EXPECT_FALSE(j.C(b)->isEnabled()) << b;
     j.Clique("SBT_P");  // the page opens on the session's lengths (mixed)
     ASSERT_EQ(liste->columnCount(), 9);
     ASSERT_EQ(liste->topLevelItemCount(), 3);
