@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -188,6 +190,34 @@ void pelorn::DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, T
 void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
     Habille(l, genre);
     l->setItemDelegate(new DelegueMots(l, genre, std::move(gras)));
+}
+
+int pelorn::LargeurPourSesMots(QTreeWidget* t) {
+    QFont gras = t->font();
+    gras.setBold(true);
+    const QFontMetrics fm(gras);
+    int lignes = 0;
+    std::function<void(QTreeWidgetItem*, int)> mesure = [&](QTreeWidgetItem* i, int profondeur) {
+        lignes = std::max(lignes, t->indentation() * (profondeur + (t->rootIsDecorated() ? 1 : 0)) + fm.horizontalAdvance(i->text(0)));
+        for (int k = 0; k < i->childCount(); ++k) mesure(i->child(k), profondeur + 1);
+    };
+    for (int k = 0; k < t->topLevelItemCount(); ++k) mesure(t->topLevelItem(k), 0);
+    // The item's own margins, the frame and the vertical scroll bar come on top of the text.
+    return lignes == 0 ? 0 : lignes + 12 + 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+}
+
+void pelorn::LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int place) {
+    std::vector<int> besoins;
+    int total = 0;
+    for (QTreeWidget* t : arbres) total += besoins.emplace_back(LargeurPourSesMots(t));
+    for (size_t i = 0; i < arbres.size(); ++i) {
+        const int largeur = total <= place || total == 0 ? besoins[i] : static_cast<int>(int64_t(besoins[i]) * std::max(place, 0) / total);
+        arbres[i]->setMinimumWidth(largeur);
+        if (QWidget* boite = arbres[i]->parentWidget(); boite != nullptr && boite->layout() != nullptr) {
+            boite->setMinimumWidth(0);
+            boite->setMinimumWidth(boite->layout()->minimumSize().width());
+        }
+    }
 }
 
 void TEcran::InstalleListesDessinees() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pelorn/research/listes_dessinees.h"
 #include "pelorn/research/recherche.h"
@@ -27,6 +28,14 @@ using TestGras = std::function<bool(std::string_view)>;
 // A tree or a word list of kind `genre` takes its look and its delegate.
 void DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras);
 void DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras);
+
+// The width a tree needs to show every line it holds, rolled or not (a new word's line in bold),
+// without cutting it or scrolling sideways; 0 for an empty tree.
+int LargeurPourSesMots(QTreeWidget* t);
+// Trees side by side, each in its own box, take the widths their lines need, within `place`
+// pixels for the trees together: when they need more, each gets its share of `place` in
+// proportion to its need.
+void LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int place);
 
 // A tree of the logic in a tree view: each group head with its nodes under it.
 void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);

@@ -594,6 +594,9 @@ void TEcran::RemplitInfos() {
     RemplitArbre(TreeViewO, ChercheOrigines(*moteur_, mot, Genre::OriginesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewD, DescendancesDirectes(*moteur_, mot, Genre::DescDirectesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewDD, DescendancesIndirectes(*moteur_, mot, Genre::DescIndirectesEntrainement).arbre, deroule);
+    // The trees of the draw take what their lines need; the roll buttons, the boxes' frames and
+    // a prolongements panel of 300 pixels (its cousins' list and its tree) keep about 460.
+    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 460);
 }
 
 void TEcran::BAbandonClick() {

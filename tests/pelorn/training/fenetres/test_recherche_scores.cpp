@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -22,7 +23,10 @@
 #include "pelorn/training/reglages.h"
 #include "pelorn/training/scores.h"
 #include "plateforme/qt/impression.h"
+// The real install first: its helpers name the logic's list writer.
+#include "tests/pelorn/training/fenetres/programme_pelorn.h"
 #include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+#include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 
 using namespace pelorn;
@@ -271,4 +275,40 @@ TEST(ScoresJoueur, ImpressionDUneListeSansImprimanteRienDemandeAvant) {
     EXPECT_TRUE(j.messages.demandes[0].texte.startsWith(QString::fromUtf8("Aucune imprimante d\xC3\xA9tect\xC3\xA9" "e !")))
         << j.messages.demandes[0].texte.toStdString();
     EXPECT_EQ(j.Bips(), 1);
+}
+
+// At the end of a draw, the trees of its origins and descendants are wide enough for their
+// lines, rolled or not: nothing is cut or scrolled sideways (the installed list's long lines),
+// and the prolongements keep their panel beside them.
+TEST(InfosJoueur, ArbresDuTirageAssezLargesPourLeursMots) {
+    essais_pelorn::ProgrammeReel reel;
+    if (!reel.install.presente) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL sans liste");
+    ASSERT_TRUE(reel.install.Depart({"AEINRST", "AEIMR"}));
+    essais_qt::GardeModale garde;
+    TEcran ecran;
+    ASSERT_FALSE(ecran.ATerminer());
+    ecran.resize(1280, 860);
+    ecran.show();
+    ecran.activateWindow();
+    QApplication::setActiveWindow(&ecran);
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // abandoned: the infos replace the options
+    QApplication::processEvents();
+    for (const char* nom : {"TreeViewO", "TreeViewD", "TreeViewDD"}) {
+        auto* t = ecran.findChild<QTreeWidget*>(QString::fromUtf8(nom));
+        ASSERT_NE(t, nullptr) << nom;
+        ASSERT_TRUE(t->isVisible()) << nom;
+        ASSERT_GT(t->topLevelItemCount(), 0) << nom;
+        t->expandAll();
+        QApplication::processEvents();
+        EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << nom << " : " << t->width() << " px";
+    }
+    auto* prolongements = ecran.findChild<QWidget*>(QStringLiteral("GroupProlonge"));
+    auto* infos = ecran.findChild<QWidget*>(QStringLiteral("PanInfos"));
+    EXPECT_GE(prolongements->width(), 280);
+    EXPECT_LE(prolongements->geometry().right(), infos->width());
+    EXPECT_EQ(ecran.width(), 1280);
+    essais_pelorn::Capture(&ecran, "infos_du_tirage");
 }
