@@ -141,7 +141,7 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
             std::vector<int> numeros;
             for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
                 if (ListSc[n]->topLevelItem(i)->checkState(0) == Qt::Checked)
-                    numeros.push_back(ListSc[n]->topLevelItem(i)->text(0).toInt());
+                    numeros.push_back(ListSc[n]->topLevelItem(i)->data(0, Qt::UserRole).toInt());
             int numero = 0;
             ReecritScores(cheminScores_, [&](const FicheScore& f) -> std::optional<FicheScore> {
                 FicheScore g = f;
@@ -234,7 +234,8 @@ void TOngletScores::RemplitListeScores(int niveau) {
     }
     l->setColumnCount(1 + kNbChampsScore);
     if (PanHaut[niveau] != nullptr) PanHaut[niveau]->show();
-    QStringList titres = {QStringLiteral("N")};
+    // Column 0 carries the record's number, unseen: 20 pixels only show its check box.
+    QStringList titres = {QString()};
     for (int c = 0; c < kNbChampsScore; ++c) titres << DepuisCp1252(reglagesScores_.titre[c]);
     l->setHeaderLabels(titres);
     l->setColumnHidden(0, true);
@@ -252,9 +253,10 @@ void TOngletScores::RemplitListeScores(int niveau) {
     nbMarques_ = std::max(nbMarques_, marques);
     const auto lignes = LignesListe(fiches, niveau, filtreLongueur_[niveau], champTri, reglagesScores_.ordreCroissant);
     for (size_t i : lignes) {
-        QStringList cellules = {QString::number(i)};
+        QStringList cellules = {QString()};
         for (int c = 0; c < kNbChampsScore; ++c) cellules << DepuisCp1252(TexteCellule(fiches[i], c));
-        new QTreeWidgetItem(l, cellules);
+        auto* ligne = new QTreeWidgetItem(l, cellules);
+        ligne->setData(0, Qt::UserRole, static_cast<int>(i));
     }
     titre->setText(QString::fromStdString(TitreListeScores(niveau, filtreLongueur_[niveau], lignes.size(), marques, true)));
     // Nothing to delete in an empty view.

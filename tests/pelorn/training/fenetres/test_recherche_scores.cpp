@@ -206,6 +206,7 @@ TEST(ScoresJoueur, SuppressionsConfirmeesAvantLeChangementDePage) {
 
     // Another tab: the question comes while the scores show; Yes deletes the one marked.
     j.Clique("BSupp_P");
+    const QString marque = liste->topLevelItem(0)->text(2);
     liste->topLevelItem(0)->setCheckState(0, Qt::Checked);
     j.Clique("BSupprime_P");
     messages.etat = [onglets] { return onglets->currentIndex(); };
@@ -216,7 +217,9 @@ TEST(ScoresJoueur, SuppressionsConfirmeesAvantLeChangementDePage) {
     EXPECT_EQ(messages.etats.front(), 3);
     EXPECT_EQ(messages.demandes.back().texte,
               QString::fromUtf8("Confirmez-vous la suppression du score ?\n\r\r    --- Effacement IRR\xC3\x89VERSIBLE ---"));
-    EXPECT_EQ(LitScores(chemin).size(), 2u);
+    const std::vector<FicheScore> restes = LitScores(chemin);
+    ASSERT_EQ(restes.size(), 2u);
+    for (const FicheScore& f : restes) EXPECT_NE(QString::fromStdString(f.pseudo), marque);
 }
 
 // Names sort without regard to case; looking at the lists writes no column width; without a
