@@ -278,9 +278,12 @@ void TEcran::ConstruitOngletJeu(QWidget* tab) {
     {
         auto* h = new QHBoxLayout(PanInfos);
         h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
         auto colonne = [h](const char* titre, const char* nom) {
             auto* g = new QGroupBox(QString::fromUtf8(titre));
             auto* v = new QVBoxLayout(g);
+            // Thin margins: the room goes to the words.
+            v->setContentsMargins(4, 4, 4, 4);
             auto* t = new QTreeWidget;
             t->setObjectName(QString::fromUtf8(nom));
             t->setHeaderHidden(true);
@@ -594,9 +597,10 @@ void TEcran::RemplitInfos() {
     RemplitArbre(TreeViewO, ChercheOrigines(*moteur_, mot, Genre::OriginesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewD, DescendancesDirectes(*moteur_, mot, Genre::DescDirectesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewDD, DescendancesIndirectes(*moteur_, mot, Genre::DescIndirectesEntrainement).arbre, deroule);
-    // The trees of the draw take what their lines need; the roll buttons, the boxes' frames and
-    // a prolongements panel of 300 pixels (its cousins' list and its tree) keep about 460.
-    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 460);
+    // The trees of the draw take what their lines need; the roll buttons, the spaces and the
+    // boxes' frames keep 135 pixels, the prolongements panel at least its title and 300.
+    const int prolongements = std::max(300, GroupProlonge->fontMetrics().horizontalAdvance(GroupProlonge->title()) + 24);
+    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 135 - prolongements);
 }
 
 void TEcran::BAbandonClick() {

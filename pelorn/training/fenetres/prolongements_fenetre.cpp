@@ -42,6 +42,7 @@ void TEcran::ConstruitGroupProlonge() {
     GroupProlonge = new QGroupBox(QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
     GroupProlonge->setObjectName(QStringLiteral("GroupProlonge"));
     auto* h = new QHBoxLayout(GroupProlonge);
+    h->setContentsMargins(4, 4, 4, 4);
     TreeProl = new QTreeWidget;
     TreeProl->setObjectName(QStringLiteral("TreeProl"));
     TreeProl->setHeaderHidden(true);

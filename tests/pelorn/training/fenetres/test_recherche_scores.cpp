@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -308,9 +309,9 @@ TEST(InfosJoueur, ArbresDuTirageAssezLargesPourLeursMots) {
         QApplication::processEvents();
         EXPECT_EQ(t->horizontalScrollBar()->maximum(), 0) << nom << " : " << t->width() << " px";
     }
-    auto* prolongements = ecran.findChild<QWidget*>(QStringLiteral("GroupProlonge"));
+    auto* prolongements = ecran.findChild<QGroupBox*>(QStringLiteral("GroupProlonge"));
     auto* infos = ecran.findChild<QWidget*>(QStringLiteral("PanInfos"));
-    EXPECT_GE(prolongements->width(), 280);
+    EXPECT_GE(prolongements->width(), prolongements->fontMetrics().horizontalAdvance(prolongements->title()) + 12);
     EXPECT_LE(prolongements->geometry().right(), infos->width());
     EXPECT_EQ(ecran.width(), 1280);
     essais_pelorn::Capture(&ecran, "infos_du_tirage");
