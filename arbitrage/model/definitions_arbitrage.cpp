@@ -195,6 +195,9 @@ std::vector<LignePanneau> DefinitionsArbitrage::LitLignesMot(int32_t n, size_t m
             if (d == 0 || (k > 0 && d == autres[size_t(k - 1)])) continue;
             if (std::find(cases.begin(), cases.end(), d) != cases.end()) continue;
             if (std::find(precedent.begin(), precedent.end(), d) != precedent.end()) continue;
+            // A text already listed (synonyms pointing at each other) is not listed again.
+            if (std::any_of(lignes.begin(), lignes.end(), [d](const LignePanneau& l) { return l.numero == d - 1; }))
+                continue;
             lit(d, lues);
             if (!lues.empty() && avecAccents[0] != 0 && lues.back().texte.find(avecAccents) != std::string::npos) {
                 lues.erase(lues.begin(), lues.end() - 1);

@@ -73,6 +73,19 @@ struct Vivante {
 };
 constexpr size_t kTaillePile = size_t(kNbProfondeurs + 1) * 4 * kNbCases + 2 * kNbCases;
 
+// By direction, the line of each square and its place in the line.
+struct Lignes {
+    uint8_t ligne[2][kNbCases];
+    uint8_t place[2][kNbCases];
+    constexpr Lignes() : ligne(), place() {
+        for (int t = 0; t < kNbCases; ++t) {
+            ligne[kHorizontal][t] = place[kVertical][t] = uint8_t(LigneDe(t));
+            ligne[kVertical][t] = place[kHorizontal][t] = uint8_t(ColonneDe(t));
+        }
+    }
+};
+constexpr Lignes kLignes;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -264,16 +277,21 @@ public:
         // letter, an empty square its cross-check), whether a word may end on it, its line and its
         // place in the line, and per line the places of each letter's tiles.
         std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
+        std::memset(finPossible_, 1, sizeof finPossible_);
         for (int t = 0; t < kNbCases; ++t) {
             const Case& c = g_[t];
-            for (int d = 0; d < 2; ++d) {
-                accepte_[d][t] = c.Occupee() ? kOccupee | 1u << (c.Lettre - 'A') : c.sens[d].Masque & kMasqueLibre;
-                const int pos = d == kHorizontal ? ColonneDe(t) : LigneDe(t);
-                const int ligne = d == kHorizontal ? LigneDe(t) : ColonneDe(t);
-                posDe_[d][t] = uint8_t(pos);
-                ligneDe_[d][t] = uint8_t(ligne);
-                finPossible_[d][t] = pos + 1 >= kTailleGrille || !g_[t + PasDuSens(d)].Occupee();
-                if (c.Occupee()) tuilesLigne_[d][ligne][c.Lettre - 'A'] |= uint16_t(1u << pos);
+            if (c.Occupee()) {
+                const int l = c.Lettre - 'A';
+                accepte_[0][t] = accepte_[1][t] = kOccupee | 1u << l;
+                const int ligne = kLignes.ligne[kHorizontal][t], colonne = kLignes.ligne[kVertical][t];
+                tuilesLigne_[kHorizontal][ligne][l] |= uint16_t(1u << colonne);
+                tuilesLigne_[kVertical][colonne][l] |= uint16_t(1u << ligne);
+                // A word may not end right before a tile.
+                if (colonne > 0) finPossible_[kHorizontal][t - 1] = false;
+                if (ligne > 0) finPossible_[kVertical][t - kTailleGrille] = false;
+            } else {
+                accepte_[0][t] = c.sens[0].Masque & kMasqueLibre;
+                accepte_[1][t] = c.sens[1].Masque & kMasqueLibre;
             }
         }
         // The length lists as built from the board, as arrays; the walk adds to each depth's the
@@ -282,10 +300,6 @@ public:
         for (int d = 0; d < 2; ++d) {
             const int pas = PasDuSens(d);
             for (int j = 0; j < kNbProfondeurs; ++j) {
-                uint32_t lettres = 0;
-                for (int l = 0; l < 26; ++l)
-                    if (a_.AncresLettre[d][j][l] != kAucuneCase) lettres |= 1u << l;
-                lettresAncres_[d][j] = lettres;
                 longueursBase_[d][j] = depart;
                 uint32_t u = 0;
                 for (uint8_t s = a_.AncresLongueur[d][j]; s != kAucuneCase; s = a_.Suivant[d][j][s]) {
@@ -344,7 +358,7 @@ private:
             courantes &= kMasqueLibre;
             const uint32_t longueurs =
                 parentTirage && i < taille_ ? (unionLongueursBase_[d][i] | unionLongueursVives_[i][d]) & duTirage : 0;
-            const uint32_t lettres = parentTirage && i <= taille_ ? lettresAncres_[d][i] : 0;
+            const uint32_t lettres = parentTirage && i <= taille_ ? a_.LettresAncres[d][i] : 0;
             unionCourantes_[i][d] = courantes;
             unionLongueurs_[i][d] = longueurs;
             unionLettres_[i][d] = lettres;
@@ -474,7 +488,7 @@ private:
     // False when the square cannot take it.
     bool JokerPossible(uint32_t& jokers, uint8_t s, int d, int l, int i, int exces) {
         const uint32_t bas = (1u << i) - 1;
-        const int n = NbBits(tuilesLigne_[d][ligneDe_[d][s]][l] & (bas << posDe_[d][s]));
+        const int n = NbBits(tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]));
         if (exces > 0) {
             if (n < exces) {
                 if (cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
@@ -855,7 +869,6 @@ private:
     bool simple_ = false;    // a search of the move without special recording
     bool varianteAutorisee_ = true;
 
-    uint32_t lettresAncres_[2][kNbProfondeurs] = {};
     uint32_t unionCourantes_[kNbProfondeurs][2] = {};
     uint32_t unionLongueurs_[kNbProfondeurs][2] = {};
     uint32_t unionLettres_[kNbProfondeurs][2] = {};
@@ -865,16 +878,16 @@ private:
     int nbLongueurs_[kNbProfondeurs + 1][2] = {};
     uint32_t unionCourantesVives_[kNbProfondeurs + 1][2] = {};
     uint32_t unionLongueursVives_[kNbProfondeurs + 1][2] = {};
-    Vivante* longueursBase_[2][kNbProfondeurs] = {};
-    int nbLongueursBase_[2][kNbProfondeurs] = {};
-    uint32_t unionLongueursBase_[2][kNbProfondeurs] = {};
+    // Written whole by Lance before the walk reads them (not cleared at construction: a search
+    // with few placements would spend more on clearing them than on its walk).
+    Vivante* longueursBase_[2][kNbProfondeurs];
+    int nbLongueursBase_[2][kNbProfondeurs];
+    uint32_t unionLongueursBase_[2][kNbProfondeurs];
     uint32_t lettresTirage_ = 0;
     int caseLimite_ = -1;
-    uint32_t accepte_[2][kNbCases] = {};
-    bool finPossible_[2][kNbCases] = {};
-    uint8_t posDe_[2][kNbCases] = {};   // place of the square in its line
-    uint8_t ligneDe_[2][kNbCases] = {}; // its line
-    uint16_t tuilesLigne_[2][kTailleGrille][26] = {};  // per line and letter: places of its tiles
+    uint32_t accepte_[2][kNbCases];
+    bool finPossible_[2][kNbCases];
+    uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
     uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
     char mot_[kTailleGrille + 2] = {};
@@ -1037,10 +1050,7 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
         s.liste = &r.solutions;
         s.compteur = &r.nbPlacements;
         s.scores = &r.scores;
-        // PrepareCoup has just sized the set for this board and these rules.
-        if (borneCoup_ != coup) r.scores.Agrandit(ScoreMaximal(grille, regles));
     }
-    borneCoup_ = -1;
     s.direct = cible == Cible::Coup && mode.caseLimite >= 0;
     s.testReliquat = tirage != nullptr;
     std::memset(s.tirageCompte, 0, sizeof s.tirageCompte);
@@ -1085,8 +1095,11 @@ void Moteur::FermeEnregistrement() {
     s.ouverte = false;
     if (s.direct) return;
     s.Compacte();
-    s.liste->Efface();
     const size_t n = std::min<size_t>(s.tampon.size(), kNbSolutionsCoup);
+    // A move's list is written only here: past its filled slots it is empty already. The other
+    // list may have been filled by other means.
+    if (s.cible == Cible::Coup) s.liste->VideRemplies(int32_t(n));
+    else s.liste->Efface();
     for (size_t i = 0; i < n; ++i) s.liste->slots[i] = s.tampon[i].solution;
     s.liste->nb = int32_t(n);
     s.tampon.clear();
@@ -1104,9 +1117,10 @@ int LettresDansSac(const Partie& partie) {
 
 void Moteur::PrepareCoup(int coup, const ReglesScore& regles) {
     ResultatsCoup& r = resultats[size_t(coup)];
-    r.Efface();
-    r.scores.Reinitialise(ScoreMaximal(grille, regles));
-    borneCoup_ = coup;
+    // The move's list holds nothing past its filled slots (only the engine fills it).
+    r.solutions.VideRemplies();
+    r.nbPlacements = 0;
+    r.scores.Efface();
     filtreMot[0] = 0;
     rechercheSelective = false;
     // On the empty board only the centre square counts as touching the board.

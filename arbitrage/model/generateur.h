@@ -176,9 +176,6 @@ private:
     bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage);
 
     std::unique_ptr<Session> session_;
-    // The move whose reachable-score set PrepareCoup has just sized (-1: none), so that the
-    // session opened right after it does not size it again.
-    int borneCoup_ = -1;
 };
 
 // The engine's state for one game, allocated on the heap.

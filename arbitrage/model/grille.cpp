@@ -1,5 +1,6 @@
 #include "arbitrage/model/grille.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "outils/graphe.h"
@@ -41,6 +42,7 @@ bool EstVide(const Grille& grille) {
 void VideAncres(TableAncres& ancres) {
     std::memset(ancres.AncresLettre, kAucuneCase, sizeof ancres.AncresLettre);
     std::memset(ancres.AncresLongueur, kAucuneCase, sizeof ancres.AncresLongueur);
+    std::memset(ancres.LettresAncres, 0, sizeof ancres.LettresAncres);
 }
 
 void PrepareRecherche(Grille& grille, TableAncres& ancres, int tailleTirage) {
@@ -62,8 +64,12 @@ uint8_t LongueurMax(const Grille& grille, int indice, int sens, int tailleTirage
     return static_cast<uint8_t>(n);
 }
 
-void ClasseDepart(const Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
-                  int tailleTirage) {
+namespace {
+
+// ClasseDepart with the square's LongueurMax given by `longueurMax()` when it is listed.
+template <typename LongueurMaxDe>
+inline void Classe(const Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
+                   int tailleTirage, LongueurMaxDe longueurMax) {
     const Case& k = grille[indice];
     const Case::Bloc& bloc = k.sens[sens];
     if (k.Occupee()) {
@@ -78,34 +84,65 @@ void ClasseDepart(const Grille& grille, TableAncres& ancres, int indice, int sen
     if (!(b < tailleTirage || c == tailleTirage)) return;
     const uint8_t ici = static_cast<uint8_t>(indice);
     if (b == c) {
-        uint8_t& tete = ancres.AncresLettre[sens][c][lettre - 'A'];
+        const int l = lettre - 'A';
+        uint8_t& tete = ancres.AncresLettre[sens][c][l];
         ancres.Suivant[sens][c][ici] = tete;
         tete = ici;
+        ancres.LettresAncres[sens][c] |= 1u << l;
     } else {
         uint8_t& tete = ancres.AncresLongueur[sens][b];
         ancres.Suivant[sens][b][ici] = tete;
         tete = ici;
     }
-    ancres.LongMax[sens][ici] = LongueurMax(grille, indice, sens, tailleTirage);
+    ancres.LongMax[sens][ici] = longueurMax();
     if (b > ancres.ProfondeurMax) ancres.ProfondeurMax = static_cast<uint8_t>(b);
+}
+
+}  // namespace
+
+void ClasseDepart(const Grille& grille, TableAncres& ancres, int indice, int sens, char lettre, int& c, int& b,
+                  int tailleTirage) {
+    Classe(grille, ancres, indice, sens, lettre, c, b, tailleTirage,
+           [&] { return LongueurMax(grille, indice, sens, tailleTirage); });
 }
 
 void CalculeAncrages(const Grille& grille, TableAncres& ancres, int tailleTirage) {
     VideAncres(ancres);
     ancres.ProfondeurMax = 0;
+    // LongueurMax of each square, from the places of the empty squares met so far on the line
+    // (walked from its end): the (rack size + 1)-th empty square from the square on, or the edge.
+    const int t = std::max(tailleTirage, 0);
+    // A line without tile nor constrained square has no start square (its distances stay from 15
+    // up, beyond any rack): only the others are walked.
+    uint16_t actives[2] = {0, 0};
+    if (tailleTirage >= kTailleGrille) actives[0] = actives[1] = 0x7fff;
+    for (int ligne = 0; ligne < kTailleGrille; ++ligne)
+        for (int colonne = 0; colonne < kTailleGrille; ++colonne) {
+            const Case& k = grille(ligne, colonne);
+            if (k.Occupee() || k.sens[kHorizontal].Masque != kMasqueLibre) actives[kHorizontal] |= uint16_t(1u << ligne);
+            if (k.Occupee() || k.sens[kVertical].Masque != kMasqueLibre) actives[kVertical] |= uint16_t(1u << colonne);
+        }
     // The current letter is only read for lists of depth below 15, which always come from a tile
     // of the same line, so it is not cleared between lines.
     char lettre = 'A';
     for (int sens = 0; sens < 2; ++sens) {
         const int pas = PasDuSens(sens);
+        const int pasLigne = PasDuSens(1 - sens);
         for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
+            if (!(actives[sens] >> ligne & 1)) continue;
             int c = 15, b = 15;
-            for (int pos = kTailleGrille - 1; pos >= 0; --pos) {
-                const int indice = sens == kHorizontal ? IndiceCase(ligne, pos) : IndiceCase(pos, ligne);
-                if (grille[indice].Occupee()) lettre = grille[indice].Lettre;
+            int vides[kTailleGrille];
+            int nbVides = 0;
+            int indice = ligne * pasLigne + (kTailleGrille - 1) * pas;
+            for (int pos = kTailleGrille - 1; pos >= 0; --pos, indice -= pas) {
+                const bool occupee = grille[indice].Occupee();
+                if (occupee) lettre = grille[indice].Lettre;
+                else vides[nbVides++] = pos;
                 // A word cannot start right after a tile.
                 if (!(pos > 0 && grille[indice - pas].Occupee()))
-                    ClasseDepart(grille, ancres, indice, sens, lettre, c, b, tailleTirage);
+                    Classe(grille, ancres, indice, sens, lettre, c, b, tailleTirage, [&] {
+                        return static_cast<uint8_t>((nbVides > t ? vides[nbVides - 1 - t] : kTailleGrille) - pos);
+                    });
                 ++c;
                 ++b;
             }

@@ -81,6 +81,8 @@ struct TableAncres {
     uint8_t AncresLongueur[2][kNbProfondeurs];
     // Greatest distance from a listed start square to its first constrained square.
     uint8_t ProfondeurMax = 0;
+    // Bit l set when AncresLettre[d][k][l] is not empty.
+    uint32_t LettresAncres[2][kNbProfondeurs];
 
     uint8_t Suivant[2][kNbProfondeurs][kNbCases];
     // Longest word that can start on the square (LongueurMax), set for listed start squares.

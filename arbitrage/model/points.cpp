@@ -24,58 +24,17 @@ ReglesScore ReglesDe(const Partie& partie) {
     return r;
 }
 
-void ScoresAtteignables::Reinitialise(int32_t borne) {
-    borne_ = std::max<int32_t>(borne, 0);
-    bits_.assign(size_t(borne_) / 64 + 1, 0);
+bool ScoresAtteignables::Etend(int32_t score) {
+    if (score > kScoreMaximalRetenu) return false;
+    // Whole blocks of 1024 scores, so that a search's growing scores seldom reallocate.
+    bits_.resize((size_t(score) / 1024 + 1) * 16, 0);
+    borne_ = int32_t(bits_.size() * 64 - 1);
+    return true;
 }
 
-void ScoresAtteignables::Agrandit(int32_t borne) {
-    if (borne <= borne_) return;
-    borne_ = borne;
-    bits_.resize(size_t(borne_) / 64 + 1, 0);
-}
-
-void ScoresAtteignables::Efface() { std::fill(bits_.begin(), bits_.end(), 0); }
-
-bool ScoresAtteignables::Vide() const {
-    return std::all_of(bits_.begin(), bits_.end(), [](uint64_t m) { return m == 0; });
-}
-
-int32_t ScoreMaximal(const Grille& grille, const ReglesScore& regles) {
-    int64_t valeurMax = 0;
-    for (int i = 1; i < kNbLettres; ++i) valeurMax = std::max<int64_t>(valeurMax, regles.valeurs[i]);
-    int64_t tuileMax = 0;  // highest tile value already on the board
-    int64_t multLettreMax = 1, multMotMax = 1;
-    for (const Case& k : grille.cases) {
-        if (k.Occupee()) tuileMax = std::max<int64_t>(tuileMax, k.Valeur);
-        multLettreMax = std::max<int64_t>(multLettreMax, k.MultLettre);
-        multMotMax = std::max<int64_t>(multMotMax, k.MultMot);
-    }
-    const int64_t lettreMax = std::max(valeurMax * multLettreMax, tuileMax);
-    const int placees = std::clamp(regles.maxPlacees, 1, kTailleGrille);
-    // Product of the word multipliers a word can collect: the highest ones of a single line.
-    int64_t produitMax = 1;
-    for (int sens = 0; sens < 2; ++sens) {
-        for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
-            // Only the multipliers above 1 change the product: a line has few of them.
-            int mult[kTailleGrille];
-            int n = 0;
-            for (int pos = 0; pos < kTailleGrille; ++pos) {
-                const Case& k = sens == 0 ? grille(ligne, pos) : grille(pos, ligne);
-                if (!k.Occupee() && k.MultMot > 1) mult[n++] = k.MultMot;
-            }
-            std::sort(mult, mult + n, [](int a, int b) { return a > b; });
-            int64_t p = 1;
-            for (int i = 0; i < std::min(placees, n) && p <= kScoreMaximalRetenu; ++i) p *= mult[i];
-            produitMax = std::max(produitMax, p);
-        }
-    }
-    const int64_t mot = kTailleGrille * lettreMax * produitMax;
-    const int64_t transverses = placees * kTailleGrille * lettreMax * multMotMax;
-    int64_t bonus = 0;
-    for (int i = 0; i < kNbBonus; ++i)
-        if (regles.bonusActif[i] && regles.bonusValeur[i] > 0) bonus += regles.bonusValeur[i];
-    return static_cast<int32_t>(std::min<int64_t>(mot + transverses + bonus, kScoreMaximalRetenu));
+void ScoresAtteignables::Efface() {
+    if (haut_ >= 0) std::fill(bits_.begin(), bits_.begin() + (size_t(haut_) >> 6) + 1, 0);
+    haut_ = -1;
 }
 
 void ListeSolutions::Efface() {
@@ -84,6 +43,15 @@ void ListeSolutions::Efface() {
         s.score = -1;
     }
     nb = 0;
+}
+
+void ListeSolutions::VideRemplies(int32_t garde) {
+    const int32_t n = std::clamp<int32_t>(nb, 0, kNbSolutionsCoup);
+    for (int32_t i = std::max<int32_t>(garde, 0); i < n; ++i) {
+        slots[size_t(i)] = Solution{};
+        slots[size_t(i)].score = -1;
+    }
+    nb = std::min(nb, std::max<int32_t>(garde, 0));
 }
 
 bool ListeSolutions::Insere(const Solution& solution) {

@@ -33,34 +33,33 @@ struct ReglesScore {
 
 ReglesScore ReglesDe(const Partie& partie);
 
-// The set of scores that some placement of a move reaches. Sized for the highest score the board
-// and the rules allow (ScoreMaximal), so no reachable score is ever left out, whatever its size.
+// Scores above this are not kept in a set of reachable scores (no board reaches it).
+inline constexpr int32_t kScoreMaximalRetenu = 1 << 22;
+
+// The set of scores that some placement of a move reaches. It grows with the scores marked, so no
+// reachable score is ever left out, whatever its size; emptying it costs what was marked.
 class ScoresAtteignables {
 public:
-    // Empties the set and makes room for scores 0..borne.
-    void Reinitialise(int32_t borne);
     void Efface();
-    // Makes room for scores up to borne, keeping the scores already marked.
-    void Agrandit(int32_t borne);
     void Marque(int32_t score) {
-        if (score >= 0 && score <= borne_) bits_[size_t(score) >> 6] |= uint64_t(1) << (score & 63);
+        if (score < 0 || (score > borne_ && !Etend(score))) return;
+        bits_[size_t(score) >> 6] |= uint64_t(1) << (score & 63);
+        if (score > haut_) haut_ = score;
     }
     bool Contient(int32_t score) const {
-        return score >= 0 && score <= borne_ && ((bits_[size_t(score) >> 6] >> (score & 63)) & 1) != 0;
+        return score >= 0 && score <= haut_ && ((bits_[size_t(score) >> 6] >> (score & 63)) & 1) != 0;
     }
-    // Highest score the set can hold (-1 before the first search).
+    // Highest score the set can hold now (-1 before the first mark).
     int32_t Borne() const { return borne_; }
-    bool Vide() const;
+    bool Vide() const { return haut_ < 0; }
 
 private:
+    bool Etend(int32_t score);  // room up to score; false beyond kScoreMaximalRetenu
+
     std::vector<uint64_t> bits_;
     int32_t borne_ = -1;
+    int32_t haut_ = -1;  // highest score marked
 };
-
-// An upper bound of any placement's score on this board under these rules (premium squares,
-// letter values, cross words, bonuses), capped at kScoreMaximalRetenu.
-inline constexpr int32_t kScoreMaximalRetenu = 1 << 22;
-int32_t ScoreMaximal(const Grille& grille, const ReglesScore& regles);
 
 // A list of at most 500 solutions in descending score; equal scores keep the order in which they
 // were recorded. `nb` slots are filled; the others hold score -1 and an empty word. A filled slot
@@ -71,6 +70,9 @@ struct ListeSolutions {
 
     ListeSolutions() { Efface(); }
     void Efface();
+    // Empties the filled slots from `garde` on, the others being empty already: the cost of a
+    // short list stays short.
+    void VideRemplies(int32_t garde = 0);
     bool Pleine() const { return nb >= kNbSolutionsCoup; }
     const Solution& operator[](int i) const { return slots[size_t(i)]; }
     // Whether a score would enter the list now: a free slot, or better than the last one.

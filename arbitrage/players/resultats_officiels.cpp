@@ -177,6 +177,17 @@ std::vector<std::string> LignesEchecEnvoi(std::string_view site) {
     };
 }
 
+std::vector<std::string> LignesEnvoiAnnule() {
+    return {
+        "------------------------------------------",
+        "    Envoi annulé                          ",
+        "------------------------------------------",
+        "Aucun accusé de réception n'a été reçu.",
+        "Le serveur a pu recevoir les résultats avant l'annulation :",
+        "vérifiez sur le site avant de les envoyer à nouveau.",
+    };
+}
+
 std::vector<std::string> LignesReponse(std::string_view corps) {
     const std::string texte = plateforme::EstUtf8Valide(corps) ? std::string(corps) : plateforme::VersUtf8(corps);
     std::vector<std::string> lignes(1);

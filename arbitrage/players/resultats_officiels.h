@@ -58,6 +58,9 @@ std::string HoteEnvoi(std::string_view serveur);
 
 // The lines shown in place of the reply when the upload failed (UTF-8).
 std::vector<std::string> LignesEchecEnvoi(std::string_view site);
+// What the acknowledgement field says when the arbiter cancelled a send (UTF-8): the server may
+// have taken the results before the cancel, so they are to be checked before sending again.
+std::vector<std::string> LignesEnvoiAnnule();
 // The server's reply as lines for the acknowledgement field (UTF-8): CR LF, LF or CR end a line;
 // UTF-8 text is kept, anything else is read as Windows-1252; control bytes are dropped.
 std::vector<std::string> LignesReponse(std::string_view corps);

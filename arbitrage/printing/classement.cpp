@@ -245,6 +245,7 @@ ColonnesClassement Colonnes(const Partie& partie, const ParametresPartie& p, boo
         x += l * u;
     }
     col.droite = x;
+    col.largeurPoints = col.largeurEcart = 4 * u;
     return col;
 }
 
@@ -289,8 +290,14 @@ std::string TexteCellule(const Joueur& j, bool paires, int champ) {
 
 int RetraitCellule(int champ, int u) { return champ == kSerie ? u : u / 2; }
 
+// The gap of a total to the top as the points column prints it.
+std::string TexteEcart(int pts, int top) {
+    return pts > top ? Format("+%4d", pts - top) : pts == top ? " TOP" : Format("%4d", pts - top);
+}
+
 // Widens the columns whose title or cells, in the page's current font, would run into the next
-// column (a club with its federation, a licence, a pair's names), and shifts the columns after.
+// column (a club with its federation, a licence, a pair's names, a title wider than its column,
+// a gap of four digits), and shifts the columns after.
 void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, ColonnesClassement& col, int u) {
     const bool paires = partie.regles.partiePaires == 1;
     const int n = static_cast<int>(col.champs.size());
@@ -300,14 +307,23 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
         const int fin = k + 1 < n ? col.bords[k + 1] : col.droite;
         const int largeur = fin - col.bords[k];
         col.bords[k] += decalage;
-        if (champ != kNom && champ != kClub && champ != kLicence && champ != kSerie) continue;
-        int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : 0);
-        for (int m : c.lignes) {
-            const Joueur& j = partie.tables[c.sortie[static_cast<size_t>(m)]];
-            std::string t = TexteCellule(j, paires, champ);
-            while (!t.empty() && t.back() == ' ') t.pop_back();
-            besoin = std::max(besoin, RetraitCellule(champ, u) + pg.LargeurTexte(t));
+        if (champ == kPoints) {
+            col.largeurPoints = std::max(4 * u, pg.LargeurTexte("Points") + u / 2);
+            int ecart = pg.LargeurTexte(" \xC9" "cart");
+            for (int m : c.lignes) ecart = std::max(ecart, pg.LargeurTexte(TexteEcart(c.points[c.sortie[static_cast<size_t>(m)]], c.top)));
+            col.largeurEcart = std::max(4 * u, ecart + u / 2);
+            decalage += col.largeurPoints + col.largeurEcart - 8 * u;
+            continue;
         }
+        if (champ < 0) continue;
+        int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : 0);
+        if (champ == kNom || champ == kClub || champ == kLicence || champ == kSerie)
+            for (int m : c.lignes) {
+                const Joueur& j = partie.tables[c.sortie[static_cast<size_t>(m)]];
+                std::string t = TexteCellule(j, paires, champ);
+                while (!t.empty() && t.back() == ' ') t.pop_back();
+                besoin = std::max(besoin, RetraitCellule(champ, u) + pg.LargeurTexte(t));
+            }
         besoin += u / 3;
         if (besoin > largeur) decalage += besoin - largeur;
     }
@@ -354,24 +370,26 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
         const int x = col.bords[k];
         const int x2 = k + 1 < n ? col.bords[k + 1] : col.droite;
         switch (col.champs[k]) {
-        case kPoints:
-            T(x, y0, "Points");
-            T(x, y0 + lh, Format("%5d", c.top));
-            T(std::max(x + 4 * u, 0), y0 + lh / 3, " \xC9" "cart");
-            pointille = x + 4 * u;
+        case kPoints: {
+            T(x + u / 6, y0, "Points");
+            T(x + u / 6, y0 + lh, Format("%5d", c.top));
+            pointille = x + col.largeurPoints;
+            T(pointille + u / 6, y0 + lh / 3, " \xC9" "cart");
+            const int blocs = pointille + col.largeurEcart;
             for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
-                const int cx = pointille + 7 * u * (g - 1);
+                const int cx = blocs + 7 * u * (g - 1);
                 // Inside its own block, between the game's two solid rules.
-                T(cx + 4 * u + u / 3, y0, Format(" Partie %d", g));
-                T(cx + 4 * u + 5, y0 + lh, Format("%5d", partie.topsSerie[g - 1]));
-                T(cx + 8 * u, y0 + lh, apercu ? "  Rg." : " Rg.");
+                T(cx + u / 3, y0, Format(" Partie %d", g));
+                T(cx + 5, y0 + lh, Format("%5d", partie.topsSerie[g - 1]));
+                T(cx + 4 * u, y0 + lh, apercu ? "  Rg." : " Rg.");
             }
             break;
+        }
         case kNom:
             pg.Texte(x + 5, y0 + lh / 3, col.titres[k]);
             pg.Texte(std::max(x2 - 4 * u, 0) + 5, y0 + lh, "TOP=");
             break;
-        default: T(x, y0 + lh / 3, col.titres[k]);
+        default: T(x + u / 6, y0 + lh / 3, col.titres[k]);
         }
     }
     y = y0 + 2 * lh;
@@ -400,12 +418,12 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             }
             case kNom: T(x + u / 2, y, NomTable(j, paires, 30)); break;
             case kPoints: {
-                T(x, y, Format("%5d", pts));
-                const std::string e = pts > c.top ? Format("+%4d", pts - c.top) : pts == c.top ? " TOP" : Format("%4d", pts - c.top);
-                T(x + 4 * u + 5, y, e);
+                T(x + u / 6, y, Format("%5d", pts));
+                const int xe = x + col.largeurPoints, blocs = xe + col.largeurEcart;
+                T(xe + u / 4, y, TexteEcart(pts, c.top));
                 for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
-                    T(x + 4 * u + 4 * u + 7 * u * (g - 1) + 5, y, Format("%5d", j.scoresSerie[g - 1]));
-                    T(x + 4 * u + 8 * u + 7 * u * (g - 1) + 5, y, Format("%3d", j.rangsSerie[g - 1]));
+                    T(blocs + 7 * u * (g - 1) + 5, y, Format("%5d", j.scoresSerie[g - 1]));
+                    T(blocs + 4 * u + 7 * u * (g - 1) + 5, y, Format("%3d", j.rangsSerie[g - 1]));
                 }
                 break;
             }
@@ -431,13 +449,14 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
     if (pointille >= 0) {
         pg.Stylo(1, Trait::Pointille);
         pg.Ligne(pointille + dl, yCadre, pointille + dl, bas);
+        const int blocs = pointille + col.largeurEcart;
         for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
-            const int xg = pointille + 8 * u + 7 * u * (g - 1) + dl;
+            const int xg = blocs + 4 * u + 7 * u * (g - 1) + dl;
             pg.Ligne(xg, y0 + 2 * lh, xg, bas);
         }
         pg.Stylo(1);
         for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
-            const int xg = pointille + 4 * u + 7 * u * (g - 1) + dl;
+            const int xg = blocs + 7 * u * (g - 1) + dl;
             pg.Ligne(xg, yCadre, xg, bas);
         }
     }

@@ -59,6 +59,10 @@ struct ColonnesClassement {
     std::vector<int> bords;    // left edge of each order number (index = number - 1)
     std::vector<int> champs;   // field of each order number (kClub for the federation too)
     int droite = 0;
+    // Inside the points column: the widths of its points and gap parts (4 units each, more when
+    // the printed texts need it), the games' blocks after them.
+    int largeurPoints = 0;
+    int largeurEcart = 0;
 };
 ColonnesClassement Colonnes(const zozodurad::Partie& partie, const parametres::ParametresPartie& p, bool cumul, int u);
 

@@ -211,7 +211,8 @@ void Dessin::DessinePage(int p0) {
         pg.Ligne(b[1], y, b[1], y + lh);
         if (colTirage) pg.Texte(b[1] + 5, yt, TexteTirage(coup, partie.regles.tailleTirage));
         if (colMot) {
-            pg.Texte(b[1 + (colTirage ? 1 : 0)] + 5, yt, std::string(coup.solution.mot, strnlen(coup.solution.mot, sizeof coup.solution.mot)));
+            pg.Texte(b[1 + (colTirage ? 1 : 0)] + 5, yt,
+                     Graphie(ctx, std::string(coup.solution.mot, strnlen(coup.solution.mot, sizeof coup.solution.mot))));
             pg.Texte(b[2 + (colTirage ? 1 : 0)] + 5, yt, Reference(coup.solution));
         }
         const int top = std::max(0, coup.solution.score);
@@ -244,7 +245,7 @@ void Dessin::DessinePage(int p0) {
             Taille(8, true);
             pg.Stylo(3);
             travers(y);
-            pg.Texte(b[0] + 2, y + lh / 4, k > 2 ? "Cumul interm\xE9" "diaire" : " #");
+            pg.Texte(b[0] + 5, y + lh / 4, k > 2 ? "Cumul interm\xE9" "diaire" : " #");
             pg.Texte(b[k - 1] + cw / 2, y + lh / 4, Format("%4d", s));
             for (int col = 0; col < q; ++col) {
                 const int cm = CumulApres(partie.tables[tables[col]], m);

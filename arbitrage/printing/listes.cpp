@@ -21,7 +21,7 @@ struct Colonne {
 
 // The common frame of the two lists: head, ruled rows, closing rules and separators.
 int Liste(Page& pg, const EtatImpression& etat, const std::string& titre, int k, double droite,
-          const std::vector<Colonne>& colonnes, const std::vector<double>& separateurs, int nbEntrees,
+          const std::vector<Colonne>& colonnesPrevues, const std::vector<double>& separateursPrevus, int nbEntrees,
           const std::function<std::vector<std::string>(int)>& valeurs) {
     const int lh = etat.m.hauteurLigne;
     const int lh8 = etat.m.hauteurLigne8 > 0 ? etat.m.hauteurLigne8 : lh;
@@ -29,6 +29,41 @@ int Liste(Page& pg, const EtatImpression& etat, const std::string& titre, int k,
     const int pages = std::max(1, (nbEntrees + l - 1) / l);
     EtatImpression e = etat;
     e.dernierePage = std::min(e.dernierePage, pages - 1);
+    // A column whose title or values, in the body font, would run over its right rule (a pair's
+    // two names, a name in capitals) widens, and the columns after it move right.
+    std::vector<Colonne> colonnes = colonnesPrevues;
+    std::vector<double> separateurs = separateursPrevus;
+    {
+        Police f;
+        f.taille = etat.m.tailleCorps;
+        pg.ChoisitPolice(f);
+        // The visible text: blanks that set a text right or pad it are narrow on paper.
+        auto visible = [](std::string t) {
+            const size_t d = t.find_first_not_of(' ');
+            return d == std::string::npos ? std::string() : t.substr(d, t.find_last_not_of(' ') + 1 - d);
+        };
+        std::vector<int> besoin(colonnes.size(), 0);
+        for (size_t c = 0; c < colonnes.size(); ++c)
+            besoin[c] = pg.LargeurTexte(visible(colonnes[c].titre)) +
+                        static_cast<int>((colonnes[c].xTitre - colonnes[c].xValeur) * lh);
+        for (int r = 0; r < nbEntrees; ++r) {
+            const std::vector<std::string> v = valeurs(r);
+            for (size_t c = 0; c < colonnes.size() && c < v.size(); ++c)
+                besoin[c] = std::max(besoin[c], pg.LargeurTexte(visible(v[c])));
+        }
+        for (size_t c = 0; c < colonnes.size(); ++c) {
+            double bord = droite;
+            for (double s : separateurs)
+                if (s > colonnes[c].xValeur + 0.01) bord = std::min(bord, s);
+            const double manque = (besoin[c] + lh / 4) / static_cast<double>(lh) - (bord - colonnes[c].xValeur);
+            if (manque <= 0) continue;
+            for (Colonne& k : colonnes)
+                if (k.xTitre >= bord - 0.01) k.xTitre += manque, k.xValeur += manque;
+            for (double& s : separateurs)
+                if (s >= bord - 0.01) s += manque;
+            droite += manque;
+        }
+    }
     const int xr = static_cast<int>(droite * lh);
     return ImprimePages(pg, e, [&](int i) {
         Police f;

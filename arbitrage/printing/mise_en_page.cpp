@@ -187,6 +187,13 @@ std::optional<std::string> ValideReglagesImpression(EtatImpression& etat, std::s
     return std::nullopt;
 }
 
+std::optional<std::string> PlageSansPage(const EtatImpression& etat) {
+    if (etat.premierePage <= etat.dernierePage) return std::nullopt;
+    const int pages = std::max(etat.nbPages, 0);
+    return Format("Rien n'est imprimé : la page %d demandée n'existe pas (le document compte %d %s).",
+                  etat.premierePage + 1, pages, pages > 1 ? "pages" : "page");
+}
+
 std::string EnTeteDePage(const EtatImpression& etat) {
     return "Kalimbor " + etat.texteVersion + ". * " + etat.texteDate + " *";
 }

@@ -98,6 +98,10 @@ std::pair<std::string, std::string> ChampsPages(const EtatImpression& etat);
 std::optional<std::string> ValideReglagesImpression(EtatImpression& etat, std::string_view de, std::string_view a,
                                                     int nbCopies);
 
+// A range whose first page lies after the last (a first page beyond the document's last page)
+// prints nothing: the French sentence that says so, or nothing when some page is to be printed.
+std::optional<std::string> PlageSansPage(const EtatImpression& etat);
+
 // The page line: "Kalimbor <version>. * <date> *" (Windows-1252).
 std::string EnTeteDePage(const EtatImpression& etat);
 

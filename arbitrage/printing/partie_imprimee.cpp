@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/printing/definitions_imprimees.h"
 #include "arbitrage/players/classement.h"
 #include "outils/parametres.h"
 
@@ -63,28 +64,84 @@ bool MemeMot(const std::string& a, const std::string& b) {
     return true;
 }
 
-// The solution with its joker letters in parentheses, upper-cased (two adjacent jokers share
-// one pair).
-std::string AvecJokers(const std::string& mot) {
+// A joker's letter: a to z, or one of the lower-case accented letters and ligatures.
+bool LettreJoker(char c) {
+    static constexpr std::string_view kMinusculesAccentuees =
+        "\xE7\xE4\xE5\xE9\xF6\xFC\xF1\xE1\xE2\xE0\xE3\xEA\xEB\xE8\xED\xEE\xEF\xEC\xF3\xF4\xF2\xFA\xFB\xF9\xE6\x9C";
+    return (c >= 'a' && c <= 'z') || (c != 0 && kMinusculesAccentuees.find(c) != std::string_view::npos);
+}
+
+// A ligature of the spelling stands for two letters of the word.
+bool Ligature(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u == 0xC6 || u == 0x8C || u == 0xE6 || u == 0x9C;
+}
+
+char MajusculeSimple(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+std::string TitreDocumentPartie(const ParametresPartie& p) {
+    const bool grille = p.Octet(champ::kImpressionGrille) == 1;
+    if (grille && p.Octet(champ::kDefinitionsMotsRares) == 1) return "PARTIE-D\xC9" "FINITION + GRILLE";
+    return grille ? "PARTIE + GRILLE" : "PARTIE SEULE";
+}
+
+std::string SolutionImprimee(const std::string& mot, bool derniereLigne, const ContextePartie& ctx) {
     std::string r;
-    for (size_t i = 0; i < mot.size(); ++i) {
-        const char c = mot[i];
-        const bool joker = c >= 'a' && c <= 'z';
-        if (!joker) {
-            r.push_back(c);
+    if (derniereLigne) {
+        for (const char c : Graphie(ctx, mot)) {
+            if (!LettreJoker(c)) {
+                r.push_back(c);
+                continue;
+            }
+            r += '(';
+            r += MajusculeSimple(c);
+            r += ')';
+        }
+        return r;
+    }
+    // The jokers: the first two lower-case letters of the word played.
+    std::vector<bool> jokerMot(mot.size(), false);
+    for (size_t i = 0, n = 0; i < mot.size() && n < 2; ++i)
+        if (LettreJoker(mot[i])) jokerMot[i] = true, ++n;
+    std::string majuscules = mot;
+    for (char& c : majuscules) c = MajusculeSimple(c);
+    const std::string g = Graphie(ctx, majuscules);
+    // The letters of the word behind each character of the spelling (two behind a ligature).
+    std::vector<bool> joker(g.size(), false);
+    for (size_t i = 0, k = 0; i < g.size(); ++i) {
+        const size_t n = Ligature(g[i]) && g.size() < mot.size() ? 2 : 1;
+        for (size_t j = 0; j < n && k < mot.size(); ++j, ++k) joker[i] = joker[i] || jokerMot[k];
+    }
+    for (size_t i = 0; i < g.size(); ++i) {
+        if (!joker[i]) {
+            r.push_back(g[i]);
             continue;
         }
-        r.push_back('(');
-        r.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-        if (i + 1 < mot.size() && mot[i + 1] >= 'a' && mot[i + 1] <= 'z') {
-            r.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(mot[++i]))));
-        }
-        r.push_back(')');
+        r += '(';
+        r += MajusculeSimple(g[i]);
+        if (i + 1 < g.size() && joker[i + 1]) r += MajusculeSimple(g[++i]);
+        r += ')';
     }
     return r;
 }
 
-}  // namespace
+int DessineLettres(Page& page, int x, int y, std::string_view texte, int cw) {
+    const Police droite = page.PoliceCourante();
+    Police italique = droite;
+    italique.italique = true;
+    for (const char c : texte) {
+        const bool penchee = c == 'J' || c == 'Q';
+        page.ChoisitPolice(penchee ? italique : droite);
+        const std::string lettre(1, c);
+        page.Texte(x, y, lettre);
+        x += page.LargeurTexte(lettre);
+        if (c == 'J') x += cw / 5;
+    }
+    page.ChoisitPolice(droite);
+    return x;
+}
 
 std::vector<SousTop> SousTops(const Partie& partie, const std::vector<std::vector<Solution>>& solutions) {
     const int n = std::clamp<int>(partie.coupCourant, 0, kNbCoupsJouables);
@@ -234,6 +291,7 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
     const bool sousTops = p.Octet(champ::kIndicationSousTop) == 1;
     const bool avecTrois = p.Octet(champ::kTroisPremiers) == 1;
     const bool avecDefinitions = p.Octet(champ::kDefinitionsMotsRares) == 1 && definitions;
+    const bool jeune = partie.partieJeune == 1;
     const std::vector<SousTop> st = sousTops ? SousTops(partie, solutions) : std::vector<SousTop>{};
     const int lh8 = etat.m.hauteurLigne8 > 0 ? etat.m.hauteurLigne8 : etat.m.hauteurLigne;
     const int lh = etat.m.hauteurLigne, cw = etat.m.largeurColonne;
@@ -255,32 +313,97 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
         }
         f.taille = etat.m.tailleCorps;
         pg.ChoisitPolice(f);
+        // The board in a square of side `cote` from (x, haut), with a rule 3 units wide along its top.
+        auto grilleEn = [&](int x, int haut, int cote) {
+            DessineGrille(pg, partie, x, haut, cote);
+            pg.Stylo(3);
+            pg.Ligne(x, haut, x + cote, haut);
+            pg.Stylo(1);
+            pg.ChoisitPolice(f);
+        };
         if (grille && code >= 12) {
             const double fraction = code == 100 ? 1.0 : code == 34 ? 0.75 : code == 12 ? 0.5 : 0.25;
             y += lh;
-            const int d = static_cast<int>(std::min(pg.Largeur(), pg.Hauteur()) * fraction);
-            DessineGrille(pg, partie, (pg.Largeur() - d) / 2, y, d);
+            const int d = std::min(static_cast<int>(std::min(pg.Largeur(), pg.Hauteur()) * fraction), pg.Hauteur() - y);
+            if (d > 0) grilleEn((pg.Largeur() - d) / 2, y, d);
             return;
         }
+        // The first three in Courier New, and the width of their widest line.
+        Police courier;
+        courier.famille = "Courier New";
+        courier.taille = etat.m.tailleCorps;
+        pg.ChoisitPolice(courier);
+        int largeurTrois = 0;
+        for (const std::string& l : trois) largeurTrois = std::max(largeurTrois, pg.LargeurTexte(l));
+        pg.ChoisitPolice(f);
         const std::vector<int> e = BordsPartie(cw, partie.regles.tailleTirage, sousTops);
         const int r = e[8];
-        const int yTop = y + lh / 2;
-        const char* const titres[] = {"N\xB0", "TIRAGE", "SOLUTION", "REF", "PTS", "CUM"};
-        for (int i = 0; i < 6; ++i) pg.Texte(e[i] + 10, yTop, titres[i]);
-        if (sousTops) {
-            pg.Texte(e[6] + 5, yTop, "S/TP");
-            pg.Texte(e[7] + 10, yTop, "Autres mots");
+        int yTop = y + lh / 2;
+        auto entetes = [&] {
+            const char* const titres[] = {"N\xB0", "TIRAGE", "SOLUTION", "REF", "PTS", "CUM"};
+            for (int i = 0; i < 6; ++i) pg.Texte(e[i] + 10, yTop, titres[i]);
+            if (sousTops) {
+                pg.Texte(e[6] + 5, yTop, "S/TP");
+                pg.Texte(e[7] + 10, yTop, "Autres mots");
+            }
+            y = yTop - lh / 2 + 2 * lh;
+            pg.Stylo(2);
+            pg.Ligne(e[0], y, r, y);
+            pg.Stylo(1);
+        };
+        // The frame of the rows drawn on this page, from the headings down to y.
+        auto cadre = [&] {
+            pg.Stylo(5);
+            pg.Ligne(e[0], yTop, r, yTop);
+            pg.Ligne(e[0], y, r, y);
+            pg.Ligne(e[0], yTop, e[0], y);
+            pg.Ligne(r, yTop, r, y);
+            pg.Stylo(1);
+            for (int i = 1; i <= 7; ++i)
+                if (e[i] < r) pg.Ligne(e[i], yTop, e[i], y);
+        };
+        entetes();
+        // The board right of the game, drawn beside the first rows so that it stays on their page;
+        // what follows the table and would reach it goes below it.
+        int gaucheGrille = pg.Largeur(), basGrille = 0;
+        if (grille && code == 1) {
+            // A column unit of white between the table and the row letters of the board. When the
+            // first three and the legend are wider than the table, the board leaves them room
+            // below it on this page (landscape), down to three quarters of its size.
+            int reserve = 0;
+            bool marque = false;
+            for (int m = 0; m < n; ++m) marque = marque || (jeune && partie.coups[m].horsNiveauJeune);
+            if (avecTrois && !trois.empty() && largeurTrois > r + cw / 2)
+                reserve += std::max(5, lh / 4) + static_cast<int>(trois.size()) * lh + lh / 2;
+            if (marque && 20 + pg.LargeurTexte(kLegendeNiveau) > r + cw / 2) reserve += lh;
+            const int place = pg.Largeur() - r - cw;
+            int cote = std::min(pg.Hauteur() - yTop, place);
+            if (reserve > 0 && pg.Hauteur() - yTop - reserve >= cote * 3 / 4) cote = std::min(cote, pg.Hauteur() - yTop - reserve);
+            if (cote > 0) {
+                gaucheGrille = r + cw;
+                basGrille = yTop + cote;
+                grilleEn(gaucheGrille, yTop, cote);
+            }
         }
-        y += 2 * lh;
-        pg.Stylo(2);
-        pg.Ligne(e[0], y, r, y);
         const int nbLignes = decale ? n + 1 : n;
         int cumul = 0;
         int marqueur = 1;
         bool premiereSolution = true;
+        bool legende = false;
+        Police petite = f;
+        petite.taille = 8;
         for (int row = 0; row < nbLignes; ++row) {
+            if (row > 0 && y + lh > pg.Hauteur()) {
+                // A table taller than the page (many moves at a large size) goes on with its
+                // headings on the next page.
+                cadre();
+                pg.NouvellePage();
+                yTop = lh8;
+                basGrille = 0;
+                entetes();
+            }
             const int yt = y + lh / 4;
-            if (row > 0) {
+            if (row > 0 && y != yTop - lh / 2 + 2 * lh) {
                 pg.Stylo(1, Trait::Pointille);
                 pg.Ligne(e[0], y, r, y);
                 pg.Stylo(1);
@@ -289,20 +412,27 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
             const int coupSolution = decale ? row - 1 : row;
             if (numero) {
                 pg.Texte(e[0] + 10, yt, Format(" %2d", row + 1));
-                pg.Texte(e[1] + 10, yt, TexteTirage(partie.coups[row], partie.regles.tailleTirage));
+                DessineLettres(pg, e[1] + 10, yt, TexteTirage(partie.coups[row], partie.regles.tailleTirage), cw);
             }
             if (coupSolution >= 0) {
                 const Coup& c = partie.coups[coupSolution];
                 cumul += std::max(0, c.solution.score);
-                const std::string affiche = AvecJokers(Mot(c.solution));
-                pg.Texte(e[2] + 10, yt, affiche);
+                const std::string affiche = SolutionImprimee(Mot(c.solution), !numero, ctx);
+                int fin = DessineLettres(pg, e[2] + 10, yt, affiche, cw);
                 if (avecDefinitions && c.marqueDefinition) {
-                    Police petite = f;
-                    petite.taille = 8;
-                    const int largeur = pg.LargeurTexte(affiche);
+                    const int x = e[2] + pg.LargeurTexte(affiche) + cw + 10;
                     pg.ChoisitPolice(petite);
-                    pg.Texte(e[2] + largeur + cw + 10, yt, Format("(%d)", marqueur++));
+                    const std::string m = Format("(%d)", marqueur++);
+                    pg.Texte(x, yt, m);
+                    fin = x + pg.LargeurTexte(m);
                     pg.ChoisitPolice(f);
+                }
+                if (jeune && c.horsNiveauJeune) {
+                    // Above the requested level: "+" after the word, as the legend says.
+                    pg.ChoisitPolice(petite);
+                    pg.Texte(fin + cw / 4, yt, "+");
+                    pg.ChoisitPolice(f);
+                    legende = true;
                 }
                 pg.Texte(e[3] + 20, yt, Reference(c.solution));
                 pg.Texte(e[4] + 10, yt, Format("%4d", c.solution.score));
@@ -315,65 +445,72 @@ int ImprimePartie(Page& pg, Partie& partie, const ParametresPartie& p, const Eta
                              s.score == score ? std::string(" ")
                              : s.score < score ? Format(" -%3d", score - s.score)
                                                : Format(" +%3d", s.score - score));
-                    pg.Texte(e[7] + 10, yt, s.mot + " en " + s.reference);
+                    pg.Texte(e[7] + 10, yt, Graphie(ctx, s.mot) + " en " + s.reference);
                 }
             }
             y += lh;
         }
-        pg.Stylo(5);
-        pg.Ligne(e[0], yTop, r, yTop);
-        pg.Ligne(e[0], y, r, y);
-        pg.Ligne(e[0], yTop, e[0], y);
-        pg.Ligne(r, yTop, r, y);
-        pg.Stylo(1);
-        for (int i = 1; i <= 7; ++i)
-            if (e[i] < r) pg.Ligne(e[i], yTop, e[i], y);
-        if (avecTrois) {
-            y += 5;
-            Police c;
-            c.famille = "Courier New";
-            c.taille = etat.m.tailleCorps;
-            pg.ChoisitPolice(c);
+        cadre();
+        auto libreJusqua = [&](int largeur, int x) {
+            if (y < basGrille && x + largeur > gaucheGrille - cw / 2) y = basGrille + lh / 2;
+        };
+        if (avecTrois && !trois.empty()) {
+            y += std::max(5, lh / 4);  // clear of the table's thick bottom rule
+            libreJusqua(largeurTrois, 0);
+            pg.ChoisitPolice(courier);
+            if (y + static_cast<int>(trois.size()) * lh > pg.Hauteur()) {
+                pg.NouvellePage();
+                y = 2 * lh8;
+                basGrille = 0;
+            }
             for (const std::string& l : trois) {
                 pg.Texte(0, y, l);
                 y += lh;
             }
             pg.ChoisitPolice(f);
         }
+        if (legende) {
+            libreJusqua(pg.LargeurTexte(kLegendeNiveau), 20);
+            pg.Texte(20, y, kLegendeNiveau);
+            y += lh;
+        }
         y += lh / 2;
         if (avecDefinitions) {
-            // The definitions of the uncommon words, numbered as their markers; a block that
-            // does not fit starts a new page.
-            Police petite;
-            petite.taille = 8;
+            // The definitions of the uncommon words, numbered as their markers, typeset and wrapped
+            // to the page; an entry that does not fit starts a new page.
             pg.ChoisitPolice(petite);
             const double echelle = lh8 / static_cast<double>(kHauteurLigneImpression);
+            const int hauteurLigne = static_cast<int>(kHauteurLigneImpression * echelle);
             const int marge = lh8 / 2;
-            int numero = 1;
+            // Entry k belongs to the word marked (k) in the table, even when a word before it
+            // has no definition to print.
+            int numero = 0;
             for (int m = 0; m < n; ++m) {
                 if (!partie.coups[m].marqueDefinition) continue;
-                const std::vector<std::string> lignes = definitions(partie.coups[m], numero);
+                const std::vector<std::string> lignes = definitions(partie.coups[m], ++numero);
                 if (lignes.empty()) continue;
-                ++numero;
-                const PlaceImpression place =
-                    PlaceDefinitionsImprimees(static_cast<int>(lignes.size()), echelle, y, pg.Hauteur(), marge);
-                if (place.nouvellePage) pg.NouvellePage();
-                int yl = place.y;
-                for (const std::string& l : lignes) {
-                    pg.Texte(20, yl, l);
-                    yl += static_cast<int>(kHauteurLigneImpression * echelle);
+                libreJusqua(pg.Largeur(), 20);
+                const EntreeImprimee entree = Compose(pg, petite, lignes, pg.Largeur() - 40);
+                const PlaceImpression place = PlaceDefinitionsImprimees(static_cast<int>(entree.lignes.size()), echelle, y,
+                                                                        pg.Hauteur(), marge);
+                if (place.nouvellePage) {
+                    pg.NouvellePage();
+                    basGrille = 0;
                 }
+                DessineEntree(pg, petite, 20, place.y, hauteurLigne, entree);
                 y = place.suivant;
             }
             pg.ChoisitPolice(f);
         }
-        if (grille && code == 1) {
-            // A column unit of white between the table and the row letters of the board.
-            const int cote = std::min(pg.Hauteur(), pg.Largeur() - r - cw);
-            if (cote > 0) DessineGrille(pg, partie, r + cw, yTop, cote);
-        } else if (grille && code == 2) {
-            const int cote = std::min(pg.Hauteur() - y, pg.Largeur());
-            if (cote > 0) DessineGrille(pg, partie, (pg.Largeur() - cote) / 2, y, cote);
+        if (grille && code == 2) {
+            int cote = std::min(pg.Hauteur() - y, pg.Largeur());
+            if (cote < std::min(pg.Largeur(), pg.Hauteur()) / 2) {
+                // Too little room left on the page: the board takes the next one.
+                pg.NouvellePage();
+                y = 2 * lh8;
+                cote = std::min(pg.Hauteur() - y, pg.Largeur());
+            }
+            if (cote > 0) grilleEn((pg.Largeur() - cote) / 2, y, cote);
         }
     });
 }

@@ -4,6 +4,7 @@
 // below the game or alone at a fraction of the page.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arbitrage/model/partie.h"
@@ -17,6 +18,25 @@ namespace impression {
 void PrepareOptionsPartie(parametres::ParametresPartie& p, const zozodurad::Partie& partie);
 void BasculeImpressionPartie(parametres::ParametresPartie& p);
 void BasculeImpressionGrille(parametres::ParametresPartie& p);
+
+// The print job's name: "PARTIE-DÉFINITION + GRILLE" (definitions and grid), "PARTIE + GRILLE"
+// (grid) or "PARTIE SEULE" (Windows-1252), after the set-up (which may turn the grid off).
+std::string TitreDocumentPartie(const parametres::ParametresPartie& p);
+
+// The solution of a row as printed: its display spelling with the jokers in parentheses, a to z
+// upper-cased inside them. On a numbered row (`derniereLigne` false) the spelling is asked
+// without joker mask and the jokers are the first two lower-case letters of the played word,
+// two adjacent ones sharing one pair; on the last row of the shifted layout the spelling is asked
+// with the jokers in lower case and each one gets its own pair (an accented joker stays lower case).
+std::string SolutionImprimee(const std::string& mot, bool derniereLigne, const ContextePartie& ctx);
+
+// Draws a rack or a solution letter by letter from x in the page's current font, "J" and "Q" in
+// italic, a further cw/5 after a "J". Returns the x after the last letter.
+int DessineLettres(Page& page, int x, int y, std::string_view texte, int cw);
+
+// The legend printed under the first three when a word above the requested level is marked.
+inline constexpr const char* kLegendeNiveau =
+    "+ Les mots suivis de + sont d'un niveau sup\xE9rieur \xE0 la demande.";
 
 // Column edges E0..E8 of the game table.
 std::vector<int> BordsPartie(int cw, int tailleTirage, bool sousTops);

@@ -23,6 +23,12 @@ std::string NomTable(const Joueur& j, bool paires, int largeur) {
     return t;
 }
 
+std::string Graphie(const ContextePartie& ctx, const std::string& mot) {
+    if (!ctx.graphie || mot.empty()) return mot;
+    const std::string g = ctx.graphie(mot);
+    return g.empty() ? mot : g;
+}
+
 std::string TexteTirage(const Coup& coup, int tailleTirage) {
     const std::string lettres(coup.tirage, strnlen(coup.tirage, std::min<size_t>(sizeof coup.tirage, tailleTirage)));
     if (coup.rejete) return "-" + lettres;

@@ -1,6 +1,7 @@
 #pragma once
 // Texts shared by the printouts (Windows-1252): a table's name text, a rack with its "+" before
 // the new letters, a placement's reference, the game's heading words.
+#include <functional>
 #include <string>
 
 #include "arbitrage/model/partie.h"
@@ -12,7 +13,13 @@ struct ContextePartie {
     std::string titrePartie = {};  // the game's title
     std::string identifiant = {};  // the tournament identifier (10 characters for a TSAP)
     std::string titreSaisi = {};   // the title typed at print time (personal title mode), or empty
+    // The display spelling of a word (accents and ligatures restored; a lower-case letter is a
+    // joker and takes a lower-case accent); null: the word as stored.
+    std::function<std::string(const std::string& mot)> graphie = {};
 };
+
+// The display spelling of a word through the context (the word itself without a dictionary).
+std::string Graphie(const ContextePartie& ctx, const std::string& mot);
 
 // "Table n° <label>" for an empty name, "<name> ~ <partner>" in a pairs game, else the name
 // padded to `largeur`; shortened by AbregeNom when longer than 32 characters.

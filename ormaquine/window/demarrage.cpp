@@ -15,7 +15,7 @@ std::string LitGrapheRazuvir021(std::string_view installation, std::vector<uint8
     const graphe::CodeGraphe code = graphe::ValideGraphe(octets->data(), octets->size());
     if (code != graphe::CodeGraphe::Ok)
         return "Le fichier " + chemin + " est endommag\u00e9 : " + graphe::MessageErreurGraphe(code);
-    graphe = *octets;
+    graphe = std::move(*octets);
     return {};
 }
 

@@ -220,8 +220,8 @@ void Dico::ChargeFichiersAnnexes(Liste& liste, bool memoireMinimale, std::string
             liste.taillesFichiers[role] = octets;
             liste.fichiers[role] = std::move(f);
         } else {
-            std::vector<uint8_t> contenu(static_cast<size_t>(octets));
-            if (!contenu.empty() && std::fread(contenu.data(), 1, contenu.size(), f.get()) != contenu.size()) continue;
+            Octets contenu{std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(octets)), static_cast<size_t>(octets)};
+            if (contenu.taille > 0 && std::fread(contenu.octets.get(), 1, contenu.taille, f.get()) != contenu.taille) continue;
             liste.tampons[role] = std::move(contenu);
         }
         liste.tailles[role] = TailleEnRecords(octets, kUnitesRoles[role]);
@@ -316,8 +316,8 @@ bool Dico::LitDefinition(int32_t n) {
     if (n < 1 || listeCourante_ == -1) return false;
     const Liste* l = ListeDuSlot(listeCourante_);
     if (l == nullptr || !l->tampons[RoleTextes] || !l->tampons[RolePositions]) return false;
-    const std::vector<uint8_t>& textes = *l->tampons[RoleTextes];
-    const std::vector<uint8_t>& positions = *l->tampons[RolePositions];
+    const Octets& textes = *l->tampons[RoleTextes];
+    const Octets& positions = *l->tampons[RolePositions];
     std::string texte;
     if (!definitions::DecodeTexte(textes.data(), textes.size(), positions.data(), positions.size(), n,
                                   brouillage::GraineDefinitions(l->edition->groupe), texte))
@@ -395,7 +395,7 @@ int32_t Dico::NumeroMot(int32_t index, int slot) const {
 std::span<const uint8_t> Dico::Tampon(Role role, int slot) const {
     const Liste* l = ListeDuSlot(slot);
     if (l == nullptr || role < 0 || role >= kNbRoles || !l->tampons[role]) return {};
-    return *l->tampons[role];
+    return {l->tampons[role]->data(), l->tampons[role]->size()};
 }
 
 int32_t Dico::Taille(Role role, int slot) const {
@@ -418,7 +418,7 @@ bool Dico::ADonnees(Role role) const { return Charge(role, listeCourante_) || Fi
 
 bool Dico::LitEnregistrement(const Liste& liste, Role role, uint64_t position, uint8_t* octets, size_t n) const {
     if (liste.tampons[role]) {
-        const std::vector<uint8_t>& t = *liste.tampons[role];
+        const Octets& t = *liste.tampons[role];
         if (position > t.size() || n > t.size() - position) return false;
         std::memcpy(octets, t.data() + position, n);
         return true;

@@ -174,9 +174,18 @@ private:
     };
     using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
 
+    // A side file's bytes as read: the buffer is not zero-filled before the read writes it (the
+    // files are megabytes read at every start).
+    struct Octets {
+        std::unique_ptr<uint8_t[]> octets;
+        size_t taille = 0;
+        const uint8_t* data() const { return octets.get(); }
+        size_t size() const { return taille; }
+    };
+
     struct Liste {
         const EditionListe* edition = nullptr;
-        std::array<std::optional<std::vector<uint8_t>>, kNbRoles> tampons;
+        std::array<std::optional<Octets>, kNbRoles> tampons;
         std::array<int32_t, kNbRoles> tailles{};
         std::array<Fichier, kNbRoles> fichiers;
         std::array<uint64_t, kNbRoles> taillesFichiers{};

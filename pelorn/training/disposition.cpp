@@ -95,6 +95,16 @@ std::string BulleTuile(std::string_view tirage, size_t i, bool aideJeu) {
     return t;
 }
 
+std::string MotDuChevalet(int ordreAlpha, int selection, std::string_view tirage) {
+    if (tirage.empty()) return {};
+    if (ordreAlpha == 0) return std::string(tirage);
+    if (selection != 2 && selection != 3) return {};
+    std::string mot;
+    for (char c : tirage)
+        if (c != '?') mot += c;
+    return mot;
+}
+
 char LettreDeBulle(std::string_view bulle) { return bulle.empty() ? '\0' : bulle.back(); }
 
 int TailleFonteTuile(int tailleMesuree, int taille) {

@@ -56,6 +56,11 @@ char LettreDeBulle(std::string_view bulle);
 // made even upwards.
 int TailleFonteTuile(int tailleMesuree, int taille);
 
+// The word the rack shows, whose definitions the pointer over it asks for: the draw itself when a
+// draw of two anagrams is shown as one of them (alphabetical order off), the draw less its
+// jokers for a word plus one or two jokers (selections 2 and 3); empty when the rack shows no word.
+std::string MotDuChevalet(int ordreAlpha, int selection, std::string_view tirage);
+
 // Font size of the answer box.
 int TailleFonteReponse(int longueur, bool grandesPolices);
 

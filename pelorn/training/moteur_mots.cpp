@@ -96,11 +96,16 @@ CodeChargement MoteurMots::LitGrapheNouveaux() {
 void MoteurMots::IndexeDeuxLettres() { index_ = graphe::ConstruitIndexDeuxLettres(graphe_.data(), NbNoeuds()); }
 
 CodeChargement MoteurMots::Charge(uint8_t base) {
-    CodeChargement code = LitDico(base);
-    if (code != CodeChargement::Ok) return code;
-    code = LitGrapheNouveaux();
-    if (code != CodeChargement::Ok) return code;
-    IndexeDeuxLettres();
+    // The base already in memory with its index (the start loads it, then prepares the draws on
+    // it): only the hand-over is made again.
+    if (base != baseChargee_ || baseIndexee_ != base) {
+        CodeChargement code = LitDico(base);
+        if (code != CodeChargement::Ok) return code;
+        code = LitGrapheNouveaux();
+        if (code != CodeChargement::Ok) return code;
+        IndexeDeuxLettres();
+        baseIndexee_ = base;
+    }
     graphe::PasseGraphe(graphe_.data(), static_cast<int8_t>(base), index_.Noeud.data(), index_.MotsAvant.data(),
                         index_.NumeroNoeud.data(), 1);
     return CodeChargement::Ok;

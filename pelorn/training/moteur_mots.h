@@ -97,6 +97,7 @@ private:
     std::vector<uint8_t> graphe_;  // kTailleBlocGraphe bytes once allocated
     size_t tailleGraphe_ = 0;
     uint8_t baseChargee_ = kAucuneBase;
+    uint8_t baseIndexee_ = kAucuneBase;  // the base whose new words and index are built
     std::vector<uint8_t> nouveaux_;
     graphe::IndexDeuxLettres index_{};
     mutable graphe::ComptesMots comptes_;

@@ -1,18 +1,93 @@
 #include "plateforme/qt/langue.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace plateforme::qt {
+
+namespace {
+
+bool Francais(const char* valeur) { return valeur != nullptr && std::string_view(valeur).substr(0, 2) == "fr"; }
+
+// Qt's file dialogs write sizes and dates with the system's locale, read once from the
+// environment when the application starts ("64 bytes", "13 Dec" under an English or C
+// environment). Before main, the environment's messages and dates are made French; numbers,
+// sorting and characters stay as the user set them (a LC_ALL that is not French becomes LANG,
+// so that it no longer overrides the two).
+struct EnvironnementFrancais {
+    EnvironnementFrancais() {
+        const char* tout = std::getenv("LC_ALL");
+        if (tout != nullptr && *tout != '\0' && !Francais(tout)) {
+            ::setenv("LANG", tout, 1);
+            ::unsetenv("LC_ALL");
+        }
+        for (const char* nom : {"LC_MESSAGES", "LC_TIME"})
+            if (!Francais(std::getenv(nom)) && !Francais(std::getenv("LC_ALL"))) ::setenv(nom, "fr_FR.UTF-8", 1);
+    }
+};
+const EnvironnementFrancais kEnvironnementFrancais;
+
+// Qt's file dialog opens narrow: the French column titles ("Dernière modification"), the sizes
+// and dates and the places ("Ordinateur") came out shortened. Each one shown is widened, its
+// columns fitted to their titles and contents (the name takes what is left), its side list to
+// its places.
+class DialoguesDeFichierEntiers : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* d = qobject_cast<QFileDialog*>(objet)) Ajuste(d);
+        return QObject::eventFilter(objet, e);
+    }
+
+private:
+    static void Ajuste(QFileDialog* d) {
+        if (auto* liste = d->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* h = liste->header();
+            h->setStretchLastSection(false);
+            h->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int i = 1; i < h->count(); ++i) h->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+        }
+        QSize voulue = d->size().expandedTo(QSize(800, 460));
+        if (const QScreen* ecran = d->screen()) voulue = voulue.boundedTo(ecran->availableGeometry().size());
+        if (voulue != d->size()) d->resize(voulue);
+        auto* places = d->findChild<QListView*>(QStringLiteral("sidebar"));
+        auto* partage = d->findChild<QSplitter*>(QStringLiteral("splitter"));
+        if (places != nullptr && partage != nullptr && partage->count() == 2) {
+            const int largeur = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 8;
+            const QList<int> tailles = partage->sizes();
+            if (tailles.size() == 2 && tailles[0] < largeur) partage->setSizes({largeur, tailles[0] + tailles[1] - largeur});
+        }
+    }
+};
+
+}  // namespace
 
 QString DossierTraductionsQt() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
 
 bool InstalleFrancais() {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
+    static QObject* dialogues = nullptr;
+    if (dialogues == nullptr) {
+        dialogues = new DialoguesDeFichierEntiers(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(dialogues);
+    }
     static QTranslator* traduction = nullptr;
     if (traduction != nullptr) return true;
     auto* t = new QTranslator(QCoreApplication::instance());

@@ -23,13 +23,20 @@ int Mesure(QFont f, MesurePolice m, int taille) {
 
 int Cherche(const QFont& police, MesurePolice m, int cible, int depart, int plafond) {
     if (plafond <= depart) return std::max(depart, plafond);
-    const int auDepart = Mesure(police, m, depart);
-    if (auDepart >= cible) return depart;
-    // The measure is about proportional to the size: start from the size it predicts.
-    int t = auDepart > 0 ? int((int64_t(cible) * depart + auDepart - 1) / auDepart) : depart + 1;
-    t = std::clamp(t, depart + 1, plafond);
-    while (t > depart + 1 && Mesure(police, m, t - 1) >= cible) --t;
-    while (t < plafond && Mesure(police, m, t) < cible) ++t;
+    std::map<int, int> mesures;  // each size measured once
+    auto a = [&](int taille) {
+        auto [it, nouveau] = mesures.try_emplace(taille, 0);
+        if (nouveau) it->second = Mesure(police, m, taille);
+        return it->second;
+    };
+    // The measure is about proportional to the size: start from the size it predicts, measured
+    // at the target's own size (a measure of a few pixels, rounded, predicts it badly).
+    const int reference = std::clamp(cible, depart, plafond);
+    const int aLaReference = a(reference);
+    int t = aLaReference > 0 ? int((int64_t(cible) * reference + aLaReference - 1) / aLaReference) : depart;
+    t = std::clamp(t, depart, plafond);
+    while (t > depart && a(t - 1) >= cible) --t;
+    while (t < plafond && a(t) < cible) ++t;
     return t;
 }
 

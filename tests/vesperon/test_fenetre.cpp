@@ -358,7 +358,13 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
         d->grab().save(QStringLiteral(KB_CAPTURES) + "/diagnostic.png");
         d->accept();
     });
-    f.Diagnostic1Click();
+    // By the keyboard: Alt+F opens the "Fichier" menu, D its "Diagnostic".
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &f, Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+F n'ouvre pas le menu Fichier";
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     essais_qt::PendantModal([] {
         auto* a = dynamic_cast<vesperon::TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
@@ -469,6 +475,17 @@ TEST_F(Fenetre, TextesDesEchecs) {
     EXPECT_TRUE(Entier(Controle<QLabel>("LabelEtape")));
     EXPECT_EQ(plateforme::FichierIni(rep_ + "/Kalimbor.ini").LitChaine("Vesperon", "DerniereVerif", "-"), "-");
     Capture("chemin_refuse");
+
+    // After a look at the medium page, a failed connection: the bar does not cover its message.
+    Controle<QToolButton>("BoutonMajMedia")->click();
+    serveur_.reponses[std::string(vesperon::kPageOk)] = Coupure(vesperon::Echec::Socket, 10060);
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_TRUE(Texte("LabelEtape").startsWith("La connexion au serveur a échoué."));
+    auto* barre = Controle<QProgressBar>("ProgressBar1");
+    EXPECT_FALSE(barre->isVisible() && barre->geometry().intersects(Controle<QLabel>("LabelEtape")->geometry()))
+        << "barre " << barre->geometry().x() << "," << barre->geometry().y() << " texte "
+        << Controle<QLabel>("LabelEtape")->x() << "," << Controle<QLabel>("LabelEtape")->y();
+    Capture("connexion_echouee_apres_media");
     (void)f;
 }
 

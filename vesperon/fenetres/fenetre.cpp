@@ -273,12 +273,12 @@ void TFenetre::Construit() {
     connect(boutonAnnuler_, &QPushButton::clicked, this, [this] { AnnuleTransfert(); });
     connect(comboBox2_, &QComboBox::activated, this, [this] { ComboBox2Select(); });
 
-    QMenu* fichier = menuBar()->addMenu(QStringLiteral("Fichier"));
-    fichier->addAction(QStringLiteral("Diagnostic"), this, [this] { Diagnostic1Click(); });
-    fichier->addAction(QStringLiteral("Quitter"), this, [this] { Quitter1Click(); });
-    QMenu* aide = menuBar()->addMenu(QStringLiteral("Aide"));
-    aide->addAction(QStringLiteral("Historique des modifications"), this, [this] { Historiquedesmodifications1Click(); });
-    aide->addAction(QStringLiteral("A propos"), this, [this] { Apropos1Click(); });
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    fichier->addAction(QStringLiteral("&Diagnostic"), this, [this] { Diagnostic1Click(); });
+    fichier->addAction(QStringLiteral("&Quitter"), this, [this] { Quitter1Click(); });
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    aide->addAction(QStringLiteral("&Historique des modifications"), this, [this] { Historiquedesmodifications1Click(); });
+    aide->addAction(QStringLiteral("A &propos"), this, [this] { Apropos1Click(); });
 }
 
 void TFenetre::FormCreate() {
@@ -390,6 +390,8 @@ void TFenetre::BoutonMajAutoClick() {
     if (occupe_) return;
     Occupation occupation(occupe_);
     check_->Journal("Clic sur le bouton Mise à jour automatique");
+    // Back from the medium page: the steps go beside the bar again.
+    page_ = QStringLiteral("MajComplete");
     Colore(titreMajAuto_, Qt::blue, true);
     Colore(labelMajAuto_, Qt::blue);
     Colore(titreMajMedia_, Qt::black, true);

@@ -1,5 +1,6 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/saisie_mot.h"
 #include "plateforme/processus.h"
 #include "arbitrage/model/annonce.h"
 #include "arbitrage/model/benjamins.h"
@@ -38,7 +40,9 @@
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
@@ -101,6 +105,8 @@ TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStays
     setObjectName("Krono");
     setToolTip("Marche/Arrêt par F11");
     setMinimumSize(186, 100);
+    // Shown beside the sheet, it leaves the keys to the main window.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     auto* l = new QVBoxLayout(this);
     textKrono = Label(this, "TextKrono", "0:00");
@@ -158,7 +164,12 @@ void TKrono::AfficheChrono() {
     mActive->setChecked(!muettes);
     mRebours->setChecked(chrono.reglages.rebours);
     mIncrement->setChecked(!chrono.reglages.rebours);
-    setWindowTitle(QString::fromStdString(TitreChrono(chrono.reglages)));
+    const QString titre = QString::fromStdString(TitreChrono(chrono.reglages));
+    setWindowTitle(titre);
+    // Wide enough for its whole caption beside the title bar's buttons.
+    QFont police = font();
+    police.setBold(true);
+    setMinimumWidth(std::max(186, QFontMetrics(police).horizontalAdvance(titre) + kMargeTitre));
     arbitre_.MiroirChrono();
 }
 
@@ -220,13 +231,23 @@ void TKrono::TChronoTimer() {
     }
 }
 
-void TKrono::BMarcheClick() { BasculeChrono(); }
+void TKrono::BMarcheClick() {
+    BasculeChrono();
+    RendLeFocus();
+}
 
 void TKrono::BPauseClick() {
     if (!chrono.Pause()) return;
     if (chrono.EnMarche()) minuterie_.start();
     else minuterie_.stop();
     bPause->setText(chrono.EnMarche() ? "Pause" : "Reprise");
+    RendLeFocus();
+}
+
+void TKrono::RendLeFocus() {
+    if (!arbitre_.isVisible() || !isActiveWindow()) return;
+    arbitre_.activateWindow();
+    arbitre_.FocusFeuilleOuListe();
 }
 
 void TKrono::BFermeClick() {
@@ -373,6 +394,7 @@ void TParty::OuvrePartie() {
     if (listPartie->count() > 0) listPartie->setCurrentRow(0);
     listPartie->setFocus();
     exec();
+    arbitre_.Def()->FermeDef();
     arbitre_.RedessineAuCoup(s.partie->coupAffiche);
     arbitre_.EncadreSelection();
     arbitre_.FocusFeuilleOuListe();
@@ -511,6 +533,8 @@ void TProl::Montre(const ListeJouables& j) {
     listBenjaminTop->clear();
     for (const std::string& x : j.lignes) listBenjaminTop->addItem(QString::fromStdString(x));
     exec();
+    // Definitions opened over the extensions close with them.
+    if (arbitre_.Def()->parentWidget() == this) arbitre_.Def()->FermeDef();
     arbitre_.Klignote().start();
 }
 
@@ -552,7 +576,7 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     boxSaisie->setObjectName("BoxSaisie");
     boxSaisie->setEditable(true);
     boxSaisie->setToolTip("Saisie sans accent");
-    boxSaisie->setMinimumWidth(160);
+    boxSaisie->setMinimumWidth(130);
     lpd->addWidget(boxSaisie);
     bValideDico = Bouton(pd, "BValideDico", "Valide");
     lpd->addWidget(bValideDico);
@@ -572,10 +596,15 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     l->addWidget(fr);
     connect(bValideDico, &QPushButton::clicked, this, [this] { BValideDicoClick(); });
     connect(bApprofondir, &QPushButton::clicked, this, [this] { BApprofondirClick(); });
-    connect(bFermeDef, &QPushButton::clicked, this, [this] { definitions_->OublieMotSaisi(); hide(); });
-    // The combo box holds the focus and hands the keys straight to its line edit, past any
-    // filter of the line edit: the filter sits on the combo box.
-    boxSaisie->installEventFilter(this);
+    connect(bFermeDef, &QPushButton::clicked, this, [this] {
+        definitions_->OublieMotSaisi();
+        FermeDef();
+    });
+    // Typing, completion and the button's state; Escape forgets the typed word and closes.
+    new BoiteMot(boxSaisie, bValideDico, arbitre, {[this] { BValideDicoClick(); }, [this] {
+                     definitions_->OublieMotSaisi();
+                     FermeDef();
+                 }});
     connect(boiteDef, &QListWidget::currentRowChanged, this, [this](int i) {
         definitions_->Selectionne(i);
         const consultation::BoutonsConjugaison b = definitions_->BoutonConjugaison();
@@ -590,61 +619,7 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bConjugue, &QPushButton::clicked, this, [this] { Conjugue(verbe_.c_str(), tableau1_); });
     connect(bConjugue2, &QPushButton::clicked, this, [this] { Conjugue2(verbe_.c_str(), tableau2_); });
     connect(boxSaisie, &QComboBox::activated, this, [this] { BValideDicoClick(); });
-    resize(780, 210);
-}
-
-bool TDef::eventFilter(QObject* o, QEvent* e) {
-    if (o == boxSaisie && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        const int t = k->key();
-        if (t == Qt::Key_Up || t == Qt::Key_PageUp || t == Qt::Key_Home || t == Qt::Key_Down || t == Qt::Key_PageDown ||
-            t == Qt::Key_End) {
-            const bool avant = t == Qt::Key_Up || t == Qt::Key_PageUp || t == Qt::Key_Home;
-            const int i = std::clamp(boxSaisie->currentIndex() + (avant ? -1 : 1), 0, std::max(0, boxSaisie->count() - 1));
-            if (boxSaisie->count() > 0) boxSaisie->setCurrentIndex(i);
-            return true;
-        }
-        BoxSaisieKeyPress(k);
-        return true;
-    }
-    return QDialog::eventFilter(o, e);
-}
-
-void TDef::BoxSaisieKeyPress(QKeyEvent* e) {
-    SessionArbitrage& s = arbitre_.Session();
-    const QString texte = e->text();
-    char32_t c = texte.isEmpty() ? 0 : texte.toUcs4().value(0);
-    if (e->key() == Qt::Key_Backspace) c = 8;
-    else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) c = 13;
-    else if (e->key() == Qt::Key_Escape) c = 27;
-    std::string boite = plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper());
-    if (boite.empty()) definitions_->OublieMotSaisi();
-    auto complete = [&](std::string prefixe) {
-        definitions_->ChoisitListe(s.dico.Graphe(), s.dico.NbNoeuds(), &s.dico.Index(), s.partie->typeListe);
-        bool valide = false;
-        const auto mots = definitions_->ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide);
-        boxSaisie->clear();
-        for (const std::string& m : mots) boxSaisie->addItem(plateforme::qt::DepuisCp1252(m));
-        boxSaisie->setEditText(plateforme::qt::DepuisCp1252(prefixe));
-        if (valide) BValideDicoClick();
-    };
-    switch (ClasseToucheMot(c)) {
-        case ToucheMot::Lettre: complete(boite + char(QChar(char16_t(c)).toUpper().toLatin1())); break;
-        case ToucheMot::Effacement:
-            if (boite.empty()) return;
-            complete(boite.substr(0, boite.size() - 1));
-            break;
-        case ToucheMot::Validation: BValideDicoClick(); break;
-        case ToucheMot::Fermeture:
-            definitions_->OublieMotSaisi();
-            hide();
-            return;
-        case ToucheMot::Ignoree: break;
-        case ToucheMot::Refusee: plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, s.Silencieux()); break;
-    }
-    const BoutonValide b = EtatBoutonValide(plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper()), s.dico.Graphe());
-    bValideDico->setText(QString::fromStdString(b.legende));
-    bValideDico->setEnabled(b.actif);
+    resize(800, 210);
 }
 
 DefinitionsArbitrage& TDef::DefinitionsPretes() {
@@ -657,14 +632,34 @@ DefinitionsArbitrage& TDef::DefinitionsPretes() {
 void TDef::OuvreDef() {
     SessionArbitrage& s = arbitre_.Session();
     if (s.partie->typeListe > 1) return;
-    // The side windows make room for the definitions below them.
-    if (!isVisible())
-        for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()})
-            if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.height() - height() - 8));
     definitions_->ChoisitListe(s.dico.Graphe(), s.dico.NbNoeuds(), &s.dico.Index(), s.partie->typeListe);
     definitions_->ChoisitSilence(s.Silencieux());
-    if (!isVisible()) boxSaisie->clearEditText();
+    // Opened from a window that holds the input (the move choice, the overview, the extensions),
+    // the definitions belong to that window while they are open: they stand above it and take
+    // the keys, where a window of the main window would stay under it, blocked.
+    QWidget* hote = QApplication::activeModalWidget();
+    if (hote == nullptr || hote == this) hote = &arbitre_;
+    if (parentWidget() != hote) setParent(hote, windowFlags());  // hides the window
+    if (isVisible()) return;
+    // The side windows make room for the definitions below them.
+    for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()})
+        if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.height() - height() - 8));
+    boxSaisie->clearEditText();
+    // At the foot of the main window, its left edge on the main window's.
+    const QRect principale = plateforme::qt::CadreDe(&arbitre_);
+    plateforme::qt::MetAuCadre(this, QRect(principale.left(),
+                                           principale.top() + arbitre_.frameGeometry().height() - frameGeometry().height(),
+                                           0, 0));
     show();
+    raise();
+    activateWindow();
+    boxSaisie->setFocus();
+}
+
+void TDef::FermeDef() {
+    if (isVisible()) hide();
+    // Back to the main window once the window it was opened over is gone.
+    if (parentWidget() != &arbitre_) setParent(&arbitre_, windowFlags());
 }
 
 void TDef::Remplit() {
@@ -680,11 +675,13 @@ void TDef::BValideDicoClick() {
     SessionArbitrage& s = arbitre_.Session();
     definitions_->ChoisitListe(s.dico.Graphe(), s.dico.NbNoeuds(), &s.dico.Index(), s.partie->typeListe);
     const std::string mot = plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper());
+    boxSaisie->hidePopup();
     if (!definitions_->ValideMotSaisi(mot)) {
-        hide();
+        FermeDef();
         return;
     }
     Remplit();
+    boxSaisie->clearEditText();
 }
 
 void TDef::BApprofondirClick() {
@@ -818,7 +815,7 @@ TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint
 
 void TSplash::Ecrit(const QString& texte) {
     labSplash->setText(texte);
-    labSplash->repaint();
+    plateforme::qt::RepeintEcranDemarrage(this);
 }
 
 // --- TAttente

@@ -67,6 +67,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Room of the title bar's buttons and edges beside the caption.
+    static constexpr int kMargeTitre = 110;
+    // After a click on its buttons the main window takes the keys back.
+    void RendLeFocus();
     void NotePlace();
     // A choice of the pop-up menu kept in the parameter record.
     void ChoixMenu();
@@ -142,13 +146,14 @@ private:
 class TDef : public QDialog {
 public:
     explicit TDef(TArbitre& arbitre);
+    // Shown at the foot of the main window, above the window it is opened from, its word box
+    // focused.
     void OuvreDef();
+    // Hidden, and the main window's again.
+    void FermeDef();
     void BValideDicoClick();
     void BApprofondirClick();
     void Remplit();
-    // A key typed in the word box (the box never gets it itself).
-    void BoxSaisieKeyPress(QKeyEvent* e);
-    bool eventFilter(QObject* o, QEvent* e) override;
     DefinitionsArbitrage& Definitions() { return *definitions_; }
     // The definitions on the list in service (before any lookup).
     DefinitionsArbitrage& DefinitionsPretes();

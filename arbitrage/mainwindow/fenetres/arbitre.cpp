@@ -237,13 +237,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
                                                     int(session_.partie->regles.type), copie, nom);
     };
-    // The secondary windows, created once.
-    choix_ = std::make_unique<TChoix>(*this);
-    party_ = std::make_unique<TParty>(*this);
+    // The secondary windows the first screen may show; the others come after its first frame.
     reliqA_ = std::make_unique<TReliqA>(this);
-    prol_ = std::make_unique<TProl>(*this);
-    def_ = std::make_unique<TDef>(*this);
-    sac_ = std::make_unique<TSac>(*this);
     krono_ = std::make_unique<TKrono>(*this);
     CreeMenusTableau();
     CreeMenusOptions();
@@ -253,6 +248,55 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     barres_ = new BarresEtat(*this);
     for (QWidget* w : findChildren<QWidget*>())
         if (w->window() == this) w->installEventFilter(this);
+}
+
+TSac* TArbitre::Sac() {
+    if (sac_ == nullptr) {
+        tuilesTirage_ = true;
+        PrepareTuilesTirage(images_, session_.params, demarrageEnCours ? nullptr : session_.partie.get());
+        sac_ = std::make_unique<TSac>(*this);
+    }
+    return sac_.get();
+}
+
+TChoix* TArbitre::Choix() {
+    if (choix_ == nullptr) {
+        choix_ = std::make_unique<TChoix>(*this);
+        IndiceListeChoix();
+    }
+    return choix_.get();
+}
+
+TParty* TArbitre::Party() {
+    if (party_ == nullptr) party_ = std::make_unique<TParty>(*this);
+    return party_.get();
+}
+
+TProl* TArbitre::Prol() {
+    if (prol_ == nullptr) prol_ = std::make_unique<TProl>(*this);
+    return prol_.get();
+}
+
+TDef* TArbitre::Def() {
+    if (def_ == nullptr) def_ = std::make_unique<TDef>(*this);
+    return def_.get();
+}
+
+void TArbitre::ConstruitFenetresDifferees() {
+    Choix();
+    Party();
+    Prol();
+    Def();
+    Sac();
+}
+
+bool TArbitre::event(QEvent* e) {
+    // Once the first frame is painted and shown, the windows it did not need are built.
+    if (e->type() == QEvent::Paint && !premiereImage_) {
+        premiereImage_ = true;
+        QMetaObject::invokeMethod(this, [this] { ConstruitFenetresDifferees(); }, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(e);
 }
 
 bool TArbitre::eventFilter(QObject* o, QEvent* e) {
@@ -348,7 +392,7 @@ void TArbitre::CreeMenus() {
     action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
     QAction* consult = action(recherche, "ConsultItem", "Consulter le Dictionnaire", QKeySequence(Qt::Key_F8),
                               [this] { ConsultClick(); });
-    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { def_->OuvreDef(); });
+    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { Def()->OuvreDef(); });
     action(recherche, "Conjug", "Tableau de conjugaison", QKeySequence(), [this] {
         statusBar()->show();
         AfficheTableau(10, 0, 0, 0, 1);
@@ -504,7 +548,7 @@ void TArbitre::Dispose() {
     if (d != geo_.tailleCase) {
         geo_ = GeometrieDe(d);
         reglette_->ChoisitTuile(geo_.tuileReglette);
-        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get());
+        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get(), tuilesTirage_);
         quadrimier_->ChoisitGeometrie(geo_);
     }
     const int cote = geo_.Cote();
@@ -552,7 +596,7 @@ void TArbitre::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (demarrageEnCours) {
         demarrageEnCours = false;
-        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get());
+        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get(), tuilesTirage_);
     }
 }
 
@@ -612,15 +656,18 @@ void TArbitre::EncadreSelection() {
     Encadre(session_.SolutionsDuCoup(n)[i], int(OrigineCadre::ListeArbitre), i == session_.partie->coups[n].indexChoisi);
 }
 
+void TArbitre::IndiceListeChoix() {
+    // The move-choice list's hint follows the kind of the list in service.
+    if (auto* l = choix_->findChild<QListWidget*>("ListTop")) {
+        const QString indice = QString::fromUtf8(Dictionnaire::IndiceListeChoix(session_.partie->typeListe));
+        l->setToolTip(indice.section('|', 0, 0));
+        l->setStatusTip(indice.section('|', 1));
+    }
+}
+
 void TArbitre::AfficheTitre() {
     MajMenus();
-    // The move-choice list's hint follows the kind of the list in service.
-    if (choix_ != nullptr)
-        if (auto* l = choix_->findChild<QListWidget*>("ListTop")) {
-            const QString indice = QString::fromUtf8(Dictionnaire::IndiceListeChoix(session_.partie->typeListe));
-            l->setToolTip(indice.section('|', 0, 0));
-            l->setStatusTip(indice.section('|', 1));
-        }
+    if (choix_ != nullptr) IndiceListeChoix();
     ContexteTitre c;
     // The version text is Windows-1252 (its error text holds "n°"); the title is UTF-8.
     c.version = plateforme::EstUtf8Valide(session_.Version()) ? session_.Version() : plateforme::VersUtf8(session_.Version());
@@ -678,7 +725,7 @@ void TArbitre::TirLettreClick() {
     quadrimier_->Surcouche()->hide();
     klignote_.stop();
     bool garde = true;
-    if (session_.DebutTirage()) garde = sac_->OuvreTirage();
+    if (session_.DebutTirage()) garde = Sac()->OuvreTirage();
     else session_.TirageJeuneDuCoup(attente_.get(), nullptr);  // a youth game: drawn until at the level
     // The board shows the move being drawn; the sheet stays on its row.
     coupVu_ = -1;
@@ -696,8 +743,8 @@ void TArbitre::ChoixMotClick() {
         dialogue_.Message("Zozodurad", r->texte, r->icone);
         return;
     }
-    choix_->OuvreChoix(session_.partie->coupCourant);
-    if (!choix_->Frame()->joue) {
+    Choix()->OuvreChoix(session_.partie->coupCourant);
+    if (!Choix()->Frame()->joue) {
         coupVu_ = -1;
         RedessineAuCoup(session_.partie->coupCourant);
         EncadreSelection();
@@ -848,7 +895,7 @@ void TArbitre::CommandeSuivante(bool tirage) {
 void TArbitre::SauvePartie() { session_.Sauve(); }
 void TArbitre::EcritReglages() { session_.EcritFichierIni(); }
 
-void TArbitre::ReliquatF61Click() { sac_->OuvreReliquat(); }
+void TArbitre::ReliquatF61Click() { Sac()->OuvreReliquat(); }
 
 void TArbitre::MChronoItemClick() {
     if (!krono_->isVisible()) {
@@ -870,7 +917,7 @@ void TArbitre::ChronoItemClick() {
     session_.EcritParametres();
 }
 
-void TArbitre::VoirPartieItemClick() { party_->OuvrePartie(); }
+void TArbitre::VoirPartieItemClick() { Party()->OuvrePartie(); }
 
 void TArbitre::AideExecute() {
     THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
@@ -930,7 +977,7 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
     quadrimier_->zoneChoisie = [this, avecReliquat, banniere](const Zone& z) {
         banniere->hide();
         session_.ChercheTopsZone(z, avecReliquat);
-        choix_->OuvreChoix(session_.partie->coupCourant);
+        Choix()->OuvreChoix(session_.partie->coupCourant);
         session_.moteur->RestaureApresTopDesTops();
         quadrimier_->RectSelect()->hide();
         // The choice closed: the list's line is framed again, not the zone's last top.
@@ -949,7 +996,7 @@ void TArbitre::TopTopEntiereClick(bool avecReliquat) {
         return;
     }
     session_.ChercheTopsEntiere(avecReliquat);
-    choix_->OuvreChoix(session_.partie->coupCourant);
+    Choix()->OuvreChoix(session_.partie->coupCourant);
     session_.moteur->RestaureApresTopDesTops();
     RedessineAuCoup(session_.partie->coupAffiche);
     EncadreSelection();
@@ -998,11 +1045,11 @@ QMenu* TArbitre::PopupGrille(int ligne, int colonne) {
 }
 
 void TArbitre::DefinitionsDuMot(const std::string& mot) {
-    def_->OuvreDef();
-    DefinitionsArbitrage& d = def_->Definitions();
+    Def()->OuvreDef();
+    DefinitionsArbitrage& d = Def()->Definitions();
     d.EffaceDefinitions();
     d.AfficheDefinitions(d.NumeroMot(mot.c_str(), false, true, true), false, false);
-    def_->Remplit();
+    Def()->Remplit();
 }
 
 void TArbitre::AfficheAideTableau() {
@@ -1128,6 +1175,8 @@ void TArbitre::ListeJoueursClick(int mode) {
 
 void TArbitre::CoordClubClick() {
     ContexteJoueurs ctx = ContexteInscription();
+    // The settings' own code, empty when none was ever chosen (the window then starts on France).
+    ctx.codeFede = session_.reglages.codeFede;
     TFicheClub fiche(this, ctx);
     fiche.OuvreFicheClub();
     // The federation chosen is the settings' own: kept at once, with the club block.
@@ -1203,8 +1252,8 @@ void TArbitre::FormClose() {
         r = {g.left(), g.top(), g.height(), g.width()};
     };
     garde(krono_.get(), session_.reglages.chrono);
-    garde(party_.get(), session_.reglages.partie);
-    garde(prol_.get(), session_.reglages.prolongement);
+    garde(Party(), session_.reglages.partie);
+    garde(Prol(), session_.reglages.prolongement);
     autoSave_.stop();
     krono_->Minuterie().stop();
     session_.Ferme();

@@ -207,13 +207,17 @@ public:
     // The labels StaticNumCoup and StaticNumTable over the sheet's current cell.
     void AfficheReperes(int table, int coup);
     RegletteTirage* Reglette() const { return reglette_; }
-    TSac* Sac() const { return sac_.get(); }
-    TChoix* Choix() const { return choix_.get(); }
+    // The draw, move-choice, game, extension and definitions windows are built when first
+    // needed, or just after the main window's first frame (ConstruitFenetresDifferees).
+    TSac* Sac();
+    TChoix* Choix();
     TKrono* Krono() const { return krono_.get(); }
-    TParty* Party() const { return party_.get(); }
+    TParty* Party();
     TReliqA* ReliqA() const { return reliqA_.get(); }
-    TProl* Prol() const { return prol_.get(); }
-    TDef* Def() const { return def_.get(); }
+    TProl* Prol();
+    TDef* Def();
+    // Builds those of them not built yet.
+    void ConstruitFenetresDifferees();
     TAttente* Attente() const { return attente_.get(); }
     QTimer& Klignote() { return klignote_; }
     // The solution list's rectangle on the screen (detached windows go over it).
@@ -241,10 +245,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void CreeMenus();
+    void IndiceListeChoix();  // the move-choice list's hint, after the kind of list in service
     bool FormCloseQuery();
     void FormClose();
 
@@ -271,6 +277,8 @@ private:
     QTimer autoSave_, klignote_;
     bool fermetureEnCours_ = false;
     std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
+    bool premiereImage_ = false;  // the first frame has been painted
+    bool tuilesTirage_ = false;   // the draw window's tile set is kept drawn (once that window is built)
     bool zoom_ = false;  // the sheet and its decision bar over the whole window
     int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)
     QLabel* numCoup_ = nullptr;

@@ -56,6 +56,8 @@ impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
                                        .etat = EtatDuProgramme(),
                                        .jeu = {.titrePartie = VersCp1252(QString::fromStdString(fichiers.titrePartie)),
                                                .identifiant = fichiers.identifiantPartie}};
+    // Words printed as the program shows them: accents and ligatures restored.
+    ctx.jeu.graphie = [&s](const std::string& mot) { return s.GraphieAccentuee(mot); };
     ctx.premiereTable = std::max(1, PremiereTable(*s.partie));
     ctx.versionProgramme = s.Version();
     ctx.feuilleImprimee = fichiers.feuilleImprimee;

@@ -18,6 +18,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/saisie_mot.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/model/listes_sortie.h"
 #include "outils/fenetres/ligne_definition.h"
@@ -103,8 +104,14 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     phone->hide();
     panneauDico = new QWidget(pan);
     panneauDico->setObjectName("PanneauDico");
-    auto* ld = new QHBoxLayout(panneauDico);
-    ld->addWidget(new QLabel("Saisissez le mot recherché :", panneauDico));
+    // The title over the box and its button: the window is too narrow for the three in a row.
+    auto* ldv = new QVBoxLayout(panneauDico);
+    ldv->setContentsMargins(0, 4, 0, 0);
+    auto* titreChercheMot = new QLabel("Saisissez le mot recherché :", panneauDico);
+    titreChercheMot->setObjectName("TitreChercheMot");
+    ldv->addWidget(titreChercheMot);
+    auto* ld = new QHBoxLayout;
+    ldv->addLayout(ld);
     boxSaisie = new QComboBox(panneauDico);
     boxSaisie->setObjectName("BoxSaisie");
     boxSaisie->setEditable(true);
@@ -143,6 +150,12 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     connect(bReliquat, &QPushButton::clicked, this, [this] { BReliquatClick(); });
     connect(bExiste, &QPushButton::clicked, this, [this] { BExisteClick(); });
     connect(bValideDico, &QPushButton::clicked, this, [this] { BValideDicoClick(); });
+    // Typing and completion in the word panel; Escape drops the word filter and closes the
+    // definitions.
+    boiteMot_ = new BoiteMot(boxSaisie, bValideDico, arbitre, {[this] { BValideDicoClick(); }, [this] {
+                                 arbitre_.Session().moteur->filtreMot[0] = 0;
+                                 arbitre_.Def()->FermeDef();
+                             }});
 }
 
 void TFrChoix::Remplit() {
@@ -254,18 +267,26 @@ void TFrChoix::BReliquatClick() {
 }
 
 void TFrChoix::BExisteClick() {
+    phone->hide();
+    panneauPro->hide();
+    phonetic->hide();
     panneauDico->show();
+    boiteMot_->EtatBouton();
     boxSaisie->setFocus();
 }
 
 void TFrChoix::BValideDicoClick() {
     SessionArbitrage& s = arbitre_.Session();
+    boxSaisie->hidePopup();
     const std::string mot = plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper());
     if (mot.empty()) {
+        // The word panel closes and the move's own list comes back, on the board before the move.
         panneauDico->hide();
         s.moteur->filtreMot[0] = 0;
+        arbitre_.RedessineAuCoup(s.partie->coupCourant);
         s.PrepareChoix();
         Remplit();
+        listTop->setFocus();
         return;
     }
     OptionsChoix o;
@@ -275,6 +296,8 @@ void TFrChoix::BValideDicoClick() {
     listTop->clear();
     for (const std::string& x : l.lignes) listTop->addItem(QString::fromStdString(x));
     if (l.motInconnu || l.lignes.empty()) plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, s.Silencieux());
+    // The box is ready for the next word (Enter on it empty closes the panel).
+    boxSaisie->clearEditText();
 }
 
 void TFrChoix::SurvolLigne(int ligne) {
@@ -440,6 +463,7 @@ void TChoix::OuvreChoix(int n) {
     FenetreChoix = this;
     exec();
     FenetreChoix = nullptr;
+    arbitre_.Def()->FermeDef();
     frame_->FermeReliquat();
     frame_->ligneProlongements = -1;
     const QRect g = plateforme::qt::CadreDe(this);

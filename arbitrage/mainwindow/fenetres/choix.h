@@ -14,6 +14,7 @@ class QWidget;
 namespace zozodurad::fenetres {
 
 class TArbitre;
+class BoiteMot;
 
 class TFrChoix : public QWidget {
 public:
@@ -52,6 +53,7 @@ public:
 
 private:
     TArbitre& arbitre_;
+    BoiteMot* boiteMot_;
 };
 
 class TChoix : public QDialog {

@@ -153,17 +153,23 @@ QPixmap Marque(bool rejet) {
 
 }  // namespace
 
-void PrepareTuiles(ImagesTuiles& im, int tuileReglette, const parametres::ParametresPartie& p, const Partie* partie) {
+void PrepareTuilesTirage(ImagesTuiles& im, const parametres::ParametresPartie& p, const Partie* partie) {
+    ConstruitJeu(im.tirage, kTuileTirage, p, LettresDe(p, partie), 2, 9, true);
+}
+
+void PrepareTuiles(ImagesTuiles& im, int tuileReglette, const parametres::ParametresPartie& p, const Partie* partie,
+                   bool avecTirage) {
     const Lettres l = LettresDe(p, partie);
     if (tuileReglette > 0) ConstruitJeu(im.reglette, tuileReglette, p, l, 3, tuileReglette / 3, false);
-    ConstruitJeu(im.tirage, kTuileTirage, p, l, 2, 9, true);
+    if (avecTirage) ConstruitJeu(im.tirage, kTuileTirage, p, l, 2, 9, true);
     im.fondLettre = QPixmap(29, 29);
     im.fondLettre.fill(QColor(0xB8, 0xB0, 0xA0));
     im.rejet = Marque(true);
     im.plus = Marque(false);
 }
 
-void DessineGrille(ImagesTuiles& im, const Geometrie& g, const parametres::ParametresPartie& p, const Partie* partie) {
+void DessineGrille(ImagesTuiles& im, const Geometrie& g, const parametres::ParametresPartie& p, const Partie* partie,
+                   bool avecTirage) {
     const int s = g.tailleCase;
     if (s <= 0) return;
     const Lettres l = LettresDe(p, partie);
@@ -187,7 +193,7 @@ void DessineGrille(ImagesTuiles& im, const Geometrie& g, const parametres::Param
         }
         im.joker[size_t(j)] = px;
     }
-    PrepareTuiles(im, g.tuileReglette, p, partie);
+    PrepareTuiles(im, g.tuileReglette, p, partie, avecTirage);
     im.relief = p.Octet(c::kRelief3D) != 0;
     const uint32_t q = p.Couleur(c::kCouleurQuadrillage);
     im.quadrillage = plateforme::qt::CouleurBGR(q);

@@ -30,11 +30,14 @@ struct ImagesTuiles {
 };
 
 // Rebuilds every size-dependent picture; the letter values and colours come from the game's
-// letter table, or from the parameters when `partie` is null (start-up).
+// letter table, or from the parameters when `partie` is null (start-up). `avecTirage`: with the
+// draw window's set (left out until that window is built).
 void DessineGrille(ImagesTuiles& images, const Geometrie& g, const parametres::ParametresPartie& p,
-                   const Partie* partie);
+                   const Partie* partie, bool avecTirage = true);
 // Only the rack and draw-window sets.
 void PrepareTuiles(ImagesTuiles& images, int tuileReglette, const parametres::ParametresPartie& p,
-                   const Partie* partie);
+                   const Partie* partie, bool avecTirage = true);
+// Only the draw window's set.
+void PrepareTuilesTirage(ImagesTuiles& images, const parametres::ParametresPartie& p, const Partie* partie);
 
 }  // namespace zozodurad::fenetres

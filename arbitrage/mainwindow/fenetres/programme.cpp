@@ -5,6 +5,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
@@ -67,8 +68,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     std::unique_ptr<TSplash> ecran;
     if (splash) {
         ecran = std::make_unique<TSplash>();
-        ecran->show();
-        ecran->repaint();
+        plateforme::qt::MontreEcranDemarrage(ecran.get());
     }
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);
@@ -91,6 +91,9 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
     p.session->avantChargementListe = nullptr;
     ecran.reset();
+    // Without a federation in the settings (a first start), the club record is asked for at
+    // once, over the main window; what it chooses goes to the settings file.
+    if (p.session->reglages.codeFede.empty()) p.fenetre->CoordClubClick();
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "arbitrage/players/fenetres/simul.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,6 +130,11 @@ TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* 
     TextNb->setGeometry(280, 80, 100, 24);
     BEnvoi = fenetres::Bouton(this, "BEnvoi", QStringLiteral("Envoi au serveur de la Vrel"), {12, 116, 260, 34});
     BFermer = fenetres::Bouton(this, "BFermer", QStringLiteral("Fermer"), {408, 116, 260, 34});
+    // The one control that takes clicks and keys while the server is waited for.
+    BAnnuler = fenetres::Bouton(this, "BAnnuler", QStringLiteral("&Annuler"), {284, 116, 112, 34});
+    BAnnuler->setProperty(plateforme::qt::kActifPendantAttente, true);
+    BAnnuler->setToolTip(QStringLiteral("Arrête l'envoi en cours"));
+    BAnnuler->setEnabled(false);
     auto* groupe = new QGroupBox(QStringLiteral("Accusé de réception"), this);
     groupe->setGeometry(8, 160, 664, 300);
     Memo1 = new QPlainTextEdit(groupe);
@@ -137,6 +143,7 @@ TNET::TNET(const Partie& partie, const fenetres::ContexteResultats& c, QWidget* 
     Memo1->setGeometry(10, 26, 644, 264);
     connect(BEnvoi, &QPushButton::clicked, this, &TNET::BEnvoiClick);
     connect(BFermer, &QPushButton::clicked, this, &QDialog::close);
+    connect(BAnnuler, &QPushButton::clicked, this, &TNET::BAnnulerClick);
 
     TextNb->setText(QString::number(NombreOfficiels(partie_)));
     EditClub->setText(plateforme::qt::DepuisCp1252(c.codeClub));
@@ -150,6 +157,8 @@ void TNET::BEnvoiClick() {
     Memo1->setPlainText(QStringLiteral("Envoi en cours..."));
     BEnvoi->setEnabled(false);
     BFermer->setEnabled(false);
+    BAnnuler->setEnabled(true);
+    BAnnuler->setFocus();
     const std::string corps = CorpsEnvoi(partie_, plateforme::qt::VersCp1252(EditId->text()),
                                          plateforme::qt::VersCp1252(EditClub->text()));
     setCursor(Qt::WaitCursor);
@@ -158,16 +167,21 @@ void TNET::BEnvoiClick() {
     const plateforme::qt::ReponseHttp r = client.PosteCorps(
         QUrl(U(AdresseEnvoi(contexte_.serveur))), QByteArray::fromStdString(corps),
         {{"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}, {"Accept-Charset", "*"}, {"Accept-Language", "*"}});
+    BAnnuler->setEnabled(false);
     QStringList lignes;
+    const bool annule = r.echec == plateforme::qt::EchecHttp::Annulee;
     if (r.reussie) {
         for (const std::string& l : LignesReponse(r.corps.toStdString())) lignes << U(l);
+    } else if (annule) {
+        // The arbiter's own choice: said as such, without the warning sounds.
+        for (const std::string& l : LignesEnvoiAnnule()) lignes << U(l);
     } else {
         // Never shown as received: the failure lines, then what went wrong.
         for (const std::string& l : LignesEchecEnvoi(HoteEnvoi(contexte_.serveur))) lignes << U(l);
         lignes << QString() << r.erreur;
     }
     Memo1->setPlainText(lignes.join(QLatin1Char('\n')));
-    if (!r.reussie)
+    if (!r.reussie && !annule)
         for (int i = 0; i < 2; ++i)
             plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, contexte_.sansSon,
                                         plateforme::qt::AttenteSon::JusquALaFin);
@@ -179,6 +193,16 @@ void TNET::BEnvoiClick() {
     BEnvoi->setEnabled(true);
     BFermer->setEnabled(true);
     envoiEnCours_ = false;
+    BEnvoi->setFocus();
+}
+
+void TNET::BAnnulerClick() {
+    if (envoiEnCours_) plateforme::qt::ClientHttp::Annule();
+}
+
+void TNET::closeEvent(QCloseEvent* e) {
+    BAnnulerClick();
+    QDialog::closeEvent(e);
 }
 
 namespace zozodurad::fenetres {

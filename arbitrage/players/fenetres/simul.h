@@ -5,6 +5,7 @@
 
 #include "arbitrage/players/fenetres/fenetres_resultats.h"
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -46,6 +47,12 @@ public:
     TNET(const zozodurad::Partie& partie, const zozodurad::fenetres::ContexteResultats& c, QWidget* parent = nullptr);
 
     void BEnvoiClick();
+    // Ends the send that waits for the server; nothing waits: nothing happens.
+    void BAnnulerClick();
+
+protected:
+    // Closing the window while a send waits cancels the send first.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     const zozodurad::Partie& partie_;
@@ -55,6 +62,7 @@ private:
     QLabel* TextNb;
     QPushButton* BEnvoi;
     QPushButton* BFermer;
+    QPushButton* BAnnuler;
     QPlainTextEdit* Memo1;
     bool envoiEnCours_ = false;
 };

@@ -107,9 +107,11 @@ void TFicheClub::Prepare() {
     groupFede_->setEnabled(present);
     if (present) {
         textInfo_->setText(QStringLiteral("Sélectionnez votre fédération, puis saisissez votre Code Club"));
+        editFede_->setFocus();
     } else {
         ctx_.codeFede = "--";
         textInfo_->setText(QStringLiteral("Faites une mise à jour pour avoir accès aux Codes fédérations !"));
+        editClub_->setFocus();
     }
     if (ctx_.codeFede.empty()) {
         ctx_.codeFede = "FR";

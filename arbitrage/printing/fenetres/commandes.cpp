@@ -11,6 +11,7 @@
 #include "outils/dates.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
 
 namespace impression {
 
@@ -24,6 +25,8 @@ void Date(ContexteImpression& ctx) {
 }
 
 }  // namespace
+
+void FixeDateEtVersion(ContexteImpression& ctx) { Date(ctx); }
 
 std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
     return plateforme::qt::ChoisitFichierPdf(parent, erreur);
@@ -39,9 +42,14 @@ QString DemandeFichierTexte(QWidget* parent, const QString& titre) {
 
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
                 const Contenu& contenu, const Impression& dessine) {
+    return LancePrint(parent, ctx, genre, TitreDocument([&titreDocument] { return titreDocument; }), contenu, dessine);
+}
+
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const TitreDocument& titreDocument,
+                const Contenu& contenu, const Impression& dessine) {
     Date(ctx);
     ctx.etat.genre = genre;
-    DocumentImprime doc(titreDocument);
+    DocumentImprime doc(titreDocument());
     PageImprimante& page = doc.PageDocument();
     // The printer's own set-up works on the document's printer, so its choice is the one printed on.
     auto configure = [&]() -> std::optional<bool> {
@@ -50,6 +58,11 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
         return page.Imprimante().pageLayout().orientation() == QPageLayout::Landscape;
     };
     if (!TConf::PrintSetupClick(parent, page, ctx.p, contenu, ctx.etat, configure)) return false;
+    if (const auto rien = PlageSansPage(ctx.etat)) {
+        // Nothing to print: no job at all (a job begun and ended sends one blank sheet).
+        plateforme::qt::AfficheMessage(parent, QString::fromStdString(*rien));
+        return false;
+    }
     ctx.jeu.titreSaisi.clear();
     if (ctx.p.Octet(parametres::champ::kTitreSaisi) == 1 && ctx.demandeTitre &&
         (genre == Genre::ClassementPartie || genre == Genre::ClassementCumul || genre == Genre::Inscriptions ||
@@ -57,6 +70,7 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
         if (const auto t = ctx.demandeTitre()) ctx.jeu.titreSaisi = *t;
     }
     page.FixePaysage(ctx.p.Octet(parametres::champ::kPaysage) == 1);
+    page.Imprimante().setDocName(plateforme::qt::DepuisCp1252(titreDocument()));
     auto erreur = doc.Imprime(dessine);
     if (erreur && plateforme::qt::ImpressionPdf().isEmpty() && ChoisitPdf) {
         // No printer: the printout can still go to a PDF file.
@@ -64,7 +78,7 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std
         if (pdf.isEmpty()) return false;
         plateforme::qt::FixeImpressionPdf(pdf);
         {
-            DocumentImprime fichier(titreDocument);
+            DocumentImprime fichier(titreDocument());
             const EtatImpression choisi = ctx.etat;
             ctx.etat.genre = genre;
             AjusteMiseEnPage(fichier.PageDocument(), ctx.p, contenu, ctx.etat);

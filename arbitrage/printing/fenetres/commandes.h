@@ -37,6 +37,10 @@ struct ContexteImpression {
     bool feuilleImprimee = false;
 };
 
+// The date text and the program's version of the page line, as every printout and preview
+// takes them when it starts.
+void FixeDateEtVersion(ContexteImpression& ctx);
+
 // The set-up of a printout of kind `genre`, on the document's printer. True when confirmed.
 using Impression = std::function<void(Page&)>;
 // Without a printer: tells the French message and asks whether to write a PDF, and where
@@ -50,6 +54,10 @@ QString DemandeFichierTexte(QWidget* parent, const QString& titre);
 // Runs a printout: date text, set-up, title, then the pages. A job that cannot start or end
 // says so in French (message box). Returns true when something was printed.
 bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
+                const Contenu& contenu, const Impression& dessine);
+// The same with a job name that depends on the choices of the set-up (read once it is confirmed).
+using TitreDocument = std::function<std::string()>;
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const TitreDocument& titreDocument,
                 const Contenu& contenu, const Impression& dessine);
 
 // "Configuration de l'impression": the set-up alone.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 #include "outils/dates.h"
 #include "plateforme/fichiers.h"
@@ -25,6 +29,19 @@ using plateforme::qt::DepuisCp1252;
 
 namespace {
 TImprC* g_courant = nullptr;
+
+// The preview's area: its children are placed by hand (the picture, and the page buttons beside
+// it or over its blank right part) each time its size changes.
+class ZoneApercu : public QWidget {
+public:
+    std::function<void()> place;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (place) place();
+    }
+};
 
 QString Titre(bool cumul) {
     return cumul ? QStringLiteral("Impression du classement général") : QStringLiteral("Impression du classement de la partie");
@@ -178,38 +195,45 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
     rbVirgule_->setChecked(ctx_.p.Octet(kSeparateur) == ',');
     rbPVirgule_->setChecked(ctx_.p.Octet(kSeparateur) == ';');
 
-    // The preview: picture and page buttons.
-    panelPrev_ = new QWidget;
+    // The preview: the page's picture and its buttons, placed by PlaceApercu.
+    auto* zone = new ZoneApercu;
+    zone->place = [this] { PlaceApercu(); };
+    panelPrev_ = zone;
     panelPrev_->setObjectName("PanelPrev");
-    auto* lp = new QHBoxLayout(panelPrev_);
-    auto* gauche = new QVBoxLayout;
-    sbPPage_ = new QPushButton(QStringLiteral("Première page"));
-    sbPPage_->setObjectName("SBPPageG");
-    sbPre_ = new QPushButton(QStringLiteral("Précédente"));
-    sbPre_->setObjectName("SBPreG");
-    auto* bImpPrev = new QPushButton(QStringLiteral("&Imprimer"));
-    bImpPrev->setObjectName("BImpPrev");
-    gauche->addWidget(bImpPrev);
-    gauche->addWidget(sbPPage_);
-    gauche->addWidget(sbPre_);
-    gauche->addStretch();
-    prevue_ = new QLabel;
+    prevue_ = new QLabel(panelPrev_);
     prevue_->setObjectName("Prevue");
-    auto* droite = new QVBoxLayout;
-    sbSuivant_ = new QPushButton(QStringLiteral("Suivante"));
-    sbSuivant_->setObjectName("SBSuivantD");
-    sbDPage_ = new QPushButton(QStringLiteral("Dernière page"));
-    sbDPage_->setObjectName("SBDPageD");
-    auto* bFermePrev = new QPushButton(QStringLiteral("&Fermer"));
-    bFermePrev->setObjectName("BFermePrev");
-    droite->addWidget(bFermePrev);
-    droite->addWidget(sbSuivant_);
-    droite->addWidget(sbDPage_);
-    droite->addStretch();
-    lp->addLayout(gauche);
-    lp->addWidget(prevue_, 1);
-    lp->addLayout(droite);
-    l->addWidget(panelPrev_);
+    const char* nomsPanneaux[2][2] = {{"PanelPrevG", "PanelPrevD"}, {"PanelPrevH", "PanelPrevB"}};
+    const char* nomsBoutons[2][4] = {{"SBPPageG", "SBPreG", "SBSuivantD", "SBDPageD"},
+                                     {"SBPPageH", "SBPreH", "SBSuivantB", "SBDPageB"}};
+    const QString textes[4] = {QStringLiteral("Première page"), QStringLiteral("Précédente"),
+                               QStringLiteral("Suivante"), QStringLiteral("Dernière page")};
+    for (int o : {kVertical, kHorizontal}) {
+        for (int k = 0; k < 2; ++k) {
+            auto* panneau = new QFrame(panelPrev_);
+            panneau->setObjectName(nomsPanneaux[o][k]);
+            panneau->setFrameStyle(QFrame::Panel | QFrame::Raised);
+            QBoxLayout* lb = o == kVertical ? static_cast<QBoxLayout*>(new QVBoxLayout(panneau))
+                                            : static_cast<QBoxLayout*>(new QHBoxLayout(panneau));
+            lb->setContentsMargins(4, 4, 4, 4);
+            for (int b = 2 * k; b < 2 * k + 2; ++b) {
+                auto* bouton = new QPushButton(textes[b], panneau);
+                bouton->setObjectName(nomsBoutons[o][b]);
+                lb->addWidget(bouton);
+                boutonsPages_[o][b] = bouton;
+            }
+            panneau->hide();
+            panelsPages_[o][k] = panneau;
+        }
+        connect(boutonsPages_[o][0], &QPushButton::clicked, this, [this] { AffichePage(0); });
+        connect(boutonsPages_[o][1], &QPushButton::clicked, this, [this] { AffichePage(page_ - 1); });
+        connect(boutonsPages_[o][2], &QPushButton::clicked, this, [this] { AffichePage(page_ + 1); });
+        connect(boutonsPages_[o][3], &QPushButton::clicked, this, [this] { AffichePage(pagesApercu_ - 1); });
+    }
+    bImpPrev_ = new QPushButton(QStringLiteral("&Imprimer"), panelPrev_);
+    bImpPrev_->setObjectName("BImpPrev");
+    bFermePrev_ = new QPushButton(QStringLiteral("&Fermer"), panelPrev_);
+    bFermePrev_->setObjectName("BFermePrev");
+    l->addWidget(panelPrev_, 1);
     panelPrev_->hide();
 
     AfficheOrdres();
@@ -227,15 +251,11 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
         connect(x, &QAbstractButton::clicked, this, [this] {
             if (!remplissage_) labelExemple_->setText(LigneExemple());
         });
-    connect(bImpPrev, &QPushButton::clicked, this, [this] {
+    connect(bImpPrev_, &QPushButton::clicked, this, [this] {
         BFermePrevClick();
         BImprimeClick();
     });
-    connect(bFermePrev, &QPushButton::clicked, this, &TImprC::BFermePrevClick);
-    connect(sbPPage_, &QPushButton::clicked, this, [this] { AffichePage(0); });
-    connect(sbPre_, &QPushButton::clicked, this, [this] { AffichePage(page_ - 1); });
-    connect(sbSuivant_, &QPushButton::clicked, this, [this] { AffichePage(page_ + 1); });
-    connect(sbDPage_, &QPushButton::clicked, this, [this] { AffichePage(pagesApercu_ - 1); });
+    connect(bFermePrev_, &QPushButton::clicked, this, &TImprC::BFermePrevClick);
 }
 
 void TImprC::AfficheOrdres() {
@@ -326,9 +346,7 @@ bool TImprC::BGenereClick(const QString& cheminDonne) {
 
 void TImprC::BPrevueClick() {
     TriClassement();
-    char date[dates::kTailleTexteDate] = {};
-    dates::ChercheLaDate(date);
-    ctx_.etat.texteDate = date;
+    FixeDateEtVersion(ctx_);
     if (panelEnreg_->isVisible()) BFermeClick();
     classJoueur_->hide();
     panelImp_->hide();
@@ -350,6 +368,12 @@ void TImprC::BPrevueClick() {
     etatApercu_.m = m;
     pagesApercu_ = PagesClassement(classement_, etatApercu_);
     titreApercu_ = TitreClassement(ctx_.partie, classement_, ctx_.jeu);
+    // Where the ranking ends on the page: the frame's right line (drawn 3 points right of the
+    // right edge, the texts 5 points right of the printout's).
+    paysageApercu_ = paysage;
+    bordDroitApercu_ = std::min(apercu_->Largeur(), Colonnes(ctx_.partie, ctx_.p, cumul_, m.largeurColonne).droite + 8);
+    for (int o : {kVertical, kHorizontal})
+        for (QWidget* panneau : panelsPages_[o]) panneau->setVisible(o == (paysage ? kHorizontal : kVertical));
     panelPrev_->show();
     if (isVisible()) showMaximized();
     AffichePage(0);
@@ -362,25 +386,88 @@ void TImprC::AffichePage(int n) {
     apercu_->Commence();
     ImprimePageClassement(*apercu_, ctx_.partie, ctx_.p, etatApercu_, classement_, titreApercu_, page_, true);
     apercu_->Termine();
-    QPixmap pix(apercu_->Largeur(), apercu_->Hauteur());
-    pix.fill(Qt::white);
+    pagePrevue_ = QPixmap(apercu_->Largeur(), apercu_->Hauteur());
+    pagePrevue_.fill(Qt::white);
     {
-        QPainter pt(&pix);
+        QPainter pt(&pagePrevue_);
         apercu_->Pages().front()->play(&pt);
     }
-    // The whole page in the height the window leaves it.
-    const int hauteur = std::max(200, height() - 20);
-    prevue_->setPixmap(pix.height() > hauteur ? pix.scaledToHeight(hauteur, Qt::SmoothTransformation) : pix);
-    sbPPage_->setEnabled(page_ > 0);
-    sbPre_->setEnabled(page_ > 0);
-    sbSuivant_->setEnabled(page_ < pagesApercu_ - 1);
-    sbDPage_->setEnabled(page_ < pagesApercu_ - 1);
+    for (int o : {kVertical, kHorizontal}) {
+        panelsPages_[o][0]->setEnabled(page_ > 0);
+        panelsPages_[o][1]->setEnabled(page_ < pagesApercu_ - 1);
+        for (int b = 0; b < 4; ++b) boutonsPages_[o][b]->setEnabled(b < 2 ? page_ > 0 : page_ < pagesApercu_ - 1);
+    }
+    PlaceApercu();
+}
+
+void TImprC::PlaceApercu() {
+    if (!apercu_ || pagePrevue_.isNull()) return;
+    const int W = panelPrev_->width(), H = panelPrev_->height();
+    const double lp = pagePrevue_.width(), hp = pagePrevue_.height();
+    // The picture keeps the page's proportions inside its box.
+    const auto image = [&](double echelle) {
+        echelle = std::max(echelle, 0.05);
+        return pagePrevue_.scaled(std::max(1, int(lp * echelle)), std::max(1, int(hp * echelle)), Qt::KeepAspectRatio,
+                                  Qt::SmoothTransformation);
+    };
+    if (paysageApercu_) {
+        // The page as wide as the area (21 high for 29 wide), the page buttons in two rows right
+        // of the ranking's right edge, from 150 down; the picture shrinks until they fit beside it.
+        QWidget* haut = panelsPages_[kHorizontal][0];
+        QWidget* bas = panelsPages_[kHorizontal][1];
+        haut->adjustSize();
+        bas->adjustSize();
+        const int largeurPanneau = std::max(haut->width(), bas->width());
+        haut->resize(largeurPanneau, haut->height());
+        bas->resize(largeurPanneau, bas->height());
+        const int largeurBoutons = largeurPanneau - 2 +
+                                   std::max(bImpPrev_->sizeHint().width(), bFermePrev_->sizeHint().width());
+        const int lCadre = W - 10, hCadre = std::min(H - 10, lCadre / 29 * 21);
+        double echelle = std::min(lCadre / lp, hCadre / hp);
+        if (bordDroitApercu_ > 0) echelle = std::min(echelle, (W - 5 - 15 - largeurBoutons - 5) / double(bordDroitApercu_));
+        echelle = std::max(echelle, 0.05);  // a window too small for anything: a thumbnail
+        const QPixmap pix = image(echelle);
+        prevue_->setPixmap(pix);
+        prevue_->setGeometry(5, 5, pix.width(), pix.height());
+        const int gauche = 5 + int(bordDroitApercu_ * echelle) + 15;
+        const int y = std::min(150, std::max(5, H - haut->height() - bas->height()));
+        haut->move(gauche, y);
+        bas->move(gauche, y + haut->height() - 3);
+        const QSize b = bImpPrev_->sizeHint().expandedTo(bFermePrev_->sizeHint());
+        bImpPrev_->setGeometry(gauche + haut->width() - 2, haut->y() + 2, b.width(), b.height());
+        bFermePrev_->setGeometry(gauche + haut->width() - 2, bas->y() + 2, b.width(), b.height());
+    } else {
+        // The page as high as the area (21 wide for 29 high), centred; the page buttons in a
+        // column on each side, centred on its height, "&Imprimer" and "&Fermer" over them.
+        QWidget* g = panelsPages_[kVertical][0];
+        QWidget* d = panelsPages_[kVertical][1];
+        g->adjustSize();
+        d->adjustSize();
+        const int colonne = std::max({g->width(), d->width(), bImpPrev_->sizeHint().width(), bFermePrev_->sizeHint().width()});
+        const int hCadre = H - 10, lCadre = std::min(hCadre / 29 * 21, W - 2 * colonne - 10);
+        const QPixmap pix = image(std::min(lCadre / lp, hCadre / hp));
+        const int gauche = (W - pix.width()) / 2;
+        prevue_->setPixmap(pix);
+        prevue_->setGeometry(gauche, 5, pix.width(), pix.height());
+        const int hauteur = std::max(g->height(), d->height());
+        const int b = bImpPrev_->sizeHint().expandedTo(bFermePrev_->sizeHint()).height();
+        const int y = std::max(5 + b, 5 + (pix.height() - hauteur) / 2);
+        g->setGeometry(gauche - colonne, y, colonne, hauteur);
+        d->setGeometry(gauche + pix.width(), y, colonne, hauteur);
+        bImpPrev_->setGeometry(g->x(), y - b + 2, colonne, b);
+        bFermePrev_->setGeometry(d->x(), y - b + 2, colonne, b);
+    }
+    bImpPrev_->raise();
+    bFermePrev_->raise();
 }
 
 void TImprC::BFermePrevClick() {
     setWindowTitle(Titre(cumul_));
     panelPrev_->hide();
+    for (int o : {kVertical, kHorizontal})
+        for (QWidget* panneau : panelsPages_[o]) panneau->hide();
     apercu_.reset();
+    pagePrevue_ = QPixmap();
     classJoueur_->show();
     panelImp_->show();
     if (isMaximized()) showNormal();

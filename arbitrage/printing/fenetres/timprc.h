@@ -3,6 +3,7 @@
 // classement général" (TImprG). The arbiter ticks the fields (each takes the next order
 // number), picks two sort keys, then previews, prints or saves the ranking as delimited text.
 #include <QDialog>
+#include <QPixmap>
 
 #include <map>
 #include <memory>
@@ -68,7 +69,18 @@ private:
     QCheckBox* cbDelimiteur_;
     QRadioButton *rbVirgule_, *rbPVirgule_;
     QLabel *labelExemple_, *prevue_;
-    QPushButton *sbPPage_, *sbPre_, *sbSuivant_, *sbDPage_;
+    // The page buttons: the vertical panels beside a portrait page (left: first and previous,
+    // right: next and last), the horizontal ones right of a landscape ranking (top, bottom).
+    enum { kVertical, kHorizontal };
+    QWidget* panelsPages_[2][2] = {};                 // [orientation][first/previous, next/last]
+    QPushButton* boutonsPages_[2][4] = {};            // [orientation][first, previous, next, last]
+    QPushButton *bImpPrev_, *bFermePrev_;
+    // Lays out the picture, the page panels of the orientation and the two buttons in the
+    // preview's area.
+    void PlaceApercu();
+    QPixmap pagePrevue_;
+    bool paysageApercu_ = false;
+    int bordDroitApercu_ = 0;  // the ranking's right edge on the page, in page points
     std::unique_ptr<PageApercu> apercu_;
     EtatImpression etatApercu_;
     std::string titreApercu_;

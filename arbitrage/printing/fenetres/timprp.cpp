@@ -113,7 +113,8 @@ void TImprP::Affiche() {
 }
 
 void TImprP::BImprimePClick() {
-    const bool imprime = LancePrint(this, ctx_, Genre::Partie, "Partie", {}, [&](Page& page) {
+    const TitreDocument titre = [this] { return TitreDocumentPartie(ctx_.p); };
+    const bool imprime = LancePrint(this, ctx_, Genre::Partie, titre, {}, [&](Page& page) {
         ImprimePartie(page, ctx_.partie, ctx_.p, ctx_.etat, ctx_.jeu, ctx_.solutions, ctx_.definitions);
     });
     (void)imprime;

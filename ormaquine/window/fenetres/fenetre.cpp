@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,6 +37,7 @@
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/wordlists/dico.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 
@@ -315,18 +318,11 @@ bool TFenetre::Demarre() {
     recherche_->SurChargement([](const std::string& texte) {
         if (FenetreSplash == nullptr) return;
         FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
-        FenetreSplash->LabSplash->repaint();
+        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
     });
-    if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(r)) != ormaquine::kRechercheFaite) {
-        AfficheMessagesRecherche();
-        return false;
-    }
-    const std::string erreur = of::LitGrapheRazuvir021(installation_, graphe021_);
-    if (!erreur.empty()) {
-        plateforme::qt::BoiteMessage(nullptr, QString::fromStdString(erreur), U("Erreur"),
-                                     plateforme::qt::IconeMessage::Erreur);
-        return false;
-    }
+    // The word list and the second graph are read once the window has drawn its first frame
+    // (AttendListes): nothing of the first screen shows them.
+    listesEnAttente_ = true;
     // The form's controls take the form's defaults (lengths 2 to 15, the three kinds of each line).
     EcritFormulaire();
     ReglagesAppliques();
@@ -355,6 +351,34 @@ bool TFenetre::Demarre() {
     PageControl1->setCurrentIndex(depart);
     MarqueOnglet(depart);
     demarre_ = true;
+    return true;
+}
+
+bool TFenetre::AttendListes() {
+    if (!listesEnAttente_) return listesPretes_;
+    QEventLoop boucle;
+    boucleListes_ = &boucle;
+    // A window that draws no frame (hidden at once by the window manager) loads all the same.
+    QTimer::singleShot(1000, &boucle, [this] { ChargeListes(); });
+    boucle.exec();
+    boucleListes_ = nullptr;
+    return listesPretes_;
+}
+
+bool TFenetre::ChargeListes() {
+    if (!listesEnAttente_) return listesPretes_;
+    listesEnAttente_ = false;
+    if (boucleListes_ != nullptr) boucleListes_->quit();
+    if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(FenetreOptions->Reglages)) != ormaquine::kRechercheFaite) {
+        AfficheMessagesRecherche();
+        return false;
+    }
+    const std::string erreur = of::LitGrapheRazuvir021(installation_, graphe021_);
+    if (!erreur.empty()) {
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(erreur), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
+        return false;
+    }
+    listesPretes_ = true;
     return true;
 }
 
@@ -603,6 +627,29 @@ QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString&
 // --- Keys and closing.
 
 bool TFenetre::eventFilter(QObject* o, QEvent* e) {
+    if (listesEnAttente_) {
+        switch (e->type()) {
+            case QEvent::Paint:
+                // The first frame drawn, the lists load after its flush to the screen and the
+                // events already waiting.
+                if (o == this && !chargementPoste_) {
+                    chargementPoste_ = true;
+                    QMetaObject::invokeMethod(
+                        this, [this] { QMetaObject::invokeMethod(this, [this] { ChargeListes(); }, Qt::QueuedConnection); },
+                        Qt::QueuedConnection);
+                }
+                break;
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                // A key or a click before the load: the lists load first, then it acts on them.
+                if (!ChargeListes()) return true;
+                break;
+            default: break;
+        }
+    }
     if (e->type() == QEvent::KeyPress && demarre_) {
         auto* k = static_cast<QKeyEvent*>(e);
         QWidget* w = qobject_cast<QWidget*>(o);

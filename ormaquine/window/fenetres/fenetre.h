@@ -22,6 +22,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,9 +39,14 @@ public:
     explicit TFenetre(QWidget* parent = nullptr);
     ~TFenetre() override;
 
-    // The start-up of the first showing: install folder, word list, second graph, tables.
-    // False when the program must end (the message has been shown).
+    // The start-up of the first showing: install folder, settings, tables. False when the
+    // program must end (the message has been shown).
     bool Demarre();
+    // Once the window is shown: the default word list LXD8 and the second graph, read after the
+    // window's first frame, or at once when a key or a click comes first (it then acts on the
+    // loaded list). Returns when they are read: false when the program must end (a message has
+    // been shown, or the window was closed first).
+    bool AttendListes();
 
     // --- Tabs.
     enum Onglet { kOngletRapide, kOngletRecherche, kOngletRequete, kOngletReponses, kOngletAide };
@@ -122,6 +128,7 @@ private:
     void ConstruitOngletReponses(QWidget* onglet);
     void ConstruitMenus();
     void AfficheResultats();
+    bool ChargeListes();
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
@@ -138,6 +145,10 @@ private:
     SourceGrille source_;
     ormaquine::fenetre::FormulaireRecherche formulaire_;
     bool demarre_ = false;
+    bool listesEnAttente_ = false;  // from Demarre until ChargeListes runs
+    bool listesPretes_ = false;
+    bool chargementPoste_ = false;
+    QEventLoop* boucleListes_ = nullptr;  // AttendListes' wait
     bool controleEnCours_ = false;
     bool appuiRapide_ = false;
     bool ecritureFormulaire_ = false;  // the form's data going into its fields

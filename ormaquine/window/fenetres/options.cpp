@@ -127,6 +127,8 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     ComboPlusNLettresMax = Normal(Combo(plusN, "ComboPlusNLettresMax", plus));
     OptionPlusNLettresProfondeur = Normal(Radio(plusN, "OptionPlusNLettresProfondeur", "Limiter à"));
     ComboPlusNLettresProfondeur = Normal(Combo(plusN, "ComboPlusNLettresProfondeur", prof));
+    // With no depth chosen, the lists show the depth they stand for.
+    ComboPlusNLettresProfondeur->setPlaceholderText(prof[0]);
     gp->addWidget(OptionPlusNLettresMax, 0, 0);
     gp->addWidget(ComboPlusNLettresMax, 0, 1);
     gp->addWidget(OptionPlusNLettresProfondeur, 1, 0);
@@ -136,6 +138,7 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     auto* gl = new QGridLayout(long_);
     OptionMotLePlusLongProfondeur = Normal(Case(long_, "OptionMotLePlusLongProfondeur", "Limiter à"));
     ComboMotLePlusLongProfondeur = Normal(Combo(long_, "ComboMotLePlusLongProfondeur", profTops));
+    ComboMotLePlusLongProfondeur->setPlaceholderText(profTops[2]);
     gl->addWidget(OptionMotLePlusLongProfondeur, 0, 0);
     gl->addWidget(ComboMotLePlusLongProfondeur, 0, 1);
     rapide->addWidget(long_);

@@ -14,6 +14,7 @@
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/selecteurs.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 
@@ -22,10 +23,8 @@ TFenetreEnCours* FenetreEnCours = nullptr;
 
 bool CreeFormulaires() {
     FenetreSplash = new TFenetreSplash;
-    FenetreSplash->show();
     FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
-    FenetreSplash->repaint();
-    QCoreApplication::processEvents();
+    plateforme::qt::MontreEcranDemarrage(FenetreSplash);
 
     Fenetre = new TFenetre;
     FenetreOptions = new TFenetreOptions(Fenetre);
@@ -50,10 +49,12 @@ bool CreeFormulaires() {
         Fenetre->RafraichitResume();
     };
 
-    const bool ok = Fenetre->Demarre();
+    bool ok = Fenetre->Demarre();
     if (ok) {
         Fenetre->show();
-        Fenetre->repaint();
+        if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
+        // The splash names the lists as they load, after the window's first frame.
+        ok = Fenetre->AttendListes();
     }
     delete FenetreSplash;
     FenetreSplash = nullptr;

@@ -15,6 +15,7 @@
 
 #include "pelorn/research/listes_dessinees.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -179,19 +180,6 @@ int pelorn::LongueurDernierMot(QTreeWidget* t) {
     return static_cast<int>(s.size() - s.lastIndexOf(QLatin1Char(' ')) - 1);
 }
 
-void pelorn::DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras) {
-    Habille(t, genre);
-    // Lines are never cut short: a narrow tree scrolls sideways.
-    t->header()->setStretchLastSection(false);
-    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    t->setItemDelegate(new DelegueArbre(t, std::move(mot), std::move(gras)));
-}
-
-void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
-    Habille(l, genre);
-    l->setItemDelegate(new DelegueMots(l, genre, std::move(gras)));
-}
-
 int pelorn::LargeurPourSesMots(QTreeWidget* t) {
     QFont gras = t->font();
     gras.setBold(true);
@@ -220,6 +208,19 @@ void pelorn::LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int 
     }
 }
 
+void pelorn::DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras) {
+    Habille(t, genre);
+    // Lines are never cut short: a narrow tree scrolls sideways.
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->setItemDelegate(new DelegueArbre(t, std::move(mot), std::move(gras)));
+}
+
+void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
+    Habille(l, genre);
+    l->setItemDelegate(new DelegueMots(l, genre, std::move(gras)));
+}
+
 void TEcran::InstalleListesDessinees() {
     const TestGras gras = [this](std::string_view mot) {
         return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
@@ -231,9 +232,10 @@ void TEcran::InstalleListesDessinees() {
     auto fin = [](std::function<int()> n) {
         return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
     };
+    const auto [TreeViewO, TreeViewD, TreeViewDD] = jeu_->ArbresInfos();
     DessineArbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO), gras);
     DessineArbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }), gras);
-    DessineArbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([this] { return LongueurDernierMot(TreeViewDD); }), gras);
+    DessineArbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([t = TreeViewDD] { return LongueurDernierMot(t); }), gras);
     DessineArbre(TreeProl, ListeDessinee::TreeProl,
                  [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); }, gras);
     Habille(ListCousins, ListeDessinee::ListCousins);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -37,6 +38,7 @@
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/onglet_aide.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/fenetres/onglet_param.h"
 #include "pelorn/training/fenetres/onglet_recherche.h"
@@ -63,14 +65,6 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Ecran"));
     dossier_ = DossierCourant();
     fichierIni_ = plateforme::qt::FichierReglages();
-    Chrono = new QTimer(this);
-    Chrono->setObjectName(QStringLiteral("Chrono"));
-    Chrono->setInterval(1000);
-    connect(Chrono, &QTimer::timeout, this, &TEcran::ChronoTimer);
-    TimePenal = new QTimer(this);
-    TimePenal->setObjectName(QStringLiteral("TimePenal"));
-    TimePenal->setInterval(90);
-    connect(TimePenal, &QTimer::timeout, this, &TEcran::TimePenalTimer);
 
     auto* centre = new QWidget(this);
     auto* pile = new QVBoxLayout(centre);
@@ -99,7 +93,11 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     if (aTerminer_) return;
     // The picture holder lives as long as the window; the tabs take their pictures from it.
     bmp_ = std::make_unique<TBMP>();
-    ConstruitOngletJeu(tabs[0]);
+    ConstruitOngletJeu();
+    Onglet->removeTab(0);
+    delete tabs[0];
+    Onglet->insertTab(0, jeu_, QString::fromUtf8(titres[0]));
+    Onglet->setCurrentIndex(0);
     TOngletRecherche::Evenements recherche;
     recherche.avertit = [this](const QString& texte) { Avertit(texte); };
     recherche.definition = [this](const std::string& mot) {
@@ -113,10 +111,10 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     delete tabs[1];
     Onglet->insertTab(1, ongletRecherche_, QString::fromUtf8(titres[1]));
     TOngletParam::Evenements evenements;
-    evenements.apparence = [this] { ReconstruitTuiles(); };
+    evenements.apparence = [this] { jeu_->ReconstruitTuiles(); };
     evenements.niveau = [this](int n) { ChangeNiveau(n); };
     evenements.chrono = [this] { ChangeModeChrono(); };
-    evenements.aideJeu = [this] { PrepareChevalet(); };
+    evenements.aideJeu = [this] { jeu_->PrepareChevalet(); };
     evenements.ordre = [this] { setWindowTitle(TitreSession()); };
     evenements.listeRecherche = [this](size_t position, bool active) { ongletRecherche_->OptionListeChangee(position, active); };
     evenements.quitte = [this] { SBQuitteClick(); };
@@ -160,9 +158,12 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
             ongletScores_->AfficheOnglet(b.Octet(champ::Niveau),
                                          FiltreDeSession(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax)));
         }
-        if (i == 4) ongletFichiers_->Rafraichit();
+        if (i == 4) {
+            ongletFichiers_->TailleFonteListes(parametres_->bloc.Octet(champ::LongueurMax));
+            ongletFichiers_->Rafraichit();
+        }
         if (i == 1) ongletRecherche_->DonneFocus();
-        if (i == 0) Edit->setFocus();
+        if (i == 0) jeu_->DonneFocus();
     });
 
     auto raccourci = [this](QKeySequence k, void (TEcran::*f)()) {
@@ -177,11 +178,18 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
 
+    // The program's own pointer over the research's solutions and their cousins and epentheses
+    // (the training tab gives it to its solution places).
+    static const QRegularExpression survolees(QStringLiteral("^(STSol|ListCous|ListEpenth)\\d+$"));
+    for (QWidget* w : findChildren<QWidget*>(survolees)) w->setCursor(CurseurPelorn());
+
     setWindowTitle(TitreSession());
+    // Below its designed height, the training tab's lower half could not hold the options panel.
+    setMinimumHeight(740);
     resize(reglages_.largeur > 0 ? reglages_.largeur : 1024, reglages_.hauteur > 0 ? reglages_.hauteur : 740);
     if (reglages_.haut >= 0) move(reglages_.gauche, reglages_.haut);
-    RafraichitOngletJeu(false);
-    Synchronise();
+    jeu_->RafraichitOngletJeu(false);
+    jeu_->Synchronise();
 }
 
 TEcran::~TEcran() = default;
@@ -216,7 +224,7 @@ void TEcran::ChargeTout() {
         // The pseudo of the record, proposed as last given; cancelled: no record. The board
         // shows the draw's end (revealed solutions, stopped clock) behind the dialog.
         const OKDlgEcarte ecarte(okDlg_);
-        Synchronise();
+        if (jeu_ != nullptr) jeu_->Synchronise();
         const std::optional<std::string> pseudo = pelorn::DemandePseudo(this, reglagesScores_.pseudo);
         if (!pseudo) return std::nullopt;
         reglagesScores_.pseudo = *pseudo;
@@ -263,8 +271,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    Chrono->stop();
-    TimePenal->stop();
+    jeu_->ArreteHorloges();
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
     ongletScores_->FinSuppressions(true);
     if (okDlg_ != nullptr) okDlg_->hide();
@@ -364,3 +371,41 @@ void TEcran::AfficheLignesDefinition(int32_t numero) {
         if (l.nouvelle && rouge) i->setForeground(Qt::red);
     }
 }
+
+void TEcran::ConstruitOngletJeu() {
+    TOngletEntrainement::Donnees d{*cycle_, *parametres_, *listes_, score_, *moteur_, reglages_, *bmp_};
+    TOngletEntrainement::Evenements e;
+    e.modifieOption = [this](const std::function<void(BlocParametres&)>& ecrit) { ModifieOption(ecrit); };
+    e.suivant = [this] { ActionNewExecute(); };
+    e.debutTirage = [this] { DebutTirage(); };
+    e.persoClick = [this] { SBPersoClick(); };
+    e.supPersoClick = [this] { SBSupPersoClick(); };
+    e.videFichier = [this](int liste) {
+        if (liste == 1) SBFavoriClick();
+        if (liste == 2) SBRateClick();
+        if (liste == 3) SBTrouveClick();
+    };
+    e.avertit = [this](const QString& texte) { Avertit(texte); };
+    e.survolSolution = [this](int place) { SurvolSolution(place); };
+    e.definition = [this](const std::string& mot) { MontreDefinition(mot); };
+    e.survolOptions = [this] { PanOptionsMouseMove(); };
+    e.cacheIndication = [this] {
+        if (PanInfo != nullptr) PanInfo->hide();
+    };
+    jeu_ = new TOngletEntrainement(d, std::move(e));
+    PanInfo = new QLabel(jeu_);
+    PanInfo->setObjectName(QStringLiteral("PanInfo"));
+    PanInfo->setWordWrap(true);
+    PanInfo->hide();
+}
+
+void TEcran::BAbandonClick() { jeu_->BAbandonClick(); }
+void TEcran::ActionFavoriExecute() { jeu_->ActionFavoriExecute(); }
+void TEcran::ActionVoirExecute() { jeu_->ActionVoirExecute(); }
+void TEcran::ChronoTimer() { jeu_->ChronoTimer(); }
+void TEcran::TimePenalTimer() { jeu_->TimePenalTimer(); }
+void TEcran::RafraichitOngletJeu(bool partiel) { jeu_->RafraichitOngletJeu(partiel); }
+void TEcran::AfficheBase() { jeu_->AfficheBase(); }
+const TuilesPelorn& TEcran::TuilesChevalet() const { return jeu_->TuilesChevalet(); }
+const TuilesPelorn& TEcran::TuilesSolutions() const { return jeu_->TuilesSolutions(); }
+int TEcran::TailleTuileChevalet() const { return jeu_->TailleTuileChevalet(); }

@@ -1,9 +1,10 @@
 #pragma once
 // The trainer's main form: six tabs ("Entraînement", "Recherches sur un tirage", "Paramétrages",
-// "Scores", "Fichiers", "Aide") over the training logic. The draw cycle, the research, the lists
-// and the scores are the logic's; this class lays the controls out, routes keys, clicks and timer
-// ticks to it and shows its state. Its two timers only call ChronoTimer and TimePenalTimer, so a
-// test drives the clock by calling them.
+// "Scores", "Fichiers", "Aide") over the training logic. Each tab but the research one is a widget
+// of its own that owns its controls; this class assembles them, holds the logic they share, the
+// confirmation window of an option change, the definition strip and the hint band, and routes the
+// window's shortcuts. The draw's clock belongs to the training tab; ChronoTimer and
+// TimePenalTimer here are its tick handlers, so a test drives the clock by calling them.
 #include <QMainWindow>
 
 #include <array>
@@ -19,7 +20,6 @@
 #include "pelorn/training/fenetres/tuiles.h"
 #include "pelorn/training/reglages.h"
 
-class FiltresOptions;
 class QCheckBox;
 class QComboBox;
 class QDialog;
@@ -39,6 +39,7 @@ class QTreeWidget;
 class TOKDlg;
 class TBMP;
 class TOngletAide;
+class TOngletEntrainement;
 class TOngletFichiers;
 class TOngletParam;
 class TOngletRecherche;
@@ -61,7 +62,7 @@ public:
     bool OuvreMaximisee() const { return reglages_.haut < 0; }
     QString TitreSession() const;
 
-    // --- Training tab (handlers keep the form's names).
+    // --- Training tab (handlers keep the form's names; the tab's own ones are forwarded).
     void ActionNewExecute();
     void BAbandonClick();
     void ActionFavoriExecute();
@@ -70,13 +71,13 @@ public:
     void ActionAideExecute();
     void ChronoTimer();
     void TimePenalTimer();
-    void LClick(int k);  // rack tile L<k>, 1 to 15
     void SBDerouleClick();
     void SBEnrouleClick();
     void RouleListes(bool deroule);
     void SBQuitteClick();
     // The layout of the tab for its size (and the length of the draw).
     void RafraichitOngletJeu(bool partiel);
+    TOngletEntrainement& OngletEntrainement() { return *jeu_; }
 
     void SBPersoClick();
     void SBFavoriClick();
@@ -106,22 +107,19 @@ public:
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
     pelorn::ListesPelorn& Listes() { return *listes_; }
-    const pelorn::TuilesPelorn& TuilesChevalet() const { return tuilesChevalet_; }
+    const pelorn::TuilesPelorn& TuilesChevalet() const;
     // The picture holder, built with the window.
     const TBMP& Images() const { return *bmp_; }
-    const pelorn::TuilesPelorn& TuilesSolutions() const { return tuilesSolutions_; }
-    int TailleTuileChevalet() const { return tailleTuileChevalet_; }
-    int TailleTuileSolution() const { return tailleTuileSolution_; }
+    const pelorn::TuilesPelorn& TuilesSolutions() const;
+    int TailleTuileChevalet() const;
     TOKDlg* OKDlg() const { return okDlg_; }
     // Options changed: the confirmation dialog OKs (prepares) or cancels (restores the block).
     void ChangeOption(size_t position, uint8_t valeur);
     void OptionChangee();
     void OKDlgValide();
     void OKDlgAnnule();
-    // Options panel: composition, selection and list captions; the further questions before a
-    // preparation (false when it is refused and the options restored).
-    void MajOptionsComposition();
-    void AfficheSelection();
+    // The list captions of the options panel; the further questions before a preparation (false
+    // when it is refused and the options restored).
     void AfficheBase();
     bool PreparationConfirmee();
     void OuvreOKDeb(const pelorn::QuestionsOKDeb& q);
@@ -132,36 +130,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void ConstruitOngletJeu(QWidget* tab);
+    void ConstruitOngletJeu();
+    void DebutTirage();
     // A research list switched back on from the research tab: its box in the settings tab.
     void ReactiveOption(size_t position);
     void ChargeTout();
     pelorn::ContexteCycle Contexte();
-    // Brings every control of the training tab in line with the draw cycle's state.
-    void Synchronise();
-    void AfficheTirage();
-    void PrepareChevalet();
-    void JoueSons();
-    void FinTirageAffiche();
-    void EditKeyPress(int touche, const QString& texte);
-    void RemplitOptions();
-    void AfficheCompteurs();
-    void RemplitListeScores(int niveau);
-    void RemplitInfos();
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
-    void ConstruitFiltres();
-    void RemplitFiltres();
     void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
-    bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
-    void ReconstruitTuiles();
     // A level button: the session ends at its level, then the block takes the new level and
     // the records of that level are read.
     void ChangeNiveau(int niveau);
@@ -170,7 +153,6 @@ private:
     void ConstruitIndications();
     void CompleteOKDlg();
     void OKDlgFormShow();
-    static void CouleurCompteur(QLabel* l, bool rouge);
     // The stay-on-top confirmation window hidden while a message or a dialog of the main window
     // is up (it would cover it), shown again after when it was up and `reprend`.
     struct OKDlgEcarte {
@@ -196,62 +178,14 @@ private:
     std::unique_ptr<pelorn::ListesPelorn> listes_;
     pelorn::ScoreSession score_;
     std::unique_ptr<pelorn::CycleTirage> cycle_;
-    pelorn::TuilesPelorn tuilesChevalet_, tuilesSolutions_;
-    int tailleTuileChevalet_ = 0, tailleTuileSolution_ = 0, largeurCase_ = 0;
-    int longueurTirage_ = 0;
-    bool enDemarrage_ = true;
-    std::string derniereDisposition_;
     pelorn::BlocParametres blocAvantOptions_;
     int dernierSurvol_ = 255;
-    bool tirageEnCours_ = false;
-    QDialog* numAide_ = nullptr;  // the position-help window while it is open
     std::string dernierMotDefini_;
     QListWidget* ListDef = nullptr;
+    QLabel* PanInfo = nullptr;
 
     QTabWidget* Onglet = nullptr;
-    QTimer* Chrono = nullptr;
-    QTimer* TimePenal = nullptr;
-    // Training tab.
-    QWidget* TabJeu = nullptr;
-    QFrame* PanHautJeu = nullptr;
-    QWidget* PanelTirage = nullptr;
-    std::array<QToolButton*, 15> L{};
-    QWidget* PanelEdit = nullptr;
-    QLineEdit* Edit = nullptr;
-    QLabel* TextPenal = nullptr;
-    QLabel* TextChrono = nullptr;
-    QPushButton* BCherche = nullptr;
-    QPushButton* BAbandon = nullptr;
-    QPushButton* BFavori = nullptr;
-    QPushButton* BExFavori = nullptr;
-    QPushButton* BOptions = nullptr;
-    QGroupBox* PanelSolutions = nullptr;
-    std::array<QLabel*, 21> PanS{};
-    std::array<QLabel*, 21> ImLXD{};
-    std::array<QLabel*, 21> ImInv{};
-    QFrame* Trait1 = nullptr;
-    QFrame* Trait2 = nullptr;
-    QWidget* PanOptions = nullptr;
-    QWidget* PanInfos = nullptr;
-    QTreeWidget* TreeViewO = nullptr;
-    QTreeWidget* TreeViewD = nullptr;
-    QTreeWidget* TreeViewDD = nullptr;
-    QToolButton* SBDeroule = nullptr;
-    QToolButton* SBEnroule = nullptr;
-    QLabel* PanInfo = nullptr;
-    QLabel* TextNbMot = nullptr;
-    QLabel* TextRang = nullptr;
-    QLabel* TextMoyenne = nullptr;
-    QLabel* TextRecord = nullptr;
-    // The three counters of the list of draws: possible, searched, left.
-    QWidget* PanComptage = nullptr;
-    QLabel* STPossible = nullptr;
-    QLabel* STCherche = nullptr;
-    QLabel* STRestant = nullptr;
-    QSpinBox* LongMin = nullptr;
-    QSpinBox* LongMax = nullptr;
-    std::array<QRadioButton*, 5> RBSource{};
-    QCheckBox* CBNouveautes = nullptr;
+    TOngletEntrainement* jeu_ = nullptr;
     // Research tab.
     TOngletRecherche* ongletRecherche_ = nullptr;
     // Settings tab.
@@ -262,8 +196,6 @@ private:
     TOngletFichiers* ongletFichiers_ = nullptr;
     TOngletAide* ongletAide_ = nullptr;
     TOKDlg* okDlg_ = nullptr;
-    FiltresOptions* filtres_ = nullptr;
-    bool remplissageEnCours_ = false;
     // Found draws leave the missed file when the missed draws are the source; not saved.
     bool gestionAutoRates_ = true;
     // Prolongements and cousins of the hovered solution; sort buttons of the score lists.

@@ -1,4 +1,5 @@
-// The training tab: the rack, the answer box, the countdown, the solution places and the help.
+// The main window's side of the training tab: the next-draw command, the options changed and
+// their confirmation window, the saved lists emptied, the personal files, the level and countdown.
 #include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -30,8 +31,10 @@
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/preparation_liste.h"
+#include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_recherche.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -40,82 +43,6 @@
 using namespace pelorn;
 using plateforme::qt::DepuisCp1252;
 
-namespace {
-
-QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = {}) {
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromUtf8(nom));
-    return l;
-}
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
-    auto* b = new QPushButton(QString::fromUtf8(texte), parent);
-    b->setObjectName(QString::fromUtf8(nom));
-    return b;
-}
-
-// The position-help window of draws of 10 letters or more: one or two digits.
-class TNumAide : public QDialog {
-public:
-    TNumAide(QWidget* parent, int longueur, bool silence)
-        : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), longueur_(longueur), silence_(silence) {
-        setObjectName(QStringLiteral("NumAide"));
-        setFixedSize(184, 90);
-        auto* cadre = new QFrame(this);
-        cadre->setFrameShape(QFrame::Panel);
-        cadre->setFrameShadow(QFrame::Raised);
-        cadre->setGeometry(0, 0, 184, 90);
-        auto* invite = new QLabel(QStringLiteral("Saisissez ou validez"), cadre);
-        invite->setAlignment(Qt::AlignCenter);
-        invite->setGeometry(4, 4, 176, 18);
-        Edit = new QLineEdit(QStringLiteral("1"), cadre);
-        Edit->setObjectName(QStringLiteral("Edit"));
-        Edit->setMaxLength(2);
-        Edit->setAlignment(Qt::AlignCenter);
-        QFont f(QStringLiteral("Arial"));
-        f.setBold(true);
-        f.setPixelSize(40);
-        Edit->setFont(f);
-        Edit->setTextMargins(0, 0, 0, 0);
-        // Two digits in full: the box is as high as its font and wide enough for "15".
-        const QFontMetrics m(f);
-        const int haut = std::min(m.height() + 8, 62);
-        Edit->setGeometry(6, 24, 84, haut);
-        Edit->setCursorPosition(1);
-        Edit->installEventFilter(this);
-        auto* valide = new QPushButton(QStringLiteral("Valider"), cadre);
-        valide->setObjectName(QStringLiteral("SBValide"));
-        valide->setGeometry(98, 24 + (haut - 30) / 2, 78, 30);
-        connect(valide, &QPushButton::clicked, this, &QDialog::accept);
-        connect(Edit, &QLineEdit::textChanged, this, [this](const QString& t) {
-            if (t.size() == 2) accept();
-        });
-    }
-    QLineEdit* Edit;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != Edit || e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete) return true;
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            accept();
-            return true;
-        }
-        const QString t = k->text();
-        if (t.size() == 1 && t[0] >= QLatin1Char('0') && t[0] <= QLatin1Char('5')) {
-            return !CycleTirage::ChiffreAideAccepte(longueur_, t[0].toLatin1());
-        }
-        if (!t.isEmpty()) plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
-        return true;
-    }
-
-private:
-    int longueur_;
-    bool silence_;
-};
-
-}  // namespace
 
 void pelorn::RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
     t->clear();
@@ -127,582 +54,35 @@ void pelorn::RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
     if (deroule) t->expandAll();
 }
 
-void TEcran::ConstruitOngletJeu(QWidget* tab) {
-    TabJeu = tab;
-    tab->installEventFilter(this);
-    PanHautJeu = new QFrame(tab);
-    PanHautJeu->setObjectName(QStringLiteral("PanHautJeu"));
-    PanHautJeu->setAutoFillBackground(true);
-    QPalette fond = PanHautJeu->palette();
-    fond.setBrush(QPalette::Window, QBrush(bmp_->imFondHaut));
-    PanHautJeu->setPalette(fond);
-    PanelTirage = new QWidget(PanHautJeu);
-    PanelTirage->setObjectName(QStringLiteral("PanelTirage"));
-    for (int i = 0; i < 15; ++i) {
-        L[i] = new QToolButton(PanelTirage);
-        L[i]->setObjectName(QStringLiteral("L%1").arg(i + 1));
-        L[i]->setAutoRaise(true);
-        L[i]->setFocusPolicy(Qt::NoFocus);
-        L[i]->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
-        connect(L[i], &QToolButton::clicked, this, [this, i] { LClick(i + 1); });
-    }
-    PanelEdit = new QWidget(PanHautJeu);
-    PanelEdit->setObjectName(QStringLiteral("PanelEdit"));
-    Edit = new QLineEdit(PanelEdit);
-    Edit->setObjectName(QStringLiteral("Edit"));
-    Edit->setAlignment(Qt::AlignCenter);
-    Edit->installEventFilter(this);
-    TextPenal = Etiquette(PanelEdit, "TextPenal", QStringLiteral("03:00"));
-    TextPenal->setAlignment(Qt::AlignCenter);
-    TextPenal->setStyleSheet(QStringLiteral("background:black;color:red;font-weight:bold;font-size:20px"));
-    TextPenal->hide();
-    TextChrono = Etiquette(PanHautJeu, "TextChrono", QStringLiteral("00:00"));
-    TextChrono->setAlignment(Qt::AlignCenter);
-    BCherche = Bouton(PanHautJeu, "BCherche", "Chercher un nouveau tirage");
-    BAbandon = Bouton(PanHautJeu, "BAbandon", "Abandon du tirage en cours");
-    BFavori = Bouton(PanHautJeu, "BFavori", "Ajouter ce tirage aux favoris");
-    BExFavori = Bouton(PanHautJeu, "BExFavori", "Supprimer ce tirage des favoris");
-    connect(BCherche, &QPushButton::clicked, this, &TEcran::ActionNewExecute);
-    connect(BAbandon, &QPushButton::clicked, this, &TEcran::BAbandonClick);
-    connect(BFavori, &QPushButton::clicked, this, &TEcran::ActionFavoriExecute);
-    connect(BExFavori, &QPushButton::clicked, this, &TEcran::ActionFavoriExecute);
-
-    PanelSolutions = new QGroupBox(QStringLiteral("Solutions"), tab);
-    PanelSolutions->setObjectName(QStringLiteral("PanelSolutions"));
-    for (int k = 0; k < 21; ++k) {
-        PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
-        PanS[k]->setAlignment(Qt::AlignCenter);
-        PanS[k]->installEventFilter(this);
-        PanS[k]->setFrameShape(QFrame::StyledPanel);
-        ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
-        ImLXD[k]->setPixmap(bmp_->imLXD);
-        ImLXD[k]->setScaledContents(true);
-        ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
-        ImLXD[k]->hide();
-        ImInv[k] = Etiquette(PanelSolutions, ("ImInv" + std::to_string(k + 1)).c_str());
-        ImInv[k]->setPixmap(bmp_->imInv);
-        ImInv[k]->setScaledContents(true);
-        ImInv[k]->setToolTip(QString::fromUtf8("Mot invariable"));
-        ImInv[k]->hide();
-    }
-    Trait1 = new QFrame(PanelSolutions);
-    Trait1->setObjectName(QStringLiteral("Trait1"));
-    Trait1->setFrameShape(QFrame::VLine);
-    Trait2 = new QFrame(PanelSolutions);
-    Trait2->setObjectName(QStringLiteral("Trait2"));
-    Trait2->setFrameShape(QFrame::VLine);
-
-    // Lower half: the options panel (or the information panel after a draw), the score and the hint.
-    PanOptions = new QGroupBox(QStringLiteral("Options"), tab);
-    PanOptions->setObjectName(QStringLiteral("PanOptions"));
-    {
-        auto* h = new QHBoxLayout(PanOptions);
-        auto* source = new QGroupBox(QStringLiteral("Source des tirages"));
-        auto* vs = new QVBoxLayout(source);
-        const char* sources[] = {"Fichiers de tirages", "Favoris", "Rat\xC3\xA9s", "Trouv\xC3\xA9s", "Fichier personnel"};
-        for (int i = 0; i < 5; ++i) {
-            RBSource[i] = new QRadioButton(QString::fromUtf8(sources[i]));
-            RBSource[i]->setObjectName(QStringLiteral("RBSource%1").arg(i));
-            vs->addWidget(RBSource[i]);
-            connect(RBSource[i], &QRadioButton::clicked, this, [this, i] {
-                ChangeOption(champ::Source, static_cast<uint8_t>(i));
-            });
-        }
-        h->addWidget(source);
-        auto* longueur = new QGroupBox(QStringLiteral("Longueur des tirages"));
-        auto* vl = new QHBoxLayout(longueur);
-        LongMin = new QSpinBox;
-        LongMin->setObjectName(QStringLiteral("LongMin"));
-        LongMax = new QSpinBox;
-        LongMax->setObjectName(QStringLiteral("LongMax"));
-        for (QSpinBox* s : {LongMin, LongMax}) s->setRange(2, 15);
-        vl->addWidget(new QLabel(QStringLiteral("de")));
-        vl->addWidget(LongMin);
-        vl->addWidget(new QLabel(QString::fromUtf8("\xC3\xA0")));
-        vl->addWidget(LongMax);
-        connect(LongMin, &QSpinBox::valueChanged, this, [this](int v) {
-            if (v == parametres_->bloc.Octet(champ::LongueurMin)) return;
-            if (LongMax->value() < v) LongMax->setValue(v);
-            ChangeOption(champ::LongueurMin, static_cast<uint8_t>(v));
-        });
-        connect(LongMax, &QSpinBox::valueChanged, this, [this](int v) {
-            if (v == parametres_->bloc.Octet(champ::LongueurMax)) return;
-            if (LongMin->value() > v) LongMin->setValue(v);
-            ChangeOption(champ::LongueurMax, static_cast<uint8_t>(v));
-        });
-        CBNouveautes = new QCheckBox(QString::fromUtf8("Nouveaut\xC3\xA9s seules"));
-        CBNouveautes->setObjectName(QStringLiteral("CBNouveautes"));
-        connect(CBNouveautes, &QCheckBox::clicked, this, [this](bool v) {
-            ChangeOption(champ::NouveautesSeules, v);
-        });
-        auto* droite = new QVBoxLayout;
-        droite->addWidget(longueur);
-        droite->addWidget(CBNouveautes);
-        PanComptage = new QWidget;
-        PanComptage->setObjectName(QStringLiteral("PanComptage"));
-        auto* comptage = new QGridLayout(PanComptage);
-        comptage->setContentsMargins(0, 4, 0, 0);
-        comptage->setVerticalSpacing(0);
-        STPossible = Etiquette(nullptr, "STPossible", QStringLiteral("-"));
-        STCherche = Etiquette(nullptr, "STCherche", QStringLiteral("-"));
-        STRestant = Etiquette(nullptr, "STRestant", QStringLiteral("-"));
-        int ligne = 0;
-        for (auto [nom, texte, valeur] : {std::tuple{"LabPossible", "Tirages possibles :", STPossible},
-                                          std::tuple{"LabCherche", "Tirages cherch\xC3\xA9s :", STCherche},
-                                          std::tuple{"LabRestant", "Tirages restants :", STRestant}}) {
-            comptage->addWidget(Etiquette(nullptr, nom, QString::fromUtf8(texte)), ligne, 0);
-            valeur->setStyleSheet(QStringLiteral("font-weight:bold"));
-            valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            comptage->addWidget(valeur, ligne++, 1);
-        }
-        comptage->setColumnStretch(2, 1);
-        droite->addWidget(PanComptage);
-        h->addLayout(droite);
-        auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
-        auto* vb = new QVBoxLayout(base);
-        auto ajoute = [vb, this](const char* nom, const char* texte, const char* bulle, void (TEcran::*f)()) {
-            auto* b = Bouton(nullptr, nom, texte);
-            b->setToolTip(QString::fromUtf8(bulle));
-            vb->addWidget(b);
-            connect(b, &QPushButton::clicked, this, f);
-        };
-        ajoute("SBPerso", "Ouvrir, voir, modifier\nun fichier personnel", "Choisir/modifier...", &TEcran::SBPersoClick);
-        ajoute("SBFavori", "Favoris", "\xC3\x89" "fface le fichier des favoris", &TEcran::SBFavoriClick);
-        ajoute("SBRate", "Rat\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages rat\xC3\xA9s", &TEcran::SBRateClick);
-        ajoute("SBTrouve", "Trouv\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages trouv\xC3\xA9s", &TEcran::SBTrouveClick);
-        ajoute("SBSupPerso", "Fichier personnel", "Supprime un fichier personnel", &TEcran::SBSupPersoClick);
-        h->addWidget(base);
-    }
-    PanInfos = new QWidget(tab);
-    PanInfos->setObjectName(QStringLiteral("PanInfos"));
-    {
-        auto* h = new QHBoxLayout(PanInfos);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(4);
-        auto colonne = [h](const char* titre, const char* nom) {
-            auto* g = new QGroupBox(QString::fromUtf8(titre));
-            auto* v = new QVBoxLayout(g);
-            // Thin margins: the room goes to the words.
-            v->setContentsMargins(4, 4, 4, 4);
-            auto* t = new QTreeWidget;
-            t->setObjectName(QString::fromUtf8(nom));
-            t->setHeaderHidden(true);
-            t->setFont(QFont(QStringLiteral("Courier New"), 10));
-            v->addWidget(t);
-            h->addWidget(g);
-            return t;
-        };
-        TreeViewO = colonne("Origines", "TreeViewO");
-        TreeViewD = colonne("Descendances directes", "TreeViewD");
-        TreeViewDD = colonne("Descendances indirectes", "TreeViewDD");
-        auto* boutons = new QVBoxLayout;
-        SBDeroule = new QToolButton;
-        SBDeroule->setObjectName(QStringLiteral("SBDeroule"));
-        SBDeroule->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
-        SBEnroule = new QToolButton;
-        SBEnroule->setObjectName(QStringLiteral("SBEnroule"));
-        SBEnroule->setText(QStringLiteral("Enrouler\n les listes"));
-        connect(SBDeroule, &QToolButton::clicked, this, &TEcran::SBDerouleClick);
-        connect(SBEnroule, &QToolButton::clicked, this, &TEcran::SBEnrouleClick);
-        boutons->addWidget(SBDeroule);
-        boutons->addWidget(SBEnroule);
-        boutons->addStretch();
-        h->addLayout(boutons);
-    }
-    PanInfos->hide();
-    BOptions = Bouton(tab, "BOptions", "Voir les OPTIONS\nF3");
-    connect(BOptions, &QPushButton::clicked, this, &TEcran::ActionVoirExecute);
-    auto* panHigh = new QGroupBox(QStringLiteral("Score"), tab);
-    panHigh->setObjectName(QStringLiteral("PanHigh"));
-    {
-        auto* g = new QGridLayout(panHigh);
-        TextNbMot = Etiquette(nullptr, "TextNbMot", QStringLiteral("0"));
-        TextRang = Etiquette(nullptr, "TextRang", QStringLiteral("-"));
-        TextMoyenne = Etiquette(nullptr, "TextMoyenne", QStringLiteral("00.00"));
-        TextRecord = Etiquette(nullptr, "TextRecord");
-        g->addWidget(new QLabel(QStringLiteral("Mots")), 0, 0);
-        g->addWidget(TextNbMot, 0, 1);
-        g->addWidget(Etiquette(nullptr, "LabelRang", QStringLiteral("Rang")), 1, 0);
-        g->addWidget(TextRang, 1, 1);
-        g->addWidget(new QLabel(QStringLiteral("Moyenne")), 2, 0);
-        g->addWidget(TextMoyenne, 2, 1);
-        g->addWidget(TextRecord, 3, 0, 1, 2);
-    }
-    PanInfo = Etiquette(tab, "PanInfo");
-    PanInfo->setWordWrap(true);
-    PanInfo->hide();
-    ConstruitFiltres();
-    RemplitOptions();
-}
-
-void TEcran::RemplitOptions() {
-    const BlocParametres& b = parametres_->bloc;
-    const QSignalBlocker b1(LongMin), b2(LongMax), b3(CBNouveautes);
-    LongMin->setValue(b.Octet(champ::LongueurMin));
-    LongMax->setValue(b.Octet(champ::LongueurMax));
-    CBNouveautes->setChecked(b.Octet(champ::NouveautesSeules) != 0);
-    const int source = b.Octet(champ::Source);
-    for (int i = 0; i < 5; ++i) {
-        const QSignalBlocker bl(RBSource[i]);
-        RBSource[i]->setChecked(i == source);
-    }
-    RemplitFiltres();
-    AfficheCompteurs();
-}
-
-void TEcran::AfficheCompteurs() {
-    if (PanComptage == nullptr) return;
-    const BlocParametres& b = parametres_->bloc;
-    const int32_t restants = b.Entier(champ::NbRestants);
-    // Red when the list is used up.
-    STRestant->setStyleSheet(restants != 0 ? QStringLiteral("font-weight:bold;color:navy")
-                                           : QStringLiteral("font-weight:bold;color:red"));
-    const bool liste = b.Entier(champ::NbPossibles) != 0;
-    STPossible->setText(liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"));
-    STCherche->setText(liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"));
-    STRestant->setText(liste ? QString::number(restants) : QStringLiteral("-"));
-    BCherche->setEnabled(restants != 0);
-    AfficheBase();
-}
-
-void TEcran::RafraichitOngletJeu(bool partiel) {
-    if (TabJeu == nullptr) return;
-    const int W = TabJeu->width(), H = TabJeu->height();
-    const std::string& tirage = cycle_->Tirage();
-    if (longueurTirage_ == 0 || !tirage.empty()) {
-        longueurTirage_ = tirage.empty() ? parametres_->bloc.Octet(champ::LongueurMax) : static_cast<int>(tirage.size());
-    }
-    const int longueur = std::clamp(longueurTirage_, 1, 15);
-    const int hautPanneau = std::max(H * 18 / 100, 120);
-    PanHautJeu->setGeometry(0, 0, W, hautPanneau);
-    tailleTuileChevalet_ = std::max(pelorn::TailleTuileChevalet(hautPanneau, W - 2 * 150, longueur), 8);
-    const int T = tailleTuileChevalet_;
-    PanelTirage->setGeometry((W - (T * longueur + 4)) / 2, 4, T * longueur + 4, T + 4);
-    tuilesChevalet_.Construit(parametres_->bloc, T, true);
-    for (int i = 0; i < 15; ++i) {
-        L[i]->setGeometry(2 + i * T, 2, T, T);
-        L[i]->setIconSize(QSize(T, T));
-    }
-    const int hautEdit = std::min(hautPanneau - T - 14, 40);
-    PanelEdit->setGeometry((W - 300) / 2, T + 10, 300, hautEdit);
-    Edit->setGeometry(0, 0, 300, hautEdit);
-    TextPenal->setGeometry(0, 0, 300, hautEdit);
-    QFont f = Edit->font();
-    f.setPointSize(TailleFonteReponse(longueur, false));
-    f.setBold(true);
-    Edit->setFont(f);
-    Edit->setMaxLength(longueur);
-    TextChrono->setGeometry(W - 140, 10, 120, 50);
-    BCherche->setGeometry(10, 10, 190, 30);
-    BAbandon->setGeometry(10, 10, 190, 30);
-    BFavori->setGeometry(10, 46, 190, 26);
-    BExFavori->setGeometry(10, 46, 190, 26);
-    const int hautSolutions = H * 36 / 100;
-    PanelSolutions->setGeometry(8, hautPanneau + 4, W - 16, hautSolutions);
-    for (QFrame* t : {Trait1, Trait2}) t->resize(2, hautSolutions - 9);
-    derniereDisposition_.clear();
-    PrepareChevalet();
-    Synchronise();
-    if (partiel) return;
-    const int bas = hautPanneau + hautSolutions + 10;
-    const int hautInfo = 36;
-    PanOptions->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
-    PanInfos->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
-    BOptions->setGeometry(W - 200, bas + 6, 190, 44);
-    findChild<QGroupBox*>(QStringLiteral("PanHigh"))->setGeometry(W - 200, bas + 56, 190, 120);
-}
-
-void TEcran::PrepareChevalet() {
-    const std::string& tirage = cycle_->Tirage();
-    const bool aide = parametres_->bloc.Octet(champ::AideJeu) != 0;
-    for (int i = 0; i < 15; ++i) {
-        if (static_cast<size_t>(i) < tirage.size()) {
-            // A used tile stays a tile of its material, only faded (Qt's greyed picture reads as plastic).
-            const QPixmap& tuile = tuilesChevalet_.Jeu()[IndiceTuile(tirage[i])];
-            QPixmap estompee(tuile.size());
-            estompee.fill(Qt::transparent);
-            {
-                QPainter g(&estompee);
-                g.setOpacity(0.4);
-                g.drawPixmap(0, 0, tuile);
-            }
-            QIcon icone(tuile);
-            icone.addPixmap(estompee, QIcon::Disabled);
-            L[i]->setIcon(icone);
-            L[i]->setToolTip(QString::fromUtf8(BulleTuile(tirage, static_cast<size_t>(i), aide)));
-            L[i]->show();
-        } else {
-            L[i]->setIcon(QIcon());
-            L[i]->setToolTip({});
-            L[i]->hide();
-        }
-    }
-}
-
-void TEcran::Synchronise() {
-    if (TabJeu == nullptr) return;
-    const CycleTirage& c = *cycle_;
-    const std::string& tirage = c.Tirage();
-    // The answer box goes with its draw: the focus then waits on the next-draw button.
-    const bool focusReponse = Edit->hasFocus();
-    const int n = static_cast<int>(c.Solutions().solutions.size());
-    const int longueur = std::max(static_cast<int>(tirage.size()), 1);
-    // Solutions: columns, tile size and places, laid out again only when something changed.
-    const std::string cle = std::to_string(PanelSolutions->width()) + "," + std::to_string(PanelSolutions->height()) +
-                            "," + std::to_string(n) + "," + tirage;
-    if (cle != derniereDisposition_) {
-        derniereDisposition_ = cle;
-        const DispositionSolutions d = DisposeSolutions(PanelSolutions->width(), PanelSolutions->height(), std::max(n, 1), longueur);
-        tailleTuileSolution_ = d.tailleTuile;
-        largeurCase_ = d.largeurCase;
-        tuilesSolutions_.Construit(parametres_->bloc, d.tailleTuile, false);
-        const auto places = PlacesSolutions(d, PanelSolutions->width(), PanelSolutions->height(), n);
-        for (int k = 0; k < 21; ++k) {
-            const Rect& r = places[k];
-            PanS[k]->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
-            ImLXD[k]->setGeometry(r.gauche - 40, r.haut + (r.hauteur - 22) / 2, 22, 22);
-            ImInv[k]->setGeometry(r.gauche + r.largeur + 8, r.haut + (r.hauteur - 22) / 2, 22, 22);
-        }
-        Trait1->move(d.gaucheTrait1, 12);
-        Trait2->move(d.gaucheTrait2, 12);
-        Trait1->setVisible(d.trait1 && n > 1);
-        Trait2->setVisible(d.trait2 && n > 1);
-        PanelSolutions->setTitle(QString::fromUtf8(LegendeSolutions(tirage.empty(), n)));
-    }
-    const auto aides = AidesPlaces(parametres_->bloc.Octet(champ::AideJeu) != 0, tirage, n);
-    bool tuiles = false;
-    for (int k = 0; k < 21; ++k) tuiles = tuiles || !c.Place(k).empty();
-    for (int k = 0; k < 21; ++k) {
-        const std::string& vue = c.Place(k);
-        PanS[k]->setVisible(k < std::max(n, tirage.empty() ? 2 : 1));
-        if (!vue.empty()) {
-            PanS[k]->setPixmap(ImageMot(tuilesSolutions_.Jeu(), tailleTuileSolution_, vue, largeurCase_ - 4));
-        } else if (!tuiles && k < 2) {
-            PanS[k]->setPixmap({});
-            PanS[k]->setText(QString::fromUtf8(aides[k]));
-        } else {
-            PanS[k]->setPixmap({});
-            PanS[k]->setText({});
-        }
-        bool nouveau = false, invariable = false;
-        for (const Solution& s : c.Solutions().solutions)
-            if (s.place == k + 1 && s.mot == vue) {
-                nouveau = s.nouveau;
-                invariable = s.invariable && parametres_->bloc.Octet(champ::InfoInvariables);
-            }
-        ImLXD[k]->setVisible(nouveau);
-        ImInv[k]->setVisible(invariable);
-    }
-    // Rack: tiles taken by the answer are disabled; the rack is off during the help lock.
-    PanelTirage->setEnabled(c.EnCours() && !c.VerrouActif());
-    for (int i = 0; i < 15; ++i) L[i]->setEnabled(!c.EnCours() || c.TuileLibre(i));
-    const QString reponse = QString::fromLatin1(c.Reponse().c_str());
-    if (Edit->text() != reponse) Edit->setText(reponse);
-    // An option changed mid-answer would end the draw under the player's fingers.
-    PanOptions->setEnabled(reponse.isEmpty());
-    PanelEdit->setVisible(c.EnCours());
-    TextPenal->setVisible(c.VerrouActif());
-    TextPenal->setText(QString::fromLatin1(c.TexteAide().c_str()));
-    TextChrono->setText(QString::fromLatin1(c.TexteChrono().c_str()));
-    TextChrono->setStyleSheet(QStringLiteral("background:black;font:bold 30px 'Courier New';color:%1")
-                                  .arg(c.ChronoRouge() ? QStringLiteral("red") : QStringLiteral("lime")));
-    BCherche->setVisible(!c.EnCours());
-    BAbandon->setVisible(c.EnCours());
-    BOptions->setEnabled(!c.EnCours());
-    const bool favoris = parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Favoris);
-    BFavori->setVisible(!favoris);
-    BExFavori->setVisible(favoris);
-    if (c.ChronoActif() && !Chrono->isActive()) Chrono->start();
-    if (!c.ChronoActif()) Chrono->stop();
-    if (c.VerrouActif() && !TimePenal->isActive()) TimePenal->start();
-    if (!c.VerrouActif()) TimePenal->stop();
-    const AffichageScore& a = score_.affichage;
-    TextNbMot->setText(QString::fromUtf8(a.nbMots));
-    TextRang->setText(QString::fromUtf8(a.rang));
-    TextMoyenne->setText(QString::fromUtf8(a.moyenne));
-    TextRecord->setText(QString::fromUtf8(a.record));
-    // Lime while the session runs, red once it has ended; the rank red at the top of the list;
-    // the record caption red once this session has reached it.
-    CouleurCompteur(TextNbMot, a.scoreRouge);
-    CouleurCompteur(TextMoyenne, a.scoreRouge);
-    CouleurCompteur(TextRang, a.rangRouge);
-    TextRecord->setStyleSheet(a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
-    if (focusReponse && !c.EnCours() && BCherche->isVisible()) BCherche->setFocus();
-    if (tirageEnCours_ && !c.EnCours()) FinTirageAffiche();
-    tirageEnCours_ = c.EnCours();
-    JoueSons();
-}
-
-// A draw has just ended: the position window closes without help, and the information panel
-// takes the options' place unless the draw's information is off.
-void TEcran::FinTirageAffiche() {
-    if (numAide_ != nullptr) {
-        if (auto* e = numAide_->findChild<QLineEdit*>(QStringLiteral("Edit"))) e->clear();
-        numAide_->reject();
-    }
-    if (!PanOptions->isHidden() && !parametres_->bloc.Octet(champ::SansInfoTirage)) ActionVoirExecute();
-}
-
-// The score counters read like the countdown: lit on a dark face.
-void TEcran::CouleurCompteur(QLabel* l, bool rouge) {
-    l->setStyleSheet(QStringLiteral("font-weight:bold;background:black;padding:0 4px;color:%1")
-                         .arg(rouge ? QStringLiteral("red") : QStringLiteral("lime")));
-}
-
-void TEcran::JoueSons() {
-    for (Son s : cycle_->PrendSons()) {
-        const char* nom = s == Son::TicTac ? plateforme::qt::kSonTicTac
-                        : s == Son::Perdu ? plateforme::qt::kSonPerdu
-                        : s == Son::HighScore ? plateforme::qt::kSonHighScore
-                                              : plateforme::qt::kSonAttention1;
-        plateforme::qt::Sons().Joue(nom);
-    }
-}
-
 void TEcran::ActionNewExecute() {
     const int onglet = Onglet->currentIndex();
     if (onglet == 1) {
         ongletRecherche_->SBValideClick();
         return;
     }
-    if (onglet != 0 || BCherche->isHidden() || !BCherche->isEnabled()) return;
+    if (onglet != 0 || !jeu_->SuivantPossible()) return;
     if (okDlg_ != nullptr && okDlg_->isVisible()) {
         OKDlgValide();
         return;
     }
-    const size_t longueurAvant = cycle_->Tirage().size();
-    if (!cycle_->NouveauTirage()) {
-        Synchronise();
-        return;
-    }
+    jeu_->NouveauTirage();
+}
+
+// A new draw is in play: the definition strip and the prolongements of the last one go.
+void TEcran::DebutTirage() {
     dernierSurvol_ = 255;
     ListDef->hide();
     VideProlongements();
-    // Each draw may be added to (or taken out of) the favourites once.
-    BFavori->setEnabled(true);
-    BExFavori->setEnabled(true);
-    if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
-    PrepareChevalet();
-    if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
-    if (PanInfos->isVisible()) ActionVoirExecute();
-    AfficheCompteurs();
-    Synchronise();
-    Edit->setFocus();
-}
-
-void TEcran::RemplitInfos() {
-    const auto& sols = cycle_->Solutions().solutions;
-    const std::string mot = sols.empty() ? cycle_->Tirage() : sols[0].mot;
-    const bool deroule = reglages_.listesDeroulees;
-    RemplitArbre(TreeViewO, ChercheOrigines(*moteur_, mot, Genre::OriginesEntrainement).arbre, deroule);
-    RemplitArbre(TreeViewD, DescendancesDirectes(*moteur_, mot, Genre::DescDirectesEntrainement).arbre, deroule);
-    RemplitArbre(TreeViewDD, DescendancesIndirectes(*moteur_, mot, Genre::DescIndirectesEntrainement).arbre, deroule);
-    // The trees of the draw take what their lines need; the roll buttons, the spaces and the
-    // boxes' frames keep 135 pixels, the prolongements panel at least its title and 300.
-    const int prolongements = std::max(300, GroupProlonge->fontMetrics().horizontalAdvance(GroupProlonge->title()) + 24);
-    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 135 - prolongements);
-}
-
-void TEcran::BAbandonClick() {
-    cycle_->Abandon();
-    Synchronise();
-}
-
-void TEcran::ChronoTimer() {
-    cycle_->TicChrono();
-    Synchronise();
-}
-
-void TEcran::TimePenalTimer() {
-    cycle_->TicAide();
-    Synchronise();
-    if (!cycle_->VerrouActif() && cycle_->EnCours()) Edit->setFocus();
-}
-
-void TEcran::LClick(int k) {
-    if (!parametres_->bloc.Octet(champ::AideJeu) || k < 1 || k > 15) return;
-    const char lettre = LettreDeBulle(plateforme::qt::VersCp1252(L[k - 1]->toolTip()));
-    cycle_->AideParLettre(lettre);
-    Synchronise();
-}
-
-bool TEcran::eventFilter(QObject* objet, QEvent* e) {
-    if (objet == TabJeu && e->type() == QEvent::Resize) {
-        RafraichitOngletJeu(false);
-        return false;
-    }
-    if (e->type() == QEvent::Enter) {
-        for (int k = 0; k < 21; ++k)
-            if (objet == PanS[k]) SurvolSolution(k);
-    }
-    if (objet == Edit && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        // Shortcuts with Ctrl or Alt and the function keys belong to the window.
-        if ((k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35))
-            return false;
-        // The caret moves in the answer as in any box.
-        if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End)
-            return false;
-        EditKeyPress(k->key(), k->text());
-        return true;
-    }
-    return QMainWindow::eventFilter(objet, e);
-}
-
-void TEcran::EditKeyPress(int touche, const QString& texte) {
-    CycleTirage& c = *cycle_;
-    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-        if (!c.EnCours()) ActionNewExecute();
-        return;
-    }
-    if (touche == Qt::Key_Tab) return;
-    char t = 0;
-    if (touche == Qt::Key_Backspace) t = '\b';
-    else if (touche == Qt::Key_Delete) t = 127;
-    else if (touche == Qt::Key_Escape) t = 27;
-    else if (texte.size() == 1 && texte[0].unicode() < 128) t = texte[0].toLatin1();
-    if (t == 0) return;
-    c.Touche(t, static_cast<size_t>(std::max(Edit->cursorPosition(), 0)));
-    if (c.PrendDemandeNumeroAide()) {
-        Synchronise();
-        TNumAide numAide(this, static_cast<int>(c.Tirage().size()), parametres_->bloc.Octet(champ::Silence) != 0);
-        numAide.move(screen()->geometry().center() - QPoint(numAide.width() / 2, numAide.height() / 2));
-        numAide_ = &numAide;
-        numAide.exec();
-        numAide_ = nullptr;
-        const int n = numAide.Edit->text().toInt();
-        if (n > 0 && c.EnCours()) c.AideParNumero(n);
-    }
-    Synchronise();
-    if (c.EnCours()) Edit->setCursorPosition(static_cast<int>(c.Curseur()));
 }
 
 // Enter runs the next draw wherever the focus stands on the training tab, once the button
 // "Chercher un nouveau tirage" is there; keys the focused control leaves come here.
 void TEcran::keyPressEvent(QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Onglet->currentIndex() == 0 &&
-        !BCherche->isHidden() && BCherche->isEnabled()) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && Onglet->currentIndex() == 0 && jeu_->SuivantPossible()) {
         ActionNewExecute();
         return;
     }
     QMainWindow::keyPressEvent(e);
-}
-
-void TEcran::ActionVoirExecute() {
-    if (!BOptions->isEnabled()) return;
-    if (!PanOptions->isHidden()) {
-        if (parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
-        PanOptions->hide();
-        PanInfo->hide();
-        PanInfos->show();
-        BOptions->setText(QStringLiteral("Voir les OPTIONS\nF3"));
-    } else {
-        PanInfos->hide();
-        PanOptions->show();
-        BOptions->setText(QStringLiteral("Voir les INFOS\nF3"));
-    }
-    SBDeroule->setVisible(!reglages_.listesDeroulees);
-    SBEnroule->setVisible(reglages_.listesDeroulees);
 }
 
 void TEcran::SBDerouleClick() { RouleListes(true); }
@@ -710,43 +90,21 @@ void TEcran::SBEnrouleClick() { RouleListes(false); }
 
 // Both tabs share the roll state: the trees filled later follow it.
 void TEcran::RouleListes(bool deroule) {
-    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
-        if (deroule) t->expandAll();
-        else t->collapseAll();
-        t->scrollToTop();
-    }
-    reglages_.listesDeroulees = deroule;
-    SBDeroule->setVisible(!deroule);
-    SBEnroule->setVisible(deroule);
+    jeu_->RouleArbres(deroule);
     ongletRecherche_->Roule(deroule);
 }
 
-void TEcran::ActionFavoriExecute() {
-    const std::string tirage = cycle_->Tirage();
-    if (tirage.empty()) return;
-    if (!BFavori->isHidden() && BFavori->isEnabled()) {
-        listes_->AjouteFavori(tirage);
-        BFavori->setEnabled(false);
-    } else if (!BExFavori->isHidden() && BExFavori->isEnabled()) {
-        listes_->RetireFavori(tirage);
-        BExFavori->setEnabled(false);
-    }
-    AfficheBase();
-    // The answer keeps the keyboard while the draw runs.
-    if (cycle_->EnCours()) Edit->setFocus();
-}
-
-void TEcran::ChangeOption(size_t position, uint8_t valeur) {
+void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
     // The block as it stood before the first change that the dialog has not settled yet.
     if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
-    parametres_->bloc.FixeOctet(position, valeur);
+    ecrit(parametres_->bloc);
     OptionChangee();
 }
 
 void TEcran::OptionChangee() {
     if (!okDlg_->isVisible()) OKDlgFormShow();
     // The list captions count the draws of the lengths and source now chosen.
-    AfficheBase();
+    jeu_->AfficheBase();
     // The new list is counted for the dialog; it is made only on OK.
     const ContexteCycle c = Contexte();
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, true);
@@ -761,7 +119,9 @@ void TEcran::OKDlgValide() {
     if (!PreparationConfirmee()) return;
     if (cycle_->EnCours()) cycle_->Abandon();
     const ContexteCycle c = Contexte();
+    std::optional<TAttente> attente(std::in_place, this);
     const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
+    attente.reset();
     for (const MessagePreparation& m : r.messages)
         if (m.avertissement) {
             Avertit(QString::fromUtf8(m.texte));
@@ -770,17 +130,17 @@ void TEcran::OKDlgValide() {
         }
     cycle_->NouvelleListe();
     setWindowTitle(TitreSession());
-    RemplitOptions();
-    RafraichitOngletJeu(false);
+    jeu_->RemplitOptions();
+    jeu_->RafraichitOngletJeu(false);
     parametres_->Ecrit();  // the new list's block reaches the file at once
     // A list made to its end: the next key press asks for its first draw.
-    if (r.listeRenouvelee && !BCherche->isHidden() && BCherche->isEnabled()) BCherche->setFocus();
+    if (r.listeRenouvelee && jeu_->SuivantPossible()) jeu_->DonneFocus();
 }
 
 void TEcran::OKDlgAnnule() {
     okDlg_->hide();
     parametres_->bloc = blocAvantOptions_;
-    RemplitOptions();
+    jeu_->RemplitOptions();
 }
 
 void TEcran::VideFichier(ListeSauvee& liste, const char* legende) {
@@ -791,7 +151,7 @@ void TEcran::VideFichier(ListeSauvee& liste, const char* legende) {
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     liste.Vide();
-    AfficheCompteurs();
+    jeu_->AfficheCompteurs();
 }
 
 void TEcran::SBFavoriClick() { VideFichier(listes_->favoris, "Suppression du fichier des tirages favoris"); }
@@ -852,17 +212,10 @@ void TEcran::SBPersoClick() {
     if (ouvre.FichierChoisi() && ouvre.FichierPerso().size() > 2) {
         reglages_.fichierPerso = ouvre.FichierPerso();
         listes_->ChargeFichierPerso(reglages_.fichierPerso);
-        RemplitFiltres();
-        AfficheBase();
+        jeu_->RemplitFiltres();
+        jeu_->AfficheBase();
         OptionChangee();
     }
-}
-
-// A change of the tiles' look: both sets drawn again.
-void TEcran::ReconstruitTuiles() {
-    tuilesChevalet_.Invalide();
-    tuilesSolutions_.Invalide();
-    RafraichitOngletJeu(false);
 }
 
 void TEcran::ChangeNiveau(int niveau) {
@@ -873,12 +226,12 @@ void TEcran::ChangeNiveau(int niveau) {
     b.FixeOctet(champ::Niveau, static_cast<uint8_t>(niveau));
     score_.ChargeRecords(dossier_ + "/" + kFichierScores, b, reglages_.tempsNiveau);
     score_.AfficheScore(b);
-    Synchronise();
+    jeu_->Synchronise();
 }
 
 void TEcran::ChangeModeChrono() {
     // The session ends: its record, then the records of the mode's level again.
     cycle_->FinSession();
     score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau);
-    Synchronise();
+    jeu_->Synchronise();
 }

@@ -2,9 +2,11 @@
 #include <QCheckBox>
 
 #include "pelorn/research/impression.h"
+#include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/gestion_fichier.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/fenetres/onglet_param.h"
 #include "pelorn/training/fenetres/onglet_recherche.h"
@@ -49,18 +51,30 @@ void TEcran::OuvreGestFichier(int type) {
         parametres_->bloc.Octet(champ::Silence) != 0);
     gestion.exec();
     ongletFichiers_->Rafraichit();
-    AfficheCompteurs();
+    jeu_->AfficheCompteurs();
 }
 
 bool TEcran::ImprimeListe(int type, bool avecSolutions, const QString& sortie) {
     std::vector<TirageImprime> tirages;
-    for (const std::string& l : listes_->ListeGeree(type)) {
-        TirageImprime t{l, {}, {}};
+    {
+        // The list is loaded, and its solutions searched, under a gauge.
+        TAttenteImp attente(this);
+        attente.Titre(QStringLiteral("Chargement des tirages"));
+        const std::vector<std::string>& lignes = listes_->ListeGeree(type);
         if (avecSolutions) {
-            t.solutions = ChercheSolutionsListe(*moteur_, l).mots;
-            for (const std::string& m : t.solutions) t.nouveau.push_back(moteur_->MotNouveau(m));
+            attente.Titre(QStringLiteral("Recherche des solutions"));
+            attente.Progression(0, static_cast<int>(lignes.size()));
         }
-        tirages.push_back(std::move(t));
+        for (size_t i = 0; i < lignes.size(); ++i) {
+            TirageImprime t{lignes[i], {}, {}};
+            if (avecSolutions) {
+                if (i % 100 == 0) attente.Progression(static_cast<int>(i), static_cast<int>(lignes.size()));
+                t.solutions = ChercheSolutionsListe(*moteur_, lignes[i]).mots;
+                for (const std::string& m : t.solutions) t.nouveau.push_back(moteur_->MotNouveau(m));
+            }
+            tirages.push_back(std::move(t));
+        }
+        if (avecSolutions) attente.Progression(static_cast<int>(lignes.size()), static_cast<int>(lignes.size()));
     }
     const bool gras = parametres_->bloc.Octet(champ::GrasImpression) != 0;
     return Imprime(this, QStringLiteral("Impression de Fichier"), QStringLiteral("Type d'impression"), "", false, sortie,

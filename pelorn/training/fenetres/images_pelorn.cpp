@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 namespace {
 
@@ -25,14 +24,17 @@ int Grain(int x, int y, uint32_t graine, int amplitude) {
     return static_cast<int>(h % static_cast<uint32_t>(2 * amplitude + 1)) - amplitude;
 }
 
-// A picture of `taille` whose every pixel is the base colour shifted by `ecart`(x, y).
-QPixmap Motif(QSize taille, const QColor& base, const std::function<int(int, int)>& ecart) {
+// A picture of `taille` whose every pixel is the base colour shifted by `ecart`(x, y), written
+// line by line (the pictures are drawn at every start).
+template <class Ecart>
+QPixmap Motif(QSize taille, const QColor& base, const Ecart& ecart) {
     QImage image(taille, QImage::Format_RGB32);
+    const int r = base.red(), v = base.green(), b = base.blue();
     for (int y = 0; y < taille.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < taille.width(); ++x) {
             const int d = ecart(x, y);
-            image.setPixel(x, y, qRgb(std::clamp(base.red() + d, 0, 255), std::clamp(base.green() + d, 0, 255),
-                                      std::clamp(base.blue() + d, 0, 255)));
+            ligne[x] = qRgb(std::clamp(r + d, 0, 255), std::clamp(v + d, 0, 255), std::clamp(b + d, 0, 255));
         }
     }
     return QPixmap::fromImage(image);
@@ -145,4 +147,64 @@ bool FondMotif::eventFilter(QObject* objet, QEvent* e) {
 void FondMotif::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.drawTiledPixmap(rect(), motif_);
+}
+
+QCursor CurseurPelorn() {
+    QPixmap image(32, 32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The handle, then the lens ringed dark on light so that it reads on any ground.
+    p.setPen(QPen(QColor(250, 250, 250), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(28, 28));
+    p.setPen(QPen(QColor(60, 40, 20), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19, 19), QPointF(28, 28));
+    p.setBrush(QColor(210, 235, 255, 170));
+    p.setPen(QPen(QColor(250, 250, 250), 4));
+    p.drawEllipse(QPointF(12, 12), 8, 8);
+    p.setPen(QPen(QColor(20, 20, 60), 2));
+    p.drawEllipse(QPointF(12, 12), 8, 8);
+    p.end();
+    return QCursor(image, 12, 12);
+}
+
+QPixmap ImageSilence() {
+    QPixmap image(24, 24);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hautParleur;
+    hautParleur.moveTo(3, 9);
+    hautParleur.lineTo(8, 9);
+    hautParleur.lineTo(14, 4);
+    hautParleur.lineTo(14, 20);
+    hautParleur.lineTo(8, 15);
+    hautParleur.lineTo(3, 15);
+    hautParleur.closeSubpath();
+    p.setPen(QPen(QColor(30, 30, 60), 1.5));
+    p.setBrush(QColor(90, 90, 120));
+    p.drawPath(hautParleur);
+    p.setPen(QPen(QColor(200, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(16, 8), QPointF(22, 16));
+    p.drawLine(QPointF(22, 8), QPointF(16, 16));
+    p.end();
+    return image;
+}
+
+QPixmap ImageRecherche() {
+    QPixmap image(92, 62);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 110, 20), 1.5));
+    p.setBrush(QColor(245, 205, 90));
+    p.drawRoundedRect(QRectF(10, 14, 22, 8), 2, 2);
+    p.drawRoundedRect(QRectF(10, 18, 52, 36), 3, 3);
+    p.setPen(QPen(QColor(40, 40, 60), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(68, 42), QPointF(82, 56));
+    p.setPen(QPen(QColor(40, 40, 60), 3));
+    p.setBrush(QColor(200, 230, 255, 180));
+    p.drawEllipse(QPointF(58, 32), 13, 13);
+    p.end();
+    return image;
 }

@@ -2,6 +2,7 @@
 // The picture holder of the trainer: the eight pictures that several tabs copy or tile, drawn
 // once at run time (no picture file is shipped), and the widget that tiles a background picture
 // under a tab's controls.
+#include <QCursor>
 #include <QPixmap>
 #include <QWidget>
 
@@ -42,3 +43,13 @@ protected:
 private:
     QPixmap motif_;
 };
+
+// The program's own pointer over the solution places, the research solutions and lists, and the
+// rack that shows a word: a magnifying glass, its hot spot at the centre of the lens.
+QCursor CurseurPelorn();
+
+// The glyph of the speed button that silences the program: a loudspeaker struck out.
+QPixmap ImageSilence();
+
+// The busy picture of the wait windows and of the research tab: a folder under a magnifying glass.
+QPixmap ImageRecherche();

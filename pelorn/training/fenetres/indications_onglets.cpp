@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/options_filtres.h"
 #include "pelorn/training/indications.h"
 
 // The hint panel shares the bottom of the window with the definition strip, whatever the tab: one
@@ -29,10 +28,6 @@ void TEcran::ConstruitIndications() {
     pile->addWidget(bande);
     PanInfo->hide();
     connect(Onglet, &QTabWidget::currentChanged, this, &TEcran::AfficheIndicationOnglet);
-    if (filtres_ != nullptr) {
-        filtres_->survolOptions = [this] { PanOptionsMouseMove(); };
-        filtres_->survolSolutions = [this] { PanInfo->hide(); };
-    }
 }
 
 void TEcran::AfficheIndicationOnglet(int onglet) {

@@ -4,6 +4,7 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 
@@ -24,8 +25,7 @@ int main(int argc, char* argv[]) {
     splash->setAlignment(Qt::AlignCenter);
     splash->setFixedSize(390, 387);
     splash->setStyleSheet(QStringLiteral("background:#265c3c;color:white;font:bold 28px Arial"));
-    splash->show();
-    splash->repaint();
+    plateforme::qt::MontreEcranDemarrage(splash);
     TEcran ecran;
     delete splash;
     if (ecran.ATerminer()) return 1;

@@ -7,7 +7,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/preparation_liste.h"
 #include "plateforme/qt/textes.h"
 
@@ -140,7 +142,7 @@ void TEcran::OKDlgFormShow() {
         // The draw's information is not computed for a draw that is only being ended.
         const uint8_t sansInfo = b.Octet(champ::SansInfoTirage);
         b.FixeOctet(champ::SansInfoTirage, 1);
-        BAbandonClick();
+        jeu_->BAbandonClick();
         parametres_->bloc.FixeOctet(champ::SansInfoTirage, sansInfo);
     }
     for (size_t position : {champ::NbPossibles, champ::NbCherches, champ::NbRestants, champ::MotsSession, champ::SecondesSession})
@@ -159,15 +161,10 @@ void TEcran::OKDlgFormShow() {
     listes_->EcritTravail();
     listes_->favoris.Ecrit();
     // The session is over and the list about to change: no counter holds.
-    STRestant->setStyleSheet(QStringLiteral("font-weight:bold;color:black"));
-    for (QLabel* l : {STPossible, STCherche, STRestant}) l->setText(QStringLiteral("-"));
-    TextMoyenne->setText(QStringLiteral("-"));
-    TextNbMot->setText(QStringLiteral("0"));
-    CouleurCompteur(TextMoyenne, false);
-    CouleurCompteur(TextNbMot, false);
+    jeu_->CompteursEnAttente();
     // Centred on the main window, its bottom edge on the top of the options panel.
     okDlg_->adjustSize();
-    const int haut = PanOptions->mapToGlobal(QPoint(0, 0)).y();
+    const int haut = jeu_->HautOptionsGlobal();
     okDlg_->move(frameGeometry().x() + (frameGeometry().width() - okDlg_->frameGeometry().width()) / 2,
                  std::max(haut - okDlg_->frameGeometry().height(), 0));
 }
@@ -190,6 +187,7 @@ void TEcran::OuvreOKDeb(const QuestionsOKDeb& q) {
     BlocParametres& b = parametres_->bloc;
     auto compte = [this](uint8_t base) {
         parametres_->bloc.FixeOctet(champ::Base, base);
+        const TAttente attente(this);
         return PrepareListe(Contexte(), gestionAutoRates_, true).compte;
     };
     TOKDeb d(this, q, b, gestionAutoRates_, compte);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "pelorn/training/disposition_fichiers.h"
+#include "pelorn/training/preparation_tirages.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/listes_tirages.h"
 #include "plateforme/qt/textes.h"
@@ -78,7 +79,13 @@ TOngletFichiers::TOngletFichiers(const TBMP& bmp, const pelorn::ListesPelorn& li
         comptes_[i] = n;
         boutons_[i] = b;
     }
-    Rafraichit();
+    // Filled when the tab first shows (the program starts on another tab): the saved lists'
+    // thousands of lines stay off the start.
+}
+
+void TOngletFichiers::showEvent(QShowEvent* e) {
+    if (!rempli_) Rafraichit();
+    QWidget::showEvent(e);
 }
 
 void TOngletFichiers::Rafraichit() {
@@ -86,13 +93,25 @@ void TOngletFichiers::Rafraichit() {
         const pelorn::ListeTirages& lignes = listes_.ListeGeree(i + 1);
         QListWidget* l = listesVues_[i];
         l->clear();
-        for (const std::string& s : lignes) l->addItem(plateforme::qt::DepuisCp1252(s));
+        QStringList textes;
+        textes.reserve(static_cast<qsizetype>(lignes.size()));
+        for (const std::string& s : lignes) textes.append(plateforme::qt::DepuisCp1252(s));
+        l->addItems(textes);
         // Drawn again at once, not when the pointer next crosses the list.
         l->viewport()->update();
         comptes_[i]->setText(QString::fromStdString(pelorn::TexteNombreTirages(lignes.size())));
         boutons_[i]->setEnabled(!lignes.empty());
     }
+    rempli_ = true;
     Dispose();
+}
+
+void TOngletFichiers::TailleFonteListes(int longueurMax) {
+    for (int i = 3; i < 6; ++i) {
+        QFont f = listesVues_[i]->font();
+        f.setPointSize(pelorn::TailleFonteListes(longueurMax));
+        listesVues_[i]->setFont(f);
+    }
 }
 
 void TOngletFichiers::resizeEvent(QResizeEvent* e) {

@@ -22,9 +22,13 @@ public:
     TOngletFichiers(const TBMP& bmp, const pelorn::ListesPelorn& listes, std::function<void(int)> gestion);
     // The six lists and their counts as the logic holds them now.
     void Rafraichit();
+    // The list of draws to search and the run's two lists take the size of font that the longest
+    // length chosen asks for.
+    void TailleFonteListes(int longueurMax);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Dispose();
@@ -39,4 +43,5 @@ private:
     std::array<QListWidget*, 6> listesVues_{};
     std::array<QLabel*, 6> comptes_{};
     std::array<QPushButton*, 6> boutons_{};
+    bool rempli_ = false;  // the lists filled once
 };

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "pelorn/training/bloc_parametres.h"
@@ -205,17 +206,20 @@ TOngletParam::TOngletParam(BlocParametres& bloc, const std::array<int32_t, 5>& t
     static_cast<QFrame*>(PanParam)->setFrameShape(QFrame::StyledPanel);
     FondClair(PanParam);
     auto* grille = new QGridLayout(PanParam);
-    auto groupe = [grille](const char* titre, int ligne, int colonne) {
+    // Three columns, so that the panel stays within the tab at the window's designed size
+    // (1024 x 740): the tiles' look; the level, the game and the order of draws; the research
+    // lists and the information options.
+    auto groupe = [grille](const char* titre, int ligne, int colonne, int lignes = 1) {
         auto* g = new QGroupBox(QString::fromUtf8(titre));
-        grille->addWidget(g, ligne, colonne);
+        grille->addWidget(g, ligne, colonne, lignes, 1);
         return new QVBoxLayout(g);
     };
-    auto* caramels = groupe("Aspect des caramels", 0, 0);
+    auto* caramels = groupe("Aspect des caramels", 0, 0, 3);
     auto* niveaux = groupe("Niveau", 0, 1);
     auto* listes = groupe("Listes de l'onglet Recherches", 0, 2);
-    auto* infos = groupe("Informations", 1, 0);
+    auto* infos = groupe("Informations", 1, 2, 2);
     auto* jeu = groupe("Jeu", 1, 1);
-    auto* ordre = groupe("Ordre des tirages", 1, 2);
+    auto* ordre = groupe("Ordre des tirages", 2, 1);
     for (int i = 0; i < 5; ++i) {
         RBNiveau[i] = new QRadioButton(QStringLiteral("%1 (%2 s)").arg(QString::fromUtf8(kNiveaux[i])).arg(tempsNiveau[i]));
         RBNiveau[i]->setObjectName(QStringLiteral("RBNiveau%1").arg(i));
@@ -323,7 +327,7 @@ TOngletParam::TOngletParam(BlocParametres& bloc, const std::array<int32_t, 5>& t
     coche(listes, c, "CBEpenth", "\xC3\x89penth\xC3\xA8ses", champ::ListeEpentheses);
     coche(jeu, c, "CBEntraine", "Entra\xC3\xAEnement sans chronom\xC3\xA8tre", champ::SansChrono);
     coche(jeu, c, "CBAideJeu", "Aide pour trouver les solutions", champ::AideJeu);
-    coche(jeu, c, "RBSilence", "Silence", champ::Silence);
+    ConstruitSilence(jeu);
     auto* alea = new QRadioButton(QString::fromUtf8("Al\xC3\xA9" "atoire"));
     alea->setObjectName(QStringLiteral("RBAlea"));
     auto* sequentiel = new QRadioButton(QString::fromUtf8("S\xC3\xA9quentiel"));
@@ -362,3 +366,38 @@ void TOngletParam::Dispose() {
     PanParam->setGeometry(std::max((onglet.width() - w) / 2, 0), std::max((onglet.height() - h) / 2, 0), w, h);
 }
 
+
+// "Mode silencieux": "Silence" or "Sons activés", and beside them the speed button that puts the
+// silence on (greyed while it is on).
+void TOngletParam::ConstruitSilence(QVBoxLayout* v) {
+    auto* groupe = new QGroupBox(QStringLiteral("Mode silencieux"));
+    groupe->setObjectName(QStringLiteral("GroupSilence"));
+    groupe->setToolTip(QStringLiteral("D\xC3\xA9sactive tous les sons (bips et sonneries)"));
+    auto* h = new QHBoxLayout(groupe);
+    auto* silence = new QRadioButton(QStringLiteral("Silence"));
+    silence->setObjectName(QStringLiteral("RBSilence"));
+    auto* sons = new QRadioButton(QString::fromUtf8("Sons activ\xC3\xA9s"));
+    sons->setObjectName(QStringLiteral("RBSons"));
+    SBSilence = new QToolButton;
+    SBSilence->setObjectName(QStringLiteral("SBSilence"));
+    SBSilence->setIcon(QIcon(ImageSilence()));
+    SBSilence->setIconSize(QSize(24, 24));
+    SBSilence->setToolTip(QString::fromUtf8("D\xC3\xA9sactive tous les sons (bips et sonneries)"));
+    const bool muet = bloc_.Octet(champ::Silence) != 0;
+    (muet ? silence : sons)->setChecked(true);
+    SBSilence->setEnabled(!muet);
+    h->addWidget(silence);
+    h->addWidget(sons);
+    h->addStretch();
+    h->addWidget(SBSilence);
+    v->addWidget(groupe);
+    connect(silence, &QRadioButton::clicked, this, [this](bool coche) {
+        bloc_.FixeOctet(champ::Silence, coche);
+        SBSilence->setEnabled(!coche);
+    });
+    connect(sons, &QRadioButton::clicked, this, [this](bool coche) {
+        bloc_.FixeOctet(champ::Silence, !coche);
+        SBSilence->setEnabled(coche);
+    });
+    connect(SBSilence, &QToolButton::clicked, silence, &QRadioButton::click);
+}

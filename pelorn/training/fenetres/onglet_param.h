@@ -12,6 +12,8 @@
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QToolButton;
+class QVBoxLayout;
 class TBMP;
 namespace pelorn {
 class BlocParametres;
@@ -46,6 +48,7 @@ private:
     void ConstruitChoixFonte();
     void Dispose();
     void Apparence();
+    void ConstruitSilence(QVBoxLayout* v);
 
     pelorn::BlocParametres& bloc_;
     Evenements e_;
@@ -56,4 +59,5 @@ private:
     QLabel* imMat2 = nullptr;
     QComboBox* ComboFonteL = nullptr;
     QComboBox* ColorL = nullptr;
+    QToolButton* SBSilence = nullptr;
 };

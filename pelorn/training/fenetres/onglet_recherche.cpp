@@ -314,26 +314,12 @@ void TOngletRecherche::ConstruitPanneauxReactivation() {
     }
 }
 
-// A folder under a magnifying glass, shown while the indirect descendants are searched.
+// The searching picture, shown while the indirect descendants are searched.
 void TOngletRecherche::ConstruitPanRec() {
     PanRec = new QLabel(GroupDesc);
     PanRec->setObjectName(QStringLiteral("PanRec"));
     PanRec->setGeometry(88, 270, 92, 62);
-    QPixmap image(92, 62);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 110, 20), 1.5));
-    p.setBrush(QColor(245, 205, 90));
-    p.drawRoundedRect(QRectF(10, 14, 22, 8), 2, 2);
-    p.drawRoundedRect(QRectF(10, 18, 52, 36), 3, 3);
-    p.setPen(QPen(QColor(40, 40, 60), 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(68, 42), QPointF(82, 56));
-    p.setPen(QPen(QColor(40, 40, 60), 3));
-    p.setBrush(QColor(200, 230, 255, 180));
-    p.drawEllipse(QPointF(58, 32), 13, 13);
-    p.end();
-    PanRec->setPixmap(image);
+    PanRec->setPixmap(ImageRecherche());
     PanRec->setToolTip(QStringLiteral("Recherche en cours"));
     PanRec->hide();
 }

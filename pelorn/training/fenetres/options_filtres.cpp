@@ -12,11 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <filesystem>
 
-#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/options_entrainement.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -69,7 +70,7 @@ bool FiltresOptions::eventFilter(QObject* objet, QEvent* e) {
     return QObject::eventFilter(objet, e);
 }
 
-void TEcran::ConstruitFiltres() {
+void TOngletEntrainement::ConstruitFiltres() {
     filtres_ = new FiltresOptions(this);
     FiltresOptions& f = *filtres_;
     auto* rangee = qobject_cast<QHBoxLayout*>(PanOptions->layout());
@@ -77,62 +78,65 @@ void TEcran::ConstruitFiltres() {
     auto* vs = qobject_cast<QVBoxLayout*>(source->layout());
     // The panel is laid out again in three groups: "Base de mots utilisée" (word list, source and
     // saved lists with their counts and emptying buttons), "Composition des tirages" and
-    // "Sélection de tirages". The first holds the controls built with the panel.
+    // "Sélection de tirages". The first holds the controls built with the panel. The three do not
+    // stand side by side in the room the training tab gives the panel at the window's designed
+    // size (1024 x 740), so each is a page of a tab bar, its group title on its tab, its controls
+    // laid out in the page's width.
     source->setObjectName(QStringLiteral("GroupFichier"));
     source->setTitle(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
     for (QRadioButton* b : RBSource) vs->removeWidget(b);
-    vs->setSpacing(0);
     // The prepared files are chosen through their word list: the two base buttons stand for source 0.
     RBSource[0]->hide();
     f.RBComplet = Nomme(new QRadioButton(QStringLiteral("LXD 8 complet")), "RBComplet");
     f.RBReduit = Nomme(new QRadioButton(QStringLiteral("LXD 8 sans conjugaisons")), "RBReduit");
-    vs->addWidget(f.RBComplet);
-    vs->addWidget(f.RBReduit);
     CBNouveautes->setText(QString::fromUtf8("Nouveaut\xC3\xA9s LXD 8"));
+    // Word list on the left; each saved list with its count and its emptying button, then the
+    // personal file with its chosen name and its two buttons.
+    auto* gb = new QGridLayout;
+    gb->setVerticalSpacing(1);
+    vs->addLayout(gb);
+    gb->addWidget(f.RBComplet, 0, 0);
+    gb->addWidget(f.RBReduit, 1, 0);
     auto* nouveautes = new QHBoxLayout;
     nouveautes->addSpacing(20);
     nouveautes->addWidget(CBNouveautes);
-    vs->addLayout(nouveautes);
+    gb->addLayout(nouveautes, 2, 0);
+    gb->setColumnMinimumWidth(1, 12);
     const char* captions[] = {"Fichier des FAVORIS", "Tirages RAT\xC3\x89S", "Tirages TROUV\xC3\x89S", "Fichier PERSONNEL"};
     const char* legendes[] = {"STFavori", "STRate", "STTrouve", "STPerso"};
     const char* vides[] = {"SBFavori", "SBRate", "SBTrouve", nullptr};
     std::array<QLabel*, 4> st{};
     for (int i = 1; i < 5; ++i) {
         RBSource[i]->setText(QString::fromUtf8(captions[i - 1]));
-        vs->addWidget(RBSource[i]);
-        auto* ligne = new QHBoxLayout;
-        ligne->addSpacing(20);
+        gb->addWidget(RBSource[i], i - 1, 2);
         st[i - 1] = Texte("", legendes[i - 1]);
         st[i - 1]->setStyleSheet(QStringLiteral("font-family:'Courier New';font-size:11px;color:navy"));
-        ligne->addWidget(st[i - 1], 1);
+        gb->addWidget(st[i - 1], i - 1, 3);
         if (vides[i - 1] != nullptr)
             if (auto* b = findChild<QPushButton*>(QString::fromUtf8(vides[i - 1]))) {
                 b->setText(QStringLiteral("Vider"));
                 b->setFixedHeight(20);
-                ligne->addWidget(b);
+                gb->addWidget(b, i - 1, 4);
             }
-        vs->addLayout(ligne);
     }
     f.STFavori = st[0], f.STRate = st[1], f.STTrouve = st[2], f.STPerso = st[3];
-    auto* perso = new QHBoxLayout;
-    perso->addSpacing(20);
     f.LabPerso = Texte("Fichier s\xC3\xA9lectionn\xC3\xA9 : ", "LabPerso");
     f.STFichierPerso = Texte("\xC3\xA0 choisir", "STFichierPerso");
     f.STFichierPerso->setStyleSheet(QStringLiteral("color:navy"));
+    auto* perso = new QHBoxLayout;
+    perso->addSpacing(20);
     perso->addWidget(f.LabPerso);
-    perso->addWidget(f.STFichierPerso, 1);
-    vs->addLayout(perso);
+    gb->addLayout(perso, 4, 2);
+    gb->addWidget(f.STFichierPerso, 4, 3);
     auto* boutonsPerso = new QHBoxLayout;
-    boutonsPerso->addSpacing(20);
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("SBPerso"))) {
-        b->setText(QStringLiteral("Choisir/modifier..."));
-        boutonsPerso->addWidget(b);
-    }
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("SBSupPerso"))) {
-        b->setText(QStringLiteral("Supprimer..."));
-        boutonsPerso->addWidget(b);
-    }
-    vs->addLayout(boutonsPerso);
+    for (const char* nom : {"SBPerso", "SBSupPerso"})
+        if (auto* b = findChild<QPushButton*>(QString::fromUtf8(nom))) {
+            b->setText(QString::fromUtf8(nom == std::string("SBPerso") ? "Choisir/modifier..." : "Supprimer..."));
+            b->setFixedHeight(20);
+            boutonsPerso->addWidget(b);
+        }
+    gb->addLayout(boutonsPerso, 5, 2, 1, 3, Qt::AlignLeft);
+    gb->setColumnStretch(5, 1);
     vs->addStretch();
     // The groups left empty by the move.
     for (QGroupBox* g : PanOptions->findChildren<QGroupBox*>())
@@ -152,7 +156,8 @@ void TEcran::ConstruitFiltres() {
         });
     });
 
-    // "Composition des tirages": the anagram count, the three letter classes, the letters.
+    // "Composition des tirages": the anagram count and the three letter classes on the left, the
+    // required and refused letters and the counts of draws on the right.
     auto* compo = Nomme(new QGroupBox(QStringLiteral("Composition des tirages")), "GroupComposition");
     auto* g = new QGridLayout(compo);
     g->setVerticalSpacing(2);
@@ -167,7 +172,7 @@ void TEcran::ConstruitFiltres() {
         l->setFixedWidth(44);
         if (auto* e = l->findChild<QLineEdit*>()) e->setReadOnly(true);
     }
-    g->addWidget(Texte("Longueur des tirages de  :"), 0, 0);
+    g->addWidget(Texte("Longueur des tirages de  :"), 0, 0, 1, 2);
     g->addWidget(LongMin, 0, 2);
     g->addWidget(Texte("\xC3\xA0"), 0, 3);
     g->addWidget(LongMax, 0, 4);
@@ -205,17 +210,20 @@ void TEcran::ConstruitFiltres() {
         e->setMaxLength(kMaxLettresFiltre);
         e->installEventFilter(&f);
     }
-    auto* lettres = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{avec, f.EditAvec, sans, f.EditSans}) lettres->addWidget(w);
-    g->addLayout(lettres, 5, 0, 1, 7);
-    g->addWidget(PanComptage, 6, 0, 1, 7);
-    g->setRowStretch(7, 1);
-    rangee->addWidget(compo);
+    g->setColumnMinimumWidth(7, 16);
+    g->addWidget(avec, 0, 8);
+    g->addWidget(f.EditAvec, 0, 9);
+    g->addWidget(sans, 1, 8);
+    g->addWidget(f.EditSans, 1, 9);
+    g->addWidget(PanComptage, 2, 8, 3, 2, Qt::AlignTop);
+    g->setColumnStretch(10, 1);
+    g->setRowStretch(5, 1);
 
-    // "Sélection de tirages".
+    // "Sélection de tirages", in two columns.
     auto* selection = Nomme(new QGroupBox(QString::fromUtf8("S\xC3\xA9lection de tirages")), "GroupSelection");
-    auto* vsel = new QVBoxLayout(selection);
-    vsel->setSpacing(0);
+    auto* gsel = new QGridLayout(selection);
+    gsel->setVerticalSpacing(0);
+    gsel->setHorizontalSpacing(16);
     const char* noms[] = {"RBTous", "RBJokUniq", "RBMot1Jok", "RBMot2Jok", "RBSolitaire", "RBIndec", "RBVoyelle", "RBConsonne"};
     const char* textes[] = {"Tout le fichier (pas de s\xC3\xA9lection)", "Tirage joker \xC3\xA0 solution unique",
                             "Mot plus ? \xC3\xA0 solution unique", "Mot plus ?? \xC3\xA0 solution unique",
@@ -223,21 +231,31 @@ void TEcran::ConstruitFiltres() {
                             "Tirage riche en VOYELLES", "Tirage riche en CONSONNES"};
     for (int n = 0; n < kNbSelections; ++n) {
         f.RBSelection[n] = Nomme(new QRadioButton(QString::fromUtf8(textes[n])), noms[n]);
-        vsel->addWidget(f.RBSelection[n]);
+        gsel->addWidget(f.RBSelection[n], n % 4, n / 4);
         connect(f.RBSelection[n], &QRadioButton::clicked, this, [this, n](bool coche) {
             if (!coche) return;
             ModifieOption([n](BlocParametres& b) { AppliqueSelection(b, n); });
             RemplitFiltres();
         });
     }
-    vsel->addStretch();
-    rangee->addWidget(selection);
-    // The three groups share a narrow panel: a slightly smaller type, and the spare width to the
-    // composition, whose captions are the longest.
+    gsel->setColumnStretch(2, 1);
+    gsel->setRowStretch(4, 1);
+
+    // The three groups as pages, in a slightly smaller type: the group's title goes to its tab.
+    auto* pages = Nomme(new QTabWidget, "OngletsOptions");
+    pages->setDocumentMode(true);
     QFont petite = PanOptions->font();
     petite.setPointSizeF(petite.pointSizeF() * 0.9);
-    for (QGroupBox* gr : {source, compo, selection}) gr->setFont(petite);
-    rangee->setStretchFactor(compo, 1);
+    pages->setFont(petite);
+    for (QGroupBox* gr : {source, compo, selection}) {
+        const QString titre = gr->title();
+        gr->setTitle(QString());
+        gr->setFlat(true);
+        gr->layout()->setContentsMargins(6, 4, 6, 2);
+        pages->addTab(gr, titre);
+    }
+    rangee->setContentsMargins(4, 0, 4, 4);
+    rangee->addWidget(pages, 1);
 
     // Paired spin edits: the partner follows without running its own handler.
     auto paire = [this](QSpinBox* de, QSpinBox* a, PaireBornes p) {
@@ -289,6 +307,8 @@ void TEcran::ConstruitFiltres() {
     // The hint of the options panel.
     f.panOptions = PanOptions;
     f.panSolutions = PanelSolutions;
+    f.survolOptions = e_.survolOptions;
+    f.survolSolutions = e_.cacheIndication;
     PanOptions->setMouseTracking(true);
     PanOptions->installEventFilter(&f);
     PanelSolutions->installEventFilter(&f);
@@ -299,7 +319,7 @@ void TEcran::ConstruitFiltres() {
 }
 
 // Returns true when the key is consumed (dropped).
-bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
+bool TOngletEntrainement::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     if (touche == Qt::Key_Backspace || touche == Qt::Key_Return || touche == Qt::Key_Enter || texte.isEmpty()) return false;
     const QChar c = texte[0].toUpper();
     if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return true;
@@ -308,7 +328,7 @@ bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     const std::string autres = (avec ? filtres_->EditSans : filtres_->EditAvec)->text().toLatin1().toStdString();
     const RefusLettre refus = FiltreLettre(c.toLatin1(), propres, autres, avec);
     if (refus != RefusLettre::Aucun) {
-        Avertit(QString::fromUtf8(MessageRefus(refus)));
+        if (e_.avertit) e_.avertit(QString::fromUtf8(MessageRefus(refus)));
         return true;
     }
     if (e->text().size() >= kMaxLettresFiltre) return true;
@@ -316,15 +336,12 @@ bool TEcran::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     return true;
 }
 
-void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
-    if (remplissageEnCours_) return;
-    // The block as it stood before the first change that the dialog has not settled yet.
-    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
-    ecrit(parametres_->bloc);
-    OptionChangee();
+void TOngletEntrainement::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
+    if (remplissageEnCours_ || !e_.modifieOption) return;
+    e_.modifieOption(ecrit);
 }
 
-void TEcran::RemplitFiltres() {
+void TOngletEntrainement::RemplitFiltres() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
@@ -350,7 +367,7 @@ void TEcran::RemplitFiltres() {
     MajOptionsComposition();
 }
 
-void TEcran::AfficheSelection() {
+void TOngletEntrainement::AfficheSelection() {
     if (filtres_ == nullptr) return;
     Remplissage r(remplissageEnCours_);
     const int n = parametres_->bloc.Octet(champ::Selection);
@@ -365,7 +382,7 @@ void TEcran::AfficheSelection() {
         }
 }
 
-void TEcran::MajOptionsComposition() {
+void TOngletEntrainement::MajOptionsComposition() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     Remplissage r(remplissageEnCours_);
@@ -385,7 +402,7 @@ void TEcran::MajOptionsComposition() {
         for (QWidget* w : std::initializer_list<QWidget*>{f.LabDe[k], f.LabA[k], f.CSpinDe[k], f.CSpinA[k]}) w->setEnabled(classes[k]);
 }
 
-void TEcran::AfficheBase() {
+void TOngletEntrainement::AfficheBase() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;

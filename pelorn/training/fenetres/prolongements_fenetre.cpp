@@ -14,6 +14,7 @@
 #include "pelorn/research/recherche.h"
 #include "pelorn/training/fenetres/dessin_listes.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -52,8 +53,8 @@ void TEcran::ConstruitGroupProlonge() {
     h->addWidget(TreeProl, 1);
     h->addWidget(ListCousins);
     // Beside the three trees of the draw, before the roll buttons.
-    auto* infos = qobject_cast<QHBoxLayout*>(PanInfos->layout());
-    infos->insertWidget(3, GroupProlonge);
+    jeu_->InserePanneauInfos(GroupProlonge, 3);
+    auto* infos = qobject_cast<QHBoxLayout*>(GroupProlonge->parentWidget()->layout());
     // The four panels share the width; the prolongements, padded to line up, take the most.
     for (int i = 0; i < 4; ++i) {
         infos->setStretch(i, i == 0 ? 3 : i == 3 ? 7 : 4);
@@ -67,7 +68,8 @@ void TEcran::ConstruitGroupProlonge() {
     });
     connect(ListCousins, &QListWidget::itemClicked, this, [this] { ListCousinsClick(); });
     // The trees of the draw show the definitions of the word of the node clicked or selected.
-    auto motDe = [this](QTreeWidget* t, QTreeWidgetItem* n) {
+    const auto [TreeViewO, TreeViewD, TreeViewDD] = jeu_->ArbresInfos();
+    auto motDe = [this, TreeViewO = TreeViewO, TreeViewD = TreeViewD](QTreeWidget* t, QTreeWidgetItem* n) {
         const std::string texte = plateforme::qt::VersCp1252(n->text(0));
         if (t == TreeViewO) return MotDuNoeud(texte, ExtractionMot::Debut, LongueurPremierMot(t));
         if (t == TreeViewD) return MotDuNoeud(texte, ExtractionMot::Fin, static_cast<int>(cycle_->Tirage().size()) + 1);
@@ -116,7 +118,8 @@ void TEcran::ChercheProlongements(int place) {
                                                   : QStringLiteral("QGroupBox{background:rgb(166,202,240)}"));
         motProlongeAffiche_ = motSurvole_;
     }
-    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeProl}) {
+    const auto infos = jeu_->ArbresInfos();
+    for (QTreeWidget* t : {infos[0], infos[1], infos[2], TreeProl}) {
         if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
         t->horizontalScrollBar()->setValue(0);
         if (reglages_.listesDeroulees) t->expandAll();
@@ -137,8 +140,7 @@ void TEcran::FinSurvolSolution() {
         ListCousins->setCurrentRow(-1);
     }
     // Typed answers keep reaching the answer box; between draws, the next-draw button.
-    if (cycle_->EnCours()) Edit->setFocus();
-    else if (BCherche->isVisible() && BCherche->isEnabled()) BCherche->setFocus();
+    jeu_->DonneFocus();
 }
 
 void TEcran::TreeProlClick() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "pelorn/training/disposition.h"
+#include "plateforme/qt/polices.h"
 #include "plateforme/qt/textes.h"
 
 namespace pelorn {
@@ -67,24 +68,14 @@ QFont FonteLettres(const BlocParametres& b) {
 }
 
 // The pixel size at which "W" fills the side, in width then in height.
-int TailleRemplissante(QFont f, int cote) {
-    int t = 4;
-    auto mesure = [&f](int taille) {
-        f.setPixelSize(taille);
-        return QFontMetrics(f);
-    };
-    while (t < 4 * cote && mesure(t).horizontalAdvance(QLatin1Char('W')) < cote) ++t;
-    while (t < 4 * cote && mesure(t).height() < cote) ++t;
-    return t;
-}
+int TailleRemplissante(const QFont& f, int cote) { return plateforme::qt::TailleRemplissante(f, cote, 4, 4 * cote); }
 
 // The value font: Arial bold, grown from `depart` until "10" is a third of the side wide.
 QFont FonteValeurs(int cote, int depart) {
     QFont valeur(QStringLiteral("Arial"));
     valeur.setBold(true);
-    int tv = depart;
-    for (valeur.setPixelSize(tv); QFontMetrics(valeur).horizontalAdvance(QStringLiteral("10")) < cote / 3 && tv < cote;)
-        valeur.setPixelSize(++tv);
+    valeur.setPixelSize(plateforme::qt::TaillePolice(valeur, plateforme::qt::MesurePolice::LargeurDix, cote / 3, depart,
+                                                     std::max(cote, depart)));
     return valeur;
 }
 

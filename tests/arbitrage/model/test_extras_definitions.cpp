@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -284,6 +285,30 @@ TEST(DefinitionsArbitrage, ChoixEtImpression) {
     EXPECT_TRUE(page.nouvellePage);
     EXPECT_EQ(page.y, 100);
     EXPECT_EQ(page.suivant, 250);
+}
+
+}  // namespace
+
+namespace {
+
+// The printed entries of words of the default list: the word's own text first, then the texts
+// its cross-references bring, never one text twice (synonyms pointing at each other brought
+// ABÎMER and AMOCHER again and again into CASSER's entry).
+TEST(DefinitionsArbitrage, ImpressionSansRepetitionDeRenvois) {
+    const essais_extras::ListeParDefautDefinie liste("Razuvir.002");
+    if (!liste.defs) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL");
+    DefinitionsArbitrage& defs = *liste.defs;
+    for (const char* mot : {"CASSER", "BRISER", "DETERIORER", "AIMER"}) {
+        const int32_t n = defs.NumeroMot(mot, false, true, true);
+        ASSERT_GE(n, 0) << mot;
+        const Lignes l = defs.LignesImprimees(n, 1);
+        ASSERT_FALSE(l.empty()) << mot;
+        std::string tete = "  1: *" + std::string(mot) + "*";
+        if (std::string(mot) == "DETERIORER") tete = "  1: *D\xC9T\xC9RIORER*";
+        EXPECT_EQ(l[0].substr(0, tete.size()), tete) << l[0];
+        std::set<std::string> vues;
+        for (const std::string& x : l) EXPECT_TRUE(vues.insert(x.substr(5)).second) << mot << " : " << x;
+    }
 }
 
 }  // namespace

@@ -268,6 +268,24 @@ std::vector<std::string> Chevauchements(const PageEnregistree& page) {
 
 }  // namespace
 
+// Texts that a vertical rule crosses, or that start less than `marge` after one (texts set right
+// with leading blanks aside: their blanks are narrow on paper).
+std::vector<std::string> TextesSurLesRegles(const PageEnregistree& page, int marge) {
+    std::vector<std::string> r;
+    for (const auto& t : page.Commandes()) {
+        if (t.genre != 'T' || t.texte.empty() || t.texte[0] == ' ') continue;
+        const size_t fin = t.texte.find_last_not_of(' ') + 1;
+        const int glyphe = t.police.taille * PageEnregistree::kPpp / 72 / 2;
+        const int x1 = t.x1, x2 = t.x1 + glyphe * static_cast<int>(fin);
+        for (const auto& l : page.Commandes()) {
+            if (l.genre != 'L' || l.x1 != l.x2 || l.page != t.page) continue;
+            if (t.y1 < std::min(l.y1, l.y2) || t.y1 > std::max(l.y1, l.y2)) continue;
+            if (l.x1 > x1 - marge && l.x1 < x2) r.push_back(t.texte + " | " + std::to_string(l.x1 - x1));
+        }
+    }
+    return r;
+}
+
 // Every field of the general ranking, a club with its federation, seven-figure licences and three
 // games: no text runs into the next column, and each game's heading sits inside its block.
 TEST(Classement, ColonnesDuClassementGeneralLisibles) {
@@ -291,14 +309,23 @@ TEST(Classement, ColonnesDuClassementGeneralLisibles) {
     etat.dernierePage = 0;
     ImprimeClassement(page, *partie, p, etat, c, "t");
     EXPECT_EQ(Chevauchements(page), std::vector<std::string>{});
-    // " Partie 2" between the solid rules of its block.
+    EXPECT_EQ(TextesSurLesRegles(page, etat.m.largeurColonne / 6), std::vector<std::string>{});
+    // " Partie 2" between the solid rules of its block, 7 units apart.
     const int u = etat.m.largeurColonne;
     const auto* entete = page.Cherche(" Partie 2");
+    ASSERT_TRUE(entete);
+    int avant = -1, apres = 1 << 30;
+    for (const auto& l : page.Commandes()) {
+        if (l.genre != 'L' || l.x1 != l.x2 || l.trait != Trait::Plein) continue;
+        if (l.x1 <= entete->x1) avant = std::max(avant, l.x1);
+        else apres = std::min(apres, l.x1);
+    }
+    EXPECT_EQ(apres - avant, 7 * u);
+    EXPECT_LE(entete->x1 + 9 * 33, apres);
+    // "Points" and the gaps inside their rules.
     const auto* points = page.Cherche("Points");
-    ASSERT_TRUE(entete && points);
-    const int bloc = points->x1 + 8 * u + 7 * u;
-    EXPECT_GE(entete->x1, bloc) << points->x1 << " u=" << u;
-    EXPECT_LE(entete->x1 + 9 * 33, bloc + 7 * u);
+    ASSERT_TRUE(points);
+    EXPECT_GT(points->x1, 3);
 }
 
 // Sorted by name, an accented initial sits with its letter.

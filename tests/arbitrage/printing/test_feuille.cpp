@@ -52,6 +52,8 @@ TEST(Feuille, LignesIntermediairesTousLesCinqCoups) {
             // After move 5 the top total is 10 + ... + 14 = 60, table 1 has 60, table 2 has 55.
             EXPECT_TRUE(s.page.Cherche("  60"));
             EXPECT_TRUE(s.page.Cherche("  55"));
+            // Its label clear of the frame (5 units wide on the left boundary 2).
+            EXPECT_GE(s.page.Cherche("Cumul interm\xE9" "diaire")->x1, 2 + 5 / 2 + 1);
         }
     }
 }
@@ -175,4 +177,24 @@ TEST(Feuille, BandeDesNomsDansLaPage) {
                 EXPECT_GE(c.x1, gauche) << c.texte << (paires ? " (paires)" : "");
         EXPECT_EQ(NomTable(partie->tables[4], paires, 30).find('~'), std::string::npos);
     }
+}
+
+// The word column holds the display spelling of each top, with its accents (a joker keeps its
+// lower-case letter and accent).
+TEST(Feuille, MotsAccentues) {
+    Sheet s;
+    s.p.FixeOctet(kFeuilleMotRetenu, 1);
+    s.ctx.graphie = [](const std::string& mot) {
+        if (mot == "ECHOUE") return std::string("\xC9" "CHOU\xC9");
+        if (mot == "eCHOUE") return std::string("\xE9" "CHOU\xC9");
+        return mot;
+    };
+    auto partie = PartieEssai(3, 3);
+    std::snprintf(partie->coups[0].solution.mot, 16, "ECHOUE");
+    std::snprintf(partie->coups[2].solution.mot, 16, "eCHOUE");
+    s.Imprime(*partie);
+    EXPECT_EQ(Compte(s.page, "\xC9" "CHOU\xC9"), 1);
+    EXPECT_EQ(Compte(s.page, "\xE9" "CHOU\xC9"), 1);
+    EXPECT_EQ(Compte(s.page, "ECHOUE"), 0);
+    EXPECT_EQ(Compte(s.page, "RAISONS"), 1);
 }

@@ -96,3 +96,26 @@ TEST(Listes, ClassementActuel) {
     EXPECT_TRUE(ic.Contient("Vainqueur : LYON"));
     EXPECT_EQ(TitreClassementActuel(*partie, c), "Classement INTERCLUBS (et individuel)");
 }
+
+// A name of 32 characters (a pair's two names shortened) stays inside its column: the name column
+// widens and the columns after it move right.
+TEST(Listes, NomsLongsDansLeurColonne) {
+    auto partie = PartieEssai(3, 0);
+    partie->regles.type = zozodurad::TypePartie::Pap;
+    partie->regles.partiePaires = 1;
+    std::snprintf(partie->tables[1].nom, 61, "MARTIN-LEFEBVRE DE LA TOUR Marie-Christine");
+    std::snprintf(partie->tables[1].nomPartenaire, 61, "DE SAINT-EXUP\xC9RY-VILLENEUVE Jean-Baptiste");
+    PageEnregistree page;
+    const EtatImpression e = Etat(page);
+    ImprimeInscriptions(page, *partie, e, {});
+    const std::string nom = NomTable(partie->tables[1], true, 30);
+    const auto* t = page.Cherche(nom);
+    ASSERT_TRUE(t) << nom;
+    page.ChoisitPolice(t->police);
+    const int fin = t->x1 + page.LargeurTexte(nom);
+    int regle = 1 << 30;  // the first rule right of the name
+    for (const auto& l : page.Commandes())
+        if (l.genre == 'L' && l.x1 == l.x2 && l.x1 > t->x1) regle = std::min(regle, l.x1);
+    EXPECT_LE(fin, regle);
+    EXPECT_GT(Droite(page), static_cast<int>(26.5 * e.m.hauteurLigne));
+}

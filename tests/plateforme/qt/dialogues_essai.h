@@ -21,6 +21,7 @@
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 namespace essais_qt {
 
@@ -74,6 +75,8 @@ inline void VerifieDialogueFichierEnFrancais(QFileDialog* d) {
     EXPECT_TRUE(textes.contains(QStringLiteral("Nom de fichier :")) || textes.contains(QStringLiteral("Dossier :")))
         << textes.join('|').toStdString();
     EXPECT_TRUE(textes.contains(QStringLiteral("Annuler"))) << textes.join('|').toStdString();
+    // Its column titles and captions whole at the size it opens at.
+    EXPECT_EQ(TextesCoupes(d), QStringList());
 }
 
 // Checks the file dialog reads French, then cancels it with its "Annuler" button.

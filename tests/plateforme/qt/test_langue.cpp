@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFileDialog>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "plateforme/qt/langue.h"
@@ -34,6 +36,16 @@ TEST(Francais, QuestionEtDialogueDeFichier) {
     });
     EXPECT_TRUE(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Enregistrer"), QString(), QStringLiteral("Texte (*.txt)")).isEmpty());
     EXPECT_TRUE(textes.contains(QStringLiteral("Enregistrer"))) << textes.join('|').toStdString();
+}
+
+// The file dialogs' sizes and dates are written with the system locale: French too, whatever
+// the environment the program was started in.
+TEST(Francais, TaillesEtDatesDesDialoguesDeFichier) {
+    essais_qt::Application();
+    const QLocale systeme = QLocale::system();
+    EXPECT_EQ(systeme.formattedDataSize(64), QStringLiteral("64 octets"));
+    EXPECT_EQ(systeme.toString(QDate(2026, 12, 13), QStringLiteral("d MMMM")), QStringLiteral("13 décembre"));
+    EXPECT_EQ(systeme.toString(QDate(2026, 12, 13), QLocale::ShortFormat), QStringLiteral("13/12/2026"));
 }
 
 }  // namespace

@@ -35,10 +35,13 @@ using namespace zozodurad::fenetres;
 
 inline constexpr const char* kPartieEssai = "Parties/Essai.CLP";
 
-// The settings file as the file side keeps it.
+// The settings file as the file side keeps it. Without a federation the program asks for the
+// club record at start: the tests that do not look at it start as a French club.
 inline bool EcritReglagesEssai(const std::string& fichier, const Reglages& r) {
     plateforme::FichierIni ini(fichier, plateforme::CodageIni::Utf8);
-    fichiers::EcritReglages(ini, r);
+    Reglages avecFede = r;
+    if (avecFede.codeFede.empty()) avecFede.codeFede = "FR";
+    fichiers::EcritReglages(ini, avecFede);
     return ini.Enregistre();
 }
 inline Reglages LitReglagesEssai(const std::string& fichier) {
@@ -81,6 +84,10 @@ public:
             Reglages r;
             r.cheminPartie = kPartieEssai;
             EXPECT_TRUE(EcritReglagesEssai(Reglages_(), r));
+        } else {
+            plateforme::FichierIni ini(Reglages_(), plateforme::CodageIni::Utf8);
+            ini.EcritChaine("Fédération", "Code", "FR");
+            EXPECT_TRUE(ini.Enregistre());
         }
     }
     bool Pret() const { return !essais::DossierInstall().empty(); }
@@ -143,6 +150,36 @@ inline void Capture(QWidget* fenetre, const QString& nom) {
     const QPixmap image = fenetre->grab();
     EXPECT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(dossier + QLatin1Char('/') + nom + QStringLiteral(".png"))) << nom.toStdString();
+}
+
+// The user's hands: keys on the widget that has the focus, clicks on visible widgets.
+inline QWidget* Focus() { return QApplication::focusWidget(); }
+
+// A key on the widget that has the focus.
+inline void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QWidget* w = Focus();
+    ASSERT_NE(w, nullptr) << "aucun contrôle n'a le focus";
+    QTest::keyClick(w, k, m);
+}
+inline void Tape(const std::string& texte) {
+    for (char c : texte) {
+        QWidget* w = Focus();
+        ASSERT_NE(w, nullptr) << "aucun contrôle n'a le focus";
+        QTest::keyClick(w, c);
+    }
+}
+// A window just opened gets the focus, as the window manager gives it (the offscreen platform
+// activates nothing by itself).
+inline bool Active(QWidget* w) {
+    w->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != w->window(); ++i) QTest::qWait(5);
+    if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
+    return QApplication::activeWindow() == w->window();
+}
+inline void Clic(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
 // A test on the program started in a folder of its own (skipped without the default data),

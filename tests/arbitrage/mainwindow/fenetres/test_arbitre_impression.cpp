@@ -20,6 +20,7 @@
 #include "arbitrage/printing/fenetres/timprp.h"
 #include "arbitrage/setup/fenetres/stitre.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/textes.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
@@ -143,6 +144,10 @@ TEST_F(MenuImpression, ChaqueItemImprime) {
     SessionArbitrage& s = l.Session();
     CoupAvecPoints(s);
     s.partie->tables[1].litige = 1;
+    // A top with accents: the game and the sheet print it as the program shows it.
+    std::snprintf(s.partie->coups[0].solution.mot, kTailleMotSolution, "ECHOUE");
+    const std::string accentue = plateforme::qt::DepuisCp1252(s.GraphieAccentuee("ECHOUE")).toStdString();
+    ASSERT_EQ(accentue.rfind("\xC3\x89" "CHOU", 0), 0u) << accentue;  // the list's accent record
     f.MenuImprimerClick();
     const std::string tirage(s.partie->coups[0].tirage, strnlen(s.partie->coups[0].tirage, kTailleTirage));
     struct Cas {
@@ -151,9 +156,9 @@ TEST_F(MenuImpression, ChaqueItemImprime) {
         std::vector<std::string> textes;
     };
     const Cas cas[] = {
-        {"PrintPartieItem", {Dialogue<impression::TImprP>("BImprimeP"), kConfiguration, kTitreSaisi}, {kTitre, "Joueur 1", "( TOP )"}},
+        {"PrintPartieItem", {Dialogue<impression::TImprP>("BImprimeP"), kConfiguration, kTitreSaisi}, {kTitre, "Joueur 1", "( TOP )", accentue}},
         {"PrintCoupItem", {kConfiguration}, {"Coup N\xC2\xB0 1. Tirage : " + tirage}},
-        {"PrintArbItem", {Dialogue<impression::TImprF>("BImprime"), kConfiguration}, {"Joueur 3", "Arbitre"}},
+        {"PrintArbItem", {Dialogue<impression::TImprF>("BImprime"), kConfiguration}, {"Joueur 3", "Arbitre", accentue}},
         {"Imprimerlafeuilledarbitrage1", {Dialogue<impression::TImprF>("BImprime"), kConfiguration}, {"Joueur 3"}},
         {"PrintLitigeItem", {Dialogue<impression::TImprF>("BImprime"), kConfiguration}, {"Joueur 2"}},
         {"PrintInscItem", {kConfiguration, kTitreSaisi}, {kTitre, "Joueur 1", "Joueur 3"}},

@@ -2,12 +2,15 @@
 // real X key events (xdotool) sent to the window that has the focus, as a referee types them.
 // Each step waits for what it should bring (a window open, a move played) and leaves a picture
 // of the whole screen in the build folder, to be looked at.
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QScreen>
 
 #include <deque>
 
+#include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
@@ -21,6 +24,8 @@ struct Etape {
     std::string nom;
     std::vector<std::string> touches;  // xdotool arguments
     std::function<bool()> atteinte;    // what the keys bring
+    // Arguments known only when the step comes (a place on the screen), instead of `touches`.
+    std::function<std::vector<std::string>()> calcul = nullptr;
 };
 
 // Runs the steps from a timer, so that they go on inside the modal windows the keys open.
@@ -41,7 +46,7 @@ private:
             lancee_ = true;
             attente_ = 0;
             QStringList args;
-            for (const std::string& t : e.touches) args << QString::fromStdString(t);
+            for (const std::string& t : e.calcul ? e.calcul() : e.touches) args << QString::fromStdString(t);
             if (!args.isEmpty()) QProcess::startDetached("xdotool", args);
             return;
         }
@@ -49,15 +54,19 @@ private:
             if (++attente_ > 600) {  // 30 s: the step did not happen
                 ADD_FAILURE() << "étape non atteinte : " << e.nom;
                 echec_ = true;
+                Capture("echec_" + e.nom);
             }
             return;
         }
         QTest::qWait(200);  // the window manager's last paint
-        const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
-        QDir().mkpath(QStringLiteral(KB_CAPTURES));
-        EXPECT_TRUE(ecran.save(QStringLiteral(KB_CAPTURES) + "/clavier_" + QString::fromStdString(e.nom) + ".png"));
+        Capture(e.nom);
         etapes_.pop_front();
         lancee_ = false;
+    }
+    static void Capture(const std::string& nom) {
+        const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
+        QDir().mkpath(QStringLiteral(KB_CAPTURES));
+        EXPECT_TRUE(ecran.save(QStringLiteral(KB_CAPTURES) + "/clavier_" + QString::fromStdString(nom) + ".png"));
     }
     std::deque<Etape> etapes_;
     QTimer minuterie_;
@@ -78,8 +87,12 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     s.sac.ChoisitHorloge([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
     for (int t = 0; t < 6; ++t) std::snprintf(s.partie->tables[t].libelleTable, sizeof s.partie->tables[t].libelleTable, "%d", t + 1);
     f.DimensionneFeuille();
+    f.Krono()->chrono.reglages.visible = true;  // shown with the main window
     f.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    // The chronometer shown beside the sheet leaves the keys to the main window.
+    QTest::qWait(500);
+    EXPECT_EQ(QApplication::activeWindow(), &f);
     const Partie& p = *s.partie;
     auto touche = [](std::initializer_list<const char*> t) {
         std::vector<std::string> v{"key", "--delay", "60"};
@@ -89,6 +102,10 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     auto tape = [](const std::string& t) { return std::vector<std::string>{"type", "--delay", "60", t}; };
     auto tirage = [] { return FenetreSac != nullptr && FenetreSac->isVisible(); };
     auto choix = [] { return FenetreChoix != nullptr && FenetreChoix->isVisible(); };
+    auto boite = []() -> QComboBox* {
+        return FenetreChoix != nullptr ? FenetreChoix->findChild<QComboBox*>("BoxSaisie") : nullptr;
+    };
+    TDef* def = f.Def();
     std::deque<Etape> etapes = {
         {"01_debut", {}, [] { return true; }},
         {"02_tirage_F4", touche({"F4"}), tirage},
@@ -105,7 +122,26 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
         {"08_tirage2_auto", touche({"Return"}),
          [&s] { return FenetreSac != nullptr && strnlen(s.sac.chevalet.lettres, kTailleTirage) == 7; }},
         {"09_choix2", touche({"Return"}), choix},
-        {"10_coup2_joue", touche({"Return"}), [&p, choix] { return p.coupCourant == 2 && !choix(); }},
+        // The word panel of the move choice: a word typed in capitals with its completions, then
+        // its possibilities.
+        {"10_existence", touche({"e"}), [boite] { return boite() != nullptr && QApplication::focusWidget() == boite(); }},
+        {"11_mot_tape", tape("maison"), [boite] { return boite()->currentText() == "MAISON" && boite()->count() > 1; }},
+        {"12_possibilites", touche({"Return"}), [boite] { return boite()->currentText().isEmpty(); }},
+        {"13_panneau_ferme", touche({"Return"}),
+         [] { return !FenetreChoix->findChild<QWidget*>("PanneauDico")->isVisible(); }},
+        // A right click on a line: the definitions open above the move choice and take the keys.
+        {"14_definitions", {}, [def] { return def->isVisible() && QApplication::activeWindow() == def; },
+         [] {
+             auto* liste = FenetreChoix->findChild<QListWidget*>("ListTop");
+             const QPoint g = liste->viewport()->mapToGlobal(liste->visualItemRect(liste->item(0)).center());
+             return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()),
+                                             "click", "3"};
+         }},
+        {"15_definitions_tape", tape("maison"), [def] { return def->boxSaisie->currentText() == "MAISON"; }},
+        {"16_definitions_mot", touche({"Return"}), [def] { return def->boxSaisie->currentText().isEmpty(); }},
+        {"17_definitions_fermees", touche({"Escape"}),
+         [def] { return !def->isVisible() && QApplication::activeWindow() == FenetreChoix; }},
+        {"18_coup2_joue", touche({"Return"}), [&p, choix] { return p.coupCourant == 2 && !choix(); }},
     };
     Deroulement deroulement(std::move(etapes));
     for (int i = 0; i < 2400 && !deroulement.Fini(); ++i) QTest::qWait(50);

@@ -1,11 +1,17 @@
 // Start and close of the program: the suite's locks, a missing players file, the board sized
-// from the window, the close's question and its ordered writes.
+// from the window, a key pressed before the first frame, the close's question and its ordered
+// writes, the club record of a first start.
+#include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <fstream>
+
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "plateforme/mutex.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
@@ -104,6 +110,33 @@ TEST_F(FenetrePrincipale, PlateauDimensionneParLaFenetre) {
     EXPECT_EQ(f.Plateau()->width(), 16 * f.Plateau()->Geo().tailleCase - 15);
 }
 
+// The windows the first screen does not show are built after its first frame; F4 pressed before
+// that frame opens the draw window with its tiles all the same, Escape gives the letters back.
+TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
+    TArbitre& f = l.Fenetre();
+    const char* differees[] = {"Sac", "Choix", "Party", "Prol", "Def"};
+    for (const char* n : differees) EXPECT_EQ(f.findChild<QDialog*>(n), nullptr) << n;
+    QApplication::setActiveWindow(&f);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    const int dansLeSac = l.Session().sac.Compteurs().lettres;
+    bool ouverte = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        ouverte = true;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Tirage des lettres du coup N°  1"));
+        for (size_t e = 0; e < f.Images().tirage.size(); ++e) EXPECT_FALSE(f.Images().tirage[e].isNull()) << e;
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(QApplication::focusWidget(), 'E');
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    EXPECT_TRUE(ouverte);
+    EXPECT_EQ(FenetreSac, nullptr);
+    EXPECT_EQ(l.Session().sac.Compteurs().lettres, dansLeSac);
+    // Once the event loop has run, every secondary window is there.
+    for (int i = 0; i < 200 && f.findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
+    for (const char* n : differees) EXPECT_NE(f.findChild<QDialog*>(n), nullptr) << n;
+}
+
 TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
     struct Cas {
         bool maximisee;
@@ -198,6 +231,79 @@ TEST(Demarrage, PartieEndommageeSignaleeSansRienPerdre) {
     // The damaged file is left as it was; the program goes on with a game of its own.
     EXPECT_EQ(essais::LitFichier(d / abimee).size(), std::string("pas une partie").size());
     EXPECT_FALSE(l.Session().Fichiers().cheminPartie.ends_with(abimee));
+}
+
+}  // namespace
+
+namespace {
+
+// A first start (no federation in the settings): the club record opens over the main window,
+// on France with the cursor in the club code; the code typed and Enter record the club, and the
+// federation goes to the settings file at once. The next start asks nothing.
+TEST(Demarrage, FicheDuClubSansFederation) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    std::ofstream(d / "Fédé/Joueurs.csv", std::ios::binary)
+        << "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\nLEBRUN;ALICE;1234567;X;4A;A01;F;FR\r\n"
+           "DUPONT;Luc;1000001;;5B;A01;H;FR\r\nMARTIN;Jo;1000002;;6C;B02;H;FR\r\n"
+           "PEETERS;Anne;1000003;;5A;BLE;F;BE\r\n";
+    {
+        plateforme::FichierIni ini(d.Reglages_(), plateforme::CodageIni::Utf8);
+        ini.EcritChaine("Fédération", "Code", "");
+        ASSERT_TRUE(ini.Enregistre());
+    }
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    bool vue = false, principaleVisible = false, france = false;
+    QString focus, club;
+    essais_qt::PendantModal([&] {
+        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->objectName(), QStringLiteral("FicheClub"));
+        // Without a window manager the main window, shown just before, may keep the activation.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        vue = true;
+        principaleVisible = w->parentWidget() != nullptr && w->parentWidget()->isVisible();
+        france = Controle<QRadioButton>(w, "RB_France")->isChecked();
+        QWidget* saisie = QApplication::focusWidget();
+        ASSERT_NE(saisie, nullptr);
+        focus = saisie->objectName();
+        QTest::keyClicks(saisie, "a01");
+        club = Controle<QLineEdit>(w, "EditClub")->text();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the count box answered
+        if (w->isVisible()) {
+            ADD_FAILURE() << "la fiche du club est restée ouverte";
+            w->reject();
+        }
+    });
+    {
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        EXPECT_TRUE(vue);
+        EXPECT_TRUE(principaleVisible);
+        EXPECT_TRUE(france);
+        EXPECT_EQ(focus, "EditClub");
+        EXPECT_EQ(club, "A01");
+        const std::vector<QString> textes = messages.Textes();
+        EXPECT_NE(std::find(textes.begin(), textes.end(), QString::fromUtf8("Joueur(s) trouvé(s) : 2")), textes.end());
+        EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
+        EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "FR");
+    }
+    // The club block reached the parameter file, and the next start opens no window.
+    QString ouverte;
+    essais_qt::PendantModal([&] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ouverte = w->objectName();
+            w->reject();
+        }
+    });
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(ouverte, QString());
+    EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
+    EXPECT_EQ(l.Session().params.NbJoueursClub(), 2);
 }
 
 }  // namespace

@@ -30,35 +30,7 @@
 namespace {
 
 using namespace essais_zozodurad;
-
-QWidget* Focus() { return QApplication::focusWidget(); }
-
-// A key on the widget that has the focus.
-void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* w = Focus();
-    ASSERT_NE(w, nullptr) << "aucun contrôle n'a le focus";
-    QTest::keyClick(w, k, m);
-}
-void Tape(const std::string& texte) {
-    for (char c : texte) {
-        QWidget* w = Focus();
-        ASSERT_NE(w, nullptr) << "aucun contrôle n'a le focus";
-        QTest::keyClick(w, c);
-    }
-}
-// A window just opened gets the focus, as the window manager gives it (the offscreen platform
-// activates nothing by itself).
-bool Active(QWidget* w) {
-    w->activateWindow();
-    for (int i = 0; i < 100 && QApplication::activeWindow() != w->window(); ++i) QTest::qWait(5);
-    if (QApplication::activeWindow() != w->window()) QApplication::setActiveWindow(w->window());
-    return QApplication::activeWindow() == w->window();
-}
-void Clic(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
-}
+using essais_zozodurad::Touche;  // not the program's own
 
 // A menu command as the referee picks it: a click on the menu's title in the menu bar, then a
 // click on the item in the menu that drops down.

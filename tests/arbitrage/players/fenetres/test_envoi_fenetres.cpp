@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 #include "aides_fenetres_resultats.h"
 #include "arbitrage/players/fenetres/exporte.h"
 #include "arbitrage/players/fenetres/simul.h"
+#include "plateforme/qt/http.h"
 #include "serveur_http_essai.h"
 
 using namespace zozodurad;
@@ -288,4 +291,80 @@ TEST_F(Envoi, ClicsPendantUnEnvoiSansEffet) {
     EXPECT_FALSE(boutonActifPendant);
     EXPECT_EQ(apres, "Second accusé");
     EXPECT_EQ(serveur.requetes().size(), 2);
+}
+
+// A server that never answers: "Annuler", the one button that takes a click during the wait,
+// ends the send at once (no failure sounds, the answer field says it was cancelled), by a click
+// or by the keyboard; the window then sends again; closing the window during a wait cancels it
+// too. The waits are long enough
+// that only the cancel can end them.
+TEST_F(Envoi, AnnulerUnEnvoiSansReponse) {
+    serveur.Repond("/inet/kalimbor-sim.php", {200, "", 0, 0, -1, true});
+    contexte.serveur = serveur.Url("").toString().toStdString();
+    contexte.delaiEnvoiMs = 30000;
+    // Runs `action` once the server holds `n` requests (the send waits for its answer then).
+    std::function<void(int, std::function<void()>)> quandRecue = [&](int n, std::function<void()> action) {
+        QTimer::singleShot(10, [&, n, action] {
+            if (serveur.requetes().size() >= n) action();
+            else quandRecue(n, action);
+        });
+    };
+    QString annule, pendant, reprise, clavier;
+    bool annulerActifPendant = false, annulerActifApres = true, envoiActifApres = false, focusAnnuler = false;
+    essais_qt::PendantModal([&] {
+        auto* liste = Devant<TSimul>();
+        ASSERT_NE(liste, nullptr);
+        essais_qt::PendantModal([&] {
+            auto* f = Devant<TNET>();
+            ASSERT_NE(f, nullptr);
+            auto* envoi = Controle<QPushButton>(f, "BEnvoi");
+            auto* annuler = Controle<QPushButton>(f, "BAnnuler");
+            auto* memo = Controle<QPlainTextEdit>(f, "Memo1");
+            EXPECT_TRUE(annuler->isVisible());
+            EXPECT_EQ(annuler->text(), "&Annuler");
+            EXPECT_FALSE(annuler->isEnabled());  // nothing to cancel yet
+            quandRecue(1, [&] {
+                pendant = memo->toPlainText();
+                annulerActifPendant = annuler->isEnabled();
+                focusAnnuler = QApplication::focusWidget() == annuler;
+                Capture(f, "envoi_attente");
+                QTest::mouseClick(annuler, Qt::LeftButton);
+            });
+            QTest::mouseClick(envoi, Qt::LeftButton);
+            annule = memo->toPlainText();
+            annulerActifApres = annuler->isEnabled();
+            envoiActifApres = envoi->isEnabled();
+            Capture(f, "envoi_annule");
+
+            // The same window sends again to a server that answers.
+            serveur.Repond("/inet/kalimbor-sim.php", {200, "Bien reçu"});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            reprise = memo->toPlainText();
+
+            // A second wait, ended from the keyboard: the focus is on "Annuler".
+            serveur.Repond("/inet/kalimbor-sim.php", {200, "", 0, 0, -1, true});
+            quandRecue(3, [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            clavier = memo->toPlainText();
+
+            // A third one, ended by closing the window.
+            quandRecue(4, [f] { f->close(); });
+            QTest::mouseClick(envoi, Qt::LeftButton);
+            EXPECT_FALSE(f->isVisible());
+        });
+        QTest::mouseClick(Controle<QPushButton>(liste, "BEnvoiI"), Qt::LeftButton);
+    });
+    fenetres::MInterItemClick(nullptr, *p, contexte);
+    EXPECT_EQ(pendant, "Envoi en cours...");
+    EXPECT_TRUE(annulerActifPendant);
+    EXPECT_TRUE(focusAnnuler);
+    EXPECT_TRUE(annule.contains("Envoi annulé")) << annule.toStdString();
+    EXPECT_FALSE(annule.contains("Problème de connexion")) << annule.toStdString();
+    EXPECT_TRUE(sons.joues.empty());
+    EXPECT_FALSE(annulerActifApres);
+    EXPECT_TRUE(envoiActifApres);
+    EXPECT_EQ(reprise, "Bien reçu");
+    EXPECT_TRUE(clavier.contains("Envoi annulé")) << clavier.toStdString();
+    EXPECT_EQ(serveur.requetes().size(), 4);
+    EXPECT_FALSE(plateforme::qt::ClientHttp::EnCours());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -45,4 +46,47 @@ TEST(Commandes, SansImprimanteLImpressionVaDansUnPdf) {
     QFile::copy(pdf + ".pdf", QStringLiteral(KB_CAPTURES "/sans_imprimante/tops.pdf"));
     const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
     EXPECT_TRUE(texte.contains(QStringLiteral("RAISONS"))) << texte.left(400).toStdString();
+}
+
+// A page range that starts after the document's last page: no job at all (no blank sheet, no
+// file), and the arbiter is told why. A range that reaches past the end prints up to the last page.
+TEST(Commandes, PlageAuDelaDeLaDernierePage) {
+    essais_qt::Application();
+    auto partie = PartieEssai(3, 2);  // 3 registrations: one page
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    p.FixeOctet(parametres::champ::kTitreSaisi, 0);
+    EtatImpression etat;
+    ContexteImpression ctx{*partie, p, etat, {"Mardi", ""}};
+    QTemporaryDir dossier;
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    struct Cas {
+        const char *de, *a;
+        bool imprime;
+    };
+    for (const Cas& c : {Cas{"5", "8", false}, Cas{"2", "2", false}, Cas{"1", "9", true}}) {
+        SCOPED_TRACE(std::string(c.de) + "-" + c.a);
+        messages.demandes.clear();
+        const QString pdf = dossier.path() + "/inscriptions_" + c.de + c.a + ".pdf";
+        plateforme::qt::FixeImpressionPdf(pdf);
+        essais_qt::PendantModal([&] {
+            TConf* d = TConf::Courant();
+            ASSERT_TRUE(d);
+            d->findChild<QLineEdit*>("EditDe")->setText(c.de);
+            d->findChild<QLineEdit*>("EditA")->setText(c.a);
+            d->findChild<QPushButton*>("BImprime")->click();
+        });
+        PrintInscItemClick(nullptr, ctx);
+        plateforme::qt::FixeImpressionPdf({});
+        EXPECT_EQ(QFile::exists(pdf), c.imprime);
+        if (c.imprime) {
+            EXPECT_TRUE(messages.demandes.empty());
+            EXPECT_TRUE(essais_qt::TexteDuPdf(pdf).contains(QStringLiteral("JOUEUR 3")));
+        } else {
+            ASSERT_EQ(messages.demandes.size(), 1u);
+            EXPECT_EQ(messages.Textes().front(),
+                      QStringLiteral("Rien n'est imprimé : la page %1 demandée n'existe pas (le document compte 1 page).")
+                          .arg(c.de));
+        }
+    }
 }

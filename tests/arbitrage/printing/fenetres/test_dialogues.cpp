@@ -8,12 +8,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include "arbitrage/printing/fenetres/tconf.h"
 #include "arbitrage/printing/fenetres/timprc.h"
 #include "arbitrage/printing/fenetres/timprf.h"
 #include "arbitrage/printing/fenetres/timprp.h"
 #include "partie_essai.h"
+#include "plateforme/qt/impression.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace impression;
@@ -109,6 +112,72 @@ TEST(DialoguesClassement, OrdresCleEnregistrementEtApercu) {
     EXPECT_FALSE(d.isVisible());
 }
 
+// The preview's page line names the program's version before anything was printed. A landscape
+// page gets its page buttons in two rows right of the ranking, over the page's blank part; a
+// portrait page one column on each side of the page.
+TEST(DialoguesClassement, ApercuPaysageEtPortrait) {
+    Essai e;
+    e.ctx.versionProgramme = "7.2.0";
+    e.p.FixeOctet(kImpressionAgrandie, 0);
+    e.p.FixeOctet(kPaysage, 1);
+    TImprC d(nullptr, e.ctx, false);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::mouseClick(e.C<QPushButton>(&d, "BPrevue"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(EnTeteDePage(e.etat).rfind("Kalimbor 7.2.0. * ", 0), 0u) << EnTeteDePage(e.etat);
+    ASSERT_GE(d.NbPagesApercu(), 2);
+    auto* prevue = e.C<QLabel>(&d, "Prevue");
+    auto* zone = e.C<QWidget>(&d, "PanelPrev");
+    // Every control of the preview lies whole inside its area, over white page or beside it.
+    const auto verifie = [&](const std::vector<const char*>& visibles, const std::vector<const char*>& caches) {
+        const QImage page = prevue->pixmap().toImage();
+        for (const char* nom : visibles) {
+            SCOPED_TRACE(nom);
+            QWidget* w = e.C<QWidget>(&d, nom);
+            ASSERT_TRUE(w->isVisible());
+            const QRect r(w->mapTo(zone, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(zone->rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+            const QRect dessous = r.translated(-prevue->pos()).intersected(page.rect());
+            int encre = 0;
+            for (int y = dessous.top(); y <= dessous.bottom(); ++y)
+                for (int x = dessous.left(); x <= dessous.right(); ++x) encre += page.pixel(x, y) != qRgb(255, 255, 255);
+            EXPECT_EQ(encre, 0);  // nothing of the ranking under a button
+        }
+        for (const char* nom : caches) EXPECT_FALSE(e.C<QWidget>(&d, nom)->isVisible()) << nom;
+    };
+    verifie({"PanelPrevH", "PanelPrevB", "BImpPrev", "BFermePrev"}, {"PanelPrevG", "PanelPrevD"});
+    auto* haut = e.C<QWidget>(&d, "PanelPrevH");
+    auto* bas = e.C<QWidget>(&d, "PanelPrevB");
+    EXPECT_EQ(bas->x(), haut->x());
+    EXPECT_EQ(bas->y(), haut->y() + haut->height() - 3);
+    EXPECT_GT(e.C<QWidget>(&d, "BImpPrev")->x(), haut->x() + haut->width() - 3);
+    EXPECT_FALSE(e.C<QPushButton>(&d, "SBPPageH")->isEnabled());
+    d.grab().save(QString(KB_CAPTURES) + "/apercu_paysage.png");
+    QTest::mouseClick(e.C<QPushButton>(&d, "SBDPageB"), Qt::LeftButton);
+    EXPECT_EQ(d.PageAffichee(), d.NbPagesApercu() - 1);
+    EXPECT_TRUE(e.C<QPushButton>(&d, "SBPreH")->isEnabled());
+    EXPECT_FALSE(e.C<QPushButton>(&d, "SBSuivantB")->isEnabled());
+    QTest::mouseClick(e.C<QPushButton>(&d, "SBPreH"), Qt::LeftButton);
+    EXPECT_EQ(d.PageAffichee(), d.NbPagesApercu() - 2);
+    QTest::mouseClick(e.C<QPushButton>(&d, "BFermePrev"), Qt::LeftButton);
+    EXPECT_FALSE(haut->isVisible());
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Impression du classement de la partie"));
+
+    e.p.FixeOctet(kPaysage, 0);
+    QTest::mouseClick(e.C<QPushButton>(&d, "BPrevue"), Qt::LeftButton);
+    QApplication::processEvents();
+    verifie({"PanelPrevG", "PanelPrevD", "BImpPrev", "BFermePrev"}, {"PanelPrevH", "PanelPrevB"});
+    EXPECT_LE(e.C<QWidget>(&d, "PanelPrevG")->geometry().right(), prevue->x());
+    EXPECT_GE(e.C<QWidget>(&d, "PanelPrevD")->x(), prevue->geometry().right());
+    d.grab().save(QString(KB_CAPTURES) + "/apercu_portrait.png");
+    QTest::mouseClick(e.C<QPushButton>(&d, "SBSuivantD"), Qt::LeftButton);
+    EXPECT_EQ(d.PageAffichee(), 1);
+    d.close();
+    EXPECT_TRUE(d.isVisible());  // the preview only
+    d.close();
+}
+
 TEST(DialoguesFeuille, LegendeCasesEtTexte) {
     Essai e;
     e.partie->nbInscrits = 69;
@@ -147,4 +216,42 @@ TEST(DialoguesPartie, GrilleSeuleAvantLePremierCoup) {
     EXPECT_FALSE(e.C<QRadioButton>(&d, "GrilleDroite")->isEnabled());
     e.C<QRadioButton>(&d, "Grille14")->click();
     EXPECT_EQ(e.p.Octet(kPlaceGrille), 14);
+}
+
+// "&Imprimer" of the game dialog: the print job is named after what it holds, once the set-up
+// is confirmed (the enlarged print turns the grid off there).
+TEST(DialoguesPartie, NomDuTravailDImpression) {
+    struct Cas {
+        bool grille, definitions, agrandie;
+        const char* nom;
+    };
+    for (const Cas& c : {Cas{true, true, false, "PARTIE-DÉFINITION + GRILLE"}, Cas{true, false, false, "PARTIE + GRILLE"},
+                         Cas{false, true, false, "PARTIE SEULE"}, Cas{true, true, true, "PARTIE SEULE"}}) {
+        SCOPED_TRACE(c.nom);
+        Essai e;
+        e.p.FixeOctet(kImpressionPartie, 1);
+        e.p.FixeOctet(kImpressionGrille, c.grille ? 1 : 0);
+        e.p.FixeOctet(kDefinitionsMotsRares, c.definitions ? 1 : 0);
+        e.p.FixeOctet(kTitreSaisi, 0);
+        QTemporaryDir dossier;
+        const QString pdf = dossier.path() + "/partie.pdf";
+        plateforme::qt::FixeImpressionPdf(pdf);
+        essais_qt::GardeModale garde;
+        TImprP d(nullptr, e.ctx);
+        essais_qt::PendantModal([&] {
+            TConf* t = TConf::Courant();
+            ASSERT_TRUE(t);
+            if (c.agrandie) t->findChild<QRadioButton*>("RBBig")->click();
+            t->findChild<QPushButton*>("BImprime")->click();
+        });
+        e.C<QPushButton>(&d, "BImprimeP")->click();
+        plateforme::qt::FixeImpressionPdf({});
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        info.waitForFinished(20000);
+        QString titre;
+        for (const QString& l : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+            if (l.startsWith(QStringLiteral("Title:"))) titre = l.mid(6).trimmed();
+        EXPECT_EQ(titre, QString::fromUtf8(c.nom));
+    }
 }

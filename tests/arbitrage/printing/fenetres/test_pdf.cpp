@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QProcess>
 
+#include <cctype>
+#include <map>
+
 #include "arbitrage/printing/classement.h"
 #include "arbitrage/printing/feuille.h"
 #include "arbitrage/printing/listes.h"
@@ -285,4 +288,140 @@ TEST(Pdf, GrandeSerieCasDifficiles) {
             ImprimeInscriptions(page, *partie, e, {});
         });
     }
+}
+
+namespace {
+
+// Display spellings of the words of the printed game (a dictionary's accent records).
+std::string GraphieSerie(const std::string& mot) {
+    static const std::map<std::string, std::string> kAccents = {
+        {"ECHOUE", "\xC9" "CHOU\xC9"}, {"POLJE", "POLJ\xC9"}, {"COEUR", "C\x8CUR"}, {"ABIMEE", "AB\xCEM\xC9" "E"}};
+    std::string majuscules = mot;
+    for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto it = kAccents.find(majuscules);
+    if (it == kAccents.end()) return mot;
+    std::string r = it->second;
+    if (r.size() == mot.size())
+        for (size_t i = 0; i < r.size(); ++i)
+            if (mot[i] >= 'a' && mot[i] <= 'z') r[i] = static_cast<char>(static_cast<unsigned char>(r[i]) | 0x20);
+    return r;
+}
+
+}  // namespace
+
+// The game and grid of the 22-move series game as a referee pins it up: accented words, jokers,
+// J and Q, a youth top above the level with its legend, definitions typeset (no mark-up), the
+// first three (long pairs names) clear of the board's row letters.
+TEST(Pdf, PartieEtGrilleDeLaGrandeSerie) {
+    for (bool paires : {false, true}) {
+        SCOPED_TRACE(paires ? "paires" : "individuel");
+        auto partie = GrandeSerie(paires);
+        const char* mots[] = {"eCHOUE", "POLJE", "COEUr", "JOUQUE", "ABIMEE", "QUeNOUILLE"};
+        for (int i = 0; i < 6; ++i) std::snprintf(partie->coups[2 + 3 * i].solution.mot, 16, "%s", mots[i]);
+        partie->partieJeune = 1;
+        partie->coups[8].horsNiveauJeune = 1;
+        partie->coups[5].marqueDefinition = 1;
+        partie->coups[14].marqueDefinition = 1;
+        ContextePartie ctx{"Open de mai (N\xB0" "3)", ""};
+        ctx.graphie = GraphieSerie;
+        auto definitions = [](const zozodurad::Coup& c, int numero) -> std::vector<std::string> {
+            if (std::string(c.solution.mot) == "POLJE")
+                return {Format("%3d: *POLJ\xC9* n.m. +Plur.+ polj\xE9s. D\xE9pression ferm\xE9" "e d'un relief karstique.", numero)};
+            return {Format("%3d: *CASSER* v. tr. et intr. (conj. *1*). +Syn. >ab\xEEmer ; >amocher ; >d\xE9t\xE9riorer ; "
+                           ">d\xE9grader ; >d\xE9traquer ; >endommager ; >g\xE2ter ; >ruiner.+", numero),
+                    "     *AB\xCEMER* v. tr. (conj. *1*). +Syn. >amocher ; >casser ; >d\xE9t\xE9riorer.+"};
+        };
+        for (int place : {1, 2, 3}) {  // right of the game, below it, right in landscape
+            parametres::ParametresPartie p = parametres::ParametresParDefaut();
+            p.FixeOctet(kImpressionAgrandie, 0);
+            p.FixeOctet(kImpressionGrille, 1);
+            p.FixeOctet(kDefinitionsMotsRares, 1);
+            p.FixePlaceGrille(place == 2 ? 2 : 1);
+            // In landscape, with the sub-tops and their other words (accented).
+            p.FixeOctet(kIndicationSousTop, place == 3 ? 1 : 0);
+            std::vector<std::vector<zozodurad::Solution>> solutions(22);
+            for (int m = 0; m < 22; ++m) {
+                partie->coups[m].indexChoisi = 0;
+                zozodurad::Solution autre = partie->coups[m].solution;
+                std::snprintf(autre.mot, sizeof autre.mot, "%s", m % 3 ? "eCHOUE" : "POLJE");
+                autre.score -= m % 4;
+                solutions[m] = {partie->coups[m].solution, autre};
+            }
+            const std::string nom = std::string("serie_partie_grille_") +
+                                    (place == 1 ? "droite" : place == 2 ? "dessous" : "paysage") + (paires ? "_paires" : "");
+            const std::string t = PdfComplet(nom, place == 3, [&](Page& page, EtatImpression& e) {
+                ImprimePartie(page, *partie, p, e, ctx, solutions, definitions);
+            });
+            EXPECT_TRUE(Contient(t, "(\xC3\x89)CHOU\xC3\x89")) << t;            // (É)CHOUÉ
+            EXPECT_TRUE(Contient(t, "POLJ\xC3\x89")) << t;
+            EXPECT_TRUE(Contient(t, "C\xC5\x92U(R)") || Contient(t, "C\xC5\x92" "U(R)")) << t;  // CŒU(R)
+            EXPECT_TRUE(Contient(t, "Les mots suivis de + sont d'un niveau sup\xC3\xA9rieur \xC3\xA0 la demande.")) << t;
+            EXPECT_FALSE(Contient(t, "*POLJ")) << t;
+            EXPECT_FALSE(Contient(t, "+Plur.+")) << t;
+            EXPECT_FALSE(Contient(t, ">ab")) << t;
+            EXPECT_TRUE(Contient(t, "Syn.")) << t;
+        }
+    }
+}
+
+// A room of 60 tables (a vacant one, long names, the third game of a series): the pages of the
+// sheet, the rankings and the registrations follow one another with nothing lost between them.
+TEST(Pdf, SoixanteTables) {
+    auto partie = PartieEssai(60, 22);
+    partie->regles.type = zozodurad::TypePartie::Trap;
+    partie->regles.numeroPartieSerie = 3;
+    partie->regles.nbPartiesSerie = 3;
+    partie->topsSerie[0] = 912;
+    partie->topsSerie[1] = 887;
+    const char* noms[] = {"DUPONT Jean", "MARTIN-LEFEBVRE DE LA TOUR Marie-Christine", "\xC9TIENNE L\xE9" "a",
+                          "DE SAINT-EXUP\xC9RY-VILLENEUVE Jean-Baptiste", "LEMA\xCETRE Fran\xE7ois", "M\xDCLLER Hans"};
+    for (int t = 0; t < 60; ++t) {
+        zozodurad::Joueur& j = partie->tables[t];
+        std::snprintf(j.nom, sizeof j.nom, "%s %d", noms[t % 6], t + 1);
+        if (t == 17) {
+            std::snprintf(j.nom, sizeof j.nom, "--table vide--");
+            for (int m = 0; m < 22; ++m) j.points[m] = j.cumuls[m] = -1;
+            j.scoresSerie[0] = j.scoresSerie[1] = -1;
+            continue;
+        }
+        for (int g = 0; g < 2; ++g) j.scoresSerie[g] = 880 - 9 * t - 5 * g, j.rangsSerie[g] = t + 1;
+        for (int m = 0, cumul = 0; m < 22; ++m) {  // every table scores
+            j.points[m] = std::max(1, 10 + m - t / 3);
+            j.cumuls[m] = cumul += j.points[m];
+        }
+        std::snprintf(j.club, 6, "C%04d", 100 + t % 7);
+        std::snprintf(j.federation, 3, "FR");
+        std::snprintf(j.licence, 8, "%07d", 1234500 + t);
+        std::snprintf(j.serie, 3, "%d", 1 + t % 4);
+    }
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    p.FixeOctet(kImpressionAgrandie, 0);
+    for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(true, c), 0);
+    for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, true, c, true);
+    const Classement c = PrepareClassement(*partie, p, true);
+    const std::string titre = TitreClassement(*partie, c, {"Open de mai (N\xB0" "3)", ""});
+    int pages = 0;
+    p.FixeOctet(kPaysage, 1);
+    std::string t = PdfComplet("soixante_general", true, [&](Page& page, EtatImpression& e) {
+        e.m = MesureMetriques(page, 8);  // standard size: the heads take five lines
+        e.m.lignesParPage -= 5;
+        e.premierePage = 0;
+        e.dernierePage = 99;
+        pages = ImprimeClassement(page, *partie, p, e, c, titre);
+    });
+    EXPECT_GE(pages, 2);
+    EXPECT_TRUE(Contient(t, "DUPONT Jean 1 ")) << t;
+    EXPECT_TRUE(Contient(t, "M\xC3\x9CLLER Hans 60")) << t;
+    EXPECT_FALSE(Contient(t, "table vide")) << t;
+    t = PdfComplet("soixante_feuille", true, [&](Page& page, EtatImpression& e) {
+        ImprimeFeuille(page, *partie, p, e, {"Open de mai (N\xB0" "3)", ""}, false);
+    });
+    EXPECT_TRUE(Contient(t, "page 3/3")) << t;
+    p.FixeOctet(kPaysage, 0);
+    t = PdfComplet("soixante_inscriptions", false, [&](Page& page, EtatImpression& e) {
+        e.m = MesureMetriques(page, 8);
+        e.m.lignesParPage -= 5;
+        ImprimeInscriptions(page, *partie, e, {});
+    });
+    EXPECT_TRUE(Contient(t, "M\xC3\x9CLLER Hans 60")) << t;
 }

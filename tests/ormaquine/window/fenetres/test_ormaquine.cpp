@@ -29,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <fstream>
 
 #include "ormaquine/window/demarrage.h"
@@ -39,6 +40,7 @@
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/ormaquine.h"
 #include "ormaquine/window/fenetres/selecteurs.h"
+#include "ormaquine/wordlists/dico.h"
 #include "ormaquine/wordlists/requete.h"
 #include "plateforme/ini.h"
 #include "plateforme/mutex.h"
@@ -292,6 +294,65 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     // A first run writes the whole settings file.
     EXPECT_TRUE(fs::exists(dossier_ / "Ormaquine.ini"));
     Capture(Fenetre, "onglet_rapide_vide");
+}
+
+// What a function sees of the main window's first showing and first frame.
+class PremiersEvenements : public QObject {
+public:
+    std::function<void()> auShow, aLaPremiereImage;
+    PremiersEvenements() { qApp->installEventFilter(this); }
+    ~PremiersEvenements() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != Fenetre || Fenetre == nullptr) return false;
+        if (e->type() == QEvent::Show && auShow) std::exchange(auShow, nullptr)();
+        if (e->type() == QEvent::Paint && aLaPremiereImage) std::exchange(aLaPremiereImage, nullptr)();
+        return false;
+    }
+};
+
+bool ListeChargee() { return Fenetre->Recherche() != nullptr && Fenetre->Recherche()->DicoCourant() != nullptr; }
+
+// The window draws its first frame before the word list is read; a word typed and entered at
+// once, before the list is there, is answered from the whole list.
+TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
+    {
+        PremiersEvenements premiers;
+        std::optional<bool> chargeeALaPremiereImage;
+        bool splashALaPremiereImage = false;
+        premiers.aLaPremiereImage = [&] {
+            chargeeALaPremiereImage = ListeChargee();
+            splashALaPremiereImage = FenetreSplash != nullptr;
+        };
+        ASSERT_TRUE(CreeFormulaires());
+        ASSERT_TRUE(chargeeALaPremiereImage.has_value());
+        EXPECT_FALSE(*chargeeALaPremiereImage);
+        // The splash names the list while it loads, then goes.
+        EXPECT_TRUE(splashALaPremiereImage);
+        EXPECT_EQ(FenetreSplash, nullptr);
+        EXPECT_TRUE(ListeChargee());
+    }
+    LibereFormulaires();
+
+    PremiersEvenements premiers;
+    std::optional<bool> chargeeALaFrappe;
+    premiers.auShow = [&] {
+        QTimer::singleShot(0, [&] {
+            QWidget* champ = Fenetre->focusWidget();
+            ASSERT_EQ(champ, Fenetre->EditRapideMot);
+            chargeeALaFrappe = ListeChargee();
+            QTest::keyClicks(champ, QStringLiteral("ruinerai"));
+            QTest::keyClick(champ, Qt::Key_Return);
+        });
+    };
+    ASSERT_TRUE(CreeFormulaires());
+    ASSERT_TRUE(chargeeALaFrappe.has_value());
+    EXPECT_FALSE(*chargeeALaFrappe);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
+        << Fenetre->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().split('\n').contains("URINAIRE")) << Fenetre->MemoRapide->toPlainText();
+    // The answers keep their definitions: the list was not read again under them.
+    EXPECT_EQ(Fenetre->Recherche()->DicoCourant()->NumerosDefinitionsReponses.size(), 4 * Fenetre->OrdreReponses().size());
+    EXPECT_TRUE(messages_.demandes.empty());
 }
 
 TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
@@ -1205,6 +1266,14 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     // The options: the "+ N lettres" caption follows the saved choice.
     essais_qt::PendantModal([] {
         FenetreOptions->ComboPlusNLettresMax->setCurrentIndex(0);
+        // A depth list with nothing chosen shows the depth it stands for, never an empty box.
+        for (auto [liste, texte] : {std::pair{FenetreOptions->ComboPlusNLettresProfondeur, "Profondeur 1"},
+                                    std::pair{FenetreOptions->ComboMotLePlusLongProfondeur, "Profondeur 3 (+ sous-sous-tops)"}}) {
+            const int avant = liste->currentIndex();
+            liste->setCurrentIndex(-1);
+            EXPECT_EQ(liste->placeholderText(), QString::fromUtf8(texte)) << liste->objectName().toStdString();
+            liste->setCurrentIndex(avant);
+        }
         // The last column box cannot be unticked.
         for (QCheckBox* c : FenetreOptions->Colonnes) c->setChecked(false);
         EXPECT_TRUE(FenetreOptions->Colonnes[4]->isChecked());

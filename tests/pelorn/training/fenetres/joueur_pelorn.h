@@ -75,6 +75,13 @@ struct Joueur {
     // A click on a widget the player can see and reach.
     void Clique(QWidget* w, QPoint ou = {}) {
         ASSERT_NE(w, nullptr);
+        // A control on a page of the options panel not shown: its tab first.
+        if (auto* pages = ecran->findChild<QTabWidget*>(QStringLiteral("OngletsOptions")); pages != nullptr && !w->isVisible())
+            for (int i = 0; i < pages->count(); ++i)
+                if (i != pages->currentIndex() && pages->widget(i)->isAncestorOf(w)) {
+                    Clique(pages->tabBar(), pages->tabBar()->tabRect(i).center());
+                    EXPECT_EQ(pages->currentIndex(), i);
+                }
         ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
         ASSERT_TRUE(w->isEnabled()) << w->objectName().toStdString();
         // A box or a radio button is aimed at its mark, a button at its middle.

@@ -109,7 +109,7 @@ TEST(OptionsPelorn, FiltresDeCompositionPrepareesEtEnregistres) {
              e.C<QCheckBox>("CheckLibreNb")->click();
              e.C<QSpinBox>("CSpinMaxAna")->setValue(16);
              EXPECT_EQ(e.Bloc().Octet(champ::NbAnaMax), 20);
-             EXPECT_TRUE(e.C<QLabel>("Text15")->isVisible());
+             EXPECT_FALSE(e.C<QLabel>("Text15")->isHidden());
              e.C<QSpinBox>("CSpinMinAna")->setValue(2);
          },
          {"AEIMR", "EIMR"}},
@@ -274,15 +274,31 @@ TEST(OptionsPelorn, BinomeEtFichierPersonnelManquant) {
     EXPECT_EQ(e.Bloc(), avant);
 }
 
-// No text cut on any tab at the window's default size: it opens maximized, here on a
-// 1280 x 1024 screen less a panel.
+// No text cut on the settings tab and the training tab's options panel at the window's sizes:
+// maximized on a 1280 x 1024 screen less a panel, its designed 1024 x 740 (a window put back
+// from the settings file) and the smallest it can be made.
 TEST(OptionsPelorn, AucunTexteCoupe) {
     Entraineur e;
-    e.ecran->resize(1280, 984);
     auto* onglets = e.C<QTabWidget>("Onglet");
-    for (int i = 0; i < onglets->count(); ++i) {
-        onglets->setCurrentIndex(i);
-        EXPECT_EQ(essais_qt::TextesCoupes(e.ecran.get()), QStringList()) << "onglet " << i;
+    const QSize minimum = e.ecran->minimumSizeHint().expandedTo(e.ecran->minimumSize());
+    for (const QSize taille : {QSize(1280, 984), QSize(1024, 740), minimum}) {
+        e.ecran->resize(taille);
+        // The window can be made its designed height.
+        if (taille.height() == 740) EXPECT_EQ(e.ecran->height(), 740);
+        for (int i = 0; i < onglets->count(); ++i) {
+            onglets->setCurrentIndex(i);
+            // The options panel's pages, each in turn.
+            auto* pages = onglets->widget(i)->findChild<QTabWidget*>();
+            for (int p = 0; p < (pages != nullptr ? pages->count() : 1); ++p) {
+                if (pages != nullptr) pages->setCurrentIndex(p);
+                EXPECT_EQ(essais_qt::TextesCoupes(e.ecran.get()), QStringList())
+                    << "onglet " << i << " page " << p << " à " << e.ecran->width() << "x" << e.ecran->height();
+                if (taille.height() == 740 && (i == 0 || i == 2)) {
+                    QDir().mkpath(QStringLiteral(CAPTURES));
+                    e.ecran->grab().save(QStringLiteral(CAPTURES "/options_1024x740_onglet%1_page%2.png").arg(i).arg(p));
+                }
+            }
+        }
     }
 }
 

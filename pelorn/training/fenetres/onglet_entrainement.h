@@ -1,0 +1,183 @@
+#pragma once
+// The tab "Entraînement": the rack, the answer box and its countdown, the solution places, the
+// options panel that chooses the draws (or the information panel after a draw), the score and
+// the counters of the list of draws. It owns its controls and lays them out for its size; it
+// drives the draw cycle of the logic and shows its state. What reaches beyond the tab (an option
+// change and its confirmation window, the definition strip, the hint band, the prolongements)
+// goes to the main window through `Evenements`. Its two timers only call ChronoTimer and
+// TimePenalTimer, so a test drives the clock by calling them.
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "pelorn/training/cycle_tirage.h"
+#include "pelorn/training/fenetres/tuiles.h"
+#include "pelorn/training/reglages.h"
+
+class FiltresOptions;
+class QCheckBox;
+class QDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class TBMP;
+
+class TOngletEntrainement : public QWidget {
+    Q_OBJECT
+public:
+    // What the tab works on: the logic of the main window, which outlives the tab.
+    struct Donnees {
+        pelorn::CycleTirage& cycle;
+        pelorn::ParametresPelorn& parametres;
+        pelorn::ListesPelorn& listes;
+        pelorn::ScoreSession& score;
+        const pelorn::MoteurMots& moteur;
+        pelorn::ReglagesPelorn& reglages;
+        const TBMP& bmp;
+    };
+    struct Evenements {
+        // An option that decides which draws are searched: the block is written by `ecrit`.
+        std::function<void(const std::function<void(pelorn::BlocParametres&)>& ecrit)> modifieOption;
+        std::function<void()> suivant;            // Enter between draws: the next-draw command
+        std::function<void()> debutTirage;        // a new draw is in play
+        std::function<void()> persoClick;         // "Choisir/modifier..."
+        std::function<void()> supPersoClick;      // "Supprimer..."
+        std::function<void(int)> videFichier;     // "Vider": 1 favourites, 2 missed, 3 found
+        std::function<void(const QString&)> avertit;  // warning sound and box
+        std::function<void(int)> survolSolution;  // the pointer entered solution place 0 to 20
+        std::function<void(const std::string&)> definition;  // definitions of the rack's word
+        std::function<void()> survolOptions;      // the pointer over the options panel
+        std::function<void()> cacheIndication;    // the pointer over the solutions, the information panel shown
+    };
+    TOngletEntrainement(const Donnees& d, Evenements e);
+    ~TOngletEntrainement() override;
+
+    // --- Handlers (the form's names).
+    // The next draw of the list; false when none could be taken.
+    bool NouveauTirage();
+    void BAbandonClick();
+    void ActionFavoriExecute();
+    void ActionVoirExecute();
+    void ChronoTimer();
+    void TimePenalTimer();
+    void LClick(int k);  // rack tile L<k>, 1 to 15
+    // The layout of the tab for its size (and the length of the draw); partiel: the upper half.
+    void RafraichitOngletJeu(bool partiel);
+    // Brings every control in line with the draw cycle's state.
+    void Synchronise();
+    void PrepareChevalet();
+    // Options panel: controls from the block, the counters, the list captions.
+    void RemplitOptions();
+    void RemplitFiltres();
+    void AfficheCompteurs();
+    void AfficheBase();
+    void AfficheSelection();
+    void MajOptionsComposition();
+    // The confirmation window came up: the session is over and the list about to change.
+    void CompteursEnAttente();
+    // Top of the options panel on the screen (the confirmation window stands on it).
+    int HautOptionsGlobal() const;
+    // The tiles' look changed: both sets drawn again.
+    void ReconstruitTuiles();
+
+    // Glue with the main window.
+    bool SuivantPossible() const;   // "Chercher un nouveau tirage" shown and enabled
+    void DonneFocus();             // the answer while a draw runs, else the next-draw button
+    void ArreteHorloges();
+    void RouleArbres(bool deroule);  // the information trees and their two buttons
+    std::array<QTreeWidget*, 3> ArbresInfos() const;
+    // The prolongements group goes beside the three trees of the information panel.
+    void InserePanneauInfos(QWidget* w, int position);
+    bool InfosVisibles() const;
+
+    const pelorn::TuilesPelorn& TuilesChevalet() const { return tuilesChevalet_; }
+    const pelorn::TuilesPelorn& TuilesSolutions() const { return tuilesSolutions_; }
+    int TailleTuileChevalet() const { return tailleTuileChevalet_; }
+    int TailleTuileSolution() const { return tailleTuileSolution_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void ConstruitFiltres();
+    void FinTirageAffiche();
+    void JoueSons();
+    void RemplitInfos();
+    void EditKeyPress(int touche, const QString& texte);
+    bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
+    void ChangeOption(size_t position, uint8_t valeur);
+    void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
+    void ImageFondMouseMove(QPoint p);
+    static void CouleurCompteur(QLabel* l, bool rouge);
+
+    pelorn::CycleTirage* cycle_;
+    pelorn::ParametresPelorn* parametres_;
+    pelorn::ListesPelorn* listes_;
+    pelorn::ScoreSession& score_;
+    const pelorn::MoteurMots* moteur_;
+    pelorn::ReglagesPelorn& reglages_;
+    const TBMP* bmp_;
+    Evenements e_;
+
+    pelorn::TuilesPelorn tuilesChevalet_, tuilesSolutions_;
+    int tailleTuileChevalet_ = 0, tailleTuileSolution_ = 0, largeurCase_ = 0;
+    int longueurTirage_ = 0;
+    std::string derniereDisposition_;
+    bool tirageEnCours_ = false;
+    bool remplissageEnCours_ = false;
+    QDialog* numAide_ = nullptr;  // the position-help window while it is open
+    FiltresOptions* filtres_ = nullptr;
+
+    QTimer* Chrono = nullptr;
+    QTimer* TimePenal = nullptr;
+    QFrame* PanHautJeu = nullptr;
+    QWidget* PanelTirage = nullptr;
+    std::array<QToolButton*, 15> L{};
+    QWidget* PanelEdit = nullptr;
+    QLineEdit* Edit = nullptr;
+    QLabel* TextPenal = nullptr;
+    QLabel* PanAttend = nullptr;
+    QLabel* TextChrono = nullptr;
+    QPushButton* BCherche = nullptr;
+    QPushButton* BAbandon = nullptr;
+    QPushButton* BFavori = nullptr;
+    QPushButton* BExFavori = nullptr;
+    QPushButton* BOptions = nullptr;
+    QGroupBox* PanelSolutions = nullptr;
+    std::array<QLabel*, 21> PanS{};
+    std::array<QLabel*, 21> ImLXD{};
+    std::array<QLabel*, 21> ImInv{};
+    QFrame* Trait1 = nullptr;
+    QFrame* Trait2 = nullptr;
+    QWidget* PanOptions = nullptr;
+    QWidget* PanInfos = nullptr;
+    QTreeWidget* TreeViewO = nullptr;
+    QTreeWidget* TreeViewD = nullptr;
+    QTreeWidget* TreeViewDD = nullptr;
+    QToolButton* SBDeroule = nullptr;
+    QToolButton* SBEnroule = nullptr;
+    QGroupBox* PanHigh = nullptr;
+    QLabel* TextNbMot = nullptr;
+    QLabel* TextRang = nullptr;
+    QLabel* TextMoyenne = nullptr;
+    QLabel* TextRecord = nullptr;
+    // The three counters of the list of draws: possible, searched, left.
+    QWidget* PanComptage = nullptr;
+    QLabel* STPossible = nullptr;
+    QLabel* STCherche = nullptr;
+    QLabel* STRestant = nullptr;
+    QSpinBox* LongMin = nullptr;
+    QSpinBox* LongMax = nullptr;
+    std::array<QRadioButton*, 5> RBSource{};
+    QCheckBox* CBNouveautes = nullptr;
+};

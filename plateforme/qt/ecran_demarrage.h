@@ -1,0 +1,18 @@
+#pragma once
+// The splash windows of the programs. A program shows its splash, then loads its lists and builds
+// its windows without turning its event loop. On a real display a window shown is not on screen
+// yet: the window manager maps it later, and whatever was painted before the display exposed it
+// is lost, so the splash stayed an empty rectangle. These functions wait for the display and
+// paint at once.
+class QWidget;
+
+namespace plateforme::qt {
+
+// Shows the splash, turns the event loop (user input left aside) until the display exposes it,
+// at most about two seconds, then paints it and hands the picture to the display.
+void MontreEcranDemarrage(QWidget* ecran);
+
+// Paints the splash again at once (its caption changed) and hands the picture to the display.
+void RepeintEcranDemarrage(QWidget* ecran);
+
+}  // namespace plateforme::qt

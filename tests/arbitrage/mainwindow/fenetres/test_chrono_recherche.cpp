@@ -1,0 +1,131 @@
+// The chronometer's pop-up menu and place, and the direct search on a draw (F7), used as the
+// referee uses them: F11 and F7 on the main window, a right click and a click in the pop-up menu,
+// the draw typed on the focused box.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QWindow>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "plateforme/qt/noms_sons.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+using essais_zozodurad::Touche;  // not the program's own
+
+class ChronoEtRecherche : public ProgrammeLance {
+protected:
+    void SetUp() override {
+        ProgrammeLance::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        l.Fenetre().show();
+        ASSERT_TRUE(Active(&l.Fenetre()));
+    }
+    // Picks `item` in the pop-up menu that a right click on the window opens.
+    static void ChoixDuMenu(QWidget* fenetre, const QString& item) {
+        bool choisi = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* a : menu->actions())
+                if (a->text() == item) {
+                    choisi = true;
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+                }
+            if (!choisi) menu->close();
+        });
+        QTest::mouseClick(fenetre->windowHandle(), Qt::RightButton, Qt::NoModifier, fenetre->rect().center());
+        EXPECT_TRUE(choisi) << item.toStdString();
+    }
+    ReglagesChrono ReglagesDuFichier() {
+        parametres::ParametresPartie p;
+        EXPECT_EQ(parametres::ValideParametres(essais::LitFichier(d / "Paramètres/LXD 8 Standard.KB7"), p),
+                  parametres::ErreurParametres::Aucune);
+        return ReglagesChrono::De(p);
+    }
+};
+
+TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
+    TArbitre& f = l.Fenetre();
+    TKrono* k = f.Krono();
+    const ReglagesChrono avant = ReglagesDuFichier();
+    Touche(Qt::Key_F11);
+    ASSERT_TRUE(k->isVisible());
+    // The menu's choices go into the parameter record and its file at once.
+    ChoixDuMenu(k, QString::fromUtf8(avant.muette1 ? "Sonneries actives" : "Sonneries coupées"));
+    ChoixDuMenu(k, QString::fromUtf8(avant.rebours ? "Temps passé" : "Temps écoulé"));
+    EXPECT_EQ(ReglagesChrono::De(l.Session().params).muette1, !avant.muette1);
+    EXPECT_EQ(ReglagesChrono::De(l.Session().params).muette2, !avant.muette1);
+    EXPECT_EQ(ReglagesChrono::De(l.Session().params).rebours, !avant.rebours);
+    EXPECT_EQ(ReglagesDuFichier().muette1, !avant.muette1);
+    EXPECT_EQ(ReglagesDuFichier().rebours, !avant.rebours);
+    ChoixDuMenu(k, QString::fromUtf8(avant.muette1 ? "Sonneries coupées" : "Sonneries actives"));
+    EXPECT_EQ(ReglagesDuFichier().muette1, avant.muette1);
+    // The referee moves it (the window manager moves the window); the main window's resizes
+    // leave it there, and the place is the one kept.
+    const QPoint place = k->pos() + QPoint(-120, 90);
+    k->move(place);
+    QTest::qWait(20);
+    ASSERT_EQ(k->pos(), place);
+    f.resize(f.width() - 60, f.height() - 40);
+    QTest::qWait(20);
+    f.resize(f.width() + 60, f.height() + 40);
+    QTest::qWait(20);
+    EXPECT_EQ(k->pos(), place);
+    EXPECT_EQ(l.Session().reglages.chrono.gauche, k->geometry().left());
+    EXPECT_EQ(l.Session().reglages.chrono.haut, k->geometry().top());
+}
+
+TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
+    essais_qt::SonsEnregistres sons;
+    SessionArbitrage& s = l.Session();
+    s.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warnings are heard
+    s.sac.ChoisitHorloge([] { return int64_t(31); });
+    ASSERT_TRUE(JoueUnCoup(s));
+    ASSERT_TRUE(TireUnCoup(s));
+    s.FinTirage();
+    // The displayed move is the one just played.
+    const int affiche = s.partie->coupAffiche;
+    ASSERT_EQ(affiche, 0);
+    const std::string rack(s.partie->coups[affiche].tirage, strnlen(s.partie->coups[affiche].tirage, kTailleTirage));
+    bool vu = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* w) {
+        vu = true;
+        ASSERT_TRUE(Active(w));
+        // Opened on the displayed move's draw (the two drawn ones offered), already searched.
+        EXPECT_EQ(Sept->septEdit->count(), 2);
+        EXPECT_EQ(Sept->septEdit->currentText().toStdString(), rack);
+        EXPECT_EQ(Sept->labelTirage->text(), QString::fromUtf8(" Tirage n° 1 :"));
+        EXPECT_GT(Sept->listSec->count() + Sept->listPlus1->count() + Sept->listPlus2->count(), 0);
+        ASSERT_EQ(Focus(), Sept->septEdit);
+        // A draw of its own: letters in capitals, a digit refused with a warning, two jokers at most.
+        Touche(Qt::Key_A, Qt::ControlModifier);  // all selected
+        Touche(Qt::Key_Backspace);
+        sons.joues.clear();
+        messages.demandes.clear();
+        Tape("ab1");
+        EXPECT_EQ(Sept->septEdit->currentText(), "AB");
+        EXPECT_EQ(std::count(sons.joues.begin(), sons.joues.end(), plateforme::qt::kSonAttention2), 1);
+        EXPECT_EQ(Sept->labelTirage->text(), QString::fromUtf8("Autre tirage :"));
+        Tape("???");
+        EXPECT_EQ(Sept->septEdit->currentText(), "AB??");
+        ASSERT_EQ(messages.Textes().size(), 1u);
+        EXPECT_EQ(messages.Textes()[0], "Pas plus de 2 jokers !");
+        // Enter searches the typed draw.
+        Touche(Qt::Key_A, Qt::ControlModifier);  // all selected
+        Touche(Qt::Key_Backspace);
+        Tape("aeinrst");
+        Touche(Qt::Key_Return);
+        ASSERT_GT(Sept->listSec->count(), 0);
+        for (int i = 0; i < Sept->listSec->count(); ++i) EXPECT_EQ(Sept->listSec->item(i)->text().size(), 7) << i;
+        Touche(Qt::Key_Escape);
+    });
+    Touche(Qt::Key_F7);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(Sept, nullptr);
+}
+
+}  // namespace

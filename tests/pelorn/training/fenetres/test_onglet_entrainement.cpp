@@ -1,0 +1,164 @@
+// The training tab as a widget of its own: its empty state and wait panel, the definitions of
+// the rack's word under the program's pointer, the wait windows of a preparation and of a
+// printed list, the sounds switched off and on in the settings tab. Played as a player does:
+// keys to the focused widget, clicks and pointer moves on visible widgets.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <string>
+#include <vector>
+
+#include "pelorn/training/preparation_tirages.h"
+#include "pelorn/training/fenetres/onglet_entrainement.h"
+#include "plateforme/qt/impression.h"
+#include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+
+using namespace pelorn;
+using essais_pelorn::Joueur;
+
+namespace {
+
+// The wait windows that came up: their name when shown; their title and gauge when they went.
+struct FenetresAttente : QObject {
+    struct Vue {
+        std::string nom, titre;
+        int jauge = -1, maximum = -1;
+    };
+    std::vector<Vue> vues;
+    FenetresAttente() { qApp->installEventFilter(this); }
+    ~FenetresAttente() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w == nullptr || !w->isWindow() || !w->objectName().startsWith(QStringLiteral("Attente"))) return false;
+        if (e->type() == QEvent::Show) vues.push_back({w->objectName().toStdString(), {}});
+        if (e->type() == QEvent::Hide && !vues.empty()) {
+            if (auto* t = w->findChild<QLabel*>(QStringLiteral("LabelTitre"))) vues.back().titre = t->text().toStdString();
+            if (auto* j = w->findChild<QProgressBar*>(QStringLiteral("Jauge"))) {
+                vues.back().jauge = j->value();
+                vues.back().maximum = j->maximum();
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// Without a draw the solutions show one place, centred, with its caption; the wait panel is up
+// while the information of a new draw is computed, and gone once the draw is in play.
+TEST(OngletEntrainement, EtatVideEtPanneauDAttente) {
+    Joueur j({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeOctet(champ::AideJeu, 1); });
+    auto* solutions = j.C<QGroupBox>("PanelSolutions");
+    EXPECT_EQ(solutions->title(), "Cherchez un nouveau tirage");
+    auto* place = j.C<QLabel>("PanS1");
+    EXPECT_TRUE(place->isVisible());
+    EXPECT_EQ(place->text(), "Tirage inconnu");
+    EXPECT_FALSE(j.C("PanS2")->isVisible()) << "no second box at the left edge";
+    EXPECT_NEAR(place->geometry().center().x(), solutions->width() / 2, 2);
+    auto* attente = j.C<QLabel>("PanAttend");
+    bool montreePendantLeCalcul = false;
+    auto* origines = j.C<QTreeWidget>("TreeViewO");
+    QObject::connect(origines->model(), &QAbstractItemModel::rowsInserted, origines,
+                     [&] { montreePendantLeCalcul = montreePendantLeCalcul || attente->isVisible(); });
+    j.Touche(Qt::Key_F5);
+    ASSERT_TRUE(j.Cycle().EnCours());
+    EXPECT_GT(origines->topLevelItemCount(), 0);
+    EXPECT_TRUE(montreePendantLeCalcul);
+    EXPECT_FALSE(attente->isVisible());
+    EXPECT_EQ(attente->y(), j.C("BFavori")->y()) << "at the height of the favourites button";
+}
+
+// A rack that shows a word (a two-anagram draw shown as one of them) gives that word's
+// definitions when the pointer comes over it, under the program's own pointer; a rack of letters
+// in alphabetical order gives nothing and keeps the usual pointer.
+TEST(OngletEntrainement, LePointeurSurLeChevaletDefinitSonMot) {
+    for (const int ordreAlpha : {0, 1}) {
+        SCOPED_TRACE(ordreAlpha);
+        Joueur j({"EIMR", "EIMR"}, 4, [ordreAlpha](BlocParametres& b) {
+            b.FixeOctet(champ::OrdreAlpha, static_cast<uint8_t>(ordreAlpha));
+            b.FixeOctet(champ::LongueurMin, 4);
+            b.FixeOctet(champ::LongueurMax, 4);
+        });
+        j.Touche(Qt::Key_F5);
+        ASSERT_TRUE(j.Cycle().EnCours());
+        auto* definitions = j.C<QListWidget>("ListDef");
+        ASSERT_FALSE(definitions->isVisible());
+        auto* tuile = j.C("L2");
+        QTest::mouseMove(tuile, tuile->rect().center());
+        QApplication::processEvents();
+        EXPECT_EQ(definitions->isVisible(), ordreAlpha == 0);
+        if (ordreAlpha == 0) {
+            EXPECT_EQ(j.C("PanHautJeu")->cursor().shape(), Qt::BitmapCursor);
+        } else {
+            EXPECT_NE(j.C("PanHautJeu")->cursor().shape(), Qt::BitmapCursor);
+        }
+        EXPECT_EQ(j.C("PanS1")->cursor().shape(), Qt::BitmapCursor) << "the program's pointer over the solutions";
+        EXPECT_EQ(QApplication::focusWidget(), j.C("Edit")) << "the answer keeps the keyboard";
+    }
+}
+
+// "OUI" prepares the new list under the wait window "Préparation du fichier"; the files tab then
+// sizes its run lists for the longest length chosen.
+TEST(OngletEntrainement, PreparationSousSaFenetreDAttente) {
+    Joueur j({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeOctet(champ::LongueurMax, 14); },
+             {"AEIMR", "EIMR"});
+    FenetresAttente attentes;
+    j.Clique("RBSource1");
+    ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
+    EXPECT_TRUE(attentes.vues.empty()) << "an option change only counts";
+    j.Clique(j.ecran->OKDlg()->OKBtn);
+    ASSERT_EQ(attentes.vues.size(), 1u);
+    EXPECT_EQ(attentes.vues[0].nom, "Attente");
+    EXPECT_EQ(attentes.vues[0].titre, "Pr\xC3\xA9paration du fichier");
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "Attente") << "freed with its task";
+    j.Onglet(4);
+    for (const char* liste : {"ListTravail", "ListRate_T", "ListTrouve_T"})
+        EXPECT_EQ(j.C(liste)->font().pointSize(), TailleFonteListes(14)) << liste;
+    EXPECT_EQ(j.C("ListFavori")->font().pointSize(), 12) << "the saved lists keep theirs";
+    // A list printed with its solutions: loaded and searched under the gauge.
+    attentes.vues.clear();
+    plateforme::qt::FixeImpressionPdf(QString::fromStdString(j.f / "liste.pdf"));
+    j.messages.reponses.push_back(QMessageBox::No);
+    j.ecran->ImprimeListe(1, true);
+    ASSERT_FALSE(attentes.vues.empty());
+    EXPECT_EQ(attentes.vues[0].nom, "AttenteImp");
+    EXPECT_EQ(attentes.vues[0].titre, "Recherche des solutions");
+    EXPECT_EQ(attentes.vues[0].jauge, 2);
+    EXPECT_EQ(attentes.vues[0].maximum, 2);
+    plateforme::qt::FixeImpressionPdf({});
+}
+
+// The sounds switched off by "Silence" or by the speed button beside the group, which greys while
+// the silence is on; "Sons activés" brings them back. A refused letter then beeps or not.
+TEST(OngletEntrainement, SilenceEtSons) {
+    Joueur j({"AEIMR", "AEIMR", "AEIMR"});
+    j.Onglet(2);
+    auto* bouton = j.C<QToolButton>("SBSilence");
+    j.Clique("RBSons");
+    EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Silence), 0);
+    EXPECT_TRUE(bouton->isEnabled());
+    j.Clique(bouton);
+    EXPECT_TRUE(j.C<QRadioButton>("RBSilence")->isChecked());
+    EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Silence), 1);
+    EXPECT_FALSE(bouton->isEnabled());
+    j.Onglet(0);
+    j.Touche(Qt::Key_F5);
+    j.Tape("z");
+    EXPECT_EQ(j.Bips(), 0);
+    j.Onglet(2);
+    j.Clique("RBSons");
+    EXPECT_EQ(j.ecran->Parametres().bloc.Octet(champ::Silence), 0);
+    EXPECT_TRUE(bouton->isEnabled());
+    j.Onglet(0);
+    j.Tape("z");
+    EXPECT_EQ(j.Bips(), 1);
+}
