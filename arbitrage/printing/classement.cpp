@@ -317,6 +317,11 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
         }
         if (champ < 0) continue;
         int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : 0);
+        if (champ == kPourcentage)  // "100.00%" is wider than the column's six units
+            for (int m : c.lignes) {
+                const int t = c.sortie[static_cast<size_t>(m)];
+                besoin = std::max(besoin, u / 6 + pg.LargeurTexte(Format("%6.2f%%", Pourcentage(c.points[t], c.top))));
+            }
         if (champ == kNom || champ == kClub || champ == kLicence || champ == kSerie)
             for (int m : c.lignes) {
                 const Joueur& j = partie.tables[c.sortie[static_cast<size_t>(m)]];
@@ -427,7 +432,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
                 }
                 break;
             }
-            case kPourcentage: T(x, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
+            case kPourcentage: T(x + u / 6, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
             case kClub:
             case kLicence:
             case kSerie: T(x + RetraitCellule(col.champs[k], u), y, TexteCellule(j, paires, col.champs[k])); break;

@@ -2,6 +2,7 @@
 // (pelorn/research/listes_dessinees.h); the delegates only turn them into faces and colours.
 #include "pelorn/training/fenetres/dessin_listes.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -202,8 +203,11 @@ void pelorn::LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int 
         const int largeur = total <= place || total == 0 ? besoins[i] : static_cast<int>(int64_t(besoins[i]) * std::max(place, 0) / total);
         arbres[i]->setMinimumWidth(largeur);
         if (QWidget* boite = arbres[i]->parentWidget(); boite != nullptr && boite->layout() != nullptr) {
+            // A box stays at least as wide as its title.
+            const auto* groupe = qobject_cast<QGroupBox*>(boite);
+            const int titre = groupe != nullptr ? groupe->fontMetrics().horizontalAdvance(groupe->title()) + 24 : 0;
             boite->setMinimumWidth(0);
-            boite->setMinimumWidth(boite->layout()->minimumSize().width());
+            boite->setMinimumWidth(std::max(titre, boite->layout()->minimumSize().width()));
         }
     }
 }

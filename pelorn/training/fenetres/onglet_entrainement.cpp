@@ -218,6 +218,8 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     PanOptions->setObjectName(QStringLiteral("PanOptions"));
     {
         auto* h = new QHBoxLayout(PanOptions);
+        h->setContentsMargins(4, 2, 4, 4);
+        h->setSpacing(4);
         auto* source = new QGroupBox(QStringLiteral("Source des tirages"));
         auto* vs = new QVBoxLayout(source);
         const char* sources[] = {"Fichiers de tirages", "Favoris", "Rat\xC3\xA9s", "Trouv\xC3\xA9s", "Fichier personnel"};
@@ -302,8 +304,15 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         auto* h = new QHBoxLayout(PanInfos);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(4);
-        auto colonne = [h](const char* titre, const char* nom) {
+        // The four panels share a narrow width: their titles in a slightly smaller type, each
+        // whole.
+        QFont petite = PanInfos->font();
+        petite.setPointSizeF(petite.pointSizeF() * 0.9);
+        PanInfos->setFont(petite);
+        auto colonne = [h, this](const char* titre, const char* nom) {
             auto* g = new QGroupBox(QString::fromUtf8(titre));
+            g->setFont(PanInfos->font());
+            g->setMinimumWidth(QFontMetrics(PanInfos->font()).horizontalAdvance(g->title()) + 24);
             auto* v = new QVBoxLayout(g);
             // Thin margins: the room goes to the words.
             v->setContentsMargins(4, 4, 4, 4);
@@ -353,6 +362,10 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     }
     ConstruitFiltres();
     RemplitOptions();
+    // The options panel lies outside any layout: the tab asks the window for the room it needs
+    // (the top band, a solutions group of two rows, the options, the margins).
+    const QSize options = PanOptions->minimumSizeHint();
+    setMinimumSize(options.width() + 24 + 150, 120 + 100 + options.height() + 54);
 }
 
 void TOngletEntrainement::RemplitOptions() {
@@ -421,7 +434,8 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     BAbandon->setGeometry(10, 10, 190, 30);
     BFavori->setGeometry(10, 46, 190, 26);
     BExFavori->setGeometry(10, 46, 190, 26);
-    const int hautSolutions = H * 36 / 100;
+    // The solutions take a third of the height, less when the options would lack room.
+    const int hautSolutions = std::max(std::min(H * 36 / 100, H - hautPanneau - 54 - PanOptions->minimumSizeHint().height()), 100);
     PanelSolutions->setGeometry(8, hautPanneau + 4, W - 16, hautSolutions);
     for (QFrame* t : {Trait1, Trait2}) t->resize(2, hautSolutions - 9);
     derniereDisposition_.clear();
@@ -430,10 +444,12 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     if (partiel) return;
     const int bas = hautPanneau + hautSolutions + 10;
     const int hautInfo = 36;
-    PanOptions->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
-    PanInfos->setGeometry(8, bas, W - 16 - 200, H - bas - hautInfo - 8);
-    BOptions->setGeometry(W - 200, bas + 6, 190, 44);
-    PanHigh->setGeometry(W - 200, bas + 56, 190, 120);
+    // The options take all the width but a narrow column for the F3 button and the score.
+    const int colonne = 150;
+    PanOptions->setGeometry(8, bas, W - 24 - colonne, H - bas - hautInfo - 8);
+    PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - hautInfo - 8);
+    BOptions->setGeometry(W - 8 - colonne, bas + 6, colonne, 44);
+    PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
 }
 
 void TOngletEntrainement::PrepareChevalet() {

@@ -1,7 +1,7 @@
 #pragma once
 // The options panel's composition and selection controls (anagram count, letter classes,
 // required and refused letters, kind of draw), its base choice and the captions of the saved
-// lists. The controls belong to the main form; this object only keeps them together and
+// lists. The controls belong to the training tab; this object only keeps them together and
 // watches the pointer over the panel for the hint.
 #include <QObject>
 

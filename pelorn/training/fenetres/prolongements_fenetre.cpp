@@ -60,6 +60,8 @@ void TEcran::ConstruitGroupProlonge() {
         infos->setStretch(i, i == 0 ? 3 : i == 3 ? 7 : 4);
         if (QWidget* w = infos->itemAt(i)->widget()) w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    // Its caption is whole: the other panels give up the width it needs.
+    GroupProlonge->setMinimumWidth(GroupProlonge->fontMetrics().horizontalAdvance(GroupProlonge->title()) + 24);
     connect(TreeProl, &QTreeWidget::itemClicked, this, [this] { TreeProlClick(); });
     connect(TreeProl, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n) {
         if (n == nullptr) return;
@@ -114,6 +116,7 @@ void TEcran::ChercheProlongements(int place) {
         ListCousins->clear();
         for (const std::string& c : v->cousins) ListCousins->addItem(plateforme::qt::DepuisCp1252(c));
         GroupProlonge->setTitle(QString::fromUtf8(v->legende));
+        GroupProlonge->setMinimumWidth(GroupProlonge->fontMetrics().horizontalAdvance(GroupProlonge->title()) + 24);
         GroupProlonge->setStyleSheet(v->partielle ? QStringLiteral("QGroupBox{background:rgb(255,208,208);font-weight:bold}")
                                                   : QStringLiteral("QGroupBox{background:rgb(166,202,240)}"));
         motProlongeAffiche_ = motSurvole_;

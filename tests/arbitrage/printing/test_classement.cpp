@@ -338,3 +338,18 @@ TEST(Classement, TriAlphabetiqueDesNomsAccentues) {
     const Classement c = PrepareClassement(*partie, p, false);
     EXPECT_EQ(c.sortie, (std::vector<int>{2, 3, 1, 0}));
 }
+
+// The game ranking with every field: a table at the top prints "100.00%", wider than its column's
+// six units; every text stands inside its rules.
+TEST(Classement, ColonnesDuClassementDeLaPartieLisibles) {
+    auto partie = PartieClassee();
+    auto p = Reglages({kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie});
+    const Classement c = PrepareClassement(*partie, p, false);
+    PageEnregistree page;
+    EtatImpression etat;
+    etat.m = MesureMetriques(page, 8);
+    etat.dernierePage = 0;
+    ImprimeClassement(page, *partie, p, etat, c, "t");
+    ASSERT_TRUE(page.Cherche("100.00%"));
+    EXPECT_EQ(TextesSurLesRegles(page, etat.m.largeurColonne / 6), std::vector<std::string>{});
+}

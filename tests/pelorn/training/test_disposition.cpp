@@ -53,6 +53,22 @@ TEST(Disposition, PlacesEnColonnesEtEcartDesRangs) {
     EXPECT_EQ(p9[2].gauche - p9[0].gauche, 2 * d9.largeurColonne);
 }
 
+// The word whose definitions the pointer over the rack asks for.
+TEST(Disposition, MotDuChevalet) {
+    struct Cas {
+        int ordreAlpha, selection;
+        const char *tirage, *mot;
+    } cas[] = {
+        {0, 0, "RIME", "RIME"},      // two anagrams shown as one of them
+        {1, 0, "EIMR", ""},          // letters in alphabetical order: no word
+        {1, 2, "?AIMER", "AIMER"},   // a word plus a joker, whatever the joker's place
+        {1, 3, "AIMER??", "AIMER"},  // a word plus two jokers
+        {1, 4, "AIMER", ""},         // another selection
+        {0, 2, "", ""},              // no draw
+    };
+    for (const Cas& c : cas) EXPECT_EQ(MotDuChevalet(c.ordreAlpha, c.selection, c.tirage), c.mot) << c.tirage;
+}
+
 TEST(Disposition, LegendesEtBulles) {
     EXPECT_EQ(LegendeSolutions(true, 3), "Cherchez un nouveau tirage");
     EXPECT_EQ(LegendeSolutions(false, 1), "1 solution \xC3\xA0 trouver");

@@ -18,9 +18,11 @@
 #include <vector>
 
 #include "pelorn/training/preparation_tirages.h"
+#include "pelorn/training/fenetres/okdeb.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/impression.h"
 #include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace pelorn;
 using essais_pelorn::Joueur;
@@ -115,6 +117,11 @@ TEST(OngletEntrainement, PreparationSousSaFenetreDAttente) {
     j.Clique("RBSource1");
     ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
     EXPECT_TRUE(attentes.vues.empty()) << "an option change only counts";
+    // A saved list as the source: the further options come first, closed by their button.
+    essais_qt::PendantModal([] {
+        ASSERT_NE(OKDeb, nullptr);
+        OKDeb->SBFermeClick();
+    });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     ASSERT_EQ(attentes.vues.size(), 1u);
     EXPECT_EQ(attentes.vues[0].nom, "Attente");
@@ -161,4 +168,28 @@ TEST(OngletEntrainement, SilenceEtSons) {
     j.Onglet(0);
     j.Tape("z");
     EXPECT_EQ(j.Bips(), 1);
+}
+
+// The options panel's captions whole at the window's smallest size and at 1024 x 740: the
+// composition of the draws, and the captions of saved lists that hold draws.
+TEST(OngletEntrainement, AucunTexteCoupeAuxPetitesTailles) {
+    Joueur j({"AEIMR", "AEIMR"}, 4, {}, {"AEIMR", "EIMR", "AEIMRS", "ABEILLR"});
+    for (const QSize taille : {QSize(1, 1), QSize(1024, 740)}) {
+        j.ecran->resize(taille);
+        SCOPED_TRACE(j.ecran->width());
+        EXPECT_EQ(essais_qt::TextesCoupes(j.ecran.get()), QStringList());
+    }
+    // The information panel that replaces the options at a draw's end.
+    j.Touche(Qt::Key_F5);
+    j.Touche(Qt::Key_Escape);
+    ASSERT_FALSE(j.Cycle().EnCours());
+    ASSERT_TRUE(j.C("PanInfos")->isVisible());
+    EXPECT_EQ(essais_qt::TextesCoupes(j.ecran.get()), QStringList());
+    // The tab asks for the room its options need: the window never gets smaller than that.
+    auto* onglet = j.C("TabJeu");
+    j.ecran->resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_GE(onglet->width(), onglet->minimumWidth());
+    EXPECT_GE(onglet->height(), onglet->minimumHeight());
+    EXPECT_GE(j.C("PanOptions")->height(), j.C("PanOptions")->minimumSizeHint().height());
 }
