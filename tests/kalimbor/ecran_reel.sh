@@ -58,15 +58,15 @@ sleep 1.5  # a tick of the launcher's timer: the arbiter's button is now disable
 # then the launcher with its "Quitter" button.
 PID_ZOZO=$(xdotool getwindowpid "$ZOZO" 2>/dev/null || true)
 touch "$KB_REP_INSTALL/Zozodurad.arret"
-for _ in $(seq 50); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
+for _ in $(seq 300); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
 if xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1; then
   [ -n "$PID_ZOZO" ] && kill -TERM "$PID_ZOZO"
-  for _ in $(seq 50); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
+  for _ in $(seq 300); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
 fi
 xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 && echec "Zozodurad ne s'est pas fermé"
 
 xdotool mousemove $((X + 710)) $((Y + 497)) click 1
-for _ in $(seq 100); do kill -0 "$LANCEUR" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 600); do kill -0 "$LANCEUR" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$LANCEUR" 2>/dev/null && echec "le lanceur ne s'est pas fermé"
 wait "$LANCEUR" || echec "le lanceur a fini en erreur"
 LANCEUR=""

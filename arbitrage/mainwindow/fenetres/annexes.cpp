@@ -445,6 +445,10 @@ void TParty::ListPartieClick() {
 TReliqA::TReliqA(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName("ReliqA");
     setEnabled(false);
+    // Shown under the pointer as it passes over the move choice: it never takes the keys from
+    // the window the referee works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     auto* l = new QVBoxLayout(this);
     auto* fr = new QWidget(this);
     fr->setObjectName("FrReliquat");
@@ -641,19 +645,31 @@ void TDef::OuvreDef() {
     if (hote == nullptr || hote == this) hote = &arbitre_;
     if (parentWidget() != hote) setParent(hote, windowFlags());  // hides the window
     if (isVisible()) return;
-    // The side windows make room for the definitions below them.
-    for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()})
-        if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.height() - height() - 8));
     boxSaisie->clearEditText();
     // At the foot of the main window, its left edge on the main window's.
     const QRect principale = plateforme::qt::CadreDe(&arbitre_);
-    plateforme::qt::MetAuCadre(this, QRect(principale.left(),
-                                           principale.top() + arbitre_.frameGeometry().height() - frameGeometry().height(),
-                                           0, 0));
+    const int haut = principale.top() + arbitre_.frameGeometry().height() - frameGeometry().height();
+    plateforme::qt::MetAuCadre(this, QRect(principale.left(), haut, 0, 0));
+    // The side windows make room for the definitions below them (a shown one ends above them,
+    // title bar and frame counted).
+    for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()}) {
+        if (w == nullptr) continue;
+        int h = arbitre_.height() - height() - 8;
+        if (w->isVisible()) h = std::min(h, haut - 8 - w->frameGeometry().top() - (w->frameGeometry().height() - w->height()));
+        w->resize(w->width(), std::max(w->minimumHeight(), h));
+    }
     show();
     raise();
     activateWindow();
     boxSaisie->setFocus();
+    // Once the window manager has mapped it: above the window it is opened from, with the keys
+    // (a request made before the mapping may be dropped).
+    QTimer::singleShot(kDelaiActivation, this, [this] {
+        if (!isVisible()) return;
+        raise();
+        activateWindow();
+        boxSaisie->setFocus();
+    });
 }
 
 void TDef::FermeDef() {

@@ -165,6 +165,7 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    static constexpr int kDelaiActivation = 100;  // ms
     TArbitre& arbitre_;
     std::unique_ptr<DefinitionsArbitrage> definitions_;
     SonsModele sons_;

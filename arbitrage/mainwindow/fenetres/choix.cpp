@@ -86,6 +86,9 @@ TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitr
     lp->addWidget(phonetic);
     phone = new QWidget(this, Qt::Tool | Qt::FramelessWindowHint);
     phone->setObjectName("Phone");
+    // Shown on hover: it leaves the keys where they are.
+    phone->setAttribute(Qt::WA_ShowWithoutActivating);
+    phone->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     phone->setStyleSheet("QWidget#Phone { background: #FFFFE1; border: 1px solid navy; }");
     auto* lph = new QVBoxLayout(phone);
     auto* titrePhone = new QLabel(phone);

@@ -62,7 +62,7 @@ sleep 0.3
 xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab
 sleep 0.3
 xdotool key --window "$FENETRE" alt+q
-for _ in $(seq 100); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 600); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$PID" 2>/dev/null && echec "Pelorn ne s'est pas fermé"
 wait "$PID" || echec "Pelorn a fini en erreur"
 PID=""

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -118,10 +119,7 @@ TEST(OngletEntrainement, PreparationSousSaFenetreDAttente) {
     ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
     EXPECT_TRUE(attentes.vues.empty()) << "an option change only counts";
     // A saved list as the source: the further options come first, closed by their button.
-    essais_qt::PendantModal([] {
-        ASSERT_NE(OKDeb, nullptr);
-        OKDeb->SBFermeClick();
-    });
+    essais_qt::QuandModal<TOKDeb>([](TOKDeb* d) { QTest::mouseClick(d->SBFerme, Qt::LeftButton); });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     ASSERT_EQ(attentes.vues.size(), 1u);
     EXPECT_EQ(attentes.vues[0].nom, "Attente");

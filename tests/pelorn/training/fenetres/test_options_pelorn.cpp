@@ -77,10 +77,9 @@ struct Entraineur {
     // by `repond` (or validated as it stands).
     void Valide(const std::function<void(TOKDeb&)>& repond = {}, bool attendOKDeb = true) {
         if (attendOKDeb)
-            essais_qt::PendantModal([repond] {
-                ASSERT_NE(OKDeb, nullptr);
-                if (repond) repond(*OKDeb);
-                OKDeb->SBFermeClick();
+            essais_qt::QuandModal<TOKDeb>([repond](TOKDeb* d) {
+                if (repond) repond(*d);
+                QTest::mouseClick(d->SBFerme, Qt::LeftButton);
             });
         QTest::mouseClick(ecran->OKDlg()->OKBtn, Qt::LeftButton);
     }
