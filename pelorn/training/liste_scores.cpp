@@ -82,7 +82,13 @@ std::vector<size_t> LignesListe(const std::vector<FicheScore>& fiches, int nivea
             case 0: return {f.date, {}};
             case 2: return {static_cast<double>(f.mots), {}};
             case 6: return {static_cast<double>(f.longueur), {}};
-            default: return {0, TexteCellule(f, champ)};
+            default: {
+                // Texts compare without regard to the case of the letters A to Z.
+                std::string t = TexteCellule(f, champ);
+                for (char& c : t)
+                    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+                return {0, t};
+            }
         }
     };
     std::stable_sort(l.begin(), l.end(), [&](size_t a, size_t b) { return croissant ? cle(a) < cle(b) : cle(b) < cle(a); });

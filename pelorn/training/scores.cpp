@@ -157,6 +157,12 @@ bool EffaceMarquesScores(const std::string& chemin) {
     });
 }
 
+void NotePresence(std::array<std::array<uint8_t, 16>, kNbNiveaux>& presents, const FicheScore& f) {
+    if (f.marque != 0 || f.niveau >= kNbNiveaux || f.longueur < 2) return;
+    presents[f.niveau][f.longueur > 15 ? 15 : f.longueur - 2] = 1;
+    presents[f.niveau][14] = 1;
+}
+
 BoutonsLongueur BoutonsLongueurActifs(const std::array<uint8_t, 16>& p) {
     BoutonsLongueur b;
     b.deuxTrois = p[0] || p[1];
@@ -180,8 +186,7 @@ void ScoreSession::ChargeRecords(const std::string& cheminScores, const BlocPara
         if (f.marque != 0 || f.niveau >= kNbNiveaux || f.longueur < 2) continue;
         if (f.niveau == niveau && ((mixte && f.longueur > 15) || (!mixte && f.longueur == lmin)))
             comptes.push_back(f.mots);
-        presents[f.niveau][f.longueur > 15 ? 15 : f.longueur - 2] = 1;
-        presents[f.niveau][14] = 1;
+        NotePresence(presents, f);
     }
     std::sort(comptes.begin(), comptes.end(), std::greater<>());
     for (size_t i = 0; i < comptes.size() && i < meilleurs.size(); ++i) meilleurs[i] = comptes[i];

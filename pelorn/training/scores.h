@@ -72,6 +72,9 @@ struct BoutonsLongueur {
     bool mixtes = false;                  // SBM: a mixed-length record
 };
 BoutonsLongueur BoutonsLongueurActifs(const std::array<uint8_t, 16>& presents);
+// Flags one record in the presence table: the slot of its length (15 for mixed lengths) and
+// slot 14 of its level. Marked and damaged records flag nothing.
+void NotePresence(std::array<std::array<uint8_t, 16>, kNbNiveaux>& presents, const FicheScore& f);
 
 // The live score of a session and the best 50 of its level and length setting.
 struct AffichageScore {

@@ -2,10 +2,13 @@
 // (pelorn/research/listes_dessinees.h); the delegates only turn them into faces and colours.
 #include "pelorn/training/fenetres/dessin_listes.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
@@ -21,9 +24,6 @@ using namespace pelorn;
 namespace {
 
 QColor Couleur(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-using MotDeLigne = std::function<std::string(const QString&)>;
-using TestGras = std::function<bool(std::string_view)>;
 
 // The base look of a control: face, character height, ink and background.
 void Habille(QAbstractItemView* v, ListeDessinee genre) {
@@ -181,17 +181,54 @@ int pelorn::LongueurDernierMot(QTreeWidget* t) {
     return static_cast<int>(s.size() - s.lastIndexOf(QLatin1Char(' ')) - 1);
 }
 
+int pelorn::LargeurPourSesMots(QTreeWidget* t) {
+    QFont gras = t->font();
+    gras.setBold(true);
+    const QFontMetrics fm(gras);
+    int lignes = 0;
+    std::function<void(QTreeWidgetItem*, int)> mesure = [&](QTreeWidgetItem* i, int profondeur) {
+        lignes = std::max(lignes, t->indentation() * (profondeur + (t->rootIsDecorated() ? 1 : 0)) + fm.horizontalAdvance(i->text(0)));
+        for (int k = 0; k < i->childCount(); ++k) mesure(i->child(k), profondeur + 1);
+    };
+    for (int k = 0; k < t->topLevelItemCount(); ++k) mesure(t->topLevelItem(k), 0);
+    // The item's own margins, the frame and the vertical scroll bar come on top of the text.
+    return lignes == 0 ? 0 : lignes + 12 + 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
+}
+
+void pelorn::LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int place) {
+    std::vector<int> besoins;
+    int total = 0;
+    for (QTreeWidget* t : arbres) total += besoins.emplace_back(LargeurPourSesMots(t));
+    for (size_t i = 0; i < arbres.size(); ++i) {
+        const int largeur = total <= place || total == 0 ? besoins[i] : static_cast<int>(int64_t(besoins[i]) * std::max(place, 0) / total);
+        arbres[i]->setMinimumWidth(largeur);
+        if (QWidget* boite = arbres[i]->parentWidget(); boite != nullptr && boite->layout() != nullptr) {
+            // A box stays at least as wide as its title.
+            const auto* groupe = qobject_cast<QGroupBox*>(boite);
+            const int titre = groupe != nullptr ? groupe->fontMetrics().horizontalAdvance(groupe->title()) + 24 : 0;
+            boite->setMinimumWidth(0);
+            boite->setMinimumWidth(std::max(titre, boite->layout()->minimumSize().width()));
+        }
+    }
+}
+
+void pelorn::DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras) {
+    Habille(t, genre);
+    // Lines are never cut short: a narrow tree scrolls sideways.
+    t->header()->setStretchLastSection(false);
+    t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    t->setItemDelegate(new DelegueArbre(t, std::move(mot), std::move(gras)));
+}
+
+void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
+    Habille(l, genre);
+    l->setItemDelegate(new DelegueMots(l, genre, std::move(gras)));
+}
+
 void TEcran::InstalleListesDessinees() {
     const TestGras gras = [this](std::string_view mot) {
         return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
                       [this](std::string_view m) { return moteur_->MotNouveau(m); });
-    };
-    auto arbre = [gras](QTreeWidget* t, ListeDessinee genre, MotDeLigne mot) {
-        Habille(t, genre);
-        // Lines are never cut short: a narrow tree scrolls sideways.
-        t->header()->setStretchLastSection(false);
-        t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        t->setItemDelegate(new DelegueArbre(t, std::move(mot), gras));
     };
     auto debut = [](QTreeWidget* t) {
         return [t](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Debut, LongueurPremierMot(t)); };
@@ -200,32 +237,11 @@ void TEcran::InstalleListesDessinees() {
         return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
     };
     const auto [TreeViewO, TreeViewD, TreeViewDD] = jeu_->ArbresInfos();
-    arbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO));
-    arbre(TreeOrg, ListeDessinee::TreeOrg, debut(TreeOrg));
-    arbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }));
-    arbre(TreeDesc1, ListeDessinee::TreeDesc1, fin([this] { return static_cast<int>(EditRec->text().size()) + 1; }));
-    arbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([t = TreeViewDD] { return LongueurDernierMot(t); }));
-    arbre(TreeDesc2, ListeDessinee::TreeDesc2, fin([this] { return LongueurDernierMot(TreeDesc2); }));
-    arbre(TreeProl, ListeDessinee::TreeProl,
-          [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); });
-    auto liste = [this, gras](QListWidget* l, ListeDessinee genre) {
-        Habille(l, genre);
-        l->setItemDelegate(new DelegueMots(l, genre, gras));
-    };
-    liste(ListContenu, ListeDessinee::ListContenu);
-    for (int i = 0; i < 20; ++i) {
-        liste(ListCous[i], ListeDessinee::ListCous);
-        liste(ListEpenth[i], ListeDessinee::ListEpenth);
-        // The pointer over a cousin or epenthesis list shows the definitions of its top item.
-        for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
-            l->setMouseTracking(true);
-            connect(l, &QListWidget::itemEntered, this, [this, l] {
-                const QModelIndex haut = l->indexAt(QPoint(0, 0));
-                const QListWidgetItem* item = l->item(haut.isValid() ? haut.row() : 0);
-                if (item != nullptr) MontreDefinition(plateforme::qt::VersCp1252(item->text()));
-            });
-        }
-    }
+    DessineArbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO), gras);
+    DessineArbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }), gras);
+    DessineArbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([t = TreeViewDD] { return LongueurDernierMot(t); }), gras);
+    DessineArbre(TreeProl, ListeDessinee::TreeProl,
+                 [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); }, gras);
     Habille(ListCousins, ListeDessinee::ListCousins);
     ListCousins->setItemDelegate(new DelegueCousins(
         ListCousins, gras, [this] { return motSurvole_; }, [this] { return static_cast<int>(cycle_->Tirage().size()); }));

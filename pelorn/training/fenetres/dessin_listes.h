@@ -2,6 +2,16 @@
 // Painting of the trainer's word lists and trees: the base look of each control and the item
 // delegates that draw what the logic decides (bold new words, a cousin's differing letter in
 // red, the faces of the definition strip).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/research/recherche.h"
+
+class QListWidget;
+class QString;
 class QTreeWidget;
 
 namespace pelorn {
@@ -10,5 +20,24 @@ namespace pelorn {
 // and of the word that ends it (a descendant).
 int LongueurPremierMot(QTreeWidget* t);
 int LongueurDernierMot(QTreeWidget* t);
+
+// The word a line of a tree stands for, and whether a word is drawn in bold.
+using MotDeLigne = std::function<std::string(const QString&)>;
+using TestGras = std::function<bool(std::string_view)>;
+
+// A tree or a word list of kind `genre` takes its look and its delegate.
+void DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras);
+void DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras);
+
+// The width a tree needs to show every line it holds, rolled or not (a new word's line in bold),
+// without cutting it or scrolling sideways; 0 for an empty tree.
+int LargeurPourSesMots(QTreeWidget* t);
+// Trees side by side, each in its own box, take the widths their lines need, within `place`
+// pixels for the trees together: when they need more, each gets its share of `place` in
+// proportion to its need.
+void LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int place);
+
+// A tree of the logic in a tree view: each group head with its nodes under it.
+void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);
 
 }  // namespace pelorn

@@ -34,12 +34,14 @@
 #include "pelorn/training/aide.h"
 #include "pelorn/training/consultation_definitions.h"
 #include "pelorn/training/disposition.h"
+#include "pelorn/training/fenetres/controles.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/onglet_aide.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/onglet_fichiers.h"
 #include "pelorn/training/fenetres/onglet_param.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/onglet_scores.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/liste_scores.h"
@@ -96,14 +98,25 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     delete tabs[0];
     Onglet->insertTab(0, jeu_, QString::fromUtf8(titres[0]));
     Onglet->setCurrentIndex(0);
-    ConstruitOngletRecherche(tabs[1]);
+    TOngletRecherche::Evenements recherche;
+    recherche.avertit = [this](const QString& texte) { Avertit(texte); };
+    recherche.definition = [this](const std::string& mot) {
+        MontreDefinition(mot);
+        dernierSurvol_ = 255;
+    };
+    recherche.roule = [this](bool deroule) { RouleListes(deroule); };
+    recherche.reactive = [this](size_t position) { ReactiveOption(position); };
+    ongletRecherche_ = new TOngletRecherche(*moteur_, parametres_->bloc, reglages_, dossier_, *bmp_, std::move(recherche));
+    Onglet->removeTab(1);
+    delete tabs[1];
+    Onglet->insertTab(1, ongletRecherche_, QString::fromUtf8(titres[1]));
     TOngletParam::Evenements evenements;
     evenements.apparence = [this] { jeu_->ReconstruitTuiles(); };
     evenements.niveau = [this](int n) { ChangeNiveau(n); };
     evenements.chrono = [this] { ChangeModeChrono(); };
     evenements.aideJeu = [this] { jeu_->PrepareChevalet(); };
     evenements.ordre = [this] { setWindowTitle(TitreSession()); };
-    evenements.listeRecherche = [this](size_t position, bool active) { OptionListeChangee(position, active); };
+    evenements.listeRecherche = [this](size_t position, bool active) { ongletRecherche_->OptionListeChangee(position, active); };
     evenements.quitte = [this] { SBQuitteClick(); };
     ongletParam_ = new TOngletParam(parametres_->bloc, reglages_.tempsNiveau, *bmp_, std::move(evenements));
     Onglet->removeTab(2);
@@ -133,6 +146,10 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ConstruitIndications();
     ConstruitGroupProlonge();
     InstalleListesDessinees();
+    // Marks left on the score lists are confirmed while the scores still show.
+    new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
+        if (quitte == 3) ongletScores_->FinSuppressions();
+    });
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
         ongletScores_->FinSuppressions();
@@ -145,7 +162,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
             ongletFichiers_->TailleFonteListes(parametres_->bloc.Octet(champ::LongueurMax));
             ongletFichiers_->Rafraichit();
         }
-        if (i == 1) EditRec->setFocus();
+        if (i == 1) ongletRecherche_->DonneFocus();
         if (i == 0) jeu_->DonneFocus();
     });
 

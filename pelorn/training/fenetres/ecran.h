@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "pelorn/research/prolongements.h"
-#include "pelorn/research/sauvegarde_recherche.h"
 #include "pelorn/training/cycle_tirage.h"
+#include "pelorn/training/fenetres/dessin_listes.h"
 #include "pelorn/training/fenetres/tuiles.h"
 #include "pelorn/training/reglages.h"
 
@@ -42,14 +42,10 @@ class TOngletAide;
 class TOngletEntrainement;
 class TOngletFichiers;
 class TOngletParam;
+class TOngletRecherche;
 class TOngletScores;
 namespace pelorn {
 struct QuestionsOKDeb;
-}
-
-namespace pelorn {
-// A tree of the logic in a tree view: each group head with its nodes under it.
-void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);
 }
 
 class TEcran : public QMainWindow {
@@ -99,27 +95,14 @@ public:
     void ListCousinsClick();
     const pelorn::ProlongementsSolutions& Prolongements() const { return *prolongements_; }
 
-    // --- Research tab.
-    void SBValideClick();
-    void SBEffaceClick();
-    void LanceRecherche();
-    bool SBImprimeClick();
-    // Places the research tab's boxes for its size and the lists switched on.
-    void DisposeOngletRecherche();
-    // Recomputes one list (1 origins, 2 contained words, 3 cousins, 4 epentheses, 5 direct and
-    // 6 indirect descendants) for the draw typed, after its reactivation.
-    void ReactiveListe(int genre);
-    void CacheCousins();
-    void CacheEpentheses();
-    // The research shown, as a listing, to a text file; false (with a message) when it cannot be written.
-    bool SauveRecherche(const std::string& chemin);
-
     // --- Settings, scores, files.
     void OuvreGestFichier(int type);
-    // Prints list `type` (1 to 6 of the files tab) through the page question; false when nothing printed.
-    bool ImprimeListe(int type, bool avecSolutions);
+    // Prints list `type` (1 to 6 of the files tab) through the page question to `sortie` (the
+    // printer when empty, else a PDF file); false when nothing printed.
+    bool ImprimeListe(int type, bool avecSolutions, const QString& sortie = QString());
 
     TOngletScores& OngletScores() { return *ongletScores_; }
+    TOngletRecherche& OngletRecherche() { return *ongletRecherche_; }
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
@@ -147,20 +130,16 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objet, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ConstruitOngletJeu();
     void DebutTirage();
-    void ConstruitOngletRecherche(QWidget* tab);
-    void ConstruitPanneauxReactivation();
-    // A research list switched on or off in the settings tab.
-    void OptionListeChangee(size_t position, bool active);
+    // A research list switched back on from the research tab: its box in the settings tab.
+    void ReactiveOption(size_t position);
     void ChargeTout();
     pelorn::ContexteCycle Contexte();
-    void EditRecKeyPress(QKeyEvent* e, bool& consomme);
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
@@ -184,7 +163,6 @@ private:
         ~OKDlgEcarte();
     };
     void ConstruitGroupProlonge();
-    void ConstruitPanRec();
     void VideProlongements();
     void FinSurvolSolution();
     void InstalleListesDessinees();
@@ -200,7 +178,6 @@ private:
     std::unique_ptr<pelorn::ListesPelorn> listes_;
     pelorn::ScoreSession score_;
     std::unique_ptr<pelorn::CycleTirage> cycle_;
-    std::optional<pelorn::RechercheComplete> recherche_;
     pelorn::BlocParametres blocAvantOptions_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
@@ -210,36 +187,7 @@ private:
     QTabWidget* Onglet = nullptr;
     TOngletEntrainement* jeu_ = nullptr;
     // Research tab.
-    QLineEdit* EditRec = nullptr;
-    QPushButton* SBValide = nullptr;
-    QPushButton* SBEfface = nullptr;
-    QPushButton* SBSauve = nullptr;
-    QPushButton* SBImprime = nullptr;
-    QToolButton* SBDerouleRec = nullptr;
-    QToolButton* SBEnrouleRec = nullptr;
-    QGroupBox* GroupMots = nullptr;
-    QTreeWidget* TreeOrg = nullptr;
-    QListWidget* ListContenu = nullptr;
-    QTreeWidget* TreeDesc1 = nullptr;
-    QTreeWidget* TreeDesc2 = nullptr;
-    QWidget* TabRecherche = nullptr;
-    QFrame* PanHautRec = nullptr;
-    QGroupBox* GroupOrigines = nullptr;
-    QGroupBox* GroupDesc = nullptr;
-    QLabel* PanRec = nullptr;  // busy picture while the indirect descendants are searched
-    QLabel* PanInfoDblClic = nullptr;
-    QFrame* PanActOrg = nullptr;
-    QFrame* PanActMot = nullptr;
-    QFrame* PanActDesc1 = nullptr;
-    QFrame* PanActDesc2 = nullptr;
-    QFrame* PanActCous = nullptr;
-    QFrame* PanActEpenth = nullptr;
-    std::array<QLabel*, 20> ST{};
-    std::array<QLabel*, 20> STSol{};
-    std::array<QListWidget*, 20> ListCous{};
-    std::array<QListWidget*, 20> ListEpenth{};
-    std::array<QLabel*, 20> LabCous{};
-    std::array<QLabel*, 20> LabEpenth{};
+    TOngletRecherche* ongletRecherche_ = nullptr;
     // Settings tab.
     TOngletParam* ongletParam_ = nullptr;
     // Scores tab.

@@ -33,6 +33,7 @@
 #include "pelorn/training/preparation_liste.h"
 #include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -56,7 +57,7 @@ void pelorn::RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
 void TEcran::ActionNewExecute() {
     const int onglet = Onglet->currentIndex();
     if (onglet == 1) {
-        SBValideClick();
+        ongletRecherche_->SBValideClick();
         return;
     }
     if (onglet != 0 || !jeu_->SuivantPossible()) return;
@@ -90,13 +91,7 @@ void TEcran::SBEnrouleClick() { RouleListes(false); }
 // Both tabs share the roll state: the trees filled later follow it.
 void TEcran::RouleListes(bool deroule) {
     jeu_->RouleArbres(deroule);
-    for (QTreeWidget* t : {TreeOrg, TreeDesc1, TreeDesc2}) {
-        if (deroule) t->expandAll();
-        else t->collapseAll();
-        t->scrollToTop();
-    }
-    SBDerouleRec->setVisible(!deroule);
-    SBEnrouleRec->setVisible(deroule);
+    ongletRecherche_->Roule(deroule);
 }
 
 void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {

@@ -1,4 +1,5 @@
 #include "pelorn/training/fenetres/gestion_fichier.h"
+#include "pelorn/training/fenetres/impression_pelorn.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,9 +22,9 @@ QPushButton* Gros(const char* nom, const char* texte) {
 }  // namespace
 
 TGestFichier::TGestFichier(QWidget* parent, int type, std::string fichier, pelorn::ListeTirages lignes,
-                           std::function<void()> vide, std::function<void(bool)> imprime, bool)
+                           std::function<void()> vide, std::function<void(bool, const QString&)> imprime, bool silence)
     : QDialog(parent), type_(type), fichier_(std::move(fichier)), lignes_(std::move(lignes)), vide_(std::move(vide)),
-      imprime_(std::move(imprime)) {
+      imprime_(std::move(imprime)), silence_(silence) {
     setObjectName(QStringLiteral("GestFichier"));
     setWindowTitle(QStringLiteral("Gestion simple des fichiers de travail de Pelorn"));
     auto* v = new QVBoxLayout(this);
@@ -108,9 +109,12 @@ void TGestFichier::SBEffaceClick() {
 }
 
 void TGestFichier::SBImprimeClick() {
+    // Without a printer nothing is asked before the way out is chosen.
+    const std::optional<QString> sortie = pelorn::SortieImpression(this, silence_, QStringLiteral("Impression de Fichier"));
+    if (!sortie) return;
     const bool solutions =
         plateforme::qt::BoiteMessage(this, QStringLiteral("OUI pour imprimer tirages ET solutions\nNON pour imprimer juste les tirages"),
                                      QStringLiteral("Type d'impression"), plateforme::qt::IconeMessage::Question,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-    imprime_(solutions);
+    imprime_(solutions, *sortie);
 }

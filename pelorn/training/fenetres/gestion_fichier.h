@@ -15,9 +15,10 @@ class TGestFichier : public QDialog {
     Q_OBJECT
 public:
     // type 1 to 6 (favourites, missed, found, to search, session missed, session found);
-    // `vide` empties a saved list and its file (types 1 to 3); `imprime` prints with or without solutions.
+    // `vide` empties a saved list and its file (types 1 to 3); `imprime` prints with or without
+    // solutions to an output (SortieImpression).
     TGestFichier(QWidget* parent, int type, std::string fichier, pelorn::ListeTirages lignes,
-                 std::function<void()> vide, std::function<void(bool)> imprime, bool silence);
+                 std::function<void()> vide, std::function<void(bool, const QString&)> imprime, bool silence);
 
     void SBCopieClick();
     void SBMoveClick();
@@ -35,5 +36,6 @@ private:
     std::string fichier_;
     pelorn::ListeTirages lignes_;
     std::function<void()> vide_;
-    std::function<void(bool)> imprime_;
+    std::function<void(bool, const QString&)> imprime_;
+    bool silence_;
 };

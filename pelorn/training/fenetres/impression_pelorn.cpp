@@ -69,12 +69,24 @@ std::vector<PageImprimee> MiseEnPageRechercheMesuree(const MetriquesImpression& 
     return MiseEnPageRecherche(m, r, nbPages);
 }
 
+std::optional<QString> SortieImpression(QWidget* parent, bool silence, const QString& nomDocument) {
+    if (ImprimanteDisponible()) return QString();
+    plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence);
+    // No dead end: the printout may go to a PDF file instead.
+    const QString pdf = plateforme::qt::ChoisitFichierPdf(parent, QString::fromUtf8("Aucune imprimante d\xC3\xA9tect\xC3\xA9" "e !"),
+                                                          nomDocument);
+    if (pdf.isEmpty()) return std::nullopt;
+    return pdf;
+}
+
 bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende, const std::string& titre, bool avecTitre,
-             bool silence, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage) {
-    // Without a printer the job offers a PDF file instead.
-    if (!ImprimanteDisponible()) plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence);
+             const QString& sortie, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage) {
     plateforme::qt::TravailImpression travail(nomDocument);
     QPrinter& imprimante = travail.Imprimante();
+    if (!sortie.isEmpty()) {
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(sortie);
+    }
     imprimante.setPageOrientation(QPageLayout::Portrait);
     const QRect page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
     const MetriquesImpression m = Metriques(imprimante.resolution(), imprimante.resolution(), page.width(), page.height());

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,15 @@ void DessinePage(QPainter& g, const MetriquesImpression& m, int dpi, const PageI
 // The research printout's layout, its title measured in the 24-point face of the printer.
 std::vector<PageImprimee> MiseEnPageRechercheMesuree(const MetriquesImpression& m, ImpressionRecherche r, int nbPages);
 
+// The first step of every print command, before any question: with a printer, "" (the
+// printer). Without any, the warning sound (unless `silence`), then "Aucune imprimante
+// détectée !" with the offer of a PDF file: its path, or nullopt when the user declines, and the
+// command stops there.
+std::optional<QString> SortieImpression(QWidget* parent, bool silence, const QString& nomDocument);
+
 // Lays out with `miseEnPage` (0: counting pass, else the page count), asks the page question
-// with `legende`, and prints on Yes. False when nothing was printed.
+// with `legende`, and prints on Yes to `sortie` (SortieImpression). False when nothing was printed.
 bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende, const std::string& titre, bool avecTitre,
-             bool silence, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage);
+             const QString& sortie, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage);
 
 }  // namespace pelorn

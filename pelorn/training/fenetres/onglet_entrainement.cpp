@@ -303,6 +303,7 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     {
         auto* h = new QHBoxLayout(PanInfos);
         h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
         // The four panels share a narrow width: their titles in a slightly smaller type, each
         // whole.
         QFont petite = PanInfos->font();
@@ -313,6 +314,8 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
             g->setFont(PanInfos->font());
             g->setMinimumWidth(QFontMetrics(PanInfos->font()).horizontalAdvance(g->title()) + 24);
             auto* v = new QVBoxLayout(g);
+            // Thin margins: the room goes to the words.
+            v->setContentsMargins(4, 4, 4, 4);
             auto* t = new QTreeWidget;
             t->setObjectName(QString::fromUtf8(nom));
             t->setHeaderHidden(true);
@@ -604,6 +607,12 @@ void TOngletEntrainement::RemplitInfos() {
     RemplitArbre(TreeViewO, ChercheOrigines(*moteur_, mot, Genre::OriginesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewD, DescendancesDirectes(*moteur_, mot, Genre::DescDirectesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewDD, DescendancesIndirectes(*moteur_, mot, Genre::DescIndirectesEntrainement).arbre, deroule);
+    // The trees of the draw take what their lines need; the roll buttons, the spaces and the
+    // boxes' frames keep 135 pixels, the prolongements panel at least its title and 300.
+    int prolongements = 300;
+    if (const auto* g = PanInfos->findChild<QGroupBox*>(QStringLiteral("GroupProlonge")))
+        prolongements = std::max(prolongements, g->fontMetrics().horizontalAdvance(g->title()) + 24);
+    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 135 - prolongements);
 }
 
 void TOngletEntrainement::BAbandonClick() {

@@ -1,5 +1,6 @@
 #include "pelorn/training/fenetres/onglet_scores.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <filesystem>
 
 #include "pelorn/research/boutons_tri.h"
+#include "pelorn/training/fenetres/controles.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/titres_colonnes.h"
 #include "pelorn/training/indications.h"
@@ -50,7 +52,16 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
         auto* titre = new QLabel;
         titre->setObjectName(QStringLiteral("ST%1").arg(QString::fromUtf8(kNiveaux[n])));
         vp->addWidget(titre);
-        auto* barre = new QHBoxLayout;
+        // The bottom panel: the length toolbar, which covers the deletion buttons at the same
+        // place; the deletion mode hides the toolbar.
+        auto* bas = new QWidget;
+        bas->setObjectName(QStringLiteral("SousPan_%1").arg(suffixes[n]));
+        auto* pile = new QGridLayout(bas);
+        pile->setContentsMargins(0, 0, 0, 0);
+        PanLong[n] = new QWidget;
+        PanLong[n]->setObjectName(QStringLiteral("PanLong_%1").arg(suffixes[n]));
+        auto* barre = new QHBoxLayout(PanLong[n]);
+        barre->setContentsMargins(0, 0, 0, 0);
         const std::pair<const char*, int> filtres[] = {{"2-3", 3}, {"4", 4}, {"5", 5},   {"6", 6},   {"7", 7},
                                                        {"8", 8},   {"9", 9}, {"10+", 10}, {"Mixtes", 16}, {"Tout", 0}};
         for (auto [texte, code] : filtres) {
@@ -66,17 +77,20 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
         auto* bsupp = new QPushButton(QStringLiteral("Suppressions de scores"));
         bsupp->setObjectName(QStringLiteral("BSupp_%1").arg(suffixes[n]));
         barre->addWidget(bsupp);
-        vp->addLayout(barre);
+        barre->addStretch();
         ListSc[n] = new QTreeWidget;
         ListSc[n]->setObjectName(QStringLiteral("ListSc_%1").arg(suffixes[n]));
         ListSc[n]->setRootIsDecorated(false);
         ListSc[n]->setColumnCount(9);
         ListSc[n]->header()->setSectionsMovable(true);
+        // Columns keep the widths stored for them: none stretches to fill the list.
+        ListSc[n]->header()->setStretchLastSection(false);
         ListSc[n]->header()->setSectionsClickable(true);
         vp->addWidget(ListSc[n]);
-        auto* bas = new QWidget;
-        bas->setObjectName(QStringLiteral("SousPan_%1").arg(suffixes[n]));
-        auto* hb = new QHBoxLayout(bas);
+        PanSuppr[n] = new QWidget;
+        PanSuppr[n]->setObjectName(QStringLiteral("PanSuppr_%1").arg(suffixes[n]));
+        auto* hb = new QHBoxLayout(PanSuppr[n]);
+        hb->setContentsMargins(0, 0, 0, 0);
         auto* decoche = new QPushButton(QString::fromUtf8("Tout d\xC3\xA9" "cocher"));
         decoche->setObjectName(QStringLiteral("BDeCocheSc_%1").arg(suffixes[n]));
         auto* coche = new QPushButton(QStringLiteral("Tout cocher"));
@@ -88,8 +102,10 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
         retour->setObjectName(QStringLiteral("BSuppSc_%1").arg(suffixes[n]));
         for (QPushButton* b : {decoche, coche, BSupprime[n], retour}) hb->addWidget(b);
         hb->addStretch();
+        pile->addWidget(PanSuppr[n], 0, 0);
+        pile->addWidget(PanLong[n], 0, 0);
+        PanSuppr[n]->hide();
         vp->addWidget(bas);
-        bas->hide();
         SousPan[n] = bas;
         auto cocheTout = [this, n](Qt::CheckState etat) {
             for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i) ListSc[n]->topLevelItem(i)->setCheckState(0, etat);
@@ -97,7 +113,7 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
         connect(coche, &QPushButton::clicked, this, [cocheTout] { cocheTout(Qt::Checked); });
         connect(decoche, &QPushButton::clicked, this, [cocheTout] { cocheTout(Qt::Unchecked); });
         connect(retour, &QPushButton::clicked, this, [this, n] {
-            SousPan[n]->hide();
+            QuitteModeSuppression(n);
             RemplitListeScores(n);
             Indique(kAideScores);
         });
@@ -109,7 +125,8 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
             ListSc[n]->setColumnWidth(0, 20);
             for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
                 ListSc[n]->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
-            SousPan[n]->show();
+            PanLong[n]->hide();
+            PanSuppr[n]->show();
             Indique("Cochez les scores que vous souhaitez supprimer. Utilisez la fonction de TRI pour les localiser plus facilement.");
         });
         connect(liste, &QTreeWidget::itemChanged, this, [this, n, decoche] {
@@ -124,7 +141,7 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
             std::vector<int> numeros;
             for (int i = 0; i < ListSc[n]->topLevelItemCount(); ++i)
                 if (ListSc[n]->topLevelItem(i)->checkState(0) == Qt::Checked)
-                    numeros.push_back(ListSc[n]->topLevelItem(i)->text(0).toInt());
+                    numeros.push_back(ListSc[n]->topLevelItem(i)->data(0, Qt::UserRole).toInt());
             int numero = 0;
             ReecritScores(cheminScores_, [&](const FicheScore& f) -> std::optional<FicheScore> {
                 FicheScore g = f;
@@ -135,7 +152,7 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
                 ++numero;
                 return g;
             });
-            SousPan[n]->hide();
+            QuitteModeSuppression(n);
             Indique(kAideScores);
             RemplitListeScores(n);
         });
@@ -152,7 +169,17 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
             for (int c = 1; c <= kNbChampsScore; ++c) reglagesScores_.position[c - 1] = ListSc[n]->header()->visualIndex(c);
         });
     }
-    connect(OngletScore, &QTabWidget::currentChanged, this, [this](int) { FinSuppressions(); });
+    // The marks are confirmed while the page left still shows, before a click or a key changes
+    // the page; a change made otherwise confirms them just after.
+    new pelorn::fenetres::AvantChangementOnglet(OngletScore->tabBar(), [this](int) { FinSuppressions(); });
+    connect(OngletScore, &QTabWidget::currentChanged, this, [this](int i) {
+        FinSuppressions();
+        // A page shown is filled again from the file, on the session's lengths.
+        if (i >= 0 && i < 5) {
+            filtreLongueur_[i] = filtreSession_;
+            RemplitListeScores(i);
+        }
+    });
     ConstruitBoutonsTri();
 }
 
@@ -175,7 +202,40 @@ void TOngletScores::RemplitListeScores(int niveau) {
     remplissageScores_ = true;
     const QSignalBlocker bloque(l);
     l->clear();
-    QStringList titres = {QStringLiteral("N")};
+    const char* suffixes[] = {"D", "A", "C", "E", "P"};
+    auto* bsupp = findChild<QPushButton*>(QStringLiteral("BSupp_%1").arg(QLatin1String(suffixes[niveau])));
+    auto* titre = l->parentWidget()->findChild<QLabel*>(QStringLiteral("ST%1").arg(QString::fromUtf8(kNiveaux[niveau])));
+    const std::vector<FicheScore> fiches = LitScores(cheminScores_);
+    // The length buttons of the lengths that have records at this level, as the file holds them.
+    std::array<std::array<uint8_t, 16>, kNbNiveaux> presents{};
+    for (const FicheScore& f : fiches) NotePresence(presents, f);
+    const BoutonsLongueur actifs = BoutonsLongueurActifs(presents[niveau]);
+    auto active = [&](const QString& lettre, bool oui) {
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("SB%1_%2").arg(lettre, QLatin1String(suffixes[niveau]))))
+            b->setEnabled(oui);
+    };
+    active(QStringLiteral("3"), actifs.deuxTrois);
+    for (int k = 0; k < 6; ++k) active(QString::number(4 + k), actifs.quatreANeuf[k]);
+    active(QStringLiteral("10"), actifs.dixEtPlus);
+    active(QStringLiteral("M"), actifs.mixtes);
+    active(QStringLiteral("T"), actifs.tous);
+    if (!std::filesystem::exists(cheminScores_)) {
+        // No score file yet: one column that says so, and nothing to sort or delete.
+        l->setColumnCount(1);
+        l->setHeaderLabels({QString::fromUtf8("SCORES \xC3\x80 \xC3\x89TABLIR")});
+        l->setColumnHidden(0, false);
+        // 100 pixels, or what the title needs to show whole.
+        l->setColumnWidth(0, std::max(100, l->header()->sectionSizeHint(0)));
+        titre->setText(QString::fromStdString(TitreListeScores(niveau, filtreLongueur_[niveau], 0, 0, false)));
+        if (bsupp != nullptr) bsupp->setEnabled(false);
+        if (PanHaut[niveau] != nullptr) PanHaut[niveau]->hide();
+        remplissageScores_ = false;
+        return;
+    }
+    l->setColumnCount(1 + kNbChampsScore);
+    if (PanHaut[niveau] != nullptr) PanHaut[niveau]->show();
+    // Column 0 carries the record's number, unseen: 20 pixels only show its check box.
+    QStringList titres = {QString()};
     for (int c = 0; c < kNbChampsScore; ++c) titres << DepuisCp1252(reglagesScores_.titre[c]);
     l->setHeaderLabels(titres);
     l->setColumnHidden(0, true);
@@ -185,7 +245,6 @@ void TOngletScores::RemplitListeScores(int niveau) {
         const int actuel = l->header()->visualIndex(c + 1);
         if (actuel != voulu) l->header()->moveSection(actuel, voulu);
     }
-    const std::vector<FicheScore> fiches = LitScores(cheminScores_);
     int champTri = 0;
     for (int c = 0; c < kNbChampsScore; ++c)
         if (reglagesScores_.position[c] == reglagesScores_.colonneTriee) champTri = c;
@@ -194,21 +253,20 @@ void TOngletScores::RemplitListeScores(int niveau) {
     nbMarques_ = std::max(nbMarques_, marques);
     const auto lignes = LignesListe(fiches, niveau, filtreLongueur_[niveau], champTri, reglagesScores_.ordreCroissant);
     for (size_t i : lignes) {
-        QStringList cellules = {QString::number(i)};
+        QStringList cellules = {QString()};
         for (int c = 0; c < kNbChampsScore; ++c) cellules << DepuisCp1252(TexteCellule(fiches[i], c));
-        new QTreeWidgetItem(l, cellules);
+        auto* ligne = new QTreeWidgetItem(l, cellules);
+        ligne->setData(0, Qt::UserRole, static_cast<int>(i));
     }
-    auto* titre = l->parentWidget()->findChild<QLabel*>(QStringLiteral("ST%1").arg(QString::fromUtf8(kNiveaux[niveau])));
-    const bool fichier = std::filesystem::exists(cheminScores_);
-    titre->setText(QString::fromStdString(TitreListeScores(niveau, filtreLongueur_[niveau], lignes.size(), marques, fichier)));
+    titre->setText(QString::fromStdString(TitreListeScores(niveau, filtreLongueur_[niveau], lignes.size(), marques, true)));
     // Nothing to delete in an empty view.
-    const char* suffixes[] = {"D", "A", "C", "E", "P"};
-    if (auto* b = findChild<QPushButton*>(QStringLiteral("BSupp_%1").arg(QLatin1String(suffixes[niveau])))) b->setEnabled(!lignes.empty());
+    if (bsupp != nullptr) bsupp->setEnabled(!lignes.empty());
     remplissageScores_ = false;
     PlaceBoutonsTri(niveau);
 }
 
 void TOngletScores::AfficheOnglet(int niveau, int filtre) {
+    filtreSession_ = filtre;
     if (niveau >= 0 && niveau < kNbNiveaux) filtreLongueur_[niveau] = filtre;
     for (int n = 0; n < 5; ++n) RemplitListeScores(n);
     OngletScore->setCurrentIndex(niveau);
@@ -229,13 +287,23 @@ void TOngletScores::FinSuppressions(bool relire) {
         else EffaceMarquesScores(chemin);
         nbMarques_ = 0;
         if (e_.records) e_.records();
+        // The marked records are gone, or back in their lists.
+        for (int n = 0; n < 5; ++n) {
+            QuitteModeSuppression(n);
+            RemplitListeScores(n);
+        }
     }
     EcritParamScores(fichierIni_, reglagesScores_);
     for (int n = 0; n < 5; ++n) {
-        if (SousPan[n]->isHidden() && ListSc[n]->isColumnHidden(0)) continue;
-        SousPan[n]->hide();
+        if (!PanLong[n]->isHidden() && ListSc[n]->isColumnHidden(0)) continue;
+        QuitteModeSuppression(n);
         RemplitListeScores(n);
     }
+}
+
+void TOngletScores::QuitteModeSuppression(int niveau) {
+    PanSuppr[niveau]->hide();
+    PanLong[niveau]->show();
 }
 
 

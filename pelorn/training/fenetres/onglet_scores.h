@@ -43,6 +43,8 @@ private:
     void PlaceBoutonsTri(int niveau);
     void RemplitListeScores(int niveau);
     void Indique(const char* texte);
+    // The length toolbar back over the deletion buttons.
+    void QuitteModeSuppression(int niveau);
 
     std::string cheminScores_, fichierIni_;
     pelorn::ReglagesListeScores& reglagesScores_;
@@ -54,7 +56,10 @@ private:
     std::array<QTreeWidget*, 5> ListSc{};
     std::array<QPushButton*, 5> BSupprime{};
     std::array<QWidget*, 5> SousPan{};
+    std::array<QWidget*, 5> PanLong{};   // the length toolbar
+    std::array<QWidget*, 5> PanSuppr{};  // the deletion buttons beneath it
     std::array<int, 5> filtreLongueur_{};  // 0 all, else the length code shown
+    int filtreSession_ = 0;                 // the session's length code
     std::array<QWidget*, 5> PanHaut{};
     std::array<std::array<QToolButton*, 8>, 5> SBTri{};
 };

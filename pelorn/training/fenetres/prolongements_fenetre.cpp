@@ -43,6 +43,7 @@ void TEcran::ConstruitGroupProlonge() {
     GroupProlonge = new QGroupBox(QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
     GroupProlonge->setObjectName(QStringLiteral("GroupProlonge"));
     auto* h = new QHBoxLayout(GroupProlonge);
+    h->setContentsMargins(4, 4, 4, 4);
     TreeProl = new QTreeWidget;
     TreeProl->setObjectName(QStringLiteral("TreeProl"));
     TreeProl->setHeaderHidden(true);
@@ -68,17 +69,15 @@ void TEcran::ConstruitGroupProlonge() {
         dernierSurvol_ = 255;
     });
     connect(ListCousins, &QListWidget::itemClicked, this, [this] { ListCousinsClick(); });
-    // The trees of the draw and of the research show the definitions of the word of the node
-    // clicked or selected.
+    // The trees of the draw show the definitions of the word of the node clicked or selected.
     const auto [TreeViewO, TreeViewD, TreeViewDD] = jeu_->ArbresInfos();
     auto motDe = [this, TreeViewO = TreeViewO, TreeViewD = TreeViewD](QTreeWidget* t, QTreeWidgetItem* n) {
         const std::string texte = plateforme::qt::VersCp1252(n->text(0));
-        if (t == TreeViewO || t == TreeOrg) return MotDuNoeud(texte, ExtractionMot::Debut, LongueurPremierMot(t));
+        if (t == TreeViewO) return MotDuNoeud(texte, ExtractionMot::Debut, LongueurPremierMot(t));
         if (t == TreeViewD) return MotDuNoeud(texte, ExtractionMot::Fin, static_cast<int>(cycle_->Tirage().size()) + 1);
-        if (t == TreeDesc1) return MotDuNoeud(texte, ExtractionMot::Fin, static_cast<int>(EditRec->text().size()) + 1);
         return MotDuNoeud(texte, ExtractionMot::Fin, LongueurDernierMot(t));
     };
-    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD, TreeOrg, TreeDesc1, TreeDesc2}) {
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
         auto montre = [this, t, motDe](QTreeWidgetItem* n) {
             if (n == nullptr) return;
             MontreDefinition(motDe(t, n));

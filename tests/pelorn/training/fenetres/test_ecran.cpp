@@ -32,6 +32,7 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fenetres/saisie_high.h"
@@ -354,7 +355,7 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
         onglet->setCurrentIndex(1);
         ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-        ecran.SBValideClick();
+        ecran.OngletRecherche().SBValideClick();
         Capture(&ecran, "recherche");
         onglet->setCurrentIndex(2);
         Capture(&ecran, "parametrages");
@@ -466,13 +467,13 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     // The research printout, with the draw in the heading.
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     p.Controle<QLineEdit>("EditRec")->setText("AIMER");
-    p.ecran->SBValideClick();
+    p.ecran->OngletRecherche().SBValideClick();
     p.messages.reponses.push_back(QMessageBox::Yes);
     QFile::remove(pdf);
-    EXPECT_TRUE(p.ecran->SBImprimeClick());
+    EXPECT_TRUE(p.ecran->OngletRecherche().SBImprimeClick());
     EXPECT_TRUE(QFileInfo::exists(pdf));
     // The same research saved as text.
-    ASSERT_TRUE(p.ecran->SauveRecherche(p.f / "AIMER.txt"));
+    ASSERT_TRUE(p.ecran->OngletRecherche().SauveRecherche(p.f / "AIMER.txt", false));
     ListeTirages sauvees;
     ASSERT_TRUE(LitListe(p.f / "AIMER.txt", sauvees));
     ASSERT_GT(sauvees.size(), 4u);
@@ -512,7 +513,28 @@ TEST(EcranPelorn, DialoguesEnFrancaisEtImpressionSansImprimante) {
     EXPECT_TRUE(vu);
     if (!plateforme::qt::ImprimanteSysteme()) {
         const QString pdf = QString::fromStdString(p.f / "recherche");
-        essais_qt::ImprimeDansPdfEnFrancais(pdf, 2, QStringLiteral(CAPTURES "/sans_imprimante"));
+        // The way out comes first (the PDF offer, then its file), the page question after.
+        const QString captures = QStringLiteral(CAPTURES "/sans_imprimante");
+        essais_qt::QuandModal<QMessageBox>([=](QMessageBox* b) {
+            essais_qt::VerifieQuestionEnFrancais(b);
+            EXPECT_TRUE(b->text().startsWith(QString::fromUtf8("Aucune imprimante d\xC3\xA9tect\xC3\xA9" "e !")))
+                << b->text().toStdString();
+            EXPECT_TRUE(b->text().contains(QString::fromUtf8(plateforme::qt::kQuestionPdf)));
+            essais_qt::Photographie(b, captures, QStringLiteral("question_impression"));
+            essais_qt::Repond(b, QMessageBox::Yes);
+            essais_qt::QuandModal<QFileDialog>(
+                [=](QFileDialog* d) {
+                    essais_qt::VerifieDialogueFichierEnFrancais(d);
+                    essais_qt::Photographie(d, captures, QStringLiteral("dialogue_fichier"));
+                    essais_qt::QuandModal<QMessageBox>([](QMessageBox* page) {
+                        essais_qt::VerifieQuestionEnFrancais(page);
+                        EXPECT_TRUE(page->text().startsWith(QStringLiteral("OUI pour imprimer"))) << page->text().toStdString();
+                        essais_qt::Repond(page, QMessageBox::Yes);
+                    });
+                    essais_qt::TapeNomDeFichier(d, pdf);
+                },
+                QStringLiteral("DialogueImpressionPdf"));
+        });
         QTest::mouseClick(p.Controle<QPushButton>("SBImprime"), Qt::LeftButton);
         const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
         EXPECT_TRUE(texte.contains(QStringLiteral("Pelorn"))) << texte.left(300).toStdString();

@@ -24,6 +24,7 @@
 
 #include "pelorn/research/boutons_tri.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/onglet_scores.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/titres_colonnes.h"
@@ -242,7 +243,7 @@ TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     // The research tab's trees: the descendant's word is as long as the typed draw and one more.
     x.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     x.Controle<QLineEdit>("EditRec")->setText("MIRE");
-    x.ecran->SBValideClick();
+    x.ecran->OngletRecherche().SBValideClick();
     auto* desc = x.Controle<QTreeWidget>("TreeDesc1");
     QTreeWidgetItem* tete = cherche(desc, " + A : ");
     ASSERT_NE(tete, nullptr);
@@ -343,14 +344,14 @@ TEST(EcranListes, ImpressionDeLaRecherche) {
     plateforme::qt::FixeImpressionPdf(pdf);
     x.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     x.Controle<QLineEdit>("EditRec")->setText("AEIMR");
-    x.ecran->SBValideClick();
+    x.ecran->OngletRecherche().SBValideClick();
     x.messages.reponses.push_back(QMessageBox::No);
-    EXPECT_FALSE(x.ecran->SBImprimeClick());
+    EXPECT_FALSE(x.ecran->OngletRecherche().SBImprimeClick());
     ASSERT_FALSE(x.messages.demandes.empty());
     EXPECT_EQ(x.messages.demandes.back().titre, "Confirmation d'impression");
     EXPECT_FALSE(QFileInfo::exists(pdf));
     x.messages.reponses.push_back(QMessageBox::Yes);
-    EXPECT_TRUE(x.ecran->SBImprimeClick());
+    EXPECT_TRUE(x.ecran->OngletRecherche().SBImprimeClick());
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     plateforme::qt::FixeImpressionPdf({});
 }
@@ -388,7 +389,7 @@ TEST(EcranListes, CapturesDesListes) {
     auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
     onglet->setCurrentIndex(1);
     ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-    ecran.SBValideClick();
+    ecran.OngletRecherche().SBValideClick();
     Capture(&ecran, "recherche_listes");
     for (int i = 0; i < 6; ++i) {
         FicheScore s;

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "pelorn/training/fenetres/images_pelorn.h"
+#include "pelorn/training/scores.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
 
 using essais_pelorn::Programme;
@@ -68,6 +69,14 @@ TEST(ImagesPelorn, LesUsagesPrennentLeursImagesDuPorteImages) {
     EXPECT_EQ(p.Controle<QWidget>("PanHautJeu")->palette().window().texture().toImage(), b.imFondHaut.toImage());
     EXPECT_EQ(Argb(p.Controle<QLabel>("ImLXD1")->pixmap()), Argb(b.imLXD));
     EXPECT_EQ(Argb(p.Controle<QLabel>("ImInv21")->pixmap()), Argb(b.imInv));
+    // A score recorded: the lists have their columns and the sort buttons over them.
+    pelorn::FicheScore s;
+    s.niveau = 4;
+    s.mots = 3;
+    s.secondes = 9;
+    s.longueur = 5;
+    s.pseudo = "P";
+    ASSERT_TRUE(pelorn::AjouteScoreFichier(p.f / pelorn::kFichierScores, s));
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(3);
     auto* pseudo = p.Controle<QToolButton>("SBPseudo_P");
     EXPECT_EQ(Argb(pseudo->icon().pixmap(TBMP::kFleche)), Argb(b.FlC)) << "ascending by default";

@@ -16,6 +16,7 @@
 
 #include "pelorn/research/disposition_recherche.h"
 #include "pelorn/training/disposition_fichiers.h"
+#include "pelorn/training/fenetres/onglet_recherche.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
@@ -196,7 +197,7 @@ TEST(OngletsDisposes, CapturesDeuxTailles) {
     auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
     onglet->setCurrentIndex(1);
     ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-    ecran.SBValideClick();
+    ecran.OngletRecherche().SBValideClick();
     for (auto [l, h, nom] : {std::tuple{1024, 768, "1024"}, std::tuple{1600, 1000, "1600"}}) {
         ecran.resize(l, h);
         onglet->setCurrentIndex(1);
