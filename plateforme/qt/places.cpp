@@ -1,6 +1,7 @@
 #include "plateforme/qt/places.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -20,6 +21,13 @@ PlaceFenetre LitPlace(const FichierIni& ini, std::string_view nom) {
 void EcritPlace(FichierIni& ini, std::string_view nom, PlaceFenetre place) {
     ini.EcritEntier(kSectionFenetre, CleHaut(nom), place.haut);
     ini.EcritEntier(kSectionFenetre, CleGauche(nom), place.gauche);
+}
+
+int LargeurPourTitre(const QWidget* fenetre) {
+    constexpr int kMargeTitre = 110;  // the title bar's buttons and edges beside the caption
+    QFont police = fenetre->font();
+    police.setBold(true);
+    return QFontMetrics(police).horizontalAdvance(fenetre->windowTitle()) + kMargeTitre;
 }
 
 PlaceFenetre PlaceDe(const QWidget* fenetre) {

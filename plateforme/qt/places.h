@@ -31,6 +31,10 @@ std::string CleGauche(std::string_view nom);
 PlaceFenetre LitPlace(const FichierIni& ini, std::string_view nom);
 void EcritPlace(FichierIni& ini, std::string_view nom, PlaceFenetre place);
 
+// The width a top-level window needs for its whole title in a window manager's title bar: the
+// caption in bold plus room for the bar's buttons and edges.
+int LargeurPourTitre(const QWidget* fenetre);
+
 // The place of a top-level window (its frame's top-left corner).
 PlaceFenetre PlaceDe(const QWidget* fenetre);
 // Puts a top-level window at the place, or centres it on its screen when the top is -1.

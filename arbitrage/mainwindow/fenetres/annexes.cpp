@@ -167,9 +167,7 @@ void TKrono::AfficheChrono() {
     const QString titre = QString::fromStdString(TitreChrono(chrono.reglages));
     setWindowTitle(titre);
     // Wide enough for its whole caption beside the title bar's buttons.
-    QFont police = font();
-    police.setBold(true);
-    setMinimumWidth(std::max(186, QFontMetrics(police).horizontalAdvance(titre) + kMargeTitre));
+    setMinimumWidth(std::max(186, plateforme::qt::LargeurPourTitre(this)));
     arbitre_.MiroirChrono();
 }
 

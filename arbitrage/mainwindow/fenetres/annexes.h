@@ -67,8 +67,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Room of the title bar's buttons and edges beside the caption.
-    static constexpr int kMargeTitre = 110;
     // After a click on its buttons the main window takes the keys back.
     void RendLeFocus();
     void NotePlace();

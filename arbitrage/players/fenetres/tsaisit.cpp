@@ -16,6 +16,7 @@
 #include "arbitrage/players/club.h"
 #include "arbitrage/players/fenetres/tnewjou.h"
 #include "outils/parametres.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -46,6 +47,7 @@ bool ChoisitSaisieLibre(QWidget* parent) {
     v->addWidget(libre);
     v->addWidget(ferme);
     QObject::connect(ferme, &QPushButton::clicked, &d, &QDialog::accept);
+    d.setMinimumWidth(plateforme::qt::LargeurPourTitre(&d));
     d.exec();
     return libre->isChecked();
 }

@@ -30,6 +30,7 @@
 #include "arbitrage/setup/fenetres/tpartie.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
 
 namespace {
@@ -332,6 +333,8 @@ TEST_F(ArbitreTableau, NouvellePartieDeClubVideLeTableau) {
                 static_cast<QDialog*>(dlg)->accept();
                 self(self);
             } else if (w->objectName() == QStringLiteral("TSaisie")) {
+                // Wide enough for its whole title in a window manager's title bar.
+                EXPECT_GE(w->width(), plateforme::qt::LargeurPourTitre(w));
                 static_cast<QDialog*>(w)->accept();  // the style of the names' entry
                 self(self);
             } else {
