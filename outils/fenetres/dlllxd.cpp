@@ -1,6 +1,7 @@
 #include "outils/fenetres/dlllxd.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -371,6 +373,9 @@ void TDicLXD::Redimensionne() {
 extern "C" void ConsultLXD() {
     auto fenetre = std::make_unique<TDicLXD>();
     DicLXD = fenetre.get();
+    // Maximised on the screen of the window it is called from, not on the desktop's first one.
+    if (const QWidget* appelant = QApplication::activeWindow())
+        fenetre->move(appelant->screen()->availableGeometry().topLeft());
     fenetre->setWindowState(Qt::WindowMaximized);
     fenetre->exec();
     DicLXD = nullptr;

@@ -5,11 +5,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 #include <cstdio>
 
 #include "jeu_essai.h"
+#include "tests/plateforme/qt/deux_ecrans.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ligne_definition.h"
@@ -246,6 +248,29 @@ TEST_F(Dictionnaire, SansListeTransmise) {
         EXPECT_EQ(saisie_->text(), "");
         EXPECT_EQ(static_cast<int>(d.Lignes().size()), d.TaillePage()) << "no word shown; the texts still page";
         EXPECT_EQ(d.Lignes().front().texte, 0);
+    });
+}
+
+// Called from a window on the second screen, the consultation opens maximised on that screen.
+class DictionnaireDeuxEcrans : public Dictionnaire {
+protected:
+    void SetUp() override {
+        essais_qt::DeuxEcransHorsEcran();  // before the application
+        Dictionnaire::SetUp();
+    }
+};
+
+TEST_F(DictionnaireDeuxEcrans, OuvertSurLEcranDeLAppelant) {
+    QWidget appelant;
+    appelant.setGeometry(1400, 100, 400, 300);
+    appelant.show();
+    appelant.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&appelant));
+    ASSERT_EQ(appelant.screen()->name(), QStringLiteral("Tableau"));
+    Consulte([&](TDicLXD& d) {
+        EXPECT_TRUE(d.isMaximized());
+        EXPECT_EQ(d.screen()->name(), QStringLiteral("Tableau"));
+        EXPECT_TRUE(appelant.screen()->geometry().contains(d.geometry().center()));
     });
 }
 
