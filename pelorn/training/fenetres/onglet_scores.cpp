@@ -68,6 +68,8 @@ TOngletScores::TOngletScores(std::string cheminScores, std::string fichierIni, R
             const QString lettre = code == 0 ? QStringLiteral("T") : code == 16 ? QStringLiteral("M") : QString::number(code);
             auto* b = new QPushButton(QString::fromUtf8(texte));
             b->setObjectName(QStringLiteral("SB") + lettre + QLatin1Char('_') + QLatin1String(suffixes[n]));
+            // As wide as its text: the style's wider default would make the bar wider than the window.
+            b->setFixedWidth(std::max(36, b->fontMetrics().horizontalAdvance(b->text()) + 20));
             barre->addWidget(b);
             connect(b, &QPushButton::clicked, this, [this, n, code = code] {
                 filtreLongueur_[n] = code;

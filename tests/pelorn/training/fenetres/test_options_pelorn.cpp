@@ -280,6 +280,7 @@ TEST(OptionsPelorn, AucunTexteCoupe) {
     Entraineur e;
     auto* onglets = e.C<QTabWidget>("Onglet");
     const QSize minimum = e.ecran->minimumSizeHint().expandedTo(e.ecran->minimumSize());
+    EXPECT_LE(minimum.width(), 1024) << "the window fits a screen 1024 wide";
     for (const QSize taille : {QSize(1280, 984), QSize(1024, 740), minimum}) {
         e.ecran->resize(taille);
         // The window can be made its designed height.
