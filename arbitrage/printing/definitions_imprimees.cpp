@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "outils/balises_definition.h"
+
 namespace impression {
 
 std::vector<MorceauDefinition> MorceauxDefinition(std::string_view ligne) {
@@ -12,14 +14,14 @@ std::vector<MorceauDefinition> MorceauxDefinition(std::string_view ligne) {
         r.back().texte.push_back(c);
     };
     for (const char c : ligne) {
-        switch (c) {
-            case '*': gras = !gras; continue;
-            case '+': italique = !italique; continue;
-            case '#': lettrine = true; continue;  // the next character large: bold on paper
-            case '^': continue;                    // the next character raised: as it stands on paper
-            case '|': ajoute('I', true, false); continue;
-            case '>': r.push_back({{}, false, false, true}); continue;
-            default: break;
+        switch (definitions::BaliseDe(c)) {
+            case definitions::Balise::Gras: gras = !gras; continue;
+            case definitions::Balise::Italique: italique = !italique; continue;
+            case definitions::Balise::Lettrine: lettrine = true; continue;  // the next character large: bold on paper
+            case definitions::Balise::Exposant: continue;  // the next character raised: as it stands on paper
+            case definitions::Balise::Barre: ajoute('I', true, false); continue;
+            case definitions::Balise::Fleche: r.push_back({{}, false, false, true}); continue;
+            case definitions::Balise::Caractere: break;
         }
         ajoute(c, gras || lettrine, italique && !lettrine);
         lettrine = false;

@@ -1,8 +1,7 @@
 #pragma once
 // Definition entries on paper, typeset as the definitions panel shows them: the mark-up of a
-// definition text ('*' bold stretches, '+' italic stretches, '#' and '^' acting on the next
-// character, '|' a bold I, '>' an arrow before a cross-referenced word) read into styled runs,
-// never printed; the lines wrapped at blanks to the width they are given.
+// definition text (outils/balises_definition.h) read into styled runs, never printed; the lines
+// wrapped at blanks to the width they are given.
 #include <string>
 #include <string_view>
 #include <vector>

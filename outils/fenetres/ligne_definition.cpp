@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "outils/balises_definition.h"
 #include "plateforme/cp1252.h"
 
 namespace fenetres {
@@ -59,27 +60,27 @@ void DessineLigneDefinition(QPainter& peintre, const QRect& r, std::string_view 
     };
 
     for (char octet : ligne) {
-        switch (octet) {
-            case '#':
+        switch (definitions::BaliseDe(octet)) {
+            case definitions::Balise::Lettrine:
                 policeSuivante = Police(kPoliceGras, kCorpsLettrine, gras, false);
                 hautSuivant = kHautLettrine;
                 continue;
-            case '*':
+            case definitions::Balise::Gras:
                 gras = !gras;
                 continue;
-            case '+':
+            case definitions::Balise::Italique:
                 italique = !italique;
                 continue;
-            case '^':
+            case definitions::Balise::Exposant:
                 hautSuivant = kHautExposant;
                 continue;
-            case '|':
+            case definitions::Balise::Barre:
                 dessine(QStringLiteral("I"), Police(kPoliceGras, kCorpsBarre, true, false), kHautBarre);
                 continue;
-            case '>':
+            case definitions::Balise::Fleche:
                 dessine(QString(kFleche), Police(kPoliceGras, kCorpsFleche, false, false), kHautFleche);
                 continue;
-            default: break;
+            case definitions::Balise::Caractere: break;
         }
         const QString c(QChar(static_cast<char16_t>(plateforme::CaractereWindows1252(static_cast<unsigned char>(octet)))));
         const QFont police = policeSuivante ? *policeSuivante : policeCourante();
@@ -94,12 +95,13 @@ void DessineLigneDefinition(QPainter& peintre, const QRect& r, std::string_view 
 QString TexteLigneDefinition(std::string_view ligne) {
     QString t;
     for (char octet : ligne) {
-        switch (octet) {
-            case '#': case '*': case '+': case '^': continue;
-            case '|': t += QLatin1Char('I'); continue;
-            case '>': t += kFleche; t += QLatin1Char(' '); continue;
-            default:
+        switch (definitions::BaliseDe(octet)) {
+            case definitions::Balise::Barre: t += QLatin1Char('I'); continue;
+            case definitions::Balise::Fleche: t += kFleche; t += QLatin1Char(' '); continue;
+            case definitions::Balise::Caractere:
                 t += QChar(static_cast<char16_t>(plateforme::CaractereWindows1252(static_cast<unsigned char>(octet))));
+                continue;
+            default: continue;  // the other marks only change how the next characters look
         }
     }
     return t;
