@@ -34,8 +34,10 @@ grep -q "xvfb-run -a bash" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
 source "$RACINE/tests/plateforme/qt/xvfb.sh"
 demarre_xvfb "$T" 1024x768x24 || echec "Xvfb n'a pas démarré"
 
+FIGURANT_EN_PLACE=0
 if [ -z "$(find "$BUILD" -path "$BUILD/tests" -prune -o -type f -name Zozodurad -perm -u+x -print -quit)" ]; then
   cp "$FIGURANT" "$KB_REP_INSTALL/Zozodurad"
+  FIGURANT_EN_PLACE=1
   echo "Zozodurad n'est pas construit ici : programme d'essai à sa place."
 fi
 
@@ -57,11 +59,13 @@ sleep 1.5  # a tick of the launcher's timer: the arbiter's button is now disable
 # Close the arbiter's program (the stand-in on its stop file, the real one by its process),
 # then the launcher with its "Quitter" button.
 PID_ZOZO=$(xdotool getwindowpid "$ZOZO" 2>/dev/null || true)
-touch "$KB_REP_INSTALL/Zozodurad.arret"
-for _ in $(seq 300); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
+if [ "$FIGURANT_EN_PLACE" = 1 ]; then
+  touch "$KB_REP_INSTALL/Zozodurad.arret"
+  for _ in $(seq 300); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
+fi
 if xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1; then
   [ -n "$PID_ZOZO" ] && kill -TERM "$PID_ZOZO"
-  for _ in $(seq 300); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
+  for _ in $(seq 600); do xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 || break; sleep 0.1; done
 fi
 xdotool search --onlyvisible --classname Zozodurad >/dev/null 2>&1 && echec "Zozodurad ne s'est pas fermé"
 
