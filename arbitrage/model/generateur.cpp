@@ -268,6 +268,7 @@ public:
         const ModeRecherche& r = s.recherche;
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
                              !(r.benjamins || r.prolongements || r.topDesTops);
+        brut_ = s.mode == Moteur::Session::Mode::Coup && r.brut;
         simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !s.testReliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
     }
@@ -322,6 +323,10 @@ public:
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
         caseLimite_ = s_.recherche.caseLimite;
         Profondeur(0, 0);
+        if (brut_) {
+            m_.generationBrute.placements += nbBrut_;
+            m_.generationBrute.sommeScores += sommeBrute_;
+        }
     }
 
 private:
@@ -727,6 +732,11 @@ private:
             }
         }
         const int32_t score = Borne32(total);
+        if (brut_) {
+            ++nbBrut_;
+            sommeBrute_ += score;
+            return;
+        }
         ++*s_.compteur;
         s_.scores->Marque(score);
         if (!s_.Admet(score)) return;
@@ -867,6 +877,9 @@ private:
     int longueurFiltre_ = 0;
     bool motBorne_ = false;  // no word longer than the filter
     bool simple_ = false;    // a search of the move without special recording
+    bool brut_ = false;      // generation alone (ModeRecherche::brut)
+    int64_t nbBrut_ = 0;
+    int64_t sommeBrute_ = 0;
     bool varianteAutorisee_ = true;
 
     uint32_t unionCourantes_[kNbProfondeurs][2] = {};
@@ -947,6 +960,11 @@ void Marcheur::Enregistre(const Pose& p) {
     }
     case Mode::Coup:
         break;
+    }
+    if (brut_) {
+        ++nbBrut_;
+        sommeBrute_ += score;
+        return;
     }
     // A search of the move.
     const ModeRecherche& recherche = s_.recherche;
@@ -1051,6 +1069,14 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
         s.compteur = &r.nbPlacements;
         s.scores = &r.scores;
     }
+    if (cible != Cible::Coup) s.recherche.brut = false;
+    if (s.recherche.brut) {
+        // Generation alone: nothing is recorded, so nothing to set up.
+        s.direct = s.testReliquat = s.dedoublonne = false;
+        s.tampon.clear();
+        generationBrute = {};
+        return;
+    }
     s.direct = cible == Cible::Coup && mode.caseLimite >= 0;
     s.testReliquat = tirage != nullptr;
     std::memset(s.tirageCompte, 0, sizeof s.tirageCompte);
@@ -1093,7 +1119,7 @@ void Moteur::FermeEnregistrement() {
     Session& s = *session_;
     if (!s.ouverte) return;
     s.ouverte = false;
-    if (s.direct) return;
+    if (s.direct || s.recherche.brut) return;
     s.Compacte();
     const size_t n = std::min<size_t>(s.tampon.size(), kNbSolutionsCoup);
     // A move's list is written only here: past its filled slots it is empty already. The other
@@ -1115,12 +1141,14 @@ int LettresDansSac(const Partie& partie) {
 
 }  // namespace
 
-void Moteur::PrepareCoup(int coup, const ReglesScore& regles) {
-    ResultatsCoup& r = resultats[size_t(coup)];
-    // The move's list holds nothing past its filled slots (only the engine fills it).
-    r.solutions.VideRemplies();
-    r.nbPlacements = 0;
-    r.scores.Efface();
+void Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
+    if (!brut) {
+        ResultatsCoup& r = resultats[size_t(coup)];
+        // The move's list holds nothing past its filled slots (only the engine fills it).
+        r.solutions.VideRemplies();
+        r.nbPlacements = 0;
+        r.scores.Efface();
+    }
     filtreMot[0] = 0;
     rechercheSelective = false;
     // On the empty board only the centre square counts as touching the board.
@@ -1129,11 +1157,12 @@ void Moteur::PrepareCoup(int coup, const ReglesScore& regles) {
     CalculeAncrages(grille, ancres, regles.tailleTirage);
 }
 
-bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage) {
-    historique[size_t(coup)] = grille;
+bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage,
+                         const ModeRecherche& mode) {
+    if (!mode.brut) historique[size_t(coup)] = grille;
     const ReglesScore regles = ReglesDe(partie);
-    PrepareCoup(coup, regles);
-    OuvreEnregistrement(Cible::Coup, coup, regles);
+    PrepareCoup(coup, regles, mode.brut);
+    OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
     const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
     if (septSurHuit) {
         if (jauge) jauge->Montre(kNbLettres - 1);
@@ -1186,9 +1215,7 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     coupSauve = m;
     const ReglesScore regles = ReglesDe(partie);
     PrepareCoup(m, regles);
-    comptes.Vide();
-    comptes.AjouteTirage(partie.coups[m].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
-    for (int x = 0; x < kNbLettres; ++x) comptes.dispo[x] = uint8_t(std::min(255, comptes.dispo[x] + partie.lettres[x].dansSac));
+    RemplitComptesTopDesTops(partie, m, regles);
     ModeRecherche mode;
     mode.topDesTops = true;
     mode.avecReliquat = avecReliquat;
@@ -1197,6 +1224,30 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     FermeEnregistrement();
     topDesTopsAffiche = true;
     MarqueMotsGraphe2(partie, m, contexte);
+}
+
+void Moteur::RemplitComptesTopDesTops(const Partie& partie, int coup, const ReglesScore& regles) {
+    comptes.Vide();
+    comptes.AjouteTirage(partie.coups[coup].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
+    for (int x = 0; x < kNbLettres; ++x) comptes.dispo[x] = uint8_t(std::min(255, comptes.dispo[x] + partie.lettres[x].dansSac));
+}
+
+Moteur::GenerationBrute Moteur::GenereSeulement(Partie& partie, int coup, const uint8_t* graphe, bool topDesTops) {
+    if (coup < 0 || coup >= kNbCoups) return {};
+    ModeRecherche mode;
+    mode.brut = true;
+    if (topDesTops) {
+        const ReglesScore regles = ReglesDe(partie);
+        PrepareCoup(coup, regles, true);
+        RemplitComptesTopDesTops(partie, coup, regles);
+        mode.topDesTops = true;
+        OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
+        ParcoursGraphe(graphe);
+        FermeEnregistrement();
+    } else {
+        ChercheCoup(partie, coup, graphe, nullptr, nullptr, mode);
+    }
+    return generationBrute;
 }
 
 void Moteur::RestaureApresTopDesTops() {
