@@ -100,11 +100,6 @@ constexpr Lignes kLignes;
 struct Moteur::Session {
     enum class Mode { Coup, Mot, Score, Selective };
 
-    struct Entree {
-        Solution solution;
-        uint32_t rang;
-    };
-
     bool ouverte = false;
     Cible cible = Cible::Coup;
     int coup = 0;
@@ -115,10 +110,11 @@ struct Moteur::Session {
     bool testReliquat = false;
     int tirageCompte[kNbLettres] = {};
 
-    std::vector<Entree> tampon;
+    // Placements in recording order (the first nbTampon); sized once, at the first session.
+    std::vector<Solution> tampon;
+    size_t nbTampon = 0;
     bool seuilActif = false;
     int32_t seuil = 0;
-    uint32_t rang = 0;
 
     bool dedoublonne = false;
     std::vector<CleSolution> cles;
@@ -131,7 +127,7 @@ struct Moteur::Session {
     static constexpr size_t kCapaciteTampon = 4096;
     static constexpr int64_t kEtendueMaxComptage = 1 << 16;
     std::vector<uint32_t> nombres;
-    std::vector<Entree> trie;
+    std::vector<Solution> trie;
     std::vector<Vivante> pile = std::vector<Vivante>(kTaillePile);  // the walk's lists, by depth
 
     // True when the solution was already recorded in this session (and records it otherwise).
@@ -164,41 +160,37 @@ struct Moteur::Session {
 
     bool Admet(int32_t score) const { return !seuilActif || score > seuil; }
 
-    static bool Avant(const Entree& x, const Entree& y) {
-        return x.solution.score != y.solution.score ? x.solution.score > y.solution.score : x.rang < y.rang;
-    }
+    static bool Avant(const Solution& x, const Solution& y) { return x.score > y.score; }
 
     void Garde(const Solution& s) {
-        tampon.push_back({s, rang++});
-        if (tampon.size() >= kCapaciteTampon) Compacte();
+        tampon[nbTampon] = s;
+        Range();
     }
     // The same in two steps, the caller writing the solution in place.
-    Entree& Ajoute() {
-        tampon.emplace_back();
-        return tampon.back();
-    }
+    Solution& Ajoute() { return tampon[nbTampon]; }
     void Range() {
-        tampon.back().rang = rang++;
-        if (tampon.size() >= kCapaciteTampon) Compacte();
+        if (++nbTampon == kCapaciteTampon) Compacte();
     }
 
     // Keeps the 500 first entries in the lists' order, sorted. The buffer is in recording order,
     // so a stable sort by descending score gives that order; scores span a narrow range, which a
     // counting sort takes in one pass.
     void Compacte() {
-        const size_t n = tampon.size();
+        const size_t n = nbTampon;
         if (n == 0) return;
-        int32_t bas = tampon[0].solution.score, haut = bas;
-        for (const Entree& e : tampon) {
-            bas = std::min(bas, e.solution.score);
-            haut = std::max(haut, e.solution.score);
+        const Solution* const debut = tampon.data();
+        const Solution* const fin = debut + n;
+        int32_t bas = debut->score, haut = bas;
+        for (const Solution* e = debut; e != fin; ++e) {
+            bas = std::min(bas, e->score);
+            haut = std::max(haut, e->score);
         }
         const int64_t etendue = int64_t(haut) - bas + 1;
         if (etendue > kEtendueMaxComptage) {
-            std::stable_sort(tampon.begin(), tampon.end(), Avant);
+            std::stable_sort(tampon.begin(), tampon.begin() + std::ptrdiff_t(n), Avant);
         } else {
             nombres.assign(size_t(etendue) + 1, 0);
-            for (const Entree& e : tampon) ++nombres[size_t(haut - e.solution.score)];
+            for (const Solution* e = debut; e != fin; ++e) ++nombres[size_t(haut - e->score)];
             // Place of the first entry of each score, best score first.
             uint32_t place = 0;
             for (uint32_t& c : nombres) {
@@ -206,14 +198,14 @@ struct Moteur::Session {
                 c = place;
                 place += k;
             }
-            trie.resize(n);
-            for (const Entree& e : tampon) trie[nombres[size_t(haut - e.solution.score)]++] = e;
+            trie.resize(tampon.size());
+            for (const Solution* e = debut; e != fin; ++e) trie[nombres[size_t(haut - e->score)]++] = *e;
             tampon.swap(trie);
         }
-        if (tampon.size() > size_t(kNbSolutionsCoup)) tampon.resize(kNbSolutionsCoup);
-        if (tampon.size() >= size_t(kNbSolutionsCoup)) {
+        nbTampon = std::min(n, size_t(kNbSolutionsCoup));
+        if (nbTampon >= size_t(kNbSolutionsCoup)) {
             seuilActif = true;
-            seuil = tampon.back().solution.score;
+            seuil = tampon[nbTampon - 1].score;
         }
     }
 };
@@ -322,7 +314,9 @@ public:
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
         caseLimite_ = s_.recherche.caseLimite;
-        Profondeur(0, 0);
+        // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
+        if (cr_.dispo[0] != 0) Profondeur<true>(0, 0);
+        else Profondeur<false>(0, 0);
         if (brut_) {
             m_.generationBrute.placements += nbBrut_;
             m_.generationBrute.sommeScores += sommeBrute_;
@@ -340,13 +334,14 @@ private:
     // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
     // square of the letter, current and length lists may take.
+    template <bool J>
     uint32_t Possibles(int i) {
         const uint32_t bas = (1u << i) - 1;
         const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
         // A letter the rack no longer holds reaches an empty square only through a joker or in
         // place of a tile of that letter the word has crossed.
-        const bool jokerLibre = cr_.dispo[0] > cr_.utilise[0];
+        const bool jokerLibre = J && cr_.dispo[0] > cr_.utilise[0];
         const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
         for (int d = 0; d < 2; ++d) {
             uint32_t courantes = 0;
@@ -356,7 +351,7 @@ private:
                 if (v->acc & kOccupee) {
                     courantes |= v->acc;
                 } else {
-                    const bool joker = cr_.dispo[0] != 0 && cr_.dispo[0] > NbBits(jokers[v->s] & bas);
+                    const bool joker = J && cr_.dispo[0] > NbBits(jokers[v->s] & bas);
                     courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
                 }
             }
@@ -371,7 +366,7 @@ private:
         }
         unionTout_[i] = possibles;
         if (parentTirage && i < a_.ProfondeurMax)
-            possibles |= cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
+            possibles |= jokerLibre ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
             const char c = majFiltre_[i];
             possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
@@ -379,8 +374,9 @@ private:
         return possibles;
     }
 
+    template <bool J>
     void Profondeur(uint32_t noeud, int i) {
-        const uint32_t possibles = Possibles(i);
+        const uint32_t possibles = Possibles<J>(i);
         if (possibles == 0) return;
         const uint32_t bas = (1u << i) - 1;
         const uint32_t jusquIci = (2u << i) - 1;
@@ -393,10 +389,10 @@ private:
                 // lettresTirage_ holds the letters the rack still has.
                 if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
                 bitsTirage_ &= bas;
-                bitsJoker_ &= bas;
+                if (J) bitsJoker_ &= bas;
                 if (cr_.utilise[li] <= cr_.dispo[li]) {
                     bitsTirage_ |= 1u << i;
-                } else if (cr_.dispo[0] > cr_.utilise[0]) {
+                } else if (J && cr_.dispo[0] > cr_.utilise[0]) {
                     ++cr_.utilise[0];
                     bitsJoker_ |= 1u << i;
                     bitsTirage_ |= 1u << i;
@@ -404,12 +400,12 @@ private:
                 const bool toutTirage = (bitsTirage_ & jusquIci) == jusquIci;
                 const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
                 mot_[i] = char('A' + l);
-                const bool vivant = PlaceAuxAncrages(l, drapeaux, i);
+                const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-                    Profondeur(fils, i + 1);
+                    Profondeur<J>(fils, i + 1);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
-                if ((bitsJoker_ >> i) & 1) --cr_.utilise[0];
+                if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
             }
             if (o2 & 0x80) break;
         }
@@ -419,6 +415,7 @@ private:
 
     // Filters the start squares for the letter just added at depth i, builds the lists of depth
     // i + 1 and lays the words that end here; true when some square can go one square deeper.
+    template <bool J>
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
         const uint32_t bitL = 1u << l;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
@@ -445,21 +442,22 @@ private:
             }
             const bool lettres = (unionLettres_[i][d] & bitL) != 0;
             const bool longueurs = (longueursSens & bitL) != 0;
-            if (!lettres && !longueurs) resultat |= PlaceCourantes(l, drapeaux, i, d);
-            else resultat |= PlaceDansSens(l, drapeaux, i, d, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
+            if (!lettres && !longueurs) resultat |= PlaceCourantes<J>(l, drapeaux, i, d);
+            else resultat |= PlaceDansSens<J>(l, drapeaux, i, d, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
         }
         return resultat;
     }
 
     // The most frequent case, only the current list of the direction takes the letter: the same
     // as PlaceDansSens with its first and third steps left out.
+    template <bool J>
     bool PlaceCourantes(int l, uint8_t drapeaux, int i, int d) {
         bool resultat = false;
         const uint32_t bitL = 1u << l;
         const uint32_t bas = (1u << i) - 1;
         const int pas = PasDuSens(d);
         const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
-        const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+        const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
         uint32_t* jokers = a_.Jokers[d];
         Vivante* const courantesPlus = Courantes(i + 1, d);
         int nbCourantesPlus = 0;
@@ -470,8 +468,8 @@ private:
             const uint32_t acc = v->acc;
             if (!(acc & bitL)) continue;
             const uint8_t s = v->s;
-            jokers[s] &= bas;
-            if (compte && !(acc & kOccupee) && !JokerPossible(jokers[s], s, d, l, i, exces)) continue;
+            if (J) jokers[s] &= bas;
+            if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
             const int t = s + i * pas;
             if (i < a_.LongMax[d][s] - 1) {
                 const uint32_t accPlus = accepte_[d][t + pas];
@@ -491,20 +489,24 @@ private:
     // The letter at depth i on an empty square when the rack alone does not cover it: tiles of
     // this letter already crossed free as many rack letters, else a joker of the rack takes it.
     // False when the square cannot take it.
-    bool JokerPossible(uint32_t& jokers, uint8_t s, int d, int l, int i, int exces) {
+    template <bool J>
+    bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces) {
+        // Without joker only crossed tiles of the letter can free rack letters for it.
+        if (!J && !(croisees & (1u << l))) return false;
         const uint32_t bas = (1u << i) - 1;
         const int n = NbBits(tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]));
         if (exces > 0) {
             if (n < exces) {
-                if (cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
+                if (!J || cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
                 jokers |= 1u << i;
             }
-        } else if (n == 0) {
+        } else if (J && n == 0) {
             jokers |= 1u << i;
         }
         return true;
     }
 
+    template <bool J>
     bool PlaceDansSens(int l, uint8_t drapeaux, int i, int d, bool etapeLettres, bool etapeCourantes,
                        bool etapeLongueurs) {
         bool resultat = false;
@@ -544,7 +546,7 @@ private:
                 if (!(v->acc & bitL)) continue;
                 const uint8_t s = v->s;
                 const int t = s + i * pas;
-                jokers[s] = bitsJoker_;
+                if (J) jokers[s] = bitsJoker_;
                 bool pose = true;
                 if (i < longMax[s] - 1) {
                     resultat = true;
@@ -565,22 +567,22 @@ private:
         if (etapeLettres) {
             const uint8_t* suivant = a_.Suivant[d][i];
             for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
-                jokers[s] = bitsJoker_ & bas;
+                if (J) jokers[s] = bitsJoker_ & bas;
                 accepteCase(s, bitL);
             }
         }
         // 2. Squares that took the prefix so far.
         if (etapeCourantes) {
             const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
-            const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+            const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
             const Vivante* v = Courantes(i, d);
             const Vivante* const fin2 = v + nbCourantes_[i][d];
             for (; v != fin2; ++v) {
                 const uint32_t acc = v->acc;
                 if (!(acc & bitL)) continue;
                 const uint8_t s = v->s;
-                jokers[s] &= bas;
-                if (compte && !(acc & kOccupee) && !JokerPossible(jokers[s], s, d, l, i, exces)) continue;
+                if (J) jokers[s] &= bas;
+                if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
                 accepteCase(s, v->croisees | (acc & kOccupee ? bitL : 0));
             }
         }
@@ -663,7 +665,8 @@ private:
         pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
         // The walk's own arrangement, in new-tile numbering.
-        const uint32_t jokersMot = a_.Jokers[d][s];
+        // (A walk without joker leaves the joker field of the start squares as it was.)
+        const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] : 0;
         uint32_t jokers = 0;
         for (int n = 0; n < k; ++n)
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
@@ -740,8 +743,7 @@ private:
         ++*s_.compteur;
         s_.scores->Marque(score);
         if (!s_.Admet(score)) return;
-        Moteur::Session::Entree& e = s_.Ajoute();
-        Solution& sol = e.solution;
+        Solution& sol = s_.Ajoute();
         sol.direction = uint8_t(d);
         sol.ligne = uint8_t(LigneDe(s));
         sol.colonne = uint8_t(ColonneDe(s));
@@ -1073,7 +1075,7 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
     if (s.recherche.brut) {
         // Generation alone: nothing is recorded, so nothing to set up.
         s.direct = s.testReliquat = s.dedoublonne = false;
-        s.tampon.clear();
+        s.nbTampon = 0;
         generationBrute = {};
         return;
     }
@@ -1093,14 +1095,14 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
     if (s.dedoublonne) std::fill(s.cles.begin(), s.cles.end(), CleSolution{});
     s.nbCles = 0;
     // The list's current content comes first among equal scores.
-    s.tampon.clear();
-    s.tampon.reserve(Session::kCapaciteTampon);
-    s.rang = 0;
+    if (s.tampon.size() < Session::kCapaciteTampon) s.tampon.resize(Session::kCapaciteTampon);
+    s.nbTampon = 0;
     s.seuilActif = false;
     if (!s.direct) {
-        for (int i = 0; i < s.liste->nb; ++i) s.tampon.push_back({s.liste->slots[size_t(i)], s.rang++});
+        // At most 500 of them: the buffer does not fill up.
+        for (int i = 0; i < s.liste->nb; ++i) s.tampon[s.nbTampon++] = s.liste->slots[size_t(i)];
         if (s.dedoublonne)
-            for (const auto& e : s.tampon) s.DejaVu(e.solution);
+            for (size_t i = 0; i < s.nbTampon; ++i) s.DejaVu(s.tampon[i]);
         if (s.liste->Pleine()) {
             s.seuilActif = true;
             s.seuil = s.liste->slots[kNbSolutionsCoup - 1].score;
@@ -1121,14 +1123,14 @@ void Moteur::FermeEnregistrement() {
     s.ouverte = false;
     if (s.direct || s.recherche.brut) return;
     s.Compacte();
-    const size_t n = std::min<size_t>(s.tampon.size(), kNbSolutionsCoup);
+    const size_t n = std::min<size_t>(s.nbTampon, kNbSolutionsCoup);
     // A move's list is written only here: past its filled slots it is empty already. The other
     // list may have been filled by other means.
     if (s.cible == Cible::Coup) s.liste->VideRemplies(int32_t(n));
     else s.liste->Efface();
-    for (size_t i = 0; i < n; ++i) s.liste->slots[i] = s.tampon[i].solution;
+    std::copy_n(s.tampon.begin(), n, s.liste->slots.begin());
     s.liste->nb = int32_t(n);
-    s.tampon.clear();
+    s.nbTampon = 0;
 }
 
 namespace {
