@@ -172,12 +172,25 @@ struct Moteur::Session {
         if (++nbTampon == kCapaciteTampon) Compacte();
     }
 
-    // Keeps the 500 first entries in the lists' order, sorted. The buffer is in recording order,
-    // so a stable sort by descending score gives that order; scores span a narrow range, which a
-    // counting sort takes in one pass.
+    // Keeps the 500 first entries in the lists' order, sorted.
     void Compacte() {
+        const size_t n = TrieVers(trie.data());
+        tampon.swap(trie);
+        nbTampon = n;
+        if (nbTampon >= size_t(kNbSolutionsCoup)) {
+            seuilActif = true;
+            seuil = tampon[nbTampon - 1].score;
+        }
+    }
+
+    // Writes the 500 first entries in the lists' order to `dest` (not the buffer), sorted, and
+    // returns how many. The buffer is in recording order, so a stable sort by descending score
+    // gives that order; scores span a narrow range, which a counting sort takes in one pass,
+    // writing only the entries that stay.
+    size_t TrieVers(Solution* dest) {
         const size_t n = nbTampon;
-        if (n == 0) return;
+        const size_t garde = std::min(n, size_t(kNbSolutionsCoup));
+        if (n == 0) return 0;
         const Solution* const debut = tampon.data();
         const Solution* const fin = debut + n;
         int32_t bas = debut->score, haut = bas;
@@ -188,6 +201,7 @@ struct Moteur::Session {
         const int64_t etendue = int64_t(haut) - bas + 1;
         if (etendue > kEtendueMaxComptage) {
             std::stable_sort(tampon.begin(), tampon.begin() + std::ptrdiff_t(n), Avant);
+            std::copy_n(tampon.begin(), garde, dest);
         } else {
             nombres.assign(size_t(etendue) + 1, 0);
             for (const Solution* e = debut; e != fin; ++e) ++nombres[size_t(haut - e->score)];
@@ -198,15 +212,12 @@ struct Moteur::Session {
                 c = place;
                 place += k;
             }
-            trie.resize(tampon.size());
-            for (const Solution* e = debut; e != fin; ++e) trie[nombres[size_t(haut - e->score)]++] = *e;
-            tampon.swap(trie);
+            for (const Solution* e = debut; e != fin; ++e) {
+                const uint32_t rang = nombres[size_t(haut - e->score)]++;
+                if (rang < garde) dest[rang] = *e;
+            }
         }
-        nbTampon = std::min(n, size_t(kNbSolutionsCoup));
-        if (nbTampon >= size_t(kNbSolutionsCoup)) {
-            seuilActif = true;
-            seuil = tampon[nbTampon - 1].score;
-        }
+        return garde;
     }
 };
 
@@ -261,6 +272,13 @@ public:
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
                              !(r.benjamins || r.prolongements || r.topDesTops);
         brut_ = s.mode == Moteur::Session::Mode::Coup && r.brut;
+        for (int b = 0; b < kNbBonus; ++b) {
+            const int n = s.regles.bonusLongueur[b];
+            if (s.regles.bonusActif[b] && n >= 0 && n <= kTailleGrille) {
+                bonus_[n] += s.regles.bonusValeur[b];
+                avecBonus_[n] = true;
+            }
+        }
         simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !s.testReliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
     }
@@ -726,15 +744,8 @@ private:
             ++k;
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
-        int64_t total = somme * produit + transverses;
-        bool bonus = false;
-        for (int b = 0; b < kNbBonus; ++b) {
-            if (s_.regles.bonusActif[b] && s_.regles.bonusLongueur[b] == k) {
-                total += s_.regles.bonusValeur[b];
-                bonus = true;
-            }
-        }
-        const int32_t score = Borne32(total);
+        const int32_t score = Borne32(somme * produit + transverses + bonus_[k]);
+        const bool bonus = avecBonus_[k];
         if (brut_) {
             ++nbBrut_;
             sommeBrute_ += score;
@@ -880,6 +891,9 @@ private:
     bool motBorne_ = false;  // no word longer than the filter
     bool simple_ = false;    // a search of the move without special recording
     bool brut_ = false;      // generation alone (ModeRecherche::brut)
+    // By number of tiles placed, the bonuses' total and whether one applies.
+    int64_t bonus_[kTailleGrille + 1] = {};
+    bool avecBonus_[kTailleGrille + 1] = {};
     int64_t nbBrut_ = 0;
     int64_t sommeBrute_ = 0;
     bool varianteAutorisee_ = true;
@@ -932,15 +946,9 @@ void Marcheur::Enregistre(const Pose& p) {
         }
         return;
     }
-    int64_t total = p.total;
-    bool bonus = false;
-    for (int b = 0; b < kNbBonus; ++b) {
-        if (r.bonusActif[b] && r.bonusLongueur[b] == p.nbPosees) {
-            total += r.bonusValeur[b];
-            bonus = true;
-        }
-    }
-    const int32_t score = Borne32(total);
+    // (nbPosees is at most the length of the word.)
+    const int32_t score = Borne32(p.total + bonus_[p.nbPosees]);
+    const bool bonus = avecBonus_[p.nbPosees];
     switch (s_.mode) {
     case Mode::Mot:
     case Mode::Selective: {
@@ -1095,7 +1103,10 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
     if (s.dedoublonne) std::fill(s.cles.begin(), s.cles.end(), CleSolution{});
     s.nbCles = 0;
     // The list's current content comes first among equal scores.
-    if (s.tampon.size() < Session::kCapaciteTampon) s.tampon.resize(Session::kCapaciteTampon);
+    if (s.tampon.size() < Session::kCapaciteTampon) {
+        s.tampon.resize(Session::kCapaciteTampon);
+        s.trie.resize(Session::kCapaciteTampon);
+    }
     s.nbTampon = 0;
     s.seuilActif = false;
     if (!s.direct) {
@@ -1122,13 +1133,11 @@ void Moteur::FermeEnregistrement() {
     if (!s.ouverte) return;
     s.ouverte = false;
     if (s.direct || s.recherche.brut) return;
-    s.Compacte();
-    const size_t n = std::min<size_t>(s.nbTampon, kNbSolutionsCoup);
     // A move's list is written only here: past its filled slots it is empty already. The other
-    // list may have been filled by other means.
+    // list may have been filled by other means. (Its content is in the buffer since the opening.)
+    if (s.cible != Cible::Coup) s.liste->Efface();
+    const size_t n = s.TrieVers(s.liste->slots.data());
     if (s.cible == Cible::Coup) s.liste->VideRemplies(int32_t(n));
-    else s.liste->Efface();
-    std::copy_n(s.tampon.begin(), n, s.liste->slots.begin());
     s.liste->nb = int32_t(n);
     s.nbTampon = 0;
 }
