@@ -559,7 +559,8 @@ private:
             if (fin && finPossible[t] && LimiteOk(t)) PoseMot(s, d, i);
         };
         // The length squares of depth i: those built from the board, then those carried on.
-        auto longueur = [&](const Vivante* v, const Vivante* const fin3) {
+        // (Inlined: a closure built for each of the many short calls cost more than its loop.)
+        auto longueur = [&](const Vivante* v, const Vivante* const fin3) __attribute__((always_inline)) {
             for (; v != fin3; ++v) {
                 if (!(v->acc & bitL)) continue;
                 const uint8_t s = v->s;
