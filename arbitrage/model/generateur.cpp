@@ -495,7 +495,7 @@ private:
                 unionCourantesPlus |= accPlus;
                 resultat = true;
             }
-            if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseMot(s, d, i);
+            if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
         }
         nbCourantes_[i + 1][d] = nbCourantesPlus;
         nbLongueurs_[i + 1][d] = 0;
@@ -556,7 +556,7 @@ private:
                 ajouteCourante(s, croisees);
                 resultat = true;
             }
-            if (fin && finPossible[t] && LimiteOk(t)) PoseMot(s, d, i);
+            if (fin && finPossible[t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
         };
         // The length squares of depth i: those built from the board, then those carried on.
         // (Inlined: a closure built for each of the many short calls cost more than its loop.)
@@ -578,7 +578,7 @@ private:
                         unionLongueursPlus |= acc;
                     }
                 }
-                if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
+                if (pose && fin && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
             }
         };
 
@@ -629,6 +629,13 @@ private:
     // The score of an arrangement is the score without joker less, for each joker, its letter's
     // value times the letter multiplier, times the word product plus the square's word multiplier
     // when a cross word goes through it.
+
+    // A walk without joker in an ordinary search of the move goes straight to the short way.
+    template <bool J>
+    void PoseSelonRack(int s, int d, int i) {
+        if (!J && simple_) PoseSansJoker(s, d, i + 1, PasDuSens(d));
+        else PoseMot(s, d, i);
+    }
 
     void PoseMot(int s, int d, int i) {
         const int longueur = i + 1;
@@ -728,7 +735,7 @@ private:
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
     // recorded without the general bookkeeping.
-    void PoseSansJoker(int s, int d, int longueur, int pas) {
+    [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
         for (int j = 0; j < longueur; ++j) {
