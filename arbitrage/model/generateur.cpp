@@ -323,7 +323,7 @@ public:
             }
             nbCourantes_[0][d] = 0;
             nbLongueurs_[0][d] = 0;
-            unionCourantesVives_[0][d] = 0;
+            fixesVives_[0][d] = videsVives_[0][d] = 0;
             unionLongueursVives_[0][d] = 0;
         }
         bitsTirage_ = 0;
@@ -349,6 +349,17 @@ private:
     Vivante* Courantes(int j, int d) const { return pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases; }
     Vivante* Longueurs(int j, int d) const { return Courantes(j, d) + kNbCases; }
 
+    // Adds a square of a current list, what it accepts and the letters of the tiles crossed before
+    // it, to the unions of its list.
+    static void Unions(uint32_t acc, uint32_t croisees, uint32_t& fixes, uint32_t& vides) {
+        if (acc & kOccupee) {
+            fixes |= acc & kMasqueLibre;
+        } else {
+            fixes |= acc & croisees;
+            vides |= acc;
+        }
+    }
+
     // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
     // square of the letter, current and length lists may take.
@@ -362,18 +373,22 @@ private:
         const bool jokerLibre = J && cr_.dispo[0] > cr_.utilise[0];
         const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
         for (int d = 0; d < 2; ++d) {
-            uint32_t courantes = 0;
-            const Vivante* v = Courantes(i, d);
-            const uint32_t* jokers = a_.Jokers[d];
-            for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v) {
-                if (v->acc & kOccupee) {
-                    courantes |= v->acc;
-                } else {
-                    const bool joker = J && cr_.dispo[0] > NbBits(jokers[v->s] & bas);
-                    courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
+            // Without joker, what the squares take depends on the rack only through its letters.
+            uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+            if (J) {
+                courantes = 0;
+                const Vivante* v = Courantes(i, d);
+                const uint32_t* jokers = a_.Jokers[d];
+                for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v) {
+                    if (v->acc & kOccupee) {
+                        courantes |= v->acc;
+                    } else {
+                        const bool joker = cr_.dispo[0] > NbBits(jokers[v->s] & bas);
+                        courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
+                    }
                 }
+                courantes &= kMasqueLibre;
             }
-            courantes &= kMasqueLibre;
             const uint32_t longueurs =
                 parentTirage && i < taille_ ? (unionLongueursBase_[d][i] | unionLongueursVives_[i][d]) & duTirage : 0;
             const uint32_t lettres = parentTirage && i <= taille_ ? a_.LettresAncres[d][i] : 0;
@@ -442,7 +457,7 @@ private:
             for (int d = 0; d < 2; ++d) {
                 nbCourantes_[i + 1][d] = 0;
                 nbLongueurs_[i + 1][d] = 0;
-                unionCourantesVives_[i + 1][d] = 0;
+                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
                 unionLongueursVives_[i + 1][d] = 0;
             }
             return false;
@@ -454,7 +469,7 @@ private:
                 // No start square of this direction takes the letter: the next lists are empty.
                 nbCourantes_[i + 1][d] = 0;
                 nbLongueurs_[i + 1][d] = 0;
-                unionCourantesVives_[i + 1][d] = 0;
+                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
                 unionLongueursVives_[i + 1][d] = 0;
                 continue;
             }
@@ -479,7 +494,7 @@ private:
         uint32_t* jokers = a_.Jokers[d];
         Vivante* const courantesPlus = Courantes(i + 1, d);
         int nbCourantesPlus = 0;
-        uint32_t unionCourantesPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0;
         const Vivante* v = Courantes(i, d);
         const Vivante* const fin2 = v + nbCourantes_[i][d];
         for (; v != fin2; ++v) {
@@ -491,15 +506,17 @@ private:
             const int t = s + i * pas;
             if (i < a_.LongMax[d][s] - 1) {
                 const uint32_t accPlus = accepte_[d][t + pas];
-                courantesPlus[nbCourantesPlus++] = {accPlus, v->croisees | (acc & kOccupee ? bitL : 0), s};
-                unionCourantesPlus |= accPlus;
+                const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+                courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
+                Unions(accPlus, croisees, fixesPlus, videsPlus);
                 resultat = true;
             }
             if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
         }
         nbCourantes_[i + 1][d] = nbCourantesPlus;
         nbLongueurs_[i + 1][d] = 0;
-        unionCourantesVives_[i + 1][d] = unionCourantesPlus & kMasqueLibre;
+        fixesVives_[i + 1][d] = fixesPlus;
+        videsVives_[i + 1][d] = videsPlus;
         unionLongueursVives_[i + 1][d] = 0;
         return resultat;
     }
@@ -541,12 +558,12 @@ private:
         Vivante* const courantesPlus = Courantes(i + 1, d);
         Vivante* const longueursPlus = Longueurs(i + 1, d);
         int nbCourantesPlus = 0, nbLongueursPlus = 0;
-        uint32_t unionCourantesPlus = 0, unionLongueursPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0, unionLongueursPlus = 0;
         const int plus = (i + 1) * pas;
         auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
             const uint32_t acc = accepte[s + plus];
             courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
-            unionCourantesPlus |= acc;
+            Unions(acc, croisees, fixesPlus, videsPlus);
         };
         // Accepting a square: it goes on to the next depth while a longer word fits, and the word
         // is laid when it may end here.
@@ -614,7 +631,8 @@ private:
         }
         nbCourantes_[i + 1][d] = nbCourantesPlus;
         nbLongueurs_[i + 1][d] = nbLongueursPlus;
-        unionCourantesVives_[i + 1][d] = unionCourantesPlus & kMasqueLibre;
+        fixesVives_[i + 1][d] = fixesPlus;
+        videsVives_[i + 1][d] = videsPlus;
         unionLongueursVives_[i + 1][d] = unionLongueursPlus & kMasqueLibre;
         return resultat;
     }
@@ -913,7 +931,11 @@ private:
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
     int nbCourantes_[kNbProfondeurs + 1][2] = {};
     int nbLongueurs_[kNbProfondeurs + 1][2] = {};
-    uint32_t unionCourantesVives_[kNbProfondeurs + 1][2] = {};
+    // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
+    // letter, on an empty square a letter of a tile the word has crossed), and what their empty
+    // squares accept.
+    uint32_t fixesVives_[kNbProfondeurs + 1][2] = {};
+    uint32_t videsVives_[kNbProfondeurs + 1][2] = {};
     uint32_t unionLongueursVives_[kNbProfondeurs + 1][2] = {};
     // Written whole by Lance before the walk reads them (not cleared at construction: a search
     // with few placements would spend more on clearing them than on its walk).
