@@ -272,6 +272,7 @@ public:
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
                              !(r.benjamins || r.prolongements || r.topDesTops);
         brut_ = s.mode == Moteur::Session::Mode::Coup && r.brut;
+        for (int x = 1; x < kNbLettres; ++x) valeurCar_['A' + x - 1] = s.regles.valeurs[x];
         for (int b = 0; b < kNbBonus; ++b) {
             const int n = s.regles.bonusLongueur[b];
             if (s.regles.bonusActif[b] && n >= 0 && n <= kTailleGrille) {
@@ -764,7 +765,7 @@ private:
                 continue;
             }
             produit *= c.MultMot;
-            const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * c.MultLettre;
+            const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
             somme += v;
             if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
             ++k;
@@ -782,15 +783,33 @@ private:
         if (!s_.Admet(score)) return;
         Solution& sol = s_.Ajoute();
         sol.direction = uint8_t(d);
-        sol.ligne = uint8_t(LigneDe(s));
-        sol.colonne = uint8_t(ColonneDe(s));
-        std::memcpy(sol.mot, mot_, kTailleMotSolution);
-        std::memset(sol.mot + longueur, 0, size_t(kTailleMotSolution - longueur));
+        sol.ligne = kLignes.ligne[kHorizontal][s];
+        sol.colonne = kLignes.ligne[kVertical][s];
+        CopieMot(sol.mot, longueur);
         sol.score = score;
         sol.masqueJoker = 0;
         sol.graphe2 = 0;
         sol.bonus = bonus ? 1 : 0;
         s_.Range();
+    }
+
+    // The word walked, `longueur` letters, zeros after them (a whole solution word).
+    void CopieMot(char (&mot)[kTailleMotSolution], int longueur) const {
+        static_assert(kTailleMotSolution == 16 && sizeof mot_ >= 16);
+        if constexpr (std::endian::native == std::endian::little) {
+            // Two words, the bytes past the letters masked out.
+            uint64_t a, b;
+            std::memcpy(&a, mot_, 8);
+            std::memcpy(&b, mot_ + 8, 8);
+            const uint64_t tout = ~uint64_t(0);
+            a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
+            b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
+            std::memcpy(mot, &a, 8);
+            std::memcpy(mot + 8, &b, 8);
+        } else {
+            std::memcpy(mot, mot_, kTailleMotSolution);
+            std::memset(mot + longueur, 0, size_t(kTailleMotSolution - longueur));
+        }
     }
 
     // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
@@ -917,6 +936,7 @@ private:
     bool motBorne_ = false;  // no word longer than the filter
     bool simple_ = false;    // a search of the move without special recording
     bool brut_ = false;      // generation alone (ModeRecherche::brut)
+    int8_t valeurCar_['Z' + 1] = {};  // value of a letter 'A'..'Z' by its character
     // By number of tiles placed, the bonuses' total and whether one applies.
     int64_t bonus_[kTailleGrille + 1] = {};
     bool avecBonus_[kTailleGrille + 1] = {};
