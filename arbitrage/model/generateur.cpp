@@ -280,7 +280,9 @@ public:
                 avecBonus_[n] = true;
             }
         }
-        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !s.testReliquat &&
+        // (The rack is only compared with the remainder in a top of tops "AVEC le reliquat".)
+        const bool reliquat = s.testReliquat && r.topDesTops && r.avecReliquat;
+        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !reliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
     }
 
