@@ -223,19 +223,23 @@ struct Moteur::Session {
 
 namespace {
 
-// The placement that goes to a list, its word written with the jokers' case.
-Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
-    Solution s;
+// The placement that goes to a list, its word written with the jokers' case (every field written).
+void Ecrit(Solution& s, const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
     s.direction = static_cast<uint8_t>(p.sens);
     s.ligne = static_cast<uint8_t>(p.ligne);
     s.colonne = static_cast<uint8_t>(p.colonne);
     std::memcpy(s.mot, p.mot, size_t(p.longueur));
-    s.mot[p.longueur] = 0;
+    std::memset(s.mot + p.longueur, 0, size_t(kTailleMotSolution - p.longueur));
     EcritMotJokers(s.mot, p.longueur, p.jokers, regles, toujoursMinuscule);
     s.score = score;
     s.masqueJoker = p.jokers;
     s.graphe2 = 0;
     s.bonus = bonus ? 1 : 0;
+}
+
+Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
+    Solution s;
+    Ecrit(s, p, score, bonus, regles, toujoursMinuscule);
     return s;
 }
 
@@ -1026,6 +1030,15 @@ void Marcheur::Enregistre(const Pose& p) {
     if (brut_) {
         ++nbBrut_;
         sommeBrute_ += score;
+        return;
+    }
+    if (simple_) {
+        // An ordinary search of the move: the placement is written in place when it may enter.
+        ++*s_.compteur;
+        s_.scores->Marque(score);
+        if (!s_.Admet(score)) return;
+        Ecrit(s_.Ajoute(), p, score, bonus, r, false);
+        s_.Range();
         return;
     }
     // A search of the move.
