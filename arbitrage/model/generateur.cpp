@@ -33,12 +33,27 @@ struct Pose {
 struct CleSolution {
     uint64_t a = 0, b = 0;
     int32_t score = 0;
+    uint16_t place = 0;  // little-endian machines: direction, row and column (else in a)
     bool occupee = false;
-    bool operator==(const CleSolution& o) const { return a == o.a && b == o.b && score == o.score; }
+    bool operator==(const CleSolution& o) const {
+        return a == o.a && b == o.b && score == o.score && place == o.place;
+    }
 };
 
 CleSolution CleDe(const Solution& s) {
     CleSolution k;
+    k.score = s.score;
+    k.occupee = true;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The word's bytes as two words, those past its end masked out (they may hold anything).
+        const size_t n = strnlen(s.mot, kTailleMotSolution - 1);
+        std::memcpy(&k.a, s.mot, 8);
+        std::memcpy(&k.b, s.mot + 8, 8);
+        if (n < 8) k.a &= (uint64_t(1) << (8 * n)) - 1;
+        k.b = n <= 8 ? 0 : k.b & ((uint64_t(1) << (8 * (n - 8))) - 1);
+        k.place = uint16_t(s.direction | s.ligne << 1 | s.colonne << 5);
+        return k;
+    }
     k.a = uint64_t(s.direction) | uint64_t(s.ligne) << 1 | uint64_t(s.colonne) << 5;
     int bit = 9;
     for (int i = 0; i < kTailleMotSolution - 1 && s.mot[i]; ++i) {
@@ -53,14 +68,12 @@ CleSolution CleDe(const Solution& s) {
         }
         bit += 6;
     }
-    k.score = s.score;
-    k.occupee = true;
     return k;
 }
 
 uint64_t Hache(const CleSolution& k) {
     uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    h ^= uint64_t(uint32_t(k.score)) * 0x165667B19E3779F9ull;
+    h ^= (uint64_t(uint32_t(k.score)) | uint64_t(k.place) << 32) * 0x165667B19E3779F9ull;
     return h ^ (h >> 29);
 }
 
@@ -286,7 +299,7 @@ public:
         }
         // (The rack is only compared with the remainder in a top of tops "AVEC le reliquat".)
         const bool reliquat = s.testReliquat && r.topDesTops && r.avecReliquat;
-        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !reliquat &&
+        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.direct && !reliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
     }
 
@@ -784,9 +797,14 @@ private:
             sommeBrute_ += score;
             return;
         }
-        ++*s_.compteur;
-        s_.scores->Marque(score);
-        if (!s_.Admet(score)) return;
+        // "7 sur 8": the placement is written in the buffer's next slot to be compared with
+        // those already recorded, and kept there only when it enters.
+        const bool dedoublonne = s_.dedoublonne;
+        if (!dedoublonne) {
+            ++*s_.compteur;
+            s_.scores->Marque(score);
+            if (!s_.Admet(score)) return;
+        }
         Solution& sol = s_.Ajoute();
         sol.direction = uint8_t(d);
         sol.ligne = kLignes.ligne[kHorizontal][s];
@@ -796,6 +814,12 @@ private:
         sol.masqueJoker = 0;
         sol.graphe2 = 0;
         sol.bonus = bonus ? 1 : 0;
+        if (dedoublonne) {
+            if (s_.DejaVu(sol)) return;
+            ++*s_.compteur;
+            s_.scores->Marque(score);
+            if (!s_.Admet(score)) return;
+        }
         s_.Range();
     }
 
@@ -1033,7 +1057,17 @@ void Marcheur::Enregistre(const Pose& p) {
         return;
     }
     if (simple_) {
-        // An ordinary search of the move: the placement is written in place when it may enter.
+        // An ordinary search of the move: the placement is written in place when it may enter
+        // (in "7 sur 8", first, to be compared with those already recorded).
+        if (s_.dedoublonne) {
+            Solution& sol = s_.Ajoute();
+            Ecrit(sol, p, score, bonus, r, false);
+            if (s_.DejaVu(sol)) return;
+            ++*s_.compteur;
+            s_.scores->Marque(score);
+            if (s_.Admet(score)) s_.Range();
+            return;
+        }
         ++*s_.compteur;
         s_.scores->Marque(score);
         if (!s_.Admet(score)) return;
