@@ -956,7 +956,7 @@ private:
     Moteur& m_;
     Grille& g_;
     TableAncres& a_;
-    ComptesRack& cr_;
+    ComptesRack cr_;  // a copy: the walk reads and updates it through the walker itself
     Moteur::Session& s_;
     const uint8_t* graphe_;
     const int taille_;
