@@ -89,17 +89,24 @@ void Cherche(Banc& b, const uint8_t* graphe) {
     }
 }
 
+// The position of the file set up on the default list; false (the benchmark skipped) when the
+// list or the position cannot be read.
+bool Installe(benchmark::State& state, const std::string& fichier, Banc& b) {
+    if (Graphe().empty()) {
+        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
+        return false;
+    }
+    if (!banc_moteur::LitPosition(fichier, b.position) || !Prepare(b, Graphe().data())) {
+        state.SkipWithError("position illisible");
+        return false;
+    }
+    return true;
+}
+
 void Mesure(benchmark::State& state, const std::string& fichier) {
     const std::vector<uint8_t>& g = Graphe();
-    if (g.empty()) {
-        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
-        return;
-    }
     Banc b;
-    if (!banc_moteur::LitPosition(fichier, b.position) || !Prepare(b, g.data())) {
-        state.SkipWithError("position illisible");
-        return;
-    }
+    if (!Installe(state, fichier, b)) return;
     for (auto _ : state) {
         Cherche(b, g.data());
         benchmark::DoNotOptimize(b.moteur->resultats[0].nbPlacements);
@@ -114,15 +121,8 @@ void Mesure(benchmark::State& state, const std::string& fichier) {
 // The generation alone, with the same start squares, rack counts and walks as Cherche.
 void MesureGeneration(benchmark::State& state, const std::string& fichier) {
     const std::vector<uint8_t>& g = Graphe();
-    if (g.empty()) {
-        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
-        return;
-    }
     Banc b;
-    if (!banc_moteur::LitPosition(fichier, b.position) || !Prepare(b, g.data())) {
-        state.SkipWithError("position illisible");
-        return;
-    }
+    if (!Installe(state, fichier, b)) return;
     const bool topDesTops = b.position.mode == "topdestops";
     Moteur::GenerationBrute r;
     for (auto _ : state) {
