@@ -33,12 +33,27 @@ struct Pose {
 struct CleSolution {
     uint64_t a = 0, b = 0;
     int32_t score = 0;
+    uint16_t place = 0;  // little-endian machines: direction, row and column (else in a)
     bool occupee = false;
-    bool operator==(const CleSolution& o) const { return a == o.a && b == o.b && score == o.score; }
+    bool operator==(const CleSolution& o) const {
+        return a == o.a && b == o.b && score == o.score && place == o.place;
+    }
 };
 
 CleSolution CleDe(const Solution& s) {
     CleSolution k;
+    k.score = s.score;
+    k.occupee = true;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The word's bytes as two words, those past its end masked out (they may hold anything).
+        const size_t n = strnlen(s.mot, kTailleMotSolution - 1);
+        std::memcpy(&k.a, s.mot, 8);
+        std::memcpy(&k.b, s.mot + 8, 8);
+        if (n < 8) k.a &= (uint64_t(1) << (8 * n)) - 1;
+        k.b = n <= 8 ? 0 : k.b & ((uint64_t(1) << (8 * (n - 8))) - 1);
+        k.place = uint16_t(s.direction | s.ligne << 1 | s.colonne << 5);
+        return k;
+    }
     k.a = uint64_t(s.direction) | uint64_t(s.ligne) << 1 | uint64_t(s.colonne) << 5;
     int bit = 9;
     for (int i = 0; i < kTailleMotSolution - 1 && s.mot[i]; ++i) {
@@ -53,14 +68,12 @@ CleSolution CleDe(const Solution& s) {
         }
         bit += 6;
     }
-    k.score = s.score;
-    k.occupee = true;
     return k;
 }
 
 uint64_t Hache(const CleSolution& k) {
     uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
-    h ^= uint64_t(uint32_t(k.score)) * 0x165667B19E3779F9ull;
+    h ^= (uint64_t(uint32_t(k.score)) | uint64_t(k.place) << 32) * 0x165667B19E3779F9ull;
     return h ^ (h >> 29);
 }
 
@@ -100,11 +113,6 @@ constexpr Lignes kLignes;
 struct Moteur::Session {
     enum class Mode { Coup, Mot, Score, Selective };
 
-    struct Entree {
-        Solution solution;
-        uint32_t rang;
-    };
-
     bool ouverte = false;
     Cible cible = Cible::Coup;
     int coup = 0;
@@ -115,10 +123,11 @@ struct Moteur::Session {
     bool testReliquat = false;
     int tirageCompte[kNbLettres] = {};
 
-    std::vector<Entree> tampon;
+    // Placements in recording order (the first nbTampon); sized once, at the first session.
+    std::vector<Solution> tampon;
+    size_t nbTampon = 0;
     bool seuilActif = false;
     int32_t seuil = 0;
-    uint32_t rang = 0;
 
     bool dedoublonne = false;
     std::vector<CleSolution> cles;
@@ -131,7 +140,7 @@ struct Moteur::Session {
     static constexpr size_t kCapaciteTampon = 4096;
     static constexpr int64_t kEtendueMaxComptage = 1 << 16;
     std::vector<uint32_t> nombres;
-    std::vector<Entree> trie;
+    std::vector<Solution> trie;
     std::vector<Vivante> pile = std::vector<Vivante>(kTaillePile);  // the walk's lists, by depth
 
     // True when the solution was already recorded in this session (and records it otherwise).
@@ -164,41 +173,51 @@ struct Moteur::Session {
 
     bool Admet(int32_t score) const { return !seuilActif || score > seuil; }
 
-    static bool Avant(const Entree& x, const Entree& y) {
-        return x.solution.score != y.solution.score ? x.solution.score > y.solution.score : x.rang < y.rang;
-    }
+    static bool Avant(const Solution& x, const Solution& y) { return x.score > y.score; }
 
     void Garde(const Solution& s) {
-        tampon.push_back({s, rang++});
-        if (tampon.size() >= kCapaciteTampon) Compacte();
+        tampon[nbTampon] = s;
+        Range();
     }
     // The same in two steps, the caller writing the solution in place.
-    Entree& Ajoute() {
-        tampon.emplace_back();
-        return tampon.back();
-    }
+    Solution& Ajoute() { return tampon[nbTampon]; }
     void Range() {
-        tampon.back().rang = rang++;
-        if (tampon.size() >= kCapaciteTampon) Compacte();
+        if (++nbTampon == kCapaciteTampon) Compacte();
     }
 
-    // Keeps the 500 first entries in the lists' order, sorted. The buffer is in recording order,
-    // so a stable sort by descending score gives that order; scores span a narrow range, which a
-    // counting sort takes in one pass.
+    // Keeps the 500 first entries in the lists' order, sorted.
     void Compacte() {
-        const size_t n = tampon.size();
-        if (n == 0) return;
-        int32_t bas = tampon[0].solution.score, haut = bas;
-        for (const Entree& e : tampon) {
-            bas = std::min(bas, e.solution.score);
-            haut = std::max(haut, e.solution.score);
+        const size_t n = TrieVers(trie.data());
+        tampon.swap(trie);
+        nbTampon = n;
+        if (nbTampon >= size_t(kNbSolutionsCoup)) {
+            seuilActif = true;
+            seuil = tampon[nbTampon - 1].score;
+        }
+    }
+
+    // Writes the 500 first entries in the lists' order to `dest` (not the buffer), sorted, and
+    // returns how many. The buffer is in recording order, so a stable sort by descending score
+    // gives that order; scores span a narrow range, which a counting sort takes in one pass,
+    // writing only the entries that stay.
+    size_t TrieVers(Solution* dest) {
+        const size_t n = nbTampon;
+        const size_t garde = std::min(n, size_t(kNbSolutionsCoup));
+        if (n == 0) return 0;
+        const Solution* const debut = tampon.data();
+        const Solution* const fin = debut + n;
+        int32_t bas = debut->score, haut = bas;
+        for (const Solution* e = debut; e != fin; ++e) {
+            bas = std::min(bas, e->score);
+            haut = std::max(haut, e->score);
         }
         const int64_t etendue = int64_t(haut) - bas + 1;
         if (etendue > kEtendueMaxComptage) {
-            std::stable_sort(tampon.begin(), tampon.end(), Avant);
+            std::stable_sort(tampon.begin(), tampon.begin() + std::ptrdiff_t(n), Avant);
+            std::copy_n(tampon.begin(), garde, dest);
         } else {
             nombres.assign(size_t(etendue) + 1, 0);
-            for (const Entree& e : tampon) ++nombres[size_t(haut - e.solution.score)];
+            for (const Solution* e = debut; e != fin; ++e) ++nombres[size_t(haut - e->score)];
             // Place of the first entry of each score, best score first.
             uint32_t place = 0;
             for (uint32_t& c : nombres) {
@@ -206,33 +225,34 @@ struct Moteur::Session {
                 c = place;
                 place += k;
             }
-            trie.resize(n);
-            for (const Entree& e : tampon) trie[nombres[size_t(haut - e.solution.score)]++] = e;
-            tampon.swap(trie);
+            for (const Solution* e = debut; e != fin; ++e) {
+                const uint32_t rang = nombres[size_t(haut - e->score)]++;
+                if (rang < garde) dest[rang] = *e;
+            }
         }
-        if (tampon.size() > size_t(kNbSolutionsCoup)) tampon.resize(kNbSolutionsCoup);
-        if (tampon.size() >= size_t(kNbSolutionsCoup)) {
-            seuilActif = true;
-            seuil = tampon.back().solution.score;
-        }
+        return garde;
     }
 };
 
 namespace {
 
-// The placement that goes to a list, its word written with the jokers' case.
-Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
-    Solution s;
+// The placement that goes to a list, its word written with the jokers' case (every field written).
+void Ecrit(Solution& s, const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
     s.direction = static_cast<uint8_t>(p.sens);
     s.ligne = static_cast<uint8_t>(p.ligne);
     s.colonne = static_cast<uint8_t>(p.colonne);
     std::memcpy(s.mot, p.mot, size_t(p.longueur));
-    s.mot[p.longueur] = 0;
+    std::memset(s.mot + p.longueur, 0, size_t(kTailleMotSolution - p.longueur));
     EcritMotJokers(s.mot, p.longueur, p.jokers, regles, toujoursMinuscule);
     s.score = score;
     s.masqueJoker = p.jokers;
     s.graphe2 = 0;
     s.bonus = bonus ? 1 : 0;
+}
+
+Solution Construit(const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
+    Solution s;
+    Ecrit(s, p, score, bonus, regles, toujoursMinuscule);
     return s;
 }
 
@@ -268,7 +288,18 @@ public:
         const ModeRecherche& r = s.recherche;
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
                              !(r.benjamins || r.prolongements || r.topDesTops);
-        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.dedoublonne && !s.direct && !s.testReliquat &&
+        brut_ = s.mode == Moteur::Session::Mode::Coup && r.brut;
+        for (int x = 1; x < kNbLettres; ++x) valeurCar_['A' + x - 1] = s.regles.valeurs[x];
+        for (int b = 0; b < kNbBonus; ++b) {
+            const int n = s.regles.bonusLongueur[b];
+            if (s.regles.bonusActif[b] && n >= 0 && n <= kTailleGrille) {
+                bonus_[n] += s.regles.bonusValeur[b];
+                avecBonus_[n] = true;
+            }
+        }
+        // (The rack is only compared with the remainder in a top of tops "AVEC le reliquat".)
+        const bool reliquat = s.testReliquat && r.topDesTops && r.avecReliquat;
+        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.direct && !reliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
     }
 
@@ -312,7 +343,7 @@ public:
             }
             nbCourantes_[0][d] = 0;
             nbLongueurs_[0][d] = 0;
-            unionCourantesVives_[0][d] = 0;
+            fixesVives_[0][d] = videsVives_[0][d] = 0;
             unionLongueursVives_[0][d] = 0;
         }
         bitsTirage_ = 0;
@@ -321,7 +352,13 @@ public:
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
         caseLimite_ = s_.recherche.caseLimite;
-        Profondeur(0, 0);
+        // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
+        if (cr_.dispo[0] != 0) Profondeur<true>(0, 0);
+        else Profondeur<false>(0, 0);
+        if (brut_) {
+            m_.generationBrute.placements += nbBrut_;
+            m_.generationBrute.sommeScores += sommeBrute_;
+        }
     }
 
 private:
@@ -332,30 +369,46 @@ private:
     Vivante* Courantes(int j, int d) const { return pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases; }
     Vivante* Longueurs(int j, int d) const { return Courantes(j, d) + kNbCases; }
 
+    // Adds a square of a current list, what it accepts and the letters of the tiles crossed before
+    // it, to the unions of its list.
+    static void Unions(uint32_t acc, uint32_t croisees, uint32_t& fixes, uint32_t& vides) {
+        if (acc & kOccupee) {
+            fixes |= acc & kMasqueLibre;
+        } else {
+            fixes |= acc & croisees;
+            vides |= acc;
+        }
+    }
+
     // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
     // square of the letter, current and length lists may take.
+    template <bool J>
     uint32_t Possibles(int i) {
         const uint32_t bas = (1u << i) - 1;
         const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
         // A letter the rack no longer holds reaches an empty square only through a joker or in
         // place of a tile of that letter the word has crossed.
-        const bool jokerLibre = cr_.dispo[0] > cr_.utilise[0];
+        const bool jokerLibre = J && cr_.dispo[0] > cr_.utilise[0];
         const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
         for (int d = 0; d < 2; ++d) {
-            uint32_t courantes = 0;
-            const Vivante* v = Courantes(i, d);
-            const uint32_t* jokers = a_.Jokers[d];
-            for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v) {
-                if (v->acc & kOccupee) {
-                    courantes |= v->acc;
-                } else {
-                    const bool joker = cr_.dispo[0] != 0 && cr_.dispo[0] > NbBits(jokers[v->s] & bas);
-                    courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
+            // Without joker, what the squares take depends on the rack only through its letters.
+            uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
+            if (J) {
+                courantes = 0;
+                const Vivante* v = Courantes(i, d);
+                const uint32_t* jokers = a_.Jokers[d];
+                for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v) {
+                    if (v->acc & kOccupee) {
+                        courantes |= v->acc;
+                    } else {
+                        const bool joker = cr_.dispo[0] > NbBits(jokers[v->s] & bas);
+                        courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
+                    }
                 }
+                courantes &= kMasqueLibre;
             }
-            courantes &= kMasqueLibre;
             const uint32_t longueurs =
                 parentTirage && i < taille_ ? (unionLongueursBase_[d][i] | unionLongueursVives_[i][d]) & duTirage : 0;
             const uint32_t lettres = parentTirage && i <= taille_ ? a_.LettresAncres[d][i] : 0;
@@ -366,7 +419,7 @@ private:
         }
         unionTout_[i] = possibles;
         if (parentTirage && i < a_.ProfondeurMax)
-            possibles |= cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
+            possibles |= jokerLibre ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
             const char c = majFiltre_[i];
             possibles &= (c >= 'A' && c <= 'Z') ? 1u << (c - 'A') : 0;
@@ -374,8 +427,9 @@ private:
         return possibles;
     }
 
+    template <bool J>
     void Profondeur(uint32_t noeud, int i) {
-        const uint32_t possibles = Possibles(i);
+        const uint32_t possibles = Possibles<J>(i);
         if (possibles == 0) return;
         const uint32_t bas = (1u << i) - 1;
         const uint32_t jusquIci = (2u << i) - 1;
@@ -388,10 +442,10 @@ private:
                 // lettresTirage_ holds the letters the rack still has.
                 if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
                 bitsTirage_ &= bas;
-                bitsJoker_ &= bas;
+                if (J) bitsJoker_ &= bas;
                 if (cr_.utilise[li] <= cr_.dispo[li]) {
                     bitsTirage_ |= 1u << i;
-                } else if (cr_.dispo[0] > cr_.utilise[0]) {
+                } else if (J && cr_.dispo[0] > cr_.utilise[0]) {
                     ++cr_.utilise[0];
                     bitsJoker_ |= 1u << i;
                     bitsTirage_ |= 1u << i;
@@ -399,12 +453,12 @@ private:
                 const bool toutTirage = (bitsTirage_ & jusquIci) == jusquIci;
                 const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
                 mot_[i] = char('A' + l);
-                const bool vivant = PlaceAuxAncrages(l, drapeaux, i);
+                const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-                    Profondeur(fils, i + 1);
+                    Profondeur<J>(fils, i + 1);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
-                if ((bitsJoker_ >> i) & 1) --cr_.utilise[0];
+                if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
             }
             if (o2 & 0x80) break;
         }
@@ -414,6 +468,7 @@ private:
 
     // Filters the start squares for the letter just added at depth i, builds the lists of depth
     // i + 1 and lays the words that end here; true when some square can go one square deeper.
+    template <bool J>
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
         const uint32_t bitL = 1u << l;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
@@ -422,7 +477,7 @@ private:
             for (int d = 0; d < 2; ++d) {
                 nbCourantes_[i + 1][d] = 0;
                 nbLongueurs_[i + 1][d] = 0;
-                unionCourantesVives_[i + 1][d] = 0;
+                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
                 unionLongueursVives_[i + 1][d] = 0;
             }
             return false;
@@ -434,51 +489,54 @@ private:
                 // No start square of this direction takes the letter: the next lists are empty.
                 nbCourantes_[i + 1][d] = 0;
                 nbLongueurs_[i + 1][d] = 0;
-                unionCourantesVives_[i + 1][d] = 0;
+                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
                 unionLongueursVives_[i + 1][d] = 0;
                 continue;
             }
             const bool lettres = (unionLettres_[i][d] & bitL) != 0;
             const bool longueurs = (longueursSens & bitL) != 0;
-            if (!lettres && !longueurs) resultat |= PlaceCourantes(l, drapeaux, i, d);
-            else resultat |= PlaceDansSens(l, drapeaux, i, d, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
+            if (!lettres && !longueurs) resultat |= PlaceCourantes<J>(l, drapeaux, i, d);
+            else resultat |= PlaceDansSens<J>(l, drapeaux, i, d, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
         }
         return resultat;
     }
 
     // The most frequent case, only the current list of the direction takes the letter: the same
     // as PlaceDansSens with its first and third steps left out.
+    template <bool J>
     bool PlaceCourantes(int l, uint8_t drapeaux, int i, int d) {
         bool resultat = false;
         const uint32_t bitL = 1u << l;
         const uint32_t bas = (1u << i) - 1;
         const int pas = PasDuSens(d);
         const int exces = int(cr_.utilise[l + 1]) - int(cr_.dispo[l + 1]);
-        const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+        const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
         uint32_t* jokers = a_.Jokers[d];
         Vivante* const courantesPlus = Courantes(i + 1, d);
         int nbCourantesPlus = 0;
-        uint32_t unionCourantesPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0;
         const Vivante* v = Courantes(i, d);
         const Vivante* const fin2 = v + nbCourantes_[i][d];
         for (; v != fin2; ++v) {
             const uint32_t acc = v->acc;
             if (!(acc & bitL)) continue;
             const uint8_t s = v->s;
-            jokers[s] &= bas;
-            if (compte && !(acc & kOccupee) && !JokerPossible(jokers[s], s, d, l, i, exces)) continue;
+            if (J) jokers[s] &= bas;
+            if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
             const int t = s + i * pas;
             if (i < a_.LongMax[d][s] - 1) {
                 const uint32_t accPlus = accepte_[d][t + pas];
-                courantesPlus[nbCourantesPlus++] = {accPlus, v->croisees | (acc & kOccupee ? bitL : 0), s};
-                unionCourantesPlus |= accPlus;
+                const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
+                courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
+                Unions(accPlus, croisees, fixesPlus, videsPlus);
                 resultat = true;
             }
-            if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseMot(s, d, i);
+            if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
         }
         nbCourantes_[i + 1][d] = nbCourantesPlus;
         nbLongueurs_[i + 1][d] = 0;
-        unionCourantesVives_[i + 1][d] = unionCourantesPlus & kMasqueLibre;
+        fixesVives_[i + 1][d] = fixesPlus;
+        videsVives_[i + 1][d] = videsPlus;
         unionLongueursVives_[i + 1][d] = 0;
         return resultat;
     }
@@ -486,20 +544,24 @@ private:
     // The letter at depth i on an empty square when the rack alone does not cover it: tiles of
     // this letter already crossed free as many rack letters, else a joker of the rack takes it.
     // False when the square cannot take it.
-    bool JokerPossible(uint32_t& jokers, uint8_t s, int d, int l, int i, int exces) {
+    template <bool J>
+    bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces) {
+        // Without joker only crossed tiles of the letter can free rack letters for it.
+        if (!J && !(croisees & (1u << l))) return false;
         const uint32_t bas = (1u << i) - 1;
         const int n = NbBits(tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]));
         if (exces > 0) {
             if (n < exces) {
-                if (cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
+                if (!J || cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
                 jokers |= 1u << i;
             }
-        } else if (n == 0) {
+        } else if (J && n == 0) {
             jokers |= 1u << i;
         }
         return true;
     }
 
+    template <bool J>
     bool PlaceDansSens(int l, uint8_t drapeaux, int i, int d, bool etapeLettres, bool etapeCourantes,
                        bool etapeLongueurs) {
         bool resultat = false;
@@ -516,12 +578,12 @@ private:
         Vivante* const courantesPlus = Courantes(i + 1, d);
         Vivante* const longueursPlus = Longueurs(i + 1, d);
         int nbCourantesPlus = 0, nbLongueursPlus = 0;
-        uint32_t unionCourantesPlus = 0, unionLongueursPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0, unionLongueursPlus = 0;
         const int plus = (i + 1) * pas;
         auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
             const uint32_t acc = accepte[s + plus];
             courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
-            unionCourantesPlus |= acc;
+            Unions(acc, croisees, fixesPlus, videsPlus);
         };
         // Accepting a square: it goes on to the next depth while a longer word fits, and the word
         // is laid when it may end here.
@@ -531,15 +593,16 @@ private:
                 ajouteCourante(s, croisees);
                 resultat = true;
             }
-            if (fin && finPossible[t] && LimiteOk(t)) PoseMot(s, d, i);
+            if (fin && finPossible[t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
         };
         // The length squares of depth i: those built from the board, then those carried on.
-        auto longueur = [&](const Vivante* v, const Vivante* const fin3) {
+        // (Inlined: a closure built for each of the many short calls cost more than its loop.)
+        auto longueur = [&](const Vivante* v, const Vivante* const fin3) __attribute__((always_inline)) {
             for (; v != fin3; ++v) {
                 if (!(v->acc & bitL)) continue;
                 const uint8_t s = v->s;
                 const int t = s + i * pas;
-                jokers[s] = bitsJoker_;
+                if (J) jokers[s] = bitsJoker_;
                 bool pose = true;
                 if (i < longMax[s] - 1) {
                     resultat = true;
@@ -552,7 +615,7 @@ private:
                         unionLongueursPlus |= acc;
                     }
                 }
-                if (pose && fin && LimiteOk(t)) PoseMot(s, d, i);
+                if (pose && fin && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
             }
         };
 
@@ -560,22 +623,22 @@ private:
         if (etapeLettres) {
             const uint8_t* suivant = a_.Suivant[d][i];
             for (uint8_t s = a_.AncresLettre[d][i][l]; s != kAucuneCase; s = suivant[s]) {
-                jokers[s] = bitsJoker_ & bas;
+                if (J) jokers[s] = bitsJoker_ & bas;
                 accepteCase(s, bitL);
             }
         }
         // 2. Squares that took the prefix so far.
         if (etapeCourantes) {
             const int exces = int(cr_.utilise[li]) - int(cr_.dispo[li]);
-            const bool compte = exces > 0 || ((bitsJoker_ >> i) & 1);
+            const bool compte = exces > 0 || (J && ((bitsJoker_ >> i) & 1));
             const Vivante* v = Courantes(i, d);
             const Vivante* const fin2 = v + nbCourantes_[i][d];
             for (; v != fin2; ++v) {
                 const uint32_t acc = v->acc;
                 if (!(acc & bitL)) continue;
                 const uint8_t s = v->s;
-                jokers[s] &= bas;
-                if (compte && !(acc & kOccupee) && !JokerPossible(jokers[s], s, d, l, i, exces)) continue;
+                if (J) jokers[s] &= bas;
+                if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
                 accepteCase(s, v->croisees | (acc & kOccupee ? bitL : 0));
             }
         }
@@ -588,7 +651,8 @@ private:
         }
         nbCourantes_[i + 1][d] = nbCourantesPlus;
         nbLongueurs_[i + 1][d] = nbLongueursPlus;
-        unionCourantesVives_[i + 1][d] = unionCourantesPlus & kMasqueLibre;
+        fixesVives_[i + 1][d] = fixesPlus;
+        videsVives_[i + 1][d] = videsPlus;
         unionLongueursVives_[i + 1][d] = unionLongueursPlus & kMasqueLibre;
         return resultat;
     }
@@ -603,6 +667,13 @@ private:
     // The score of an arrangement is the score without joker less, for each joker, its letter's
     // value times the letter multiplier, times the word product plus the square's word multiplier
     // when a cross word goes through it.
+
+    // A walk without joker in an ordinary search of the move goes straight to the short way.
+    template <bool J>
+    void PoseSelonRack(int s, int d, int i) {
+        if (!J && simple_) PoseSansJoker(s, d, i + 1, PasDuSens(d));
+        else PoseMot(s, d, i);
+    }
 
     void PoseMot(int s, int d, int i) {
         const int longueur = i + 1;
@@ -658,7 +729,8 @@ private:
         pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
         // The walk's own arrangement, in new-tile numbering.
-        const uint32_t jokersMot = a_.Jokers[d][s];
+        // (A walk without joker leaves the joker field of the start squares as it was.)
+        const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] : 0;
         uint32_t jokers = 0;
         for (int n = 0; n < k; ++n)
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
@@ -701,7 +773,7 @@ private:
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
     // recorded without the general bookkeeping.
-    void PoseSansJoker(int s, int d, int longueur, int pas) {
+    [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
         for (int j = 0; j < longueur; ++j) {
@@ -712,36 +784,62 @@ private:
                 continue;
             }
             produit *= c.MultMot;
-            const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * c.MultLettre;
+            const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
             somme += v;
             if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
             ++k;
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
-        int64_t total = somme * produit + transverses;
-        bool bonus = false;
-        for (int b = 0; b < kNbBonus; ++b) {
-            if (s_.regles.bonusActif[b] && s_.regles.bonusLongueur[b] == k) {
-                total += s_.regles.bonusValeur[b];
-                bonus = true;
-            }
+        const int32_t score = Borne32(somme * produit + transverses + bonus_[k]);
+        const bool bonus = avecBonus_[k];
+        if (brut_) {
+            ++nbBrut_;
+            sommeBrute_ += score;
+            return;
         }
-        const int32_t score = Borne32(total);
-        ++*s_.compteur;
-        s_.scores->Marque(score);
-        if (!s_.Admet(score)) return;
-        Moteur::Session::Entree& e = s_.Ajoute();
-        Solution& sol = e.solution;
+        // "7 sur 8": the placement is written in the buffer's next slot to be compared with
+        // those already recorded, and kept there only when it enters.
+        const bool dedoublonne = s_.dedoublonne;
+        if (!dedoublonne) {
+            ++*s_.compteur;
+            s_.scores->Marque(score);
+            if (!s_.Admet(score)) return;
+        }
+        Solution& sol = s_.Ajoute();
         sol.direction = uint8_t(d);
-        sol.ligne = uint8_t(LigneDe(s));
-        sol.colonne = uint8_t(ColonneDe(s));
-        std::memcpy(sol.mot, mot_, kTailleMotSolution);
-        std::memset(sol.mot + longueur, 0, size_t(kTailleMotSolution - longueur));
+        sol.ligne = kLignes.ligne[kHorizontal][s];
+        sol.colonne = kLignes.ligne[kVertical][s];
+        CopieMot(sol.mot, longueur);
         sol.score = score;
         sol.masqueJoker = 0;
         sol.graphe2 = 0;
         sol.bonus = bonus ? 1 : 0;
+        if (dedoublonne) {
+            if (s_.DejaVu(sol)) return;
+            ++*s_.compteur;
+            s_.scores->Marque(score);
+            if (!s_.Admet(score)) return;
+        }
         s_.Range();
+    }
+
+    // The word walked, `longueur` letters, zeros after them (a whole solution word).
+    void CopieMot(char (&mot)[kTailleMotSolution], int longueur) const {
+        static_assert(kTailleMotSolution == 16 && sizeof mot_ >= 16);
+        if constexpr (std::endian::native == std::endian::little) {
+            // Two words, the bytes past the letters masked out.
+            uint64_t a, b;
+            std::memcpy(&a, mot_, 8);
+            std::memcpy(&b, mot_ + 8, 8);
+            const uint64_t tout = ~uint64_t(0);
+            a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
+            b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
+            std::memcpy(mot, &a, 8);
+            std::memcpy(mot + 8, &b, 8);
+        } else {
+            std::memcpy(mot, mot_, kTailleMotSolution);
+            std::memset(mot + longueur, 0, size_t(kTailleMotSolution - longueur));
+        }
     }
 
     // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
@@ -858,7 +956,7 @@ private:
     Moteur& m_;
     Grille& g_;
     TableAncres& a_;
-    ComptesRack& cr_;
+    ComptesRack cr_;  // a copy: the walk reads and updates it through the walker itself
     Moteur::Session& s_;
     const uint8_t* graphe_;
     const int taille_;
@@ -867,6 +965,13 @@ private:
     int longueurFiltre_ = 0;
     bool motBorne_ = false;  // no word longer than the filter
     bool simple_ = false;    // a search of the move without special recording
+    bool brut_ = false;      // generation alone (ModeRecherche::brut)
+    int8_t valeurCar_['Z' + 1] = {};  // value of a letter 'A'..'Z' by its character
+    // By number of tiles placed, the bonuses' total and whether one applies.
+    int64_t bonus_[kTailleGrille + 1] = {};
+    bool avecBonus_[kTailleGrille + 1] = {};
+    int64_t nbBrut_ = 0;
+    int64_t sommeBrute_ = 0;
     bool varianteAutorisee_ = true;
 
     uint32_t unionCourantes_[kNbProfondeurs][2] = {};
@@ -876,7 +981,11 @@ private:
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
     int nbCourantes_[kNbProfondeurs + 1][2] = {};
     int nbLongueurs_[kNbProfondeurs + 1][2] = {};
-    uint32_t unionCourantesVives_[kNbProfondeurs + 1][2] = {};
+    // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
+    // letter, on an empty square a letter of a tile the word has crossed), and what their empty
+    // squares accept.
+    uint32_t fixesVives_[kNbProfondeurs + 1][2] = {};
+    uint32_t videsVives_[kNbProfondeurs + 1][2] = {};
     uint32_t unionLongueursVives_[kNbProfondeurs + 1][2] = {};
     // Written whole by Lance before the walk reads them (not cleared at construction: a search
     // with few placements would spend more on clearing them than on its walk).
@@ -917,15 +1026,9 @@ void Marcheur::Enregistre(const Pose& p) {
         }
         return;
     }
-    int64_t total = p.total;
-    bool bonus = false;
-    for (int b = 0; b < kNbBonus; ++b) {
-        if (r.bonusActif[b] && r.bonusLongueur[b] == p.nbPosees) {
-            total += r.bonusValeur[b];
-            bonus = true;
-        }
-    }
-    const int32_t score = Borne32(total);
+    // (nbPosees is at most the length of the word.)
+    const int32_t score = Borne32(p.total + bonus_[p.nbPosees]);
+    const bool bonus = avecBonus_[p.nbPosees];
     switch (s_.mode) {
     case Mode::Mot:
     case Mode::Selective: {
@@ -947,6 +1050,30 @@ void Marcheur::Enregistre(const Pose& p) {
     }
     case Mode::Coup:
         break;
+    }
+    if (brut_) {
+        ++nbBrut_;
+        sommeBrute_ += score;
+        return;
+    }
+    if (simple_) {
+        // An ordinary search of the move: the placement is written in place when it may enter
+        // (in "7 sur 8", first, to be compared with those already recorded).
+        if (s_.dedoublonne) {
+            Solution& sol = s_.Ajoute();
+            Ecrit(sol, p, score, bonus, r, false);
+            if (s_.DejaVu(sol)) return;
+            ++*s_.compteur;
+            s_.scores->Marque(score);
+            if (s_.Admet(score)) s_.Range();
+            return;
+        }
+        ++*s_.compteur;
+        s_.scores->Marque(score);
+        if (!s_.Admet(score)) return;
+        Ecrit(s_.Ajoute(), p, score, bonus, r, false);
+        s_.Range();
+        return;
     }
     // A search of the move.
     const ModeRecherche& recherche = s_.recherche;
@@ -1051,6 +1178,14 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
         s.compteur = &r.nbPlacements;
         s.scores = &r.scores;
     }
+    if (cible != Cible::Coup) s.recherche.brut = false;
+    if (s.recherche.brut) {
+        // Generation alone: nothing is recorded, so nothing to set up.
+        s.direct = s.testReliquat = s.dedoublonne = false;
+        s.nbTampon = 0;
+        generationBrute = {};
+        return;
+    }
     s.direct = cible == Cible::Coup && mode.caseLimite >= 0;
     s.testReliquat = tirage != nullptr;
     std::memset(s.tirageCompte, 0, sizeof s.tirageCompte);
@@ -1067,14 +1202,17 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
     if (s.dedoublonne) std::fill(s.cles.begin(), s.cles.end(), CleSolution{});
     s.nbCles = 0;
     // The list's current content comes first among equal scores.
-    s.tampon.clear();
-    s.tampon.reserve(Session::kCapaciteTampon);
-    s.rang = 0;
+    if (s.tampon.size() < Session::kCapaciteTampon) {
+        s.tampon.resize(Session::kCapaciteTampon);
+        s.trie.resize(Session::kCapaciteTampon);
+    }
+    s.nbTampon = 0;
     s.seuilActif = false;
     if (!s.direct) {
-        for (int i = 0; i < s.liste->nb; ++i) s.tampon.push_back({s.liste->slots[size_t(i)], s.rang++});
+        // At most 500 of them: the buffer does not fill up.
+        for (int i = 0; i < s.liste->nb; ++i) s.tampon[s.nbTampon++] = s.liste->slots[size_t(i)];
         if (s.dedoublonne)
-            for (const auto& e : s.tampon) s.DejaVu(e.solution);
+            for (size_t i = 0; i < s.nbTampon; ++i) s.DejaVu(s.tampon[i]);
         if (s.liste->Pleine()) {
             s.seuilActif = true;
             s.seuil = s.liste->slots[kNbSolutionsCoup - 1].score;
@@ -1093,16 +1231,14 @@ void Moteur::FermeEnregistrement() {
     Session& s = *session_;
     if (!s.ouverte) return;
     s.ouverte = false;
-    if (s.direct) return;
-    s.Compacte();
-    const size_t n = std::min<size_t>(s.tampon.size(), kNbSolutionsCoup);
+    if (s.direct || s.recherche.brut) return;
     // A move's list is written only here: past its filled slots it is empty already. The other
-    // list may have been filled by other means.
+    // list may have been filled by other means. (Its content is in the buffer since the opening.)
+    if (s.cible != Cible::Coup) s.liste->Efface();
+    const size_t n = s.TrieVers(s.liste->slots.data());
     if (s.cible == Cible::Coup) s.liste->VideRemplies(int32_t(n));
-    else s.liste->Efface();
-    for (size_t i = 0; i < n; ++i) s.liste->slots[i] = s.tampon[i].solution;
     s.liste->nb = int32_t(n);
-    s.tampon.clear();
+    s.nbTampon = 0;
 }
 
 namespace {
@@ -1115,12 +1251,14 @@ int LettresDansSac(const Partie& partie) {
 
 }  // namespace
 
-void Moteur::PrepareCoup(int coup, const ReglesScore& regles) {
-    ResultatsCoup& r = resultats[size_t(coup)];
-    // The move's list holds nothing past its filled slots (only the engine fills it).
-    r.solutions.VideRemplies();
-    r.nbPlacements = 0;
-    r.scores.Efface();
+void Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
+    if (!brut) {
+        ResultatsCoup& r = resultats[size_t(coup)];
+        // The move's list holds nothing past its filled slots (only the engine fills it).
+        r.solutions.VideRemplies();
+        r.nbPlacements = 0;
+        r.scores.Efface();
+    }
     filtreMot[0] = 0;
     rechercheSelective = false;
     // On the empty board only the centre square counts as touching the board.
@@ -1129,11 +1267,12 @@ void Moteur::PrepareCoup(int coup, const ReglesScore& regles) {
     CalculeAncrages(grille, ancres, regles.tailleTirage);
 }
 
-bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage) {
-    historique[size_t(coup)] = grille;
+bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage,
+                         const ModeRecherche& mode) {
+    if (!mode.brut) historique[size_t(coup)] = grille;
     const ReglesScore regles = ReglesDe(partie);
-    PrepareCoup(coup, regles);
-    OuvreEnregistrement(Cible::Coup, coup, regles);
+    PrepareCoup(coup, regles, mode.brut);
+    OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
     const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
     if (septSurHuit) {
         if (jauge) jauge->Montre(kNbLettres - 1);
@@ -1186,9 +1325,7 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     coupSauve = m;
     const ReglesScore regles = ReglesDe(partie);
     PrepareCoup(m, regles);
-    comptes.Vide();
-    comptes.AjouteTirage(partie.coups[m].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
-    for (int x = 0; x < kNbLettres; ++x) comptes.dispo[x] = uint8_t(std::min(255, comptes.dispo[x] + partie.lettres[x].dansSac));
+    RemplitComptesTopDesTops(partie, m, regles);
     ModeRecherche mode;
     mode.topDesTops = true;
     mode.avecReliquat = avecReliquat;
@@ -1197,6 +1334,30 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     FermeEnregistrement();
     topDesTopsAffiche = true;
     MarqueMotsGraphe2(partie, m, contexte);
+}
+
+void Moteur::RemplitComptesTopDesTops(const Partie& partie, int coup, const ReglesScore& regles) {
+    comptes.Vide();
+    comptes.AjouteTirage(partie.coups[coup].tirage, std::min(regles.LettresDuTirage(), kMaxLettresTirage));
+    for (int x = 0; x < kNbLettres; ++x) comptes.dispo[x] = uint8_t(std::min(255, comptes.dispo[x] + partie.lettres[x].dansSac));
+}
+
+Moteur::GenerationBrute Moteur::GenereSeulement(Partie& partie, int coup, const uint8_t* graphe, bool topDesTops) {
+    if (coup < 0 || coup >= kNbCoups) return {};
+    ModeRecherche mode;
+    mode.brut = true;
+    if (topDesTops) {
+        const ReglesScore regles = ReglesDe(partie);
+        PrepareCoup(coup, regles, true);
+        RemplitComptesTopDesTops(partie, coup, regles);
+        mode.topDesTops = true;
+        OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
+        ParcoursGraphe(graphe);
+        FermeEnregistrement();
+    } else {
+        ChercheCoup(partie, coup, graphe, nullptr, nullptr, mode);
+    }
+    return generationBrute;
 }
 
 void Moteur::RestaureApresTopDesTops() {

@@ -91,6 +91,11 @@ struct ModeRecherche {
     bool avecReliquat = false;   // top of tops: no more bag letters than the rack has room for
     int caseLimite = -1;         // square index; a word is laid only when it ends after it
     ReceveurProlongements* receveur = nullptr;  // takes the placements of an extension search
+    // Generation alone, the reference of the engine's benchmarks: every placement is found and
+    // scored, then only counted and its score summed in Moteur::generationBrute; the move's
+    // results (count, list, reachable scores) are left as they were, and no duplicate is
+    // dropped. A search of a move (Cible::Coup) only.
+    bool brut = false;
 };
 
 struct ContexteRecherche {
@@ -123,6 +128,17 @@ public:
     // Searches one move again during the replay of a saved game (no ranking, no marks), with
     // the move's rack or the letters given.
     void RecalculeCoup(Partie& partie, int coup, const uint8_t* graphe, const char* tirage = nullptr);
+
+    // What the walks of a session in ModeRecherche::brut found.
+    struct GenerationBrute {
+        int64_t placements = 0;
+        int64_t sommeScores = 0;
+    };
+    // The generation alone of the search of a move, the reference of the engine's benchmarks:
+    // the start squares, rack counts and walks of RecalculeCoup (of TopDesTops with
+    // `topDesTops`), every placement scored and nothing recorded (ModeRecherche::brut). The
+    // move's results are left as they were.
+    GenerationBrute GenereSeulement(Partie& partie, int coup, const uint8_t* graphe, bool topDesTops = false);
 
     // Marks the solutions of a move whose word, or a word they form across, is in the second
     // graph (when the context's option is on, outside a top of tops and a ranking of equal tops,
@@ -162,6 +178,7 @@ public:
     bool enTopDesTops = false;       // a top of tops has run on the move (the choice window reads it)
     bool avecReliquat = false;       // option of the next top of tops: "AVEC le reliquat"
     bool topDesTopsAffiche = false;  // the move's list holds a top of tops
+    GenerationBrute generationBrute;  // found by the last session in ModeRecherche::brut
 
     // Results of the move kept aside while a top of tops replaces them.
     ResultatsCoup sauvegardeTop;
@@ -170,10 +187,14 @@ public:
     struct Session;  // recording state of the current session (generateur.cpp)
 
 private:
-    // Empties the move's results, sets the centre rule on the empty board, builds the start squares.
-    void PrepareCoup(int coup, const ReglesScore& regles);
+    // Empties the move's results (not for a generation alone), sets the centre rule on the empty
+    // board, builds the start squares.
+    void PrepareCoup(int coup, const ReglesScore& regles, bool brut = false);
     // Steps shared by the searches of a move; true when the gauge was shown.
-    bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage);
+    bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage,
+                     const ModeRecherche& mode = {});
+    // The rack counts of a top of tops: the rack plus every tile left in the bag.
+    void RemplitComptesTopDesTops(const Partie& partie, int coup, const ReglesScore& regles);
 
     std::unique_ptr<Session> session_;
 };

@@ -2,6 +2,13 @@
 // Each benchmark reports the placement count and the top next to the time, so that a change made
 // for speed can be seen to keep the results.
 //
+// Generation/<position> times the generation alone on the same position (Moteur::GenereSeulement:
+// the same walk, every placement scored, nothing counted by score, kept, sorted or listed), and
+// Recherche/<position> the whole search; the counter "rapport" of Recherche/<position> is its
+// time over the generation's, the cost of the bookkeeping of a search (count, reachable scores,
+// 500 best, the move's list) on top of the generation. Compare them with the same machine load:
+//   moteur_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+//
 //   moteur_bench [benchmark options]         runs every position of positions/
 //   moteur_bench --reecrit-attendus          rewrites the expected count and top of each file
 //                                            (only for a stated change of the engine's results)
@@ -13,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,17 +89,24 @@ void Cherche(Banc& b, const uint8_t* graphe) {
     }
 }
 
+// The position of the file set up on the default list; false (the benchmark skipped) when the
+// list or the position cannot be read.
+bool Installe(benchmark::State& state, const std::string& fichier, Banc& b) {
+    if (Graphe().empty()) {
+        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
+        return false;
+    }
+    if (!banc_moteur::LitPosition(fichier, b.position) || !Prepare(b, Graphe().data())) {
+        state.SkipWithError("position illisible");
+        return false;
+    }
+    return true;
+}
+
 void Mesure(benchmark::State& state, const std::string& fichier) {
     const std::vector<uint8_t>& g = Graphe();
-    if (g.empty()) {
-        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
-        return;
-    }
     Banc b;
-    if (!banc_moteur::LitPosition(fichier, b.position) || !Prepare(b, g.data())) {
-        state.SkipWithError("position illisible");
-        return;
-    }
+    if (!Installe(state, fichier, b)) return;
     for (auto _ : state) {
         Cherche(b, g.data());
         benchmark::DoNotOptimize(b.moteur->resultats[0].nbPlacements);
@@ -102,6 +117,79 @@ void Mesure(benchmark::State& state, const std::string& fichier) {
     if (r.nbPlacements != b.position.placements || (r.solutions.nb > 0 ? r.solutions[0].score : -1) != b.position.top)
         state.SkipWithError("résultats différents des attendus de la position");
 }
+
+// The generation alone, with the same start squares, rack counts and walks as Cherche.
+void MesureGeneration(benchmark::State& state, const std::string& fichier) {
+    const std::vector<uint8_t>& g = Graphe();
+    Banc b;
+    if (!Installe(state, fichier, b)) return;
+    const bool topDesTops = b.position.mode == "topdestops";
+    Moteur::GenerationBrute r;
+    for (auto _ : state) {
+        r = b.moteur->GenereSeulement(*b.partie, 0, g.data(), topDesTops);
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["placements"] = double(r.placements);
+    // Without "7 sur 8" (whose passes find some placements twice) the generation visits exactly
+    // the placements the search counts.
+    if (b.position.mode == "7sur8" ? r.placements < b.position.placements : r.placements != b.position.placements)
+        state.SkipWithError("la génération seule ne trouve pas les placements de la recherche");
+}
+
+// Forwards the runs to the usual display, with the counter "rapport" added to Recherche/<p>:
+// its time over the time of Generation/<p> in the same repetition (or the same aggregate). A run
+// of a search waits until the generation on its position has been reported.
+class RapportAGeneration : public benchmark::BenchmarkReporter {
+public:
+    explicit RapportAGeneration(benchmark::BenchmarkReporter* affichage) : affichage_(affichage) {}
+
+    bool ReportContext(const Context& context) override { return affichage_->ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        if (runs.empty()) return;
+        const std::string nom = runs.front().run_name.function_name;
+        const auto barre = nom.find('/');
+        const std::string famille = nom.substr(0, barre), position = barre == std::string::npos ? "" : nom.substr(barre + 1);
+        if (famille == "Generation") {
+            for (const Run& r : runs) generations_[position][Cle(r)] = r.GetAdjustedCPUTime();
+            affichage_->ReportRuns(runs);
+            const auto attente = enAttente_.find(position);
+            if (attente != enAttente_.end()) {
+                AvecRapport(attente->second, position);
+                enAttente_.erase(attente);
+            }
+        } else if (famille == "Recherche" && !generations_.count(position)) {
+            enAttente_[position] = runs;
+        } else if (famille == "Recherche") {
+            AvecRapport(runs, position);
+        } else {
+            affichage_->ReportRuns(runs);
+        }
+    }
+    void Finalize() override {
+        for (const auto& [position, runs] : enAttente_) affichage_->ReportRuns(runs);
+        enAttente_.clear();
+        affichage_->Finalize();
+    }
+
+private:
+    static std::string Cle(const Run& r) {
+        return r.run_type == Run::RT_Aggregate ? r.aggregate_name : std::to_string(r.repetition_index);
+    }
+    void AvecRapport(std::vector<Run> runs, const std::string& position) {
+        const auto& temps = generations_[position];
+        for (Run& r : runs) {
+            const bool temps_comparable = r.run_type == Run::RT_Iteration || r.aggregate_name == "mean" || r.aggregate_name == "median";
+            const auto g = temps.find(Cle(r));
+            if (!r.error_occurred && temps_comparable && g != temps.end() && g->second > 0)
+                r.counters["rapport"] = r.GetAdjustedCPUTime() / g->second;
+        }
+        affichage_->ReportRuns(runs);
+    }
+
+    benchmark::BenchmarkReporter* affichage_;
+    std::map<std::string, std::map<std::string, double>> generations_;
+    std::map<std::string, std::vector<Run>> enAttente_;
+};
 
 std::vector<std::string> Fichiers() {
     std::vector<std::string> v;
@@ -145,11 +233,13 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--reecrit-attendus") == 0) return ReecritAttendus();
     for (const std::string& f : Fichiers()) {
-        const std::string nom = "Recherche/" + std::filesystem::path(f).stem().string();
-        benchmark::RegisterBenchmark(nom.c_str(), Mesure, f)->Unit(benchmark::kMicrosecond);
+        const std::string position = std::filesystem::path(f).stem().string();
+        benchmark::RegisterBenchmark(("Generation/" + position).c_str(), MesureGeneration, f)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Recherche/" + position).c_str(), Mesure, f)->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RapportAGeneration rapport(benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return 0;
 }

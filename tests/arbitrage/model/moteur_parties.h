@@ -81,6 +81,20 @@ inline std::set<Trouvee> Verifie(Moteur& moteur, Partie& partie, const uint8_t* 
     moteur.RecalculeCoup(partie, m, graphe);
     const std::set<Trouvee> ref = PlacementsDeReference(moteur, partie, graphe);
     CompareAvecReference(moteur.resultats[size_t(m)], ref, contexte + " tirage " + partie.coups[m].tirage);
+    // The generation alone (the benchmarks' reference) scores the same placements and leaves the
+    // move's results as they were. ("7 sur 8" passes may find a placement twice: not compared.)
+    if (!partie.regles.septSurHuit) {
+        const ResultatsCoup avant = moteur.resultats[size_t(m)];
+        const Moteur::GenerationBrute brute = moteur.GenereSeulement(partie, m, graphe);
+        int64_t somme = 0;
+        for (const Trouvee& t : ref) somme += t.score;
+        EXPECT_EQ(brute.placements, int64_t(ref.size())) << contexte << " tirage " << partie.coups[m].tirage;
+        EXPECT_EQ(brute.sommeScores, somme) << contexte << " tirage " << partie.coups[m].tirage;
+        const ResultatsCoup& apres = moteur.resultats[size_t(m)];
+        EXPECT_EQ(apres.nbPlacements, avant.nbPlacements);
+        EXPECT_EQ(apres.solutions.nb, avant.solutions.nb);
+        for (int i = 0; i < apres.solutions.nb; ++i) EXPECT_EQ(DeSolution(apres.solutions[i]), DeSolution(avant.solutions[i]));
+    }
     return ref;
 }
 
