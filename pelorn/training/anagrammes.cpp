@@ -120,8 +120,19 @@ ResultatMots ChercheMotsContenant(const MoteurMots& moteur, std::string_view let
     std::vector<int> requises;
     for (int x = 0; x < 26; ++x)
         if (besoin[x] > 0) requises.push_back(x);
-    for (int l = std::max(longueurMin, 1); l <= std::min(longueurMax, kLongueurMaxRecherche); ++l) {
-        ResultatMots r = MotsContenant(moteur, besoin, reste, requises, l, Capacite(genre));
+    const int premiere = std::max(longueurMin, std::max(reste, 1));
+    for (int l = premiere; l <= std::min(longueurMax, kLongueurMaxRecherche); ++l) {
+        ResultatMots r;
+        if (l == premiere) {
+            // The first length as the anagrams are sought, the rest of the word in jokers: most
+            // draws have words there, and the letters below the nodes are then never needed.
+            CompteLettres c;
+            for (int x = 0; x < 26; ++x) c.dispo[x + 1] = besoin[x];
+            c.dispo[0] = static_cast<int8_t>(l - reste);
+            r = ChercheAnagrammes(moteur, c, l, genre);
+        } else {
+            r = MotsContenant(moteur, besoin, reste, requises, l, Capacite(genre));
+        }
         if (!r.mots.empty()) {
             longueur = l;
             return r;
