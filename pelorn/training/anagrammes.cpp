@@ -123,9 +123,9 @@ ResultatMots ChercheMotsContenant(const MoteurMots& moteur, std::string_view let
     const int premiere = std::max(longueurMin, std::max(reste, 1));
     for (int l = premiere; l <= std::min(longueurMax, kLongueurMaxRecherche); ++l) {
         ResultatMots r;
-        if (l == premiere) {
-            // The first length as the anagrams are sought, the rest of the word in jokers: most
-            // draws have words there, and the letters below the nodes are then never needed.
+        if (l == premiere && !moteur.LettresSousEnPlace()) {
+            // The first length as the anagrams are sought, the rest of the word in jokers, until
+            // a draw has needed the letters below the nodes: most draws have words there.
             CompteLettres c;
             for (int x = 0; x < 26; ++x) c.dispo[x + 1] = besoin[x];
             c.dispo[0] = static_cast<int8_t>(l - reste);

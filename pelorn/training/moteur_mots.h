@@ -122,6 +122,7 @@ public:
     const graphe::IndexDeuxLettres& Index() const { return index_; }
     // The letters below the nodes of the main graph, computed at the first need after each load.
     LettresSousNoeuds& LettresSous() const;
+    bool LettresSousEnPlace() const { return lettresSous_ != nullptr; }
     // Word-list files read since construction (a reload of the same base reads none).
     int NbLecturesListe() const { return nbLectures_; }
 
