@@ -91,8 +91,6 @@ private:
         return suite_[n];
     }
     void CalculeListe(uint32_t n, int profondeur);
-    // Node k's entry from its children's list (0: none) and, with `suivant`, its next sibling's.
-    void Somme(uint32_t k, uint32_t fils, bool suivant);
 
     const uint8_t* graphe_;
     size_t nbNoeuds_;
