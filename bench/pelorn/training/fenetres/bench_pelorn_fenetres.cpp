@@ -115,8 +115,10 @@ double TempsProcesseurMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-// Enter on the focused control, then the events until the window is painted (on its own, so that
-// an instruction count under callgrind can be limited to it: --toggle-collect='*DemandeTirage*').
+// Enter on the focused control, then the events until the window is painted, with what the draw
+// posted for later (the periodic save of the list of draws, which the event loop runs before the
+// repaint: Qt posts the repaint at low priority). On its own, so that an instruction count under
+// callgrind can be limited to it: --toggle-collect='*DemandeTirage*'.
 [[gnu::noinline]] void DemandeTirage(QWidget* focus) {
     QTest::keyClick(focus, Qt::Key_Return);
     QApplication::processEvents();
