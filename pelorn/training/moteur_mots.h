@@ -72,6 +72,12 @@ public:
         }
         return true;
     }
+    // Every node at once (a later walk then computes nothing).
+    void CalculeTout() {
+        if (complet_) return;
+        for (uint32_t n = 0; n < nbNoeuds_; ++n) Suite(n, 0);
+        complet_ = true;
+    }
     int Hauteur(uint32_t n) {
         const uint32_t fils = Fils(graphe::Noeud(graphe_, n));
         return 1 + (fils != 0 ? static_cast<int>(Suite(fils, 1) >> kDecalageHauteur) : 0);
@@ -95,6 +101,7 @@ private:
     const uint8_t* graphe_;
     size_t nbNoeuds_;
     std::vector<uint64_t> suite_;  // 0 until computed (a computed length is at least 1)
+    bool complet_ = false;
 };
 
 class MoteurMots {
@@ -121,6 +128,8 @@ public:
     // The letters below the nodes of the main graph, computed at the first need after each load.
     LettresSousNoeuds& LettresSous() const;
     bool LettresSousEnPlace() const { return lettresSous_ != nullptr; }
+    // All of them now, while nothing waits (the first walk that needs them then needs nothing more).
+    void PrepareLettresSous() const { LettresSous().CalculeTout(); }
     // Word-list files read since construction (a reload of the same base reads none).
     int NbLecturesListe() const { return nbLectures_; }
 

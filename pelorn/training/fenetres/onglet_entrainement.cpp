@@ -630,6 +630,10 @@ void TOngletEntrainement::BAbandonClick() {
 void TOngletEntrainement::ChronoTimer() {
     cycle_->TicChrono();
     Synchronise();
+    // While the player reads the draw, the letters below the graph's nodes are summed (once): the
+    // indirect descendants of a draw without words at two letters more need them, and would
+    // otherwise sum them in that next draw.
+    moteur_->PrepareLettresSous();
 }
 
 void TOngletEntrainement::TimePenalTimer() {

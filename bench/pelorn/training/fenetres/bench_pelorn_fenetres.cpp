@@ -128,8 +128,9 @@ double TempsProcesseurMs() {
 // "Chercher un nouveau tirage" button once a draw has ended), then the event loop until the window
 // has painted the new draw (the rack, the solution places, the counters, the information panel,
 // the clock), 40 draws in a row of the installed 7-letter list with the default options. Between
-// two draws, outside the measure, Escape abandons the draw as a player who gives up does. The mean
-// and the slowest draw, in time, processor time and instructions.
+// two draws, outside the measure, the clock ticks once and Escape abandons the draw, as a player
+// who gives up after a second does. The mean and the slowest draw, in time, processor time and
+// instructions.
 void TiragesSuivants(benchmark::State& etat) {
     ParametresPelorn p((g_programme / "Param\xC3\xA8tres/Standard.Trivo").string());
     p.Lit();
@@ -176,6 +177,7 @@ void TiragesSuivants(benchmark::State& etat) {
             pireInstr = std::max(pireInstr, instr), totalInstr += instr;
             ++n;
             solutions += static_cast<int>(ecran.Cycle().Solutions().solutions.size());
+            ecran.ChronoTimer();  // a second of play: the clock's tick
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QApplication::processEvents();
             etat.ResumeTiming();
