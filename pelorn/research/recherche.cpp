@@ -53,12 +53,11 @@ ResultatRelations Descendances(const MoteurMots& moteur, std::string_view tirage
     int longueur = l + jokersDepart;
     if (!elargit) {
         r.table = ChercheAnagrammes(moteur, c, longueur, genre);
-    } else {
-        while (r.table.mots.empty() && longueur < kLongueurMaxRecherche) {
-            c.AjouteJoker();
-            ++longueur;
-            r.table = ChercheAnagrammes(moteur, c, longueur, genre);
-        }
+    } else if (longueur < kLongueurMaxRecherche) {
+        // One more letter at a time until some length has words.
+        int trouvee = 0;
+        r.table = ChercheMotsContenant(moteur, tirage, longueur + 1, kLongueurMaxRecherche, genre, trouvee);
+        longueur = trouvee != 0 ? trouvee : kLongueurMaxRecherche;
     }
     r.ecart = longueur - l;
     const int n = r.ecart;

@@ -1,5 +1,7 @@
 #include "pelorn/training/anagrammes.h"
 
+#include <algorithm>
+
 namespace pelorn {
 
 namespace {
@@ -60,6 +62,83 @@ ResultatMots ChercheAnagrammes(const MoteurMots& moteur, CompteLettres& compte, 
         return !(arrete && r.mots.size() >= capacite);
     });
     return r;
+}
+
+namespace {
+
+// The words of exactly `longueur` letters that hold the letters counted in `besoin` (`reste` of
+// them, `requises` the letters with a count).
+ResultatMots MotsContenant(const MoteurMots& moteur, std::array<int8_t, 26> besoin, int reste,
+                           const std::vector<int>& requises, int longueur, size_t capacite) {
+    ResultatMots r;
+    LettresSousNoeuds& sous = moteur.LettresSous();
+    graphe::ParcoursGraphe p(moteur.Graphe(), moteur.NbNoeuds());
+    int8_t prise[graphe::ParcoursGraphe::kNbProfondeurs] = {};  // needed letter taken at each depth, or -1
+    int profondeurPlacee = -1;
+    auto rend = [&](int d) {
+        if (prise[d] >= 0) ++besoin[prise[d]], ++reste;
+    };
+    while (p.Suivant()) {
+        const int d = p.Profondeur();
+        while (profondeurPlacee >= d) rend(profondeurPlacee--);
+        const uint32_t n = p.NumeroCourant();
+        const int lettre = graphe::Lettre(p.NoeudCourant());
+        const bool requise = besoin[lettre] > 0;
+        // The words through this node: room left for the needed letters after this one, long
+        // enough, and holding those letters.
+        if (d + 1 + reste - requise > longueur || d + sous.Hauteur(n) < longueur || !sous.Contient(n, besoin, requises)) {
+            p.SauteSousArbre();
+            continue;
+        }
+        prise[d] = -1;
+        if (requise) {
+            --besoin[lettre], --reste;
+            prise[d] = static_cast<int8_t>(lettre);
+        }
+        profondeurPlacee = d;
+        if (d + 1 < longueur) continue;
+        if (reste == 0 && p.EstFinDeMot()) {
+            ++r.trouves;
+            if (r.mots.size() < capacite) r.mots.emplace_back(p.Chemin());
+            else r.plein = true;
+        }
+        p.SauteSousArbre();
+    }
+    return r;
+}
+
+}  // namespace
+
+ResultatMots ChercheMotsContenant(const MoteurMots& moteur, std::string_view lettres, int longueurMin, int longueurMax,
+                                  Genre genre, int& longueur) {
+    longueur = 0;
+    if (moteur.NbNoeuds() == 0) return {};
+    std::array<int8_t, 26> besoin{};
+    int reste = 0;
+    for (char ch : lettres)
+        if (ch >= 'A' && ch <= 'Z') ++besoin[ch - 'A'], ++reste;
+    std::vector<int> requises;
+    for (int x = 0; x < 26; ++x)
+        if (besoin[x] > 0) requises.push_back(x);
+    const int premiere = std::max(longueurMin, std::max(reste, 1));
+    for (int l = premiere; l <= std::min(longueurMax, kLongueurMaxRecherche); ++l) {
+        ResultatMots r;
+        if (l == premiere && !moteur.LettresSousEnPlace()) {
+            // The first length as the anagrams are sought, the rest of the word in jokers, until
+            // a draw has needed the letters below the nodes: most draws have words there.
+            CompteLettres c;
+            for (int x = 0; x < 26; ++x) c.dispo[x + 1] = besoin[x];
+            c.dispo[0] = static_cast<int8_t>(l - reste);
+            r = ChercheAnagrammes(moteur, c, l, genre);
+        } else {
+            r = MotsContenant(moteur, besoin, reste, requises, l, Capacite(genre));
+        }
+        if (!r.mots.empty()) {
+            longueur = l;
+            return r;
+        }
+    }
+    return {};
 }
 
 std::vector<std::string> ChercheMotsContenus(const MoteurMots& moteur, CompteLettres& compte) {

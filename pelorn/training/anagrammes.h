@@ -54,6 +54,14 @@ struct ResultatMots {
 // 0, and are 0 again on return). Genre Solutions stops at 21 words; the others store up to their
 // capacity and count the rest.
 ResultatMots ChercheAnagrammes(const MoteurMots& moteur, CompteLettres& compte, int longueur, Genre genre);
+// The words of the shortest length from `longueurMin` to `longueurMax` that hold every letter A
+// to Z of `lettres` (other characters are left out), in graph order, stored up to the capacity of
+// `genre` and counted; that length in `longueur`, 0 when no length has any. The same words as
+// ChercheAnagrammes with one more joker at each length until some are found, each length walked
+// without the subtrees that cannot hold the letters still needed (with many jokers, the joker
+// walk goes through most of the list).
+ResultatMots ChercheMotsContenant(const MoteurMots& moteur, std::string_view lettres, int longueurMin, int longueurMax,
+                                  Genre genre, int& longueur);
 // Every word, of any length, spelled with the letters of `compte`, in graph order.
 std::vector<std::string> ChercheMotsContenus(const MoteurMots& moteur, CompteLettres& compte);
 

@@ -80,6 +80,7 @@ CodeChargement MoteurMots::LitDico(uint8_t base) {
     tailleGraphe_ = lu.size();
     baseChargee_ = base;
     comptes_.Reinitialise(graphe_.data(), NbNoeuds());
+    lettresSous_.reset();
     OuvreFichiersAnnexes(base);
     return CodeChargement::Ok;
 }
@@ -109,6 +110,47 @@ CodeChargement MoteurMots::Charge(uint8_t base) {
     graphe::PasseGraphe(graphe_.data(), static_cast<int8_t>(base), index_.Noeud.data(), index_.MotsAvant.data(),
                         index_.NumeroNoeud.data(), 1);
     return CodeChargement::Ok;
+}
+
+LettresSousNoeuds& MoteurMots::LettresSous() const {
+    if (lettresSous_ == nullptr) lettresSous_ = std::make_unique<LettresSousNoeuds>(graphe_.data(), NbNoeuds());
+    return *lettresSous_;
+}
+
+LettresSousNoeuds::LettresSousNoeuds(const uint8_t* graphe, size_t nbNoeuds)
+    : graphe_(graphe), nbNoeuds_(nbNoeuds), suite_(nbNoeuds, 0) {}
+
+void LettresSousNoeuds::CalculeListe(uint32_t n, int profondeur) {
+    constexpr uint64_t kComptes = kBasDesComptes | (kBasDesComptes << 1);
+    // The list from n to its last sibling (26 letters at most), summed from its end.
+    uint32_t fin = n;
+    while (!graphe::DernierFrere(graphe::Noeud(graphe_, fin)) && fin + 1 < nbNoeuds_ && fin - n < 25) ++fin;
+    uint64_t suivant = 0;  // the entry of the next sibling, 0 after the last
+    for (uint32_t k = fin + 1; k-- > n;) {
+        if (suite_[k] != 0) {
+            suivant = suite_[k];
+            continue;
+        }
+        const uint8_t* p = graphe::Noeud(graphe_, k);
+        const uint32_t fils = Fils(p);
+        // A path is at most 21 nodes long in a graph the loader accepts; the bound only keeps a
+        // damaged one from looping.
+        const uint64_t dessous = fils != 0 && profondeur < graphe::kLongueurMaxMot ? Suite(fils, profondeur + 1) : 0;
+        uint64_t comptes = dessous & kComptes;
+        uint64_t hauteur = 1 + (dessous >> kDecalageHauteur);
+        const int lettre = graphe::Lettre(p);
+        if (lettre < 26 && ((comptes >> (2 * lettre)) & 3) < 3) comptes += uint64_t{1} << (2 * lettre);
+        if (suivant != 0) {
+            // The larger of two 2-bit counts, for every letter at once: the larger high bit, and
+            // the low bit of the count whose high bit is not the smaller.
+            const uint64_t b = suivant & kComptes;
+            const uint64_t a1 = (comptes >> 1) & kBasDesComptes, a0 = comptes & kBasDesComptes;
+            const uint64_t b1 = (b >> 1) & kBasDesComptes, b0 = b & kBasDesComptes;
+            comptes = ((a1 | b1) << 1) | (((a0 & (a1 | ~b1)) | (b0 & (b1 | ~a1))) & kBasDesComptes);
+            hauteur = std::max(hauteur, suivant >> kDecalageHauteur);
+        }
+        suivant = suite_[k] = comptes | (hauteur << kDecalageHauteur);
+    }
 }
 
 bool MoteurMots::MotExiste(std::string_view mot) const {

@@ -10,6 +10,7 @@
 //   Razuvir/Razuvir.002, .003: definition texts and offsets
 //   Razuvir/Razuvir.012: 48-byte definition records (invariable marks)
 //   Razuvir/Razuvir.022: 16-byte records of definitions new in the edition
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -49,6 +50,60 @@ struct FermeFichier {
 };
 using Fichier = std::unique_ptr<std::FILE, FermeFichier>;
 
+// What the words through each node of a graph can hold: for node n, the most of each letter in
+// one path from n down to a word end (n's own letter included), and the length of the longest
+// such path (n counted). A walk that needs letters skips the subtrees that cannot hold them. Kept
+// per sibling list (a node and its following siblings), each summed once, in 8 bytes a node:
+// 2 bits a letter (3 standing for 3 or more), the length above them.
+class LettresSousNoeuds {
+public:
+    // Children at or beyond nbNoeuds are treated as none, as the walk treats them.
+    LettresSousNoeuds(const uint8_t* graphe, size_t nbNoeuds);
+    // Whether some path from n down may hold `besoin[x]` of each letter x listed in `lettres`
+    // (false only when none does).
+    bool Contient(uint32_t n, const std::array<int8_t, 26>& besoin, const std::vector<int>& lettres) {
+        const uint8_t* p = graphe::Noeud(graphe_, n);
+        const uint32_t fils = Fils(p);
+        const int lettre = graphe::Lettre(p);
+        const uint64_t dessous = fils != 0 ? Suite(fils, 1) : 0;
+        for (int x : lettres) {
+            const int compte = static_cast<int>((dessous >> (2 * x)) & 3);
+            if (compte < 3 && besoin[x] > compte + (x == lettre)) return false;
+        }
+        return true;
+    }
+    // Every node at once (a later walk then computes nothing).
+    void CalculeTout() {
+        if (complet_) return;
+        for (uint32_t n = 0; n < nbNoeuds_; ++n) Suite(n, 0);
+        complet_ = true;
+    }
+    int Hauteur(uint32_t n) {
+        const uint32_t fils = Fils(graphe::Noeud(graphe_, n));
+        return 1 + (fils != 0 ? static_cast<int>(Suite(fils, 1) >> kDecalageHauteur) : 0);
+    }
+
+private:
+    static constexpr int kDecalageHauteur = 52;
+    static constexpr uint64_t kBasDesComptes = 0x5555555555555ull;  // the low bit of each letter's 2 bits
+
+    uint32_t Fils(const uint8_t* p) const {
+        const uint32_t f = graphe::Fils(p);
+        return f < nbNoeuds_ ? f : 0;
+    }
+    // Node n and its following siblings; `profondeur` bounds the descent in a damaged graph.
+    uint64_t Suite(uint32_t n, int profondeur) {
+        if (suite_[n] == 0) CalculeListe(n, profondeur);
+        return suite_[n];
+    }
+    void CalculeListe(uint32_t n, int profondeur);
+
+    const uint8_t* graphe_;
+    size_t nbNoeuds_;
+    std::vector<uint64_t> suite_;  // 0 until computed (a computed length is at least 1)
+    bool complet_ = false;
+};
+
 class MoteurMots {
 public:
     // dossier: the install folder (the program folder of the trainer).
@@ -70,6 +125,11 @@ public:
     const uint8_t* Graphe() const { return graphe_.data(); }
     size_t NbNoeuds() const { return tailleGraphe_ / graphe::kTailleNoeud; }
     const graphe::IndexDeuxLettres& Index() const { return index_; }
+    // The letters below the nodes of the main graph, computed at the first need after each load.
+    LettresSousNoeuds& LettresSous() const;
+    bool LettresSousEnPlace() const { return lettresSous_ != nullptr; }
+    // All of them now, while nothing waits (the first walk that needs them then needs nothing more).
+    void PrepareLettresSous() const { LettresSous().CalculeTout(); }
     // Word-list files read since construction (a reload of the same base reads none).
     int NbLecturesListe() const { return nbLectures_; }
 
@@ -101,6 +161,7 @@ private:
     std::vector<uint8_t> nouveaux_;
     graphe::IndexDeuxLettres index_{};
     mutable graphe::ComptesMots comptes_;
+    mutable std::unique_ptr<LettresSousNoeuds> lettresSous_;
     int nbLectures_ = 0;
     Fichier numeros_, fiches_, nouvellesDefinitions_;
     definitions::SourceDefinitions source_;

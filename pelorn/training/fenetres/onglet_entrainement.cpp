@@ -52,6 +52,12 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = {}) {
     return l;
 }
 
+// A style sheet set again costs a re-polish and a repaint even when it is the same: the draw and
+// every tick of the clock set the counters' colours, which seldom change.
+void FixeStyle(QWidget* w, const QString& style) {
+    if (w->styleSheet() != style) w->setStyleSheet(style);
+}
+
 QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
     auto* b = new QPushButton(QString::fromUtf8(texte), parent);
     b->setObjectName(QString::fromUtf8(nom));
@@ -388,8 +394,7 @@ void TOngletEntrainement::AfficheCompteurs() {
     const BlocParametres& b = parametres_->bloc;
     const int32_t restants = b.Entier(champ::NbRestants);
     // Red when the list is used up.
-    STRestant->setStyleSheet(restants != 0 ? QStringLiteral("font-weight:bold;color:navy")
-                                           : QStringLiteral("font-weight:bold;color:red"));
+    FixeStyle(STRestant, restants != 0 ? QStringLiteral("font-weight:bold;color:navy") : QStringLiteral("font-weight:bold;color:red"));
     const bool liste = b.Entier(champ::NbPossibles) != 0;
     STPossible->setText(liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"));
     STCherche->setText(liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"));
@@ -495,7 +500,6 @@ void TOngletEntrainement::Synchronise() {
         const DispositionSolutions d = DisposeSolutions(PanelSolutions->width(), PanelSolutions->height(), std::max(n, 1), longueur);
         tailleTuileSolution_ = d.tailleTuile;
         largeurCase_ = d.largeurCase;
-        if (window()->isVisible()) tuilesSolutions_.Construit(parametres_->bloc, d.tailleTuile, false);
         const auto places = PlacesSolutions(d, PanelSolutions->width(), PanelSolutions->height(), n);
         for (int k = 0; k < 21; ++k) {
             const Rect& r = places[k];
@@ -517,6 +521,9 @@ void TOngletEntrainement::Synchronise() {
         // Without a draw only the first place stays, centred, with its caption.
         PanS[k]->setVisible(k < std::max(n, 1));
         if (!vue.empty()) {
+            // The solutions' tiles are drawn for their size when a place first shows letters: a
+            // new draw shows none, and the empty board's single place none either.
+            tuilesSolutions_.Construit(parametres_->bloc, tailleTuileSolution_, false);
             PanS[k]->setPixmap(ImageMot(tuilesSolutions_.Jeu(), tailleTuileSolution_, vue, largeurCase_ - 4));
         } else if (!tuiles && k < 2) {
             PanS[k]->setPixmap({});
@@ -545,8 +552,8 @@ void TOngletEntrainement::Synchronise() {
     TextPenal->setVisible(c.VerrouActif());
     TextPenal->setText(QString::fromLatin1(c.TexteAide().c_str()));
     TextChrono->setText(QString::fromLatin1(c.TexteChrono().c_str()));
-    TextChrono->setStyleSheet(QStringLiteral("background:black;font:bold 30px 'Courier New';color:%1")
-                                  .arg(c.ChronoRouge() ? QStringLiteral("red") : QStringLiteral("lime")));
+    FixeStyle(TextChrono, QStringLiteral("background:black;font:bold 30px 'Courier New';color:%1")
+                              .arg(c.ChronoRouge() ? QStringLiteral("red") : QStringLiteral("lime")));
     BCherche->setVisible(!c.EnCours());
     BAbandon->setVisible(c.EnCours());
     BOptions->setEnabled(!c.EnCours());
@@ -567,7 +574,7 @@ void TOngletEntrainement::Synchronise() {
     CouleurCompteur(TextNbMot, a.scoreRouge);
     CouleurCompteur(TextMoyenne, a.scoreRouge);
     CouleurCompteur(TextRang, a.rangRouge);
-    TextRecord->setStyleSheet(a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
+    FixeStyle(TextRecord, a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
     if (focusReponse && !c.EnCours() && BCherche->isVisible()) BCherche->setFocus();
     if (tirageEnCours_ && !c.EnCours()) FinTirageAffiche();
     tirageEnCours_ = c.EnCours();
@@ -586,8 +593,8 @@ void TOngletEntrainement::FinTirageAffiche() {
 
 // The score counters read like the countdown: lit on a dark face.
 void TOngletEntrainement::CouleurCompteur(QLabel* l, bool rouge) {
-    l->setStyleSheet(QStringLiteral("font-weight:bold;background:black;padding:0 4px;color:%1")
-                         .arg(rouge ? QStringLiteral("red") : QStringLiteral("lime")));
+    FixeStyle(l, QStringLiteral("font-weight:bold;background:black;padding:0 4px;color:%1")
+                     .arg(rouge ? QStringLiteral("red") : QStringLiteral("lime")));
 }
 
 void TOngletEntrainement::JoueSons() {
@@ -623,6 +630,10 @@ void TOngletEntrainement::BAbandonClick() {
 void TOngletEntrainement::ChronoTimer() {
     cycle_->TicChrono();
     Synchronise();
+    // While the player reads the draw, the letters below the graph's nodes are summed (once): the
+    // indirect descendants of a draw without words at two letters more need them, and would
+    // otherwise sum them in that next draw.
+    moteur_->PrepareLettresSous();
 }
 
 void TOngletEntrainement::TimePenalTimer() {
@@ -738,6 +749,7 @@ void TOngletEntrainement::ReconstruitTuiles() {
     tuilesChevalet_.Invalide();
     tuilesSolutions_.Invalide();
     RafraichitOngletJeu(false);
+    tuilesSolutions_.Construit(parametres_->bloc, tailleTuileSolution_, false);
 }
 
 TOngletEntrainement::~TOngletEntrainement() = default;
@@ -769,7 +781,7 @@ bool TOngletEntrainement::NouveauTirage() {
 }
 
 void TOngletEntrainement::CompteursEnAttente() {
-    STRestant->setStyleSheet(QStringLiteral("font-weight:bold;color:black"));
+    FixeStyle(STRestant, QStringLiteral("font-weight:bold;color:black"));
     for (QLabel* l : {STPossible, STCherche, STRestant}) l->setText(QStringLiteral("-"));
     TextMoyenne->setText(QStringLiteral("-"));
     TextNbMot->setText(QStringLiteral("0"));

@@ -57,6 +57,55 @@ TEST(Recherche, OriginesEtDescendances) {
                            {"     RAMIE", false}}));
 }
 
+// The indirect descendants are the words of the first length, from two letters more, that some
+// words reach when a joker is added at each length: the same table, count and gap as that widening,
+// whatever the letters asked, their repeats, a joker in the draw, and a full table.
+TEST(Recherche, DescendancesIndirectesCommeUnJokerDePlusParLongueur) {
+    Mots mots = essais_pelorn::ListeMots();
+    for (const char* m : {"ZUTABC", "ZUTABCD", "ZUTXYZW", "EEEEXY", "EEEXYZ", "XEEEEYZ", "EEXEEXEE", "KAYAK", "KAYAKS"})
+        mots.push_back(m);
+    // 1000 words of five letters holding A and B: more than a table holds.
+    for (char x = 'C'; x <= 'L'; ++x)
+        for (char y = 'C'; y <= 'L'; ++y)
+            for (char z = 'C'; z <= 'L'; ++z) mots.push_back(std::string("AB") + x + y + z);
+    Moteur e(mots);
+    struct Cas {
+        const char* tirage;
+        int ecart;
+    };
+    for (const Cas& c : std::initializer_list<Cas>{{"AIMER", 2},
+                                                   {"ZUT", 3},
+                                                   {"ZU?", 3},
+                                                   {"EEEE", 2},
+                                                   {"EEEEEE", 2},
+                                                   {"KAY", 2},
+                                                   {"AB", 3},
+                                                   {"QQQ", 18},
+                                                   {"ABCDEFGHIJKLMNOPQRST", 1}}) {
+        const std::string t = c.tirage;
+        CompteLettres compte = CompteLettres::De(t);
+        compte.AjouteJoker();
+        int longueur = static_cast<int>(t.size()) + 1;
+        ResultatMots attendu;
+        while (attendu.mots.empty() && longueur < kLongueurMaxRecherche) {
+            compte.AjouteJoker();
+            ++longueur;
+            attendu = ChercheAnagrammes(e.m, compte, longueur, Genre::DescIndirectesRecherche);
+        }
+        const ResultatRelations r = DescendancesIndirectes(e.m, t, Genre::DescIndirectesRecherche);
+        EXPECT_EQ(r.ecart, c.ecart) << t;
+        EXPECT_EQ(r.ecart, longueur - static_cast<int>(t.size())) << t;
+        EXPECT_EQ(r.table.mots, attendu.mots) << t;
+        EXPECT_EQ(r.table.trouves, attendu.trouves) << t;
+        EXPECT_EQ(r.table.plein, attendu.plein) << t;
+    }
+    const ResultatRelations plein = DescendancesIndirectes(e.m, "AB", Genre::DescIndirectesRecherche);
+    EXPECT_EQ(plein.table.trouves, 1000);
+    EXPECT_TRUE(plein.table.plein);
+    EXPECT_EQ(DescendancesIndirectes(e.m, "EEEE", Genre::DescIndirectesRecherche).table.mots, (Mots{"EEEEXY"}));
+    EXPECT_EQ(DescendancesIndirectes(e.m, "EEEEEE", Genre::DescIndirectesRecherche).table.mots, (Mots{"EEXEEXEE"}));
+}
+
 TEST(Recherche, CousinsEpenthesesEtDefinitions) {
     Moteur e;
     const Mots solutions = {"AIMER", "MAIRE", "MARIE", "RAMIE"};

@@ -1,14 +1,25 @@
 // The trainer's window on the installed list (KB_REP_INSTALL), offscreen: the start to a shown
 // main form (settings, parameter block, word list, saved lists, records, tile pictures, layout)
 // with a list of draws in progress and with its first preparation, then a repaint of the training
-// tab in the middle of a draw. Each prints the solutions of the draw shown as its signature.
+// tab in the middle of a draw, and 40 next draws in a row as the player asks for them (Enter on the
+// focused control, the window painted). Each prints the solutions of the draw shown as its
+// signature.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTest>
 
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -21,6 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path g_programme;
+fs::path g_install;
 
 // The parameter block and the list of draws as a restart finds them (nbCherches 1) or as the
 // first start does (0: the draws are prepared).
@@ -69,6 +81,119 @@ void Repeint(benchmark::State& etat) {
     etat.counters["solutions"] = static_cast<double>(ecran.Cycle().Solutions().solutions.size());
 }
 
+// The instructions this thread runs, where the processor and the kernel let them be counted (not
+// on a virtual machine without counters: the counters are then left out).
+class CompteurInstructions {
+public:
+    CompteurInstructions() {
+        perf_event_attr a{};
+        a.type = PERF_TYPE_HARDWARE;
+        a.size = sizeof a;
+        a.config = PERF_COUNT_HW_INSTRUCTIONS;
+        a.exclude_kernel = 1;
+        a.exclude_hv = 1;
+        fd_ = static_cast<int>(::syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+        if (fd_ >= 0) ::ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+    }
+    ~CompteurInstructions() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool Disponible() const { return fd_ >= 0; }
+    uint64_t Lit() const {
+        uint64_t n = 0;
+        if (fd_ < 0 || ::read(fd_, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) return 0;
+        return n;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+double TempsProcesseurMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Enter on the focused control, then the events until the window is painted, with what the draw
+// posted for later (the periodic save of the list of draws, which the event loop runs before the
+// repaint: Qt posts the repaint at low priority). On its own, so that an instruction count under
+// callgrind can be limited to it: --toggle-collect='*DemandeTirage*'.
+[[gnu::noinline]] void DemandeTirage(QWidget* focus) {
+    QTest::keyClick(focus, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+// The next draw as the player waits for it: Enter on the control that has the focus (the
+// "Chercher un nouveau tirage" button once a draw has ended), then the event loop until the window
+// has painted the new draw (the rack, the solution places, the counters, the information panel,
+// the clock), 40 draws in a row of the installed 7-letter list with the default options. Between
+// two draws, outside the measure, the clock ticks once and Escape abandons the draw, as a player
+// who gives up after a second does. The mean and the slowest draw, in time, processor time and
+// instructions.
+void TiragesSuivants(benchmark::State& etat) {
+    ParametresPelorn p((g_programme / "Param\xC3\xA8tres/Standard.Trivo").string());
+    p.Lit();
+    fs::copy_file(g_install / kFichierTravail, g_programme / kFichierTravail, fs::copy_options::overwrite_existing);
+    ListeTirages liste;
+    LitListe((g_programme / kFichierTravail).string(), liste);
+    const int32_t nb = static_cast<int32_t>(liste.size());
+    p.bloc.FixeOctet(champ::OrdreSequentiel, 1);  // the same draws at each run
+    p.bloc.FixeEntier(champ::NbPossibles, nb);
+    p.bloc.FixeEntier(champ::NbCherches, 1);
+    p.bloc.FixeEntier(champ::NbRestants, nb);
+    p.Ecrit();
+    TEcran ecran;
+    ecran.resize(1024, 740);
+    ecran.show();
+    ecran.activateWindow();
+    QApplication::setActiveWindow(&ecran);
+    QApplication::processEvents();
+    const CompteurInstructions instructions;
+    double pire = 0, total = 0, pireCpu = 0, totalCpu = 0, pireInstr = 0, totalInstr = 0;
+    int n = 0;
+    int solutions = 0;
+    for (auto _ : etat) {
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == nullptr || ecran.Cycle().EnCours()) {
+                etat.SkipWithError("pas de tirage demandable au clavier");
+                return;
+            }
+            const auto debut = std::chrono::steady_clock::now();
+            const double debutCpu = TempsProcesseurMs();
+            const uint64_t debutInstr = instructions.Lit();
+            DemandeTirage(focus);
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
+            const double cpu = TempsProcesseurMs() - debutCpu;
+            const double instr = static_cast<double>(instructions.Lit() - debutInstr);
+            etat.PauseTiming();
+            if (!ecran.Cycle().EnCours()) {
+                etat.SkipWithError("Entr\xC3\xA9" "e n'a pas donn\xC3\xA9 de tirage");
+                return;
+            }
+            pire = std::max(pire, ms), total += ms;
+            pireCpu = std::max(pireCpu, cpu), totalCpu += cpu;
+            pireInstr = std::max(pireInstr, instr), totalInstr += instr;
+            ++n;
+            solutions += static_cast<int>(ecran.Cycle().Solutions().solutions.size());
+            ecran.ChronoTimer();  // a second of play: the clock's tick
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QApplication::processEvents();
+            etat.ResumeTiming();
+        }
+    }
+    etat.counters["pire_ms"] = pire;
+    etat.counters["moyenne_ms"] = n ? total / n : 0;
+    etat.counters["pire_cpu_ms"] = pireCpu;
+    etat.counters["moyenne_cpu_ms"] = n ? totalCpu / n : 0;
+    if (instructions.Disponible()) {
+        etat.counters["pire_Minstr"] = pireInstr / 1e6;
+        etat.counters["moyenne_Minstr"] = n ? totalInstr / n / 1e6 : 0;
+    }
+    etat.counters["solutions"] = static_cast<double>(solutions) / std::max(n, 1) * 40;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +209,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "KB_REP_INSTALL ne contient pas de liste : rien \xC3\xA0 mesurer.\n");
         return 0;
     }
+    g_install = install;
     g_programme = fs::temp_directory_path() / ("kb-bench-pelorn-" + std::to_string(::getpid()));
     fs::create_directories(g_programme / "Trivo");
     fs::create_directories(g_programme / "Param\xC3\xA8tres");
@@ -91,6 +217,7 @@ int main(int argc, char** argv) {
     for (const char* d : {"LXD8 Complet", "LXD8 R\xC3\xA9" "duit"})
         if (fs::exists(fs::path(install) / "Trivo" / d))
             fs::create_directory_symlink(fs::path(install) / "Trivo" / d, g_programme / "Trivo" / d);
+    if (fs::exists(fs::path(install) / "son")) fs::create_directory_symlink(fs::path(install) / "son", g_programme / "son");
     fs::current_path(g_programme);
     plateforme::qt::FixeFichierReglages((g_programme / "Pelorn.ini").string());
 
@@ -98,6 +225,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Premier d\xC3\xA9marrage, tirages pr\xC3\xA9par\xC3\xA9s", Demarrage, 0)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Repeint de l'onglet Entra\xC3\xAEnement", Repeint)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("40 tirages suivants par Entr\xC3\xA9" "e, fen\xC3\xAAtre repeinte", TiragesSuivants)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
