@@ -206,6 +206,8 @@ void TEcran::ConstruitPage(int i) {
 }
 
 void TEcran::FinitDemarrage() {
+    if (jeu_ == nullptr) return;
+    jeu_->PermetTuiles();
     for (int i = 1; i < 6; ++i) ConstruitPage(i);
 }
 

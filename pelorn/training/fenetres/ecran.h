@@ -107,8 +107,9 @@ public:
     TOngletParam& OngletParam();
     TOngletFichiers& OngletFichiers();
     TOngletAide& Aide();
-    // Builds what the first screen does not show: the pages other than the training tab. Runs
-    // once the first frame is painted; a page shown or asked for before is built then.
+    // Builds what the first screen does not show: the tiles and the pages other than the
+    // training tab. Runs once the first frame is painted; a page shown or asked for before, or
+    // the tiles of a draw asked for before, are built then.
     void FinitDemarrage();
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
