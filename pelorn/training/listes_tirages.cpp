@@ -45,6 +45,12 @@ bool LitListe(const std::string& chemin, ListeTirages& liste) {
 bool EcritListe(const std::string& chemin, const ListeTirages& liste) {
     std::string texte;
     for (const std::string& l : liste) texte += l + "\r\n";
+    // A file that already holds these very bytes is left alone: the start merges and writes the
+    // lists back unchanged, and each atomic write waits for the disk.
+    const auto actuel = plateforme::LitFichier(chemin);
+    if (actuel && actuel->size() == texte.size() && std::equal(texte.begin(), texte.end(), actuel->begin(),
+                                                                [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }))
+        return true;
     return plateforme::EcritFichierAtomique(chemin, texte);
 }
 

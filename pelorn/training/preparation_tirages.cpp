@@ -95,7 +95,7 @@ ResultatPreparation PrepareTirages(const BlocParametres& b, const std::string& d
     ResultatPreparation r;
     const uint8_t source = b.Octet(Source), selection = b.Octet(Selection);
     const int lmin = b.Octet(LongueurMin), lmax = b.Octet(LongueurMax);
-    std::set<std::string> triee;  // sorted, without duplicates
+    std::set<std::string> triee;  // a personal file's draws kept: sorted, without duplicates
     auto prefixe = [&](const std::string& nom) {
         return plateforme::ResoutChemin((dossierProgramme.empty() ? std::string() : dossierProgramme + "/") + nom);
     };
@@ -127,8 +127,10 @@ ResultatPreparation PrepareTirages(const BlocParametres& b, const std::string& d
                 r.fichierManquant = true;
                 break;
             }
-            triee = std::set<std::string>(lignes.begin(), lignes.end());
-            for (const std::string& ligne : triee) {
+            // Sorted, without duplicates, in place: the files come sorted, so this is one pass.
+            if (!std::is_sorted(lignes.begin(), lignes.end())) std::sort(lignes.begin(), lignes.end());
+            lignes.erase(std::unique(lignes.begin(), lignes.end()), lignes.end());
+            for (const std::string& ligne : lignes) {
                 if (!FiltreTirage(b, ligne, l, compte, accepte)) continue;
                 if (compterSeulement) {
                     ++r.compte;

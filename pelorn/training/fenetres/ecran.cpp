@@ -80,67 +80,28 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     ListDef->hide();
     pile->addWidget(ListDef);
     setCentralWidget(centre);
-    const char* noms[] = {"TabJeu", "TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"};
+    // The training tab is the first screen; the other pages are built when first shown or asked
+    // for, or once the first frame is painted (FinitDemarrage), whichever comes first.
     const char* titres[] = {"Entra\xC3\xAEnement", "Recherches sur un tirage", "Param\xC3\xA9trages", "Scores",
                             "Fichiers", "Aide"};
-    std::array<QWidget*, 6> tabs{};
-    for (int i = 0; i < 6; ++i) {
-        tabs[i] = new QWidget;
-        tabs[i]->setObjectName(QString::fromUtf8(noms[i]));
-        Onglet->addTab(tabs[i], QString::fromUtf8(titres[i]));
+    const char* pages[] = {"PageRecherche", "PageParam", "PageScore", "PageFichier", "PageAide"};
+    for (int i = 1; i < 6; ++i) {
+        pages_[i] = new QWidget;
+        pages_[i]->setObjectName(QString::fromUtf8(pages[i - 1]));
+        auto* v = new QVBoxLayout(pages_[i]);
+        v->setContentsMargins(0, 0, 0, 0);
+        Onglet->addTab(pages_[i], QString::fromUtf8(titres[i]));
     }
+    // Connected before anything else that follows the current tab: the page is whole when they run.
+    connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) { ConstruitPage(i); });
     ChargeTout();
     if (aTerminer_) return;
     // The picture holder lives as long as the window; the tabs take their pictures from it.
     bmp_ = std::make_unique<TBMP>();
     ConstruitOngletJeu();
-    Onglet->removeTab(0);
-    delete tabs[0];
     Onglet->insertTab(0, jeu_, QString::fromUtf8(titres[0]));
     Onglet->setCurrentIndex(0);
-    TOngletRecherche::Evenements recherche;
-    recherche.avertit = [this](const QString& texte) { Avertit(texte); };
-    recherche.definition = [this](const std::string& mot) {
-        MontreDefinition(mot);
-        dernierSurvol_ = 255;
-    };
-    recherche.roule = [this](bool deroule) { RouleListes(deroule); };
-    recherche.reactive = [this](size_t position) { ReactiveOption(position); };
-    ongletRecherche_ = new TOngletRecherche(*moteur_, parametres_->bloc, reglages_, dossier_, *bmp_, std::move(recherche));
-    Onglet->removeTab(1);
-    delete tabs[1];
-    Onglet->insertTab(1, ongletRecherche_, QString::fromUtf8(titres[1]));
-    TOngletParam::Evenements evenements;
-    evenements.apparence = [this] { jeu_->ReconstruitTuiles(); };
-    evenements.niveau = [this](int n) { ChangeNiveau(n); };
-    evenements.chrono = [this] { ChangeModeChrono(); };
-    evenements.aideJeu = [this] { jeu_->PrepareChevalet(); };
-    evenements.ordre = [this] { setWindowTitle(TitreSession()); };
-    evenements.listeRecherche = [this](size_t position, bool active) { ongletRecherche_->OptionListeChangee(position, active); };
-    evenements.quitte = [this] { SBQuitteClick(); };
-    ongletParam_ = new TOngletParam(parametres_->bloc, reglages_.tempsNiveau, *bmp_, std::move(evenements));
-    Onglet->removeTab(2);
-    delete tabs[2];
-    Onglet->insertTab(2, ongletParam_, QString::fromUtf8(titres[2]));
-    TOngletScores::Evenements scores;
-    scores.indication = [this](const QString& texte) {
-        PanInfo->setText(texte);
-        ListDef->hide();
-        PanInfo->show();
-    };
-    scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
-    ongletScores_ = new TOngletScores(dossier_ + "/" + kFichierScores, fichierIni_, reglagesScores_, *bmp_, std::move(scores));
-    Onglet->removeTab(3);
-    delete tabs[3];
-    Onglet->insertTab(3, ongletScores_, QString::fromUtf8(titres[3]));
-    ongletFichiers_ = new TOngletFichiers(*bmp_, *listes_, [this](int type) { OuvreGestFichier(type); });
-    Onglet->removeTab(4);
-    delete tabs[4];
-    Onglet->insertTab(4, ongletFichiers_, QString::fromUtf8(titres[4]));
-    ongletAide_ = new TOngletAide(dossier_, kVersionPelorn);
-    Onglet->removeTab(5);
-    delete tabs[5];
-    Onglet->insertTab(5, ongletAide_, QString::fromUtf8(titres[5]));
+    pagesPretes_ = true;
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
     ConstruitIndications();
@@ -148,11 +109,11 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     InstalleListesDessinees();
     // Marks left on the score lists are confirmed while the scores still show.
     new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
-        if (quitte == 3) ongletScores_->FinSuppressions();
+        if (quitte == 3 && ongletScores_ != nullptr) ongletScores_->FinSuppressions();
     });
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
         ListDef->hide();
-        ongletScores_->FinSuppressions();
+        if (ongletScores_ != nullptr) ongletScores_->FinSuppressions();
         if (i == 3) {
             const BlocParametres& b = parametres_->bloc;
             ongletScores_->AfficheOnglet(b.Octet(champ::Niveau),
@@ -178,11 +139,6 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
 
-    // The program's own pointer over the research's solutions and their cousins and epentheses
-    // (the training tab gives it to its solution places).
-    static const QRegularExpression survolees(QStringLiteral("^(STSol|ListCous|ListEpenth)\\d+$"));
-    for (QWidget* w : findChildren<QWidget*>(survolees)) w->setCursor(CurseurPelorn());
-
     setWindowTitle(TitreSession());
     // Below its designed height, the training tab's lower half could not hold the options panel.
     setMinimumHeight(740);
@@ -193,6 +149,92 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
 }
 
 TEcran::~TEcran() = default;
+
+void TEcran::ConstruitPage(int i) {
+    if (i < 1 || i > 5 || !pagesPretes_ || pages_[i]->layout()->count() != 0) return;
+    QWidget* onglet = nullptr;
+    if (i == 1) {
+        TOngletRecherche::Evenements recherche;
+        recherche.avertit = [this](const QString& texte) { Avertit(texte); };
+        recherche.definition = [this](const std::string& mot) {
+            MontreDefinition(mot);
+            dernierSurvol_ = 255;
+        };
+        recherche.roule = [this](bool deroule) { RouleListes(deroule); };
+        recherche.reactive = [this](size_t position) { ReactiveOption(position); };
+        ongletRecherche_ = new TOngletRecherche(*moteur_, parametres_->bloc, reglages_, dossier_, *bmp_, std::move(recherche));
+        // The program's own pointer over the research's solutions and their cousins and
+        // epentheses (the training tab gives it to its solution places).
+        static const QRegularExpression survolees(QStringLiteral("^(STSol|ListCous|ListEpenth)\\d+$"));
+        for (QWidget* w : ongletRecherche_->findChildren<QWidget*>(survolees)) w->setCursor(CurseurPelorn());
+        onglet = ongletRecherche_;
+    } else if (i == 2) {
+        TOngletParam::Evenements evenements;
+        evenements.apparence = [this] { jeu_->ReconstruitTuiles(); };
+        evenements.niveau = [this](int n) { ChangeNiveau(n); };
+        evenements.chrono = [this] { ChangeModeChrono(); };
+        evenements.aideJeu = [this] { jeu_->PrepareChevalet(); };
+        evenements.ordre = [this] { setWindowTitle(TitreSession()); };
+        evenements.listeRecherche = [this](size_t position, bool active) {
+            // A research tab not built yet reads the block when it is.
+            if (ongletRecherche_ != nullptr) ongletRecherche_->OptionListeChangee(position, active);
+        };
+        evenements.quitte = [this] { SBQuitteClick(); };
+        ongletParam_ = new TOngletParam(parametres_->bloc, reglages_.tempsNiveau, *bmp_, std::move(evenements));
+        onglet = ongletParam_;
+    } else if (i == 3) {
+        TOngletScores::Evenements scores;
+        scores.indication = [this](const QString& texte) {
+            PanInfo->setText(texte);
+            ListDef->hide();
+            PanInfo->show();
+        };
+        scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
+        ongletScores_ = new TOngletScores(dossier_ + "/" + kFichierScores, fichierIni_, reglagesScores_, *bmp_, std::move(scores));
+        onglet = ongletScores_;
+    } else if (i == 4) {
+        ongletFichiers_ = new TOngletFichiers(*bmp_, *listes_, [this](int type) { OuvreGestFichier(type); });
+        onglet = ongletFichiers_;
+    } else {
+        ongletAide_ = new TOngletAide(dossier_, kVersionPelorn);
+        onglet = ongletAide_;
+    }
+    pages_[i]->layout()->addWidget(onglet);
+    // Laid out and shown now, not at the next turn of the event loop: the caller uses it at once.
+    pages_[i]->layout()->activate();
+    onglet->show();
+}
+
+void TEcran::FinitDemarrage() {
+    if (jeu_ == nullptr) return;
+    jeu_->PermetTuiles();
+    for (int i = 1; i < 6; ++i) ConstruitPage(i);
+}
+
+TOngletRecherche& TEcran::OngletRecherche() {
+    ConstruitPage(1);
+    return *ongletRecherche_;
+}
+
+TOngletParam& TEcran::OngletParam() {
+    ConstruitPage(2);
+    return *ongletParam_;
+}
+
+TOngletScores& TEcran::OngletScores() {
+    ConstruitPage(3);
+    return *ongletScores_;
+}
+
+TOngletFichiers& TEcran::OngletFichiers() {
+    ConstruitPage(4);
+    return *ongletFichiers_;
+}
+
+TOngletAide& TEcran::Aide() {
+    ConstruitPage(5);
+    return *ongletAide_;
+}
 
 QString TEcran::TitreSession() const {
     return QString::fromUtf8(pelorn::TitreSession(kVersionPelorn, parametres_->bloc.Octet(champ::OrdreSequentiel) != 0));
@@ -273,7 +315,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
     }
     jeu_->ArreteHorloges();
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
-    ongletScores_->FinSuppressions(true);
+    if (ongletScores_ != nullptr) ongletScores_->FinSuppressions(true);
     if (okDlg_ != nullptr) okDlg_->hide();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
                              Qt::FramelessWindowHint | Qt::Window);
@@ -288,6 +330,16 @@ void TEcran::closeEvent(QCloseEvent* e) {
 }
 
 void TEcran::SBQuitteClick() { close(); }
+
+bool TEcran::event(QEvent* e) {
+    const bool fait = QMainWindow::event(e);
+    if (e->type() == QEvent::Paint && !premiereImage_) {
+        premiereImage_ = true;
+        // The rest of the start, once the first frame is on the screen.
+        QTimer::singleShot(0, this, &TEcran::FinitDemarrage);
+    }
+    return fait;
+}
 
 void TEcran::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
@@ -314,7 +366,7 @@ void TEcran::ActionLXDExecute() {
 void TEcran::ActionAideExecute() {
     const QString page = QString::fromUtf8(PageAideOnglet(Onglet->currentIndex()));
     Onglet->setCurrentIndex(5);
-    ongletAide_->AffichePage(page);
+    Aide().AffichePage(page);
 }
 
 TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint) {

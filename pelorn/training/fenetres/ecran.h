@@ -101,8 +101,16 @@ public:
     // printer when empty, else a PDF file); false when nothing printed.
     bool ImprimeListe(int type, bool avecSolutions, const QString& sortie = QString());
 
-    TOngletScores& OngletScores() { return *ongletScores_; }
-    TOngletRecherche& OngletRecherche() { return *ongletRecherche_; }
+    // The pages other than the training tab, built on first use (see FinitDemarrage).
+    TOngletScores& OngletScores();
+    TOngletRecherche& OngletRecherche();
+    TOngletParam& OngletParam();
+    TOngletFichiers& OngletFichiers();
+    TOngletAide& Aide();
+    // Builds what the first screen does not show: the tiles and the pages other than the
+    // training tab. Runs once the first frame is painted; a page shown or asked for before, or
+    // the tiles of a draw asked for before, are built then.
+    void FinitDemarrage();
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
@@ -130,11 +138,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ConstruitOngletJeu();
+    // Page `i` (1 to 5) of the tabs built and laid out, once.
+    void ConstruitPage(int i);
     void DebutTirage();
     // A research list switched back on from the research tab: its box in the settings tab.
     void ReactiveOption(size_t position);
@@ -186,6 +197,10 @@ private:
 
     QTabWidget* Onglet = nullptr;
     TOngletEntrainement* jeu_ = nullptr;
+    // The pages of the tabs 1 to 5, empty until their tab is built into them.
+    std::array<QWidget*, 6> pages_{};
+    bool pagesPretes_ = false;
+    bool premiereImage_ = false;
     // Research tab.
     TOngletRecherche* ongletRecherche_ = nullptr;
     // Settings tab.

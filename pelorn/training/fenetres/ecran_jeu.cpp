@@ -57,7 +57,7 @@ void pelorn::RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
 void TEcran::ActionNewExecute() {
     const int onglet = Onglet->currentIndex();
     if (onglet == 1) {
-        ongletRecherche_->SBValideClick();
+        OngletRecherche().SBValideClick();
         return;
     }
     if (onglet != 0 || !jeu_->SuivantPossible()) return;
@@ -91,7 +91,8 @@ void TEcran::SBEnrouleClick() { RouleListes(false); }
 // Both tabs share the roll state: the trees filled later follow it.
 void TEcran::RouleListes(bool deroule) {
     jeu_->RouleArbres(deroule);
-    ongletRecherche_->Roule(deroule);
+    // A research tab not built yet reads the roll state when it is.
+    if (ongletRecherche_ != nullptr) ongletRecherche_->Roule(deroule);
 }
 
 void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {

@@ -23,14 +23,14 @@ void TEcran::ReactiveOption(size_t position) {
     for (auto [champ, nom] : cases) {
         if (champ != position) continue;
         // The box stores the option and lays the research tab out, as a click of the player's.
-        auto* c = ongletParam_->findChild<QCheckBox*>(QString::fromUtf8(nom));
+        auto* c = OngletParam().findChild<QCheckBox*>(QString::fromUtf8(nom));
         if (c != nullptr && !c->isChecked()) {
             c->click();
             return;
         }
     }
     parametres_->bloc.FixeOctet(position, 1);
-    ongletRecherche_->OptionListeChangee(position, true);
+    OngletRecherche().OptionListeChangee(position, true);
 }
 
 // --- Settings tab.
@@ -50,7 +50,7 @@ void TEcran::OuvreGestFichier(int type) {
         [this, type](bool solutions, const QString& sortie) { ImprimeListe(type, solutions, sortie); },
         parametres_->bloc.Octet(champ::Silence) != 0);
     gestion.exec();
-    ongletFichiers_->Rafraichit();
+    OngletFichiers().Rafraichit();
     jeu_->AfficheCompteurs();
 }
 

@@ -149,7 +149,9 @@ void FondMotif::paintEvent(QPaintEvent*) {
     g.drawTiledPixmap(rect(), motif_);
 }
 
-QCursor CurseurPelorn() {
+namespace {
+
+QCursor DessineCurseur() {
     QPixmap image(32, 32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -166,6 +168,15 @@ QCursor CurseurPelorn() {
     p.drawEllipse(QPointF(12, 12), 8, 8);
     p.end();
     return QCursor(image, 12, 12);
+}
+
+}  // namespace
+
+QCursor CurseurPelorn() {
+    // Drawn once and shared by every place that shows it (one picture, one system cursor). Never
+    // freed: the copies outlive the application object in a program's main.
+    static const QCursor* const curseur = new QCursor(DessineCurseur());
+    return *curseur;
 }
 
 QPixmap ImageSilence() {

@@ -417,8 +417,8 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     const int T = tailleTuileChevalet_;
     PanelTirage->setGeometry((W - (T * longueur + 4)) / 2, 4, T * longueur + 4, T + 4);
     // Tiles are drawn for the size the shown window gives (its first layout lays this tab out
-    // again), not for the size of the window under construction.
-    if (window()->isVisible()) tuilesChevalet_.Construit(parametres_->bloc, T, true);
+    // again), not for the size of the window under construction, and not before the first frame.
+    if (tuilesPermises_ && window()->isVisible()) tuilesChevalet_.Construit(parametres_->bloc, T, true);
     for (int i = 0; i < 15; ++i) {
         L[i]->setGeometry(2 + i * T, 2, T, T);
         L[i]->setIconSize(QSize(T, T));
@@ -752,9 +752,16 @@ void TOngletEntrainement::ReconstruitTuiles() {
     tuilesSolutions_.Construit(parametres_->bloc, tailleTuileSolution_, false);
 }
 
+void TOngletEntrainement::PermetTuiles() {
+    if (tuilesPermises_) return;
+    tuilesPermises_ = true;
+    RafraichitOngletJeu(false);
+}
+
 TOngletEntrainement::~TOngletEntrainement() = default;
 
 bool TOngletEntrainement::NouveauTirage() {
+    PermetTuiles();
     const size_t longueurAvant = cycle_->Tirage().size();
     if (!cycle_->NouveauTirage()) {
         Synchronise();

@@ -88,6 +88,9 @@ public:
     int HautOptionsGlobal() const;
     // The tiles' look changed: both sets drawn again.
     void ReconstruitTuiles();
+    // The first screen shows no draw: the tiles are drawn once it is up (or for the first draw,
+    // if it comes before), at the size the shown window gives.
+    void PermetTuiles();
 
     // Glue with the main window.
     bool SuivantPossible() const;   // "Chercher un nouveau tirage" shown and enabled
@@ -134,6 +137,7 @@ private:
     int longueurTirage_ = 0;
     std::string derniereDisposition_;
     bool tirageEnCours_ = false;
+    bool tuilesPermises_ = false;
     bool remplissageEnCours_ = false;
     QDialog* numAide_ = nullptr;  // the position-help window while it is open
     FiltresOptions* filtres_ = nullptr;

@@ -137,10 +137,11 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
     for (QPushButton* b : {SBValide, SBEfface, SBSauve, SBImprime}) b->setEnabled(false);
     haut->addWidget(EditRec);
     for (QPushButton* b : {SBValide, SBEfface, SBSauve, SBImprime}) haut->addWidget(b);
-    SBDerouleRec = new QToolButton;
+    // Children of their panel from the start: shown before, they would flash as windows of their own.
+    SBDerouleRec = new QToolButton(PanHautRec);
     SBDerouleRec->setObjectName(QStringLiteral("SBDerouleRec"));
     SBDerouleRec->setText(QString::fromUtf8("D\xC3\xA9rouler les listes"));
-    SBEnrouleRec = new QToolButton;
+    SBEnrouleRec = new QToolButton(PanHautRec);
     SBEnrouleRec->setObjectName(QStringLiteral("SBEnrouleRec"));
     SBEnrouleRec->setText(QStringLiteral("Enrouler les listes"));
     SBDerouleRec->setVisible(!reglages_.listesDeroulees);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "pelorn/training/consultation_definitions.h"
 #include "pelorn/training/listes_tirages.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
@@ -88,6 +90,19 @@ TEST(ListesTirages, LectureEcritureEtCompteurs) {
     EXPECT_EQ(l.favoris.compteurs[7], 0);
     Ecrit(d / "x.txt", {"AB", "CD"});
     EXPECT_EQ(essais::LitFichier(d / "x.txt"), (std::vector<uint8_t>{'A', 'B', '\r', '\n', 'C', 'D', '\r', '\n'}));
+    // The same lines again leave the file as it is (the same file, not a new one in its place);
+    // other lines, or the same ones in another form (LF only), replace it.
+    struct stat avant {};
+    ASSERT_EQ(::stat((d / "x.txt").c_str(), &avant), 0);
+    Ecrit(d / "x.txt", {"AB", "CD"});
+    struct stat apres {};
+    ASSERT_EQ(::stat((d / "x.txt").c_str(), &apres), 0);
+    EXPECT_EQ(apres.st_ino, avant.st_ino);
+    d.Ecrit("x.txt", "AB\nCD\n");
+    Ecrit(d / "x.txt", {"AB", "CD"});
+    EXPECT_EQ(essais::LitFichier(d / "x.txt"), (std::vector<uint8_t>{'A', 'B', '\r', '\n', 'C', 'D', '\r', '\n'}));
+    Ecrit(d / "x.txt", {"AB"});
+    EXPECT_EQ(Lit(d / "x.txt"), Liste{"AB"});
 }
 
 TEST(ListesTirages, TiragesPersonnels) {

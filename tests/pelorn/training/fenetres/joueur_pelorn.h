@@ -56,6 +56,8 @@ struct Joueur {
         ecran->activateWindow();
         QApplication::setActiveWindow(ecran.get());
         QApplication::processEvents();
+        // What the program builds once its first frame is up, long before a player acts.
+        ecran->FinitDemarrage();
     }
     // Closed as a person closes it (the close box), then started again on the same folder.
     void Redemarre() {

@@ -39,6 +39,8 @@ struct Programme {
         ecran = std::make_unique<TEcran>();
         ecran->resize(1024, 740);
         ecran->show();
+        // What the program builds once its first frame is up, long before a person acts.
+        ecran->FinitDemarrage();
     }
     template <class T>
     T* Controle(const char* nom) {

@@ -176,6 +176,50 @@ TEST(EcranPelorn, LaToucheDAideMontreLaPageInstalleeDeLOnglet) {
     }
 }
 
+// The first screen is built alone: the other pages and the tiles come once its first frame is up.
+// Before that, the counters already tell the list's truth, no other window flashes, and a key or a
+// click that needs what is not built yet gets it first.
+TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
+    Programme p({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 2); });
+    p.ecran.reset();
+    p.ecran = std::make_unique<TEcran>();
+    p.ecran->resize(1024, 740);
+    p.ecran->show();
+    QApplication::setActiveWindow(p.ecran.get());
+    const BlocParametres& b = p.ecran->Parametres().bloc;
+    EXPECT_EQ(p.Controle<QLabel>("STPossible")->text(), QString::number(b.Entier(champ::NbPossibles)));
+    EXPECT_EQ(p.Controle<QLabel>("STRestant")->text(), QString::number(b.Entier(champ::NbRestants)));
+    EXPECT_EQ(b.Entier(champ::NbPossibles), 2);
+    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
+        ASSERT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(page)), nullptr) << page << " is built after the first frame";
+    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w == p.ecran.get() || !w->isVisible()) << w->objectName().toStdString();
+    auto cible = [&]() -> QWidget* { return QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get(); };
+    // F5: the draw comes with its tiles.
+    QTest::keyClick(cible(), Qt::Key_F5);
+    ASSERT_TRUE(p.ecran->Cycle().EnCours());
+    EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
+    EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
+    // A click on a tab's title shows that page whole; the research page takes the keyboard.
+    auto* onglets = p.Controle<QTabWidget>("Onglet");
+    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(2).center());
+    ASSERT_EQ(onglets->currentIndex(), 2);
+    EXPECT_TRUE(p.Controle<QWidget>("TabParam")->isVisible());
+    EXPECT_TRUE(p.Controle<QWidget>("RBBois")->isVisible());
+    QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(1).center());
+    ASSERT_EQ(onglets->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), p.Controle<QWidget>("EditRec"));
+    // F12: the help page, built for it.
+    QTest::keyClick(cible(), Qt::Key_F12);
+    EXPECT_EQ(onglets->currentIndex(), 5);
+    EXPECT_TRUE(p.Controle<QTextBrowser>("Aide")->isVisible());
+    // The rest of the start, when it comes, builds each page once.
+    p.ecran->FinitDemarrage();
+    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
+        EXPECT_EQ(p.ecran->findChildren<QWidget*>(QString::fromUtf8(page)).size(), 1) << page;
+}
+
 TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
     Programme p({"AEIMR"}, 0);
     p.ecran->ActionNewExecute();

@@ -65,6 +65,8 @@ struct Entraineur {
         ecran = std::make_unique<TEcran>();
         ecran->resize(1100, 800);
         ecran->show();
+        // What the program builds once its first frame is up, long before a person acts.
+        ecran->FinitDemarrage();
     }
     template <class T>
     T* C(const char* nom) {
