@@ -2,8 +2,9 @@
 // Font sizes fitted to a space: the smallest pixel size, from a starting size, at which a
 // measure of the font reaches a target. Font metrics grow with the size, so the answer is found
 // from one measure and a few checks around the size it predicts, instead of growing the font one
-// pixel at a time (each size asked of the font system costs a font lookup). Answers are kept for
-// the run: a window that redraws its pictures at the same size asks again for free.
+// pixel at a time. Each size asked of the font system costs a font lookup: the font is looked up
+// once for the run, and the sizes tried are measured on scaled copies of its face. Answers are
+// kept for the run: a window that redraws its pictures at the same size asks again for free.
 #include <QFont>
 #include <QString>
 

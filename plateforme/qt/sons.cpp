@@ -1,19 +1,16 @@
 #include "plateforme/qt/sons.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
-#include <QUrl>
+#include <QLibrary>
+#include <QStringList>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/lecteur_sons.h"
 
 namespace plateforme::qt {
 
@@ -37,8 +34,24 @@ namespace {
 uint32_t Mot32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 uint16_t Mot16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
-// The longest wait for a sound played to its end, whatever its header says.
-constexpr int kAttenteMaxMs = 15000;
+using CreeLecteur = LecteurSons* (*)();
+
+// The player module, looked for once: beside the program, else where it was built.
+CreeLecteur ModuleLecteur() {
+    static const CreeLecteur cree = [] {
+        QStringList chemins{QCoreApplication::applicationDirPath() + QStringLiteral("/libplateforme_lecteur_sons.so")};
+#ifdef KB_MODULE_LECTEUR_SONS
+        chemins << QStringLiteral(KB_MODULE_LECTEUR_SONS);
+#endif
+        for (const QString& chemin : chemins) {
+            QLibrary module(chemin);  // stays loaded for the run
+            if (auto f = reinterpret_cast<CreeLecteur>(module.resolve(kSymboleLecteurSons))) return f;
+        }
+        qWarning("Module de sons introuvable (%s) : aucun son ne sera joué.", qUtf8Printable(chemins.join(QStringLiteral(", "))));
+        return CreeLecteur{nullptr};
+    }();
+    return cree;
+}
 
 }  // namespace
 
@@ -69,30 +82,12 @@ void SonsQt::JoueFichier(std::string_view nom, AttenteSon attente) {
     if (chemin.empty()) return;
     const int duree = DureeWavMs(chemin);
     if (duree < 0) return;
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-
-    auto& effet = effets_[chemin];
-    if (!effet) {
-        effet = std::make_unique<QSoundEffect>();
-        effet->setSource(QUrl::fromLocalFile(QString::fromStdString(chemin)));
+    if (!lecteur_) {
+        const CreeLecteur cree = ModuleLecteur();
+        if (cree == nullptr) return;
+        lecteur_.reset(cree());
     }
-    if (effet->status() == QSoundEffect::Error) return;
-    effet->play();
-    if (attente != AttenteSon::JusquALaFin) return;
-
-    // Wait for the end, but never longer than the file lasts (plus the time to start it).
-    QEventLoop boucle;
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, &boucle, &QEventLoop::quit);
-    QObject::connect(effet.get(), &QSoundEffect::playingChanged, &boucle, [&] {
-        if (!effet->isPlaying()) boucle.quit();
-    });
-    QObject::connect(effet.get(), &QSoundEffect::statusChanged, &boucle, [&] {
-        if (effet->status() == QSoundEffect::Error) boucle.quit();
-    });
-    limite.start(std::min(duree + 1000, kAttenteMaxMs));
-    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    lecteur_->Joue(chemin, duree, attente);
 }
 
 namespace {

@@ -1,21 +1,21 @@
 #pragma once
 // The one sound service of the suite: the wave files of folder "son" below the install folder
-// (or the current folder), played through Qt Multimedia.
+// (or the current folder), played through Qt Multimedia. Qt Multimedia is in a module of its own,
+// loaded with the first sound played (a program that plays none never loads it).
 //
 // A warning must never cost the user more than its sound: without an audio device, without the
 // file, or with a file that does not decode, nothing is heard and nothing is reported. Every
 // program and window plays through Sons(); a test installs its own service with
 // FixeServiceSons and records what would have been heard.
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "plateforme/qt/noms_sons.h"
 
-class QSoundEffect;
-
 namespace plateforme::qt {
+
+class LecteurSons;
 
 
 enum class AttenteSon {
@@ -43,7 +43,8 @@ private:
 
 // The Qt Multimedia service. Files are looked for in <dossier>/son ("" = the current folder at
 // the time of each call), names compared without regard to case. Destroy it before the
-// application object (the default service never is).
+// application object (the default service never is). Without its module (libplateforme_lecteur_sons.so,
+// beside the program or where it was built) nothing is heard, and a warning is written once.
 class SonsQt : public ServiceSons {
 public:
     explicit SonsQt(std::string dossier = "");
@@ -57,7 +58,7 @@ protected:
 
 private:
     std::string dossier_;
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effets_;
+    std::unique_ptr<LecteurSons> lecteur_;  // created with the first sound
 };
 
 // The duration in milliseconds of a PCM wave file, -1 when it is not one.

@@ -81,8 +81,11 @@ TFenetreSplash::TFenetreSplash() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
     LabSplash->setObjectName("LabSplash");
     LabSplash->setGeometry(0, 387 - 20, 390, 20);
     LabSplash->setAlignment(Qt::AlignCenter);
+    // The fonts of the splash are those of the main window's first screen (bold 15 and 20
+    // pixels): each other font would be loaded before that screen for the splash alone.
     QFont f("Arial");
     f.setBold(true);
+    f.setPixelSize(15);
     LabSplash->setFont(f);
     if (QScreen* e = QGuiApplication::primaryScreen()) move(e->availableGeometry().center() - rect().center());
 }
@@ -96,22 +99,26 @@ void TFenetreSplash::paintEvent(QPaintEvent*) {
     g.setColorAt(1, QColor(162, 180, 220));
     p.fillRect(rect(), g);
     const QString lettres = "ORMAQUINE";
-    QFont tuile("Arial");
-    tuile.setPixelSize(26);
-    tuile.setBold(true);
-    p.setFont(tuile);
+    QFont police("Arial");
+    police.setPixelSize(20);
+    police.setBold(true);
+    p.setFont(police);
+    // The tiles' letters at 26 pixels and the name at 30, drawn in the 20-pixel font enlarged.
+    const auto texte = [&p](const QRect& r, double taille, const QString& t) {
+        const double k = taille / 20.0;
+        p.save();
+        p.scale(k, k);
+        p.drawText(QRectF(r.x() / k, r.y() / k, r.width() / k, r.height() / k), Qt::AlignCenter, t);
+        p.restore();
+    };
     for (int i = 0; i < lettres.size(); ++i) {
         const QRect r(15 + i * 40, 150, 36, 36);
         p.setBrush(QColor(245, 230, 190));
         p.setPen(QColor(120, 90, 40));
         p.drawRoundedRect(r, 5, 5);
         p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter, lettres.mid(i, 1));
+        texte(r, 26, lettres.mid(i, 1));
     }
-    QFont titre("Arial");
-    titre.setPixelSize(30);
-    titre.setBold(true);
-    p.setFont(titre);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, 60, width(), 50), Qt::AlignCenter, U("Ormaquine 7"));
+    texte(QRect(0, 60, width(), 50), 30, U("Ormaquine 7"));
 }

@@ -148,6 +148,12 @@ void TFenetre::Consulterledictionnaire1Click() {
 }
 
 void TFenetre::Aide(const QString& sujet) {
+    ConstruitOngletsCaches();
+    MontrePageAide(sujet);
+    if (demarre_) ActiveOnglet(kOngletAide);
+}
+
+void TFenetre::MontrePageAide(const QString& sujet) {
     const QString page = QString::fromStdString(of::PageAide(sujet.toStdString(), ModeSimple));
     PageAideDemandee = page;
     // The install folder's pages first; the pages built into the program otherwise.
@@ -157,7 +163,6 @@ void TFenetre::Aide(const QString& sujet) {
     else if (QFile::exists(":/aide/" + page)) url = QUrl("qrc:/aide/" + page);
     else url = QUrl("qrc:/aide/ormaquine.html");
     Browser->setSource(url);
-    if (demarre_) ActiveOnglet(kOngletAide);
 }
 
 void TFenetre::AProposClick() {

@@ -107,20 +107,14 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_un
     PageControl1->addTab(aide, U("Aide en ligne"));
     // The window's colour over the whole window, the tabs' pages included.
     for (QWidget* page : {rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
+    // The other tabs are built once the first frame is drawn, or before it when the settings
+    // start on one of them (ConstruitOngletsCaches).
     ConstruitOngletRapide(rapide);
-    ConstruitOngletRecherche(recherche);
-    ConstruitOngletRequete(requete);
-    ConstruitOngletReponses(reponses);
-    auto* va = new QVBoxLayout(aide);
-    va->setContentsMargins(3, 3, 3, 3);
-    Browser = Nomme(new QTextBrowser(aide), "Browser");
-    Browser->setOpenExternalLinks(false);
-    va->addWidget(Browser);
     ConstruitMenus();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == kOngletRapide) EditRapideMot->setFocus();
-        if (i == kOngletRecherche && EditLO->isVisible() && EditLO->isEnabled()) {
+        if (i == kOngletRecherche && EditLO != nullptr && EditLO->isVisible() && EditLO->isEnabled()) {
             EditLO->setFocus();
             EditLO->deselect();
             EditLO->setCursorPosition(static_cast<int>(EditLO->text().size()));
@@ -146,14 +140,16 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     auto* groupe = Nomme(new QGroupBox(U("Recherche rapide :"), onglet), "GroupBoxRapide");
     v->addWidget(groupe);
     auto* g = new QGridLayout(groupe);
-    g->addWidget(Nomme(new QLabel(U("Dictionnaire :")), "LabelDicoRapide"), 0, 0);
-    ComboRapideSrc = Nomme(new QComboBox, "ComboRapideSrc");
+    // Each control is created in its group, so that it takes the window's font at once: a text
+    // field laid out first in the application's default font would load that font for nothing.
+    g->addWidget(Nomme(new QLabel(U("Dictionnaire :"), groupe), "LabelDicoRapide"), 0, 0);
+    ComboRapideSrc = Nomme(new QComboBox(groupe), "ComboRapideSrc");
     ComboRapideSrc->setToolTip(U("Sélectionnez un dictionnaire"));
     for (int i = 0; i < of::kNbSourcesRapides; ++i)
         ComboRapideSrc->addItem(QString::fromUtf8(of::LibelleSourceCombo(i).data(), static_cast<qsizetype>(of::LibelleSourceCombo(i).size())));
     g->addWidget(ComboRapideSrc, 0, 1);
-    g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :")), "LabelMotOuTirage"), 1, 0);
-    EditRapideMot = Nomme(new QLineEdit, "EditRapideMot");
+    g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :"), groupe), "LabelMotOuTirage"), 1, 0);
+    EditRapideMot = Nomme(new QLineEdit(groupe), "EditRapideMot");
     QFont grand = EditRapideMot->font();
     grand.setBold(true);
     grand.setPixelSize(20);
@@ -167,29 +163,29 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
         }
     });
     g->addWidget(EditRapideMot, 1, 1);
-    auto* cliquez = Nomme(new QLabel(U("Cliquez sur l'un des boutons ci-dessous :")), "LabelCliquez");
+    auto* cliquez = Nomme(new QLabel(U("Cliquez sur l'un des boutons ci-dessous :"), groupe), "LabelCliquez");
     QFont gras = cliquez->font();
     gras.setBold(true);
     cliquez->setFont(gras);
     g->addWidget(cliquez, 2, 0, 1, 2);
     auto* boutons = new QGridLayout;
     for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
-        auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i])), kNomsBoutons[i]);
+        auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i]), groupe), kNomsBoutons[i]);
         b->setMinimumHeight(i >= 5 ? 48 : 30);
         BoutonsRapides[static_cast<size_t>(i)] = b;
         boutons->addWidget(b, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
         connect(b, &QPushButton::clicked, this, [this, i] { BoutonRapideClick(i); });
     }
     g->addLayout(boutons, 3, 0, 1, 2);
-    CheckBoxRapideEntree = Nomme(new QCheckBox(U("Ne chercher que les entrées")), "CheckBoxRapideEntree");
+    CheckBoxRapideEntree = Nomme(new QCheckBox(U("Ne chercher que les entrées"), groupe), "CheckBoxRapideEntree");
     g->addWidget(CheckBoxRapideEntree, 4, 0, 1, 2);
-    RichEditRoleBouton = Nomme(new QTextEdit, "RichEditRoleBouton");
+    RichEditRoleBouton = Nomme(new QTextEdit(groupe), "RichEditRoleBouton");
     RichEditRoleBouton->setReadOnly(true);
     RichEditRoleBouton->setFocusPolicy(Qt::NoFocus);
     g->addWidget(RichEditRoleBouton, 5, 0, 1, 2);
-    LabelNbReponsesRapide = Nomme(new QLabel(U("Réponses :")), "LabelNbReponsesRapide");
+    LabelNbReponsesRapide = Nomme(new QLabel(U("Réponses :"), groupe), "LabelNbReponsesRapide");
     g->addWidget(LabelNbReponsesRapide, 0, 2);
-    MemoRapide = Nomme(new QPlainTextEdit, "MemoRapide");
+    MemoRapide = Nomme(new QPlainTextEdit(groupe), "MemoRapide");
     MemoRapide->setReadOnly(true);
     QFont fixe("Courier New");
     fixe.setStyleHint(QFont::Monospace);
@@ -260,6 +256,37 @@ void TFenetre::ConstruitOngletReponses(QWidget* onglet) {
     connect(imprimer, &QPushButton::clicked, this, &TFenetre::ImprimerReponses);
 }
 
+void TFenetre::ConstruitOngletAide(QWidget* onglet) {
+    auto* va = new QVBoxLayout(onglet);
+    va->setContentsMargins(3, 3, 3, 3);
+    Browser = Nomme(new QTextBrowser(onglet), "Browser");
+    Browser->setOpenExternalLinks(false);
+    va->addWidget(Browser);
+}
+
+void TFenetre::ConstruitOngletsCaches() {
+    if (ongletsConstruits_) return;
+    ongletsConstruits_ = true;
+    ConstruitOngletRecherche(PageControl1->widget(kOngletRecherche));
+    ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
+    ConstruitOngletReponses(PageControl1->widget(kOngletReponses));
+    ConstruitOngletAide(PageControl1->widget(kOngletAide));
+    // Their state: the form's defaults (lengths 2 to 15, the three kinds of each line), the
+    // columns and the start page of the help.
+    EcritFormulaire();
+    ReglagesAppliques();
+    grille_->AppliqueColonnes();
+    if (ReglagesCourants().rechercheAvancee) {
+        ModeSimple = true;
+        BoutonModeClick();
+    }
+    MontrePageAide("");
+}
+
+const of::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
+    return FenetreOptions != nullptr ? FenetreOptions->Reglages : reglagesDemarrage_;
+}
+
 void TFenetre::ConstruitMenus() {
     QMenuBar* barre = menuBar();
     barre->setObjectName("MainMenu1");
@@ -311,7 +338,8 @@ bool TFenetre::Demarre() {
     if (installation_.back() == '/' || installation_.back() == '\\') installation_.pop_back();
     move(100, 50);
     if (FenetreOptions != nullptr) FenetreOptions->LitOptions();
-    const of::ReglagesOrmaquine& r = FenetreOptions->Reglages;
+    else TFenetreOptions::LitFichier(reglagesDemarrage_);
+    const of::ReglagesOrmaquine& r = ReglagesCourants();
 
     recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
     // The loader names each list as it starts reading it: the splash shows it.
@@ -323,11 +351,8 @@ bool TFenetre::Demarre() {
     // The word list and the second graph are read once the window has drawn its first frame
     // (AttendListes): nothing of the first screen shows them.
     listesEnAttente_ = true;
-    // The form's controls take the form's defaults (lengths 2 to 15, the three kinds of each line).
-    EcritFormulaire();
     ReglagesAppliques();
     reponses_.Vide();
-    grille_->AppliqueColonnes();
 
     if (r.memoCoord) {
         QRect g = geometry();
@@ -338,16 +363,11 @@ bool TFenetre::Demarre() {
         setGeometry(g);
     }
     AfficheRoleBouton(0);
-    if (r.rechercheAvancee) {
-        ModeSimple = true;
-        BoutonModeClick();
-    }
     const int depart = r.ongletDefaut == of::OngletDefaut::Recherche ? kOngletRecherche
                        : r.ongletDefaut == of::OngletDefaut::Requete ? kOngletRequete
                                                                      : kOngletRapide;
-    PageControl1->setCurrentIndex(depart);
-    MarqueOnglet(depart);
-    Aide("");
+    // A start on another tab than the quick one shows it whole in the first frame.
+    if (depart != kOngletRapide) ConstruitOngletsCaches();
     PageControl1->setCurrentIndex(depart);
     MarqueOnglet(depart);
     demarre_ = true;
@@ -359,17 +379,19 @@ bool TFenetre::AttendListes() {
     QEventLoop boucle;
     boucleListes_ = &boucle;
     // A window that draws no frame (hidden at once by the window manager) loads all the same.
-    QTimer::singleShot(1000, &boucle, [this] { ChargeListes(); });
+    QTimer::singleShot(1000, &boucle, [this] { AcheveDemarrage(); });
     boucle.exec();
     boucleListes_ = nullptr;
     return listesPretes_;
 }
 
-bool TFenetre::ChargeListes() {
+bool TFenetre::AcheveDemarrage() {
     if (!listesEnAttente_) return listesPretes_;
     listesEnAttente_ = false;
     if (boucleListes_ != nullptr) boucleListes_->quit();
-    if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(FenetreOptions->Reglages)) != ormaquine::kRechercheFaite) {
+    ConstruitOngletsCaches();
+    if (SurPremiereImage) std::exchange(SurPremiereImage, nullptr)();
+    if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(ReglagesCourants())) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
         return false;
     }
@@ -384,13 +406,15 @@ bool TFenetre::ChargeListes() {
 
 // The options that the main window shows: the two rewritten quick captions, the columns.
 void TFenetre::ReglagesAppliques() {
-    const of::ReglagesOrmaquine& r = FenetreOptions->Reglages;
+    const of::ReglagesOrmaquine& r = ReglagesCourants();
     BoutonsRapides[5]->setText(QString::fromStdString(of::LegendePlusNLettres(r)));
     BoutonsRapides[6]->setText(QString::fromStdString(of::LegendeMotLePlusLong(r)));
     reponses_.FixeOptionsColonnes(of::ColonnesDesReglages(r));
     source_.etoile = r.etoileLXD8;
     source_.phonetique = r.repDefPho;
     reponses_.FixeEtoile(r.etoileLXD8, [this](std::string_view mot) { return of::DansGraphe(graphe021_, mot); });
+    // The answers' widths are measured in the grid's font: once the grid is built.
+    if (grille_ == nullptr) return;
     const QFontMetrics fm(grille_->font());
     // A width is the sum of its characters' advances, each measured once: a heavy query's
     // hundreds of thousands of rows are not laid out one by one.
@@ -474,7 +498,7 @@ void TFenetre::BoutonRapideClick(int index) {
     if (saisie.size() < 2 || RechercheRapideEnCours) return;
     RechercheRapideEnCours = true;
     const of::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
-    const std::string texte = of::TexteRequeteRapide(static_cast<of::BoutonRapide>(index), s, FenetreOptions->Reglages);
+    const std::string texte = of::TexteRequeteRapide(static_cast<of::BoutonRapide>(index), s, ReglagesCourants());
     if (!texte.empty()) {
         MemoRequete->setPlainText(DepuisCp1252(texte));
         RequeteRapide = true;
@@ -502,7 +526,7 @@ void TFenetre::BoutonLancerRequeteClick() {
     const int32_t chargements = recherche_->NbChargements();
     FenetreEnCours->Ouvre();
     const int32_t resultat =
-        recherche_->ExecuteRequete(texte, reponses_, *FenetreEnCours, of::OptionsDeRecherche(FenetreOptions->Reglages));
+        recherche_->ExecuteRequete(texte, reponses_, *FenetreEnCours, of::OptionsDeRecherche(ReglagesCourants()));
     reponses_.FixeAppuiRapide(false);
     if (resultat != ormaquine::kRechercheFaite) {
         FenetreEnCours->hide();
@@ -538,7 +562,7 @@ void TFenetre::AfficheResultats() {
     const auto bouton = static_cast<of::BoutonRapide>(IndexBoutonRapide);
     if (RequeteRapide && !recherche_->RechercheAnnulee()) {
         const QString mot = EditRapideMot->text().toUpper();
-        const std::string profondeur = of::TexteProfondeur(bouton, FenetreOptions->Reglages);
+        const std::string profondeur = of::TexteProfondeur(bouton, ReglagesCourants());
         LabelNbReponsesRapide->setText(
             QString::fromStdString(of::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
     }
@@ -635,7 +659,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
                 if (o == this && !chargementPoste_) {
                     chargementPoste_ = true;
                     QMetaObject::invokeMethod(
-                        this, [this] { QMetaObject::invokeMethod(this, [this] { ChargeListes(); }, Qt::QueuedConnection); },
+                        this, [this] { QMetaObject::invokeMethod(this, [this] { AcheveDemarrage(); }, Qt::QueuedConnection); },
                         Qt::QueuedConnection);
                 }
                 break;
@@ -644,8 +668,9 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
             case QEvent::Shortcut:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                // A key or a click before the load: the lists load first, then it acts on them.
-                if (!ChargeListes()) return true;
+                // A key or a click before the load: the window is completed and the lists load
+                // first, then it acts on them.
+                if (!AcheveDemarrage()) return true;
                 break;
             default: break;
         }
@@ -697,7 +722,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
 void TFenetre::closeEvent(QCloseEvent* e) {
     // A run under way stops at its next check.
     if (recherche_) recherche_->Annule();
-    if (FenetreOptions != nullptr && FenetreOptions->Reglages.memoCoord && demarre_) {
+    if (ReglagesCourants().memoCoord && demarre_) {
         plateforme::FichierIni ini(TFenetreOptions::Chemin());
         const QRect g = geometry();
         of::EcritPosition(ini, g.x(), g.y(), g.width(), g.height());

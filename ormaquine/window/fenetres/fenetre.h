@@ -42,11 +42,16 @@ public:
     // The start-up of the first showing: install folder, settings, tables. False when the
     // program must end (the message has been shown).
     bool Demarre();
-    // Once the window is shown: the default word list LXD8 and the second graph, read after the
-    // window's first frame, or at once when a key or a click comes first (it then acts on the
-    // loaded list). Returns when they are read: false when the program must end (a message has
-    // been shown, or the window was closed first).
+    // Once the window is shown: what its first screen does not show (the other tabs, then the
+    // secondary windows through SurPremiereImage), then the default word list LXD8 and the second
+    // graph, all after the window's first frame, or at once when a key or a click comes first (it
+    // then acts on the whole window and the loaded list). Returns when they are read: false when
+    // the program must end (a message has been shown, or the window was closed first).
     bool AttendListes();
+    // The secondary windows' construction, run after the first frame (before the lists load).
+    std::function<void()> SurPremiereImage;
+    // The settings in force: the options window's once it exists, those read at start before.
+    const ormaquine::fenetre::ReglagesOrmaquine& ReglagesCourants() const;
 
     // --- Tabs.
     enum Onglet { kOngletRapide, kOngletRecherche, kOngletRequete, kOngletReponses, kOngletAide };
@@ -126,9 +131,13 @@ private:
     void ConstruitOngletRecherche(QWidget* onglet);
     void ConstruitOngletRequete(QWidget* onglet);
     void ConstruitOngletReponses(QWidget* onglet);
+    void ConstruitOngletAide(QWidget* onglet);
+    // The tabs that the start tab hides, built and given their state once.
+    void ConstruitOngletsCaches();
+    void MontrePageAide(const QString& sujet);
     void ConstruitMenus();
     void AfficheResultats();
-    bool ChargeListes();
+    bool AcheveDemarrage();
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
@@ -145,7 +154,9 @@ private:
     SourceGrille source_;
     ormaquine::fenetre::FormulaireRecherche formulaire_;
     bool demarre_ = false;
-    bool listesEnAttente_ = false;  // from Demarre until ChargeListes runs
+    ormaquine::fenetre::ReglagesOrmaquine reglagesDemarrage_;  // read by Demarre
+    bool ongletsConstruits_ = false;
+    bool listesEnAttente_ = false;  // from Demarre until AcheveDemarrage runs
     bool listesPretes_ = false;
     bool chargementPoste_ = false;
     QEventLoop* boucleListes_ = nullptr;  // AttendListes' wait

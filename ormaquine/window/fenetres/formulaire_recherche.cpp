@@ -274,7 +274,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
             Surlignages();
         });
     connect(CheckBoxRegrouper, &QCheckBox::clicked, this, [this](bool coche) {
-        if (!coche && FenetreOptions != nullptr && FenetreOptions->Reglages.regrouperAuto) {
+        if (!coche && ReglagesCourants().regrouperAuto) {
             CheckBoxRegrouper->setChecked(true);
             plateforme::qt::BoiteMessage(this, QString::fromStdString(of::MessageRegrouperImpose()), U("Attention"),
                                          plateforme::qt::IconeMessage::Avertissement);
@@ -387,9 +387,9 @@ void TFenetre::Surlignages() {
 }
 
 void TFenetre::RafraichitResume() {
-    if (FenetreOptions == nullptr) return;
+    if (Recapitulatif == nullptr) return;
     LitFormulaire();
-    Recapitulatif->setPlainText(QString::fromStdString(of::TexteResume(formulaire_, FenetreOptions->Reglages)).replace("\r\n", "\n"));
+    Recapitulatif->setPlainText(QString::fromStdString(of::TexteResume(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
 }
 
 // The exit check of a field; true when it passes.
@@ -435,7 +435,7 @@ void TFenetre::LanceFormulaire(bool afficherListe) {
     LitFormulaire();
     // The quick tab's dictionary follows the form's.
     ComboRapideSrc->setCurrentIndex(std::max(0, ComboSimpleSrc->currentIndex()));
-    MemoRequete->setPlainText(DepuisCp1252(of::TraduitFormulaire(formulaire_, FenetreOptions->Reglages)).replace("\r\n", "\n"));
+    MemoRequete->setPlainText(DepuisCp1252(of::TraduitFormulaire(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
     RequeteRapide = false;
     // Busy until the run has returned: a click that the run's events let through does nothing.
     BoutonLancerRequete->click();
@@ -457,7 +457,7 @@ void TFenetre::BoutonModeClick() {
 
 void TFenetre::BoutonReinitialiserClick() {
     LitFormulaire();
-    of::Reinitialise(formulaire_, FenetreOptions->Reglages.regrouperAuto);
+    of::Reinitialise(formulaire_, ReglagesCourants().regrouperAuto);
     SaisieIncorrecte = false;
     EcritFormulaire();
 }

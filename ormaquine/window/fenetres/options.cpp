@@ -254,10 +254,14 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
 
 std::string TFenetreOptions::Chemin() { return of::kFichierReglages; }
 
-void TFenetreOptions::LitOptions() {
+void TFenetreOptions::LitFichier(of::ReglagesOrmaquine& reglages) {
     plateforme::FichierIni ini(Chemin());
-    of::LitReglages(ini, Reglages);
+    of::LitReglages(ini, reglages);
     if (ini.Modifie()) ini.Enregistre();
+}
+
+void TFenetreOptions::LitOptions() {
+    LitFichier(Reglages);
     VersControles();
 }
 

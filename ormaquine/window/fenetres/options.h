@@ -20,6 +20,8 @@ public:
 
     // Reads the settings file (a first run writes every default into it).
     void LitOptions();
+    // The same reading without the window, into `reglages`.
+    static void LitFichier(ormaquine::fenetre::ReglagesOrmaquine& reglages);
     // "Enregistrer": the controls into the settings, then the file.
     void Enregistrer();
     // The path of the settings file.

@@ -21,25 +21,17 @@
 TFenetreOptions* FenetreOptions = nullptr;
 TFenetreEnCours* FenetreEnCours = nullptr;
 
-bool CreeFormulaires() {
-    FenetreSplash = new TFenetreSplash;
-    FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
-    plateforme::qt::MontreEcranDemarrage(FenetreSplash);
+namespace {
 
-    Fenetre = new TFenetre;
+// The windows that the first screen does not show, built once it is drawn.
+void CreeFenetresSecondaires() {
     FenetreOptions = new TFenetreOptions(Fenetre);
-    FenetreEnCours = new TFenetreEnCours(Fenetre);
     auto& sel = Fenetre->Formulaire().selecteurs;
     FenetreRubriques = new TFenetreSelecteur(sel.rubriques, Fenetre);
     FenetreNatures = new TFenetreSelecteur(sel.natures, Fenetre);
     FenetrePluriels = new TFenetreSelecteur(sel.pluriels, Fenetre);
     FenetreFeminins = new TFenetreSelecteur(sel.feminins, Fenetre);
     FenetreConfImp = new TFenetreConfImp(Fenetre);
-    FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
-    FenetreEnCours->SurAfficher = [] {
-        Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-        Fenetre->activateWindow();
-    };
     FenetreOptions->SurChangement = [] {
         Fenetre->ReglagesAppliques();
         Fenetre->RafraichitResume();
@@ -48,6 +40,23 @@ bool CreeFormulaires() {
         Fenetre->ReglagesAppliques();
         Fenetre->RafraichitResume();
     };
+}
+
+}  // namespace
+
+bool CreeFormulaires() {
+    FenetreSplash = new TFenetreSplash;
+    FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
+    plateforme::qt::MontreEcranDemarrage(FenetreSplash);
+
+    Fenetre = new TFenetre;
+    FenetreEnCours = new TFenetreEnCours(Fenetre);
+    FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
+    FenetreEnCours->SurAfficher = [] {
+        Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+        Fenetre->activateWindow();
+    };
+    Fenetre->SurPremiereImage = CreeFenetresSecondaires;
 
     bool ok = Fenetre->Demarre();
     if (ok) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/stat.h>
 
 #include <QElapsedTimer>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,30 @@ TEST_F(Sons, FichiersTrouvesSansEgardALaCasseEtDurees) {
     EXPECT_EQ(plateforme::qt::DureeWavMs(Chemin("SON/attention 1.WAV")), 250);
     EXPECT_EQ(plateforme::qt::DureeWavMs(Chemin("SON/Faux.wav")), -1);
     EXPECT_EQ(plateforme::qt::DureeWavMs(Chemin("SON/absent.wav")), -1);
+}
+
+// Whether Qt Multimedia is loaded in this process.
+bool MultimediaCharge() {
+    return dl_iterate_phdr([](dl_phdr_info* info, size_t, void*) {
+               return info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "libQt6Multimedia.so") != nullptr ? 1 : 0;
+           },
+           nullptr) != 0;
+}
+
+// Qt Multimedia is no cost of a program's start: it comes with the first sound played (its
+// module found where it was built), not before, and not for a sound that has no file. (The
+// sounds of the tests above are recorded, not played.)
+TEST_F(Sons, LeLecteurArriveAvecLePremierSon) {
+    essais_qt::Application();
+    ::mkdir(Chemin("son").c_str(), 0755);
+    Ecrit("son/Attention 1.wav", Wav(50));
+    ASSERT_FALSE(MultimediaCharge()) << "Qt Multimedia chargé au démarrage";
+    plateforme::qt::SonsQt sons(dossier_);
+    sons.Joue("Absent.wav");
+    sons.Joue("Attention 1.wav", true);
+    EXPECT_FALSE(MultimediaCharge()) << "chargé sans son à jouer";
+    sons.Joue("Attention 1.wav", false, AttenteSon::JusquALaFin);
+    EXPECT_TRUE(MultimediaCharge()) << "le module de sons n'a pas été chargé";
 }
 
 // Whatever the machine has (an audio device or none), playing returns at once, and waiting for

@@ -355,6 +355,57 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     EXPECT_TRUE(messages_.demandes.empty());
 }
 
+// The tabs that the start tab hides and the secondary windows are built after the first frame;
+// a click on a hidden tab before that frame finds it whole. A start on the search form shows it
+// whole in that first frame, its mode and its summary taken from the settings file.
+TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
+    {
+        PremiersEvenements premiers;
+        std::optional<bool> rienAvantLeClic;
+        premiers.auShow = [&] {
+            QTimer::singleShot(0, [&] {
+                rienAvantLeClic = Fenetre->EditLO == nullptr && FenetreOptions == nullptr && !ListeChargee();
+                QTabBar* onglets = Fenetre->PageControl1->tabBar();
+                QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(TFenetre::kOngletRecherche).center());
+            });
+        };
+        ASSERT_TRUE(CreeFormulaires());
+        ASSERT_TRUE(rienAvantLeClic.has_value());
+        EXPECT_TRUE(*rienAvantLeClic);
+        EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+        ASSERT_NE(Fenetre->EditLO, nullptr);
+        EXPECT_TRUE(Fenetre->EditLO->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Fenetre->EditLO);
+        EXPECT_FALSE(Fenetre->Recapitulatif->toPlainText().isEmpty());
+        EXPECT_NE(FenetreOptions, nullptr);
+        EXPECT_NE(FenetreConfImp, nullptr);
+        EXPECT_TRUE(ListeChargee());
+    }
+    LibereFormulaires();
+
+    {
+        plateforme::FichierIni ini("Ormaquine.ini");
+        ini.EcritChaine("G\xE9n\xE9ral", "OngletDefaut", "Recherche");
+        ini.EcritChaine("Recherche", "ModeD\xE9""faut", "Avanc\xE9");
+        ASSERT_TRUE(ini.Enregistre());
+    }
+    PremiersEvenements premiers;
+    QString resume, mode;
+    bool formulaireVisible = false;
+    premiers.aLaPremiereImage = [&] {
+        formulaireVisible = Fenetre->EditLO != nullptr && Fenetre->EditLO->isVisible();
+        if (Fenetre->Recapitulatif != nullptr) resume = Fenetre->Recapitulatif->toPlainText();
+        if (Fenetre->BoutonMode != nullptr) mode = Fenetre->BoutonMode->text();
+    };
+    ASSERT_TRUE(CreeFormulaires());
+    EXPECT_TRUE(formulaireVisible);
+    EXPECT_EQ(mode, U("<< Retour au Mode Simple"));
+    EXPECT_FALSE(resume.isEmpty());
+    // The summary drawn first is the one the complete window shows.
+    EXPECT_EQ(resume, Fenetre->Recapitulatif->toPlainText());
+    EXPECT_TRUE(messages_.demandes.empty());
+}
+
 TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
     EcritRegistre("");
     EXPECT_FALSE(CreeFormulaires());
