@@ -122,12 +122,15 @@ void Demarrage(benchmark::State& state, const Programme& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A registry of the benchmark's own naming the install folder, never the user's.
+    // A registry of the benchmark's own naming the install folder, never the user's, and a
+    // runtime folder of its own: the programs' named locks live there, so that a program of the
+    // suite running elsewhere on the machine (holding the update lock, say) never stops a start.
     if (const char* dossier = std::getenv("KB_REP_INSTALL")) {
         char modele[] = "/tmp/demarrage_bench_XXXXXX";
         if (mkdtemp(modele) != nullptr) {
             const std::string registre = std::string(modele) + "/registre.ini";
             ::setenv("KB_REGISTRE", registre.c_str(), 1);
+            ::setenv("XDG_RUNTIME_DIR", modele, 1);
             plateforme::EcritValeurRegistre(plateforme::kValeurRepInstall, dossier);
         }
     }

@@ -71,6 +71,14 @@ W* Nomme(W* w, const char* nom) {
 
 QString U(const char* t) { return QString::fromUtf8(t); }
 
+// The memos' fixed font.
+QFont PoliceFixe() {
+    QFont f("Courier New");
+    f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(15);
+    return f;
+}
+
 }  // namespace
 
 TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_unique<ormaquine::EtatRequete>()) {
@@ -185,12 +193,10 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     g->addWidget(RichEditRoleBouton, 5, 0, 1, 2);
     LabelNbReponsesRapide = Nomme(new QLabel(U("Réponses :"), groupe), "LabelNbReponsesRapide");
     g->addWidget(LabelNbReponsesRapide, 0, 2);
+    // Empty until a first search: it takes its fixed font with the other tabs, after the first
+    // frame (ConstruitOngletsCaches).
     MemoRapide = Nomme(new QPlainTextEdit(groupe), "MemoRapide");
     MemoRapide->setReadOnly(true);
-    QFont fixe("Courier New");
-    fixe.setStyleHint(QFont::Monospace);
-    fixe.setPixelSize(15);
-    MemoRapide->setFont(fixe);
     g->addWidget(MemoRapide, 1, 2, 5, 1);
     g->setColumnStretch(2, 1);
     g->setRowStretch(5, 1);
@@ -201,10 +207,7 @@ void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
     auto* groupe = Nomme(new QGroupBox(U("Requête :"), onglet), "GroupBoxRequete");
     auto* vg = new QVBoxLayout(groupe);
     MemoRequete = Nomme(new QPlainTextEdit, "MemoRequete");
-    QFont fixe("Courier New");
-    fixe.setStyleHint(QFont::Monospace);
-    fixe.setPixelSize(15);
-    MemoRequete->setFont(fixe);
+    MemoRequete->setFont(PoliceFixe());
     MemoRequete->setPlainText(DepuisCp1252(of::TexteRequeteInitiale()));
     vg->addWidget(MemoRequete);
     v->addWidget(groupe, 1);
@@ -271,6 +274,7 @@ void TFenetre::ConstruitOngletsCaches() {
     ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
     ConstruitOngletReponses(PageControl1->widget(kOngletReponses));
     ConstruitOngletAide(PageControl1->widget(kOngletAide));
+    MemoRapide->setFont(PoliceFixe());
     // Their state: the form's defaults (lengths 2 to 15, the three kinds of each line), the
     // columns and the start page of the help.
     EcritFormulaire();
