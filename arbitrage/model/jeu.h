@@ -27,6 +27,9 @@ public:
     }
     // The display board alone (the main window hosts it; null while it has none).
     void ChoisitTableau(ServicesTableau* tableau) { tableau_ = tableau; }
+    // The engine alone (null: a replay puts the tiles back without searching the moves).
+    void ChoisitMoteur(ServicesMoteur* moteur) { moteur_ = moteur; }
+    ServicesMoteur* MoteurEnService() const { return moteur_; }
 
     // The empty board: premium squares of the game, no tiles, every mask free.
     void VideGrille();

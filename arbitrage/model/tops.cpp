@@ -123,15 +123,22 @@ const std::vector<std::string>& LignesAttenteTops() {
     return kLignes;
 }
 
-ClassementTops::ClassementTops()
-    : evaluations_(kNbSolutionsCoup), resultats_(std::make_unique<ResultatsProlongement>()) {
-    for (int i = 0; i < kNbSolutionsCoup; ++i) evaluations_[size_t(i)].index = i;
+ClassementTops::ClassementTops() = default;
+
+std::vector<EvaluationTop>& ClassementTops::Evaluations() const {
+    if (evaluations_.empty()) {
+        evaluations_.resize(kNbSolutionsCoup);
+        for (int i = 0; i < kNbSolutionsCoup; ++i) evaluations_[size_t(i)].index = i;
+    }
+    return evaluations_;
 }
 
 void ClassementTops::OptimiseTops(Moteur& moteur, Partie& partie, const ContexteTops& contexte) {
     const int m = std::clamp<int>(partie.coupCourant, 0, kNbCoups - 1);
     const ListeSolutions& liste = moteur.resultats[size_t(m)].solutions;
     topSignale_ = false;
+    Evaluations();
+    if (!resultats_) resultats_ = std::make_unique<ResultatsProlongement>();
     for (int i = 0; i < kNbSolutionsCoup; ++i) {
         evaluations_[size_t(i)] = EvaluationTop{};
         evaluations_[size_t(i)].index = i;

@@ -82,14 +82,17 @@ public:
     void OptimiseTops(Moteur& moteur, Partie& partie, const ContexteTops& contexte);
 
     // The 500 records: the ranked tops first, then one per remaining slot at its own position.
-    const EvaluationTop& operator[](int i) const { return evaluations_[size_t(i)]; }
+    const EvaluationTop& operator[](int i) const { return Evaluations()[size_t(i)]; }
     int NbTops() const { return nbTops_; }
     // Some top got 0xffff or 0xffef.
     bool TopSignale() const { return topSignale_; }
     // Solution index of the head of the ranking (0 before any ranking).
-    int IndexPremier() const { return evaluations_[0].index; }
+    int IndexPremier() const { return Evaluations()[0].index; }
 
 private:
+    // The records, made at their first use (they are big: the program's start does without).
+    std::vector<EvaluationTop>& Evaluations() const;
+
     void ReliquatTop(const Partie& partie, const Grille& grille, const Solution& top, EvaluationTop& e) const;
     void Prolongements(Moteur& moteur, Partie& partie, const Solution& top, EvaluationTop& e, bool avant,
                        const uint8_t* graphe);
@@ -103,7 +106,7 @@ private:
     void ValeurReliquat(const Partie& partie, const Solution& top, const EvaluationTop& e, int64_t& valeur);
     void Insere(const EvaluationTop& e, int nbClasses);
 
-    std::vector<EvaluationTop> evaluations_;
+    mutable std::vector<EvaluationTop> evaluations_;
     EvaluationTop travail_;
     std::unique_ptr<ResultatsProlongement> resultats_;
     int nbTops_ = 0;

@@ -1,5 +1,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -29,6 +31,7 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/programme.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/players/fenetres/commandes.h"
 #include "plateforme/cp1252.h"
@@ -86,6 +89,38 @@ bool DialogueArbitre::Question(std::string_view titre, std::string_view texte) {
 void DialogueArbitre::Message(std::string_view titre, std::string_view texte, Icone icone) {
     plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), IconeQt(icone));
 }
+
+namespace {
+
+// While the word list waits, the first key, click or wheel turn of the program loads it before
+// it goes on; when the list cannot be loaded, every such event is dropped (the program ends).
+class GardeListe : public QObject {
+public:
+    explicit GardeListe(TArbitre& f) : QObject(&f), f_(f) { qApp->installEventFilter(this); }
+    ~GardeListe() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::Drop: break;
+            default: return QObject::eventFilter(o, e);
+        }
+        if (f_.ChargeListeDifferee()) return false;
+        // Without a list only the failure's message box is answered.
+        const auto* w = qobject_cast<QWidget*>(o);
+        return w == nullptr || w->window() == &f_;
+    }
+
+private:
+    TArbitre& f_;
+};
+
+}  // namespace
 
 TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(this) {
     setObjectName("Arbitre");
@@ -248,6 +283,27 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     barres_ = new BarresEtat(*this);
     for (QWidget* w : findChildren<QWidget*>())
         if (w->window() == this) w->installEventFilter(this);
+    if (session.ListeEnAttente()) gardeListe_ = new GardeListe(*this);
+}
+
+bool TArbitre::ChargeListeDifferee() {
+    if (!session_.ListeEnAttente()) return session_.GrapheCharge();
+    if (session_.ChargeListeEnAttente(dialogue_)) {
+        if (gardeListe_ != nullptr) {
+            qApp->removeEventFilter(gardeListe_);
+            gardeListe_->deleteLater();
+            gardeListe_ = nullptr;
+        }
+        return true;
+    }
+    // As a start whose list cannot be loaded: said, then the program ends without writing.
+    autoSave_.stop();
+    klignote_.stop();
+    plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kMessageErreurDemarrage),
+                                 QString::fromUtf8(kTitreErreurDemarrage), plateforme::qt::IconeMessage::Erreur);
+    hide();
+    QCoreApplication::exit(kCodeEchecDemarrage);
+    return false;
 }
 
 TSac* TArbitre::Sac() {
@@ -294,9 +350,23 @@ bool TArbitre::event(QEvent* e) {
     // Once the first frame is painted and shown, the windows it did not need are built.
     if (e->type() == QEvent::Paint && !premiereImage_) {
         premiereImage_ = true;
-        QMetaObject::invokeMethod(this, [this] { ConstruitFenetresDifferees(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!ChargeListeDifferee()) return;
+                ConstruitFenetresDifferees();
+                for (auto& travail : std::exchange(apresPremiereImage_, {})) travail();
+            },
+            Qt::QueuedConnection);
     }
     return QMainWindow::event(e);
+}
+
+void TArbitre::ApresPremiereImage(std::function<void()> travail) {
+    if (premiereImage_)
+        QMetaObject::invokeMethod(this, std::move(travail), Qt::QueuedConnection);
+    else
+        apresPremiereImage_.push_back(std::move(travail));
 }
 
 bool TArbitre::eventFilter(QObject* o, QEvent* e) {

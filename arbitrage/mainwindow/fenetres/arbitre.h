@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -218,6 +219,14 @@ public:
     TDef* Def();
     // Builds those of them not built yet.
     void ConstruitFenetresDifferees();
+    // Runs `travail` once the first frame is painted (after the secondary windows are built),
+    // or at the next turn of the event loop when it already is.
+    void ApresPremiereImage(std::function<void()> travail);
+    // The word list the session left waiting at start: loaded just after the first frame, or
+    // at the first key, click or wheel turn that comes before (the event then goes on with the
+    // list there). A list that cannot be loaded ends the program as a failed start does; false
+    // then.
+    bool ChargeListeDifferee();
     TAttente* Attente() const { return attente_.get(); }
     QTimer& Klignote() { return klignote_; }
     // The solution list's rectangle on the screen (detached windows go over it).
@@ -278,6 +287,8 @@ private:
     bool fermetureEnCours_ = false;
     std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
     bool premiereImage_ = false;  // the first frame has been painted
+    std::vector<std::function<void()>> apresPremiereImage_;  // waits for that frame
+    QObject* gardeListe_ = nullptr;  // holds the input events while the list waits
     bool tuilesTirage_ = false;   // the draw window's tile set is kept drawn (once that window is built)
     bool zoom_ = false;  // the sheet and its decision bar over the whole window
     int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)

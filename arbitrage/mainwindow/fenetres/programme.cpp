@@ -72,6 +72,8 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     }
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);
+    // The word list comes after the main window's first frame (TArbitre::ChargeListeDifferee).
+    p.session->listeDifferee = true;
     if (ecran) p.session->avantChargementListe = [e = ecran.get()] { e->Ecrit("Chargement du dictionnaire"); };
     // The messages of the start are shown without owner (the main window is not there yet).
     DialogueArbitre dialogue(nullptr);
@@ -91,9 +93,10 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
     p.session->avantChargementListe = nullptr;
     ecran.reset();
-    // Without a federation in the settings (a first start), the club record is asked for at
-    // once, over the main window; what it chooses goes to the settings file.
-    if (p.session->reglages.codeFede.empty()) p.fenetre->CoordClubClick();
+    // Without a federation in the settings (a first start), the club record is asked for over
+    // the main window as soon as it is on screen; what it chooses goes to the settings file.
+    if (p.session->reglages.codeFede.empty())
+        p.fenetre->ApresPremiereImage([f = p.fenetre.get()] { f->CoordClubClick(); });
     return 0;
 }
 

@@ -97,11 +97,20 @@ public:
         s_.RecompteJoueursClub();
     }
     void ChargeDico() override {
+        if (s_.listeEnAttente_) return;
         if (s_.dialogue_ != nullptr) s_.ChargeListe(*s_.dialogue_);
     }
     void RejouePartie() override {
         s_.RecompteJoueursClub();
-        s_.jeu.RejouePartie();
+        if (s_.listeEnAttente_) {
+            // No list to search the moves with yet: the tiles alone go back on the board.
+            ServicesMoteur* moteur = s_.jeu.MoteurEnService();
+            s_.jeu.ChoisitMoteur(nullptr);
+            s_.jeu.RejouePartie();
+            s_.jeu.ChoisitMoteur(moteur);
+        } else {
+            s_.jeu.RejouePartie();
+        }
         s_.listePrete_ = false;
         if (s_.apresChargement) s_.apresChargement();
     }
@@ -197,6 +206,7 @@ bool SessionArbitrage::Initialise(const std::string& ficReglages, ServicesDialog
     dialogue_ = &dialogue;
     fichiers::FichiersPartie& f = *fichiers_;
     f.fichierReglages = ficReglages;
+    listeEnAttente_ = listeDifferee;
     // Settings, parameter file (one rebuild at most), then the game they name.
     f.LitFichierIni();
     if (partie->regles.type == TypePartie::Trap) {
@@ -205,9 +215,22 @@ bool SessionArbitrage::Initialise(const std::string& ficReglages, ServicesDialog
     } else if (partie->regles.type == TypePartie::Simultane) {
         f.NomIdentifiantSimultane();
     }
-    if (!GrapheCharge()) ChargeListe(dialogue);
+    if (!GrapheCharge() && !listeEnAttente_) ChargeListe(dialogue);
     dialogue_ = nullptr;
-    return GrapheCharge();
+    return GrapheCharge() || listeEnAttente_;
+}
+
+bool SessionArbitrage::ChargeListeEnAttente(ServicesDialogue& dialogue) {
+    if (!listeEnAttente_) return GrapheCharge();
+    listeEnAttente_ = false;
+    ServicesDialogue* avant = dialogue_;
+    dialogue_ = &dialogue;
+    ChargeListe(dialogue);
+    dialogue_ = avant;
+    if (!GrapheCharge()) return false;
+    // The game was replayed without its searches: again, with them.
+    servicesFichiers_->RejouePartie();
+    return true;
 }
 
 bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {

@@ -81,6 +81,15 @@ public:
     // when it cannot be used) and its word list. False when the program cannot go on (the
     // messages were given to `dialogue`, which serves only during the call).
     bool Initialise(const std::string& fichierReglages, ServicesDialogue& dialogue);
+    // Set before Initialise: the word list is not loaded there but left waiting for
+    // ChargeListeEnAttente (the program calls it once its first screen is shown, or at the first
+    // key or click before that). Meanwhile the game is replayed without its searches: the board,
+    // the bag and the sheet are right, the moves' solution lists wait for the list.
+    bool listeDifferee = false;
+    bool ListeEnAttente() const { return listeEnAttente_; }
+    // Loads the list left waiting and replays the game on it; false when it cannot be loaded
+    // (the messages were given to `dialogue`). True at once when nothing waits.
+    bool ChargeListeEnAttente(ServicesDialogue& dialogue);
     // The players files' load (a missing federation file stops the start); replaceable by tests.
     std::function<bool(ServicesDialogue&)> chargeJoueurs;
     // The end-of-entry gate of the close; true lets the close go on. The sheet's rules answer
@@ -212,6 +221,7 @@ private:
     ListeChoix choix_;
     std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)
     bool listePrete_ = false;
+    bool listeEnAttente_ = false;
 };
 
 }  // namespace zozodurad::fenetres

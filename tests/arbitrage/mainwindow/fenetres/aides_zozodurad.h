@@ -107,7 +107,14 @@ struct Lancement {
         essais_qt::Application();
         if (demarre) Demarre();
     }
-    int Demarre() { return code = fenetres::Demarre(programme, dossier.Chemin(), dossier.Reglages_(), false); }
+    // The word list, left waiting by the start for after the first frame, is loaded at once
+    // unless `chargeListe` is false (the test then sends its keys before).
+    int Demarre() {
+        code = fenetres::Demarre(programme, dossier.Chemin(), dossier.Reglages_(), false);
+        if (code == 0 && chargeListe) programme.fenetre->ChargeListeDifferee();
+        return code;
+    }
+    bool chargeListe = true;
     ~Lancement() {
         programme.fenetre.reset();
         programme.session.reset();

@@ -503,8 +503,8 @@ TEST(ArbitreFermeture, LaFermeturePropageLaSerieTrap) {
     EXPECT_NE(relue.topsSerie[0], 0);
 }
 
-// The splash names the loading of the word list before the graphics.
-TEST(ArbitreDemarrage, LeSplashAnnonceLeDictionnaire) {
+// The splash names the steps of the start it stands for: the graphics, then the last game.
+TEST(ArbitreDemarrage, LeSplashAnnonceSesEtapes) {
     DossierProgramme d;
     SANS_DONNEES_PASSE(d);
     essais_qt::Application();
@@ -522,9 +522,13 @@ TEST(ArbitreDemarrage, LeSplashAnnonceLeDictionnaire) {
     Lancement l(d, false);
     ASSERT_EQ(fenetres::Demarre(l.programme, d.Chemin(), d.Reglages_(), true), 0);
     qApp->removeEventFilter(&etapes);
-    const std::vector<QString> attendu{"Chargement du dictionnaire", "Chargement des graphismes",
-                                       QString::fromUtf8("Chargement de la dernière partie")};
+    // The word list is loaded after the main window's first frame, once the splash is gone: the
+    // splash names only the steps it stands for.
+    const std::vector<QString> attendu{"Chargement des graphismes", QString::fromUtf8("Chargement de la dernière partie")};
     EXPECT_EQ(etapes.textes, attendu);
+    EXPECT_TRUE(l.Session().ListeEnAttente());
+    EXPECT_TRUE(l.programme.fenetre->ChargeListeDifferee());
+    EXPECT_TRUE(l.Session().GrapheCharge());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <fstream>
 
+#include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "plateforme/mutex.h"
@@ -137,6 +138,54 @@ TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
     for (const char* n : differees) EXPECT_NE(f.findChild<QDialog*>(n), nullptr) << n;
 }
 
+// The word list is loaded just after the first frame. A key pressed before (F7, a search on
+// the list) loads it first, then acts on it; left alone, the program loads it by itself.
+TEST(Demarrage, ListeChargeeApresLaPremiereImage) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    {
+        Lancement l(d, false);
+        l.chargeListe = false;
+        ASSERT_EQ(l.Demarre(), 0);
+        TArbitre& f = l.Fenetre();
+        f.AutoSave().stop();
+        EXPECT_TRUE(l.Session().ListeEnAttente());
+        EXPECT_FALSE(l.Session().GrapheCharge());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.windowTitle().endsWith(" - 3 joueurs.")) << f.windowTitle().toStdString();
+        QApplication::setActiveWindow(&f);
+        ASSERT_NE(Focus(), nullptr);
+        bool vu = false;
+        int trouves = 0;
+        QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* w) {
+            vu = true;
+            Active(w);
+            essais_zozodurad::Touche(Qt::Key_A, Qt::ControlModifier);
+            essais_zozodurad::Touche(Qt::Key_Backspace);
+            essais_zozodurad::Tape("aeinrst");
+            essais_zozodurad::Touche(Qt::Key_Return);
+            trouves = Sept->listSec->count();
+            essais_zozodurad::Touche(Qt::Key_Escape);
+        });
+        essais_zozodurad::Touche(Qt::Key_F7);
+        EXPECT_TRUE(vu);
+        EXPECT_GT(trouves, 0);
+        EXPECT_FALSE(l.Session().ListeEnAttente());
+        EXPECT_TRUE(l.Session().GrapheCharge());
+    }
+    {
+        Lancement l(d, false);
+        l.chargeListe = false;
+        ASSERT_EQ(l.Demarre(), 0);
+        l.Fenetre().AutoSave().stop();
+        EXPECT_FALSE(l.Session().GrapheCharge());
+        for (int i = 0; i < 400 && l.Session().ListeEnAttente(); ++i) QTest::qWait(5);
+        EXPECT_TRUE(l.Session().GrapheCharge());
+    }
+    EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
+}
+
 TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
     struct Cas {
         bool maximisee;
@@ -252,17 +301,18 @@ TEST(Demarrage, FicheDuClubSansFederation) {
         ini.EcritChaine("Fédération", "Code", "");
         ASSERT_TRUE(ini.Enregistre());
     }
+    essais_qt::Application();  // the timers below need it
     essais_qt::MessagesEnregistres messages;
     essais_qt::GardeModale garde;
     bool vue = false, principaleVisible = false, france = false;
     QString focus, club;
-    essais_qt::PendantModal([&] {
-        auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    // The record opens once the main window's first frame is on screen.
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* modale) {
+        auto* w = qobject_cast<QDialog*>(modale);
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(w->objectName(), QStringLiteral("FicheClub"));
         // Without a window manager the main window, shown just before, may keep the activation.
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(Active(w));
         vue = true;
         principaleVisible = w->parentWidget() != nullptr && w->parentWidget()->isVisible();
         france = Controle<QRadioButton>(w, "RB_France")->isChecked();
@@ -280,6 +330,8 @@ TEST(Demarrage, FicheDuClubSansFederation) {
     {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
+        EXPECT_FALSE(vue);
+        for (int i = 0; i < 400 && !vue; ++i) QTest::qWait(5);
         EXPECT_TRUE(vue);
         EXPECT_TRUE(principaleVisible);
         EXPECT_TRUE(france);
@@ -300,6 +352,9 @@ TEST(Demarrage, FicheDuClubSansFederation) {
     });
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
+    // Past the first frame (its deferred windows are built), still nothing asked.
+    for (int i = 0; i < 400 && l.Fenetre().findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
+    ASSERT_NE(l.Fenetre().findChild<QDialog*>("Def"), nullptr);
     QApplication::processEvents();
     EXPECT_EQ(ouverte, QString());
     EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
