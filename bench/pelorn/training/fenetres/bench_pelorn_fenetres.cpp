@@ -149,6 +149,10 @@ void TiragesSuivants(benchmark::State& etat) {
     ecran.activateWindow();
     QApplication::setActiveWindow(&ecran);
     QApplication::processEvents();
+    // The rest of the start, which the window runs once its first frame is up: the player's first
+    // draw comes after it.
+    ecran.FinitDemarrage();
+    QApplication::processEvents();
     const CompteurInstructions instructions;
     double pire = 0, total = 0, pireCpu = 0, totalCpu = 0, pireInstr = 0, totalInstr = 0;
     int n = 0;
