@@ -137,7 +137,7 @@ void ClassementTops::OptimiseTops(Moteur& moteur, Partie& partie, const Contexte
     const int m = std::clamp<int>(partie.coupCourant, 0, kNbCoups - 1);
     const ListeSolutions& liste = moteur.resultats[size_t(m)].solutions;
     topSignale_ = false;
-    Evaluations();
+    evaluations_.resize(kNbSolutionsCoup);  // each record is set below
     if (!resultats_) resultats_ = std::make_unique<ResultatsProlongement>();
     for (int i = 0; i < kNbSolutionsCoup; ++i) {
         evaluations_[size_t(i)] = EvaluationTop{};

@@ -74,11 +74,9 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.session = std::make_unique<SessionArbitrage>(dossier);
     // The word list comes after the main window's first frame (TArbitre::ChargeListeDifferee).
     p.session->listeDifferee = true;
-    if (ecran) p.session->avantChargementListe = [e = ecran.get()] { e->Ecrit("Chargement du dictionnaire"); };
     // The messages of the start are shown without owner (the main window is not there yet).
     DialogueArbitre dialogue(nullptr);
     if (!p.session->Initialise(fichierReglages, dialogue)) {
-        p.session->avantChargementListe = nullptr;
         ecran.reset();
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kMessageErreurDemarrage),
                                      QString::fromUtf8(kTitreErreurDemarrage), plateforme::qt::IconeMessage::Erreur);
@@ -91,7 +89,6 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
-    p.session->avantChargementListe = nullptr;
     ecran.reset();
     // Without a federation in the settings (a first start), the club record is asked for over
     // the main window as soon as it is on screen; what it chooses goes to the settings file.

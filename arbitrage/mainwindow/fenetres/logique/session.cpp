@@ -234,8 +234,6 @@ bool SessionArbitrage::ChargeListeEnAttente(ServicesDialogue& dialogue) {
 }
 
 bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {
-    const std::string nom(partie->nomListe, strnlen(partie->nomListe, sizeof partie->nomListe));
-    if (avantChargementListe && (!GrapheCharge() || nom != dico.NomListeCharge())) avantChargementListe();
     const CodeChargement c = dico.ChargeDico(*partie, Silencieux(), dialogue);
     Relie();
     return c == CodeChargement::Charge && GrapheCharge();

@@ -203,9 +203,6 @@ public:
 
     // Loads the word list of the game and hands it to the engine.
     bool ChargeListe(ServicesDialogue& dialogue);
-    // Told before a list is read from its file (not when the list in service is kept): the
-    // splash of the start shows it.
-    std::function<void()> avantChargementListe;
     // Rebuilds the move's list of lines (after a search, or a reload).
     void PrepareChoix();
 
