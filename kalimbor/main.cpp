@@ -10,11 +10,13 @@
 #include "kalimbor/ecran.h"
 #include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 
 int main(int argc, char* argv[]) {
+    const plateforme::qt::PreparationDemarrage preparation;
     QApplication application(argc, argv);
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Kalimbor"));

@@ -9,7 +9,7 @@ REP_INSTALL="${KB_REP_INSTALL:-${XDG_DATA_HOME:-$HOME/.local/share}/Kalimbor7}"
 export KB_REP_INSTALL="$REP_INSTALL"
 
 PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev ccache
-  qt6-base-dev qt6-multimedia-dev libqt6svg6
+  qt6-base-dev qt6-multimedia-dev libqt6svg6 libfontconfig-dev
   libboost-regex-dev libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

@@ -8,6 +8,7 @@
 #include "ormaquine/window/routines.h"
 #include "plateforme/mutex.h"
 #include "plateforme/processus.h"
+#include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "vesperon/fenetres/fenetre.h"
@@ -16,6 +17,7 @@
 #include "vesperon/logique/transport_http.h"
 
 int main(int argc, char** argv) {
+    const plateforme::qt::PreparationDemarrage preparation;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const vesperon::LigneCommande ligne = vesperon::LitLigneCommande(arguments);
     bool terminer = false;

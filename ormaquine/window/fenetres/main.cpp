@@ -1,3 +1,7 @@
 #include "ormaquine/window/fenetres/ormaquine.h"
+#include "plateforme/qt/demarrage.h"
 
-int main(int argc, char** argv) { return LanceOrmaquine(argc, argv); }
+int main(int argc, char** argv) {
+    const plateforme::qt::PreparationDemarrage preparation;
+    return LanceOrmaquine(argc, argv);
+}

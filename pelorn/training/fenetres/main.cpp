@@ -4,11 +4,13 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 
 int main(int argc, char* argv[]) {
+    const plateforme::qt::PreparationDemarrage preparation;
     QApplication application(argc, argv);
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
