@@ -16,7 +16,7 @@
 #include "plateforme/qt/places.h"
 
 int main(int argc, char* argv[]) {
-    const plateforme::qt::PreparationDemarrage preparation;
+    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores);
     QApplication application(argc, argv);
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Kalimbor"));

@@ -3,12 +3,16 @@
 // slow set-ups that the first screen needs and that do not depend on the program, so that they run
 // while the program loads its libraries, connects to the display and builds its windows.
 //
-// Today one set-up: the font configuration (the system's font files and rules, parsed once per
-// process), which the first text laid out on screen needs and which takes about a third of an empty
-// window's start. It is read on a thread of its own; the program's first text then finds it ready,
-// or reads it itself when the thread is late (the font library keeps whichever comes first), so the
-// program never waits for the thread. The thread touches only the font library's own state, never
-// the program's nor Qt's.
+// - The font configuration (the system's font files and rules, parsed once per process), which
+//   the first text laid out needs and which takes about a third of an empty window's start.
+// - Qt's picture-format modules (GIF, JPEG, SVG…): the style's own pictures (the menu bar's
+//   extension arrow, a group box's frame) are read with format detection, which loads every one
+//   of them before the first frame. Loaded here first, Qt finds them in memory.
+//
+// Both happen on a thread of its own; the program finds them ready, or does the work itself when
+// the thread is late (the font library keeps whichever configuration comes first, the dynamic
+// loader loads a module once), so the program never waits for the thread. The thread touches only
+// the font library's and the dynamic loader's own state, never the program's nor Qt's.
 //
 //     int main(int argc, char** argv) {
 //         const plateforme::qt::PreparationDemarrage preparation;
@@ -16,20 +20,26 @@
 //         ...
 //
 // Keep the object alive for the whole main(): its destructor waits for the thread (at most the
-// set-up's own time), so that nothing runs in the process after main() returns.
+// set-ups' own time), so that nothing runs in the process after main() returns.
 #include <thread>
+#include <vector>
 
 namespace plateforme::qt {
 
+// Whether the program's first screen shows pictures through Qt's style (a menu bar, a group box):
+// a program without them does not load the picture modules.
+enum class ModulesImages { Charges, Ignores };
+
 class PreparationDemarrage {
 public:
-    PreparationDemarrage();
+    explicit PreparationDemarrage(ModulesImages images = ModulesImages::Charges);
     ~PreparationDemarrage();
     PreparationDemarrage(const PreparationDemarrage&) = delete;
     PreparationDemarrage& operator=(const PreparationDemarrage&) = delete;
 
 private:
     std::thread fil_;
+    std::vector<void*> modules_;  // written by the thread only, read after it ends
 };
 
 }  // namespace plateforme::qt

@@ -1,13 +1,20 @@
-// The start's font set-up on a thread of its own: the program's text, laid out while the thread
+// The start's set-ups on a thread of their own: the program's text, laid out while the thread
 // still works or after it ended, is drawn with the system's fonts, from the configuration the
-// thread read (not a second one), and a program that ends at once does not wait for ever nor
+// thread read (not a second one); pictures of every format still read and write once the thread's
+// hold on the picture modules is let go; a program that ends at once does not wait for ever nor
 // leave the thread running.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
+
+#include <memory>
 
 #include "plateforme/qt/demarrage.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -33,6 +40,31 @@ TEST(PreparationDemarrage, LeTexteArriveAvantLaFinDuFil) {
     const QFontMetrics mesure(police);
     EXPECT_GT(mesure.horizontalAdvance(QStringLiteral("Quadrimo")), 0);
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
+}
+
+// A picture written and read back in a format of Qt's modules (not one built into Qt).
+QImage AllerRetour(const QImage& image, const char* format) {
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    if (!image.save(&tampon, format)) return {};
+    QBuffer lu(&octets);
+    QImageReader lecteur(&lu, format);
+    return lecteur.read();
+}
+
+TEST(PreparationDemarrage, LesImagesSeLisentPendantEtApresLeFil) {
+    auto preparation = std::make_unique<plateforme::qt::PreparationDemarrage>();
+    essais_qt::Application();
+    QImage image(16, 12, QImage::Format_RGB32);
+    image.fill(QColor(0x26, 0x5c, 0x3c));
+    EXPECT_EQ(AllerRetour(image, "jpg").size(), image.size());
+    // The style's own pictures, read by format detection (what loads every module at start).
+    EXPECT_FALSE(QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")).isNull());
+    preparation.reset();
+    EXPECT_EQ(AllerRetour(image, "jpg").size(), image.size());
+    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("gif"));
+    EXPECT_FALSE(QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")).isNull());
 }
 
 }  // namespace
