@@ -1,8 +1,6 @@
 #include "plateforme/qt/sons.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
-#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/lecteur_sons.h"
+#include "plateforme/qt/modules.h"
 
 namespace plateforme::qt {
 
@@ -39,16 +38,16 @@ using CreeLecteur = LecteurSons* (*)();
 // The player module, looked for once: beside the program, else where it was built.
 CreeLecteur ModuleLecteur() {
     static const CreeLecteur cree = [] {
-        QStringList chemins{QCoreApplication::applicationDirPath() + QStringLiteral("/libplateforme_lecteur_sons.so")};
 #ifdef KB_MODULE_LECTEUR_SONS
-        chemins << QStringLiteral(KB_MODULE_LECTEUR_SONS);
+        const QString construit = QStringLiteral(KB_MODULE_LECTEUR_SONS);
+#else
+        const QString construit;
 #endif
-        for (const QString& chemin : chemins) {
-            QLibrary module(chemin);  // stays loaded for the run
-            if (auto f = reinterpret_cast<CreeLecteur>(module.resolve(kSymboleLecteurSons))) return f;
-        }
-        qWarning("Module de sons introuvable (%s) : aucun son ne sera joué.", qUtf8Printable(chemins.join(QStringLiteral(", "))));
-        return CreeLecteur{nullptr};
+        QString essayes;
+        auto f = reinterpret_cast<CreeLecteur>(
+            SymboleModule(QStringLiteral("libplateforme_lecteur_sons.so"), construit, kSymboleLecteurSons, &essayes));
+        if (f == nullptr) qWarning("Module de sons introuvable (%s) : aucun son ne sera joué.", qUtf8Printable(essayes));
+        return f;
     }();
     return cree;
 }

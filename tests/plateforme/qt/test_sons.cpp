@@ -64,13 +64,7 @@ TEST_F(Sons, FichiersTrouvesSansEgardALaCasseEtDurees) {
 }
 
 // Whether Qt Multimedia is loaded in this process.
-bool MultimediaCharge() {
-    return dl_iterate_phdr([](dl_phdr_info* info, size_t, void*) {
-               return info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "libQt6Multimedia.so") != nullptr ? 1 : 0;
-           },
-           nullptr) != 0;
-}
-
+bool MultimediaCharge() { return essais_qt::BibliothequeChargee("libQt6Multimedia.so"); }
 // Qt Multimedia is no cost of a program's start: it comes with the first sound played (its
 // module found where it was built), not before, and not for a sound that has no file. (The
 // sounds of the tests above are recorded, not played.)
