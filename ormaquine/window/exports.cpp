@@ -1,16 +1,17 @@
 #include "ormaquine/window/exports.h"
 
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <set>
 
+#include "ormaquine/window/classeur_xlsx.h"
 #include "ormaquine/window/reponses.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/modules.h"
 
 namespace ormaquine::fenetre {
 
@@ -102,25 +103,42 @@ std::string Dossier(std::string_view installation, std::string_view sousDossier)
     return d + std::string(sousDossier);
 }
 
+// The writer module, looked for once: beside the program, else where it was built.
+const ClasseurXlsx* ModuleClasseur() {
+    static const ClasseurXlsx* const classeur = [] {
+#ifdef KB_MODULE_CLASSEUR
+        const std::string construit = KB_MODULE_CLASSEUR;
+#else
+        const std::string construit;
+#endif
+        const auto f = reinterpret_cast<const ClasseurXlsx* (*)()>(
+            plateforme::SymboleModule("libormaquine_classeur.so", construit, kSymboleClasseurXlsx));
+        return f != nullptr ? f() : nullptr;
+    }();
+    return classeur;
+}
+
 ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, const ProgresExport& progres) {
     ResultatExport r;
     const std::string temporaire = chemin + ".kb" + std::to_string(::getpid()) + ".tmp";
-    lxw_workbook_options options{};
-    options.constant_memory = LXW_TRUE;  // rows go to disk as they are written
-    lxw_workbook* classeur = workbook_new_opt(temporaire.c_str(), &options);
-    lxw_worksheet* feuille = classeur != nullptr ? workbook_add_worksheet(classeur, "Feuil1") : nullptr;
-    if (feuille == nullptr) {
-        if (classeur != nullptr) workbook_close(classeur);
+    const ClasseurXlsx* module = ModuleClasseur();
+    if (module == nullptr) {
+        r.message = "Le module d'export Excel (libormaquine_classeur.so) est introuvable : le fichier « " + chemin +
+                    " » n'a pas été écrit.";
+        return r;
+    }
+    void* classeur = module->ouvre(temporaire.c_str());
+    if (classeur == nullptr) {
         std::filesystem::remove(temporaire);
         r.message = MessageEcriture(chemin);
         return r;
     }
     const std::vector<ColonneExport> colonnes = ColonnesExport(s.reponses);
     bool erreur = false;
-    auto ecrit = [&](lxw_row_t ligne, lxw_col_t colonne, std::string_view texte) {
-        erreur = erreur || worksheet_write_string(feuille, ligne, colonne, plateforme::VersUtf8(texte).c_str(), nullptr) != LXW_NO_ERROR;
+    auto ecrit = [&](uint32_t ligne, uint16_t colonne, std::string_view texte) {
+        erreur = erreur || !module->ecrit(classeur, ligne, colonne, plateforme::VersUtf8(texte).c_str());
     };
-    for (size_t c = 0; c < colonnes.size(); ++c) ecrit(0, static_cast<lxw_col_t>(c), colonnes[c].entete);
+    for (size_t c = 0; c < colonnes.size(); ++c) ecrit(0, static_cast<uint16_t>(c), colonnes[c].entete);
     const size_t n = NbLignesExport(s);
     for (size_t i = 0; i < n && !erreur; ++i) {
         if (i % 100 == 0 && progres && !progres(static_cast<int32_t>(i))) {
@@ -128,10 +146,10 @@ ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, c
             break;
         }
         for (size_t c = 0; c < colonnes.size(); ++c)
-            ecrit(static_cast<lxw_row_t>(i + 1), static_cast<lxw_col_t>(c), Cellule(s, colonnes[c], s.ordre[i]));
+            ecrit(static_cast<uint32_t>(i + 1), static_cast<uint16_t>(c), Cellule(s, colonnes[c], s.ordre[i]));
         r.lignes = static_cast<int32_t>(i + 1);
     }
-    const bool ferme = workbook_close(classeur) == LXW_NO_ERROR;
+    const bool ferme = module->ferme(classeur);
     std::error_code ec;
     if (erreur || !ferme || (std::filesystem::rename(temporaire, chemin, ec), ec)) {
         std::filesystem::remove(temporaire, ec);

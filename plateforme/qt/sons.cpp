@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/modules.h"
 #include "plateforme/qt/lecteur_sons.h"
-#include "plateforme/qt/modules.h"
 
 namespace plateforme::qt {
 
@@ -39,14 +39,14 @@ using CreeLecteur = LecteurSons* (*)();
 CreeLecteur ModuleLecteur() {
     static const CreeLecteur cree = [] {
 #ifdef KB_MODULE_LECTEUR_SONS
-        const QString construit = QStringLiteral(KB_MODULE_LECTEUR_SONS);
+        const std::string construit = KB_MODULE_LECTEUR_SONS;
 #else
-        const QString construit;
+        const std::string construit;
 #endif
-        QString essayes;
+        std::string essayes;
         auto f = reinterpret_cast<CreeLecteur>(
-            SymboleModule(QStringLiteral("libplateforme_lecteur_sons.so"), construit, kSymboleLecteurSons, &essayes));
-        if (f == nullptr) qWarning("Module de sons introuvable (%s) : aucun son ne sera joué.", qUtf8Printable(essayes));
+            SymboleModule("libplateforme_lecteur_sons.so", construit, kSymboleLecteurSons, &essayes));
+        if (f == nullptr) qWarning("Module de sons introuvable (%s) : aucun son ne sera joué.", essayes.c_str());
         return f;
     }();
     return cree;

@@ -9,14 +9,12 @@
 // and close it; the call then returns and the test checks its result. A GardeModale closes any
 // modal window left open after a few seconds, so a failing test fails instead of hanging.
 #include <gtest/gtest.h>
-#include <link.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstring>
 #include <deque>
 #include <functional>
 #include <ostream>
@@ -144,13 +142,5 @@ public:
 private:
     std::string ancien_;
 };
-
-// Whether a shared library whose path holds `nom` is loaded in this process.
-inline bool BibliothequeChargee(const char* nom) {
-    return dl_iterate_phdr([](dl_phdr_info* info, size_t, void* n) {
-               return info->dlpi_name != nullptr && std::strstr(info->dlpi_name, static_cast<const char*>(n)) != nullptr ? 1 : 0;
-           },
-           const_cast<char*>(nom)) != 0;
-}
 
 }  // namespace essais_qt

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/plateforme/dossier_temporaire.h"
+#include "tests/plateforme/bibliotheques.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "plateforme/qt/sons.h"
 
@@ -64,7 +65,7 @@ TEST_F(Sons, FichiersTrouvesSansEgardALaCasseEtDurees) {
 }
 
 // Whether Qt Multimedia is loaded in this process.
-bool MultimediaCharge() { return essais_qt::BibliothequeChargee("libQt6Multimedia.so"); }
+bool MultimediaCharge() { return essais::BibliothequeChargee("libQt6Multimedia.so"); }
 // Qt Multimedia is no cost of a program's start: it comes with the first sound played (its
 // module found where it was built), not before, and not for a sound that has no file. (The
 // sounds of the tests above are recorded, not played.)

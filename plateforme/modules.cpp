@@ -1,0 +1,41 @@
+#include "plateforme/modules.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace plateforme {
+
+namespace {
+
+// The folder of the running program.
+std::string DossierProgramme() {
+    std::string chemin(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", chemin.data(), chemin.size());
+    if (n <= 0) return {};
+    chemin.resize(static_cast<size_t>(n));
+    const size_t barre = chemin.rfind('/');
+    return barre == std::string::npos ? std::string() : chemin.substr(0, barre);
+}
+
+}  // namespace
+
+void* SymboleModule(const std::string& fichier, const std::string& cheminConstruit, const char* symbole,
+                    std::string* essayes) {
+    std::vector<std::string> chemins{DossierProgramme() + "/" + fichier};
+    if (!cheminConstruit.empty()) chemins.push_back(cheminConstruit);
+    for (const std::string& chemin : chemins) {
+        void* module = ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);  // stays loaded for the run
+        if (module == nullptr) continue;
+        if (void* f = ::dlsym(module, symbole)) return f;
+        ::dlclose(module);
+    }
+    if (essayes != nullptr) {
+        essayes->clear();
+        for (const std::string& c : chemins) *essayes += (essayes->empty() ? "" : ", ") + c;
+    }
+    return nullptr;
+}
+
+}  // namespace plateforme

@@ -1,0 +1,15 @@
+#pragma once
+// The suite's own modules: shared objects loaded when first needed, so that the libraries they
+// bring (Qt Multimedia, the spreadsheet writer…) cost nothing at a program's start.
+// A module is looked for beside the program, else where it was built; once loaded it stays loaded.
+#include <string>
+
+namespace plateforme {
+
+// The address of `symbole` in module `fichier` (a file name such as "libplateforme_lecteur_sons.so")
+// found beside the program, else at `cheminConstruit` (may be empty); null when neither loads or
+// holds it, in which case `essayes` (when given) gets the paths tried.
+void* SymboleModule(const std::string& fichier, const std::string& cheminConstruit, const char* symbole,
+                    std::string* essayes = nullptr);
+
+}  // namespace plateforme
