@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/demarrage.h"
@@ -39,6 +40,7 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/textes.h"
 
 namespace of = ormaquine::fenetre;
@@ -148,8 +150,7 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     auto* groupe = Nomme(new QGroupBox(U("Recherche rapide :"), onglet), "GroupBoxRapide");
     v->addWidget(groupe);
     auto* g = new QGridLayout(groupe);
-    // Each control is created in its group, so that it takes the window's font at once: a text
-    // field laid out first in the application's default font would load that font for nothing.
+    // Each control is created in its group, so that it takes the window's font at once.
     g->addWidget(Nomme(new QLabel(U("Dictionnaire :"), groupe), "LabelDicoRapide"), 0, 0);
     ComboRapideSrc = Nomme(new QComboBox(groupe), "ComboRapideSrc");
     ComboRapideSrc->setToolTip(U("Sélectionnez un dictionnaire"));
@@ -157,6 +158,9 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
         ComboRapideSrc->addItem(QString::fromUtf8(of::LibelleSourceCombo(i).data(), static_cast<qsizetype>(of::LibelleSourceCombo(i).size())));
     g->addWidget(ComboRapideSrc, 0, 1);
     g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :"), groupe), "LabelMotOuTirage"), 1, 0);
+    // The text fields would lay out their empty text in the application's default font while
+    // they are built: the window's font stands in for it (see police_provisoire.h).
+    std::optional<plateforme::qt::PoliceProvisoire> policeProvisoire(std::in_place, font());
     EditRapideMot = Nomme(new QLineEdit(groupe), "EditRapideMot");
     QFont grand = EditRapideMot->font();
     grand.setBold(true);
@@ -198,6 +202,7 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     MemoRapide = Nomme(new QPlainTextEdit(groupe), "MemoRapide");
     MemoRapide->setReadOnly(true);
     g->addWidget(MemoRapide, 1, 2, 5, 1);
+    policeProvisoire.reset();
     g->setColumnStretch(2, 1);
     g->setRowStretch(5, 1);
 }
@@ -481,10 +486,23 @@ void TFenetre::AfficheRoleBouton(int index) {
         b->setPalette(p);
         b->setDefault(i == index);
     }
+    // The role's text is laid out at the width of its box, which has none before the window's
+    // first showing: it is written then (showEvent), laid out once.
+    if (!isVisible()) {
+        texteRoleEnAttente_ = true;
+        return;
+    }
+    EcritTexteRole();
+}
+
+void TFenetre::EcritTexteRole() {
+    texteRoleEnAttente_ = false;
     RichEditRoleBouton->clear();
     QTextCursor c(RichEditRoleBouton->document());
+    // One edit: the text is laid out once, not after each of its pieces.
+    c.beginEditBlock();
     bool premiere = true;
-    for (const of::LigneRole& l : of::TexteRoleBouton(static_cast<of::BoutonRapide>(index))) {
+    for (const of::LigneRole& l : of::TexteRoleBouton(static_cast<of::BoutonRapide>(IndexBoutonRapide))) {
         QTextCharFormat f;
         f.setFontWeight(l.style == of::StyleRole::Gras || l.style == of::StyleRole::GrasItalique ? QFont::Bold
                                                                                                  : QFont::Normal);
@@ -493,7 +511,13 @@ void TFenetre::AfficheRoleBouton(int index) {
         premiere = false;
         c.insertText(QString::fromUtf8(l.texte.data(), static_cast<qsizetype>(l.texte.size())), f);
     }
+    c.endEditBlock();
     RichEditRoleBouton->moveCursor(QTextCursor::Start);
+}
+
+void TFenetre::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (texteRoleEnAttente_) EcritTexteRole();
 }
 
 void TFenetre::BoutonRapideClick(int index) {

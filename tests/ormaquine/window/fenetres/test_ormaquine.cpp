@@ -319,13 +319,18 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         PremiersEvenements premiers;
         std::optional<bool> chargeeALaPremiereImage;
         bool splashALaPremiereImage = false;
+        QString roleALaPremiereImage;
         premiers.aLaPremiereImage = [&] {
             chargeeALaPremiereImage = ListeChargee();
             splashALaPremiereImage = FenetreSplash != nullptr;
+            roleALaPremiereImage = Fenetre->RichEditRoleBouton->toPlainText();
         };
         ASSERT_TRUE(CreeFormulaires());
         ASSERT_TRUE(chargeeALaPremiereImage.has_value());
         EXPECT_FALSE(*chargeeALaPremiereImage);
+        // The first frame shows the role of the highlighted button, the whole of it.
+        EXPECT_FALSE(roleALaPremiereImage.isEmpty());
+        EXPECT_EQ(roleALaPremiereImage, Fenetre->RichEditRoleBouton->toPlainText());
         // The splash names the list while it loads, then goes.
         EXPECT_TRUE(splashALaPremiereImage);
         EXPECT_EQ(FenetreSplash, nullptr);
