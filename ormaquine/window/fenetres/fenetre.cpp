@@ -83,7 +83,7 @@ QFont PoliceFixe() {
 
 }  // namespace
 
-TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_unique<ormaquine::EtatRequete>()) {
+TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     InitialiseAide();
     setObjectName("Fenetre");
     setWindowTitle(U("Ormaquine 7 LXD 8"));
@@ -99,7 +99,6 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_un
     source_.reponses = &reponses_;
     source_.ordre = &ordre_;
     source_.dico = [this]() -> ormaquine::Dico* { return recherche_ ? recherche_->DicoCourant() : nullptr; };
-    source_.etat = etatTri_.get();
     source_.graphe021 = &graphe021_;
     source_.routines = &routines_;
 
@@ -275,6 +274,9 @@ void TFenetre::ConstruitOngletAide(QWidget* onglet) {
 void TFenetre::ConstruitOngletsCaches() {
     if (ongletsConstruits_) return;
     ongletsConstruits_ = true;
+    // The sort state of the answers, which their tab shows (a large record: made with the tab).
+    etatTri_ = std::make_unique<ormaquine::EtatRequete>();
+    source_.etat = etatTri_.get();
     ConstruitOngletRecherche(PageControl1->widget(kOngletRecherche));
     ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
     ConstruitOngletReponses(PageControl1->widget(kOngletReponses));
@@ -350,15 +352,8 @@ bool TFenetre::Demarre() {
     else TFenetreOptions::LitFichier(reglagesDemarrage_);
     const of::ReglagesOrmaquine& r = ReglagesCourants();
 
-    recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
-    // The loader names each list as it starts reading it: the splash shows it.
-    recherche_->SurChargement([](const std::string& texte) {
-        if (FenetreSplash == nullptr) return;
-        FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
-        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
-    });
-    // The word list and the second graph are read once the window has drawn its first frame
-    // (AttendListes): nothing of the first screen shows them.
+    // The search, the word list and the second graph come once the window has drawn its first
+    // frame (AttendListes): nothing of the first screen shows them.
     listesEnAttente_ = true;
     ReglagesAppliques();
     reponses_.Vide();
@@ -400,6 +395,13 @@ bool TFenetre::AcheveDemarrage() {
     if (boucleListes_ != nullptr) boucleListes_->quit();
     ConstruitOngletsCaches();
     if (SurPremiereImage) std::exchange(SurPremiereImage, nullptr)();
+    recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
+    // The loader names each list as it starts reading it: the splash shows it.
+    recherche_->SurChargement([](const std::string& texte) {
+        if (FenetreSplash == nullptr) return;
+        FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
+        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
+    });
     if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(ReglagesCourants())) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
         return false;
