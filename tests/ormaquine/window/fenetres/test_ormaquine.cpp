@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -322,7 +323,9 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         QString roleALaPremiereImage;
         premiers.aLaPremiereImage = [&] {
             chargeeALaPremiereImage = ListeChargee();
-            splashALaPremiereImage = FenetreSplash != nullptr;
+            // Shown and handed to the display before the window's first frame.
+            splashALaPremiereImage = FenetreSplash != nullptr && FenetreSplash->windowHandle() != nullptr &&
+                                     FenetreSplash->windowHandle()->isExposed();
             roleALaPremiereImage = Fenetre->RichEditRoleBouton->toPlainText();
         };
         ASSERT_TRUE(CreeFormulaires());
