@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,6 +92,10 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     setMinimumHeight(kHauteurMin);
     QFont f("Arial");
     f.setPixelSize(15);
+    // Where Arial is not installed, the face the font system gives in its place is named
+    // directly: the bold and italic of the window's texts are then found at once, without asking
+    // the font system again for Arial's replacements in each style.
+    if (const QString famille = QFontInfo(f).family(); !famille.isEmpty()) f.setFamily(famille);
     setFont(f);
     QPalette p = palette();
     p.setColor(QPalette::Window, kCouleurFenetre);

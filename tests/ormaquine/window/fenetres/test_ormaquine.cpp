@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QFontInfo>
 #include <QTimer>
 #include <QWindow>
 #include <QToolButton>
@@ -283,6 +284,11 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     EXPECT_TRUE(Fenetre->BoutonsRapides[0]->isDefault());
     EXPECT_EQ(Fenetre->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     EXPECT_FALSE(Fenetre->BoutonsRapides[1]->font().bold());
+    // The window's texts are in Arial, or in the face the font system gives in its place.
+    QFont arial("Arial");
+    arial.setPixelSize(15);
+    EXPECT_EQ(QFontInfo(Fenetre->font()).family(), QFontInfo(arial).family());
+    EXPECT_EQ(Fenetre->font().pixelSize(), 15);
     EXPECT_EQ(Fenetre->findChild<QWidget*>("OngletRecherche")->palette().color(QPalette::Window), QColor(162, 180, 220));
     EXPECT_TRUE(Fenetre->findChild<QWidget*>("OngletRecherche")->autoFillBackground());
     EXPECT_FALSE(Fenetre->RichEditRoleBouton->toPlainText().isEmpty());
