@@ -92,14 +92,20 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     setMinimumHeight(kHauteurMin);
     QFont f("Arial");
     f.setPixelSize(15);
-    // Where Arial is not installed, the face the font system gives in its place is named
-    // directly: the bold and italic of the window's texts are then found at once, without asking
-    // the font system again for Arial's replacements in each style.
-    if (const QString famille = QFontInfo(f).family(); !famille.isEmpty()) f.setFamily(famille);
     setFont(f);
     QPalette p = palette();
     p.setColor(QPalette::Window, kCouleurFenetre);
     setPalette(p);
+    // The menus first: they measure no text, and the font system may still be reading its
+    // configuration on the start thread.
+    ConstruitMenus();
+    // Where Arial is not installed, the face the font system gives in its place is named
+    // directly: the bold and italic of the window's texts are then found at once, without asking
+    // the font system again for Arial's replacements in each style.
+    if (const QString famille = QFontInfo(f).family(); !famille.isEmpty() && famille != f.family()) {
+        f.setFamily(famille);
+        setFont(f);
+    }
 
     source_.reponses = &reponses_;
     source_.ordre = &ordre_;
@@ -124,7 +130,6 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     // The other tabs are built once the first frame is drawn, or before it when the settings
     // start on one of them (ConstruitOngletsCaches).
     ConstruitOngletRapide(rapide);
-    ConstruitMenus();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == kOngletRapide) EditRapideMot->setFocus();
