@@ -107,10 +107,16 @@ public:
     TOngletParam& OngletParam();
     TOngletFichiers& OngletFichiers();
     TOngletAide& Aide();
-    // Builds what the first screen does not show: the tiles and the pages other than the
-    // training tab. Runs once the first frame is painted; a page shown or asked for before, or
-    // the tiles of a draw asked for before, are built then.
+    // Builds what the first screen does not show: the word list and the list of draws
+    // (ChargeListe), the tiles and the pages other than the training tab. Runs once the first
+    // frame is painted; a page shown or asked for before, or the tiles of a draw asked for before,
+    // are built then.
     void FinitDemarrage();
+    // The word list, then the list of draws to search (read, or prepared when none was searched
+    // yet), once: the first screen shows neither (no draw, the counters of the block). Called by
+    // FinitDemarrage and before whatever needs them comes earlier (a draw, an option, a page).
+    // False when the word list cannot be loaded: its message is shown and the program ends.
+    bool ChargeListe();
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
@@ -151,6 +157,8 @@ private:
     void ReactiveOption(size_t position);
     void ChargeTout();
     pelorn::ContexteCycle Contexte();
+    // `travail` runs once the window has painted its next frame (a frame that was asked for).
+    void ApresImage(std::function<void()> travail);
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
@@ -179,6 +187,9 @@ private:
     void InstalleListesDessinees();
 
     bool aTerminer_ = false;
+    bool listeChargee_ = false;
+    // Work posted by ApresImage, run at the end of the next frame.
+    std::vector<std::function<void()>> apresImage_;
     std::string dossier_;
     std::string fichierIni_;
     pelorn::ReglagesPelorn reglages_;

@@ -31,5 +31,7 @@ int main(int argc, char* argv[]) {
     if (ecran.ATerminer()) return 1;
     if (ecran.OuvreMaximisee()) ecran.showMaximized();
     else ecran.show();
-    return application.exec();
+    const int code = application.exec();
+    // A word list found damaged once the window was up ended the program.
+    return ecran.ATerminer() ? 1 : code;
 }
