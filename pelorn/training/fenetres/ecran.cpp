@@ -105,7 +105,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
     ConstruitIndications();
-    ConstruitGroupProlonge();
+    prolongements_ = std::make_unique<ProlongementsSolutions>();
     InstalleListesDessinees();
     // Marks left on the score lists are confirmed while the scores still show.
     new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
@@ -210,6 +210,7 @@ void TEcran::ConstruitPage(int i) {
 void TEcran::FinitDemarrage() {
     if (jeu_ == nullptr || !ChargeListe()) return;
     jeu_->PermetTuiles();
+    jeu_->ConstruitInfos();
     for (int i = 1; i < 6; ++i) ConstruitPage(i);
 }
 
@@ -491,6 +492,11 @@ void TEcran::ConstruitOngletJeu() {
     e.survolOptions = [this] { PanOptionsMouseMove(); };
     e.cacheIndication = [this] {
         if (PanInfo != nullptr) PanInfo->hide();
+    };
+    // The prolongements go beside the trees of the draw, drawn as they are.
+    e.infosConstruites = [this] {
+        ConstruitGroupProlonge();
+        InstalleListesInfos();
     };
     jeu_ = new TOngletEntrainement(d, std::move(e));
     PanInfo = new QLabel(jeu_);

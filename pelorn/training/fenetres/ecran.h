@@ -185,6 +185,8 @@ private:
     void VideProlongements();
     void FinSurvolSolution();
     void InstalleListesDessinees();
+    // The trees of the information panel and the prolongements, once built.
+    void InstalleListesInfos();
 
     bool aTerminer_ = false;
     bool listeChargee_ = false;

@@ -194,9 +194,19 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
         ASSERT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(page)), nullptr) << page << " is built after the first frame";
     EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), 0);
+    for (const char* info : {"TreeViewO", "GroupProlonge", "SBDeroule"})
+        EXPECT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(info)), nullptr) << info << " is built after the first frame";
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_TRUE(w == p.ecran.get() || !w->isVisible()) << w->objectName().toStdString();
     auto cible = [&]() -> QWidget* { return QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get(); };
+    // F3: the information panel, built for it, with the prolongements beside its trees; F3 again:
+    // the options.
+    QTest::keyClick(cible(), Qt::Key_F3);
+    EXPECT_TRUE(p.Controle<QTreeWidget>("TreeViewO")->isVisible());
+    EXPECT_TRUE(p.Controle<QWidget>("GroupProlonge")->isVisible());
+    EXPECT_NE(p.Controle<QWidget>("SBDeroule")->isVisible(), p.Controle<QWidget>("SBEnroule")->isVisible());
+    QTest::keyClick(cible(), Qt::Key_F3);
+    EXPECT_TRUE(p.Controle<QWidget>("PanOptions")->isVisible());
     // F5: the draw comes with its tiles.
     QTest::keyClick(cible(), Qt::Key_F5);
     ASSERT_TRUE(p.ecran->Cycle().EnCours());
@@ -217,7 +227,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_TRUE(p.Controle<QTextBrowser>("Aide")->isVisible());
     // The rest of the start, when it comes, builds each page once.
     p.ecran->FinitDemarrage();
-    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
+    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide", "TreeViewO", "GroupProlonge"})
         EXPECT_EQ(p.ecran->findChildren<QWidget*>(QString::fromUtf8(page)).size(), 1) << page;
 }
 
