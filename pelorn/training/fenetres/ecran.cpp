@@ -148,7 +148,12 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     jeu_->Synchronise();
 }
 
-TEcran::~TEcran() = default;
+TEcran::~TEcran() {
+    // The controls go before the picture holder and the logic they show, which they may still
+    // reach while they are taken down.
+    delete takeCentralWidget();
+    delete okDlg_;
+}
 
 void TEcran::ConstruitPage(int i) {
     if (i < 1 || i > 5 || !pagesPretes_ || pages_[i]->layout()->count() != 0) return;

@@ -144,7 +144,7 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     PanHautJeu->setObjectName(QStringLiteral("PanHautJeu"));
     PanHautJeu->setAutoFillBackground(true);
     QPalette fond = PanHautJeu->palette();
-    fond.setBrush(QPalette::Window, QBrush(bmp_->imFondHaut));
+    fond.setBrush(QPalette::Window, QBrush(bmp_->imFondHaut()));
     PanHautJeu->setPalette(fond);
     // The pointer over the rack asks for the definitions of the word it shows.
     PanHautJeu->setMouseTracking(true);
@@ -202,12 +202,10 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         PanS[k]->setCursor(CurseurPelorn());
         PanS[k]->setFrameShape(QFrame::StyledPanel);
         ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
-        ImLXD[k]->setPixmap(bmp_->imLXD);
         ImLXD[k]->setScaledContents(true);
         ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
         ImLXD[k]->hide();
         ImInv[k] = Etiquette(PanelSolutions, ("ImInv" + std::to_string(k + 1)).c_str());
-        ImInv[k]->setPixmap(bmp_->imInv);
         ImInv[k]->setScaledContents(true);
         ImInv[k]->setToolTip(QString::fromUtf8("Mot invariable"));
         ImInv[k]->hide();
@@ -761,6 +759,11 @@ void TOngletEntrainement::ReconstruitTuiles() {
 void TOngletEntrainement::PermetTuiles() {
     if (tuilesPermises_) return;
     tuilesPermises_ = true;
+    // The marks of the solution places, shown by a draw.
+    for (int k = 0; k < 21; ++k) {
+        ImLXD[k]->setPixmap(bmp_->imLXD());
+        ImInv[k]->setPixmap(bmp_->imInv());
+    }
     RafraichitOngletJeu(false);
 }
 

@@ -212,6 +212,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     ASSERT_TRUE(p.ecran->Cycle().EnCours());
     EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
     EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
+    EXPECT_FALSE(p.Controle<QLabel>("ImLXD1")->pixmap().isNull()) << "the marks of the places come with the draw";
     // A click on a tab's title shows that page whole; the research page takes the keyboard.
     auto* onglets = p.Controle<QTabWidget>("Onglet");
     QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(2).center());
