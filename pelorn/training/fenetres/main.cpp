@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
-    auto* splash = new QLabel(QStringLiteral("Pelorn\nChargement de la liste..."), nullptr,
+    auto* splash = new QLabel(QStringLiteral("Pelorn\nChargement en cours..."), nullptr,
                               Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("Splash"));
     splash->setAlignment(Qt::AlignCenter);
