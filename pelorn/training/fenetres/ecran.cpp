@@ -329,12 +329,19 @@ void TEcran::ApresImage(std::function<void()> travail) {
         return;
     }
     // Once the handler that asked for it has ended (a draw repaints part of the window while it
-    // is shown, then changes more of it), the work waits for the frame then asked for: Qt posts
-    // it at low priority, after this call. The pixel asked for makes sure one is.
+    // is shown, then changes more of it), the work waits for the frame then asked for. A pixel of
+    // the rack's band, cheap to paint again, makes sure one is.
     QTimer::singleShot(0, this, [this, travail = std::move(travail)]() mutable {
         apresImage_.push_back(std::move(travail));
-        update(QRect(0, 0, 1, 1));
+        if (jeu_ != nullptr) jeu_->update(QRect(jeu_->width() - 2, 1, 1, 1));
+        else update(QRect(0, 0, 1, 1));
     });
+}
+
+void TEcran::LanceApresImage() {
+    const std::vector<std::function<void()>> travaux = std::move(apresImage_);
+    apresImage_.clear();
+    for (const std::function<void()>& t : travaux) t();
 }
 
 bool TEcran::EcritTout() {
@@ -381,11 +388,7 @@ void TEcran::SBQuitteClick() { close(); }
 bool TEcran::event(QEvent* e) {
     const bool fait = QMainWindow::event(e);
     // The window's frame is painted and on the screen: the work that waited for it runs now.
-    if (e->type() == QEvent::UpdateRequest && !apresImage_.empty()) {
-        const std::vector<std::function<void()>> travaux = std::move(apresImage_);
-        apresImage_.clear();
-        for (const std::function<void()>& t : travaux) t();
-    }
+    if (e->type() == QEvent::UpdateRequest && !apresImage_.empty()) LanceApresImage();
     if (e->type() == QEvent::Paint && !premiereImage_) {
         premiereImage_ = true;
         // The rest of the start, once the first frame is on the screen.

@@ -159,6 +159,7 @@ private:
     pelorn::ContexteCycle Contexte();
     // `travail` runs once the window has painted its next frame (a frame that was asked for).
     void ApresImage(std::function<void()> travail);
+    void LanceApresImage();
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
