@@ -52,8 +52,9 @@ class TEcran : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Reads the settings, the parameter block, the word list, the saved lists and the records of
-    // the program folder (the current folder). ATerminer() tells that the word list is missing.
+    // Reads the settings, the parameter block, the saved lists and the records of the program
+    // folder (the current folder); the word list and the list of draws come after the first frame
+    // (ChargeListe). ATerminer() tells that the word list is missing, or was found damaged.
     explicit TEcran(QWidget* parent = nullptr);
     ~TEcran() override;
 
@@ -157,7 +158,8 @@ private:
     void ReactiveOption(size_t position);
     void ChargeTout();
     pelorn::ContexteCycle Contexte();
-    // `travail` runs once the window has painted its next frame (a frame that was asked for).
+    // `travail` runs once the window has painted the frame that the current handler asked for
+    // (at the next turn of the event loop when the window is hidden).
     void ApresImage(std::function<void()> travail);
     void LanceApresImage();
     void Avertit(const QString& texte);
