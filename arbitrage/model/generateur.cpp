@@ -120,6 +120,9 @@ struct Moteur::Session {
     ReglesScore regles;
     ModeRecherche recherche;        // the kind of search, given when the session opens
     bool direct = false;            // bound square of the ranking of equal tops: the list's own rules
+    // The search of a move on the empty board free of marks (EtatGrille::VideLibre): its walks
+    // take the first move's way, without start-square lists (none were built).
+    bool premierCoup = false;
     bool testReliquat = false;
     int tirageCompte[kNbLettres] = {};
 
@@ -304,6 +307,25 @@ public:
     }
 
     void Lance() {
+        caseLimite_ = s_.recherche.caseLimite;
+        bitsTirage_ = 0;
+        bitsJoker_ = 0;
+        lettresTirage_ = 0;
+        for (int l = 0; l < 26; ++l)
+            if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
+        if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
+            LancePremierCoup();
+        } else {
+            LanceListes();
+        }
+        if (brut_) {
+            m_.generationBrute.placements += nbBrut_;
+            m_.generationBrute.sommeScores += sommeBrute_;
+        }
+    }
+
+private:
+    void LanceListes() {
         // The board as the walk reads it, by direction: what a square accepts (a tile its own
         // letter, an empty square its cross-check), whether a word may end on it, its line and its
         // place in the line, and per line the places of each letter's tiles.
@@ -346,22 +368,103 @@ public:
             fixesVives_[0][d] = videsVives_[0][d] = 0;
             unionLongueursVives_[0][d] = 0;
         }
-        bitsTirage_ = 0;
-        bitsJoker_ = 0;
-        lettresTirage_ = 0;
-        for (int l = 0; l < 26; ++l)
-            if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
-        caseLimite_ = s_.recherche.caseLimite;
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
         if (cr_.dispo[0] != 0) Profondeur<true>(0, 0);
         else Profondeur<false>(0, 0);
-        if (brut_) {
-            m_.generationBrute.placements += nbBrut_;
-            m_.generationBrute.sommeScores += sommeBrute_;
+    }
+
+    // ---- The first move: the empty board, its centre marked across, every other square free.
+    // There the start squares are those of the centre's row from (rack size - 1) squares before
+    // the centre up to it, every one of them takes any letter and a word may end anywhere, so the
+    // walk of the lists comes down to the rack's words: a prefix goes one letter deeper while it
+    // is shorter than the rack, and each word is laid at each column that puts it over the
+    // centre, from left to right (the order of the lists: the square whose first constraint is
+    // the centre at this depth, then those carried on from shorter prefixes, leftmost first).
+    static constexpr int kLigneCentre = kCaseCentre / kTailleGrille;
+    static constexpr int kColonneCentre = kCaseCentre % kTailleGrille;
+
+    void LancePremierCoup() {
+        profondeurPremier_ = std::min(taille_, kTailleGrille);
+        if (profondeurPremier_ < 1) return;
+        // The centre row's premiums, and the word product of n squares from each column (0 when
+        // one of them is outside the playing area).
+        const Case* rangee = &g_[kLigneCentre * kTailleGrille];
+        for (int c = 0; c < kTailleGrille; ++c) multLettreRangee_[c] = rangee[c].MultLettre;
+        for (int c = 0; c <= kColonneCentre; ++c) {
+            int64_t produit = 1;
+            produitRangee_[c][0] = 1;
+            for (int n = 1; n <= kTailleGrille - c; ++n) {
+                produit *= rangee[c + n - 1].MultMot;
+                produitRangee_[c][n] = produit;
+            }
+        }
+        if (cr_.dispo[0] != 0) PremierCoup<true>(0, 0);
+        else PremierCoup<false>(0, 0);
+    }
+
+    template <bool J>
+    void PremierCoup(uint32_t noeud, int i) {
+        const uint32_t possibles = J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
+        if (possibles == 0) return;
+        const uint32_t bas = (1u << i) - 1;
+        const bool plusProfond = i + 1 < profondeurPremier_;
+        for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
+            const uint8_t o2 = p[2];
+            const int l = (o2 >> 1) & 31;
+            if ((possibles >> l) & 1) {
+                const int li = l + 1;
+                if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+                if (J) {
+                    bitsJoker_ &= bas;
+                    if (cr_.utilise[li] > cr_.dispo[li]) {
+                        ++cr_.utilise[0];
+                        bitsJoker_ |= 1u << i;
+                    }
+                }
+                mot_[i] = char('A' + l);
+                if (o2 & 0x40) PosePremierCoup<J>(i);
+                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
+                if (fils != 0 && plusProfond) PremierCoup<J>(fils, i + 1);
+                if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+                if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
+            }
+            if (o2 & 0x80) break;
         }
     }
 
-private:
+    // The word of i + 1 letters at each column that puts it over the centre and inside the row.
+    template <bool J>
+    void PosePremierCoup(int i) {
+        const int longueur = i + 1;
+        const int premiere = std::max(0, kColonneCentre - i);
+        const int derniere = std::min(kColonneCentre, kTailleGrille - longueur);
+        const int depart = kLigneCentre * kTailleGrille;
+        if (J || !simple_) {
+            for (int c = premiere; c <= derniere; ++c) {
+                const int s = depart + c;
+                if (!LimiteOk(s + i)) continue;
+                if (J) a_.Jokers[kHorizontal][s] = bitsJoker_;
+                PoseSelonRack<J>(s, kHorizontal, i);
+            }
+            return;
+        }
+        // The short way: every square is empty and free, so a placement's score is its letters
+        // times their premiums, times the word product, plus the bonus.
+        if (longueur > s_.regles.maxPlacees) return;
+        int64_t valeurs[kTailleGrille];
+        for (int j = 0; j < longueur; ++j) valeurs[j] = valeurCar_[uint8_t(mot_[j])];
+        const int64_t bonus = bonus_[longueur];
+        const bool avecBonus = avecBonus_[longueur];
+        for (int c = premiere; c <= derniere; ++c) {
+            const int64_t produit = produitRangee_[c][longueur];
+            if (produit == 0 || !LimiteOk(depart + c + i)) continue;
+            int64_t somme = 0;
+            const uint8_t* ml = multLettreRangee_ + c;
+            for (int j = 0; j < longueur; ++j) somme += valeurs[j] * ml[j];
+            RangeSansJoker(depart + c, kHorizontal, longueur, Borne32(somme * produit + bonus), avecBonus);
+        }
+    }
+
     static constexpr uint32_t kOccupee = 1u << 31;
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
@@ -790,8 +893,12 @@ private:
             ++k;
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
-        const int32_t score = Borne32(somme * produit + transverses + bonus_[k]);
-        const bool bonus = avecBonus_[k];
+        RangeSansJoker(s, d, longueur, Borne32(somme * produit + transverses + bonus_[k]), avecBonus_[k]);
+    }
+
+    // A placement without joker of an ordinary search of the move, scored: counted, its score
+    // marked and, when it may enter, written in the buffer.
+    void RangeSansJoker(int s, int d, int longueur, int32_t score, bool bonus) {
         if (brut_) {
             ++nbBrut_;
             sommeBrute_ += score;
@@ -1000,6 +1107,11 @@ private:
     uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
     char mot_[kTailleGrille + 2] = {};
+    // The first move (LancePremierCoup): the walk's depth, the centre row's letter multipliers and
+    // the word products by start column and length.
+    int profondeurPremier_ = 0;
+    uint8_t multLettreRangee_[kTailleGrille];
+    int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
     // Placement being laid.
     Pose pose_{};
@@ -1159,6 +1271,7 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
                                  const ModeRecherche& mode) {
     Session& s = *session_;
     s.ouverte = true;
+    s.premierCoup = false;
     s.recherche = mode;
     s.cible = cible;
     s.coup = coup;
@@ -1231,6 +1344,7 @@ void Moteur::FermeEnregistrement() {
     Session& s = *session_;
     if (!s.ouverte) return;
     s.ouverte = false;
+    s.premierCoup = false;
     if (s.direct || s.recherche.brut) return;
     // A move's list is written only here: past its filled slots it is empty already. The other
     // list may have been filled by other means. (Its content is in the buffer since the opening.)
@@ -1251,7 +1365,7 @@ int LettresDansSac(const Partie& partie) {
 
 }  // namespace
 
-void Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
+bool Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
     if (!brut) {
         ResultatsCoup& r = resultats[size_t(coup)];
         // The move's list holds nothing past its filled slots (only the engine fills it).
@@ -1262,17 +1376,22 @@ void Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
     filtreMot[0] = 0;
     rechercheSelective = false;
     // On the empty board only the centre square counts as touching the board.
-    if (EstVide(grille)) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    const EtatGrille etat = EtatDe(grille);
+    if (etat != EtatGrille::Occupee) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    // The empty board free of marks is walked without start-square lists.
+    if (etat == EtatGrille::VideLibre) return true;
     // The start squares depend on the board only; every pass of a "7 sur 8" search shares them.
     CalculeAncrages(grille, ancres, regles.tailleTirage);
+    return false;
 }
 
 bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage,
                          const ModeRecherche& mode) {
     if (!mode.brut) historique[size_t(coup)] = grille;
     const ReglesScore regles = ReglesDe(partie);
-    PrepareCoup(coup, regles, mode.brut);
+    const bool premierCoup = PrepareCoup(coup, regles, mode.brut);
     OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
+    session_->premierCoup = premierCoup;
     const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
     if (septSurHuit) {
         if (jauge) jauge->Montre(kNbLettres - 1);
@@ -1324,12 +1443,13 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     sauvegardeTop = resultats[size_t(m)];
     coupSauve = m;
     const ReglesScore regles = ReglesDe(partie);
-    PrepareCoup(m, regles);
+    const bool premierCoup = PrepareCoup(m, regles);
     RemplitComptesTopDesTops(partie, m, regles);
     ModeRecherche mode;
     mode.topDesTops = true;
     mode.avecReliquat = avecReliquat;
     OuvreEnregistrement(Cible::Coup, m, regles, partie.coups[m].tirage, mode);
+    session_->premierCoup = premierCoup;
     ParcoursGraphe(contexte.graphe);
     FermeEnregistrement();
     topDesTopsAffiche = true;
@@ -1348,10 +1468,11 @@ Moteur::GenerationBrute Moteur::GenereSeulement(Partie& partie, int coup, const 
     mode.brut = true;
     if (topDesTops) {
         const ReglesScore regles = ReglesDe(partie);
-        PrepareCoup(coup, regles, true);
+        const bool premierCoup = PrepareCoup(coup, regles, true);
         RemplitComptesTopDesTops(partie, coup, regles);
         mode.topDesTops = true;
         OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
+        session_->premierCoup = premierCoup;
         ParcoursGraphe(graphe);
         FermeEnregistrement();
     } else {

@@ -188,8 +188,9 @@ public:
 
 private:
     // Empties the move's results (not for a generation alone), sets the centre rule on the empty
-    // board, builds the start squares.
-    void PrepareCoup(int coup, const ReglesScore& regles, bool brut = false);
+    // board, builds the start squares. True for the empty board free of marks, whose walks need no
+    // start squares (none are built): the caller marks its session so.
+    bool PrepareCoup(int coup, const ReglesScore& regles, bool brut = false);
     // Steps shared by the searches of a move; true when the gauge was shown.
     bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage,
                      const ModeRecherche& mode = {});

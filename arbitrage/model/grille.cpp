@@ -39,6 +39,28 @@ bool EstVide(const Grille& grille) {
     return true;
 }
 
+EtatGrille EtatDe(const Grille& grille) {
+    // One pass that stops at the first tile, as EstVide does; the differences from a free square
+    // are gathered on the way.
+    uint32_t ecart = 0;
+    auto parcourt = [&](int debut, int fin) {
+        for (int t = debut; t < fin; ++t) {
+            const Case& k = grille[t];
+            if (k.Occupee()) return false;
+            ecart |= (k.sens[0].Masque ^ kMasqueLibre) | (k.sens[1].Masque ^ kMasqueLibre) | k.sens[0].Transverse |
+                     k.sens[1].Transverse;
+        }
+        return true;
+    };
+    if (!parcourt(0, kCaseCentre) || !parcourt(kCaseCentre + 1, kNbCases)) return EtatGrille::Occupee;
+    const Case& centre = grille[kCaseCentre];
+    if (centre.Occupee()) return EtatGrille::Occupee;
+    const uint32_t across = centre.sens[kHorizontal].Masque;
+    ecart |= (across == kMasqueCentre ? 0 : across ^ kMasqueLibre) | (centre.sens[kVertical].Masque ^ kMasqueLibre) |
+             centre.sens[0].Transverse | centre.sens[1].Transverse;
+    return ecart == 0 ? EtatGrille::VideLibre : EtatGrille::VideMarquee;
+}
+
 void VideAncres(TableAncres& ancres) {
     std::memset(ancres.AncresLettre, kAucuneCase, sizeof ancres.AncresLettre);
     std::memset(ancres.AncresLongueur, kAucuneCase, sizeof ancres.AncresLongueur);
