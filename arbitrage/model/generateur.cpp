@@ -389,11 +389,16 @@ private:
         // The centre row's premiums, and the word product of n squares from each column (0 when
         // one of them is outside the playing area).
         const Case* rangee = &g_[kLigneCentre * kTailleGrille];
-        for (int c = 0; c < kTailleGrille; ++c) multLettreRangee_[c] = rangee[c].MultLettre;
-        for (int c = 0; c <= kColonneCentre; ++c) {
+        nbPrimesRangee_ = 0;
+        for (int c = 0; c < kTailleGrille; ++c) {
+            if (rangee[c].MultLettre == 1) continue;
+            colonnePrime_[nbPrimesRangee_] = int8_t(c);
+            surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
+        }
+        // (Only the lengths the walk can reach.)
+        for (int c = std::max(0, kColonneCentre + 1 - profondeurPremier_); c <= kColonneCentre; ++c) {
             int64_t produit = 1;
-            produitRangee_[c][0] = 1;
-            for (int n = 1; n <= kTailleGrille - c; ++n) {
+            for (int n = 1, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
                 produit *= rangee[c + n - 1].MultMot;
                 produitRangee_[c][n] = produit;
             }
@@ -448,19 +453,22 @@ private:
             }
             return;
         }
-        // The short way: every square is empty and free, so a placement's score is its letters
-        // times their premiums, times the word product, plus the bonus.
+        // The short way: every square is empty and free, so a placement's score is its letters,
+        // plus their values again on the letter premiums, times the word product, plus the bonus.
         if (longueur > s_.regles.maxPlacees) return;
         int64_t valeurs[kTailleGrille];
-        for (int j = 0; j < longueur; ++j) valeurs[j] = valeurCar_[uint8_t(mot_[j])];
+        int64_t base = 0;
+        for (int j = 0; j < longueur; ++j) base += valeurs[j] = valeurCar_[uint8_t(mot_[j])];
         const int64_t bonus = bonus_[longueur];
         const bool avecBonus = avecBonus_[longueur];
         for (int c = premiere; c <= derniere; ++c) {
             const int64_t produit = produitRangee_[c][longueur];
             if (produit == 0 || !LimiteOk(depart + c + i)) continue;
-            int64_t somme = 0;
-            const uint8_t* ml = multLettreRangee_ + c;
-            for (int j = 0; j < longueur; ++j) somme += valeurs[j] * ml[j];
+            int64_t somme = base;
+            for (int p = 0; p < nbPrimesRangee_; ++p) {
+                const unsigned j = unsigned(colonnePrime_[p] - c);
+                if (j < unsigned(longueur)) somme += valeurs[j] * surplusPrime_[p];
+            }
             RangeSansJoker(depart + c, kHorizontal, longueur, Borne32(somme * produit + bonus), avecBonus);
         }
     }
@@ -898,7 +906,7 @@ private:
 
     // A placement without joker of an ordinary search of the move, scored: counted, its score
     // marked and, when it may enter, written in the buffer.
-    void RangeSansJoker(int s, int d, int longueur, int32_t score, bool bonus) {
+    [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int32_t score, bool bonus) {
         if (brut_) {
             ++nbBrut_;
             sommeBrute_ += score;
@@ -1081,21 +1089,24 @@ private:
     int64_t sommeBrute_ = 0;
     bool varianteAutorisee_ = true;
 
-    uint32_t unionCourantes_[kNbProfondeurs][2] = {};
-    uint32_t unionLongueurs_[kNbProfondeurs][2] = {};
-    uint32_t unionLettres_[kNbProfondeurs][2] = {};
-    uint32_t unionTout_[kNbProfondeurs] = {};
+    // The walk's tables by depth are not cleared at construction (a search with few placements
+    // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
+    // before they are read, the lists' counts and unions of depth 0 are written by LanceListes
+    // and those of depth i + 1 by PlaceAuxAncrages before the walk goes there.
+    uint32_t unionCourantes_[kNbProfondeurs][2];
+    uint32_t unionLongueurs_[kNbProfondeurs][2];
+    uint32_t unionLettres_[kNbProfondeurs][2];
+    uint32_t unionTout_[kNbProfondeurs];
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
-    int nbCourantes_[kNbProfondeurs + 1][2] = {};
-    int nbLongueurs_[kNbProfondeurs + 1][2] = {};
+    int nbCourantes_[kNbProfondeurs + 1][2];
+    int nbLongueurs_[kNbProfondeurs + 1][2];
     // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
     // letter, on an empty square a letter of a tile the word has crossed), and what their empty
     // squares accept.
-    uint32_t fixesVives_[kNbProfondeurs + 1][2] = {};
-    uint32_t videsVives_[kNbProfondeurs + 1][2] = {};
-    uint32_t unionLongueursVives_[kNbProfondeurs + 1][2] = {};
-    // Written whole by Lance before the walk reads them (not cleared at construction: a search
-    // with few placements would spend more on clearing them than on its walk).
+    uint32_t fixesVives_[kNbProfondeurs + 1][2];
+    uint32_t videsVives_[kNbProfondeurs + 1][2];
+    uint32_t unionLongueursVives_[kNbProfondeurs + 1][2];
+    // Written whole by LanceListes before the walk reads them.
     Vivante* longueursBase_[2][kNbProfondeurs];
     int nbLongueursBase_[2][kNbProfondeurs];
     uint32_t unionLongueursBase_[2][kNbProfondeurs];
@@ -1107,20 +1118,23 @@ private:
     uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
     char mot_[kTailleGrille + 2] = {};
-    // The first move (LancePremierCoup): the walk's depth, the centre row's letter multipliers and
-    // the word products by start column and length.
+    // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
+    // multiplier is not 1 (column, multiplier less 1), and the word products by start column and
+    // length.
     int profondeurPremier_ = 0;
-    uint8_t multLettreRangee_[kTailleGrille];
+    int nbPrimesRangee_ = 0;
+    int8_t colonnePrime_[kTailleGrille];
+    int64_t surplusPrime_[kTailleGrille];
     int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
-    // Placement being laid.
+    // Placement being laid (PoseMot writes them before Emet reads them).
     Pose pose_{};
     int nbNouvelles_ = 0;
     int64_t total0_ = 0;
-    int64_t perte_[kTailleGrille] = {};
-    int8_t position_[kTailleGrille] = {};
+    int64_t perte_[kTailleGrille];
+    int8_t position_[kTailleGrille];
     bool suivi_ = false;
-    uint64_t emis_[(1 << kMaxNouvelles) / 64] = {};
+    uint64_t emis_[(1 << kMaxNouvelles) / 64];
 };
 
 // What the scoring does with one placement once its total is known: the bonuses, the count, the
@@ -1259,12 +1273,20 @@ Moteur::~Moteur() = default;
 
 std::unique_ptr<Moteur> CreeMoteur() { return std::make_unique<Moteur>(); }
 
-void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac, const char* tirage) {
+namespace {
+
+void Remplit(ComptesRack& comptes, const ReglesScore& regles, const Partie& partie, int coup, int lettreSac,
+             const char* tirage) {
     comptes.Vide();
-    const ReglesScore regles = ReglesDe(partie);
     comptes.AjouteTirage(tirage ? tirage : partie.coups[coup].tirage,
                          std::min(regles.LettresDuTirage(), kMaxLettresTirage));
     if (lettreSac >= 0 && lettreSac < kNbLettres) ++comptes.dispo[lettreSac];
+}
+
+}  // namespace
+
+void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac, const char* tirage) {
+    Remplit(comptes, ReglesDe(partie), partie, coup, lettreSac, tirage);
 }
 
 void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage,
@@ -1398,11 +1420,11 @@ bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge*
         for (int x = 0; x < kNbLettres; ++x) {
             if (partie.lettres[x].dansSac == 0) continue;
             if (jauge) jauge->Position(x);
-            RemplitComptes(partie, coup, x, tirage);
+            Remplit(comptes, regles, partie, coup, x, tirage);
             ParcoursGraphe(graphe);
         }
     } else {
-        RemplitComptes(partie, coup, -1, tirage);
+        Remplit(comptes, regles, partie, coup, -1, tirage);
         ParcoursGraphe(graphe);
     }
     FermeEnregistrement();

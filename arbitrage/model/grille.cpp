@@ -40,24 +40,27 @@ bool EstVide(const Grille& grille) {
 }
 
 EtatGrille EtatDe(const Grille& grille) {
-    // One pass that stops at the first tile, as EstVide does; the differences from a free square
-    // are gathered on the way.
-    uint32_t ecart = 0;
+    // Once a game has started a tile lies on the centre: that board is told at once.
+    const Case& centre = grille[kCaseCentre];
+    if (centre.Occupee()) return EtatGrille::Occupee;
+    // Otherwise every square is read (tiles and masks together, without a branch per square);
+    // the centre's across mask, which PrepareRecherche marks, is read apart.
+    uint32_t tuiles = 0, ecart = 0;
     auto parcourt = [&](int debut, int fin) {
         for (int t = debut; t < fin; ++t) {
             const Case& k = grille[t];
-            if (k.Occupee()) return false;
-            ecart |= (k.sens[0].Masque ^ kMasqueLibre) | (k.sens[1].Masque ^ kMasqueLibre) | k.sens[0].Transverse |
-                     k.sens[1].Transverse;
+            tuiles |= uint8_t(k.Lettre ^ kCaseVide);
+            ecart |= (k.sens[0].Masque ^ kMasqueLibre) | (k.sens[1].Masque ^ kMasqueLibre);
         }
-        return true;
     };
-    if (!parcourt(0, kCaseCentre) || !parcourt(kCaseCentre + 1, kNbCases)) return EtatGrille::Occupee;
-    const Case& centre = grille[kCaseCentre];
-    if (centre.Occupee()) return EtatGrille::Occupee;
+    parcourt(0, kCaseCentre);
+    parcourt(kCaseCentre + 1, kNbCases);
+    if (tuiles != 0) return EtatGrille::Occupee;
     const uint32_t across = centre.sens[kHorizontal].Masque;
-    ecart |= (across == kMasqueCentre ? 0 : across ^ kMasqueLibre) | (centre.sens[kVertical].Masque ^ kMasqueLibre) |
-             centre.sens[0].Transverse | centre.sens[1].Transverse;
+    ecart |= (across == kMasqueCentre ? 0 : across ^ kMasqueLibre) | (centre.sens[kVertical].Masque ^ kMasqueLibre);
+    // The centre row's across cross words are the only ones a first move's score reads.
+    for (int t = kCaseCentre - kCaseCentre % kTailleGrille, fin = t + kTailleGrille; t < fin; ++t)
+        ecart |= grille[t].sens[kHorizontal].Transverse;
     return ecart == 0 ? EtatGrille::VideLibre : EtatGrille::VideMarquee;
 }
 

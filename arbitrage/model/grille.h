@@ -108,8 +108,8 @@ void PoseTuile(Grille& grille, int ligne, int colonne, char lettre, int8_t valeu
 bool EstVide(const Grille& grille);
 
 // What a search of a move finds on the board: a tile somewhere, no tile and every square free of
-// cross-checks (the centre's across mark aside), or no tile with some other mask or cross word
-// left on a square.
+// cross-checks (the centre's across mark aside) with no cross word along the centre row, or no
+// tile with some other mask or cross word left.
 enum class EtatGrille { Occupee, VideLibre, VideMarquee };
 EtatGrille EtatDe(const Grille& grille);
 
