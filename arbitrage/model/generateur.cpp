@@ -845,7 +845,7 @@ private:
         uint32_t jokers = 0;
         for (int n = 0; n < k; ++n)
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
-        const int nbJokers = std::popcount(jokers);
+        const int nbJokers = NbBits(jokers);  // (a few bits at most: cheaper than the library call of std::popcount)
         const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
         if (suivi) std::memset(emis_, 0, sizeof emis_);
         suivi_ = suivi;
