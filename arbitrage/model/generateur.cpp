@@ -459,8 +459,6 @@ private:
         int64_t valeurs[kTailleGrille];
         int64_t base = 0;
         for (int j = 0; j < longueur; ++j) base += valeurs[j] = valeurCar_[uint8_t(mot_[j])];
-        const int64_t bonus = bonus_[longueur];
-        const bool avecBonus = avecBonus_[longueur];
         for (int c = premiere; c <= derniere; ++c) {
             const int64_t produit = produitRangee_[c][longueur];
             if (produit == 0 || !LimiteOk(depart + c + i)) continue;
@@ -469,7 +467,7 @@ private:
                 const unsigned j = unsigned(colonnePrime_[p] - c);
                 if (j < unsigned(longueur)) somme += valeurs[j] * surplusPrime_[p];
             }
-            RangeSansJoker(depart + c, kHorizontal, longueur, Borne32(somme * produit + bonus), avecBonus);
+            RangeSansJoker(depart + c, kHorizontal, longueur, somme * produit, longueur);
         }
     }
 
@@ -901,12 +899,15 @@ private:
             ++k;
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
-        RangeSansJoker(s, d, longueur, Borne32(somme * produit + transverses + bonus_[k]), avecBonus_[k]);
+        RangeSansJoker(s, d, longueur, somme * produit + transverses, k);
     }
 
-    // A placement without joker of an ordinary search of the move, scored: counted, its score
-    // marked and, when it may enter, written in the buffer.
-    [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int32_t score, bool bonus) {
+    // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
+    // `total` points before the bonuses: counted, its score marked and, when it may enter,
+    // written in the buffer.
+    [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
+        const int32_t score = Borne32(total + bonus_[nbPosees]);
+        const bool bonus = avecBonus_[nbPosees];
         if (brut_) {
             ++nbBrut_;
             sommeBrute_ += score;

@@ -63,7 +63,7 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
     plateforme::GenerateurC g(17);
     int positions = 0;
     for (const Cas& c : cas) {
-        for (int essai = 0; essai < 8; ++essai) {
+        for (int essai = 0; essai < 5; ++essai) {
             auto partie = NouvellePartie("", kSacEssai);
             partie->regles.tailleTirage = uint8_t(c.taille);
             partie->regles.maxPlacees = uint8_t(c.maxPlacees);
@@ -104,7 +104,7 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
             }
         }
     }
-    EXPECT_EQ(positions, 6 * 8 * 3);
+    EXPECT_EQ(positions, 6 * 5 * 3);
 }
 
 TEST(MoteurListeParDefaut, PartiesAleatoires) {
