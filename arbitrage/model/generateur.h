@@ -13,6 +13,11 @@
 // built list holds the squares of the last line first, each line's squares from its start
 // onwards; squares carried to the next depth are appended at the end.
 //
+// The first move (the empty board with only its centre mark, as PrepareRecherche leaves it) builds
+// no start-square lists: the walk goes through the rack's words alone and lays each word at every
+// column of the centre row that puts it over the centre, from left to right, which is the order
+// and the set the lists give there.
+//
 // Jokers, for one placement: the arrangement the walk found (jokers on the last new tiles of the
 // letters the rack lacks) comes first; then those jokers moved back onto earlier new tiles of
 // their letters; then, for a word found without joker, a joker on each new tile in turn (one
