@@ -22,7 +22,7 @@ struct Pose {
     int ligne;
     int colonne;
     int longueur;
-    const char* mot;      // upper case
+    const char* mot;      // upper case (the walker's word: 16 bytes readable whatever the length)
     uint32_t jokers;      // bit k: the k-th letter is a joker
     int nbPosees;
     int64_t total;        // before the bonuses
@@ -239,13 +239,32 @@ struct Moteur::Session {
 
 namespace {
 
+// `longueur` letters of a word buffer of at least 16 readable bytes, zeros after them (a whole
+// solution word).
+inline void CopieMot(char (&dest)[kTailleMotSolution], const char* mot, int longueur) {
+    static_assert(kTailleMotSolution == 16);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Two words, the bytes past the letters masked out.
+        uint64_t a, b;
+        std::memcpy(&a, mot, 8);
+        std::memcpy(&b, mot + 8, 8);
+        const uint64_t tout = ~uint64_t(0);
+        a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
+        b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
+        std::memcpy(dest, &a, 8);
+        std::memcpy(dest + 8, &b, 8);
+    } else {
+        std::memcpy(dest, mot, size_t(longueur));
+        std::memset(dest + longueur, 0, size_t(kTailleMotSolution - longueur));
+    }
+}
+
 // The placement that goes to a list, its word written with the jokers' case (every field written).
 void Ecrit(Solution& s, const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
     s.direction = static_cast<uint8_t>(p.sens);
     s.ligne = static_cast<uint8_t>(p.ligne);
     s.colonne = static_cast<uint8_t>(p.colonne);
-    std::memcpy(s.mot, p.mot, size_t(p.longueur));
-    std::memset(s.mot + p.longueur, 0, size_t(kTailleMotSolution - p.longueur));
+    CopieMot(s.mot, p.mot, p.longueur);
     EcritMotJokers(s.mot, p.longueur, p.jokers, regles, toujoursMinuscule);
     s.score = score;
     s.masqueJoker = p.jokers;
@@ -925,7 +944,7 @@ private:
         sol.direction = uint8_t(d);
         sol.ligne = kLignes.ligne[kHorizontal][s];
         sol.colonne = kLignes.ligne[kVertical][s];
-        CopieMot(sol.mot, longueur);
+        CopieMot(sol.mot, mot_, longueur);
         sol.score = score;
         sol.masqueJoker = 0;
         sol.graphe2 = 0;
@@ -937,25 +956,6 @@ private:
             if (!s_.Admet(score)) return;
         }
         s_.Range();
-    }
-
-    // The word walked, `longueur` letters, zeros after them (a whole solution word).
-    void CopieMot(char (&mot)[kTailleMotSolution], int longueur) const {
-        static_assert(kTailleMotSolution == 16 && sizeof mot_ >= 16);
-        if constexpr (std::endian::native == std::endian::little) {
-            // Two words, the bytes past the letters masked out.
-            uint64_t a, b;
-            std::memcpy(&a, mot_, 8);
-            std::memcpy(&b, mot_ + 8, 8);
-            const uint64_t tout = ~uint64_t(0);
-            a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
-            b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
-            std::memcpy(mot, &a, 8);
-            std::memcpy(mot + 8, &b, 8);
-        } else {
-            std::memcpy(mot, mot_, kTailleMotSolution);
-            std::memset(mot + longueur, 0, size_t(kTailleMotSolution - longueur));
-        }
     }
 
     // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
@@ -1118,7 +1118,8 @@ private:
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
     uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
-    char mot_[kTailleGrille + 2] = {};
+    char mot_[kTailleGrille + 2] = {};  // (16 bytes or more: CopieMot reads 16)
+    static_assert(kTailleGrille + 2 >= kTailleMotSolution);
     // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
     // multiplier is not 1 (column, multiplier less 1), and the word products by start column and
     // length.
