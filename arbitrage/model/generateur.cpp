@@ -825,7 +825,6 @@ private:
         }
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
-        int8_t position[kTailleGrille];
         int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
         for (int j = 0; j < longueur; ++j) {
             const Case& c = g_[s + j * pas];
@@ -842,7 +841,7 @@ private:
                 transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
                 perte = v * c.MultMot;
             }
-            position[k] = int8_t(j);
+            position_[k] = int8_t(j);  // (read only by what follows: written in place)
             valeur[k] = v;
             perteTransverse[k] = perte;
             ++k;
@@ -850,10 +849,7 @@ private:
         if (k > s_.regles.maxPlacees) return;
         nbNouvelles_ = k;
         total0_ = somme * produit + transverses;
-        for (int n = 0; n < k; ++n) {
-            perte_[n] = valeur[n] * produit + perteTransverse[n];
-            position_[n] = position[n];
-        }
+        for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
         pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
         // The walk's own arrangement, in new-tile numbering.
@@ -872,7 +868,8 @@ private:
         // Moves of the jokers onto the other new tiles of their letters.
         if (nbJokers > 0) {
             char w[kTailleGrille + 1];
-            for (int j = 0; j < longueur; ++j) w[j] = mot_[j];
+            static_assert(sizeof w <= sizeof mot_);
+            std::memcpy(w, mot_, sizeof w);  // (whole: a fixed size is copied in place)
             for (int n = 0; n < k; ++n)
                 if ((jokers >> n) & 1) w[position_[n]] = char(w[position_[n]] - 'A' + 'a');
             for (int j = 0; j < longueur; ++j)
