@@ -1027,17 +1027,30 @@ private:
                     continue;
                 }
             }
-            int c[kMaxNouvelles];
-            for (int j = 0; j < t; ++j) c[j] = j;
-            for (;;) {
-                uint32_t jokers = 0;
-                for (int j = 0; j < t; ++j) jokers |= 1u << c[j];
+            auto essaie = [&](uint32_t jokers) {
                 bool valide = !exact || (jokers & ~toutesManques) == 0;
                 for (int m = 0; m < nbManques && valide; ++m) {
                     const int dans = NbBits(jokers & placesManques[m]);
                     valide = exact ? dans == besoins[m] : dans >= besoins[m];
                 }
                 if (valide) Emet(jokers);
+            };
+            // One or two jokers (the bag's usual count), in the order of the general loop below.
+            if (t == 1) {
+                for (int n = 0; n < k; ++n) essaie(1u << n);
+                continue;
+            }
+            if (t == 2) {
+                for (int n1 = 0; n1 < k; ++n1)
+                    for (int n2 = n1 + 1; n2 < k; ++n2) essaie(1u << n1 | 1u << n2);
+                continue;
+            }
+            int c[kMaxNouvelles];
+            for (int j = 0; j < t; ++j) c[j] = j;
+            for (;;) {
+                uint32_t jokers = 0;
+                for (int j = 0; j < t; ++j) jokers |= 1u << c[j];
+                essaie(jokers);
                 int j = t - 1;
                 while (j >= 0 && c[j] == k - t + j) --j;
                 if (j < 0) break;
