@@ -826,11 +826,13 @@ private:
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
         int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
+        uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
         for (int j = 0; j < longueur; ++j) {
             const Case& c = g_[s + j * pas];
             if (c.MultMot == 0) return;  // outside the playing area: no placement
             if (c.Occupee()) {
                 somme += c.Valeur;
+                surLaGrille |= 1u << j;
                 continue;
             }
             produit *= c.MultMot;
@@ -872,8 +874,10 @@ private:
             std::memcpy(w, mot_, sizeof w);  // (whole: a fixed size is copied in place)
             for (int n = 0; n < k; ++n)
                 if ((jokers >> n) & 1) w[position_[n]] = char(w[position_[n]] - 'A' + 'a');
-            for (int j = 0; j < longueur; ++j)
-                if (g_[s + j * pas].Occupee()) w[j] = char(w[j] | 0x80);
+            for (uint32_t b = surLaGrille; b; b &= b - 1) {
+                const int j = std::countr_zero(b);
+                w[j] = char(w[j] | 0x80);
+            }
             uint32_t marques = 0;
             PlaceJokers(w, longueur, nbJokers, marques);
         }
