@@ -394,7 +394,7 @@ private:
 
     // ---- The first move: the empty board, its centre marked across, every other square free.
     // There the start squares are those of the centre's row from (rack size - 1) squares before
-    // the centre up to it, every one of them takes any letter and a word may end anywhere, so the
+    // the centre (or the row's start) up to it, every one of them takes any letter and a word may end anywhere, so the
     // walk of the lists comes down to the rack's words: a prefix goes one letter deeper while it
     // is shorter than the rack, and each word is laid at each column that puts it over the
     // centre, from left to right (the order of the lists: the square whose first constraint is
