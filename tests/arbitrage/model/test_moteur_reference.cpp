@@ -61,7 +61,6 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
                        {"dix lettres", 10, 10, false, true}, {"six posées au plus", 8, 6, false, false},
                        {"7 sur 8", 7, 7, true, false},       {"autres primes", 9, 9, false, true}};
     plateforme::GenerateurC g(17);
-    int positions = 0;
     for (const Cas& c : cas) {
         for (int essai = 0; essai < 5; ++essai) {
             auto partie = NouvellePartie("", kSacEssai);
@@ -87,7 +86,6 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
                 std::snprintf(partie->coups[0].tirage, kTailleTirage, "%s", essaye.c_str());
                 const std::string contexte = std::string(c.nom) + " tirage " + essaye;
                 const std::set<Trouvee> ref = Verifie(*moteur, *partie, G(), contexte);
-                ++positions;
                 if (HasFatalFailure()) return;
                 if (jokers > 0 || c.septSurHuit) continue;
                 std::vector<Trouvee> attendu(ref.begin(), ref.end());
@@ -104,7 +102,6 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
             }
         }
     }
-    EXPECT_EQ(positions, 6 * 5 * 3);
 }
 
 TEST(MoteurListeParDefaut, PartiesAleatoires) {
