@@ -545,7 +545,6 @@ private:
             unionLettres_[i][d] = lettres;
             possibles |= courantes | longueurs | lettres;
         }
-        unionTout_[i] = possibles;
         if (parentTirage && i < a_.ProfondeurMax)
             possibles |= jokerLibre ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
@@ -600,16 +599,6 @@ private:
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
         const uint32_t bitL = 1u << l;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
-        if (!(unionTout_[i] & bitL)) {
-            // A letter only the rack gives here: the next depth has no live square.
-            for (int d = 0; d < 2; ++d) {
-                nbCourantes_[i + 1][d] = 0;
-                nbLongueurs_[i + 1][d] = 0;
-                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
-                unionLongueursVives_[i + 1][d] = 0;
-            }
-            return false;
-        }
         bool resultat = false;
         for (int d = 0; d < 2; ++d) {
             const uint32_t longueursSens = etapeLongueurs ? unionLongueurs_[i][d] : 0;
@@ -1111,7 +1100,6 @@ private:
     uint32_t unionCourantes_[kNbProfondeurs][2];
     uint32_t unionLongueurs_[kNbProfondeurs][2];
     uint32_t unionLettres_[kNbProfondeurs][2];
-    uint32_t unionTout_[kNbProfondeurs];
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
     int nbCourantes_[kNbProfondeurs + 1][2];
     int nbLongueurs_[kNbProfondeurs + 1][2];
