@@ -33,7 +33,10 @@ void MontreEcranDemarrage(QWidget* ecran) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     // The first paint that the exposure asked for.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    RepeintEcranDemarrage(ecran);
+    // Exposed, the splash has handed its picture to the display: painting it again would only
+    // redo it. Not exposed (no display, or one too slow), it is painted for when it comes.
+    if (Expose(ecran)) QGuiApplication::sync();
+    else RepeintEcranDemarrage(ecran);
 }
 
 void RepeintEcranDemarrage(QWidget* ecran) {

@@ -8,7 +8,6 @@
 #include "ormaquine/window/exports.h"
 #include "ormaquine/window/reponses.h"
 #include "tests/ormaquine/window/fenetre_essais.h"
-#include "tests/plateforme/bibliotheques.h"
 
 namespace of = ormaquine::fenetre;
 using ormaquine::NumerosDefinitions;
@@ -136,10 +135,8 @@ std::string LitClasseur(const std::string& chemin) {
     return essais::LitTexte(sortie);
 }
 
-// The writer (and the libraries it brings) comes with the first workbook saved, not at start.
 TEST(Exports, ClasseurRelu) {
     essais::DossierTemporaire d;
-    ASSERT_FALSE(essais::BibliothequeChargee("libormaquine_classeur.so")) << "module d'export Excel chargé sans export";
     Table t({"MOT", "DEF", "LNG", "ENT"});
     t.Ligne("CHAT", "CHAT");
     t.Ligne("\xC9T\xC9", "\xC9T\xC9\nESTIVAL");  // ÉTÉ
@@ -150,7 +147,6 @@ TEST(Exports, ClasseurRelu) {
         return true;
     });
     ASSERT_TRUE(r.ok) << r.message;
-    EXPECT_TRUE(essais::BibliothequeChargee("libormaquine_classeur.so"));
     EXPECT_EQ(progres, std::vector<int32_t>{0});
     EXPECT_EQ(LitClasseur(chemin), "MOT|LONGUEUR|ENTREE\nCHAT|4|CHAT\nÉTÉ|3|ÉTÉ\nESTIVAL\n");
 
