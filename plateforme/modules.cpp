@@ -26,9 +26,9 @@ void* SymboleModule(const std::string& fichier, const std::string& cheminConstru
     std::vector<std::string> chemins{DossierProgramme() + "/" + fichier};
     if (!cheminConstruit.empty()) chemins.push_back(cheminConstruit);
     for (const std::string& chemin : chemins) {
-        void* module = ::dlopen(chemin.c_str(), RTLD_NOW | RTLD_LOCAL);  // stays loaded for the run
+        void* module = ChargeBibliotheque(chemin);
         if (module == nullptr) continue;
-        if (void* f = ::dlsym(module, symbole)) return f;
+        if (void* f = SymboleBibliotheque(module, symbole)) return f;
         ::dlclose(module);
     }
     if (essayes != nullptr) {
@@ -36,6 +36,17 @@ void* SymboleModule(const std::string& fichier, const std::string& cheminConstru
         for (const std::string& c : chemins) *essayes += (essayes->empty() ? "" : ", ") + c;
     }
     return nullptr;
+}
+
+void* ChargeBibliotheque(const std::string& nom) {
+    if (nom.empty()) return nullptr;
+    // Each load takes a reference that is never given back: the library stays for the run.
+    return ::dlopen(nom.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* SymboleBibliotheque(void* bibliotheque, const char* nom) {
+    if (bibliotheque == nullptr || nom == nullptr) return nullptr;
+    return ::dlsym(bibliotheque, nom);
 }
 
 }  // namespace plateforme

@@ -1,6 +1,7 @@
 #pragma once
-// The suite's own modules: shared objects loaded when first needed, so that the libraries they
-// bring (Qt Multimedia, the spreadsheet writer…) cost nothing at a program's start.
+// Shared objects loaded when first needed, so that the libraries they bring (Qt Multimedia, the
+// spreadsheet writer…) cost nothing at a program's start: the suite's own modules, and libraries
+// of the system called by name.
 // A module is looked for beside the program, else where it was built; once loaded it stays loaded.
 #include <string>
 
@@ -11,5 +12,12 @@ namespace plateforme {
 // holds it, in which case `essayes` (when given) gets the paths tried.
 void* SymboleModule(const std::string& fichier, const std::string& cheminConstruit, const char* symbole,
                     std::string* essayes = nullptr);
+
+// A library of the system by the file name the dynamic loader looks up (e.g. "libxlsxwriter.so.4"),
+// loaded once and kept until the process ends; null when it cannot be loaded.
+void* ChargeBibliotheque(const std::string& nom);
+
+// The address of a symbol of a library that ChargeBibliotheque returned; null when missing.
+void* SymboleBibliotheque(void* bibliotheque, const char* nom);
 
 }  // namespace plateforme

@@ -9,8 +9,8 @@
 #include <set>
 
 #include "ormaquine/window/reponses.h"
-#include "plateforme/bibliotheque.h"
 #include "plateforme/cp1252.h"
+#include "plateforme/modules.h"
 #include "plateforme/fichiers.h"
 
 namespace ormaquine::fenetre {

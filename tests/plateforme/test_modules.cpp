@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "plateforme/bibliotheque.h"
+#include "plateforme/modules.h"
 
 namespace {
 
