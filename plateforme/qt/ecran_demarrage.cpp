@@ -31,9 +31,13 @@ void MontreEcranDemarrage(QWidget* ecran) {
     attente.start();
     while (!Expose(ecran) && attente.elapsed() < kAttenteMaxMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    // The first paint that the exposure asked for.
+    // The exposure painted the splash and handed it to the display (painting it again would
+    // cost as much once more); one never exposed is painted anyway, for a display that maps it late.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    RepeintEcranDemarrage(ecran);
+    if (Expose(ecran))
+        QGuiApplication::sync();
+    else
+        RepeintEcranDemarrage(ecran);
 }
 
 void RepeintEcranDemarrage(QWidget* ecran) {
