@@ -24,7 +24,7 @@ struct Pose {
     int ligne;
     int colonne;
     int longueur;
-    const char* mot;      // upper case
+    const char* mot;      // upper case (the walker's word: 16 bytes readable whatever the length)
     uint32_t jokers;      // bit k: the k-th letter is a joker
     int nbPosees;
     int64_t total;        // before the bonuses
@@ -128,6 +128,9 @@ struct Moteur::Session {
     ReglesScore regles;
     ModeRecherche recherche;        // the kind of search, given when the session opens
     bool direct = false;            // bound square of the ranking of equal tops: the list's own rules
+    // The search of a move on the empty board free of marks (EtatGrille::VideLibre): its walks
+    // take the first move's way, without start-square lists (none were built).
+    bool premierCoup = false;
     bool testReliquat = false;
     int tirageCompte[kNbLettres] = {};
 
@@ -246,13 +249,32 @@ struct Moteur::Session {
 
 namespace {
 
+// `longueur` letters of a word buffer of at least 16 readable bytes, zeros after them (a whole
+// solution word).
+inline void CopieMot(char (&dest)[kTailleMotSolution], const char* mot, int longueur) {
+    static_assert(kTailleMotSolution == 16);
+    if constexpr (std::endian::native == std::endian::little) {
+        // Two words, the bytes past the letters masked out.
+        uint64_t a, b;
+        std::memcpy(&a, mot, 8);
+        std::memcpy(&b, mot + 8, 8);
+        const uint64_t tout = ~uint64_t(0);
+        a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
+        b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
+        std::memcpy(dest, &a, 8);
+        std::memcpy(dest + 8, &b, 8);
+    } else {
+        std::memcpy(dest, mot, size_t(longueur));
+        std::memset(dest + longueur, 0, size_t(kTailleMotSolution - longueur));
+    }
+}
+
 // The placement that goes to a list, its word written with the jokers' case (every field written).
 void Ecrit(Solution& s, const Pose& p, int32_t score, bool bonus, const ReglesScore& regles, bool toujoursMinuscule) {
     s.direction = static_cast<uint8_t>(p.sens);
     s.ligne = static_cast<uint8_t>(p.ligne);
     s.colonne = static_cast<uint8_t>(p.colonne);
-    std::memcpy(s.mot, p.mot, size_t(p.longueur));
-    std::memset(s.mot + p.longueur, 0, size_t(kTailleMotSolution - p.longueur));
+    CopieMot(s.mot, p.mot, p.longueur);
     EcritMotJokers(s.mot, p.longueur, p.jokers, regles, toujoursMinuscule);
     s.score = score;
     s.masqueJoker = p.jokers;
@@ -314,6 +336,25 @@ public:
     }
 
     void Lance() {
+        caseLimite_ = s_.recherche.caseLimite;
+        bitsTirage_ = 0;
+        bitsJoker_ = 0;
+        lettresTirage_ = 0;
+        for (int l = 0; l < 26; ++l)
+            if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
+        if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
+            LancePremierCoup();
+        } else {
+            LanceListes();
+        }
+        if (brut_) {
+            m_.generationBrute.placements += nbBrut_;
+            m_.generationBrute.sommeScores += sommeBrute_;
+        }
+    }
+
+private:
+    void LanceListes() {
         // The board as the walk reads it, by direction: what a square accepts (a tile its own
         // letter, an empty square its cross-check), whether a word may end on it, its line and its
         // place in the line, and per line the places of each letter's tiles.
@@ -356,22 +397,109 @@ public:
             fixesVives_[0][d] = videsVives_[0][d] = 0;
             unionLongueursVives_[0][d] = 0;
         }
-        bitsTirage_ = 0;
-        bitsJoker_ = 0;
-        lettresTirage_ = 0;
-        for (int l = 0; l < 26; ++l)
-            if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
-        caseLimite_ = s_.recherche.caseLimite;
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
         if (cr_.dispo[0] != 0) Profondeur<true>(0, 0);
         else Profondeur<false>(0, 0);
-        if (brut_) {
-            m_.generationBrute.placements += nbBrut_;
-            m_.generationBrute.sommeScores += sommeBrute_;
+    }
+
+    // ---- The first move: the empty board, its centre marked across, every other square free.
+    // There the start squares are those of the centre's row from (rack size - 1) squares before
+    // the centre (or the row's start) up to it, every one of them takes any letter and a word may end anywhere, so the
+    // walk of the lists comes down to the rack's words: a prefix goes one letter deeper while it
+    // is shorter than the rack, and each word is laid at each column that puts it over the
+    // centre, from left to right (the order of the lists: the square whose first constraint is
+    // the centre at this depth, then those carried on from shorter prefixes, leftmost first).
+    static constexpr int kLigneCentre = kCaseCentre / kTailleGrille;
+    static constexpr int kColonneCentre = kCaseCentre % kTailleGrille;
+
+    void LancePremierCoup() {
+        profondeurPremier_ = std::min(taille_, kTailleGrille);
+        if (profondeurPremier_ < 1) return;
+        // The centre row's premiums, and the word product of n squares from each column (0 when
+        // one of them is outside the playing area).
+        const Case* rangee = &g_[kLigneCentre * kTailleGrille];
+        nbPrimesRangee_ = 0;
+        for (int c = 0; c < kTailleGrille; ++c) {
+            if (rangee[c].MultLettre == 1) continue;
+            colonnePrime_[nbPrimesRangee_] = int8_t(c);
+            surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
+        }
+        // (Only the lengths the walk can reach.)
+        for (int c = std::max(0, kColonneCentre + 1 - profondeurPremier_); c <= kColonneCentre; ++c) {
+            int64_t produit = 1;
+            for (int n = 1, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
+                produit *= rangee[c + n - 1].MultMot;
+                produitRangee_[c][n] = produit;
+            }
+        }
+        if (cr_.dispo[0] != 0) PremierCoup<true>(0, 0);
+        else PremierCoup<false>(0, 0);
+    }
+
+    template <bool J>
+    void PremierCoup(uint32_t noeud, int i) {
+        const uint32_t possibles = J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
+        if (possibles == 0) return;
+        const uint32_t bas = (1u << i) - 1;
+        const bool plusProfond = i + 1 < profondeurPremier_;
+        for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
+            const uint8_t o2 = p[2];
+            const int l = (o2 >> 1) & 31;
+            if ((possibles >> l) & 1) {
+                const int li = l + 1;
+                if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+                if (J) {
+                    bitsJoker_ &= bas;
+                    if (cr_.utilise[li] > cr_.dispo[li]) {
+                        ++cr_.utilise[0];
+                        bitsJoker_ |= 1u << i;
+                    }
+                }
+                mot_[i] = char('A' + l);
+                if (o2 & 0x40) PosePremierCoup<J>(i);
+                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
+                if (fils != 0 && plusProfond) PremierCoup<J>(fils, i + 1);
+                if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+                if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
+            }
+            if (o2 & 0x80) break;
         }
     }
 
-private:
+    // The word of i + 1 letters at each column that puts it over the centre and inside the row.
+    template <bool J>
+    void PosePremierCoup(int i) {
+        const int longueur = i + 1;
+        const int premiere = std::max(0, kColonneCentre - i);
+        const int derniere = std::min(kColonneCentre, kTailleGrille - longueur);
+        const int depart = kLigneCentre * kTailleGrille;
+        if (J || !simple_) {
+            for (int c = premiere; c <= derniere; ++c) {
+                const int s = depart + c;
+                if (!LimiteOk(s + i)) continue;
+                if (J) a_.Jokers[kHorizontal][s] = bitsJoker_;
+                PoseSelonRack<J>(s, kHorizontal, i);
+            }
+            return;
+        }
+        // The short way: every square is empty and free, so a placement's score is its letters,
+        // plus their values again on the letter premiums, times the word product, plus the bonus.
+        if (longueur > s_.regles.maxPlacees) return;
+        int64_t valeurs[kTailleGrille];
+        int64_t base = 0;
+        for (int j = 0; j < longueur; ++j) base += valeurs[j] = valeurCar_[uint8_t(mot_[j])];
+        for (int c = premiere; c <= derniere; ++c) {
+            const int64_t produit = produitRangee_[c][longueur];
+            if (produit == 0 || !LimiteOk(depart + c + i)) continue;
+            int64_t somme = base;
+            for (int p = 0; p < nbPrimesRangee_; ++p) {
+                const unsigned j = unsigned(colonnePrime_[p] - c);
+                if (j < unsigned(longueur)) somme += valeurs[j] * surplusPrime_[p];
+            }
+            RangeSansJoker(depart + c, kHorizontal, longueur, somme * produit, longueur);
+        }
+    }
+
     static constexpr uint32_t kOccupee = 1u << 31;
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
@@ -427,7 +555,6 @@ private:
             unionLettres_[i][d] = lettres;
             possibles |= courantes | longueurs | lettres;
         }
-        unionTout_[i] = possibles;
         if (parentTirage && i < a_.ProfondeurMax)
             possibles |= jokerLibre ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
@@ -482,16 +609,6 @@ private:
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
         const uint32_t bitL = 1u << l;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
-        if (!(unionTout_[i] & bitL)) {
-            // A letter only the rack gives here: the next depth has no live square.
-            for (int d = 0; d < 2; ++d) {
-                nbCourantes_[i + 1][d] = 0;
-                nbLongueurs_[i + 1][d] = 0;
-                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
-                unionLongueursVives_[i + 1][d] = 0;
-            }
-            return false;
-        }
         bool resultat = false;
         for (int d = 0; d < 2; ++d) {
             const uint32_t longueursSens = etapeLongueurs ? unionLongueurs_[i][d] : 0;
@@ -707,13 +824,14 @@ private:
         }
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
-        int8_t position[kTailleGrille];
         int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
+        uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
         for (int j = 0; j < longueur; ++j) {
             const Case& c = g_[s + j * pas];
             if (c.MultMot == 0) return;  // outside the playing area: no placement
             if (c.Occupee()) {
                 somme += c.Valeur;
+                surLaGrille |= 1u << j;
                 continue;
             }
             produit *= c.MultMot;
@@ -724,7 +842,7 @@ private:
                 transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
                 perte = v * c.MultMot;
             }
-            position[k] = int8_t(j);
+            position_[k] = int8_t(j);  // (read only by what follows: written in place)
             valeur[k] = v;
             perteTransverse[k] = perte;
             ++k;
@@ -732,10 +850,7 @@ private:
         if (k > s_.regles.maxPlacees) return;
         nbNouvelles_ = k;
         total0_ = somme * produit + transverses;
-        for (int n = 0; n < k; ++n) {
-            perte_[n] = valeur[n] * produit + perteTransverse[n];
-            position_[n] = position[n];
-        }
+        for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
         pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
         // The walk's own arrangement, in new-tile numbering.
@@ -744,7 +859,7 @@ private:
         uint32_t jokers = 0;
         for (int n = 0; n < k; ++n)
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
-        const int nbJokers = std::popcount(jokers);
+        const int nbJokers = NbBits(jokers);  // (a few bits at most: cheaper than the library call of std::popcount)
         const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
         if (suivi) std::memset(emis_, 0, sizeof emis_);
         suivi_ = suivi;
@@ -754,11 +869,14 @@ private:
         // Moves of the jokers onto the other new tiles of their letters.
         if (nbJokers > 0) {
             char w[kTailleGrille + 1];
-            for (int j = 0; j < longueur; ++j) w[j] = mot_[j];
+            static_assert(sizeof w <= sizeof mot_);
+            std::memcpy(w, mot_, sizeof w);  // (whole: a fixed size is copied in place)
             for (int n = 0; n < k; ++n)
                 if ((jokers >> n) & 1) w[position_[n]] = char(w[position_[n]] - 'A' + 'a');
-            for (int j = 0; j < longueur; ++j)
-                if (g_[s + j * pas].Occupee()) w[j] = char(w[j] | 0x80);
+            for (uint32_t b = surLaGrille; b; b &= b - 1) {
+                const int j = std::countr_zero(b);
+                w[j] = char(w[j] | 0x80);
+            }
             uint32_t marques = 0;
             PlaceJokers(w, longueur, nbJokers, marques);
         }
@@ -800,8 +918,15 @@ private:
             ++k;
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
-        const int32_t score = Borne32(somme * produit + transverses + bonus_[k]);
-        const bool bonus = avecBonus_[k];
+        RangeSansJoker(s, d, longueur, somme * produit + transverses, k);
+    }
+
+    // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
+    // `total` points before the bonuses: counted, its score marked and, when it may enter,
+    // written in the buffer.
+    [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
+        const int32_t score = Borne32(total + bonus_[nbPosees]);
+        const bool bonus = avecBonus_[nbPosees];
         if (brut_) {
             ++nbBrut_;
             sommeBrute_ += score;
@@ -819,7 +944,7 @@ private:
         sol.direction = uint8_t(d);
         sol.ligne = kLignes.ligne[kHorizontal][s];
         sol.colonne = kLignes.ligne[kVertical][s];
-        CopieMot(sol.mot, longueur);
+        CopieMot(sol.mot, mot_, longueur);
         sol.score = score;
         sol.masqueJoker = 0;
         sol.graphe2 = 0;
@@ -831,25 +956,6 @@ private:
             if (!s_.Admet(score)) return;
         }
         s_.Range();
-    }
-
-    // The word walked, `longueur` letters, zeros after them (a whole solution word).
-    void CopieMot(char (&mot)[kTailleMotSolution], int longueur) const {
-        static_assert(kTailleMotSolution == 16 && sizeof mot_ >= 16);
-        if constexpr (std::endian::native == std::endian::little) {
-            // Two words, the bytes past the letters masked out.
-            uint64_t a, b;
-            std::memcpy(&a, mot_, 8);
-            std::memcpy(&b, mot_ + 8, 8);
-            const uint64_t tout = ~uint64_t(0);
-            a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
-            b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
-            std::memcpy(mot, &a, 8);
-            std::memcpy(mot + 8, &b, 8);
-        } else {
-            std::memcpy(mot, mot_, kTailleMotSolution);
-            std::memset(mot + longueur, 0, size_t(kTailleMotSolution - longueur));
-        }
     }
 
     // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
@@ -924,17 +1030,30 @@ private:
                     continue;
                 }
             }
-            int c[kMaxNouvelles];
-            for (int j = 0; j < t; ++j) c[j] = j;
-            for (;;) {
-                uint32_t jokers = 0;
-                for (int j = 0; j < t; ++j) jokers |= 1u << c[j];
+            auto essaie = [&](uint32_t jokers) {
                 bool valide = !exact || (jokers & ~toutesManques) == 0;
                 for (int m = 0; m < nbManques && valide; ++m) {
                     const int dans = NbBits(jokers & placesManques[m]);
                     valide = exact ? dans == besoins[m] : dans >= besoins[m];
                 }
                 if (valide) Emet(jokers);
+            };
+            // One or two jokers (the bag's usual count), in the order of the general loop below.
+            if (t == 1) {
+                for (int n = 0; n < k; ++n) essaie(1u << n);
+                continue;
+            }
+            if (t == 2) {
+                for (int n1 = 0; n1 < k; ++n1)
+                    for (int n2 = n1 + 1; n2 < k; ++n2) essaie(1u << n1 | 1u << n2);
+                continue;
+            }
+            int c[kMaxNouvelles];
+            for (int j = 0; j < t; ++j) c[j] = j;
+            for (;;) {
+                uint32_t jokers = 0;
+                for (int j = 0; j < t; ++j) jokers |= 1u << c[j];
+                essaie(jokers);
                 int j = t - 1;
                 while (j >= 0 && c[j] == k - t + j) --j;
                 if (j < 0) break;
@@ -984,21 +1103,23 @@ private:
     int64_t sommeBrute_ = 0;
     bool varianteAutorisee_ = true;
 
-    uint32_t unionCourantes_[kNbProfondeurs][2] = {};
-    uint32_t unionLongueurs_[kNbProfondeurs][2] = {};
-    uint32_t unionLettres_[kNbProfondeurs][2] = {};
-    uint32_t unionTout_[kNbProfondeurs] = {};
+    // The walk's tables by depth are not cleared at construction (a search with few placements
+    // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
+    // before they are read, the lists' counts and unions of depth 0 are written by LanceListes
+    // and those of depth i + 1 by PlaceAuxAncrages before the walk goes there.
+    uint32_t unionCourantes_[kNbProfondeurs][2];
+    uint32_t unionLongueurs_[kNbProfondeurs][2];
+    uint32_t unionLettres_[kNbProfondeurs][2];
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
-    int nbCourantes_[kNbProfondeurs + 1][2] = {};
-    int nbLongueurs_[kNbProfondeurs + 1][2] = {};
+    int nbCourantes_[kNbProfondeurs + 1][2];
+    int nbLongueurs_[kNbProfondeurs + 1][2];
     // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
     // letter, on an empty square a letter of a tile the word has crossed), and what their empty
     // squares accept.
-    uint32_t fixesVives_[kNbProfondeurs + 1][2] = {};
-    uint32_t videsVives_[kNbProfondeurs + 1][2] = {};
-    uint32_t unionLongueursVives_[kNbProfondeurs + 1][2] = {};
-    // Written whole by Lance before the walk reads them (not cleared at construction: a search
-    // with few placements would spend more on clearing them than on its walk).
+    uint32_t fixesVives_[kNbProfondeurs + 1][2];
+    uint32_t videsVives_[kNbProfondeurs + 1][2];
+    uint32_t unionLongueursVives_[kNbProfondeurs + 1][2];
+    // Written whole by LanceListes before the walk reads them.
     Vivante* longueursBase_[2][kNbProfondeurs];
     int nbLongueursBase_[2][kNbProfondeurs];
     uint32_t unionLongueursBase_[2][kNbProfondeurs];
@@ -1009,16 +1130,25 @@ private:
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
     uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
-    char mot_[kTailleGrille + 2] = {};
+    char mot_[kTailleGrille + 2] = {};  // (16 bytes or more: CopieMot reads 16)
+    static_assert(kTailleGrille + 2 >= kTailleMotSolution);
+    // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
+    // multiplier is not 1 (column, multiplier less 1), and the word products by start column and
+    // length.
+    int profondeurPremier_ = 0;
+    int nbPrimesRangee_ = 0;
+    int8_t colonnePrime_[kTailleGrille];
+    int64_t surplusPrime_[kTailleGrille];
+    int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
 
-    // Placement being laid.
+    // Placement being laid (PoseMot writes them before Emet reads them).
     Pose pose_{};
     int nbNouvelles_ = 0;
     int64_t total0_ = 0;
-    int64_t perte_[kTailleGrille] = {};
-    int8_t position_[kTailleGrille] = {};
+    int64_t perte_[kTailleGrille];
+    int8_t position_[kTailleGrille];
     bool suivi_ = false;
-    uint64_t emis_[(1 << kMaxNouvelles) / 64] = {};
+    uint64_t emis_[(1 << kMaxNouvelles) / 64];
 };
 
 // What the scoring does with one placement once its total is known: the bonuses, the count, the
@@ -1157,18 +1287,27 @@ Moteur::~Moteur() = default;
 
 std::unique_ptr<Moteur> CreeMoteur() { return std::make_unique<Moteur>(); }
 
-void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac, const char* tirage) {
+namespace {
+
+void Remplit(ComptesRack& comptes, const ReglesScore& regles, const Partie& partie, int coup, int lettreSac,
+             const char* tirage) {
     comptes.Vide();
-    const ReglesScore regles = ReglesDe(partie);
     comptes.AjouteTirage(tirage ? tirage : partie.coups[coup].tirage,
                          std::min(regles.LettresDuTirage(), kMaxLettresTirage));
     if (lettreSac >= 0 && lettreSac < kNbLettres) ++comptes.dispo[lettreSac];
+}
+
+}  // namespace
+
+void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac, const char* tirage) {
+    Remplit(comptes, ReglesDe(partie), partie, coup, lettreSac, tirage);
 }
 
 void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regles, const char* tirage,
                                  const ModeRecherche& mode) {
     Session& s = *session_;
     s.ouverte = true;
+    s.premierCoup = false;
     s.recherche = mode;
     s.cible = cible;
     s.coup = coup;
@@ -1241,6 +1380,7 @@ void Moteur::FermeEnregistrement() {
     Session& s = *session_;
     if (!s.ouverte) return;
     s.ouverte = false;
+    s.premierCoup = false;
     if (s.direct || s.recherche.brut) return;
     // A move's list is written only here: past its filled slots it is empty already. The other
     // list may have been filled by other means. (Its content is in the buffer since the opening.)
@@ -1261,7 +1401,7 @@ int LettresDansSac(const Partie& partie) {
 
 }  // namespace
 
-void Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
+bool Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
     if (!brut) {
         ResultatsCoup& r = resultats[size_t(coup)];
         // The move's list holds nothing past its filled slots (only the engine fills it).
@@ -1272,28 +1412,33 @@ void Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
     filtreMot[0] = 0;
     rechercheSelective = false;
     // On the empty board only the centre square counts as touching the board.
-    if (EstVide(grille)) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    const EtatGrille etat = EtatDe(grille);
+    if (etat != EtatGrille::Occupee) PrepareRecherche(grille, ancres, regles.tailleTirage);
+    // The empty board free of marks is walked without start-square lists.
+    if (etat == EtatGrille::VideLibre) return true;
     // The start squares depend on the board only; every pass of a "7 sur 8" search shares them.
     CalculeAncrages(grille, ancres, regles.tailleTirage);
+    return false;
 }
 
 bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage,
                          const ModeRecherche& mode) {
     if (!mode.brut) historique[size_t(coup)] = grille;
     const ReglesScore regles = ReglesDe(partie);
-    PrepareCoup(coup, regles, mode.brut);
+    const bool premierCoup = PrepareCoup(coup, regles, mode.brut);
     OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
+    session_->premierCoup = premierCoup;
     const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
     if (septSurHuit) {
         if (jauge) jauge->Montre(kNbLettres - 1);
         for (int x = 0; x < kNbLettres; ++x) {
             if (partie.lettres[x].dansSac == 0) continue;
             if (jauge) jauge->Position(x);
-            RemplitComptes(partie, coup, x, tirage);
+            Remplit(comptes, regles, partie, coup, x, tirage);
             ParcoursGraphe(graphe);
         }
     } else {
-        RemplitComptes(partie, coup, -1, tirage);
+        Remplit(comptes, regles, partie, coup, -1, tirage);
         ParcoursGraphe(graphe);
     }
     FermeEnregistrement();
@@ -1334,12 +1479,13 @@ void Moteur::TopDesTops(Partie& partie, const ContexteRecherche& contexte) {
     sauvegardeTop = resultats[size_t(m)];
     coupSauve = m;
     const ReglesScore regles = ReglesDe(partie);
-    PrepareCoup(m, regles);
+    const bool premierCoup = PrepareCoup(m, regles);
     RemplitComptesTopDesTops(partie, m, regles);
     ModeRecherche mode;
     mode.topDesTops = true;
     mode.avecReliquat = avecReliquat;
     OuvreEnregistrement(Cible::Coup, m, regles, partie.coups[m].tirage, mode);
+    session_->premierCoup = premierCoup;
     ParcoursGraphe(contexte.graphe);
     FermeEnregistrement();
     topDesTopsAffiche = true;
@@ -1358,10 +1504,11 @@ Moteur::GenerationBrute Moteur::GenereSeulement(Partie& partie, int coup, const 
     mode.brut = true;
     if (topDesTops) {
         const ReglesScore regles = ReglesDe(partie);
-        PrepareCoup(coup, regles, true);
+        const bool premierCoup = PrepareCoup(coup, regles, true);
         RemplitComptesTopDesTops(partie, coup, regles);
         mode.topDesTops = true;
         OuvreEnregistrement(Cible::Coup, coup, regles, nullptr, mode);
+        session_->premierCoup = premierCoup;
         ParcoursGraphe(graphe);
         FermeEnregistrement();
     } else {

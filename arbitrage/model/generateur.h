@@ -13,6 +13,11 @@
 // built list holds the squares of the last line first, each line's squares from its start
 // onwards; squares carried to the next depth are appended at the end.
 //
+// The first move (the empty board with only its centre mark, as PrepareRecherche leaves it) builds
+// no start-square lists: the walk goes through the rack's words alone and lays each word at every
+// column of the centre row that puts it over the centre, from left to right, which is the order
+// and the set the lists give there.
+//
 // Jokers, for one placement: the arrangement the walk found (jokers on the last new tiles of the
 // letters the rack lacks) comes first; then those jokers moved back onto earlier new tiles of
 // their letters; then, for a word found without joker, a joker on each new tile in turn (one
@@ -189,8 +194,9 @@ public:
 
 private:
     // Empties the move's results (not for a generation alone), sets the centre rule on the empty
-    // board, builds the start squares.
-    void PrepareCoup(int coup, const ReglesScore& regles, bool brut = false);
+    // board, builds the start squares. True for the empty board free of marks, whose walks need no
+    // start squares (none are built): the caller marks its session so.
+    bool PrepareCoup(int coup, const ReglesScore& regles, bool brut = false);
     // Steps shared by the searches of a move; true when the gauge was shown.
     bool ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge* jauge, const char* tirage,
                      const ModeRecherche& mode = {});

@@ -39,6 +39,31 @@ bool EstVide(const Grille& grille) {
     return true;
 }
 
+EtatGrille EtatDe(const Grille& grille) {
+    // Once a game has started a tile lies on the centre: that board is told at once.
+    const Case& centre = grille[kCaseCentre];
+    if (centre.Occupee()) return EtatGrille::Occupee;
+    // Otherwise every square is read (tiles and masks together, without a branch per square);
+    // the centre's across mask, which PrepareRecherche marks, is read apart.
+    uint32_t tuiles = 0, ecart = 0;
+    auto parcourt = [&](int debut, int fin) {
+        for (int t = debut; t < fin; ++t) {
+            const Case& k = grille[t];
+            tuiles |= uint8_t(k.Lettre ^ kCaseVide);
+            ecart |= (k.sens[0].Masque ^ kMasqueLibre) | (k.sens[1].Masque ^ kMasqueLibre);
+        }
+    };
+    parcourt(0, kCaseCentre);
+    parcourt(kCaseCentre + 1, kNbCases);
+    if (tuiles != 0) return EtatGrille::Occupee;
+    const uint32_t across = centre.sens[kHorizontal].Masque;
+    ecart |= (across == kMasqueCentre ? 0 : across ^ kMasqueLibre) | (centre.sens[kVertical].Masque ^ kMasqueLibre);
+    // The centre row's across cross words are the only ones a first move's score reads.
+    for (int t = kCaseCentre - kCaseCentre % kTailleGrille, fin = t + kTailleGrille; t < fin; ++t)
+        ecart |= grille[t].sens[kHorizontal].Transverse;
+    return ecart == 0 ? EtatGrille::VideLibre : EtatGrille::VideMarquee;
+}
+
 void VideAncres(TableAncres& ancres) {
     std::memset(ancres.AncresLettre, kAucuneCase, sizeof ancres.AncresLettre);
     std::memset(ancres.AncresLongueur, kAucuneCase, sizeof ancres.AncresLongueur);

@@ -133,6 +133,12 @@ void PoseTuile(Grille& grille, int ligne, int colonne, char lettre, int8_t valeu
 // True when no square holds a tile.
 bool EstVide(const Grille& grille);
 
+// What a search of a move finds on the board: a tile somewhere, no tile and every square free of
+// cross-checks (the centre's across mark aside) with no cross word along the centre row, or no
+// tile with some other mask or cross word left.
+enum class EtatGrille { Occupee, VideLibre, VideMarquee };
+EtatGrille EtatDe(const Grille& grille);
+
 // --- Start squares
 
 void VideAncres(TableAncres& ancres);

@@ -1,6 +1,7 @@
 #include "arbitrage/model/points.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace zozodurad {
@@ -82,8 +83,11 @@ int ListeSolutions::ChercheDoublon(const Solution& solution) const {
 
 void EcritMotJokers(char* mot, int longueur, uint32_t masqueJoker, const ReglesScore& regles,
                     bool toujoursMinuscule) {
-    for (int i = 0; i < longueur; ++i) {
-        if (!(masqueJoker >> i & 1)) continue;
+    // (Only the joker places are visited.)
+    if (longueur <= 0) return;
+    if (longueur < 32) masqueJoker &= (uint32_t(1) << longueur) - 1;
+    for (; masqueJoker; masqueJoker &= masqueJoker - 1) {
+        const int i = std::countr_zero(masqueJoker);
         const char c = mot[i];
         if (c < 'A' || c > 'Z') continue;
         if (!toujoursMinuscule && regles.partieJoker && regles.dansSac[c - 'A' + 1] > 0) continue;

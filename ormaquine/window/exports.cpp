@@ -9,6 +9,7 @@
 #include <set>
 
 #include "ormaquine/window/reponses.h"
+#include "plateforme/bibliotheque.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 
@@ -102,15 +103,49 @@ std::string Dossier(std::string_view installation, std::string_view sousDossier)
     return d + std::string(sousDossier);
 }
 
+// The spreadsheet writer, loaded on the first spreadsheet save: linked to the program, it would be
+// mapped and relocated at every start with the encryption library it brings.
+struct BibliothequeClasseur {
+    decltype(&workbook_new_opt) nouveau = nullptr;
+    decltype(&workbook_add_worksheet) ajouteFeuille = nullptr;
+    decltype(&worksheet_write_string) ecritTexte = nullptr;
+    decltype(&workbook_close) ferme = nullptr;
+};
+
+template <class F>
+void Symbole(void* bibliotheque, const char* nom, F& f) {
+    f = reinterpret_cast<F>(plateforme::SymboleBibliotheque(bibliotheque, nom));
+}
+
+const BibliothequeClasseur* Classeurs() {
+    static const BibliothequeClasseur b = [] {
+        BibliothequeClasseur x;
+        void* bib = plateforme::ChargeBibliotheque(KB_BIB_XLSXWRITER);
+        Symbole(bib, "workbook_new_opt", x.nouveau);
+        Symbole(bib, "workbook_add_worksheet", x.ajouteFeuille);
+        Symbole(bib, "worksheet_write_string", x.ecritTexte);
+        Symbole(bib, "workbook_close", x.ferme);
+        return x;
+    }();
+    return b.nouveau != nullptr && b.ajouteFeuille != nullptr && b.ecritTexte != nullptr && b.ferme != nullptr ? &b
+                                                                                                                 : nullptr;
+}
+
 ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, const ProgresExport& progres) {
     ResultatExport r;
+    const BibliothequeClasseur* x = Classeurs();
+    if (x == nullptr) {
+        r.message = std::string("Impossible d'enregistrer au format Excel : la bibliothèque « ") + KB_BIB_XLSXWRITER +
+                    " » est introuvable.";
+        return r;
+    }
     const std::string temporaire = chemin + ".kb" + std::to_string(::getpid()) + ".tmp";
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go to disk as they are written
-    lxw_workbook* classeur = workbook_new_opt(temporaire.c_str(), &options);
-    lxw_worksheet* feuille = classeur != nullptr ? workbook_add_worksheet(classeur, "Feuil1") : nullptr;
+    lxw_workbook* classeur = x->nouveau(temporaire.c_str(), &options);
+    lxw_worksheet* feuille = classeur != nullptr ? x->ajouteFeuille(classeur, "Feuil1") : nullptr;
     if (feuille == nullptr) {
-        if (classeur != nullptr) workbook_close(classeur);
+        if (classeur != nullptr) x->ferme(classeur);
         std::filesystem::remove(temporaire);
         r.message = MessageEcriture(chemin);
         return r;
@@ -118,7 +153,7 @@ ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, c
     const std::vector<ColonneExport> colonnes = ColonnesExport(s.reponses);
     bool erreur = false;
     auto ecrit = [&](lxw_row_t ligne, lxw_col_t colonne, std::string_view texte) {
-        erreur = erreur || worksheet_write_string(feuille, ligne, colonne, plateforme::VersUtf8(texte).c_str(), nullptr) != LXW_NO_ERROR;
+        erreur = erreur || x->ecritTexte(feuille, ligne, colonne, plateforme::VersUtf8(texte).c_str(), nullptr) != LXW_NO_ERROR;
     };
     for (size_t c = 0; c < colonnes.size(); ++c) ecrit(0, static_cast<lxw_col_t>(c), colonnes[c].entete);
     const size_t n = NbLignesExport(s);
@@ -131,7 +166,7 @@ ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, c
             ecrit(static_cast<lxw_row_t>(i + 1), static_cast<lxw_col_t>(c), Cellule(s, colonnes[c], s.ordre[i]));
         r.lignes = static_cast<int32_t>(i + 1);
     }
-    const bool ferme = workbook_close(classeur) == LXW_NO_ERROR;
+    const bool ferme = x->ferme(classeur) == LXW_NO_ERROR;
     std::error_code ec;
     if (erreur || !ferme || (std::filesystem::rename(temporaire, chemin, ec), ec)) {
         std::filesystem::remove(temporaire, ec);

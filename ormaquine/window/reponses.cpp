@@ -46,7 +46,7 @@ int IndexValeursCle(std::string_view cle) {
     return i == kIndexPho ? -1 : i;
 }
 
-Reponses::Reponses() : LargeursDefinitions(kLignesGrilleMax, 0) {
+Reponses::Reponses() {
     for (size_t i = 0; i < largeurs_.size(); ++i) largeurs_[i] = kCles[i].largeur;
 }
 
@@ -64,7 +64,7 @@ void Reponses::Vide() {
     slots_.clear();
     // The lists of the rows gone may go with them: the next rows name theirs (Debut).
     dico_ = nullptr;
-    std::fill(LargeursDefinitions.begin(), LargeursDefinitions.end(), 0);
+    LargeursDefinitions.clear();
     for (size_t i = 0; i < largeurs_.size(); ++i) largeurs_[i] = kCles[i].largeur;
 }
 

@@ -123,7 +123,8 @@ public:
     // added: a heavy query does not wait for the entries of rows nobody looks at.
     mutable std::array<std::vector<std::string>, kNbValeurs> Valeurs;
     std::vector<uint32_t> MasquesLettres;
-    std::vector<int32_t> LargeursDefinitions;  // kLignesGrilleMax entries, set by the grid
+    // By row, at most kLignesGrilleMax: set by the grid as it draws the rows (0 for a row not drawn).
+    std::vector<int32_t> LargeursDefinitions;
 
 private:
     // The widest text of a key so far (texte followed by suite).

@@ -112,6 +112,10 @@ bool ListesPelorn::ChargeFichierPerso(const std::string& fichierPerso) {
 }
 
 void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
+    // Nothing of this run to merge, and both files read as they stand: the lists in memory are
+    // the files' lines, which the merge would write back unchanged and read again (the start and
+    // every count of a new list of draws ask for it).
+    if (trouvesSession.empty() && ratesSession.empty() && rates.presente && trouves.presente) return;
     ListeTirages f, r;
     if (source != 1 && source != 3) {
         if (rates.presente) LitListe(rates.chemin, r);

@@ -96,6 +96,13 @@ CodeChargement MoteurMots::LitGrapheNouveaux() {
 
 void MoteurMots::IndexeDeuxLettres() { index_ = graphe::ConstruitIndexDeuxLettres(graphe_.data(), NbNoeuds()); }
 
+CodeChargement MoteurMots::FichiersPresents(uint8_t base) const {
+    if (base != baseChargee_ && !Ouvre(Chemin(base == kBaseComplete ? kListeComplete : kListeReduite)))
+        return CodeChargement::ListeIntrouvable;
+    if (nouveaux_.empty() && !Ouvre(Chemin(kGrapheNouveaux))) return CodeChargement::NouveauxIntrouvables;
+    return CodeChargement::Ok;
+}
+
 CodeChargement MoteurMots::Charge(uint8_t base) {
     // The base already in memory with its index (the start loads it, then prepares the draws on
     // it): only the hand-over is made again.

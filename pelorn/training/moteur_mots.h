@@ -116,6 +116,9 @@ public:
     // The whole load of one base: word list, new-words graph, two-letter index, and the hand-over
     // to the word-tools library. Reloading the base in memory reads nothing.
     CodeChargement Charge(uint8_t base);
+    // Whether the files Charge reads for `base` can be opened, without reading them: Ok,
+    // ListeIntrouvable or NouveauxIntrouvables.
+    CodeChargement FichiersPresents(uint8_t base) const;
     CodeChargement LitDico(uint8_t base);
     CodeChargement LitGrapheNouveaux();
     void IndexeDeuxLettres();

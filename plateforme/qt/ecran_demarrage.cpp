@@ -31,13 +31,12 @@ void MontreEcranDemarrage(QWidget* ecran) {
     attente.start();
     while (!Expose(ecran) && attente.elapsed() < kAttenteMaxMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    // The exposure painted the splash and handed it to the display (painting it again would
-    // cost as much once more); one never exposed is painted anyway, for a display that maps it late.
+    // The first paint that the exposure asked for.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (Expose(ecran))
-        QGuiApplication::sync();
-    else
-        RepeintEcranDemarrage(ecran);
+    // Exposed, the splash has handed its picture to the display: painting it again would only
+    // redo it. Not exposed (no display, or one too slow), it is painted for when it comes.
+    if (Expose(ecran)) QGuiApplication::sync();
+    else RepeintEcranDemarrage(ecran);
 }
 
 void RepeintEcranDemarrage(QWidget* ecran) {

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/demarrage.h"
@@ -39,6 +41,7 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/textes.h"
 
 namespace of = ormaquine::fenetre;
@@ -81,7 +84,7 @@ QFont PoliceFixe() {
 
 }  // namespace
 
-TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_unique<ormaquine::EtatRequete>()) {
+TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     InitialiseAide();
     setObjectName("Fenetre");
     setWindowTitle(U("Ormaquine 7 LXD 8"));
@@ -93,11 +96,20 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_un
     QPalette p = palette();
     p.setColor(QPalette::Window, kCouleurFenetre);
     setPalette(p);
+    // The menus first: they measure no text, and the font system may still be reading its
+    // configuration on the start thread.
+    ConstruitMenus();
+    // Where Arial is not installed, the face the font system gives in its place is named
+    // directly: the bold and italic of the window's texts are then found at once, without asking
+    // the font system again for Arial's replacements in each style.
+    if (const QString famille = QFontInfo(f).family(); !famille.isEmpty() && famille != f.family()) {
+        f.setFamily(famille);
+        setFont(f);
+    }
 
     source_.reponses = &reponses_;
     source_.ordre = &ordre_;
     source_.dico = [this]() -> ormaquine::Dico* { return recherche_ ? recherche_->DicoCourant() : nullptr; };
-    source_.etat = etatTri_.get();
     source_.graphe021 = &graphe021_;
     source_.routines = &routines_;
 
@@ -118,7 +130,6 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent), etatTri_(std::make_un
     // The other tabs are built once the first frame is drawn, or before it when the settings
     // start on one of them (ConstruitOngletsCaches).
     ConstruitOngletRapide(rapide);
-    ConstruitMenus();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == kOngletRapide) EditRapideMot->setFocus();
@@ -148,8 +159,7 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     auto* groupe = Nomme(new QGroupBox(U("Recherche rapide :"), onglet), "GroupBoxRapide");
     v->addWidget(groupe);
     auto* g = new QGridLayout(groupe);
-    // Each control is created in its group, so that it takes the window's font at once: a text
-    // field laid out first in the application's default font would load that font for nothing.
+    // Each control is created in its group, so that it takes the window's font at once.
     g->addWidget(Nomme(new QLabel(U("Dictionnaire :"), groupe), "LabelDicoRapide"), 0, 0);
     ComboRapideSrc = Nomme(new QComboBox(groupe), "ComboRapideSrc");
     ComboRapideSrc->setToolTip(U("Sélectionnez un dictionnaire"));
@@ -157,6 +167,9 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
         ComboRapideSrc->addItem(QString::fromUtf8(of::LibelleSourceCombo(i).data(), static_cast<qsizetype>(of::LibelleSourceCombo(i).size())));
     g->addWidget(ComboRapideSrc, 0, 1);
     g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :"), groupe), "LabelMotOuTirage"), 1, 0);
+    // The text fields would lay out their empty text in the application's default font while
+    // they are built: the window's font stands in for it (see police_provisoire.h).
+    std::optional<plateforme::qt::PoliceProvisoire> policeProvisoire(std::in_place, font());
     EditRapideMot = Nomme(new QLineEdit(groupe), "EditRapideMot");
     QFont grand = EditRapideMot->font();
     grand.setBold(true);
@@ -198,6 +211,7 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     MemoRapide = Nomme(new QPlainTextEdit(groupe), "MemoRapide");
     MemoRapide->setReadOnly(true);
     g->addWidget(MemoRapide, 1, 2, 5, 1);
+    policeProvisoire.reset();
     g->setColumnStretch(2, 1);
     g->setRowStretch(5, 1);
 }
@@ -270,6 +284,9 @@ void TFenetre::ConstruitOngletAide(QWidget* onglet) {
 void TFenetre::ConstruitOngletsCaches() {
     if (ongletsConstruits_) return;
     ongletsConstruits_ = true;
+    // The sort state of the answers, which their tab shows (a large record: made with the tab).
+    etatTri_ = std::make_unique<ormaquine::EtatRequete>();
+    source_.etat = etatTri_.get();
     ConstruitOngletRecherche(PageControl1->widget(kOngletRecherche));
     ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
     ConstruitOngletReponses(PageControl1->widget(kOngletReponses));
@@ -345,15 +362,8 @@ bool TFenetre::Demarre() {
     else TFenetreOptions::LitFichier(reglagesDemarrage_);
     const of::ReglagesOrmaquine& r = ReglagesCourants();
 
-    recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
-    // The loader names each list as it starts reading it: the splash shows it.
-    recherche_->SurChargement([](const std::string& texte) {
-        if (FenetreSplash == nullptr) return;
-        FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
-        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
-    });
-    // The word list and the second graph are read once the window has drawn its first frame
-    // (AttendListes): nothing of the first screen shows them.
+    // The search, the word list and the second graph come once the window has drawn its first
+    // frame (AttendListes): nothing of the first screen shows them.
     listesEnAttente_ = true;
     ReglagesAppliques();
     reponses_.Vide();
@@ -395,6 +405,13 @@ bool TFenetre::AcheveDemarrage() {
     if (boucleListes_ != nullptr) boucleListes_->quit();
     ConstruitOngletsCaches();
     if (SurPremiereImage) std::exchange(SurPremiereImage, nullptr)();
+    recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
+    // The loader names each list as it starts reading it: the splash shows it.
+    recherche_->SurChargement([](const std::string& texte) {
+        if (FenetreSplash == nullptr) return;
+        FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
+        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
+    });
     if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(ReglagesCourants())) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
         return false;
@@ -481,10 +498,23 @@ void TFenetre::AfficheRoleBouton(int index) {
         b->setPalette(p);
         b->setDefault(i == index);
     }
+    // The role's text is laid out at the width of its box, which has none before the window's
+    // first showing: it is written then (showEvent), laid out once.
+    if (!isVisible()) {
+        texteRoleEnAttente_ = true;
+        return;
+    }
+    EcritTexteRole();
+}
+
+void TFenetre::EcritTexteRole() {
+    texteRoleEnAttente_ = false;
     RichEditRoleBouton->clear();
     QTextCursor c(RichEditRoleBouton->document());
+    // One edit: the text is laid out once, not after each of its pieces.
+    c.beginEditBlock();
     bool premiere = true;
-    for (const of::LigneRole& l : of::TexteRoleBouton(static_cast<of::BoutonRapide>(index))) {
+    for (const of::LigneRole& l : of::TexteRoleBouton(static_cast<of::BoutonRapide>(IndexBoutonRapide))) {
         QTextCharFormat f;
         f.setFontWeight(l.style == of::StyleRole::Gras || l.style == of::StyleRole::GrasItalique ? QFont::Bold
                                                                                                  : QFont::Normal);
@@ -493,7 +523,13 @@ void TFenetre::AfficheRoleBouton(int index) {
         premiere = false;
         c.insertText(QString::fromUtf8(l.texte.data(), static_cast<qsizetype>(l.texte.size())), f);
     }
+    c.endEditBlock();
     RichEditRoleBouton->moveCursor(QTextCursor::Start);
+}
+
+void TFenetre::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (texteRoleEnAttente_) EcritTexteRole();
 }
 
 void TFenetre::BoutonRapideClick(int index) {

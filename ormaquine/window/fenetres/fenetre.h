@@ -124,6 +124,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -136,6 +137,8 @@ private:
     void ConstruitOngletsCaches();
     void MontrePageAide(const QString& sujet);
     void ConstruitMenus();
+    // The highlighted quick button's role into its box.
+    void EcritTexteRole();
     void AfficheResultats();
     bool AcheveDemarrage();
     void AfficheMessagesRecherche();
@@ -162,6 +165,7 @@ private:
     QEventLoop* boucleListes_ = nullptr;  // AttendListes' wait
     bool controleEnCours_ = false;
     bool appuiRapide_ = false;
+    bool texteRoleEnAttente_ = false;  // until the window's first showing
     bool ecritureFormulaire_ = false;  // the form's data going into its fields
     QGridLayout* grilleMot_ = nullptr;
     std::array<int, 3> lignesStructure_{};  // the run under way or last shown carries support letters

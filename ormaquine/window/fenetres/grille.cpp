@@ -209,8 +209,13 @@ void DelegueReponses::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     if (d.multiple) Triangle(p, o.rect);
     p->restore();
     if (cle == "DEF") {
+        // Sized as the rows are drawn: the start fills no table for a grid it does not show.
         auto& l = m_.Source().reponses->LargeursDefinitions;
-        if (static_cast<size_t>(i.row()) < l.size()) l[static_cast<size_t>(i.row())] = largeur;
+        const auto ligne = static_cast<size_t>(i.row());
+        if (ligne < static_cast<size_t>(of::kLignesGrilleMax)) {
+            if (ligne >= l.size()) l.resize(ligne + 1, 0);
+            l[ligne] = largeur;
+        }
     }
 }
 

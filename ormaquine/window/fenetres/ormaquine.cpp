@@ -47,7 +47,9 @@ void CreeFenetresSecondaires() {
 bool CreeFormulaires() {
     FenetreSplash = new TFenetreSplash;
     FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
-    plateforme::qt::MontreEcranDemarrage(FenetreSplash);
+    // Shown first: the display maps it while the main window is built, then it is painted.
+    FenetreSplash->show();
+    FenetreSplash->raise();
 
     Fenetre = new TFenetre;
     FenetreEnCours = new TFenetreEnCours(Fenetre);
@@ -57,6 +59,7 @@ bool CreeFormulaires() {
         Fenetre->activateWindow();
     };
     Fenetre->SurPremiereImage = CreeFenetresSecondaires;
+    plateforme::qt::MontreEcranDemarrage(FenetreSplash);
 
     bool ok = Fenetre->Demarre();
     if (ok) {

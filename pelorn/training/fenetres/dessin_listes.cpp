@@ -226,6 +226,11 @@ void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
 }
 
 void TEcran::InstalleListesDessinees() {
+    Habille(ListDef, ListeDessinee::ListDef);
+    ListDef->setItemDelegate(new DelegueDefinition(ListDef));
+}
+
+void TEcran::InstalleListesInfos() {
     const TestGras gras = [this](std::string_view mot) {
         return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
                       [this](std::string_view m) { return moteur_->MotNouveau(m); });
@@ -245,6 +250,4 @@ void TEcran::InstalleListesDessinees() {
     Habille(ListCousins, ListeDessinee::ListCousins);
     ListCousins->setItemDelegate(new DelegueCousins(
         ListCousins, gras, [this] { return motSurvole_; }, [this] { return static_cast<int>(cycle_->Tirage().size()); }));
-    Habille(ListDef, ListeDessinee::ListDef);
-    ListDef->setItemDelegate(new DelegueDefinition(ListDef));
 }

@@ -105,7 +105,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
     ConstruitIndications();
-    ConstruitGroupProlonge();
+    prolongements_ = std::make_unique<ProlongementsSolutions>();
     InstalleListesDessinees();
     // Marks left on the score lists are confirmed while the scores still show.
     new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
@@ -148,10 +148,17 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     jeu_->Synchronise();
 }
 
-TEcran::~TEcran() = default;
+TEcran::~TEcran() {
+    // The controls go before the picture holder and the logic they show, which they may still
+    // reach while they are taken down.
+    delete takeCentralWidget();
+    delete okDlg_;
+}
 
 void TEcran::ConstruitPage(int i) {
     if (i < 1 || i > 5 || !pagesPretes_ || pages_[i]->layout()->count() != 0) return;
+    // Every page works on the words and the draws.
+    ChargeListe();
     QWidget* onglet = nullptr;
     if (i == 1) {
         TOngletRecherche::Evenements recherche;
@@ -206,8 +213,9 @@ void TEcran::ConstruitPage(int i) {
 }
 
 void TEcran::FinitDemarrage() {
-    if (jeu_ == nullptr) return;
+    if (jeu_ == nullptr || !ChargeListe()) return;
     jeu_->PermetTuiles();
+    jeu_->ConstruitInfos();
     for (int i = 1; i < 6; ++i) ConstruitPage(i);
 }
 
@@ -247,7 +255,9 @@ void TEcran::ChargeTout() {
     parametres_->Lit();
     moteur_ = std::make_unique<MoteurMots>(dossier_);
     listes_ = std::make_unique<ListesPelorn>(dossier_);
-    const CodeChargement code = moteur_->Charge(parametres_->bloc.Octet(champ::Base));
+    // A missing word list ends the program before its window shows; the words are read once the
+    // first frame is up (ChargeListe).
+    const CodeChargement code = moteur_->FichiersPresents(parametres_->bloc.Octet(champ::Base));
     if (code != CodeChargement::Ok) {
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(MessageChargement(code)), QStringLiteral("Pelorn"),
                                      plateforme::qt::IconeMessage::Erreur);
@@ -273,21 +283,65 @@ void TEcran::ChargeTout() {
         return pseudo;
     };
     cycle_ = std::make_unique<CycleTirage>(c);
+    score_.ChargeRecords(c.cheminScores, parametres_->bloc, reglages_.tempsNiveau);
+}
+
+bool TEcran::ChargeListe() {
+    if (listeChargee_ || aTerminer_) return !aTerminer_;
+    listeChargee_ = true;
+    const CodeChargement code = moteur_->Charge(parametres_->bloc.Octet(champ::Base));
+    if (code != CodeChargement::Ok) {
+        // A list found damaged: nothing was changed yet, the program ends without saving.
+        aTerminer_ = true;
+        plateforme::qt::BoiteMessage(this, QString::fromUtf8(MessageChargement(code)), QStringLiteral("Pelorn"),
+                                     plateforme::qt::IconeMessage::Erreur);
+        QTimer::singleShot(0, this, &QWidget::close);
+        return false;
+    }
+    // The list of draws of the session, or a new one when none of it was searched yet. A new
+    // list leaves what the first screen showed as it was: the session counts nothing before its
+    // first draw, and the counters of the list stand on a page of the options not shown.
     if (parametres_->bloc.Entier(champ::NbCherches) != 0) {
         listes_->LitTravail();
     } else {
-        const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
+        const ResultatPreparation r = PrepareListe(Contexte(), gestionAutoRates_, false);
         for (const MessagePreparation& m : r.messages)
-            if (m.avertissement) plateforme::qt::AfficheMessage(nullptr, QString::fromUtf8(m.texte));
+            if (m.avertissement) plateforme::qt::AfficheMessage(this, QString::fromUtf8(m.texte));
     }
-    score_.ChargeRecords(c.cheminScores, parametres_->bloc, reglages_.tempsNiveau);
+    if (jeu_ != nullptr) {
+        jeu_->AfficheCompteurs();
+        jeu_->Synchronise();
+    }
+    return true;
 }
 
 ContexteCycle TEcran::Contexte() {
     ContexteCycle c{*moteur_, *parametres_, *listes_, score_, reglages_.tempsNiveau, dossier_ + "/" + kFichierScores};
     // The periodic save waits until the new draw is painted.
-    c.differe = [this](std::function<void()> travail) { QTimer::singleShot(0, this, std::move(travail)); };
+    c.differe = [this](std::function<void()> travail) { ApresImage(std::move(travail)); };
     return c;
+}
+
+void TEcran::ApresImage(std::function<void()> travail) {
+    // A hidden window paints no frame: the work comes at the next turn of the event loop.
+    if (!isVisible()) {
+        QTimer::singleShot(0, this, std::move(travail));
+        return;
+    }
+    // Once the handler that asked for it has ended (a draw repaints part of the window while it
+    // is shown, then changes more of it), the work waits for the frame then asked for. A pixel of
+    // the rack's band, cheap to paint again, makes sure one is.
+    QTimer::singleShot(0, this, [this, travail = std::move(travail)]() mutable {
+        apresImage_.push_back(std::move(travail));
+        if (jeu_ != nullptr) jeu_->update(QRect(jeu_->width() - 2, 1, 1, 1));
+        else update(QRect(0, 0, 1, 1));
+    });
+}
+
+void TEcran::LanceApresImage() {
+    const std::vector<std::function<void()>> travaux = std::move(apresImage_);
+    apresImage_.clear();
+    for (const std::function<void()>& t : travaux) t();
 }
 
 bool TEcran::EcritTout() {
@@ -333,6 +387,8 @@ void TEcran::SBQuitteClick() { close(); }
 
 bool TEcran::event(QEvent* e) {
     const bool fait = QMainWindow::event(e);
+    // The window's frame is painted and on the screen: the work that waited for it runs now.
+    if (e->type() == QEvent::UpdateRequest && !apresImage_.empty()) LanceApresImage();
     if (e->type() == QEvent::Paint && !premiereImage_) {
         premiereImage_ = true;
         // The rest of the start, once the first frame is on the screen.
@@ -390,6 +446,7 @@ TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHi
 }
 
 void TEcran::MontreDefinition(const std::string& mot) {
+    if (!ChargeListe()) return;
     PanInfo->hide();
     ListDef->show();
     if (mot == dernierMotDefini_) return;
@@ -443,6 +500,11 @@ void TEcran::ConstruitOngletJeu() {
     e.survolOptions = [this] { PanOptionsMouseMove(); };
     e.cacheIndication = [this] {
         if (PanInfo != nullptr) PanInfo->hide();
+    };
+    // The prolongements go beside the trees of the draw, drawn as they are.
+    e.infosConstruites = [this] {
+        ConstruitGroupProlonge();
+        InstalleListesInfos();
     };
     jeu_ = new TOngletEntrainement(d, std::move(e));
     PanInfo = new QLabel(jeu_);

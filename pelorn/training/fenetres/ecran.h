@@ -52,8 +52,9 @@ class TEcran : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Reads the settings, the parameter block, the word list, the saved lists and the records of
-    // the program folder (the current folder). ATerminer() tells that the word list is missing.
+    // Reads the settings, the parameter block, the saved lists and the records of the program
+    // folder (the current folder); the word list and the list of draws come after the first frame
+    // (ChargeListe). ATerminer() tells that the word list is missing, or was found damaged.
     explicit TEcran(QWidget* parent = nullptr);
     ~TEcran() override;
 
@@ -107,10 +108,16 @@ public:
     TOngletParam& OngletParam();
     TOngletFichiers& OngletFichiers();
     TOngletAide& Aide();
-    // Builds what the first screen does not show: the tiles and the pages other than the
-    // training tab. Runs once the first frame is painted; a page shown or asked for before, or
-    // the tiles of a draw asked for before, are built then.
+    // Builds what the first screen does not show: the word list and the list of draws
+    // (ChargeListe), the tiles and the pages other than the training tab. Runs once the first
+    // frame is painted; a page shown or asked for before, or the tiles of a draw asked for before,
+    // are built then.
     void FinitDemarrage();
+    // The word list, then the list of draws to search (read, or prepared when none was searched
+    // yet), once: the first screen shows neither (no draw, the counters of the block). Called by
+    // FinitDemarrage and before whatever needs them comes earlier (a draw, an option, a page).
+    // False when the word list cannot be loaded: its message is shown and the program ends.
+    bool ChargeListe();
     // Read-only views for the window tests and the benchmark.
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
@@ -151,6 +158,10 @@ private:
     void ReactiveOption(size_t position);
     void ChargeTout();
     pelorn::ContexteCycle Contexte();
+    // `travail` runs once the window has painted the frame that the current handler asked for
+    // (at the next turn of the event loop when the window is hidden).
+    void ApresImage(std::function<void()> travail);
+    void LanceApresImage();
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
     void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
@@ -177,8 +188,13 @@ private:
     void VideProlongements();
     void FinSurvolSolution();
     void InstalleListesDessinees();
+    // The trees of the information panel and the prolongements, once built.
+    void InstalleListesInfos();
 
     bool aTerminer_ = false;
+    bool listeChargee_ = false;
+    // Work posted by ApresImage, run at the end of the next frame.
+    std::vector<std::function<void()>> apresImage_;
     std::string dossier_;
     std::string fichierIni_;
     pelorn::ReglagesPelorn reglages_;

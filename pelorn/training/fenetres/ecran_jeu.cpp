@@ -55,6 +55,8 @@ void pelorn::RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule) {
 }
 
 void TEcran::ActionNewExecute() {
+    // Asked before the rest of the start: the words and the draws come first.
+    if (!ChargeListe()) return;
     const int onglet = Onglet->currentIndex();
     if (onglet == 1) {
         OngletRecherche().SBValideClick();
@@ -96,6 +98,8 @@ void TEcran::RouleListes(bool deroule) {
 }
 
 void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
+    // The block as the start leaves it once its list of draws is in place.
+    if (!ChargeListe()) return;
     // The block as it stood before the first change that the dialog has not settled yet.
     if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
     ecrit(parametres_->bloc);
@@ -103,6 +107,7 @@ void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
 }
 
 void TEcran::OptionChangee() {
+    if (!ChargeListe()) return;
     if (!okDlg_->isVisible()) OKDlgFormShow();
     // The list captions count the draws of the lengths and source now chosen.
     jeu_->AfficheBase();
@@ -115,6 +120,7 @@ void TEcran::OptionChangee() {
 }
 
 void TEcran::OKDlgValide() {
+    if (!ChargeListe()) return;
     // Hidden first: the messages and the further-options dialog would open under it.
     okDlg_->hide();
     if (!PreparationConfirmee()) return;
@@ -198,6 +204,7 @@ void TEcran::SBSupPersoClick() {
 }
 
 void TEcran::SBPersoClick() {
+    if (!ChargeListe()) return;
     // Choosing a personal file is an option change: the confirmation window comes up first.
     if (!okDlg_->isVisible()) {
         blocAvantOptions_ = parametres_->bloc;

@@ -120,15 +120,22 @@ QPixmap Marque(const QColor& couleur, QChar lettre) {
 
 }  // namespace
 
-TBMP::TBMP()
-    : FlD(Fleche(false)),
-      FlC(Fleche(true)),
-      imFondHaut(FondHaut()),
-      imLXD(Marque(QColor(200, 30, 30), QLatin1Char('N'))),
-      imInv(Marque(QColor(30, 60, 180), QLatin1Char('I'))),
-      imFondParam(FondParam()),
-      imFondRecherche(FondRecherche()),
-      imFondFichier(FondFichier()) {}
+const QPixmap& TBMP::Image(Numero n) const {
+    QPixmap& image = images_[n];
+    if (!image.isNull()) return image;
+    switch (n) {
+        case Fl_D: image = Fleche(false); break;
+        case Fl_C: image = Fleche(true); break;
+        case FondHaut: image = ::FondHaut(); break;
+        case MarqueLXD: image = Marque(QColor(200, 30, 30), QLatin1Char('N')); break;
+        case MarqueInv: image = Marque(QColor(30, 60, 180), QLatin1Char('I')); break;
+        case FondParam: image = ::FondParam(); break;
+        case FondRecherche: image = ::FondRecherche(); break;
+        case FondFichier: image = ::FondFichier(); break;
+        case kNbImages: break;
+    }
+    return image;
+}
 
 FondMotif::FondMotif(QWidget* parent, const QPixmap& motif, const char* nom) : QWidget(parent), motif_(motif) {
     setObjectName(QString::fromUtf8(nom));

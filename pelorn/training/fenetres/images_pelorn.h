@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
+
 class TBMP {
 public:
     // Sizes of the pictures, in pixels.
@@ -16,17 +18,27 @@ public:
     static constexpr QSize kFondRecherche{120, 120};
     static constexpr QSize kFondFichier{200, 200};
 
-    // Needs the application object; built once while the main window is built.
-    TBMP();
+    // Needs the application object; lives as long as the main window. Each picture is drawn
+    // the first time it is asked for (the first screen shows only the top band), then kept.
+    TBMP() = default;
 
-    QPixmap FlD;              // descending sort arrow (pointing down), transparent around it
-    QPixmap FlC;              // ascending sort arrow (pointing up)
-    QPixmap imFondHaut;       // the training tab's top band
-    QPixmap imLXD;            // the new-word mark of the solution places
-    QPixmap imInv;            // the invariable-word mark
-    QPixmap imFondParam;      // settings tab
-    QPixmap imFondRecherche;  // research tab
-    QPixmap imFondFichier;    // files tab
+    // The sort arrows, pointing down (descending) and up, transparent around them.
+    const QPixmap& FlD() const { return Image(Fl_D); }
+    const QPixmap& FlC() const { return Image(Fl_C); }
+    // The training tab's top band.
+    const QPixmap& imFondHaut() const { return Image(FondHaut); }
+    // The new-word and invariable-word marks of the solution places.
+    const QPixmap& imLXD() const { return Image(MarqueLXD); }
+    const QPixmap& imInv() const { return Image(MarqueInv); }
+    // The backgrounds of the settings, research and files tabs.
+    const QPixmap& imFondParam() const { return Image(FondParam); }
+    const QPixmap& imFondRecherche() const { return Image(FondRecherche); }
+    const QPixmap& imFondFichier() const { return Image(FondFichier); }
+
+private:
+    enum Numero { Fl_D, Fl_C, FondHaut, MarqueLXD, MarqueInv, FondParam, FondRecherche, FondFichier, kNbImages };
+    const QPixmap& Image(Numero n) const;
+    mutable std::array<QPixmap, kNbImages> images_;
 };
 
 // Fills its parent, under the parent's other children, with a picture tiled from the parent's

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
-    auto* splash = new QLabel(QStringLiteral("Pelorn\nChargement de la liste..."), nullptr,
+    auto* splash = new QLabel(QStringLiteral("Pelorn\nChargement en cours..."), nullptr,
                               Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     splash->setObjectName(QStringLiteral("Splash"));
     splash->setAlignment(Qt::AlignCenter);
@@ -31,5 +31,7 @@ int main(int argc, char* argv[]) {
     if (ecran.ATerminer()) return 1;
     if (ecran.OuvreMaximisee()) ecran.showMaximized();
     else ecran.show();
-    return application.exec();
+    const int code = application.exec();
+    // A word list found damaged once the window was up ended the program.
+    return ecran.ATerminer() ? 1 : code;
 }

@@ -144,7 +144,7 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     PanHautJeu->setObjectName(QStringLiteral("PanHautJeu"));
     PanHautJeu->setAutoFillBackground(true);
     QPalette fond = PanHautJeu->palette();
-    fond.setBrush(QPalette::Window, QBrush(bmp_->imFondHaut));
+    fond.setBrush(QPalette::Window, QBrush(bmp_->imFondHaut()));
     PanHautJeu->setPalette(fond);
     // The pointer over the rack asks for the definitions of the word it shows.
     PanHautJeu->setMouseTracking(true);
@@ -202,12 +202,10 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         PanS[k]->setCursor(CurseurPelorn());
         PanS[k]->setFrameShape(QFrame::StyledPanel);
         ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
-        ImLXD[k]->setPixmap(bmp_->imLXD);
         ImLXD[k]->setScaledContents(true);
         ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
         ImLXD[k]->hide();
         ImInv[k] = Etiquette(PanelSolutions, ("ImInv" + std::to_string(k + 1)).c_str());
-        ImInv[k]->setPixmap(bmp_->imInv);
         ImInv[k]->setScaledContents(true);
         ImInv[k]->setToolTip(QString::fromUtf8("Mot invariable"));
         ImInv[k]->hide();
@@ -304,49 +302,9 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         ajoute("SBSupPerso", "Fichier personnel", "Supprime un fichier personnel", e_.supPersoClick);
         h->addWidget(base);
     }
+    // The information panel of a draw, filled once it is first needed (ConstruitInfos).
     PanInfos = new QWidget(tab);
     PanInfos->setObjectName(QStringLiteral("PanInfos"));
-    {
-        auto* h = new QHBoxLayout(PanInfos);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(4);
-        // The four panels share a narrow width: their titles in a slightly smaller type, each
-        // whole.
-        QFont petite = PanInfos->font();
-        petite.setPointSizeF(petite.pointSizeF() * 0.9);
-        PanInfos->setFont(petite);
-        auto colonne = [h, this](const char* titre, const char* nom) {
-            auto* g = new QGroupBox(QString::fromUtf8(titre));
-            g->setFont(PanInfos->font());
-            g->setMinimumWidth(QFontMetrics(PanInfos->font()).horizontalAdvance(g->title()) + 24);
-            auto* v = new QVBoxLayout(g);
-            // Thin margins: the room goes to the words.
-            v->setContentsMargins(4, 4, 4, 4);
-            auto* t = new QTreeWidget;
-            t->setObjectName(QString::fromUtf8(nom));
-            t->setHeaderHidden(true);
-            t->setFont(QFont(QStringLiteral("Courier New"), 10));
-            v->addWidget(t);
-            h->addWidget(g);
-            return t;
-        };
-        TreeViewO = colonne("Origines", "TreeViewO");
-        TreeViewD = colonne("Descendances directes", "TreeViewD");
-        TreeViewDD = colonne("Descendances indirectes", "TreeViewDD");
-        auto* boutons = new QVBoxLayout;
-        SBDeroule = new QToolButton;
-        SBDeroule->setObjectName(QStringLiteral("SBDeroule"));
-        SBDeroule->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
-        SBEnroule = new QToolButton;
-        SBEnroule->setObjectName(QStringLiteral("SBEnroule"));
-        SBEnroule->setText(QStringLiteral("Enrouler\n les listes"));
-        connect(SBDeroule, &QToolButton::clicked, this, [this] { RouleArbres(true); });
-        connect(SBEnroule, &QToolButton::clicked, this, [this] { RouleArbres(false); });
-        boutons->addWidget(SBDeroule);
-        boutons->addWidget(SBEnroule);
-        boutons->addStretch();
-        h->addLayout(boutons);
-    }
     PanInfos->hide();
     BOptions = Bouton(tab, "BOptions", "Voir les OPTIONS\nF3");
     connect(BOptions, &QPushButton::clicked, this, &TOngletEntrainement::ActionVoirExecute);
@@ -372,6 +330,50 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     // (the top band, a solutions group of two rows, the options, the margins).
     const QSize options = PanOptions->minimumSizeHint();
     setMinimumSize(options.width() + 24 + 150, 120 + 100 + options.height() + 54);
+}
+
+void TOngletEntrainement::ConstruitInfos() {
+    if (TreeViewO != nullptr) return;
+    auto* h = new QHBoxLayout(PanInfos);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    // The four panels share a narrow width: their titles in a slightly smaller type, each
+    // whole.
+    QFont petite = PanInfos->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.9);
+    PanInfos->setFont(petite);
+    auto colonne = [h, this](const char* titre, const char* nom) {
+        auto* g = new QGroupBox(QString::fromUtf8(titre));
+        g->setFont(PanInfos->font());
+        g->setMinimumWidth(QFontMetrics(PanInfos->font()).horizontalAdvance(g->title()) + 24);
+        auto* v = new QVBoxLayout(g);
+        // Thin margins: the room goes to the words.
+        v->setContentsMargins(4, 4, 4, 4);
+        auto* t = new QTreeWidget;
+        t->setObjectName(QString::fromUtf8(nom));
+        t->setHeaderHidden(true);
+        t->setFont(QFont(QStringLiteral("Courier New"), 10));
+        v->addWidget(t);
+        h->addWidget(g);
+        return t;
+    };
+    TreeViewO = colonne("Origines", "TreeViewO");
+    TreeViewD = colonne("Descendances directes", "TreeViewD");
+    TreeViewDD = colonne("Descendances indirectes", "TreeViewDD");
+    auto* boutons = new QVBoxLayout;
+    SBDeroule = new QToolButton;
+    SBDeroule->setObjectName(QStringLiteral("SBDeroule"));
+    SBDeroule->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
+    SBEnroule = new QToolButton;
+    SBEnroule->setObjectName(QStringLiteral("SBEnroule"));
+    SBEnroule->setText(QStringLiteral("Enrouler\n les listes"));
+    connect(SBDeroule, &QToolButton::clicked, this, [this] { RouleArbres(true); });
+    connect(SBEnroule, &QToolButton::clicked, this, [this] { RouleArbres(false); });
+    boutons->addWidget(SBDeroule);
+    boutons->addWidget(SBEnroule);
+    boutons->addStretch();
+    h->addLayout(boutons);
+    if (e_.infosConstruites) e_.infosConstruites();
 }
 
 void TOngletEntrainement::RemplitOptions() {
@@ -608,6 +610,7 @@ void TOngletEntrainement::JoueSons() {
 }
 
 void TOngletEntrainement::RemplitInfos() {
+    ConstruitInfos();
     const auto& sols = cycle_->Solutions().solutions;
     const std::string mot = sols.empty() ? cycle_->Tirage() : sols[0].mot;
     const bool deroule = reglages_.listesDeroulees;
@@ -710,6 +713,7 @@ void TOngletEntrainement::EditKeyPress(int touche, const QString& texte) {
 
 void TOngletEntrainement::ActionVoirExecute() {
     if (!BOptions->isEnabled()) return;
+    ConstruitInfos();
     if (!PanOptions->isHidden()) {
         if (parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
         PanOptions->hide();
@@ -755,6 +759,11 @@ void TOngletEntrainement::ReconstruitTuiles() {
 void TOngletEntrainement::PermetTuiles() {
     if (tuilesPermises_) return;
     tuilesPermises_ = true;
+    // The marks of the solution places, shown by a draw.
+    for (int k = 0; k < 21; ++k) {
+        ImLXD[k]->setPixmap(bmp_->imLXD());
+        ImInv[k]->setPixmap(bmp_->imInv());
+    }
     RafraichitOngletJeu(false);
 }
 
@@ -811,6 +820,7 @@ void TOngletEntrainement::ArreteHorloges() {
 }
 
 void TOngletEntrainement::RouleArbres(bool deroule) {
+    ConstruitInfos();
     for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
         if (deroule) t->expandAll();
         else t->collapseAll();
@@ -821,7 +831,10 @@ void TOngletEntrainement::RouleArbres(bool deroule) {
     SBEnroule->setVisible(deroule);
 }
 
-std::array<QTreeWidget*, 3> TOngletEntrainement::ArbresInfos() const { return {TreeViewO, TreeViewD, TreeViewDD}; }
+std::array<QTreeWidget*, 3> TOngletEntrainement::ArbresInfos() {
+    ConstruitInfos();
+    return {TreeViewO, TreeViewD, TreeViewDD};
+}
 
 void TOngletEntrainement::InserePanneauInfos(QWidget* w, int position) {
     qobject_cast<QHBoxLayout*>(PanInfos->layout())->insertWidget(position, w);

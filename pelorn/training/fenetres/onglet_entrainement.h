@@ -57,6 +57,7 @@ public:
         std::function<void(const std::string&)> definition;  // definitions of the rack's word
         std::function<void()> survolOptions;      // the pointer over the options panel
         std::function<void()> cacheIndication;    // the pointer over the solutions, the information panel shown
+        std::function<void()> infosConstruites;   // the information panel just built (ConstruitInfos)
     };
     TOngletEntrainement(const Donnees& d, Evenements e);
     ~TOngletEntrainement() override;
@@ -91,13 +92,16 @@ public:
     // The first screen shows no draw: the tiles are drawn once it is up (or for the first draw,
     // if it comes before), at the size the shown window gives.
     void PermetTuiles();
+    // The information panel's trees and roll buttons, hidden on the first screen: built once the
+    // first frame is up, or when a draw, F3 or a roll asks for them before.
+    void ConstruitInfos();
 
     // Glue with the main window.
     bool SuivantPossible() const;   // "Chercher un nouveau tirage" shown and enabled
     void DonneFocus();             // the answer while a draw runs, else the next-draw button
     void ArreteHorloges();
     void RouleArbres(bool deroule);  // the information trees and their two buttons
-    std::array<QTreeWidget*, 3> ArbresInfos() const;
+    std::array<QTreeWidget*, 3> ArbresInfos();
     // The prolongements group goes beside the three trees of the information panel.
     void InserePanneauInfos(QWidget* w, int position);
     bool InfosVisibles() const;

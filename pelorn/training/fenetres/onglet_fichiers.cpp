@@ -26,7 +26,7 @@ QRect EnQt(const pelorn::Rect& r) { return {r.gauche, r.haut, r.largeur, r.haute
 TOngletFichiers::TOngletFichiers(const TBMP& bmp, const pelorn::ListesPelorn& listes, std::function<void(int)> gestion)
     : listes_(listes), gestion_(std::move(gestion)) {
     setObjectName(QStringLiteral("TabFichier"));
-    new FondMotif(this, bmp.imFondFichier, "FondFichier");
+    new FondMotif(this, bmp.imFondFichier(), "FondFichier");
     LabFichier = new QLabel(QString::fromUtf8("Cliquez sur le bouton associ\xC3\xA9 au fichier choisi pour Enregistrer, D\xC3\xA9placer, "
                                               "Supprimer ou Imprimer."), this);
     LabFichier->setObjectName(QStringLiteral("LabFichier"));

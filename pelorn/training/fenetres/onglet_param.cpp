@@ -198,7 +198,7 @@ void TOngletParam::AfficheEchantillons() {
 TOngletParam::TOngletParam(BlocParametres& bloc, const std::array<int32_t, 5>& tempsNiveau, const TBMP& bmp, Evenements e)
     : bloc_(bloc), e_(std::move(e)) {
     setObjectName(QStringLiteral("TabParam"));
-    new FondMotif(this, bmp.imFondParam, "FondParam");
+    new FondMotif(this, bmp.imFondParam(), "FondParam");
     // The panel keeps its natural size, centred over the background; its pale ground keeps the
     // captions readable.
     PanParam = new QFrame(this);

@@ -113,7 +113,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
                                    std::string dossier, const TBMP& bmp, Evenements e)
     : moteur_(moteur), bloc_(bloc), reglages_(reglages), dossier_(std::move(dossier)), e_(std::move(e)) {
     setObjectName(QStringLiteral("TabRecherche"));
-    new FondMotif(this, bmp.imFondRecherche, "FondRecherche");
+    new FondMotif(this, bmp.imFondRecherche(), "FondRecherche");
     // The entry panel keeps its own row of controls; the three boxes below it are placed by
     // DisposeOngletRecherche.
     PanHautRec = new QFrame(this);

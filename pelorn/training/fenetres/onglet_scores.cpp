@@ -350,8 +350,8 @@ void TOngletScores::PlaceBoutonsTri(int niveau) {
     // The strip lies over the list: its buttons follow the header as it scrolls.
     const int decalage = entete->geometry().x() - entete->offset();
     const auto boutons = pelorn::PlaceBoutonsTri(reglagesScores_, largeurs);
-    const QPixmap& haut = bmp_.FlC;
-    const QPixmap& bas = bmp_.FlD;
+    const QPixmap& haut = bmp_.FlC();
+    const QPixmap& bas = bmp_.FlD();
     for (int c = 0; c < kNbChampsScore; ++c) {
         QToolButton* b = SBTri[niveau][c];
         b->setGeometry(decalage + boutons[c].gauche, 0, boutons[c].largeur, 18);

@@ -39,7 +39,6 @@ public:
 }  // namespace
 
 void TEcran::ConstruitGroupProlonge() {
-    prolongements_ = std::make_unique<ProlongementsSolutions>();
     GroupProlonge = new QGroupBox(QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
     GroupProlonge->setObjectName(QStringLiteral("GroupProlonge"));
     auto* h = new QHBoxLayout(GroupProlonge);
@@ -91,6 +90,8 @@ void TEcran::ConstruitGroupProlonge() {
 void TEcran::VideProlongements() {
     prolongements_->Reinitialise();
     motProlongeAffiche_.clear();
+    // Not built yet: nothing shown.
+    if (TreeProl == nullptr) return;
     TreeProl->clear();
     ListCousins->clear();
 }
@@ -100,6 +101,7 @@ void TEcran::ChercheProlongements(int place) {
     if (!b.Octet(champ::InfoSolutions) || b.Octet(champ::SansInfoTirage)) return;
     // The 21st place has no lists of its own: the panel keeps what it shows.
     if (place < 0 || place >= kNbSlotsProlongement) return;
+    jeu_->ConstruitInfos();
     if (motSurvole_ != motProlongeAffiche_) {
         // The wait window comes up before the work: a walk of the word list, or the regrouping
         // of more than 100 kept lines.
@@ -138,7 +140,7 @@ void TEcran::ChercheProlongements(int place) {
 }
 
 void TEcran::FinSurvolSolution() {
-    {
+    if (ListCousins != nullptr) {
         const QSignalBlocker bloque(ListCousins);
         ListCousins->setCurrentRow(-1);
     }

@@ -44,6 +44,66 @@ TEST_F(MoteurContreReference, ReglesSpecialesMaxPoseesEtBonusDeMemeLongueur) {
     EXPECT_GT(JoueParties(G(), o), 50);
 }
 
+TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
+    // The empty board: racks of 2 to 10 letters, each also with one and two of its letters made
+    // jokers, fewer tiles placed than the rack holds, "7 sur 8", and a centre row with other
+    // premiums (a square outside the playing area, a triple letter, a triple word). Without
+    // joker, equal scores come word after word in alphabetical order, each word from its
+    // leftmost column.
+    struct Cas {
+        const char* nom;
+        int taille;
+        int maxPlacees;
+        bool septSurHuit;
+        bool autresPrimes;
+    };
+    const Cas cas[] = {{"ordinaire", 7, 7, false, false},   {"deux lettres", 2, 2, false, false},
+                       {"dix lettres", 10, 10, false, true}, {"six posées au plus", 8, 6, false, false},
+                       {"7 sur 8", 7, 7, true, false},       {"autres primes", 9, 9, false, true}};
+    plateforme::GenerateurC g(17);
+    for (const Cas& c : cas) {
+        for (int essai = 0; essai < 5; ++essai) {
+            auto partie = NouvellePartie("", kSacEssai);
+            partie->regles.tailleTirage = uint8_t(c.taille);
+            partie->regles.maxPlacees = uint8_t(c.maxPlacees);
+            partie->regles.septSurHuit = c.septSurHuit ? 1 : 0;
+            if (c.autresPrimes) {
+                partie->primes[2][7][1] = 0;
+                partie->primes[5][7][0] = 3;
+                partie->primes[9][7][1] = 3;
+            }
+            auto moteur = CreeMoteur();
+            VideGrille(moteur->grille, *partie);
+            partie->coupCourant = 0;
+            std::string tirage;
+            while (int(tirage.size()) < c.taille) {
+                const char x = TireLettre(*partie, g);
+                if (x != '?') tirage += x;
+            }
+            for (int jokers = 0; jokers <= 2; ++jokers) {
+                std::string essaye = tirage;
+                for (int k = 0; k < jokers; ++k) essaye[size_t(k)] = '?';
+                std::snprintf(partie->coups[0].tirage, kTailleTirage, "%s", essaye.c_str());
+                const std::string contexte = std::string(c.nom) + " tirage " + essaye;
+                const std::set<Trouvee> ref = Verifie(*moteur, *partie, G(), contexte);
+                if (HasFatalFailure()) return;
+                if (jokers > 0 || c.septSurHuit) continue;
+                std::vector<Trouvee> attendu(ref.begin(), ref.end());
+                std::stable_sort(attendu.begin(), attendu.end(), [](const Trouvee& x, const Trouvee& y) {
+                    if (x.score != y.score) return x.score > y.score;
+                    if (x.mot != y.mot) return x.mot < y.mot;
+                    return x.colonne < y.colonne;
+                });
+                attendu.resize(std::min<size_t>(attendu.size(), kNbSolutionsCoup));
+                std::vector<Trouvee> liste;
+                for (int i = 0; i < moteur->resultats[0].solutions.nb; ++i)
+                    liste.push_back(DeSolution(moteur->resultats[0].solutions[i]));
+                EXPECT_EQ(liste, attendu) << contexte;
+            }
+        }
+    }
+}
+
 TEST(MoteurListeParDefaut, PartiesAleatoires) {
     const std::vector<uint8_t> g = ListeParDefaut();
     if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");

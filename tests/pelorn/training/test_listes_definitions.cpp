@@ -57,6 +57,36 @@ TEST(ListesTirages, FusionSelonLaSource) {
     }
 }
 
+// With no draw of this run to merge (the start, a count of a new list), the files keep their
+// lines and times and the lists theirs; a missed or found file that does not exist yet is made.
+TEST(ListesTirages, FusionSansTirageDeLaSeance) {
+    for (bool fichiersPresents : {true, false}) {
+        essais::DossierTemporaire d;
+        std::filesystem::create_directories(d / "Trivo");
+        ListesPelorn l(d.Chemin());
+        if (fichiersPresents) {
+            Ecrit(l.rates.chemin, {"ABC", "EFG"});
+            Ecrit(l.trouves.chemin, {"AAA"});
+        }
+        l.rates.Lit();
+        l.trouves.Lit();
+        const auto date = [](const std::string& c) {
+            return std::filesystem::exists(c) ? std::filesystem::last_write_time(c) : std::filesystem::file_time_type{};
+        };
+        const auto avantRates = date(l.rates.chemin), avantTrouves = date(l.trouves.chemin);
+        for (uint8_t source = 0; source < 5; ++source) l.FusionneListes(source, true);
+        EXPECT_EQ(l.rates.lignes, fichiersPresents ? Liste({"ABC", "EFG"}) : Liste{});
+        EXPECT_EQ(l.trouves.lignes, fichiersPresents ? Liste{"AAA"} : Liste{});
+        EXPECT_EQ(Lit(l.rates.chemin), l.rates.lignes);
+        EXPECT_EQ(Lit(l.trouves.chemin), l.trouves.lignes);
+        EXPECT_TRUE(std::filesystem::exists(l.rates.chemin) && std::filesystem::exists(l.trouves.chemin));
+        if (fichiersPresents) {
+            EXPECT_EQ(date(l.rates.chemin), avantRates);
+            EXPECT_EQ(date(l.trouves.chemin), avantTrouves);
+        }
+    }
+}
+
 TEST(ListesTirages, LectureEcritureEtCompteurs) {
     essais::DossierTemporaire d;
     std::filesystem::create_directories(d / "Trivo");

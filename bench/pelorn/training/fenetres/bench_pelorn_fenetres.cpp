@@ -1,6 +1,7 @@
 // The trainer's window on the installed list (KB_REP_INSTALL), offscreen: the start to a shown
-// main form (settings, parameter block, word list, saved lists, records, tile pictures, layout)
-// with a list of draws in progress and with its first preparation, then a repaint of the training
+// main form (settings, parameter block, saved lists, records, layout, and what the first events
+// bring: the word list, the draws, the tile pictures come once its first frame is painted) with a
+// list of draws in progress and with its first preparation, then a repaint of the training
 // tab in the middle of a draw, and 40 next draws in a row as the player asks for them (Enter on the
 // focused control, the window painted). Each prints the solutions of the draw shown as its
 // signature.
@@ -116,8 +117,8 @@ double TempsProcesseurMs() {
 }
 
 // Enter on the focused control, then the events until the window is painted, with what the draw
-// posted for later (the periodic save of the list of draws, which the event loop runs before the
-// repaint: Qt posts the repaint at low priority). On its own, so that an instruction count under
+// posted for later (the periodic save of the list of draws, which runs once the window has painted
+// the new draw). On its own, so that an instruction count under
 // callgrind can be limited to it: --toggle-collect='*DemandeTirage*'.
 [[gnu::noinline]] void DemandeTirage(QWidget* focus) {
     QTest::keyClick(focus, Qt::Key_Return);

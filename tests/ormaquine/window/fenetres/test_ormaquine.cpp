@@ -21,7 +21,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QFontInfo>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -282,6 +284,11 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     EXPECT_TRUE(Fenetre->BoutonsRapides[0]->isDefault());
     EXPECT_EQ(Fenetre->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     EXPECT_FALSE(Fenetre->BoutonsRapides[1]->font().bold());
+    // The window's texts are in Arial, or in the face the font system gives in its place.
+    QFont arial("Arial");
+    arial.setPixelSize(15);
+    EXPECT_EQ(QFontInfo(Fenetre->font()).family(), QFontInfo(arial).family());
+    EXPECT_EQ(Fenetre->font().pixelSize(), 15);
     EXPECT_EQ(Fenetre->findChild<QWidget*>("OngletRecherche")->palette().color(QPalette::Window), QColor(162, 180, 220));
     EXPECT_TRUE(Fenetre->findChild<QWidget*>("OngletRecherche")->autoFillBackground());
     EXPECT_FALSE(Fenetre->RichEditRoleBouton->toPlainText().isEmpty());
@@ -319,13 +326,20 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         PremiersEvenements premiers;
         std::optional<bool> chargeeALaPremiereImage;
         bool splashALaPremiereImage = false;
+        QString roleALaPremiereImage;
         premiers.aLaPremiereImage = [&] {
             chargeeALaPremiereImage = ListeChargee();
-            splashALaPremiereImage = FenetreSplash != nullptr;
+            // Shown and handed to the display before the window's first frame.
+            splashALaPremiereImage = FenetreSplash != nullptr && FenetreSplash->windowHandle() != nullptr &&
+                                     FenetreSplash->windowHandle()->isExposed();
+            roleALaPremiereImage = Fenetre->RichEditRoleBouton->toPlainText();
         };
         ASSERT_TRUE(CreeFormulaires());
         ASSERT_TRUE(chargeeALaPremiereImage.has_value());
         EXPECT_FALSE(*chargeeALaPremiereImage);
+        // The first frame shows the role of the highlighted button, the whole of it.
+        EXPECT_FALSE(roleALaPremiereImage.isEmpty());
+        EXPECT_EQ(roleALaPremiereImage, Fenetre->RichEditRoleBouton->toPlainText());
         // The splash names the list while it loads, then goes.
         EXPECT_TRUE(splashALaPremiereImage);
         EXPECT_EQ(FenetreSplash, nullptr);

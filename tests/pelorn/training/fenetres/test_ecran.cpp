@@ -29,6 +29,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
@@ -193,14 +194,25 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
         ASSERT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(page)), nullptr) << page << " is built after the first frame";
     EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), 0);
+    for (const char* info : {"TreeViewO", "GroupProlonge", "SBDeroule"})
+        EXPECT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(info)), nullptr) << info << " is built after the first frame";
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_TRUE(w == p.ecran.get() || !w->isVisible()) << w->objectName().toStdString();
     auto cible = [&]() -> QWidget* { return QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get(); };
+    // F3: the information panel, built for it, with the prolongements beside its trees; F3 again:
+    // the options.
+    QTest::keyClick(cible(), Qt::Key_F3);
+    EXPECT_TRUE(p.Controle<QTreeWidget>("TreeViewO")->isVisible());
+    EXPECT_TRUE(p.Controle<QWidget>("GroupProlonge")->isVisible());
+    EXPECT_NE(p.Controle<QWidget>("SBDeroule")->isVisible(), p.Controle<QWidget>("SBEnroule")->isVisible());
+    QTest::keyClick(cible(), Qt::Key_F3);
+    EXPECT_TRUE(p.Controle<QWidget>("PanOptions")->isVisible());
     // F5: the draw comes with its tiles.
     QTest::keyClick(cible(), Qt::Key_F5);
     ASSERT_TRUE(p.ecran->Cycle().EnCours());
     EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
     EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
+    EXPECT_FALSE(p.Controle<QLabel>("ImLXD1")->pixmap().isNull()) << "the marks of the places come with the draw";
     // A click on a tab's title shows that page whole; the research page takes the keyboard.
     auto* onglets = p.Controle<QTabWidget>("Onglet");
     QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(2).center());
@@ -216,8 +228,116 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_TRUE(p.Controle<QTextBrowser>("Aide")->isVisible());
     // The rest of the start, when it comes, builds each page once.
     p.ecran->FinitDemarrage();
-    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
+    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide", "TreeViewO", "GroupProlonge"})
         EXPECT_EQ(p.ecran->findChildren<QWidget*>(QString::fromUtf8(page)).size(), 1) << page;
+}
+
+// The first screen shows no draw: the word list and the list of draws come after its first frame
+// (here a first start, whose list is prepared from the favourites). F5 before the rest of the
+// start brings them, then the draw; otherwise the rest of the start brings them.
+TEST(EcranPelorn, LaListeEtLesTiragesViennentApresLaPremiereImage) {
+    Programme p({}, 4, [](BlocParametres& b) {
+        b.FixeEntier(champ::NbCherches, 0);
+        b.FixeEntier(champ::NbPossibles, 0);
+        b.FixeOctet(champ::Source, static_cast<uint8_t>(SourceTirages::Favoris));
+    });
+    ASSERT_TRUE(EcritListe(p.f / kFichierFavoris, {"AEIMR", "ADEIR"}));
+    ASSERT_TRUE(EcritListe(p.f / kFichierRates, {"AEIMR", "ADEIR", "AEIRS"}));
+    for (bool toucheAvant : {true, false}) {
+        SCOPED_TRACE(toucheAvant);
+        p.ecran.reset();
+        p.ecran = std::make_unique<TEcran>();
+        p.ecran->resize(1024, 740);
+        p.ecran->show();
+        QApplication::setActiveWindow(p.ecran.get());
+        EXPECT_TRUE(p.ecran->Listes().travail.empty()) << "no list of draws before the first frame";
+        // What the first screen shows is already right: the count of the missed draws.
+        EXPECT_EQ(p.Controle<QLabel>("STRate")->text(), "(    3 tirages sur     3)");
+        if (toucheAvant) {
+            QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get();
+            QTest::keyClick(cible, Qt::Key_F5);
+            ASSERT_TRUE(p.ecran->Cycle().EnCours());
+            EXPECT_EQ(p.ecran->Cycle().Tirage().size(), 5u);
+            EXPECT_EQ(p.ecran->Parametres().bloc.Entier(champ::NbCherches), 1);
+        } else {
+            p.ecran->FinitDemarrage();
+            EXPECT_FALSE(p.ecran->Cycle().EnCours());
+        }
+        EXPECT_EQ(p.ecran->Parametres().bloc.Entier(champ::NbPossibles), 2);
+        EXPECT_EQ(p.Controle<QLabel>("STPossible")->text(), "2");
+        EXPECT_EQ(p.Controle<QLabel>("STRestant")->text(), toucheAvant ? "1" : "2");
+    }
+}
+
+// A word list gone ends the program before its window shows; one found damaged when it is read,
+// after the first frame, ends it with its message and without saving anything.
+TEST(EcranPelorn, ListeDeMotsAbsenteOuEndommagee) {
+    Programme p({"AEIMR"});
+    p.ecran.reset();
+    const std::string liste = p.f / "Razuvir/LXD8 Complet.dwl";
+    std::filesystem::rename(liste, liste + ".cache");
+    {
+        TEcran ecran;
+        EXPECT_TRUE(ecran.ATerminer());
+        ASSERT_EQ(p.messages.Textes().size(), 1u);
+        EXPECT_TRUE(p.messages.Textes()[0].contains("introuvable", Qt::CaseInsensitive)) << p.messages.Textes()[0].toStdString();
+    }
+    {
+        std::ofstream(liste, std::ios::binary) << "pas une liste";
+        const std::string ini = p.f / "Pelorn.ini";
+        const auto avant = std::filesystem::exists(ini) ? std::filesystem::last_write_time(ini) : std::filesystem::file_time_type{};
+        TEcran ecran;
+        ASSERT_FALSE(ecran.ATerminer());
+        ecran.resize(1024, 740);
+        ecran.show();
+        ecran.FinitDemarrage();
+        EXPECT_TRUE(ecran.ATerminer());
+        ASSERT_EQ(p.messages.Textes().size(), 2u);
+        QApplication::processEvents();
+        EXPECT_FALSE(ecran.isVisible()) << "the program ends";
+        EXPECT_EQ(std::filesystem::exists(ini) ? std::filesystem::last_write_time(ini) : std::filesystem::file_time_type{}, avant);
+    }
+}
+
+// While fewer than a hundred draws are left, each draw saves the list of draws: once the window
+// has painted the new draw, so that the save never holds the draw back from the screen.
+TEST(EcranPelorn, LaSauvegardePeriodiqueVientApresLImageDuTirage) {
+    Programme p({"AEIMR", "AEIMR", "AEIMR"});
+    QApplication::setActiveWindow(p.ecran.get());
+    QApplication::processEvents();
+    auto lignes = [&] {
+        ListeTirages l;
+        LitListe(p.f / kFichierTravail, l);
+        return l.size();
+    };
+    // Each widget painted notes the lines of the saved list then.
+    struct Peinture : QObject {
+        std::function<size_t()> lignes;
+        std::vector<size_t> vues;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) vues.push_back(lignes());
+            return QObject::eventFilter(o, e);
+        }
+    } peinture;
+    peinture.lignes = lignes;
+    qApp->installEventFilter(&peinture);
+    for (size_t tirage = 1; tirage <= 2; ++tirage) {
+        SCOPED_TRACE(tirage);
+        peinture.vues.clear();
+        QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get();
+        QTest::keyClick(cible, tirage == 1 ? Qt::Key_F5 : Qt::Key_Return);
+        ASSERT_TRUE(p.ecran->Cycle().EnCours());
+        EXPECT_EQ(lignes(), 4 - tirage) << "not saved before the frame";
+        QApplication::processEvents();
+        ASSERT_FALSE(peinture.vues.empty()) << "the new draw painted";
+        // The frames of the draw (the one shown while its information is searched, then the
+        // whole draw) all come before the save.
+        for (size_t vue : peinture.vues) EXPECT_EQ(vue, 4 - tirage) << "painted before the save";
+        EXPECT_EQ(lignes(), 3 - tirage) << "saved after the frame";
+        EXPECT_EQ(p.ecran->Cycle().EcrituresTravail(), static_cast<int>(tirage));
+        QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
+        ASSERT_FALSE(p.ecran->Cycle().EnCours());
+    }
 }
 
 TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {

@@ -28,14 +28,14 @@ TEST(ImagesPelorn, LesHuitImagesOntLeurTaille) {
     Programme p({"AEIMR"});
     const TBMP& b = p.ecran->Images();
     const std::pair<const QPixmap*, QSize> attendues[] = {
-        {&b.FlD, {15, 14}},        {&b.FlC, {15, 14}},          {&b.imFondHaut, {16, 120}},       {&b.imLXD, {32, 32}},
-        {&b.imInv, {32, 32}},      {&b.imFondParam, {120, 120}}, {&b.imFondRecherche, {120, 120}}, {&b.imFondFichier, {200, 200}}};
+        {&b.FlD(), {15, 14}},        {&b.FlC(), {15, 14}},          {&b.imFondHaut(), {16, 120}},       {&b.imLXD(), {32, 32}},
+        {&b.imInv(), {32, 32}},      {&b.imFondParam(), {120, 120}}, {&b.imFondRecherche(), {120, 120}}, {&b.imFondFichier(), {200, 200}}};
     for (const auto& [image, taille] : attendues) EXPECT_EQ(image->size(), taille);
     // The arrows and the marks are drawn on a transparent ground; the two arrows differ.
-    for (const QPixmap* q : {&b.FlD, &b.FlC, &b.imLXD, &b.imInv}) EXPECT_EQ(qAlpha(Argb(*q).pixel(0, 0)), 0);
-    EXPECT_NE(Argb(b.FlD), Argb(b.FlC));
+    for (const QPixmap* q : {&b.FlD(), &b.FlC(), &b.imLXD(), &b.imInv()}) EXPECT_EQ(qAlpha(Argb(*q).pixel(0, 0)), 0);
+    EXPECT_NE(Argb(b.FlD()), Argb(b.FlC()));
     // The three backgrounds are pale enough for dark captions over them.
-    for (const QPixmap* q : {&b.imFondParam, &b.imFondRecherche, &b.imFondFichier}) {
+    for (const QPixmap* q : {&b.imFondParam(), &b.imFondRecherche(), &b.imFondFichier()}) {
         const QImage i = Argb(*q);
         for (int y = 0; y < i.height(); y += 7)
             for (int x = 0; x < i.width(); x += 7) ASSERT_GT(qGray(i.pixel(x, y)), 170);
@@ -48,7 +48,7 @@ TEST(ImagesPelorn, ChaqueOngletPeintSonFondEnMosaique) {
     p.ecran->resize(1600, 1100);
     const TBMP& b = p.ecran->Images();
     auto* onglet = p.Controle<QTabWidget>("Onglet");
-    const std::pair<int, const QPixmap*> cas[] = {{1, &b.imFondRecherche}, {2, &b.imFondParam}, {4, &b.imFondFichier}};
+    const std::pair<int, const QPixmap*> cas[] = {{1, &b.imFondRecherche()}, {2, &b.imFondParam()}, {4, &b.imFondFichier()}};
     for (const auto& [index, motif] : cas) {
         onglet->setCurrentIndex(index);
         QWidget* tab = onglet->widget(index);
@@ -66,9 +66,9 @@ TEST(ImagesPelorn, ChaqueOngletPeintSonFondEnMosaique) {
 TEST(ImagesPelorn, LesUsagesPrennentLeursImagesDuPorteImages) {
     Programme p({"AEIMR"});
     const TBMP& b = p.ecran->Images();
-    EXPECT_EQ(p.Controle<QWidget>("PanHautJeu")->palette().window().texture().toImage(), b.imFondHaut.toImage());
-    EXPECT_EQ(Argb(p.Controle<QLabel>("ImLXD1")->pixmap()), Argb(b.imLXD));
-    EXPECT_EQ(Argb(p.Controle<QLabel>("ImInv21")->pixmap()), Argb(b.imInv));
+    EXPECT_EQ(p.Controle<QWidget>("PanHautJeu")->palette().window().texture().toImage(), b.imFondHaut().toImage());
+    EXPECT_EQ(Argb(p.Controle<QLabel>("ImLXD1")->pixmap()), Argb(b.imLXD()));
+    EXPECT_EQ(Argb(p.Controle<QLabel>("ImInv21")->pixmap()), Argb(b.imInv()));
     // A score recorded: the lists have their columns and the sort buttons over them.
     pelorn::FicheScore s;
     s.niveau = 4;
@@ -79,9 +79,9 @@ TEST(ImagesPelorn, LesUsagesPrennentLeursImagesDuPorteImages) {
     ASSERT_TRUE(pelorn::AjouteScoreFichier(p.f / pelorn::kFichierScores, s));
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(3);
     auto* pseudo = p.Controle<QToolButton>("SBPseudo_P");
-    EXPECT_EQ(Argb(pseudo->icon().pixmap(TBMP::kFleche)), Argb(b.FlC)) << "ascending by default";
+    EXPECT_EQ(Argb(pseudo->icon().pixmap(TBMP::kFleche)), Argb(b.FlC())) << "ascending by default";
     QTest::mouseClick(pseudo, Qt::LeftButton);
-    EXPECT_EQ(Argb(pseudo->icon().pixmap(TBMP::kFleche)), Argb(b.FlD));
+    EXPECT_EQ(Argb(pseudo->icon().pixmap(TBMP::kFleche)), Argb(b.FlD()));
 }
 
 // The settings panel stays centred in its tab as the window changes size.
