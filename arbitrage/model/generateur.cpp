@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "arbitrage/model/provisoires.h"
 
@@ -86,6 +88,12 @@ struct Vivante {
 };
 constexpr size_t kTaillePile = size_t(kNbProfondeurs + 1) * 4 * kNbCases + 2 * kNbCases;
 
+Vivante* PileVide() {
+    auto* p = static_cast<Vivante*>(std::calloc(kTaillePile, sizeof(Vivante)));
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
 // By direction, the line of each square and its place in the line.
 struct Lignes {
     uint8_t ligne[2][kNbCases];
@@ -144,7 +152,9 @@ struct Moteur::Session {
     static constexpr int64_t kEtendueMaxComptage = 1 << 16;
     std::vector<uint32_t> nombres;
     std::vector<Solution> trie;
-    std::vector<Vivante> pile = std::vector<Vivante>(kTaillePile);  // the walk's lists, by depth
+    // The walk's lists, by depth: zeroed by calloc, whose fresh pages the system gives zeroed
+    // without writing them, so that an engine that has not searched yet has not touched them.
+    std::unique_ptr<Vivante[], decltype(&std::free)> pile{PileVide(), &std::free};
 
     // True when the solution was already recorded in this session (and records it otherwise).
     bool DejaVu(const Solution& s) {
@@ -293,7 +303,7 @@ class Marcheur {
 public:
     Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe)
         : m_(m), g_(m.grille), a_(m.ancres), cr_(m.comptes), s_(s), graphe_(graphe),
-          taille_(s.regles.tailleTirage), pile_(s.pile.data()) {
+          taille_(s.regles.tailleTirage), pile_(s.pile.get()) {
         if (s.mode == Moteur::Session::Mode::Mot) {
             filtre_ = m.filtreMot;
             longueurFiltre_ = int(strnlen(filtre_, kTailleFiltreMot));

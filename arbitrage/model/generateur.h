@@ -30,7 +30,8 @@
 // equal tops, the limit square; ParcoursGraphe, FermeEnregistrement. The mode belongs to that
 // one session: the next search starts from its own.
 //
-// All the engine's state lives in one Moteur (about 1 MB: allocate it on the heap). Functions take
+// All the engine's state lives in one Moteur (up to about 1 MB, most of it per move and made when
+// a move first reaches it: allocate it on the heap). Functions take
 // the game record and the search context as arguments.
 #include <cstdint>
 #include <functional>
@@ -172,7 +173,7 @@ public:
     HistoriqueGrilles historique;
     TableAncres ancres;
     ComptesRack comptes;
-    std::array<ResultatsCoup, kNbCoups> resultats;
+    ParCoup<ResultatsCoup> resultats;
 
     ListeSolutions listeAnnexe;
     int32_t nbListeAnnexe = -1;      // -1 while no word/score/claim search has run

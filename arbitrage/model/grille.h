@@ -14,6 +14,7 @@
 // all 26 letters carries it too, so that it still counts as touching the board.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "arbitrage/model/partie.h"
 
@@ -64,9 +65,34 @@ struct Grille {
     const Case& operator[](int indice) const { return cases[indice]; }
 };
 
+// One value per move record, each made (as T{} makes it) the first time it is reached: a game
+// that reached few moves touches the memory of those only (the engine's per-move boards and
+// lists are most of its megabyte).
+template <typename T>
+class ParCoup {
+public:
+    T& operator[](size_t coup) { return Obtient(coup); }
+    const T& operator[](size_t coup) const { return Obtient(coup); }
+    static constexpr size_t size() { return size_t(kNbCoups); }
+    // Runs f on each value made so far (the others are as T{} would make them).
+    template <typename F>
+    void PourChaqueFait(F&& f) {
+        for (auto& e : elements_)
+            if (e != nullptr) f(*e);
+    }
+
+private:
+    T& Obtient(size_t coup) const {
+        std::unique_ptr<T>& e = elements_[coup];
+        if (e == nullptr) e = std::make_unique<T>();
+        return *e;
+    }
+    mutable std::array<std::unique_ptr<T>, kNbCoups> elements_;
+};
+
 // One copy of the board per move, written when the move is searched; the copy of move 0 also
 // serves as the scratch copy of the current board.
-using HistoriqueGrilles = std::array<Grille, kNbCoups>;
+using HistoriqueGrilles = ParCoup<Grille>;
 
 // The start-square lists, rebuilt from the board before every walk. Heads and links are square
 // indexes (kAucuneCase ends a list); a list at depth k of direction d is chained through

@@ -97,6 +97,9 @@ struct ResultatsCoup {
     }
 };
 
+// Every move's results, each made when first reached.
+using ResultatsParCoup = ParCoup<ResultatsCoup>;
+
 // The word with its jokers: upper case, a joker letter in lower case, except in a joker game
 // while a tile of that letter is still in the bag (toujoursMinuscule overrides the exception).
 void EcritMotJokers(char* mot, int longueur, uint32_t masqueJoker, const ReglesScore& regles,

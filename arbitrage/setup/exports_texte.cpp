@@ -92,7 +92,7 @@ std::string MotAvecJokers(const Solution& s, const std::string& forme) {
     return w;
 }
 
-std::string PartieTexte(const Partie& partie, std::span<const ResultatsCoup> resultats, const OptionsPartieTexte& o) {
+std::string PartieTexte(const Partie& partie, const ResultatsParCoup& resultats, const OptionsPartieTexte& o) {
     const int m = std::clamp<int>(partie.coupCourant, 0, kNbCoups - 1);
     const int taille = partie.regles.tailleTirage;
     // Sub-tops: the first solution of the list whose word differs from the chosen one.

@@ -4,7 +4,6 @@
 // optional sub-top, the total) and the ordered tops of one move. The texts are Windows-1252
 // with "\n" line ends; EcritFichierTexte writes them with CR LF, as text mode did.
 #include <functional>
-#include <span>
 #include <string>
 
 #include "arbitrage/model/partie.h"
@@ -33,7 +32,7 @@ std::string MotAvecJokers(const Solution& solution, const std::string& forme);
 std::string Reference(const Solution& solution);
 
 // `resultats`: the solution lists of the moves, indexed by move (sub-tops only).
-std::string PartieTexte(const Partie& partie, std::span<const ResultatsCoup> resultats, const OptionsPartieTexte& options);
+std::string PartieTexte(const Partie& partie, const ResultatsParCoup& resultats, const OptionsPartieTexte& options);
 // The solutions of one move, at most 500; `etoile`: the option that marks new words.
 std::string ListeTopsTexte(const ResultatsCoup& resultats, bool etoile);
 

@@ -75,7 +75,7 @@ bool PointsAEffacer(const Partie& partie, int k, int m) {
     return false;
 }
 
-void CoupeCoups(Partie& partie, std::span<ResultatsCoup> resultats, int k, ModeModif mode) {
+void CoupeCoups(Partie& partie, ResultatsParCoup& resultats, int k, ModeModif mode) {
     if (k < 1 || k > kNbCoups) return;
     const Coup garde = partie.coups[k - 1];
     for (int i = k - 1; i < kNbCoups; ++i) {
@@ -101,7 +101,7 @@ void EffacePoints(Partie& partie, int k) {
         }
 }
 
-void AppliqueModif(int k, ModeModif mode, Partie& partie, std::span<ResultatsCoup> resultats, FichiersPartie& fichiers,
+void AppliqueModif(int k, ModeModif mode, Partie& partie, ResultatsParCoup& resultats, FichiersPartie& fichiers,
                    ServicesDialogue& dialogue, ServicesModif& services) {
     const int m = partie.coupCourant;
     if (k < 1 || k > m) {

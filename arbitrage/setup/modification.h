@@ -3,7 +3,6 @@
 // the game back to move k (later moves emptied, points cleared on request, the game saved and
 // reloaded) before the draw or the choice of the word starts again on that move.
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -51,12 +50,12 @@ public:
 // Whether cutting back to move k would drop entered points (m moves played).
 bool PointsAEffacer(const Partie& partie, int k, int m);
 // Empties moves k-1 and later and their solution lists (`resultats` indexed by move).
-void CoupeCoups(Partie& partie, std::span<ResultatsCoup> resultats, int k, ModeModif mode);
+void CoupeCoups(Partie& partie, ResultatsParCoup& resultats, int k, ModeModif mode);
 // Clears every table's points from move k-1 on.
 void EffacePoints(Partie& partie, int k);
 
 // The whole modification once the dialog has closed with move k (-1: cancelled).
-void AppliqueModif(int k, ModeModif mode, Partie& partie, std::span<ResultatsCoup> resultats, FichiersPartie& fichiers,
+void AppliqueModif(int k, ModeModif mode, Partie& partie, ResultatsParCoup& resultats, FichiersPartie& fichiers,
                    ServicesDialogue& dialogue, ServicesModif& services);
 
 }  // namespace zozodurad::fichiers

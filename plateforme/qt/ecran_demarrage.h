@@ -12,7 +12,8 @@ namespace plateforme::qt {
 // at most about two seconds, then paints it and hands the picture to the display.
 void MontreEcranDemarrage(QWidget* ecran);
 
-// Paints the splash again at once (its caption changed) and hands the picture to the display.
+// Paints the splash, or only its part that changed (a caption), again at once and hands the
+// picture to the display.
 void RepeintEcranDemarrage(QWidget* ecran);
 
 }  // namespace plateforme::qt

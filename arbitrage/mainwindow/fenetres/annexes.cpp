@@ -829,7 +829,8 @@ TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint
 
 void TSplash::Ecrit(const QString& texte) {
     labSplash->setText(texte);
-    plateforme::qt::RepeintEcranDemarrage(this);
+    // Only the caption's strip is painted again and handed to the display.
+    plateforme::qt::RepeintEcranDemarrage(labSplash);
 }
 
 // --- TAttente

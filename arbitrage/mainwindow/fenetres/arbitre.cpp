@@ -211,15 +211,9 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         lignes->setSpacing(0);
         feuilleScores_ = new zozodurad::Feuille(a, feuille_);
         decisions_ = new zozodurad::PanneauDecisions(*feuilleScores_, feuille_);
-        grilleCumul_ = new zozodurad::GrilleCumul(a, feuille_);
-        panelInfo_ = new zozodurad::PanelInfo(feuille_);
-        grilleCumul_->hide();
-        panelInfo_->hide();
-        lignes->addWidget(grilleCumul_);
+        // The cumulative grid and its panel come with their first command (GrilleCumulFaite).
         lignes->addWidget(decisions_);
-        lignes->addWidget(panelInfo_);
         lignes->addWidget(feuilleScores_, 1);
-        zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, *decisions_, *feuilleScores_);
         // Each change of the entries refreshes the counters and the captions ("&Moy=").
         connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] {
             decisions_->Rafraichit();

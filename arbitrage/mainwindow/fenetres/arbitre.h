@@ -179,6 +179,8 @@ public:
     void ConstruitMenusFeuille();
     void MajMenusFeuille();
     void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
+    // The cumulative grid with its panel, built at the first command that opens it.
+    zozodurad::GrilleCumul& GrilleCumulFaite();
     void NegatifClick();        // Ctrl+N
     void ZoomClick();           // Ctrl+Z: the sheet over the whole window, and back
     bool SheetZoomee() const { return zoom_; }

@@ -118,26 +118,6 @@ void TArbitre::ConstruitMenusFeuille() {
 
     for (QMenu* m : {joueur, tableur, options, param, regles, solos})
         connect(m, &QMenu::aboutToShow, this, [this] { MajMenusFeuille(); });
-    // The grid closed by Escape or its "Fermer" button gives the menus back too.
-    connect(grilleCumul_, &zozodurad::GrilleCumul::Fermee, this, [this](int) {
-        panneauSpeedArb_->show();
-        DebloqueMenus();
-        MajMenusFeuille();
-        FocusFeuilleOuListe();
-    });
-    // The grid is one row high and stands over the tables' columns, right of the identity ones.
-    if (auto* lignes = qobject_cast<QBoxLayout*>(feuille_->layout())) {
-        const int i = lignes->indexOf(grilleCumul_);
-        if (i >= 0) {
-            lignes->removeWidget(grilleCumul_);
-            auto* decalage = new QHBoxLayout;
-            decalage->setObjectName("PlaceGrilleCumul");
-            decalage->setContentsMargins(0, 0, 0, 0);
-            decalage->addWidget(grilleCumul_, 1);
-            lignes->insertLayout(i, decalage);
-        }
-    }
-    grilleCumul_->setFixedHeight(grilleCumul_->verticalHeader()->defaultSectionSize() + 2 * grilleCumul_->frameWidth());
     // A solution double-clicked in the list gives its score to the sheet's current table.
     connect(arbList_, &QListWidget::itemDoubleClicked, this, [this] {
         if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
@@ -190,7 +170,39 @@ void TArbitre::MajMenusFeuille() {
     act("NbSoloItem")->setText(Legende("S&olo à partir de : %1 joueurs").arg(r.SoloMinTables()));
 }
 
+zozodurad::GrilleCumul& TArbitre::GrilleCumulFaite() {
+    if (grilleCumul_ != nullptr) return *grilleCumul_;
+    auto* lignes = static_cast<QBoxLayout*>(feuille_->layout());
+    grilleCumul_ = new zozodurad::GrilleCumul(*session_.arbitrage, feuille_);
+    panelInfo_ = new zozodurad::PanelInfo(feuille_);
+    grilleCumul_->hide();
+    panelInfo_->hide();
+    // The grid is one row high and stands over the tables' columns, right of the identity ones,
+    // above the decision bar; its panel takes the bar's place while it is open.
+    auto* decalage = new QHBoxLayout;
+    decalage->setObjectName("PlaceGrilleCumul");
+    decalage->setContentsMargins(0, 0, 0, 0);
+    decalage->addWidget(grilleCumul_, 1);
+    lignes->insertLayout(lignes->indexOf(decisions_), decalage);
+    lignes->insertWidget(lignes->indexOf(decisions_) + 1, panelInfo_);
+    grilleCumul_->setFixedHeight(grilleCumul_->verticalHeader()->defaultSectionSize() + 2 * grilleCumul_->frameWidth());
+    zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, *decisions_, *feuilleScores_);
+    // The grid closed by Escape or its "Fermer" button gives the menus back too.
+    connect(grilleCumul_, &zozodurad::GrilleCumul::Fermee, this, [this](int) {
+        panneauSpeedArb_->show();
+        DebloqueMenus();
+        MajMenusFeuille();
+        FocusFeuilleOuListe();
+    });
+    for (QWidget* w : {static_cast<QWidget*>(grilleCumul_), static_cast<QWidget*>(panelInfo_)}) {
+        w->installEventFilter(this);
+        for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->installEventFilter(this);
+    }
+    return *grilleCumul_;
+}
+
 void TArbitre::CumulClick(int mode) {
+    GrilleCumulFaite();
     if (zoneCumuls_ == nullptr) return;
     if (auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect")) banniere->hide();
     zoneCumuls_->CumulClick(mode);

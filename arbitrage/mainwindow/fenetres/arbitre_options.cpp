@@ -39,10 +39,8 @@ constexpr const char* kQuestionStyle =
 }  // namespace
 
 void TArbitre::CreeMenusOptions() {
+    // The print title's dialog is built when a print first asks for it.
     options_ = std::make_unique<OptionsArbitre>();
-    options_->titre = std::make_unique<TSTitre>(session_.params, options_->titreImpression,
-                                                [this] { return fermetureEnCours_; }, this);
-    STitre = options_->titre.get();
     auto action = [this](QMenu* m, QAction* avant, const char* nom, const char* texte, QKeySequence touche, auto f) {
         QAction* a = AjouteAction(m, nom, texte, touche, avant);
         connect(a, &QAction::triggered, this, f);
@@ -92,7 +90,14 @@ void TArbitre::MOptionsClick() {
 }
 
 bool TArbitre::DemandeTitreImpression() {
-    if (session_.params.TitreSaisi() == 1) options_->titre->exec();
+    if (session_.params.TitreSaisi() == 1) {
+        if (options_->titre == nullptr) {
+            options_->titre = std::make_unique<TSTitre>(session_.params, options_->titreImpression,
+                                                        [this] { return fermetureEnCours_; }, this);
+            STitre = options_->titre.get();
+        }
+        options_->titre->exec();
+    }
     return session_.params.TitreSaisi() == 1;
 }
 

@@ -78,7 +78,7 @@ private:
 };
 
 // The option dialogs' state kept for the whole run: the environment's "an aspect changed" and
-// the print title with its dialog, created once.
+// the print title with its dialog, created at its first use and kept.
 struct OptionsArbitre {
     options::SessionEnvironnement environnement;
     std::string titreImpression;  // Windows-1252

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <memory>
+
 #include "plateforme/qt/polices.h"
 #include "plateforme/qt/textes.h"
 
@@ -84,17 +86,50 @@ QFont PoliceValeur(int borne) {
     return f;
 }
 
-void ConstruitJeu(std::array<QPixmap, kNbLettres>& jeu, int s, const parametres::ParametresPartie& p,
-                  const Lettres& l, int decalageValeur, int borneValeur, bool tirage) {
-    const QPixmap fond = FondTuile(s, p.Octet(c::kMatiereJetons) == 1);
-    const std::string nom = p.Texte(c::kPoliceJetons, c::kLargeurPolice);
-    QFont lettre = PoliceLettre(nom, p.Octet(c::kPoliceJetonsItalique) != 0, p.Octet(c::kPoliceJetonsGras) != 0,
-                                tirage ? kTuileTirage : s, p.Octet(c::kTailleEcriture));
-    const bool valeurs = p.Octet(c::kValeursSurJetons) != 0;
-    const QFont valeur = PoliceValeur(borneValeur);
-    for (int i = 0; i < kNbLettres; ++i) {
+// What a set of tiles is drawn from, taken when the set is chosen; its fonts and background are
+// made with the set's first tile.
+struct RecetteJeu {
+    int s = 0;
+    bool bois = false;
+    std::string nom;
+    bool italique = false, gras = false;
+    int cotePolice = 0;  // the tile the letter font is fitted to
+    int tailleEcriture = 0;
+    bool joker = false;  // the joker set: the letter in the joker entry's colour and font, no value
+    bool valeurs = false;
+    int decalageValeur = 0, borneValeur = 0;
+    Lettres l;
+
+    bool pret = false;
+    QPixmap fond;
+    QFont lettre, valeur;
+
+    void Prepare() {
+        if (pret) return;
+        pret = true;
+        fond = FondTuile(s, bois);
+        lettre = PoliceLettre(nom, italique, gras, cotePolice, tailleEcriture);
+        if (!joker && valeurs) valeur = PoliceValeur(borneValeur);
+    }
+
+    QPixmap Tuile(int i) {
+        Prepare();
         QPixmap px = Transparente(s);
         QPainter pe(&px);
+        if (joker) {
+            pe.drawPixmap(0, 0, fond);
+            if (i > 0) {
+                pe.setFont(lettre);
+                pe.setPen(plateforme::qt::CouleurBGR(l.couleur[0]));
+                const QString t(QChar('A' + i - 1));
+                const QFontMetrics m(lettre);
+                pe.drawText(QRect((s - 2 - m.horizontalAdvance(t)) / 2, (s - m.height()) / 2,
+                                  m.horizontalAdvance(t) + 2, m.height()),
+                            Qt::AlignLeft | Qt::AlignTop, t);
+            }
+            pe.end();
+            return px;
+        }
         pe.setRenderHint(QPainter::TextAntialiasing);
         pe.drawPixmap(0, 0, fond);
         QFont f = lettre;
@@ -118,8 +153,45 @@ void ConstruitJeu(std::array<QPixmap, kNbLettres>& jeu, int s, const parametres:
             pe.drawText(QRect(s - decalageValeur - mv.horizontalAdvance(v), s - h, mv.horizontalAdvance(v) + 1, h),
                         Qt::AlignLeft | Qt::AlignTop, v);
         }
-        jeu[size_t(i)] = px;
+        // Ended before the picture is handed out: a pixmap still painted on is copied whole.
+        pe.end();
+        return px;
     }
+};
+
+void ChoisitJeu(JeuTuiles& jeu, RecetteJeu r) {
+    jeu.Choisit([r = std::make_shared<RecetteJeu>(std::move(r))](int i) { return r->Tuile(i); });
+}
+
+RecetteJeu RecetteLettres(int s, const parametres::ParametresPartie& p, const Lettres& l, int decalageValeur,
+                          int borneValeur, bool tirage) {
+    RecetteJeu r;
+    r.s = s;
+    r.bois = p.Octet(c::kMatiereJetons) == 1;
+    r.nom = p.Texte(c::kPoliceJetons, c::kLargeurPolice);
+    r.italique = p.Octet(c::kPoliceJetonsItalique) != 0;
+    r.gras = p.Octet(c::kPoliceJetonsGras) != 0;
+    r.cotePolice = tirage ? kTuileTirage : s;
+    r.tailleEcriture = p.Octet(c::kTailleEcriture);
+    r.valeurs = p.Octet(c::kValeursSurJetons) != 0;
+    r.decalageValeur = decalageValeur;
+    r.borneValeur = borneValeur;
+    r.l = l;
+    return r;
+}
+
+RecetteJeu RecetteJoker(int s, const parametres::ParametresPartie& p, const Lettres& l) {
+    RecetteJeu r;
+    r.s = s;
+    r.bois = p.Octet(c::kMatiereJetons) == 1;
+    r.nom = p.Texte(c::kPoliceJoker, c::kLargeurPolice);
+    r.italique = p.Octet(c::kPoliceJokerItalique) != 0;
+    r.gras = p.Octet(c::kPoliceJokerGras) != 0;
+    r.cotePolice = s;
+    r.tailleEcriture = p.Octet(c::kTailleEcriture);
+    r.joker = true;
+    r.l = l;
+    return r;
 }
 
 QPixmap PeintPrime(int s, uint32_t couleur, uint32_t ligne, bool relief, bool normale) {
@@ -153,15 +225,37 @@ QPixmap Marque(bool rejet) {
 
 }  // namespace
 
+const QPixmap& JeuTuiles::operator[](size_t i) const {
+    if (!faites_[i]) {
+        faites_[i] = true;
+        if (dessin_) tuiles_[i] = dessin_(int(i));
+    }
+    return tuiles_[i];
+}
+
+void JeuTuiles::Choisit(Dessin dessin) {
+    dessin_ = std::move(dessin);
+    faites_.reset();
+}
+
+void JeuTuiles::DessineTout() const {
+    for (size_t i = 0; i < size(); ++i) (*this)[i];
+}
+
 void PrepareTuilesTirage(ImagesTuiles& im, const parametres::ParametresPartie& p, const Partie* partie) {
-    ConstruitJeu(im.tirage, kTuileTirage, p, LettresDe(p, partie), 2, 9, true);
+    // The draw window holds its pictures by address: they are all drawn at once.
+    ChoisitJeu(im.tirage, RecetteLettres(kTuileTirage, p, LettresDe(p, partie), 2, 9, true));
+    im.tirage.DessineTout();
 }
 
 void PrepareTuiles(ImagesTuiles& im, int tuileReglette, const parametres::ParametresPartie& p, const Partie* partie,
                    bool avecTirage) {
     const Lettres l = LettresDe(p, partie);
-    if (tuileReglette > 0) ConstruitJeu(im.reglette, tuileReglette, p, l, 3, tuileReglette / 3, false);
-    if (avecTirage) ConstruitJeu(im.tirage, kTuileTirage, p, l, 2, 9, true);
+    if (tuileReglette > 0) ChoisitJeu(im.reglette, RecetteLettres(tuileReglette, p, l, 3, tuileReglette / 3, false));
+    if (avecTirage) {
+        ChoisitJeu(im.tirage, RecetteLettres(kTuileTirage, p, l, 2, 9, true));
+        im.tirage.DessineTout();
+    }
     im.fondLettre = QPixmap(29, 29);
     im.fondLettre.fill(QColor(0xB8, 0xB0, 0xA0));
     im.rejet = Marque(true);
@@ -173,26 +267,8 @@ void DessineGrille(ImagesTuiles& im, const Geometrie& g, const parametres::Param
     const int s = g.tailleCase;
     if (s <= 0) return;
     const Lettres l = LettresDe(p, partie);
-    ConstruitJeu(im.grille, s, p, l, 2, s / 3, false);
-    // The joker tiles: the letter in the joker entry's colour and font, no value.
-    const QPixmap fond = FondTuile(s, p.Octet(c::kMatiereJetons) == 1);
-    QFont f = PoliceLettre(p.Texte(c::kPoliceJoker, c::kLargeurPolice), p.Octet(c::kPoliceJokerItalique) != 0,
-                           p.Octet(c::kPoliceJokerGras) != 0, s, p.Octet(c::kTailleEcriture));
-    for (int j = 0; j < kNbLettres; ++j) {
-        QPixmap px = Transparente(s);
-        QPainter pe(&px);
-        pe.drawPixmap(0, 0, fond);
-        if (j > 0) {
-            pe.setFont(f);
-            pe.setPen(plateforme::qt::CouleurBGR(l.couleur[0]));
-            const QString t(QChar('A' + j - 1));
-            const QFontMetrics m(f);
-            pe.drawText(QRect((s - 2 - m.horizontalAdvance(t)) / 2, (s - m.height()) / 2, m.horizontalAdvance(t) + 2,
-                              m.height()),
-                        Qt::AlignLeft | Qt::AlignTop, t);
-        }
-        im.joker[size_t(j)] = px;
-    }
+    ChoisitJeu(im.grille, RecetteLettres(s, p, l, 2, s / 3, false));
+    ChoisitJeu(im.joker, RecetteJoker(s, p, l));
     PrepareTuiles(im, g.tuileReglette, p, partie, avecTirage);
     im.relief = p.Octet(c::kRelief3D) != 0;
     const uint32_t q = p.Couleur(c::kCouleurQuadrillage);

@@ -2,11 +2,15 @@
 // The pictures the board, the rack ruler and the draw window are painted from, drawn at run time
 // whenever the square size or the look of the tiles changes: four sets of 27 tiles (index 0 the
 // joker "?", 1..26 A..Z), the five premium squares, the bag's tile background and the two marks
-// of the rack ruler.
+// of the rack ruler. The board's, joker and rack tiles are drawn one by one when first painted:
+// the first screen shows a few letters, and the joker set (with its own font) only once a joker
+// is on the board.
 #include <QColor>
 #include <QPixmap>
 
 #include <array>
+#include <bitset>
+#include <functional>
 
 #include "arbitrage/mainwindow/fenetres/logique/aspect.h"
 #include "arbitrage/model/partie.h"
@@ -17,8 +21,28 @@ namespace zozodurad::fenetres {
 inline constexpr int kTuileTirage = 28;
 inline constexpr int kTailleMarque = 19;
 
+// 27 tiles, each drawn the first time it is asked for, from the recipe the set was last given.
+class JeuTuiles {
+public:
+    using Dessin = std::function<QPixmap(int index)>;
+
+    const QPixmap& operator[](size_t i) const;
+    static constexpr size_t size() { return size_t(kNbLettres); }
+    // A new recipe: the tiles already drawn are forgotten.
+    void Choisit(Dessin dessin);
+    // Draws every tile now (a set whose pictures are handed out by address).
+    void DessineTout() const;
+    // Whether tile i is drawn yet.
+    bool Dessinee(size_t i) const { return faites_[i]; }
+
+private:
+    mutable std::array<QPixmap, kNbLettres> tuiles_;
+    mutable std::bitset<kNbLettres> faites_;
+    Dessin dessin_;
+};
+
 struct ImagesTuiles {
-    std::array<QPixmap, kNbLettres> grille, joker, reglette, tirage;
+    JeuTuiles grille, joker, reglette, tirage;
     std::array<QPixmap, 5> primes;  // in the order of Prime
     QPixmap fondLettre;             // 29 x 29
     QPixmap rejet, plus;            // 19 x 19 marks of the ruler

@@ -27,7 +27,7 @@ bool Ecrit(QWidget* parent, const std::string& chemin, const std::string& texte)
 }  // namespace
 
 bool FileSaveTextClick(QWidget* parent, FichiersPartie& fichiers, const Partie& partie,
-                       std::span<const ResultatsCoup> resultats, const std::string& legende,
+                       const ResultatsParCoup& resultats, const std::string& legende,
                        const std::function<std::string(const Solution&)>& forme, ChoixFichierTexte choix) {
     const auto chemin = Choisit(parent, fichiers, choix);
     if (!chemin) return false;

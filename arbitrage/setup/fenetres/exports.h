@@ -4,7 +4,6 @@
 // game export asks for the sub-tops and keeps the chosen folder.
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "arbitrage/setup/exports_texte.h"
@@ -22,7 +21,7 @@ using ChoixFichierTexte = std::function<std::optional<std::string>(QWidget*, con
 
 // Both return whether a file was written; a file that cannot be created is said.
 bool FileSaveTextClick(QWidget* parent, FichiersPartie& fichiers, const Partie& partie,
-                       std::span<const ResultatsCoup> resultats, const std::string& legende,
+                       const ResultatsParCoup& resultats, const std::string& legende,
                        const std::function<std::string(const Solution&)>& forme = {}, ChoixFichierTexte choix = {});
 bool EnregTopItemClick(QWidget* parent, FichiersPartie& fichiers, const ResultatsCoup& resultats, bool etoile,
                        ChoixFichierTexte choix = {});

@@ -144,7 +144,7 @@ void TModif::reject() {
     QDialog::reject();
 }
 
-void ModifieCoupPrecedent(QWidget* parent, ModeModif mode, Partie& partie, std::span<ResultatsCoup> resultats,
+void ModifieCoupPrecedent(QWidget* parent, ModeModif mode, Partie& partie, ResultatsParCoup& resultats,
                           FichiersPartie& fichiers, ServicesDialogue& dialogue, ServicesModif& services, bool etoile,
                           const std::function<std::string(const Solution&)>& forme) {
     int k = -1;

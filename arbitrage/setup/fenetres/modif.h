@@ -5,7 +5,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <span>
 #include <string>
 
 #include "arbitrage/setup/modification.h"
@@ -61,6 +60,6 @@ extern TModif* Modif;
 // "Modifier le TIRAGE d'un coup précédent" (rack mode) and "Modifier le choix du MOT d'un coup
 // précédent" (word mode): the window, then the modification itself.
 void ModifieCoupPrecedent(QWidget* parent, zozodurad::fichiers::ModeModif mode, zozodurad::Partie& partie,
-                          std::span<zozodurad::ResultatsCoup> resultats, zozodurad::fichiers::FichiersPartie& fichiers,
+                          zozodurad::ResultatsParCoup& resultats, zozodurad::fichiers::FichiersPartie& fichiers,
                           zozodurad::ServicesDialogue& dialogue, zozodurad::fichiers::ServicesModif& services, bool etoile,
                           const std::function<std::string(const zozodurad::Solution&)>& forme = {});

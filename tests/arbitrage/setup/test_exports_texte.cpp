@@ -36,7 +36,7 @@ Solution Sol(const char* mot, int ligne, int colonne, bool bas, int score, bool 
 // ligature), new words, both directions, sub-tops on some moves.
 struct Partie20 {
     std::unique_ptr<Partie> partie = std::make_unique<Partie>();
-    std::vector<ResultatsCoup> resultats = std::vector<ResultatsCoup>(kNbCoups);
+    ResultatsParCoup resultats;
 
     Partie20() {
         EXPECT_TRUE(AppliqueParametres(*partie, parametres::ParametresParDefaut()));

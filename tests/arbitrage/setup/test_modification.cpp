@@ -25,7 +25,7 @@ protected:
         fichiers->cheminPartie = Chemin("Parties/Modif.CLP");
         ASSERT_TRUE(fichiers->SauvePartie());
     }
-    std::vector<ResultatsCoup> resultats = std::vector<ResultatsCoup>(kNbCoups);
+    ResultatsParCoup resultats;
     ModifEnregistree modif;
 };
 

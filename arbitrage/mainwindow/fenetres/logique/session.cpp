@@ -88,7 +88,7 @@ public:
         // The tables kept or not, the new game starts without any points.
         if (s_.arbitrage) s_.arbitrage->VideArbitrage();
         // No solution of the previous game is listed or framed on the empty board.
-        for (ResultatsCoup& r : s_.moteur->resultats) r.Efface();
+        s_.moteur->resultats.PourChaqueFait([](ResultatsCoup& r) { r.Efface(); });
         s_.sac.PrepareSac(s_.params);
         s_.jeu.VideGrille();
     }

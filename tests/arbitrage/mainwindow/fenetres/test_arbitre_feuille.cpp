@@ -379,9 +379,11 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     ASSERT_TRUE(JoueUnCoup(S()));
     zozodurad::Arbitrage& a = *S().arbitrage;
     a.SelectionneCellule(0, 0);
-    auto* grille = Controle<zozodurad::GrilleCumul>(&F(), "GrilleCumul");
     QAction* fichier = F().menuBar()->findChild<QMenu*>("MenuFichier")->menuAction();
+    // The grid is built by its first command.
+    EXPECT_EQ(F().findChild<zozodurad::GrilleCumul*>("GrilleCumul"), nullptr);
     Action("CumulItem")->trigger();
+    auto* grille = Controle<zozodurad::GrilleCumul>(&F(), "GrilleCumul");
     ASSERT_TRUE(grille->isVisible());
     EXPECT_EQ(grille->Mode(), 0);
     EXPECT_FALSE(fichier->isEnabled());

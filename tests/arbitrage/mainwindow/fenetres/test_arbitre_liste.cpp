@@ -510,7 +510,15 @@ TEST(ArbitreDemarrage, LeSplashAnnonceSesEtapes) {
     essais_qt::Application();
     struct Etapes : QObject {
         std::vector<QString> textes;
+        int peints = 0, peintSansImage = 0;  // paints of the splash, those before its picture was drawn
         bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && o->objectName() == "Splash") {
+                bool image = false;
+                for (const QLabel* l : static_cast<QWidget*>(o)->findChildren<QLabel*>())
+                    image = image || !l->pixmap().isNull();
+                ++peints;
+                peintSansImage += image ? 0 : 1;
+            }
             if (e->type() == QEvent::Paint && o->objectName() == "LabSplash") {
                 const QString t = static_cast<QLabel*>(o)->text();
                 if (!t.isEmpty() && (textes.empty() || textes.back() != t)) textes.push_back(t);
@@ -526,6 +534,8 @@ TEST(ArbitreDemarrage, LeSplashAnnonceSesEtapes) {
     // splash names only the steps it stands for.
     const std::vector<QString> attendu{"Chargement des graphismes", QString::fromUtf8("Chargement de la dernière partie")};
     EXPECT_EQ(etapes.textes, attendu);
+    EXPECT_GT(etapes.peints, 0);
+    EXPECT_EQ(etapes.peintSansImage, 0);
     EXPECT_TRUE(l.Session().ListeEnAttente());
     EXPECT_TRUE(l.programme.fenetre->ChargeListeDifferee());
     EXPECT_TRUE(l.Session().GrapheCharge());

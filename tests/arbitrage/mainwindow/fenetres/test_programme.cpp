@@ -2,6 +2,7 @@
 // from the window, a key pressed before the first frame, the close's question and its ordered
 // writes, the club record of a first start.
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <fstream>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "plateforme/mutex.h"
@@ -136,6 +138,98 @@ TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
     // Once the event loop has run, every secondary window is there.
     for (int i = 0; i < 200 && f.findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
     for (const char* n : differees) EXPECT_NE(f.findChild<QDialog*>(n), nullptr) << n;
+}
+
+namespace {
+
+// The middle of a tile as painted on a widget (its letter; the edges may carry a frame).
+QImage MilieuTuile(const QImage& image, int x, int y, int cote) {
+    return image.copy(x + cote / 4, y + cote / 4, cote / 2, cote / 2).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+// The tiles are drawn when first shown: none for an empty board, the joker set only once a
+// joker shows. A move with a joker played by keys and clicks is framed with the joker's tile;
+// the game started again shows it on the board from the first frame.
+TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    Solution jouee;
+    int place = -1, index = 0;
+    {
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        f.AutoSave().stop();
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        for (size_t i = 0; i < kNbLettres; ++i) {
+            EXPECT_FALSE(f.Images().grille.Dessinee(i)) << i;
+            EXPECT_FALSE(f.Images().joker.Dessinee(i)) << i;
+        }
+        SessionArbitrage& s = l.Session();
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+            QLineEdit* e = Controle<QLineEdit>(w, "SaisieTirage");
+            for (char c : std::string("?ESARTI")) QTest::keyClick(e, c);
+            ASSERT_EQ(e->text(), "?ESARTI");
+            QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+                auto* liste = Controle<QListWidget>(c, "ListTop");
+                int ligne = -1;
+                for (int i = 0; i < liste->count() && ligne < 0; ++i) {
+                    const Solution* sol = s.SolutionDeLigne(i);
+                    for (int k = 0; sol != nullptr && sol->mot[k] != 0 && ligne < 0; ++k)
+                        if (TuileDeLettre(sol->mot[k]).joker) {
+                            ligne = i;
+                            place = k;
+                            index = TuileDeLettre(sol->mot[k]).index;
+                            jouee = *sol;
+                        }
+                }
+                ASSERT_GE(ligne, 0);
+                liste->setCurrentRow(ligne);
+                messages.reponses = {QMessageBox::Ok};  // a move below the top is confirmed
+                Controle<QPushButton>(c, "BJoue")->click();
+            });
+            Controle<QPushButton>(w, "BValideTire")->click();
+        });
+        QApplication::setActiveWindow(&f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        ASSERT_FALSE(HasFailure());
+        ASSERT_EQ(s.partie->coupCourant, 1);
+        // The word played, framed on the board: its joker in the joker's style.
+        QWidget* cadre = f.Plateau()->Surcouche();
+        ASSERT_TRUE(cadre->isVisible());
+        const int cote = f.Plateau()->Geo().tailleCase;
+        const int x = jouee.direction == kHorizontal ? place * (cote - 1) : 0;
+        const int y = jouee.direction == kHorizontal ? 0 : place * (cote - 1);
+        const QImage vu = MilieuTuile(cadre->grab().toImage(), x, y, cote);
+        EXPECT_EQ(vu, MilieuTuile(f.Images().joker[size_t(index)].toImage(), 0, 0, cote));
+        EXPECT_NE(vu, MilieuTuile(f.Images().grille[size_t(index)].toImage(), 0, 0, cote));
+        for (size_t i = 0; i < kNbLettres; ++i)
+            if (int(i) != index) EXPECT_FALSE(f.Images().joker.Dessinee(i)) << i;
+    }
+    // Started again on that game, the next draw opened and given up: the board shows the move
+    // played with the joker's tile.
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    f.AutoSave().stop();
+    ASSERT_EQ(l.Session().partie->coupCourant, 1);
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    QApplication::setActiveWindow(&f);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    ASSERT_EQ(f.Plateau()->CoupAffiche(), 1);
+    const int ligne = jouee.ligne + (jouee.direction == kVertical ? place : 0);
+    const int colonne = jouee.colonne + (jouee.direction == kHorizontal ? place : 0);
+    const int cote = f.Plateau()->Geo().tailleCase;
+    const Point o = OrigineTuile(f.Plateau()->Geo(), ligne, colonne);
+    EXPECT_EQ(MilieuTuile(f.Plateau()->grab().toImage(), o.x, o.y, cote),
+              MilieuTuile(f.Images().joker[size_t(index)].toImage(), 0, 0, cote));
 }
 
 // The word list is loaded just after the first frame. A key pressed before (F7, a search on

@@ -178,7 +178,7 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
     *partie = *Jeu(TypePartie::Club, 7);
     fichiers->cheminPartie = "Parties/Modif.CLP";
     ASSERT_TRUE(fichiers->SauvePartie());
-    std::vector<ResultatsCoup> resultats(kNbCoups);
+    ResultatsParCoup resultats;
     ModifEnregistree modif;
     essais_qt::GardeModale garde;
 
@@ -236,7 +236,7 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
 
 TEST_F(FenetresFichiers, ExportsTexteParLaBoiteDeDialogue) {
     using namespace zozodurad::fichiers::fenetres;
-    std::vector<ResultatsCoup> resultats(kNbCoups);
+    ResultatsParCoup resultats;
     std::string dossierPropose;
     auto choix = [&](const std::string& nom) {
         return [&, nom](QWidget*, const std::string& d) -> std::optional<std::string> {
