@@ -163,34 +163,34 @@ void ChoisitJeu(JeuTuiles& jeu, RecetteJeu r) {
     jeu.Choisit([r = std::make_shared<RecetteJeu>(std::move(r))](int i) { return r->Tuile(i); });
 }
 
-RecetteJeu RecetteLettres(int s, const parametres::ParametresPartie& p, const Lettres& l, int decalageValeur,
-                          int borneValeur, bool tirage) {
+// What every tile set takes from the game's settings: side, material, its font and the letters.
+RecetteJeu RecetteCommune(int s, const parametres::ParametresPartie& p, const Lettres& l, size_t police,
+                          size_t italique, size_t gras) {
     RecetteJeu r;
     r.s = s;
     r.bois = p.Octet(c::kMatiereJetons) == 1;
-    r.nom = p.Texte(c::kPoliceJetons, c::kLargeurPolice);
-    r.italique = p.Octet(c::kPoliceJetonsItalique) != 0;
-    r.gras = p.Octet(c::kPoliceJetonsGras) != 0;
-    r.cotePolice = tirage ? kTuileTirage : s;
+    r.nom = p.Texte(police, c::kLargeurPolice);
+    r.italique = p.Octet(italique) != 0;
+    r.gras = p.Octet(gras) != 0;
+    r.cotePolice = s;
     r.tailleEcriture = p.Octet(c::kTailleEcriture);
-    r.valeurs = p.Octet(c::kValeursSurJetons) != 0;
-    r.decalageValeur = decalageValeur;
-    r.borneValeur = borneValeur;
     r.l = l;
     return r;
 }
 
+RecetteJeu RecetteLettres(int s, const parametres::ParametresPartie& p, const Lettres& l, int decalageValeur,
+                          int borneValeur, bool tirage) {
+    RecetteJeu r = RecetteCommune(s, p, l, c::kPoliceJetons, c::kPoliceJetonsItalique, c::kPoliceJetonsGras);
+    if (tirage) r.cotePolice = kTuileTirage;
+    r.valeurs = p.Octet(c::kValeursSurJetons) != 0;
+    r.decalageValeur = decalageValeur;
+    r.borneValeur = borneValeur;
+    return r;
+}
+
 RecetteJeu RecetteJoker(int s, const parametres::ParametresPartie& p, const Lettres& l) {
-    RecetteJeu r;
-    r.s = s;
-    r.bois = p.Octet(c::kMatiereJetons) == 1;
-    r.nom = p.Texte(c::kPoliceJoker, c::kLargeurPolice);
-    r.italique = p.Octet(c::kPoliceJokerItalique) != 0;
-    r.gras = p.Octet(c::kPoliceJokerGras) != 0;
-    r.cotePolice = s;
-    r.tailleEcriture = p.Octet(c::kTailleEcriture);
+    RecetteJeu r = RecetteCommune(s, p, l, c::kPoliceJoker, c::kPoliceJokerItalique, c::kPoliceJokerGras);
     r.joker = true;
-    r.l = l;
     return r;
 }
 
