@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHostInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -15,6 +16,7 @@
 
 #include "plateforme/ini.h"
 #include "plateforme/qt/langue.h"
+#include "tests/plateforme/bibliotheques.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/vesperon/essais_vesperon.h"
@@ -355,6 +357,19 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
         ASSERT_EQ(d->TabDiagnostic()->rowCount(), 8);
         EXPECT_EQ(d->TabDiagnostic()->item(7, 0)->text(), "Registre : Clé RepInstall");
         EXPECT_EQ(d->TabDiagnostic()->item(7, 1)->text().toStdString(), rep_);
+        // The machine's address and name, as Qt's own lookup of the host name finds them.
+        QString ip, hote;
+        const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
+        if (info.error() == QHostInfo::NoError) {
+            hote = info.hostName();
+            for (const QHostAddress& a : info.addresses())
+                if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                    ip = a.toString();
+                    break;
+                }
+        }
+        EXPECT_EQ(d->TabDiagnostic()->item(5, 1)->text().trimmed(), ip);
+        EXPECT_EQ(d->TabDiagnostic()->item(6, 1)->text().trimmed(), hote);
         d->grab().save(QStringLiteral(KB_CAPTURES) + "/diagnostic.png");
         d->accept();
     });
@@ -399,8 +414,11 @@ TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
     TFenetre& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString()));
     auto* annuler = Controle<QPushButton>("BoutonAnnuler");
     EXPECT_FALSE(annuler->isVisible());
+    // The network module comes with the first request, not with the window.
+    EXPECT_FALSE(essais::BibliothequeChargee("libplateforme_client_http.so")) << "module réseau chargé avant la requête";
     Controle<QToolButton>("BoutonMajAuto")->click();
     ASSERT_EQ(Texte("LabelEtape"), "Vérification terminée (2 fichiers)\nMise à jour disponible pour 1 fichiers (4 Ko)");
+    EXPECT_TRUE(essais::BibliothequeChargee("libplateforme_client_http.so"));
 
     // Once the file's first bytes are in, a click on "Annuler", as the user makes it.
     QTimer guetteur;

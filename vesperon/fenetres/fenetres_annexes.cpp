@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHostInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -12,6 +11,9 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <unistd.h>
 
 #include "ormaquine/window/routines.h"
@@ -33,14 +35,24 @@ FaitsSysteme FaitsDuSysteme(const std::string& repInstall) {
     const int64_t page = ::sysconf(_SC_PAGESIZE);
     f.ramTotale = page * ::sysconf(_SC_PHYS_PAGES);
     f.ramDisponible = page * ::sysconf(_SC_AVPHYS_PAGES);
-    const QHostInfo hote = QHostInfo::fromName(QHostInfo::localHostName());
-    if (hote.error() == QHostInfo::NoError) {
-        f.nomHote = hote.hostName().toStdString();
-        for (const QHostAddress& a : hote.addresses())
-            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                f.adresseIp = a.toString().toStdString();
+    // The machine's name as the resolver knows it, and its first IPv4 address (a plain lookup:
+    // no network library is loaded for two lines of this window).
+    const std::string nom = QSysInfo::machineHostName().toStdString();
+    addrinfo indices{};
+    indices.ai_family = AF_UNSPEC;
+    indices.ai_flags = AI_ADDRCONFIG;
+    addrinfo* adresses = nullptr;
+    if (!nom.empty() && ::getaddrinfo(nom.c_str(), nullptr, &indices, &adresses) == 0) {
+        f.nomHote = nom;
+        for (const addrinfo* a = adresses; a != nullptr; a = a->ai_next) {
+            if (a->ai_family != AF_INET) continue;
+            char texte[INET_ADDRSTRLEN] = {};
+            if (::inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr, texte, sizeof texte)) {
+                f.adresseIp = texte;
                 break;
             }
+        }
+        ::freeaddrinfo(adresses);
     }
     f.repInstall = repInstall;
     return f;

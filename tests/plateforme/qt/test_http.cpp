@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "aides_qt.h"
+#include "tests/plateforme/bibliotheques.h"
 #include "plateforme/qt/http.h"
 #include "serveur_http_essai.h"
 
@@ -26,6 +27,21 @@ class Http : public AvecApplication {
 protected:
     ServeurHttpEssai serveur;
 };
+
+// Qt Network is no cost of a program's start: its module comes with the first request sent, not
+// with a request refused before it leaves (a bad address), and the request then goes as usual.
+// (This binary links Qt Network for its test server: the module itself is what is looked for.)
+TEST_F(Http, LeReseauArriveAvecLaPremiereRequete) {
+    ASSERT_FALSE(essais::BibliothequeChargee("libplateforme_client_http.so")) << "module réseau chargé au démarrage";
+    ClientHttp client(2000);
+    EXPECT_EQ(client.Get(QUrl(QStringLiteral("ftp://exemple.fr/x"))).echec, plateforme::qt::EchecHttp::AdresseInvalide);
+    EXPECT_FALSE(essais::BibliothequeChargee("libplateforme_client_http.so")) << "chargé sans requête envoyée";
+    serveur.Repond("/inet/ok.php", {200, "OK"});
+    const ReponseHttp r = client.Get(serveur.Url("/inet/ok.php"));
+    EXPECT_TRUE(r.reussie) << r.erreur.toStdString();
+    EXPECT_EQ(r.corps, "OK");
+    EXPECT_TRUE(essais::BibliothequeChargee("libplateforme_client_http.so")) << "le module réseau n'a pas été chargé";
+}
 
 TEST_F(Http, CorpsStatutsEtErreurs) {
     serveur.Repond("/inet/ok.php", {200, "OK"});

@@ -1,0 +1,37 @@
+#pragma once
+// The Qt Network half of ClientHttp (http.h), built as a module of its own
+// (libplateforme_client_http.so) and loaded with the first request sent: linking Qt Network and
+// the libraries it brings (Kerberos, proxy detection, the resolver) cost every program that may
+// talk to the server some milliseconds at each start, for requests most sessions send late or
+// never. Only http.cpp loads it; nothing else includes this.
+//
+// Once loaded the module stays until the process ends, and every Qt object of a request (the
+// network manager, its reply, its connection thread) is created and destroyed within the call:
+// nothing of Qt Network is left for the exit to tear down.
+#include <functional>
+
+#include "plateforme/qt/http.h"
+
+namespace plateforme::qt {
+
+// One request, checked already (a valid http(s) address, no other request waiting).
+struct RequeteHttp {
+    bool post = false;
+    QUrl url;
+    QByteArray corps;             // sent once (POST)
+    QIODevice* sortie = nullptr;  // the body goes there when set
+    ProgressionHttp progression;
+    qint64 tailleMax = -1;
+    QList<QPair<QByteArray, QByteArray>> entetes;
+    int delaiMs = 0;
+    int delaiTotalMs = 0;
+    // Set by the module while the request waits (ClientHttp::Annule calls it), emptied before it returns.
+    std::function<void()>* annulation = nullptr;
+};
+
+}  // namespace plateforme::qt
+
+// The module's one entry point: sends the request, waits for it, fills `reponse`.
+extern "C" void kb_execute_http(const plateforme::qt::RequeteHttp& requete, plateforme::qt::ReponseHttp& reponse);
+using ExecuteHttp = void (*)(const plateforme::qt::RequeteHttp&, plateforme::qt::ReponseHttp&);
+inline constexpr const char* kSymboleClientHttp = "kb_execute_http";
