@@ -19,6 +19,13 @@ std::string DossierProgramme() {
     return barre == std::string::npos ? std::string() : chemin.substr(0, barre);
 }
 
+// Reads and clears the loader's last error: the message stays held by the C library until it is
+// read twice, and a failed load or look-up must leave nothing behind.
+void OublieErreur() {
+    ::dlerror();
+    ::dlerror();
+}
+
 }  // namespace
 
 void* SymboleModule(const std::string& fichier, const std::string& cheminConstruit, const char* symbole,
@@ -41,12 +48,16 @@ void* SymboleModule(const std::string& fichier, const std::string& cheminConstru
 void* ChargeBibliotheque(const std::string& nom) {
     if (nom.empty()) return nullptr;
     // Each load takes a reference that is never given back: the library stays for the run.
-    return ::dlopen(nom.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* bibliotheque = ::dlopen(nom.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (bibliotheque == nullptr) OublieErreur();
+    return bibliotheque;
 }
 
 void* SymboleBibliotheque(void* bibliotheque, const char* nom) {
     if (bibliotheque == nullptr || nom == nullptr) return nullptr;
-    return ::dlsym(bibliotheque, nom);
+    void* symbole = ::dlsym(bibliotheque, nom);
+    if (symbole == nullptr) OublieErreur();
+    return symbole;
 }
 
 }  // namespace plateforme

@@ -552,7 +552,7 @@ void TConjugaison::BImpConjClick() {
         return;
     }
     QPainter& p = travail.Peintre();
-    QPrinter& imprimante = travail.Imprimante();
+    QPagedPaintDevice& imprimante = travail.Imprimante();
     constexpr int kCorpsEntete = 8;
     const int h = static_cast<int>(kCorpsEntete * imprimante.logicalDpiY() / 72.0 * 1.4);
     const int largeurPage = p.viewport().width();

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QStandardPaths>
 
+#include <string>
+
+#include "plateforme/modules.h"
+#include "plateforme/qt/imprimante.h"
 #include "plateforme/qt/messages.h"
 
 namespace plateforme::qt {
@@ -15,12 +19,40 @@ QString& Pdf() {
     static QString chemin;
     return chemin;
 }
+
+// The print module, looked for once: beside the program, else where it was built. Null when
+// neither loads; `essayes` then names the paths tried.
+const FonctionsImpression* ModuleImpression(QString* essayes = nullptr) {
+    static std::string chemins;
+    static const FonctionsImpression* const f = [] {
+#ifdef KB_MODULE_IMPRIMANTE
+        const std::string construit = KB_MODULE_IMPRIMANTE;
+#else
+        const std::string construit;
+#endif
+        using Entree = const FonctionsImpression* (*)();
+        const auto entree =
+            reinterpret_cast<Entree>(SymboleModule("libplateforme_imprimante.so", construit, kSymboleImpression, &chemins));
+        return entree != nullptr ? entree() : nullptr;
+    }();
+    if (essayes != nullptr) *essayes = QString::fromStdString(chemins);
+    return f;
+}
+
+QString MessageSansModule() {
+    QString essayes;
+    ModuleImpression(&essayes);
+    return QStringLiteral("Le module d'impression est introuvable (%1) : l'impression est impossible.").arg(essayes);
+}
 }  // namespace
 
 void FixeImpressionPdf(const QString& chemin) { Pdf() = chemin; }
 QString ImpressionPdf() { return Pdf(); }
 
-bool ImprimanteSysteme() { return !QPrinterInfo::availablePrinters().isEmpty(); }
+bool ImprimanteSysteme() {
+    const FonctionsImpression* f = ModuleImpression();
+    return f != nullptr && f->imprimanteSysteme();
+}
 
 QString ChoisitFichierPdf(QWidget* parent, const QString& raison, const QString& nomDocument) {
     if (BoiteMessage(parent, raison + QLatin1Char('\n') + QString::fromUtf8(kQuestionPdf), QStringLiteral("Impression"),
@@ -41,49 +73,87 @@ QString ChoisitFichierPdf(QWidget* parent, const QString& raison, const QString&
     return d.selectedFiles().front();
 }
 
-TravailImpression::TravailImpression(const QString& nomDocument) : imprimante_(QPrinter::HighResolution) {
-    imprimante_.setDocName(nomDocument);
-    imprimante_.setCreator(QStringLiteral("Kalimbor 7"));
-    if (!Pdf().isEmpty()) {
-        imprimante_.setOutputFormat(QPrinter::PdfFormat);
-        imprimante_.setOutputFileName(Pdf());
+TravailImpression::TravailImpression(const QString& nomDocument) {
+    if (const FonctionsImpression* f = ModuleImpression()) imprimante_.reset(f->cree(nomDocument));
+    if (!imprimante_) {
+        // Pages of the usual size and resolution to lay out on; Commence refuses to print.
+        secours_ = std::make_unique<QPdfWriter>(QString());
+        secours_->setResolution(1200);
+        return;
     }
+    if (!Pdf().isEmpty()) imprimante_->FixeFichierPdf(Pdf());
 }
 
 TravailImpression::~TravailImpression() {
     if (peintre_.isActive()) peintre_.end();
 }
 
-bool TravailImpression::SansImprimante() const {
-    // Without any printer installed Qt quietly turns the printer into a PDF writer with no file:
-    // that is "no printer" too.
-    const bool sansFichier = imprimante_.outputFormat() == QPrinter::PdfFormat && imprimante_.outputFileName().isEmpty();
-    return (imprimante_.outputFormat() == QPrinter::NativeFormat && !imprimante_.isValid()) || sansFichier;
+QPagedPaintDevice& TravailImpression::Imprimante() {
+    if (imprimante_) return imprimante_->Support();
+    return *secours_;
 }
+
+QRect TravailImpression::RectanglePage() const {
+    if (imprimante_) return imprimante_->RectanglePage();
+    return secours_->pageLayout().paintRectPixels(secours_->resolution());
+}
+
+int TravailImpression::Resolution() const { return imprimante_ ? imprimante_->Resolution() : secours_->resolution(); }
+
+QString TravailImpression::NomDocument() const { return imprimante_ ? imprimante_->NomDocument() : QString(); }
+
+void TravailImpression::FixeNomDocument(const QString& nom) {
+    if (imprimante_) imprimante_->FixeNomDocument(nom);
+}
+
+void TravailImpression::FixeFichierPdf(const QString& chemin) {
+    if (imprimante_) imprimante_->FixeFichierPdf(chemin);
+}
+
+bool TravailImpression::DialogueImpression(QWidget* parent) {
+    if (!imprimante_) {
+        AfficheMessage(parent, MessageSansModule());
+        return false;
+    }
+    return imprimante_->DialogueImpression(parent);
+}
+
+bool TravailImpression::DialogueMiseEnPage(QWidget* parent) {
+    if (!imprimante_) {
+        AfficheMessage(parent, MessageSansModule());
+        return false;
+    }
+    return imprimante_->DialogueMiseEnPage(parent);
+}
+
+bool TravailImpression::SansImprimante() const { return imprimante_ && !imprimante_->Valide(); }
 
 bool TravailImpression::Commence(QWidget* parent) {
     abandonne_ = false;
     if (SansImprimante()) {
-        const QString pdf = ChoisitFichierPdf(parent, QString::fromUtf8(kMessageSansImprimante), imprimante_.docName());
+        const QString pdf = ChoisitFichierPdf(parent, QString::fromUtf8(kMessageSansImprimante), imprimante_->NomDocument());
         if (pdf.isEmpty()) {
             abandonne_ = true;
             erreur_.clear();
             return false;
         }
-        imprimante_.setOutputFormat(QPrinter::PdfFormat);
-        imprimante_.setOutputFileName(pdf);
+        imprimante_->FixeFichierPdf(pdf);
     }
     return Commence();
 }
 
 bool TravailImpression::Commence() {
+    if (!imprimante_) {
+        erreur_ = MessageSansModule();
+        return false;
+    }
     if (SansImprimante()) {
         erreur_ = QString::fromUtf8(kMessageSansImprimante);
         return false;
     }
-    if (!peintre_.begin(&imprimante_)) {
-        erreur_ = imprimante_.outputFormat() == QPrinter::PdfFormat
-                      ? QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(imprimante_.outputFileName())
+    if (!peintre_.begin(&imprimante_->Support())) {
+        erreur_ = imprimante_->VersPdf()
+                      ? QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(imprimante_->FichierPdf())
                       : QString::fromUtf8(kMessageSansImprimante);
         return false;
     }

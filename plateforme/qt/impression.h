@@ -3,12 +3,19 @@
 // named (FixeImpressionPdf: a test, or a "print to file" choice). A job is a painter on the
 // printer's page, started with Commence and ended with Termine. A machine without any printer
 // is no dead end: the job offers to write the printout to a PDF file the user chooses.
+//
+// Qt PrintSupport (the printer, its dialogs, the list of printers) is in a module of its own
+// (libplateforme_imprimante.so, see imprimante.h) loaded with the first printer a job or a
+// question needs: no program pays for it at its start. Without that module, a job says so in
+// French and prints nothing.
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
+#include <QRect>
 #include <QString>
 
 #include <memory>
 
+class QPdfWriter;
 class QWidget;
 
 namespace plateforme::qt {
@@ -23,6 +30,9 @@ inline constexpr const char* kTitreDialoguePdf = "Enregistrer l'impression";
 
 // True when the system knows at least one printer.
 bool ImprimanteSysteme();
+
+// The printer of the print module (see imprimante.h).
+class ImprimanteModule;
 
 // The way out when nothing can be printed: tells why (`raison`) and asks whether the printout
 // goes to a PDF file; then the file is chosen in a save dialog ("<nomDocument>.pdf" proposed,
@@ -44,15 +54,30 @@ public:
     // declined: nothing more to say.
     bool Commence(QWidget* parent);
     bool Abandonne() const { return abandonne_; }
-    QPrinter& Imprimante() { return imprimante_; }
+    // The printer's pages: their layout, orientation, resolution and the next page (a QPrinter
+    // at high resolution).
+    QPagedPaintDevice& Imprimante();
     QPainter& Peintre() { return peintre_; }
     // Ends the job (sends it to the printer, or closes the PDF). False when it failed.
     bool Termine();
 
     const QString& Erreur() const { return erreur_; }
 
+    // The printable area of a page, in the printer's pixels, and the printer's resolution.
+    QRect RectanglePage() const;
+    int Resolution() const;
+    QString NomDocument() const;
+    void FixeNomDocument(const QString& nom);
+    // Every page of the job goes to this PDF file instead of the printer.
+    void FixeFichierPdf(const QString& chemin);
+    // The system's print dialog and page set-up dialog, on this job's printer. False when the
+    // user cancelled (or the print module is missing).
+    bool DialogueImpression(QWidget* parent);
+    bool DialogueMiseEnPage(QWidget* parent);
+
 private:
-    QPrinter imprimante_;
+    std::unique_ptr<ImprimanteModule> imprimante_;  // null without the print module
+    std::unique_ptr<QPdfWriter> secours_;           // the pages' stand-in then: nothing is written
     QPainter peintre_;
     QString erreur_;
     bool abandonne_ = false;

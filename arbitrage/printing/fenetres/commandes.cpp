@@ -1,7 +1,6 @@
 #include "arbitrage/printing/fenetres/commandes.h"
 
 #include <QFileDialog>
-#include <QPrintDialog>
 
 #include "arbitrage/printing/fenetres/page_qt.h"
 #include "arbitrage/printing/fenetres/tconf.h"
@@ -53,9 +52,8 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const Tit
     PageImprimante& page = doc.PageDocument();
     // The printer's own set-up works on the document's printer, so its choice is the one printed on.
     auto configure = [&]() -> std::optional<bool> {
-        QPrintDialog d(&page.Imprimante(), parent);
-        if (d.exec() != QDialog::Accepted) return std::nullopt;
-        return page.Imprimante().pageLayout().orientation() == QPageLayout::Landscape;
+        if (!page.Travail().DialogueImpression(parent)) return std::nullopt;
+        return page.Paysage();
     };
     if (!TConf::PrintSetupClick(parent, page, ctx.p, contenu, ctx.etat, configure)) return false;
     if (const auto rien = PlageSansPage(ctx.etat)) {
@@ -70,7 +68,7 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const Tit
         if (const auto t = ctx.demandeTitre()) ctx.jeu.titreSaisi = *t;
     }
     page.FixePaysage(ctx.p.Octet(parametres::champ::kPaysage) == 1);
-    page.Imprimante().setDocName(plateforme::qt::DepuisCp1252(titreDocument()));
+    page.Travail().FixeNomDocument(plateforme::qt::DepuisCp1252(titreDocument()));
     auto erreur = doc.Imprime(dessine);
     if (erreur && plateforme::qt::ImpressionPdf().isEmpty() && ChoisitPdf) {
         // No printer: the printout can still go to a PDF file.

@@ -81,12 +81,12 @@ void PagePeintre::Dessine(int x, int y, int largeur, int hauteur, const Image& i
 }
 
 void PageImprimante::FixePaysage(bool paysage) {
-    imprimante_.setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
+    travail_.Imprimante().setPageOrientation(paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-bool PageImprimante::Paysage() const { return imprimante_.pageLayout().orientation() == QPageLayout::Landscape; }
-int PageImprimante::Largeur() const { return imprimante_.pageRect(QPrinter::DevicePixel).toRect().width(); }
-int PageImprimante::Hauteur() const { return imprimante_.pageRect(QPrinter::DevicePixel).toRect().height(); }
+bool PageImprimante::Paysage() const { return travail_.Imprimante().pageLayout().orientation() == QPageLayout::Landscape; }
+int PageImprimante::Largeur() const { return travail_.RectanglePage().width(); }
+int PageImprimante::Hauteur() const { return travail_.RectanglePage().height(); }
 
 void PageImprimante::Commence(QPainter& peintre) {
     peintre_ = &peintre;
@@ -123,7 +123,7 @@ void PageApercu::Termine() {
 
 DocumentImprime::DocumentImprime(const std::string& titre)
     : travail_(std::make_unique<plateforme::qt::TravailImpression>(DepuisCp1252(titre))),
-      page_(std::make_unique<PageImprimante>(travail_->Imprimante())) {}
+      page_(std::make_unique<PageImprimante>(*travail_)) {}
 
 DocumentImprime::~DocumentImprime() = default;
 

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
 
 #include <functional>
 #include <memory>
@@ -46,20 +45,20 @@ protected:
 // The printer. Before Commence the page serves the fitting (size, resolution, text widths).
 class PageImprimante : public PagePeintre {
 public:
-    explicit PageImprimante(QPrinter& imprimante) : imprimante_(imprimante) {}
+    explicit PageImprimante(plateforme::qt::TravailImpression& travail) : travail_(travail) {}
     void FixePaysage(bool paysage) override;
     bool Paysage() const override;
     int Largeur() const override;
     int Hauteur() const override;
-    int PointsParPouceX() const override { return imprimante_.logicalDpiX(); }
-    int PointsParPouceY() const override { return imprimante_.logicalDpiY(); }
-    void NouvellePage() override { imprimante_.newPage(); }
+    int PointsParPouceX() const override { return travail_.Imprimante().logicalDpiX(); }
+    int PointsParPouceY() const override { return travail_.Imprimante().logicalDpiY(); }
+    void NouvellePage() override { travail_.Imprimante().newPage(); }
     void Commence(QPainter& peintre);
-    QPrinter& Imprimante() { return imprimante_; }
+    plateforme::qt::TravailImpression& Travail() { return travail_; }
 
 private:
-    QPaintDevice* Support() const override { return &imprimante_; }
-    QPrinter& imprimante_;
+    QPaintDevice* Support() const override { return &travail_.Imprimante(); }
+    plateforme::qt::TravailImpression& travail_;
 };
 
 // The preview: pages of a given size and resolution, each kept as a picture.

@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>

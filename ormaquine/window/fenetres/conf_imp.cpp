@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -153,8 +151,7 @@ TFenetreConfImp::TFenetreConfImp(QWidget* parent) : QDialog(parent) {
         });
     connect(BConfig, &QPushButton::clicked, this, [this] {
         plateforme::qt::TravailImpression travail(U("Configuration"));
-        QPageSetupDialog d(&travail.Imprimante(), this);
-        d.exec();
+        travail.DialogueMiseEnPage(this);
         Etat.Paysage = travail.Imprimante().pageLayout().orientation() == QPageLayout::Landscape;
         Recalcule();
     });
@@ -164,10 +161,10 @@ void TFenetreConfImp::FixeTitre(const QString& titre) { TitreImpression->setText
 
 // The page geometry for the state's orientation and size, on the printer in use.
 void TFenetreConfImp::Calcule() {
-    QPrinter imprimante(QPrinter::HighResolution);
-    if (!plateforme::qt::ImpressionPdf().isEmpty()) imprimante.setOutputFormat(QPrinter::PdfFormat);
+    plateforme::qt::TravailImpression mesure(U("Configuration"));
+    QPagedPaintDevice& imprimante = mesure.Imprimante();
     imprimante.setPageOrientation(Etat.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const int hauteur = imprimante.pageLayout().paintRectPixels(imprimante.resolution()).height();
+    const int hauteur = imprimante.pageLayout().paintRectPixels(mesure.Resolution()).height();
     Etat.Geometrie = of::CalculeGeometrie(nbReponses_, Etat.Agrandie, Etat.Paysage, imprimante.logicalDpiX(),
                                           imprimante.logicalDpiY(), hauteur);
 }
@@ -244,9 +241,9 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur) {
         erreur = travail.Erreur();
         return false;
     }
-    QPrinter& imprimante = travail.Imprimante();
+    QPagedPaintDevice& imprimante = travail.Imprimante();
     QPainter& p = travail.Peintre();
-    const int largeurPage = imprimante.pageLayout().paintRectPixels(imprimante.resolution()).width();
+    const int largeurPage = imprimante.pageLayout().paintRectPixels(travail.Resolution()).width();
     const int W = (largeurPage - 5) / std::max(1, g.nbColonnesPage);
     char date[64] = {};
     ChercheLaDate(date);

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPen>
-#include <QPrinterInfo>
 
 #include "outils/dates.h"
 #include "pelorn/research/sauvegarde_recherche.h"
@@ -82,14 +81,12 @@ std::optional<QString> SortieImpression(QWidget* parent, bool silence, const QSt
 bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende, const std::string& titre, bool avecTitre,
              const QString& sortie, const std::function<std::vector<PageImprimee>(const MetriquesImpression&, int)>& miseEnPage) {
     plateforme::qt::TravailImpression travail(nomDocument);
-    QPrinter& imprimante = travail.Imprimante();
-    if (!sortie.isEmpty()) {
-        imprimante.setOutputFormat(QPrinter::PdfFormat);
-        imprimante.setOutputFileName(sortie);
-    }
+    QPagedPaintDevice& imprimante = travail.Imprimante();
+    if (!sortie.isEmpty()) travail.FixeFichierPdf(sortie);
     imprimante.setPageOrientation(QPageLayout::Portrait);
-    const QRect page = imprimante.pageLayout().paintRectPixels(imprimante.resolution());
-    const MetriquesImpression m = Metriques(imprimante.resolution(), imprimante.resolution(), page.width(), page.height());
+    const int resolution = travail.Resolution();
+    const QRect page = imprimante.pageLayout().paintRectPixels(resolution);
+    const MetriquesImpression m = Metriques(resolution, resolution, page.width(), page.height());
     const int nbPages = static_cast<int>(miseEnPage(m, 0).size());
     if (plateforme::qt::BoiteMessage(parent, QString::fromUtf8(TexteConfirmationImpression(nbPages)), legende,
                                      plateforme::qt::IconeMessage::Question,
@@ -103,7 +100,7 @@ bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende
     const std::string identification = LigneIdentificationMaintenant();
     for (size_t n = 0; n < pages.size(); ++n) {
         if (n > 0) imprimante.newPage();
-        DessinePage(travail.Peintre(), m, imprimante.resolution(), pages[n], identification,
+        DessinePage(travail.Peintre(), m, resolution, pages[n], identification,
                     TexteNumeroPage(titre, static_cast<int>(n) + 1, nbPages, avecTitre));
     }
     return travail.Termine();

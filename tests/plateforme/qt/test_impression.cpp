@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPrinterInfo>
 
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/dossier_temporaire.h"

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <fstream>
 
@@ -20,6 +21,7 @@
 #include "arbitrage/printing/fenetres/timprp.h"
 #include "arbitrage/setup/fenetres/stitre.h"
 #include "plateforme/qt/impression.h"
+#include "tests/plateforme/bibliotheques.h"
 #include "plateforme/qt/textes.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
@@ -132,6 +134,23 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
     EXPECT_FALSE(menu->menuAction()->isEnabled());
     f.DebloqueMenus();
     EXPECT_TRUE(menu->menuAction()->isEnabled());
+}
+
+// Qt PrintSupport is no cost of the start: the printer's module comes with the first printout,
+// asked for by clicks in the menu bar and its "Imprimer" menu, and that printout reaches its PDF.
+TEST_F(MenuImpression, LImprimanteArriveAvecLaPremiereImpression) {
+    TArbitre& f = l.Fenetre();
+    EXPECT_FALSE(essais::BibliothequeChargee("libplateforme_imprimante.so")) << "module d'impression chargé au démarrage";
+    QMenuBar* barre = f.menuBar();
+    auto* menu = barre->findChild<QMenu*>("MenuImprimer");
+    ASSERT_NE(menu, nullptr);
+    const std::string t = Imprime(QStringLiteral("par_clics"), {kConfiguration, kTitreSaisi}, [&] {
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Item(f, "PrintInscItem")).center());
+    });
+    EXPECT_NE(t.find("Joueur 1"), std::string::npos) << t;
+    EXPECT_TRUE(essais::BibliothequeChargee("libplateforme_imprimante.so"));
 }
 
 template <typename T>

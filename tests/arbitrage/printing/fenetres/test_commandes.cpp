@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 
