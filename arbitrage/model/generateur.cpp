@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "arbitrage/model/provisoires.h"
 
@@ -530,7 +531,8 @@ private:
         // place of a tile of that letter the word has crossed.
         const bool jokerLibre = J && cr_.dispo[0] > cr_.utilise[0];
         const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
-        for (int d = 0; d < 2; ++d) {
+        auto sens = [&](auto constante) __attribute__((always_inline)) {
+            constexpr int d = decltype(constante)::value;
             // Without joker, what the squares take depends on the rack only through its letters.
             uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
             if (J) {
@@ -554,7 +556,9 @@ private:
             unionLongueurs_[i][d] = longueurs;
             unionLettres_[i][d] = lettres;
             possibles |= courantes | longueurs | lettres;
-        }
+        };
+        sens(std::integral_constant<int, kHorizontal>{});
+        sens(std::integral_constant<int, kVertical>{});
         if (parentTirage && i < a_.ProfondeurMax)
             possibles |= jokerLibre ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
@@ -605,33 +609,38 @@ private:
 
     // Filters the start squares for the letter just added at depth i, builds the lists of depth
     // i + 1 and lays the words that end here; true when some square can go one square deeper.
+    // (The direction is a constant of each instance: the walk's tables are then reached at fixed
+    // offsets, which keeps the many short calls cheap.)
     template <bool J>
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
-        const uint32_t bitL = 1u << l;
         const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
-        bool resultat = false;
-        for (int d = 0; d < 2; ++d) {
-            const uint32_t longueursSens = etapeLongueurs ? unionLongueurs_[i][d] : 0;
-            if (!((unionLettres_[i][d] | unionCourantes_[i][d] | longueursSens) & bitL)) {
-                // No start square of this direction takes the letter: the next lists are empty.
-                nbCourantes_[i + 1][d] = 0;
-                nbLongueurs_[i + 1][d] = 0;
-                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
-                unionLongueursVives_[i + 1][d] = 0;
-                continue;
-            }
-            const bool lettres = (unionLettres_[i][d] & bitL) != 0;
-            const bool longueurs = (longueursSens & bitL) != 0;
-            if (!lettres && !longueurs) resultat |= PlaceCourantes<J>(l, drapeaux, i, d);
-            else resultat |= PlaceDansSens<J>(l, drapeaux, i, d, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
+        const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, etapeLongueurs);
+        const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, etapeLongueurs);
+        return travers || bas;
+    }
+
+    template <bool J, int d>
+    bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, bool etapeLongueurs) {
+        const uint32_t bitL = 1u << l;
+        const uint32_t longueursSens = etapeLongueurs ? unionLongueurs_[i][d] : 0;
+        if (!((unionLettres_[i][d] | unionCourantes_[i][d] | longueursSens) & bitL)) {
+            // No start square of this direction takes the letter: the next lists are empty.
+            nbCourantes_[i + 1][d] = 0;
+            nbLongueurs_[i + 1][d] = 0;
+            fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
+            unionLongueursVives_[i + 1][d] = 0;
+            return false;
         }
-        return resultat;
+        const bool lettres = (unionLettres_[i][d] & bitL) != 0;
+        const bool longueurs = (longueursSens & bitL) != 0;
+        if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i);
+        return PlaceDansSens<J, d>(l, drapeaux, i, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
     }
 
     // The most frequent case, only the current list of the direction takes the letter: the same
     // as PlaceDansSens with its first and third steps left out.
-    template <bool J>
-    bool PlaceCourantes(int l, uint8_t drapeaux, int i, int d) {
+    template <bool J, int d>
+    bool PlaceCourantes(int l, uint8_t drapeaux, int i) {
         bool resultat = false;
         const uint32_t bitL = 1u << l;
         const uint32_t bas = (1u << i) - 1;
@@ -688,9 +697,8 @@ private:
         return true;
     }
 
-    template <bool J>
-    bool PlaceDansSens(int l, uint8_t drapeaux, int i, int d, bool etapeLettres, bool etapeCourantes,
-                       bool etapeLongueurs) {
+    template <bool J, int d>
+    bool PlaceDansSens(int l, uint8_t drapeaux, int i, bool etapeLettres, bool etapeCourantes, bool etapeLongueurs) {
         bool resultat = false;
         const uint32_t bitL = 1u << l;
         const uint32_t bas = (1u << i) - 1;
