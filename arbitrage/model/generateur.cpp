@@ -555,6 +555,7 @@ private:
             unionCourantes_[i][d] = courantes;
             unionLongueurs_[i][d] = longueurs;
             unionLettres_[i][d] = lettres;
+            unionTout_[i][d] = courantes | longueurs | lettres;
             possibles |= courantes | longueurs | lettres;
         };
         sens(std::integral_constant<int, kHorizontal>{});
@@ -613,17 +614,20 @@ private:
     // offsets, which keeps the many short calls cheap.)
     template <bool J>
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
-        const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
-        const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, etapeLongueurs);
-        const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, etapeLongueurs);
+        const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i);
+        const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i);
         return travers || bas;
     }
 
+    // The length lists take part when the word so far comes whole from the rack and is shorter
+    // than it (drapeaux & kToutTirage, i < taille_). Their union already says so for the letter:
+    // Possibles leaves it empty unless the prefix before came from the rack and i < taille_, and
+    // keeps only the letters the rack (or a free joker) still covers, which are those that leave
+    // the word whole from the rack.
     template <bool J, int d>
-    bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, bool etapeLongueurs) {
+    bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i) {
         const uint32_t bitL = 1u << l;
-        const uint32_t longueursSens = etapeLongueurs ? unionLongueurs_[i][d] : 0;
-        if (!((unionLettres_[i][d] | unionCourantes_[i][d] | longueursSens) & bitL)) {
+        if (!(unionTout_[i][d] & bitL)) {
             // No start square of this direction takes the letter: the next lists are empty.
             nbCourantes_[i + 1][d] = 0;
             nbLongueurs_[i + 1][d] = 0;
@@ -632,7 +636,7 @@ private:
             return false;
         }
         const bool lettres = (unionLettres_[i][d] & bitL) != 0;
-        const bool longueurs = (longueursSens & bitL) != 0;
+        const bool longueurs = (unionLongueurs_[i][d] & bitL) != 0;
         if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i);
         return PlaceDansSens<J, d>(l, drapeaux, i, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
     }
@@ -1118,6 +1122,7 @@ private:
     uint32_t unionCourantes_[kNbProfondeurs][2];
     uint32_t unionLongueurs_[kNbProfondeurs][2];
     uint32_t unionLettres_[kNbProfondeurs][2];
+    uint32_t unionTout_[kNbProfondeurs][2];  // the three above together
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
     int nbCourantes_[kNbProfondeurs + 1][2];
     int nbLongueurs_[kNbProfondeurs + 1][2];
