@@ -318,6 +318,7 @@ public:
             motBorne_ = m.critere.justeLeMot;
         }
         if (s.mode == Moteur::Session::Mode::Mot) motBorne_ = true;
+        profondeurBornee_ = motBorne_ ? std::min(longueurFiltre_, int(kTailleGrille)) : kTailleGrille;
         const ModeRecherche& r = s.recherche;
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
                              !(r.benjamins || r.prolongements || r.topDesTops);
@@ -338,7 +339,6 @@ public:
 
     void Lance() {
         caseLimite_ = s_.recherche.caseLimite;
-        bitsTirage_ = 0;
         bitsJoker_ = 0;
         lettresTirage_ = 0;
         for (int l = 0; l < 26; ++l)
@@ -399,8 +399,8 @@ private:
             unionLongueursVives_[0][d] = 0;
         }
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
-        if (cr_.dispo[0] != 0) Profondeur<true>(0, 0);
-        else Profondeur<false>(0, 0);
+        if (cr_.dispo[0] != 0) Profondeur<true>(0, 0, true);
+        else Profondeur<false>(0, 0, true);
     }
 
     // ---- The first move: the empty board, its centre marked across, every other square free.
@@ -523,9 +523,8 @@ private:
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
     // square of the letter, current and length lists may take.
     template <bool J>
-    uint32_t Possibles(int i) {
+    uint32_t Possibles(int i, bool parentTirage) {
         const uint32_t bas = (1u << i) - 1;
-        const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
         // A letter the rack no longer holds reaches an empty square only through a joker or in
         // place of a tile of that letter the word has crossed.
@@ -569,13 +568,13 @@ private:
         return possibles;
     }
 
+    // parentTirage: every letter of the prefix of depth i - 1 comes from the rack (or a joker).
     template <bool J>
-    void Profondeur(uint32_t noeud, int i) {
-        const uint32_t possibles = Possibles<J>(i);
+    void Profondeur(uint32_t noeud, int i, bool parentTirage) {
+        const uint32_t possibles = Possibles<J>(i, parentTirage);
         if (possibles == 0) return;
         const uint32_t bas = (1u << i) - 1;
-        const uint32_t jusquIci = (2u << i) - 1;
-        const bool plusProfond = i + 1 < kTailleGrille && !(motBorne_ && i + 1 >= longueurFiltre_);
+        const bool plusProfond = i + 1 < profondeurBornee_;
         for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
             const uint8_t o2 = p[2];
             const int l = (o2 >> 1) & 31;
@@ -583,22 +582,20 @@ private:
                 const int li = l + 1;
                 // lettresTirage_ holds the letters the rack still has.
                 if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
-                bitsTirage_ &= bas;
                 if (J) bitsJoker_ &= bas;
-                if (cr_.utilise[li] <= cr_.dispo[li]) {
-                    bitsTirage_ |= 1u << i;
-                } else if (J && cr_.dispo[0] > cr_.utilise[0]) {
+                bool duTirage = cr_.utilise[li] <= cr_.dispo[li];
+                if (J && !duTirage && cr_.dispo[0] > cr_.utilise[0]) {
                     ++cr_.utilise[0];
                     bitsJoker_ |= 1u << i;
-                    bitsTirage_ |= 1u << i;
+                    duTirage = true;
                 }
-                const bool toutTirage = (bitsTirage_ & jusquIci) == jusquIci;
+                const bool toutTirage = parentTirage && duTirage;
                 const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
                 mot_[i] = char('A' + l);
                 const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-                    Profondeur<J>(fils, i + 1);
+                    Profondeur<J>(fils, i + 1, toutTirage);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
                 if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
             }
@@ -686,8 +683,10 @@ private:
     // False when the square cannot take it.
     template <bool J>
     bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces) {
-        // Without joker only crossed tiles of the letter can free rack letters for it.
+        // Without joker only crossed tiles of the letter can free rack letters for it. The letters
+        // crossed are those of the tiles counted below, so one of them covers an excess of one.
         if (!J && !(croisees & (1u << l))) return false;
+        if (!J && exces == 1) return true;
         const uint32_t bas = (1u << i) - 1;
         const int n = NbBits(tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]));
         if (exces > 0) {
@@ -1105,6 +1104,7 @@ private:
     char majFiltre_[kTailleFiltreMot] = {};
     int longueurFiltre_ = 0;
     bool motBorne_ = false;  // no word longer than the filter
+    int profondeurBornee_ = kTailleGrille;  // the walk goes below depth i while i + 1 is less
     bool simple_ = false;    // a search of the move without special recording
     bool brut_ = false;      // generation alone (ModeRecherche::brut)
     int8_t valeurCar_['Z' + 1] = {};  // value of a letter 'A'..'Z' by its character
@@ -1141,7 +1141,6 @@ private:
     uint32_t accepte_[2][kNbCases];
     bool finPossible_[2][kNbCases];
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
-    uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
     char mot_[kTailleGrille + 2] = {};  // (16 bytes or more: CopieMot reads 16)
     static_assert(kTailleGrille + 2 >= kTailleMotSolution);
