@@ -399,8 +399,8 @@ private:
             unionLongueursVives_[0][d] = 0;
         }
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
-        if (cr_.dispo[0] != 0) Profondeur<true>(0, 0, true);
-        else Profondeur<false>(0, 0, true);
+        if (cr_.dispo[0] != 0) Descend<true>(0, 0, true);
+        else Descend<false>(0, 0, true);
     }
 
     // ---- The first move: the empty board, its centre marked across, every other square free.
@@ -568,14 +568,27 @@ private:
         return possibles;
     }
 
-    // parentTirage: every letter of the prefix of depth i - 1 comes from the rack (or a joker).
+    // The walk below a node of depth i - 1 (its first child `noeud`); parentTirage: every letter of
+    // the prefix so far comes from the rack (or a joker). The letters that may follow are known
+    // before the children are visited, so a node none of whose children may follow is not visited.
     template <bool J>
-    void Profondeur(uint32_t noeud, int i, bool parentTirage) {
+    [[gnu::always_inline]] void Descend(uint32_t noeud, int i, bool parentTirage) {
         const uint32_t possibles = Possibles<J>(i, parentTirage);
         if (possibles == 0) return;
+        const uint8_t* p = graphe_ + 3 * size_t(noeud);
+        while (!((possibles >> ((p[2] >> 1) & 31)) & 1)) {
+            if (p[2] & 0x80) return;
+            p += 3;
+        }
+        Profondeur<J>(p, possibles, i, parentTirage);
+    }
+
+    // The siblings from p, the first one that may follow, on.
+    template <bool J>
+    void Profondeur(const uint8_t* p, uint32_t possibles, int i, bool parentTirage) {
         const uint32_t bas = (1u << i) - 1;
         const bool plusProfond = i + 1 < profondeurBornee_;
-        for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
+        for (;; p += 3) {
             const uint8_t o2 = p[2];
             const int l = (o2 >> 1) & 31;
             if ((possibles >> l) & 1) {
@@ -595,7 +608,7 @@ private:
                 const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-                    Profondeur<J>(fils, i + 1, toutTirage);
+                    Descend<J>(fils, i + 1, toutTirage);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
                 if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
             }
