@@ -1109,7 +1109,19 @@ private:
     Moteur& m_;
     Grille& g_;
     TableAncres& a_;
-    ComptesRack cr_;  // a copy: the walk reads and updates it through the walker itself
+    // The rack counts, a copy the walk reads and updates through the walker itself. (Wider than
+    // ComptesRack's bytes: a one-byte write may touch anything as far as the compiler knows, so
+    // each would make it read the walker's fields again.)
+    struct Comptes {
+        int16_t dispo[kNbLettres];
+        int16_t utilise[kNbLettres];
+        explicit Comptes(const ComptesRack& c) {
+            for (int x = 0; x < kNbLettres; ++x) {
+                dispo[x] = c.dispo[x];
+                utilise[x] = c.utilise[x];
+            }
+        }
+    } cr_;
     Moteur::Session& s_;
     const uint8_t* graphe_;
     const int taille_;
