@@ -352,6 +352,12 @@ public:
             m_.generationBrute.placements += nbBrut_;
             m_.generationBrute.sommeScores += sommeBrute_;
         }
+        // The placements counted and the scores marked by the walker itself.
+        if (nbLocal_ != 0) {
+            *s_.compteur += nbLocal_;
+            for (int w = 0; w < kMotsScoresLocaux; ++w)
+                if (scoresLocaux_[w] != 0) s_.scores->MarqueBloc(64 * w, scoresLocaux_[w]);
+        }
     }
 
 private:
@@ -960,8 +966,12 @@ private:
         // those already recorded, and kept there only when it enters.
         const bool dedoublonne = s_.dedoublonne;
         if (!dedoublonne) {
-            ++*s_.compteur;
-            s_.scores->Marque(score);
+            // (Counted and marked here, handed to the move's results once the walk is over.)
+            ++nbLocal_;
+            if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux))
+                scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+            else
+                s_.scores->Marque(score);
             if (!s_.Admet(score)) return;
         }
         Solution& sol = s_.Ajoute();
@@ -1138,6 +1148,11 @@ private:
     bool avecBonus_[kTailleGrille + 1] = {};
     int64_t nbBrut_ = 0;
     int64_t sommeBrute_ = 0;
+    // Placements without joker counted and their scores below 512 marked by the walk (Lance
+    // adds them to the move's results at its end).
+    static constexpr int kMotsScoresLocaux = 8;
+    int32_t nbLocal_ = 0;
+    uint64_t scoresLocaux_[kMotsScoresLocaux] = {};
     bool varianteAutorisee_ = true;
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
