@@ -367,8 +367,10 @@ private:
         // place in the line, and per line the places of each letter's tiles.
         std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
         std::memset(finPossible_, 1, sizeof finPossible_);
+        bool horsJeu = false;
         for (int t = 0; t < kNbCases; ++t) {
             const Case& c = g_[t];
+            horsJeu |= c.MultMot == 0;
             if (c.Occupee()) {
                 const int l = c.Lettre - 'A';
                 accepte_[0][t] = accepte_[1][t] = kOccupee | 1u << l;
@@ -383,6 +385,7 @@ private:
                 accepte_[1][t] = c.sens[1].Masque & kMasqueLibre;
             }
         }
+        horsJeu_ = horsJeu;
         // The length lists as built from the board, as arrays; the walk adds to each depth's the
         // squares it carries on from the depth before.
         Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
@@ -828,7 +831,7 @@ private:
     // A walk without joker in an ordinary search of the move goes straight to the short way.
     template <bool J>
     void PoseSelonRack(int s, int d, int i) {
-        if (!J && simple_) PoseSansJoker(s, d, i + 1, PasDuSens(d));
+        if (!J && simple_) PoseSansJokerSelonJeu(s, d, i + 1, PasDuSens(d));
         else PoseMot(s, d, i);
     }
 
@@ -849,7 +852,7 @@ private:
         }
         const int pas = PasDuSens(d);
         if (simple_ && cr_.dispo[0] == 0) {
-            PoseSansJoker(s, d, longueur, pas);
+            PoseSansJokerSelonJeu(s, d, longueur, pas);
             return;
         }
         int64_t produit = 1, somme = 0, transverses = 0;
@@ -931,12 +934,19 @@ private:
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
     // recorded without the general bookkeeping.
+    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
+        if (horsJeu_) PoseSansJoker<true>(s, d, longueur, pas);
+        else PoseSansJoker<false>(s, d, longueur, pas);
+    }
+
+    // H: some square of the board is outside the playing area (LanceListes looks).
+    template <bool H>
     [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
         for (int j = 0; j < longueur; ++j) {
             const Case& c = g_[s + j * pas];
-            if (c.MultMot == 0) return;
+            if (H && c.MultMot == 0) return;
             if (c.Occupee()) {
                 somme += c.Valeur;
                 continue;
@@ -1154,6 +1164,7 @@ private:
     int32_t nbLocal_ = 0;
     uint64_t scoresLocaux_[kMotsScoresLocaux] = {};
     bool varianteAutorisee_ = true;
+    bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
     // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
