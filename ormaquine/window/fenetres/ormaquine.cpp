@@ -61,13 +61,15 @@ bool CreeFormulaires() {
     Fenetre = new TFenetre;
     FenetreSplash->FixeFamille(Fenetre->font().family());
     Fenetre->SurPremiereImage = CreeFenetresSecondaires;
-    plateforme::qt::MontreEcranDemarrage(FenetreSplash);
 
     bool ok = Fenetre->Demarre();
     if (ok) {
+        // The window manager maps the main window (above the splash, shown before it) while the
+        // role text is laid out and the splash painted; then the window draws its first frame.
         Fenetre->show();
         Fenetre->PreparePremiereImage();
         if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
+        plateforme::qt::MontreEcranDemarrage(FenetreSplash);
         // The splash names the lists as they load, after the window's first frame.
         ok = Fenetre->AttendListes();
     }

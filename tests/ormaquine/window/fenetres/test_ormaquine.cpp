@@ -307,9 +307,11 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
 class PremiersEvenements : public QObject {
 public:
     std::function<void()> auShow, aLaPremiereImage;
+    bool splashPeint = false;  // the splash has painted its picture
     PremiersEvenements() { qApp->installEventFilter(this); }
     ~PremiersEvenements() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == FenetreSplash && FenetreSplash != nullptr && e->type() == QEvent::Paint) splashPeint = true;
         if (o != Fenetre || Fenetre == nullptr) return false;
         if (e->type() == QEvent::Show && auShow) std::exchange(auShow, nullptr)();
         if (e->type() == QEvent::Paint && aLaPremiereImage) std::exchange(aLaPremiereImage, nullptr)();
@@ -329,9 +331,9 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         QString roleALaPremiereImage, faceDuSplash;
         premiers.aLaPremiereImage = [&] {
             chargeeALaPremiereImage = ListeChargee();
-            // Shown and handed to the display before the window's first frame.
+            // Shown, painted and handed to the display before the window's first frame.
             splashALaPremiereImage = FenetreSplash != nullptr && FenetreSplash->windowHandle() != nullptr &&
-                                     FenetreSplash->windowHandle()->isExposed();
+                                     FenetreSplash->windowHandle()->isExposed() && premiers.splashPeint;
             if (FenetreSplash != nullptr) faceDuSplash = FenetreSplash->LabSplash->font().family();
             roleALaPremiereImage = Fenetre->RichEditRoleBouton->toPlainText();
         };
