@@ -25,7 +25,8 @@ PreparationPolices::~PreparationPolices() {
 }
 
 std::vector<QFont> PolicesPremierEcran() {
-    return {QFont(), QFont(QStringLiteral("Arial")), QFont(QStringLiteral("Courier New"))};
+    // In the order the start asks for them: the splash first.
+    return {QFont(QStringLiteral("Arial")), QFont(), QFont(QStringLiteral("Courier New"))};
 }
 
 }  // namespace pelorn

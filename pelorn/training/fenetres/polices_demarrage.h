@@ -28,7 +28,7 @@ private:
     std::thread fil_;
 };
 
-// The families of the first screen: the application's type, the splash's "Arial" and the
+// The families of the first screen: the splash's "Arial", the application's type and the
 // counters' "Courier New".
 std::vector<QFont> PolicesPremierEcran();
 
