@@ -41,6 +41,7 @@
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/ecran_demarrage.h"
+#include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/noms_sons.h"
@@ -794,32 +795,53 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version, const std::str
 
 // --- TSplash
 
+namespace {
+
+// The splash's picture: tiles, name and caption over a gradient.
+QPixmap DessineSplash() {
+    QPixmap px(390, 387);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 387);
+    g.setColorAt(0, QColor(0x2A, 0x55, 0x9A));
+    g.setColorAt(1, QColor(0x10, 0x24, 0x48));
+    p.fillRect(px.rect(), g);
+    DessineTuilesMot(p, "ZOZO", 55, 110, 64, 72, 40);
+    QFont f("Arial");
+    f.setPixelSize(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 200, 390, 40), Qt::AlignCenter, "Zozodurad");
+    f.setPixelSize(14);
+    f.setBold(false);
+    p.setFont(f);
+    p.drawText(QRect(0, 240, 390, 30), Qt::AlignCenter, "Kalimbor 7 - arbitrage du Quadrimo duplicate");
+    return px;
+}
+
+}  // namespace
+
+// Drawn at the first start of the session, kept, then read at the next starts: its texts would
+// each load a font engine of their own before the main window's.
+QPixmap ImageSplash() {
+    const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
+    const std::string empreinte = chemin.empty() ? std::string() : plateforme::qt::EmpreinteRenduTexte();
+    if (!chemin.empty()) {
+        QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte);
+        if (gardee.size() == QSize(390, 387)) return QPixmap::fromImage(std::move(gardee));
+    }
+    QPixmap px = DessineSplash();
+    if (!chemin.empty()) plateforme::qt::GardeImage(chemin, empreinte, px.toImage());
+    return px;
+}
+
 TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName("Splash");
     setFixedSize(390, 387);
     auto* image = new QLabel(this);
     image->setGeometry(0, 0, 390, 387);
-    QPixmap px(390, 387);
-    {
-        QPainter p(&px);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, 0, 387);
-        g.setColorAt(0, QColor(0x2A, 0x55, 0x9A));
-        g.setColorAt(1, QColor(0x10, 0x24, 0x48));
-        p.fillRect(px.rect(), g);
-        DessineTuilesMot(p, "ZOZO", 55, 110, 64, 72, 40);
-        QFont f("Arial");
-        f.setPixelSize(26);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(QRect(0, 200, 390, 40), Qt::AlignCenter, "Zozodurad");
-        f.setPixelSize(14);
-        f.setBold(false);
-        p.setFont(f);
-        p.drawText(QRect(0, 240, 390, 30), Qt::AlignCenter, "Kalimbor 7 - arbitrage du Quadrimo duplicate");
-    }
-    image->setPixmap(px);
+    image->setPixmap(ImageSplash());
     labSplash = Label(this, "LabSplash", "");
     labSplash->setGeometry(0, 387 - 28, 390, 24);
     labSplash->setAlignment(Qt::AlignCenter);

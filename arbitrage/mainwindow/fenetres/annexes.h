@@ -191,6 +191,11 @@ extern TVAPropos* VAPropos;
 
 // --- Splash
 
+// The name of the splash's kept picture (see plateforme/qt/image_gardee.h), and the picture: the
+// kept one when it matches this process's text drawing, else drawn and kept.
+inline constexpr const char* kImageSplash = "zozodurad-splash";
+QPixmap ImageSplash();
+
 class TSplash : public QWidget {
 public:
     TSplash();
