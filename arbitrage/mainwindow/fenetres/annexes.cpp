@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QBackingStore>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -820,13 +822,22 @@ QPixmap DessineSplash() {
     return px;
 }
 
-}  // namespace
+// The caption of the splash. A caption whose strip was kept at an earlier start shows the kept
+// strip (its text then needs no font engine); another one is written as a label does.
+class LegendeSplash : public QLabel {
+public:
+    using QLabel::QLabel;
+    QPixmap gardee;  // the strip of the present text, when kept
 
-// Drawn at the first start of the session, kept, then read at the next starts: its texts would
-// each load a font engine of their own before the main window's.
-QPixmap ImageSplash() {
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (gardee.isNull()) return QLabel::paintEvent(e);
+        QPainter(this).drawPixmap(0, 0, gardee);
+    }
+};
+
+QPixmap ImageSplash(const std::string& empreinte) {
     const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
-    const std::string empreinte = chemin.empty() ? std::string() : plateforme::qt::EmpreinteRenduTexte();
     if (!chemin.empty()) {
         QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte);
         if (gardee.size() == QSize(390, 387)) return QPixmap::fromImage(std::move(gardee));
@@ -836,13 +847,27 @@ QPixmap ImageSplash() {
     return px;
 }
 
-TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+}  // namespace
+
+// Drawn at the first start of the session, kept, then read at the next starts: its texts would
+// each load a font engine of their own before the main window's.
+QPixmap ImageSplash() { return ImageSplash(plateforme::qt::EmpreinteRenduTexte()); }
+
+std::string CheminLegendeSplash(const QString& texte) {
+    const QByteArray h = QCryptographicHash::hash(texte.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return plateforme::qt::CheminImageGardee(std::string(kImageSplash) + "-" + h.toStdString());
+}
+
+TSplash::TSplash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      empreinte_(plateforme::qt::EmpreinteRenduTexte()) {
     setObjectName("Splash");
     setFixedSize(390, 387);
     auto* image = new QLabel(this);
     image->setGeometry(0, 0, 390, 387);
-    image->setPixmap(ImageSplash());
-    labSplash = Label(this, "LabSplash", "");
+    image->setPixmap(ImageSplash(empreinte_));
+    labSplash = new LegendeSplash(this);
+    labSplash->setObjectName("LabSplash");
     labSplash->setGeometry(0, 387 - 28, 390, 24);
     labSplash->setAlignment(Qt::AlignCenter);
     labSplash->setStyleSheet("color: white; font: bold 13px Arial;");
@@ -850,9 +875,23 @@ TSplash::TSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint
 }
 
 void TSplash::Ecrit(const QString& texte) {
+    auto* legende = static_cast<LegendeSplash*>(labSplash);
+    const std::string chemin = CheminLegendeSplash(texte);
+    const QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte_);
+    legende->gardee = gardee.size() == legende->size() ? QPixmap::fromImage(gardee) : QPixmap();
     labSplash->setText(texte);
     // Only the caption's strip is painted again and handed to the display.
     plateforme::qt::RepeintEcranDemarrage(labSplash);
+    if (!legende->gardee.isNull() || chemin.empty()) return;
+    // Not kept yet: the strip as the screen shows it (the picture under the text), in the
+    // screen's own picture format, is kept for the next starts.
+    QImage::Format format = QImage::Format_RGB32;
+    if (QBackingStore* b = backingStore(); b != nullptr && b->paintDevice() != nullptr &&
+                                          b->paintDevice()->devType() == QInternal::Image)
+        format = static_cast<const QImage*>(b->paintDevice())->format();
+    QImage bande(labSplash->size(), format);
+    render(&bande, QPoint(), QRegion(labSplash->geometry()));
+    plateforme::qt::GardeImage(chemin, empreinte_, bande);
 }
 
 // --- TAttente

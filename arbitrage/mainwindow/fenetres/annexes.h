@@ -196,11 +196,17 @@ extern TVAPropos* VAPropos;
 inline constexpr const char* kImageSplash = "zozodurad-splash";
 QPixmap ImageSplash();
 
+// The kept picture of a caption's strip (the splash's picture under the caption's text).
+std::string CheminLegendeSplash(const QString& texte);
+
 class TSplash : public QWidget {
 public:
     TSplash();
     void Ecrit(const QString& texte);
     QLabel* labSplash;
+
+private:
+    std::string empreinte_;  // of this process's text drawing, for the kept pictures
 };
 
 // --- Waiting box with its gauge (ranking of equal tops, "7 sur 8" search, youth redraw)

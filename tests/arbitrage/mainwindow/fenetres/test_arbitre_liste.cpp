@@ -591,6 +591,35 @@ TEST(ArbitreDemarrage, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
     fs::resize_file(chemin, fs::file_size(chemin) - 1);
     EXPECT_EQ(demarre(), dessinee);
     EXPECT_EQ(LitImageGardee(chemin, EmpreinteRenduTexte()), dessinee);
+    // Each caption's strip is kept as the screen showed it: the splash's picture under its text.
+    for (const char* texte : {"Chargement des graphismes", "Chargement de la dernière partie"}) {
+        SCOPED_TRACE(texte);
+        const QImage bande = LitImageGardee(fenetres::CheminLegendeSplash(QString::fromUtf8(texte)), EmpreinteRenduTexte());
+        ASSERT_EQ(bande.size(), QSize(390, 24));
+        EXPECT_EQ(bande.pixel(0, 0), dessinee.pixel(0, 387 - 28));
+        EXPECT_NE(bande, dessinee.copy(0, 387 - 28, 390, 24).convertToFormat(bande.format()));  // its text shows
+    }
+}
+
+// A caption whose strip was kept shows the kept strip, in place of its text drawn again.
+TEST(ArbitreDemarrage, LaLegendeDuSplashMontreSaBandeGardee) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    const QString texte = QString::fromUtf8("Chargement de la dernière partie");
+    const auto bandeMontree = [&] {
+        fenetres::TSplash splash;
+        splash.Ecrit(texte);
+        EXPECT_EQ(splash.labSplash->text(), texte);
+        return splash.labSplash->grab().toImage();
+    };
+    bandeMontree();
+    const std::string chemin = fenetres::CheminLegendeSplash(texte);
+    QImage marquee = plateforme::qt::LitImageGardee(chemin, plateforme::qt::EmpreinteRenduTexte());
+    ASSERT_EQ(marquee.size(), QSize(390, 24));
+    marquee.fill(Qt::red);
+    ASSERT_TRUE(plateforme::qt::GardeImage(chemin, plateforme::qt::EmpreinteRenduTexte(), marquee));
+    EXPECT_EQ(bandeMontree().convertToFormat(marquee.format()), marquee);
 }
 
 }  // namespace
