@@ -132,7 +132,7 @@ std::string EmpreinteRenduTexte() {
     }
     const QByteArray ressources = RessourcesEcran();
     ajoute(std::string_view(ressources.constData(), size_t(ressources.size())));
-    const QByteArray r = QCryptographicHash::hash(QByteArrayView(tout.data(), qsizetype(tout.size())), QCryptographicHash::Sha256);
+    const QByteArray r = QCryptographicHash::hash(QByteArrayView(tout.data(), qsizetype(tout.size())), QCryptographicHash::Blake2b_256);
     return std::string(r.constData(), size_t(r.size()));
 }
 

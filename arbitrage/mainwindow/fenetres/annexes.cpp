@@ -854,7 +854,7 @@ QPixmap ImageSplash(const std::string& empreinte) {
 QPixmap ImageSplash() { return ImageSplash(plateforme::qt::EmpreinteRenduTexte()); }
 
 std::string CheminLegendeSplash(const QString& texte) {
-    const QByteArray h = QCryptographicHash::hash(texte.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray h = QCryptographicHash::hash(texte.toUtf8(), QCryptographicHash::Blake2b_256).toHex().left(16);
     return plateforme::qt::CheminImageGardee(std::string(kImageSplash) + "-" + h.toStdString());
 }
 
