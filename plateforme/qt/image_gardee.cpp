@@ -1,6 +1,7 @@
 #include "plateforme/qt/image_gardee.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,9 @@ bool FormatAdmis(uint32_t f) {
         return false;
     }
 }
+
+// The pixels begin on a multiple of 16 bytes, as Qt wants a picture's lines aligned.
+constexpr size_t Aligne(size_t n) { return (n + 15) / 16 * 16; }
 
 uint32_t Lit32(const char* p) {
     uint32_t v = 0;
@@ -161,7 +165,7 @@ std::optional<EnteteImage> LitEnteteImage(std::string_view octets, std::string_v
     e.hauteur = int(hauteur);
     e.octetsParLigne = int(ligne);
     e.format = QImage::Format(format);
-    e.debutPixels = taille;
+    e.debutPixels = Aligne(taille);
     return e;
 }
 
@@ -177,10 +181,27 @@ QImage LitImageGardee(const std::string& chemin, std::string_view empreinte) {
         const std::optional<EnteteImage> e = LitEnteteImage(std::string_view(tete.data(), size_t(lus)), empreinte);
         const size_t octets = e ? size_t(e->octetsParLigne) * size_t(e->hauteur) : 0;
         if (e && uint64_t(st.st_size) == e->debutPixels + octets) {
-            QImage i(e->largeur, e->hauteur, e->format);
-            if (!i.isNull() && i.bytesPerLine() == e->octetsParLigne &&
-                ::pread(fd, i.bits(), octets, off_t(e->debutPixels)) == ssize_t(octets))
-                image = std::move(i);
+            // The pixels are used where the system keeps the file, mapped at once: neither copied
+            // nor touched page by page. The file is only ever replaced whole (renamed over), so
+            // the mapped one stays as it was.
+            const size_t taille = size_t(st.st_size);
+            void* carte = ::mmap(nullptr, taille, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+            if (carte != MAP_FAILED) {
+                struct Carte {
+                    void* debut;
+                    size_t taille;
+                };
+                auto* c = new Carte{carte, taille};
+                image = QImage(
+                    static_cast<const uchar*>(carte) + e->debutPixels, e->largeur, e->hauteur, e->octetsParLigne,
+                    e->format,
+                    [](void* x) {
+                        auto* c = static_cast<Carte*>(x);
+                        ::munmap(c->debut, c->taille);
+                        delete c;
+                    },
+                    c);
+            }
         }
     }
     ::close(fd);
@@ -192,7 +213,7 @@ bool GardeImage(const std::string& chemin, std::string_view empreinte, const QIm
         image.width() > kCoteMax || image.height() > kCoteMax)
         return false;
     std::vector<uint8_t> o;
-    o.reserve(kMagique.size() + 4 + empreinte.size() + 16 + size_t(image.sizeInBytes()));
+    o.reserve(kMagique.size() + 4 + empreinte.size() + 32 + size_t(image.sizeInBytes()));
     o.insert(o.end(), kMagique.begin(), kMagique.end());
     Ajoute32(o, uint32_t(empreinte.size()));
     o.insert(o.end(), empreinte.begin(), empreinte.end());
@@ -200,6 +221,7 @@ bool GardeImage(const std::string& chemin, std::string_view empreinte, const QIm
     Ajoute32(o, uint32_t(image.height()));
     Ajoute32(o, uint32_t(image.bytesPerLine()));
     Ajoute32(o, uint32_t(image.format()));
+    o.resize(Aligne(o.size()), 0);
     const auto* pixels = image.constBits();
     o.insert(o.end(), pixels, pixels + image.sizeInBytes());
     return EcritFichierAtomique(chemin, std::span<const uint8_t>(o));

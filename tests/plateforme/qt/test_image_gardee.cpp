@@ -52,13 +52,15 @@ TEST(ImageGardee, RelueTelleQuelleAvecSonEmpreinteSeulement) {
     const std::string chemin = d.chemin + "/essai.image";
     EXPECT_TRUE(LitImageGardee(chemin, "e1").isNull());  // nothing kept yet
     ASSERT_TRUE(GardeImage(chemin, "e1", Dessin()));
-    EXPECT_EQ(LitImageGardee(chemin, "e1"), Dessin());
+    const QImage lue = LitImageGardee(chemin, "e1");
+    EXPECT_EQ(lue, Dessin());
     EXPECT_TRUE(LitImageGardee(chemin, "e2").isNull());
     EXPECT_TRUE(LitImageGardee(chemin, "e").isNull());
     // Kept again with another fingerprint: only that one reads it.
     ASSERT_TRUE(GardeImage(chemin, "e2", Dessin().convertToFormat(QImage::Format_ARGB32_Premultiplied)));
     EXPECT_TRUE(LitImageGardee(chemin, "e1").isNull());
     EXPECT_EQ(LitImageGardee(chemin, "e2").format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(lue, Dessin());  // a picture read stays as it was when its file is replaced
     // Not kept: a null picture, a format the screen's pictures never have, no folder.
     EXPECT_FALSE(GardeImage(chemin, "e3", QImage()));
     EXPECT_FALSE(GardeImage(chemin, "e3", Dessin().convertToFormat(QImage::Format_Mono)));
