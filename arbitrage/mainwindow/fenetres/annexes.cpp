@@ -876,7 +876,8 @@ TSplash::TSplash()
 
 void TSplash::Ecrit(const QString& texte) {
     auto* legende = static_cast<LegendeSplash*>(labSplash);
-    const std::string chemin = CheminLegendeSplash(texte);
+    // A strip is kept at the screen's own scale only (a scaled one would blur the text).
+    const std::string chemin = devicePixelRatioF() == 1.0 ? CheminLegendeSplash(texte) : std::string();
     const QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte_);
     legende->gardee = gardee.size() == legende->size() ? QPixmap::fromImage(gardee) : QPixmap();
     labSplash->setText(texte);
