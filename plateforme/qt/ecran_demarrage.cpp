@@ -22,8 +22,11 @@ bool Expose(const QWidget* ecran) {
 }  // namespace
 
 void MontreEcranDemarrage(QWidget* ecran) {
-    ecran->show();
-    ecran->raise();
+    // A splash shown earlier keeps its place: the windows shown since then stay above it.
+    if (!ecran->isVisible()) {
+        ecran->show();
+        ecran->raise();
+    }
     // A beat wakes the wait when the display sends nothing.
     QTimer battement;
     battement.start(20);

@@ -8,8 +8,9 @@ class QWidget;
 
 namespace plateforme::qt {
 
-// Shows the splash, turns the event loop (user input left aside) until the display exposes it,
-// at most about two seconds, then paints it and hands the picture to the display.
+// Shows the splash (in front, unless it was shown already), turns the event loop (user input
+// left aside) until the display exposes it, at most about two seconds, then paints it and hands
+// the picture to the display.
 void MontreEcranDemarrage(QWidget* ecran);
 
 // Paints the splash, or only its part that changed (a caption), again at once and hands the

@@ -77,6 +77,8 @@ TFenetreSplash::TFenetreSplash() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
     setObjectName("FenetreSplash");
     setWindowTitle(U("Bienvenue dans Ormaquine 7"));
     setFixedSize(390, 387);
+    // The picture covers the whole window: no background is filled under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     LabSplash = new QLabel(this);
     LabSplash->setObjectName("LabSplash");
     LabSplash->setGeometry(0, 387 - 20, 390, 20);
@@ -90,6 +92,12 @@ TFenetreSplash::TFenetreSplash() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
     if (QScreen* e = QGuiApplication::primaryScreen()) move(e->availableGeometry().center() - rect().center());
 }
 
+void TFenetreSplash::FixeFamille(const QString& famille) {
+    QFont f = LabSplash->font();
+    f.setFamily(famille);
+    LabSplash->setFont(f);
+}
+
 // Our own picture: a gradient, a few letter tiles and the program's name.
 void TFenetreSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -99,9 +107,8 @@ void TFenetreSplash::paintEvent(QPaintEvent*) {
     g.setColorAt(1, QColor(162, 180, 220));
     p.fillRect(rect(), g);
     const QString lettres = "ORMAQUINE";
-    QFont police("Arial");
+    QFont police = LabSplash->font();
     police.setPixelSize(20);
-    police.setBold(true);
     p.setFont(police);
     // The tiles' letters at 26 pixels and the name at 30, drawn in the 20-pixel font enlarged.
     const auto texte = [&p](const QRect& r, double taille, const QString& t) {

@@ -23,6 +23,9 @@ class TFenetreSplash : public QWidget {
 public:
     TFenetreSplash();
     QLabel* LabSplash;
+    // The face of the splash's texts: Arial, or the face that stands for it, named as the main
+    // window names it, so that the splash asks the font system for nothing more.
+    void FixeFamille(const QString& famille);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

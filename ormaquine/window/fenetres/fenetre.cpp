@@ -25,6 +25,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -499,7 +500,7 @@ void TFenetre::AfficheRoleBouton(int index) {
         b->setDefault(i == index);
     }
     // The role's text is laid out at the width of its box, which has none before the window's
-    // first showing: it is written then (showEvent), laid out once.
+    // first showing: it is written then (PreparePremiereImage), laid out once.
     if (!isVisible()) {
         texteRoleEnAttente_ = true;
         return;
@@ -527,8 +528,9 @@ void TFenetre::EcritTexteRole() {
     RichEditRoleBouton->moveCursor(QTextCursor::Start);
 }
 
-void TFenetre::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
+// show() sends its show event before the window's map request leaves for the display: the
+// text laid out here, after show(), overlaps the window manager's work instead of preceding it.
+void TFenetre::PreparePremiereImage() {
     if (texteRoleEnAttente_) EcritTexteRole();
 }
 
@@ -691,6 +693,8 @@ QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString&
 // --- Keys and closing.
 
 bool TFenetre::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Expose && texteRoleEnAttente_ && o == windowHandle())
+        PreparePremiereImage();
     if (listesEnAttente_) {
         switch (e->type()) {
             case QEvent::Paint:

@@ -48,6 +48,10 @@ public:
     // then acts on the whole window and the loaded list). Returns when they are read: false when
     // the program must end (a message has been shown, or the window was closed first).
     bool AttendListes();
+    // Just after show(): what the first frame shows and could only be laid out at the window's
+    // final size (the role's text), done while the display maps the window. The first exposure
+    // does it when nobody called this.
+    void PreparePremiereImage();
     // The secondary windows' construction, run after the first frame (before the lists load).
     std::function<void()> SurPremiereImage;
     // The settings in force: the options window's once it exists, those read at start before.
@@ -124,7 +128,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -165,7 +168,7 @@ private:
     QEventLoop* boucleListes_ = nullptr;  // AttendListes' wait
     bool controleEnCours_ = false;
     bool appuiRapide_ = false;
-    bool texteRoleEnAttente_ = false;  // until the window's first showing
+    bool texteRoleEnAttente_ = false;  // until the window is shown (PreparePremiereImage)
     bool ecritureFormulaire_ = false;  // the form's data going into its fields
     QGridLayout* grilleMot_ = nullptr;
     std::array<int, 3> lignesStructure_{};  // the run under way or last shown carries support letters

@@ -23,8 +23,15 @@ TFenetreEnCours* FenetreEnCours = nullptr;
 
 namespace {
 
-// The windows that the first screen does not show, built once it is drawn.
+// The windows that the first screen does not show (the progress window, the options, the
+// selectors, the print settings), built once it is drawn.
 void CreeFenetresSecondaires() {
+    FenetreEnCours = new TFenetreEnCours(Fenetre);
+    FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
+    FenetreEnCours->SurAfficher = [] {
+        Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+        Fenetre->activateWindow();
+    };
     FenetreOptions = new TFenetreOptions(Fenetre);
     auto& sel = Fenetre->Formulaire().selecteurs;
     FenetreRubriques = new TFenetreSelecteur(sel.rubriques, Fenetre);
@@ -52,19 +59,17 @@ bool CreeFormulaires() {
     FenetreSplash->raise();
 
     Fenetre = new TFenetre;
-    FenetreEnCours = new TFenetreEnCours(Fenetre);
-    FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
-    FenetreEnCours->SurAfficher = [] {
-        Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-        Fenetre->activateWindow();
-    };
+    FenetreSplash->FixeFamille(Fenetre->font().family());
     Fenetre->SurPremiereImage = CreeFenetresSecondaires;
-    plateforme::qt::MontreEcranDemarrage(FenetreSplash);
 
     bool ok = Fenetre->Demarre();
     if (ok) {
+        // The window manager maps the main window (above the splash, shown before it) while the
+        // role text is laid out and the splash painted; then the window draws its first frame.
         Fenetre->show();
+        Fenetre->PreparePremiereImage();
         if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
+        plateforme::qt::MontreEcranDemarrage(FenetreSplash);
         // The splash names the lists as they load, after the window's first frame.
         ok = Fenetre->AttendListes();
     }

@@ -125,6 +125,11 @@ private:
     bool silence_;
 };
 
+// Under the solutions: the gap above the options panel (with the top band's 4) and the margin
+// under it.
+constexpr int kMargeBas = 8;
+constexpr int kEcartsBas = 10 + kMargeBas;
+
 }  // namespace
 
 TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
@@ -153,12 +158,13 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     PanelTirage->setObjectName(QStringLiteral("PanelTirage"));
     PanelTirage->setMouseTracking(true);
     PanelTirage->installEventFilter(this);
+    // The tiles are bare pictures: one rule for the fifteen.
+    PanelTirage->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
     for (int i = 0; i < 15; ++i) {
         L[i] = new QToolButton(PanelTirage);
         L[i]->setObjectName(QStringLiteral("L%1").arg(i + 1));
         L[i]->setAutoRaise(true);
         L[i]->setFocusPolicy(Qt::NoFocus);
-        L[i]->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
         connect(L[i], &QToolButton::clicked, this, [this, i] { LClick(i + 1); });
         L[i]->setMouseTracking(true);
         L[i]->installEventFilter(this);
@@ -329,7 +335,7 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     // The options panel lies outside any layout: the tab asks the window for the room it needs
     // (the top band, a solutions group of two rows, the options, the margins).
     const QSize options = PanOptions->minimumSizeHint();
-    setMinimumSize(options.width() + 24 + 150, 120 + 100 + options.height() + 54);
+    setMinimumSize(options.width() + 24 + 150, 120 + 100 + options.height() + kEcartsBas);
 }
 
 void TOngletEntrainement::ConstruitInfos() {
@@ -431,10 +437,9 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     TextPenal->setGeometry(0, 0, 300, hautEdit);
     const QSize attente = PanAttend->sizeHint() + QSize(24, 8);
     PanAttend->setGeometry((W - attente.width()) / 2, 46, attente.width(), attente.height());
-    QFont f = Edit->font();
-    f.setPointSize(TailleFonteReponse(longueur, false));
-    f.setBold(true);
-    Edit->setFont(f);
+    policeReponse_ = Edit->font();
+    policeReponse_.setPointSize(TailleFonteReponse(longueur, false));
+    policeReponse_.setBold(true);
     Edit->setMaxLength(longueur);
     TextChrono->setGeometry(W - 140, 10, 120, 50);
     BCherche->setGeometry(10, 10, 190, 30);
@@ -442,7 +447,8 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     BFavori->setGeometry(10, 46, 190, 26);
     BExFavori->setGeometry(10, 46, 190, 26);
     // The solutions take a third of the height, less when the options would lack room.
-    const int hautSolutions = std::max(std::min(H * 36 / 100, H - hautPanneau - 54 - PanOptions->minimumSizeHint().height()), 100);
+    const int hautSolutions = std::max(
+        std::min(H * 36 / 100, H - hautPanneau - kEcartsBas - PanOptions->minimumSizeHint().height()), 100);
     PanelSolutions->setGeometry(8, hautPanneau + 4, W - 16, hautSolutions);
     for (QFrame* t : {Trait1, Trait2}) t->resize(2, hautSolutions - 9);
     derniereDisposition_.clear();
@@ -450,11 +456,11 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     Synchronise();
     if (partiel) return;
     const int bas = hautPanneau + hautSolutions + 10;
-    const int hautInfo = 36;
-    // The options take all the width but a narrow column for the F3 button and the score.
+    // The options take all the width but a narrow column for the F3 button and the score, and the
+    // height down to the tab's bottom margin (the hints have their band under the tabs).
     const int colonne = 150;
-    PanOptions->setGeometry(8, bas, W - 24 - colonne, H - bas - hautInfo - 8);
-    PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - hautInfo - 8);
+    PanOptions->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
+    PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
     BOptions->setGeometry(W - 8 - colonne, bas + 6, colonne, 44);
     PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
 }
@@ -550,6 +556,7 @@ void TOngletEntrainement::Synchronise() {
     if (Edit->text() != reponse) Edit->setText(reponse);
     // An option changed mid-answer would end the draw under the player's fingers.
     PanOptions->setEnabled(reponse.isEmpty());
+    if (c.EnCours() && Edit->font() != policeReponse_) Edit->setFont(policeReponse_);
     PanelEdit->setVisible(c.EnCours());
     TextPenal->setVisible(c.VerrouActif());
     TextPenal->setText(QString::fromLatin1(c.TexteAide().c_str()));

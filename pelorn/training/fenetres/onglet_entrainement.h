@@ -6,6 +6,7 @@
 // change and its confirmation window, the definition strip, the hint band, the prolongements)
 // goes to the main window through `Evenements`. Its two timers only call ChronoTimer and
 // TimePenalTimer, so a test drives the clock by calling them.
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -140,6 +141,9 @@ private:
     int tailleTuileChevalet_ = 0, tailleTuileSolution_ = 0, largeurCase_ = 0;
     int longueurTirage_ = 0;
     std::string derniereDisposition_;
+    // The answer's type for the length of the draw; the box takes it when it shows (a hidden box
+    // would load that type for nothing).
+    QFont policeReponse_;
     bool tirageEnCours_ = false;
     bool tuilesPermises_ = false;
     bool remplissageEnCours_ = false;

@@ -307,9 +307,11 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
 class PremiersEvenements : public QObject {
 public:
     std::function<void()> auShow, aLaPremiereImage;
+    bool splashPeint = false;  // the splash has painted its picture
     PremiersEvenements() { qApp->installEventFilter(this); }
     ~PremiersEvenements() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == FenetreSplash && FenetreSplash != nullptr && e->type() == QEvent::Paint) splashPeint = true;
         if (o != Fenetre || Fenetre == nullptr) return false;
         if (e->type() == QEvent::Show && auShow) std::exchange(auShow, nullptr)();
         if (e->type() == QEvent::Paint && aLaPremiereImage) std::exchange(aLaPremiereImage, nullptr)();
@@ -326,12 +328,13 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         PremiersEvenements premiers;
         std::optional<bool> chargeeALaPremiereImage;
         bool splashALaPremiereImage = false;
-        QString roleALaPremiereImage;
+        QString roleALaPremiereImage, faceDuSplash;
         premiers.aLaPremiereImage = [&] {
             chargeeALaPremiereImage = ListeChargee();
-            // Shown and handed to the display before the window's first frame.
+            // Shown, painted and handed to the display before the window's first frame.
             splashALaPremiereImage = FenetreSplash != nullptr && FenetreSplash->windowHandle() != nullptr &&
-                                     FenetreSplash->windowHandle()->isExposed();
+                                     FenetreSplash->windowHandle()->isExposed() && premiers.splashPeint;
+            if (FenetreSplash != nullptr) faceDuSplash = FenetreSplash->LabSplash->font().family();
             roleALaPremiereImage = Fenetre->RichEditRoleBouton->toPlainText();
         };
         ASSERT_TRUE(CreeFormulaires());
@@ -340,8 +343,9 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         // The first frame shows the role of the highlighted button, the whole of it.
         EXPECT_FALSE(roleALaPremiereImage.isEmpty());
         EXPECT_EQ(roleALaPremiereImage, Fenetre->RichEditRoleBouton->toPlainText());
-        // The splash names the list while it loads, then goes.
+        // The splash names the list while it loads, then goes. Its texts are in the window's face.
         EXPECT_TRUE(splashALaPremiereImage);
+        EXPECT_EQ(faceDuSplash, Fenetre->font().family());
         EXPECT_EQ(FenetreSplash, nullptr);
         EXPECT_TRUE(ListeChargee());
     }
@@ -378,7 +382,8 @@ TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
         std::optional<bool> rienAvantLeClic;
         premiers.auShow = [&] {
             QTimer::singleShot(0, [&] {
-                rienAvantLeClic = Fenetre->EditLO == nullptr && FenetreOptions == nullptr && !ListeChargee();
+                rienAvantLeClic = Fenetre->EditLO == nullptr && FenetreOptions == nullptr && FenetreEnCours == nullptr &&
+                                  !ListeChargee();
                 QTabBar* onglets = Fenetre->PageControl1->tabBar();
                 QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(TFenetre::kOngletRecherche).center());
             });
@@ -393,6 +398,7 @@ TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
         EXPECT_FALSE(Fenetre->Recapitulatif->toPlainText().isEmpty());
         EXPECT_NE(FenetreOptions, nullptr);
         EXPECT_NE(FenetreConfImp, nullptr);
+        EXPECT_NE(FenetreEnCours, nullptr);
         EXPECT_TRUE(ListeChargee());
     }
     LibereFormulaires();

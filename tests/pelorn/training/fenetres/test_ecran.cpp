@@ -24,14 +24,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/demarrage.h"
+#include "pelorn/training/fenetres/polices_demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
@@ -207,9 +212,13 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_NE(p.Controle<QWidget>("SBDeroule")->isVisible(), p.Controle<QWidget>("SBEnroule")->isVisible());
     QTest::keyClick(cible(), Qt::Key_F3);
     EXPECT_TRUE(p.Controle<QWidget>("PanOptions")->isVisible());
-    // F5: the draw comes with its tiles.
+    // F5: the draw comes with its tiles, and the answer box with its type.
     QTest::keyClick(cible(), Qt::Key_F5);
     ASSERT_TRUE(p.ecran->Cycle().EnCours());
+    const QFont reponse = p.Controle<QLineEdit>("Edit")->font();
+    EXPECT_TRUE(p.Controle<QLineEdit>("Edit")->isVisible());
+    EXPECT_TRUE(reponse.bold());
+    EXPECT_EQ(reponse.pointSize(), TailleFonteReponse(5, false));
     EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
     EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
     EXPECT_FALSE(p.Controle<QLabel>("ImLXD1")->pixmap().isNull()) << "the marks of the places come with the draw";
@@ -758,4 +767,29 @@ TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     EXPECT_EQ(p.ecran->Parametres().bloc.Entier(champ::MotsSession), 0);
     p.Controle<QRadioButton>("RBAlea")->click();
     EXPECT_TRUE(p.ecran->windowTitle().endsWith(QString::fromUtf8("Ordre Al\xC3\xA9" "atoire.")));
+}
+
+// The first screen's fonts made ready on a thread: a program that ends at once only waits for it;
+// text laid out while the thread works, and after it ended, is drawn in the faces that stand for
+// the families asked for, at their sizes.
+TEST(PreparationPolices, TextesPendantEtApresLeFil) {
+    essais_qt::Application();
+    { const PreparationPolices finImmediate(PolicesPremierEcran()); }
+    auto preparation = std::make_unique<PreparationPolices>(PolicesPremierEcran());
+    QFont chrono(QStringLiteral("Courier New"));
+    chrono.setPixelSize(30);
+    chrono.setBold(true);
+    const QFontInfo pendant(chrono);
+    EXPECT_TRUE(pendant.fixedPitch()) << pendant.family().toStdString();
+    EXPECT_EQ(pendant.pixelSize(), 30);
+    EXPECT_GT(QFontMetrics(chrono).horizontalAdvance(QStringLiteral("00:00")), 0);
+    preparation.reset();
+    QFont splash(QStringLiteral("Arial"));
+    splash.setPixelSize(28);
+    splash.setBold(true);
+    const QFontInfo apres(splash);
+    EXPECT_FALSE(apres.fixedPitch()) << apres.family().toStdString();
+    EXPECT_TRUE(apres.bold());
+    EXPECT_EQ(apres.pixelSize(), 28);
+    EXPECT_GT(QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("Chargement en cours...")), 0);
 }

@@ -191,3 +191,33 @@ TEST(OngletEntrainement, AucunTexteCoupeAuxPetitesTailles) {
     EXPECT_GE(onglet->height(), onglet->minimumHeight());
     EXPECT_GE(j.C("PanOptions")->height(), j.C("PanOptions")->minimumSizeHint().height());
 }
+
+// However large the window, the lower panels follow it: the options panel, and the information
+// panel in its place after a draw, reach down to the tabs' bottom margin; under the tabs only the
+// band of the hints and definitions, down to the window's bottom.
+TEST(OngletEntrainement, LesPanneauxDuBasSuiventLaFenetre) {
+    Joueur j({"AEIMR", "AEIMR"});
+    QWidget* fenetre = j.ecran.get();
+    auto haut = [&](QWidget* w) { return w->mapTo(fenetre, QPoint(0, 0)).y(); };
+    auto bas = [&](QWidget* w) { return haut(w) + w->height(); };
+    for (const bool maximisee : {true, false}) {
+        if (maximisee) {
+            fenetre->showMaximized();
+        } else {
+            fenetre->showNormal();
+            fenetre->resize(1920, 1061);
+        }
+        QApplication::processEvents();
+        SCOPED_TRACE(fenetre->height());
+        ASSERT_EQ(fenetre->isMaximized(), maximisee);
+        auto* bande = j.C("PanBas");
+        EXPECT_EQ(bas(bande), fenetre->height());
+        // The tab's bottom margin, the frame of the tabs and the gap before the band.
+        EXPECT_LE(haut(bande) - bas(j.C("PanOptions")), 20);
+        EXPECT_EQ(bas(j.C("PanOptions")), bas(j.C("PanInfos")));
+    }
+    j.Touche(Qt::Key_F5);
+    j.Touche(Qt::Key_Escape);
+    ASSERT_TRUE(j.C("PanInfos")->isVisible());
+    EXPECT_LE(haut(j.C("PanBas")) - bas(j.C("PanInfos")), 20);
+}
