@@ -191,11 +191,22 @@ extern TVAPropos* VAPropos;
 
 // --- Splash
 
+// The name of the splash's kept picture (see plateforme/qt/image_gardee.h), and the picture: the
+// kept one when it matches this process's text drawing, else drawn and kept.
+inline constexpr const char* kImageSplash = "zozodurad-splash";
+QPixmap ImageSplash();
+
+// The kept picture of a caption's strip (the splash's picture under the caption's text).
+std::string CheminLegendeSplash(const QString& texte);
+
 class TSplash : public QWidget {
 public:
     TSplash();
     void Ecrit(const QString& texte);
     QLabel* labSplash;
+
+private:
+    std::string empreinte_;  // of this process's text drawing, for the kept pictures
 };
 
 // --- Waiting box with its gauge (ranking of equal tops, "7 sur 8" search, youth redraw)

@@ -30,6 +30,7 @@
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
 
@@ -539,6 +540,86 @@ TEST(ArbitreDemarrage, LeSplashAnnonceSesEtapes) {
     EXPECT_TRUE(l.Session().ListeEnAttente());
     EXPECT_TRUE(l.programme.fenetre->ChargeListeDifferee());
     EXPECT_TRUE(l.Session().GrapheCharge());
+}
+
+// The splash's picture is drawn at the session's first start and kept: the next starts show the
+// kept picture, unless what decides the drawing of texts changed since or the file is damaged.
+TEST(ArbitreDemarrage, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    struct ImageVue : QObject {
+        QImage image;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && o->objectName() == "Splash")
+                for (const QLabel* l : static_cast<QWidget*>(o)->findChildren<QLabel*>())
+                    if (!l->pixmap().isNull()) image = l->pixmap().toImage();
+            return false;
+        }
+    } vue;
+    const auto demarre = [&] {
+        vue.image = QImage();
+        qApp->installEventFilter(&vue);
+        Lancement l(d, false);
+        const int code = fenetres::Demarre(l.programme, d.Chemin(), d.Reglages_(), true);
+        qApp->removeEventFilter(&vue);
+        return code == 0 ? vue.image : QImage();
+    };
+    using plateforme::qt::EmpreinteRenduTexte;
+    using plateforme::qt::LitImageGardee;
+    const std::string chemin = plateforme::qt::CheminImageGardee(fenetres::kImageSplash);
+    ASSERT_FALSE(chemin.empty());
+    ASSERT_FALSE(fs::exists(chemin));
+    const QImage dessinee = demarre();
+    ASSERT_EQ(dessinee.size(), QSize(390, 387));
+    EXPECT_EQ(LitImageGardee(chemin, EmpreinteRenduTexte()), dessinee);
+    // The next start shows the kept picture: a mark put in the file shows.
+    QImage marquee = dessinee;
+    marquee.setPixel(0, 0, qRgb(255, 0, 0));
+    ASSERT_TRUE(plateforme::qt::GardeImage(chemin, EmpreinteRenduTexte(), marquee));
+    EXPECT_EQ(demarre(), marquee);
+    // Another desktop (its text settings): drawn again, and kept for the starts after it.
+    const char* avant = std::getenv("XDG_CURRENT_DESKTOP");
+    const std::string bureau = avant != nullptr ? avant : "";
+    ::setenv("XDG_CURRENT_DESKTOP", "AutreBureau", 1);
+    EXPECT_EQ(demarre(), dessinee);
+    EXPECT_EQ(LitImageGardee(chemin, EmpreinteRenduTexte()), dessinee);
+    if (avant != nullptr) ::setenv("XDG_CURRENT_DESKTOP", bureau.c_str(), 1);
+    else ::unsetenv("XDG_CURRENT_DESKTOP");
+    // A damaged file: drawn again.
+    ASSERT_TRUE(plateforme::qt::GardeImage(chemin, EmpreinteRenduTexte(), marquee));
+    fs::resize_file(chemin, fs::file_size(chemin) - 1);
+    EXPECT_EQ(demarre(), dessinee);
+    EXPECT_EQ(LitImageGardee(chemin, EmpreinteRenduTexte()), dessinee);
+    // Each caption's strip is kept as the screen showed it: the splash's picture under its text.
+    for (const char* texte : {"Chargement des graphismes", "Chargement de la dernière partie"}) {
+        SCOPED_TRACE(texte);
+        const QImage bande = LitImageGardee(fenetres::CheminLegendeSplash(QString::fromUtf8(texte)), EmpreinteRenduTexte());
+        ASSERT_EQ(bande.size(), QSize(390, 24));
+        EXPECT_EQ(bande.pixel(0, 0), dessinee.pixel(0, 387 - 28));
+        EXPECT_NE(bande, dessinee.copy(0, 387 - 28, 390, 24).convertToFormat(bande.format()));  // its text shows
+    }
+}
+
+// A caption whose strip was kept shows the kept strip, in place of its text drawn again.
+TEST(ArbitreDemarrage, LaLegendeDuSplashMontreSaBandeGardee) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    const QString texte = QString::fromUtf8("Chargement de la dernière partie");
+    const auto bandeMontree = [&] {
+        fenetres::TSplash splash;
+        splash.Ecrit(texte);
+        EXPECT_EQ(splash.labSplash->text(), texte);
+        return splash.labSplash->grab().toImage();
+    };
+    bandeMontree();
+    const std::string chemin = fenetres::CheminLegendeSplash(texte);
+    QImage marquee = plateforme::qt::LitImageGardee(chemin, plateforme::qt::EmpreinteRenduTexte());
+    ASSERT_EQ(marquee.size(), QSize(390, 24));
+    marquee.fill(Qt::red);
+    ASSERT_TRUE(plateforme::qt::GardeImage(chemin, plateforme::qt::EmpreinteRenduTexte(), marquee));
+    EXPECT_EQ(bandeMontree().convertToFormat(marquee.format()), marquee);
 }
 
 }  // namespace
