@@ -43,6 +43,7 @@ PreparationDemarrage::PreparationDemarrage(ModulesImages images) {
         fil_ = std::thread([this, images] {
             FcInit();
             polices_systeme::PrepareListe();
+            polices_systeme::PrepareRemplacantes();
             if (images == ModulesImages::Charges) ChargeModulesImages(modules_);
         });
     } catch (const std::system_error&) {

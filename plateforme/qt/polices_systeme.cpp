@@ -28,6 +28,83 @@ FonctionCorrespondance CorrespondanceDeLaBibliotheque() {
     return f;
 }
 
+using FonctionSubstitution = FcBool (*)(FcConfig*, FcPattern*, FcMatchKind);
+using FonctionTri = FcFontSet* (*)(FcConfig*, FcPattern*, FcBool, FcCharSet**, FcResult*);
+
+FonctionSubstitution SubstitutionDeLaBibliotheque() {
+    static const auto f = DeLaBibliotheque<FonctionSubstitution>("FcConfigSubstitute");
+    return f;
+}
+
+FonctionTri TriDeLaBibliotheque() {
+    static const auto f = DeLaBibliotheque<FonctionTri>("FcFontSort");
+    return f;
+}
+
+// Two patterns with the same properties, values, order of values and bindings (the library's own
+// comparison leaves bindings out, though its matching weighs them).
+bool MemesMotifs(const FcPattern* a, const FcPattern* b) {
+    const int n = FcPatternObjectCount(a);
+    if (n != FcPatternObjectCount(b)) return false;
+    FcPatternIter ia;
+    FcPatternIter ib;
+    FcPatternIterStart(a, &ia);
+    FcPatternIterStart(b, &ib);
+    for (int objet = 0; objet < n; ++objet) {
+        if (std::strcmp(FcPatternIterGetObject(a, &ia), FcPatternIterGetObject(b, &ib)) != 0) return false;
+        const int valeurs = FcPatternIterValueCount(a, &ia);
+        if (valeurs != FcPatternIterValueCount(b, &ib)) return false;
+        for (int i = 0; i < valeurs; ++i) {
+            FcValue va;
+            FcValue vb;
+            FcValueBinding la = FcValueBindingEnd;
+            FcValueBinding lb = FcValueBindingEnd;
+            if (FcPatternIterGetValue(a, &ia, i, &va, &la) != FcResultMatch ||
+                FcPatternIterGetValue(b, &ib, i, &vb, &lb) != FcResultMatch || la != lb || !FcValueEqual(va, vb))
+                return false;
+        }
+        FcPatternIterNext(a, &ia);
+        FcPatternIterNext(b, &ib);
+    }
+    return true;
+}
+
+// Whether a pattern's bindings are all strong or weak (the ones a pattern can be given again).
+bool LiaisonsSimples(const FcPattern* motif) {
+    FcPatternIter it;
+    FcPatternIterStart(motif, &it);
+    for (int objet = 0, n = FcPatternObjectCount(motif); objet < n; ++objet, FcPatternIterNext(motif, &it))
+        for (int i = 0, valeurs = FcPatternIterValueCount(motif, &it); i < valeurs; ++i) {
+            FcValue v;
+            FcValueBinding liaison = FcValueBindingEnd;
+            if (FcPatternIterGetValue(motif, &it, i, &v, &liaison) != FcResultMatch ||
+                (liaison != FcValueBindingStrong && liaison != FcValueBindingWeak))
+                return false;
+        }
+    return true;
+}
+
+// Gives `motif` the properties of `modele`, values and bindings.
+void Recopie(const FcPattern* modele, FcPattern* motif) {
+    while (FcPatternObjectCount(motif) > 0) {
+        FcPatternIter it;
+        FcPatternIterStart(motif, &it);
+        FcPatternDel(motif, FcPatternIterGetObject(motif, &it));
+    }
+    FcPatternIter it;
+    FcPatternIterStart(modele, &it);
+    for (int objet = 0, n = FcPatternObjectCount(modele); objet < n; ++objet, FcPatternIterNext(modele, &it)) {
+        const char* nom = FcPatternIterGetObject(modele, &it);
+        for (int i = 0, valeurs = FcPatternIterValueCount(modele, &it); i < valeurs; ++i) {
+            FcValue v;
+            FcValueBinding liaison = FcValueBindingEnd;
+            FcPatternIterGetValue(modele, &it, i, &v, &liaison);
+            if (liaison == FcValueBindingWeak) FcPatternAddWeak(motif, nom, v, FcTrue);
+            else FcPatternAdd(motif, nom, v, FcTrue);
+        }
+    }
+}
+
 // Qt's request when it fills its font database: every font (an empty pattern), with these
 // properties. The library keeps a request's properties in no fixed order, and its answer does not
 // depend on their order.
@@ -92,6 +169,84 @@ FcFontSet* PrendListe(FcConfig* configuration) {
     return polices;
 }
 
+// The fonts that stand in for a family missing from the system, in the order Qt tries them: Qt
+// asks for them when a text's family is not installed (the suite's Arial and Courier New, most
+// often) and for its default family "Sans Serif". Its request: the family, roman, with the
+// configuration's substitutions, then the library's defaults, then every font sorted against it.
+// Each one's substitutions and sort are made on the start thread, for these three families.
+constexpr std::array kFamillesRemplacees = {"Arial", "Sans Serif", "Courier New"};
+
+struct Remplacantes {
+    std::atomic<int> etat{Aucune};
+    FcConfig* configuration = nullptr;
+    FcPattern* demande = nullptr;     // Qt's request
+    FcPattern* substituee = nullptr;  // after the configuration's substitutions
+    FcPattern* complete = nullptr;    // after the library's defaults: what is sorted
+    std::atomic<FcFontSet*> triees{nullptr};
+    FcResult resultat = FcResultNoMatch;
+};
+std::array<Remplacantes, kFamillesRemplacees.size()> g_remplacantes;
+
+void Vide(Remplacantes& r) {
+    if (FcFontSet* triees = r.triees.exchange(nullptr)) FcFontSetDestroy(triees);
+    for (FcPattern** m : {&r.demande, &r.substituee, &r.complete}) {
+        if (*m != nullptr) FcPatternDestroy(*m);
+        *m = nullptr;
+    }
+    if (r.configuration != nullptr) FcConfigDestroy(r.configuration);
+    r.configuration = nullptr;
+}
+
+void Prepare(Remplacantes& r, const char* famille) {
+    int etat = r.etat.load(std::memory_order_acquire);
+    do {
+        if (etat == EnCours || etat == Prete) return;
+    } while (!r.etat.compare_exchange_weak(etat, EnCours, std::memory_order_acq_rel));
+    r.configuration = FcConfigReference(nullptr);
+    bool pret = r.configuration != nullptr;
+    if (pret) {
+        r.demande = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, famille, FC_SLANT, FcTypeInteger, FC_SLANT_ROMAN,
+                                   static_cast<char*>(nullptr));
+        r.substituee = FcPatternDuplicate(r.demande);
+        pret = SubstitutionDeLaBibliotheque()(r.configuration, r.substituee, FcMatchPattern) &&
+               LiaisonsSimples(r.substituee);
+    }
+    if (pret) {
+        r.complete = FcPatternDuplicate(r.substituee);
+        FcDefaultSubstitute(r.complete);
+        r.triees.store(TriDeLaBibliotheque()(r.configuration, r.complete, FcFalse, nullptr, &r.resultat));
+        pret = r.triees.load() != nullptr;
+    }
+    if (!pret) Vide(r);
+    r.etat.store(pret ? Prete : Prise, std::memory_order_release);
+    r.etat.notify_all();
+}
+
+// The prepared family whose request this is, once ready, when made against the configuration
+// asked for.
+Remplacantes* RemplacantesPretes(FcConfig* configuration, const FcPattern* motif, FcPattern* Remplacantes::*quel) {
+    for (Remplacantes& r : g_remplacantes) {
+        int etat = r.etat.load(std::memory_order_acquire);
+        if (etat == Aucune) continue;
+        if (quel == &Remplacantes::demande) {
+            // Qt's request names one family: the one being prepared for it is waited for.
+            FcChar8* famille = nullptr;
+            const auto i = static_cast<size_t>(&r - g_remplacantes.data());
+            if (FcPatternGetString(motif, FC_FAMILY, 0, &famille) != FcResultMatch ||
+                std::strcmp(reinterpret_cast<const char*>(famille), kFamillesRemplacees[i]) != 0)
+                continue;
+            while (etat == EnCours) {
+                r.etat.wait(EnCours, std::memory_order_acquire);
+                etat = r.etat.load(std::memory_order_acquire);
+            }
+        }
+        if (etat != Prete) continue;
+        FcConfig* actuelle = configuration != nullptr ? configuration : FcConfigGetCurrent();
+        if (actuelle == r.configuration && MemesMotifs(motif, r.*quel)) return &r;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 // Qt's list of the installed fonts: the prepared one when it answers the same request.
@@ -142,6 +297,33 @@ extern "C" __attribute__((visibility("default"))) FcPattern* FcFontMatch(FcConfi
     return CorrespondanceDeLaBibliotheque()(configuration, motif, resultat);
 }
 
+// The configuration's substitutions on Qt's request for a family's stand-ins: the prepared result.
+extern "C" __attribute__((visibility("default"))) FcBool FcConfigSubstitute(FcConfig* configuration, FcPattern* motif,
+                                                                            FcMatchKind sorte) {
+    if (sorte == FcMatchPattern && motif != nullptr && FcPatternObjectCount(motif) == 2) {
+        if (const Remplacantes* r = RemplacantesPretes(configuration, motif, &Remplacantes::demande)) {
+            Recopie(r->substituee, motif);
+            return FcTrue;
+        }
+    }
+    return SubstitutionDeLaBibliotheque()(configuration, motif, sorte);
+}
+
+// The sort of every font against that request: the prepared one, once.
+extern "C" __attribute__((visibility("default"))) FcFontSet* FcFontSort(FcConfig* configuration, FcPattern* motif,
+                                                                        FcBool reduite, FcCharSet** caracteres,
+                                                                        FcResult* resultat) {
+    if (!reduite && caracteres == nullptr && motif != nullptr && resultat != nullptr) {
+        if (Remplacantes* r = RemplacantesPretes(configuration, motif, &Remplacantes::complete)) {
+            if (FcFontSet* triees = r->triees.exchange(nullptr)) {
+                *resultat = r->resultat;
+                return triees;
+            }
+        }
+    }
+    return TriDeLaBibliotheque()(configuration, motif, reduite, caracteres, resultat);
+}
+
 namespace plateforme::qt::polices_systeme {
 
 void PrepareListe() {
@@ -172,10 +354,18 @@ void PrepareListe() {
     g_etat.notify_all();
 }
 
+void PrepareRemplacantes() {
+    for (size_t i = 0; i < kFamillesRemplacees.size(); ++i) Prepare(g_remplacantes[i], kFamillesRemplacees[i]);
+}
+
 void LibereListe() {
     if (g_etat.exchange(Aucune, std::memory_order_acq_rel) == Prete) {
         Libere(g_liste);
         g_liste = nullptr;
+    }
+    for (Remplacantes& r : g_remplacantes) {
+        Vide(r);
+        r.etat.store(Aucune, std::memory_order_release);
     }
 }
 

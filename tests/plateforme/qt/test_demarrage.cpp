@@ -218,4 +218,67 @@ TEST(PreparationDemarrage, LaListeDesPolicesEstCelleDeLaBibliotheque) {
     FcPatternDestroy(tout);
 }
 
+// Same properties, values, order and bindings (the library's own comparison leaves bindings out).
+bool Identiques(FcPattern* a, FcPattern* b) {
+    if (!FcPatternEqual(a, b) || FcPatternObjectCount(a) != FcPatternObjectCount(b)) return false;
+    FcPatternIter it;
+    FcPatternIterStart(a, &it);
+    for (int objet = 0; objet < FcPatternObjectCount(a); ++objet, FcPatternIterNext(a, &it)) {
+        const char* nom = FcPatternIterGetObject(a, &it);
+        for (int i = 0; i < FcPatternIterValueCount(a, &it); ++i) {
+            FcValue v;
+            FcValueBinding la = FcValueBindingEnd;
+            FcValueBinding lb = FcValueBindingEnd;
+            FcPatternIterGetValue(a, &it, i, &v, &la);
+            if (FcPatternGetWithBinding(b, nom, i, &v, &lb) != FcResultMatch || la != lb) return false;
+        }
+    }
+    return true;
+}
+
+TEST(PreparationDemarrage, LesRemplacantesDUneFamilleSontCellesDeLaBibliotheque) {
+    using Substitution = FcBool (*)(FcConfig*, FcPattern*, FcMatchKind);
+    using Tri = FcFontSet* (*)(FcConfig*, FcPattern*, FcBool, FcCharSet**, FcResult*);
+    const auto substitution = DeLaBibliotheque<Substitution>("FcConfigSubstitute");
+    const auto tri = DeLaBibliotheque<Tri>("FcFontSort");
+    ASSERT_NE(DuProgramme<Substitution>("FcConfigSubstitute"), substitution);
+    ASSERT_NE(DuProgramme<Tri>("FcFontSort"), tri);
+    ASSERT_TRUE(FcInit());
+    // Qt's request for the stand-ins of a family: substitutions, defaults, then every font sorted.
+    const auto Compare = [&](const char* famille, bool qt, const std::string& cas) {
+        FcPattern* donnee = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, famille, FC_SLANT, FcTypeInteger,
+                                           FC_SLANT_ROMAN, static_cast<char*>(nullptr));
+        if (!qt) FcPatternAddInteger(donnee, FC_WEIGHT, FC_WEIGHT_BOLD);
+        FcPattern* attendue = FcPatternDuplicate(donnee);
+        EXPECT_TRUE(FcConfigSubstitute(nullptr, donnee, FcMatchPattern));
+        EXPECT_TRUE(substitution(nullptr, attendue, FcMatchPattern));
+        EXPECT_TRUE(Identiques(donnee, attendue)) << cas << "\n" << Texte(donnee) << "\n" << Texte(attendue);
+        FcDefaultSubstitute(donnee);
+        FcDefaultSubstitute(attendue);
+        FcResult r1 = FcResultMatch;
+        FcResult r2 = FcResultMatch;
+        FcFontSet* triees = FcFontSort(nullptr, donnee, FcFalse, nullptr, &r1);
+        FcFontSet* par_la_bibliotheque = tri(nullptr, attendue, FcFalse, nullptr, &r2);
+        EXPECT_EQ(r1, r2) << cas;
+        ASSERT_NE(triees, nullptr);
+        ASSERT_NE(par_la_bibliotheque, nullptr);
+        EXPECT_TRUE(std::equal(triees->fonts, triees->fonts + triees->nfont, par_la_bibliotheque->fonts,
+                               par_la_bibliotheque->fonts + par_la_bibliotheque->nfont))
+            << cas;
+        FcFontSetDestroy(triees);
+        FcFontSetDestroy(par_la_bibliotheque);
+        FcPatternDestroy(donnee);
+        FcPatternDestroy(attendue);
+    };
+    plateforme::qt::polices_systeme::PrepareRemplacantes();
+    for (const char* famille : {"Arial", "Sans Serif", "Courier New"}) {
+        Compare(famille, false, std::string(famille) + " gras");     // another request
+        Compare(famille, true, famille);
+        Compare(famille, true, std::string(famille) + ", encore");  // the sort is handed once
+    }
+    Compare("Verdana", true, "famille sans preparation");
+    plateforme::qt::polices_systeme::LibereListe();
+    Compare("Arial", true, "apres la fin du demarrage");
+}
+
 }  // namespace
