@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "arbitrage/model/provisoires.h"
 
@@ -317,6 +318,7 @@ public:
             motBorne_ = m.critere.justeLeMot;
         }
         if (s.mode == Moteur::Session::Mode::Mot) motBorne_ = true;
+        profondeurBornee_ = motBorne_ ? std::min(longueurFiltre_, int(kTailleGrille)) : kTailleGrille;
         const ModeRecherche& r = s.recherche;
         varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
                              !(r.benjamins || r.prolongements || r.topDesTops);
@@ -337,7 +339,6 @@ public:
 
     void Lance() {
         caseLimite_ = s_.recherche.caseLimite;
-        bitsTirage_ = 0;
         bitsJoker_ = 0;
         lettresTirage_ = 0;
         for (int l = 0; l < 26; ++l)
@@ -351,6 +352,12 @@ public:
             m_.generationBrute.placements += nbBrut_;
             m_.generationBrute.sommeScores += sommeBrute_;
         }
+        // The placements counted and the scores marked by the walker itself.
+        if (nbLocal_ != 0) {
+            *s_.compteur += nbLocal_;
+            for (int w = 0; w < kMotsScoresLocaux; ++w)
+                if (scoresLocaux_[w] != 0) s_.scores->MarqueBloc(64 * w, scoresLocaux_[w]);
+        }
     }
 
 private:
@@ -360,8 +367,10 @@ private:
         // place in the line, and per line the places of each letter's tiles.
         std::memset(tuilesLigne_, 0, sizeof tuilesLigne_);
         std::memset(finPossible_, 1, sizeof finPossible_);
+        bool horsJeu = false;
         for (int t = 0; t < kNbCases; ++t) {
             const Case& c = g_[t];
+            horsJeu |= c.MultMot == 0;
             if (c.Occupee()) {
                 const int l = c.Lettre - 'A';
                 accepte_[0][t] = accepte_[1][t] = kOccupee | 1u << l;
@@ -376,6 +385,7 @@ private:
                 accepte_[1][t] = c.sens[1].Masque & kMasqueLibre;
             }
         }
+        horsJeu_ = horsJeu;
         // The length lists as built from the board, as arrays; the walk adds to each depth's the
         // squares it carries on from the depth before.
         Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
@@ -398,8 +408,8 @@ private:
             unionLongueursVives_[0][d] = 0;
         }
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
-        if (cr_.dispo[0] != 0) Profondeur<true>(0, 0);
-        else Profondeur<false>(0, 0);
+        if (cr_.dispo[0] != 0) Descend<true>(0, 0, true);
+        else Descend<false>(0, 0, true);
     }
 
     // ---- The first move: the empty board, its centre marked across, every other square free.
@@ -522,15 +532,15 @@ private:
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
     // square of the letter, current and length lists may take.
     template <bool J>
-    uint32_t Possibles(int i) {
+    uint32_t Possibles(int i, bool parentTirage) {
         const uint32_t bas = (1u << i) - 1;
-        const bool parentTirage = (bitsTirage_ & bas) == bas;
         uint32_t possibles = 0;
         // A letter the rack no longer holds reaches an empty square only through a joker or in
         // place of a tile of that letter the word has crossed.
         const bool jokerLibre = J && cr_.dispo[0] > cr_.utilise[0];
         const uint32_t duTirage = jokerLibre ? kMasqueLibre : lettresTirage_;
-        for (int d = 0; d < 2; ++d) {
+        auto sens = [&](auto constante) __attribute__((always_inline)) {
+            constexpr int d = decltype(constante)::value;
             // Without joker, what the squares take depends on the rack only through its letters.
             uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
             if (J) {
@@ -553,8 +563,11 @@ private:
             unionCourantes_[i][d] = courantes;
             unionLongueurs_[i][d] = longueurs;
             unionLettres_[i][d] = lettres;
+            unionTout_[i][d] = courantes | longueurs | lettres;
             possibles |= courantes | longueurs | lettres;
-        }
+        };
+        sens(std::integral_constant<int, kHorizontal>{});
+        sens(std::integral_constant<int, kVertical>{});
         if (parentTirage && i < a_.ProfondeurMax)
             possibles |= jokerLibre ? kMasqueLibre : lettresTirage_;
         if (filtre_ && i < longueurFiltre_) {
@@ -564,36 +577,47 @@ private:
         return possibles;
     }
 
+    // The walk below a node of depth i - 1 (its first child `noeud`); parentTirage: every letter of
+    // the prefix so far comes from the rack (or a joker). The letters that may follow are known
+    // before the children are visited, so a node none of whose children may follow is not visited.
     template <bool J>
-    void Profondeur(uint32_t noeud, int i) {
-        const uint32_t possibles = Possibles<J>(i);
+    [[gnu::always_inline]] void Descend(uint32_t noeud, int i, bool parentTirage) {
+        const uint32_t possibles = Possibles<J>(i, parentTirage);
         if (possibles == 0) return;
+        const uint8_t* p = graphe_ + 3 * size_t(noeud);
+        while (!((possibles >> ((p[2] >> 1) & 31)) & 1)) {
+            if (p[2] & 0x80) return;
+            p += 3;
+        }
+        Profondeur<J>(p, possibles, i, parentTirage);
+    }
+
+    // The siblings from p, the first one that may follow, on.
+    template <bool J>
+    void Profondeur(const uint8_t* p, uint32_t possibles, int i, bool parentTirage) {
         const uint32_t bas = (1u << i) - 1;
-        const uint32_t jusquIci = (2u << i) - 1;
-        const bool plusProfond = i + 1 < kTailleGrille && !(motBorne_ && i + 1 >= longueurFiltre_);
-        for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
+        const bool plusProfond = i + 1 < profondeurBornee_;
+        for (;; p += 3) {
             const uint8_t o2 = p[2];
             const int l = (o2 >> 1) & 31;
             if ((possibles >> l) & 1) {
                 const int li = l + 1;
                 // lettresTirage_ holds the letters the rack still has.
                 if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
-                bitsTirage_ &= bas;
                 if (J) bitsJoker_ &= bas;
-                if (cr_.utilise[li] <= cr_.dispo[li]) {
-                    bitsTirage_ |= 1u << i;
-                } else if (J && cr_.dispo[0] > cr_.utilise[0]) {
+                bool duTirage = cr_.utilise[li] <= cr_.dispo[li];
+                if (J && !duTirage && cr_.dispo[0] > cr_.utilise[0]) {
                     ++cr_.utilise[0];
                     bitsJoker_ |= 1u << i;
-                    bitsTirage_ |= 1u << i;
+                    duTirage = true;
                 }
-                const bool toutTirage = (bitsTirage_ & jusquIci) == jusquIci;
+                const bool toutTirage = parentTirage && duTirage;
                 const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
                 mot_[i] = char('A' + l);
                 const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-                    Profondeur<J>(fils, i + 1);
+                    Descend<J>(fils, i + 1, toutTirage);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
                 if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
             }
@@ -605,33 +629,41 @@ private:
 
     // Filters the start squares for the letter just added at depth i, builds the lists of depth
     // i + 1 and lays the words that end here; true when some square can go one square deeper.
+    // (The direction is a constant of each instance: the walk's tables are then reached at fixed
+    // offsets, which keeps the many short calls cheap.)
     template <bool J>
     bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
+        const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i);
+        const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i);
+        return travers || bas;
+    }
+
+    // The length lists take part when the word so far comes whole from the rack and is shorter
+    // than it (drapeaux & kToutTirage, i < taille_). Their union already says so for the letter:
+    // Possibles leaves it empty unless the prefix before came from the rack and i < taille_, and
+    // keeps only the letters the rack (or a free joker) still covers, which are those that leave
+    // the word whole from the rack.
+    template <bool J, int d>
+    bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i) {
         const uint32_t bitL = 1u << l;
-        const bool etapeLongueurs = (drapeaux & kToutTirage) && i < taille_;
-        bool resultat = false;
-        for (int d = 0; d < 2; ++d) {
-            const uint32_t longueursSens = etapeLongueurs ? unionLongueurs_[i][d] : 0;
-            if (!((unionLettres_[i][d] | unionCourantes_[i][d] | longueursSens) & bitL)) {
-                // No start square of this direction takes the letter: the next lists are empty.
-                nbCourantes_[i + 1][d] = 0;
-                nbLongueurs_[i + 1][d] = 0;
-                fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
-                unionLongueursVives_[i + 1][d] = 0;
-                continue;
-            }
-            const bool lettres = (unionLettres_[i][d] & bitL) != 0;
-            const bool longueurs = (longueursSens & bitL) != 0;
-            if (!lettres && !longueurs) resultat |= PlaceCourantes<J>(l, drapeaux, i, d);
-            else resultat |= PlaceDansSens<J>(l, drapeaux, i, d, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
+        if (!(unionTout_[i][d] & bitL)) {
+            // No start square of this direction takes the letter: the next lists are empty.
+            nbCourantes_[i + 1][d] = 0;
+            nbLongueurs_[i + 1][d] = 0;
+            fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
+            unionLongueursVives_[i + 1][d] = 0;
+            return false;
         }
-        return resultat;
+        const bool lettres = (unionLettres_[i][d] & bitL) != 0;
+        const bool longueurs = (unionLongueurs_[i][d] & bitL) != 0;
+        if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i);
+        return PlaceDansSens<J, d>(l, drapeaux, i, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
     }
 
     // The most frequent case, only the current list of the direction takes the letter: the same
     // as PlaceDansSens with its first and third steps left out.
-    template <bool J>
-    bool PlaceCourantes(int l, uint8_t drapeaux, int i, int d) {
+    template <bool J, int d>
+    bool PlaceCourantes(int l, uint8_t drapeaux, int i) {
         bool resultat = false;
         const uint32_t bitL = 1u << l;
         const uint32_t bas = (1u << i) - 1;
@@ -673,8 +705,10 @@ private:
     // False when the square cannot take it.
     template <bool J>
     bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces) {
-        // Without joker only crossed tiles of the letter can free rack letters for it.
+        // Without joker only crossed tiles of the letter can free rack letters for it. The letters
+        // crossed are those of the tiles counted below, so one of them covers an excess of one.
         if (!J && !(croisees & (1u << l))) return false;
+        if (!J && exces == 1) return true;
         const uint32_t bas = (1u << i) - 1;
         const int n = NbBits(tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]));
         if (exces > 0) {
@@ -688,9 +722,8 @@ private:
         return true;
     }
 
-    template <bool J>
-    bool PlaceDansSens(int l, uint8_t drapeaux, int i, int d, bool etapeLettres, bool etapeCourantes,
-                       bool etapeLongueurs) {
+    template <bool J, int d>
+    bool PlaceDansSens(int l, uint8_t drapeaux, int i, bool etapeLettres, bool etapeCourantes, bool etapeLongueurs) {
         bool resultat = false;
         const uint32_t bitL = 1u << l;
         const uint32_t bas = (1u << i) - 1;
@@ -798,7 +831,7 @@ private:
     // A walk without joker in an ordinary search of the move goes straight to the short way.
     template <bool J>
     void PoseSelonRack(int s, int d, int i) {
-        if (!J && simple_) PoseSansJoker(s, d, i + 1, PasDuSens(d));
+        if (!J && simple_) PoseSansJokerSelonJeu(s, d, i + 1, PasDuSens(d));
         else PoseMot(s, d, i);
     }
 
@@ -819,7 +852,7 @@ private:
         }
         const int pas = PasDuSens(d);
         if (simple_ && cr_.dispo[0] == 0) {
-            PoseSansJoker(s, d, longueur, pas);
+            PoseSansJokerSelonJeu(s, d, longueur, pas);
             return;
         }
         int64_t produit = 1, somme = 0, transverses = 0;
@@ -901,12 +934,19 @@ private:
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
     // recorded without the general bookkeeping.
+    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
+        if (horsJeu_) PoseSansJoker<true>(s, d, longueur, pas);
+        else PoseSansJoker<false>(s, d, longueur, pas);
+    }
+
+    // H: some square of the board is outside the playing area (LanceListes looks).
+    template <bool H>
     [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
         for (int j = 0; j < longueur; ++j) {
             const Case& c = g_[s + j * pas];
-            if (c.MultMot == 0) return;
+            if (H && c.MultMot == 0) return;
             if (c.Occupee()) {
                 somme += c.Valeur;
                 continue;
@@ -936,8 +976,12 @@ private:
         // those already recorded, and kept there only when it enters.
         const bool dedoublonne = s_.dedoublonne;
         if (!dedoublonne) {
-            ++*s_.compteur;
-            s_.scores->Marque(score);
+            // (Counted and marked here, handed to the move's results once the walk is over.)
+            ++nbLocal_;
+            if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux))
+                scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+            else
+                s_.scores->Marque(score);
             if (!s_.Admet(score)) return;
         }
         Solution& sol = s_.Ajoute();
@@ -1085,7 +1129,19 @@ private:
     Moteur& m_;
     Grille& g_;
     TableAncres& a_;
-    ComptesRack cr_;  // a copy: the walk reads and updates it through the walker itself
+    // The rack counts, a copy the walk reads and updates through the walker itself. (Wider than
+    // ComptesRack's bytes: a one-byte write may touch anything as far as the compiler knows, so
+    // each would make it read the walker's fields again.)
+    struct Comptes {
+        int16_t dispo[kNbLettres];
+        int16_t utilise[kNbLettres];
+        explicit Comptes(const ComptesRack& c) {
+            for (int x = 0; x < kNbLettres; ++x) {
+                dispo[x] = c.dispo[x];
+                utilise[x] = c.utilise[x];
+            }
+        }
+    } cr_;
     Moteur::Session& s_;
     const uint8_t* graphe_;
     const int taille_;
@@ -1093,6 +1149,7 @@ private:
     char majFiltre_[kTailleFiltreMot] = {};
     int longueurFiltre_ = 0;
     bool motBorne_ = false;  // no word longer than the filter
+    int profondeurBornee_ = kTailleGrille;  // the walk goes below depth i while i + 1 is less
     bool simple_ = false;    // a search of the move without special recording
     bool brut_ = false;      // generation alone (ModeRecherche::brut)
     int8_t valeurCar_['Z' + 1] = {};  // value of a letter 'A'..'Z' by its character
@@ -1101,7 +1158,13 @@ private:
     bool avecBonus_[kTailleGrille + 1] = {};
     int64_t nbBrut_ = 0;
     int64_t sommeBrute_ = 0;
+    // Placements without joker counted and their scores below 512 marked by the walk (Lance
+    // adds them to the move's results at its end).
+    static constexpr int kMotsScoresLocaux = 8;
+    int32_t nbLocal_ = 0;
+    uint64_t scoresLocaux_[kMotsScoresLocaux] = {};
     bool varianteAutorisee_ = true;
+    bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
     // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
@@ -1110,6 +1173,7 @@ private:
     uint32_t unionCourantes_[kNbProfondeurs][2];
     uint32_t unionLongueurs_[kNbProfondeurs][2];
     uint32_t unionLettres_[kNbProfondeurs][2];
+    uint32_t unionTout_[kNbProfondeurs][2];  // the three above together
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
     int nbCourantes_[kNbProfondeurs + 1][2];
     int nbLongueurs_[kNbProfondeurs + 1][2];
@@ -1128,7 +1192,6 @@ private:
     uint32_t accepte_[2][kNbCases];
     bool finPossible_[2][kNbCases];
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
-    uint32_t bitsTirage_ = 0;
     uint32_t bitsJoker_ = 0;
     char mot_[kTailleGrille + 2] = {};  // (16 bytes or more: CopieMot reads 16)
     static_assert(kTailleGrille + 2 >= kTailleMotSolution);

@@ -3,6 +3,7 @@
 // descending score, equal scores in the order they were found), its placement count and its set of
 // reachable scores, and the second list used by the word, score and claim searches.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +46,14 @@ public:
         if (score < 0 || (score > borne_ && !Etend(score))) return;
         bits_[size_t(score) >> 6] |= uint64_t(1) << (score & 63);
         if (score > haut_) haut_ = score;
+    }
+    // Marks the scores premier + k for each bit k of `bits` (premier a multiple of 64).
+    void MarqueBloc(int32_t premier, uint64_t bits) {
+        if (bits == 0 || premier < 0) return;
+        const int32_t dernier = premier + 63 - std::countl_zero(bits);
+        if (dernier > borne_ && !Etend(dernier)) return;
+        bits_[size_t(premier) >> 6] |= bits;
+        if (dernier > haut_) haut_ = dernier;
     }
     bool Contient(int32_t score) const {
         return score >= 0 && score <= haut_ && ((bits_[size_t(score) >> 6] >> (score & 63)) & 1) != 0;
