@@ -1,7 +1,5 @@
 #include "plateforme/qt/demarrage.h"
 
-#include "plateforme/qt/polices_systeme.h"
-
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
@@ -36,14 +34,11 @@ void ChargeModulesImages(std::vector<void*>& modules) {
 
 // FcInit reads the configuration once per process: two callers at once each build one, the first
 // finished is kept and the other freed (fontconfig is thread-safe since 2.10). Qt's font database
-// calls it again on its first font and gets the one already read, then asks for the list of the
-// installed fonts, made next (see polices_systeme.h).
+// calls it again on its first font and gets the one already read.
 PreparationDemarrage::PreparationDemarrage(ModulesImages images) {
     try {
         fil_ = std::thread([this, images] {
             FcInit();
-            polices_systeme::PrepareListe();
-            polices_systeme::PrepareRemplacantes();
             if (images == ModulesImages::Charges) ChargeModulesImages(modules_);
         });
     } catch (const std::system_error&) {
@@ -53,7 +48,6 @@ PreparationDemarrage::PreparationDemarrage(ModulesImages images) {
 
 PreparationDemarrage::~PreparationDemarrage() {
     if (fil_.joinable()) fil_.join();
-    polices_systeme::LibereListe();
     // Qt holds its own handles on the modules it uses: closing ours unloads only those it never used.
     for (void* m : modules_) ::dlclose(m);
 }

@@ -4,18 +4,15 @@
 // while the program loads its libraries, connects to the display and builds its windows.
 //
 // - The font configuration (the system's font files and rules, parsed once per process), which
-//   the first text laid out needs and which takes about a third of an empty window's start; then
-//   the list of the installed fonts that Qt's font database is filled from (polices_systeme.h).
+//   the first text laid out needs and which takes about a third of an empty window's start.
 // - Qt's picture-format modules (GIF, JPEG, SVG…): the style's own pictures (the menu bar's
 //   extension arrow, a group box's frame) are read with format detection, which loads every one
 //   of them before the first frame. Loaded here first, Qt finds them in memory.
 //
-// All happen on a thread of its own; the program finds them ready, or does the work itself when
+// Both happen on a thread of its own; the program finds them ready, or does the work itself when
 // the thread is late (the font library keeps whichever configuration comes first, the dynamic
-// loader loads a module once). The one wait: Qt's request for the font list, arriving while the
-// thread is making that list, waits for the rest of it rather than making a second one. The
-// thread touches only the font library's and the dynamic loader's own state and its own list,
-// never the program's nor Qt's.
+// loader loads a module once), so the program never waits for the thread. The thread touches only
+// the font library's and the dynamic loader's own state, never the program's nor Qt's.
 //
 //     int main(int argc, char** argv) {
 //         const plateforme::qt::PreparationDemarrage preparation;
