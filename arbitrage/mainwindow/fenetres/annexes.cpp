@@ -836,6 +836,8 @@ protected:
     }
 };
 
+// Drawn at the first start of the session, kept, then read at the next starts: its texts would
+// each load a font engine of their own before the main window's.
 QPixmap ImageSplash(const std::string& empreinte) {
     const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
     if (!chemin.empty()) {
@@ -848,10 +850,6 @@ QPixmap ImageSplash(const std::string& empreinte) {
 }
 
 }  // namespace
-
-// Drawn at the first start of the session, kept, then read at the next starts: its texts would
-// each load a font engine of their own before the main window's.
-QPixmap ImageSplash() { return ImageSplash(plateforme::qt::EmpreinteRenduTexte()); }
 
 std::string CheminLegendeSplash(const QString& texte) {
     const QByteArray h = QCryptographicHash::hash(texte.toUtf8(), QCryptographicHash::Blake2b_256).toHex().left(16);

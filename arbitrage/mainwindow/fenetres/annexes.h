@@ -191,10 +191,8 @@ extern TVAPropos* VAPropos;
 
 // --- Splash
 
-// The name of the splash's kept picture (see plateforme/qt/image_gardee.h), and the picture: the
-// kept one when it matches this process's text drawing, else drawn and kept.
+// The name of the splash's kept picture (see plateforme/qt/image_gardee.h).
 inline constexpr const char* kImageSplash = "zozodurad-splash";
-QPixmap ImageSplash();
 
 // The kept picture of a caption's strip (the splash's picture under the caption's text).
 std::string CheminLegendeSplash(const QString& texte);
