@@ -266,9 +266,9 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
                                                     int(session_.partie->regles.type), copie, nom);
     };
-    // The secondary windows the first screen may show; the others come after its first frame.
+    // The secondary windows the first screen may show; the others come after its first frame,
+    // the chronometer first (Krono()).
     reliqA_ = std::make_unique<TReliqA>(this);
-    krono_ = std::make_unique<TKrono>(*this);
     CreeMenusTableau();
     CreeMenusOptions();
     AfficheTitre();
@@ -298,6 +298,14 @@ bool TArbitre::ChargeListeDifferee() {
     hide();
     QCoreApplication::exit(kCodeEchecDemarrage);
     return false;
+}
+
+TKrono* TArbitre::Krono() {
+    if (krono_ == nullptr) {
+        krono_ = std::make_unique<TKrono>(*this);
+        PlaceKrono();
+    }
+    return krono_.get();
 }
 
 TSac* TArbitre::Sac() {
@@ -347,6 +355,8 @@ bool TArbitre::event(QEvent* e) {
         QMetaObject::invokeMethod(
             this,
             [this] {
+                // The chronometer first: a window of its own, mapped while the list loads.
+                Krono();
                 if (!ChargeListeDifferee()) return;
                 ConstruitFenetresDifferees();
                 for (auto& travail : std::exchange(apresPremiereImage_, {})) travail();
@@ -643,17 +653,19 @@ void TArbitre::Dispose() {
     }
     RedessineAuCoup(session_.partie->coupAffiche);
     EncadreSelection();
+    if (krono_ != nullptr) PlaceKrono();
+}
+
+void TArbitre::PlaceKrono() {
     // The chronometer at its saved place, shown when the parameters say so.
-    if (krono_ != nullptr) {
-        const RectangleSauve& r = session_.reglages.chrono;
-        if (r.haut >= 0 && r.largeur > 0) {
-            krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));
-        } else {
-            const QRect liste = ListeSolutionsEcran();  // top right of the solution list
-            krono_->Place(QPoint(liste.right() - krono_->width() - 8, liste.top() + 8));
-        }
-        if (isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
+    const RectangleSauve& r = session_.reglages.chrono;
+    if (r.haut >= 0 && r.largeur > 0) {
+        krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));
+    } else {
+        const QRect liste = ListeSolutionsEcran();  // top right of the solution list
+        krono_->Place(QPoint(liste.right() - krono_->width() - 8, liste.top() + 8));
     }
+    if (isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
 }
 
 void TArbitre::resizeEvent(QResizeEvent* e) {
@@ -962,22 +974,24 @@ void TArbitre::EcritReglages() { session_.EcritFichierIni(); }
 void TArbitre::ReliquatF61Click() { Sac()->OuvreReliquat(); }
 
 void TArbitre::MChronoItemClick() {
-    if (!krono_->isVisible()) {
-        krono_->chrono.reglages.visible = true;
-        krono_->show();
+    TKrono* k = Krono();
+    if (!k->isVisible()) {
+        k->chrono.reglages.visible = true;
+        k->show();
     }
-    krono_->BMarcheClick();
+    k->BMarcheClick();
 }
 
 void TArbitre::ChronoItemClick() {
-    TParChrono fenetre(this, krono_->chrono.reglages);
+    TKrono* k = Krono();
+    TParChrono fenetre(this, k->chrono.reglages);
     ParChrono = &fenetre;
     fenetre.exec();
     fenetre.Ferme();
     ParChrono = nullptr;
-    krono_->chrono.reglages.Ecrit(session_.params);
-    krono_->setVisible(krono_->chrono.reglages.visible);
-    krono_->AfficheChrono();
+    k->chrono.reglages.Ecrit(session_.params);
+    k->setVisible(k->chrono.reglages.visible);
+    k->AfficheChrono();
     session_.EcritParametres();
 }
 
@@ -1315,11 +1329,12 @@ void TArbitre::FormClose() {
         const QRect g = plateforme::qt::CadreDe(w);
         r = {g.left(), g.top(), g.height(), g.width()};
     };
-    garde(krono_.get(), session_.reglages.chrono);
+    // A chronometer never built (a close before the first frame) keeps its saved place.
+    if (krono_ != nullptr) garde(krono_.get(), session_.reglages.chrono);
     garde(Party(), session_.reglages.partie);
     garde(Prol(), session_.reglages.prolongement);
     autoSave_.stop();
-    krono_->Minuterie().stop();
+    if (krono_ != nullptr) krono_->Minuterie().stop();
     session_.Ferme();
     // The display board is a window of its own: left open it would keep the program running.
     hoteTableau_->MTabCacheClick();

@@ -210,11 +210,12 @@ public:
     // The labels StaticNumCoup and StaticNumTable over the sheet's current cell.
     void AfficheReperes(int table, int coup);
     RegletteTirage* Reglette() const { return reglette_; }
-    // The draw, move-choice, game, extension and definitions windows are built when first
-    // needed, or just after the main window's first frame (ConstruitFenetresDifferees).
+    // The draw, move-choice, game, extension and definitions windows and the chronometer are
+    // built when first needed, or just after the main window's first frame (the chronometer
+    // first, then ConstruitFenetresDifferees); a chronometer built shows as its settings say.
     TSac* Sac();
     TChoix* Choix();
-    TKrono* Krono() const { return krono_.get(); }
+    TKrono* Krono();
     TParty* Party();
     TReliqA* ReliqA() const { return reliqA_.get(); }
     TProl* Prol();
@@ -262,6 +263,7 @@ protected:
 private:
     void CreeMenus();
     void IndiceListeChoix();  // the move-choice list's hint, after the kind of list in service
+    void PlaceKrono();        // the chronometer at its place, shown as its settings say
     bool FormCloseQuery();
     void FormClose();
 

@@ -280,6 +280,38 @@ TEST(Demarrage, ListeChargeeApresLaPremiereImage) {
     EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
 }
 
+// The chronometer is a window of its own, built and shown just after the main window's first
+// frame, at its saved place. F11 pressed before that frame builds it, shows it and starts it.
+TEST(Demarrage, LeChronometreVientApresLaPremiereImage) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    for (const bool f11 : {false, true}) {
+        Lancement l(d, false);
+        l.chargeListe = false;
+        ASSERT_EQ(l.Demarre(), 0);
+        TArbitre& f = l.Fenetre();
+        f.AutoSave().stop();
+        EXPECT_EQ(f.findChild<QWidget*>("Krono"), nullptr) << f11;
+        if (f11) {
+            QApplication::setActiveWindow(&f);
+            ASSERT_NE(Focus(), nullptr);
+            essais_zozodurad::Touche(Qt::Key_F11);
+        } else {
+            for (int i = 0; i < 400 && f.findChild<QWidget*>("Krono") == nullptr; ++i) QTest::qWait(5);
+        }
+        auto* k = dynamic_cast<TKrono*>(f.findChild<QWidget*>("Krono"));
+        ASSERT_NE(k, nullptr) << f11;
+        ASSERT_TRUE(k->chrono.reglages.visible);  // the default settings show it
+        EXPECT_TRUE(k->isVisible()) << f11;
+        EXPECT_EQ(k->chrono.EnMarche(), f11);
+        const RectangleSauve& r = l.Session().reglages.chrono;  // its saved place
+        ASSERT_GE(r.haut, 0);
+        EXPECT_EQ(k->geometry().topLeft(), QPoint(r.gauche, r.haut)) << f11;
+    }
+    EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
+}
+
 TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
     struct Cas {
         bool maximisee;
