@@ -343,6 +343,8 @@ public:
         lettresTirage_ = 0;
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
+        if (cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne)
+            std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
         if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
             LancePremierCoup();
         } else {
@@ -961,6 +963,34 @@ private:
         RangeSansJoker(s, d, longueur, somme * produit + transverses, k);
     }
 
+    // Whether a placement of score 0..511 may still enter the list by the walk's own count (see
+    // ecritsParScore_); if so it is counted as written.
+    bool AdmisParLaMarche(int32_t score) {
+        if (seuilActif_) {
+            if (score <= seuil_) return false;
+            ++ecritsParScore_[score];
+            // The bar rises to the next score written while 500 lie above it.
+            if (++auDessus_ >= kNbSolutionsCoup) {
+                do {
+                    while (ecritsParScore_[++seuil_] == 0) {
+                    }
+                    auDessus_ -= ecritsParScore_[seuil_];
+                } while (auDessus_ >= kNbSolutionsCoup);
+            }
+            return true;
+        }
+        ++ecritsParScore_[score];
+        if (++nbEcrits_ == kNbSolutionsCoup) {
+            int32_t n = 0;
+            seuil_ = kScoresComptes;
+            do n += ecritsParScore_[--seuil_];
+            while (n < kNbSolutionsCoup);
+            auDessus_ = n - ecritsParScore_[seuil_];
+            seuilActif_ = true;
+        }
+        return true;
+    }
+
     // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
     // `total` points before the bonuses: counted, its score marked and, when it may enter,
     // written in the buffer.
@@ -1163,6 +1193,19 @@ private:
     static constexpr int kMotsScoresLocaux = 8;
     int32_t nbLocal_ = 0;
     uint64_t scoresLocaux_[kMotsScoresLocaux] = {};
+    // The walk's own bar for the 500 best, in a walk with jokers of an ordinary search of the
+    // move that drops no duplicate (each word there has many arrangements, most of them below
+    // the best): per score below 512, the placements of this walk that were written; once 500
+    // are, the score `seuil_` that the 500th best of them reaches, and how many lie strictly
+    // above it. A placement that does not beat it has 500 written before it at its score or
+    // better, so it cannot enter the list and is not written. (Cleared by Lance for such a
+    // walk only.)
+    static constexpr int kScoresComptes = 64 * kMotsScoresLocaux;
+    uint16_t ecritsParScore_[kScoresComptes];
+    int32_t nbEcrits_ = 0;
+    bool seuilActif_ = false;
+    int32_t seuil_ = 0;
+    int32_t auDessus_ = 0;
     bool varianteAutorisee_ = true;
     bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
 
@@ -1273,6 +1316,7 @@ void Marcheur::Enregistre(const Pose& p) {
         }
         ++*s_.compteur;
         s_.scores->Marque(score);
+        if (uint32_t(score) < uint32_t(kScoresComptes) && !AdmisParLaMarche(score)) return;
         if (!s_.Admet(score)) return;
         Ecrit(s_.Ajoute(), p, score, bonus, r, false);
         s_.Range();
