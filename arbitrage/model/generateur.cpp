@@ -896,7 +896,11 @@ private:
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
         const int nbJokers = NbBits(jokers);  // (a few bits at most: cheaper than the library call of std::popcount)
         const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
-        if (suivi) std::memset(emis_, 0, sizeof emis_);
+        if (suivi) {
+            // (An arrangement of k new tiles is below 2^k: most words need one word of the set.)
+            if (k <= 6) emis_[0] = 0;
+            else std::memset(emis_, 0, sizeof emis_);
+        }
         suivi_ = suivi;
         Emet(jokers);
         if (!suivi) return;
