@@ -1192,8 +1192,8 @@ private:
     bool avecBonus_[kTailleGrille + 1] = {};
     int64_t nbBrut_ = 0;
     int64_t sommeBrute_ = 0;
-    // Placements without joker counted and their scores below 512 marked by the walk (Lance
-    // adds them to the move's results at its end).
+    // Placements of an ordinary search of the move that drops no duplicate, counted and their
+    // scores below 512 marked by the walk (Lance adds them to the move's results at its end).
     static constexpr int kMotsScoresLocaux = 8;
     int32_t nbLocal_ = 0;
     uint64_t scoresLocaux_[kMotsScoresLocaux] = {};
@@ -1318,9 +1318,14 @@ void Marcheur::Enregistre(const Pose& p) {
             if (s_.Admet(score)) s_.Range();
             return;
         }
-        ++*s_.compteur;
-        s_.scores->Marque(score);
-        if (uint32_t(score) < uint32_t(kScoresComptes) && !AdmisParLaMarche(score)) return;
+        // (Counted and marked by the walker, as without joker.)
+        ++nbLocal_;
+        if (uint32_t(score) < uint32_t(kScoresComptes)) {
+            scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+            if (!AdmisParLaMarche(score)) return;
+        } else {
+            s_.scores->Marque(score);
+        }
         if (!s_.Admet(score)) return;
         Ecrit(s_.Ajoute(), p, score, bonus, r, false);
         s_.Range();
