@@ -343,8 +343,8 @@ public:
         lettresTirage_ = 0;
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
-        if (cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne)
-            std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
+        barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
+        if (barre_) std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
         if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
             LancePremierCoup();
         } else {
@@ -1203,8 +1203,9 @@ private:
     // are, the score `seuil_` that the 500th best of them reaches, and how many lie strictly
     // above it. A placement that does not beat it has 500 written before it at its score or
     // better, so it cannot enter the list and is not written. (Cleared by Lance for such a
-    // walk only.)
+    // walk only, which it marks in barre_.)
     static constexpr int kScoresComptes = 64 * kMotsScoresLocaux;
+    bool barre_ = false;
     uint16_t ecritsParScore_[kScoresComptes];
     int32_t nbEcrits_ = 0;
     bool seuilActif_ = false;
@@ -1322,7 +1323,7 @@ void Marcheur::Enregistre(const Pose& p) {
         ++nbLocal_;
         if (uint32_t(score) < uint32_t(kScoresComptes)) {
             scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
-            if (!AdmisParLaMarche(score)) return;
+            if (barre_ && !AdmisParLaMarche(score)) return;
         } else {
             s_.scores->Marque(score);
         }
