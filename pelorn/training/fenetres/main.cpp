@@ -8,6 +8,7 @@
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 
 int main(int argc, char* argv[]) {
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
     if (ecran.ATerminer()) return 1;
     if (ecran.OuvreMaximisee()) ecran.showMaximized();
     else ecran.show();
+    // A maximised window's picture is 8 MB of new memory for its first paint.
+    plateforme::qt::PrepareMemoireFenetre(&ecran);
     const int code = application.exec();
     // A word list found damaged once the window was up ended the program.
     return ecran.ATerminer() ? 1 : code;
