@@ -4,7 +4,6 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/polices_demarrage.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
@@ -16,9 +15,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
-    // The font database and the faces standing for the first screen's families, read while the
-    // splash waits for the display and the window is built.
-    const pelorn::PreparationPolices polices(pelorn::PolicesPremierEcran());
     const pelorn::Demarrage demarrage = pelorn::Demarre();
     if (demarrage.issue == pelorn::IssueDemarrage::MiseAJourEnCours) {
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(pelorn::kMessageMiseAJour),
