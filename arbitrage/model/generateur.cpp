@@ -343,6 +343,8 @@ public:
         lettresTirage_ = 0;
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
+        barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
+        if (barre_) std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
         if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
             LancePremierCoup();
         } else {
@@ -894,7 +896,11 @@ private:
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
         const int nbJokers = NbBits(jokers);  // (a few bits at most: cheaper than the library call of std::popcount)
         const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
-        if (suivi) std::memset(emis_, 0, sizeof emis_);
+        if (suivi) {
+            // (An arrangement of k new tiles is below 2^k: most words need one word of the set.)
+            if (k <= 6) emis_[0] = 0;
+            else std::memset(emis_, 0, sizeof emis_);
+        }
         suivi_ = suivi;
         Emet(jokers);
         if (!suivi) return;
@@ -959,6 +965,34 @@ private:
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
         RangeSansJoker(s, d, longueur, somme * produit + transverses, k);
+    }
+
+    // Whether a placement of score 0..511 may still enter the list by the walk's own count (see
+    // ecritsParScore_); if so it is counted as written.
+    bool AdmisParLaMarche(int32_t score) {
+        if (seuilActif_) {
+            if (score <= seuil_) return false;
+            ++ecritsParScore_[score];
+            // The bar rises to the next score written while 500 lie above it.
+            if (++auDessus_ >= kNbSolutionsCoup) {
+                do {
+                    while (ecritsParScore_[++seuil_] == 0) {
+                    }
+                    auDessus_ -= ecritsParScore_[seuil_];
+                } while (auDessus_ >= kNbSolutionsCoup);
+            }
+            return true;
+        }
+        ++ecritsParScore_[score];
+        if (++nbEcrits_ == kNbSolutionsCoup) {
+            int32_t n = 0;
+            seuil_ = kScoresComptes;
+            do n += ecritsParScore_[--seuil_];
+            while (n < kNbSolutionsCoup);
+            auDessus_ = n - ecritsParScore_[seuil_];
+            seuilActif_ = true;
+        }
+        return true;
     }
 
     // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
@@ -1158,11 +1192,25 @@ private:
     bool avecBonus_[kTailleGrille + 1] = {};
     int64_t nbBrut_ = 0;
     int64_t sommeBrute_ = 0;
-    // Placements without joker counted and their scores below 512 marked by the walk (Lance
-    // adds them to the move's results at its end).
+    // Placements of an ordinary search of the move that drops no duplicate, counted and their
+    // scores below 512 marked by the walk (Lance adds them to the move's results at its end).
     static constexpr int kMotsScoresLocaux = 8;
     int32_t nbLocal_ = 0;
     uint64_t scoresLocaux_[kMotsScoresLocaux] = {};
+    // The walk's own bar for the 500 best, in a walk with jokers of an ordinary search of the
+    // move that drops no duplicate (each word there has many arrangements, most of them below
+    // the best): per score below 512, the placements of this walk that were written; once 500
+    // are, the score `seuil_` that the 500th best of them reaches, and how many lie strictly
+    // above it. A placement that does not beat it has 500 written before it at its score or
+    // better, so it cannot enter the list and is not written. (Cleared by Lance for such a
+    // walk only, which it marks in barre_.)
+    static constexpr int kScoresComptes = 64 * kMotsScoresLocaux;
+    bool barre_ = false;
+    uint16_t ecritsParScore_[kScoresComptes];
+    int32_t nbEcrits_ = 0;
+    bool seuilActif_ = false;
+    int32_t seuil_ = 0;
+    int32_t auDessus_ = 0;
     bool varianteAutorisee_ = true;
     bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
 
@@ -1271,8 +1319,14 @@ void Marcheur::Enregistre(const Pose& p) {
             if (s_.Admet(score)) s_.Range();
             return;
         }
-        ++*s_.compteur;
-        s_.scores->Marque(score);
+        // (Counted and marked by the walker, as without joker.)
+        ++nbLocal_;
+        if (uint32_t(score) < uint32_t(kScoresComptes)) {
+            scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+            if (barre_ && !AdmisParLaMarche(score)) return;
+        } else {
+            s_.scores->Marque(score);
+        }
         if (!s_.Admet(score)) return;
         Ecrit(s_.Ajoute(), p, score, bonus, r, false);
         s_.Range();

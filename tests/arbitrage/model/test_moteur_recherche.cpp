@@ -9,6 +9,7 @@
 #include "arbitrage/model/provisoires.h"
 #include "arbitrage/model/recherche_mot.h"
 #include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/model/moteur_parties.h"
 
 namespace moteur_essais {
 namespace {
@@ -199,6 +200,36 @@ TEST(MoteurRecherche, RechercheMot) {
     std::snprintf(b.moteur->filtreMot, kTailleFiltreMot, "RASE");
     EXPECT_EQ(RechercheMot(*b.moteur, *b.partie, 1, false, b.G()), ResultatRechercheMot::AucunePossibilite);
     EXPECT_EQ(b.moteur->nbListeAnnexe, 0);
+}
+
+TEST(MoteurRecherche, AvecJokersLaListeGardeLesPremiersTrouvesAuScoreDuCinqCentieme) {
+    // Two jokers on a dense list: thousands of placements, many of them at the score of the
+    // 500th slot. Those the list keeps at that score are the first ones found, as the search of
+    // every placement of that score lists them, and none is missing above it.
+    Banc b(ListeEssai(), "AEST??");
+    b.Pose(Plateau({{7, 3, true, "ENTREES"}, {8, 9, true, "ETE"}}));
+    b.partie->coupCourant = 1;
+    b.Tirage("AEST??");
+    b.moteur->historique[1] = b.moteur->grille;
+    const ResultatsCoup& res = b.Cherche();
+    const std::set<Trouvee> ref = PlacementsDeReference(*b.moteur, *b.partie, b.G());
+    ASSERT_GT(ref.size(), 2000u);
+    CompareAvecReference(res, ref, "jokers");
+    const std::vector<Trouvee> liste = b.Liste();
+    const int32_t dernier = liste.back().score;
+    std::vector<Trouvee> gardes;
+    for (const Trouvee& t : liste)
+        if (t.score == dernier) gardes.push_back(t);
+    const auto aCeScore = std::count_if(ref.begin(), ref.end(), [&](const Trouvee& t) { return t.score == dernier; });
+    ASSERT_GT(aCeScore, int64_t(gardes.size()));
+    ASSERT_LE(aCeScore, kNbSolutionsCoup);
+    b.moteur->filtreMot[0] = 0;
+    b.moteur->scoreCible = dernier;
+    ASSERT_EQ(RechercheMot(*b.moteur, *b.partie, 1, false, b.G()), ResultatRechercheMot::Possibilites);
+    std::vector<Trouvee> premiers = Annexe(*b.moteur);
+    ASSERT_EQ(int64_t(premiers.size()), aCeScore);
+    premiers.resize(gardes.size());
+    EXPECT_EQ(gardes, premiers);
 }
 
 TEST(MoteurRecherche, MotsDejaSurLaGrille) {
