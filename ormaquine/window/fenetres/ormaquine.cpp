@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -22,6 +23,25 @@ TFenetreOptions* FenetreOptions = nullptr;
 TFenetreEnCours* FenetreEnCours = nullptr;
 
 namespace {
+
+// The raster engine spreads a fill of many spans (the tall edges of the frames, the group boxes'
+// borders) over Qt's global thread pool: the first such fill creates as many threads as the
+// machine has cores, and each fill wakes them and waits for them. For the few small fills of the
+// start, the thread creations and hand-offs cost far more than the fills themselves, and they lie
+// on the path to the first frame. The start draws with one helper thread; the pool gets its size
+// back when the start ends. What is drawn is the same.
+class PoolDuDemarrage {
+public:
+    PoolDuDemarrage() : taille_(QThreadPool::globalInstance()->maxThreadCount()) {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+    }
+    ~PoolDuDemarrage() { QThreadPool::globalInstance()->setMaxThreadCount(taille_); }
+    PoolDuDemarrage(const PoolDuDemarrage&) = delete;
+    PoolDuDemarrage& operator=(const PoolDuDemarrage&) = delete;
+
+private:
+    int taille_;
+};
 
 // The windows that the first screen does not show (the progress window, the options, the
 // selectors, the print settings), built once it is drawn.
@@ -52,6 +72,7 @@ void CreeFenetresSecondaires() {
 }  // namespace
 
 bool CreeFormulaires() {
+    const PoolDuDemarrage pool;
     FenetreSplash = new TFenetreSplash;
     FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
     // Shown first: the display maps it while the main window is built, then it is painted.

@@ -4,10 +4,10 @@
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/polices_demarrage.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 
 int main(int argc, char* argv[]) {
@@ -15,9 +15,6 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
-    // The font database and the faces standing for the first screen's families, read while the
-    // splash waits for the display and the window is built.
-    const pelorn::PreparationPolices polices(pelorn::PolicesPremierEcran());
     const pelorn::Demarrage demarrage = pelorn::Demarre();
     if (demarrage.issue == pelorn::IssueDemarrage::MiseAJourEnCours) {
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(pelorn::kMessageMiseAJour),
@@ -37,6 +34,8 @@ int main(int argc, char* argv[]) {
     if (ecran.ATerminer()) return 1;
     if (ecran.OuvreMaximisee()) ecran.showMaximized();
     else ecran.show();
+    // A maximised window's picture is 8 MB of new memory for its first paint.
+    plateforme::qt::PrepareMemoireFenetre(&ecran);
     const int code = application.exec();
     // A word list found damaged once the window was up ended the program.
     return ecran.ATerminer() ? 1 : code;

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QFontInfo>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <QToolButton>
@@ -328,8 +329,11 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         std::optional<bool> chargeeALaPremiereImage;
         bool splashALaPremiereImage = false;
         QString roleALaPremiereImage, faceDuSplash;
+        const int filsDuPool = QThreadPool::globalInstance()->maxThreadCount();
+        int filsALaPremiereImage = 0;
         premiers.aLaPremiereImage = [&] {
             chargeeALaPremiereImage = ListeChargee();
+            filsALaPremiereImage = QThreadPool::globalInstance()->maxThreadCount();
             // Shown, painted and handed to the display before the window's first frame.
             splashALaPremiereImage = FenetreSplash != nullptr && FenetreSplash->windowHandle() != nullptr &&
                                      FenetreSplash->windowHandle()->isExposed() && premiers.splashPeint;
@@ -347,6 +351,10 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         EXPECT_EQ(faceDuSplash, Fenetre->font().family());
         EXPECT_EQ(FenetreSplash, nullptr);
         EXPECT_TRUE(ListeChargee());
+        // The start draws with one helper thread for the raster engine's fills; the pool then
+        // gets its size back.
+        EXPECT_EQ(filsALaPremiereImage, 1);
+        EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), filsDuPool);
     }
     LibereFormulaires();
 

@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -36,7 +35,6 @@
 
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/demarrage.h"
-#include "pelorn/training/fenetres/polices_demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_recherche.h"
 #include "pelorn/training/fenetres/impression_pelorn.h"
@@ -769,27 +767,3 @@ TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     EXPECT_TRUE(p.ecran->windowTitle().endsWith(QString::fromUtf8("Ordre Al\xC3\xA9" "atoire.")));
 }
 
-// The first screen's fonts made ready on a thread: a program that ends at once only waits for it;
-// text laid out while the thread works, and after it ended, is drawn in the faces that stand for
-// the families asked for, at their sizes.
-TEST(PreparationPolices, TextesPendantEtApresLeFil) {
-    essais_qt::Application();
-    { const PreparationPolices finImmediate(PolicesPremierEcran()); }
-    auto preparation = std::make_unique<PreparationPolices>(PolicesPremierEcran());
-    QFont chrono(QStringLiteral("Courier New"));
-    chrono.setPixelSize(30);
-    chrono.setBold(true);
-    const QFontInfo pendant(chrono);
-    EXPECT_TRUE(pendant.fixedPitch()) << pendant.family().toStdString();
-    EXPECT_EQ(pendant.pixelSize(), 30);
-    EXPECT_GT(QFontMetrics(chrono).horizontalAdvance(QStringLiteral("00:00")), 0);
-    preparation.reset();
-    QFont splash(QStringLiteral("Arial"));
-    splash.setPixelSize(28);
-    splash.setBold(true);
-    const QFontInfo apres(splash);
-    EXPECT_FALSE(apres.fixedPitch()) << apres.family().toStdString();
-    EXPECT_TRUE(apres.bold());
-    EXPECT_EQ(apres.pixelSize(), 28);
-    EXPECT_GT(QFontMetrics(QFont()).horizontalAdvance(QStringLiteral("Chargement en cours...")), 0);
-}
