@@ -6,6 +6,7 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "plateforme/qt/ecran_demarrage.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
@@ -88,6 +89,8 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.fenetre = std::make_unique<TArbitre>(*p.session);
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
+    // The main window's picture is new memory for its first paint: backed in one request.
+    plateforme::qt::PrepareMemoireFenetre(p.fenetre.get());
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
     ecran.reset();
     // Without a federation in the settings (a first start), the club record is asked for over

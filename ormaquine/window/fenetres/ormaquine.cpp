@@ -17,6 +17,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 
 TFenetreOptions* FenetreOptions = nullptr;
@@ -88,6 +89,8 @@ bool CreeFormulaires() {
         // The window manager maps the main window (above the splash, shown before it) while the
         // role text is laid out and the splash painted; then the window draws its first frame.
         Fenetre->show();
+        // Its picture is new memory for its first paint: backed in one request.
+        plateforme::qt::PrepareMemoireFenetre(Fenetre);
         Fenetre->PreparePremiereImage();
         if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
         plateforme::qt::MontreEcranDemarrage(FenetreSplash);
