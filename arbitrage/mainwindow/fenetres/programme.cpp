@@ -6,8 +6,8 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "plateforme/qt/ecran_demarrage.h"
-#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 

@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -766,4 +765,3 @@ TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     p.Controle<QRadioButton>("RBAlea")->click();
     EXPECT_TRUE(p.ecran->windowTitle().endsWith(QString::fromUtf8("Ordre Al\xC3\xA9" "atoire.")));
 }
-
