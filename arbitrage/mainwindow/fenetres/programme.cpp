@@ -1,6 +1,8 @@
 #include "arbitrage/mainwindow/fenetres/programme.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMetaObject>
 #include <QScreen>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
@@ -27,6 +29,45 @@ void Place(TArbitre& f, const Reglages& r) {
         plateforme::qt::MetAuCadre(&f, QRect(r.principale.gauche, r.principale.haut, r.principale.largeur, r.principale.hauteur));
         f.showNormal();
     }
+}
+
+// The splash stays over the main window until the window's first frame is painted, then goes at
+// once: removing a window waits for the display server, which is busy with the window manager
+// mapping the main window at that moment. A main window hidden before its first frame takes the
+// splash with it.
+class RetraitSplash : public QObject {
+public:
+    RetraitSplash(std::unique_ptr<TSplash> ecran, QWidget& fenetre) : QObject(&fenetre), ecran_(std::move(ecran)) {
+        fenetre.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Hide) {
+            objet->removeEventFilter(this);
+            ecran_.reset();
+            deleteLater();
+        } else if (evenement->type() == QEvent::Paint) {
+            objet->removeEventFilter(this);
+            // Queued: runs once this paint is handed to the display, before the work that waits
+            // for the first frame (which may open a modal window: a deferred deletion would then
+            // wait for it to close).
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    ecran_.reset();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<TSplash> ecran_;
+};
+
+void RetireApresPremiereImage(std::unique_ptr<TSplash> ecran, QWidget& fenetre) {
+    new RetraitSplash(std::move(ecran), fenetre);
 }
 
 // Every event goes through here: an exception it raises is shown and the program goes on with
@@ -69,7 +110,11 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     std::unique_ptr<TSplash> ecran;
     if (splash) {
         ecran = std::make_unique<TSplash>();
-        plateforme::qt::MontreEcranDemarrage(ecran.get());
+        // Shown at once: the window manager maps it while the session reads its files below, and
+        // it is painted as soon as the display exposes it.
+        ecran->show();
+        ecran->raise();
+        plateforme::qt::PrepareMemoireFenetre(ecran.get());
     }
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);
@@ -77,7 +122,9 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.session->listeDifferee = true;
     // The messages of the start are shown without owner (the main window is not there yet).
     DialogueArbitre dialogue(nullptr);
-    if (!p.session->Initialise(fichierReglages, dialogue)) {
+    const bool sessionPrete = p.session->Initialise(fichierReglages, dialogue);
+    if (ecran && sessionPrete) plateforme::qt::MontreEcranDemarrage(ecran.get());
+    if (!sessionPrete) {
         ecran.reset();
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kMessageErreurDemarrage),
                                      QString::fromUtf8(kTitreErreurDemarrage), plateforme::qt::IconeMessage::Erreur);
@@ -92,7 +139,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     // The main window's picture is new memory for its first paint: backed in one request.
     plateforme::qt::PrepareMemoireFenetre(p.fenetre.get());
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
-    ecran.reset();
+    if (ecran) RetireApresPremiereImage(std::move(ecran), *p.fenetre);
     // Without a federation in the settings (a first start), the club record is asked for over
     // the main window as soon as it is on screen; what it chooses goes to the settings file.
     if (p.session->reglages.codeFede.empty())

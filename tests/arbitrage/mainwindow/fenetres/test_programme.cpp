@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <fstream>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
@@ -310,6 +311,68 @@ TEST(Demarrage, LeChronometreVientApresLaPremiereImage) {
         EXPECT_EQ(k->geometry().topLeft(), QPoint(r.gauche, r.haut)) << f11;
     }
     EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
+}
+
+// The splash stays over the main window until the window's first frame, then goes at once, before
+// the club record of a first start opens; a main window closed before that frame takes the splash
+// with it.
+TEST(Demarrage, LeSplashPartApresLaPremiereImage) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    const auto splash = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Splash") return w;
+        return nullptr;
+    };
+    struct Ordre : QObject {
+        std::vector<std::string> vus;  // the main window's first paint, the splash's hiding, the club record
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && o->objectName() == "Arbitre" && std::ranges::count(vus, "Arbitre peinte") == 0)
+                vus.push_back("Arbitre peinte");
+            if (e->type() == QEvent::Hide && o->objectName() == "Splash") vus.push_back("Splash cache");
+            if (e->type() == QEvent::Show && o->objectName() == "FicheClub") vus.push_back("FicheClub");
+            return false;
+        }
+    };
+    enum class Cas { Peinte, FermeeAvant, PremierDemarrage };
+    for (const Cas c : {Cas::Peinte, Cas::FermeeAvant, Cas::PremierDemarrage}) {
+        SCOPED_TRACE(int(c));
+        if (c == Cas::PremierDemarrage) {
+            plateforme::FichierIni ini(d.Reglages_(), plateforme::CodageIni::Utf8);
+            ini.EcritChaine("Fédération", "Code", "");
+            ASSERT_TRUE(ini.Enregistre());
+        }
+        Ordre ordre;
+        Lancement l(d, false);
+        qApp->installEventFilter(&ordre);
+        bool fiche = false;
+        if (c == Cas::PremierDemarrage)
+            QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+                fiche = w->objectName() == "FicheClub";
+                Active(w);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        ASSERT_EQ(fenetres::Demarre(l.programme, d.Chemin(), d.Reglages_(), true), 0);
+        TArbitre& f = l.Fenetre();
+        f.AutoSave().stop();
+        ASSERT_NE(splash(), nullptr);
+        EXPECT_TRUE(splash()->isVisible());
+        EXPECT_TRUE(f.isVisible());
+        if (c == Cas::FermeeAvant) {
+            messages.reponses = {QMessageBox::Ok};  // "Quitter l'Zozodurad ?"
+            f.close();
+            EXPECT_FALSE(f.isVisible());
+        }
+        for (int i = 0; i < 400 && (splash() != nullptr || (c == Cas::PremierDemarrage && !fiche)); ++i) QTest::qWait(5);
+        qApp->removeEventFilter(&ordre);
+        EXPECT_EQ(splash(), nullptr);
+        std::vector<std::string> attendu{"Arbitre peinte", "Splash cache"};
+        if (c == Cas::FermeeAvant) attendu = {"Splash cache"};
+        if (c == Cas::PremierDemarrage) attendu.push_back("FicheClub");
+        EXPECT_EQ(ordre.vus, attendu);
+    }
 }
 
 TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
