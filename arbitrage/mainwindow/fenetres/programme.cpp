@@ -123,7 +123,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     // The messages of the start are shown without owner (the main window is not there yet).
     DialogueArbitre dialogue(nullptr);
     const bool sessionPrete = p.session->Initialise(fichierReglages, dialogue);
-    if (ecran && sessionPrete) plateforme::qt::MontreEcranDemarrage(ecran.get());
+    if (ecran) plateforme::qt::MontreEcranDemarrage(ecran.get());
     if (!sessionPrete) {
         ecran.reset();
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kMessageErreurDemarrage),
