@@ -1,0 +1,265 @@
+#include "plateforme/qt/style_suite.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plateforme::qt {
+
+namespace {
+
+// Side of the small picture of a frame, and length of the repeated pieces of its edges. A piece
+// of at most 64 rows stays below the raster engine's threshold for handing rows to its threads.
+constexpr int kCote = 64;
+constexpr int kMorceau = 64;
+// Frames smaller than this draw so few rows that the default style is as quick.
+constexpr int kHauteurMinimale = 96;
+constexpr std::size_t kCadresGardes = 32;
+constexpr int kRepetitionMinimale = 16;
+
+// What the default style may read to draw the frame, besides its size and place.
+struct Cle {
+    int element = 0;
+    int typeOption = 0;
+    int version = 0;
+    int etat = 0;
+    int direction = 0;
+    qint64 palette = 0;
+    int indications = 0;
+    int hauteurTexte = 0;
+    // Tab widget pane.
+    int forme = 0;
+    int epaisseur = 0;
+    int epaisseurMilieu = 0;
+    QSize barre, coinGauche, coinDroit;
+    QRect rectBarre, ongletChoisi;  // relative to the frame
+    // Group box.
+    int traits = 0;
+    int formeCadre = 0;
+    bool cochable = false;
+    bool titre = false;
+    bool plat = false;
+
+    bool operator==(const Cle&) const = default;
+};
+
+QRgb Pixel(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
+bool LignesEgales(const QImage& image, int a, int b) {
+    return std::memcmp(image.constScanLine(a), image.constScanLine(b),
+                       static_cast<std::size_t>(image.width()) * 4) == 0;
+}
+
+bool ColonnesEgales(const QImage& image, int a, int b) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (ligne[a] != ligne[b]) return false;
+    }
+    return true;
+}
+
+// Draws `morceau` again and again over `zone`, cut at its right and bottom ends.
+void Repete(QPainter* painter, const QImage& morceau, const QRect& zone) {
+    for (int y = zone.top(); y <= zone.bottom(); y += morceau.height()) {
+        const int h = std::min(morceau.height(), zone.bottom() + 1 - y);
+        for (int x = zone.left(); x <= zone.right(); x += morceau.width()) {
+            const int w = std::min(morceau.width(), zone.right() + 1 - x);
+            painter->drawImage(QPoint(x, y), morceau, QRect(0, 0, w, h));
+        }
+    }
+}
+
+bool PeintreSimple(const QPainter* painter) {
+    if (painter->paintEngine() == nullptr || painter->paintEngine()->type() != QPaintEngine::Raster) return false;
+    if (painter->device() == nullptr || painter->device()->devicePixelRatio() != 1.0) return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (painter->renderHints() & QPainter::Antialiasing) return false;
+    const QTransform t = painter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+}  // namespace
+
+struct StyleSuite::Cadre {
+    Cle cle;
+    bool utilisable = false;
+    QImage petit;  // the frame drawn by the default style at kCote x kCote
+    int gauche = 0, droite = 0, haut = 0, bas = 0;  // the parts that do not repeat
+    QImage bandeHaut, bandeBas, bandeGauche, bandeDroite;
+    QRgb milieu = 0;
+    QImage tuileMilieu;  // only for a see-through middle
+};
+
+StyleSuite::StyleSuite() {
+    baseConnue_ = baseStyle() != nullptr && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+StyleSuite::~StyleSuite() = default;
+
+void StyleSuite::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if ((element == PE_FrameTabWidget || element == PE_FrameGroupBox) && baseConnue_ && option != nullptr &&
+        painter != nullptr && DessineParPieces(element, option, painter, widget))
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool StyleSuite::DessineParPieces(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
+    const QRect r = option->rect;
+    if (r.width() < kCote || r.height() < kCote || r.height() < kHauteurMinimale) return false;
+    if (!PeintreSimple(painter)) return false;
+    if (element == PE_FrameTabWidget && qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option) == nullptr)
+        return false;
+    if (element == PE_FrameGroupBox && qstyleoption_cast<const QStyleOptionFrame*>(option) == nullptr) return false;
+
+    const Cadre& c = CadrePour(element, option, painter, widget);
+    if (!c.utilisable) return false;
+
+    const int xMilieu = r.x() + c.gauche, yMilieu = r.y() + c.haut;
+    const int largeurMilieu = r.width() - c.gauche - c.droite;
+    const int hauteurMilieu = r.height() - c.haut - c.bas;
+    const int xDroite = r.right() + 1 - c.droite, yBas = r.bottom() + 1 - c.bas;
+
+    // Corners.
+    if (c.haut > 0) {
+        if (c.gauche > 0) painter->drawImage(QPoint(r.x(), r.y()), c.petit, QRect(0, 0, c.gauche, c.haut));
+        if (c.droite > 0)
+            painter->drawImage(QPoint(xDroite, r.y()), c.petit, QRect(kCote - c.droite, 0, c.droite, c.haut));
+    }
+    if (c.bas > 0) {
+        if (c.gauche > 0) painter->drawImage(QPoint(r.x(), yBas), c.petit, QRect(0, kCote - c.bas, c.gauche, c.bas));
+        if (c.droite > 0)
+            painter->drawImage(QPoint(xDroite, yBas), c.petit,
+                               QRect(kCote - c.droite, kCote - c.bas, c.droite, c.bas));
+    }
+    // Edges.
+    if (c.haut > 0) Repete(painter, c.bandeHaut, QRect(xMilieu, r.y(), largeurMilieu, c.haut));
+    if (c.bas > 0) Repete(painter, c.bandeBas, QRect(xMilieu, yBas, largeurMilieu, c.bas));
+    if (c.gauche > 0) Repete(painter, c.bandeGauche, QRect(r.x(), yMilieu, c.gauche, hauteurMilieu));
+    if (c.droite > 0) Repete(painter, c.bandeDroite, QRect(xDroite, yMilieu, c.droite, hauteurMilieu));
+    // Middle.
+    const QRect milieu(xMilieu, yMilieu, largeurMilieu, hauteurMilieu);
+    if (qAlpha(c.milieu) == 255)
+        painter->fillRect(milieu, QColor::fromRgb(c.milieu));
+    else if (qAlpha(c.milieu) != 0)
+        Repete(painter, c.tuileMilieu, milieu);
+    return true;
+}
+
+const StyleSuite::Cadre& StyleSuite::CadrePour(PrimitiveElement element, const QStyleOption* option,
+                                               QPainter* painter, const QWidget* widget) const {
+    Cle cle;
+    cle.element = element;
+    cle.typeOption = option->type;
+    cle.version = option->version;
+    cle.etat = static_cast<int>(option->state);
+    cle.direction = option->direction;
+    cle.palette = option->palette.cacheKey();
+    cle.indications = static_cast<int>(painter->renderHints());
+    cle.hauteurTexte = option->fontMetrics.height();
+    const QPoint origine = option->rect.topLeft();
+    if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+        cle.forme = o->shape;
+        cle.epaisseur = o->lineWidth;
+        cle.epaisseurMilieu = o->midLineWidth;
+        cle.barre = o->tabBarSize;
+        cle.coinGauche = o->leftCornerWidgetSize;
+        cle.coinDroit = o->rightCornerWidgetSize;
+        cle.rectBarre = o->tabBarRect.translated(-origine);
+        cle.ongletChoisi = o->selectedTabRect.translated(-origine);
+    } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+        cle.epaisseur = o->lineWidth;
+        cle.epaisseurMilieu = o->midLineWidth;
+        cle.traits = static_cast<int>(o->features);
+        cle.formeCadre = o->frameShape;
+    }
+    if (const auto* boite = qobject_cast<const QGroupBox*>(widget)) {
+        cle.cochable = boite->isCheckable();
+        cle.titre = !boite->title().isEmpty();
+        cle.plat = boite->isFlat();
+    }
+
+    for (auto it = cadres_.begin(); it != cadres_.end(); ++it) {
+        if ((*it)->cle == cle) {
+            std::rotate(it, it + 1, cadres_.end());
+            return *cadres_.back();
+        }
+    }
+
+    auto c = std::make_unique<Cadre>();
+    c->cle = cle;
+    c->petit = QImage(kCote, kCote, QImage::Format_ARGB32_Premultiplied);
+    c->petit.fill(Qt::transparent);
+    {
+        QPainter p(&c->petit);
+        p.setRenderHints(painter->renderHints());
+        const QRect petitRect(0, 0, kCote, kCote);
+        if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+            QStyleOptionTabWidgetFrame copie(*o);
+            copie.rect = petitRect;
+            copie.tabBarRect = cle.rectBarre;
+            copie.selectedTabRect = cle.ongletChoisi;
+            baseStyle()->drawPrimitive(element, &copie, &p, widget);
+        } else {
+            QStyleOptionFrame copie(*qstyleoption_cast<const QStyleOptionFrame*>(option));
+            copie.rect = petitRect;
+            baseStyle()->drawPrimitive(element, &copie, &p, widget);
+        }
+    }
+
+    // The rows and columns around the middle that repeat it.
+    const int centre = kCote / 2;
+    int a = centre, b = centre;
+    while (a > 0 && LignesEgales(c->petit, a - 1, centre)) --a;
+    while (b < kCote - 1 && LignesEgales(c->petit, b + 1, centre)) ++b;
+    int g = centre, d = centre;
+    while (g > 0 && ColonnesEgales(c->petit, g - 1, centre)) --g;
+    while (d < kCote - 1 && ColonnesEgales(c->petit, d + 1, centre)) ++d;
+    c->haut = a;
+    c->bas = kCote - 1 - b;
+    c->gauche = g;
+    c->droite = kCote - 1 - d;
+    c->milieu = Pixel(c->petit, centre, centre);
+
+    auto bande = [&](int largeur, int hauteur, int x0, int y0, bool horizontale) {
+        QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < hauteur; ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+            if (horizontale) {
+                std::fill(ligne, ligne + largeur, Pixel(c->petit, centre, y0 + y));
+            } else {
+                std::memcpy(ligne, c->petit.constScanLine(centre) + x0 * 4, static_cast<std::size_t>(largeur) * 4);
+            }
+        }
+        return image;
+    };
+    if (c->haut > 0) c->bandeHaut = bande(kMorceau, c->haut, 0, 0, true);
+    if (c->bas > 0) c->bandeBas = bande(kMorceau, c->bas, 0, b + 1, true);
+    if (c->gauche > 0) c->bandeGauche = bande(c->gauche, kMorceau, 0, 0, false);
+    if (c->droite > 0) c->bandeDroite = bande(c->droite, kMorceau, d + 1, 0, false);
+    if (qAlpha(c->milieu) != 0 && qAlpha(c->milieu) != 255) {
+        c->tuileMilieu = QImage(kMorceau, kMorceau, QImage::Format_ARGB32_Premultiplied);
+        c->tuileMilieu.fill(c->milieu);
+    }
+    // A frame whose middle does not repeat over many rows and columns is not made of edges.
+    c->utilisable = b - a + 1 >= kRepetitionMinimale && d - g + 1 >= kRepetitionMinimale;
+
+    if (cadres_.size() >= kCadresGardes) cadres_.erase(cadres_.begin());
+    cadres_.push_back(std::move(c));
+    return *cadres_.back();
+}
+
+void InstalleStyleSuite() { QApplication::setStyle(new StyleSuite); }
+
+}  // namespace plateforme::qt
