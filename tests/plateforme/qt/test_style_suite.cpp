@@ -1,5 +1,6 @@
-// The suite's style draws large frames from a small picture of them: the pixels must be exactly
-// the default style's, for frames alone over a busy background and for whole windows.
+// The suite's style draws large frames and tool bars from a small picture of them: the pixels
+// must be exactly the default style's, for each element alone over a busy background and for
+// whole windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,11 +8,13 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -88,6 +91,8 @@ TEST(StyleSuite, UnCadreSeDessineAuPixelPresCommeLeStyleDeBase) {
         {"boite cochable", QStyle::PE_FrameGroupBox, QRect(10, 10, 400, 300), actif, {}, true, true},
         {"boite inactive", QStyle::PE_FrameGroupBox, QRect(10, 10, 97, 641), QStyle::State_None, {}, true},
         {"boite basse", QStyle::PE_FrameGroupBox, QRect(10, 10, 1200, 60), actif, {}, true},
+        {"boite etroite", QStyle::PE_FrameGroupBox, QRect(10, 10, 40, 700), actif, {}, true},
+        {"petite boite", QStyle::PE_FrameGroupBox, QRect(10, 10, 90, 90), actif, {}, true},
     };
     const QPainter::RenderHints lisse = QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
     for (const auto& [format, indications] : {std::pair{QImage::Format_RGB32, QPainter::RenderHints()},
@@ -128,9 +133,56 @@ TEST(StyleSuite, UnCadreSeDessineAuPixelPresCommeLeStyleDeBase) {
     }
 }
 
+TEST(StyleSuite, UneBarreDOutilsSeDessineAuPixelPresCommeLeStyleDeBase) {
+    essais_qt::Application();
+    std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
+    plateforme::qt::StyleSuite suite;
+    QMainWindow fenetre;
+    auto* barre = fenetre.addToolBar(QStringLiteral("Outils"));
+    QToolBar seule;  // outside a main window: no background
+    struct Cas {
+        QRect rect;
+        bool horizontale;
+        const QToolBar* barre;
+    };
+    const Cas cas[] = {
+        {QRect(10, 10, 1000, 30), true, barre}, {QRect(0, 5, 97, 64), true, barre},
+        {QRect(3, 0, 1500, 65), true, barre},   {QRect(10, 10, 30, 700), false, barre},
+        {QRect(10, 10, 1000, 30), true, &seule},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.rect.width() << "x" << c.rect.height() << " horizontale "
+                                        << c.horizontale);
+        const Dessin dessin = [&](QStyle& style, QPainter& p) {
+            QStyleOptionToolBar o;
+            o.initFrom(c.barre);
+            o.rect = c.rect;
+            o.state = QStyle::State_Enabled | QStyle::State_Active;
+            if (c.horizontale) o.state |= QStyle::State_Horizontal;
+            o.toolBarArea = c.horizontale ? Qt::TopToolBarArea : Qt::LeftToolBarArea;
+            o.features = QStyleOptionToolBar::Movable;
+            style.drawControl(QStyle::CE_ToolBar, &o, &p, c.barre);
+        };
+        const QSize taille = c.rect.size() + QSize(20, 20) + QSize(c.rect.x(), c.rect.y());
+        const QImage attendu = Rendu(*base, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin);
+        EXPECT_EQ(Differences(Rendu(suite, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin), attendu), 0);
+        EXPECT_EQ(Differences(Rendu(suite, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin), attendu), 0);
+    }
+}
+
 // A window of tabs and group boxes, as the programs' main windows are made.
-std::unique_ptr<QTabWidget> Fenetre(QTabWidget::TabPosition position, int onglet, bool actif) {
-    auto onglets = std::make_unique<QTabWidget>();
+std::unique_ptr<QMainWindow> Fenetre(QTabWidget::TabPosition position, int onglet, bool actif) {
+    auto fenetre = std::make_unique<QMainWindow>();
+    auto* outils = fenetre->addToolBar(QStringLiteral("Outils"));
+    outils->addAction(QStringLiteral("Débuter"));
+    outils->addAction(QStringLiteral("Tirage F4"));
+    if (position == QTabWidget::West) {
+        auto* gauche = new QToolBar;
+        gauche->addAction(QStringLiteral("Chrono"));
+        fenetre->addToolBar(Qt::LeftToolBarArea, gauche);
+    }
+    auto* onglets = new QTabWidget;
+    fenetre->setCentralWidget(onglets);
     onglets->setTabPosition(position);
     auto* page = new QWidget;
     auto* disposition = new QVBoxLayout(page);
@@ -151,11 +203,11 @@ std::unique_ptr<QTabWidget> Fenetre(QTabWidget::TabPosition position, int onglet
     onglets->addTab(page, QStringLiteral("Entraînement"));
     onglets->addTab(new QCheckBox(QStringLiteral("Paramètres")), QStringLiteral("Paramètres"));
     onglets->setCurrentIndex(onglet);
-    onglets->setEnabled(actif);
-    return onglets;
+    fenetre->setEnabled(actif);
+    return fenetre;
 }
 
-QImage RenduFenetre(QTabWidget& fenetre, QSize taille) {
+QImage RenduFenetre(QMainWindow& fenetre, QSize taille) {
     fenetre.resize(taille);
     fenetre.show();
     QApplication::processEvents();
