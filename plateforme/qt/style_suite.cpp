@@ -16,9 +16,11 @@ namespace plateforme::qt {
 
 namespace {
 
-// Side of the small picture of a frame, and length of the repeated pieces of its edges. A piece
-// of at most 64 rows stays below the raster engine's threshold for handing rows to its threads.
+// Side of the small picture of an element (20 for a tab pane, whose outline is drawn as lines), and
+// length of the repeated pieces of its edges. A piece of at most 64 rows, or an outline of at most
+// about 90 pixels, stays below the raster engine's threshold for handing spans to its threads.
 constexpr int kCote = 64;
+constexpr int kCotePetit = 20;
 constexpr int kMorceau = 64;
 // Elements shorter than this on both sides draw so few pixels per line that the default style is
 // as quick.
@@ -99,7 +101,7 @@ bool PeintreSimple(const QPainter* painter) {
 struct StyleSuite::Cadre {
     Cle cle;
     bool utilisable = false;
-    QImage petit;  // the element drawn by the default style, kCote long along each repeated side
+    QImage petit;  // the element drawn by the default style, small along each repeated side
     int gauche = 0, droite = 0, haut = 0, bas = 0;  // the parts that do not repeat
     QImage bandeHaut, bandeBas, bandeGauche, bandeDroite;
     QRgb milieu = 0;
@@ -234,56 +236,65 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
 
     auto c = std::make_unique<Cadre>();
     c->cle = cle;
-    const int wPetit = cle.largeur != 0 ? cle.largeur : kCote;
-    const int hPetit = cle.hauteur != 0 ? cle.hauteur : kCote;
-    c->petit = QImage(wPetit, hPetit, QImage::Format_ARGB32_Premultiplied);
-    c->petit.fill(Qt::transparent);
+    // A tab pane's outline is drawn as lines: its picture is small enough that they stay on this
+    // thread too.
+    int wPetit = 0, hPetit = 0, cx = 0, cy = 0;
     {
-        QPainter p(&c->petit);
-        p.setRenderHints(painter->renderHints());
-        const QRect petitRect(0, 0, wPetit, hPetit);
-        if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
-            QStyleOptionTabWidgetFrame copie(*o);
-            copie.rect = petitRect;
-            copie.tabBarRect = cle.rectBarre;
-            copie.selectedTabRect = cle.ongletChoisi;
-            baseStyle()->drawPrimitive(PE_FrameTabWidget, &copie, &p, widget);
-        } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-            QStyleOptionFrame copie(*o);
-            copie.rect = petitRect;
-            baseStyle()->drawPrimitive(PE_FrameGroupBox, &copie, &p, widget);
-        } else {
-            QStyleOptionToolBar copie(*qstyleoption_cast<const QStyleOptionToolBar*>(option));
-            copie.rect = petitRect;
-            baseStyle()->drawControl(CE_ToolBar, &copie, &p, widget);
+        const int cote = element == PE_FrameTabWidget ? kCotePetit : kCote;
+        wPetit = cle.largeur != 0 ? cle.largeur : cote;
+        hPetit = cle.hauteur != 0 ? cle.hauteur : cote;
+        c->petit = QImage(wPetit, hPetit, QImage::Format_ARGB32_Premultiplied);
+        c->petit.fill(Qt::transparent);
+        {
+            QPainter p(&c->petit);
+            p.setRenderHints(painter->renderHints());
+            const QRect petitRect(0, 0, wPetit, hPetit);
+            if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+                QStyleOptionTabWidgetFrame copie(*o);
+                copie.rect = petitRect;
+                copie.tabBarRect = cle.rectBarre;
+                copie.selectedTabRect = cle.ongletChoisi;
+                baseStyle()->drawPrimitive(PE_FrameTabWidget, &copie, &p, widget);
+            } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                QStyleOptionFrame copie(*o);
+                copie.rect = petitRect;
+                baseStyle()->drawPrimitive(PE_FrameGroupBox, &copie, &p, widget);
+            } else {
+                QStyleOptionToolBar copie(*qstyleoption_cast<const QStyleOptionToolBar*>(option));
+                copie.rect = petitRect;
+                baseStyle()->drawControl(CE_ToolBar, &copie, &p, widget);
+            }
         }
-    }
 
-    // The rows and columns around the middle that repeat it; a side drawn whole has none.
-    const int cx = wPetit / 2, cy = hPetit / 2;
-    bool utilisable = true;
-    if (cle.hauteur == 0) {
-        int a = cy, b = cy;
-        while (a > 0 && LignesEgales(c->petit, a - 1, cy)) --a;
-        while (b < hPetit - 1 && LignesEgales(c->petit, b + 1, cy)) ++b;
-        c->haut = a;
-        c->bas = hPetit - 1 - b;
-        utilisable = utilisable && b - a + 1 >= kRepetitionMinimale;
-    } else {
-        c->haut = hPetit;
+        // The rows and columns around the middle that repeat it; a side drawn whole has none.
+        cx = wPetit / 2;
+        cy = hPetit / 2;
+        bool utilisable = true;
+        if (cle.hauteur == 0) {
+            int a = cy, b = cy;
+            while (a > 0 && LignesEgales(c->petit, a - 1, cy)) --a;
+            while (b < hPetit - 1 && LignesEgales(c->petit, b + 1, cy)) ++b;
+            c->haut = a;
+            c->bas = hPetit - 1 - b;
+            utilisable = utilisable && b - a + 1 >= kRepetitionMinimale;
+        } else {
+            c->haut = hPetit;
+            c->bas = 0;
+        }
+        if (cle.largeur == 0) {
+            int g = cx, d = cx;
+            while (g > 0 && ColonnesEgales(c->petit, g - 1, cx)) --g;
+            while (d < wPetit - 1 && ColonnesEgales(c->petit, d + 1, cx)) ++d;
+            c->gauche = g;
+            c->droite = wPetit - 1 - d;
+            utilisable = utilisable && d - g + 1 >= kRepetitionMinimale;
+        } else {
+            c->gauche = wPetit;
+            c->droite = 0;
+        }
+        // An element whose middle does not repeat over many rows and columns is not made of edges.
+        c->utilisable = utilisable;
     }
-    if (cle.largeur == 0) {
-        int g = cx, d = cx;
-        while (g > 0 && ColonnesEgales(c->petit, g - 1, cx)) --g;
-        while (d < wPetit - 1 && ColonnesEgales(c->petit, d + 1, cx)) ++d;
-        c->gauche = g;
-        c->droite = wPetit - 1 - d;
-        utilisable = utilisable && d - g + 1 >= kRepetitionMinimale;
-    } else {
-        c->gauche = wPetit;
-    }
-    // An element whose middle does not repeat over many rows and columns is not made of edges.
-    c->utilisable = utilisable;
     c->milieu = Pixel(c->petit, cx, cy);
 
     // Pieces of the repeated column (top and bottom edges) and row (left and right edges).
