@@ -158,7 +158,9 @@ public:
                 enAttente_.erase(attente);
             }
         } else if (famille == "Recherche" && !generations_.count(position)) {
-            enAttente_[position] = runs;
+            // (Repetitions come in two calls, the runs then their aggregates: both wait.)
+            auto& attente = enAttente_[position];
+            attente.insert(attente.end(), runs.begin(), runs.end());
         } else if (famille == "Recherche") {
             AvecRapport(runs, position);
         } else {
