@@ -616,12 +616,8 @@ private:
                 const bool toutTirage = parentTirage && duTirage;
                 const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
                 mot_[i] = char('A' + l);
-                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
-                // The child list is read after the start squares are filtered: ask for it now, so
-                // that the filtering hides the wait for memory (the graph does not stay in the
-                // nearest cache).
-                __builtin_prefetch(graphe_ + 3 * size_t(fils));
                 const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
+                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
                     Descend<J>(fils, i + 1, toutTirage);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
