@@ -37,6 +37,11 @@ using namespace zozodurad;
 using banc_moteur::PositionBanc;
 
 const std::vector<uint8_t>& Graphe() { return banc_moteur::GrapheParDefaut(); }
+// Its form for the walk, built once as the program builds it when the list loads.
+const FormeGraphe& Forme() {
+    static const FormeGraphe forme(Graphe().data(), Graphe().size() / graphe::kTailleNoeud);
+    return forme;
+}
 
 struct Banc {
     std::unique_ptr<Partie> partie = std::make_unique<Partie>();
@@ -68,6 +73,7 @@ bool Prepare(Banc& b, const uint8_t* graphe) {
     std::snprintf(p.coups[0].tirage, kTailleTirage, "%s", pos.tirage.c_str());
     p.coupCourant = 0;
     Moteur& m = *b.moteur;
+    m.forme = &Forme();
     VideGrille(m.grille, p);
     for (int l = 0; l < kTailleGrille; ++l)
         for (int c = 0; c < kTailleGrille; ++c) {
