@@ -605,9 +605,12 @@ private:
     void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage) {
         const uint32_t bas = (1u << i) - 1;
         const bool plusProfond = i + 1 < profondeurBornee_;
+        // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...)
+        const bool tous = possibles == lettres;
+        uint32_t rang = 0;
         for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
             const int l = std::countr_zero(reste);
-            const uint64_t e = noeuds_[noeud + NbLettres(lettres & ((1u << l) - 1))];
+            const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
             const int li = l + 1;
             // lettresTirage_ holds the letters the rack still has.
             if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
