@@ -142,6 +142,23 @@ void MesureGeneration(benchmark::State& state, const std::string& fichier) {
         state.SkipWithError("la génération seule ne trouve pas les placements de la recherche");
 }
 
+// Building the walk's form of the default list, as a list load does after reading and checking
+// the file (compare with bench_outils' Chargement, the load itself); reports its size in bytes.
+void Forme(benchmark::State& state) {
+    const std::vector<uint8_t>& g = Graphe();
+    if (g.empty()) {
+        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
+        return;
+    }
+    const size_t n = g.size() / graphe::kTailleNoeud;
+    for (auto _ : state) {
+        FormeGraphe forme(g.data(), n);
+        benchmark::DoNotOptimize(forme.Noeuds());
+    }
+    state.counters["noeuds"] = double(n);
+    state.counters["octets"] = double(n * sizeof(uint64_t));
+}
+
 // Forwards the runs to the usual display, with the counter "rapport" added to Recherche/<p>:
 // its time over the time of Generation/<p> in the same repetition (or the same aggregate). A run
 // of a search waits until the generation on its position has been reported.
@@ -245,6 +262,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Generation/" + position).c_str(), MesureGeneration, f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Recherche/" + position).c_str(), Mesure, f)->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("FormeListeParDefaut", Forme)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     RapportAGeneration rapport(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&rapport);
