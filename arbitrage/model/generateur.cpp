@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "arbitrage/model/provisoires.h"
+#include "outils/graphe.h"
 
 namespace zozodurad {
 
@@ -1424,10 +1425,9 @@ size_t FormeGraphe::NbNoeudsAtteints(const uint8_t* graphe) {
         vues[n] = true;
         for (;; ++n) {
             nb = std::max(nb, size_t(n) + 1);
-            const uint8_t* p = graphe + 3 * size_t(n);
-            const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2] & 1) << 16;
-            if (fils != 0) listes.push_back(fils);
-            if (p[2] & 0x80) break;
+            const uint8_t* p = graphe::Noeud(graphe, n);
+            if (graphe::Fils(p) != 0) listes.push_back(graphe::Fils(p));
+            if (graphe::DernierFrere(p)) break;
         }
     }
     return nb;
@@ -1441,14 +1441,14 @@ void FormeGraphe::Construit(const uint8_t* graphe, size_t nbNoeuds) {
     // First, for each node, the letters of its list from it to the list's end (walked backwards).
     std::vector<uint32_t> suite(nbNoeuds + 1, 0);
     for (size_t n = nbNoeuds; n-- > 0;) {
-        const uint8_t o2 = graphe[3 * n + 2];
-        suite[n] = 1u << ((o2 >> 1) & 31) | (o2 & 0x80 ? 0 : suite[n + 1]);
+        const uint8_t* p = graphe::Noeud(graphe, uint32_t(n));
+        suite[n] = 1u << graphe::Lettre(p) | (graphe::DernierFrere(p) ? 0 : suite[n + 1]);
     }
     for (size_t n = 0; n < nbNoeuds; ++n) {
-        const uint8_t* p = graphe + 3 * n;
-        uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2] & 1) << 16;
+        const uint8_t* p = graphe::Noeud(graphe, uint32_t(n));
+        uint32_t fils = graphe::Fils(p);
         if (fils >= nbNoeuds) fils = 0;
-        noeuds_[n] = uint64_t(fils) | (p[2] & 0x40 ? kFormeFinDeMot : 0) | uint64_t(fils != 0 ? suite[fils] : 0) << 32;
+        noeuds_[n] = uint64_t(fils) | (graphe::FinDeMot(p) ? kFormeFinDeMot : 0) | uint64_t(fils != 0 ? suite[fils] : 0) << 32;
     }
     lettresRacine_ = suite[0];
 }
