@@ -5,62 +5,17 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-
-#include <system_error>
 
 #include "ormaquine/window/routines.h"
 
 TFenetreSplash* FenetreSplash = nullptr;
 
 namespace {
-
 QString U(const char* t) { return QString::fromUtf8(t); }
-
-constexpr int kLargeurSplash = 390, kHauteurSplash = 387;
-
-// The splash's picture: a gradient, a few letter tiles and the program's name, in the given
-// 20-pixel bold font.
-void DessineImageSplash(QPainter& p, const QFont& police20) {
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, kHauteurSplash);
-    g.setColorAt(0, QColor(40, 60, 120));
-    g.setColorAt(1, QColor(162, 180, 220));
-    p.fillRect(QRect(0, 0, kLargeurSplash, kHauteurSplash), g);
-    const QString lettres = "ORMAQUINE";
-    p.setFont(police20);
-    // The tiles' letters at 26 pixels and the name at 30, drawn in the 20-pixel font enlarged.
-    const auto texte = [&p](const QRect& r, double taille, const QString& t) {
-        const double k = taille / 20.0;
-        p.save();
-        p.scale(k, k);
-        p.drawText(QRectF(r.x() / k, r.y() / k, r.width() / k, r.height() / k), Qt::AlignCenter, t);
-        p.restore();
-    };
-    for (int i = 0; i < lettres.size(); ++i) {
-        const QRect r(15 + i * 40, 150, 36, 36);
-        p.setBrush(QColor(245, 230, 190));
-        p.setPen(QColor(120, 90, 40));
-        p.drawRoundedRect(r, 5, 5);
-        p.setPen(Qt::black);
-        texte(r, 26, lettres.mid(i, 1));
-    }
-    p.setPen(Qt::white);
-    texte(QRect(0, 60, kLargeurSplash, 50), 30, U("Ormaquine 7"));
-}
-
-// The splash's fonts, Arial bold at the given size.
-QFont PoliceSplash(int pixels) {
-    QFont f("Arial");
-    f.setBold(true);
-    f.setPixelSize(pixels);
-    return f;
-}
-
 }  // namespace
 
 TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
@@ -130,29 +85,11 @@ TFenetreSplash::TFenetreSplash() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
     LabSplash->setAlignment(Qt::AlignCenter);
     // The fonts of the splash are those of the main window's first screen (bold 15 and 20
     // pixels): each other font would be loaded before that screen for the splash alone.
-    LabSplash->setFont(PoliceSplash(15));
-    qreal echelle = 1;
-    if (QScreen* e = QGuiApplication::primaryScreen()) {
-        move(e->availableGeometry().center() - rect().center());
-        echelle = e->devicePixelRatio();
-    }
-    // At the screen's scale, in the picture format of the display's windows.
-    try {
-        fil_ = std::thread([this, echelle] {
-            QImage image(QSize(kLargeurSplash, kHauteurSplash) * echelle, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(echelle);
-            QPainter p(&image);
-            DessineImageSplash(p, PoliceSplash(20));
-            p.end();
-            image_ = std::move(image);
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the picture is drawn at the first paint.
-    }
-}
-
-TFenetreSplash::~TFenetreSplash() {
-    if (fil_.joinable()) fil_.join();
+    QFont f("Arial");
+    f.setBold(true);
+    f.setPixelSize(15);
+    LabSplash->setFont(f);
+    if (QScreen* e = QGuiApplication::primaryScreen()) move(e->availableGeometry().center() - rect().center());
 }
 
 void TFenetreSplash::FixeFamille(const QString& famille) {
@@ -161,19 +98,34 @@ void TFenetreSplash::FixeFamille(const QString& famille) {
     LabSplash->setFont(f);
 }
 
+// Our own picture: a gradient, a few letter tiles and the program's name.
 void TFenetreSplash::paintEvent(QPaintEvent*) {
-    if (fil_.joinable()) fil_.join();
     QPainter p(this);
-    // The picture drawn ahead is the one drawn here when it has the screen's scale and the
-    // window's picture format (the texts' smoothing depends on both); otherwise it is drawn here.
-    const QPaintDevice* support = p.paintEngine() != nullptr ? p.paintEngine()->paintDevice() : nullptr;
-    if (!image_.isNull() && support != nullptr && support->devType() == QInternal::Image &&
-        static_cast<const QImage*>(support)->format() == image_.format() &&
-        image_.devicePixelRatio() == devicePixelRatioF()) {
-        p.drawImage(0, 0, image_);
-        return;
-    }
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, QColor(40, 60, 120));
+    g.setColorAt(1, QColor(162, 180, 220));
+    p.fillRect(rect(), g);
+    const QString lettres = "ORMAQUINE";
     QFont police = LabSplash->font();
     police.setPixelSize(20);
-    DessineImageSplash(p, police);
+    p.setFont(police);
+    // The tiles' letters at 26 pixels and the name at 30, drawn in the 20-pixel font enlarged.
+    const auto texte = [&p](const QRect& r, double taille, const QString& t) {
+        const double k = taille / 20.0;
+        p.save();
+        p.scale(k, k);
+        p.drawText(QRectF(r.x() / k, r.y() / k, r.width() / k, r.height() / k), Qt::AlignCenter, t);
+        p.restore();
+    };
+    for (int i = 0; i < lettres.size(); ++i) {
+        const QRect r(15 + i * 40, 150, 36, 36);
+        p.setBrush(QColor(245, 230, 190));
+        p.setPen(QColor(120, 90, 40));
+        p.drawRoundedRect(r, 5, 5);
+        p.setPen(Qt::black);
+        texte(r, 26, lettres.mid(i, 1));
+    }
+    p.setPen(Qt::white);
+    texte(QRect(0, 60, width(), 50), 30, U("Ormaquine 7"));
 }

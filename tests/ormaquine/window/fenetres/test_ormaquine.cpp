@@ -1388,26 +1388,6 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Capture(&splash, "splash");
 }
 
-// The splash's picture is drawn ahead, on a thread, in the display's picture format: the window
-// then shows it as drawn in place, pixel for pixel (a picture of another format is drawn in place).
-TEST_F(Ormaquine, LeSplashMontreSonImageCommeDessineeSurPlace) {
-    TFenetreSplash splash;
-    splash.LabSplash->setText(U("Chargement de Ormaquine 7 LXD 8 en cours"));
-    QImage avance(splash.size(), QImage::Format_ARGB32_Premultiplied);
-    avance.fill(Qt::red);
-    splash.render(&avance);
-    QImage surPlace(splash.size(), QImage::Format_ARGB32);
-    surPlace.fill(Qt::green);
-    splash.render(&surPlace);
-    EXPECT_EQ(avance, surPlace.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-    // The picture itself, not the colours filled before: the gradient from dark to light blue
-    // and a tile.
-    const QColor haut = avance.pixelColor(2, 0), bas = avance.pixelColor(2, 360);
-    EXPECT_LE(qAbs(haut.red() - 40) + qAbs(haut.green() - 60) + qAbs(haut.blue() - 120), 6) << haut.name().toStdString();
-    EXPECT_GT(bas.blue(), haut.blue() + 80) << bas.name().toStdString();
-    EXPECT_EQ(avance.pixelColor(17, 152), QColor(245, 230, 190));
-}
-
 }  // namespace
 
 namespace {
