@@ -1,9 +1,9 @@
 // Pelorn, the anagram trainer. Its program folder is the folder current at start.
 #include <QApplication>
-#include <QLabel>
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/splash_pelorn.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
@@ -22,12 +22,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
-    auto* splash = new QLabel(QStringLiteral("Pelorn\nChargement en cours..."), nullptr,
-                              Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    splash->setObjectName(QStringLiteral("Splash"));
-    splash->setAlignment(Qt::AlignCenter);
-    splash->setFixedSize(390, 387);
-    splash->setStyleSheet(QStringLiteral("background:#265c3c;color:white;font:bold 28px Arial"));
+    QWidget* splash = pelorn::fenetres::CreeSplash();
     plateforme::qt::MontreEcranDemarrage(splash);
     TEcran ecran;
     delete splash;

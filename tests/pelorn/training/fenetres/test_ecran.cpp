@@ -39,7 +39,9 @@
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/training/fenetres/splash_pelorn.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/places.h"
@@ -75,6 +77,52 @@ TEST(DemarragePelorn, MiseAJourPuisSecondeInstance) {
         EXPECT_EQ(Demarre().issue, IssueDemarrage::MiseAJourEnCours);
     }
     EXPECT_EQ(Demarre().issue, IssueDemarrage::Lance);
+    if (ancien) ::setenv("XDG_RUNTIME_DIR", garde.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// The splash's picture is drawn at the session's first start and kept: the next starts show the
+// kept picture, the same pixels, unless what decides the drawing of texts changed since.
+TEST(DemarragePelorn, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
+    essais_qt::Application();
+    essais::DossierTemporaire run;
+    const char* ancien = std::getenv("XDG_RUNTIME_DIR");
+    const std::string garde = ancien ? ancien : "";
+    ::setenv("XDG_RUNTIME_DIR", run.Chemin().c_str(), 1);
+    using plateforme::qt::EmpreinteRenduTexte;
+    const std::string chemin = plateforme::qt::CheminImageGardee(fenetres::kImageSplash);
+    ASSERT_FALSE(chemin.empty());
+    const auto montre = [] {
+        std::unique_ptr<QWidget> splash(fenetres::CreeSplash());
+        EXPECT_EQ(splash->objectName(), "Splash");
+        EXPECT_EQ(splash->size(), QSize(390, 387));
+        EXPECT_TRUE(splash->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+        return splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage dessinee = montre();
+    // White text on the green.
+    EXPECT_EQ(dessinee.pixelColor(2, 2), QColor(0x26, 0x5c, 0x3c));
+    bool blanc = false;
+    for (int y = 0; y < dessinee.height() && !blanc; ++y)
+        for (int x = 0; x < dessinee.width() && !blanc; ++x) blanc = dessinee.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(blanc);
+    const QImage gardee = plateforme::qt::LitImageGardee(chemin, EmpreinteRenduTexte());
+    ASSERT_FALSE(gardee.isNull()) << "kept at the first start";
+    EXPECT_EQ(gardee.convertToFormat(QImage::Format_RGB32), dessinee);
+    // The next start shows the kept picture, the same pixels; a mark put in the file shows.
+    EXPECT_EQ(montre(), dessinee);
+    QImage marquee = dessinee;
+    marquee.setPixel(0, 0, qRgb(255, 0, 0));
+    ASSERT_TRUE(plateforme::qt::GardeImage(chemin, EmpreinteRenduTexte(), marquee));
+    EXPECT_EQ(montre(), marquee);
+    // Another desktop (its text settings): drawn again, and kept for the starts after it.
+    const char* bureauAvant = std::getenv("XDG_CURRENT_DESKTOP");
+    const std::string bureau = bureauAvant != nullptr ? bureauAvant : "";
+    ::setenv("XDG_CURRENT_DESKTOP", "AutreBureau", 1);
+    EXPECT_EQ(montre(), dessinee);
+    EXPECT_EQ(plateforme::qt::LitImageGardee(chemin, EmpreinteRenduTexte()).convertToFormat(QImage::Format_RGB32), dessinee);
+    if (bureauAvant != nullptr) ::setenv("XDG_CURRENT_DESKTOP", bureau.c_str(), 1);
+    else ::unsetenv("XDG_CURRENT_DESKTOP");
     if (ancien) ::setenv("XDG_RUNTIME_DIR", garde.c_str(), 1);
     else ::unsetenv("XDG_RUNTIME_DIR");
 }
