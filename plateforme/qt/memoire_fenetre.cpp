@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <system_error>
 #include <thread>
 
 namespace plateforme::qt {
@@ -124,7 +125,12 @@ void PrechauffeMemoireFenetre(QWidget* fenetre, const QSize& taille) {
     if (support == nullptr || support->devType() != QInternal::Image) return PrepareMemoireFenetre(fenetre);
     auto* image = static_cast<QImage*>(support);
     if (image->isNull()) return PrepareMemoireFenetre(fenetre);
-    new Prechauffe(native, fenetre, const_cast<uchar*>(image->constBits()), static_cast<std::uintptr_t>(image->sizeInBytes()));
+    try {
+        new Prechauffe(native, fenetre, const_cast<uchar*>(image->constBits()), static_cast<std::uintptr_t>(image->sizeInBytes()));
+    } catch (const std::system_error&) {
+        // No thread to be had: the picture is backed at the first exposure.
+        PrepareMemoireFenetre(fenetre);
+    }
 }
 
 void AttendMemoireFenetre(QWidget* fenetre) {
