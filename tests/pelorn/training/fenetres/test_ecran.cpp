@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -44,6 +45,7 @@
 #include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
@@ -284,6 +286,31 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     p.ecran->FinitDemarrage();
     for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide", "TreeViewO", "GroupProlonge"})
         EXPECT_EQ(p.ecran->findChildren<QWidget*>(QString::fromUtf8(page)).size(), 1) << page;
+}
+
+// The window as the program builds it when it opens maximised: its picture prepared on a thread
+// while the tabs are built. Destroyed before it shows, it goes without harm; shown, it paints
+// whole at its size and a key pressed before the rest of the start acts.
+TEST(EcranPelorn, LImagePrepareePendantLaConstructionNeChangeRien) {
+    Programme p({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 2); });
+    const auto prepare = [](TEcran& e) { plateforme::qt::PrechauffeMemoireFenetre(&e, QSize(1400, 1000)); };
+    p.ecran.reset();
+    p.ecran = std::make_unique<TEcran>(nullptr, prepare);
+    p.ecran.reset();
+    p.ecran = std::make_unique<TEcran>(nullptr, prepare);
+    p.ecran->resize(1024, 740);
+    p.ecran->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.ecran.get()));
+    QApplication::setActiveWindow(p.ecran.get());
+    QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get();
+    QTest::keyClick(cible, Qt::Key_F5);
+    EXPECT_TRUE(p.ecran->Cycle().EnCours());
+    p.ecran->repaint();
+    QPaintDevice* support = p.ecran->backingStore()->paintDevice();
+    ASSERT_EQ(support->devType(), QInternal::Image);
+    const auto* image = static_cast<const QImage*>(support);
+    EXPECT_EQ(image->size(), p.ecran->size() * image->devicePixelRatio());
+    EXPECT_EQ(image->copy(QRect(QPoint(), p.ecran->size())), p.ecran->grab().toImage().convertToFormat(image->format()));
 }
 
 // The first screen shows no draw: the word list and the list of draws come after its first frame
