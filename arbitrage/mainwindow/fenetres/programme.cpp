@@ -10,6 +10,7 @@
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/style_suite.h"
 
 namespace zozodurad::fenetres {
 
@@ -102,6 +103,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
 
 int LanceZozodurad(int argc, char** argv) {
     ApplicationZozodurad app(argc, argv);
+    plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
     Programme p;
     const int code = Demarre(p, DossierDuProgramme(), plateforme::qt::FichierReglages());

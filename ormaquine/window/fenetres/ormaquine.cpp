@@ -19,6 +19,7 @@
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/style_suite.h"
 
 TFenetreOptions* FenetreOptions = nullptr;
 TFenetreEnCours* FenetreEnCours = nullptr;
@@ -119,6 +120,7 @@ void LibereFormulaires() {
 
 int LanceOrmaquine(int argc, char** argv) {
     QApplication app(argc, argv);
+    plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
     app.setApplicationName(QStringLiteral("Ormaquine"));
     app.setQuitOnLastWindowClosed(false);

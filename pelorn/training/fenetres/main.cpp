@@ -10,10 +10,12 @@
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/style_suite.h"
 
 int main(int argc, char* argv[]) {
     const plateforme::qt::PreparationDemarrage preparation;
     QApplication application(argc, argv);
+    plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
     const pelorn::Demarrage demarrage = pelorn::Demarre();

@@ -1,0 +1,337 @@
+#include "plateforme/qt/style_suite.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plateforme::qt {
+
+namespace {
+
+// Side of the small picture of an element (20 for a tab pane, whose outline is drawn as lines), and
+// length of the repeated pieces of its edges. A piece of at most 64 rows, or an outline of at most
+// about 90 pixels, stays below the raster engine's threshold for handing spans to its threads.
+constexpr int kCote = 64;
+constexpr int kCotePetit = 20;
+constexpr int kMorceau = 64;
+// Elements shorter than this on both sides draw so few pixels per line that the default style is
+// as quick.
+constexpr int kLongueurMinimale = 96;
+// The tool bar's background, beside the style's own primitive elements in the kept pictures.
+constexpr int kElementBarreOutils = -1;
+constexpr std::size_t kCadresGardes = 32;
+constexpr int kRepetitionMinimale = 16;
+
+// What the default style may read to draw the frame, besides its size and place.
+struct Cle {
+    int element = 0;
+    int largeur = 0, hauteur = 0;  // of a side drawn whole, 0 for a repeated one
+    int typeOption = 0;
+    int version = 0;
+    int etat = 0;
+    int direction = 0;
+    qint64 palette = 0;
+    int indications = 0;
+    int hauteurTexte = 0;
+    // Tab widget pane.
+    int forme = 0;
+    int epaisseur = 0;
+    int epaisseurMilieu = 0;
+    QSize barre, coinGauche, coinDroit;
+    QRect rectBarre, ongletChoisi;  // relative to the frame
+    // Group box.
+    int traits = 0;
+    int formeCadre = 0;
+    bool cochable = false;
+    bool titre = false;
+    bool plat = false;
+    bool dansFenetre = false;
+
+    bool operator==(const Cle&) const = default;
+};
+
+QRgb Pixel(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
+
+bool LignesEgales(const QImage& image, int a, int b) {
+    return std::memcmp(image.constScanLine(a), image.constScanLine(b),
+                       static_cast<std::size_t>(image.width()) * 4) == 0;
+}
+
+bool ColonnesEgales(const QImage& image, int a, int b) {
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (ligne[a] != ligne[b]) return false;
+    }
+    return true;
+}
+
+// Draws `morceau` again and again over `zone`, cut at its right and bottom ends.
+void Repete(QPainter* painter, const QImage& morceau, const QRect& zone) {
+    for (int y = zone.top(); y <= zone.bottom(); y += morceau.height()) {
+        const int h = std::min(morceau.height(), zone.bottom() + 1 - y);
+        for (int x = zone.left(); x <= zone.right(); x += morceau.width()) {
+            const int w = std::min(morceau.width(), zone.right() + 1 - x);
+            painter->drawImage(QPoint(x, y), morceau, QRect(0, 0, w, h));
+        }
+    }
+}
+
+bool PeintreSimple(const QPainter* painter) {
+    if (painter->paintEngine() == nullptr || painter->paintEngine()->type() != QPaintEngine::Raster) return false;
+    if (painter->device() == nullptr || painter->device()->devicePixelRatio() != 1.0) return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (painter->renderHints() & QPainter::Antialiasing) return false;
+    const QTransform t = painter->deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+}  // namespace
+
+struct StyleSuite::Cadre {
+    Cle cle;
+    bool utilisable = false;
+    QImage petit;  // the element drawn by the default style, small along each repeated side
+    int gauche = 0, droite = 0, haut = 0, bas = 0;  // the parts that do not repeat
+    QImage bandeHaut, bandeBas, bandeGauche, bandeDroite;
+    QRgb milieu = 0;
+    QImage tuileMilieu;  // only for a see-through middle
+};
+
+StyleSuite::StyleSuite() {
+    baseConnue_ = baseStyle() != nullptr &&
+                  baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+StyleSuite::~StyleSuite() = default;
+
+void StyleSuite::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    if (baseConnue_ && option != nullptr && painter != nullptr &&
+        ((element == PE_FrameTabWidget && qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) ||
+         (element == PE_FrameGroupBox && qstyleoption_cast<const QStyleOptionFrame*>(option))) &&
+        DessineParPieces(element, option, painter, widget))
+        return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void StyleSuite::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    if (baseConnue_ && option != nullptr && painter != nullptr && element == CE_ToolBar &&
+        qstyleoption_cast<const QStyleOptionToolBar*>(option) &&
+        DessineParPieces(kElementBarreOutils, option, painter, widget))
+        return;
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+bool StyleSuite::DessineParPieces(int element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
+    const QRect r = option->rect;
+    if (std::max(r.width(), r.height()) < kLongueurMinimale || r.width() <= 0 || r.height() <= 0) return false;
+    if (!PeintreSimple(painter)) return false;
+
+    const Cadre& c = CadrePour(element, option, painter, widget);
+    if (!c.utilisable) return false;
+
+    const int xMilieu = r.x() + c.gauche, yMilieu = r.y() + c.haut;
+    const int largeurMilieu = r.width() - c.gauche - c.droite;
+    const int hauteurMilieu = r.height() - c.haut - c.bas;
+    const int xDroite = r.right() + 1 - c.droite, yBas = r.bottom() + 1 - c.bas;
+    const int wPetit = c.petit.width(), hPetit = c.petit.height();
+
+    // Corners.
+    if (c.haut > 0) {
+        if (c.gauche > 0) painter->drawImage(QPoint(r.x(), r.y()), c.petit, QRect(0, 0, c.gauche, c.haut));
+        if (c.droite > 0)
+            painter->drawImage(QPoint(xDroite, r.y()), c.petit, QRect(wPetit - c.droite, 0, c.droite, c.haut));
+    }
+    if (c.bas > 0) {
+        if (c.gauche > 0)
+            painter->drawImage(QPoint(r.x(), yBas), c.petit, QRect(0, hPetit - c.bas, c.gauche, c.bas));
+        if (c.droite > 0)
+            painter->drawImage(QPoint(xDroite, yBas), c.petit,
+                               QRect(wPetit - c.droite, hPetit - c.bas, c.droite, c.bas));
+    }
+    // Edges.
+    if (largeurMilieu > 0) {
+        if (c.haut > 0) Repete(painter, c.bandeHaut, QRect(xMilieu, r.y(), largeurMilieu, c.haut));
+        if (c.bas > 0) Repete(painter, c.bandeBas, QRect(xMilieu, yBas, largeurMilieu, c.bas));
+    }
+    if (hauteurMilieu > 0) {
+        if (c.gauche > 0) Repete(painter, c.bandeGauche, QRect(r.x(), yMilieu, c.gauche, hauteurMilieu));
+        if (c.droite > 0) Repete(painter, c.bandeDroite, QRect(xDroite, yMilieu, c.droite, hauteurMilieu));
+    }
+    // Middle.
+    if (largeurMilieu > 0 && hauteurMilieu > 0) {
+        const QRect milieu(xMilieu, yMilieu, largeurMilieu, hauteurMilieu);
+        if (qAlpha(c.milieu) == 255)
+            painter->fillRect(milieu, QColor::fromRgb(c.milieu));
+        else if (qAlpha(c.milieu) != 0)
+            Repete(painter, c.tuileMilieu, milieu);
+    }
+    return true;
+}
+
+const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* option, QPainter* painter,
+                                               const QWidget* widget) const {
+    const QRect r = option->rect;
+    Cle cle;
+    cle.element = element;
+    // A side up to kCote long is drawn whole; a longer one is drawn kCote long and repeated.
+    cle.largeur = r.width() <= kCote ? r.width() : 0;
+    cle.hauteur = r.height() <= kCote ? r.height() : 0;
+    cle.typeOption = option->type;
+    cle.version = option->version;
+    cle.etat = static_cast<int>(option->state);
+    cle.direction = option->direction;
+    cle.palette = option->palette.cacheKey();
+    cle.indications = static_cast<int>(painter->renderHints());
+    cle.hauteurTexte = option->fontMetrics.height();
+    const QPoint origine = r.topLeft();
+    if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+        cle.forme = o->shape;
+        cle.epaisseur = o->lineWidth;
+        cle.epaisseurMilieu = o->midLineWidth;
+        cle.barre = o->tabBarSize;
+        cle.coinGauche = o->leftCornerWidgetSize;
+        cle.coinDroit = o->rightCornerWidgetSize;
+        cle.rectBarre = o->tabBarRect.translated(-origine);
+        cle.ongletChoisi = o->selectedTabRect.translated(-origine);
+    } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+        cle.epaisseur = o->lineWidth;
+        cle.epaisseurMilieu = o->midLineWidth;
+        cle.traits = static_cast<int>(o->features);
+        cle.formeCadre = o->frameShape;
+    } else if (const auto* o = qstyleoption_cast<const QStyleOptionToolBar*>(option)) {
+        cle.epaisseur = o->lineWidth;
+        cle.epaisseurMilieu = o->midLineWidth;
+        cle.traits = static_cast<int>(o->features);
+        cle.forme = o->toolBarArea;
+        cle.formeCadre = o->positionOfLine * 8 + o->positionWithinLine;
+    }
+    if (const auto* boite = qobject_cast<const QGroupBox*>(widget)) {
+        cle.cochable = boite->isCheckable();
+        cle.titre = !boite->title().isEmpty();
+        cle.plat = boite->isFlat();
+    }
+    // The tool bar's look depends on whether it sits in a main window.
+    if (element == kElementBarreOutils) cle.dansFenetre = widget != nullptr && qobject_cast<const QMainWindow*>(widget->parentWidget());
+
+    for (auto it = cadres_.begin(); it != cadres_.end(); ++it) {
+        if ((*it)->cle == cle) {
+            std::rotate(it, it + 1, cadres_.end());
+            return *cadres_.back();
+        }
+    }
+
+    auto c = std::make_unique<Cadre>();
+    c->cle = cle;
+    // A tab pane's outline is drawn as lines: its picture is small enough that they stay on this
+    // thread too.
+    int wPetit = 0, hPetit = 0, cx = 0, cy = 0;
+    {
+        const int cote = element == PE_FrameTabWidget ? kCotePetit : kCote;
+        wPetit = cle.largeur != 0 ? cle.largeur : cote;
+        hPetit = cle.hauteur != 0 ? cle.hauteur : cote;
+        c->petit = QImage(wPetit, hPetit, QImage::Format_ARGB32_Premultiplied);
+        c->petit.fill(Qt::transparent);
+        {
+            QPainter p(&c->petit);
+            p.setRenderHints(painter->renderHints());
+            const QRect petitRect(0, 0, wPetit, hPetit);
+            if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+                QStyleOptionTabWidgetFrame copie(*o);
+                copie.rect = petitRect;
+                copie.tabBarRect = cle.rectBarre;
+                copie.selectedTabRect = cle.ongletChoisi;
+                baseStyle()->drawPrimitive(PE_FrameTabWidget, &copie, &p, widget);
+            } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+                QStyleOptionFrame copie(*o);
+                copie.rect = petitRect;
+                baseStyle()->drawPrimitive(PE_FrameGroupBox, &copie, &p, widget);
+            } else {
+                QStyleOptionToolBar copie(*qstyleoption_cast<const QStyleOptionToolBar*>(option));
+                copie.rect = petitRect;
+                baseStyle()->drawControl(CE_ToolBar, &copie, &p, widget);
+            }
+        }
+
+        // The rows and columns around the middle that repeat it; a side drawn whole has none.
+        cx = wPetit / 2;
+        cy = hPetit / 2;
+        bool utilisable = true;
+        if (cle.hauteur == 0) {
+            int a = cy, b = cy;
+            while (a > 0 && LignesEgales(c->petit, a - 1, cy)) --a;
+            while (b < hPetit - 1 && LignesEgales(c->petit, b + 1, cy)) ++b;
+            c->haut = a;
+            c->bas = hPetit - 1 - b;
+            utilisable = utilisable && b - a + 1 >= kRepetitionMinimale;
+        } else {
+            c->haut = hPetit;
+            c->bas = 0;
+        }
+        if (cle.largeur == 0) {
+            int g = cx, d = cx;
+            while (g > 0 && ColonnesEgales(c->petit, g - 1, cx)) --g;
+            while (d < wPetit - 1 && ColonnesEgales(c->petit, d + 1, cx)) ++d;
+            c->gauche = g;
+            c->droite = wPetit - 1 - d;
+            utilisable = utilisable && d - g + 1 >= kRepetitionMinimale;
+        } else {
+            c->gauche = wPetit;
+            c->droite = 0;
+        }
+        // An element whose middle does not repeat over many rows and columns is not made of edges.
+        c->utilisable = utilisable;
+    }
+    c->milieu = Pixel(c->petit, cx, cy);
+
+    // Pieces of the repeated column (top and bottom edges) and row (left and right edges).
+    auto colonne = [&](int y0, int hauteur) {
+        QImage image(kMorceau, hauteur, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < hauteur; ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(ligne, ligne + kMorceau, Pixel(c->petit, cx, y0 + y));
+        }
+        return image;
+    };
+    auto rangee = [&](int x0, int largeur) {
+        QImage image(largeur, kMorceau, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < kMorceau; ++y)
+            std::memcpy(image.scanLine(y), c->petit.constScanLine(cy) + x0 * 4, static_cast<std::size_t>(largeur) * 4);
+        return image;
+    };
+    if (c->utilisable) {
+        if (cle.largeur == 0) {
+            if (c->haut > 0) c->bandeHaut = colonne(0, c->haut);
+            if (c->bas > 0) c->bandeBas = colonne(hPetit - c->bas, c->bas);
+        }
+        if (cle.hauteur == 0) {
+            if (c->gauche > 0) c->bandeGauche = rangee(0, c->gauche);
+            if (c->droite > 0) c->bandeDroite = rangee(wPetit - c->droite, c->droite);
+        }
+        if (cle.largeur == 0 && cle.hauteur == 0 && qAlpha(c->milieu) != 0 && qAlpha(c->milieu) != 255) {
+            c->tuileMilieu = QImage(kMorceau, kMorceau, QImage::Format_ARGB32_Premultiplied);
+            c->tuileMilieu.fill(c->milieu);
+        }
+    }
+
+    if (cadres_.size() >= kCadresGardes) cadres_.erase(cadres_.begin());
+    cadres_.push_back(std::move(c));
+    return *cadres_.back();
+}
+
+void InstalleStyleSuite() { QApplication::setStyle(new StyleSuite); }
+
+}  // namespace plateforme::qt

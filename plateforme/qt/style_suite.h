@@ -1,0 +1,54 @@
+#pragma once
+// The suite's style: the platform's default style, with the frames of large areas (a tab widget's
+// pane, a group box) and the background of a main window's tool bar drawn from a small picture of
+// the same element drawn by that style.
+//
+// The default style draws these as long thin lines and stretched picture edges; Qt's raster engine
+// cuts a line longer than about a hundred pixels into one span per pixel or row and hands them to
+// its thread pool, which costs more than the pixels (threads started, woken and waited for at the
+// first paint). Here the style draws the element once at a small size (64 pixels along each side
+// longer than that, a shorter side whole), finds the rows and the columns that repeat in its
+// middle, and draws the big element from that picture: the corners as they are, the edges and the
+// middle repeated, in pieces small enough to stay on the painting thread. The pixels are the same
+// as the default style's.
+//
+// Only the default style of this platform (Fusion) and only the cases it covers: a painter with a
+// plain translation, full opacity, normal blending, no antialiasing, at a pixel ratio of 1, and an
+// element longer than about a hundred pixels. Anything else is drawn by the default style itself.
+//
+//     QApplication application(argc, argv);
+//     plateforme::qt::InstalleStyleSuite();
+#include <QProxyStyle>
+
+#include <memory>
+#include <vector>
+
+namespace plateforme::qt {
+
+class StyleSuite : public QProxyStyle {
+public:
+    StyleSuite();
+    ~StyleSuite() override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+
+    struct Cadre;
+
+private:
+    bool DessineParPieces(int element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const;
+    const Cadre& CadrePour(int element, const QStyleOption* option, QPainter* painter,
+                           const QWidget* widget) const;
+
+    bool baseConnue_ = false;
+    mutable std::vector<std::unique_ptr<Cadre>> cadres_;  // most recently used last
+};
+
+// Sets the suite's style on the application (which owns it). Call once, right after the
+// application object is made and before the first window.
+void InstalleStyleSuite();
+
+}  // namespace plateforme::qt

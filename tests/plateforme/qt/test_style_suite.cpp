@@ -1,0 +1,246 @@
+// The suite's style draws large frames and tool bars from a small picture of them: the pixels
+// must be exactly the default style's, for each element alone over a busy background and for
+// whole windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
+#include <memory>
+
+#include "plateforme/qt/style_suite.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace {
+
+// Noise, so that whatever the frame blends over shows in the result.
+QImage Fond(QSize taille, QImage::Format format) {
+    QImage image(taille, format);
+    QRandomGenerator hasard(35);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) ligne[x] = 0xff000000u | (hasard.generate() & 0xffffffu);
+    }
+    return image;
+}
+
+// Number of pixels that differ.
+int Differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) n += la[x] != lb[x];
+    }
+    return n;
+}
+
+using Dessin = std::function<void(QStyle&, QPainter&)>;
+
+QImage Rendu(QStyle& style, QSize taille, QImage::Format format, QPainter::RenderHints indications,
+            const Dessin& dessin) {
+    QImage image = Fond(taille, format);
+    QPainter p(&image);
+    p.setRenderHints(indications);
+    dessin(style, p);
+    return image;
+}
+
+struct CasCadre {
+    const char* nom;
+    QStyle::PrimitiveElement element;
+    QRect rect;  // inside a picture 20 pixels bigger each way
+    QStyle::State etat;
+    QTabBar::Shape forme = QTabBar::RoundedNorth;
+    bool titre = false;
+    bool cochable = false;
+};
+
+TEST(StyleSuite, UnCadreSeDessineAuPixelPresCommeLeStyleDeBase) {
+    essais_qt::Application();
+    std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_NE(base, nullptr);
+    plateforme::qt::StyleSuite suite;
+    const QStyle::State actif = QStyle::State_Enabled | QStyle::State_Active;
+    const CasCadre cas[] = {
+        {"onglets nord plein ecran", QStyle::PE_FrameTabWidget, QRect(10, 10, 1920, 1040), actif, QTabBar::RoundedNorth},
+        {"onglets sud", QStyle::PE_FrameTabWidget, QRect(7, 3, 640, 481), actif, QTabBar::RoundedSouth},
+        {"onglets ouest", QStyle::PE_FrameTabWidget, QRect(10, 10, 301, 97), actif, QTabBar::RoundedWest},
+        {"onglets est", QStyle::PE_FrameTabWidget, QRect(10, 10, 64, 1000), actif, QTabBar::RoundedEast},
+        {"onglets triangulaires", QStyle::PE_FrameTabWidget, QRect(10, 10, 500, 400), actif, QTabBar::TriangularNorth},
+        {"onglets inactifs", QStyle::PE_FrameTabWidget, QRect(10, 10, 777, 333), QStyle::State_None, QTabBar::RoundedNorth},
+        {"onglets avec le focus", QStyle::PE_FrameTabWidget, QRect(10, 10, 999, 555),
+         actif | QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange, QTabBar::RoundedNorth},
+        {"onglets petits", QStyle::PE_FrameTabWidget, QRect(10, 10, 63, 95), actif, QTabBar::RoundedNorth},
+        {"boite grande avec titre", QStyle::PE_FrameGroupBox, QRect(10, 10, 1900, 230), actif, {}, true},
+        {"boite sans titre", QStyle::PE_FrameGroupBox, QRect(5, 10, 321, 123), actif, {}, false},
+        {"boite cochable", QStyle::PE_FrameGroupBox, QRect(10, 10, 400, 300), actif, {}, true, true},
+        {"boite inactive", QStyle::PE_FrameGroupBox, QRect(10, 10, 97, 641), QStyle::State_None, {}, true},
+        {"boite basse", QStyle::PE_FrameGroupBox, QRect(10, 10, 1200, 60), actif, {}, true},
+        {"boite etroite", QStyle::PE_FrameGroupBox, QRect(10, 10, 40, 700), actif, {}, true},
+        {"petite boite", QStyle::PE_FrameGroupBox, QRect(10, 10, 90, 90), actif, {}, true},
+    };
+    const QPainter::RenderHints lisse = QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+    for (const auto& [format, indications] : {std::pair{QImage::Format_RGB32, QPainter::RenderHints()},
+                                              std::pair{QImage::Format_ARGB32_Premultiplied, lisse},
+                                              std::pair{QImage::Format_RGB32, lisse}}) {
+        for (const CasCadre& c : cas) {
+            SCOPED_TRACE(testing::Message() << c.nom << " format " << format << " indications "
+                                            << indications.toInt());
+            QGroupBox boite(c.titre ? QStringLiteral("Options") : QString());
+            boite.setCheckable(c.cochable);
+            const QWidget* widget = c.element == QStyle::PE_FrameGroupBox ? &boite : nullptr;
+            const Dessin dessin = [&](QStyle& style, QPainter& p) {
+                if (c.element == QStyle::PE_FrameTabWidget) {
+                    QStyleOptionTabWidgetFrame o;
+                    o.rect = c.rect;
+                    o.state = c.etat;
+                    o.shape = c.forme;
+                    o.tabBarSize = QSize(300, 22);
+                    o.tabBarRect = QRect(c.rect.x() + 2, c.rect.y() - 22, 300, 22);
+                    o.selectedTabRect = QRect(c.rect.x() + 2, c.rect.y() - 22, 80, 22);
+                    o.lineWidth = 1;
+                    style.drawPrimitive(c.element, &o, &p, widget);
+                } else {
+                    QStyleOptionFrame o;
+                    o.initFrom(&boite);
+                    o.rect = c.rect;
+                    o.state = c.etat;
+                    o.lineWidth = 1;
+                    style.drawPrimitive(c.element, &o, &p, widget);
+                }
+            };
+            const QSize taille = c.rect.size() + QSize(20, 20) + QSize(c.rect.x(), c.rect.y());
+            // Twice through the suite's style: from a new picture, then from the kept one.
+            const QImage attendu = Rendu(*base, taille, format, indications, dessin);
+            EXPECT_EQ(Differences(Rendu(suite, taille, format, indications, dessin), attendu), 0);
+            EXPECT_EQ(Differences(Rendu(suite, taille, format, indications, dessin), attendu), 0);
+        }
+    }
+}
+
+TEST(StyleSuite, UneBarreDOutilsSeDessineAuPixelPresCommeLeStyleDeBase) {
+    essais_qt::Application();
+    std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
+    plateforme::qt::StyleSuite suite;
+    QMainWindow fenetre;
+    auto* barre = fenetre.addToolBar(QStringLiteral("Outils"));
+    QToolBar seule;  // outside a main window: no background
+    struct Cas {
+        QRect rect;
+        bool horizontale;
+        const QToolBar* barre;
+    };
+    const Cas cas[] = {
+        {QRect(10, 10, 1000, 30), true, barre}, {QRect(0, 5, 97, 64), true, barre},
+        {QRect(3, 0, 1500, 65), true, barre},   {QRect(10, 10, 30, 700), false, barre},
+        {QRect(10, 10, 1000, 30), true, &seule},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.rect.width() << "x" << c.rect.height() << " horizontale "
+                                        << c.horizontale);
+        const Dessin dessin = [&](QStyle& style, QPainter& p) {
+            QStyleOptionToolBar o;
+            o.initFrom(c.barre);
+            o.rect = c.rect;
+            o.state = QStyle::State_Enabled | QStyle::State_Active;
+            if (c.horizontale) o.state |= QStyle::State_Horizontal;
+            o.toolBarArea = c.horizontale ? Qt::TopToolBarArea : Qt::LeftToolBarArea;
+            o.features = QStyleOptionToolBar::Movable;
+            style.drawControl(QStyle::CE_ToolBar, &o, &p, c.barre);
+        };
+        const QSize taille = c.rect.size() + QSize(20, 20) + QSize(c.rect.x(), c.rect.y());
+        const QImage attendu = Rendu(*base, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin);
+        EXPECT_EQ(Differences(Rendu(suite, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin), attendu), 0);
+        EXPECT_EQ(Differences(Rendu(suite, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin), attendu), 0);
+    }
+}
+
+// A window of tabs and group boxes, as the programs' main windows are made.
+std::unique_ptr<QMainWindow> Fenetre(QTabWidget::TabPosition position, int onglet, bool actif) {
+    auto fenetre = std::make_unique<QMainWindow>();
+    auto* outils = fenetre->addToolBar(QStringLiteral("Outils"));
+    outils->addAction(QStringLiteral("Débuter"));
+    outils->addAction(QStringLiteral("Tirage F4"));
+    if (position == QTabWidget::West) {
+        auto* gauche = new QToolBar;
+        gauche->addAction(QStringLiteral("Chrono"));
+        fenetre->addToolBar(Qt::LeftToolBarArea, gauche);
+    }
+    auto* onglets = new QTabWidget;
+    fenetre->setCentralWidget(onglets);
+    onglets->setTabPosition(position);
+    auto* page = new QWidget;
+    auto* disposition = new QVBoxLayout(page);
+    auto* titre = new QGroupBox(QStringLiteral("Cherchez un nouveau tirage"));
+    new QVBoxLayout(titre);
+    titre->layout()->addWidget(new QLabel(QStringLiteral("Tirage inconnu")));
+    auto* sansTitre = new QGroupBox;
+    auto* cochable = new QGroupBox(QStringLiteral("Nouveautés"));
+    cochable->setCheckable(true);
+    cochable->setChecked(onglet == 0);
+    auto* interieur = new QTabWidget;
+    interieur->addTab(new QGroupBox(QStringLiteral("Score")), QStringLiteral("Base de mots utilisée"));
+    interieur->addTab(new QWidget, QStringLiteral("Composition des tirages"));
+    disposition->addWidget(titre, 3);
+    disposition->addWidget(sansTitre, 1);
+    disposition->addWidget(cochable, 2);
+    disposition->addWidget(interieur, 4);
+    onglets->addTab(page, QStringLiteral("Entraînement"));
+    onglets->addTab(new QCheckBox(QStringLiteral("Paramètres")), QStringLiteral("Paramètres"));
+    onglets->setCurrentIndex(onglet);
+    fenetre->setEnabled(actif);
+    return fenetre;
+}
+
+QImage RenduFenetre(QMainWindow& fenetre, QSize taille) {
+    fenetre.resize(taille);
+    fenetre.show();
+    QApplication::processEvents();
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    fenetre.render(&image);
+    return image;
+}
+
+TEST(StyleSuite, UneFenetreDOngletsEtDeBoitesSePeintCommeAvecLeStyleDeBase) {
+    essais_qt::Application();
+    struct Cas {
+        QTabWidget::TabPosition position;
+        int onglet;
+        bool actif;
+        QSize taille;
+    };
+    const Cas cas[] = {
+        {QTabWidget::North, 0, true, QSize(1920, 1040)}, {QTabWidget::North, 0, false, QSize(801, 599)},
+        {QTabWidget::South, 0, true, QSize(640, 480)},   {QTabWidget::West, 0, true, QSize(1000, 700)},
+        {QTabWidget::East, 0, true, QSize(333, 901)},    {QTabWidget::North, 1, true, QSize(1280, 720)},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "position " << c.position << " onglet " << c.onglet << " actif "
+                                        << c.actif << " " << c.taille.width() << "x" << c.taille.height());
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+        auto avant = Fenetre(c.position, c.onglet, c.actif);
+        const QImage attendu = RenduFenetre(*avant, c.taille);
+        QApplication::setStyle(new plateforme::qt::StyleSuite);
+        auto apres = Fenetre(c.position, c.onglet, c.actif);
+        EXPECT_EQ(Differences(RenduFenetre(*apres, c.taille), attendu), 0);
+        EXPECT_EQ(Differences(RenduFenetre(*avant, c.taille), attendu), 0);  // the same window, restyled
+    }
+}
+
+}  // namespace
