@@ -123,6 +123,7 @@ CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std:
     typeListe_ = type;
     // The swap kept the buffer the counts point into.
     index_ = graphe::ConstruitIndexDeuxLettres(comptes, Graphe(), NbNoeuds());
+    forme_.Construit(Graphe(), NbNoeuds());
     graphe::PasseGraphe(Graphe(), static_cast<int8_t>(typeListe_), index_.Noeud.data(), index_.MotsAvant.data(),
                         index_.NumeroNoeud.data(), sansSon ? 1 : 0);
     return CodeChargement::Charge;

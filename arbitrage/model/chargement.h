@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "arbitrage/model/generateur.h"
 #include "arbitrage/model/partie.h"
 #include "arbitrage/model/services.h"
 #include "outils/graphe.h"
@@ -60,6 +61,8 @@ public:
     // Second graph, null when not read (list without definitions, or file missing).
     const uint8_t* GrapheNouveaux() const { return nouveaux_.empty() ? nullptr : nouveaux_.data(); }
     const graphe::IndexDeuxLettres& Index() const { return index_; }
+    // The move engine's form of the graph in service, built with each list loaded (empty before).
+    const FormeGraphe& Forme() const { return forme_; }
     const std::string& NomListeCharge() const { return nomCharge_; }
     uint8_t TypeListe() const { return typeListe_; }
 
@@ -85,6 +88,7 @@ private:
     std::vector<uint8_t> graphe_;
     std::vector<uint8_t> nouveaux_;
     graphe::IndexDeuxLettres index_{};
+    FormeGraphe forme_;
     std::string nomCharge_;
     uint8_t typeListe_ = 0;
     std::unique_ptr<std::FILE, FermeFichier> accents_;

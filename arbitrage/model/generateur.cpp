@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "arbitrage/model/provisoires.h"
+#include "outils/graphe.h"
 
 namespace zozodurad {
 
@@ -16,6 +17,8 @@ namespace {
 constexpr uint8_t kFinDeMot = 2;   // flags of a prefix: the node ends a word
 constexpr uint8_t kToutTirage = 1; // flags of a prefix: every letter of it can come from the rack
 constexpr int kMaxNouvelles = 10;  // new tiles of one placement (rack size at most 10)
+constexpr uint64_t kFormeFils = 0x1ffff;       // entry of FormeGraphe: first-child number
+constexpr uint64_t kFormeFinDeMot = 1u << 22;  // entry of FormeGraphe: end of word
 
 inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
 
@@ -302,8 +305,9 @@ namespace {
 
 class Marcheur {
 public:
-    Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe)
+    Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme)
         : m_(m), g_(m.grille), a_(m.ancres), cr_(m.comptes), s_(s), graphe_(graphe),
+          noeuds_(forme.Noeuds()), lettresRacine_(forme.LettresRacine()),
           taille_(s.regles.tailleTirage), pile_(s.pile.get()) {
         if (s.mode == Moteur::Session::Mode::Mot) {
             filtre_ = m.filtreMot;
@@ -410,8 +414,8 @@ private:
             unionLongueursVives_[0][d] = 0;
         }
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
-        if (cr_.dispo[0] != 0) Descend<true>(0, 0, true);
-        else Descend<false>(0, 0, true);
+        if (cr_.dispo[0] != 0) DescendForme<true>(0, lettresRacine_, 0, true);
+        else DescendForme<false>(0, lettresRacine_, 0, true);
     }
 
     // ---- The first move: the empty board, its centre marked across, every other square free.
@@ -579,51 +583,54 @@ private:
         return possibles;
     }
 
-    // The walk below a node of depth i - 1 (its first child `noeud`); parentTirage: every letter of
-    // the prefix so far comes from the rack (or a joker). The letters that may follow are known
-    // before the children are visited, so a node none of whose children may follow is not visited.
+    // The walk below a node of depth i - 1 (its first child `noeud`, the letters of its children
+    // `lettres`, from the parent's entry of the graph's form); parentTirage: every letter of the
+    // prefix so far comes from the rack (or a joker). The letters that may follow are known before
+    // the children are visited, so a node none of whose children may follow is not visited; each
+    // child that may is reached by its rank among its siblings, in letter order as in the graph.
     template <bool J>
-    [[gnu::always_inline]] void Descend(uint32_t noeud, int i, bool parentTirage) {
-        const uint32_t possibles = Possibles<J>(i, parentTirage);
+    [[gnu::always_inline]] void DescendForme(uint32_t noeud, uint32_t lettres, int i, bool parentTirage) {
+        const uint32_t possibles = Possibles<J>(i, parentTirage) & lettres;
         if (possibles == 0) return;
-        const uint8_t* p = graphe_ + 3 * size_t(noeud);
-        while (!((possibles >> ((p[2] >> 1) & 31)) & 1)) {
-            if (p[2] & 0x80) return;
-            p += 3;
-        }
-        Profondeur<J>(p, possibles, i, parentTirage);
+        ProfondeurForme<J>(noeud, lettres, possibles, i, parentTirage);
     }
 
-    // The siblings from p, the first one that may follow, on.
+    // Set bits of x (a letter mask; without relying on a population-count instruction).
+    static uint32_t NbLettres(uint32_t x) {
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        return (((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24;
+    }
+
     template <bool J>
-    void Profondeur(const uint8_t* p, uint32_t possibles, int i, bool parentTirage) {
+    void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage) {
         const uint32_t bas = (1u << i) - 1;
         const bool plusProfond = i + 1 < profondeurBornee_;
-        for (;; p += 3) {
-            const uint8_t o2 = p[2];
-            const int l = (o2 >> 1) & 31;
-            if ((possibles >> l) & 1) {
-                const int li = l + 1;
-                // lettresTirage_ holds the letters the rack still has.
-                if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
-                if (J) bitsJoker_ &= bas;
-                bool duTirage = cr_.utilise[li] <= cr_.dispo[li];
-                if (J && !duTirage && cr_.dispo[0] > cr_.utilise[0]) {
-                    ++cr_.utilise[0];
-                    bitsJoker_ |= 1u << i;
-                    duTirage = true;
-                }
-                const bool toutTirage = parentTirage && duTirage;
-                const uint8_t drapeaux = uint8_t((o2 & 0x40 ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
-                mot_[i] = char('A' + l);
-                const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
-                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
-                if (fils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
-                    Descend<J>(fils, i + 1, toutTirage);
-                if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
-                if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
+        // (When every child may follow, as often with many letters to lay, the ranks are 0, 1...)
+        const bool tous = possibles == lettres;
+        uint32_t rang = 0;
+        for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+            const int l = std::countr_zero(reste);
+            const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
+            const int li = l + 1;
+            // lettresTirage_ holds the letters the rack still has.
+            if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+            if (J) bitsJoker_ &= bas;
+            bool duTirage = cr_.utilise[li] <= cr_.dispo[li];
+            if (J && !duTirage && cr_.dispo[0] > cr_.utilise[0]) {
+                ++cr_.utilise[0];
+                bitsJoker_ |= 1u << i;
+                duTirage = true;
             }
-            if (o2 & 0x80) break;
+            const bool toutTirage = parentTirage && duTirage;
+            const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
+            mot_[i] = char('A' + l);
+            const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
+            const uint32_t lettresFils = uint32_t(e >> 32);
+            if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
+                DescendForme<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1, toutTirage);
+            if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+            if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
         }
     }
 
@@ -1178,6 +1185,8 @@ private:
     } cr_;
     Moteur::Session& s_;
     const uint8_t* graphe_;
+    const uint64_t* noeuds_;  // the graph's form
+    const uint32_t lettresRacine_;
     const int taille_;
     const char* filtre_ = nullptr;
     char majFiltre_[kTailleFiltreMot] = {};
@@ -1404,6 +1413,46 @@ Moteur::~Moteur() = default;
 
 std::unique_ptr<Moteur> CreeMoteur() { return std::make_unique<Moteur>(); }
 
+size_t FormeGraphe::NbNoeudsAtteints(const uint8_t* graphe) {
+    if (graphe == nullptr) return 0;
+    size_t nb = 0;
+    std::vector<uint32_t> listes{0};
+    std::vector<bool> vues(size_t(1) << 17);
+    while (!listes.empty()) {
+        uint32_t n = listes.back();
+        listes.pop_back();
+        if (vues[n]) continue;
+        vues[n] = true;
+        for (;; ++n) {
+            nb = std::max(nb, size_t(n) + 1);
+            const uint8_t* p = graphe::Noeud(graphe, n);
+            if (graphe::Fils(p) != 0) listes.push_back(graphe::Fils(p));
+            if (graphe::DernierFrere(p)) break;
+        }
+    }
+    return nb;
+}
+
+void FormeGraphe::Construit(const uint8_t* graphe, size_t nbNoeuds) {
+    noeuds_.assign(graphe != nullptr ? nbNoeuds : 0, 0);
+    source_ = noeuds_.empty() ? nullptr : graphe;
+    lettresRacine_ = 0;
+    if (source_ == nullptr) return;
+    // First, for each node, the letters of its list from it to the list's end (walked backwards).
+    std::vector<uint32_t> suite(nbNoeuds + 1, 0);
+    for (size_t n = nbNoeuds; n-- > 0;) {
+        const uint8_t* p = graphe::Noeud(graphe, uint32_t(n));
+        suite[n] = 1u << graphe::Lettre(p) | (graphe::DernierFrere(p) ? 0 : suite[n + 1]);
+    }
+    for (size_t n = 0; n < nbNoeuds; ++n) {
+        const uint8_t* p = graphe::Noeud(graphe, uint32_t(n));
+        uint32_t fils = graphe::Fils(p);
+        if (fils >= nbNoeuds) fils = 0;
+        noeuds_[n] = uint64_t(fils) | (graphe::FinDeMot(p) ? kFormeFinDeMot : 0) | uint64_t(fils != 0 ? suite[fils] : 0) << 32;
+    }
+    lettresRacine_ = suite[0];
+}
+
 namespace {
 
 void Remplit(ComptesRack& comptes, const ReglesScore& regles, const Partie& partie, int coup, int lettreSac,
@@ -1489,7 +1538,11 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
 void Moteur::ParcoursGraphe(const uint8_t* graphe) {
     if (!session_->ouverte || graphe == nullptr) return;
     std::memset(comptes.utilise, 0, sizeof comptes.utilise);
-    Marcheur marcheur(*this, *session_, graphe);
+    // A graph without its form given (tests, tools) has one built for this walk alone: nothing
+    // tells the engine whether the graph at an address it saw before is still the same.
+    const bool donnee = forme != nullptr && forme->Source() == graphe;
+    if (!donnee) formeDuParcours_.Construit(graphe, FormeGraphe::NbNoeudsAtteints(graphe));
+    Marcheur marcheur(*this, *session_, graphe, donnee ? *forme : formeDuParcours_);
     marcheur.Lance();
 }
 

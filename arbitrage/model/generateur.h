@@ -80,6 +80,33 @@ struct CritereSelectif {
 
 class Moteur;
 
+// The word graph as the walk reads it: one 64-bit entry per node, built once when a list loads.
+// Bits 0..16 the first-child number, bit 22 the end of word, bits 32..57 the letters of the
+// node's children. A node's children that may follow are then found from its own entry (which
+// child letters the board and rack allow), and each child is reached at once, its place among
+// its siblings being the number of child letters before its own. About 1 MB for a large list.
+class FormeGraphe {
+public:
+    FormeGraphe() = default;
+    // The form of the graph at `graphe` (nbNoeuds nodes, as ValideGraphe accepts them); a child
+    // number outside the graph counts as no child.
+    FormeGraphe(const uint8_t* graphe, size_t nbNoeuds) { Construit(graphe, nbNoeuds); }
+    void Construit(const uint8_t* graphe, size_t nbNoeuds);
+    // The nodes of a graph as far as node 0 reaches (for a graph given without its size).
+    static size_t NbNoeudsAtteints(const uint8_t* graphe);
+
+    // The graph it was built from (null when empty).
+    const uint8_t* Source() const { return source_; }
+    const uint64_t* Noeuds() const { return noeuds_.data(); }
+    // The letters of node 0's sibling list (the first letters of the words).
+    uint32_t LettresRacine() const { return lettresRacine_; }
+
+private:
+    const uint8_t* source_ = nullptr;
+    std::vector<uint64_t> noeuds_;
+    uint32_t lettresRacine_ = 0;
+};
+
 // Receives the placements of an extension or benjamin search instead of the lists. Returns true
 // when the placement must still go through the ordinary recording.
 class ReceveurProlongements {
@@ -169,6 +196,9 @@ public:
     void RemplitComptes(const Partie& partie, int coup, int lettreSac = -1, const char* tirage = nullptr);
 
     // --- State
+    // The form of the graph in service, set by its owner (who builds it again with each list it
+    // loads): walks of that graph read it; a walk of any other graph builds its own first.
+    const FormeGraphe* forme = nullptr;
     Grille grille;
     HistoriqueGrilles historique;
     TableAncres ancres;
@@ -204,6 +234,7 @@ private:
     void RemplitComptesTopDesTops(const Partie& partie, int coup, const ReglesScore& regles);
 
     std::unique_ptr<Session> session_;
+    FormeGraphe formeDuParcours_;  // built for a walk of a graph whose form was not given
 };
 
 // The engine's state for one game, allocated on the heap.

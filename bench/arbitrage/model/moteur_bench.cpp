@@ -37,6 +37,11 @@ using namespace zozodurad;
 using banc_moteur::PositionBanc;
 
 const std::vector<uint8_t>& Graphe() { return banc_moteur::GrapheParDefaut(); }
+// Its form for the walk, built once as the program builds it when the list loads.
+const FormeGraphe& Forme() {
+    static const FormeGraphe forme(Graphe().data(), Graphe().size() / graphe::kTailleNoeud);
+    return forme;
+}
 
 struct Banc {
     std::unique_ptr<Partie> partie = std::make_unique<Partie>();
@@ -68,6 +73,7 @@ bool Prepare(Banc& b, const uint8_t* graphe) {
     std::snprintf(p.coups[0].tirage, kTailleTirage, "%s", pos.tirage.c_str());
     p.coupCourant = 0;
     Moteur& m = *b.moteur;
+    m.forme = &Forme();
     VideGrille(m.grille, p);
     for (int l = 0; l < kTailleGrille; ++l)
         for (int c = 0; c < kTailleGrille; ++c) {
@@ -136,6 +142,23 @@ void MesureGeneration(benchmark::State& state, const std::string& fichier) {
         state.SkipWithError("la génération seule ne trouve pas les placements de la recherche");
 }
 
+// Building the walk's form of the default list, as a list load does after reading and checking
+// the file (compare with bench_outils' Chargement, the load itself); reports its size in bytes.
+void Forme(benchmark::State& state) {
+    const std::vector<uint8_t>& g = Graphe();
+    if (g.empty()) {
+        state.SkipWithError("liste par défaut absente (KB_REP_INSTALL)");
+        return;
+    }
+    const size_t n = g.size() / graphe::kTailleNoeud;
+    for (auto _ : state) {
+        FormeGraphe forme(g.data(), n);
+        benchmark::DoNotOptimize(forme.Noeuds());
+    }
+    state.counters["noeuds"] = double(n);
+    state.counters["octets"] = double(n * sizeof(uint64_t));
+}
+
 // Forwards the runs to the usual display, with the counter "rapport" added to Recherche/<p>:
 // its time over the time of Generation/<p> in the same repetition (or the same aggregate). A run
 // of a search waits until the generation on its position has been reported.
@@ -158,7 +181,9 @@ public:
                 enAttente_.erase(attente);
             }
         } else if (famille == "Recherche" && !generations_.count(position)) {
-            enAttente_[position] = runs;
+            // (Repetitions come in two calls, the runs then their aggregates: both wait.)
+            auto& attente = enAttente_[position];
+            attente.insert(attente.end(), runs.begin(), runs.end());
         } else if (famille == "Recherche") {
             AvecRapport(runs, position);
         } else {
@@ -237,6 +262,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Generation/" + position).c_str(), MesureGeneration, f)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Recherche/" + position).c_str(), Mesure, f)->Unit(benchmark::kMicrosecond);
     }
+    benchmark::RegisterBenchmark("FormeListeParDefaut", Forme)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     RapportAGeneration rapport(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&rapport);

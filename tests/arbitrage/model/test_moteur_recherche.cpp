@@ -65,6 +65,24 @@ TEST(MoteurRecherche, RechercheCoupMarqueEtJauge) {
     EXPECT_EQ(b.moteur->resultats[0].nbPlacements, -5);
 }
 
+TEST(MoteurRecherche, LaFormeDuGrapheNeSertQuASonGraphe) {
+    // The walk reads the form it is given only for the graph the form was built from; another
+    // graph is walked through a form of its own, with the same placements in the same order.
+    Banc b(kMots, "RASTE");
+    b.Pose(Plateau({{7, 5, true, "TARE"}}));
+    b.Cherche();
+    const std::vector<Trouvee> attendu = b.Liste();
+    ASSERT_GT(attendu.size(), 10u);
+    const std::vector<uint8_t> autre = essais::ConstruitGraphe({"TARES", "ZA", "RASE", "ETRE"});
+    const FormeGraphe formeAutre(autre.data(), autre.size() / graphe::kTailleNoeud);
+    const FormeGraphe formePropre(b.G(), b.graphe.size() / graphe::kTailleNoeud);
+    for (const FormeGraphe* forme : {&formeAutre, &formePropre}) {
+        b.moteur->forme = forme;
+        b.Cherche();
+        EXPECT_EQ(b.Liste(), attendu);
+    }
+}
+
 TEST(MoteurRecherche, SansPlacementLeCoupResteACercher) {
     Banc b(kMots, "QQQ");
     ContexteRecherche ctx;
