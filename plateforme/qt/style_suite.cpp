@@ -21,6 +21,9 @@ namespace {
 // about 90 pixels, stays below the raster engine's threshold for handing spans to its threads.
 constexpr int kCote = 64;
 constexpr int kCotePetit = 20;
+// The second size the cut is checked at (a tab pane's outline stays under about 90 pixels).
+constexpr int kEcartVerification = 16;
+constexpr int kEcartVerificationVolet = 4;
 constexpr int kMorceau = 64;
 // Elements shorter than this on both sides draw so few pixels per line that the default style is
 // as quick.
@@ -41,6 +44,7 @@ struct Cle {
     qint64 palette = 0;
     int indications = 0;
     int hauteurTexte = 0;
+    int pointsParPouce = 0;  // the style scales its sizes by the screen's
     // Tab widget pane.
     int forme = 0;
     int epaisseur = 0;
@@ -197,6 +201,7 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
     cle.palette = option->palette.cacheKey();
     cle.indications = static_cast<int>(painter->renderHints());
     cle.hauteurTexte = option->fontMetrics.height();
+    cle.pointsParPouce = qRound(option->fontMetrics.fontDpi() * 100);
     const QPoint origine = r.topLeft();
     if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
         cle.forme = o->shape;
@@ -236,65 +241,88 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
 
     auto c = std::make_unique<Cadre>();
     c->cle = cle;
+    // The element as the default style draws it at a small size, on a see-through picture.
+    auto dessine = [&](int largeur, int hauteur) {
+        QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        const QRect rect(0, 0, largeur, hauteur);
+        if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
+            QStyleOptionTabWidgetFrame copie(*o);
+            copie.rect = rect;
+            copie.tabBarRect = cle.rectBarre;
+            copie.selectedTabRect = cle.ongletChoisi;
+            baseStyle()->drawPrimitive(PE_FrameTabWidget, &copie, &p, widget);
+        } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            QStyleOptionFrame copie(*o);
+            copie.rect = rect;
+            baseStyle()->drawPrimitive(PE_FrameGroupBox, &copie, &p, widget);
+        } else {
+            QStyleOptionToolBar copie(*qstyleoption_cast<const QStyleOptionToolBar*>(option));
+            copie.rect = rect;
+            baseStyle()->drawControl(CE_ToolBar, &copie, &p, widget);
+        }
+        p.end();
+        return image;
+    };
+
     // A tab pane's outline is drawn as lines: its picture is small enough that they stay on this
     // thread too.
-    int wPetit = 0, hPetit = 0, cx = 0, cy = 0;
-    {
-        const int cote = element == PE_FrameTabWidget ? kCotePetit : kCote;
-        wPetit = cle.largeur != 0 ? cle.largeur : cote;
-        hPetit = cle.hauteur != 0 ? cle.hauteur : cote;
-        c->petit = QImage(wPetit, hPetit, QImage::Format_ARGB32_Premultiplied);
-        c->petit.fill(Qt::transparent);
-        {
-            QPainter p(&c->petit);
-            p.setRenderHints(painter->renderHints());
-            const QRect petitRect(0, 0, wPetit, hPetit);
-            if (const auto* o = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option)) {
-                QStyleOptionTabWidgetFrame copie(*o);
-                copie.rect = petitRect;
-                copie.tabBarRect = cle.rectBarre;
-                copie.selectedTabRect = cle.ongletChoisi;
-                baseStyle()->drawPrimitive(PE_FrameTabWidget, &copie, &p, widget);
-            } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-                QStyleOptionFrame copie(*o);
-                copie.rect = petitRect;
-                baseStyle()->drawPrimitive(PE_FrameGroupBox, &copie, &p, widget);
-            } else {
-                QStyleOptionToolBar copie(*qstyleoption_cast<const QStyleOptionToolBar*>(option));
-                copie.rect = petitRect;
-                baseStyle()->drawControl(CE_ToolBar, &copie, &p, widget);
+    const bool volet = element == PE_FrameTabWidget;
+    const int cote = volet ? kCotePetit : kCote;
+    const int wPetit = cle.largeur != 0 ? cle.largeur : cote;
+    const int hPetit = cle.hauteur != 0 ? cle.hauteur : cote;
+    c->petit = dessine(wPetit, hPetit);
+
+    // The rows and columns around the middle that repeat it; a side drawn whole has none.
+    const int cx = wPetit / 2, cy = hPetit / 2;
+    bool utilisable = true;
+    if (cle.hauteur == 0) {
+        int a = cy, b = cy;
+        while (a > 0 && LignesEgales(c->petit, a - 1, cy)) --a;
+        while (b < hPetit - 1 && LignesEgales(c->petit, b + 1, cy)) ++b;
+        c->haut = a;
+        c->bas = hPetit - 1 - b;
+        utilisable = utilisable && b - a + 1 >= kRepetitionMinimale;
+    } else {
+        c->haut = hPetit;
+    }
+    if (cle.largeur == 0) {
+        int g = cx, d = cx;
+        while (g > 0 && ColonnesEgales(c->petit, g - 1, cx)) --g;
+        while (d < wPetit - 1 && ColonnesEgales(c->petit, d + 1, cx)) ++d;
+        c->gauche = g;
+        c->droite = wPetit - 1 - d;
+        utilisable = utilisable && d - g + 1 >= kRepetitionMinimale;
+    } else {
+        c->gauche = wPetit;
+    }
+    // Checked at a second size: the element drawn a little longer must be the small picture with
+    // its middle repeated (a frame set lower as its title grows is not, for instance).
+    if (utilisable) {
+        const int ecart = volet ? kEcartVerificationVolet : kEcartVerification;
+        const int w2 = cle.largeur != 0 ? wPetit : wPetit + ecart;
+        const int h2 = cle.hauteur != 0 ? hPetit : hPetit + ecart;
+        const QImage second = dessine(w2, h2);
+        auto source = [](int i, int taille2, int taille, int debut, int fin, int centre) {
+            if (i < debut) return i;
+            if (i >= taille2 - fin) return taille - (taille2 - i);
+            return centre;
+        };
+        for (int y = 0; utilisable && y < h2; ++y) {
+            const int ys = source(y, h2, hPetit, c->haut, c->bas, cy);
+            const auto* ligne = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+            for (int x = 0; x < w2; ++x) {
+                if (ligne[x] != Pixel(c->petit, source(x, w2, wPetit, c->gauche, c->droite, cx), ys)) {
+                    utilisable = false;
+                    break;
+                }
             }
         }
-
-        // The rows and columns around the middle that repeat it; a side drawn whole has none.
-        cx = wPetit / 2;
-        cy = hPetit / 2;
-        bool utilisable = true;
-        if (cle.hauteur == 0) {
-            int a = cy, b = cy;
-            while (a > 0 && LignesEgales(c->petit, a - 1, cy)) --a;
-            while (b < hPetit - 1 && LignesEgales(c->petit, b + 1, cy)) ++b;
-            c->haut = a;
-            c->bas = hPetit - 1 - b;
-            utilisable = utilisable && b - a + 1 >= kRepetitionMinimale;
-        } else {
-            c->haut = hPetit;
-            c->bas = 0;
-        }
-        if (cle.largeur == 0) {
-            int g = cx, d = cx;
-            while (g > 0 && ColonnesEgales(c->petit, g - 1, cx)) --g;
-            while (d < wPetit - 1 && ColonnesEgales(c->petit, d + 1, cx)) ++d;
-            c->gauche = g;
-            c->droite = wPetit - 1 - d;
-            utilisable = utilisable && d - g + 1 >= kRepetitionMinimale;
-        } else {
-            c->gauche = wPetit;
-            c->droite = 0;
-        }
-        // An element whose middle does not repeat over many rows and columns is not made of edges.
-        c->utilisable = utilisable;
     }
+    // An element whose middle does not repeat over many rows and columns is not made of edges.
+    c->utilisable = utilisable;
     c->milieu = Pixel(c->petit, cx, cy);
 
     // Pieces of the repeated column (top and bottom edges) and row (left and right edges).

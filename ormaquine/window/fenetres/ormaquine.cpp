@@ -80,6 +80,8 @@ bool CreeFormulaires() {
     // Shown first: the display maps it while the main window is built, then it is painted.
     FenetreSplash->show();
     FenetreSplash->raise();
+    // Its picture too is new memory for its first paint: backed in one request.
+    plateforme::qt::PrepareMemoireFenetre(FenetreSplash);
 
     Fenetre = new TFenetre;
     FenetreSplash->FixeFamille(Fenetre->font().family());

@@ -46,6 +46,7 @@
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/liste_scores.h"
 #include "pelorn/training/preparation_liste.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
@@ -61,7 +62,7 @@ std::string DossierCourant() { return std::filesystem::current_path().string(); 
 
 }  // namespace
 
-TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
+TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Ecran"));
     dossier_ = DossierCourant();
     fichierIni_ = plateforme::qt::FichierReglages();
@@ -96,6 +97,7 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) { ConstruitPage(i); });
     ChargeTout();
     if (aTerminer_) return;
+    if (reglagesLus) reglagesLus(*this);
     // The picture holder lives as long as the window; the tabs take their pictures from it.
     bmp_ = std::make_unique<TBMP>();
     ConstruitOngletJeu();
@@ -149,6 +151,8 @@ TEcran::TEcran(QWidget* parent) : QMainWindow(parent) {
 }
 
 TEcran::~TEcran() {
+    // A picture still being prepared is not freed under its thread.
+    plateforme::qt::AttendMemoireFenetre(this);
     // The controls go before the picture holder and the logic they show, which they may still
     // reach while they are taken down.
     delete takeCentralWidget();

@@ -55,7 +55,9 @@ public:
     // Reads the settings, the parameter block, the saved lists and the records of the program
     // folder (the current folder); the word list and the list of draws come after the first frame
     // (ChargeListe). ATerminer() tells that the word list is missing, or was found damaged.
-    explicit TEcran(QWidget* parent = nullptr);
+    // `reglagesLus`, when given, runs once the settings are read, before the tabs are built (the
+    // program prepares the window's picture meanwhile).
+    explicit TEcran(QWidget* parent = nullptr, const std::function<void(TEcran&)>& reglagesLus = {});
     ~TEcran() override;
 
     bool ATerminer() const { return aTerminer_; }

@@ -1,9 +1,10 @@
 // Pelorn, the anagram trainer. Its program folder is the folder current at start.
 #include <QApplication>
-#include <QLabel>
+#include <QScreen>
 
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/fenetres/splash_pelorn.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
@@ -24,20 +25,25 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
-    auto* splash = new QLabel(QStringLiteral("Pelorn\nChargement en cours..."), nullptr,
-                              Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    splash->setObjectName(QStringLiteral("Splash"));
-    splash->setAlignment(Qt::AlignCenter);
-    splash->setFixedSize(390, 387);
-    splash->setStyleSheet(QStringLiteral("background:#265c3c;color:white;font:bold 28px Arial"));
+    QWidget* splash = pelorn::fenetres::CreeSplash();
     plateforme::qt::MontreEcranDemarrage(splash);
-    TEcran ecran;
+    // A maximised window's picture is 8 MB of new memory for its first paint: as soon as the settings
+    // say the window opens maximised, its picture is prepared on a thread while its tabs are built,
+    // at the size of the screen's free area (the window's at most).
+    const auto prepareImage = [](TEcran& e) {
+        const QScreen* ecranSysteme = e.screen();
+        if (!e.OuvreMaximisee() || ecranSysteme == nullptr) return;
+        plateforme::qt::PrechauffeMemoireFenetre(&e, ecranSysteme->availableGeometry().size());
+    };
+    TEcran ecran(nullptr, prepareImage);
     delete splash;
     if (ecran.ATerminer()) return 1;
-    if (ecran.OuvreMaximisee()) ecran.showMaximized();
-    else ecran.show();
-    // A maximised window's picture is 8 MB of new memory for its first paint.
-    plateforme::qt::PrepareMemoireFenetre(&ecran);
+    if (ecran.OuvreMaximisee()) {
+        ecran.showMaximized();
+    } else {
+        ecran.show();
+        plateforme::qt::PrepareMemoireFenetre(&ecran);
+    }
     const int code = application.exec();
     // A word list found damaged once the window was up ended the program.
     return ecran.ATerminer() ? 1 : code;

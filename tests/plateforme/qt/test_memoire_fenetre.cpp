@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <memory>
+
 #include "plateforme/qt/memoire_fenetre.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -55,3 +57,37 @@ TEST(MemoireFenetre, LaFenetreSePeintEntiereALaPremiereExpositionEtApres) {
 }
 
 }  // namespace
+
+// A picture prepared on a thread before the window shows, at a size larger than the window's: at
+// the first exposure it takes the window's size and the window paints whole; hidden first, then
+// shown, or destroyed without ever showing, the window waits for the thread before its picture
+// goes.
+TEST(MemoireFenetre, LaFenetrePrechauffeeSePeintEntiereOuPartSansAttendre) {
+    essais_qt::Application();
+    enum class Suite { Montree, CacheeAvant, DetruiteSansMontrer };
+    for (const Suite suite : {Suite::Montree, Suite::CacheeAvant, Suite::DetruiteSansMontrer}) {
+        SCOPED_TRACE(static_cast<int>(suite));
+        auto fenetre = std::make_unique<Peinte>();
+        fenetre->resize(640, 480);
+        plateforme::qt::PrechauffeMemoireFenetre(fenetre.get(), QSize(900, 700));
+        ASSERT_NE(fenetre->windowHandle(), nullptr) << "the native window is made for it";
+        EXPECT_EQ(fenetre->backingStore()->size(), QSize(900, 700));
+        if (suite == Suite::DetruiteSansMontrer) {
+            plateforme::qt::AttendMemoireFenetre(fenetre.get());
+            fenetre.reset();
+            continue;
+        }
+        if (suite == Suite::CacheeAvant) {
+            fenetre->show();
+            fenetre->hide();
+        }
+        fenetre->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetre.get()));
+        QApplication::processEvents();
+        const QImage image = ImageDuMagasin(*fenetre);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(640, 480) * image.devicePixelRatio());
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::blue));
+    }
+}

@@ -190,6 +190,10 @@ std::unique_ptr<QMainWindow> Fenetre(QTabWidget::TabPosition position, int ongle
     new QVBoxLayout(titre);
     titre->layout()->addWidget(new QLabel(QStringLiteral("Tirage inconnu")));
     auto* sansTitre = new QGroupBox;
+    auto* grandTitre = new QGroupBox(QStringLiteral("Score"));  // its frame starts lower
+    QFont police = grandTitre->font();
+    police.setPixelSize(30);
+    grandTitre->setFont(police);
     auto* cochable = new QGroupBox(QStringLiteral("Nouveautés"));
     cochable->setCheckable(true);
     cochable->setChecked(onglet == 0);
@@ -198,6 +202,7 @@ std::unique_ptr<QMainWindow> Fenetre(QTabWidget::TabPosition position, int ongle
     interieur->addTab(new QWidget, QStringLiteral("Composition des tirages"));
     disposition->addWidget(titre, 3);
     disposition->addWidget(sansTitre, 1);
+    disposition->addWidget(grandTitre, 2);
     disposition->addWidget(cochable, 2);
     disposition->addWidget(interieur, 4);
     onglets->addTab(page, QStringLiteral("Entraînement"));

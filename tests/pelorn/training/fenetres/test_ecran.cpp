@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -39,9 +40,12 @@
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/training/fenetres/splash_pelorn.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
@@ -75,6 +79,52 @@ TEST(DemarragePelorn, MiseAJourPuisSecondeInstance) {
         EXPECT_EQ(Demarre().issue, IssueDemarrage::MiseAJourEnCours);
     }
     EXPECT_EQ(Demarre().issue, IssueDemarrage::Lance);
+    if (ancien) ::setenv("XDG_RUNTIME_DIR", garde.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// The splash's picture is drawn at the session's first start and kept: the next starts show the
+// kept picture, the same pixels, unless what decides the drawing of texts changed since.
+TEST(DemarragePelorn, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
+    essais_qt::Application();
+    essais::DossierTemporaire run;
+    const char* ancien = std::getenv("XDG_RUNTIME_DIR");
+    const std::string garde = ancien ? ancien : "";
+    ::setenv("XDG_RUNTIME_DIR", run.Chemin().c_str(), 1);
+    using plateforme::qt::EmpreinteRenduTexte;
+    const std::string chemin = plateforme::qt::CheminImageGardee(fenetres::kImageSplash);
+    ASSERT_FALSE(chemin.empty());
+    const auto montre = [] {
+        std::unique_ptr<QWidget> splash(fenetres::CreeSplash());
+        EXPECT_EQ(splash->objectName(), "Splash");
+        EXPECT_EQ(splash->size(), QSize(390, 387));
+        EXPECT_TRUE(splash->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
+        return splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage dessinee = montre();
+    // White text on the green.
+    EXPECT_EQ(dessinee.pixelColor(2, 2), QColor(0x26, 0x5c, 0x3c));
+    bool blanc = false;
+    for (int y = 0; y < dessinee.height() && !blanc; ++y)
+        for (int x = 0; x < dessinee.width() && !blanc; ++x) blanc = dessinee.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(blanc);
+    const QImage gardee = plateforme::qt::LitImageGardee(chemin, EmpreinteRenduTexte());
+    ASSERT_FALSE(gardee.isNull()) << "kept at the first start";
+    EXPECT_EQ(gardee.convertToFormat(QImage::Format_RGB32), dessinee);
+    // The next start shows the kept picture, the same pixels; a mark put in the file shows.
+    EXPECT_EQ(montre(), dessinee);
+    QImage marquee = dessinee;
+    marquee.setPixel(0, 0, qRgb(255, 0, 0));
+    ASSERT_TRUE(plateforme::qt::GardeImage(chemin, EmpreinteRenduTexte(), marquee));
+    EXPECT_EQ(montre(), marquee);
+    // Another desktop (its text settings): drawn again, and kept for the starts after it.
+    const char* bureauAvant = std::getenv("XDG_CURRENT_DESKTOP");
+    const std::string bureau = bureauAvant != nullptr ? bureauAvant : "";
+    ::setenv("XDG_CURRENT_DESKTOP", "AutreBureau", 1);
+    EXPECT_EQ(montre(), dessinee);
+    EXPECT_EQ(plateforme::qt::LitImageGardee(chemin, EmpreinteRenduTexte()).convertToFormat(QImage::Format_RGB32), dessinee);
+    if (bureauAvant != nullptr) ::setenv("XDG_CURRENT_DESKTOP", bureau.c_str(), 1);
+    else ::unsetenv("XDG_CURRENT_DESKTOP");
     if (ancien) ::setenv("XDG_RUNTIME_DIR", garde.c_str(), 1);
     else ::unsetenv("XDG_RUNTIME_DIR");
 }
@@ -236,6 +286,31 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     p.ecran->FinitDemarrage();
     for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide", "TreeViewO", "GroupProlonge"})
         EXPECT_EQ(p.ecran->findChildren<QWidget*>(QString::fromUtf8(page)).size(), 1) << page;
+}
+
+// The window as the program builds it when it opens maximised: its picture prepared on a thread
+// while the tabs are built. Destroyed before it shows, it goes without harm; shown, it paints
+// whole at its size and a key pressed before the rest of the start acts.
+TEST(EcranPelorn, LImagePrepareePendantLaConstructionNeChangeRien) {
+    Programme p({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 2); });
+    const auto prepare = [](TEcran& e) { plateforme::qt::PrechauffeMemoireFenetre(&e, QSize(1400, 1000)); };
+    p.ecran.reset();
+    p.ecran = std::make_unique<TEcran>(nullptr, prepare);
+    p.ecran.reset();
+    p.ecran = std::make_unique<TEcran>(nullptr, prepare);
+    p.ecran->resize(1024, 740);
+    p.ecran->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p.ecran.get()));
+    QApplication::setActiveWindow(p.ecran.get());
+    QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get();
+    QTest::keyClick(cible, Qt::Key_F5);
+    EXPECT_TRUE(p.ecran->Cycle().EnCours());
+    p.ecran->repaint();
+    QPaintDevice* support = p.ecran->backingStore()->paintDevice();
+    ASSERT_EQ(support->devType(), QInternal::Image);
+    const auto* image = static_cast<const QImage*>(support);
+    EXPECT_EQ(image->size(), p.ecran->size() * image->devicePixelRatio());
+    EXPECT_EQ(image->copy(QRect(QPoint(), p.ecran->size())), p.ecran->grab().toImage().convertToFormat(image->format()));
 }
 
 // The first screen shows no draw: the word list and the list of draws come after its first frame

@@ -1,0 +1,16 @@
+#pragma once
+// The trainer's splash: "Pelorn / Chargement en cours..." in white on green, shown while the main
+// window is built. Its picture is drawn at the session's first start and kept (see
+// plateforme/qt/image_gardee.h): the next starts show the kept picture, which spares the style
+// sheet and the font engine of its text before the main window's.
+class QWidget;
+
+namespace pelorn::fenetres {
+
+// The name of the splash's kept picture.
+inline constexpr const char* kImageSplash = "pelorn-splash";
+
+// The splash window, not shown yet (object name "Splash", 390 x 387, frameless, above the others).
+QWidget* CreeSplash();
+
+}  // namespace pelorn::fenetres
