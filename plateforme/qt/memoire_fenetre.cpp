@@ -18,20 +18,36 @@ namespace plateforme::qt {
 
 namespace {
 
-// Whole pages only: the picture's first and last pages may share memory with other data, which
-// is left to its own faults.
-void RemplitPages(const QImage& image) {
+// The whole pages of [debut, debut + taille), as [premiere, derniere): the first and last pages
+// may share memory with other data, which is left to its own faults. Empty when there are none.
+struct Pages {
+    std::uintptr_t premiere = 0, derniere = 0, pas = 0;  // pas: the page size
+};
+Pages PagesEntieres(const uchar* debut, std::uintptr_t taille) {
     const auto pageTaille = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    if (pageTaille == 0 || image.isNull()) return;
-    const auto debut = reinterpret_cast<std::uintptr_t>(image.constBits());
-    const std::uintptr_t fin = debut + static_cast<std::uintptr_t>(image.sizeInBytes());
-    const std::uintptr_t premiere = (debut + pageTaille - 1) / pageTaille * pageTaille;
-    const std::uintptr_t derniere = fin / pageTaille * pageTaille;
-    if (derniere <= premiere) return;
+    if (pageTaille == 0 || debut == nullptr) return {};
+    const auto d = reinterpret_cast<std::uintptr_t>(debut);
+    const std::uintptr_t premiere = (d + pageTaille - 1) / pageTaille * pageTaille;
+    const std::uintptr_t derniere = (d + taille) / pageTaille * pageTaille;
+    if (derniere <= premiere) return {};
+    return {premiere, derniere, pageTaille};
+}
+
+// Backs the whole pages in one request.
+void RemplitPages(const Pages& pages) {
+    if (pages.derniere <= pages.premiere) return;
 #ifdef MADV_POPULATE_WRITE
     // An older kernel refuses the request: the first paint then faults the pages in as before.
-    (void)::madvise(reinterpret_cast<void*>(premiere), derniere - premiere, MADV_POPULATE_WRITE);
+    (void)::madvise(reinterpret_cast<void*>(pages.premiere), pages.derniere - pages.premiere, MADV_POPULATE_WRITE);
 #endif
+}
+
+// At a window's first exposure: the picture at the size the paint that follows asks for (made
+// now, or shrunk in place), which that paint finds and keeps. Null without a picture.
+QBackingStore* MagasinALaTaille(QWidget* fenetre) {
+    QBackingStore* magasin = fenetre != nullptr ? fenetre->backingStore() : nullptr;
+    if (magasin != nullptr && magasin->size() != fenetre->size()) magasin->resize(fenetre->size());
+    return magasin;
 }
 
 class PremiereExposition : public QObject {
@@ -42,13 +58,12 @@ public:
         if (evenement->type() != QEvent::Expose || !static_cast<QWindow*>(objet)->isExposed()) return false;
         objet->removeEventFilter(this);
         deleteLater();
-        if (fenetre_ == nullptr) return false;
-        QBackingStore* magasin = fenetre_->backingStore();
-        if (magasin == nullptr) return false;
-        // The size the paint that follows asks for: it finds the picture made and keeps it.
-        if (magasin->size() != fenetre_->size()) magasin->resize(fenetre_->size());
-        QPaintDevice* support = magasin->paintDevice();
-        if (support != nullptr && support->devType() == QInternal::Image) RemplitPages(*static_cast<QImage*>(support));
+        QBackingStore* magasin = MagasinALaTaille(fenetre_);
+        QPaintDevice* support = magasin != nullptr ? magasin->paintDevice() : nullptr;
+        if (support != nullptr && support->devType() == QInternal::Image) {
+            const auto* image = static_cast<const QImage*>(support);
+            RemplitPages(PagesEntieres(image->constBits(), static_cast<std::uintptr_t>(image->sizeInBytes())));
+        }
         return false;
     }
 
@@ -59,16 +74,9 @@ private:
 // Writes once into each whole page of the picture, backed first in one request. The picture's
 // pixels are all painted before they are shown: what is written here is never seen.
 void EcritPages(uchar* debut, std::uintptr_t taille) {
-    const auto pageTaille = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    if (pageTaille == 0) return;
-    const auto d = reinterpret_cast<std::uintptr_t>(debut);
-    const std::uintptr_t premiere = (d + pageTaille - 1) / pageTaille * pageTaille;
-    const std::uintptr_t derniere = (d + taille) / pageTaille * pageTaille;
-    if (derniere <= premiere) return;
-#ifdef MADV_POPULATE_WRITE
-    (void)::madvise(reinterpret_cast<void*>(premiere), derniere - premiere, MADV_POPULATE_WRITE);
-#endif
-    for (std::uintptr_t p = premiere; p < derniere; p += pageTaille) *reinterpret_cast<volatile uchar*>(p) = 0;
+    const Pages pages = PagesEntieres(debut, taille);
+    RemplitPages(pages);
+    for (std::uintptr_t p = pages.premiere; p < pages.derniere; p += pages.pas) *reinterpret_cast<volatile uchar*>(p) = 0;
 }
 
 // The thread that prepares the picture, waited for before anything paints into the picture or
@@ -99,9 +107,7 @@ public:
         parent()->removeEventFilter(this);
         deleteLater();
         // The size the paint that follows asks for: the picture shrinks in place.
-        if (expose && fenetre_ != nullptr)
-            if (QBackingStore* magasin = fenetre_->backingStore(); magasin != nullptr && magasin->size() != fenetre_->size())
-                magasin->resize(fenetre_->size());
+        if (expose) MagasinALaTaille(fenetre_);
         return false;
     }
 
