@@ -89,11 +89,12 @@ bool CreeFormulaires() {
 
     bool ok = Fenetre->Demarre();
     if (ok) {
+        // Its picture is new memory for its first paint: prepared on a thread, at the size the
+        // settings gave the window, while the window is shown and mapped.
+        plateforme::qt::PrechauffeMemoireFenetre(Fenetre, Fenetre->size());
         // The window manager maps the main window (above the splash, shown before it) while the
         // role text is laid out and the splash painted; then the window draws its first frame.
         Fenetre->show();
-        // Its picture is new memory for its first paint: backed in one request.
-        plateforme::qt::PrepareMemoireFenetre(Fenetre);
         Fenetre->PreparePremiereImage();
         if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
         plateforme::qt::MontreEcranDemarrage(FenetreSplash);

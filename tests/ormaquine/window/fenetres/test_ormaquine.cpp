@@ -1,5 +1,6 @@
 // The word search as its users see it, driven through its named controls on the default data.
 #include <QAbstractScrollArea>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -321,8 +322,9 @@ public:
 
 bool ListeChargee() { return Fenetre->Recherche() != nullptr && Fenetre->Recherche()->DicoCourant() != nullptr; }
 
-// The window draws its first frame before the word list is read; a word typed and entered at
-// once, before the list is there, is answered from the whole list.
+// The window draws its first frame before the word list is read, its picture prepared on a thread
+// while it is shown; a word typed and entered at once, before the list is there, is answered from
+// the whole list.
 TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     {
         PremiersEvenements premiers;
@@ -351,6 +353,14 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
         EXPECT_EQ(faceDuSplash, Fenetre->font().family());
         EXPECT_EQ(FenetreSplash, nullptr);
         EXPECT_TRUE(ListeChargee());
+        // Its picture, prepared on a thread while the window was shown, is the whole window at its
+        // size.
+        Fenetre->repaint();
+        QPaintDevice* support = Fenetre->backingStore()->paintDevice();
+        ASSERT_EQ(support->devType(), QInternal::Image);
+        const auto* image = static_cast<const QImage*>(support);
+        EXPECT_EQ(image->size(), Fenetre->size() * image->devicePixelRatio());
+        EXPECT_EQ(image->copy(QRect(QPoint(), Fenetre->size())), Fenetre->grab().toImage().convertToFormat(image->format()));
         // The start draws with one helper thread for the raster engine's fills; the pool then
         // gets its size back.
         EXPECT_EQ(filsALaPremiereImage, 1);
