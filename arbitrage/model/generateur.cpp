@@ -17,7 +17,7 @@ namespace {
 constexpr uint8_t kFinDeMot = 2;   // flags of a prefix: the node ends a word
 constexpr uint8_t kToutTirage = 1; // flags of a prefix: every letter of it can come from the rack
 constexpr int kMaxNouvelles = 10;  // new tiles of one placement (rack size at most 10)
-constexpr uint64_t kFormeFils = 0x1ffff;       // entry of FormeGraphe: first-child number
+constexpr uint64_t kFormeFils = 0x3fffff;      // entry of FormeGraphe: first-child number
 constexpr uint64_t kFormeFinDeMot = 1u << 22;  // entry of FormeGraphe: end of word
 
 inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
@@ -339,6 +339,11 @@ public:
         const bool reliquat = s.testReliquat && r.topDesTops && r.avecReliquat;
         simple_ = s.mode == Moteur::Session::Mode::Coup && !s.direct && !reliquat &&
                   !((r.benjamins || r.prolongements) && r.receveur);
+        for (int j = 0; j <= kNbProfondeurs; ++j)
+            for (int d = 0; d < 2; ++d) {
+                listes_[j][d][0] = pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases;
+                listes_[j][d][1] = listes_[j][d][0] + kNbCases;
+            }
     }
 
     void Lance() {
@@ -520,8 +525,9 @@ private:
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
     // and the squares the walk added to the length list of that depth.
-    Vivante* Courantes(int j, int d) const { return pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases; }
-    Vivante* Longueurs(int j, int d) const { return Courantes(j, d) + kNbCases; }
+    // (Read from a table of their places: the walk asks for them at every letter.)
+    Vivante* Courantes(int j, int d) const { return listes_[j][d][0]; }
+    Vivante* Longueurs(int j, int d) const { return listes_[j][d][1]; }
 
     // Adds a square of a current list, what it accepts and the letters of the tiles crossed before
     // it, to the unions of its list.
@@ -1232,6 +1238,7 @@ private:
     uint32_t unionLettres_[kNbProfondeurs][2];
     uint32_t unionTout_[kNbProfondeurs][2];  // the three above together
     Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
+    Vivante* listes_[kNbProfondeurs + 1][2][2];  // in pile_, by depth and direction: current, length
     int nbCourantes_[kNbProfondeurs + 1][2];
     int nbLongueurs_[kNbProfondeurs + 1][2];
     // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
@@ -1434,23 +1441,46 @@ size_t FormeGraphe::NbNoeudsAtteints(const uint8_t* graphe) {
 }
 
 void FormeGraphe::Construit(const uint8_t* graphe, size_t nbNoeuds) {
-    noeuds_.assign(graphe != nullptr ? nbNoeuds : 0, 0);
-    source_ = noeuds_.empty() ? nullptr : graphe;
+    noeuds_.clear();
+    source_ = graphe != nullptr && nbNoeuds != 0 ? graphe : nullptr;
     lettresRacine_ = 0;
     if (source_ == nullptr) return;
-    // First, for each node, the letters of its list from it to the list's end (walked backwards).
-    std::vector<uint32_t> suite(nbNoeuds + 1, 0);
-    for (size_t n = nbNoeuds; n-- > 0;) {
-        const uint8_t* p = graphe::Noeud(graphe, uint32_t(n));
-        suite[n] = 1u << graphe::Lettre(p) | (graphe::DernierFrere(p) ? 0 : suite[n + 1]);
+    auto dernier = [&](size_t n) { return n + 1 >= nbNoeuds || graphe::DernierFrere(graphe::Noeud(graphe, uint32_t(n))); };
+    // The sibling lists in order of their first reach from the root, level by level: the lists
+    // of short prefixes, which every walk goes through, lie together at the start and share few
+    // cache lines. A list reached at one of its nodes other than the first (a list sharing its
+    // end with another) becomes a list of its own from that node. The entries hold their node's
+    // number until every list has its place (and serve as the queue of the lists to place).
+    constexpr uint32_t kSansPlace = ~uint32_t(0);
+    std::vector<uint32_t> place(nbNoeuds, kSansPlace);  // of the list that starts at a node
+    noeuds_.reserve(nbNoeuds + nbNoeuds / 8);
+    auto ajouteListe = [&](size_t n) {
+        place[n] = uint32_t(noeuds_.size());
+        for (;; ++n) {
+            noeuds_.push_back(n);
+            if (dernier(n)) return;
+        }
+    };
+    ajouteListe(0);
+    for (size_t q = 0; q < noeuds_.size(); ++q) {
+        const uint32_t fils = graphe::Fils(graphe::Noeud(graphe, uint32_t(noeuds_[q])));
+        if (fils != 0 && fils < nbNoeuds && place[fils] == kSansPlace) ajouteListe(fils);
     }
-    for (size_t n = 0; n < nbNoeuds; ++n) {
-        const uint8_t* p = graphe::Noeud(graphe, uint32_t(n));
-        uint32_t fils = graphe::Fils(p);
-        if (fils >= nbNoeuds) fils = 0;
-        noeuds_[n] = uint64_t(fils) | (graphe::FinDeMot(p) ? kFormeFinDeMot : 0) | uint64_t(fils != 0 ? suite[fils] : 0) << 32;
+    // Each entry then gets its child's place and the letters of the child's list.
+    auto lettresDe = [&](size_t n) {
+        uint32_t lettres = 0;
+        for (;; ++n) {
+            lettres |= 1u << graphe::Lettre(graphe::Noeud(graphe, uint32_t(n)));
+            if (dernier(n)) return lettres;
+        }
+    };
+    for (uint64_t& e : noeuds_) {
+        const uint8_t* p = graphe::Noeud(graphe, uint32_t(e));
+        const uint32_t fils = graphe::Fils(p);
+        e = graphe::FinDeMot(p) ? kFormeFinDeMot : 0;
+        if (fils != 0 && fils < nbNoeuds) e |= place[fils] | uint64_t(lettresDe(fils)) << 32;
     }
-    lettresRacine_ = suite[0];
+    lettresRacine_ = lettresDe(0);
 }
 
 namespace {

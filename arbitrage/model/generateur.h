@@ -81,7 +81,7 @@ struct CritereSelectif {
 class Moteur;
 
 // The word graph as the walk reads it: one 64-bit entry per node, built once when a list loads.
-// Bits 0..16 the first-child number, bit 22 the end of word, bits 32..57 the letters of the
+// Bits 0..21 the first-child number, bit 22 the end of word, bits 32..57 the letters of the
 // node's children. A node's children that may follow are then found from its own entry (which
 // child letters the board and rack allow), and each child is reached at once, its place among
 // its siblings being the number of child letters before its own. About 1 MB for a large list.
@@ -98,6 +98,7 @@ public:
     // The graph it was built from (null when empty).
     const uint8_t* Source() const { return source_; }
     const uint64_t* Noeuds() const { return noeuds_.data(); }
+    size_t NbEntrees() const { return noeuds_.size(); }
     // The letters of node 0's sibling list (the first letters of the words).
     uint32_t LettresRacine() const { return lettresRacine_; }
 

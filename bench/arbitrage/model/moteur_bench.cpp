@@ -156,7 +156,7 @@ void Forme(benchmark::State& state) {
         benchmark::DoNotOptimize(forme.Noeuds());
     }
     state.counters["noeuds"] = double(n);
-    state.counters["octets"] = double(n * sizeof(uint64_t));
+    state.counters["octets"] = double(FormeGraphe(g.data(), n).NbEntrees() * sizeof(uint64_t));
 }
 
 // Forwards the runs to the usual display, with the counter "rapport" added to Recherche/<p>:
