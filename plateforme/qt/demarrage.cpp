@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
+#include <QDBusConnection>
+
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -50,6 +52,20 @@ PreparationDemarrage::~PreparationDemarrage() {
     if (fil_.joinable()) fil_.join();
     // Qt holds its own handles on the modules it uses: closing ours unloads only those it never used.
     for (void* m : modules_) ::dlclose(m);
+}
+
+ConnexionBusSession::ConnexionBusSession() {
+    try {
+        // The bus's connections are shared and made under Qt's own lock: whoever asks first makes
+        // it, the other finds it made.
+        fil_ = std::thread([] { (void)QDBusConnection::sessionBus(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the first window connects, as without this object.
+    }
+}
+
+ConnexionBusSession::~ConnexionBusSession() {
+    if (fil_.joinable()) fil_.join();
 }
 
 }  // namespace plateforme::qt

@@ -42,4 +42,26 @@ private:
     std::vector<void*> modules_;  // written by the thread only, read after it ends
 };
 
+// What the program does right after its application object: connect to the session bus on a thread
+// of its own. Qt's accessibility asks for that bus as the first window is shown and waits for it;
+// without a running bus, the bus library forks a helper to start one, which takes about as long as
+// building a window. Asked for here, the connection (or its failure) is ready or under way when
+// the first window shows: Qt then takes it as it is, or waits only for the rest of it. Nothing else
+// changes: the same bus, asked for by the same code, with the same answer.
+//
+//     QApplication application(argc, argv);
+//     const plateforme::qt::ConnexionBusSession bus;
+//
+// Keep the object alive until the application object goes: its destructor waits for the thread.
+class ConnexionBusSession {
+public:
+    ConnexionBusSession();
+    ~ConnexionBusSession();
+    ConnexionBusSession(const ConnexionBusSession&) = delete;
+    ConnexionBusSession& operator=(const ConnexionBusSession&) = delete;
+
+private:
+    std::thread fil_;
+};
+
 }  // namespace plateforme::qt

@@ -2,17 +2,20 @@
 // still works or after it ended, is drawn with the system's fonts, from the configuration the
 // thread read (not a second one); pictures of every format still read and write once the thread's
 // hold on the picture modules is let go; a program that ends at once does not wait for ever nor
-// leave the thread running.
+// leave the thread running. The session bus asked for on a thread after the application object is
+// the one the windows find afterwards, connected or not as a request of their own would find it.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QWidget>
 
 #include <memory>
 
@@ -65,6 +68,25 @@ TEST(PreparationDemarrage, LesImagesSeLisentPendantEtApresLeFil) {
     EXPECT_EQ(AllerRetour(image, "jpg").size(), image.size());
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("gif"));
     EXPECT_FALSE(QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")).isNull());
+}
+
+TEST(ConnexionBusSession, LesFenetresTrouventLeBusDemandeSurLeFil) {
+    essais_qt::Application();
+    { const plateforme::qt::ConnexionBusSession bus; }  // a program that ends at once
+    const QDBusConnection trouve = QDBusConnection::sessionBus();
+    EXPECT_EQ(trouve.name(), QStringLiteral("qt_default_session_bus"));
+    {
+        const QDBusConnection directe =
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("essai_directe"));
+        EXPECT_EQ(trouve.isConnected(), directe.isConnected());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("essai_directe"));
+    // A window shown afterwards (the accessibility layer asks for the bus then) shows as before.
+    QWidget fenetre;
+    fenetre.resize(120, 80);
+    fenetre.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(fenetre.isVisible());
 }
 
 }  // namespace
