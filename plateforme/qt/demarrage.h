@@ -5,14 +5,21 @@
 //
 // - The font configuration (the system's font files and rules, parsed once per process), which
 //   the first text laid out needs and which takes about a third of an empty window's start.
-// - Qt's picture-format modules (GIF, JPEG, SVG…): the style's own pictures (the menu bar's
-//   extension arrow once shown, a group box's frame) are read with format detection, which loads every one
-//   of them before the first frame. Loaded here first, Qt finds them in memory.
+// - Qt's picture-format modules (GIF, JPEG, SVG…): the style's own pictures (a group box's frame,
+//   a bar's extension arrow once shown) are read with format detection, which loads every one of
+//   them before the first frame. Loaded here first, Qt finds them in memory.
 //
-// Both happen on a thread of its own; the program finds them ready, or does the work itself when
-// the thread is late (the font library keeps whichever configuration comes first, the dynamic
-// loader loads a module once), so the program never waits for the thread. The thread touches only
-// the font library's and the dynamic loader's own state, never the program's nor Qt's.
+// - The session bus, which Qt's accessibility asks for at the first window shown and waits for:
+//   connecting to it takes several milliseconds, and where no session address is set the bus
+//   library starts a helper process to look for one, which costs more the larger the program
+//   already is. Asked for first, the answer (a connection or none) is the one Qt keeps and hands
+//   out afterwards.
+//
+// The first two happen on a thread of their own, the session bus on another; the program finds
+// them ready, or does the work itself when the thread is late (the font library keeps whichever
+// configuration comes first, the dynamic loader loads a module once, Qt makes one session
+// connection and the late caller waits for it). The first thread touches only the font library's
+// and the dynamic loader's own state, never the program's nor Qt's.
 //
 //     int main(int argc, char** argv) {
 //         const plateforme::qt::PreparationDemarrage preparation;
@@ -39,29 +46,8 @@ public:
 
 private:
     std::thread fil_;
+    std::thread bus_;  // the session bus
     std::vector<void*> modules_;  // written by the thread only, read after it ends
-};
-
-// What the program does right after its application object: connect to the session bus on a thread
-// of its own. Qt's accessibility asks for that bus as the first window is shown and waits for it;
-// without a running bus, the bus library forks a helper to start one, which takes about as long as
-// building a window. Asked for here, the connection (or its failure) is ready or under way when
-// the first window shows: Qt then takes it as it is, or waits only for the rest of it. Nothing else
-// changes: the same bus, asked for by the same code, with the same answer.
-//
-//     QApplication application(argc, argv);
-//     const plateforme::qt::ConnexionBusSession bus;
-//
-// Keep the object alive until the application object goes: its destructor waits for the thread.
-class ConnexionBusSession {
-public:
-    ConnexionBusSession();
-    ~ConnexionBusSession();
-    ConnexionBusSession(const ConnexionBusSession&) = delete;
-    ConnexionBusSession& operator=(const ConnexionBusSession&) = delete;
-
-private:
-    std::thread fil_;
 };
 
 }  // namespace plateforme::qt

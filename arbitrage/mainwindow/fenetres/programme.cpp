@@ -7,7 +7,6 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
-#include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
@@ -151,8 +150,6 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
 
 int LanceZozodurad(int argc, char** argv) {
     ApplicationZozodurad app(argc, argv);
-    // Connected while the splash is made: its first show would wait for it.
-    const plateforme::qt::ConnexionBusSession bus;
     plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
     Programme p;
