@@ -5,9 +5,9 @@
 //
 // - The font configuration (the system's font files and rules, parsed once per process), which
 //   the first text laid out needs and which takes about a third of an empty window's start.
-// - Qt's picture-format modules (GIF, JPEG, SVG…): the style's own pictures (the menu bar's
-//   extension arrow, a group box's frame) are read with format detection, which loads every one
-//   of them before the first frame. Loaded here first, Qt finds them in memory.
+// - Qt's picture-format modules (GIF, JPEG, SVG…): the style's own pictures (a group box's frame,
+//   a bar's extension arrow once shown) are read with format detection, which loads every one of
+//   them before the first frame. Loaded here first, Qt finds them in memory.
 //
 // Both happen on a thread of its own; the program finds them ready, or does the work itself when
 // the thread is late (the font library keeps whichever configuration comes first, the dynamic
@@ -26,7 +26,7 @@
 
 namespace plateforme::qt {
 
-// Whether the program's first screen shows pictures through Qt's style (a menu bar, a group box):
+// Whether the program's first screen shows pictures through Qt's style (a group box):
 // a program without them does not load the picture modules.
 enum class ModulesImages { Charges, Ignores };
 

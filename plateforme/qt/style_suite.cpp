@@ -2,15 +2,21 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QMainWindow>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace plateforme::qt {
 
@@ -100,6 +106,48 @@ bool PeintreSimple(const QPainter* painter) {
     return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// An icon read from its style when first asked for: copies share the one reading.
+class IconeALaDemande : public QIconEngine {
+public:
+    struct Source {
+        QPointer<QStyle> style;
+        QStyle::StandardPixmap icone;
+        QStyleOption option;  // its direction only: the arrow points the other way right to left
+        std::optional<QIcon> lue;
+
+        const QIcon& Icone() {
+            if (!lue) lue = style != nullptr ? style->standardIcon(icone, &option) : QIcon();
+            return *lue;
+        }
+    };
+
+    explicit IconeALaDemande(std::shared_ptr<Source> source) : source_(std::move(source)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        source_->Icone().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return source_->Icone().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return source_->Icone().pixmap(size, 1.0, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        if (scale <= 1.0) return pixmap(size, mode, state);
+        return source_->Icone().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return source_->Icone().availableSizes(mode, state);
+    }
+    QString iconName() override { return source_->Icone().name(); }
+    bool isNull() override { return source_->Icone().isNull(); }
+    QString key() const override { return QStringLiteral("IconeALaDemande"); }
+    QIconEngine* clone() const override { return new IconeALaDemande(source_); }
+
+private:
+    std::shared_ptr<Source> source_;
+};
+
 }  // namespace
 
 struct StyleSuite::Cadre {
@@ -136,6 +184,16 @@ void StyleSuite::drawControl(ControlElement element, const QStyleOption* option,
         DessineParPieces(kElementBarreOutils, option, painter, widget))
         return;
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QIcon StyleSuite::standardIcon(StandardPixmap icone, const QStyleOption* option, const QWidget* widget) const {
+    if ((icone != SP_ToolBarHorizontalExtensionButton && icone != SP_ToolBarVerticalExtensionButton) || baseStyle() == nullptr)
+        return QProxyStyle::standardIcon(icone, option, widget);
+    auto source = std::make_shared<IconeALaDemande::Source>();
+    source->style = baseStyle();
+    source->icone = icone;
+    source->option.direction = option != nullptr ? option->direction : QGuiApplication::layoutDirection();
+    return QIcon(new IconeALaDemande(std::move(source)));
 }
 
 bool StyleSuite::DessineParPieces(int element, const QStyleOption* option, QPainter* painter,

@@ -12,6 +12,10 @@
 // middle repeated, in pieces small enough to stay on the painting thread. The pixels are the same
 // as the default style's.
 //
+// The extension arrows of menu bars and tool bars (shown only when their items do not fit) are read
+// from the style's pictures when first painted or measured, not when the bar is made: reading them
+// goes through Qt's picture-format modules, which a first screen otherwise never needs.
+//
 // Only the default style of this platform (Fusion) and only the cases it covers: a painter with a
 // plain translation, full opacity, normal blending, no antialiasing, at a pixel ratio of 1, and an
 // element longer than about a hundred pixels. Anything else is drawn by the default style itself.
@@ -34,6 +38,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icone, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
     struct Cadre;
 

@@ -3,6 +3,8 @@
 #include "plateforme/qt/demarrage.h"
 
 int main(int argc, char** argv) {
-    const plateforme::qt::PreparationDemarrage preparation;
+    // Its first screen reads no picture through the picture-format modules (the bars' extension
+    // arrows are read only when shown).
+    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores);
     return zozodurad::fenetres::LanceZozodurad(argc, argv);
 }

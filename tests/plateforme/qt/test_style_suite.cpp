@@ -9,12 +9,16 @@
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <QMenu>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -246,6 +250,60 @@ TEST(StyleSuite, UneFenetreDOngletsEtDeBoitesSePeintCommeAvecLeStyleDeBase) {
         EXPECT_EQ(Differences(RenduFenetre(*apres, c.taille), attendu), 0);
         EXPECT_EQ(Differences(RenduFenetre(*avant, c.taille), attendu), 0);  // the same window, restyled
     }
+}
+
+// The extension arrows are read only when a bar shows them: a bar too narrow for its items
+// shows the same arrow as the default style's, either way round, and it opens the items left out.
+TEST(StyleSuite, LaFlecheDUneBarreTropCourteEstCelleDuStyleDeBase) {
+    essais_qt::Application();
+    struct Cas {
+        Qt::LayoutDirection sens;
+        Qt::ToolBarArea place;
+    };
+    const Cas cas[] = {{Qt::LeftToRight, Qt::TopToolBarArea}, {Qt::RightToLeft, Qt::TopToolBarArea},
+                       {Qt::LeftToRight, Qt::LeftToolBarArea}};
+    auto fenetre = [](const Cas& c) {
+        auto f = std::make_unique<QMainWindow>();
+        f->setLayoutDirection(c.sens);
+        for (const char* titre : {"&Fichier", "&Jeu", "&Partie", "&Joueurs", "&Recherche", "&Club", "&Options", "Aide &?"})
+            f->menuBar()->addMenu(QString::fromUtf8(titre))->addAction(QStringLiteral("Ouvrir"));
+        auto* barre = new QToolBar(QStringLiteral("Barre d'outils"));
+        barre->setMovable(false);
+        for (const char* texte : {"Tirage F4", "Choix F5", "Reliquat F6", "Partie F9", "Inscription", "Class. F10"})
+            barre->addAction(QString::fromUtf8(texte));
+        f->addToolBar(c.place, barre);
+        f->setCentralWidget(new QWidget);
+        return f;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << "sens " << c.sens << " place " << c.place);
+        const QSize taille(160, 150);
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+        auto avant = fenetre(c);
+        const QImage attendu = RenduFenetre(*avant, taille);
+        QApplication::setStyle(new plateforme::qt::StyleSuite);
+        auto apres = fenetre(c);
+        const QImage obtenu = RenduFenetre(*apres, taille);
+        for (const char* fleche : {"qt_menubar_ext_button", "qt_toolbar_ext_button"}) {
+            auto* b = apres->findChild<QToolButton*>(QString::fromLatin1(fleche));
+            ASSERT_NE(b, nullptr) << fleche;
+            EXPECT_TRUE(b->isVisible()) << fleche;
+        }
+        EXPECT_EQ(Differences(obtenu, attendu), 0);
+        EXPECT_EQ(Differences(RenduFenetre(*avant, taille), attendu), 0);  // the same window, restyled
+        // A click on the menu bar's arrow opens the menus left out.
+        auto* fleche = apres->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        int nbMenus = -1;
+        essais_qt::PendantModal([&nbMenus] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                nbMenus = int(menu->actions().size());
+                menu->close();
+            }
+        });
+        QTest::mouseClick(fleche, Qt::LeftButton);
+        EXPECT_GT(nbMenus, 0);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace
