@@ -207,7 +207,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     feuille_ = new QFrame(centre_);
     feuille_->setObjectName("Feuille");
     feuille_->setFrameShape(QFrame::StyledPanel);
-    feuille_->setStyleSheet("QFrame#Feuille { background: white; }");
+    plateforme::qt::Applique(feuille_, {.fond = Qt::white});
     {
         Arbitrage& a = session.CreeArbitrage(*this);
         auto* lignes = new QVBoxLayout(feuille_);
@@ -215,6 +215,10 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         lignes->setSpacing(0);
         feuilleScores_ = new zozodurad::Feuille(a, feuille_);
         decisions_ = new zozodurad::PanneauDecisions(*feuilleScores_, feuille_);
+        // Only the sheet's own area is white: the keypad keeps the window's colours.
+        QPalette couleurs = centre_->palette();
+        couleurs.setResolveMask(~QPalette::ResolveMask(0));
+        decisions_->setPalette(couleurs);
         // The cumulative grid and its panel come with their first command (GrilleCumulFaite).
         lignes->addWidget(decisions_);
         lignes->addWidget(feuilleScores_, 1);
