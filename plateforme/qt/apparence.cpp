@@ -1,5 +1,6 @@
 #include "plateforme/qt/apparence.h"
 
+#include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -39,6 +40,18 @@ public:
 }  // namespace
 
 void Applique(QWidget* w, const Apparence& a) {
+    // As with a sheet, the widgets already under this one keep their own font and colours; only
+    // a scroll area's viewport takes them.
+    const auto* zone = qobject_cast<QAbstractScrollArea*>(w);
+    for (QWidget* enfant : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (zone != nullptr && enfant == zone->viewport()) continue;
+        QPalette sienne = enfant->palette();
+        sienne.setResolveMask(~QPalette::ResolveMask(0));
+        enfant->setPalette(sienne);
+        QFont la = enfant->font();
+        la.setResolveMask(QFont::AllPropertiesResolved);
+        enfant->setFont(la);
+    }
     QFont police = w->font();
     if (!a.famille.isEmpty()) police.setFamilies({a.famille});
     if (a.pixels > 0) police.setPixelSize(a.pixels);

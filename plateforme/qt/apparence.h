@@ -14,8 +14,10 @@
 // As with the sheet: the font settings not given are those of the widget's font when the look is
 // set (for a widget not yet in a window, the application's), and stay so when the widget is put
 // in a window; the colours hold in every state (a disabled label keeps its colour); the text
-// colour goes to the text roles and the background to the background roles. Setting the same
-// look again changes nothing. Not covered: padding, and a border around text (a sheet's padding
+// colour goes to the text roles and the background to the background roles; the widgets already
+// under it (a list's scroll bars) keep their own font and colours, a scroll area's viewport
+// excepted. Widgets put under it later take its font and colours. Setting the same look again
+// changes nothing. Not covered: padding, and a border around text (a sheet's padding
 // or border also moves a label's text by half a letter); keep a sheet for those.
 #include <QColor>
 #include <QString>
