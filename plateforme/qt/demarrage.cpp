@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
+#include <QDBusConnection>
+#include <QThread>
+
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -36,7 +39,11 @@ void ChargeModulesImages(std::vector<void*>& modules) {
 // finished is kept and the other freed (fontconfig is thread-safe since 2.10). Qt's font database
 // calls it again on its first font and gets the one already read.
 PreparationDemarrage::PreparationDemarrage(ModulesImages images) {
+    // Qt takes the first thread that asks for its own record as the program's main thread: this
+    // one asks before the session bus's thread does.
+    QThread::currentThread();
     try {
+        bus_ = std::thread([] { QDBusConnection::sessionBus(); });
         fil_ = std::thread([this, images] {
             FcInit();
             if (images == ModulesImages::Charges) ChargeModulesImages(modules_);
@@ -48,6 +55,7 @@ PreparationDemarrage::PreparationDemarrage(ModulesImages images) {
 
 PreparationDemarrage::~PreparationDemarrage() {
     if (fil_.joinable()) fil_.join();
+    if (bus_.joinable()) bus_.join();
     // Qt holds its own handles on the modules it uses: closing ours unloads only those it never used.
     for (void* m : modules_) ::dlclose(m);
 }

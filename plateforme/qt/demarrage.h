@@ -9,10 +9,17 @@
 //   extension arrow, a group box's frame) are read with format detection, which loads every one
 //   of them before the first frame. Loaded here first, Qt finds them in memory.
 //
-// Both happen on a thread of its own; the program finds them ready, or does the work itself when
-// the thread is late (the font library keeps whichever configuration comes first, the dynamic
-// loader loads a module once), so the program never waits for the thread. The thread touches only
-// the font library's and the dynamic loader's own state, never the program's nor Qt's.
+// - The session bus, which Qt's accessibility asks for at the first window shown and waits for:
+//   connecting to it takes several milliseconds, and where no session address is set the bus
+//   library starts a helper process to look for one, which costs more the larger the program
+//   already is. Asked for first, the answer (a connection or none) is the one Qt keeps and hands
+//   out afterwards.
+//
+// The first two happen on a thread of their own, the session bus on another; the program finds
+// them ready, or does the work itself when the thread is late (the font library keeps whichever
+// configuration comes first, the dynamic loader loads a module once, Qt makes one session
+// connection and the late caller waits for it). The first thread touches only the font library's
+// and the dynamic loader's own state, never the program's nor Qt's.
 //
 //     int main(int argc, char** argv) {
 //         const plateforme::qt::PreparationDemarrage preparation;
@@ -39,6 +46,7 @@ public:
 
 private:
     std::thread fil_;
+    std::thread bus_;  // the session bus
     std::vector<void*> modules_;  // written by the thread only, read after it ends
 };
 

@@ -2,11 +2,14 @@
 // still works or after it ended, is drawn with the system's fonts, from the configuration the
 // thread read (not a second one); pictures of every format still read and write once the thread's
 // hold on the picture modules is let go; a program that ends at once does not wait for ever nor
-// leave the thread running.
+// leave the thread running; the thread that asks for the session bus does not become, for Qt, the
+// program's main thread.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QThread>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <cstdlib>
 #include <memory>
 
 #include "plateforme/qt/demarrage.h"
@@ -65,6 +69,28 @@ TEST(PreparationDemarrage, LesImagesSeLisentPendantEtApresLeFil) {
     EXPECT_EQ(AllerRetour(image, "jpg").size(), image.size());
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("gif"));
     EXPECT_FALSE(QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")).isNull());
+}
+
+// A program's start as far as its application object, made while the preparation's threads work
+// (one of them asks Qt for the session bus). Ends the process with 2 when Qt says that the
+// application was not made in the main thread.
+[[noreturn]] void DemarreJusquALApplication() {
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& texte) {
+        if (texte.contains(QStringLiteral("main() thread"))) std::_Exit(2);
+    });
+    const plateforme::qt::PreparationDemarrage preparation;
+    static int argc = 1;
+    static char nom[] = "essais";
+    static char* argv[] = {nom, nullptr};
+    const QCoreApplication application(argc, argv);
+    std::_Exit(application.thread() == QThread::currentThread() ? 0 : 1);
+}
+
+// In a process of its own, as a program starts: Qt takes the program's thread for the main one,
+// not a thread of the preparation, or the windows and timers would belong to a thread that ends.
+TEST(PreparationDemarrageDeathTest, LeFilDuProgrammeResteLeFilPrincipalDeQt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DemarreJusquALApplication(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
