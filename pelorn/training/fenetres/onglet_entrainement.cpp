@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -62,20 +60,6 @@ const QColor kBleuMarine(0x000080);
 void FixeStyle(QWidget* w, const QString& style) {
     if (w->styleSheet() != style) w->setStyleSheet(style);
 }
-
-// A tile of the rack: its picture alone, with no button frame or background in any state.
-class Tuile : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter p(this);
-        QStyleOptionToolButton option;
-        initStyleOption(&option);
-        p.drawControl(QStyle::CE_ToolButtonLabel, option);
-    }
-};
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
     auto* b = new QPushButton(QString::fromUtf8(texte), parent);
@@ -177,8 +161,10 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     PanelTirage->setObjectName(QStringLiteral("PanelTirage"));
     PanelTirage->setMouseTracking(true);
     PanelTirage->installEventFilter(this);
+    // The tiles are bare pictures: one rule for the fifteen.
+    PanelTirage->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
     for (int i = 0; i < 15; ++i) {
-        L[i] = new Tuile(PanelTirage);
+        L[i] = new QToolButton(PanelTirage);
         L[i]->setObjectName(QStringLiteral("L%1").arg(i + 1));
         L[i]->setAutoRaise(true);
         L[i]->setFocusPolicy(Qt::NoFocus);

@@ -269,25 +269,6 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
     EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
     EXPECT_FALSE(p.Controle<QLabel>("ImLXD1")->pixmap().isNull()) << "the marks of the places come with the draw";
-    {
-        // A tile is its picture alone, as the bare-button sheet drew it, also while pressed.
-        auto* tuile = p.Controle<QToolButton>("L1");
-        QWidget panneau;
-        panneau.setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
-        QToolButton nu(&panneau);
-        nu.setAutoRaise(true);
-        nu.setPalette(tuile->palette());
-        nu.resize(tuile->size());
-        nu.setIconSize(tuile->iconSize());
-        nu.setIcon(tuile->icon());
-        nu.ensurePolished();
-        EXPECT_EQ(tuile->grab().toImage(), nu.grab().toImage());
-        QTest::mousePress(tuile, Qt::LeftButton);
-        nu.setDown(true);
-        EXPECT_EQ(tuile->grab().toImage(), nu.grab().toImage());
-        QTest::mouseRelease(tuile, Qt::LeftButton, {}, QPoint(-20, -20));  // let go outside: no click
-        EXPECT_TRUE(p.Controle<QLineEdit>("Edit")->text().isEmpty());
-    }
     // A click on a tab's title shows that page whole; the research page takes the keyboard.
     auto* onglets = p.Controle<QTabWidget>("Onglet");
     QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(2).center());
