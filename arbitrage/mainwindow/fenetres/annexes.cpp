@@ -42,6 +42,7 @@
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/messages.h"
@@ -868,7 +869,9 @@ TSplash::TSplash()
     labSplash->setObjectName("LabSplash");
     labSplash->setGeometry(0, 387 - 28, 390, 24);
     labSplash->setAlignment(Qt::AlignCenter);
-    labSplash->setStyleSheet("color: white; font: bold 13px Arial;");
+    plateforme::qt::Apparence legende = plateforme::qt::Police("Arial", 13, true);
+    legende.texte = Qt::white;
+    plateforme::qt::Applique(labSplash, legende);
     if (QScreen* e = screen()) move(e->geometry().center() - rect().center());
 }
 

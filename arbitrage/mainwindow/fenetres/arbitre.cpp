@@ -46,6 +46,7 @@
 #include "outils/aide.h"
 #include "vesperon/logique/reglages.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/places.h"
@@ -148,7 +149,10 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     arbList_->setFlow(QListView::TopToBottom);
     arbList_->setWrapping(true);
     arbList_->setResizeMode(QListView::Adjust);
-    arbList_->setStyleSheet("QListWidget { background: #FFFFE1; color: navy; font: bold 12px 'Courier New'; }");
+    plateforme::qt::Apparence liste = plateforme::qt::Police("Courier New", 12, true);
+    liste.texte = QColor(0x000080);
+    liste.fond = QColor(0xFFFFE1);
+    plateforme::qt::Applique(arbList_, liste);
     connect(arbList_, &QListWidget::currentRowChanged, this, [this] { EncadreSelection(); });
     // ArbListClick: the line framed, then the keyboard back to the sheet unless the list keeps it.
     connect(arbList_, &QListWidget::itemClicked, this, [this] {
@@ -203,7 +207,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     feuille_ = new QFrame(centre_);
     feuille_->setObjectName("Feuille");
     feuille_->setFrameShape(QFrame::StyledPanel);
-    feuille_->setStyleSheet("QFrame#Feuille { background: white; }");
+    plateforme::qt::Applique(feuille_, {.fond = Qt::white});
     {
         Arbitrage& a = session.CreeArbitrage(*this);
         auto* lignes = new QVBoxLayout(feuille_);
@@ -211,6 +215,10 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         lignes->setSpacing(0);
         feuilleScores_ = new zozodurad::Feuille(a, feuille_);
         decisions_ = new zozodurad::PanneauDecisions(*feuilleScores_, feuille_);
+        // Only the sheet's own area is white: the keypad keeps the window's colours.
+        QPalette couleurs = centre_->palette();
+        couleurs.setResolveMask(~QPalette::ResolveMask(0));
+        decisions_->setPalette(couleurs);
         // The cumulative grid and its panel come with their first command (GrilleCumulFaite).
         lignes->addWidget(decisions_);
         lignes->addWidget(feuilleScores_, 1);
@@ -765,9 +773,9 @@ void TArbitre::AfficheTopsCoup(int n) {
     sbaSolo_->setEnabled(c.soloActif);
     bool rouge = false;
     titreTotAv_->setText(QString::fromStdString(TexteAvertissementsGratuits(*session_.partie, &rouge)).remove('&'));
-    const QString couleur = rouge ? "red" : "navy";
-    titreTotAv_->setStyleSheet("color: " + couleur + "; font-weight: bold;");
-    labGratuit_->setStyleSheet("color: " + couleur + "; font-size: 10px;");
+    const QColor couleur = rouge ? QColor(Qt::red) : QColor(0x000080);
+    plateforme::qt::Applique(titreTotAv_, {.gras = true, .texte = couleur});
+    plateforme::qt::Applique(labGratuit_, {.pixels = 10, .texte = couleur});
     titreTotAv_->ensurePolished();
     labGratuit_->ensurePolished();
     int largeur = std::max(titreTotAv_->sizeHint().width(), labGratuit_->sizeHint().width()) + 10;

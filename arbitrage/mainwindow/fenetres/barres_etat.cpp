@@ -14,6 +14,7 @@
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/feuille/aspect_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
+#include "plateforme/qt/apparence.h"
 
 namespace zozodurad::fenetres {
 
@@ -112,7 +113,9 @@ BarresEtat::BarresEtat(TArbitre& fenetre) : QObject(&fenetre), a_(fenetre) {
     lignes->setContentsMargins(6, 10, 6, 4);
     labelTirage_ = new QLabel(boxTirage_);
     labelTirage_->setObjectName("LabelTirage");
-    labelTirage_->setStyleSheet("font: bold 16px 'Courier New'; color: black;");
+    plateforme::qt::Apparence tirage = plateforme::qt::Police("Courier New", 16, true);
+    tirage.texte = Qt::black;
+    plateforme::qt::Applique(labelTirage_, tirage);
     labelTirage_->setTextFormat(Qt::PlainText);
     lignes->addWidget(labelTirage_);
     boxTirage_->setFixedSize(190, 48);

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -51,7 +52,7 @@ Quadrimier::Quadrimier(QWidget* parent, const Partie& partie, const Grille& gril
     rectSelect_ = new QWidget(this);
     rectSelect_->setObjectName("RectSelect");
     rectSelect_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    rectSelect_->setStyleSheet("border: 4px solid lime; background: transparent;");
+    plateforme::qt::Applique(rectSelect_, {.bordure = 4, .couleurBordure = QColor(0x00FF00)});
     rectSelect_->hide();
 }
 

@@ -36,6 +36,7 @@
 #include "pelorn/training/preparation_liste.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/options_filtres.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -51,6 +52,8 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte = {}) {
     l->setObjectName(QString::fromUtf8(nom));
     return l;
 }
+
+const QColor kBleuMarine(0x000080);
 
 // A style sheet set again costs a re-polish and a repaint even when it is the same: the draw and
 // every tick of the clock set the counters' colours, which seldom change.
@@ -177,14 +180,14 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     Edit->installEventFilter(this);
     TextPenal = Etiquette(PanelEdit, "TextPenal", QStringLiteral("03:00"));
     TextPenal->setAlignment(Qt::AlignCenter);
-    TextPenal->setStyleSheet(QStringLiteral("background:black;color:red;font-weight:bold;font-size:20px"));
+    plateforme::qt::Applique(TextPenal, {.pixels = 20, .gras = true, .texte = Qt::red, .fond = Qt::black});
     TextPenal->hide();
     // The wait panel, up while the information of a new draw is computed.
     PanAttend = Etiquette(PanHautJeu, "PanAttend", QStringLiteral("Recherche des informations du tirage...\nVeuillez patienter..."));
     PanAttend->setAlignment(Qt::AlignCenter);
     PanAttend->setFrameShape(QFrame::Panel);
     PanAttend->setFrameShadow(QFrame::Raised);
-    PanAttend->setStyleSheet(QStringLiteral("background:rgb(166,202,240);color:navy;font-weight:bold"));
+    plateforme::qt::Applique(PanAttend, {.gras = true, .texte = kBleuMarine, .fond = QColor(166, 202, 240)});
     PanAttend->hide();
     TextChrono = Etiquette(PanHautJeu, "TextChrono", QStringLiteral("00:00"));
     TextChrono->setAlignment(Qt::AlignCenter);
@@ -284,7 +287,7 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
                                           std::tuple{"LabCherche", "Tirages cherch\xC3\xA9s :", STCherche},
                                           std::tuple{"LabRestant", "Tirages restants :", STRestant}}) {
             comptage->addWidget(Etiquette(nullptr, nom, QString::fromUtf8(texte)), ligne, 0);
-            valeur->setStyleSheet(QStringLiteral("font-weight:bold"));
+            plateforme::qt::Applique(valeur, {.gras = true});
             valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             comptage->addWidget(valeur, ligne++, 1);
         }
@@ -402,7 +405,7 @@ void TOngletEntrainement::AfficheCompteurs() {
     const BlocParametres& b = parametres_->bloc;
     const int32_t restants = b.Entier(champ::NbRestants);
     // Red when the list is used up.
-    FixeStyle(STRestant, restants != 0 ? QStringLiteral("font-weight:bold;color:navy") : QStringLiteral("font-weight:bold;color:red"));
+    plateforme::qt::Applique(STRestant, {.gras = true, .texte = restants != 0 ? kBleuMarine : QColor(Qt::red)});
     const bool liste = b.Entier(champ::NbPossibles) != 0;
     STPossible->setText(liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"));
     STCherche->setText(liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"));
@@ -561,8 +564,10 @@ void TOngletEntrainement::Synchronise() {
     TextPenal->setVisible(c.VerrouActif());
     TextPenal->setText(QString::fromLatin1(c.TexteAide().c_str()));
     TextChrono->setText(QString::fromLatin1(c.TexteChrono().c_str()));
-    FixeStyle(TextChrono, QStringLiteral("background:black;font:bold 30px 'Courier New';color:%1")
-                              .arg(c.ChronoRouge() ? QStringLiteral("red") : QStringLiteral("lime")));
+    plateforme::qt::Apparence chrono = plateforme::qt::Police("Courier New", 30, true);
+    chrono.texte = c.ChronoRouge() ? QColor(Qt::red) : QColor(0x00FF00);
+    chrono.fond = Qt::black;
+    plateforme::qt::Applique(TextChrono, chrono);
     BCherche->setVisible(!c.EnCours());
     BAbandon->setVisible(c.EnCours());
     BOptions->setEnabled(!c.EnCours());
@@ -583,7 +588,7 @@ void TOngletEntrainement::Synchronise() {
     CouleurCompteur(TextNbMot, a.scoreRouge);
     CouleurCompteur(TextMoyenne, a.scoreRouge);
     CouleurCompteur(TextRang, a.rangRouge);
-    FixeStyle(TextRecord, a.recordRouge ? QStringLiteral("color:red") : QStringLiteral("color:navy"));
+    plateforme::qt::Applique(TextRecord, {.texte = a.recordRouge ? QColor(Qt::red) : kBleuMarine});
     if (focusReponse && !c.EnCours() && BCherche->isVisible()) BCherche->setFocus();
     if (tirageEnCours_ && !c.EnCours()) FinTirageAffiche();
     tirageEnCours_ = c.EnCours();
@@ -804,7 +809,7 @@ bool TOngletEntrainement::NouveauTirage() {
 }
 
 void TOngletEntrainement::CompteursEnAttente() {
-    FixeStyle(STRestant, QStringLiteral("font-weight:bold;color:black"));
+    plateforme::qt::Applique(STRestant, {.gras = true, .texte = Qt::black});
     for (QLabel* l : {STPossible, STCherche, STRestant}) l->setText(QStringLiteral("-"));
     TextMoyenne->setText(QStringLiteral("-"));
     TextNbMot->setText(QStringLiteral("0"));

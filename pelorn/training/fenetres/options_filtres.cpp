@@ -19,6 +19,7 @@
 
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/options_entrainement.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
@@ -110,7 +111,7 @@ void TOngletEntrainement::ConstruitFiltres() {
         RBSource[i]->setText(QString::fromUtf8(captions[i - 1]));
         gb->addWidget(RBSource[i], i - 1, 2);
         st[i - 1] = Texte("", legendes[i - 1]);
-        st[i - 1]->setStyleSheet(QStringLiteral("font-family:'Courier New';font-size:11px;color:navy"));
+        plateforme::qt::Applique(st[i - 1], {.famille = QStringLiteral("Courier New"), .pixels = 11, .texte = QColor(0x000080)});
         gb->addWidget(st[i - 1], i - 1, 3);
         if (vides[i - 1] != nullptr)
             if (auto* b = findChild<QPushButton*>(QString::fromUtf8(vides[i - 1]))) {
@@ -122,7 +123,7 @@ void TOngletEntrainement::ConstruitFiltres() {
     f.STFavori = st[0], f.STRate = st[1], f.STTrouve = st[2], f.STPerso = st[3];
     f.LabPerso = Texte("Fichier s\xC3\xA9lectionn\xC3\xA9 : ", "LabPerso");
     f.STFichierPerso = Texte("\xC3\xA0 choisir", "STFichierPerso");
-    f.STFichierPerso->setStyleSheet(QStringLiteral("color:navy"));
+    plateforme::qt::Applique(f.STFichierPerso, {.texte = QColor(0x000080)});
     auto* perso = new QHBoxLayout;
     perso->addSpacing(20);
     perso->addWidget(f.LabPerso);
@@ -166,7 +167,7 @@ void TOngletEntrainement::ConstruitFiltres() {
     f.CSpinMinAna = Spin("CSpinMinAna", 1, 15);
     f.CSpinMaxAna = Spin("CSpinMaxAna", 1, kSpinPlusDe15);
     f.Text15 = Texte(">15", "Text15");
-    f.Text15->setStyleSheet(QStringLiteral("color:red;font-weight:bold"));
+    plateforme::qt::Applique(f.Text15, {.gras = true, .texte = Qt::red});
     f.CheckLibreNb = Nomme(new QCheckBox(QStringLiteral("Libre")), "CheckLibreNb");
     for (QSpinBox* l : {LongMin, LongMax}) {
         l->setFixedWidth(44);

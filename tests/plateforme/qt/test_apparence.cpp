@@ -1,0 +1,123 @@
+// A look set through the widget's font and palette must give the pixels and the sizes of the
+// style sheet it stands for: each line the programs used, on the widgets they used it on, enabled
+// and disabled, with a selected row and a scroll bar for a list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+
+#include "plateforme/qt/apparence.h"
+#include "plateforme/qt/style_suite.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace {
+
+using plateforme::qt::Apparence;
+
+int Differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+Apparence AvecCouleurs(Apparence a, QColor texte, QColor fond = {}) {
+    a.texte = texte;
+    a.fond = fond;
+    return a;
+}
+
+struct Cas {
+    const char* feuille;
+    Apparence apparence;
+    // The widget, built as the program builds it (a label before it has a parent).
+    std::function<QWidget*()> fabrique;
+};
+
+QWidget* Etiquette() {
+    auto* l = new QLabel(QString::fromUtf8("Tirage n° 12 : à choisir ÉQUIPE"));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QWidget* Liste() {
+    auto* l = new QListWidget;
+    for (int i = 0; i < 30; ++i) l->addItem(QString::fromUtf8("%1  MOT%1 é  %2").arg(i).arg(i * 7));
+    l->setCurrentRow(3);
+    return l;
+}
+
+QWidget* Cadre() {
+    auto* f = new QFrame;
+    f->setObjectName(QStringLiteral("Feuille"));
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+QWidget* Calque() { return new QWidget; }
+
+// The widget in a window whose font is not the application's, as in the programs' panels.
+QImage Rendu(QWidget* w, bool actif, QSize* indication) {
+    QWidget fenetre;
+    QFont petite = fenetre.font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.9);
+    fenetre.setFont(petite);
+    auto* l = new QVBoxLayout(&fenetre);
+    l->setContentsMargins(3, 3, 3, 3);
+    l->addWidget(w);
+    l->addStretch();
+    w->setEnabled(actif);
+    fenetre.resize(260, 150);
+    fenetre.ensurePolished();
+    *indication = w->sizeHint();
+    return fenetre.grab().toImage();
+}
+
+TEST(Apparence, LesPixelsEtLesTaillesSontCeuxDeLaFeuilleDeStyle) {
+    essais_qt::Application();
+    QApplication::setStyle(new plateforme::qt::StyleSuite);
+    const QColor marine(0x000080), rouge(Qt::red), citron(0x00FF00);
+    const Cas cas[] = {
+        {"color: navy; font-weight: bold;", {.gras = true, .texte = marine}, Etiquette},
+        {"color: red; font-size: 10px;", {.pixels = 10, .texte = rouge}, Etiquette},
+        {"font: bold 16px 'Courier New'; color: black;", AvecCouleurs(plateforme::qt::Police("Courier New", 16, true), Qt::black), Etiquette},
+        {"color: white; font: bold 13px Arial;", AvecCouleurs(plateforme::qt::Police("Arial", 13, true), Qt::white), Etiquette},
+        {"background:black;color:red;font-weight:bold;font-size:20px", {.pixels = 20, .gras = true, .texte = rouge, .fond = Qt::black}, Etiquette},
+        {"background:rgb(166,202,240);color:navy;font-weight:bold", {.gras = true, .texte = marine, .fond = QColor(166, 202, 240)}, Etiquette},
+        {"font-weight:bold", {.gras = true}, Etiquette},
+        {"background:black;font:bold 30px 'Courier New';color:lime", AvecCouleurs(plateforme::qt::Police("Courier New", 30, true), citron, Qt::black), Etiquette},
+        {"color:navy", {.texte = marine}, Etiquette},
+        {"font-family:'Courier New';font-size:11px;color:navy", {.famille = QStringLiteral("Courier New"), .pixels = 11, .texte = marine}, Etiquette},
+        {"color:red;font-weight:bold", {.gras = true, .texte = rouge}, Etiquette},
+        {"QListWidget { background: #FFFFE1; color: navy; font: bold 12px 'Courier New'; }", AvecCouleurs(plateforme::qt::Police("Courier New", 12, true), marine, QColor(0xFFFFE1)), Liste},
+        {"QFrame#Feuille { background: white; }", {.fond = Qt::white}, Cadre},
+        {"border: 4px solid lime; background: transparent;", {.bordure = 4, .couleurBordure = citron}, Calque},
+    };
+    for (const Cas& c : cas) {
+        for (bool actif : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.feuille << (actif ? "" : " (disabled)"));
+            QWidget* avecFeuille = c.fabrique();
+            avecFeuille->setStyleSheet(QString::fromUtf8(c.feuille));
+            QWidget* sansFeuille = c.fabrique();
+            plateforme::qt::Applique(sansFeuille, c.apparence);
+            // Set again, as the programs do at each refresh: nothing changes.
+            plateforme::qt::Applique(sansFeuille, c.apparence);
+            QSize tailleFeuille, taille;
+            const QImage attendu = Rendu(avecFeuille, actif, &tailleFeuille);
+            const QImage obtenu = Rendu(sansFeuille, actif, &taille);
+            EXPECT_EQ(taille, tailleFeuille);
+            EXPECT_EQ(Differences(obtenu, attendu), 0);
+        }
+    }
+    QApplication::setStyle(QStringLiteral("fusion"));
+}
+
+}  // namespace
