@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "plateforme/qt/memoire_fenetre.h"
+
 namespace plateforme::qt {
 
 namespace {
@@ -21,12 +23,15 @@ bool Expose(const QWidget* ecran) {
 
 }  // namespace
 
+void AfficheEcranDemarrage(QWidget* ecran) {
+    ecran->show();
+    ecran->raise();
+    PrepareMemoireFenetre(ecran);
+}
+
 void MontreEcranDemarrage(QWidget* ecran) {
     // A splash shown earlier keeps its place: the windows shown since then stay above it.
-    if (!ecran->isVisible()) {
-        ecran->show();
-        ecran->raise();
-    }
+    if (!ecran->isVisible()) AfficheEcranDemarrage(ecran);
     // A beat wakes the wait when the display sends nothing.
     QTimer battement;
     battement.start(20);

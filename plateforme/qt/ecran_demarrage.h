@@ -8,7 +8,12 @@ class QWidget;
 
 namespace plateforme::qt {
 
-// Shows the splash (in front, unless it was shown already), turns the event loop (user input
+// Shows the splash in front now, without waiting: the window manager maps it while the program
+// goes on working. Its picture is new memory for its first paint: backed in one request at its
+// first exposure.
+void AfficheEcranDemarrage(QWidget* ecran);
+
+// Shows the splash (in front, as AfficheEcranDemarrage does, unless it was shown already), turns the event loop (user input
 // left aside) until the display exposes it, at most about two seconds, then paints it and hands
 // the picture to the display.
 void MontreEcranDemarrage(QWidget* ecran);

@@ -334,28 +334,27 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
     c->petit = dessine(wPetit, hPetit);
 
     // The rows and columns around the middle that repeat it; a side drawn whole has none.
+    // Along one side `taille` long: what comes before and after the run of lines equal to the
+    // middle one; false when that run is too short to be a repeated middle.
     const int cx = wPetit / 2, cy = hPetit / 2;
+    auto repetition = [](int taille, auto egaleAuMilieu, int& avant, int& apres) {
+        int a = taille / 2, b = taille / 2;
+        while (a > 0 && egaleAuMilieu(a - 1)) --a;
+        while (b < taille - 1 && egaleAuMilieu(b + 1)) ++b;
+        avant = a;
+        apres = taille - 1 - b;
+        return b - a + 1 >= kRepetitionMinimale;
+    };
     bool utilisable = true;
-    if (cle.hauteur == 0) {
-        int a = cy, b = cy;
-        while (a > 0 && LignesEgales(c->petit, a - 1, cy)) --a;
-        while (b < hPetit - 1 && LignesEgales(c->petit, b + 1, cy)) ++b;
-        c->haut = a;
-        c->bas = hPetit - 1 - b;
-        utilisable = utilisable && b - a + 1 >= kRepetitionMinimale;
-    } else {
+    if (cle.hauteur == 0)
+        utilisable = repetition(hPetit, [&](int y) { return LignesEgales(c->petit, y, cy); }, c->haut, c->bas);
+    else
         c->haut = hPetit;
-    }
-    if (cle.largeur == 0) {
-        int g = cx, d = cx;
-        while (g > 0 && ColonnesEgales(c->petit, g - 1, cx)) --g;
-        while (d < wPetit - 1 && ColonnesEgales(c->petit, d + 1, cx)) ++d;
-        c->gauche = g;
-        c->droite = wPetit - 1 - d;
-        utilisable = utilisable && d - g + 1 >= kRepetitionMinimale;
-    } else {
+    if (cle.largeur == 0)
+        utilisable = repetition(wPetit, [&](int x) { return ColonnesEgales(c->petit, x, cx); }, c->gauche, c->droite) &&
+                     utilisable;
+    else
         c->gauche = wPetit;
-    }
     // Checked at a second size: the element drawn a little longer must be the small picture with
     // its middle repeated (a frame set lower as its title grows is not, for instance).
     if (utilisable) {

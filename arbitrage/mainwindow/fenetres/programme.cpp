@@ -113,9 +113,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
         ecran = std::make_unique<TSplash>();
         // Shown at once: the window manager maps it while the session reads its files below, and
         // it is painted as soon as the display exposes it.
-        ecran->show();
-        ecran->raise();
-        plateforme::qt::PrepareMemoireFenetre(ecran.get());
+        plateforme::qt::AfficheEcranDemarrage(ecran.get());
     }
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);

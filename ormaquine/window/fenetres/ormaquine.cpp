@@ -78,10 +78,7 @@ bool CreeFormulaires() {
     FenetreSplash = new TFenetreSplash;
     FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
     // Shown first: the display maps it while the main window is built, then it is painted.
-    FenetreSplash->show();
-    FenetreSplash->raise();
-    // Its picture too is new memory for its first paint: backed in one request.
-    plateforme::qt::PrepareMemoireFenetre(FenetreSplash);
+    plateforme::qt::AfficheEcranDemarrage(FenetreSplash);
 
     Fenetre = new TFenetre;
     FenetreSplash->FixeFamille(Fenetre->font().family());

@@ -26,10 +26,6 @@ int main(int argc, char* argv[]) {
     }
     if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
     QWidget* splash = pelorn::fenetres::CreeSplash();
-    splash->show();
-    splash->raise();
-    // The splash's picture is new memory too: backed in one request at its first exposure.
-    plateforme::qt::PrepareMemoireFenetre(splash);
     plateforme::qt::MontreEcranDemarrage(splash);
     // A maximised window's picture is 8 MB of new memory for its first paint: as soon as the settings
     // say the window opens maximised, its picture is prepared on a thread while its tabs are built,
