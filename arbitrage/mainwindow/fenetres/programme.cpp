@@ -18,18 +18,23 @@ namespace zozodurad::fenetres {
 
 namespace {
 
+// The window at its place and size from the settings, then shown. Its picture is new memory for
+// its first paint: made before the show at the size the window will have, and a thread writes into
+// its pages while the window is shown and mapped.
 void Place(TArbitre& f, const Reglages& r) {
     const QRect ecran = f.screen() != nullptr ? f.screen()->availableGeometry() : QRect(0, 0, 1280, 800);
     if (r.principaleMaximisee) {
         f.move(ecran.center() - f.rect().center());
+        plateforme::qt::PrechauffeMemoireFenetre(&f, ecran.size());
         f.showMaximized();
-    } else if (r.principale.haut == -999 && r.principale.gauche == -999) {
-        f.move(ecran.center() - f.rect().center());
-        f.showNormal();
-    } else {
-        plateforme::qt::MetAuCadre(&f, QRect(r.principale.gauche, r.principale.haut, r.principale.largeur, r.principale.hauteur));
-        f.showNormal();
+        return;
     }
+    if (r.principale.haut == -999 && r.principale.gauche == -999)
+        f.move(ecran.center() - f.rect().center());
+    else
+        plateforme::qt::MetAuCadre(&f, QRect(r.principale.gauche, r.principale.haut, r.principale.largeur, r.principale.hauteur));
+    plateforme::qt::PrechauffeMemoireFenetre(&f, f.size());
+    f.showNormal();
 }
 
 // The splash stays over the main window until the window's first frame is painted, then goes at
@@ -135,8 +140,6 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.fenetre = std::make_unique<TArbitre>(*p.session);
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
-    // The main window's picture is new memory for its first paint: backed in one request.
-    plateforme::qt::PrepareMemoireFenetre(p.fenetre.get());
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
     if (ecran) RetireApresPremiereImage(std::move(ecran), *p.fenetre);
     // Without a federation in the settings (a first start), the club record is asked for over

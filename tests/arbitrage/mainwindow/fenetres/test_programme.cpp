@@ -1,6 +1,7 @@
 // Start and close of the program: the suite's locks, a missing players file, the board sized
 // from the window, a key pressed before the first frame, the close's question and its ordered
-// writes, the club record of a first start.
+// writes, the club record of a first start, the window's picture at its place and size.
+#include <QBackingStore>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -396,6 +397,15 @@ TEST(Demarrage, PlaceDeLaFenetrePrincipale) {
             EXPECT_EQ(f.pos(), QPoint(100, 120));  // at the saved place, not centred
             EXPECT_EQ(f.width(), 950);
         }
+        // Its picture, prepared on a thread while the window was shown, is the whole window at
+        // its size, and holds what the window draws.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        f.repaint();
+        QPaintDevice* support = f.backingStore()->paintDevice();
+        ASSERT_EQ(support->devType(), QInternal::Image);
+        const auto* image = static_cast<const QImage*>(support);
+        EXPECT_EQ(image->size(), f.size() * image->devicePixelRatio());
+        EXPECT_EQ(image->copy(QRect(QPoint(), f.size())), f.grab().toImage().convertToFormat(image->format()));
     }
 }
 
