@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,6 +13,14 @@ namespace plateforme::qt {
 namespace {
 
 const QString kNomBordure = QStringLiteral("qt_apparence_bordure");
+constexpr const char* kFeuilleDifferee = "kb_feuille_differee";
+
+void PoseFeuille(QWidget* w) {
+    const QVariant feuille = w->property(kFeuilleDifferee);
+    if (!feuille.isValid()) return;
+    w->setProperty(kFeuilleDifferee, QVariant());
+    w->setStyleSheet(feuille.toString());
+}
 
 // The border, drawn before the widget paints its contents.
 class Bordure : public QObject {
@@ -80,6 +89,14 @@ void Applique(QWidget* w, const Apparence& a) {
         bordure->couleur = a.couleurBordure;
         w->update();
     }
+}
+
+void FeuilleDifferee(QWidget* w, const QString& feuille) { w->setProperty(kFeuilleDifferee, feuille); }
+
+void PoseFeuillesDifferees(QWidget* w) {
+    PoseFeuille(w);
+    // Depth first, each widget before the ones under it.
+    for (QWidget* enfant : w->findChildren<QWidget*>()) PoseFeuille(enfant);
 }
 
 }  // namespace plateforme::qt

@@ -42,6 +42,16 @@ struct Apparence {
 
 void Applique(QWidget* widget, const Apparence& apparence);
 
+// A style sheet for a widget the first screen does not show (a banner, a box shown on demand) can
+// wait until the widget is first needed: Qt parses and matches a sheet when it is set, and polishes
+// a hidden widget with its window. `FeuilleDifferee` keeps the sheet in the widget;
+// `PoseFeuillesDifferees` sets, once, the sheets kept in a widget and in the widgets under it,
+// each above the ones under it. Called where the widget is first sized or shown, before that,
+// it gives the widget the look and the sizes it would have had with its sheets set when it was
+// built.
+void FeuilleDifferee(QWidget* widget, const QString& feuille);
+void PoseFeuillesDifferees(QWidget* widget);
+
 // The shorthand "font: [bold] <size> <family>" sets the weight and the style too.
 inline Apparence Police(const QString& famille, int pixels, bool gras) {
     return {.famille = famille, .pixels = pixels, .gras = gras, .italique = false};

@@ -456,7 +456,8 @@ TReliqA::TReliqA(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWind
     fr->setObjectName("FrReliquat");
     auto* lf = new QVBoxLayout(fr);
     textReliq = Label(fr, "TextReliq", "");
-    textReliq->setStyleSheet("color: navy; font: bold 13px Arial; background: #FFFFC0; padding: 4px;");
+    // Its look comes when the window is first shown (TFrChoix).
+    plateforme::qt::FeuilleDifferee(textReliq, "color: navy; font: bold 13px Arial; background: #FFFFC0; padding: 4px;");
     lf->addWidget(textReliq);
     l->addWidget(fr);
     resize(133, 47);
@@ -901,11 +902,12 @@ void TSplash::Ecrit(const QString& texte) {
 TAttente::TAttente(QWidget* parent) : QWidget(parent) {
     setObjectName("BoxAttente");
     setAutoFillBackground(true);
-    setStyleSheet("QWidget#BoxAttente { background: #FFFFE1; border: 2px solid navy; }");
+    // Its look comes when it is first shown (Montre).
+    plateforme::qt::FeuilleDifferee(this, "QWidget#BoxAttente { background: #FFFFE1; border: 2px solid navy; }");
     auto* l = new QVBoxLayout(this);
     lignes = Label(this, "LignesAttente", "Patientez...");
     lignes->setAlignment(Qt::AlignCenter);
-    lignes->setStyleSheet("font: bold 13px Arial; color: navy;");
+    plateforme::qt::FeuilleDifferee(lignes, "font: bold 13px Arial; color: navy;");
     jauge = new QProgressBar(this);
     jauge->setObjectName("Jauge");
     l->addWidget(lignes);
@@ -921,6 +923,7 @@ void TAttente::Montre(const std::vector<std::string>& l, int maximum) {
 }
 
 void TAttente::Montre(int maximum) {
+    plateforme::qt::PoseFeuillesDifferees(this);
     jauge->setRange(0, std::max(1, maximum));
     jauge->setValue(0);
     adjustSize();

@@ -139,7 +139,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     };
     auto* banniere = new QLabel(QString::fromUtf8("Sélectionnez une portion de grille avec la souris."), centre_);
     banniere->setObjectName("StaticTextSelect");
-    banniere->setStyleSheet("background: #FFFFE1; color: navy; font: bold 13px Arial; border: 1px solid navy; padding: 3px;");
+    // Its look comes when it is first shown (TopTopZoneClick).
+    plateforme::qt::FeuilleDifferee(banniere, "background: #FFFFE1; color: navy; font: bold 13px Arial; border: 1px solid navy; padding: 3px;");
     banniere->hide();
     sbVoir_ = new QPushButton("Voir le\ntirage\nsuivant", centre_);
     sbVoir_->setObjectName("SBVoir");
@@ -1056,6 +1057,7 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
         return;
     }
     auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect");
+    plateforme::qt::PoseFeuillesDifferees(banniere);
     banniere->adjustSize();
     banniere->move(quadrimier_->x() + (quadrimier_->width() - banniere->width()) / 2, quadrimier_->y() + 4);
     banniere->raise();

@@ -106,7 +106,8 @@ BarresEtat::BarresEtat(TArbitre& fenetre) : QObject(&fenetre), a_(fenetre) {
     QWidget* centre = a_.centralWidget();
     boxTirage_ = new QGroupBox("Tirage du coup n°", centre);
     boxTirage_->setObjectName("BoxTirage");
-    boxTirage_->setStyleSheet("QGroupBox#BoxTirage { background: #FFFFE1; border: 1px solid navy; margin-top: 8px; "
+    // Its look comes when it is first shown (FeuilleMouseMove).
+    plateforme::qt::FeuilleDifferee(boxTirage_, "QGroupBox#BoxTirage { background: #FFFFE1; border: 1px solid navy; margin-top: 8px; "
                               "font: bold 11px Arial; color: navy; }"
                               "QGroupBox#BoxTirage::title { subcontrol-origin: margin; left: 6px; }");
     auto* lignes = new QVBoxLayout(boxTirage_);
@@ -251,6 +252,7 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
         boxTirage_->hide();
         return;
     }
+    plateforme::qt::PoseFeuillesDifferees(boxTirage_);
     boxTirage_->setTitle(Q(b.titre));
     labelTirage_->setText(Q(b.texte));
     const int bas = f->rowViewportPosition(rangee) + f->rowHeight(rangee);

@@ -22,6 +22,7 @@
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/model/listes_sortie.h"
 #include "outils/fenetres/ligne_definition.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -341,6 +342,7 @@ void TFrChoix::SurvolLigne(int ligne) {
     // the right would leave the screen).
     const std::string reste(ev->reliquat, strnlen(ev->reliquat, sizeof ev->reliquat));
     TReliqA* r = arbitre_.ReliqA();
+    plateforme::qt::PoseFeuillesDifferees(r);
     r->textReliq->setText(plateforme::qt::DepuisCp1252(reste));
     if (reste.empty()) {
         r->hide();

@@ -1,13 +1,16 @@
 // A look set through the widget's font and palette must give the pixels and the sizes of the
 // style sheet it stands for: each line the programs used, on the widgets they used it on, enabled
-// and disabled, with a selected row and a scroll bar for a list.
+// and disabled, with a selected row and a scroll bar for a list. A sheet set only when its widget
+// is first shown gives the look it has when set at the widget's construction.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -116,6 +119,96 @@ TEST(Apparence, LesPixelsEtLesTaillesSontCeuxDeLaFeuilleDeStyle) {
             EXPECT_EQ(taille, tailleFeuille);
             EXPECT_EQ(Differences(obtenu, attendu), 0);
         }
+    }
+    QApplication::setStyle(QStringLiteral("fusion"));
+}
+
+// The hidden pieces of a window with sheets of their own, built as the programs build them: a
+// sheet is set by `feuille`, at once or kept for the first show.
+using Feuille = std::function<void(QWidget*, const char*)>;
+struct Piece {
+    const char* nom;
+    std::function<QWidget*(QWidget* parent, const Feuille&)> fabrique;
+};
+
+TEST(Apparence, UneFeuilleDiffereeDonneLeRenduDeLaFeuillePoseeALaConstruction) {
+    essais_qt::Application();
+    QApplication::setStyle(new plateforme::qt::StyleSuite);
+    const Piece pieces[] = {
+        {"bandeau",
+         [](QWidget* parent, const Feuille& feuille) {
+             auto* l = new QLabel(QString::fromUtf8("Sélectionnez une portion de grille avec la souris."), parent);
+             feuille(l, "background: #FFFFE1; color: navy; font: bold 13px Arial; border: 1px solid navy; padding: 3px;");
+             return l;
+         }},
+        {"attente",
+         [](QWidget* parent, const Feuille& feuille) {
+             auto* boite = new QWidget(parent);
+             boite->setObjectName(QStringLiteral("BoxAttente"));
+             boite->setAutoFillBackground(true);
+             feuille(boite, "QWidget#BoxAttente { background: #FFFFE1; border: 2px solid navy; }");
+             auto* l = new QVBoxLayout(boite);
+             auto* lignes = new QLabel(QString::fromUtf8("Calcul des tops\nPatientez..."), boite);
+             lignes->setAlignment(Qt::AlignCenter);
+             feuille(lignes, "font: bold 13px Arial; color: navy;");
+             auto* jauge = new QProgressBar(boite);
+             jauge->setValue(40);
+             l->addWidget(lignes);
+             l->addWidget(jauge);
+             return boite;
+         }},
+        {"reliquat",
+         [](QWidget* parent, const Feuille& feuille) {
+             auto* cadre = new QWidget(parent);
+             auto* l = new QVBoxLayout(cadre);
+             auto* texte = new QLabel(QStringLiteral("EIRST"), cadre);
+             feuille(texte, "color: navy; font: bold 13px Arial; background: #FFFFC0; padding: 4px;");
+             l->addWidget(texte);
+             return cadre;
+         }},
+        {"tirage",
+         [](QWidget* parent, const Feuille& feuille) {
+             auto* boite = new QGroupBox(QString::fromUtf8("Tirage du coup n° 3"), parent);
+             boite->setObjectName(QStringLiteral("BoxTirage"));
+             feuille(boite, "QGroupBox#BoxTirage { background: #FFFFE1; border: 1px solid navy; margin-top: 8px; "
+                            "font: bold 11px Arial; color: navy; }"
+                            "QGroupBox#BoxTirage::title { subcontrol-origin: margin; left: 6px; }");
+             auto* l = new QVBoxLayout(boite);
+             l->setContentsMargins(6, 10, 6, 4);
+             auto* texte = new QLabel(QStringLiteral("AEINRST"), boite);
+             plateforme::qt::Applique(texte, AvecCouleurs(plateforme::qt::Police("Courier New", 16, true), Qt::black));
+             l->addWidget(texte);
+             return boite;
+         }},
+    };
+    const Feuille deSuite = [](QWidget* w, const char* f) { w->setStyleSheet(QString::fromUtf8(f)); };
+    const Feuille differee = [](QWidget* w, const char* f) { plateforme::qt::FeuilleDifferee(w, QString::fromUtf8(f)); };
+    for (const Piece& p : pieces) {
+        SCOPED_TRACE(p.nom);
+        // Hidden in a window with a font of its own, polished with it, then shown on demand.
+        const auto rendu = [&](const Feuille& feuille, QSize* indication) {
+            QWidget fenetre;
+            QFont petite = fenetre.font();
+            petite.setPointSizeF(petite.pointSizeF() * 0.9);
+            fenetre.setFont(petite);
+            fenetre.resize(420, 200);
+            QWidget* piece = p.fabrique(&fenetre, feuille);
+            piece->hide();
+            fenetre.ensurePolished();
+            plateforme::qt::PoseFeuillesDifferees(piece);
+            piece->adjustSize();
+            piece->show();
+            *indication = piece->sizeHint();
+            return piece->grab().toImage();
+        };
+        QSize tailleALaConstruction, taille;
+        const QImage attendu = rendu(deSuite, &tailleALaConstruction);
+        const QImage obtenu = rendu(differee, &taille);
+        EXPECT_EQ(taille, tailleALaConstruction);
+        EXPECT_EQ(Differences(obtenu, attendu), 0);
+        // Without its sheet, the piece does not look the same: the sheet is there.
+        QSize sansFeuille;
+        EXPECT_NE(Differences(rendu([](QWidget*, const char*) {}, &sansFeuille), attendu), 0);
     }
     QApplication::setStyle(QStringLiteral("fusion"));
 }

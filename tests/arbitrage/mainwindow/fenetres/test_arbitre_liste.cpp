@@ -284,6 +284,58 @@ TEST_F(ArbitreListe, ConsulterLeDictionnaire) {
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
 }
 
+// The boxes the first screen does not show take their look when they first show: the draw box
+// over the sheet under the mouse, the remainder beside the top under the mouse in the move
+// choice, the banner of a zone search, the wait panel of many equal tops.
+TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
+    essais_qt::GardeModale garde;
+    const auto couleur = [](QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p).rgb() & 0xFFFFFFu; };
+    const QRgb marine = 0x000080, jaune = 0xFFFFE1;
+    UnCoupJoue();
+    // The draw box: the mouse over the first move's row of the sheet.
+    QMouseEvent survol(QEvent::MouseMove, QPointF(20, Feuille()->rowViewportPosition(1) + 3),
+                       QPointF(Feuille()->viewport()->mapToGlobal(QPoint(20, Feuille()->rowViewportPosition(1) + 3))),
+                       Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Feuille()->viewport(), &survol);
+    auto* boite = F().findChild<QWidget*>("BoxTirage");
+    ASSERT_TRUE(boite->isVisible());
+    EXPECT_EQ(couleur(boite, {0, boite->height() - 1}), marine);
+    EXPECT_EQ(couleur(boite, {2, boite->height() - 3}), jaune);
+    // The remainder beside the top, in the move choice (F5).
+    ASSERT_TRUE(TireUnCoup(S()));
+    F().RedessineAuCoup(P().coupCourant);
+    S().params.FixeOctet(parametres::champ::kSurvolTop, 1);
+    bool reliquat = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* w) {
+        auto* liste = w->findChild<QListWidget*>("ListTop");
+        const QPoint p = liste->visualItemRect(liste->item(0)).center();
+        QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(liste->viewport()->mapToGlobal(p)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(liste->viewport(), &e);
+        TReliqA* r = F().ReliqA();
+        reliquat = r->isVisible();
+        if (reliquat) EXPECT_EQ(couleur(r->textReliq, {1, 1}), 0xFFFFC0u);
+        w->findChild<QPushButton*>("BFerme")->click();
+    });
+    Active(&F());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    EXPECT_TRUE(reliquat);
+    // The banner of a zone search.
+    Action("TopTopRA")->trigger();
+    auto* banniere = F().findChild<QLabel*>("StaticTextSelect");
+    ASSERT_TRUE(banniere->isVisible());
+    EXPECT_EQ(couleur(banniere, {0, 0}), marine);
+    EXPECT_EQ(couleur(banniere, {2, 2}), jaune);
+    // The wait panel, as the tops search shows it.
+    auto* attente = static_cast<TAttente*>(S().contexteTops.attente);
+    attente->Montre(zozodurad::LignesAttenteTops(), 30);
+    EXPECT_TRUE(attente->isVisible());
+    EXPECT_EQ(couleur(attente, {0, 0}), marine);
+    EXPECT_EQ(couleur(attente, {3, 3}), jaune);
+    EXPECT_EQ(attente->lignes->font().pixelSize(), 13);
+    attente->Cache();
+}
+
 // "Top des tops sur la grille ENTIÈRE", with and without the remainder: the move-choice window
 // shows the tops of tops; the move's own list comes back once it closes.
 TEST_F(ArbitreListe, TopDesTopsSurLaGrilleEntiere) {
