@@ -127,6 +127,8 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     // The messages of the start are shown without owner (the main window is not there yet).
     DialogueArbitre dialogue(nullptr);
     const bool sessionPrete = p.session->Initialise(fichierReglages, dialogue);
+    // The graphics come next: the splash's first paint names them.
+    if (ecran && sessionPrete) ecran->Ecrit("Chargement des graphismes");
     if (ecran) plateforme::qt::MontreEcranDemarrage(ecran.get());
     if (!sessionPrete) {
         ecran.reset();
@@ -136,7 +138,6 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
         p.verrou.reset();
         return kCodeEchecDemarrage;
     }
-    if (ecran) ecran->Ecrit("Chargement des graphismes");
     p.fenetre = std::make_unique<TArbitre>(*p.session);
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
