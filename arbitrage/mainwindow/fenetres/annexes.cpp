@@ -458,7 +458,8 @@ TReliqA::TReliqA(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWind
     auto* lf = new QVBoxLayout(fr);
     textReliq = Label(fr, "TextReliq", "");
     // Its look comes when the window is first shown (TFrChoix).
-    plateforme::qt::FeuilleDifferee(textReliq, "color: navy; font: bold 13px Arial; background: #FFFFC0; padding: 4px;");
+    plateforme::qt::FeuilleDifferee(textReliq,
+                                    "color: navy; font: bold 13px Arial; background: #FFFFC0; padding: 4px;");
     lf->addWidget(textReliq);
     l->addWidget(fr);
     resize(133, 47);

@@ -140,7 +140,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     auto* banniere = new QLabel(QString::fromUtf8("Sélectionnez une portion de grille avec la souris."), centre_);
     banniere->setObjectName("StaticTextSelect");
     // Its look comes when it is first shown (TopTopZoneClick).
-    plateforme::qt::FeuilleDifferee(banniere, "background: #FFFFE1; color: navy; font: bold 13px Arial; border: 1px solid navy; padding: 3px;");
+    plateforme::qt::FeuilleDifferee(
+        banniere, "background: #FFFFE1; color: navy; font: bold 13px Arial; border: 1px solid navy; padding: 3px;");
     banniere->hide();
     sbVoir_ = new QPushButton("Voir le\ntirage\nsuivant", centre_);
     sbVoir_->setObjectName("SBVoir");

@@ -107,9 +107,10 @@ BarresEtat::BarresEtat(TArbitre& fenetre) : QObject(&fenetre), a_(fenetre) {
     boxTirage_ = new QGroupBox("Tirage du coup n°", centre);
     boxTirage_->setObjectName("BoxTirage");
     // Its look comes when it is first shown (FeuilleMouseMove).
-    plateforme::qt::FeuilleDifferee(boxTirage_, "QGroupBox#BoxTirage { background: #FFFFE1; border: 1px solid navy; margin-top: 8px; "
-                              "font: bold 11px Arial; color: navy; }"
-                              "QGroupBox#BoxTirage::title { subcontrol-origin: margin; left: 6px; }");
+    plateforme::qt::FeuilleDifferee(boxTirage_,
+                                    "QGroupBox#BoxTirage { background: #FFFFE1; border: 1px solid navy; margin-top: 8px; "
+                                    "font: bold 11px Arial; color: navy; }"
+                                    "QGroupBox#BoxTirage::title { subcontrol-origin: margin; left: 6px; }");
     auto* lignes = new QVBoxLayout(boxTirage_);
     lignes->setContentsMargins(6, 10, 6, 4);
     labelTirage_ = new QLabel(boxTirage_);
