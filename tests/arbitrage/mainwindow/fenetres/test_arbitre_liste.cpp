@@ -291,6 +291,8 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
     essais_qt::GardeModale garde;
     const auto couleur = [](QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p).rgb() & 0xFFFFFFu; };
     const QRgb marine = 0x000080, jaune = 0xFFFFE1;
+    // Draws known in advance: the second move's top keeps a remainder.
+    S().sac.ChoisitHorloge([] { return int64_t(123); });
     UnCoupJoue();
     // The draw box: the mouse over the first move's row of the sheet.
     QMouseEvent survol(QEvent::MouseMove, QPointF(20, Feuille()->rowViewportPosition(1) + 3),
