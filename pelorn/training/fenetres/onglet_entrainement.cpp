@@ -195,13 +195,8 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
 
     PanelSolutions = new QGroupBox(QStringLiteral("Solutions"), tab);
     PanelSolutions->setObjectName(QStringLiteral("PanelSolutions"));
-    for (int k = 0; k < 21; ++k) {
-        PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
-        PanS[k]->setAlignment(Qt::AlignCenter);
-        PanS[k]->installEventFilter(this);
-        PanS[k]->setCursor(CurseurPelorn());
-        PanS[k]->setFrameShape(QFrame::StyledPanel);
-    }
+    // Without a draw only the first place shows; the others come with the rack's buttons.
+    PlaceSolution(0);
     Trait1 = new QFrame(PanelSolutions);
     Trait1->setObjectName(QStringLiteral("Trait1"));
     Trait1->setFrameShape(QFrame::VLine);
@@ -456,6 +451,14 @@ void TOngletEntrainement::PlaceTuiles() {
     }
 }
 
+void TOngletEntrainement::PlaceSolution(int k) {
+    PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
+    PanS[k]->setAlignment(Qt::AlignCenter);
+    PanS[k]->installEventFilter(this);
+    PanS[k]->setCursor(CurseurPelorn());
+    PanS[k]->setFrameShape(QFrame::StyledPanel);
+}
+
 void TOngletEntrainement::ConstruitTuilesEtMarques() {
     if (L[0] != nullptr) return;
     // The tiles are bare pictures: one rule for the fifteen.
@@ -471,7 +474,12 @@ void TOngletEntrainement::ConstruitTuilesEtMarques() {
         L[i]->hide();
     }
     PlaceTuiles();
+    // Each place with its two marks, stacked as one piece, under the columns' rules.
     for (int k = 0; k < 21; ++k) {
+        if (k > 0) {
+            PlaceSolution(k);
+            PanS[k]->hide();
+        }
         ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
         ImLXD[k]->setScaledContents(true);
         ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
@@ -483,7 +491,9 @@ void TOngletEntrainement::ConstruitTuilesEtMarques() {
         ImInv[k]->setPixmap(bmp_->imInv());
         ImInv[k]->hide();
     }
-    // The marks are placed with the solution places, at the next synchronisation.
+    Trait1->raise();
+    Trait2->raise();
+    // The places and marks are laid out at the next synchronisation.
     derniereDisposition_.clear();
 }
 
@@ -535,6 +545,7 @@ void TOngletEntrainement::Synchronise() {
         const auto places = PlacesSolutions(d, PanelSolutions->width(), PanelSolutions->height(), n);
         for (int k = 0; k < 21; ++k) {
             const Rect& r = places[k];
+            if (PanS[k] == nullptr) continue;
             PanS[k]->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
             if (ImLXD[k] == nullptr) continue;
             ImLXD[k]->setGeometry(r.gauche - 40, r.haut + (r.hauteur - 22) / 2, 22, 22);
@@ -550,6 +561,7 @@ void TOngletEntrainement::Synchronise() {
     bool tuiles = false;
     for (int k = 0; k < 21; ++k) tuiles = tuiles || !c.Place(k).empty();
     for (int k = 0; k < 21; ++k) {
+        if (PanS[k] == nullptr) continue;
         const std::string& vue = c.Place(k);
         // Without a draw only the first place stays, centred, with its caption.
         PanS[k]->setVisible(k < std::max(n, 1));

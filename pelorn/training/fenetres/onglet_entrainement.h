@@ -119,8 +119,9 @@ protected:
 
 private:
     void ConstruitFiltres();
-    // The rack's fifteen buttons and the marks beside the solution places, once.
+    // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.
     void ConstruitTuilesEtMarques();
+    void PlaceSolution(int k);
     void PlaceTuiles();
     void FinTirageAffiche();
     void JoueSons();
