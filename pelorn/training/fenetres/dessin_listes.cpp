@@ -225,9 +225,17 @@ void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
     l->setItemDelegate(new DelegueMots(l, genre, std::move(gras)));
 }
 
-void TEcran::InstalleListesDessinees() {
+QListWidget* TEcran::ListeDefinitions() {
+    if (ListDef != nullptr) return ListDef;
+    ListDef = new QListWidget;
+    ListDef->setObjectName(QStringLiteral("ListDef"));
+    ListDef->setFocusPolicy(Qt::NoFocus);
+    ListDef->hide();
     Habille(ListDef, ListeDessinee::ListDef);
     ListDef->setItemDelegate(new DelegueDefinition(ListDef));
+    // Under the hint, in the band at the bottom of the window (ConstruitIndications).
+    centralWidget()->findChild<QWidget*>(QStringLiteral("PanBas"))->layout()->addWidget(ListDef);
+    return ListDef;
 }
 
 void TEcran::InstalleListesInfos() {

@@ -73,13 +73,6 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus)
     Onglet = new QTabWidget;
     Onglet->setObjectName(QStringLiteral("Onglet"));
     pile->addWidget(Onglet, 1);
-    // The definition strip at the bottom of the window, shown by the first definition asked.
-    ListDef = new QListWidget;
-    ListDef->setObjectName(QStringLiteral("ListDef"));
-    ListDef->setFixedHeight(6 * 18 + 6);
-    ListDef->setFocusPolicy(Qt::NoFocus);
-    ListDef->hide();
-    pile->addWidget(ListDef);
     setCentralWidget(centre);
     // The training tab is the first screen; the other pages are built when first shown or asked
     // for, or once the first frame is painted (FinitDemarrage), whichever comes first.
@@ -108,13 +101,12 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus)
     CompleteOKDlg();
     ConstruitIndications();
     prolongements_ = std::make_unique<ProlongementsSolutions>();
-    InstalleListesDessinees();
     // Marks left on the score lists are confirmed while the scores still show.
     new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
         if (quitte == 3 && ongletScores_ != nullptr) ongletScores_->FinSuppressions();
     });
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
-        ListDef->hide();
+        if (ListDef != nullptr) ListDef->hide();
         if (ongletScores_ != nullptr) ongletScores_->FinSuppressions();
         if (i == 3) {
             const BlocParametres& b = parametres_->bloc;
@@ -197,7 +189,7 @@ void TEcran::ConstruitPage(int i) {
         TOngletScores::Evenements scores;
         scores.indication = [this](const QString& texte) {
             PanInfo->setText(texte);
-            ListDef->hide();
+            if (ListDef != nullptr) ListDef->hide();
             PanInfo->show();
         };
         scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
@@ -220,6 +212,7 @@ void TEcran::FinitDemarrage() {
     if (jeu_ == nullptr || !ChargeListe()) return;
     jeu_->PermetTuiles();
     jeu_->ConstruitInfos();
+    ListeDefinitions();
     for (int i = 1; i < 6; ++i) ConstruitPage(i);
 }
 
@@ -452,7 +445,7 @@ TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHi
 void TEcran::MontreDefinition(const std::string& mot) {
     if (!ChargeListe()) return;
     PanInfo->hide();
-    ListDef->show();
+    ListeDefinitions()->show();
     if (mot == dernierMotDefini_) return;
     dernierSurvol_ = 255;
     dernierMotDefini_ = mot;
@@ -460,7 +453,7 @@ void TEcran::MontreDefinition(const std::string& mot) {
 }
 
 void TEcran::SurvolSolution(int place) {
-    ListDef->show();
+    ListeDefinitions()->show();
     const Solution* trouvee = nullptr;
     for (const Solution& s : cycle_->Solutions().solutions)
         if (s.place == place + 1 && trouvee == nullptr) trouvee = &s;
@@ -477,10 +470,11 @@ void TEcran::SurvolSolution(int place) {
 }
 
 void TEcran::AfficheLignesDefinition(int32_t numero) {
-    ListDef->clear();
+    QListWidget* liste = ListeDefinitions();
+    liste->clear();
     const bool rouge = parametres_->bloc.Octet(champ::DefinitionsRouge) != 0;
     for (const LigneDefinitionPelorn& l : AfficheDefinitions(*moteur_, numero, false, rouge)) {
-        auto* i = new QListWidgetItem(DepuisCp1252(l.texte), ListDef);
+        auto* i = new QListWidgetItem(DepuisCp1252(l.texte), liste);
         if (l.nouvelle && rouge) i->setForeground(Qt::red);
     }
 }

@@ -189,7 +189,9 @@ private:
     void ConstruitGroupProlonge();
     void VideProlongements();
     void FinSurvolSolution();
-    void InstalleListesDessinees();
+    // The definition strip, hidden until the first definition asked: made once the first frame is
+    // up, or by that first definition if it comes before.
+    QListWidget* ListeDefinitions();
     // The trees of the information panel and the prolongements, once built.
     void InstalleListesInfos();
 
@@ -210,7 +212,7 @@ private:
     pelorn::BlocParametres blocAvantOptions_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
-    QListWidget* ListDef = nullptr;
+    QListWidget* ListDef = nullptr;  // see ListeDefinitions
     QLabel* PanInfo = nullptr;
 
     QTabWidget* Onglet = nullptr;

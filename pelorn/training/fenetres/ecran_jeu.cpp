@@ -73,7 +73,7 @@ void TEcran::ActionNewExecute() {
 // A new draw is in play: the definition strip and the prolongements of the last one go.
 void TEcran::DebutTirage() {
     dernierSurvol_ = 255;
-    ListDef->hide();
+    if (ListDef != nullptr) ListDef->hide();
     VideProlongements();
 }
 

@@ -8,23 +8,20 @@
 #include "pelorn/training/indications.h"
 
 // The hint panel shares the bottom of the window with the definition strip, whatever the tab: one
-// band of the strip's height, always there, so that nothing above moves when either shows.
+// band of the strip's height (six lines), always there, so that nothing above moves when either
+// shows.
 void TEcran::ConstruitIndications() {
     auto* pile = qobject_cast<QVBoxLayout*>(centralWidget()->layout());
     auto* bande = new QWidget(centralWidget());
     bande->setObjectName(QStringLiteral("PanBas"));
-    bande->setFixedHeight(ListDef->maximumHeight());
+    bande->setFixedHeight(6 * 18 + 6);
     auto* v = new QVBoxLayout(bande);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    pile->removeWidget(ListDef);
-    ListDef->setMinimumHeight(0);
-    ListDef->setMaximumHeight(QWIDGETSIZE_MAX);
     PanInfo->setParent(bande);
     PanInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PanInfo->setStyleSheet(QStringLiteral("background:#FFFFE1;color:navy;padding:4px 8px"));
     v->addWidget(PanInfo);
-    v->addWidget(ListDef);
     pile->addWidget(bande);
     PanInfo->hide();
     connect(Onglet, &QTabWidget::currentChanged, this, &TEcran::AfficheIndicationOnglet);
@@ -32,7 +29,7 @@ void TEcran::ConstruitIndications() {
 
 void TEcran::AfficheIndicationOnglet(int onglet) {
     const char* texte = pelorn::IndicationOnglet(onglet);
-    ListDef->hide();
+    if (ListDef != nullptr) ListDef->hide();
     if (texte == nullptr) {
         PanInfo->hide();
         return;
@@ -43,7 +40,7 @@ void TEcran::AfficheIndicationOnglet(int onglet) {
 
 void TEcran::PanOptionsMouseMove() {
     if (PanInfo->isVisible()) return;
-    ListDef->hide();
+    if (ListDef != nullptr) ListDef->hide();
     PanInfo->setText(QString::fromUtf8(pelorn::kIndicationOptions));
     PanInfo->show();
 }

@@ -161,17 +161,8 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     PanelTirage->setObjectName(QStringLiteral("PanelTirage"));
     PanelTirage->setMouseTracking(true);
     PanelTirage->installEventFilter(this);
-    // The tiles are bare pictures: one rule for the fifteen.
-    PanelTirage->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
-    for (int i = 0; i < 15; ++i) {
-        L[i] = new QToolButton(PanelTirage);
-        L[i]->setObjectName(QStringLiteral("L%1").arg(i + 1));
-        L[i]->setAutoRaise(true);
-        L[i]->setFocusPolicy(Qt::NoFocus);
-        connect(L[i], &QToolButton::clicked, this, [this, i] { LClick(i + 1); });
-        L[i]->setMouseTracking(true);
-        L[i]->installEventFilter(this);
-    }
+    // The rack's buttons come with the first draw or once the first frame is up
+    // (ConstruitTuilesEtMarques).
     PanelEdit = new QWidget(PanHautJeu);
     PanelEdit->setObjectName(QStringLiteral("PanelEdit"));
     Edit = new QLineEdit(PanelEdit);
@@ -204,21 +195,8 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
 
     PanelSolutions = new QGroupBox(QStringLiteral("Solutions"), tab);
     PanelSolutions->setObjectName(QStringLiteral("PanelSolutions"));
-    for (int k = 0; k < 21; ++k) {
-        PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
-        PanS[k]->setAlignment(Qt::AlignCenter);
-        PanS[k]->installEventFilter(this);
-        PanS[k]->setCursor(CurseurPelorn());
-        PanS[k]->setFrameShape(QFrame::StyledPanel);
-        ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
-        ImLXD[k]->setScaledContents(true);
-        ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
-        ImLXD[k]->hide();
-        ImInv[k] = Etiquette(PanelSolutions, ("ImInv" + std::to_string(k + 1)).c_str());
-        ImInv[k]->setScaledContents(true);
-        ImInv[k]->setToolTip(QString::fromUtf8("Mot invariable"));
-        ImInv[k]->hide();
-    }
+    // Without a draw only the first place shows; the others come with the rack's buttons.
+    PlaceSolution(0);
     Trait1 = new QFrame(PanelSolutions);
     Trait1->setObjectName(QStringLiteral("Trait1"));
     Trait1->setFrameShape(QFrame::VLine);
@@ -430,10 +408,7 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     // Tiles are drawn for the size the shown window gives (its first layout lays this tab out
     // again), not for the size of the window under construction, and not before the first frame.
     if (tuilesPermises_ && window()->isVisible()) tuilesChevalet_.Construit(parametres_->bloc, T, true);
-    for (int i = 0; i < 15; ++i) {
-        L[i]->setGeometry(2 + i * T, 2, T, T);
-        L[i]->setIconSize(QSize(T, T));
-    }
+    PlaceTuiles();
     const int hautEdit = std::min(hautPanneau - T - 14, 40);
     PanelEdit->setGeometry((W - 300) / 2, T + 10, 300, hautEdit);
     Edit->setGeometry(0, 0, 300, hautEdit);
@@ -468,8 +443,64 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
 }
 
+void TOngletEntrainement::PlaceTuiles() {
+    const int T = tailleTuileChevalet_;
+    for (int i = 0; i < 15 && L[i] != nullptr; ++i) {
+        L[i]->setGeometry(2 + i * T, 2, T, T);
+        L[i]->setIconSize(QSize(T, T));
+    }
+}
+
+void TOngletEntrainement::PlaceSolution(int k) {
+    PanS[k] = Etiquette(PanelSolutions, ("PanS" + std::to_string(k + 1)).c_str());
+    PanS[k]->setAlignment(Qt::AlignCenter);
+    PanS[k]->installEventFilter(this);
+    PanS[k]->setCursor(CurseurPelorn());
+    PanS[k]->setFrameShape(QFrame::StyledPanel);
+}
+
+void TOngletEntrainement::ConstruitTuilesEtMarques() {
+    if (L[0] != nullptr) return;
+    // The tiles are bare pictures: one rule for the fifteen.
+    PanelTirage->setStyleSheet(QStringLiteral("QToolButton{border:none;padding:0;background:transparent}"));
+    for (int i = 0; i < 15; ++i) {
+        L[i] = new QToolButton(PanelTirage);
+        L[i]->setObjectName(QStringLiteral("L%1").arg(i + 1));
+        L[i]->setAutoRaise(true);
+        L[i]->setFocusPolicy(Qt::NoFocus);
+        connect(L[i], &QToolButton::clicked, this, [this, i] { LClick(i + 1); });
+        L[i]->setMouseTracking(true);
+        L[i]->installEventFilter(this);
+        L[i]->hide();
+    }
+    PlaceTuiles();
+    // Each place with its two marks, stacked as one piece, under the columns' rules.
+    for (int k = 0; k < 21; ++k) {
+        if (k > 0) {
+            PlaceSolution(k);
+            PanS[k]->hide();
+        }
+        ImLXD[k] = Etiquette(PanelSolutions, ("ImLXD" + std::to_string(k + 1)).c_str());
+        ImLXD[k]->setScaledContents(true);
+        ImLXD[k]->setToolTip(QString::fromUtf8("Mot nouveau"));
+        ImLXD[k]->setPixmap(bmp_->imLXD());
+        ImLXD[k]->hide();
+        ImInv[k] = Etiquette(PanelSolutions, ("ImInv" + std::to_string(k + 1)).c_str());
+        ImInv[k]->setScaledContents(true);
+        ImInv[k]->setToolTip(QString::fromUtf8("Mot invariable"));
+        ImInv[k]->setPixmap(bmp_->imInv());
+        ImInv[k]->hide();
+    }
+    Trait1->raise();
+    Trait2->raise();
+    // The places and marks are laid out at the next synchronisation.
+    derniereDisposition_.clear();
+}
+
 void TOngletEntrainement::PrepareChevalet() {
     const std::string& tirage = cycle_->Tirage();
+    if (!tirage.empty()) ConstruitTuilesEtMarques();
+    if (L[0] == nullptr) return;
     const bool aide = parametres_->bloc.Octet(champ::AideJeu) != 0;
     for (int i = 0; i < 15; ++i) {
         if (static_cast<size_t>(i) < tirage.size()) {
@@ -514,7 +545,9 @@ void TOngletEntrainement::Synchronise() {
         const auto places = PlacesSolutions(d, PanelSolutions->width(), PanelSolutions->height(), n);
         for (int k = 0; k < 21; ++k) {
             const Rect& r = places[k];
+            if (PanS[k] == nullptr) continue;
             PanS[k]->setGeometry(r.gauche, r.haut, r.largeur, r.hauteur);
+            if (ImLXD[k] == nullptr) continue;
             ImLXD[k]->setGeometry(r.gauche - 40, r.haut + (r.hauteur - 22) / 2, 22, 22);
             ImInv[k]->setGeometry(r.gauche + r.largeur + 8, r.haut + (r.hauteur - 22) / 2, 22, 22);
         }
@@ -528,6 +561,7 @@ void TOngletEntrainement::Synchronise() {
     bool tuiles = false;
     for (int k = 0; k < 21; ++k) tuiles = tuiles || !c.Place(k).empty();
     for (int k = 0; k < 21; ++k) {
+        if (PanS[k] == nullptr) continue;
         const std::string& vue = c.Place(k);
         // Without a draw only the first place stays, centred, with its caption.
         PanS[k]->setVisible(k < std::max(n, 1));
@@ -549,12 +583,13 @@ void TOngletEntrainement::Synchronise() {
                 nouveau = s.nouveau;
                 invariable = s.invariable && parametres_->bloc.Octet(champ::InfoInvariables);
             }
+        if (ImLXD[k] == nullptr) continue;
         ImLXD[k]->setVisible(nouveau);
         ImInv[k]->setVisible(invariable);
     }
     // Rack: tiles taken by the answer are disabled; the rack is off during the help lock.
     PanelTirage->setEnabled(c.EnCours() && !c.VerrouActif());
-    for (int i = 0; i < 15; ++i) L[i]->setEnabled(!c.EnCours() || c.TuileLibre(i));
+    for (int i = 0; i < 15 && L[i] != nullptr; ++i) L[i]->setEnabled(!c.EnCours() || c.TuileLibre(i));
     const QString reponse = QString::fromLatin1(c.Reponse().c_str());
     if (Edit->text() != reponse) Edit->setText(reponse);
     // An option changed mid-answer would end the draw under the player's fingers.
@@ -771,11 +806,7 @@ void TOngletEntrainement::ReconstruitTuiles() {
 void TOngletEntrainement::PermetTuiles() {
     if (tuilesPermises_) return;
     tuilesPermises_ = true;
-    // The marks of the solution places, shown by a draw.
-    for (int k = 0; k < 21; ++k) {
-        ImLXD[k]->setPixmap(bmp_->imLXD());
-        ImInv[k]->setPixmap(bmp_->imInv());
-    }
+    ConstruitTuilesEtMarques();
     RafraichitOngletJeu(false);
 }
 

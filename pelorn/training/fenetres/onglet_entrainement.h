@@ -91,7 +91,8 @@ public:
     // The tiles' look changed: both sets drawn again.
     void ReconstruitTuiles();
     // The first screen shows no draw: the tiles are drawn once it is up (or for the first draw,
-    // if it comes before), at the size the shown window gives.
+    // if it comes before), at the size the shown window gives. The rack's buttons and the marks
+    // of the solution places, hidden without a draw, are made then too.
     void PermetTuiles();
     // The information panel's trees and roll buttons, hidden on the first screen: built once the
     // first frame is up, or when a draw, F3 or a roll asks for them before.
@@ -118,6 +119,10 @@ protected:
 
 private:
     void ConstruitFiltres();
+    // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.
+    void ConstruitTuilesEtMarques();
+    void PlaceSolution(int k);
+    void PlaceTuiles();
     void FinTirageAffiche();
     void JoueSons();
     void RemplitInfos();

@@ -246,7 +246,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
         ASSERT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(page)), nullptr) << page << " is built after the first frame";
     EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), 0);
-    for (const char* info : {"TreeViewO", "GroupProlonge", "SBDeroule"})
+    for (const char* info : {"TreeViewO", "GroupProlonge", "SBDeroule", "L1", "PanS2", "ImLXD1", "ImInv21", "ListDef"})
         EXPECT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(info)), nullptr) << info << " is built after the first frame";
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_TRUE(w == p.ecran.get() || !w->isVisible()) << w->objectName().toStdString();
@@ -269,6 +269,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
     EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
     EXPECT_FALSE(p.Controle<QLabel>("ImLXD1")->pixmap().isNull()) << "the marks of the places come with the draw";
+    EXPECT_TRUE(p.Controle<QToolButton>("L1")->isVisible());
     // A click on a tab's title shows that page whole; the research page takes the keyboard.
     auto* onglets = p.Controle<QTabWidget>("Onglet");
     QTest::mouseClick(onglets->tabBar(), Qt::LeftButton, {}, onglets->tabBar()->tabRect(2).center());
@@ -284,7 +285,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_TRUE(p.Controle<QTextBrowser>("Aide")->isVisible());
     // The rest of the start, when it comes, builds each page once.
     p.ecran->FinitDemarrage();
-    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide", "TreeViewO", "GroupProlonge"})
+    for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide", "TreeViewO", "GroupProlonge", "L15", "PanS21", "ImInv21", "ListDef"})
         EXPECT_EQ(p.ecran->findChildren<QWidget*>(QString::fromUtf8(page)).size(), 1) << page;
 }
 
