@@ -16,12 +16,12 @@ namespace {
 
 constexpr int kAttenteMaxMs = 2000;
 
-bool Expose(const QWidget* ecran) {
+}  // namespace
+
+bool EcranDemarrageExpose(const QWidget* ecran) {
     const QWindow* w = ecran->windowHandle();
     return w != nullptr && w->isExposed();
 }
-
-}  // namespace
 
 void AfficheEcranDemarrage(QWidget* ecran) {
     ecran->show();
@@ -37,13 +37,13 @@ void MontreEcranDemarrage(QWidget* ecran) {
     battement.start(20);
     QElapsedTimer attente;
     attente.start();
-    while (!Expose(ecran) && attente.elapsed() < kAttenteMaxMs)
+    while (!EcranDemarrageExpose(ecran) && attente.elapsed() < kAttenteMaxMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     // The first paint that the exposure asked for.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // Exposed, the splash has handed its picture to the display: painting it again would only
     // redo it. Not exposed (no display, or one too slow), it is painted for when it comes.
-    if (Expose(ecran)) QGuiApplication::sync();
+    if (EcranDemarrageExpose(ecran)) QGuiApplication::sync();
     else RepeintEcranDemarrage(ecran);
 }
 

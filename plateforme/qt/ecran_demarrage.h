@@ -13,10 +13,14 @@ namespace plateforme::qt {
 // first exposure.
 void AfficheEcranDemarrage(QWidget* ecran);
 
-// Shows the splash (in front, as AfficheEcranDemarrage does, unless it was shown already), turns the event loop (user input
-// left aside) until the display exposes it, at most about two seconds, then paints it and hands
-// the picture to the display.
+// Shows the splash (in front, as AfficheEcranDemarrage does, unless it was shown already), turns
+// the event loop (user input left aside) until the display exposes it, at most about two seconds,
+// then paints it and hands the picture to the display.
 void MontreEcranDemarrage(QWidget* ecran);
+
+// Whether the display has put the splash on screen: before that, a caption changed needs no paint
+// of its own, the first paint shows it.
+bool EcranDemarrageExpose(const QWidget* ecran);
 
 // Paints the splash, or only its part that changed (a caption), again at once and hands the
 // picture to the display.

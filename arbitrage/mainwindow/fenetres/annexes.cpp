@@ -26,7 +26,6 @@
 #include <QSpinBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <cstring>
 #include <filesystem>
@@ -885,9 +884,8 @@ void TSplash::Ecrit(const QString& texte) {
     const QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte_);
     legende->gardee = gardee.size() == legende->size() ? QPixmap::fromImage(gardee) : QPixmap();
     labSplash->setText(texte);
-    // Only the caption's strip is painted again and handed to the display. A splash not exposed
-    // yet shows it in its first paint.
-    if (windowHandle() != nullptr && windowHandle()->isExposed()) plateforme::qt::RepeintEcranDemarrage(labSplash);
+    // Only the caption's strip is painted again and handed to the display.
+    if (plateforme::qt::EcranDemarrageExpose(this)) plateforme::qt::RepeintEcranDemarrage(labSplash);
     if (!legende->gardee.isNull() || chemin.empty()) return;
     // Not kept yet: the strip as the screen shows it (the picture under the text), in the
     // screen's own picture format, is kept for the next starts.
