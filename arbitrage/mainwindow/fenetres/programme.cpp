@@ -13,10 +13,13 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/style_suite.h"
+#include "plateforme/tas.h"
 
 namespace zozodurad::fenetres {
 
 namespace {
+
+constexpr std::size_t kTasDemarrage = std::size_t{2} << 20;
 
 // The window at its place and size from the settings, then shown. Its picture is new memory for
 // its first paint: made before the show at the size the window will have, and a thread writes into
@@ -120,6 +123,10 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
         // it is painted as soon as the display exposes it.
         plateforme::qt::AfficheEcranDemarrage(ecran.get());
     }
+    // The heap that the rest of the start fills (the session, the window, its first paint: about
+    // 1.7 MB), backed in one request, with the pages written so far: the first show has just forked
+    // for the session bus, which made them read-only again.
+    plateforme::PrepareTas(kTasDemarrage);
     QApplication::setApplicationName("Zozodurad");
     p.session = std::make_unique<SessionArbitrage>(dossier);
     // The word list comes after the main window's first frame (TArbitre::ChargeListeDifferee).

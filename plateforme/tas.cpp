@@ -1,0 +1,68 @@
+#include "plateforme/tas.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+namespace plateforme {
+
+namespace {
+
+// Small enough for the allocator to carve it from the heap rather than map it apart.
+constexpr std::size_t kBloc = 64 * 1024;
+constexpr std::size_t kBlocsMax = 256;
+
+// The highest of the blocks, kept (shrunk) above the others: the freed blocks then lie below it,
+// apart from the top of the heap, and the allocator keeps them instead of handing them back to the
+// system. Never freed; reachable for the program's whole life.
+void* g_borne = nullptr;
+
+// The heap's span, from the process's own map.
+bool SpanDuTas(std::uintptr_t& debut, std::uintptr_t& fin) {
+    FILE* f = std::fopen("/proc/self/maps", "re");
+    if (f == nullptr) return false;
+    char ligne[512];
+    bool trouve = false;
+    while (!trouve && std::fgets(ligne, sizeof ligne, f) != nullptr) {
+        unsigned long a = 0, b = 0;
+        trouve = std::strstr(ligne, "[heap]") != nullptr && std::sscanf(ligne, "%lx-%lx", &a, &b) == 2 && a < b;
+        debut = a;
+        fin = b;
+    }
+    std::fclose(f);
+    return trouve;
+}
+
+}  // namespace
+
+void PrepareTas(std::size_t octets) {
+#if defined(__GLIBC__) && defined(MADV_POPULATE_WRITE)
+    if (octets > 0 && g_borne == nullptr) {
+        void* blocs[kBlocsMax];
+        const std::size_t n = std::min(kBlocsMax, (octets + kBloc - 1) / kBloc);
+        std::size_t pris = 0;
+        while (pris < n && (blocs[pris] = std::malloc(kBloc)) != nullptr) ++pris;
+        if (pris > 0) {
+            std::size_t haut = 0;
+            for (std::size_t i = 1; i < pris; ++i)
+                if (std::greater<>()(blocs[i], blocs[haut])) haut = i;
+            // Shrunk in place: its end goes back to the top of the heap.
+            g_borne = std::realloc(blocs[haut], 16);
+            blocs[haut] = nullptr;
+        }
+        for (std::size_t i = 0; i < pris; ++i) std::free(blocs[i]);
+    }
+    std::uintptr_t debut = 0, fin = 0;
+    // An older kernel refuses the request: the pages are then faulted in on first use.
+    if (SpanDuTas(debut, fin)) (void)::madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
+#else
+    (void)octets;
+#endif
+}
+
+}  // namespace plateforme

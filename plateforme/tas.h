@@ -1,0 +1,20 @@
+#pragma once
+// The heap a program's start is about to fill, made ready in one request.
+//
+// Each first write to a page of memory costs the kernel a fault, and on a virtual machine such a
+// fault is dear (tens of microseconds where backing the same page in a batch costs one or two). A
+// start writes into a few megabytes of heap: the objects of its first screen, and the pages it
+// wrote before its first window was shown, which that show's fork of the session bus's launcher
+// made read-only again for the parent. Backing the whole heap in one request before that work
+// turns those faults into one call. The memory stays the heap's: the allocations that follow are
+// carved from it as from any free memory.
+#include <cstddef>
+
+namespace plateforme {
+
+// Grows the heap by at least `octets` of free memory (once per process), then backs every page of
+// the heap in one request. Does nothing where the allocator or the kernel offer no such thing: the
+// pages are then faulted in one by one on first use, as without it.
+void PrepareTas(std::size_t octets);
+
+}  // namespace plateforme
