@@ -3,7 +3,10 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -30,14 +33,43 @@ void ChargeModulesImages(std::vector<void*>& modules) {
 #endif
 }
 
+// Maps the pages of every stretch of code loaded from a file (the program and its libraries), from
+// the page cache, in requests of a few dozen pages: the mappings' lock is held for short spells
+// only, so that the program's own mappings (a module it loads) never wait long.
+void PrepareCode() {
+#ifdef MADV_POPULATE_READ
+    struct Zone {
+        unsigned long debut, fin;
+    };
+    std::vector<Zone> zones;
+    if (FILE* f = std::fopen("/proc/self/maps", "re")) {
+        char ligne[1024];
+        while (std::fgets(ligne, sizeof ligne, f) != nullptr) {
+            unsigned long a = 0, b = 0;
+            char droits[8] = {};
+            if (std::sscanf(ligne, "%lx-%lx %7s", &a, &b, droits) == 3 && droits[2] == 'x' &&
+                std::strchr(ligne, '/') != nullptr && a < b)
+                zones.push_back({a, b});
+        }
+        std::fclose(f);
+    }
+    constexpr unsigned long kPas = 256 * 1024;
+    // An older kernel refuses the request: the code's pages then come with their first run.
+    for (const Zone& z : zones)
+        for (unsigned long p = z.debut; p < z.fin; p += kPas)
+            if (::madvise(reinterpret_cast<void*>(p), std::min(z.fin - p, kPas), MADV_POPULATE_READ) != 0) break;
+#endif
+}
+
 }  // namespace
 
 // FcInit reads the configuration once per process: two callers at once each build one, the first
 // finished is kept and the other freed (fontconfig is thread-safe since 2.10). Qt's font database
 // calls it again on its first font and gets the one already read.
-PreparationDemarrage::PreparationDemarrage(ModulesImages images) {
+PreparationDemarrage::PreparationDemarrage(ModulesImages images, PagesCode code) {
     try {
-        fil_ = std::thread([this, images] {
+        fil_ = std::thread([this, images, code] {
+            if (code == PagesCode::Preparees) PrepareCode();
             FcInit();
             if (images == ModulesImages::Charges) ChargeModulesImages(modules_);
         });

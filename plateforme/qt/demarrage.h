@@ -8,6 +8,10 @@
 // - Qt's picture-format modules (GIF, JPEG, SVG…): the style's own pictures (a group box's frame,
 //   a bar's extension arrow once shown) are read with format detection, which loads every one of
 //   them before the first frame. Loaded here first, Qt finds them in memory.
+// - On request, the pages of the code already loaded (the program's and its libraries'), mapped in
+//   a few requests: run for the first time, each stretch of code would otherwise cost the program
+//   a fault of the kernel, dear on a virtual machine. This comes first, while the program builds
+//   its application object.
 //
 // Both happen on a thread of its own; the program finds them ready, or does the work itself when
 // the thread is late (the font library keeps whichever configuration comes first, the dynamic
@@ -30,9 +34,12 @@ namespace plateforme::qt {
 // a program without them does not load the picture modules.
 enum class ModulesImages { Charges, Ignores };
 
+// Whether the thread maps the pages of the loaded code before anything else.
+enum class PagesCode { Laissees, Preparees };
+
 class PreparationDemarrage {
 public:
-    explicit PreparationDemarrage(ModulesImages images = ModulesImages::Charges);
+    explicit PreparationDemarrage(ModulesImages images = ModulesImages::Charges, PagesCode code = PagesCode::Laissees);
     ~PreparationDemarrage();
     PreparationDemarrage(const PreparationDemarrage&) = delete;
     PreparationDemarrage& operator=(const PreparationDemarrage&) = delete;

@@ -4,7 +4,9 @@
 
 int main(int argc, char** argv) {
     // Its first screen reads no picture through the picture-format modules (the bars' extension
-    // arrows are read only when shown).
-    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores);
+    // arrows are read only when shown). The code's pages are mapped while the application object
+    // is built.
+    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores,
+                                                           plateforme::qt::PagesCode::Preparees);
     return zozodurad::fenetres::LanceZozodurad(argc, argv);
 }

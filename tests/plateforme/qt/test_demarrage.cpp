@@ -2,7 +2,7 @@
 // still works or after it ended, is drawn with the system's fonts, from the configuration the
 // thread read (not a second one); pictures of every format still read and write once the thread's
 // hold on the picture modules is let go; a program that ends at once does not wait for ever nor
-// leave the thread running.
+// leave the thread running; asked for, the pages of the program's code are mapped by the thread.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +14,14 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "plateforme/qt/demarrage.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -65,6 +72,47 @@ TEST(PreparationDemarrage, LesImagesSeLisentPendantEtApresLeFil) {
     EXPECT_EQ(AllerRetour(image, "jpg").size(), image.size());
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("gif"));
     EXPECT_FALSE(QPixmap(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")).isNull());
+}
+
+// The stretches of the test program's own file mapped as code, and how many of their pages are
+// mapped in the process (the present bit of the kernel's page map).
+struct PagesDuCode {
+    std::size_t pages = 0, presentes = 0;
+};
+PagesDuCode CompteCodeDuProgramme() {
+    PagesDuCode c;
+    char exe[4096] = {};
+    if (::readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) return c;
+    FILE* f = std::fopen("/proc/self/maps", "re");
+    const int carte = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    const auto page = static_cast<unsigned long>(::sysconf(_SC_PAGESIZE));
+    char ligne[4200];
+    while (f != nullptr && carte >= 0 && std::fgets(ligne, sizeof ligne, f) != nullptr) {
+        unsigned long a = 0, b = 0;
+        char droits[8] = {};
+        if (std::sscanf(ligne, "%lx-%lx %7s", &a, &b, droits) != 3 || droits[2] != 'x') continue;
+        const char* chemin = std::strchr(ligne, '/');
+        if (chemin == nullptr || std::strncmp(chemin, exe, std::strlen(exe)) != 0) continue;
+        for (unsigned long p = a; p < b; p += page) {
+            std::uint64_t entree = 0;
+            if (::pread(carte, &entree, sizeof entree, static_cast<off_t>(p / page * sizeof entree)) != sizeof entree) continue;
+            ++c.pages;
+            if (entree >> 63) ++c.presentes;
+        }
+    }
+    if (carte >= 0) ::close(carte);
+    if (f != nullptr) std::fclose(f);
+    return c;
+}
+
+TEST(PreparationDemarrage, LesPagesDuCodeSontMappeesParLeFil) {
+    {
+        const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores,
+                                                               plateforme::qt::PagesCode::Preparees);
+    }
+    const PagesDuCode code = CompteCodeDuProgramme();
+    ASSERT_GT(code.pages, 0u);
+    EXPECT_EQ(code.presentes, code.pages);
 }
 
 }  // namespace
