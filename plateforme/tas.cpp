@@ -13,8 +13,9 @@ namespace plateforme {
 
 namespace {
 
-// Small enough for the allocator to carve it from the heap rather than map it apart.
-constexpr std::size_t kBloc = 64 * 1024;
+// Small enough for the allocator to carve it from the heap rather than map it apart (from 128 KB
+// on, by default), large enough for few of them: the allocator writes into each one's first page.
+constexpr std::size_t kBloc = 120 * 1024;
 constexpr std::size_t kBlocsMax = 256;
 
 // The highest of the blocks, kept (shrunk) above the others: the freed blocks then lie below it,
