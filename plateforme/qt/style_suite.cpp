@@ -136,6 +136,17 @@ QImage::Format FormatDuSupport(QPainter* painter) {
     return static_cast<const QImage*>(support)->format();
 }
 
+// Whether the painter draws into 32-bit pixels, opaque or premultiplied: a window's picture, or a
+// pixmap of the screen's depth. Into other formats (16 bits, straight alpha) the pieces blend with
+// other roundings than the default style's drawing: that style draws there.
+bool SupportA32Bits(QPainter* painter) {
+    const QPaintDevice* support = painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
+    if (support == nullptr) return false;
+    if (support->devType() == QInternal::Pixmap) return support->depth() == 24 || support->depth() == 32;
+    const QImage::Format format = FormatDuSupport(painter);
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
 bool PeintreSimple(const QPainter* painter) {
     if (painter->paintEngine() == nullptr || painter->paintEngine()->type() != QPaintEngine::Raster) return false;
     if (painter->device() == nullptr || painter->device()->devicePixelRatio() != 1.0) return false;
@@ -252,7 +263,7 @@ bool StyleSuite::DessineParPieces(int element, const QStyleOption* option, QPain
                                   const QWidget* widget) const {
     const QRect r = option->rect;
     if (std::max(r.width(), r.height()) < kLongueurMinimale || r.width() <= 0 || r.height() <= 0) return false;
-    if (!PeintreSimple(painter)) return false;
+    if (!PeintreSimple(painter) || !SupportA32Bits(painter)) return false;
 
     const Cadre& c = CadrePour(element, option, painter, widget);
     if (!c.utilisable) return false;
