@@ -1,5 +1,7 @@
 #include "plateforme/qt/ecran_demarrage.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,6 +17,18 @@ namespace plateforme::qt {
 namespace {
 
 constexpr int kAttenteMaxMs = 2000;
+
+// Sends the drawing requests still held by the connection to the display, without waiting for the
+// display to carry them out: it does so in their order, before anything asked later. Off X11, the
+// requests leave and are waited for.
+void EnvoieALAffichage() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr) {
+        xcb_flush(c);
+        return;
+    }
+    QGuiApplication::sync();
+}
 
 }  // namespace
 
@@ -43,7 +57,7 @@ void MontreEcranDemarrage(QWidget* ecran) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // Exposed, the splash has handed its picture to the display: painting it again would only
     // redo it. Not exposed (no display, or one too slow), it is painted for when it comes.
-    if (EcranDemarrageExpose(ecran)) QGuiApplication::sync();
+    if (EcranDemarrageExpose(ecran)) EnvoieALAffichage();
     else RepeintEcranDemarrage(ecran);
 }
 

@@ -96,6 +96,57 @@ void Repete(QPainter* painter, const QImage& morceau, const QRect& zone) {
     }
 }
 
+// The see-through colour `couleur` (premultiplied) laid over `zone` in bands of at most kMorceau
+// rows, as Repete lays a tile of it: blended as one colour, without reading a picture.
+void RemplitParBandes(QPainter* painter, const QRect& zone, QRgb couleur) {
+    const QColor c = QColor::fromRgba(qUnpremultiply(couleur));
+    for (int y = zone.top(); y <= zone.bottom(); y += kMorceau)
+        painter->fillRect(QRect(zone.left(), y, zone.width(), std::min(kMorceau, zone.bottom() + 1 - y)), c);
+}
+
+// Whether laying the tile's colour as a plain colour gives the very pixels of the tile drawn as
+// a picture, over every shade of every channel of a background of `format` (see-through shades
+// too where the format has them).
+bool CouleurDonneLesTuiles(const QImage& tuile, QImage::Format format) {
+    QImage parTuile(256, 4, format);
+    for (int y = 0; y < 4; ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(parTuile.scanLine(y));
+        for (int x = 0; x < 256; ++x) {
+            const int a = y == 3 && format != QImage::Format_RGB32 ? 255 - x : 255;
+            const QRgb c = qRgba(y == 0 ? x : 255 - x, y == 1 ? x : 128, y == 2 ? x : (x * 7) & 255, a);
+            ligne[x] = format == QImage::Format_RGB32 ? c : qPremultiply(c);
+        }
+    }
+    QImage parCouleur = parTuile.copy();
+    {
+        QPainter p(&parTuile);
+        Repete(&p, tuile, parTuile.rect());
+    }
+    {
+        QPainter p(&parCouleur);
+        RemplitParBandes(&p, parCouleur.rect(), Pixel(tuile, 0, 0));
+    }
+    return parTuile == parCouleur;
+}
+
+// The format of the picture a raster painter draws into, when it is a picture.
+QImage::Format FormatDuSupport(QPainter* painter) {
+    const QPaintDevice* support = painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
+    if (support == nullptr || support->devType() != QInternal::Image) return QImage::Format_Invalid;
+    return static_cast<const QImage*>(support)->format();
+}
+
+// Whether the painter draws into 32-bit pixels, opaque or premultiplied: a window's picture, or a
+// pixmap of the screen's depth. Into other formats (16 bits, straight alpha) the pieces blend with
+// other roundings than the default style's drawing: that style draws there.
+bool SupportA32Bits(QPainter* painter) {
+    const QPaintDevice* support = painter->paintEngine() != nullptr ? painter->paintEngine()->paintDevice() : nullptr;
+    if (support == nullptr) return false;
+    if (support->devType() == QInternal::Pixmap) return support->depth() == 24 || support->depth() == 32;
+    const QImage::Format format = FormatDuSupport(painter);
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
 bool PeintreSimple(const QPainter* painter) {
     if (painter->paintEngine() == nullptr || painter->paintEngine()->type() != QPaintEngine::Raster) return false;
     if (painter->device() == nullptr || painter->device()->devicePixelRatio() != 1.0) return false;
@@ -158,7 +209,19 @@ struct StyleSuite::Cadre {
     QImage bandeHaut, bandeBas, bandeGauche, bandeDroite;
     QRgb milieu = 0;
     QImage tuileMilieu;  // only for a see-through middle
+    // A see-through middle is laid as a plain colour, without reading the tiles, into a picture
+    // of one of these formats, where that gives the very pixels of the tiles.
+    bool milieuUniRgb32 = false, milieuUniPremultiplie = false;
 };
+
+namespace {
+
+bool MilieuUni(const StyleSuite::Cadre& c, QImage::Format format) {
+    return (format == QImage::Format_RGB32 && c.milieuUniRgb32) ||
+           (format == QImage::Format_ARGB32_Premultiplied && c.milieuUniPremultiplie);
+}
+
+}  // namespace
 
 StyleSuite::StyleSuite() {
     baseConnue_ = baseStyle() != nullptr &&
@@ -200,7 +263,7 @@ bool StyleSuite::DessineParPieces(int element, const QStyleOption* option, QPain
                                   const QWidget* widget) const {
     const QRect r = option->rect;
     if (std::max(r.width(), r.height()) < kLongueurMinimale || r.width() <= 0 || r.height() <= 0) return false;
-    if (!PeintreSimple(painter)) return false;
+    if (!PeintreSimple(painter) || !SupportA32Bits(painter)) return false;
 
     const Cadre& c = CadrePour(element, option, painter, widget);
     if (!c.utilisable) return false;
@@ -238,6 +301,8 @@ bool StyleSuite::DessineParPieces(int element, const QStyleOption* option, QPain
         const QRect milieu(xMilieu, yMilieu, largeurMilieu, hauteurMilieu);
         if (qAlpha(c.milieu) == 255)
             painter->fillRect(milieu, QColor::fromRgb(c.milieu));
+        else if (qAlpha(c.milieu) != 0 && MilieuUni(c, FormatDuSupport(painter)))
+            RemplitParBandes(painter, milieu, c.milieu);
         else if (qAlpha(c.milieu) != 0)
             Repete(painter, c.tuileMilieu, milieu);
     }
@@ -409,6 +474,8 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
         if (cle.largeur == 0 && cle.hauteur == 0 && qAlpha(c->milieu) != 0 && qAlpha(c->milieu) != 255) {
             c->tuileMilieu = QImage(kMorceau, kMorceau, QImage::Format_ARGB32_Premultiplied);
             c->tuileMilieu.fill(c->milieu);
+            c->milieuUniRgb32 = CouleurDonneLesTuiles(c->tuileMilieu, QImage::Format_RGB32);
+            c->milieuUniPremultiplie = CouleurDonneLesTuiles(c->tuileMilieu, QImage::Format_ARGB32_Premultiplied);
         }
     }
 

@@ -36,8 +36,14 @@ int main(int argc, char* argv[]) {
         plateforme::qt::PrechauffeMemoireFenetre(&e, ecranSysteme->availableGeometry().size());
     };
     TEcran ecran(nullptr, prepareImage);
-    delete splash;
-    if (ecran.ATerminer()) return 1;
+    // The splash leaves the screen now. Its native window and picture are released once the event
+    // loop turns, while the window manager maps the main window: that release waits on the display.
+    splash->hide();
+    if (ecran.ATerminer()) {
+        delete splash;
+        return 1;
+    }
+    splash->deleteLater();
     if (ecran.OuvreMaximisee()) {
         ecran.showMaximized();
     } else {

@@ -137,6 +137,43 @@ TEST(StyleSuite, UnCadreSeDessineAuPixelPresCommeLeStyleDeBase) {
     }
 }
 
+// A group box's see-through middle over a see-through picture, and into pictures of other
+// formats (where the suite keeps drawing it from its picture): the default style's pixels.
+TEST(StyleSuite, UneBoiteSurUnFondTransparentOuDUnAutreFormatSeDessineCommeLeStyleDeBase) {
+    essais_qt::Application();
+    std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_NE(base, nullptr);
+    plateforme::qt::StyleSuite suite;
+    const QSize taille(1000, 300);
+    QImage transparent(taille, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator hasard(36);
+    for (int y = 0; y < transparent.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(transparent.scanLine(y));
+        for (int x = 0; x < transparent.width(); ++x) ligne[x] = qPremultiply(hasard.generate());
+    }
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32, QImage::Format_RGB16,
+                                        QImage::Format_RGB888}) {
+        for (const bool titre : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << " titre " << titre);
+            QGroupBox boite(titre ? QStringLiteral("Options") : QString());
+            const auto rendu = [&](QStyle& style) {
+                QImage image = transparent.convertToFormat(format);
+                QPainter p(&image);
+                QStyleOptionFrame o;
+                o.initFrom(&boite);
+                o.rect = QRect(10, 10, 960, 270);
+                o.state = QStyle::State_Enabled | QStyle::State_Active;
+                o.lineWidth = 1;
+                style.drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, &boite);
+                p.end();
+                return image.convertToFormat(QImage::Format_ARGB32);  // compared pixel by pixel
+            };
+            const QImage attendu = rendu(*base);
+            EXPECT_EQ(Differences(rendu(suite), attendu), 0);
+        }
+    }
+}
+
 TEST(StyleSuite, UneBarreDOutilsSeDessineAuPixelPresCommeLeStyleDeBase) {
     essais_qt::Application();
     std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
