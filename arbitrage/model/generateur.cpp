@@ -843,12 +843,18 @@ private:
     // value times the letter multiplier, times the word product plus the square's word multiplier
     // when a cross word goes through it.
 
-    // A walk without joker in an ordinary search of the move goes straight to the short way.
+    // A walk without joker in an ordinary search of the move goes straight to the short way. The
+    // other searches without joker take the general way through a call: inlined at each of the
+    // walk's calls, it would spread copies of code that an ordinary search never runs between the
+    // hot paths of the loops.
     template <bool J>
     void PoseSelonRack(int s, int d, int i) {
-        if (!J && simple_) PoseSansJokerSelonJeu(s, d, i + 1, PasDuSens(d));
-        else PoseMot(s, d, i);
+        if constexpr (J) PoseMot(s, d, i);
+        else if (simple_) [[likely]] PoseSansJokerSelonJeu(s, d, i + 1, PasDuSens(d));
+        else PoseMotHorsLigne(s, d, i);
     }
+
+    [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i) { PoseMot(s, d, i); }
 
     void PoseMot(int s, int d, int i) {
         const int longueur = i + 1;
