@@ -161,7 +161,9 @@ struct Moteur::Session {
     std::unique_ptr<Vivante[], decltype(&std::free)> pile{PileVide(), &std::free};
 
     // True when the solution was already recorded in this session (and records it otherwise).
-    bool DejaVu(const Solution& s) {
+    // (Out of line, as Compacte: only "7 sur 8" needs it, and the recording of each placement
+    // stays short.)
+    [[gnu::noinline]] bool DejaVu(const Solution& s) {
         if ((nbCles + 1) * 2 > cles.size()) {
             std::vector<CleSolution> anciennes(std::max<size_t>(cles.size() * 2, 1024));
             anciennes.swap(cles);
@@ -202,8 +204,8 @@ struct Moteur::Session {
         if (++nbTampon == kCapaciteTampon) Compacte();
     }
 
-    // Keeps the 500 first entries in the lists' order, sorted.
-    void Compacte() {
+    // Keeps the 500 first entries in the lists' order, sorted. (Once every 4096 placements.)
+    [[gnu::noinline]] void Compacte() {
         const size_t n = TrieVers(trie.data());
         tampon.swap(trie);
         nbTampon = n;
