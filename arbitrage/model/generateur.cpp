@@ -204,7 +204,7 @@ struct Moteur::Session {
         if (++nbTampon == kCapaciteTampon) Compacte();
     }
 
-    // Keeps the 500 first entries in the lists' order, sorted. (Once every 4096 placements.)
+    // Keeps the 500 first entries in the lists' order, sorted. (Only when the buffer is full.)
     [[gnu::noinline]] void Compacte() {
         const size_t n = TrieVers(trie.data());
         tampon.swap(trie);
