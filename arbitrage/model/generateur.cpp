@@ -161,7 +161,9 @@ struct Moteur::Session {
     std::unique_ptr<Vivante[], decltype(&std::free)> pile{PileVide(), &std::free};
 
     // True when the solution was already recorded in this session (and records it otherwise).
-    bool DejaVu(const Solution& s) {
+    // (Out of line, as Compacte: only "7 sur 8" needs it, and the recording of each placement
+    // stays short.)
+    [[gnu::noinline]] bool DejaVu(const Solution& s) {
         if ((nbCles + 1) * 2 > cles.size()) {
             std::vector<CleSolution> anciennes(std::max<size_t>(cles.size() * 2, 1024));
             anciennes.swap(cles);
@@ -202,8 +204,8 @@ struct Moteur::Session {
         if (++nbTampon == kCapaciteTampon) Compacte();
     }
 
-    // Keeps the 500 first entries in the lists' order, sorted.
-    void Compacte() {
+    // Keeps the 500 first entries in the lists' order, sorted. (Only when the buffer is full.)
+    [[gnu::noinline]] void Compacte() {
         const size_t n = TrieVers(trie.data());
         tampon.swap(trie);
         nbTampon = n;
@@ -843,12 +845,18 @@ private:
     // value times the letter multiplier, times the word product plus the square's word multiplier
     // when a cross word goes through it.
 
-    // A walk without joker in an ordinary search of the move goes straight to the short way.
+    // A walk without joker in an ordinary search of the move goes straight to the short way. The
+    // other searches without joker take the general way through a call: inlined at each of the
+    // walk's calls, it would spread copies of code that an ordinary search never runs between the
+    // hot paths of the loops.
     template <bool J>
     void PoseSelonRack(int s, int d, int i) {
-        if (!J && simple_) PoseSansJokerSelonJeu(s, d, i + 1, PasDuSens(d));
-        else PoseMot(s, d, i);
+        if constexpr (J) PoseMot(s, d, i);
+        else if (simple_) [[likely]] PoseSansJokerSelonJeu(s, d, i + 1, PasDuSens(d));
+        else PoseMotHorsLigne(s, d, i);
     }
+
+    [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i) { PoseMot(s, d, i); }
 
     void PoseMot(int s, int d, int i) {
         const int longueur = i + 1;
