@@ -25,18 +25,13 @@ void* g_borne = nullptr;
 
 // The heap's span, from the process's own map.
 bool SpanDuTas(std::uintptr_t& debut, std::uintptr_t& fin) {
-    FILE* f = std::fopen("/proc/self/maps", "re");
-    if (f == nullptr) return false;
-    char ligne[512];
-    bool trouve = false;
-    while (!trouve && std::fgets(ligne, sizeof ligne, f) != nullptr) {
-        unsigned long a = 0, b = 0;
-        trouve = std::strstr(ligne, "[heap]") != nullptr && std::sscanf(ligne, "%lx-%lx", &a, &b) == 2 && a < b;
-        debut = a;
-        fin = b;
-    }
-    std::fclose(f);
-    return trouve;
+    for (const ZoneMemoire& z : ZonesMemoire())
+        if (z.nom == "[heap]" && z.debut < z.fin) {
+            debut = z.debut;
+            fin = z.fin;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -64,6 +59,29 @@ void PrepareTas(std::size_t octets) {
 #else
     (void)octets;
 #endif
+}
+
+std::vector<ZoneMemoire> ZonesMemoire() {
+    std::vector<ZoneMemoire> zones;
+    FILE* f = std::fopen("/proc/self/maps", "re");
+    if (f == nullptr) return zones;
+    // "debut-fin droits décalage périphérique inode   nom", the name possibly holding blanks.
+    char ligne[4200];
+    while (std::fgets(ligne, sizeof ligne, f) != nullptr) {
+        unsigned long a = 0, b = 0;
+        char droits[8] = {};
+        int lu = 0;
+        if (std::sscanf(ligne, "%lx-%lx %7s %*s %*s %*s %n", &a, &b, droits, &lu) != 3 || lu == 0) continue;
+        std::string nom(ligne + lu);
+        while (!nom.empty() && (nom.back() == '\n' || nom.back() == ' ')) nom.pop_back();
+        zones.push_back({a, b, droits, std::move(nom)});
+        // A name longer than the line kept is cut: the rest of its line is skipped.
+        if (std::strchr(ligne, '\n') == nullptr)
+            for (int c = std::fgetc(f); c != EOF && c != '\n'; c = std::fgetc(f)) {
+            }
+    }
+    std::fclose(f);
+    return zones;
 }
 
 }  // namespace plateforme

@@ -8,7 +8,13 @@
 // made read-only again for the parent. Backing the whole heap in one request before that work
 // turns those faults into one call. The memory stays the heap's: the allocations that follow are
 // carved from it as from any free memory.
+//
+// Also the process's map of its memory, which that preparation and the start's mapping of the
+// code's pages (plateforme/qt/demarrage.h) both read.
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace plateforme {
 
@@ -16,5 +22,17 @@ namespace plateforme {
 // the heap in one request. Does nothing where the allocator or the kernel offer no such thing: the
 // pages are then faulted in one by one on first use, as without it.
 void PrepareTas(std::size_t octets);
+
+// One stretch of the process's memory: its bounds, its rights ("r-xp"…) and what it maps (a file's
+// path, "[heap]", "[stack]"…, empty for anonymous memory).
+struct ZoneMemoire {
+    std::uintptr_t debut = 0, fin = 0;
+    std::string droits;
+    std::string nom;
+    bool Executable() const { return droits.size() > 2 && droits[2] == 'x'; }
+};
+
+// The stretches of the process's memory, in address order; empty where the system does not say.
+std::vector<ZoneMemoire> ZonesMemoire();
 
 }  // namespace plateforme

@@ -6,10 +6,12 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
+
+#include "plateforme/tas.h"
 
 namespace plateforme::qt {
 
@@ -38,26 +40,13 @@ void ChargeModulesImages(std::vector<void*>& modules) {
 // only, so that the program's own mappings (a module it loads) never wait long.
 void PrepareCode() {
 #ifdef MADV_POPULATE_READ
-    struct Zone {
-        unsigned long debut, fin;
-    };
-    std::vector<Zone> zones;
-    if (FILE* f = std::fopen("/proc/self/maps", "re")) {
-        char ligne[1024];
-        while (std::fgets(ligne, sizeof ligne, f) != nullptr) {
-            unsigned long a = 0, b = 0;
-            char droits[8] = {};
-            if (std::sscanf(ligne, "%lx-%lx %7s", &a, &b, droits) == 3 && droits[2] == 'x' &&
-                std::strchr(ligne, '/') != nullptr && a < b)
-                zones.push_back({a, b});
-        }
-        std::fclose(f);
-    }
-    constexpr unsigned long kPas = 256 * 1024;
-    // An older kernel refuses the request: the code's pages then come with their first run.
-    for (const Zone& z : zones)
-        for (unsigned long p = z.debut; p < z.fin; p += kPas)
+    constexpr std::uintptr_t kPas = 256 * 1024;
+    for (const ZoneMemoire& z : ZonesMemoire()) {
+        if (!z.Executable() || z.nom.empty() || z.nom[0] != '/') continue;
+        // An older kernel refuses the request: the code's pages then come with their first run.
+        for (std::uintptr_t p = z.debut; p < z.fin; p += kPas)
             if (::madvise(reinterpret_cast<void*>(p), std::min(z.fin - p, kPas), MADV_POPULATE_READ) != 0) break;
+    }
 #endif
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "plateforme/qt/ecrans.h"
 #include "plateforme/qt/memoire_fenetre.h"
 
 namespace plateforme::qt {
@@ -22,8 +23,7 @@ constexpr int kAttenteMaxMs = 2000;
 // display to carry them out: it does so in their order, before anything asked later. Off X11, the
 // requests leave and are waited for.
 void EnvoieALAffichage() {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr) {
+    if (xcb_connection_t* c = ConnexionX11()) {
         xcb_flush(c);
         return;
     }

@@ -25,4 +25,9 @@ int EcranDe(const QWidget* fenetre) {
     return 0;
 }
 
+xcb_connection_t* ConnexionX11() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 }  // namespace plateforme::qt

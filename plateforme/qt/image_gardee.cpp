@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/qt/ecrans.h"
 
 namespace plateforme::qt {
 
@@ -62,8 +63,7 @@ void Ajoute32(std::vector<uint8_t>& o, uint32_t v) {
 // The display's resources (Xft.antialias, Xft.hintstyle, Xft.rgba…), which Qt reads for its
 // text drawing on X11.
 QByteArray RessourcesEcran() {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* c = ConnexionX11();
     if (c == nullptr) return {};
     const xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     if (ecran == nullptr) return {};

@@ -18,12 +18,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-#include <string>
 
 #include "plateforme/qt/demarrage.h"
+#include "plateforme/tas.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 namespace {
@@ -83,25 +81,19 @@ PagesDuCode CompteCodeDuProgramme() {
     PagesDuCode c;
     char exe[4096] = {};
     if (::readlink("/proc/self/exe", exe, sizeof exe - 1) <= 0) return c;
-    FILE* f = std::fopen("/proc/self/maps", "re");
     const int carte = ::open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
-    const auto page = static_cast<unsigned long>(::sysconf(_SC_PAGESIZE));
-    char ligne[4200];
-    while (f != nullptr && carte >= 0 && std::fgets(ligne, sizeof ligne, f) != nullptr) {
-        unsigned long a = 0, b = 0;
-        char droits[8] = {};
-        if (std::sscanf(ligne, "%lx-%lx %7s", &a, &b, droits) != 3 || droits[2] != 'x') continue;
-        const char* chemin = std::strchr(ligne, '/');
-        if (chemin == nullptr || std::strncmp(chemin, exe, std::strlen(exe)) != 0) continue;
-        for (unsigned long p = a; p < b; p += page) {
+    if (carte < 0) return c;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    for (const plateforme::ZoneMemoire& z : plateforme::ZonesMemoire()) {
+        if (!z.Executable() || z.nom.rfind(exe, 0) != 0) continue;
+        for (std::uintptr_t p = z.debut; p < z.fin; p += page) {
             std::uint64_t entree = 0;
             if (::pread(carte, &entree, sizeof entree, static_cast<off_t>(p / page * sizeof entree)) != sizeof entree) continue;
             ++c.pages;
             if (entree >> 63) ++c.presentes;
         }
     }
-    if (carte >= 0) ::close(carte);
-    if (f != nullptr) std::fclose(f);
+    ::close(carte);
     return c;
 }
 
