@@ -311,8 +311,15 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         g->addWidget(TextMoyenne, 2, 1);
         g->addWidget(TextRecord, 3, 0, 1, 2);
     }
-    ConstruitFiltres();
+    ConstruitFiltres(d.garde);
     RemplitOptions();
+    PrendTaillesOptions();
+    FixeTailleMinimale();
+    // Pages just measured for want of kept sizes: kept for the next start, as the splash's picture.
+    GardeTaillesOptions();
+}
+
+void TOngletEntrainement::FixeTailleMinimale() {
     // The options panel lies outside any layout: the tab asks the window for the room it needs
     // (the top band, a solutions group of two rows, the options, the margins).
     const QSize options = PanOptions->minimumSizeHint();
