@@ -420,8 +420,7 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanelEdit->setGeometry((W - 300) / 2, T + 10, 300, hautEdit);
     Edit->setGeometry(0, 0, 300, hautEdit);
     TextPenal->setGeometry(0, 0, 300, hautEdit);
-    const QSize attente = PanAttend->sizeHint() + QSize(24, 8);
-    PanAttend->setGeometry((W - attente.width()) / 2, 46, attente.width(), attente.height());
+    if (PanAttend->isVisible()) PlaceAttente();
     policeReponse_ = Edit->font();
     policeReponse_.setPointSize(TailleFonteReponse(longueur, false));
     policeReponse_.setBold(true);
@@ -448,6 +447,11 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
     BOptions->setGeometry(W - 8 - colonne, bas + 6, colonne, 44);
     PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
+}
+
+void TOngletEntrainement::PlaceAttente() {
+    const QSize attente = PanAttend->sizeHint() + QSize(24, 8);
+    PanAttend->setGeometry((width() - attente.width()) / 2, 46, attente.width(), attente.height());
 }
 
 void TOngletEntrainement::PlaceTuiles() {
@@ -833,6 +837,7 @@ bool TOngletEntrainement::NouveauTirage() {
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
     if (!parametres_->bloc.Octet(champ::SansInfoTirage)) {
+        PlaceAttente();
         PanAttend->show();
         PanAttend->raise();
         PanAttend->repaint();

@@ -141,6 +141,8 @@ private:
     void ConstruitTuilesEtMarques();
     void PlaceSolution(int k);
     void PlaceTuiles();
+    // The wait panel, centred in the band: placed when it shows (its bold type is loaded then).
+    void PlaceAttente();
     void FinTirageAffiche();
     void JoueSons();
     void RemplitInfos();
