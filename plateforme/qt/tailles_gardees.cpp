@@ -102,7 +102,8 @@ std::optional<std::vector<QSize>> LitTaillesGardees(const std::string& chemin, s
     if (!taille || *taille > kFichierMax) return std::nullopt;
     const std::optional<std::vector<uint8_t>> octets = LitFichier(chemin);
     if (!octets) return std::nullopt;
-    return DecodeTailles(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()), empreinte, cle);
+    const std::string_view texte(reinterpret_cast<const char*>(octets->data()), octets->size());
+    return DecodeTailles(texte, empreinte, cle);
 }
 
 bool GardeTailles(const std::string& chemin, std::string_view empreinte, std::string_view cle,

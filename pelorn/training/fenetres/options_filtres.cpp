@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <optional>
 
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/options_entrainement.h"
@@ -379,6 +380,8 @@ std::string TOngletEntrainement::CleTaillesOptions() const {
     // program: class, name, type where it is not the page's, texts, ranges, explicit sizes and
     // policies, hidden or not.
     std::string tout = plateforme::qt::IdentiteProgramme();
+    // Sizes measured by another build of the program are never taken for this one's.
+    if (tout.empty()) return {};
     const auto texte = [&tout](const QString& t) {
         tout.append(reinterpret_cast<const char*>(t.utf16()), size_t(t.size()) * 2);
         tout.append("\0\n", 2);
@@ -409,7 +412,8 @@ std::string TOngletEntrainement::CleTaillesOptions() const {
             }
         }
     }
-    const QByteArray h = QCryptographicHash::hash(QByteArrayView(tout.data(), qsizetype(tout.size())), QCryptographicHash::Blake2b_256);
+    const QByteArray h =
+        QCryptographicHash::hash(QByteArrayView(tout.data(), qsizetype(tout.size())), QCryptographicHash::Blake2b_256);
     return std::string(h.constData(), size_t(h.size()));
 }
 
@@ -417,7 +421,8 @@ void TOngletEntrainement::PrendTaillesOptions() {
     FiltresOptions& f = *filtres_;
     if (f.pagesDifferees[0] == nullptr) return;
     f.cleGardee = CleTaillesOptions();
-    const std::optional<std::vector<QSize>> tailles = plateforme::qt::LitTaillesGardees(f.garde.chemin, f.garde.empreinte, f.cleGardee);
+    std::optional<std::vector<QSize>> tailles;
+    if (!f.cleGardee.empty()) tailles = plateforme::qt::LitTaillesGardees(f.garde.chemin, f.garde.empreinte, f.cleGardee);
     if (!tailles || tailles->size() != 2 * f.pagesDifferees.size()) {
         // Nothing kept for what the pages hold now: they are measured before the first frame,
         // and their sizes kept as soon as they are (GardeTaillesOptions).
@@ -426,7 +431,8 @@ void TOngletEntrainement::PrendTaillesOptions() {
         return;
     }
     f.taillesGardees = *tailles;
-    for (size_t i = 0; i < f.pagesDifferees.size(); ++i) f.pagesDifferees[i]->Retient((*tailles)[2 * i], (*tailles)[2 * i + 1]);
+    for (size_t i = 0; i < f.pagesDifferees.size(); ++i)
+        f.pagesDifferees[i]->Retient((*tailles)[2 * i], (*tailles)[2 * i + 1]);
 }
 
 void TOngletEntrainement::InserePagesOptions() {
@@ -435,7 +441,8 @@ void TOngletEntrainement::InserePagesOptions() {
     for (PageOptions* page : filtres_->pagesDifferees) {
         if (page == nullptr || page->Inseree()) continue;
         const bool retenues = page->Retenues();
-        const QSize indication = page->sizeHint(), minimum = page->minimumSizeHint();
+        const QSize indication = retenues ? page->sizeHint() : QSize();
+        const QSize minimum = retenues ? page->minimumSizeHint() : QSize();
         page->Insere();
         if (retenues && (page->sizeHint() != indication || page->minimumSizeHint() != minimum)) autres = true;
     }
@@ -459,7 +466,7 @@ void TOngletEntrainement::GardeTaillesOptions() {
         tailles.push_back(page->minimumSizeHint());
     }
     std::string cle = CleTaillesOptions();
-    if (cle == f.cleGardee && tailles == f.taillesGardees) return;
+    if (cle.empty() || (cle == f.cleGardee && tailles == f.taillesGardees)) return;
     if (plateforme::qt::GardeTailles(f.garde.chemin, f.garde.empreinte, cle, tailles)) {
         f.cleGardee = std::move(cle);
         f.taillesGardees = std::move(tailles);
