@@ -564,8 +564,13 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
 
 void InstalleStyleSuite() { QApplication::setStyle(new StyleSuite); }
 
-void GardeDessinsDuStyle(std::string empreinte) {
-    if (auto* style = dynamic_cast<StyleSuite*>(QApplication::style())) style->GardeDessins(std::move(empreinte));
+void GardeDessinsDuStyle() {
+    auto* style = dynamic_cast<StyleSuite*>(QApplication::style());
+    if (style == nullptr || style->baseStyle() == nullptr) return;
+    // The frame's picture comes with Qt; its size and place follow the key (text height, screen
+    // resolution): no font or desktop setting enters it.
+    style->GardeDessins(std::string(qVersion()) + '\n' + QGuiApplication::platformName().toStdString() + '\n' +
+                        style->baseStyle()->name().toStdString());
 }
 
 }  // namespace plateforme::qt

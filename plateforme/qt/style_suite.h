@@ -17,8 +17,8 @@
 // goes through Qt's picture-format modules, which a first screen otherwise never needs.
 //
 // The small drawings of the group boxes can be kept between starts (GardeDessinsDuStyle): in the
-// session's run-time folder, with the fingerprint of the process's drawing (image_gardee.h) and
-// everything the in-memory key names, the palette by its colours. The default style draws a group
+// session's run-time folder (image_gardee.h), with Qt's version and everything the in-memory key
+// names, the palette by its colours. The default style draws a group
 // box's frame from a picture file, and reading that file goes through Qt's search of its
 // picture-format modules, which the first screen otherwise never needs: a start that finds the
 // kept drawings reads them instead. The other frames are drawn from lines, which costs less than
@@ -52,7 +52,7 @@ public:
                        const QWidget* widget = nullptr) const override;
 
     // From now on, the group boxes' small drawings are read from and kept in the run-time folder
-    // under the fingerprint `empreinte` (EmpreinteRenduTexte); an empty one stops it.
+    // under the fingerprint `empreinte`; an empty one stops it.
     void GardeDessins(std::string empreinte) { empreinteGardee_ = std::move(empreinte); }
 
     struct Cadre;
@@ -72,9 +72,9 @@ private:
 // application object is made and before the first window.
 void InstalleStyleSuite();
 
-// Has the application's style (when it is the suite's) keep its group boxes' small drawings between starts,
-// under the fingerprint `empreinte` of this process's drawing: for a program that takes that
-// fingerprint at start anyway (for its splash), right after it.
-void GardeDessinsDuStyle(std::string empreinte);
+// Has the application's style (when it is the suite's) keep its group boxes' small drawings
+// between starts, under the fingerprint of what the default style draws them from besides their
+// key: Qt's version (its pictures) and the platform. Right after InstalleStyleSuite.
+void GardeDessinsDuStyle();
 
 }  // namespace plateforme::qt

@@ -2,14 +2,11 @@
 #include <QApplication>
 #include <QScreen>
 
-#include <string>
-
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/splash_pelorn.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
-#include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
@@ -19,6 +16,7 @@ int main(int argc, char* argv[]) {
     const plateforme::qt::PreparationDemarrage preparation;
     QApplication application(argc, argv);
     plateforme::qt::InstalleStyleSuite();
+    plateforme::qt::GardeDessinsDuStyle();
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
     const pelorn::Demarrage demarrage = pelorn::Demarre();
@@ -28,10 +26,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
-    // The fingerprint of the kept pictures, taken once: the splash's and the style's group boxes'.
-    const std::string empreinte = plateforme::qt::EmpreinteRenduTexte();
-    plateforme::qt::GardeDessinsDuStyle(empreinte);
-    QWidget* splash = pelorn::fenetres::CreeSplash(empreinte);
+    QWidget* splash = pelorn::fenetres::CreeSplash();
     plateforme::qt::MontreEcranDemarrage(splash);
     // A maximised window's picture is 8 MB of new memory for its first paint: as soon as the settings
     // say the window opens maximised, its picture is prepared on a thread while its tabs are built,

@@ -44,7 +44,8 @@ private:
 
 }  // namespace
 
-QWidget* CreeSplash(const std::string& empreinte) {
+QWidget* CreeSplash() {
+    const std::string empreinte = plateforme::qt::EmpreinteRenduTexte();
     const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
     QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte);
     QWidget* splash = nullptr;

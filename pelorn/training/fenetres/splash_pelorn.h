@@ -3,8 +3,6 @@
 // window is built. Its picture is drawn at the session's first start and kept (see
 // plateforme/qt/image_gardee.h): the next starts show the kept picture, which spares the style
 // sheet and the font engine of its text before the main window's.
-#include <string>
-
 class QWidget;
 
 namespace pelorn::fenetres {
@@ -13,8 +11,6 @@ namespace pelorn::fenetres {
 inline constexpr const char* kImageSplash = "pelorn-splash";
 
 // The splash window, not shown yet (object name "Splash", 390 x 387, frameless, above the others).
-// `empreinte` is the process's fingerprint of its text drawing (EmpreinteRenduTexte), which the
-// kept picture must have been kept with.
-QWidget* CreeSplash(const std::string& empreinte);
+QWidget* CreeSplash();
 
 }  // namespace pelorn::fenetres

@@ -318,6 +318,28 @@ TEST(StyleSuite, LesDessinsGardesEntreDeuxDemarragesDonnentLesPixelsDuStyleDeBas
     EXPECT_EQ(Differences(rendu("empreinte-essai"), attendu), 0);
     EXPECT_EQ(Differences(rendu("empreinte-essai"), attendu), 0);
 
+    // The application's style asked to keep them: a window's group box kept at its first paint,
+    // then read by the next start's style, the default style's pixels both times.
+    fs::remove_all(gardes);
+    const auto fenetre = [](QStyle* style) {
+        QApplication::setStyle(style);
+        if (dynamic_cast<plateforme::qt::StyleSuite*>(style) != nullptr) plateforme::qt::GardeDessinsDuStyle();
+        QWidget w;
+        auto* disposition = new QVBoxLayout(&w);
+        disposition->addWidget(new QGroupBox(QStringLiteral("Cherchez un nouveau tirage")));
+        QImage image(QSize(700, 300), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        w.resize(image.size());
+        w.render(&image);
+        return image;
+    };
+    const QImage fenetreAttendue = fenetre(QStyleFactory::create(QStringLiteral("fusion")));
+    EXPECT_EQ(Differences(fenetre(new plateforme::qt::StyleSuite), fenetreAttendue), 0);
+    EXPECT_EQ(fichiers().size(), 1u);
+    EXPECT_EQ(Differences(fenetre(new plateforme::qt::StyleSuite), fenetreAttendue), 0);
+    EXPECT_EQ(fichiers().size(), 1u);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));  // as the other tests find it
+
     if (avant != nullptr) ::setenv("XDG_RUNTIME_DIR", ancien.c_str(), 1);
     else ::unsetenv("XDG_RUNTIME_DIR");
     fs::remove_all(dossier);
