@@ -18,11 +18,10 @@
 //
 // The small drawings of the group boxes can be kept between starts (GardeDessinsDuStyle): in the
 // session's run-time folder (image_gardee.h), with Qt's version and everything the in-memory key
-// names, the palette by its colours. The default style draws a group
-// box's frame from a picture file, and reading that file goes through Qt's search of its
-// picture-format modules, which the first screen otherwise never needs: a start that finds the
-// kept drawings reads them instead. The other frames are drawn from lines, which costs less than
-// reading a file.
+// names, the palette by its colours. The default style draws a group box's frame from a picture
+// file, and reading that file goes through Qt's search of its picture-format modules, which the
+// first screen otherwise never needs: a start that finds the kept drawings reads them instead.
+// The other frames are drawn from lines, which costs less than reading a file.
 //
 // Only the default style of this platform (Fusion) and only the cases it covers: a painter with a
 // plain translation, full opacity, normal blending, no antialiasing, at a pixel ratio of 1, and an
