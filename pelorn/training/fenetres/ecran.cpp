@@ -62,7 +62,8 @@ std::string DossierCourant() { return std::filesystem::current_path().string(); 
 
 }  // namespace
 
-TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus) : QMainWindow(parent) {
+TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus, const TaillesOptionsGardees& garde)
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("Ecran"));
     dossier_ = DossierCourant();
     fichierIni_ = plateforme::qt::FichierReglages();
@@ -93,7 +94,7 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus)
     if (reglagesLus) reglagesLus(*this);
     // The picture holder lives as long as the window; the tabs take their pictures from it.
     bmp_ = std::make_unique<TBMP>();
-    ConstruitOngletJeu();
+    ConstruitOngletJeu(garde);
     Onglet->insertTab(0, jeu_, QString::fromUtf8(titres[0]));
     Onglet->setCurrentIndex(0);
     pagesPretes_ = true;
@@ -209,6 +210,7 @@ void TEcran::ConstruitPage(int i) {
 }
 
 void TEcran::FinitDemarrage() {
+    if (jeu_ != nullptr) jeu_->InserePagesOptions();
     if (jeu_ == nullptr || !ChargeListe()) return;
     jeu_->PermetTuiles();
     jeu_->ConstruitInfos();
@@ -368,6 +370,8 @@ void TEcran::closeEvent(QCloseEvent* e) {
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
     if (ongletScores_ != nullptr) ongletScores_->FinSuppressions(true);
     if (okDlg_ != nullptr) okDlg_->hide();
+    // What the options pages hold now is what the next start shows first.
+    jeu_->GardeTaillesOptions();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
                              Qt::FramelessWindowHint | Qt::Window);
     sauve->setObjectName(QStringLiteral("Sauve"));
@@ -479,8 +483,8 @@ void TEcran::AfficheLignesDefinition(int32_t numero) {
     }
 }
 
-void TEcran::ConstruitOngletJeu() {
-    TOngletEntrainement::Donnees d{*cycle_, *parametres_, *listes_, score_, *moteur_, reglages_, *bmp_};
+void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
+    TOngletEntrainement::Donnees d{*cycle_, *parametres_, *listes_, score_, *moteur_, reglages_, *bmp_, &garde};
     TOngletEntrainement::Evenements e;
     e.modifieOption = [this](const std::function<void(BlocParametres&)>& ecrit) { ModifieOption(ecrit); };
     e.suivant = [this] { ActionNewExecute(); };

@@ -17,6 +17,7 @@
 #include "pelorn/research/prolongements.h"
 #include "pelorn/training/cycle_tirage.h"
 #include "pelorn/training/fenetres/dessin_listes.h"
+#include "pelorn/training/fenetres/options_filtres.h"
 #include "pelorn/training/fenetres/tuiles.h"
 #include "pelorn/training/reglages.h"
 
@@ -56,8 +57,10 @@ public:
     // folder (the current folder); the word list and the list of draws come after the first frame
     // (ChargeListe). ATerminer() tells that the word list is missing, or was found damaged.
     // `reglagesLus`, when given, runs once the settings are read, before the tabs are built (the
-    // program prepares the window's picture meanwhile).
-    explicit TEcran(QWidget* parent = nullptr, const std::function<void(TEcran&)>& reglagesLus = {});
+    // program prepares the window's picture meanwhile). `garde` tells where the sizes of the
+    // options pages not shown at start are kept between starts (none: measured at each start).
+    explicit TEcran(QWidget* parent = nullptr, const std::function<void(TEcran&)>& reglagesLus = {},
+                    const TaillesOptionsGardees& garde = {});
     ~TEcran() override;
 
     bool ATerminer() const { return aTerminer_; }
@@ -152,7 +155,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void ConstruitOngletJeu();
+    void ConstruitOngletJeu(const TaillesOptionsGardees& garde);
     // Page `i` (1 to 5) of the tabs built and laid out, once.
     void ConstruitPage(int i);
     void DebutTirage();

@@ -7,10 +7,12 @@
 #include "pelorn/training/fenetres/splash_pelorn.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/ecran_demarrage.h"
+#include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/style_suite.h"
+#include "plateforme/qt/tailles_gardees.h"
 
 int main(int argc, char* argv[]) {
     const plateforme::qt::PreparationDemarrage preparation;
@@ -26,7 +28,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (demarrage.issue == pelorn::IssueDemarrage::DejaLance) return 0;
-    QWidget* splash = pelorn::fenetres::CreeSplash();
+    // The splash's picture and the sizes of the options pages not shown at start are kept
+    // between starts with the fingerprint of the text drawing.
+    const std::string empreinte = plateforme::qt::EmpreinteRenduTexte();
+    QWidget* splash = pelorn::fenetres::CreeSplash(empreinte);
     plateforme::qt::MontreEcranDemarrage(splash);
     // A maximised window's picture is 8 MB of new memory for its first paint: as soon as the settings
     // say the window opens maximised, its picture is prepared on a thread while its tabs are built,
@@ -36,7 +41,7 @@ int main(int argc, char* argv[]) {
         if (!e.OuvreMaximisee() || ecranSysteme == nullptr) return;
         plateforme::qt::PrechauffeMemoireFenetre(&e, ecranSysteme->availableGeometry().size());
     };
-    TEcran ecran(nullptr, prepareImage);
+    TEcran ecran(nullptr, prepareImage, {plateforme::qt::CheminTaillesGardees("pelorn-options"), empreinte});
     // The splash leaves the screen now. Its native window and picture are released once the event
     // loop turns, while the window manager maps the main window: that release waits on the display.
     splash->hide();

@@ -311,8 +311,15 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         g->addWidget(TextMoyenne, 2, 1);
         g->addWidget(TextRecord, 3, 0, 1, 2);
     }
-    ConstruitFiltres();
+    ConstruitFiltres(d.garde);
     RemplitOptions();
+    PrendTaillesOptions();
+    FixeTailleMinimale();
+    // Pages just measured for want of kept sizes: kept for the next start, as the splash's picture.
+    GardeTaillesOptions();
+}
+
+void TOngletEntrainement::FixeTailleMinimale() {
     // The options panel lies outside any layout: the tab asks the window for the room it needs
     // (the top band, a solutions group of two rows, the options, the margins).
     const QSize options = PanOptions->minimumSizeHint();
@@ -413,8 +420,7 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanelEdit->setGeometry((W - 300) / 2, T + 10, 300, hautEdit);
     Edit->setGeometry(0, 0, 300, hautEdit);
     TextPenal->setGeometry(0, 0, 300, hautEdit);
-    const QSize attente = PanAttend->sizeHint() + QSize(24, 8);
-    PanAttend->setGeometry((W - attente.width()) / 2, 46, attente.width(), attente.height());
+    if (PanAttend->isVisible()) PlaceAttente();
     policeReponse_ = Edit->font();
     policeReponse_.setPointSize(TailleFonteReponse(longueur, false));
     policeReponse_.setBold(true);
@@ -441,6 +447,11 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
     BOptions->setGeometry(W - 8 - colonne, bas + 6, colonne, 44);
     PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
+}
+
+void TOngletEntrainement::PlaceAttente() {
+    const QSize attente = PanAttend->sizeHint() + QSize(24, 8);
+    PanAttend->setGeometry((width() - attente.width()) / 2, 46, attente.width(), attente.height());
 }
 
 void TOngletEntrainement::PlaceTuiles() {
@@ -826,6 +837,7 @@ bool TOngletEntrainement::NouveauTirage() {
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
     if (!parametres_->bloc.Octet(champ::SansInfoTirage)) {
+        PlaceAttente();
         PanAttend->show();
         PanAttend->raise();
         PanAttend->repaint();

@@ -18,6 +18,7 @@
 #include "pelorn/training/reglages.h"
 
 class FiltresOptions;
+struct TaillesOptionsGardees;
 class QCheckBox;
 class QDialog;
 class QFrame;
@@ -44,6 +45,9 @@ public:
         const pelorn::MoteurMots& moteur;
         pelorn::ReglagesPelorn& reglages;
         const TBMP& bmp;
+        // Where the sizes of the options panel's pages not shown at start are kept; none: they
+        // are measured as they are built.
+        const TaillesOptionsGardees* garde = nullptr;
     };
     struct Evenements {
         // An option that decides which draws are searched: the block is written by `ecrit`.
@@ -97,6 +101,14 @@ public:
     // The information panel's trees and roll buttons, hidden on the first screen: built once the
     // first frame is up, or when a draw, F3 or a roll asks for them before.
     void ConstruitInfos();
+    // The pages of the options panel that waited, built but not laid out, while their kept sizes
+    // stood for theirs: put in their place, once the first frame is up or when their tab is chosen
+    // before. Pages found of other sizes than the kept ones lay the tab out again.
+    void InserePagesOptions();
+    // Keeps those pages' sizes for the next start, with the key of what they depend on now, when
+    // they differ from what was read or kept last: once measured before the first frame, and
+    // when the program ends (what they hold then is what the next start shows first).
+    void GardeTaillesOptions();
 
     // Glue with the main window.
     bool SuivantPossible() const;   // "Chercher un nouveau tirage" shown and enabled
@@ -118,11 +130,19 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void ConstruitFiltres();
+    void ConstruitFiltres(const TaillesOptionsGardees* garde);
+    // The tab's smallest size, for the options panel's.
+    void FixeTailleMinimale();
+    // After the options are filled: the kept sizes of the pages when there are some for what the
+    // pages hold, else the pages put in place at once.
+    void PrendTaillesOptions();
+    std::string CleTaillesOptions() const;
     // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.
     void ConstruitTuilesEtMarques();
     void PlaceSolution(int k);
     void PlaceTuiles();
+    // The wait panel, centred in the band: placed when it shows (its bold type is loaded then).
+    void PlaceAttente();
     void FinTirageAffiche();
     void JoueSons();
     void RemplitInfos();

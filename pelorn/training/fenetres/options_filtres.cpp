@@ -2,6 +2,7 @@
 #include "pelorn/training/fenetres/options_filtres.h"
 
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,12 +17,14 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <optional>
 
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/options_entrainement.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
+#include "plateforme/qt/tailles_gardees.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -59,6 +62,48 @@ struct Remplissage {
 
 }  // namespace
 
+// A page of the options panel's tab bar holding one group, laid out to its whole size once the
+// group is put in it. Until then the sizes it is given stand for the group's (without them, the
+// group's own, measured where it waits).
+class PageOptions : public QWidget {
+public:
+    explicit PageOptions(QWidget* contenu) : contenu_(contenu) {
+        setSizePolicy(contenu->sizePolicy());
+        contenu->setParent(this);
+        contenu->hide();
+    }
+    QWidget* Contenu() const { return contenu_; }
+    bool Inseree() const { return inseree_; }
+    void Retient(QSize indication, QSize minimum) {
+        indication_ = indication;
+        minimum_ = minimum;
+        retenues_ = true;
+        updateGeometry();
+    }
+    bool Retenues() const { return retenues_; }
+    void Insere() {
+        if (inseree_) return;
+        inseree_ = true;
+        auto* v = new QVBoxLayout(this);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        v->addWidget(contenu_);
+        contenu_->show();
+        retenues_ = false;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return retenues_ ? indication_ : contenu_->sizeHint(); }
+    QSize minimumSizeHint() const override { return retenues_ ? minimum_ : contenu_->minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return !retenues_ && contenu_->hasHeightForWidth(); }
+    int heightForWidth(int largeur) const override { return retenues_ ? -1 : contenu_->heightForWidth(largeur); }
+
+private:
+    QWidget* contenu_;
+    bool inseree_ = false;
+    bool retenues_ = false;
+    QSize indication_, minimum_;
+};
+
 bool FiltresOptions::eventFilter(QObject* objet, QEvent* e) {
     const auto t = e->type();
     if ((t == QEvent::Enter || t == QEvent::MouseMove) && objet == panOptions && survolOptions) survolOptions();
@@ -71,9 +116,10 @@ bool FiltresOptions::eventFilter(QObject* objet, QEvent* e) {
     return QObject::eventFilter(objet, e);
 }
 
-void TOngletEntrainement::ConstruitFiltres() {
+void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
     filtres_ = new FiltresOptions(this);
     FiltresOptions& f = *filtres_;
+    if (garde != nullptr) f.garde = *garde;
     auto* rangee = qobject_cast<QHBoxLayout*>(PanOptions->layout());
     auto* source = qobject_cast<QGroupBox*>(RBSource[0]->parentWidget());
     auto* vs = qobject_cast<QVBoxLayout*>(source->layout());
@@ -248,13 +294,23 @@ void TOngletEntrainement::ConstruitFiltres() {
     QFont petite = PanOptions->font();
     petite.setPointSizeF(petite.pointSizeF() * 0.9);
     pages->setFont(petite);
+    // The first page shows at start. The two others, when their sizes may be kept, wait in a
+    // holder of their own (PrendTaillesOptions).
     for (QGroupBox* gr : {source, compo, selection}) {
         const QString titre = gr->title();
         gr->setTitle(QString());
         gr->setFlat(true);
         gr->layout()->setContentsMargins(6, 4, 6, 2);
-        pages->addTab(gr, titre);
+        if (gr == source || f.garde.chemin.empty()) {
+            pages->addTab(gr, titre);
+            continue;
+        }
+        auto* page = new PageOptions(gr);
+        page->setObjectName(gr == compo ? QStringLiteral("PageComposition") : QStringLiteral("PageSelection"));
+        f.pagesDifferees[gr == compo ? 0 : 1] = page;
+        pages->addTab(page, titre);
     }
+    connect(pages, &QTabWidget::currentChanged, this, [this] { InserePagesOptions(); });
     rangee->setContentsMargins(4, 0, 4, 4);
     rangee->addWidget(pages, 1);
 
@@ -317,6 +373,104 @@ void TOngletEntrainement::ConstruitFiltres() {
     for (QRadioButton* b : {RBSource[1], RBSource[2], RBSource[3], RBSource[4], f.RBComplet, f.RBReduit})
         connect(b, &QRadioButton::clicked, this, [this] { MajOptionsComposition(); });
     connect(CBNouveautes, &QCheckBox::clicked, this, [this] { MajOptionsComposition(); });
+}
+
+std::string TOngletEntrainement::CleTaillesOptions() const {
+    // Everything of the pages' controls that their sizes follow, besides the text drawing and the
+    // program: class, name, type where it is not the page's, texts, ranges, explicit sizes and
+    // policies, hidden or not.
+    std::string tout = plateforme::qt::IdentiteProgramme();
+    // Sizes measured by another build of the program are never taken for this one's.
+    if (tout.empty()) return {};
+    const auto texte = [&tout](const QString& t) {
+        tout.append(reinterpret_cast<const char*>(t.utf16()), size_t(t.size()) * 2);
+        tout.append("\0\n", 2);
+    };
+    const auto nombres = [&tout](std::initializer_list<int> v) {
+        for (int n : v) tout.append(reinterpret_cast<const char*>(&n), sizeof n);
+    };
+    for (const PageOptions* page : filtres_->pagesDifferees) {
+        if (page == nullptr) continue;
+        QWidget* contenu = page->Contenu();
+        texte(contenu->font().key());
+        QList<QWidget*> controles = contenu->findChildren<QWidget*>();
+        controles.prepend(contenu);
+        for (const QWidget* w : controles) {
+            tout.append(w->metaObject()->className());
+            texte(w->objectName());
+            if (w != contenu && w->font() != contenu->font()) texte(w->font().key());
+            const QSizePolicy p = w->sizePolicy();
+            // The group itself waits hidden: only its controls' own state counts.
+            nombres({w != contenu && w->isHidden(), w->minimumWidth(), w->minimumHeight(), w->maximumWidth(),
+                     w->maximumHeight(), int(p.horizontalPolicy()), int(p.verticalPolicy())});
+            if (const auto* l = qobject_cast<const QLabel*>(w)) texte(l->text());
+            if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texte(b->text());
+            if (const auto* e = qobject_cast<const QLineEdit*>(w)) texte(e->text());
+            if (const auto* s = qobject_cast<const QSpinBox*>(w)) {
+                nombres({s->minimum(), s->maximum()});
+                texte(s->prefix() + QLatin1Char('\n') + s->suffix() + QLatin1Char('\n') + s->specialValueText());
+            }
+        }
+    }
+    const QByteArray h =
+        QCryptographicHash::hash(QByteArrayView(tout.data(), qsizetype(tout.size())), QCryptographicHash::Blake2b_256);
+    return std::string(h.constData(), size_t(h.size()));
+}
+
+void TOngletEntrainement::PrendTaillesOptions() {
+    FiltresOptions& f = *filtres_;
+    if (f.pagesDifferees[0] == nullptr) return;
+    f.cleGardee = CleTaillesOptions();
+    std::optional<std::vector<QSize>> tailles;
+    if (!f.cleGardee.empty()) tailles = plateforme::qt::LitTaillesGardees(f.garde.chemin, f.garde.empreinte, f.cleGardee);
+    if (!tailles || tailles->size() != 2 * f.pagesDifferees.size()) {
+        // Nothing kept for what the pages hold now: they are measured before the first frame,
+        // and their sizes kept as soon as they are (GardeTaillesOptions).
+        f.cleGardee.clear();
+        InserePagesOptions();
+        return;
+    }
+    f.taillesGardees = *tailles;
+    for (size_t i = 0; i < f.pagesDifferees.size(); ++i)
+        f.pagesDifferees[i]->Retient((*tailles)[2 * i], (*tailles)[2 * i + 1]);
+}
+
+void TOngletEntrainement::InserePagesOptions() {
+    if (filtres_ == nullptr) return;
+    bool autres = false;
+    for (PageOptions* page : filtres_->pagesDifferees) {
+        if (page == nullptr || page->Inseree()) continue;
+        const bool retenues = page->Retenues();
+        const QSize indication = retenues ? page->sizeHint() : QSize();
+        const QSize minimum = retenues ? page->minimumSizeHint() : QSize();
+        page->Insere();
+        if (retenues && (page->sizeHint() != indication || page->minimumSizeHint() != minimum)) autres = true;
+    }
+    // The tab was laid out for the kept sizes: laid out again as for the pages' own, which are
+    // kept in their place.
+    if (autres) {
+        FixeTailleMinimale();
+        RafraichitOngletJeu(false);
+        GardeTaillesOptions();
+    }
+}
+
+void TOngletEntrainement::GardeTaillesOptions() {
+    FiltresOptions& f = *filtres_;
+    if (f.pagesDifferees[0] == nullptr || f.garde.chemin.empty()) return;
+    for (const PageOptions* page : f.pagesDifferees)
+        if (!page->Inseree()) return;
+    std::vector<QSize> tailles;
+    for (const PageOptions* page : f.pagesDifferees) {
+        tailles.push_back(page->sizeHint());
+        tailles.push_back(page->minimumSizeHint());
+    }
+    std::string cle = CleTaillesOptions();
+    if (cle.empty() || (cle == f.cleGardee && tailles == f.taillesGardees)) return;
+    if (plateforme::qt::GardeTailles(f.garde.chemin, f.garde.empreinte, cle, tailles)) {
+        f.cleGardee = std::move(cle);
+        f.taillesGardees = std::move(tailles);
+    }
 }
 
 // Returns true when the key is consumed (dropped).

@@ -4,9 +4,12 @@
 // lists. The controls belong to the training tab; this object only keeps them together and
 // watches the pointer over the panel for the hint.
 #include <QObject>
+#include <QSize>
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -15,6 +18,15 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QWidget;
+class PageOptions;
+
+// Where the sizes of the panel's pages not shown at start are kept between starts, and the
+// fingerprint of the text drawing they are kept with (see plateforme/qt/tailles_gardees.h). No
+// place: the pages are measured as they are built, before the first frame.
+struct TaillesOptionsGardees {
+    std::string chemin;
+    std::string empreinte;
+};
 
 class FiltresOptions : public QObject {
     Q_OBJECT
@@ -49,6 +61,16 @@ public:
     QWidget* panSolutions = nullptr;
     // The key filter of EditAvec and EditSans.
     std::function<bool(QLineEdit*, int, const QString&)> toucheLettres;
+
+    // The pages "Composition des tirages" and "Sélection de tirages", each in a holder that is
+    // the page of the panel's tab bar (with a place to keep their sizes only). While their sizes
+    // are taken from the kept ones, the pages wait, built but not laid out, until they are put in
+    // their holders (after the first frame, or when their tab is chosen before).
+    std::array<PageOptions*, 2> pagesDifferees{};
+    TaillesOptionsGardees garde;
+    // The key and the sizes last read from or written to the kept file.
+    std::string cleGardee;
+    std::vector<QSize> taillesGardees;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;

@@ -44,8 +44,9 @@ private:
 
 }  // namespace
 
-QWidget* CreeSplash() {
-    const std::string empreinte = plateforme::qt::EmpreinteRenduTexte();
+QWidget* CreeSplash() { return CreeSplash(plateforme::qt::EmpreinteRenduTexte()); }
+
+QWidget* CreeSplash(const std::string& empreinte) {
     const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
     QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte);
     QWidget* splash = nullptr;

@@ -3,6 +3,8 @@
 // window is built. Its picture is drawn at the session's first start and kept (see
 // plateforme/qt/image_gardee.h): the next starts show the kept picture, which spares the style
 // sheet and the font engine of its text before the main window's.
+#include <string>
+
 class QWidget;
 
 namespace pelorn::fenetres {
@@ -12,5 +14,7 @@ inline constexpr const char* kImageSplash = "pelorn-splash";
 
 // The splash window, not shown yet (object name "Splash", 390 x 387, frameless, above the others).
 QWidget* CreeSplash();
+// The same with the fingerprint of the text drawing already taken (EmpreinteRenduTexte).
+QWidget* CreeSplash(const std::string& empreinte);
 
 }  // namespace pelorn::fenetres

@@ -9,16 +9,20 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/okdeb.h"
@@ -591,4 +595,185 @@ TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
     verifie("avec les valeurs");
     QDir().mkpath(QStringLiteral(CAPTURES));
     EXPECT_TRUE(e.ecran->grab().save(QStringLiteral(CAPTURES "/parametrages_echantillons.png")));
+}
+
+namespace {
+
+// The window as the player sees it: each control that shows, with its class, name, place in the
+// window and size. The holders of the options pages are left out: they stand where their page
+// stands.
+std::multiset<std::string> Disposition(QWidget* fenetre) {
+    std::multiset<std::string> r;
+    for (QWidget* w : fenetre->findChildren<QWidget*>()) {
+        if (w->objectName() == "PageComposition" || w->objectName() == "PageSelection") continue;
+        if (!w->isVisible()) continue;
+        const QPoint p = w->mapTo(fenetre, QPoint(0, 0));
+        r.insert(QStringLiteral("%1 %2 %3,%4 %5x%6")
+                     .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                     .arg(p.x())
+                     .arg(p.y())
+                     .arg(w->width())
+                     .arg(w->height())
+                     .toStdString());
+    }
+    return r;
+}
+
+// The controls the Tab key goes through, from the first source button on.
+std::vector<std::string> OrdreTabulation(QWidget* fenetre) {
+    std::vector<std::string> r;
+    QWidget* debut = fenetre->findChild<QWidget*>(QStringLiteral("RBComplet"));
+    QWidget* w = debut;
+    do {
+        if (!w->objectName().isEmpty() && w->objectName() != "PageComposition" && w->objectName() != "PageSelection")
+            r.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != debut && r.size() < 1000);
+    return r;
+}
+
+std::string Octets(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void Remplace(const std::string& chemin, const std::string& octets) {
+    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << octets;
+}
+
+struct Etats {
+    // The controls that show at the first frame; those that show on each options page once the
+    // start is done.
+    std::multiset<std::string> premiereImage, finale;
+    std::vector<std::string> tabulation;
+    // Whether the composition page was laid out before the first frame.
+    bool compositionMesuree = false;
+};
+
+// A start at the window's designed size: the window as its first frame shows it (the layouts
+// asked for by its show done, nothing of what comes after the first frame), then once the rest
+// of the start is done.
+Etats Lance(Entraineur& e, const TaillesOptionsGardees& garde) {
+    Etats r;
+    e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
+    e.ecran->resize(1024, 740);
+    e.ecran->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    r.premiereImage = Disposition(e.ecran.get());
+    auto* compo = e.C<QWidget>("GroupComposition");
+    r.compositionMesuree = compo->parentWidget()->layout() != nullptr && compo->parentWidget()->layout()->indexOf(compo) >= 0;
+    e.ecran->FinitDemarrage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    r.tabulation = OrdreTabulation(e.ecran.get());
+    // Each page of the options, chosen by a click on its tab, as it shows.
+    auto* pages = e.C<QTabWidget>("OngletsOptions");
+    for (int i : {1, 2, 0}) {
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(i).center());
+        EXPECT_EQ(pages->currentIndex(), i);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const std::multiset<std::string> page = Disposition(e.ecran.get());
+        r.finale.insert(page.begin(), page.end());
+    }
+    return r;
+}
+
+}  // namespace
+
+// The pages of the options panel that the first screen does not show are measured at the first
+// start and their sizes kept; the next start takes the kept sizes and builds the pages after its
+// first frame. The window is laid out, and the Tab key goes, exactly as when they are measured.
+TEST(OptionsPelorn, PagesNonMontreesDimensionneesParLesTaillesGardees) {
+    Entraineur e;
+    const Etats mesurees = Lance(e, {});
+    EXPECT_TRUE(mesurees.compositionMesuree);
+    const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
+    // Nothing kept: measured as without a place, and kept.
+    const Etats premiere = Lance(e, garde);
+    EXPECT_TRUE(premiere.compositionMesuree);
+    EXPECT_EQ(premiere.premiereImage, mesurees.premiereImage);
+    EXPECT_EQ(premiere.finale, mesurees.finale);
+    EXPECT_EQ(premiere.tabulation, mesurees.tabulation);
+    const std::string gardees = Octets(garde.chemin);
+    ASSERT_FALSE(gardees.empty());
+    // Kept: the pages wait until the first frame is up, the window is the same.
+    const Etats suivante = Lance(e, garde);
+    EXPECT_FALSE(suivante.compositionMesuree);
+    EXPECT_EQ(suivante.premiereImage, mesurees.premiereImage);
+    EXPECT_EQ(suivante.finale, mesurees.finale);
+    EXPECT_EQ(suivante.tabulation, mesurees.tabulation);
+    EXPECT_EQ(Octets(garde.chemin), gardees);
+    // Another fingerprint of the text drawing: measured again.
+    EXPECT_TRUE(Lance(e, {garde.chemin, "autre empreinte"}).compositionMesuree);
+    e.ecran->close();
+}
+
+// A player who chooses the composition page before the first frame finds it whole and working.
+TEST(OptionsPelorn, PageChoisieAvantLaPremiereImage) {
+    Entraineur e;
+    const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
+    Lance(e, garde);
+    e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
+    e.ecran->resize(1024, 740);
+    e.ecran->show();
+    auto* pages = e.C<QTabWidget>("OngletsOptions");
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+    ASSERT_EQ(pages->currentIndex(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* libre = e.C<QCheckBox>("CheckLibreNb");
+    ASSERT_TRUE(libre->isVisible());
+    EXPECT_GT(libre->width(), 20);
+    const bool avant = libre->isChecked();
+    QTest::mouseClick(libre, Qt::LeftButton, {}, QPoint(7, libre->height() / 2));
+    EXPECT_NE(libre->isChecked(), avant);
+    EXPECT_EQ(e.Bloc().Octet(champ::NbAnaLibre) != 0, !avant);
+    QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    e.ecran->close();
+}
+
+// Kept sizes are trusted only as kept: a damaged or foreign file is not used (the pages are
+// measured and good sizes kept over it); sizes that do not match the pages, under the right
+// key, lay the window out for them until the pages are built, then as the pages want.
+TEST(OptionsPelorn, TaillesGardeesAbimeesOuFausses) {
+    Entraineur e;
+    const Etats mesurees = Lance(e, {});
+    const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
+    Lance(e, garde);
+    const std::string bonnes = Octets(garde.chemin);
+    ASSERT_GT(bonnes.size(), 40u);
+    std::string grande = bonnes;
+    // The last size is the selection page's smallest: a height of 300 pixels, which leaves the
+    // solutions less room.
+    grande.replace(grande.size() - 4, 4, std::string("\x2C\x01\x00\x00", 4));
+    std::string horsBornes = bonnes;
+    horsBornes.replace(horsBornes.size() - 4, 4, std::string("\x00\x00\x01\x00", 4));
+    std::string autreCle = bonnes;
+    autreCle[8 + 4 + 9 + 4] ^= 1;
+    struct Cas {
+        const char* nom;
+        std::string octets;
+        bool utilisees;
+    };
+    const Cas cas[] = {
+        {"coupé", bonnes.substr(0, bonnes.size() - 3), false},
+        {"vide", "", false},
+        {"étranger", std::string(200, 'x'), false},
+        {"autre clé", autreCle, false},
+        {"hors bornes", horsBornes, false},
+        {"octets en trop", bonnes + "z", false},
+        {"tailles fausses", grande, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Remplace(garde.chemin, c.octets);
+        const Etats etats = Lance(e, garde);
+        EXPECT_EQ(etats.compositionMesuree, !c.utilisees);
+        if (c.utilisees) {
+            EXPECT_NE(etats.premiereImage, mesurees.premiereImage);
+        } else {
+            EXPECT_EQ(etats.premiereImage, mesurees.premiereImage);
+        }
+        EXPECT_EQ(etats.finale, mesurees.finale);
+        EXPECT_EQ(Octets(garde.chemin), bonnes);
+    }
+    e.ecran->close();
 }
