@@ -318,13 +318,18 @@ namespace {
 inline void CopieMot(char (&dest)[kTailleMotSolution], const char* mot, int longueur) {
     static_assert(kTailleMotSolution == 16);
     if constexpr (std::endian::native == std::endian::little) {
-        // Two words, the bytes past the letters masked out.
+        // Two words, the bytes past the letters masked out (masks by length from a table).
+        static constexpr auto kMasques = [] {
+            std::array<std::array<uint64_t, 2>, kTailleMotSolution + 1> m{};
+            for (int n = 0; n <= kTailleMotSolution; ++n)
+                for (int k = 0; k < n; ++k) m[size_t(n)][size_t(k / 8)] |= uint64_t(0xff) << (8 * (k % 8));
+            return m;
+        }();
         uint64_t a, b;
         std::memcpy(&a, mot, 8);
         std::memcpy(&b, mot + 8, 8);
-        const uint64_t tout = ~uint64_t(0);
-        a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
-        b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
+        a &= kMasques[size_t(longueur)][0];
+        b &= kMasques[size_t(longueur)][1];
         std::memcpy(dest, &a, 8);
         std::memcpy(dest + 8, &b, 8);
     } else {
