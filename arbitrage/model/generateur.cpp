@@ -169,7 +169,7 @@ struct Moteur::Session {
         for (int x = 0; x < kScoresChaines; ++x) q[size_t(x)] = uint16_t(kCapaciteTampon + size_t(x));
         return q;
     }();
-    std::vector<uint16_t> suivant;
+    std::array<uint16_t, kCapaciteTampon + kScoresChaines> suivant;  // (read only where chained)
     std::array<uint16_t, kScoresChaines> queue = kQueuesVides;
     int32_t hautChaines = -1;
     bool horsChaines = false;
@@ -225,10 +225,11 @@ struct Moteur::Session {
         else horsChaines = true;
         if (++nbTampon == kCapaciteTampon) Compacte();
     }
-    // The same for a score known to be in 0..kScoresChaines - 1.
-    void RangeDansChaines(int32_t score) {
-        Chaine(nbTampon, score);
-        if (++nbTampon == kCapaciteTampon) Compacte();
+    // The same for a score known to be in 0..kScoresChaines - 1, written at slot e (nbTampon, read
+    // before the solution was written, which might as far as the compiler knows change it).
+    void RangeDansChaines(size_t e, int32_t score) {
+        Chaine(e, score);
+        if ((nbTampon = e + 1) == kCapaciteTampon) Compacte();
     }
 
     void VideChaines() {
@@ -1091,8 +1092,10 @@ private:
             return;
         }
         // The placement written in the buffer's next slot.
+        Moteur::Session& se = s_;
+        const size_t place = se.nbTampon;
         auto ecrit = [&]() __attribute__((always_inline)) -> Solution& {
-            Solution& sol = s_.Ajoute();
+            Solution& sol = se.tampon[place];
             sol.direction = uint8_t(d);
             sol.ligne = kLignes.ligne[kHorizontal][s];
             sol.colonne = kLignes.ligne[kVertical][s];
@@ -1112,9 +1115,9 @@ private:
             static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
             if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux)) [[likely]] {
                 scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
-                if (!s_.Admet(score)) return;
+                if (!se.Admet(score)) return;
                 ecrit();
-                s_.RangeDansChaines(score);
+                se.RangeDansChaines(place, score);
                 return;
             }
             s_.scores->Marque(score);
@@ -1631,7 +1634,6 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
     if (s.tampon.size() < Session::kCapaciteTampon) {
         s.tampon.resize(Session::kCapaciteTampon);
         s.trie.resize(Session::kCapaciteTampon);
-        s.suivant.resize(Session::kCapaciteTampon + Session::kScoresChaines);
     }
     s.nbTampon = 0;
     s.VideChaines();
