@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,9 +126,11 @@ int main(int argc, char** argv) {
     // A registry of the benchmark's own naming the install folder, never the user's, and a
     // runtime folder of its own: the programs' named locks live there, so that a program of the
     // suite running elsewhere on the machine (holding the update lock, say) never stops a start.
+    std::string propre;  // the benchmark's own folder, removed at the end
     if (const char* dossier = std::getenv("KB_REP_INSTALL")) {
         char modele[] = "/tmp/demarrage_bench_XXXXXX";
         if (mkdtemp(modele) != nullptr) {
+            propre = modele;
             const std::string registre = std::string(modele) + "/registre.ini";
             ::setenv("KB_REGISTRE", registre.c_str(), 1);
             ::setenv("XDG_RUNTIME_DIR", modele, 1);
@@ -142,5 +145,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (!propre.empty()) std::filesystem::remove_all(propre);
     return 0;
 }

@@ -169,7 +169,7 @@ std::optional<EnteteImage> LitEnteteImage(std::string_view octets, std::string_v
     return e;
 }
 
-QImage LitImageGardee(const std::string& chemin, std::string_view empreinte) {
+QImage LitImageGardee(const std::string& chemin, std::string_view empreinte, LectureImage lecture) {
     if (chemin.empty() || empreinte.size() > kEmpreinteMax) return {};
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return {};
@@ -180,7 +180,12 @@ QImage LitImageGardee(const std::string& chemin, std::string_view empreinte) {
     if (lus > 0) {
         const std::optional<EnteteImage> e = LitEnteteImage(std::string_view(tete.data(), size_t(lus)), empreinte);
         const size_t octets = e ? size_t(e->octetsParLigne) * size_t(e->hauteur) : 0;
-        if (e && uint64_t(st.st_size) == e->debutPixels + octets) {
+        if (e && uint64_t(st.st_size) == e->debutPixels + octets && lecture == LectureImage::Copiee) {
+            QImage copie(e->largeur, e->hauteur, e->format);
+            if (!copie.isNull() && copie.bytesPerLine() == e->octetsParLigne &&
+                ::pread(fd, copie.bits(), octets, off_t(e->debutPixels)) == ssize_t(octets))
+                image = std::move(copie);
+        } else if (e && uint64_t(st.st_size) == e->debutPixels + octets) {
             // The pixels are used where the system keeps the file, mapped at once: neither copied
             // nor touched page by page. The file is only ever replaced whole (renamed over), so
             // the mapped one stays as it was.

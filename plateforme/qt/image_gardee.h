@@ -23,9 +23,15 @@ std::string EmpreinteRenduTexte();
 // The file that keeps the picture named `nom`; empty without a run-time folder.
 std::string CheminImageGardee(std::string_view nom);
 
+// How a kept picture's pixels are read: mapped where the system keeps the file (a big picture,
+// neither copied nor touched page by page), or copied into the picture's own memory (a small one:
+// unmapping waits on every core the process's threads ran on, which costs more than the copy).
+enum class LectureImage { Projetee, Copiee };
+
 // The picture kept in `chemin` with the fingerprint `empreinte`; a null picture when there is
 // none, when it was kept with another fingerprint or when the file is damaged.
-QImage LitImageGardee(const std::string& chemin, std::string_view empreinte);
+QImage LitImageGardee(const std::string& chemin, std::string_view empreinte,
+                      LectureImage lecture = LectureImage::Projetee);
 
 // Keeps `image` in `chemin`, replaced whole; false when it could not be written.
 bool GardeImage(const std::string& chemin, std::string_view empreinte, const QImage& image);

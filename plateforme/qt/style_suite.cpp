@@ -1,6 +1,9 @@
 #include "plateforme/qt/style_suite.h"
 
+#include "plateforme/qt/image_gardee.h"
+
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -157,6 +160,46 @@ bool PeintreSimple(const QPainter* painter) {
     return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
 }
 
+// The name and the fingerprint of the kept drawings of the element keyed `cle` drawn with
+// `palette`: a digest of the key, the palette named by its colours. None for a palette with a
+// picture or a gradient, which cannot be named so.
+struct NomGarde {
+    std::string nom;
+    std::string empreinte;
+};
+
+std::optional<NomGarde> NomDessinGarde(const Cle& cle, const QPalette& palette, const std::string& empreinte) {
+    // The key's values as they lie in memory (the same in every program of the suite on one
+    // machine; the first value names this layout, the fingerprint Qt's version).
+    std::string texte;
+    texte.reserve(1024);
+    const auto ajoute = [&texte](const auto& v) { texte.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    ajoute(1);
+    for (int v : {cle.element, cle.largeur, cle.hauteur, cle.typeOption, cle.version, cle.etat, cle.direction,
+                  cle.indications, cle.hauteurTexte, cle.pointsParPouce, cle.forme, cle.epaisseur, cle.epaisseurMilieu,
+                  cle.barre.width(), cle.barre.height(), cle.coinGauche.width(), cle.coinGauche.height(),
+                  cle.coinDroit.width(), cle.coinDroit.height(), cle.rectBarre.x(), cle.rectBarre.y(),
+                  cle.rectBarre.width(), cle.rectBarre.height(), cle.ongletChoisi.x(), cle.ongletChoisi.y(),
+                  cle.ongletChoisi.width(), cle.ongletChoisi.height(), cle.traits, cle.formeCadre, int(cle.cochable),
+                  int(cle.titre), int(cle.plat), int(cle.dansFenetre)})
+        ajoute(v);
+    for (const QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Disabled, QPalette::Inactive}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QBrush& b = palette.brush(groupe, QPalette::ColorRole(role));
+            if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return std::nullopt;
+            ajoute(int(b.style()));
+            ajoute(quint64(b.color().rgba64()));
+        }
+    }
+    const QByteArray somme =
+        QCryptographicHash::hash(QByteArrayView(texte.data(), qsizetype(texte.size())), QCryptographicHash::Blake2b_256);
+    NomGarde g;
+    g.nom = "style-" + somme.left(12).toHex().toStdString();
+    g.empreinte = empreinte;
+    g.empreinte.append(somme.constData(), std::size_t(somme.size()));
+    return g;
+}
+
 // An icon read from its style when first asked for: copies share the one reading.
 class IconeALaDemande : public QIconEngine {
 public:
@@ -205,6 +248,7 @@ struct StyleSuite::Cadre {
     Cle cle;
     bool utilisable = false;
     QImage petit;  // the element drawn by the default style, small along each repeated side
+    QImage gardee;  // the kept picture `petit` lies in, when it was read from one
     int gauche = 0, droite = 0, haut = 0, bas = 0;  // the parts that do not repeat
     QImage bandeHaut, bandeBas, bandeGauche, bandeDroite;
     QRgb milieu = 0;
@@ -396,7 +440,43 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
     const int cote = volet ? kCotePetit : kCote;
     const int wPetit = cle.largeur != 0 ? cle.largeur : cote;
     const int hPetit = cle.hauteur != 0 ? cle.hauteur : cote;
-    c->petit = dessine(wPetit, hPetit);
+    // The second size the cut is checked at.
+    const int ecart = volet ? kEcartVerificationVolet : kEcartVerification;
+    const int w2 = cle.largeur != 0 ? wPetit : wPetit + ecart;
+    const int h2 = cle.hauteur != 0 ? hPetit : hPetit + ecart;
+
+    // The two drawings, side by side in one kept picture: read when kept, else drawn (and kept).
+    QImage second;
+    std::optional<NomGarde> garde;
+    std::string chemin;
+    if (!empreinteGardee_.empty() && element == PE_FrameGroupBox)
+        garde = NomDessinGarde(cle, option->palette, empreinteGardee_);
+    if (garde) chemin = CheminImageGardee(garde->nom);
+    const QSize tailleGardee(wPetit + w2, std::max(hPetit, h2));
+    if (!chemin.empty()) {
+        QImage gardee = LitImageGardee(chemin, garde->empreinte, LectureImage::Copiee);
+        if (gardee.size() == tailleGardee && gardee.format() == QImage::Format_ARGB32_Premultiplied) {
+            // Both drawings are read where they lie in the kept picture, which the frame keeps.
+            c->gardee = std::move(gardee);
+            const uchar* debut = c->gardee.constBits();
+            const qsizetype ligne = c->gardee.bytesPerLine();
+            c->petit = QImage(debut, wPetit, hPetit, ligne, QImage::Format_ARGB32_Premultiplied);
+            second = QImage(debut + std::size_t(wPetit) * 4, w2, h2, ligne, QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    if (c->petit.isNull()) {
+        c->petit = dessine(wPetit, hPetit);
+        if (!chemin.empty()) {
+            second = dessine(w2, h2);
+            QImage deux(tailleGardee, QImage::Format_ARGB32_Premultiplied);
+            deux.fill(Qt::transparent);
+            for (int y = 0; y < hPetit; ++y)
+                std::memcpy(deux.scanLine(y), c->petit.constScanLine(y), std::size_t(wPetit) * 4);
+            for (int y = 0; y < h2; ++y)
+                std::memcpy(deux.scanLine(y) + std::size_t(wPetit) * 4, second.constScanLine(y), std::size_t(w2) * 4);
+            GardeImage(chemin, garde->empreinte, deux);
+        }
+    }
 
     // The rows and columns around the middle that repeat it; a side drawn whole has none.
     // Along one side `taille` long: what comes before and after the run of lines equal to the
@@ -423,10 +503,7 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
     // Checked at a second size: the element drawn a little longer must be the small picture with
     // its middle repeated (a frame set lower as its title grows is not, for instance).
     if (utilisable) {
-        const int ecart = volet ? kEcartVerificationVolet : kEcartVerification;
-        const int w2 = cle.largeur != 0 ? wPetit : wPetit + ecart;
-        const int h2 = cle.hauteur != 0 ? hPetit : hPetit + ecart;
-        const QImage second = dessine(w2, h2);
+        if (second.isNull()) second = dessine(w2, h2);
         auto source = [](int i, int taille2, int taille, int debut, int fin, int centre) {
             if (i < debut) return i;
             if (i >= taille2 - fin) return taille - (taille2 - i);
@@ -435,8 +512,9 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
         for (int y = 0; utilisable && y < h2; ++y) {
             const int ys = source(y, h2, hPetit, c->haut, c->bas, cy);
             const auto* ligne = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+            const auto* ligneSource = reinterpret_cast<const QRgb*>(c->petit.constScanLine(ys));
             for (int x = 0; x < w2; ++x) {
-                if (ligne[x] != Pixel(c->petit, source(x, w2, wPetit, c->gauche, c->droite, cx), ys)) {
+                if (ligne[x] != ligneSource[source(x, w2, wPetit, c->gauche, c->droite, cx)]) {
                     utilisable = false;
                     break;
                 }
@@ -485,5 +563,14 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
 }
 
 void InstalleStyleSuite() { QApplication::setStyle(new StyleSuite); }
+
+void GardeDessinsDuStyle() {
+    auto* style = dynamic_cast<StyleSuite*>(QApplication::style());
+    if (style == nullptr || style->baseStyle() == nullptr) return;
+    // The frame's picture comes with Qt; its size and place follow the key (text height, screen
+    // resolution): no font or desktop setting enters it.
+    style->GardeDessins(std::string(qVersion()) + '\n' + QGuiApplication::platformName().toStdString() + '\n' +
+                        style->baseStyle()->name().toStdString());
+}
 
 }  // namespace plateforme::qt

@@ -1,6 +1,7 @@
 // Paint of a screen-sized window of tabs and group boxes (the trainer's main window is made so),
 // offscreen into a picture of the display's format, with Qt's default style and with the suite's
-// (a new one each time, as at a program's first paint, and a used one); then the frames alone.
+// (a new one each time, as at a program's first paint, with or without its small drawings kept
+// from an earlier start, and a used one); then the frames alone.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,7 +15,9 @@
 #include <QVBoxLayout>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "plateforme/qt/style_suite.h"
@@ -96,9 +99,47 @@ void CadreBoite(benchmark::State& etat, QStyle* (*style)()) {
 
 QStyle* Fusion() { return QStyleFactory::create(QStringLiteral("fusion")); }
 QStyle* Suite() { return new plateforme::qt::StyleSuite; }
+QStyle* SuiteGardee() {
+    auto* s = new plateforme::qt::StyleSuite;
+    s->GardeDessins("empreinte du banc");
+    return s;
+}
+
+// A new style each time whose small drawings were kept by an earlier one (in a run-time folder of
+// the benchmark's own).
+void PeintGarde(benchmark::State& etat) {
+    namespace fs = std::filesystem;
+    std::string dossier = (fs::temp_directory_path() / "kb-banc-style-XXXXXX").string();
+    if (::mkdtemp(dossier.data()) == nullptr) {
+        etat.SkipWithError("dossier temporaire");
+        return;
+    }
+    const char* avant = std::getenv("XDG_RUNTIME_DIR");
+    const std::string ancien = avant != nullptr ? avant : "";
+    ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+    {
+        auto fenetre = Fenetre();
+        QImage image(fenetre->size(), QImage::Format_RGB32);
+        QApplication::setStyle(SuiteGardee());
+        QApplication::processEvents();
+        fenetre->render(&image);  // keeps them
+        for (auto _ : etat) {
+            etat.PauseTiming();
+            QApplication::setStyle(SuiteGardee());
+            QApplication::processEvents();
+            etat.ResumeTiming();
+            fenetre->render(&image);
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+    if (avant != nullptr) ::setenv("XDG_RUNTIME_DIR", ancien.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+    fs::remove_all(dossier);
+}
 
 BENCHMARK_CAPTURE(Peint, fusion, Fusion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Peint, suite_neuf, Suite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PeintGarde)->Name("Peint/suite_neuf_dessins_gardes")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PeintUse, fusion, Fusion)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PeintUse, suite, Suite)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CadreOnglets, fusion, Fusion)->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     const plateforme::qt::PreparationDemarrage preparation;
     QApplication application(argc, argv);
     plateforme::qt::InstalleStyleSuite();
+    plateforme::qt::GardeDessinsDuStyle();
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
     const pelorn::Demarrage demarrage = pelorn::Demarre();

@@ -68,6 +68,31 @@ TEST(ImageGardee, RelueTelleQuelleAvecSonEmpreinteSeulement) {
     EXPECT_TRUE(LitImageGardee(chemin, "e3").isNull());
 }
 
+// Read into the picture's own memory (for small pictures): the same pixels, a picture of its own
+// that outlives its file; a damaged file gives none either.
+TEST(ImageGardee, LueEnCopieCommeProjetee) {
+    DossierTemporaire d;
+    const std::string chemin = d.chemin + "/essai.image";
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        const QImage dessin = Dessin().convertToFormat(format);
+        ASSERT_TRUE(GardeImage(chemin, "e1", dessin));
+        const QImage copiee = LitImageGardee(chemin, "e1", LectureImage::Copiee);
+        EXPECT_EQ(copiee, LitImageGardee(chemin, "e1", LectureImage::Projetee));
+        EXPECT_EQ(copiee, dessin);
+        EXPECT_EQ(copiee.format(), format);
+        EXPECT_TRUE(LitImageGardee(chemin, "e2", LectureImage::Copiee).isNull());
+        fs::remove(chemin);
+        EXPECT_EQ(copiee, dessin);
+    }
+    ASSERT_TRUE(GardeImage(chemin, "e1", Dessin()));
+    const std::string bon = Contenu(chemin);
+    for (const std::string& abime : {bon.substr(0, bon.size() - 1), bon + '\0', std::string()}) {
+        Remplace(chemin, abime);
+        EXPECT_TRUE(LitImageGardee(chemin, "e1", LectureImage::Copiee).isNull());
+    }
+}
+
 TEST(ImageGardee, UnFichierEndommageNeDonneAucuneImage) {
     DossierTemporaire d;
     const std::string chemin = d.chemin + "/essai.image";

@@ -21,10 +21,19 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
+#include <tuple>
 #include <utility>
 #include <memory>
+#include <vector>
 
+#include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/style_suite.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -209,6 +218,131 @@ TEST(StyleSuite, UneBarreDOutilsSeDessineAuPixelPresCommeLeStyleDeBase) {
         EXPECT_EQ(Differences(Rendu(suite, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin), attendu), 0);
         EXPECT_EQ(Differences(Rendu(suite, taille, QImage::Format_RGB32, QPainter::TextAntialiasing, dessin), attendu), 0);
     }
+}
+
+// The group boxes' small drawings kept between starts: a new style (a new start) reads them and
+// draws the same pixels as the default style; it reads them indeed (a mark put in the kept pictures
+// shows); another fingerprint, another palette or a damaged file draws again; a tab pane is drawn,
+// not kept; without the call nothing is kept.
+TEST(StyleSuite, LesDessinsGardesEntreDeuxDemarragesDonnentLesPixelsDuStyleDeBase) {
+    namespace fs = std::filesystem;
+    essais_qt::Application();
+    std::string modele = (fs::temp_directory_path() / "kb-style-garde-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    const std::string dossier = modele;
+    const char* avant = std::getenv("XDG_RUNTIME_DIR");
+    const std::string ancien = avant != nullptr ? avant : "";
+    ::setenv("XDG_RUNTIME_DIR", dossier.c_str(), 1);
+    const fs::path gardes = fs::path(dossier) / "kalimbor7";
+    const auto fichiers = [&gardes] {
+        std::vector<fs::path> f;
+        if (fs::exists(gardes))
+            for (const auto& e : fs::directory_iterator(gardes))
+                if (e.path().filename().string().rfind("style-", 0) == 0) f.push_back(e.path());
+        return f;
+    };
+
+    std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_NE(base, nullptr);
+    QGroupBox titre(QStringLiteral("Options"));
+    QGroupBox sansTitre;
+    QPalette autrePalette = titre.palette();
+    autrePalette.setColor(QPalette::Window, QColor(0x30, 0x60, 0x90));
+    autrePalette.setColor(QPalette::Shadow, QColor(0x10, 0x20, 0x30));
+    // Each frame alone: group boxes with and without a title, another palette, a tab pane, a tool bar.
+    const Dessin cadres = [&](QStyle& style, QPainter& p) {
+        for (auto [boite, rect, palette] : {std::tuple{&titre, QRect(10, 10, 900, 230), titre.palette()},
+                                            std::tuple{&sansTitre, QRect(10, 250, 300, 120), sansTitre.palette()},
+                                            std::tuple{&titre, QRect(320, 250, 40, 300), titre.palette()},
+                                            std::tuple{&titre, QRect(400, 250, 500, 200), autrePalette}}) {
+            QStyleOptionFrame o;
+            o.initFrom(boite);
+            o.rect = rect;
+            o.palette = palette;
+            o.state = QStyle::State_Enabled | QStyle::State_Active;
+            o.lineWidth = 1;
+            style.drawPrimitive(QStyle::PE_FrameGroupBox, &o, &p, boite);
+        }
+        QStyleOptionTabWidgetFrame volet;
+        volet.rect = QRect(10, 580, 700, 300);
+        volet.state = QStyle::State_Enabled | QStyle::State_Active;
+        volet.tabBarSize = QSize(300, 22);
+        volet.tabBarRect = QRect(12, 558, 300, 22);
+        volet.selectedTabRect = QRect(12, 558, 80, 22);
+        volet.lineWidth = 1;
+        style.drawPrimitive(QStyle::PE_FrameTabWidget, &volet, &p, nullptr);
+    };
+    const QSize taille(940, 900);
+    const QImage attendu = Rendu(*base, taille, QImage::Format_RGB32, QPainter::RenderHints(), cadres);
+    const auto rendu = [&](const std::string& empreinte) {
+        plateforme::qt::StyleSuite suite;
+        if (!empreinte.empty()) suite.GardeDessins(empreinte);
+        return Rendu(suite, taille, QImage::Format_RGB32, QPainter::RenderHints(), cadres);
+    };
+
+    // Without the call, nothing is kept.
+    EXPECT_EQ(Differences(rendu(""), attendu), 0);
+    EXPECT_TRUE(fichiers().empty());
+    // The first start draws and keeps one picture per kind of group box; the next reads them.
+    EXPECT_EQ(Differences(rendu("empreinte-essai"), attendu), 0);
+    const std::vector<fs::path> premiers = fichiers();
+    EXPECT_EQ(premiers.size(), 4u);
+    EXPECT_EQ(Differences(rendu("empreinte-essai"), attendu), 0);
+    EXPECT_EQ(fichiers(), premiers);
+
+    // A mark: every kept picture made of one opaque colour, with its own fingerprint.
+    const auto marque = [&](const fs::path& f, QRgb couleur) {
+        std::ifstream lu(f, std::ios::binary);
+        const std::string octets((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+        const std::size_t debut = octets.find("empreinte-essai");
+        ASSERT_NE(debut, std::string::npos);
+        const std::size_t longueur = std::size_t(uint8_t(octets[debut - 4])) | std::size_t(uint8_t(octets[debut - 3])) << 8;
+        const std::string empreinte = octets.substr(debut, longueur);
+        const auto entete = plateforme::qt::LitEnteteImage(octets, empreinte);
+        ASSERT_TRUE(entete.has_value());
+        QImage uni(entete->largeur, entete->hauteur, entete->format);
+        uni.fill(couleur);
+        ASSERT_TRUE(plateforme::qt::GardeImage(f.string(), empreinte, uni));
+    };
+    for (const fs::path& f : premiers) marque(f, qRgb(255, 0, 255));
+    const QImage marquee = rendu("empreinte-essai");
+    EXPECT_EQ(marquee.pixel(500, 100), qRgb(255, 0, 255));  // the box with a title
+    EXPECT_EQ(marquee.pixel(150, 300), qRgb(255, 0, 255));  // the box without
+    EXPECT_EQ(marquee.pixel(600, 300), qRgb(255, 0, 255));  // the other palette's
+    EXPECT_EQ(marquee.pixel(300, 700), attendu.pixel(300, 700));  // the tab pane, drawn
+
+    // Another fingerprint: drawn again, the default style's pixels.
+    EXPECT_EQ(Differences(rendu("autre-empreinte"), attendu), 0);
+    // Damaged pictures (cut short): drawn again and kept again.
+    for (const fs::path& f : fichiers()) fs::resize_file(f, fs::file_size(f) / 2);
+    EXPECT_EQ(Differences(rendu("empreinte-essai"), attendu), 0);
+    EXPECT_EQ(Differences(rendu("empreinte-essai"), attendu), 0);
+
+    // The application's style asked to keep them: a window's group box kept at its first paint,
+    // then read by the next start's style, the default style's pixels both times.
+    fs::remove_all(gardes);
+    const auto fenetre = [](QStyle* style) {
+        QApplication::setStyle(style);
+        if (dynamic_cast<plateforme::qt::StyleSuite*>(style) != nullptr) plateforme::qt::GardeDessinsDuStyle();
+        QWidget w;
+        auto* disposition = new QVBoxLayout(&w);
+        disposition->addWidget(new QGroupBox(QStringLiteral("Cherchez un nouveau tirage")));
+        QImage image(QSize(700, 300), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        w.resize(image.size());
+        w.render(&image);
+        return image;
+    };
+    const QImage fenetreAttendue = fenetre(QStyleFactory::create(QStringLiteral("fusion")));
+    EXPECT_EQ(Differences(fenetre(new plateforme::qt::StyleSuite), fenetreAttendue), 0);
+    EXPECT_EQ(fichiers().size(), 1u);
+    EXPECT_EQ(Differences(fenetre(new plateforme::qt::StyleSuite), fenetreAttendue), 0);
+    EXPECT_EQ(fichiers().size(), 1u);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));  // as the other tests find it
+
+    if (avant != nullptr) ::setenv("XDG_RUNTIME_DIR", ancien.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+    fs::remove_all(dossier);
 }
 
 // A window of tabs and group boxes, as the programs' main windows are made.
