@@ -1,6 +1,7 @@
 #include "arbitrage/model/generateur.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -120,7 +121,9 @@ constexpr Lignes kLignes;
 // which is exactly what inserting each placement after the last slot of higher or equal score,
 // and letting the 500th fall off, gives. Placements are gathered in a buffer and put in that
 // order when the session closes; once the buffer has held 500 of them, a placement that does not
-// beat the 500th best so far cannot enter and is only counted.
+// beat the 500th best so far cannot enter and is only counted. The buffer's entries of each score
+// from 0 to 511 are chained in recording order as they come, so that the closing reads only the
+// entries that stay, best score first.
 
 struct Moteur::Session {
     enum class Mode { Coup, Mot, Score, Selective };
@@ -154,6 +157,22 @@ struct Moteur::Session {
 
     static constexpr size_t kCapaciteTampon = 4096;
     static constexpr int64_t kEtendueMaxComptage = 1 << 16;
+    // The chains by score: suivant[e] the next entry of e's score (kept while e is not its
+    // score's last), suivant[kCapaciteTampon + score] the first; queue[score] the last entry, or
+    // kCapaciteTampon + score while the score has none; hautChaines the highest score chained
+    // (-1 before the first). horsChaines: an entry's score is outside 0..kScoresChaines - 1, and
+    // the closing sorts the whole buffer instead.
+    static constexpr int kScoresChaines = 512;
+    static_assert(kCapaciteTampon + kScoresChaines <= 65536);
+    static constexpr std::array<uint16_t, kScoresChaines> kQueuesVides = [] {
+        std::array<uint16_t, kScoresChaines> q{};
+        for (int x = 0; x < kScoresChaines; ++x) q[size_t(x)] = uint16_t(kCapaciteTampon + size_t(x));
+        return q;
+    }();
+    std::array<uint16_t, kCapaciteTampon + kScoresChaines> suivant;  // (read only where chained)
+    std::array<uint16_t, kScoresChaines> queue = kQueuesVides;
+    int32_t hautChaines = -1;
+    bool horsChaines = false;
     std::vector<uint32_t> nombres;
     std::vector<Solution> trie;
     // The walk's lists, by depth: zeroed by calloc, whose fresh pages the system gives zeroed
@@ -196,12 +215,32 @@ struct Moteur::Session {
 
     void Garde(const Solution& s) {
         tampon[nbTampon] = s;
-        Range();
+        Range(s.score);
     }
-    // The same in two steps, the caller writing the solution in place.
+    // The same in two steps, the caller writing the solution in place, then ranging it with its
+    // score.
     Solution& Ajoute() { return tampon[nbTampon]; }
-    void Range() {
+    void Range(int32_t score) {
+        if (uint32_t(score) < uint32_t(kScoresChaines)) [[likely]] Chaine(nbTampon, score);
+        else horsChaines = true;
         if (++nbTampon == kCapaciteTampon) Compacte();
+    }
+    // The same for a score known to be in 0..kScoresChaines - 1, written at slot e (nbTampon, read
+    // before the solution was written, which might as far as the compiler knows change it).
+    void RangeDansChaines(size_t e, int32_t score) {
+        Chaine(e, score);
+        if ((nbTampon = e + 1) == kCapaciteTampon) Compacte();
+    }
+
+    void VideChaines() {
+        queue = kQueuesVides;
+        hautChaines = -1;
+        horsChaines = false;
+    }
+    void Chaine(size_t e, int32_t score) {
+        suivant[queue[size_t(score)]] = uint16_t(e);
+        queue[size_t(score)] = uint16_t(e);
+        hautChaines = std::max(hautChaines, score);
     }
 
     // Keeps the 500 first entries in the lists' order, sorted. (Only when the buffer is full.)
@@ -209,6 +248,12 @@ struct Moteur::Session {
         const size_t n = TrieVers(trie.data());
         tampon.swap(trie);
         nbTampon = n;
+        VideChaines();
+        for (size_t e = 0; e < n; ++e) {
+            const int32_t score = tampon[e].score;
+            if (uint32_t(score) < uint32_t(kScoresChaines)) Chaine(e, score);
+            else horsChaines = true;
+        }
         if (nbTampon >= size_t(kNbSolutionsCoup)) {
             seuilActif = true;
             seuil = tampon[nbTampon - 1].score;
@@ -223,6 +268,20 @@ struct Moteur::Session {
         const size_t n = nbTampon;
         const size_t garde = std::min(n, size_t(kNbSolutionsCoup));
         if (n == 0) return 0;
+        if (!horsChaines) {
+            // The chains, highest score first.
+            size_t k = 0;
+            for (size_t score = size_t(hautChaines) + 1; score-- > 0;) {
+                const uint16_t derniere = queue[score];
+                if (derniere == kCapaciteTampon + score) continue;
+                for (uint16_t e = suivant[kCapaciteTampon + score];; e = suivant[e]) {
+                    dest[k] = tampon[e];
+                    if (++k == garde) return garde;
+                    if (e == derniere) break;
+                }
+            }
+            return garde;
+        }
         const Solution* const debut = tampon.data();
         const Solution* const fin = debut + n;
         int32_t bas = debut->score, haut = bas;
@@ -260,13 +319,18 @@ namespace {
 inline void CopieMot(char (&dest)[kTailleMotSolution], const char* mot, int longueur) {
     static_assert(kTailleMotSolution == 16);
     if constexpr (std::endian::native == std::endian::little) {
-        // Two words, the bytes past the letters masked out.
+        // Two words, the bytes past the letters masked out (masks by length from a table).
+        static constexpr auto kMasques = [] {
+            std::array<std::array<uint64_t, 2>, kTailleMotSolution + 1> m{};
+            for (int n = 0; n <= kTailleMotSolution; ++n)
+                for (int k = 0; k < n; ++k) m[size_t(n)][size_t(k / 8)] |= uint64_t(0xff) << (8 * (k % 8));
+            return m;
+        }();
         uint64_t a, b;
         std::memcpy(&a, mot, 8);
         std::memcpy(&b, mot + 8, 8);
-        const uint64_t tout = ~uint64_t(0);
-        a &= longueur >= 8 ? tout : (uint64_t(1) << (8 * longueur)) - 1;
-        b &= longueur <= 8 ? 0 : (uint64_t(1) << (8 * (longueur - 8))) - 1;
+        a &= kMasques[size_t(longueur)][0];
+        b &= kMasques[size_t(longueur)][1];
         std::memcpy(dest, &a, 8);
         std::memcpy(dest + 8, &b, 8);
     } else {
@@ -1027,34 +1091,46 @@ private:
             sommeBrute_ += score;
             return;
         }
+        // The placement written in the buffer's next slot.
+        Moteur::Session& se = s_;
+        const size_t place = se.nbTampon;
+        auto ecrit = [&]() __attribute__((always_inline)) -> Solution& {
+            Solution& sol = se.tampon[place];
+            sol.direction = uint8_t(d);
+            sol.ligne = kLignes.ligne[kHorizontal][s];
+            sol.colonne = kLignes.ligne[kVertical][s];
+            CopieMot(sol.mot, mot_, longueur);
+            sol.score = score;
+            sol.masqueJoker = 0;
+            sol.graphe2 = 0;
+            sol.bonus = bonus ? 1 : 0;
+            return sol;
+        };
         // "7 sur 8": the placement is written in the buffer's next slot to be compared with
         // those already recorded, and kept there only when it enters.
         const bool dedoublonne = s_.dedoublonne;
         if (!dedoublonne) {
             // (Counted and marked here, handed to the move's results once the walk is over.)
             ++nbLocal_;
-            if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux))
+            static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
+            if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux)) [[likely]] {
                 scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
-            else
-                s_.scores->Marque(score);
+                if (!se.Admet(score)) return;
+                ecrit();
+                se.RangeDansChaines(place, score);
+                return;
+            }
+            s_.scores->Marque(score);
             if (!s_.Admet(score)) return;
         }
-        Solution& sol = s_.Ajoute();
-        sol.direction = uint8_t(d);
-        sol.ligne = kLignes.ligne[kHorizontal][s];
-        sol.colonne = kLignes.ligne[kVertical][s];
-        CopieMot(sol.mot, mot_, longueur);
-        sol.score = score;
-        sol.masqueJoker = 0;
-        sol.graphe2 = 0;
-        sol.bonus = bonus ? 1 : 0;
+        Solution& sol = ecrit();
         if (dedoublonne) {
             if (s_.DejaVu(sol)) return;
             ++*s_.compteur;
             s_.scores->Marque(score);
             if (!s_.Admet(score)) return;
         }
-        s_.Range();
+        s_.Range(score);
     }
 
     // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
@@ -1340,7 +1416,7 @@ void Marcheur::Enregistre(const Pose& p) {
             if (s_.DejaVu(sol)) return;
             ++*s_.compteur;
             s_.scores->Marque(score);
-            if (s_.Admet(score)) s_.Range();
+            if (s_.Admet(score)) s_.Range(score);
             return;
         }
         // (Counted and marked by the walker, as without joker.)
@@ -1353,7 +1429,7 @@ void Marcheur::Enregistre(const Pose& p) {
         }
         if (!s_.Admet(score)) return;
         Ecrit(s_.Ajoute(), p, score, bonus, r, false);
-        s_.Range();
+        s_.Range(score);
         return;
     }
     // A search of the move.
@@ -1560,10 +1636,11 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
         s.trie.resize(Session::kCapaciteTampon);
     }
     s.nbTampon = 0;
+    s.VideChaines();
     s.seuilActif = false;
     if (!s.direct) {
         // At most 500 of them: the buffer does not fill up.
-        for (int i = 0; i < s.liste->nb; ++i) s.tampon[s.nbTampon++] = s.liste->slots[size_t(i)];
+        for (int i = 0; i < s.liste->nb; ++i) s.Garde(s.liste->slots[size_t(i)]);
         if (s.dedoublonne)
             for (size_t i = 0; i < s.nbTampon; ++i) s.DejaVu(s.tampon[i]);
         if (s.liste->Pleine()) {

@@ -46,8 +46,9 @@ TEST_F(MoteurContreReference, ReglesSpecialesMaxPoseesEtBonusDeMemeLongueur) {
 
 TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
     // The empty board: racks of 2 to 10 letters, each also with one and two of its letters made
-    // jokers, fewer tiles placed than the rack holds, "7 sur 8", and a centre row with other
-    // premiums (a square outside the playing area, a triple letter, a triple word). Without
+    // jokers, fewer tiles placed than the rack holds, "7 sur 8", a centre row with other
+    // premiums (a square outside the playing area, a triple letter, a triple word), and bonuses
+    // that put some scores above 511 and others below 0 among thousands of placements. Without
     // joker, equal scores come word after word in alphabetical order, each word from its
     // leftmost column.
     struct Cas {
@@ -56,10 +57,12 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
         int maxPlacees;
         bool septSurHuit;
         bool autresPrimes;
+        bool scoresEloignes = false;  // an E worth 120 points, and -100 for 2 tiles placed
     };
     const Cas cas[] = {{"ordinaire", 7, 7, false, false},   {"deux lettres", 2, 2, false, false},
                        {"dix lettres", 10, 10, false, true}, {"six posées au plus", 8, 6, false, false},
-                       {"7 sur 8", 7, 7, true, false},       {"autres primes", 9, 9, false, true}};
+                       {"7 sur 8", 7, 7, true, false},       {"autres primes", 9, 9, false, true},
+                       {"scores hors de 0..511", 10, 10, false, false, true}};
     plateforme::GenerateurC g(17);
     for (const Cas& c : cas) {
         for (int essai = 0; essai < 5; ++essai) {
@@ -71,6 +74,12 @@ TEST_F(MoteurContreReference, PremiersCoupsDeToutesTaillesEtPrimes) {
                 partie->primes[2][7][1] = 0;
                 partie->primes[5][7][0] = 3;
                 partie->primes[9][7][1] = 3;
+            }
+            if (c.scoresEloignes) {
+                partie->lettres['E' - 'A' + 1].valeur = 120;
+                partie->regles.bonusActif[1] = 1;
+                partie->regles.bonusLongueur[1] = 2;
+                partie->regles.bonusValeur[1] = -100;
             }
             auto moteur = CreeMoteur();
             VideGrille(moteur->grille, *partie);
