@@ -1,38 +1,25 @@
 // Kept sizes: read back only as they were kept, with the fingerprint and the key they were kept
 // with; a damaged or foreign file, or sizes out of bounds, give nothing.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "plateforme/qt/tailles_gardees.h"
+#include "tests/plateforme/dossier_temporaire.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace plateforme::qt;
 
-struct DossierTemporaire {
-    DossierTemporaire() {
-        std::string modele = (fs::temp_directory_path() / "kb-tailles-gardees-XXXXXX").string();
-        chemin = ::mkdtemp(modele.data());
-    }
-    ~DossierTemporaire() { fs::remove_all(chemin); }
-    std::string chemin;
-};
-
-void Remplace(const std::string& chemin, const std::string& octets) {
-    std::ofstream(chemin, std::ios::binary | std::ios::trunc) << octets;
-}
+using TaillesGardees = DossierTemporaire;
 
 const std::vector<QSize> kTailles = {{579, 138}, {481, 138}, {0, 0}, {kCoteMaxTaille, 91}};
 
-TEST(TaillesGardees, ReluesTellesQuellesAvecLeurEmpreinteEtLeurCleSeulement) {
-    DossierTemporaire d;
-    const std::string chemin = d.chemin + "/pages.tailles";
+TEST_F(TaillesGardees, ReluesTellesQuellesAvecLeurEmpreinteEtLeurCleSeulement) {
+    const std::string chemin = Chemin("pages.tailles");
     EXPECT_FALSE(LitTaillesGardees(chemin, "e1", "k1"));  // nothing kept yet
     ASSERT_TRUE(GardeTailles(chemin, "e1", "k1", kTailles));
     EXPECT_EQ(LitTaillesGardees(chemin, "e1", "k1"), kTailles);
@@ -44,10 +31,10 @@ TEST(TaillesGardees, ReluesTellesQuellesAvecLeurEmpreinteEtLeurCleSeulement) {
     EXPECT_EQ(LitTaillesGardees(chemin, "e1", "k2"), std::vector<QSize>{QSize(1, 2)});
     EXPECT_FALSE(LitTaillesGardees(chemin, "e1", "k1"));
     EXPECT_FALSE(GardeTailles("", "e1", "k1", kTailles));
-    EXPECT_FALSE(GardeTailles(d.chemin + "/absent/pages.tailles", "e1", "k1", kTailles));
+    EXPECT_FALSE(GardeTailles(Chemin("absent/pages.tailles"), "e1", "k1", kTailles));
 }
 
-TEST(TaillesGardees, FichierAbimeOuEtrangerIgnore) {
+TEST_F(TaillesGardees, FichierAbimeOuEtrangerIgnore) {
     const std::string bonnes = CodeTailles("e1", "k1", kTailles);
     ASSERT_FALSE(bonnes.empty());
     std::string horsBornes = bonnes;
@@ -72,21 +59,20 @@ TEST(TaillesGardees, FichierAbimeOuEtrangerIgnore) {
         {"trop de tailles", tropDeTailles},
         {"texte", "Pelorn\n"},
     };
-    DossierTemporaire d;
-    const std::string chemin = d.chemin + "/pages.tailles";
+    const std::string chemin = Chemin("pages.tailles");
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         EXPECT_FALSE(DecodeTailles(c.octets, "e1", "k1"));
-        Remplace(chemin, c.octets);
+        Ecrit("pages.tailles", c.octets);
         EXPECT_FALSE(LitTaillesGardees(chemin, "e1", "k1"));
     }
     // A folder under the name, and a file far too large, are not read.
-    EXPECT_FALSE(LitTaillesGardees(d.chemin, "e1", "k1"));
-    Remplace(chemin, bonnes + std::string(1 << 20, '\0'));
+    EXPECT_FALSE(LitTaillesGardees(dossier_, "e1", "k1"));
+    Ecrit("pages.tailles", bonnes + std::string(1 << 20, '\0'));
     EXPECT_FALSE(LitTaillesGardees(chemin, "e1", "k1"));
 }
 
-TEST(TaillesGardees, RienNEstGardeHorsDesBornes) {
+TEST_F(TaillesGardees, RienNEstGardeHorsDesBornes) {
     EXPECT_TRUE(CodeTailles("e", "k", {{-1, 3}}).empty());
     EXPECT_TRUE(CodeTailles("e", "k", {{3, kCoteMaxTaille + 1}}).empty());
     EXPECT_TRUE(CodeTailles("e", "k", std::vector<QSize>(kNombreMaxTailles + 1, QSize(1, 1))).empty());
@@ -95,7 +81,7 @@ TEST(TaillesGardees, RienNEstGardeHorsDesBornes) {
     EXPECT_EQ(DecodeTailles(CodeTailles("e", "k", {}), "e", "k"), std::vector<QSize>{});
 }
 
-TEST(TaillesGardees, IdentiteDuProgramme) {
+TEST_F(TaillesGardees, IdentiteDuProgramme) {
     const std::string identite = IdentiteProgramme();
     EXPECT_NE(identite.find(fs::read_symlink("/proc/self/exe").string()), std::string::npos);
     EXPECT_EQ(IdentiteProgramme(), identite);
