@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/octets.h"
 #include "plateforme/qt/ecrans.h"
 
 namespace plateforme::qt {
@@ -49,16 +50,6 @@ bool FormatAdmis(uint32_t f) {
 
 // The pixels begin on a multiple of 16 bytes, as Qt wants a picture's lines aligned.
 constexpr size_t Aligne(size_t n) { return (n + 15) / 16 * 16; }
-
-uint32_t Lit32(const char* p) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | uint8_t(p[i]);
-    return v;
-}
-
-void Ajoute32(std::vector<uint8_t>& o, uint32_t v) {
-    for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
-}
 
 // The display's resources (Xft.antialias, Xft.hintstyle, Xft.rgba…), which Qt reads for its
 // text drawing on X11.
@@ -180,12 +171,13 @@ QImage LitImageGardee(const std::string& chemin, std::string_view empreinte, Lec
     if (lus > 0) {
         const std::optional<EnteteImage> e = LitEnteteImage(std::string_view(tete.data(), size_t(lus)), empreinte);
         const size_t octets = e ? size_t(e->octetsParLigne) * size_t(e->hauteur) : 0;
-        if (e && uint64_t(st.st_size) == e->debutPixels + octets && lecture == LectureImage::Copiee) {
+        const bool entier = e && uint64_t(st.st_size) == e->debutPixels + octets;
+        if (entier && lecture == LectureImage::Copiee) {
             QImage copie(e->largeur, e->hauteur, e->format);
             if (!copie.isNull() && copie.bytesPerLine() == e->octetsParLigne &&
                 ::pread(fd, copie.bits(), octets, off_t(e->debutPixels)) == ssize_t(octets))
                 image = std::move(copie);
-        } else if (e && uint64_t(st.st_size) == e->debutPixels + octets) {
+        } else if (entier) {
             // The pixels are used where the system keeps the file, mapped at once: neither copied
             // nor touched page by page. The file is only ever replaced whole (renamed over), so
             // the mapped one stays as it was.

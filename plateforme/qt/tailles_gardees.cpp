@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "plateforme/fichiers.h"
+#include "plateforme/octets.h"
 
 namespace plateforme::qt {
 
@@ -16,16 +17,6 @@ constexpr std::string_view kMagique = "KBTAILL1";
 constexpr size_t kTexteMax = 256;
 // Far above any file this writes: a larger one is not read.
 constexpr size_t kFichierMax = kMagique.size() + 4 + kTexteMax + 4 + kTexteMax + 4 + 8 * kNombreMaxTailles;
-
-uint32_t Lit32(const char* p) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | uint8_t(p[i]);
-    return v;
-}
-
-void Ajoute32(std::string& o, uint32_t v) {
-    for (int i = 0; i < 4; ++i) o.push_back(char(uint8_t(v >> (8 * i))));
-}
 
 bool Admise(int cote) { return cote >= 0 && cote <= kCoteMaxTaille; }
 
