@@ -9,7 +9,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace essais_qt {
 
@@ -43,6 +48,20 @@ void EnvoieSuite(QPointer<QTcpSocket> s, std::shared_ptr<ReponseEssai> r, qint64
         return;
     }
     QTimer::singleShot(r->pauseMs, s, [s, r, fin, envoyes] { EnvoieSuite(s, r, fin, envoyes); });
+}
+
+// Whether a network thread of Qt still runs in this process. Each request's network access
+// manager ends its thread when it goes, but the thread's last step, freeing its own data, can
+// come after the request has returned: a test that ended at that moment had that data read as a
+// leak by the sanitizer's check at exit.
+bool FilReseauEnCours() {
+    std::error_code e;
+    for (const auto& fil : std::filesystem::directory_iterator("/proc/self/task", e)) {
+        std::ifstream nom(fil.path() / "comm");
+        std::string texte;
+        if (std::getline(nom, texte) && texte.rfind("QNetworkAccess", 0) == 0) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -84,7 +103,10 @@ void ServeurHttpEssai::Ecoute() {
     QObject::connect(serveur_.get(), &QTcpServer::pendingConnectionAvailable, this, [this] { NouvelleConnexion(); });
 }
 
-ServeurHttpEssai::~ServeurHttpEssai() = default;
+ServeurHttpEssai::~ServeurHttpEssai() {
+    // The test is over once the network threads of its requests are gone (at most a few seconds).
+    for (int i = 0; i < 5000 && FilReseauEnCours(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 QUrl ServeurHttpEssai::Url(const QString& chemin) const {
     return QUrl(QStringLiteral("%1://127.0.0.1:%2%3")
