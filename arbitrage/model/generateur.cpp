@@ -1638,7 +1638,10 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
     s.nbTampon = 0;
     s.VideChaines();
     s.seuilActif = false;
-    if (!s.direct) {
+    // (A search of the move after PrepareCoup: the list's content is the last search's.)
+    const bool remplace = remplaceListe_;
+    remplaceListe_ = false;
+    if (!s.direct && !remplace) {
         // At most 500 of them: the buffer does not fill up.
         for (int i = 0; i < s.liste->nb; ++i) s.Garde(s.liste->slots[size_t(i)]);
         if (s.dedoublonne)
@@ -1689,8 +1692,10 @@ int LettresDansSac(const Partie& partie) {
 bool Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
     if (!brut) {
         ResultatsCoup& r = resultats[size_t(coup)];
-        // The move's list holds nothing past its filled slots (only the engine fills it).
-        r.solutions.VideRemplies();
+        // The move's list keeps its earlier placements until the search closes and writes its own
+        // over them, emptying the slots past its count (so the list is written once per search
+        // and never holds anything past its filled slots). The session opened next leaves them out.
+        remplaceListe_ = true;
         r.nbPlacements = 0;
         r.scores.Efface();
     }
@@ -1715,7 +1720,11 @@ bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge*
     session_->premierCoup = premierCoup;
     const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
     if (septSurHuit) {
-        if (jauge) jauge->Montre(kNbLettres - 1);
+        if (jauge) {
+            // (Whatever the wait panel lets be drawn meanwhile shows no earlier placement.)
+            resultats[size_t(coup)].solutions.VideRemplies();
+            jauge->Montre(kNbLettres - 1);
+        }
         for (int x = 0; x < kNbLettres; ++x) {
             if (partie.lettres[x].dansSac == 0) continue;
             if (jauge) jauge->Position(x);

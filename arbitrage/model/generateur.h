@@ -236,6 +236,9 @@ private:
 
     std::unique_ptr<Session> session_;
     FormeGraphe formeDuParcours_;  // built for a walk of a graph whose form was not given
+    // Set by PrepareCoup: the session opened next replaces the move's list, whose earlier
+    // placements it does not take in.
+    bool remplaceListe_ = false;
 };
 
 // The engine's state for one game, allocated on the heap.
