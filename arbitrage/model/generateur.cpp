@@ -369,6 +369,10 @@ int32_t Borne32(int64_t v) {
 
 namespace {
 
+// How a placement without joker of an ordinary search of the move is recorded: in the move's
+// results, only counted (ModeRecherche::brut), or after the check for duplicates ("7 sur 8").
+enum class Voie { Ordinaire, Brute, Dedoublonnee };
+
 class Marcheur {
 public:
     Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme)
@@ -419,6 +423,8 @@ public:
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
         barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
+        const Voie voie = brut_ ? Voie::Brute : s_.dedoublonne ? Voie::Dedoublonnee : Voie::Ordinaire;
+        voieSansJoker_ = 2 * int(voie) + 1;
         if (barre_) std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
         if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
             LancePremierCoup();
@@ -463,6 +469,7 @@ private:
             }
         }
         horsJeu_ = horsJeu;
+        voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
         // The length lists as built from the board, as arrays; the walk adds to each depth's the
         // squares it carries on from the depth before.
         Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
@@ -583,7 +590,14 @@ private:
                 const unsigned j = unsigned(colonnePrime_[p] - c);
                 if (j < unsigned(longueur)) somme += valeurs[j] * surplusPrime_[p];
             }
-            RangeSansJoker(depart + c, kHorizontal, longueur, somme * produit, longueur);
+            const int s = depart + c;
+            const int64_t total = somme * produit;
+            constexpr int h = kHorizontal;
+            switch (Voie(voieSansJoker_ >> 1)) {
+            case Voie::Ordinaire: RangeSansJoker<Voie::Ordinaire>(s, h, longueur, total, longueur); break;
+            case Voie::Brute: RangeSansJoker<Voie::Brute>(s, h, longueur, total, longueur); break;
+            case Voie::Dedoublonnee: RangeSansJoker<Voie::Dedoublonnee>(s, h, longueur, total, longueur); break;
+            }
         }
     }
 
@@ -1024,14 +1038,22 @@ private:
     }
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
-    // recorded without the general bookkeeping.
+    // recorded without the general bookkeeping. (One copy per board and way of recording, as
+    // Lance and LanceListes set them: each placement's way is known where it is recorded.)
     void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
-        if (horsJeu_) PoseSansJoker<true>(s, d, longueur, pas);
-        else PoseSansJoker<false>(s, d, longueur, pas);
+        switch (voieSansJoker_) {
+        case 0: PoseSansJoker<false, Voie::Ordinaire>(s, d, longueur, pas); return;
+        case 1: PoseSansJoker<true, Voie::Ordinaire>(s, d, longueur, pas); return;
+        case 2: PoseSansJoker<false, Voie::Brute>(s, d, longueur, pas); return;
+        case 3: PoseSansJoker<true, Voie::Brute>(s, d, longueur, pas); return;
+        case 4: PoseSansJoker<false, Voie::Dedoublonnee>(s, d, longueur, pas); return;
+        default: PoseSansJoker<true, Voie::Dedoublonnee>(s, d, longueur, pas); return;
+        }
     }
 
-    // H: some square of the board is outside the playing area (LanceListes looks).
-    template <bool H>
+    // H: some square of the board is outside the playing area (LanceListes looks); V: how the
+    // placement is recorded.
+    template <bool H, Voie V>
     [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
@@ -1049,7 +1071,7 @@ private:
             ++k;
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
-        RangeSansJoker(s, d, longueur, somme * produit + transverses, k);
+        RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
     }
 
     // Whether a placement of score 0..511 may still enter the list by the walk's own count (see
@@ -1083,10 +1105,11 @@ private:
     // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
     // `total` points before the bonuses: counted, its score marked and, when it may enter,
     // written in the buffer.
+    template <Voie V>
     [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
         const int32_t score = Borne32(total + bonus_[nbPosees]);
         const bool bonus = avecBonus_[nbPosees];
-        if (brut_) {
+        if constexpr (V == Voie::Brute) {
             ++nbBrut_;
             sommeBrute_ += score;
             return;
@@ -1108,8 +1131,8 @@ private:
         };
         // "7 sur 8": the placement is written in the buffer's next slot to be compared with
         // those already recorded, and kept there only when it enters.
-        const bool dedoublonne = s_.dedoublonne;
-        if (!dedoublonne) {
+        constexpr bool dedoublonne = V == Voie::Dedoublonnee;
+        if constexpr (!dedoublonne) {
             // (Counted and marked here, handed to the move's results once the walk is over.)
             ++nbLocal_;
             static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
@@ -1124,7 +1147,7 @@ private:
             if (!s_.Admet(score)) return;
         }
         Solution& sol = ecrit();
-        if (dedoublonne) {
+        if constexpr (dedoublonne) {
             if (s_.DejaVu(sol)) return;
             ++*s_.compteur;
             s_.scores->Marque(score);
@@ -1312,6 +1335,9 @@ private:
     int32_t auDessus_ = 0;
     bool varianteAutorisee_ = true;
     bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
+    // How a placement without joker of an ordinary search is recorded (Voie, times 2) and,
+    // in bit 0, horsJeu_ (set by Lance and LanceListes).
+    int voieSansJoker_ = 1;
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
     // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
