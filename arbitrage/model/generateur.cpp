@@ -935,6 +935,10 @@ private:
     }
 
     [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i) { PoseMot(s, d, i); }
+    // (PoseMot's way to it: a walk with jokers, which inlines PoseMot, never takes it.)
+    [[gnu::noinline]] void PoseSansJokerHorsLigne(int s, int d, int longueur, int pas) {
+        PoseSansJokerSelonJeu(s, d, longueur, pas);
+    }
 
     void PoseMot(int s, int d, int i) {
         const int longueur = i + 1;
@@ -953,7 +957,7 @@ private:
         }
         const int pas = PasDuSens(d);
         if (simple_ && cr_.dispo[0] == 0) {
-            PoseSansJokerSelonJeu(s, d, longueur, pas);
+            PoseSansJokerHorsLigne(s, d, longueur, pas);
             return;
         }
         int64_t produit = 1, somme = 0, transverses = 0;
