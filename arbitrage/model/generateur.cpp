@@ -425,6 +425,7 @@ public:
         barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
         const Voie voie = brut_ ? Voie::Brute : s_.dedoublonne ? Voie::Dedoublonnee : Voie::Ordinaire;
         voieSansJoker_ = 2 * int(voie) + 1;
+        poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
         if (barre_) std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
         if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
             LancePremierCoup();
@@ -470,6 +471,7 @@ private:
         }
         horsJeu_ = horsJeu;
         voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
+        poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
         // The length lists as built from the board, as arrays; the walk adds to each depth's the
         // squares it carries on from the depth before.
         Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
@@ -1042,16 +1044,22 @@ private:
     }
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
-    // recorded without the general bookkeeping. (One copy per board and way of recording, as
-    // Lance and LanceListes set them: each placement's way is known where it is recorded.)
+    // recorded without the general bookkeeping. (One copy per board and way of recording, which
+    // Lance and LanceListes choose once: each placement's way is known where it is recorded, and
+    // the walk's many places that lay a word hold one call each.)
     void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
-        switch (voieSansJoker_) {
-        case 0: PoseSansJoker<false, Voie::Ordinaire>(s, d, longueur, pas); return;
-        case 1: PoseSansJoker<true, Voie::Ordinaire>(s, d, longueur, pas); return;
-        case 2: PoseSansJoker<false, Voie::Brute>(s, d, longueur, pas); return;
-        case 3: PoseSansJoker<true, Voie::Brute>(s, d, longueur, pas); return;
-        case 4: PoseSansJoker<false, Voie::Dedoublonnee>(s, d, longueur, pas); return;
-        default: PoseSansJoker<true, Voie::Dedoublonnee>(s, d, longueur, pas); return;
+        (this->*poseSansJoker_)(s, d, longueur, pas);
+    }
+    using PoseParVoie = void (Marcheur::*)(int, int, int, int);
+    // The copy for voieSansJoker_.
+    static PoseParVoie PoseDeLaVoie(int voie) {
+        switch (voie) {
+        case 0: return &Marcheur::PoseSansJoker<false, Voie::Ordinaire>;
+        case 1: return &Marcheur::PoseSansJoker<true, Voie::Ordinaire>;
+        case 2: return &Marcheur::PoseSansJoker<false, Voie::Brute>;
+        case 3: return &Marcheur::PoseSansJoker<true, Voie::Brute>;
+        case 4: return &Marcheur::PoseSansJoker<false, Voie::Dedoublonnee>;
+        default: return &Marcheur::PoseSansJoker<true, Voie::Dedoublonnee>;
         }
     }
 
@@ -1342,6 +1350,7 @@ private:
     // How a placement without joker of an ordinary search is recorded (Voie, times 2) and,
     // in bit 0, horsJeu_ (set by Lance and LanceListes).
     int voieSansJoker_ = 1;
+    PoseParVoie poseSansJoker_ = nullptr;  // PoseDeLaVoie(voieSansJoker_)
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
     // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
