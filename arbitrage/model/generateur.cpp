@@ -369,6 +369,10 @@ int32_t Borne32(int64_t v) {
 
 namespace {
 
+// How a placement without joker of an ordinary search of the move is recorded: in the move's
+// results, only counted (ModeRecherche::brut), or after the check for duplicates ("7 sur 8").
+enum class Voie { Ordinaire, Brute, Dedoublonnee };
+
 class Marcheur {
 public:
     Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme)
@@ -419,6 +423,9 @@ public:
         for (int l = 0; l < 26; ++l)
             if (cr_.dispo[l + 1] > cr_.utilise[l + 1]) lettresTirage_ |= 1u << l;
         barre_ = cr_.dispo[0] != 0 && simple_ && !brut_ && !s_.dedoublonne;
+        const Voie voie = brut_ ? Voie::Brute : s_.dedoublonne ? Voie::Dedoublonnee : Voie::Ordinaire;
+        voieSansJoker_ = 2 * int(voie) + 1;
+        poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
         if (barre_) std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
         if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
             LancePremierCoup();
@@ -463,6 +470,8 @@ private:
             }
         }
         horsJeu_ = horsJeu;
+        voieSansJoker_ = (voieSansJoker_ & ~1) | int(horsJeu);
+        poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
         // The length lists as built from the board, as arrays; the walk adds to each depth's the
         // squares it carries on from the depth before.
         Vivante* depart = pile_ + kNbProfondeurs * 4 * kNbCases;
@@ -583,7 +592,14 @@ private:
                 const unsigned j = unsigned(colonnePrime_[p] - c);
                 if (j < unsigned(longueur)) somme += valeurs[j] * surplusPrime_[p];
             }
-            RangeSansJoker(depart + c, kHorizontal, longueur, somme * produit, longueur);
+            const int s = depart + c;
+            const int64_t total = somme * produit;
+            constexpr int h = kHorizontal;
+            switch (Voie(voieSansJoker_ >> 1)) {
+            case Voie::Ordinaire: RangeSansJoker<Voie::Ordinaire>(s, h, longueur, total, longueur); break;
+            case Voie::Brute: RangeSansJoker<Voie::Brute>(s, h, longueur, total, longueur); break;
+            case Voie::Dedoublonnee: RangeSansJoker<Voie::Dedoublonnee>(s, h, longueur, total, longueur); break;
+            }
         }
     }
 
@@ -921,6 +937,10 @@ private:
     }
 
     [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i) { PoseMot(s, d, i); }
+    // (PoseMot's way to it: a walk with jokers, which inlines PoseMot, never takes it.)
+    [[gnu::noinline]] void PoseSansJokerHorsLigne(int s, int d, int longueur, int pas) {
+        PoseSansJokerSelonJeu(s, d, longueur, pas);
+    }
 
     void PoseMot(int s, int d, int i) {
         const int longueur = i + 1;
@@ -939,7 +959,7 @@ private:
         }
         const int pas = PasDuSens(d);
         if (simple_ && cr_.dispo[0] == 0) {
-            PoseSansJokerSelonJeu(s, d, longueur, pas);
+            PoseSansJokerHorsLigne(s, d, longueur, pas);
             return;
         }
         int64_t produit = 1, somme = 0, transverses = 0;
@@ -1024,14 +1044,28 @@ private:
     }
 
     // The usual case, a search of the move with a rack without joker: one arrangement, scored and
-    // recorded without the general bookkeeping.
+    // recorded without the general bookkeeping. (One copy per board and way of recording, which
+    // Lance and LanceListes choose once: each placement's way is known where it is recorded, and
+    // the walk's many places that lay a word hold one call each.)
     void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
-        if (horsJeu_) PoseSansJoker<true>(s, d, longueur, pas);
-        else PoseSansJoker<false>(s, d, longueur, pas);
+        (this->*poseSansJoker_)(s, d, longueur, pas);
+    }
+    using PoseParVoie = void (Marcheur::*)(int, int, int, int);
+    // The copy for voieSansJoker_.
+    static PoseParVoie PoseDeLaVoie(int voie) {
+        switch (voie) {
+        case 0: return &Marcheur::PoseSansJoker<false, Voie::Ordinaire>;
+        case 1: return &Marcheur::PoseSansJoker<true, Voie::Ordinaire>;
+        case 2: return &Marcheur::PoseSansJoker<false, Voie::Brute>;
+        case 3: return &Marcheur::PoseSansJoker<true, Voie::Brute>;
+        case 4: return &Marcheur::PoseSansJoker<false, Voie::Dedoublonnee>;
+        default: return &Marcheur::PoseSansJoker<true, Voie::Dedoublonnee>;
+        }
     }
 
-    // H: some square of the board is outside the playing area (LanceListes looks).
-    template <bool H>
+    // H: some square of the board is outside the playing area (LanceListes looks); V: how the
+    // placement is recorded.
+    template <bool H, Voie V>
     [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
         int64_t produit = 1, somme = 0, transverses = 0;
         int k = 0;
@@ -1049,7 +1083,7 @@ private:
             ++k;
         }
         if (k == 0 || k > s_.regles.maxPlacees) return;
-        RangeSansJoker(s, d, longueur, somme * produit + transverses, k);
+        RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
     }
 
     // Whether a placement of score 0..511 may still enter the list by the walk's own count (see
@@ -1083,10 +1117,11 @@ private:
     // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
     // `total` points before the bonuses: counted, its score marked and, when it may enter,
     // written in the buffer.
+    template <Voie V>
     [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
         const int32_t score = Borne32(total + bonus_[nbPosees]);
         const bool bonus = avecBonus_[nbPosees];
-        if (brut_) {
+        if constexpr (V == Voie::Brute) {
             ++nbBrut_;
             sommeBrute_ += score;
             return;
@@ -1108,8 +1143,8 @@ private:
         };
         // "7 sur 8": the placement is written in the buffer's next slot to be compared with
         // those already recorded, and kept there only when it enters.
-        const bool dedoublonne = s_.dedoublonne;
-        if (!dedoublonne) {
+        constexpr bool dedoublonne = V == Voie::Dedoublonnee;
+        if constexpr (!dedoublonne) {
             // (Counted and marked here, handed to the move's results once the walk is over.)
             ++nbLocal_;
             static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
@@ -1124,7 +1159,7 @@ private:
             if (!s_.Admet(score)) return;
         }
         Solution& sol = ecrit();
-        if (dedoublonne) {
+        if constexpr (dedoublonne) {
             if (s_.DejaVu(sol)) return;
             ++*s_.compteur;
             s_.scores->Marque(score);
@@ -1312,6 +1347,10 @@ private:
     int32_t auDessus_ = 0;
     bool varianteAutorisee_ = true;
     bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
+    // How a placement without joker of an ordinary search is recorded (Voie, times 2) and,
+    // in bit 0, horsJeu_ (set by Lance and LanceListes).
+    int voieSansJoker_ = 1;
+    PoseParVoie poseSansJoker_ = nullptr;  // PoseDeLaVoie(voieSansJoker_)
 
     // The walk's tables by depth are not cleared at construction (a search with few placements
     // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
@@ -1638,7 +1677,10 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
     s.nbTampon = 0;
     s.VideChaines();
     s.seuilActif = false;
-    if (!s.direct) {
+    // (A search of the move after PrepareCoup: the list's content is the last search's.)
+    const bool remplace = remplaceListe_;
+    remplaceListe_ = false;
+    if (!s.direct && !remplace) {
         // At most 500 of them: the buffer does not fill up.
         for (int i = 0; i < s.liste->nb; ++i) s.Garde(s.liste->slots[size_t(i)]);
         if (s.dedoublonne)
@@ -1689,8 +1731,10 @@ int LettresDansSac(const Partie& partie) {
 bool Moteur::PrepareCoup(int coup, const ReglesScore& regles, bool brut) {
     if (!brut) {
         ResultatsCoup& r = resultats[size_t(coup)];
-        // The move's list holds nothing past its filled slots (only the engine fills it).
-        r.solutions.VideRemplies();
+        // The move's list keeps its earlier placements until the search closes and writes its own
+        // over them, emptying the slots past its count (so the list is written once per search
+        // and never holds anything past its filled slots). The session opened next leaves them out.
+        remplaceListe_ = true;
         r.nbPlacements = 0;
         r.scores.Efface();
     }
@@ -1715,7 +1759,11 @@ bool Moteur::ChercheCoup(Partie& partie, int coup, const uint8_t* graphe, Jauge*
     session_->premierCoup = premierCoup;
     const bool septSurHuit = regles.septSurHuit && LettresDansSac(partie) > 0;
     if (septSurHuit) {
-        if (jauge) jauge->Montre(kNbLettres - 1);
+        if (jauge) {
+            // (Whatever the wait panel lets be drawn meanwhile shows no earlier placement.)
+            resultats[size_t(coup)].solutions.VideRemplies();
+            jauge->Montre(kNbLettres - 1);
+        }
         for (int x = 0; x < kNbLettres; ++x) {
             if (partie.lettres[x].dansSac == 0) continue;
             if (jauge) jauge->Position(x);

@@ -224,8 +224,9 @@ public:
     struct Session;  // recording state of the current session (generateur.cpp)
 
 private:
-    // Empties the move's results (not for a generation alone), sets the centre rule on the empty
-    // board, builds the start squares. True for the empty board free of marks, whose walks need no
+    // Empties the move's count and reachable scores and has the next session replace its list
+    // (not for a generation alone), sets the centre rule on the empty board, builds the start
+    // squares. True for the empty board free of marks, whose walks need no
     // start squares (none are built): the caller marks its session so.
     bool PrepareCoup(int coup, const ReglesScore& regles, bool brut = false);
     // Steps shared by the searches of a move; true when the gauge was shown.
@@ -236,6 +237,9 @@ private:
 
     std::unique_ptr<Session> session_;
     FormeGraphe formeDuParcours_;  // built for a walk of a graph whose form was not given
+    // Set by PrepareCoup: the session opened next replaces the move's list, whose earlier
+    // placements it does not take in.
+    bool remplaceListe_ = false;
 };
 
 // The engine's state for one game, allocated on the heap.

@@ -250,6 +250,84 @@ TEST(MoteurRecherche, AvecJokersLaListeGardeLesPremiersTrouvesAuScoreDuCinqCenti
     EXPECT_EQ(gardes, premiers);
 }
 
+// A move searched again, one rack after another (a full list, a shorter one, none, a "7 sur 8"
+// with its gauge, a top of tops): each time the move's results are exactly those of a fresh
+// engine searching that rack alone, and every slot past the list's count is empty.
+TEST(MoteurRecherche, UnCoupChercheDeNouveauRemplaceToutSonResultat) {
+    auto memesSlots = [](const ListeSolutions& a, const ListeSolutions& b) {
+        for (size_t i = 0; i < a.slots.size(); ++i) {
+            const Solution &x = a.slots[i], &y = b.slots[i];
+            if (x.direction != y.direction || x.ligne != y.ligne || x.colonne != y.colonne ||
+                std::memcmp(x.mot, y.mot, sizeof x.mot) != 0 || x.score != y.score ||
+                x.masqueJoker != y.masqueJoker || x.graphe2 != y.graphe2 || x.bonus != y.bonus)
+                return false;
+        }
+        return a.nb == b.nb;
+    };
+    enum class Facon { Coup, SeptSurHuit, TopDesTops };
+    struct Cas {
+        const char* tirage;
+        Facon facon;
+        bool pleine;  // the list holds its 500 slots
+    };
+    const Cas cas[] = {{"AEST??", Facon::Coup, true},   {"RAS", Facon::Coup, false},
+                       {"AEST??", Facon::Coup, true},   {"QQQ", Facon::Coup, false},
+                       {"AEST??", Facon::Coup, true},   {"RASE", Facon::SeptSurHuit, false},
+                       {"AEST??", Facon::Coup, true},   {"SE", Facon::TopDesTops, false}};
+    auto prepare = [](Banc& b, const char* tirage, Facon facon) {
+        b.Pose(Plateau({{7, 3, true, "ENTREES"}, {8, 9, true, "ETE"}}));
+        b.partie->coupCourant = 1;
+        b.Tirage(tirage);
+        b.partie->regles.septSurHuit = facon == Facon::SeptSurHuit ? 1 : 0;
+        for (int x = 0; x < kNbLettres; ++x) b.partie->lettres[x].dansSac = 0;
+        b.partie->lettres['T' - 'A' + 1].dansSac = 1;
+        b.partie->lettres['N' - 'A' + 1].dansSac = 2;
+    };
+    auto cherche = [](Banc& b, Facon facon, JaugeEnregistree* jauge) {
+        ContexteRecherche ctx;
+        ctx.graphe = b.G();
+        ctx.jauge = jauge;
+        if (facon == Facon::TopDesTops) {
+            b.moteur->TopDesTops(*b.partie, ctx);
+        } else {
+            b.partie->coups[1].cherche = 0;
+            b.moteur->RechercheCoup(*b.partie, ctx);
+        }
+    };
+    Banc suite(ListeEssai());
+    for (const Cas& c : cas) {
+        prepare(suite, c.tirage, c.facon);
+        // The gauge's first step sees no earlier placement in the list.
+        struct JaugeQuiRegarde : JaugeEnregistree {
+            const ListeSolutions* liste = nullptr;
+            int vues = -1;
+            void Montre(int maximum) override {
+                vues = liste->nb;
+                JaugeEnregistree::Montre(maximum);
+            }
+        } jauge;
+        jauge.liste = &suite.moteur->resultats[1].solutions;
+        cherche(suite, c.facon, &jauge);
+        if (c.facon == Facon::SeptSurHuit) {
+            EXPECT_EQ(jauge.vues, 0) << c.tirage;
+        }
+        Banc seul(ListeEssai());
+        prepare(seul, c.tirage, c.facon);
+        cherche(seul, c.facon, nullptr);
+        const ResultatsCoup &r = suite.moteur->resultats[1], &attendu = seul.moteur->resultats[1];
+        EXPECT_EQ(r.solutions.Pleine(), c.pleine) << c.tirage;
+        EXPECT_EQ(r.nbPlacements, attendu.nbPlacements) << c.tirage;
+        EXPECT_TRUE(memesSlots(r.solutions, attendu.solutions)) << c.tirage;
+        for (int i = r.solutions.nb; i < kNbSolutionsCoup; ++i) {
+            EXPECT_EQ(r.solutions[i].score, -1) << c.tirage << " " << i;
+            EXPECT_EQ(r.solutions[i].mot[0], 0) << c.tirage << " " << i;
+        }
+        for (int s = 0; s <= std::max(r.scores.Borne(), attendu.scores.Borne()); ++s)
+            EXPECT_EQ(r.scores.Contient(s), attendu.scores.Contient(s)) << c.tirage << " " << s;
+        if (c.facon == Facon::TopDesTops) suite.moteur->RestaureApresTopDesTops();
+    }
+}
+
 TEST(MoteurRecherche, MotsDejaSurLaGrille) {
     // A target score of 0 with the current board: every word lying whole on it, at 0 points.
     Banc b(kMots, "");
