@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -38,6 +39,16 @@ bool EcranDemarrageExpose(const QWidget* ecran) {
 }
 
 void AfficheEcranDemarrage(QWidget* ecran) {
+    // A splash that stays above the other windows needs nothing from the window manager: left out
+    // of its care, it is mapped at once, with no frame made and put around it, exposed one
+    // exchange with the display later, and the window manager neither gives it the keyboard focus
+    // nor has anything to undo when it goes. It stays above every window managed meanwhile.
+    if (ecran->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !ecran->testAttribute(Qt::WA_WState_Created))
+        ecran->setWindowFlag(Qt::BypassWindowManagerHint);
+    // A splash not placed by its program is centred on the free area of its screen: nothing else
+    // places a window that the window manager leaves alone.
+    if (!ecran->testAttribute(Qt::WA_Moved))
+        if (const QScreen* e = ecran->screen()) ecran->move(e->availableGeometry().center() - ecran->rect().center());
     ecran->show();
     ecran->raise();
     PrepareMemoireFenetre(ecran);

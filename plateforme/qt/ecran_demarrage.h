@@ -1,16 +1,20 @@
 #pragma once
 // The splash windows of the programs. A program shows its splash, then loads its lists and builds
 // its windows without turning its event loop. On a real display a window shown is not on screen
-// yet: the window manager maps it later, and whatever was painted before the display exposed it
-// is lost, so the splash stayed an empty rectangle. These functions wait for the display and
-// paint at once.
+// yet: the display (through the window manager, for a window it manages) maps it later, and
+// whatever was painted before the display exposed it is lost, so the splash stayed an empty
+// rectangle. These functions wait for the display and paint at once.
 class QWidget;
 
 namespace plateforme::qt {
 
-// Shows the splash in front now, without waiting: the window manager maps it while the program
-// goes on working. Its picture is new memory for its first paint: backed in one request at its
-// first exposure.
+// Shows the splash in front now, without waiting: it is mapped while the program goes on working.
+// A splash that stays above the other windows (Qt::WindowStaysOnTopHint) is left out of the
+// window manager's care: no frame, no trip through the window manager before it is on screen,
+// never the keyboard focus, and it stays above the windows shown after it until it goes. One
+// that does not stay above is mapped by the window manager, and the windows shown later cover
+// it. A splash not moved by its program is centred on its screen's free area. Its picture is new
+// memory for its first paint: backed in one request at its first exposure.
 void AfficheEcranDemarrage(QWidget* ecran);
 
 // Shows the splash (in front, as AfficheEcranDemarrage does, unless it was shown already), turns

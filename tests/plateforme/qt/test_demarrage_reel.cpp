@@ -1,27 +1,38 @@
 // The splash on a real display (openbox on Xvfb, see avec_openbox.sh): once shown, and after each
 // caption change, its picture is on the screen itself, although the program then works without
-// turning its event loop. The screen is read back from the display server.
+// turning its event loop; it never takes the keyboard focus, and the main window shown after it
+// gets it. The screen is read back from the display server.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <vector>
 
 #include "plateforme/qt/ecran_demarrage.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 namespace {
 
-// How many pixels of the screen, over the window's place, have the colour.
-int PixelsDeCouleur(const QWidget& w, QRgb couleur) {
-    const QImage image = w.screen()->grabWindow(0, w.x(), w.y(), w.width(), w.height()).toImage();
+// How many pixels of the screen, over the zone, have the colour.
+int PixelsDeCouleur(QScreen* ecran, const QRect& zone, QRgb couleur) {
+    const QImage image = ecran->grabWindow(0, zone.x(), zone.y(), zone.width(), zone.height()).toImage();
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
     return n;
 }
+
+// The same over the window's place.
+int PixelsDeCouleur(const QWidget& w, QRgb couleur) { return PixelsDeCouleur(w.screen(), w.geometry(), couleur); }
 
 TEST(DemarrageReel, LeSplashEstPeintALEcranAvantLeTravail) {
     essais_qt::Application();
@@ -41,6 +52,78 @@ TEST(DemarrageReel, LeSplashEstPeintALEcranAvantLeTravail) {
     splash.setText(QStringLiteral("Chargement de la liste"));
     plateforme::qt::RepeintEcranDemarrage(&splash);
     EXPECT_GT(PixelsDeCouleur(splash, qRgb(255, 0, 255)), texte + 100) << "la nouvelle légende n'est pas à l'écran";
+}
+
+// A splash shown while the user works in another window, then the program's main window shown and
+// the splash removed, as the programs start. The splash never takes the keyboard focus; placed by
+// nobody, it is centred on its screen; one that stays above the others is not covered by the main
+// window until it goes, one that does not is; once it is gone the main window has the focus.
+TEST(DemarrageReel, LeSplashNePrendPasLeFocusEtLaFenetrePrincipaleLAEnsuite) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    struct Cas {
+        const char* nom;
+        Qt::WindowFlags drapeaux;
+        bool auDessus;
+    };
+    const Cas cas[] = {
+        {"écran d'accueil au-dessus", Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true},
+        {"fenêtre sans cadre au-dessus", Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint, true},
+        {"écran d'accueil ordinaire", Qt::SplashScreen | Qt::FramelessWindowHint, false},
+    };
+    const QRgb vert = qRgb(0, 255, 0), bleu = qRgb(0, 0, 255);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The window the user types in, away from the screen's centre.
+        QWidget autre;
+        autre.setWindowTitle(QStringLiteral("Autre"));
+        auto* saisie = new QLineEdit(&autre);
+        autre.setGeometry(20, 40, 260, 120);
+        autre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&autre, 10000));
+        saisie->setFocus();
+        // Every window that gets the keyboard focus from here on.
+        std::vector<QWindow*> focus;
+        const QMetaObject::Connection suivi =
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&focus](QWindow* w) { focus.push_back(w); });
+
+        auto splash = std::make_unique<QLabel>(nullptr, c.drapeaux);
+        splash->setFixedSize(390, 387);
+        splash->setStyleSheet(QStringLiteral("background:#00FF00"));
+        plateforme::qt::MontreEcranDemarrage(splash.get());
+        QScreen* ecran = splash->screen();
+        QRect centre(QPoint(), splash->size());
+        centre.moveCenter(ecran->availableGeometry().center());
+        EXPECT_EQ(splash->geometry(), centre);
+        EXPECT_EQ(PixelsDeCouleur(ecran, centre, vert), 390 * 387) << "le splash n'est pas au centre de l'écran";
+        const QWindow* fenetreSplash = splash->windowHandle();
+
+        // The main window, shown over the splash's place while the splash is still there.
+        QWidget principale;
+        principale.setWindowTitle(QStringLiteral("Principale"));
+        QPalette fond = principale.palette();
+        fond.setColor(QPalette::Window, bleu);
+        principale.setPalette(fond);
+        principale.setAutoFillBackground(true);
+        principale.setGeometry(centre.adjusted(-120, -120, 120, 120));
+        principale.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&principale, 10000));
+        principale.repaint();
+        if (c.auDessus)
+            EXPECT_EQ(PixelsDeCouleur(ecran, centre, vert), 390 * 387) << "la fenêtre principale couvre le splash";
+        else
+            EXPECT_EQ(PixelsDeCouleur(ecran, centre, bleu), 390 * 387) << "le splash couvre la fenêtre principale";
+
+        // The splash goes; the main window is the one the user works in.
+        splash.reset();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principale, 10000));
+        principale.repaint();
+        EXPECT_EQ(PixelsDeCouleur(ecran, centre, bleu), 390 * 387) << "le splash est resté à l'écran";
+        QObject::disconnect(suivi);
+        for (const QWindow* w : focus) EXPECT_NE(w, fenetreSplash) << "le splash a pris le focus";
+        principale.close();
+        autre.close();
+    }
 }
 
 }  // namespace
