@@ -6,7 +6,9 @@
 // change and its confirmation window, the definition strip, the hint band, the prolongements)
 // goes to the main window through `Evenements`. Its two timers only call ChronoTimer and
 // TimePenalTimer, so a test drives the clock by calling them.
+#include <QColor>
 #include <QFont>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -131,6 +133,14 @@ protected:
 
 private:
     void ConstruitFiltres(const TaillesOptionsGardees* garde);
+    // The controls of the options pages not shown at start, once; filled from the block, with
+    // the counters as last given.
+    void ConstruitPagesOptions();
+    bool PagesOptionsConstruites() const;
+    // Those controls (when built) from the block.
+    void RemplitPagesOptions();
+    // The counters of the list of draws (when built) as last given.
+    void MontreCompteurs();
     // The tab's smallest size, for the options panel's.
     void FixeTailleMinimale();
     // After the options are filled: the kept sizes of the pages when there are some for what the
@@ -208,7 +218,10 @@ private:
     QLabel* TextRang = nullptr;
     QLabel* TextMoyenne = nullptr;
     QLabel* TextRecord = nullptr;
-    // The three counters of the list of draws: possible, searched, left.
+    // The three counters of the list of draws: possible, searched, left; on the composition page,
+    // built with it. Their texts and the colour of the last, as last given.
+    std::array<QString, 3> compteurs_{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
+    QColor couleurRestant_;
     QWidget* PanComptage = nullptr;
     QLabel* STPossible = nullptr;
     QLabel* STCherche = nullptr;
