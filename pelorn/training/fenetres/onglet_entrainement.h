@@ -103,9 +103,9 @@ public:
     // The information panel's trees and roll buttons, hidden on the first screen: built once the
     // first frame is up, or when a draw, F3 or a roll asks for them before.
     void ConstruitInfos();
-    // The pages of the options panel that waited, built but not laid out, while their kept sizes
-    // stood for theirs: put in their place, once the first frame is up or when their tab is chosen
-    // before. Pages found of other sizes than the kept ones lay the tab out again.
+    // The pages of the options panel whose kept sizes stood for theirs: their controls built and
+    // put in their place, once the first frame is up or when their tab is chosen before. Pages
+    // found of other sizes than the kept ones lay the tab out again.
     void InserePagesOptions();
     // Keeps those pages' sizes for the next start, with the key of what they depend on now, when
     // they differ from what was read or kept last: once measured before the first frame, and
@@ -144,7 +144,7 @@ private:
     // The tab's smallest size, for the options panel's.
     void FixeTailleMinimale();
     // After the options are filled: the kept sizes of the pages when there are some for what the
-    // pages hold, else the pages put in place at once.
+    // pages will show, else the pages built and put in place at once.
     void PrendTaillesOptions();
     std::string CleTaillesOptions() const;
     // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.

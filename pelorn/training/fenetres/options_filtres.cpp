@@ -475,8 +475,8 @@ void TOngletEntrainement::PrendTaillesOptions() {
     std::optional<std::vector<QSize>> tailles;
     if (!f.cleGardee.empty()) tailles = plateforme::qt::LitTaillesGardees(f.garde.chemin, f.garde.empreinte, f.cleGardee);
     if (!tailles || tailles->size() != 2 * f.pagesDifferees.size()) {
-        // Nothing kept for what the pages hold now: they are measured before the first frame,
-        // and their sizes kept as soon as they are (GardeTaillesOptions).
+        // Nothing kept for what the pages will show: they are built and measured before the first
+        // frame, and their sizes kept as soon as they are (GardeTaillesOptions).
         f.cleGardee.clear();
         InserePagesOptions();
         return;
