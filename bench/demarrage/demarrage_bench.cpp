@@ -2,7 +2,10 @@
 // each program of the suite and for an empty Qt main window (the reference, "Vide"). Each
 // program is started in the install folder ($KB_REP_INSTALL) with KB_MESURE_DEMARRAGE naming its
 // main window; it writes a line at its first frame and ends there. The counter "rapport" is the
-// time over the reference's mean time measured first.
+// mean of a program's starts over the reference's mean measured first, "rapport_median" the same
+// with the medians; "mediane_ms" is the median start itself. The benchmark's run-time folder is new, so
+// the first start of each program finds none of the files kept there between starts: the median
+// leaves that one start out, the mean keeps it.
 //
 //   xvfb-run -a -s "-screen 0 1920x1080x24" demarrage_bench --benchmark_repetitions=5
 //   (or on a real desktop session). The programs read a registry of the benchmark's own
@@ -16,10 +19,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -41,7 +46,14 @@ const Programme kProgrammes[] = {
     {"Ormaquine", KB_ORMAQUINE, "Fenetre"},    {"Pelorn", KB_PELORN, "Ecran"},
 };
 
-double g_reference = 0;  // mean seconds of the empty window
+double g_reference = 0;         // mean seconds of the empty window
+double g_referenceMediane = 0;  // median seconds of the empty window
+
+double Mediane(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 // Starts the program and returns the seconds until its line, or a negative value on failure.
 double UnDemarrage(const Programme& p, const std::string& dossier, std::string& erreur) {
@@ -102,8 +114,7 @@ void Demarrage(benchmark::State& state, const Programme& p) {
         state.SkipWithError("KB_REP_INSTALL n'est pas défini");
         return;
     }
-    double total = 0;
-    int n = 0;
+    std::vector<double> temps;
     for (auto _ : state) {
         std::string erreur;
         const double s = UnDemarrage(p, dossier, erreur);
@@ -112,12 +123,18 @@ void Demarrage(benchmark::State& state, const Programme& p) {
             return;
         }
         state.SetIterationTime(s);
-        total += s;
-        ++n;
+        temps.push_back(s);
     }
-    if (n == 0) return;
-    if (std::strcmp(p.nom, "Vide") == 0) g_reference = total / n;
-    if (g_reference > 0) state.counters["rapport"] = (total / n) / g_reference;
+    if (temps.empty()) return;
+    const double moyenne = std::accumulate(temps.begin(), temps.end(), 0.0) / double(temps.size());
+    const double mediane = Mediane(temps);
+    if (std::strcmp(p.nom, "Vide") == 0) {
+        g_reference = moyenne;
+        g_referenceMediane = mediane;
+    }
+    state.counters["mediane_ms"] = mediane * 1000;
+    if (g_reference > 0) state.counters["rapport"] = moyenne / g_reference;
+    if (g_referenceMediane > 0) state.counters["rapport_median"] = mediane / g_referenceMediane;
 }
 
 }  // namespace
