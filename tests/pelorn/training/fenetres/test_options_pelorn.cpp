@@ -647,8 +647,8 @@ struct Etats {
     // start is done.
     std::multiset<std::string> premiereImage, finale;
     std::vector<std::string> tabulation;
-    // Whether the composition page's controls were built before the first frame.
-    bool compositionMesuree = false;
+    // Whether the composition page's controls were built, and so measured, before the first frame.
+    bool compositionConstruite = false;
 };
 
 // A start at the window's designed size: the window as its first frame shows it (the layouts
@@ -661,7 +661,7 @@ Etats Lance(Entraineur& e, const TaillesOptionsGardees& garde) {
     e.ecran->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     r.premiereImage = Disposition(e.ecran.get());
-    r.compositionMesuree = e.ecran->findChild<QWidget*>(QStringLiteral("GroupComposition")) != nullptr;
+    r.compositionConstruite = e.ecran->findChild<QWidget*>(QStringLiteral("GroupComposition")) != nullptr;
     e.ecran->FinitDemarrage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     r.tabulation = OrdreTabulation(e.ecran.get());
@@ -685,11 +685,11 @@ Etats Lance(Entraineur& e, const TaillesOptionsGardees& garde) {
 TEST(OptionsPelorn, PagesNonMontreesDimensionneesParLesTaillesGardees) {
     Entraineur e;
     const Etats mesurees = Lance(e, {});
-    EXPECT_TRUE(mesurees.compositionMesuree);
+    EXPECT_TRUE(mesurees.compositionConstruite);
     const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
     // Nothing kept: measured as without a place, and kept.
     const Etats premiere = Lance(e, garde);
-    EXPECT_TRUE(premiere.compositionMesuree);
+    EXPECT_TRUE(premiere.compositionConstruite);
     EXPECT_EQ(premiere.premiereImage, mesurees.premiereImage);
     EXPECT_EQ(premiere.finale, mesurees.finale);
     EXPECT_EQ(premiere.tabulation, mesurees.tabulation);
@@ -697,13 +697,13 @@ TEST(OptionsPelorn, PagesNonMontreesDimensionneesParLesTaillesGardees) {
     ASSERT_FALSE(gardees.empty());
     // Kept: the pages wait until the first frame is up, the window is the same.
     const Etats suivante = Lance(e, garde);
-    EXPECT_FALSE(suivante.compositionMesuree);
+    EXPECT_FALSE(suivante.compositionConstruite);
     EXPECT_EQ(suivante.premiereImage, mesurees.premiereImage);
     EXPECT_EQ(suivante.finale, mesurees.finale);
     EXPECT_EQ(suivante.tabulation, mesurees.tabulation);
     EXPECT_EQ(Octets(garde.chemin), gardees);
     // Another fingerprint of the text drawing: measured again.
-    EXPECT_TRUE(Lance(e, {garde.chemin, "autre empreinte"}).compositionMesuree);
+    EXPECT_TRUE(Lance(e, {garde.chemin, "autre empreinte"}).compositionConstruite);
     e.ecran->close();
 }
 
@@ -766,7 +766,7 @@ TEST(OptionsPelorn, TaillesGardeesAbimeesOuFausses) {
         SCOPED_TRACE(c.nom);
         Remplace(garde.chemin, c.octets);
         const Etats etats = Lance(e, garde);
-        EXPECT_EQ(etats.compositionMesuree, !c.utilisees);
+        EXPECT_EQ(etats.compositionConstruite, !c.utilisees);
         if (c.utilisees) {
             EXPECT_NE(etats.premiereImage, mesurees.premiereImage);
         } else {
