@@ -512,6 +512,14 @@ void TOngletEntrainement::GardeTaillesOptions() {
     if (f.pagesDifferees[0] == nullptr || f.garde.chemin.empty()) return;
     for (const PageOptions* page : f.pagesDifferees)
         if (!page->Inseree()) return;
+    // A page not shown since its texts changed (the counters after a draw) has its layouts as
+    // they were: they are brought up to date, the inner ones first, before it is measured.
+    for (const PageOptions* page : f.pagesDifferees) {
+        QList<QWidget*> controles = page->Contenu()->findChildren<QWidget*>();
+        controles.prepend(page->Contenu());
+        for (auto w = controles.crbegin(); w != controles.crend(); ++w)
+            if ((*w)->layout() != nullptr) (*w)->layout()->activate();
+    }
     std::vector<QSize> tailles;
     for (const PageOptions* page : f.pagesDifferees) {
         tailles.push_back(page->sizeHint());

@@ -887,8 +887,8 @@ TEST(OptionsPelorn, ReglagesDUnePageConstruiteEnregistres) {
         const BlocParametres bloc = e.Bloc();
         EXPECT_EQ(bloc.Octet(champ::NbAnaLibre) != 0, !libreAvant);
         EXPECT_EQ(bloc.Texte(champ::LettresAvec, 10), "E");
-        // The counters' new texts laid out, as the event loop does before the player closes.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // Back to the first page: the counters' new texts are laid out on none shown.
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
         e.ecran->close();
         const std::string gardees = Octets(garde.chemin);
         // Read back: the pages wait for the first frame again, then show what was set.
