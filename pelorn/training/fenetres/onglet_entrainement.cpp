@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -26,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
-#include <tuple>
 
 #include "pelorn/research/recherche.h"
 #include "pelorn/training/disposition.h"
@@ -223,55 +221,12 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
             });
         }
         h->addWidget(source);
-        auto* longueur = new QGroupBox(QStringLiteral("Longueur des tirages"));
-        auto* vl = new QHBoxLayout(longueur);
-        LongMin = new QSpinBox;
-        LongMin->setObjectName(QStringLiteral("LongMin"));
-        LongMax = new QSpinBox;
-        LongMax->setObjectName(QStringLiteral("LongMax"));
-        for (QSpinBox* s : {LongMin, LongMax}) s->setRange(2, 15);
-        vl->addWidget(new QLabel(QStringLiteral("de")));
-        vl->addWidget(LongMin);
-        vl->addWidget(new QLabel(QString::fromUtf8("\xC3\xA0")));
-        vl->addWidget(LongMax);
-        connect(LongMin, &QSpinBox::valueChanged, this, [this](int v) {
-            if (v == parametres_->bloc.Octet(champ::LongueurMin)) return;
-            if (LongMax->value() < v) LongMax->setValue(v);
-            ChangeOption(champ::LongueurMin, static_cast<uint8_t>(v));
-        });
-        connect(LongMax, &QSpinBox::valueChanged, this, [this](int v) {
-            if (v == parametres_->bloc.Octet(champ::LongueurMax)) return;
-            if (LongMin->value() > v) LongMin->setValue(v);
-            ChangeOption(champ::LongueurMax, static_cast<uint8_t>(v));
-        });
         CBNouveautes = new QCheckBox(QString::fromUtf8("Nouveaut\xC3\xA9s seules"));
         CBNouveautes->setObjectName(QStringLiteral("CBNouveautes"));
         connect(CBNouveautes, &QCheckBox::clicked, this, [this](bool v) {
             ChangeOption(champ::NouveautesSeules, v);
         });
-        auto* droite = new QVBoxLayout;
-        droite->addWidget(longueur);
-        droite->addWidget(CBNouveautes);
-        PanComptage = new QWidget;
-        PanComptage->setObjectName(QStringLiteral("PanComptage"));
-        auto* comptage = new QGridLayout(PanComptage);
-        comptage->setContentsMargins(0, 4, 0, 0);
-        comptage->setVerticalSpacing(0);
-        STPossible = Etiquette(nullptr, "STPossible", QStringLiteral("-"));
-        STCherche = Etiquette(nullptr, "STCherche", QStringLiteral("-"));
-        STRestant = Etiquette(nullptr, "STRestant", QStringLiteral("-"));
-        int ligne = 0;
-        for (auto [nom, texte, valeur] : {std::tuple{"LabPossible", "Tirages possibles :", STPossible},
-                                          std::tuple{"LabCherche", "Tirages cherch\xC3\xA9s :", STCherche},
-                                          std::tuple{"LabRestant", "Tirages restants :", STRestant}}) {
-            comptage->addWidget(Etiquette(nullptr, nom, QString::fromUtf8(texte)), ligne, 0);
-            plateforme::qt::Applique(valeur, {.gras = true});
-            valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            comptage->addWidget(valeur, ligne++, 1);
-        }
-        comptage->setColumnStretch(2, 1);
-        droite->addWidget(PanComptage);
-        h->addLayout(droite);
+        h->addWidget(CBNouveautes);
         auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
         auto* vb = new QVBoxLayout(base);
         auto ajoute = [vb, this](const char* nom, const char* texte, const char* bulle, std::function<void()> f) {
@@ -372,9 +327,7 @@ void TOngletEntrainement::ConstruitInfos() {
 
 void TOngletEntrainement::RemplitOptions() {
     const BlocParametres& b = parametres_->bloc;
-    const QSignalBlocker b1(LongMin), b2(LongMax), b3(CBNouveautes);
-    LongMin->setValue(b.Octet(champ::LongueurMin));
-    LongMax->setValue(b.Octet(champ::LongueurMax));
+    const QSignalBlocker b3(CBNouveautes);
     CBNouveautes->setChecked(b.Octet(champ::NouveautesSeules) != 0);
     const int source = b.Octet(champ::Source);
     for (int i = 0; i < 5; ++i) {
@@ -386,17 +339,25 @@ void TOngletEntrainement::RemplitOptions() {
 }
 
 void TOngletEntrainement::AfficheCompteurs() {
-    if (PanComptage == nullptr) return;
     const BlocParametres& b = parametres_->bloc;
     const int32_t restants = b.Entier(champ::NbRestants);
-    // Red when the list is used up.
-    plateforme::qt::Applique(STRestant, {.gras = true, .texte = restants != 0 ? kBleuMarine : QColor(Qt::red)});
     const bool liste = b.Entier(champ::NbPossibles) != 0;
-    STPossible->setText(liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"));
-    STCherche->setText(liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"));
-    STRestant->setText(liste ? QString::number(restants) : QStringLiteral("-"));
+    compteurs_ = {liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"),
+                  liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"),
+                  liste ? QString::number(restants) : QStringLiteral("-")};
+    // Red when the list is used up.
+    couleurRestant_ = restants != 0 ? kBleuMarine : QColor(Qt::red);
+    MontreCompteurs();
     BCherche->setEnabled(restants != 0);
     AfficheBase();
+}
+
+void TOngletEntrainement::MontreCompteurs() {
+    if (STPossible == nullptr) return;
+    plateforme::qt::Applique(STRestant, {.gras = true, .texte = couleurRestant_});
+    STPossible->setText(compteurs_[0]);
+    STCherche->setText(compteurs_[1]);
+    STRestant->setText(compteurs_[2]);
 }
 
 void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
@@ -852,8 +813,9 @@ bool TOngletEntrainement::NouveauTirage() {
 }
 
 void TOngletEntrainement::CompteursEnAttente() {
-    plateforme::qt::Applique(STRestant, {.gras = true, .texte = Qt::black});
-    for (QLabel* l : {STPossible, STCherche, STRestant}) l->setText(QStringLiteral("-"));
+    compteurs_ = {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
+    couleurRestant_ = Qt::black;
+    MontreCompteurs();
     TextMoyenne->setText(QStringLiteral("-"));
     TextNbMot->setText(QStringLiteral("0"));
     CouleurCompteur(TextMoyenne, false);

@@ -6,7 +6,9 @@
 // change and its confirmation window, the definition strip, the hint band, the prolongements)
 // goes to the main window through `Evenements`. Its two timers only call ChronoTimer and
 // TimePenalTimer, so a test drives the clock by calling them.
+#include <QColor>
 #include <QFont>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -101,9 +103,9 @@ public:
     // The information panel's trees and roll buttons, hidden on the first screen: built once the
     // first frame is up, or when a draw, F3 or a roll asks for them before.
     void ConstruitInfos();
-    // The pages of the options panel that waited, built but not laid out, while their kept sizes
-    // stood for theirs: put in their place, once the first frame is up or when their tab is chosen
-    // before. Pages found of other sizes than the kept ones lay the tab out again.
+    // The pages of the options panel whose kept sizes stood for theirs: their controls built and
+    // put in their place, once the first frame is up or when their tab is chosen before. Pages
+    // found of other sizes than the kept ones lay the tab out again.
     void InserePagesOptions();
     // Keeps those pages' sizes for the next start, with the key of what they depend on now, when
     // they differ from what was read or kept last: once measured before the first frame, and
@@ -131,10 +133,18 @@ protected:
 
 private:
     void ConstruitFiltres(const TaillesOptionsGardees* garde);
+    // The controls of the options pages not shown at start, once; filled from the block, with
+    // the counters as last given.
+    void ConstruitPagesOptions();
+    bool PagesOptionsConstruites() const;
+    // Those controls (when built) from the block.
+    void RemplitPagesOptions();
+    // The counters of the list of draws (when built) as last given.
+    void MontreCompteurs();
     // The tab's smallest size, for the options panel's.
     void FixeTailleMinimale();
     // After the options are filled: the kept sizes of the pages when there are some for what the
-    // pages hold, else the pages put in place at once.
+    // pages will show, else the pages built and put in place at once.
     void PrendTaillesOptions();
     std::string CleTaillesOptions() const;
     // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.
@@ -208,7 +218,10 @@ private:
     QLabel* TextRang = nullptr;
     QLabel* TextMoyenne = nullptr;
     QLabel* TextRecord = nullptr;
-    // The three counters of the list of draws: possible, searched, left.
+    // The three counters of the list of draws: possible, searched, left; on the composition page,
+    // built with it. Their texts and the colour of the last, as last given.
+    std::array<QString, 3> compteurs_{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
+    QColor couleurRestant_;
     QWidget* PanComptage = nullptr;
     QLabel* STPossible = nullptr;
     QLabel* STCherche = nullptr;

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/options_entrainement.h"
@@ -62,17 +63,24 @@ struct Remplissage {
 
 }  // namespace
 
-// A page of the options panel's tab bar holding one group, laid out to its whole size once the
-// group is put in it. Until then the sizes it is given stand for the group's (without them, the
-// group's own, measured where it waits).
+// The titles of the options panel's pages not shown at start.
+const char* const kTitresPagesOptions[] = {"Composition des tirages", "S\xC3\xA9lection de tirages"};
+
+// A page of the options panel's tab bar standing for one group, which is built after it and put
+// in it (Pose), then laid out to its whole size (Insere). Until then the sizes it is given stand
+// for the group's (without them, the group's own, measured where it waits).
 class PageOptions : public QWidget {
 public:
-    explicit PageOptions(QWidget* contenu) : contenu_(contenu) {
+    // As a group box: the page takes the group's size policy.
+    PageOptions() { setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::GroupBox)); }
+    QWidget* Contenu() const { return contenu_; }
+    void Pose(QWidget* contenu) {
+        contenu_ = contenu;
         setSizePolicy(contenu->sizePolicy());
         contenu->setParent(this);
         contenu->hide();
+        updateGeometry();
     }
-    QWidget* Contenu() const { return contenu_; }
     bool Inseree() const { return inseree_; }
     void Retient(QSize indication, QSize minimum) {
         indication_ = indication;
@@ -82,7 +90,7 @@ public:
     }
     bool Retenues() const { return retenues_; }
     void Insere() {
-        if (inseree_) return;
+        if (inseree_ || contenu_ == nullptr) return;
         inseree_ = true;
         auto* v = new QVBoxLayout(this);
         v->setContentsMargins(0, 0, 0, 0);
@@ -92,13 +100,15 @@ public:
         retenues_ = false;
         updateGeometry();
     }
-    QSize sizeHint() const override { return retenues_ ? indication_ : contenu_->sizeHint(); }
-    QSize minimumSizeHint() const override { return retenues_ ? minimum_ : contenu_->minimumSizeHint(); }
-    bool hasHeightForWidth() const override { return !retenues_ && contenu_->hasHeightForWidth(); }
-    int heightForWidth(int largeur) const override { return retenues_ ? -1 : contenu_->heightForWidth(largeur); }
+    QSize sizeHint() const override { return retenues_ || contenu_ == nullptr ? indication_ : contenu_->sizeHint(); }
+    QSize minimumSizeHint() const override { return retenues_ || contenu_ == nullptr ? minimum_ : contenu_->minimumSizeHint(); }
+    bool hasHeightForWidth() const override { return !retenues_ && contenu_ != nullptr && contenu_->hasHeightForWidth(); }
+    int heightForWidth(int largeur) const override {
+        return retenues_ || contenu_ == nullptr ? -1 : contenu_->heightForWidth(largeur);
+    }
 
 private:
-    QWidget* contenu_;
+    QWidget* contenu_ = nullptr;
     bool inseree_ = false;
     bool retenues_ = false;
     QSize indication_, minimum_;
@@ -203,9 +213,53 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
         });
     });
 
+    // The three groups as pages, in a slightly smaller type: the group's title goes to its tab.
+    auto* pages = Nomme(new QTabWidget, "OngletsOptions");
+    f.onglets = pages;
+    pages->setDocumentMode(true);
+    QFont petite = PanOptions->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.9);
+    pages->setFont(petite);
+    const QString titre = source->title();
+    source->setTitle(QString());
+    source->setFlat(true);
+    source->layout()->setContentsMargins(6, 4, 6, 2);
+    pages->addTab(source, titre);
+    // The first page shows at start. The two others, when their sizes may be kept, are holders
+    // that stand for them (PrendTaillesOptions) until their controls are built and put in.
+    if (f.garde.chemin.empty()) {
+        ConstruitPagesOptions();
+    } else {
+        for (size_t i = 0; i < f.pagesDifferees.size(); ++i) {
+            auto* page = new PageOptions;
+            page->setObjectName(i == 0 ? QStringLiteral("PageComposition") : QStringLiteral("PageSelection"));
+            f.pagesDifferees[i] = page;
+            pages->addTab(page, QString::fromUtf8(kTitresPagesOptions[i]));
+        }
+    }
+    connect(pages, &QTabWidget::currentChanged, this, [this] { InserePagesOptions(); });
+    rangee->setContentsMargins(4, 0, 4, 4);
+    rangee->addWidget(pages, 1);
+    // The hint of the options panel.
+    f.panOptions = PanOptions;
+    f.panSolutions = PanelSolutions;
+    f.survolOptions = e_.survolOptions;
+    f.survolSolutions = e_.cacheIndication;
+    PanOptions->setMouseTracking(true);
+    PanOptions->installEventFilter(&f);
+    PanelSolutions->installEventFilter(&f);
+    // Each source change also brings the composition controls in line.
+    for (QRadioButton* b : {RBSource[1], RBSource[2], RBSource[3], RBSource[4], f.RBComplet, f.RBReduit})
+        connect(b, &QRadioButton::clicked, this, [this] { MajOptionsComposition(); });
+    connect(CBNouveautes, &QCheckBox::clicked, this, [this] { MajOptionsComposition(); });
+}
+
+void TOngletEntrainement::ConstruitPagesOptions() {
+    FiltresOptions& f = *filtres_;
+    if (f.CSpinMinAna != nullptr) return;
     // "Composition des tirages": the anagram count and the three letter classes on the left, the
     // required and refused letters and the counts of draws on the right.
-    auto* compo = Nomme(new QGroupBox(QStringLiteral("Composition des tirages")), "GroupComposition");
+    auto* compo = Nomme(new QGroupBox, "GroupComposition");
     auto* g = new QGridLayout(compo);
     g->setVerticalSpacing(2);
     f.LabNbDe = Texte("de", "LabNbDe");
@@ -215,10 +269,8 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
     f.Text15 = Texte(">15", "Text15");
     plateforme::qt::Applique(f.Text15, {.gras = true, .texte = Qt::red});
     f.CheckLibreNb = Nomme(new QCheckBox(QStringLiteral("Libre")), "CheckLibreNb");
-    for (QSpinBox* l : {LongMin, LongMax}) {
-        l->setFixedWidth(44);
-        if (auto* e = l->findChild<QLineEdit*>()) e->setReadOnly(true);
-    }
+    LongMin = Spin("LongMin", 2, 15);
+    LongMax = Spin("LongMax", 2, 15);
     g->addWidget(Texte("Longueur des tirages de  :"), 0, 0, 1, 2);
     g->addWidget(LongMin, 0, 2);
     g->addWidget(Texte("\xC3\xA0"), 0, 3);
@@ -262,12 +314,30 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
     g->addWidget(f.EditAvec, 0, 9);
     g->addWidget(sans, 1, 8);
     g->addWidget(f.EditSans, 1, 9);
+    // The three counters of the list of draws.
+    PanComptage = Nomme(new QWidget, "PanComptage");
+    auto* comptage = new QGridLayout(PanComptage);
+    comptage->setContentsMargins(0, 4, 0, 0);
+    comptage->setVerticalSpacing(0);
+    STPossible = Texte("-", "STPossible");
+    STCherche = Texte("-", "STCherche");
+    STRestant = Texte("-", "STRestant");
+    int ligne = 0;
+    for (auto [nom, texte, valeur] : {std::tuple{"LabPossible", "Tirages possibles :", STPossible},
+                                      std::tuple{"LabCherche", "Tirages cherch\xC3\xA9s :", STCherche},
+                                      std::tuple{"LabRestant", "Tirages restants :", STRestant}}) {
+        comptage->addWidget(Texte(texte, nom), ligne, 0);
+        plateforme::qt::Applique(valeur, {.gras = true});
+        valeur->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        comptage->addWidget(valeur, ligne++, 1);
+    }
+    comptage->setColumnStretch(2, 1);
     g->addWidget(PanComptage, 2, 8, 3, 2, Qt::AlignTop);
     g->setColumnStretch(10, 1);
     g->setRowStretch(5, 1);
 
     // "Sélection de tirages", in two columns.
-    auto* selection = Nomme(new QGroupBox(QString::fromUtf8("S\xC3\xA9lection de tirages")), "GroupSelection");
+    auto* selection = Nomme(new QGroupBox, "GroupSelection");
     auto* gsel = new QGridLayout(selection);
     gsel->setVerticalSpacing(0);
     gsel->setHorizontalSpacing(16);
@@ -288,32 +358,29 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
     gsel->setColumnStretch(2, 1);
     gsel->setRowStretch(4, 1);
 
-    // The three groups as pages, in a slightly smaller type: the group's title goes to its tab.
-    auto* pages = Nomme(new QTabWidget, "OngletsOptions");
-    pages->setDocumentMode(true);
-    QFont petite = PanOptions->font();
-    petite.setPointSizeF(petite.pointSizeF() * 0.9);
-    pages->setFont(petite);
-    // The first page shows at start. The two others, when their sizes may be kept, wait in a
-    // holder of their own (PrendTaillesOptions).
-    for (QGroupBox* gr : {source, compo, selection}) {
-        const QString titre = gr->title();
-        gr->setTitle(QString());
+    // Each group as a page of the panel's tab bar, or in the holder that stood for it.
+    for (size_t i = 0; i < 2; ++i) {
+        QGroupBox* gr = i == 0 ? compo : selection;
         gr->setFlat(true);
         gr->layout()->setContentsMargins(6, 4, 6, 2);
-        if (gr == source || f.garde.chemin.empty()) {
-            pages->addTab(gr, titre);
-            continue;
+        if (f.pagesDifferees[i] != nullptr) {
+            f.pagesDifferees[i]->Pose(gr);
+        } else {
+            f.onglets->addTab(gr, QString::fromUtf8(kTitresPagesOptions[i]));
         }
-        auto* page = new PageOptions(gr);
-        page->setObjectName(gr == compo ? QStringLiteral("PageComposition") : QStringLiteral("PageSelection"));
-        f.pagesDifferees[gr == compo ? 0 : 1] = page;
-        pages->addTab(page, titre);
     }
-    connect(pages, &QTabWidget::currentChanged, this, [this] { InserePagesOptions(); });
-    rangee->setContentsMargins(4, 0, 4, 4);
-    rangee->addWidget(pages, 1);
 
+    // The lengths of the draws.
+    connect(LongMin, &QSpinBox::valueChanged, this, [this](int v) {
+        if (v == parametres_->bloc.Octet(champ::LongueurMin)) return;
+        if (LongMax->value() < v) LongMax->setValue(v);
+        ChangeOption(champ::LongueurMin, static_cast<uint8_t>(v));
+    });
+    connect(LongMax, &QSpinBox::valueChanged, this, [this](int v) {
+        if (v == parametres_->bloc.Octet(champ::LongueurMax)) return;
+        if (LongMin->value() > v) LongMin->setValue(v);
+        ChangeOption(champ::LongueurMax, static_cast<uint8_t>(v));
+    });
     // Paired spin edits: the partner follows without running its own handler.
     auto paire = [this](QSpinBox* de, QSpinBox* a, PaireBornes p) {
         for (bool estDe : {true, false}) {
@@ -361,56 +428,40 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
             ModifieOption([&](BlocParametres& b) { b.FixeTexte(position, kTailleLettresFiltre, lettres); });
         });
     f.toucheLettres = [this](QLineEdit* e, int touche, const QString& texte) { return ToucheLettres(e, touche, texte); };
-    // The hint of the options panel.
-    f.panOptions = PanOptions;
-    f.panSolutions = PanelSolutions;
-    f.survolOptions = e_.survolOptions;
-    f.survolSolutions = e_.cacheIndication;
-    PanOptions->setMouseTracking(true);
-    PanOptions->installEventFilter(&f);
-    PanelSolutions->installEventFilter(&f);
-    // Each source change also brings the composition controls in line.
-    for (QRadioButton* b : {RBSource[1], RBSource[2], RBSource[3], RBSource[4], f.RBComplet, f.RBReduit})
-        connect(b, &QRadioButton::clicked, this, [this] { MajOptionsComposition(); });
-    connect(CBNouveautes, &QCheckBox::clicked, this, [this] { MajOptionsComposition(); });
+    // What the pages show: the block, and the counters as last given.
+    RemplitPagesOptions();
+    AfficheSelection();
+    MajOptionsComposition();
 }
 
+bool TOngletEntrainement::PagesOptionsConstruites() const { return filtres_ != nullptr && filtres_->CSpinMinAna != nullptr; }
+
 std::string TOngletEntrainement::CleTaillesOptions() const {
-    // Everything of the pages' controls that their sizes follow, besides the text drawing and the
-    // program: class, name, type where it is not the page's, texts, ranges, explicit sizes and
-    // policies, hidden or not.
+    // The pages' controls are made by this program's code (the program file stands for it) in
+    // the pages' type; what they show that their sizes follow is the counters' texts, the ">15"
+    // mark shown or not and the letters typed, read from the controls once they are built, else
+    // from what the controls will show when they are.
     std::string tout = plateforme::qt::IdentiteProgramme();
     // Sizes measured by another build of the program are never taken for this one's.
-    if (tout.empty()) return {};
+    if (tout.empty() || filtres_->pagesDifferees[0] == nullptr) return {};
     const auto texte = [&tout](const QString& t) {
         tout.append(reinterpret_cast<const char*>(t.utf16()), size_t(t.size()) * 2);
         tout.append("\0\n", 2);
     };
-    const auto nombres = [&tout](std::initializer_list<int> v) {
-        for (int n : v) tout.append(reinterpret_cast<const char*>(&n), sizeof n);
-    };
-    for (const PageOptions* page : filtres_->pagesDifferees) {
-        if (page == nullptr) continue;
-        QWidget* contenu = page->Contenu();
-        texte(contenu->font().key());
-        QList<QWidget*> controles = contenu->findChildren<QWidget*>();
-        controles.prepend(contenu);
-        for (const QWidget* w : controles) {
-            tout.append(w->metaObject()->className());
-            texte(w->objectName());
-            if (w != contenu && w->font() != contenu->font()) texte(w->font().key());
-            const QSizePolicy p = w->sizePolicy();
-            // The group itself waits hidden: only its controls' own state counts.
-            nombres({w != contenu && w->isHidden(), w->minimumWidth(), w->minimumHeight(), w->maximumWidth(),
-                     w->maximumHeight(), int(p.horizontalPolicy()), int(p.verticalPolicy())});
-            if (const auto* l = qobject_cast<const QLabel*>(w)) texte(l->text());
-            if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texte(b->text());
-            if (const auto* e = qobject_cast<const QLineEdit*>(w)) texte(e->text());
-            if (const auto* s = qobject_cast<const QSpinBox*>(w)) {
-                nombres({s->minimum(), s->maximum()});
-                texte(s->prefix() + QLatin1Char('\n') + s->suffix() + QLatin1Char('\n') + s->specialValueText());
-            }
-        }
+    texte(filtres_->pagesDifferees[0]->font().key());
+    const FiltresOptions& f = *filtres_;
+    const BlocParametres& b = parametres_->bloc;
+    if (PagesOptionsConstruites()) {
+        for (const QLabel* l : {STPossible, STCherche, STRestant}) texte(l->text());
+        tout.push_back(f.Text15->isHidden() ? '0' : '1');
+        texte(f.EditAvec->text());
+        texte(f.EditSans->text());
+    } else {
+        for (const QString& t : compteurs_) texte(t);
+        BlocParametres copie = b;
+        tout.push_back(pelorn::MajOptionsComposition(copie).plusDe15Visible ? '1' : '0');
+        texte(QString::fromLatin1(b.Texte(champ::LettresAvec, kTailleLettresFiltre).c_str()));
+        texte(QString::fromLatin1(b.Texte(champ::LettresSans, kTailleLettresFiltre).c_str()));
     }
     const QByteArray h =
         QCryptographicHash::hash(QByteArrayView(tout.data(), qsizetype(tout.size())), QCryptographicHash::Blake2b_256);
@@ -424,8 +475,8 @@ void TOngletEntrainement::PrendTaillesOptions() {
     std::optional<std::vector<QSize>> tailles;
     if (!f.cleGardee.empty()) tailles = plateforme::qt::LitTaillesGardees(f.garde.chemin, f.garde.empreinte, f.cleGardee);
     if (!tailles || tailles->size() != 2 * f.pagesDifferees.size()) {
-        // Nothing kept for what the pages hold now: they are measured before the first frame,
-        // and their sizes kept as soon as they are (GardeTaillesOptions).
+        // Nothing kept for what the pages will show: they are built and measured before the first
+        // frame, and their sizes kept as soon as they are (GardeTaillesOptions).
         f.cleGardee.clear();
         InserePagesOptions();
         return;
@@ -436,7 +487,8 @@ void TOngletEntrainement::PrendTaillesOptions() {
 }
 
 void TOngletEntrainement::InserePagesOptions() {
-    if (filtres_ == nullptr) return;
+    if (filtres_ == nullptr || filtres_->pagesDifferees[0] == nullptr) return;
+    ConstruitPagesOptions();
     bool autres = false;
     for (PageOptions* page : filtres_->pagesDifferees) {
         if (page == nullptr || page->Inseree()) continue;
@@ -460,6 +512,14 @@ void TOngletEntrainement::GardeTaillesOptions() {
     if (f.pagesDifferees[0] == nullptr || f.garde.chemin.empty()) return;
     for (const PageOptions* page : f.pagesDifferees)
         if (!page->Inseree()) return;
+    // A page not shown since its texts changed (the counters after a draw) has its layouts as
+    // they were: they are brought up to date, the inner ones first, before it is measured.
+    for (const PageOptions* page : f.pagesDifferees) {
+        QList<QWidget*> controles = page->Contenu()->findChildren<QWidget*>();
+        controles.prepend(page->Contenu());
+        for (auto w = controles.crbegin(); w != controles.crend(); ++w)
+            if ((*w)->layout() != nullptr) (*w)->layout()->activate();
+    }
     std::vector<QSize> tailles;
     for (const PageOptions* page : f.pagesDifferees) {
         tailles.push_back(page->sizeHint());
@@ -500,9 +560,29 @@ void TOngletEntrainement::RemplitFiltres() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
+    {
+        Remplissage r(remplissageEnCours_);
+        const QSignalBlocker b1(f.RBComplet), b2(f.RBReduit);
+        if (b.Octet(champ::Source) == 0) (b.Octet(champ::Base) ? f.RBReduit : f.RBComplet)->setChecked(true);
+        const std::string perso = reglages_.fichierPerso;
+        f.STFichierPerso->setText(perso.size() > 2 ? QString::fromStdString(std::filesystem::path(perso).stem().string())
+                                                   : QString::fromUtf8("\xC3\xA0 choisir"));
+    }
+    RemplitPagesOptions();
+    AfficheSelection();
+    MajOptionsComposition();
+}
+
+void TOngletEntrainement::RemplitPagesOptions() {
+    if (!PagesOptionsConstruites()) return;
+    FiltresOptions& f = *filtres_;
+    const BlocParametres& b = parametres_->bloc;
+    {
+        const QSignalBlocker b1(LongMin), b2(LongMax);
+        LongMin->setValue(b.Octet(champ::LongueurMin));
+        LongMax->setValue(b.Octet(champ::LongueurMax));
+    }
     Remplissage r(remplissageEnCours_);
-    const QSignalBlocker b1(f.RBComplet), b2(f.RBReduit);
-    if (b.Octet(champ::Source) == 0) (b.Octet(champ::Base) ? f.RBReduit : f.RBComplet)->setChecked(true);
     f.CSpinMinAna->setValue(b.Octet(champ::NbAnaMin));
     f.CSpinMaxAna->setValue(SpinDepuisNbAna(b.Octet(champ::NbAnaMax)));
     f.CheckLibreNb->setChecked(b.Octet(champ::NbAnaLibre) != 0);
@@ -515,15 +595,11 @@ void TOngletEntrainement::RemplitFiltres() {
     }
     f.EditAvec->setText(QString::fromLatin1(b.Texte(champ::LettresAvec, kTailleLettresFiltre).c_str()));
     f.EditSans->setText(QString::fromLatin1(b.Texte(champ::LettresSans, kTailleLettresFiltre).c_str()));
-    const std::string perso = reglages_.fichierPerso;
-    f.STFichierPerso->setText(perso.size() > 2 ? QString::fromStdString(std::filesystem::path(perso).stem().string())
-                                               : QString::fromUtf8("\xC3\xA0 choisir"));
-    AfficheSelection();
-    MajOptionsComposition();
+    MontreCompteurs();
 }
 
 void TOngletEntrainement::AfficheSelection() {
-    if (filtres_ == nullptr) return;
+    if (!PagesOptionsConstruites()) return;
     Remplissage r(remplissageEnCours_);
     const int n = parametres_->bloc.Octet(champ::Selection);
     for (int i = 0; i < kNbSelections; ++i)
@@ -546,6 +622,7 @@ void TOngletEntrainement::MajOptionsComposition() {
         if (w != nullptr) w->setEnabled(e.persoActif);
     CBNouveautes->setEnabled(e.nouveautesActif);
     CBNouveautes->setChecked(e.nouveautesCoche);
+    if (!PagesOptionsConstruites()) return;
     if (!e.selectionsActives) f.RBSelection[0]->setChecked(true);
     for (int i = 1; i < kNbSelections; ++i) f.RBSelection[i]->setEnabled(e.selectionsActives);
     f.CheckLibreNb->setEnabled(e.libreNbActif);

@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QTabWidget;
 class QWidget;
 class PageOptions;
 
@@ -62,10 +63,11 @@ public:
     // The key filter of EditAvec and EditSans.
     std::function<bool(QLineEdit*, int, const QString&)> toucheLettres;
 
-    // The pages "Composition des tirages" and "Sélection de tirages", each in a holder that is
-    // the page of the panel's tab bar (with a place to keep their sizes only). While their sizes
-    // are taken from the kept ones, the pages wait, built but not laid out, until they are put in
-    // their holders (after the first frame, or when their tab is chosen before).
+    // The panel's tab bar. The pages "Composition des tirages" and "Sélection de tirages", each
+    // in a holder that is the page of the tab bar (with a place to keep their sizes only). While
+    // their sizes are taken from the kept ones, their controls are not built: they are, and put in
+    // their holders, after the first frame, or when their tab is chosen before (null until then).
+    QTabWidget* onglets = nullptr;
     std::array<PageOptions*, 2> pagesDifferees{};
     TaillesOptionsGardees garde;
     // The key and the sizes last read from or written to the kept file.

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "pelorn/training/fenetres/ecran.h"
@@ -80,6 +81,40 @@ void Repeint(benchmark::State& etat) {
         benchmark::DoNotOptimize(image);
     }
     etat.counters["solutions"] = static_cast<double>(ecran.Cycle().Solutions().solutions.size());
+}
+
+double TempsProcesseurMs();
+
+// The main form built and shown (settings, lists, every control and its layout, the show's polish
+// and layout), up to what its first frame paints, with a list of draws in progress. With kept
+// sizes, those of the options pages not shown at start are read from a file an earlier start kept
+// (as the program keeps them in its run-time folder); without, those pages are measured as they are
+// built. The processor time of this thread in the counter.
+void ConstructionFenetre(benchmark::State& etat, bool gardees) {
+    const TaillesOptionsGardees garde{gardees ? (g_programme / "options.tailles").string() : std::string(), "empreinte"};
+    PrepareDossier(1);
+    {
+        // An earlier start: the sizes kept.
+        TEcran ecran(nullptr, {}, garde);
+    }
+    double cpu = 0;
+    int n = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        PrepareDossier(1);
+        etat.ResumeTiming();
+        const double debut = TempsProcesseurMs();
+        auto ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
+        ecran->resize(1100, 800);
+        ecran->show();
+        cpu += TempsProcesseurMs() - debut;
+        ++n;
+        etat.PauseTiming();
+        ecran.reset();
+        QApplication::processEvents();
+        etat.ResumeTiming();
+    }
+    etat.counters["cpu_ms"] = n ? cpu / n : 0;
 }
 
 // The instructions this thread runs, where the processor and the kernel let them be counted (not
@@ -229,6 +264,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("D\xC3\xA9marrage, liste de tirages en cours", Demarrage, 1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Premier d\xC3\xA9marrage, tirages pr\xC3\xA9par\xC3\xA9s", Demarrage, 0)
         ->Unit(benchmark::kMillisecond);
+    for (bool gardees : {false, true})
+        benchmark::RegisterBenchmark(gardees ? "Construction de la fen\xC3\xAAtre, tailles gard\xC3\xA9" "es"
+                                             : "Construction de la fen\xC3\xAAtre, pages mesur\xC3\xA9" "es",
+                                     ConstructionFenetre, gardees)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Repeint de l'onglet Entra\xC3\xAEnement", Repeint)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("40 tirages suivants par Entr\xC3\xA9" "e, fen\xC3\xAAtre repeinte", TiragesSuivants)
         ->Iterations(3)

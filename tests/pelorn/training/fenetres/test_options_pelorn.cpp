@@ -3,6 +3,7 @@
 // file dialogs of the personal files window: driven through named controls, offscreen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QComboBox>
@@ -619,13 +620,13 @@ std::multiset<std::string> Disposition(QWidget* fenetre) {
     return r;
 }
 
-// The controls the Tab key goes through, from the first source button on.
+// The controls the Tab key goes through, in its order from the first source button on.
 std::vector<std::string> OrdreTabulation(QWidget* fenetre) {
     std::vector<std::string> r;
     QWidget* debut = fenetre->findChild<QWidget*>(QStringLiteral("RBComplet"));
     QWidget* w = debut;
     do {
-        if (!w->objectName().isEmpty() && w->objectName() != "PageComposition" && w->objectName() != "PageSelection")
+        if (!w->objectName().isEmpty() && (w->focusPolicy() & Qt::TabFocus) != 0)
             r.push_back(w->objectName().toStdString());
         w = w->nextInFocusChain();
     } while (w != debut && r.size() < 1000);
@@ -646,8 +647,8 @@ struct Etats {
     // start is done.
     std::multiset<std::string> premiereImage, finale;
     std::vector<std::string> tabulation;
-    // Whether the composition page was laid out before the first frame.
-    bool compositionMesuree = false;
+    // Whether the composition page's controls were built, and so measured, before the first frame.
+    bool compositionConstruite = false;
 };
 
 // A start at the window's designed size: the window as its first frame shows it (the layouts
@@ -660,8 +661,7 @@ Etats Lance(Entraineur& e, const TaillesOptionsGardees& garde) {
     e.ecran->show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     r.premiereImage = Disposition(e.ecran.get());
-    auto* compo = e.C<QWidget>("GroupComposition");
-    r.compositionMesuree = compo->parentWidget()->layout() != nullptr && compo->parentWidget()->layout()->indexOf(compo) >= 0;
+    r.compositionConstruite = e.ecran->findChild<QWidget*>(QStringLiteral("GroupComposition")) != nullptr;
     e.ecran->FinitDemarrage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     r.tabulation = OrdreTabulation(e.ecran.get());
@@ -685,11 +685,11 @@ Etats Lance(Entraineur& e, const TaillesOptionsGardees& garde) {
 TEST(OptionsPelorn, PagesNonMontreesDimensionneesParLesTaillesGardees) {
     Entraineur e;
     const Etats mesurees = Lance(e, {});
-    EXPECT_TRUE(mesurees.compositionMesuree);
+    EXPECT_TRUE(mesurees.compositionConstruite);
     const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
     // Nothing kept: measured as without a place, and kept.
     const Etats premiere = Lance(e, garde);
-    EXPECT_TRUE(premiere.compositionMesuree);
+    EXPECT_TRUE(premiere.compositionConstruite);
     EXPECT_EQ(premiere.premiereImage, mesurees.premiereImage);
     EXPECT_EQ(premiere.finale, mesurees.finale);
     EXPECT_EQ(premiere.tabulation, mesurees.tabulation);
@@ -697,13 +697,13 @@ TEST(OptionsPelorn, PagesNonMontreesDimensionneesParLesTaillesGardees) {
     ASSERT_FALSE(gardees.empty());
     // Kept: the pages wait until the first frame is up, the window is the same.
     const Etats suivante = Lance(e, garde);
-    EXPECT_FALSE(suivante.compositionMesuree);
+    EXPECT_FALSE(suivante.compositionConstruite);
     EXPECT_EQ(suivante.premiereImage, mesurees.premiereImage);
     EXPECT_EQ(suivante.finale, mesurees.finale);
     EXPECT_EQ(suivante.tabulation, mesurees.tabulation);
     EXPECT_EQ(Octets(garde.chemin), gardees);
     // Another fingerprint of the text drawing: measured again.
-    EXPECT_TRUE(Lance(e, {garde.chemin, "autre empreinte"}).compositionMesuree);
+    EXPECT_TRUE(Lance(e, {garde.chemin, "autre empreinte"}).compositionConstruite);
     e.ecran->close();
 }
 
@@ -766,7 +766,7 @@ TEST(OptionsPelorn, TaillesGardeesAbimeesOuFausses) {
         SCOPED_TRACE(c.nom);
         Remplace(garde.chemin, c.octets);
         const Etats etats = Lance(e, garde);
-        EXPECT_EQ(etats.compositionMesuree, !c.utilisees);
+        EXPECT_EQ(etats.compositionConstruite, !c.utilisees);
         if (c.utilisees) {
             EXPECT_NE(etats.premiereImage, mesurees.premiereImage);
         } else {
@@ -776,4 +776,131 @@ TEST(OptionsPelorn, TaillesGardeesAbimeesOuFausses) {
         EXPECT_EQ(Octets(garde.chemin), bonnes);
     }
     e.ecran->close();
+}
+
+namespace {
+
+// What the controls of the two options pages not shown at start show: values, texts, checked,
+// enabled and hidden states.
+std::multiset<std::string> EtatPagesOptions(QWidget* fenetre) {
+    std::multiset<std::string> r;
+    for (const char* groupe : {"GroupComposition", "GroupSelection"}) {
+        auto* g = fenetre->findChild<QWidget*>(QString::fromUtf8(groupe));
+        EXPECT_NE(g, nullptr) << groupe;
+        if (g == nullptr) continue;
+        for (QWidget* w : g->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty()) continue;
+            QString etat = w->objectName() + QStringLiteral(" %1%2").arg(int(w->isEnabled())).arg(int(w->isHidden()));
+            if (auto* l = qobject_cast<QLabel*>(w)) etat += QLatin1Char(' ') + l->text() + QLatin1Char(' ') + l->palette().color(QPalette::WindowText).name();
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) etat += QStringLiteral(" %1").arg(int(b->isChecked()));
+            if (auto* s = qobject_cast<QSpinBox*>(w)) etat += QStringLiteral(" %1").arg(s->value());
+            if (auto* l = qobject_cast<QLineEdit*>(w)) etat += QLatin1Char(' ') + l->text();
+            r.insert(etat.toStdString());
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// The two pages built after the first frame (their sizes kept) show what they would have shown
+// built with the window, whatever the player did before: an option changed on the shown page
+// with its confirmation still open (the counters wait), then cancelled or confirmed.
+TEST(OptionsPelorn, PagesConstruitesApresLaPremiereImageCommeAvec) {
+    struct Cas {
+        const char* nom;
+        std::function<void(Entraineur&)> avant;  // before the first frame
+    };
+    const Cas cas[] = {
+        {"rien", [](Entraineur&) {}},
+        {"favoris, confirmation ouverte", [](Entraineur& e) { QTest::mouseClick(e.C<QRadioButton>("RBSource1"), Qt::LeftButton); }},
+        {"favoris annulés",
+         [](Entraineur& e) {
+             QTest::mouseClick(e.C<QRadioButton>("RBSource1"), Qt::LeftButton);
+             QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+         }},
+        {"nouveautés seules confirmées",
+         [](Entraineur& e) {
+             QTest::mouseClick(e.C<QCheckBox>("CBNouveautes"), Qt::LeftButton, {}, QPoint(7, e.C<QCheckBox>("CBNouveautes")->height() / 2));
+             e.Valide({}, false);
+         }},
+    };
+    const auto demarre = [](Entraineur& e, const TaillesOptionsGardees& garde) {
+        e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
+        e.ecran->resize(1024, 740);
+        e.ecran->show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // With the window, then after its first frame, from the same files.
+        Entraineur avec({}, {"AEIMR", "AEEMR"});
+        demarre(avec, {});
+        c.avant(avec);
+        avec.ecran->FinitDemarrage();
+        Entraineur apres({}, {"AEIMR", "AEEMR"});
+        const TaillesOptionsGardees garde{apres.f / "options.tailles", "empreinte"};
+        Lance(apres, garde);
+        demarre(apres, garde);
+        ASSERT_EQ(apres.ecran->findChild<QWidget*>(QStringLiteral("CSpinMinAna")), nullptr);
+        c.avant(apres);
+        EXPECT_EQ(apres.ecran->findChild<QWidget*>(QStringLiteral("CSpinMinAna")), nullptr);
+        apres.ecran->FinitDemarrage();
+        EXPECT_EQ(apres.Bloc(), avec.Bloc());
+        EXPECT_EQ(apres.ecran->OKDlg()->isVisible(), avec.ecran->OKDlg()->isVisible());
+        EXPECT_EQ(EtatPagesOptions(apres.ecran.get()), EtatPagesOptions(avec.ecran.get()));
+        for (Entraineur* e : {&avec, &apres}) {
+            if (e->ecran->OKDlg()->isVisible()) QTest::mouseClick(e->ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+            e->ecran->close();
+        }
+    }
+}
+
+// A page built when its tab is chosen, before the first frame or after: what the player sets
+// on it by clicks and keys makes the list, is saved at close and shows again at the next start,
+// which takes the sizes kept at that close.
+TEST(OptionsPelorn, ReglagesDUnePageConstruiteEnregistres) {
+    for (const bool avantImage : {true, false}) {
+        SCOPED_TRACE(avantImage ? "avant la première image" : "après");
+        Entraineur e;
+        const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
+        Lance(e, garde);
+        e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
+        e.ecran->resize(1024, 740);
+        e.ecran->show();
+        QApplication::setActiveWindow(e.ecran.get());
+        if (!avantImage) e.ecran->FinitDemarrage();
+        QTest::mouseClick(e.C<QRadioButton>("RBSource1"), Qt::LeftButton);
+        auto* pages = e.C<QTabWidget>("OngletsOptions");
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto* libre = e.C<QCheckBox>("CheckLibreNb");
+        ASSERT_TRUE(libre->isVisible());
+        const bool libreAvant = libre->isChecked();
+        QTest::mouseClick(libre, Qt::LeftButton, {}, QPoint(7, libre->height() / 2));
+        QTest::mouseClick(e.C<QPushButton>("BAvec"), Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), e.C<QLineEdit>("EditAvec"));
+        QTest::keyClicks(QApplication::focusWidget(), "e");
+        e.Valide();
+        if (avantImage) e.ecran->FinitDemarrage();
+        EXPECT_EQ(e.Travail(), (ListeTirages{"ADEIR", "AEEIM", "AEEMR", "AEIM", "AEMR"}));
+        const BlocParametres bloc = e.Bloc();
+        EXPECT_EQ(bloc.Octet(champ::NbAnaLibre) != 0, !libreAvant);
+        EXPECT_EQ(bloc.Texte(champ::LettresAvec, 10), "E");
+        // Back to the first page: the counters' new texts are laid out on none shown.
+        QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+        e.ecran->close();
+        const std::string gardees = Octets(garde.chemin);
+        // Read back: the pages wait for the first frame again, then show what was set.
+        e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
+        e.ecran->resize(1024, 740);
+        e.ecran->show();
+        EXPECT_EQ(e.ecran->findChild<QWidget*>(QStringLiteral("CheckLibreNb")), nullptr);
+        EXPECT_EQ(e.Bloc(), bloc);
+        e.ecran->FinitDemarrage();
+        EXPECT_EQ(e.C<QCheckBox>("CheckLibreNb")->isChecked(), !libreAvant);
+        EXPECT_EQ(e.C<QLineEdit>("EditAvec")->text(), "E");
+        e.ecran->close();
+        EXPECT_EQ(Octets(garde.chemin), gardees);
+    }
 }
