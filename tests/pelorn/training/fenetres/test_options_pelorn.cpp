@@ -677,6 +677,15 @@ Etats Lance(Entraineur& e, const TaillesOptionsGardees& garde) {
     return r;
 }
 
+// A first start keeps the sizes; the window of the next start is then shown, its first frame
+// still to come.
+void OuvreAvecTaillesGardees(Entraineur& e, const TaillesOptionsGardees& garde) {
+    Lance(e, garde);
+    e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
+    e.ecran->resize(1024, 740);
+    e.ecran->show();
+}
+
 }  // namespace
 
 // The pages of the options panel that the first screen does not show are measured at the first
@@ -711,10 +720,7 @@ TEST(OptionsPelorn, PagesNonMontreesDimensionneesParLesTaillesGardees) {
 TEST(OptionsPelorn, PageChoisieAvantLaPremiereImage) {
     Entraineur e;
     const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
-    Lance(e, garde);
-    e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
-    e.ecran->resize(1024, 740);
-    e.ecran->show();
+    OuvreAvecTaillesGardees(e, garde);
     auto* pages = e.C<QTabWidget>("OngletsOptions");
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(1).center());
     ASSERT_EQ(pages->currentIndex(), 1);
@@ -864,10 +870,7 @@ TEST(OptionsPelorn, ReglagesDUnePageConstruiteEnregistres) {
         SCOPED_TRACE(avantImage ? "avant la première image" : "après");
         Entraineur e;
         const TaillesOptionsGardees garde{e.f / "options.tailles", "empreinte"};
-        Lance(e, garde);
-        e.ecran = std::make_unique<TEcran>(nullptr, std::function<void(TEcran&)>{}, garde);
-        e.ecran->resize(1024, 740);
-        e.ecran->show();
+        OuvreAvecTaillesGardees(e, garde);
         QApplication::setActiveWindow(e.ecran.get());
         if (!avantImage) e.ecran->FinitDemarrage();
         QTest::mouseClick(e.C<QRadioButton>("RBSource1"), Qt::LeftButton);
