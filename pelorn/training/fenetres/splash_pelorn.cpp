@@ -44,8 +44,6 @@ private:
 
 }  // namespace
 
-QWidget* CreeSplash() { return CreeSplash(plateforme::qt::EmpreinteRenduTexte()); }
-
 QWidget* CreeSplash(const std::string& empreinte) {
     const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
     QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte);

@@ -12,9 +12,8 @@ namespace pelorn::fenetres {
 // The name of the splash's kept picture.
 inline constexpr const char* kImageSplash = "pelorn-splash";
 
-// The splash window, not shown yet (object name "Splash", 390 x 387, frameless, above the others).
-QWidget* CreeSplash();
-// The same with the fingerprint of the text drawing already taken (EmpreinteRenduTexte).
+// The splash window, not shown yet (object name "Splash", 390 x 387, frameless, above the others),
+// given the fingerprint of the text drawing (EmpreinteRenduTexte) under which its picture is kept.
 QWidget* CreeSplash(const std::string& empreinte);
 
 }  // namespace pelorn::fenetres

@@ -95,7 +95,7 @@ TEST(DemarragePelorn, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
     const std::string chemin = plateforme::qt::CheminImageGardee(fenetres::kImageSplash);
     ASSERT_FALSE(chemin.empty());
     const auto montre = [] {
-        std::unique_ptr<QWidget> splash(fenetres::CreeSplash());
+        std::unique_ptr<QWidget> splash(fenetres::CreeSplash(EmpreinteRenduTexte()));
         EXPECT_EQ(splash->objectName(), "Splash");
         EXPECT_EQ(splash->size(), QSize(390, 387));
         EXPECT_TRUE(splash->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
