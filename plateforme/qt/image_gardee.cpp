@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <QCryptographicHash>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -85,6 +86,9 @@ std::string EmpreinteRenduTexte() {
     };
     ajoute(qVersion());
     ajoute(QGuiApplication::platformName().toStdString());
+    // The application's font, and whether texts are shaped (see police_suite.h).
+    ajoute(QGuiApplication::font().toString().toStdString());
+    nombre(QGuiApplication::font().styleStrategy());
     if (const QScreen* e = QGuiApplication::primaryScreen()) {
         nombre(e->depth());
         nombre(llround(e->devicePixelRatio() * 1000));

@@ -1,23 +1,16 @@
 #include "plateforme/qt/police_provisoire.h"
 
+#include "plateforme/qt/police_suite.h"
+
 #include <QApplication>
 
 namespace plateforme::qt {
 
 namespace {
 
-// The classes to which a desktop theme may give a font of its own.
-constexpr const char* kClassesDuTheme[] = {
-    "QMenu",          "QMenuBar",        "QMenuItem",        "QMessageBox",     "QLabel",
-    "QTipLabel",      "QStatusBar",      "QMdiSubWindowTitleBar", "QDockWidgetTitle", "QPushButton",
-    "QCheckBox",      "QRadioButton",    "QToolButton",      "QAbstractItemView", "QListView",
-    "QHeaderView",    "QListBox",        "QComboMenuItem",   "QComboLineEdit",  "QSmallFont",
-    "QMiniFont",      "QTabBar",         "QGroupBox",        "QLineEdit",       "QTextEdit",
-    "QPlainTextEdit", "QAbstractSpinBox", "QComboBox",       "QTreeView",       "QTableView"};
-
 bool PolicesParClasse() {
     const QFont appli = QApplication::font();
-    for (const char* classe : kClassesDuTheme)
+    for (const char* classe : ClassesDuTheme())
         if (!(QApplication::font(classe) == appli)) return true;
     return false;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 
 // Readable QStrings in the messages of failed checks.
@@ -42,7 +43,9 @@ inline QApplication& Application() {
             if (message.startsWith(QLatin1String("This plugin does not support"))) return;
             precedent(type, contexte, message);
         });
-        return new QApplication(argc, argv);
+        auto* application = new QApplication(argc, argv);
+        plateforme::qt::InstallePoliceSuite();
+        return application;
     }();
     return *app;
 }

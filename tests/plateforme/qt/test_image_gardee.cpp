@@ -141,6 +141,18 @@ TEST(ImageGardee, LEmpreinteSuitCeQuiDecideDuDessinDesTextes) {
         else ::unsetenv(variable);
         EXPECT_EQ(EmpreinteRenduTexte(), empreinte);
     }
+    // The application's font, and whether its texts are shaped.
+    const QFont appli = QApplication::font();
+    QFont autreFamille = appli;
+    autreFamille.setFamilies({QStringLiteral("Liberation Mono")});
+    QFont faconnee = appli;
+    faconnee.setStyleStrategy(QFont::PreferDefault);
+    for (const QFont& autre : {autreFamille, faconnee}) {
+        QApplication::setFont(autre);
+        EXPECT_NE(EmpreinteRenduTexte(), empreinte);
+        QApplication::setFont(appli);
+        EXPECT_EQ(EmpreinteRenduTexte(), empreinte);
+    }
     // The kept pictures live in the session's run-time folder.
     DossierTemporaire d;
     const char* avant = std::getenv("XDG_RUNTIME_DIR");

@@ -1,0 +1,43 @@
+#include "plateforme/qt/police_suite.h"
+
+#include <QApplication>
+
+#include <utility>
+#include <vector>
+
+namespace plateforme::qt {
+
+namespace {
+
+constexpr QFont::StyleStrategy kSansMiseEnForme = QFont::PreferNoShaping;
+
+constexpr const char* kClassesDuTheme[] = {
+    "QMenu",          "QMenuBar",        "QMenuItem",        "QMessageBox",     "QLabel",
+    "QTipLabel",      "QStatusBar",      "QMdiSubWindowTitleBar", "QDockWidgetTitle", "QPushButton",
+    "QCheckBox",      "QRadioButton",    "QToolButton",      "QAbstractItemView", "QListView",
+    "QHeaderView",    "QListBox",        "QComboMenuItem",   "QComboLineEdit",  "QSmallFont",
+    "QMiniFont",      "QTabBar",         "QGroupBox",        "QLineEdit",       "QTextEdit",
+    "QPlainTextEdit", "QAbstractSpinBox", "QComboBox",       "QTreeView",       "QTableView"};
+
+}  // namespace
+
+std::span<const char* const> ClassesDuTheme() { return kClassesDuTheme; }
+
+void InstallePoliceSuite() {
+    const QFont appli = QApplication::font();
+    // The application's font set anew forgets the classes' own: they are read first and set again.
+    std::vector<std::pair<const char*, QFont>> classes;
+    for (const char* classe : kClassesDuTheme)
+        if (QFont f = QApplication::font(classe); !(f == appli)) classes.emplace_back(classe, Police(std::move(f)));
+    if (appli.styleStrategy() != kSansMiseEnForme) QApplication::setFont(Police(appli));
+    for (const auto& [classe, police] : classes) QApplication::setFont(police, classe);
+}
+
+QFont Police(QFont police) {
+    police.setStyleStrategy(kSansMiseEnForme);
+    return police;
+}
+
+QFont Police(const QString& famille, int points) { return Police(QFont(famille, points)); }
+
+}  // namespace plateforme::qt

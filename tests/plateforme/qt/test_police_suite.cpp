@@ -1,0 +1,84 @@
+// How the suite draws its texts: glyph by glyph, without kerning, for every font it uses (the
+// application's, a desktop theme's by class, a font made from a family name, a picture's), so that
+// a text measured is drawn at the width measured.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+
+#include "plateforme/qt/police_suite.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace {
+
+using plateforme::qt::InstallePoliceSuite;
+using plateforme::qt::Police;
+
+// A text whose pairs the font kerns ("AV", "VA", "Ta", "Yo"), in a font the set-up installs.
+const QString kTexte = QStringLiteral("AVATAR Tayo VAVA");
+const QString kFamille = QStringLiteral("DejaVu Sans");
+
+qreal LettreParLettre(const QFontMetricsF& fm, const QString& texte) {
+    qreal largeur = 0;
+    for (QChar c : texte) largeur += fm.horizontalAdvance(c);
+    return largeur;
+}
+
+TEST(PoliceSuite, ChaquePoliceDessineLettreParLettreCeQuiEstMesure) {
+    essais_qt::Application();
+    InstallePoliceSuite();
+    QFont faconnee(kFamille, 12);
+    ASSERT_LT(QFontMetricsF(faconnee).horizontalAdvance(kTexte) + 4, LettreParLettre(QFontMetricsF(faconnee), kTexte))
+        << "the font no longer kerns the sample: the test shows nothing";
+
+    QWidget fenetre;
+    auto* etiquette = new QLabel(kTexte, &fenetre);
+    etiquette->setFont(QFont(kFamille, 12));  // a family only: the rest comes from the window
+    QImage image(400, 40, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    peintre.setFont(QFont(kFamille, 12));
+    const struct {
+        const char* nom;
+        QFontMetricsF mesure;
+    } cas[] = {
+        {"police de l'application", QFontMetricsF(QApplication::font())},
+        {"police faite d'une famille", QFontMetricsF(Police(kFamille, 12))},
+        {"police d'une fenêtre", QFontMetricsF(etiquette->font())},
+        {"police d'une image", QFontMetricsF(peintre.font())},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // Each advance apart rounds on its own: within a pixel of the whole.
+        EXPECT_NEAR(c.mesure.horizontalAdvance(kTexte), LettreParLettre(c.mesure, kTexte), 1.0);
+    }
+    // What is measured of a font made from a family is what a widget and a picture draw with it.
+    const int mesuree = QFontMetrics(Police(kFamille, 12)).horizontalAdvance(kTexte);
+    EXPECT_EQ(etiquette->fontMetrics().horizontalAdvance(kTexte), mesuree);
+    EXPECT_EQ(peintre.fontMetrics().horizontalAdvance(kTexte), mesuree);
+}
+
+TEST(PoliceSuite, LesPolicesParClasseDuThemeRestentEtDessinentDeMeme) {
+    essais_qt::Application();
+    QFont menus(QApplication::font());
+    menus.setPixelSize(21);
+    menus.setStyleStrategy(QFont::PreferDefault);
+    QApplication::setFont(menus, "QMenu");
+    QFont application = QApplication::font();
+    application.setStyleStrategy(QFont::PreferDefault);
+    QApplication::setFont(application);  // forgets the classes' fonts, as a theme's are not
+    QApplication::setFont(menus, "QMenu");
+
+    InstallePoliceSuite();
+    EXPECT_EQ(QApplication::font().styleStrategy(), QFont::PreferNoShaping);
+    QMenu menu;
+    EXPECT_EQ(QApplication::font(&menu).pixelSize(), 21);
+    EXPECT_EQ(QApplication::font(&menu).styleStrategy(), QFont::PreferNoShaping);
+    EXPECT_EQ(QApplication::font("QLabel"), QApplication::font());
+}
+
+}  // namespace
