@@ -14,10 +14,12 @@
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/police_suite.h"
 
 int main(int argc, char* argv[]) {
     const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores);
     QApplication application(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Kalimbor"));
     std::vector<std::string> parametres(argv + 1, argv + argc);

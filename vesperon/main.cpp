@@ -11,6 +11,7 @@
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "vesperon/fenetres/fenetre.h"
 #include "vesperon/logique/demarrage.h"
 #include "vesperon/logique/reglages.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
                                              [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
 
     QApplication application(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleFrancais();
     QApplication::setApplicationName(QStringLiteral("Vesperon7"));
     using plateforme::qt::IconeMessage;

@@ -19,6 +19,7 @@
 #include "outils/graphe.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
 
@@ -64,7 +65,7 @@ using conjugaison::EtatRuriva;
 
 // The form's font: Arial, black, 16 pixels (the system substitutes a family it lacks).
 QFont PoliceFenetre(int pixels = 16, bool gras = false) {
-    QFont f(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
     f.setPixelSize(pixels);
     f.setBold(gras);
     return f;

@@ -19,6 +19,7 @@
 #include "ormaquine/window/routines.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/lien.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/rtf.h"
 #include "vesperon/logique/check.h"
 
@@ -90,7 +91,7 @@ TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* p
     auto* disposition = new QVBoxLayout(this);
     texte_ = new QTextEdit(this);
     texte_->setObjectName(QStringLiteral("RichEditHistorique"));
-    texte_->setFont(QFont(QStringLiteral("Arial")));
+    texte_->setFont(plateforme::qt::Police(QStringLiteral("Arial")));
     texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     texte_->setAlignment(Qt::AlignLeft);
     disposition->addWidget(texte_);

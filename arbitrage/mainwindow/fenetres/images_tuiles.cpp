@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/polices.h"
 #include "plateforme/qt/textes.h"
 
@@ -69,7 +70,7 @@ QPixmap FondTuile(int s, bool bois) {
 
 // Grows a font on the "W" until it fills the tile, then scales it by the writing size.
 QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int tailleEcriture) {
-    QFont f(QString::fromStdString(nom.empty() ? std::string("Arial") : nom));
+    QFont f = plateforme::qt::Police(QString::fromStdString(nom.empty() ? std::string("Arial") : nom));
     f.setItalic(italique);
     f.setBold(gras);
     const int taille = plateforme::qt::TailleRemplissante(f, s, 8, 400);
@@ -80,7 +81,7 @@ QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int 
 }
 
 QFont PoliceValeur(int borne) {
-    QFont f("Arial");
+    QFont f = plateforme::qt::Police("Arial");
     f.setBold(true);
     f.setPixelSize(plateforme::qt::TaillePolice(f, plateforme::qt::MesurePolice::LargeurDix, borne, 6, 200));
     return f;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "plateforme/qt/apparence.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -168,7 +169,7 @@ void Quadrimier::paintEvent(QPaintEvent*) {
         }
     int tailles[kNbTaillesPolices];
     EchelonneTaillesPolices(tailles, logicalDpiY());
-    QFont f("Arial");
+    QFont f = plateforme::qt::Police("Arial");
     f.setBold(true);
     f.setPointSize(std::max(5, tailles[IndicePoliceCoordonnees(geo_.tailleCase)]));
     p.setFont(f);

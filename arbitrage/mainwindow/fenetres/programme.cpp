@@ -12,6 +12,7 @@
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
 #include "plateforme/tas.h"
 
@@ -159,6 +160,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
 
 int LanceZozodurad(int argc, char** argv) {
     ApplicationZozodurad app(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
     Programme p;

@@ -11,6 +11,7 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 using namespace zozodurad;
@@ -45,7 +46,7 @@ TClassemt::TClassemt(Partie& partie, const fenetres::ContexteResultats& c, VueCl
     LabelClass->setGeometry(10, 8, 540, 22);
     ListBox = new QListWidget(this);
     ListBox->setObjectName(QStringLiteral("ListBox"));
-    QFont police(QStringLiteral("Courier New"), contexte_.grandePolice ? 8 : 10);
+    QFont police = plateforme::qt::Police(QStringLiteral("Courier New"), contexte_.grandePolice ? 8 : 10);
     police.setStyleHint(QFont::Monospace);
     ListBox->setFont(police);
     ListBox->setGeometry(10, 36, 540, interclubs ? kHauteurListeInterclubs : kHauteurListe);

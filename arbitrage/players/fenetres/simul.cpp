@@ -14,6 +14,7 @@
 #include "arbitrage/players/resultats_officiels.h"
 #include "plateforme/qt/http.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
 
@@ -46,7 +47,7 @@ TSimul::TSimul(Partie& partie, bool exporte, QWidget* parent) : QDialog(parent),
     groupe->setGeometry(8, 8, 584, 400);
     CheckList = new QListWidget(groupe);
     CheckList->setObjectName(QStringLiteral("CheckList"));
-    QFont police(QStringLiteral("Courier New"), 10);
+    QFont police = plateforme::qt::Police(QStringLiteral("Courier New"), 10);
     police.setStyleHint(QFont::Monospace);
     CheckList->setFont(police);
     CheckList->setGeometry(10, 26, 564, 364);

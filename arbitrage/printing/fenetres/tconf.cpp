@@ -14,6 +14,7 @@
 
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 
 namespace impression {
@@ -57,7 +58,7 @@ TConf::TConf(QWidget* parent, Page& page, parametres::ParametresPartie& p, const
     setWindowTitle(QStringLiteral("Paramètres d'impression"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(537, 421);
-    setFont(QFont("Arial", 9));
+    setFont(plateforme::qt::Police("Arial", 9));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));  // sky blue

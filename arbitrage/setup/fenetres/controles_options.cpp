@@ -1,4 +1,5 @@
 #include "arbitrage/setup/fenetres/controles_options.h"
+#include "plateforme/qt/police_suite.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -16,7 +17,7 @@ void PrepareDialogue(QDialog* d, const char* nom, const QString& titre, int larg
     p.setColor(QPalette::Window, fond);
     d->setPalette(p);
     d->setAutoFillBackground(true);
-    QFont police(QStringLiteral("Arial"));
+    QFont police = plateforme::qt::Police(QStringLiteral("Arial"));
     police.setPixelSize(13);
     d->setFont(police);
 }

@@ -18,6 +18,7 @@
 
 #include "plateforme/qt/ecrans.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 using namespace zozodurad;
@@ -36,7 +37,7 @@ constexpr int kHauteurPanResume = 130;
 constexpr const char* kEcranIntrouvable = "Le deuxième écran est introuvable !";
 
 QFont Police(const QString& nom, int pixels, bool gras, bool italique = false) {
-    QFont f(nom);
+    QFont f = plateforme::qt::Police(nom);
     f.setPixelSize(std::max(pixels, 1));
     f.setBold(gras);
     f.setItalic(italique);
@@ -92,7 +93,7 @@ QPixmap DessineTuile(const QPixmap& fond, int cote, int i, const QFont& police, 
     QPainter g(&t);
     QFont fi = police;
     if (i == 17 && quadrimo) {
-        fi = QFont(QStringLiteral("Arial"));
+        fi = plateforme::qt::Police(QStringLiteral("Arial"));
         fi.setPixelSize(police.pixelSize());
         fi.setItalic(police.italic());
         fi.setBold(true);

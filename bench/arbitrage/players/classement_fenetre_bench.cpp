@@ -12,6 +12,7 @@
 #include "arbitrage/players/classement.h"
 #include "arbitrage/players/classement_actuel.h"
 #include "arbitrage/players/fenetres/classemt.h"
+#include "plateforme/qt/police_suite.h"
 
 using namespace zozodurad;
 
@@ -65,6 +66,7 @@ BENCHMARK(BM_FenetreClassement100Tables);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

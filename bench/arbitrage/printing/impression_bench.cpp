@@ -10,6 +10,7 @@
 #include "arbitrage/printing/fenetres/page_qt.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/impression.h"
+#include "plateforme/qt/police_suite.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ BENCHMARK(ClassementGeneralPdf)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,6 +12,7 @@
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
+#include "plateforme/qt/police_suite.h"
 
 using namespace zozodurad;
 using namespace zozodurad::fenetres_tableau;
@@ -78,6 +79,7 @@ BENCHMARK(BM_DisposeTableau)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     essais_qt::DeuxEcransHorsEcran();
     QApplication app(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

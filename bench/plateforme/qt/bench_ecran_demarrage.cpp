@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "plateforme/qt/ecran_demarrage.h"
+#include "plateforme/qt/police_suite.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void EcranPuisFenetre(benchmark::State& state, Programme programme, bool geree) 
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     // The first window shown pays the accessibility bus once: not part of what is measured.
     {
         QWidget premiere;

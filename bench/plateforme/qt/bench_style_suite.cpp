@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
 
 namespace {
@@ -152,6 +153,7 @@ BENCHMARK_CAPTURE(CadreBoite, suite, Suite)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -43,6 +43,7 @@
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_provisoire.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 namespace of = ormaquine::fenetre;
@@ -77,7 +78,7 @@ QString U(const char* t) { return QString::fromUtf8(t); }
 
 // The memos' fixed font.
 QFont PoliceFixe() {
-    QFont f("Courier New");
+    QFont f = plateforme::qt::Police("Courier New");
     f.setStyleHint(QFont::Monospace);
     f.setPixelSize(15);
     return f;
@@ -91,7 +92,7 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(U("Ormaquine 7 LXD 8"));
     resize(kLargeurClient, kHauteurClient);
     setMinimumHeight(kHauteurMin);
-    QFont f("Arial");
+    QFont f = plateforme::qt::Police("Arial");
     f.setPixelSize(15);
     setFont(f);
     QPalette p = palette();
@@ -248,7 +249,7 @@ void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
 void TFenetre::ConstruitOngletReponses(QWidget* onglet) {
     auto* v = new QVBoxLayout(onglet);
     auto* groupe = Nomme(new QGroupBox(U("Réponses :"), onglet), "GroupBoxReponsesReponses");
-    QFont gras("Arial");
+    QFont gras = plateforme::qt::Police("Arial");
     gras.setPixelSize(15);
     gras.setBold(true);
     groupe->setFont(gras);

@@ -18,6 +18,7 @@
 #include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
 #include "ormaquine/wordlists/requete.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 namespace of = ormaquine::fenetre;
@@ -262,7 +263,7 @@ GrilleReponses::GrilleReponses(SourceGrille& source, QWidget* parent) : QTableVi
     setHorizontalHeader(entete);
     setModel(modele_);
     setItemDelegate(delegue_);
-    QFont f("Arial");
+    QFont f = plateforme::qt::Police("Arial");
     f.setPixelSize(of::kTailleGrille);
     f.setBold(true);
     setFont(f);

@@ -14,6 +14,7 @@
 
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 
 namespace of = ormaquine::fenetre;
 
@@ -74,7 +75,7 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     setObjectName("FenetreOptions");
     setWindowTitle(QString::fromUtf8("Options de Ormaquine"));
     setMinimumSize(541, 421);
-    QFont police("Arial");
+    QFont police = plateforme::qt::Police("Arial");
     police.setPixelSize(15);
     setFont(police);
     auto* v = new QVBoxLayout(this);

@@ -19,6 +19,7 @@
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
 
 TFenetreOptions* FenetreOptions = nullptr;
@@ -120,6 +121,7 @@ void LibereFormulaires() {
 
 int LanceOrmaquine(int argc, char** argv) {
     QApplication app(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
     app.setApplicationName(QStringLiteral("Ormaquine"));

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "pelorn/training/fenetres/images_pelorn.h"
+#include "plateforme/qt/police_suite.h"
 
 FenetreAttente::FenetreAttente(QWidget* principale, const char* nom, QSize taille, const QColor& fond, bool dessus,
                                const QString& titre)
@@ -25,7 +26,7 @@ FenetreAttente::FenetreAttente(QWidget* principale, const char* nom, QSize taill
     LabelTitre = new QLabel(titre);
     LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     LabelTitre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont f(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(16);
     LabelTitre->setFont(f);
@@ -66,7 +67,7 @@ TAttenteImp::TAttenteImp(QWidget* principale)
     Jauge->setFixedSize(213, 31);
     Jauge->setRange(0, 100);
     Jauge->setValue(0);
-    QFont f(QStringLiteral("Tahoma"));
+    QFont f = plateforme::qt::Police(QStringLiteral("Tahoma"));
     f.setPixelSize(16);
     Jauge->setFont(f);
     Jauge->setStyleSheet(QStringLiteral("QProgressBar{text-align:center}QProgressBar::chunk{background:navy}"));

@@ -17,6 +17,7 @@
 #include "pelorn/research/listes_dessinees.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -28,7 +29,7 @@ QColor Couleur(Rgb c) { return QColor(c.r, c.g, c.b); }
 // The base look of a control: face, character height, ink and background.
 void Habille(QAbstractItemView* v, ListeDessinee genre) {
     const Apparence a = ApparenceDe(genre);
-    QFont f(QString::fromLatin1(a.face));
+    QFont f = plateforme::qt::Police(QString::fromLatin1(a.face));
     f.setPixelSize(a.pixels);
     v->setFont(f);
     QPalette p = v->palette();
@@ -145,11 +146,13 @@ protected:
             QString texte = plateforme::qt::DepuisCp1252(std::string(1, c.c));
             switch (c.face) {
                 case FaceDefinition::Liste: break;
-                case FaceDefinition::StoneSans: f = QFont(QStringLiteral("ITC Stone Sans Std Medium")); break;
-                case FaceDefinition::Leawood: f = QFont(QStringLiteral("ITC Leawood Std Book")); break;
+                case FaceDefinition::StoneSans:
+                    f = plateforme::qt::Police(QStringLiteral("ITC Stone Sans Std Medium"));
+                    break;
+                case FaceDefinition::Leawood: f = plateforme::qt::Police(QStringLiteral("ITC Leawood Std Book")); break;
                 case FaceDefinition::Wingdings3:
                     // The symbol font's arrow, as its Unicode character.
-                    f = QFont(o.font.family());
+                    f = plateforme::qt::Police(o.font.family());
                     texte = QString(QChar(0x25BA));
                     break;
             }

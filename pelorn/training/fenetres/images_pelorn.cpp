@@ -2,6 +2,7 @@
 // lie over them. Each texture joins its neighbours without a seam: its variations are whole
 // periods across the picture and its grain is a hash of the position.
 #include "pelorn/training/fenetres/images_pelorn.h"
+#include "plateforme/qt/police_suite.h"
 
 #include <QEvent>
 #include <QImage>
@@ -110,7 +111,7 @@ QPixmap Marque(const QColor& couleur, QChar lettre) {
     g.setBrush(couleur);
     g.drawEllipse(QRectF(2, 2, 28, 28));
     g.setPen(Qt::white);
-    QFont f(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(20);
     g.setFont(f);

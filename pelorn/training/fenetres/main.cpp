@@ -11,12 +11,14 @@
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
 #include "plateforme/qt/tailles_gardees.h"
 
 int main(int argc, char* argv[]) {
     const plateforme::qt::PreparationDemarrage preparation;
     QApplication application(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleStyleSuite();
     plateforme::qt::GardeDessinsDuStyle();
     plateforme::qt::InstalleFrancais();

@@ -37,6 +37,7 @@
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
 
@@ -83,7 +84,7 @@ public:
         Edit->setObjectName(QStringLiteral("Edit"));
         Edit->setMaxLength(2);
         Edit->setAlignment(Qt::AlignCenter);
-        QFont f(QStringLiteral("Arial"));
+        QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
         f.setBold(true);
         f.setPixelSize(40);
         Edit->setFont(f);
@@ -301,7 +302,7 @@ void TOngletEntrainement::ConstruitInfos() {
         auto* t = new QTreeWidget;
         t->setObjectName(QString::fromUtf8(nom));
         t->setHeaderHidden(true);
-        t->setFont(QFont(QStringLiteral("Courier New"), 10));
+        t->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 10));
         v->addWidget(t);
         h->addWidget(g);
         return t;

@@ -12,6 +12,7 @@
 #include "pelorn/training/preparation_tirages.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/listes_tirages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 using pelorn::fenetres::Bouton;
@@ -68,7 +69,7 @@ TOngletFichiers::TOngletFichiers(const TBMP& bmp, const pelorn::ListesPelorn& li
         });
         auto* l = new QListWidget;
         l->setObjectName(QString::fromUtf8(c.liste));
-        l->setFont(QFont(QStringLiteral("Courier New"), 12));
+        l->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 12));
         auto* n = new QLabel;
         n->setObjectName(QString::fromUtf8(c.compte));
         col->addWidget(b);

@@ -32,6 +32,7 @@
 #include "pelorn/training/moteur_mots.h"
 #include "pelorn/training/reglages.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -48,7 +49,7 @@ QTreeWidget* ArbreListe(const char* nom, QWidget* parent) {
     auto* t = new QTreeWidget(parent);
     t->setObjectName(QString::fromUtf8(nom));
     t->setHeaderHidden(true);
-    t->setFont(QFont(QStringLiteral("Courier New"), 11));
+    t->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 11));
     return t;
 }
 
@@ -125,7 +126,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
     EditRec->setObjectName(QStringLiteral("EditRec"));
     EditRec->setMaxLength(15);
     EditRec->setToolTip(QStringLiteral("Maximum 15 lettres"));
-    QFont f(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
     f.setPixelSize(21);
     EditRec->setFont(f);
     EditRec->setFixedSize(211, 29);
@@ -167,7 +168,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
     TreeOrg = ArbreListe("TreeOrg", GroupOrigines);
     ListContenu = new QListWidget(GroupOrigines);
     ListContenu->setObjectName(QStringLiteral("ListContenu"));
-    ListContenu->setFont(QFont(QStringLiteral("Courier New"), 11));
+    ListContenu->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 11));
     GroupMots = new QGroupBox(QStringLiteral("Solutions"), this);
     GroupMots->setObjectName(QStringLiteral("GroupMots"));
     const std::pair<int, const char*> titres[] = {{32, "Mot"}, {156, "Cousin"}, {300, "\xC3\x89penth\xC3\xA8se"}};
@@ -184,7 +185,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
         STSol[i] = new QLabel(GroupMots);
         STSol[i]->setObjectName(QStringLiteral("STSol%1").arg(i + 1));
         STSol[i]->setAlignment(Qt::AlignCenter);
-        STSol[i]->setFont(QFont(QStringLiteral("Courier New"), 12));
+        STSol[i]->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 12));
         STSol[i]->setGeometry(30, y, 122, 24);
         STSol[i]->installEventFilter(this);
         ListCous[i] = new QListWidget(GroupMots);
@@ -195,7 +196,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
         ListEpenth[i]->setGeometry(300, y, 122, 24);
         for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
             l->setSortingEnabled(true);
-            l->setFont(QFont(QStringLiteral("Courier New"), 10));
+            l->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 10));
             l->hide();
         }
         STSol[i]->hide();
@@ -206,7 +207,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
         LabEpenth[i] = new QLabel(GroupMots);
         LabEpenth[i]->setObjectName(QStringLiteral("LabEpenth%1").arg(i + 1));
         LabEpenth[i]->setGeometry(424, y + 3, 24, 18);
-        QFont compte(QStringLiteral("Courier New"));
+        QFont compte = plateforme::qt::Police(QStringLiteral("Courier New"));
         compte.setPixelSize(10);
         for (QLabel* l : {LabCous[i], LabEpenth[i]}) {
             l->setFont(compte);

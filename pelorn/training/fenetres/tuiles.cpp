@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "pelorn/training/disposition.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/polices.h"
 #include "plateforme/qt/textes.h"
 
@@ -72,7 +73,7 @@ int TailleRemplissante(const QFont& f, int cote) { return plateforme::qt::Taille
 
 // The value font: Arial bold, grown from `depart` until "10" is a third of the side wide.
 QFont FonteValeurs(int cote, int depart) {
-    QFont valeur(QStringLiteral("Arial"));
+    QFont valeur = plateforme::qt::Police(QStringLiteral("Arial"));
     valeur.setBold(true);
     valeur.setPixelSize(plateforme::qt::TaillePolice(valeur, plateforme::qt::MesurePolice::LargeurDix, cote / 3, depart,
                                                      std::max(cote, depart)));

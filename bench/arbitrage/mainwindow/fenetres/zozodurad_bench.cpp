@@ -19,6 +19,7 @@
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/programme.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/police_suite.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
         if (!message.startsWith(QLatin1String("This plugin does not support"))) precedent(type, contexte, message);
     });
     QApplication app(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,6 +18,7 @@
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/window/fenetres/fenetre.h"
 #include "ormaquine/window/fenetres/ormaquine.h"
+#include "plateforme/qt/police_suite.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,11 @@ QApplication& Application() {
     static int argc = 1;
     static char nom[] = "bench";
     static char* argv[] = {nom, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = [] {
+        auto* application = new QApplication(argc, argv);
+        plateforme::qt::InstallePoliceSuite();
+        return application;
+    }();
     return *app;
 }
 

@@ -27,6 +27,7 @@
 
 #include "pelorn/training/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/police_suite.h"
 
 using namespace pelorn;
 namespace fs = std::filesystem;
@@ -239,6 +240,7 @@ void TiragesSuivants(benchmark::State& etat) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    plateforme::qt::InstallePoliceSuite();
     // The offscreen platform says at every window that it cannot raise or grab: noise.
     static const QtMessageHandler precedent = qInstallMessageHandler(nullptr);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
