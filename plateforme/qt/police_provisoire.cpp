@@ -21,10 +21,13 @@ PoliceProvisoire::PoliceProvisoire(const QFont& police) : ancienne_(QApplication
     if (police == ancienne_ || PolicesParClasse()) return;
     active_ = true;
     QApplication::setFont(police);
+    DonnePoliceAuxDialoguesQt();
 }
 
 PoliceProvisoire::~PoliceProvisoire() {
-    if (active_) QApplication::setFont(ancienne_);
+    if (!active_) return;
+    QApplication::setFont(ancienne_);
+    DonnePoliceAuxDialoguesQt();
 }
 
 }  // namespace plateforme::qt

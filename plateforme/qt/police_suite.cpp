@@ -19,18 +19,29 @@ constexpr const char* kClassesDuTheme[] = {
     "QMiniFont",      "QTabBar",         "QGroupBox",        "QLineEdit",       "QTextEdit",
     "QPlainTextEdit", "QAbstractSpinBox", "QComboBox",       "QTreeView",       "QTableView"};
 
+// Qt's own dialogs that show names from outside the suite (files, printers), in any script.
+constexpr const char* kDialoguesQt[] = {"QFileDialog", "QAbstractPrintDialog"};
+
 }  // namespace
 
 std::span<const char* const> ClassesDuTheme() { return kClassesDuTheme; }
 
 void InstallePoliceSuite() {
     const QFont appli = QApplication::font();
-    // The application's font set anew forgets the classes' own: they are read first and set again.
+    // The application's font set anew forgets the classes' own: they are read first and set again
+    // as they were.
     std::vector<std::pair<const char*, QFont>> classes;
     for (const char* classe : kClassesDuTheme)
-        if (QFont f = QApplication::font(classe); !(f == appli)) classes.emplace_back(classe, Police(std::move(f)));
+        if (QFont f = QApplication::font(classe); !(f == appli)) classes.emplace_back(classe, std::move(f));
     if (appli.styleStrategy() != kSansMiseEnForme) QApplication::setFont(Police(appli));
     for (const auto& [classe, police] : classes) QApplication::setFont(police, classe);
+    DonnePoliceAuxDialoguesQt();
+}
+
+void DonnePoliceAuxDialoguesQt() {
+    QFont faconnee = QApplication::font();
+    faconnee.setStyleStrategy(QFont::PreferDefault);
+    for (const char* classe : kDialoguesQt) QApplication::setFont(faconnee, classe);
 }
 
 QFont Police(QFont police) {

@@ -1,15 +1,17 @@
 #pragma once
 // How the suite draws its texts: glyph by glyph, each character by its glyph in the font's map,
 // with neither kerning nor ligatures, as its windows, pictures and printed pages were designed.
-// A script that cannot be written without shaping (Arabic, the Indic scripts…) is still shaped;
-// Latin text never needs it. Drawing so also spares the shaping engine, whose first use of each
-// font costs a few million instructions before a window's first frame.
+// The suite's own texts are Windows-1252 text, which never needs more. Drawing so also spares the
+// shaping engine, whose first use of each font costs a few million instructions before a
+// window's first frame. (Qt still shapes the Indic scripts; Arabic it would not join.)
 //
-// Every font of the suite draws this way: the application's font and the fonts a desktop theme
-// gives some widget classes (InstallePoliceSuite, once, right after the application object),
-// hence every widget's and every picture's font; and a font made from a family name, which holds
-// nothing of the application's font until a widget or a painter takes it, goes through Police
-// before it is measured, so that what is measured is what is drawn.
+// Every font of the suite draws this way: the application's font (InstallePoliceSuite, once,
+// right after the application object), hence every widget's and every picture's font; and a font
+// made from a family name, which holds nothing of the application's font until a widget or a
+// painter takes it, goes through Police before it is measured, so that what is measured is what
+// is drawn. Two kinds of fonts keep the shaping: the fonts a desktop theme gives some widget
+// classes, left as the theme gives them, and the font of Qt's dialogs that show names from
+// outside the suite (file and printer names, which may be Arabic or hold combining accents).
 #include <QFont>
 #include <QString>
 
@@ -18,6 +20,9 @@
 namespace plateforme::qt {
 
 void InstallePoliceSuite();
+// Gives Qt's file and print dialogs the application's font with shaping: again after each change
+// of the application's font (which forgets the fonts given by class).
+void DonnePoliceAuxDialoguesQt();
 
 // `police` drawing as the suite's texts do.
 QFont Police(QFont police);

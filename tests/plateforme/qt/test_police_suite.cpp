@@ -3,7 +3,9 @@
 // a text measured is drawn at the width measured.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -11,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/police_suite.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -62,12 +65,42 @@ TEST(PoliceSuite, ChaquePoliceDessineLettreParLettreCeQuiEstMesure) {
     EXPECT_EQ(peintre.fontMetrics().horizontalAdvance(kTexte), mesuree);
 }
 
-TEST(PoliceSuite, LesPolicesParClasseDuThemeRestentEtDessinentDeMeme) {
+TEST(PoliceSuite, LesDialoguesDeQtGardentLaMiseEnForme) {
+    essais_qt::Application();
+    InstallePoliceSuite();
+    // A file's name may be Arabic: Qt's file dialog and what it holds still join its letters.
+    const QString arabe = QStringLiteral("\u0645\u0631\u062D\u0628\u0627");
+    QFont faconnee(kFamille, 14);
+    const int jointe = QFontMetrics(faconnee).horizontalAdvance(arabe);
+    faconnee.setStyleStrategy(QFont::PreferNoShaping);
+    ASSERT_NE(QFontMetrics(faconnee).horizontalAdvance(arabe), jointe) << "the sample shows nothing";
+    const auto verifieDialogue = [&] {
+        QFileDialog dialogue;
+        dialogue.setOption(QFileDialog::DontUseNativeDialog);
+        auto* vue = dialogue.findChild<QAbstractItemView*>();
+        ASSERT_NE(vue, nullptr);
+        QFont f = vue->font();
+        f.setFamilies({kFamille});
+        f.setPointSize(14);
+        EXPECT_EQ(QFontMetrics(f).horizontalAdvance(arabe), jointe);
+    };
+    verifieDialogue();
+    {
+        // A window built under a provisional application font.
+        QFont provisoire = QApplication::font();
+        provisoire.setPixelSize(17);
+        const plateforme::qt::PoliceProvisoire p(provisoire);
+        ASSERT_EQ(QApplication::font().pixelSize(), 17);
+        verifieDialogue();
+    }
+    verifieDialogue();
+}
+
+TEST(PoliceSuite, LesPolicesParClasseDuThemeRestentCommeLeThemeLesDonne) {
     essais_qt::Application();
     QFont menus(QApplication::font());
     menus.setPixelSize(21);
     menus.setStyleStrategy(QFont::PreferDefault);
-    QApplication::setFont(menus, "QMenu");
     QFont application = QApplication::font();
     application.setStyleStrategy(QFont::PreferDefault);
     QApplication::setFont(application);  // forgets the classes' fonts, as a theme's are not
@@ -75,10 +108,9 @@ TEST(PoliceSuite, LesPolicesParClasseDuThemeRestentEtDessinentDeMeme) {
 
     InstallePoliceSuite();
     EXPECT_EQ(QApplication::font().styleStrategy(), QFont::PreferNoShaping);
-    QMenu menu;
-    EXPECT_EQ(QApplication::font(&menu).pixelSize(), 21);
-    EXPECT_EQ(QApplication::font(&menu).styleStrategy(), QFont::PreferNoShaping);
     EXPECT_EQ(QApplication::font("QLabel"), QApplication::font());
+    QMenu menu;
+    EXPECT_EQ(QApplication::font(&menu), menus);
 }
 
 }  // namespace
