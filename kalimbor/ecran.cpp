@@ -46,7 +46,7 @@ QIcon Tuile(QChar lettre, const QColor& couleur) {
     p.setPen(QPen(couleur.darker(160), 2));
     p.setBrush(couleur);
     p.drawRoundedRect(QRectF(3, 3, 42, 42), 7, 7);
-    QFont police = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont police = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     police.setPixelSize(28);
     police.setBold(true);
     p.setFont(police);
@@ -64,7 +64,7 @@ QPixmap Fond(int largeur, int hauteur) {
     degrade.setColorAt(0, QColor(24, 96, 60));
     degrade.setColorAt(1, QColor(10, 52, 34));
     p.fillRect(image.rect(), degrade);
-    QFont police = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont police = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     police.setBold(true);
     const char* mot = "QUADRIMO";
     for (int i = 0; mot[i] != 0; ++i) {

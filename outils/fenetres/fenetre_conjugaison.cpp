@@ -65,7 +65,7 @@ using conjugaison::EtatRuriva;
 
 // The form's font: Arial, black, 16 pixels (the system substitutes a family it lacks).
 QFont PoliceFenetre(int pixels = 16, bool gras = false) {
-    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     f.setPixelSize(pixels);
     f.setBold(gras);
     return f;

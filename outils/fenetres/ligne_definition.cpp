@@ -31,7 +31,7 @@ constexpr int kMarge = 4;
 const QChar kFleche(0x2192);
 
 QFont Police(const char* famille, int corps, bool gras, bool italique) {
-    QFont f = plateforme::qt::Police(QString::fromLatin1(famille), corps);
+    QFont f = plateforme::qt::PoliceSuite(QString::fromLatin1(famille), corps);
     f.setBold(gras);
     f.setItalic(italique);
     return f;

@@ -33,7 +33,7 @@ void InstallePoliceSuite() {
     std::vector<std::pair<const char*, QFont>> classes;
     for (const char* classe : kClassesDuTheme)
         if (QFont f = QApplication::font(classe); !(f == appli)) classes.emplace_back(classe, std::move(f));
-    if (appli.styleStrategy() != kSansMiseEnForme) QApplication::setFont(Police(appli));
+    if (appli.styleStrategy() != kSansMiseEnForme) QApplication::setFont(PoliceSuite(appli));
     for (const auto& [classe, police] : classes) QApplication::setFont(police, classe);
     DonnePoliceAuxDialoguesQt();
 }
@@ -44,11 +44,11 @@ void DonnePoliceAuxDialoguesQt() {
     for (const char* classe : kDialoguesQt) QApplication::setFont(faconnee, classe);
 }
 
-QFont Police(QFont police) {
+QFont PoliceSuite(QFont police) {
     police.setStyleStrategy(kSansMiseEnForme);
     return police;
 }
 
-QFont Police(const QString& famille, int points) { return Police(QFont(famille, points)); }
+QFont PoliceSuite(const QString& famille, int points) { return PoliceSuite(QFont(famille, points)); }
 
 }  // namespace plateforme::qt

@@ -8,7 +8,7 @@
 // Every font of the suite draws this way: the application's font (InstallePoliceSuite, once,
 // right after the application object), hence every widget's and every picture's font; and a font
 // made from a family name, which holds nothing of the application's font until a widget or a
-// painter takes it, goes through Police before it is measured, so that what is measured is what
+// painter takes it, goes through PoliceSuite before it is measured, so that what is measured is what
 // is drawn. Two kinds of fonts keep the shaping: the fonts a desktop theme gives some widget
 // classes, left as the theme gives them, and the font of Qt's dialogs that show names from
 // outside the suite (file and printer names, which may be Arabic or hold combining accents).
@@ -25,9 +25,10 @@ void InstallePoliceSuite();
 void DonnePoliceAuxDialoguesQt();
 
 // `police` drawing as the suite's texts do.
-QFont Police(QFont police);
-// A font of the family (and size in points) given, drawing as the suite's texts do.
-QFont Police(const QString& famille, int points = -1);
+QFont PoliceSuite(QFont police);
+// A font of the family (and size in points) given, drawing as the suite's texts do. (The
+// `Police` of apparence.h, in pixels, gives the look of a window's control.)
+QFont PoliceSuite(const QString& famille, int points = -1);
 
 // The widget classes to which a desktop theme may give a font of its own.
 std::span<const char* const> ClassesDuTheme();

@@ -91,7 +91,7 @@ TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* p
     auto* disposition = new QVBoxLayout(this);
     texte_ = new QTextEdit(this);
     texte_->setObjectName(QStringLiteral("RichEditHistorique"));
-    texte_->setFont(plateforme::qt::Police(QStringLiteral("Arial")));
+    texte_->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Arial")));
     texte_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     texte_->setAlignment(Qt::AlignLeft);
     disposition->addWidget(texte_);

@@ -78,7 +78,7 @@ QLabel* Label(QWidget* parent, const char* nom, const char* texte) {
 // Tiles spelling a word, for the pictures of the splash and the about box.
 void DessineTuilesMot(QPainter& p, const char* mot, qreal x, qreal y, qreal cote, qreal pas, int police) {
     p.setRenderHint(QPainter::Antialiasing);
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setBold(true);
     f.setPixelSize(police);
     for (int i = 0; mot[i] != 0; ++i) {
@@ -116,7 +116,7 @@ TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStays
     auto* l = new QVBoxLayout(this);
     textKrono = Label(this, "TextKrono", "0:00");
     textKrono->setAlignment(Qt::AlignCenter);
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setBold(true);
     f.setPixelSize(32);
     textKrono->setFont(f);
@@ -762,7 +762,7 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version, const std::str
         px.fill(QColor(0x1E, 0x3C, 0x78));
         QPainter p(&px);
         DessineTuilesMot(p, "KALIMBOR", 24, 70, 52, 58, 34);
-        QFont f = plateforme::qt::Police("Arial");
+        QFont f = plateforme::qt::PoliceSuite("Arial");
         f.setPixelSize(22);
         p.setFont(f);
         p.setPen(Qt::white);
@@ -778,7 +778,7 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version, const std::str
     l->addWidget(trait);
     auto* h = new QHBoxLayout;
     h->addWidget(Label(this, "Label13", "Mise à jour et informations :"));
-    QFont police = plateforme::qt::Police("Arial");
+    QFont police = plateforme::qt::PoliceSuite("Arial");
     police.setPixelSize(15);
     police.setBold(true);
     police.setUnderline(true);
@@ -813,7 +813,7 @@ QPixmap DessineSplash() {
     g.setColorAt(1, QColor(0x10, 0x24, 0x48));
     p.fillRect(px.rect(), g);
     DessineTuilesMot(p, "ZOZO", 55, 110, 64, 72, 40);
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setPixelSize(26);
     f.setBold(true);
     p.setFont(f);

@@ -70,7 +70,7 @@ QPixmap FondTuile(int s, bool bois) {
 
 // Grows a font on the "W" until it fills the tile, then scales it by the writing size.
 QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int tailleEcriture) {
-    QFont f = plateforme::qt::Police(QString::fromStdString(nom.empty() ? std::string("Arial") : nom));
+    QFont f = plateforme::qt::PoliceSuite(QString::fromStdString(nom.empty() ? std::string("Arial") : nom));
     f.setItalic(italique);
     f.setBold(gras);
     const int taille = plateforme::qt::TailleRemplissante(f, s, 8, 400);
@@ -81,7 +81,7 @@ QFont PoliceLettre(const std::string& nom, bool italique, bool gras, int s, int 
 }
 
 QFont PoliceValeur(int borne) {
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setBold(true);
     f.setPixelSize(plateforme::qt::TaillePolice(f, plateforme::qt::MesurePolice::LargeurDix, borne, 6, 200));
     return f;

@@ -169,7 +169,7 @@ void Quadrimier::paintEvent(QPaintEvent*) {
         }
     int tailles[kNbTaillesPolices];
     EchelonneTaillesPolices(tailles, logicalDpiY());
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setBold(true);
     f.setPointSize(std::max(5, tailles[IndicePoliceCoordonnees(geo_.tailleCase)]));
     p.setFont(f);

@@ -28,7 +28,7 @@ int Police(const QPaintDevice* d) { return d != nullptr && d->logicalDpiX() > 96
 
 // `plus`: points above the sheet's size (the tables' headings and the cumulative grid take 10/12).
 void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte, int plus = 0) {
-    QFont f = plateforme::qt::Police("Arial", Police(p.device()) + plus);
+    QFont f = plateforme::qt::PoliceSuite("Arial", Police(p.device()) + plus);
     f.setItalic(t.italique);
     f.setUnderline(t.souligne);
     f.setBold(t.gras);
@@ -74,7 +74,7 @@ public:
                 t.gras = true;
                 Ecrit(*p, rc, 206, t, QString::fromStdString(coup.aide));
             } else {
-                QFont f = plateforme::qt::Police("Courier New", Police(p->device()));
+                QFont f = plateforme::qt::PoliceSuite("Courier New", Police(p->device()));
                 f.setBold(coup.gras);
                 p->setPen(CouleurBGR(aspect::kBleuMarine));
                 int x = 2;

@@ -45,7 +45,7 @@ public:
         // Selected lines on the highlight: valid ones light, invalid ones orange-red.
         p->fillRect(o.rect, choisie ? CouleurBGR(0x800000) : QColor(Qt::white));
         const QColor texte = choisie ? CouleurBGR(valide ? 0xFFF0D0 : 0x0045FF) : CouleurBGR(valide ? 0x800000 : 0x0000FF);
-        QFont f = plateforme::qt::Police("Courier New", 10);
+        QFont f = plateforme::qt::PoliceSuite("Courier New", 10);
         f.setBold(true);
         const int pas = QFontMetrics(f).horizontalAdvance('R') + 1;
         const QString s = i.data(Qt::DisplayRole).toString();

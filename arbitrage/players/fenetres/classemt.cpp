@@ -46,7 +46,7 @@ TClassemt::TClassemt(Partie& partie, const fenetres::ContexteResultats& c, VueCl
     LabelClass->setGeometry(10, 8, 540, 22);
     ListBox = new QListWidget(this);
     ListBox->setObjectName(QStringLiteral("ListBox"));
-    QFont police = plateforme::qt::Police(QStringLiteral("Courier New"), contexte_.grandePolice ? 8 : 10);
+    QFont police = plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), contexte_.grandePolice ? 8 : 10);
     police.setStyleHint(QFont::Monospace);
     ListBox->setFont(police);
     ListBox->setGeometry(10, 36, 540, interclubs ? kHauteurListeInterclubs : kHauteurListe);

@@ -47,7 +47,7 @@ TSimul::TSimul(Partie& partie, bool exporte, QWidget* parent) : QDialog(parent),
     groupe->setGeometry(8, 8, 584, 400);
     CheckList = new QListWidget(groupe);
     CheckList->setObjectName(QStringLiteral("CheckList"));
-    QFont police = plateforme::qt::Police(QStringLiteral("Courier New"), 10);
+    QFont police = plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 10);
     police.setStyleHint(QFont::Monospace);
     CheckList->setFont(police);
     CheckList->setGeometry(10, 26, 564, 364);

@@ -33,7 +33,7 @@ QString FamilleImprimee(const std::string& famille) {
 }
 
 QFont PagePeintre::Qt() const {
-    QFont f = plateforme::qt::Police(FamilleImprimee(police_.famille));
+    QFont f = plateforme::qt::PoliceSuite(FamilleImprimee(police_.famille));
     f.setPixelSize(std::max(1, police_.taille * PointsParPouceY() / 72));
     f.setBold(police_.gras);
     f.setItalic(police_.italique);

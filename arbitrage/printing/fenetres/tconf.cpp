@@ -58,7 +58,7 @@ TConf::TConf(QWidget* parent, Page& page, parametres::ParametresPartie& p, const
     setWindowTitle(QStringLiteral("Paramètres d'impression"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     setFixedSize(537, 421);
-    setFont(plateforme::qt::Police("Arial", 9));
+    setFont(plateforme::qt::PoliceSuite("Arial", 9));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));  // sky blue

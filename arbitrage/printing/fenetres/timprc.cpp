@@ -175,7 +175,7 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
     labelExemple_ = new QLabel;
     labelExemple_->setObjectName("LabelExemple");
     labelExemple_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    labelExemple_->setFont(plateforme::qt::Police("Monospace", 10));
+    labelExemple_->setFont(plateforme::qt::PoliceSuite("Monospace", 10));
     labelExemple_->setAutoFillBackground(true);
     labelExemple_->setBackgroundRole(QPalette::Midlight);
     auto* bFerme = new QPushButton(QStringLiteral("&Masquer ce panneau"));

@@ -17,7 +17,7 @@ void PrepareDialogue(QDialog* d, const char* nom, const QString& titre, int larg
     p.setColor(QPalette::Window, fond);
     d->setPalette(p);
     d->setAutoFillBackground(true);
-    QFont police = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont police = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     police.setPixelSize(13);
     d->setFont(police);
 }

@@ -73,7 +73,7 @@ QGroupBox* Groupe(QWidget* parent, const QString& titre, std::initializer_list<s
 TListeParties::TListeParties(FichiersPartie& fichiers, Navigateur navigateur, QWidget* parent)
     : QDialog(parent), fichiers_(fichiers), navigateur_(navigateur) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont police = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont police = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     police.setPixelSize(13);
     setFont(police);
     auto* l = new QVBoxLayout(this);
@@ -115,7 +115,7 @@ TListeParties::TListeParties(FichiersPartie& fichiers, Navigateur navigateur, QW
     liste_->setStyleSheet(QStringLiteral("QTreeWidget { background: #FFF5F5; gridline-color: #C0C0C0; } "
                                          "QTreeWidget::item { border-right: 1px solid #C0C0C0; border-bottom: 1px solid #C0C0C0; } "
                                          "QTreeWidget::item:selected { background: #3070D0; color: white; }"));
-    QFont petite = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont petite = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     petite.setPixelSize(11);
     liste_->setFont(petite);
     liste_->header()->setSectionsClickable(true);
@@ -125,7 +125,7 @@ TListeParties::TListeParties(FichiersPartie& fichiers, Navigateur navigateur, QW
     l->addWidget(liste_);
     StatusTri = new QLabel(this);
     StatusTri->setObjectName(QStringLiteral("StatusTri"));
-    QFont gras = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont gras = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     gras.setPixelSize(13);
     gras.setBold(true);
     StatusTri->setFont(gras);

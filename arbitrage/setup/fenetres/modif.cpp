@@ -18,7 +18,7 @@ namespace {
 QLabel* Etiquette(QWidget* parent, const char* nom, int pixels, bool gras, const QRect& place) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(nom));
-    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     f.setPixelSize(pixels);
     f.setBold(gras);
     l->setFont(f);
@@ -29,7 +29,7 @@ QLabel* Etiquette(QWidget* parent, const char* nom, int pixels, bool gras, const
 QListWidget* Liste(QWidget* parent, const char* nom, const QRect& place) {
     auto* l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(nom));
-    QFont f = plateforme::qt::Police(QStringLiteral("Courier New"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Courier New"));
     f.setPixelSize(21);
     f.setBold(true);
     f.setStyleHint(QFont::Monospace);
@@ -53,7 +53,7 @@ TModif::TModif(const Partie& partie, ModeModif mode, bool etoile, const std::fun
     fond.setColor(QPalette::Window, plateforme::qt::CouleurBGR(0x00FFD0D0));
     setPalette(fond);
     setAutoFillBackground(true);
-    QFont police = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont police = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     police.setPixelSize(11);
     setFont(police);
 

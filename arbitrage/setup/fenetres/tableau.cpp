@@ -37,7 +37,7 @@ constexpr int kHauteurPanResume = 130;
 constexpr const char* kEcranIntrouvable = "Le deuxième écran est introuvable !";
 
 QFont Police(const QString& nom, int pixels, bool gras, bool italique = false) {
-    QFont f = plateforme::qt::Police(nom);
+    QFont f = plateforme::qt::PoliceSuite(nom);
     f.setPixelSize(std::max(pixels, 1));
     f.setBold(gras);
     f.setItalic(italique);
@@ -93,7 +93,7 @@ QPixmap DessineTuile(const QPixmap& fond, int cote, int i, const QFont& police, 
     QPainter g(&t);
     QFont fi = police;
     if (i == 17 && quadrimo) {
-        fi = plateforme::qt::Police(QStringLiteral("Arial"));
+        fi = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
         fi.setPixelSize(police.pixelSize());
         fi.setItalic(police.italic());
         fi.setBold(true);

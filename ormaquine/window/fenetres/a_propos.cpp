@@ -86,7 +86,7 @@ TFenetreSplash::TFenetreSplash() : QWidget(nullptr, Qt::FramelessWindowHint | Qt
     LabSplash->setAlignment(Qt::AlignCenter);
     // The fonts of the splash are those of the main window's first screen (bold 15 and 20
     // pixels): each other font would be loaded before that screen for the splash alone.
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setBold(true);
     f.setPixelSize(15);
     LabSplash->setFont(f);

@@ -38,7 +38,7 @@ TFenetreConfImp::TFenetreConfImp(QWidget* parent) : QDialog(parent) {
     setObjectName("FenetreConfImp");
     setWindowTitle(U("Configuration de l'impression"));
     setModal(true);
-    QFont f = plateforme::qt::Police("Tahoma");
+    QFont f = plateforme::qt::PoliceSuite("Tahoma");
     f.setPixelSize(11);
     setFont(f);
     auto* g = new QGridLayout(this);
@@ -252,7 +252,7 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur) {
     const QString entete2 = TitreImpression->text();
     // Fonts in printer pixels, sized as points at the printer's resolution.
     auto Police = [&](const char* famille, int points, bool gras) {
-        QFont f = plateforme::qt::Police(famille);
+        QFont f = plateforme::qt::PoliceSuite(famille);
         f.setPixelSize(std::max(1, points * imprimante.logicalDpiY() / 72));
         f.setBold(gras);
         p.setFont(f);

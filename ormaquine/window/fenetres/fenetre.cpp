@@ -78,7 +78,7 @@ QString U(const char* t) { return QString::fromUtf8(t); }
 
 // The memos' fixed font.
 QFont PoliceFixe() {
-    QFont f = plateforme::qt::Police("Courier New");
+    QFont f = plateforme::qt::PoliceSuite("Courier New");
     f.setStyleHint(QFont::Monospace);
     f.setPixelSize(15);
     return f;
@@ -92,7 +92,7 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(U("Ormaquine 7 LXD 8"));
     resize(kLargeurClient, kHauteurClient);
     setMinimumHeight(kHauteurMin);
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setPixelSize(15);
     setFont(f);
     QPalette p = palette();
@@ -249,7 +249,7 @@ void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
 void TFenetre::ConstruitOngletReponses(QWidget* onglet) {
     auto* v = new QVBoxLayout(onglet);
     auto* groupe = Nomme(new QGroupBox(U("Réponses :"), onglet), "GroupBoxReponsesReponses");
-    QFont gras = plateforme::qt::Police("Arial");
+    QFont gras = plateforme::qt::PoliceSuite("Arial");
     gras.setPixelSize(15);
     gras.setBold(true);
     groupe->setFont(gras);

@@ -263,7 +263,7 @@ GrilleReponses::GrilleReponses(SourceGrille& source, QWidget* parent) : QTableVi
     setHorizontalHeader(entete);
     setModel(modele_);
     setItemDelegate(delegue_);
-    QFont f = plateforme::qt::Police("Arial");
+    QFont f = plateforme::qt::PoliceSuite("Arial");
     f.setPixelSize(of::kTailleGrille);
     f.setBold(true);
     setFont(f);

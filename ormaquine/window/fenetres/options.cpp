@@ -75,7 +75,7 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     setObjectName("FenetreOptions");
     setWindowTitle(QString::fromUtf8("Options de Ormaquine"));
     setMinimumSize(541, 421);
-    QFont police = plateforme::qt::Police("Arial");
+    QFont police = plateforme::qt::PoliceSuite("Arial");
     police.setPixelSize(15);
     setFont(police);
     auto* v = new QVBoxLayout(this);

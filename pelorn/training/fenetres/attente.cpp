@@ -26,7 +26,7 @@ FenetreAttente::FenetreAttente(QWidget* principale, const char* nom, QSize taill
     LabelTitre = new QLabel(titre);
     LabelTitre->setObjectName(QStringLiteral("LabelTitre"));
     LabelTitre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(16);
     LabelTitre->setFont(f);
@@ -67,7 +67,7 @@ TAttenteImp::TAttenteImp(QWidget* principale)
     Jauge->setFixedSize(213, 31);
     Jauge->setRange(0, 100);
     Jauge->setValue(0);
-    QFont f = plateforme::qt::Police(QStringLiteral("Tahoma"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Tahoma"));
     f.setPixelSize(16);
     Jauge->setFont(f);
     Jauge->setStyleSheet(QStringLiteral("QProgressBar{text-align:center}QProgressBar::chunk{background:navy}"));

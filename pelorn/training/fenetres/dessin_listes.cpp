@@ -29,7 +29,7 @@ QColor Couleur(Rgb c) { return QColor(c.r, c.g, c.b); }
 // The base look of a control: face, character height, ink and background.
 void Habille(QAbstractItemView* v, ListeDessinee genre) {
     const Apparence a = ApparenceDe(genre);
-    QFont f = plateforme::qt::Police(QString::fromLatin1(a.face));
+    QFont f = plateforme::qt::PoliceSuite(QString::fromLatin1(a.face));
     f.setPixelSize(a.pixels);
     v->setFont(f);
     QPalette p = v->palette();
@@ -147,12 +147,14 @@ protected:
             switch (c.face) {
                 case FaceDefinition::Liste: break;
                 case FaceDefinition::StoneSans:
-                    f = plateforme::qt::Police(QStringLiteral("ITC Stone Sans Std Medium"));
+                    f = plateforme::qt::PoliceSuite(QStringLiteral("ITC Stone Sans Std Medium"));
                     break;
-                case FaceDefinition::Leawood: f = plateforme::qt::Police(QStringLiteral("ITC Leawood Std Book")); break;
+                case FaceDefinition::Leawood:
+                    f = plateforme::qt::PoliceSuite(QStringLiteral("ITC Leawood Std Book"));
+                    break;
                 case FaceDefinition::Wingdings3:
                     // The symbol font's arrow, as its Unicode character.
-                    f = plateforme::qt::Police(o.font.family());
+                    f = plateforme::qt::PoliceSuite(o.font.family());
                     texte = QString(QChar(0x25BA));
                     break;
             }

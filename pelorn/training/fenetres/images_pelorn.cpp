@@ -111,7 +111,7 @@ QPixmap Marque(const QColor& couleur, QChar lettre) {
     g.setBrush(couleur);
     g.drawEllipse(QRectF(2, 2, 28, 28));
     g.setPen(Qt::white);
-    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     f.setBold(true);
     f.setPixelSize(20);
     g.setFont(f);

@@ -29,7 +29,7 @@ std::string LigneIdentificationMaintenant() {
 void DessinePage(QPainter& g, const MetriquesImpression& m, int dpi, const PageImprimee& page,
                  const std::string& identification, const std::string& numero) {
     auto fonte = [dpi](const char* face, int points, bool gras) {
-        QFont f = plateforme::qt::Police(QString::fromLatin1(face));
+        QFont f = plateforme::qt::PoliceSuite(QString::fromLatin1(face));
         f.setPixelSize(points * dpi / 72);
         f.setBold(gras);
         return f;
@@ -60,7 +60,7 @@ void DessinePage(QPainter& g, const MetriquesImpression& m, int dpi, const PageI
 
 std::vector<PageImprimee> MiseEnPageRechercheMesuree(const MetriquesImpression& m, ImpressionRecherche r, int nbPages) {
     // 24 points are 2.4 times the 10-point character height.
-    QFont f = plateforme::qt::Police(QStringLiteral("Quadrimo"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Quadrimo"));
     f.setPixelSize(std::max(1, m.hauteurCar * 24 / 10));
     const QFontMetrics fm(f);
     const QString titre = r.donnees != nullptr ? plateforme::qt::DepuisCp1252(r.donnees->tirage) : QString();

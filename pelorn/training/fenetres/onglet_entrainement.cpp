@@ -84,7 +84,7 @@ public:
         Edit->setObjectName(QStringLiteral("Edit"));
         Edit->setMaxLength(2);
         Edit->setAlignment(Qt::AlignCenter);
-        QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
+        QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
         f.setBold(true);
         f.setPixelSize(40);
         Edit->setFont(f);
@@ -302,7 +302,7 @@ void TOngletEntrainement::ConstruitInfos() {
         auto* t = new QTreeWidget;
         t->setObjectName(QString::fromUtf8(nom));
         t->setHeaderHidden(true);
-        t->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 10));
+        t->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 10));
         v->addWidget(t);
         h->addWidget(g);
         return t;

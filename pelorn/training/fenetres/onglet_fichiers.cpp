@@ -69,7 +69,7 @@ TOngletFichiers::TOngletFichiers(const TBMP& bmp, const pelorn::ListesPelorn& li
         });
         auto* l = new QListWidget;
         l->setObjectName(QString::fromUtf8(c.liste));
-        l->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 12));
+        l->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 12));
         auto* n = new QLabel;
         n->setObjectName(QString::fromUtf8(c.compte));
         col->addWidget(b);

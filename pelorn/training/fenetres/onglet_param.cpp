@@ -162,7 +162,7 @@ void TOngletParam::ComboFonteLClick() {
     BlocParametres& b = bloc_;
     if (face == plateforme::qt::DepuisCp1252(b.Texte(champ::FonteLettres, kTailleFonte))) return;
     // The face the system gives for that name is the one kept.
-    QFont f = plateforme::qt::Police(face);
+    QFont f = plateforme::qt::PoliceSuite(face);
     f.setBold(b.Octet(champ::Gras) != 0);
     f.setItalic(b.Octet(champ::Italique) != 0);
     b.FixeTexte(champ::FonteLettres, kTailleFonte, plateforme::qt::VersCp1252(QFontInfo(f).family()).substr(0, kTailleFonte - 1));

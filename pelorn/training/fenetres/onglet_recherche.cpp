@@ -49,7 +49,7 @@ QTreeWidget* ArbreListe(const char* nom, QWidget* parent) {
     auto* t = new QTreeWidget(parent);
     t->setObjectName(QString::fromUtf8(nom));
     t->setHeaderHidden(true);
-    t->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 11));
+    t->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 11));
     return t;
 }
 
@@ -126,7 +126,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
     EditRec->setObjectName(QStringLiteral("EditRec"));
     EditRec->setMaxLength(15);
     EditRec->setToolTip(QStringLiteral("Maximum 15 lettres"));
-    QFont f = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont f = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     f.setPixelSize(21);
     EditRec->setFont(f);
     EditRec->setFixedSize(211, 29);
@@ -168,7 +168,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
     TreeOrg = ArbreListe("TreeOrg", GroupOrigines);
     ListContenu = new QListWidget(GroupOrigines);
     ListContenu->setObjectName(QStringLiteral("ListContenu"));
-    ListContenu->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 11));
+    ListContenu->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 11));
     GroupMots = new QGroupBox(QStringLiteral("Solutions"), this);
     GroupMots->setObjectName(QStringLiteral("GroupMots"));
     const std::pair<int, const char*> titres[] = {{32, "Mot"}, {156, "Cousin"}, {300, "\xC3\x89penth\xC3\xA8se"}};
@@ -185,7 +185,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
         STSol[i] = new QLabel(GroupMots);
         STSol[i]->setObjectName(QStringLiteral("STSol%1").arg(i + 1));
         STSol[i]->setAlignment(Qt::AlignCenter);
-        STSol[i]->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 12));
+        STSol[i]->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 12));
         STSol[i]->setGeometry(30, y, 122, 24);
         STSol[i]->installEventFilter(this);
         ListCous[i] = new QListWidget(GroupMots);
@@ -196,7 +196,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
         ListEpenth[i]->setGeometry(300, y, 122, 24);
         for (QListWidget* l : {ListCous[i], ListEpenth[i]}) {
             l->setSortingEnabled(true);
-            l->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 10));
+            l->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 10));
             l->hide();
         }
         STSol[i]->hide();
@@ -207,7 +207,7 @@ TOngletRecherche::TOngletRecherche(const MoteurMots& moteur, const BlocParametre
         LabEpenth[i] = new QLabel(GroupMots);
         LabEpenth[i]->setObjectName(QStringLiteral("LabEpenth%1").arg(i + 1));
         LabEpenth[i]->setGeometry(424, y + 3, 24, 18);
-        QFont compte = plateforme::qt::Police(QStringLiteral("Courier New"));
+        QFont compte = plateforme::qt::PoliceSuite(QStringLiteral("Courier New"));
         compte.setPixelSize(10);
         for (QLabel* l : {LabCous[i], LabEpenth[i]}) {
             l->setFont(compte);

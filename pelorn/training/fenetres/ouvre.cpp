@@ -50,7 +50,7 @@ TOuvre::TOuvre(QWidget* parent, std::string repertoire, bool silence)
     milieu->addWidget(new QLabel(QString::fromUtf8("Aper\xC3\xA7u du fichier")));
     RichEdit = new QPlainTextEdit;
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
-    RichEdit->setFont(plateforme::qt::Police(QStringLiteral("Courier New"), 11));
+    RichEdit->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 11));
     RichEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     milieu->addWidget(RichEdit);
     h->addLayout(milieu, 2);

@@ -73,7 +73,7 @@ int TailleRemplissante(const QFont& f, int cote) { return plateforme::qt::Taille
 
 // The value font: Arial bold, grown from `depart` until "10" is a third of the side wide.
 QFont FonteValeurs(int cote, int depart) {
-    QFont valeur = plateforme::qt::Police(QStringLiteral("Arial"));
+    QFont valeur = plateforme::qt::PoliceSuite(QStringLiteral("Arial"));
     valeur.setBold(true);
     valeur.setPixelSize(plateforme::qt::TaillePolice(valeur, plateforme::qt::MesurePolice::LargeurDix, cote / 3, depart,
                                                      std::max(cote, depart)));

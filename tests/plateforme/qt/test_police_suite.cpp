@@ -20,7 +20,7 @@
 namespace {
 
 using plateforme::qt::InstallePoliceSuite;
-using plateforme::qt::Police;
+using plateforme::qt::PoliceSuite;
 
 // A text whose pairs the font kerns ("AV", "VA", "Ta", "Yo"), in a font the set-up installs.
 const QString kTexte = QStringLiteral("AVATAR Tayo VAVA");
@@ -50,7 +50,7 @@ TEST(PoliceSuite, ChaquePoliceDessineLettreParLettreCeQuiEstMesure) {
         QFontMetricsF mesure;
     } cas[] = {
         {"police de l'application", QFontMetricsF(QApplication::font())},
-        {"police faite d'une famille", QFontMetricsF(Police(kFamille, 12))},
+        {"police faite d'une famille", QFontMetricsF(PoliceSuite(kFamille, 12))},
         {"police d'une fenêtre", QFontMetricsF(etiquette->font())},
         {"police d'une image", QFontMetricsF(peintre.font())},
     };
@@ -60,7 +60,7 @@ TEST(PoliceSuite, ChaquePoliceDessineLettreParLettreCeQuiEstMesure) {
         EXPECT_NEAR(c.mesure.horizontalAdvance(kTexte), LettreParLettre(c.mesure, kTexte), 1.0);
     }
     // What is measured of a font made from a family is what a widget and a picture draw with it.
-    const int mesuree = QFontMetrics(Police(kFamille, 12)).horizontalAdvance(kTexte);
+    const int mesuree = QFontMetrics(PoliceSuite(kFamille, 12)).horizontalAdvance(kTexte);
     EXPECT_EQ(etiquette->fontMetrics().horizontalAdvance(kTexte), mesuree);
     EXPECT_EQ(peintre.fontMetrics().horizontalAdvance(kTexte), mesuree);
 }
