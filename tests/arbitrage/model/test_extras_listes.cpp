@@ -90,8 +90,9 @@ TEST(ListesSortie, ResumeDePartie) {
         for (auto& l : f.lettres) l.dansSac = 0;
         for (auto [lettre, n] : c.sac) f.lettres[lettre - 'A' + 1].dansSac = uint8_t(n);
         std::snprintf(f.coups[3].reliquat, kTailleTirage, "%s", c.tirage);
-        EXPECT_EQ(AfficheResumePartie(f, OptionsResume{true}).titre, std::string(" 3 Coups;   39 Points; ") + c.fin)
-            << c.fin;
+        OptionsResume titreSeul;
+        titreSeul.titreSeul = true;
+        EXPECT_EQ(AfficheResumePartie(f, titreSeul).titre, std::string(" 3 Coups;   39 Points; ") + c.fin) << c.fin;
     }
 }
 

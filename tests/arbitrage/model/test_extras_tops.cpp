@@ -47,7 +47,9 @@ struct Banc {
 void VerifieOrdre(const ClassementTops& c) {
     for (int i = 0; i + 1 < c.NbTops(); ++i) {
         ASSERT_GE(c[i].valeur, c[i + 1].valeur) << i;
-        if (c[i].valeur == c[i + 1].valeur) ASSERT_GT(c[i].index, c[i + 1].index) << i;
+        if (c[i].valeur == c[i + 1].valeur) {
+            ASSERT_GT(c[i].index, c[i + 1].index) << i;
+        }
     }
     for (int i = c.NbTops(); i < kNbSolutionsCoup; ++i) ASSERT_EQ(c[i].index, i);
 }
