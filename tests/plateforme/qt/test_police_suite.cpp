@@ -1,6 +1,7 @@
-// How the suite draws its texts: glyph by glyph, without kerning, for every font it uses (the
-// application's, a desktop theme's by class, a font made from a family name, a picture's), so that
-// a text measured is drawn at the width measured.
+// How the suite draws its texts: glyph by glyph, without kerning, in every font of its own (the
+// application's, a font made from a family name, a widget's, a picture's), so that a text measured
+// is drawn at the width measured; Qt's file dialog and a desktop theme's fonts by class keep the
+// shaping.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
