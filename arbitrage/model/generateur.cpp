@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -159,9 +160,9 @@ struct Moteur::Session {
     static constexpr int64_t kEtendueMaxComptage = 1 << 16;
     // The chains by score: suivant[e] the next entry of e's score (kept while e is not its
     // score's last), suivant[kCapaciteTampon + score] the first; queue[score] the last entry, or
-    // kCapaciteTampon + score while the score has none; hautChaines the highest score chained
-    // (-1 before the first). horsChaines: an entry's score is outside 0..kScoresChaines - 1, and
-    // the closing sorts the whole buffer instead.
+    // kCapaciteTampon + score while the score has none; hautChaines at least the highest score
+    // chained (-1 before the first; see RangeDansChaines). horsChaines: an entry's score is
+    // outside 0..kScoresChaines - 1, and the closing sorts the whole buffer instead.
     static constexpr int kScoresChaines = 512;
     static_assert(kCapaciteTampon + kScoresChaines <= 65536);
     static constexpr std::array<uint16_t, kScoresChaines> kQueuesVides = [] {
@@ -226,10 +227,24 @@ struct Moteur::Session {
         if (++nbTampon == kCapaciteTampon) Compacte();
     }
     // The same for a score known to be in 0..kScoresChaines - 1, written at slot e (nbTampon, read
-    // before the solution was written, which might as far as the compiler knows change it).
+    // before the solution was written, which might as far as the compiler knows change it), by a
+    // walk that marks the score in scoresDeLaMarche: hautChaines is raised from those marks when
+    // the buffer is sorted and when the walk ends, not here.
     void RangeDansChaines(size_t e, int32_t score) {
-        Chaine(e, score);
+        suivant[queue[size_t(score)]] = uint16_t(e);
+        queue[size_t(score)] = uint16_t(e);
         if ((nbTampon = e + 1) == kCapaciteTampon) Compacte();
+    }
+    // While a walk runs, its marks of the scores 0..kScoresChaines - 1 it found (null otherwise).
+    const uint64_t* scoresDeLaMarche = nullptr;
+    // Raises hautChaines to the highest score marked in `marques` (kScoresChaines bits): the
+    // chains of the scores marked but not chained are empty, which TrieVers passes over.
+    void RehausseChaines(const uint64_t* marques) {
+        for (int w = kScoresChaines / 64; w-- > 0;)
+            if (marques[w] != 0) {
+                hautChaines = std::max(hautChaines, int32_t(64 * w + 63 - std::countl_zero(marques[w])));
+                return;
+            }
     }
 
     void VideChaines() {
@@ -245,6 +260,7 @@ struct Moteur::Session {
 
     // Keeps the 500 first entries in the lists' order, sorted. (Only when the buffer is full.)
     [[gnu::noinline]] void Compacte() {
+        if (scoresDeLaMarche != nullptr) RehausseChaines(scoresDeLaMarche);
         const size_t n = TrieVers(trie.data());
         tampon.swap(trie);
         nbTampon = n;
@@ -313,6 +329,26 @@ struct Moteur::Session {
 };
 
 namespace {
+
+// A placement's row and column in one store: the two bytes by square.
+static_assert(offsetof(Solution, colonne) == offsetof(Solution, ligne) + 1);
+constexpr auto kLigneColonne = [] {
+    std::array<std::array<uint8_t, 2>, kNbCases> t{};
+    for (int c = 0; c < kNbCases; ++c) t[size_t(c)] = {uint8_t(LigneDe(c)), uint8_t(ColonneDe(c))};
+    return t;
+}();
+inline void EcritTete(Solution& sol, int d, int s) {
+    sol.direction = uint8_t(d);
+    std::memcpy(&sol.ligne, kLigneColonne[size_t(s)].data(), 2);
+}
+// A placement's last eight bytes in one store: no joker, not of the second graph, the bonus
+// flag (and the padding zeroed).
+static_assert(offsetof(Solution, masqueJoker) == 24 && sizeof(Solution::masqueJoker) == 4 &&
+              offsetof(Solution, graphe2) == 28 && offsetof(Solution, bonus) == 29 && sizeof(Solution) == 32);
+inline void EcritQueue(Solution& sol, bool bonus) {
+    const uint64_t fin = uint64_t(bonus ? 1 : 0) << (8 * (std::endian::native == std::endian::little ? 5 : 2));
+    std::memcpy(reinterpret_cast<unsigned char*>(&sol) + 24, &fin, 8);
+}
 
 // `longueur` letters of a word buffer of at least 16 readable bytes, zeros after them (a whole
 // solution word).
@@ -427,11 +463,14 @@ public:
         voieSansJoker_ = 2 * int(voie) + 1;
         poseSansJoker_ = PoseDeLaVoie(voieSansJoker_);
         if (barre_) std::memset(ecritsParScore_, 0, sizeof ecritsParScore_);
+        s_.scoresDeLaMarche = scoresLocaux_;
         if (s_.premierCoup && s_.mode == Moteur::Session::Mode::Coup) {
             LancePremierCoup();
         } else {
             LanceListes();
         }
+        s_.scoresDeLaMarche = nullptr;
+        s_.RehausseChaines(scoresLocaux_);
         if (brut_) {
             m_.generationBrute.placements += nbBrut_;
             m_.generationBrute.sommeScores += sommeBrute_;
@@ -1131,14 +1170,10 @@ private:
         const size_t place = se.nbTampon;
         auto ecrit = [&]() __attribute__((always_inline)) -> Solution& {
             Solution& sol = se.tampon[place];
-            sol.direction = uint8_t(d);
-            sol.ligne = kLignes.ligne[kHorizontal][s];
-            sol.colonne = kLignes.ligne[kVertical][s];
+            EcritTete(sol, d, s);
             CopieMot(sol.mot, mot_, longueur);
             sol.score = score;
-            sol.masqueJoker = 0;
-            sol.graphe2 = 0;
-            sol.bonus = bonus ? 1 : 0;
+            EcritQueue(sol, bonus);
             return sol;
         };
         // "7 sur 8": the placement is written in the buffer's next slot to be compared with

@@ -124,6 +124,22 @@ TEST(MoteurListeParDefaut, PartiesAleatoires) {
     EXPECT_GT(JoueParties(g.data(), o), 20);
 }
 
+TEST(MoteurListeParDefaut, PremierCoupDeDixLettresSansJokerAuxMilliersDePlacements) {
+    // Far more placements than the list keeps, all found without joker: the list is still the
+    // 500 best of the reference, in its order.
+    const std::vector<uint8_t> g = ListeParDefaut();
+    if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");
+    auto partie = NouvellePartie("", {});
+    partie->regles.tailleTirage = 10;
+    partie->regles.maxPlacees = 10;
+    auto moteur = CreeMoteur();
+    VideGrille(moteur->grille, *partie);
+    partie->coupCourant = 0;
+    std::snprintf(partie->coups[0].tirage, kTailleTirage, "%s", "AEEILNRSTU");
+    const std::set<Trouvee> ref = Verifie(*moteur, *partie, g.data(), "dix lettres");
+    EXPECT_GT(ref.size(), 5000u);
+}
+
 TEST(MoteurListeParDefaut, SeptSurHuit) {
     const std::vector<uint8_t> g = ListeParDefaut();
     if (g.empty()) KB_SANS_DONNEES_INSTALLEES("liste par défaut absente (KB_REP_INSTALL)");
