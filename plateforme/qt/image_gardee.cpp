@@ -86,9 +86,8 @@ std::string EmpreinteRenduTexte() {
     };
     ajoute(qVersion());
     ajoute(QGuiApplication::platformName().toStdString());
-    // The application's font, and whether texts are shaped (see police_suite.h).
+    // The application's font, whether its texts are shaped included (see police_suite.h).
     ajoute(QGuiApplication::font().toString().toStdString());
-    nombre(QGuiApplication::font().styleStrategy());
     if (const QScreen* e = QGuiApplication::primaryScreen()) {
         nombre(e->depth());
         nombre(llround(e->devicePixelRatio() * 1000));

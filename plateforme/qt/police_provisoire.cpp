@@ -6,19 +6,8 @@
 
 namespace plateforme::qt {
 
-namespace {
-
-bool PolicesParClasse() {
-    const QFont appli = QApplication::font();
-    for (const char* classe : ClassesDuTheme())
-        if (!(QApplication::font(classe) == appli)) return true;
-    return false;
-}
-
-}  // namespace
-
 PoliceProvisoire::PoliceProvisoire(const QFont& police) : ancienne_(QApplication::font()) {
-    if (police == ancienne_ || PolicesParClasse()) return;
+    if (police == ancienne_ || !PolicesDuTheme().empty()) return;
     active_ = true;
     QApplication::setFont(police);
     DonnePoliceAuxDialoguesQt();

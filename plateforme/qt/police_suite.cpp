@@ -22,18 +22,27 @@ constexpr const char* kClassesDuTheme[] = {
 // Qt's own dialogs that show names from outside the suite (files, printers), in any script.
 constexpr const char* kDialoguesQt[] = {"QFileDialog", "QAbstractPrintDialog"};
 
+QFont SansMiseEnForme(QFont police) {
+    police.setStyleStrategy(kSansMiseEnForme);
+    return police;
+}
+
 }  // namespace
 
-std::span<const char* const> ClassesDuTheme() { return kClassesDuTheme; }
+std::vector<std::pair<const char*, QFont>> PolicesDuTheme() {
+    const QFont appli = QApplication::font();
+    std::vector<std::pair<const char*, QFont>> classes;
+    for (const char* classe : kClassesDuTheme)
+        if (QFont f = QApplication::font(classe); !(f == appli)) classes.emplace_back(classe, std::move(f));
+    return classes;
+}
 
 void InstallePoliceSuite() {
     const QFont appli = QApplication::font();
     // The application's font set anew forgets the classes' own: they are read first and set again
     // as they were.
-    std::vector<std::pair<const char*, QFont>> classes;
-    for (const char* classe : kClassesDuTheme)
-        if (QFont f = QApplication::font(classe); !(f == appli)) classes.emplace_back(classe, std::move(f));
-    if (appli.styleStrategy() != kSansMiseEnForme) QApplication::setFont(PoliceSuite(appli));
+    const auto classes = PolicesDuTheme();
+    if (appli.styleStrategy() != kSansMiseEnForme) QApplication::setFont(SansMiseEnForme(appli));
     for (const auto& [classe, police] : classes) QApplication::setFont(police, classe);
     DonnePoliceAuxDialoguesQt();
 }
@@ -44,11 +53,6 @@ void DonnePoliceAuxDialoguesQt() {
     for (const char* classe : kDialoguesQt) QApplication::setFont(faconnee, classe);
 }
 
-QFont PoliceSuite(QFont police) {
-    police.setStyleStrategy(kSansMiseEnForme);
-    return police;
-}
-
-QFont PoliceSuite(const QString& famille, int points) { return PoliceSuite(QFont(famille, points)); }
+QFont PoliceSuite(const QString& famille, int points) { return SansMiseEnForme(QFont(famille, points)); }
 
 }  // namespace plateforme::qt

@@ -15,7 +15,8 @@
 #include <QFont>
 #include <QString>
 
-#include <span>
+#include <utility>
+#include <vector>
 
 namespace plateforme::qt {
 
@@ -24,13 +25,11 @@ void InstallePoliceSuite();
 // of the application's font (which forgets the fonts given by class).
 void DonnePoliceAuxDialoguesQt();
 
-// `police` drawing as the suite's texts do.
-QFont PoliceSuite(QFont police);
 // A font of the family (and size in points) given, drawing as the suite's texts do. (The
 // `Police` of apparence.h, in pixels, gives the look of a window's control.)
 QFont PoliceSuite(const QString& famille, int points = -1);
 
-// The widget classes to which a desktop theme may give a font of its own.
-std::span<const char* const> ClassesDuTheme();
+// The fonts a desktop theme gives some widget classes, by class (none when it gives none).
+std::vector<std::pair<const char*, QFont>> PolicesDuTheme();
 
 }  // namespace plateforme::qt
