@@ -4,6 +4,7 @@
 // yet: the display (through the window manager, for a window it manages) maps it later, and
 // whatever was painted before the display exposed it is lost, so the splash stayed an empty
 // rectangle. These functions wait for the display and paint at once.
+class QImage;
 class QWidget;
 
 namespace plateforme::qt {
@@ -21,6 +22,13 @@ void AfficheEcranDemarrage(QWidget* ecran);
 // the event loop (user input left aside) until the display exposes it, at most about two seconds,
 // then paints it and hands the picture to the display.
 void MontreEcranDemarrage(QWidget* ecran);
+
+// The same for a splash whose whole look is one picture of its size (opaque): on an X11 display
+// that takes it, the picture becomes the background of the splash's window, which the display
+// server then draws by itself at the map and whenever the window is uncovered, and the program
+// goes on at once, with nothing to wait for or paint. Elsewhere, or once the splash is shown, as
+// MontreEcranDemarrage(ecran). The splash's own paint must draw that picture.
+void MontreEcranDemarrage(QWidget* ecran, const QImage& image);
 
 // Whether the display has put the splash on screen: before that, a caption changed needs no paint
 // of its own, the first paint shows it.

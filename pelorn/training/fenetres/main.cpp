@@ -1,5 +1,6 @@
 // Pelorn, the anagram trainer. Its program folder is the folder current at start.
 #include <QApplication>
+#include <QImage>
 #include <QScreen>
 
 #include "pelorn/training/fenetres/demarrage.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[]) {
     // between starts with the fingerprint of the text drawing.
     const std::string empreinte = plateforme::qt::EmpreinteRenduTexte();
     QWidget* splash = pelorn::fenetres::CreeSplash(empreinte);
-    plateforme::qt::MontreEcranDemarrage(splash);
+    plateforme::qt::MontreEcranDemarrage(splash, pelorn::fenetres::ImageDuSplash(splash));
     // A maximised window's picture is 8 MB of new memory for its first paint: as soon as the settings
     // say the window opens maximised, its picture is prepared on a thread while its tabs are built,
     // at the size of the screen's free area (the window's at most).

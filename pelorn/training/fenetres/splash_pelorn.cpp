@@ -35,6 +35,8 @@ public:
         setFixedSize(kLargeur, kHauteur);
     }
 
+    const QImage& Image() const { return image_; }
+
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
 
@@ -59,6 +61,11 @@ QWidget* CreeSplash(const std::string& empreinte) {
     }
     splash->setObjectName(QStringLiteral("Splash"));
     return splash;
+}
+
+QImage ImageDuSplash(const QWidget* splash) {
+    const auto* garde = dynamic_cast<const SplashGarde*>(splash);
+    return garde != nullptr ? garde->Image() : QImage();
 }
 
 }  // namespace pelorn::fenetres

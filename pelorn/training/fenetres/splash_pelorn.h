@@ -5,6 +5,7 @@
 // sheet and the font engine of its text before the main window's.
 #include <string>
 
+class QImage;
 class QWidget;
 
 namespace pelorn::fenetres {
@@ -15,5 +16,8 @@ inline constexpr const char* kImageSplash = "pelorn-splash";
 // The splash window, not shown yet (object name "Splash", 390 x 387, frameless, above the others),
 // given the fingerprint of the text drawing (EmpreinteRenduTexte) under which its picture is kept.
 QWidget* CreeSplash(const std::string& empreinte);
+
+// The kept picture a splash made by CreeSplash shows whole; null for one drawn at this start.
+QImage ImageDuSplash(const QWidget* splash);
 
 }  // namespace pelorn::fenetres

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -52,6 +53,68 @@ TEST(DemarrageReel, LeSplashEstPeintALEcranAvantLeTravail) {
     splash.setText(QStringLiteral("Chargement de la liste"));
     plateforme::qt::RepeintEcranDemarrage(&splash);
     EXPECT_GT(PixelsDeCouleur(splash, qRgb(255, 0, 255)), texte + 100) << "la nouvelle légende n'est pas à l'écran";
+}
+
+// A splash whose look is one picture: left green, right magenta.
+class SplashImage : public QWidget {
+public:
+    explicit SplashImage(QImage image)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), image_(std::move(image)) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    int peintures = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        ++peintures;
+        QPainter(this).drawImage(0, 0, image_);
+    }
+
+private:
+    QImage image_;
+};
+
+QImage DeuxMoities(QSize taille) {
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(qRgb(0, 255, 0));
+    QPainter(&image).fillRect(taille.width() / 2, 0, taille.width() - taille.width() / 2, taille.height(),
+                              QColor(255, 0, 255));
+    return image;
+}
+
+// Shown with its picture, the splash is on the screen, each half in its place, before the program
+// has painted anything and without any turn of the event loop: the display draws it. The program's
+// own paint, once the loop turns, shows the same. A picture not of the splash's size is no
+// background: the splash is then painted by the program, as without a picture.
+TEST(DemarrageReel, LeSplashDUneImageEstALEcranSansQueLeProgrammeLePeigne) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    const QRgb vert = qRgb(0, 255, 0), magenta = qRgb(255, 0, 255);
+    struct Cas {
+        const char* nom;
+        QSize image;
+        bool parLeServeur;
+    };
+    const Cas cas[] = {{"image du splash", {390, 200}, true}, {"image d'une autre taille", {200, 100}, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        SplashImage splash(DeuxMoities({390, 200}));
+        splash.setFixedSize(390, 200);
+        splash.move(300, 250);
+        plateforme::qt::MontreEcranDemarrage(&splash, DeuxMoities(c.image));
+        EXPECT_EQ(splash.peintures, c.parLeServeur ? 0 : 1);
+        const QRect gauche(300, 250, 195, 200), droite(495, 250, 195, 200);
+        EXPECT_EQ(PixelsDeCouleur(splash.screen(), gauche, vert), 195 * 200) << "moitié gauche";
+        EXPECT_EQ(PixelsDeCouleur(splash.screen(), droite, magenta), 195 * 200) << "moitié droite";
+        if (c.parLeServeur) {
+            // The event loop turns at last: the program's paint draws the same picture.
+            for (int i = 0; i < 200 && splash.peintures == 0; ++i)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            EXPECT_EQ(splash.peintures, 1);
+            EXPECT_EQ(PixelsDeCouleur(splash.screen(), gauche, vert), 195 * 200);
+            EXPECT_EQ(PixelsDeCouleur(splash.screen(), droite, magenta), 195 * 200);
+        }
+    }
 }
 
 // A splash shown while the user works in another window, then the program's main window shown and

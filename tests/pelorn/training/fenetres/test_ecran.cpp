@@ -94,14 +94,21 @@ TEST(DemarragePelorn, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
     using plateforme::qt::EmpreinteRenduTexte;
     const std::string chemin = plateforme::qt::CheminImageGardee(fenetres::kImageSplash);
     ASSERT_FALSE(chemin.empty());
-    const auto montre = [] {
+    // (A kept picture is the one the splash shows whole: the display may draw it in its place.)
+    const auto montre = [](bool gardee) {
         std::unique_ptr<QWidget> splash(fenetres::CreeSplash(EmpreinteRenduTexte()));
         EXPECT_EQ(splash->objectName(), "Splash");
         EXPECT_EQ(splash->size(), QSize(390, 387));
         EXPECT_TRUE(splash->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
-        return splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage vue = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage image = fenetres::ImageDuSplash(splash.get());
+        EXPECT_EQ(image.isNull(), !gardee);
+        if (gardee) {
+            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), vue);
+        }
+        return vue;
     };
-    const QImage dessinee = montre();
+    const QImage dessinee = montre(false);
     // White text on the green.
     EXPECT_EQ(dessinee.pixelColor(2, 2), QColor(0x26, 0x5c, 0x3c));
     bool blanc = false;
@@ -112,16 +119,16 @@ TEST(DemarragePelorn, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
     ASSERT_FALSE(gardee.isNull()) << "kept at the first start";
     EXPECT_EQ(gardee.convertToFormat(QImage::Format_RGB32), dessinee);
     // The next start shows the kept picture, the same pixels; a mark put in the file shows.
-    EXPECT_EQ(montre(), dessinee);
+    EXPECT_EQ(montre(true), dessinee);
     QImage marquee = dessinee;
     marquee.setPixel(0, 0, qRgb(255, 0, 0));
     ASSERT_TRUE(plateforme::qt::GardeImage(chemin, EmpreinteRenduTexte(), marquee));
-    EXPECT_EQ(montre(), marquee);
+    EXPECT_EQ(montre(true), marquee);
     // Another desktop (its text settings): drawn again, and kept for the starts after it.
     const char* bureauAvant = std::getenv("XDG_CURRENT_DESKTOP");
     const std::string bureau = bureauAvant != nullptr ? bureauAvant : "";
     ::setenv("XDG_CURRENT_DESKTOP", "AutreBureau", 1);
-    EXPECT_EQ(montre(), dessinee);
+    EXPECT_EQ(montre(false), dessinee);
     EXPECT_EQ(plateforme::qt::LitImageGardee(chemin, EmpreinteRenduTexte()).convertToFormat(QImage::Format_RGB32), dessinee);
     if (bureauAvant != nullptr) ::setenv("XDG_CURRENT_DESKTOP", bureau.c_str(), 1);
     else ::unsetenv("XDG_CURRENT_DESKTOP");
