@@ -69,17 +69,20 @@ bool DonneFondAuServeur(QWidget* ecran, const QImage& image) {
                     canaux = v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000 &&
                              v.data->green_mask == 0xFF00 && v.data->blue_mask == 0xFF;
     if (!pixels32 || !canaux) return false;
+    // The picture goes in bands that each fit in one request of the core protocol (its length in
+    // 4-byte units): a request longer than that would close the connection. A row longer than one
+    // request (a picture thousands of pixels wide) takes the usual way.
+    const int largeur = image.width(), hauteur = image.height();
+    const auto ligne = size_t(largeur) * 4;
+    const size_t maxRequete = size_t(reglage->maximum_request_length) * 4 - 64;
+    if (ligne > maxRequete) return false;
+    const int bande = int(maxRequete / ligne);
     // 0xffRRGGBB words, little-endian: the server's own pixels.
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    const int largeur = pixels.width(), hauteur = pixels.height();
-    const auto ligne = size_t(largeur) * 4;
     const xcb_pixmap_t fond = xcb_generate_id(c);
     xcb_create_pixmap(c, profondeur, fond, fenetre, uint16_t(largeur), uint16_t(hauteur));
     const xcb_gcontext_t gc = xcb_generate_id(c);
     xcb_create_gc(c, gc, fond, 0, nullptr);
-    // In bands that each fit in one request of the core protocol (its length in 4-byte units).
-    const size_t maxRequete = size_t(reglage->maximum_request_length) * 4 - 64;
-    const int bande = std::max(1, int(maxRequete / ligne));
     for (int y = 0; y < hauteur; y += bande) {
         const int n = std::min(bande, hauteur - y);
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, fond, gc, uint16_t(largeur), uint16_t(n), 0, int16_t(y), 0,
