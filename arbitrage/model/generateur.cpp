@@ -231,8 +231,7 @@ struct Moteur::Session {
     // walk that marks the score in scoresDeLaMarche: hautChaines is raised from those marks when
     // the buffer is sorted and when the walk ends, not here.
     void RangeDansChaines(size_t e, int32_t score) {
-        suivant[queue[size_t(score)]] = uint16_t(e);
-        queue[size_t(score)] = uint16_t(e);
+        Accroche(e, score);
         if ((nbTampon = e + 1) == kCapaciteTampon) Compacte();
     }
     // While a walk runs, its marks of the scores 0..kScoresChaines - 1 it found (null otherwise).
@@ -252,9 +251,13 @@ struct Moteur::Session {
         hautChaines = -1;
         horsChaines = false;
     }
-    void Chaine(size_t e, int32_t score) {
+    // Entry e at the end of its score's chain.
+    void Accroche(size_t e, int32_t score) {
         suivant[queue[size_t(score)]] = uint16_t(e);
         queue[size_t(score)] = uint16_t(e);
+    }
+    void Chaine(size_t e, int32_t score) {
+        Accroche(e, score);
         hautChaines = std::max(hautChaines, score);
     }
 
