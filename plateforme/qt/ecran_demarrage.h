@@ -3,8 +3,13 @@
 // its windows without turning its event loop. On a real display a window shown is not on screen
 // yet: the display (through the window manager, for a window it manages) maps it later, and
 // whatever was painted before the display exposed it is lost, so the splash stayed an empty
-// rectangle. These functions wait for the display and paint at once.
+// rectangle. These functions wait for the display and paint at once. A splash that is one
+// picture needs neither: the display server draws it (EcranDemarrageImage).
+#include <cstdint>
+#include <memory>
+
 class QImage;
+class QRect;
 class QWidget;
 
 namespace plateforme::qt {
@@ -23,13 +28,6 @@ void AfficheEcranDemarrage(QWidget* ecran);
 // then paints it and hands the picture to the display.
 void MontreEcranDemarrage(QWidget* ecran);
 
-// The same for a splash whose whole look is one picture of its size (opaque): on an X11 display
-// that takes it, the picture becomes the background of the splash's window, which the display
-// server then draws by itself at the map and whenever the window is uncovered, and the program
-// goes on at once, with nothing to wait for or paint. Elsewhere, or once the splash is shown, as
-// MontreEcranDemarrage(ecran). The splash's own paint must draw that picture.
-void MontreEcranDemarrage(QWidget* ecran, const QImage& image);
-
 // Whether the display has put the splash on screen: before that, a caption changed needs no paint
 // of its own, the first paint shows it.
 bool EcranDemarrageExpose(const QWidget* ecran);
@@ -37,5 +35,36 @@ bool EcranDemarrageExpose(const QWidget* ecran);
 // Paints the splash, or only its part that changed (a caption), again at once and hands the
 // picture to the display.
 void RepeintEcranDemarrage(QWidget* ecran);
+
+// A splash whose whole look is one opaque picture, shown by the display server itself: on an X11
+// display that takes the picture as it is, it is the background of a bare window of the display's
+// own, which the server draws at the map and whenever the window is uncovered. The window is left
+// out of the window manager's care (no frame, never the keyboard focus, above the windows shown
+// before it), centred on the free area of the main screen. Nothing of Qt's is made for it: no
+// widget, no native window of Qt's, no wait for the display, no paint; the program goes on at once.
+// The window leaves the screen when the object goes, which must be before the application.
+//
+//     auto splash = plateforme::qt::EcranDemarrageImage::Montre(image);
+//     if (splash == nullptr) { /* a splash widget, shown with MontreEcranDemarrage */ }
+class EcranDemarrageImage {
+public:
+    // Null, with nothing shown, where the display cannot take the picture as it is: not X11, a
+    // screen scaled or of another pixel format than 24-bit colour in 32-bit pixels of the server's
+    // byte order, a row of the picture longer than one request of the core protocol, a picture
+    // null or larger than a window can be.
+    static std::unique_ptr<EcranDemarrageImage> Montre(const QImage& image);
+    ~EcranDemarrageImage();
+    EcranDemarrageImage(const EcranDemarrageImage&) = delete;
+    EcranDemarrageImage& operator=(const EcranDemarrageImage&) = delete;
+
+    // The window's place on the desktop.
+    QRect Place() const;
+
+private:
+    EcranDemarrageImage(std::uint32_t fenetre, int x, int y, int largeur, int hauteur);
+
+    std::uint32_t fenetre_;
+    int x_, y_, largeur_, hauteur_;
+};
 
 }  // namespace plateforme::qt

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QScreen>
 
+#include <memory>
+
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/splash_pelorn.h"
@@ -34,8 +36,16 @@ int main(int argc, char* argv[]) {
     // The splash's picture and the sizes of the options pages not shown at start are kept
     // between starts with the fingerprint of the text drawing.
     const std::string empreinte = plateforme::qt::EmpreinteRenduTexte();
-    QWidget* splash = pelorn::fenetres::CreeSplash(empreinte);
-    plateforme::qt::MontreEcranDemarrage(splash, pelorn::fenetres::ImageDuSplash(splash));
+    // A kept picture is shown by the display server as it is; otherwise (the session's first start,
+    // or a display that cannot) the splash is a window of the program's.
+    const QImage imageGardee = pelorn::fenetres::ImageSplashGardee(empreinte);
+    std::unique_ptr<plateforme::qt::EcranDemarrageImage> splashImage =
+        plateforme::qt::EcranDemarrageImage::Montre(imageGardee);
+    std::unique_ptr<QWidget> splash;
+    if (splashImage == nullptr) {
+        splash.reset(pelorn::fenetres::CreeSplash(empreinte, imageGardee));
+        plateforme::qt::MontreEcranDemarrage(splash.get());
+    }
     // A maximised window's picture is 8 MB of new memory for its first paint: as soon as the settings
     // say the window opens maximised, its picture is prepared on a thread while its tabs are built,
     // at the size of the screen's free area (the window's at most).
@@ -45,14 +55,12 @@ int main(int argc, char* argv[]) {
         plateforme::qt::PrechauffeMemoireFenetre(&e, ecranSysteme->availableGeometry().size());
     };
     TEcran ecran(nullptr, prepareImage, {plateforme::qt::CheminTaillesGardees("pelorn-options"), empreinte});
-    // The splash leaves the screen now. Its native window and picture are released once the event
-    // loop turns, while the window manager maps the main window: that release waits on the display.
-    splash->hide();
-    if (ecran.ATerminer()) {
-        delete splash;
-        return 1;
-    }
-    splash->deleteLater();
+    // The splash leaves the screen now. A window of the program's is released once the event loop
+    // turns, while the window manager maps the main window: that release waits on the display.
+    splashImage.reset();
+    if (splash != nullptr) splash->hide();
+    if (ecran.ATerminer()) return 1;
+    if (splash != nullptr) splash.release()->deleteLater();
     if (ecran.OuvreMaximisee()) {
         ecran.showMaximized();
     } else {

@@ -35,8 +35,6 @@ public:
         setFixedSize(kLargeur, kHauteur);
     }
 
-    const QImage& Image() const { return image_; }
-
 protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, image_); }
 
@@ -46,26 +44,26 @@ private:
 
 }  // namespace
 
-QWidget* CreeSplash(const std::string& empreinte) {
-    const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
-    QImage gardee = plateforme::qt::LitImageGardee(chemin, empreinte);
+QImage ImageSplashGardee(const std::string& empreinte) {
+    QImage gardee = plateforme::qt::LitImageGardee(plateforme::qt::CheminImageGardee(kImageSplash), empreinte);
+    if (gardee.size() != QSize(kLargeur, kHauteur) || gardee.devicePixelRatio() != 1.0) return {};
+    return gardee;
+}
+
+QWidget* CreeSplash(const std::string& empreinte, QImage gardee) {
     QWidget* splash = nullptr;
-    if (gardee.size() == QSize(kLargeur, kHauteur) && gardee.devicePixelRatio() == 1.0) {
+    if (!gardee.isNull()) {
         splash = new SplashGarde(std::move(gardee));
     } else {
         splash = SplashDessine();
         // Kept at the screen's own scale only: a scaled picture would blur the text.
+        const std::string chemin = plateforme::qt::CheminImageGardee(kImageSplash);
         const QPixmap image = splash->grab();
         if (!chemin.empty() && image.devicePixelRatio() == 1.0 && image.size() == QSize(kLargeur, kHauteur))
             plateforme::qt::GardeImage(chemin, empreinte, image.toImage());
     }
     splash->setObjectName(QStringLiteral("Splash"));
     return splash;
-}
-
-QImage ImageDuSplash(const QWidget* splash) {
-    const auto* garde = dynamic_cast<const SplashGarde*>(splash);
-    return garde != nullptr ? garde->Image() : QImage();
 }
 
 }  // namespace pelorn::fenetres

@@ -55,25 +55,7 @@ TEST(DemarrageReel, LeSplashEstPeintALEcranAvantLeTravail) {
     EXPECT_GT(PixelsDeCouleur(splash, qRgb(255, 0, 255)), texte + 100) << "la nouvelle légende n'est pas à l'écran";
 }
 
-// A splash whose look is one picture: left green, right magenta.
-class SplashImage : public QWidget {
-public:
-    explicit SplashImage(QImage image)
-        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), image_(std::move(image)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-    int peintures = 0;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        ++peintures;
-        QPainter(this).drawImage(0, 0, image_);
-    }
-
-private:
-    QImage image_;
-};
-
+// A picture: left green, right magenta.
 QImage DeuxMoities(QSize taille) {
     QImage image(taille, QImage::Format_RGB32);
     image.fill(qRgb(0, 255, 0));
@@ -82,39 +64,46 @@ QImage DeuxMoities(QSize taille) {
     return image;
 }
 
-// Shown with its picture, the splash is on the screen, each half in its place, before the program
-// has painted anything and without any turn of the event loop: the display draws it. The program's
-// own paint, once the loop turns, shows the same. A picture not of the splash's size is no
-// background: the splash is then painted by the program, as without a picture.
-TEST(DemarrageReel, LeSplashDUneImageEstALEcranSansQueLeProgrammeLePeigne) {
+// A splash whose look is one picture, shown by the display server: once asked for, it is on the
+// screen, each half in its place, centred on the main screen's free area and above a window
+// shown before it, with no turn of the event loop; it leaves the screen with its object, and the
+// window under it shows again. A picture the display cannot take as it is gives no splash.
+TEST(DemarrageReel, LImageDeDemarrageEstALEcranSansQueLeProgrammeLaPeigne) {
     essais_qt::Application();
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
-    const QRgb vert = qRgb(0, 255, 0), magenta = qRgb(255, 0, 255);
-    struct Cas {
-        const char* nom;
-        QSize image;
-        bool parLeServeur;
-    };
-    const Cas cas[] = {{"image du splash", {390, 200}, true}, {"image d'une autre taille", {200, 100}, false}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        SplashImage splash(DeuxMoities({390, 200}));
-        splash.setFixedSize(390, 200);
-        splash.move(300, 250);
-        plateforme::qt::MontreEcranDemarrage(&splash, DeuxMoities(c.image));
-        EXPECT_EQ(splash.peintures, c.parLeServeur ? 0 : 1);
-        const QRect gauche(300, 250, 195, 200), droite(495, 250, 195, 200);
-        EXPECT_EQ(PixelsDeCouleur(splash.screen(), gauche, vert), 195 * 200) << "moitié gauche";
-        EXPECT_EQ(PixelsDeCouleur(splash.screen(), droite, magenta), 195 * 200) << "moitié droite";
-        if (c.parLeServeur) {
-            // The event loop turns at last: the program's paint draws the same picture.
-            for (int i = 0; i < 200 && splash.peintures == 0; ++i)
-                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-            EXPECT_EQ(splash.peintures, 1);
-            EXPECT_EQ(PixelsDeCouleur(splash.screen(), gauche, vert), 195 * 200);
-            EXPECT_EQ(PixelsDeCouleur(splash.screen(), droite, magenta), 195 * 200);
-        }
-    }
+    using plateforme::qt::EcranDemarrageImage;
+    const QRgb vert = qRgb(0, 255, 0), magenta = qRgb(255, 0, 255), bleu = qRgb(0, 0, 255);
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    const QRect libre = ecran->availableGeometry();
+    // A window of the user's where the splash will be.
+    QWidget dessous;
+    dessous.setAutoFillBackground(true);
+    QPalette p = dessous.palette();
+    p.setColor(QPalette::Window, QColor(bleu));
+    dessous.setPalette(p);
+    dessous.setGeometry(QRect(QPoint(0, 0), QSize(600, 400)).translated(libre.center() - QPoint(300, 200)));
+    dessous.show();
+    for (int i = 0; i < 200 && PixelsDeCouleur(dessous, bleu) < 600 * 400 / 2; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    ASSERT_GT(PixelsDeCouleur(dessous, bleu), 600 * 400 / 2) << "la fenêtre de dessous n'est pas à l'écran";
+
+    auto splash = EcranDemarrageImage::Montre(DeuxMoities({390, 200}));
+    ASSERT_NE(splash, nullptr);
+    // No event loop from here on, as in a program building its windows.
+    const QRect place = splash->Place();
+    EXPECT_EQ(place.size(), QSize(390, 200));
+    EXPECT_LE((place.center() - libre.center()).manhattanLength(), 2);
+    const QRect gauche(place.topLeft(), QSize(195, 200)), droite(place.topLeft() + QPoint(195, 0), QSize(195, 200));
+    EXPECT_EQ(PixelsDeCouleur(ecran, gauche, vert), 195 * 200) << "moitié gauche";
+    EXPECT_EQ(PixelsDeCouleur(ecran, droite, magenta), 195 * 200) << "moitié droite";
+    splash.reset();
+    // The window under it is drawn again once the event loop turns.
+    for (int i = 0; i < 200 && PixelsDeCouleur(ecran, place, bleu) < 390 * 200; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(PixelsDeCouleur(ecran, place, bleu), 390 * 200) << "l'écran d'accueil est resté";
+
+    EXPECT_EQ(EcranDemarrageImage::Montre(QImage()), nullptr);
+    EXPECT_EQ(EcranDemarrageImage::Montre(DeuxMoities({40000, 1})), nullptr) << "plus large qu'une fenêtre";
 }
 
 // A splash shown while the user works in another window, then the program's main window shown and

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pelorn on a real (virtual) display: start over the installed word list, one draw (F5), a
 # picture, then the "Quitter" button of the settings tab; the program must end cleanly and
-# leave its parameter file written.
+# leave its parameter file written. Then a second start, with the splash kept by the first.
 # ecran_reel.sh <Pelorn program> <capture program> <pictures folder>
 set -euo pipefail
 PELORN=$1 CAPTURE=$2 CAPTURES=$3
@@ -69,4 +69,20 @@ PID=""
 # One draw was taken: the block counts two draws searched.
 python3 -c "import struct,sys; b=open(sys.argv[1],'rb').read(); sys.exit(0 if struct.unpack_from('<i', b, 44)[0] == 2 else 1)" \
   "$T/prog/Paramètres/Standard.Trivo" || echec "le bloc de paramètres n'a pas été écrit"
+# A second start in the same session shows the splash's picture kept by the first, drawn by the
+# display server: the program comes up and closes as well.
+[ -f "$T/run/kalimbor7/pelorn-splash.image" ] || echec "l'image de l'écran d'accueil n'a pas été gardée"
+(cd "$T/prog" && exec "$T/Pelorn") >"$T/pelorn.log" 2>&1 &
+PID=$!
+FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pelorn " | head -n1) ||
+  echec "la fenêtre de Pelorn n'est pas apparue au second démarrage"
+xdotool windowfocus --sync "$FENETRE" 2>/dev/null || true
+sleep 0.5
+xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab
+sleep 0.3
+xdotool key --window "$FENETRE" alt+q
+for _ in $(seq 600); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$PID" 2>/dev/null && echec "Pelorn ne s'est pas fermé au second démarrage"
+wait "$PID" || echec "Pelorn a fini en erreur au second démarrage"
+PID=""
 echo "Capture : $CAPTURES/ecran_pelorn.png"

@@ -94,42 +94,44 @@ TEST(DemarragePelorn, LImageDuSplashEstGardeePourLesDemarragesSuivants) {
     using plateforme::qt::EmpreinteRenduTexte;
     const std::string chemin = plateforme::qt::CheminImageGardee(fenetres::kImageSplash);
     ASSERT_FALSE(chemin.empty());
-    // (A kept picture is the one the splash shows whole: the display may draw it in its place.)
-    const auto montre = [](bool gardee) {
-        std::unique_ptr<QWidget> splash(fenetres::CreeSplash(EmpreinteRenduTexte()));
+    using fenetres::ImageSplashGardee;
+    const auto montre = [](const QImage& gardee) {
+        std::unique_ptr<QWidget> splash(fenetres::CreeSplash(EmpreinteRenduTexte(), gardee));
         EXPECT_EQ(splash->objectName(), "Splash");
         EXPECT_EQ(splash->size(), QSize(390, 387));
         EXPECT_TRUE(splash->windowFlags().testFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint));
-        const QImage vue = splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage image = fenetres::ImageDuSplash(splash.get());
-        EXPECT_EQ(image.isNull(), !gardee);
-        if (gardee) {
-            EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), vue);
-        }
-        return vue;
+        return splash->grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
-    const QImage dessinee = montre(false);
+    EXPECT_TRUE(ImageSplashGardee(EmpreinteRenduTexte()).isNull()) << "nothing kept before the first start";
+    const QImage dessinee = montre({});
     // White text on the green.
     EXPECT_EQ(dessinee.pixelColor(2, 2), QColor(0x26, 0x5c, 0x3c));
     bool blanc = false;
     for (int y = 0; y < dessinee.height() && !blanc; ++y)
         for (int x = 0; x < dessinee.width() && !blanc; ++x) blanc = dessinee.pixelColor(x, y) == QColor(Qt::white);
     EXPECT_TRUE(blanc);
-    const QImage gardee = plateforme::qt::LitImageGardee(chemin, EmpreinteRenduTexte());
+    const QImage gardee = ImageSplashGardee(EmpreinteRenduTexte());
     ASSERT_FALSE(gardee.isNull()) << "kept at the first start";
     EXPECT_EQ(gardee.convertToFormat(QImage::Format_RGB32), dessinee);
-    // The next start shows the kept picture, the same pixels; a mark put in the file shows.
-    EXPECT_EQ(montre(true), dessinee);
+    // The next start shows the kept picture (the display draws it, or a splash made with it), the
+    // same pixels; a mark put in the file shows.
+    EXPECT_EQ(montre(gardee), dessinee);
     QImage marquee = dessinee;
     marquee.setPixel(0, 0, qRgb(255, 0, 0));
     ASSERT_TRUE(plateforme::qt::GardeImage(chemin, EmpreinteRenduTexte(), marquee));
-    EXPECT_EQ(montre(true), marquee);
-    // Another desktop (its text settings): drawn again, and kept for the starts after it.
+    EXPECT_EQ(ImageSplashGardee(EmpreinteRenduTexte()).convertToFormat(QImage::Format_RGB32), marquee);
+    EXPECT_EQ(montre(ImageSplashGardee(EmpreinteRenduTexte())), marquee);
+    // A kept picture not of the splash's size is none.
+    ASSERT_TRUE(plateforme::qt::GardeImage(chemin, EmpreinteRenduTexte(), dessinee.scaled(200, 200)));
+    EXPECT_TRUE(ImageSplashGardee(EmpreinteRenduTexte()).isNull());
+    // Another desktop (its text settings): nothing kept for it; drawn again, and kept for the
+    // starts after it.
     const char* bureauAvant = std::getenv("XDG_CURRENT_DESKTOP");
     const std::string bureau = bureauAvant != nullptr ? bureauAvant : "";
     ::setenv("XDG_CURRENT_DESKTOP", "AutreBureau", 1);
-    EXPECT_EQ(montre(false), dessinee);
-    EXPECT_EQ(plateforme::qt::LitImageGardee(chemin, EmpreinteRenduTexte()).convertToFormat(QImage::Format_RGB32), dessinee);
+    EXPECT_TRUE(ImageSplashGardee(EmpreinteRenduTexte()).isNull());
+    EXPECT_EQ(montre({}), dessinee);
+    EXPECT_EQ(ImageSplashGardee(EmpreinteRenduTexte()).convertToFormat(QImage::Format_RGB32), dessinee);
     if (bureauAvant != nullptr) ::setenv("XDG_CURRENT_DESKTOP", bureau.c_str(), 1);
     else ::unsetenv("XDG_CURRENT_DESKTOP");
     if (ancien) ::setenv("XDG_RUNTIME_DIR", garde.c_str(), 1);
