@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -37,6 +42,72 @@ void EnvoieALAffichage() {
     QGuiApplication::sync();
 }
 
+// The splashes on screen. A modal window shown meanwhile makes them leave the screen before it is
+// mapped itself: the program's own requests reach the display in their order, so nothing of a
+// splash ever covers it. Watches the application's events only while a splash is on screen.
+class Gardien : public QObject {
+public:
+    static Gardien& Instance() {
+        static Gardien* gardien = nullptr;
+        if (gardien == nullptr) {
+            gardien = new Gardien;
+            // Gone with the application, whose events it watches.
+            QObject::connect(qApp, &QObject::destroyed, [] { gardien = nullptr; });
+            gardien->setParent(qApp);
+        }
+        return *gardien;
+    }
+
+    void Ajoute(QWidget* ecran) {
+        if (!fenetres_.contains(ecran)) {
+            fenetres_.append(ecran);
+            connect(ecran, &QObject::destroyed, this, [this] { Surveille(); });
+        }
+        Surveille();
+    }
+    void Ajoute(EcranDemarrageImage* ecran) {
+        images_.push_back(ecran);
+        Surveille();
+    }
+    void Retire(EcranDemarrageImage* ecran) {
+        images_.erase(std::remove(images_.begin(), images_.end(), ecran), images_.end());
+        Surveille();
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        // A splash hidden by its program is done with.
+        if (evenement->type() == QEvent::Hide && objet->isWidgetType() &&
+            fenetres_.removeAll(static_cast<QWidget*>(objet)) > 0)
+            Surveille();
+        if (evenement->type() == QEvent::Show && objet->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(objet);
+            if (w->isWindow() && w->isModal() && !fenetres_.contains(w)) {
+                const QList<QPointer<QWidget>> fenetres = std::exchange(fenetres_, {});
+                for (QWidget* f : fenetres)
+                    if (f != nullptr) f->hide();
+                for (EcranDemarrageImage* i : std::exchange(images_, {})) i->Ecarte();
+                Surveille();
+            }
+        }
+        return false;
+    }
+
+private:
+    // Watches while a splash may be on screen, not after.
+    void Surveille() {
+        fenetres_.removeAll(nullptr);
+        const bool utile = !fenetres_.isEmpty() || !images_.empty();
+        if (utile && !installe_) qApp->installEventFilter(this);
+        if (!utile && installe_) qApp->removeEventFilter(this);
+        installe_ = utile;
+    }
+
+    QList<QPointer<QWidget>> fenetres_;
+    std::vector<EcranDemarrageImage*> images_;
+    bool installe_ = false;
+};
+
 // Shows the splash (see AfficheEcranDemarrage).
 void Affiche(QWidget* ecran) {
     // A splash that stays above the other windows needs nothing from the window manager: left out
@@ -49,6 +120,7 @@ void Affiche(QWidget* ecran) {
     // places a window that the window manager leaves alone.
     if (!ecran->testAttribute(Qt::WA_Moved))
         if (const QScreen* e = ecran->screen()) ecran->move(e->availableGeometry().center() - ecran->rect().center());
+    Gardien::Instance().Ajoute(ecran);
     ecran->show();
     ecran->raise();
     PrepareMemoireFenetre(ecran);
@@ -163,7 +235,9 @@ std::unique_ptr<EcranDemarrageImage> EcranDemarrageImage::Montre(const QImage& i
     xcb_map_window(c, fenetre);
     // The requests leave now, without waiting: the picture is on screen one exchange later.
     xcb_flush(c);
-    return std::unique_ptr<EcranDemarrageImage>(new EcranDemarrageImage(fenetre, x, y, largeur, hauteur));
+    std::unique_ptr<EcranDemarrageImage> ecran(new EcranDemarrageImage(fenetre, x, y, largeur, hauteur));
+    Gardien::Instance().Ajoute(ecran.get());
+    return ecran;
 }
 
 EcranDemarrageImage::EcranDemarrageImage(std::uint32_t fenetre, int x, int y, int largeur, int hauteur)
@@ -171,7 +245,17 @@ EcranDemarrageImage::EcranDemarrageImage(std::uint32_t fenetre, int x, int y, in
 
 EcranDemarrageImage::~EcranDemarrageImage() {
     if (xcb_connection_t* c = ConnexionX11()) {
+        Gardien::Instance().Retire(this);
         xcb_destroy_window(c, fenetre_);
+        xcb_flush(c);
+    }
+}
+
+void EcranDemarrageImage::Ecarte() {
+    if (!affiche_) return;
+    affiche_ = false;
+    if (xcb_connection_t* c = ConnexionX11()) {
+        xcb_unmap_window(c, fenetre_);
         xcb_flush(c);
     }
 }

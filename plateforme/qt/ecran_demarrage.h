@@ -14,6 +14,10 @@ class QWidget;
 
 namespace plateforme::qt {
 
+// A splash on screen leaves it as soon as a modal window shows (a message the program waits on at
+// start): a splash that stays above the others would otherwise cover it, and the program would
+// seem to hang. It is not shown again.
+//
 // Shows the splash in front now, without waiting: it is mapped while the program goes on working.
 // A splash that stays above the other windows (Qt::WindowStaysOnTopHint) is left out of the
 // window manager's care: no frame, no trip through the window manager before it is on screen,
@@ -59,12 +63,18 @@ public:
 
     // The window's place on the desktop.
     QRect Place() const;
+    // Whether the window is on screen: until the object goes or a modal window shows.
+    bool Affichee() const { return affiche_; }
+
+    // Takes the window off the screen (it goes with the object).
+    void Ecarte();
 
 private:
     EcranDemarrageImage(std::uint32_t fenetre, int x, int y, int largeur, int hauteur);
 
     std::uint32_t fenetre_;
     int x_, y_, largeur_, hauteur_;
+    bool affiche_ = true;
 };
 
 }  // namespace plateforme::qt

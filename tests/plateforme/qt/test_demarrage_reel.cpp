@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -104,6 +107,52 @@ TEST(DemarrageReel, LImageDeDemarrageEstALEcranSansQueLeProgrammeLaPeigne) {
 
     EXPECT_EQ(EcranDemarrageImage::Montre(QImage()), nullptr);
     EXPECT_EQ(EcranDemarrageImage::Montre(DeuxMoities({40000, 1})), nullptr) << "plus large qu'une fenêtre";
+}
+
+// A message the program waits on at start is never under its splash: a modal window shown while
+// splashes are on screen takes them off the screen first, a splash widget as well as a picture
+// drawn by the display. A window that is not modal (the main window) leaves them.
+TEST(DemarrageReel, UnMessageAuDemarrageNEstPasSousLeSplash) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    const QRgb vert = qRgb(0, 255, 0), magenta = qRgb(255, 0, 255);
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    // Both centred on the screen, where a message box shows.
+    auto image = plateforme::qt::EcranDemarrageImage::Montre(DeuxMoities({390, 200}));
+    ASSERT_NE(image, nullptr);
+    QLabel splash(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash.setFixedSize(300, 160);
+    splash.setStyleSheet(QStringLiteral("background:#00FF00"));
+    plateforme::qt::MontreEcranDemarrage(&splash);
+    QWidget principale;
+    principale.setGeometry(100, 100, 400, 300);
+    principale.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(image->Affichee());
+
+    QMessageBox boite(QMessageBox::Critical, QStringLiteral("Pelorn"), QStringLiteral("La liste de mots est introuvable."));
+    // Waits, the box open, until its place on screen shows none of the splashes' colours (at most
+    // ten seconds: covered, it never would).
+    int splashVisibleSousLaBoite = -1;
+    QElapsedTimer attente;
+    QTimer essai;
+    QObject::connect(&essai, &QTimer::timeout, [&] {
+        if (!boite.isVisible()) return;
+        const QWindow* w = boite.windowHandle();
+        if (w != nullptr && w->isExposed()) {
+            if (!attente.isValid()) attente.start();
+            splashVisibleSousLaBoite = PixelsDeCouleur(ecran, boite.geometry(), vert) +
+                                       PixelsDeCouleur(ecran, boite.geometry(), magenta);
+            if (splashVisibleSousLaBoite == 0 || attente.elapsed() > 10000) boite.accept();
+        }
+    });
+    essai.start(20);
+    boite.exec();
+    EXPECT_EQ(splashVisibleSousLaBoite, 0) << "un écran d'accueil couvre le message";
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_FALSE(image->Affichee());
+    EXPECT_EQ(PixelsDeCouleur(ecran, image->Place(), magenta), 0);
 }
 
 // A splash shown while the user works in another window, then the program's main window shown and
