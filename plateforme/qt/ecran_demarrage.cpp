@@ -9,13 +9,13 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QList>
-#include <QPointer>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
