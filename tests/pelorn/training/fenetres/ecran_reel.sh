@@ -47,42 +47,40 @@ export XDG_RUNTIME_DIR="$T/run"
 mkdir -p "$CAPTURES"
 
 cp "$PELORN" "$T/Pelorn"
-(cd "$T/prog" && exec "$T/Pelorn") >"$T/pelorn.log" 2>&1 &
-PID=$!
-FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pelorn " | head -n1) ||
-  echec "la fenêtre de Pelorn n'est pas apparue"
-xdotool windowfocus --sync "$FENETRE" 2>/dev/null || true
-sleep 0.5
+# Starts Pelorn in its program folder and waits for its main window ($1: which start).
+demarre() {
+  (cd "$T/prog" && exec "$T/Pelorn") >"$T/pelorn.log" 2>&1 &
+  PID=$!
+  FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pelorn " | head -n1) ||
+    echec "la fenêtre de Pelorn n'est pas apparue ($1)"
+  xdotool windowfocus --sync "$FENETRE" 2>/dev/null || true
+  sleep 0.5
+}
+# The settings tab (two Ctrl+Tab), then Alt+Q on "Quitter": the program ends cleanly ($1: which start).
+quitte() {
+  xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab
+  sleep 0.3
+  xdotool key --window "$FENETRE" alt+q
+  for _ in $(seq 600); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$PID" 2>/dev/null && echec "Pelorn ne s'est pas fermé ($1)"
+  wait "$PID" || echec "Pelorn a fini en erreur ($1)"
+  PID=""
+}
+
+demarre "premier démarrage"
 xdotool key --window "$FENETRE" F5
 sleep 1.5
 "$CAPTURE" "$CAPTURES/ecran_pelorn.png" || echec "capture de Pelorn"
-# Escape abandons the draw; the settings tab (two Ctrl+Tab), then Alt+Q on "Quitter".
+# Escape abandons the draw.
 xdotool key --window "$FENETRE" Escape
 sleep 0.3
-xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab
-sleep 0.3
-xdotool key --window "$FENETRE" alt+q
-for _ in $(seq 600); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PID" 2>/dev/null && echec "Pelorn ne s'est pas fermé"
-wait "$PID" || echec "Pelorn a fini en erreur"
-PID=""
+quitte "premier démarrage"
 # One draw was taken: the block counts two draws searched.
 python3 -c "import struct,sys; b=open(sys.argv[1],'rb').read(); sys.exit(0 if struct.unpack_from('<i', b, 44)[0] == 2 else 1)" \
   "$T/prog/Paramètres/Standard.Trivo" || echec "le bloc de paramètres n'a pas été écrit"
 # A second start in the same session shows the splash's picture kept by the first, drawn by the
 # display server: the program comes up and closes as well.
 [ -f "$T/run/kalimbor7/pelorn-splash.image" ] || echec "l'image de l'écran d'accueil n'a pas été gardée"
-(cd "$T/prog" && exec "$T/Pelorn") >"$T/pelorn.log" 2>&1 &
-PID=$!
-FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pelorn " | head -n1) ||
-  echec "la fenêtre de Pelorn n'est pas apparue au second démarrage"
-xdotool windowfocus --sync "$FENETRE" 2>/dev/null || true
-sleep 0.5
-xdotool key --window "$FENETRE" ctrl+Tab ctrl+Tab
-sleep 0.3
-xdotool key --window "$FENETRE" alt+q
-for _ in $(seq 600); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$PID" 2>/dev/null && echec "Pelorn ne s'est pas fermé au second démarrage"
-wait "$PID" || echec "Pelorn a fini en erreur au second démarrage"
-PID=""
+demarre "second démarrage"
+quitte "second démarrage"
 echo "Capture : $CAPTURES/ecran_pelorn.png"
