@@ -43,7 +43,7 @@ fi
 
 bash "$RACINE/scripts/lancer.sh" "$BUILD" >"$T/lancer.log" 2>&1 &
 LANCEUR=$!
-FENETRE=$(timeout 30 xdotool search --sync --onlyvisible --name "Kalimbor 7 - Lanceur" | head -n1) ||
+FENETRE=$(attend_fenetre 30 --name "Kalimbor 7 - Lanceur") ||
   echec "la fenêtre du lanceur n'est pas apparue"
 sleep 0.5
 "$CAPTURE" "$CAPTURES/ecran_lanceur.png" || echec "capture du lanceur"
@@ -51,7 +51,7 @@ sleep 0.5
 # A click on the arbiter's button (first button of the left panel).
 eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
 xdotool mousemove $((X + 67)) $((Y + 56)) click 1
-ZOZO=$(timeout 30 xdotool search --sync --onlyvisible --classname Zozodurad | head -n1) ||
+ZOZO=$(attend_fenetre 30 --classname Zozodurad) ||
   echec "Zozodurad ne s'est pas ouvert"
 sleep 1.5  # a tick of the launcher's timer: the arbiter's button is now disabled
 "$CAPTURE" "$CAPTURES/ecran_zozodurad.png" || echec "capture de Zozodurad"

@@ -10,3 +10,18 @@ demarre_xvfb() {
   # Leaks of the system libraries behind a real display are not ours.
   export ASAN_OPTIONS=detect_leaks=0
 }
+
+# attend_fenetre SECONDS ARGS... : the first visible window that `xdotool search ARGS...` finds,
+# waited for at most SECONDS and written on standard output; status 1 when none came. Searched
+# again and again rather than with --sync: a window that goes while xdotool walks the tree (a
+# splash leaving the screen) makes that search end in error.
+attend_fenetre() {
+  local fin=$((SECONDS + $1)) trouvee
+  shift
+  while [ "$SECONDS" -le "$fin" ]; do
+    trouvee=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) || true
+    [ -n "$trouvee" ] && { echo "$trouvee"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}

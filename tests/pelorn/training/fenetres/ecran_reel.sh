@@ -51,8 +51,7 @@ cp "$PELORN" "$T/Pelorn"
 demarre() {
   (cd "$T/prog" && exec "$T/Pelorn") >"$T/pelorn.log" 2>&1 &
   PID=$!
-  FENETRE=$(timeout 60 xdotool search --sync --onlyvisible --name "^Pelorn " | head -n1) ||
-    echec "la fenêtre de Pelorn n'est pas apparue ($1)"
+  FENETRE=$(attend_fenetre 60 --name "^Pelorn ") || echec "la fenêtre de Pelorn n'est pas apparue ($1)"
   xdotool windowfocus --sync "$FENETRE" 2>/dev/null || true
   sleep 0.5
 }
