@@ -19,7 +19,10 @@
 #include "plateforme/qt/tailles_gardees.h"
 
 int main(int argc, char* argv[]) {
-    const plateforme::qt::PreparationDemarrage preparation;
+    // The first screen's pictures are kept between starts (the splash, the style's group-box
+    // drawings): Qt's picture modules are not needed before it, only at the session's first start,
+    // which loads them itself.
+    const plateforme::qt::PreparationDemarrage preparation(plateforme::qt::ModulesImages::Ignores);
     QApplication application(argc, argv);
     plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleStyleSuite();
