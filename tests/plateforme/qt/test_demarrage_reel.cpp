@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +14,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -86,8 +84,7 @@ TEST(DemarrageReel, LImageDeDemarrageEstALEcranSansQueLeProgrammeLaPeigne) {
     dessous.setPalette(p);
     dessous.setGeometry(QRect(QPoint(0, 0), QSize(600, 400)).translated(libre.center() - QPoint(300, 200)));
     dessous.show();
-    for (int i = 0; i < 200 && PixelsDeCouleur(dessous, bleu) < 600 * 400 / 2; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    (void)QTest::qWaitFor([&] { return PixelsDeCouleur(dessous, bleu) > 600 * 400 / 2; }, 10000);
     ASSERT_GT(PixelsDeCouleur(dessous, bleu), 600 * 400 / 2) << "la fenêtre de dessous n'est pas à l'écran";
 
     auto splash = EcranDemarrageImage::Montre(DeuxMoities({390, 200}));
@@ -101,8 +98,7 @@ TEST(DemarrageReel, LImageDeDemarrageEstALEcranSansQueLeProgrammeLaPeigne) {
     EXPECT_EQ(PixelsDeCouleur(ecran, droite, magenta), 195 * 200) << "moitié droite";
     splash.reset();
     // The window under it is drawn again once the event loop turns.
-    for (int i = 0; i < 200 && PixelsDeCouleur(ecran, place, bleu) < 390 * 200; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    (void)QTest::qWaitFor([&] { return PixelsDeCouleur(ecran, place, bleu) == 390 * 200; }, 10000);
     EXPECT_EQ(PixelsDeCouleur(ecran, place, bleu), 390 * 200) << "l'écran d'accueil est resté";
 
     EXPECT_EQ(EcranDemarrageImage::Montre(QImage()), nullptr);
@@ -135,19 +131,16 @@ TEST(DemarrageReel, UnMessageAuDemarrageNEstPasSousLeSplash) {
     // Waits, the box open, until its place on screen shows none of the splashes' colours (at most
     // ten seconds: covered, it never would).
     int splashVisibleSousLaBoite = -1;
-    QElapsedTimer attente;
-    QTimer essai;
-    QObject::connect(&essai, &QTimer::timeout, [&] {
-        if (!boite.isVisible()) return;
-        const QWindow* w = boite.windowHandle();
-        if (w != nullptr && w->isExposed()) {
-            if (!attente.isValid()) attente.start();
-            splashVisibleSousLaBoite = PixelsDeCouleur(ecran, boite.geometry(), vert) +
-                                       PixelsDeCouleur(ecran, boite.geometry(), magenta);
-            if (splashVisibleSousLaBoite == 0 || attente.elapsed() > 10000) boite.accept();
-        }
+    essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+        (void)QTest::qWaitFor(
+            [&] {
+                splashVisibleSousLaBoite =
+                    PixelsDeCouleur(ecran, b->geometry(), vert) + PixelsDeCouleur(ecran, b->geometry(), magenta);
+                return splashVisibleSousLaBoite == 0;
+            },
+            10000);
+        b->accept();
     });
-    essai.start(20);
     boite.exec();
     EXPECT_EQ(splashVisibleSousLaBoite, 0) << "un écran d'accueil couvre le message";
     EXPECT_FALSE(splash.isVisible());
