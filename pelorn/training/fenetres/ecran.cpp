@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
@@ -67,14 +68,23 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     setObjectName(QStringLiteral("Ecran"));
     dossier_ = DossierCourant();
     fichierIni_ = plateforme::qt::FichierReglages();
+    ChargeTout();
+    if (aTerminer_) return;
+    setWindowTitle(TitreSession());
+    // Below its designed height, the training tab's lower half could not hold the options panel.
+    setMinimumHeight(740);
+    resize(reglages_.largeur > 0 ? reglages_.largeur : 1024, reglages_.hauteur > 0 ? reglages_.hauteur : 740);
+    if (reglages_.haut >= 0) move(reglages_.gauche, reglages_.haut);
+    if (reglagesLus) reglagesLus(*this);
 
-    auto* centre = new QWidget(this);
+    // The controls are built apart and put in the window once whole: a window already shown
+    // paints nothing of them before.
+    auto* centre = new QWidget;
     auto* pile = new QVBoxLayout(centre);
     pile->setContentsMargins(0, 0, 0, 0);
     Onglet = new QTabWidget;
     Onglet->setObjectName(QStringLiteral("Onglet"));
     pile->addWidget(Onglet, 1);
-    setCentralWidget(centre);
     // The training tab is the first screen; the other pages are built when first shown or asked
     // for, or once the first frame is painted (FinitDemarrage), whichever comes first.
     const char* titres[] = {"Entra\xC3\xAEnement", "Recherches sur un tirage", "Param\xC3\xA9trages", "Scores",
@@ -89,9 +99,6 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     }
     // Connected before anything else that follows the current tab: the page is whole when they run.
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) { ConstruitPage(i); });
-    ChargeTout();
-    if (aTerminer_) return;
-    if (reglagesLus) reglagesLus(*this);
     // The picture holder lives as long as the window; the tabs take their pictures from it.
     bmp_ = std::make_unique<TBMP>();
     ConstruitOngletJeu(garde);
@@ -100,7 +107,7 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     pagesPretes_ = true;
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
-    ConstruitIndications();
+    ConstruitIndications(centre);
     prolongements_ = std::make_unique<ProlongementsSolutions>();
     // Marks left on the score lists are confirmed while the scores still show.
     new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
@@ -134,13 +141,28 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
 
-    setWindowTitle(TitreSession());
-    // Below its designed height, the training tab's lower half could not hold the options panel.
-    setMinimumHeight(740);
-    resize(reglages_.largeur > 0 ? reglages_.largeur : 1024, reglages_.hauteur > 0 ? reglages_.hauteur : 740);
-    if (reglages_.haut >= 0) move(reglages_.gauche, reglages_.haut);
+    setCentralWidget(centre);
+    if (isVisible()) {
+        // Shown and laid out now, not at the next turn of the event loop: the first frame, which
+        // waits for that turn, has them whole.
+        centre->show();
+        layout()->activate();
+    }
     jeu_->RafraichitOngletJeu(false);
     jeu_->Synchronise();
+}
+
+void pelorn::fenetres::MontreAvantControles(TEcran& ecran) {
+    if (!ecran.OuvreMaximisee()) {
+        ecran.show();
+        plateforme::qt::PrepareMemoireFenetre(&ecran);
+        return;
+    }
+    ecran.showMaximized();
+    // The thread starts after the show: a first show starts a process of the desktop's (the
+    // accessibility service's look-up), which would otherwise wait for the memory the thread backs.
+    if (const QScreen* ecranSysteme = ecran.screen())
+        plateforme::qt::PrechauffeMemoireFenetre(&ecran, ecranSysteme->availableGeometry().size());
 }
 
 TEcran::~TEcran() {

@@ -56,9 +56,10 @@ public:
     // Reads the settings, the parameter block, the saved lists and the records of the program
     // folder (the current folder); the word list and the list of draws come after the first frame
     // (ChargeListe). ATerminer() tells that the word list is missing, or was found damaged.
-    // `reglagesLus`, when given, runs once the settings are read, before the tabs are built (the
-    // program prepares the window's picture meanwhile). `garde` tells where the sizes of the
-    // options pages not shown at start are kept between starts (none: measured at each start).
+    // `reglagesLus`, when given, runs once the settings are read and the window has its title,
+    // size and place, before its controls are built: the program shows the window there
+    // (MontreAvantControles). `garde` tells where the sizes of the options pages not shown at
+    // start are kept between starts (none: measured at each start).
     explicit TEcran(QWidget* parent = nullptr, const std::function<void(TEcran&)>& reglagesLus = {},
                     const TaillesOptionsGardees& garde = {});
     ~TEcran() override;
@@ -177,7 +178,8 @@ private:
     void ChangeNiveau(int niveau);
     // The countdown mode changed: the session ends and the records are read again.
     void ChangeModeChrono();
-    void ConstruitIndications();
+    // The band at the bottom of `centre`, the controls' holder.
+    void ConstruitIndications(QWidget* centre);
     void CompleteOKDlg();
     void OKDlgFormShow();
     // The stay-on-top confirmation window hidden while a message or a dialog of the main window
@@ -254,3 +256,14 @@ public:
     QPushButton* CancelBtn;
     QLabel* Compte;
 };
+
+namespace pelorn::fenetres {
+
+// The start's `reglagesLus`: the window shows as soon as it has its title, size and place
+// (maximised when no place is kept), and the window manager maps it while the controls are built.
+// Nothing paints before the event loop turns: the first frame has every control. A maximised
+// window's picture is prepared on a thread meanwhile, at the size of its screen's free area
+// (PrechauffeMemoireFenetre).
+void MontreAvantControles(TEcran& ecran);
+
+}  // namespace pelorn::fenetres

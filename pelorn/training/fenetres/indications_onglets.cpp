@@ -10,9 +10,9 @@
 // The hint panel shares the bottom of the window with the definition strip, whatever the tab: one
 // band of the strip's height (six lines), always there, so that nothing above moves when either
 // shows.
-void TEcran::ConstruitIndications() {
-    auto* pile = qobject_cast<QVBoxLayout*>(centralWidget()->layout());
-    auto* bande = new QWidget(centralWidget());
+void TEcran::ConstruitIndications(QWidget* centre) {
+    auto* pile = qobject_cast<QVBoxLayout*>(centre->layout());
+    auto* bande = new QWidget(centre);
     bande->setObjectName(QStringLiteral("PanBas"));
     bande->setFixedHeight(6 * 18 + 6);
     auto* v = new QVBoxLayout(bande);

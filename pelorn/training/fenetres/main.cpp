@@ -1,7 +1,6 @@
 // Pelorn, the anagram trainer. Its program folder is the folder current at start.
 #include <QApplication>
 #include <QImage>
-#include <QScreen>
 
 #include <memory>
 
@@ -12,7 +11,6 @@
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/langue.h"
-#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
@@ -49,27 +47,16 @@ int main(int argc, char* argv[]) {
         splash.reset(pelorn::fenetres::CreeSplash(empreinte, imageGardee));
         plateforme::qt::MontreEcranDemarrage(splash.get());
     }
-    // A maximised window's picture is 8 MB of new memory for its first paint: as soon as the settings
-    // say the window opens maximised, its picture is prepared on a thread while its tabs are built,
-    // at the size of the screen's free area (the window's at most).
-    const auto prepareImage = [](TEcran& e) {
-        const QScreen* ecranSysteme = e.screen();
-        if (!e.OuvreMaximisee() || ecranSysteme == nullptr) return;
-        plateforme::qt::PrechauffeMemoireFenetre(&e, ecranSysteme->availableGeometry().size());
-    };
-    TEcran ecran(nullptr, prepareImage, {plateforme::qt::CheminTaillesGardees("pelorn-options"), empreinte});
+    // The window shows once its settings are read, before its controls are built; its first frame
+    // comes with the event loop.
+    TEcran ecran(nullptr, pelorn::fenetres::MontreAvantControles,
+                 {plateforme::qt::CheminTaillesGardees("pelorn-options"), empreinte});
     // The splash leaves the screen now. A window of the program's is released once the event loop
-    // turns, while the window manager maps the main window: that release waits on the display.
+    // turns: that release waits on the display.
     splashImage.reset();
     if (splash != nullptr) splash->hide();
     if (ecran.ATerminer()) return 1;
     if (splash != nullptr) splash.release()->deleteLater();
-    if (ecran.OuvreMaximisee()) {
-        ecran.showMaximized();
-    } else {
-        ecran.show();
-        plateforme::qt::PrepareMemoireFenetre(&ecran);
-    }
     const int code = application.exec();
     // A word list found damaged once the window was up ended the program.
     return ecran.ATerminer() ? 1 : code;

@@ -45,7 +45,6 @@
 #include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"
-#include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
@@ -298,19 +297,47 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
         EXPECT_EQ(p.ecran->findChildren<QWidget*>(QString::fromUtf8(page)).size(), 1) << page;
 }
 
-// The window as the program builds it when it opens maximised: its picture prepared on a thread
-// while the tabs are built. Destroyed before it shows, it goes without harm; shown, it paints
-// whole at its size and a key pressed before the rest of the start acts.
-TEST(EcranPelorn, LImagePrepareePendantLaConstructionNeChangeRien) {
+// The window as the program builds it: shown as soon as its settings are read (maximised, its
+// picture prepared on a thread), its controls built after. Nothing paints before they are all
+// there: its first frame has them whole and laid out. Destroyed before it is exposed, it goes
+// without harm; exposed, its picture is at its size, and a key pressed before the rest of the
+// start acts.
+TEST(EcranPelorn, MontreeAvantSesControlesSaPremiereImageEstEntiere) {
     Programme p({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeEntier(champ::NbPossibles, 2); });
-    const auto prepare = [](TEcran& e) { plateforme::qt::PrechauffeMemoireFenetre(&e, QSize(1400, 1000)); };
     p.ecran.reset();
-    p.ecran = std::make_unique<TEcran>(nullptr, prepare);
+    struct PremierePeinture : QObject {
+        bool construite = false;
+        int peintures = 0;
+        bool entiere = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::Paint || o->objectName() != "Ecran" || peintures++ > 0) return false;
+            auto* ecran = static_cast<TEcran*>(o);
+            auto* onglets = ecran->findChild<QTabWidget*>("Onglet");
+            auto* chercher = ecran->findChild<QPushButton*>("BCherche");
+            auto* bande = ecran->findChild<QWidget*>("PanBas");
+            entiere = construite && onglets != nullptr && onglets->isVisible() && chercher != nullptr && chercher->isVisible() &&
+                      bande != nullptr && bande->isVisible() && ecran->centralWidget()->geometry() == ecran->rect() &&
+                      onglets->geometry().bottom() < bande->geometry().top() && !chercher->geometry().isEmpty();
+            return false;
+        }
+    } filtre;
+    bool montreeAvant = false;
+    const auto montre = [&](TEcran& e) {
+        fenetres::MontreAvantControles(e);
+        montreeAvant = e.isVisible() && e.findChild<QTabWidget*>("Onglet") == nullptr;
+    };
+    p.ecran = std::make_unique<TEcran>(nullptr, montre);
+    EXPECT_TRUE(montreeAvant) << "shown before its controls are built";
     p.ecran.reset();
-    p.ecran = std::make_unique<TEcran>(nullptr, prepare);
-    p.ecran->resize(1024, 740);
-    p.ecran->show();
+    qApp->installEventFilter(&filtre);
+    p.ecran = std::make_unique<TEcran>(nullptr, montre);
+    filtre.construite = true;
+    EXPECT_TRUE(p.ecran->isVisible());
+    EXPECT_TRUE(p.ecran->isMaximized()) << "no place kept: maximised";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(p.ecran.get()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filtre.peintures > 0; }));
+    qApp->removeEventFilter(&filtre);
+    EXPECT_TRUE(filtre.entiere);
     QApplication::setActiveWindow(p.ecran.get());
     QWidget* cible = QApplication::focusWidget() ? QApplication::focusWidget() : p.ecran.get();
     QTest::keyClick(cible, Qt::Key_F5);
