@@ -14,14 +14,31 @@ nettoie() {
 }
 trap nettoie EXIT
 source "$(dirname "$0")/xvfb.sh"
-demarre_xvfb "$T" 1280x1024x24 || { echo "Xvfb n'a pas démarré"; exit 1; }
 export XDG_RUNTIME_DIR="$T" XDG_CONFIG_HOME="$T"
-openbox --sm-disable >"$T/openbox.log" 2>&1 &
-WM=$!
 # The window manager is ready once it names itself on the root window.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.05
+pret() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# On a loaded machine the display may not come up (seen once: openbox found no display to open);
+# the server and the window manager are started again, three times at most, their logs shown.
+for essai in 1 2 3; do
+  if demarre_xvfb "$T" 1280x1024x24; then
+    openbox --sm-disable >"$T/openbox.log" 2>&1 &
+    WM=$!
+    for _ in $(seq 200); do
+      pret && break
+      sleep 0.05
+    done
+    pret && break
+    echo "essai $essai : openbox n'a pas démarré"
+    cat "$T/openbox.log" "$T/xvfb.log"
+  else
+    echo "essai $essai : Xvfb n'a pas démarré"
+    cat "$T/xvfb.log"
+  fi
+  [ -n "$WM" ] && kill "$WM" 2>/dev/null
+  [ -n "$XVFB" ] && kill "$XVFB" 2>/dev/null
+  wait $WM $XVFB 2>/dev/null
+  WM="" XVFB=""
+  rm -f "$T/ecran"
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || { echo "openbox n'a pas démarré"; cat "$T/openbox.log"; exit 1; }
+pret || { echo "pas d'écran après trois essais"; exit 1; }
 "$@"
