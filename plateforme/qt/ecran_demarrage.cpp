@@ -235,13 +235,12 @@ std::unique_ptr<EcranDemarrageImage> EcranDemarrageImage::Montre(const QImage& i
     xcb_map_window(c, fenetre);
     // The requests leave now, without waiting: the picture is on screen one exchange later.
     xcb_flush(c);
-    std::unique_ptr<EcranDemarrageImage> ecran(new EcranDemarrageImage(fenetre, x, y, largeur, hauteur));
+    std::unique_ptr<EcranDemarrageImage> ecran(new EcranDemarrageImage(fenetre, QRect(x, y, largeur, hauteur)));
     Gardien::Instance().Ajoute(ecran.get());
     return ecran;
 }
 
-EcranDemarrageImage::EcranDemarrageImage(std::uint32_t fenetre, int x, int y, int largeur, int hauteur)
-    : fenetre_(fenetre), x_(x), y_(y), largeur_(largeur), hauteur_(hauteur) {}
+EcranDemarrageImage::EcranDemarrageImage(std::uint32_t fenetre, const QRect& place) : fenetre_(fenetre), place_(place) {}
 
 EcranDemarrageImage::~EcranDemarrageImage() {
     if (xcb_connection_t* c = ConnexionX11()) {
@@ -259,7 +258,5 @@ void EcranDemarrageImage::Ecarte() {
         xcb_flush(c);
     }
 }
-
-QRect EcranDemarrageImage::Place() const { return {x_, y_, largeur_, hauteur_}; }
 
 }  // namespace plateforme::qt

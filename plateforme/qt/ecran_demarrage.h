@@ -5,11 +5,12 @@
 // whatever was painted before the display exposed it is lost, so the splash stayed an empty
 // rectangle. These functions wait for the display and paint at once. A splash that is one
 // picture needs neither: the display server draws it (EcranDemarrageImage).
+#include <QRect>
+
 #include <cstdint>
 #include <memory>
 
 class QImage;
-class QRect;
 class QWidget;
 
 namespace plateforme::qt {
@@ -62,7 +63,7 @@ public:
     EcranDemarrageImage& operator=(const EcranDemarrageImage&) = delete;
 
     // The window's place on the desktop.
-    QRect Place() const;
+    QRect Place() const { return place_; }
     // Whether the window is on screen: until the object goes or a modal window shows.
     bool Affichee() const { return affiche_; }
 
@@ -70,10 +71,10 @@ public:
     void Ecarte();
 
 private:
-    EcranDemarrageImage(std::uint32_t fenetre, int x, int y, int largeur, int hauteur);
+    EcranDemarrageImage(std::uint32_t fenetre, const QRect& place);
 
     std::uint32_t fenetre_;
-    int x_, y_, largeur_, hauteur_;
+    QRect place_;
     bool affiche_ = true;
 };
 
