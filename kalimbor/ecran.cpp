@@ -23,7 +23,7 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
-#include "vesperon/logique/reglages.h"
+#include "plateforme/suite/reglages_maj.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <chrono>
 #include <thread>
 
-#include "ormaquine/window/routines.h"
 #include "plateforme/mutex.h"
 #include "plateforme/processus.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
+#include "plateforme/suite/reglages_maj.h"
+#include "plateforme/suite/routines.h"
 #include "vesperon/fenetres/fenetre.h"
 #include "vesperon/logique/demarrage.h"
-#include "vesperon/logique/reglages.h"
 #include "vesperon/logique/transport_http.h"
 
 int main(int argc, char** argv) {

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "ormaquine/window/routines.h"
+#include "plateforme/suite/routines.h"
 
 namespace lanceur {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "kalimbor/logique/modules.h"
-#include "ormaquine/window/routines.h"
 #include "plateforme/mutex.h"
+#include "plateforme/suite/routines.h"
 
 namespace lanceur {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "vesperon/logique/reglages.h"
+#include "plateforme/suite/reglages_maj.h"
 
 namespace lanceur {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "ormaquine/window/reponses.h"
-#include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
 #include "plateforme/cp1252.h"
+#include "plateforme/suite/routines.h"
 
 namespace ormaquine::fenetre {
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "ormaquine/window/routines.h"
 #include "plateforme/cp1252.h"
+#include "plateforme/suite/routines.h"
 
 namespace ormaquine::fenetre {
 

@@ -4,8 +4,8 @@
 
 #include "ormaquine/evaluation/colonnes.h"
 #include "ormaquine/window/reglages.h"
-#include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
+#include "plateforme/suite/routines.h"
 
 namespace ormaquine::fenetre {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/analyseur.h"
+#include "plateforme/suite/routines.h"
 
 namespace ormaquine::fenetre {
 

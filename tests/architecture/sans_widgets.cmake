@@ -2,6 +2,7 @@
 # One folder a line, so that parallel work adds its folder without touching the others.
 set(LOGIQUE
   plateforme
+  plateforme/suite
   outils
   donnees
   arbitrage/model

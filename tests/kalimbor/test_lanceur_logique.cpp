@@ -6,9 +6,9 @@
 #include "kalimbor/logique/demarrage.h"
 #include "kalimbor/logique/modules.h"
 #include "kalimbor/logique/verification.h"
-#include "ormaquine/window/routines.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/registre.h"
+#include "plateforme/suite/routines.h"
 #include "tests/kalimbor/environnement_lanceur.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ormaquine/window/routines.h"
 #include "plateforme/ini.h"
+#include "plateforme/suite/routines.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/demarrage.h"

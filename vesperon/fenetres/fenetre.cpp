@@ -22,9 +22,9 @@
 #include <climits>
 #include <filesystem>
 
-#include "ormaquine/window/routines.h"
 #include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/suite/routines.h"
 #include "vesperon/fenetres/fenetres_annexes.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/installation.h"

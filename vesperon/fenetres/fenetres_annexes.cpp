@@ -16,11 +16,11 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-#include "ormaquine/window/routines.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/lien.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/rtf.h"
+#include "plateforme/suite/routines.h"
 #include "vesperon/logique/check.h"
 
 namespace vesperon {

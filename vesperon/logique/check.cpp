@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "ormaquine/window/routines.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/registre.h"
+#include "plateforme/suite/routines.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/installation.h"
 #include "vesperon/logique/sha1.h"

@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "plateforme/suite/reglages_maj.h"
 #include "vesperon/logique/affichage.h"
 #include "vesperon/logique/journal.h"
 #include "vesperon/logique/liste.h"
-#include "vesperon/logique/reglages.h"
 #include "vesperon/logique/transport.h"
 
 namespace vesperon {

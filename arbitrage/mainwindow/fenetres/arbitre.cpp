@@ -44,13 +44,13 @@
 #include "arbitrage/setup/fenetres/modif.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "outils/aide.h"
-#include "vesperon/logique/reglages.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
+#include "plateforme/suite/reglages_maj.h"
 
 namespace zozodurad::fenetres {
 

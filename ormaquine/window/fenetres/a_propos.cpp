@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ormaquine/window/routines.h"
 #include "plateforme/qt/police_suite.h"
+#include "plateforme/suite/routines.h"
 
 TFenetreSplash* FenetreSplash = nullptr;
 

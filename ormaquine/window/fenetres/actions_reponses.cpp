@@ -15,7 +15,6 @@
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/aide.h"
 #include "outils/aide.h"
-#include "vesperon/logique/reglages.h"
 #include "ormaquine/window/fenetres/a_propos.h"
 #include "ormaquine/window/fenetres/conf_imp.h"
 #include "ormaquine/window/fenetres/en_cours.h"
@@ -29,6 +28,7 @@
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
+#include "plateforme/suite/reglages_maj.h"
 
 namespace of = ormaquine::fenetre;
 using plateforme::qt::DepuisCp1252;

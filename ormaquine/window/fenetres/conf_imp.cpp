@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "ormaquine/window/reponses.h"
-#include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
 #include "ormaquine/wordlists/requete.h"
 #include "outils/ruriva.h"
@@ -23,6 +22,7 @@
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
+#include "plateforme/suite/routines.h"
 
 namespace of = ormaquine::fenetre;
 using plateforme::qt::DepuisCp1252;

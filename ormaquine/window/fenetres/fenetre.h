@@ -17,8 +17,8 @@
 #include "ormaquine/window/reglages.h"
 #include "ormaquine/window/reponses.h"
 #include "ormaquine/window/requetes.h"
-#include "ormaquine/window/routines.h"
 #include "ormaquine/window/fenetres/grille.h"
+#include "plateforme/suite/routines.h"
 
 class QCheckBox;
 class QComboBox;

@@ -15,11 +15,11 @@
 #include "ormaquine/window/affichage.h"
 #include "ormaquine/window/demarrage.h"
 #include "ormaquine/window/reponses.h"
-#include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
 #include "ormaquine/wordlists/requete.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
+#include "plateforme/suite/routines.h"
 
 namespace of = ormaquine::fenetre;
 using plateforme::qt::DepuisCp1252;

@@ -1,4 +1,4 @@
-#include "vesperon/logique/reglages.h"
+#include "plateforme/suite/reglages_maj.h"
 
 #include "plateforme/ini.h"
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "../../plateforme/dossier_temporaire.h"
-#include "ormaquine/window/routines.h"
 #include "plateforme/registre.h"
+#include "plateforme/suite/routines.h"
 
 namespace {
 

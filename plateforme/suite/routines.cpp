@@ -1,4 +1,4 @@
-#include "ormaquine/window/routines.h"
+#include "plateforme/suite/routines.h"
 
 #include <algorithm>
 #include <stdexcept>
