@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <unordered_map>
 
 #include "arbitrage/model/provisoires.h"
 #include "outils/graphe.h"
@@ -1581,6 +1582,33 @@ Moteur::~Moteur() = default;
 
 std::unique_ptr<Moteur> CreeMoteur() { return std::make_unique<Moteur>(); }
 
+namespace {
+
+// The living forms by the address of their graph (the last one built for an address wins).
+// Like the engine, it serves the program's main thread only.
+std::unordered_map<const uint8_t*, const FormeGraphe*>& Registre() {
+    static std::unordered_map<const uint8_t*, const FormeGraphe*> formes;
+    return formes;
+}
+
+}  // namespace
+
+FormeGraphe::~FormeGraphe() { Oublie(); }
+
+void FormeGraphe::Oublie() {
+    if (source_ == nullptr) return;
+    auto& formes = Registre();
+    const auto it = formes.find(source_);
+    if (it != formes.end() && it->second == this) formes.erase(it);
+}
+
+const FormeGraphe* FormeGraphe::De(const uint8_t* graphe) {
+    if (graphe == nullptr) return nullptr;
+    const auto& formes = Registre();
+    const auto it = formes.find(graphe);
+    return it == formes.end() ? nullptr : it->second;
+}
+
 size_t FormeGraphe::NbNoeudsAtteints(const uint8_t* graphe) {
     if (graphe == nullptr) return 0;
     size_t nb = 0;
@@ -1602,6 +1630,7 @@ size_t FormeGraphe::NbNoeudsAtteints(const uint8_t* graphe) {
 }
 
 void FormeGraphe::Construit(const uint8_t* graphe, size_t nbNoeuds) {
+    Oublie();
     noeuds_.clear();
     source_ = graphe != nullptr && nbNoeuds != 0 ? graphe : nullptr;
     lettresRacine_ = 0;
@@ -1642,6 +1671,7 @@ void FormeGraphe::Construit(const uint8_t* graphe, size_t nbNoeuds) {
         if (fils != 0 && fils < nbNoeuds) e |= place[fils] | uint64_t(lettresDe(fils)) << 32;
     }
     lettresRacine_ = lettresDe(0);
+    Registre()[source_] = this;
 }
 
 namespace {
@@ -1733,11 +1763,14 @@ void Moteur::OuvreEnregistrement(Cible cible, int coup, const ReglesScore& regle
 void Moteur::ParcoursGraphe(const uint8_t* graphe) {
     if (!session_->ouverte || graphe == nullptr) return;
     std::memset(comptes.utilise, 0, sizeof comptes.utilise);
-    // A graph without its form given (tests, tools) has one built for this walk alone: nothing
-    // tells the engine whether the graph at an address it saw before is still the same.
-    const bool donnee = forme != nullptr && forme->Source() == graphe;
-    if (!donnee) formeDuParcours_.Construit(graphe, FormeGraphe::NbNoeudsAtteints(graphe));
-    Marcheur marcheur(*this, *session_, graphe, donnee ? *forme : formeDuParcours_);
+    // The graph's form where its list was loaded; else one built here on the first walk of it.
+    const FormeGraphe* forme = FormeGraphe::De(graphe);
+    if (forme == nullptr) {
+        if (!formeGardee_) formeGardee_ = std::make_unique<FormeGraphe>();
+        formeGardee_->Construit(graphe, FormeGraphe::NbNoeudsAtteints(graphe));
+        forme = formeGardee_.get();
+    }
+    Marcheur marcheur(*this, *session_, graphe, *forme);
     marcheur.Lance();
 }
 

@@ -85,15 +85,24 @@ class Moteur;
 // node's children. A node's children that may follow are then found from its own entry (which
 // child letters the board and rack allow), and each child is reached at once, its place among
 // its siblings being the number of child letters before its own. About 1 MB for a large list.
+//
+// A form built from a graph is known by that graph's address for as long as it lives (De): the
+// engine walks a graph through its form without being told of it. Whoever changes a graph in
+// place, or loads another list where one was, builds its form again (the list loader does).
 class FormeGraphe {
 public:
     FormeGraphe() = default;
     // The form of the graph at `graphe` (nbNoeuds nodes, as ValideGraphe accepts them); a child
     // number outside the graph counts as no child.
     FormeGraphe(const uint8_t* graphe, size_t nbNoeuds) { Construit(graphe, nbNoeuds); }
+    ~FormeGraphe();
+    FormeGraphe(const FormeGraphe&) = delete;
+    FormeGraphe& operator=(const FormeGraphe&) = delete;
     void Construit(const uint8_t* graphe, size_t nbNoeuds);
     // The nodes of a graph as far as node 0 reaches (for a graph given without its size).
     static size_t NbNoeudsAtteints(const uint8_t* graphe);
+    // The form last built from the graph at `graphe` that still lives; null when there is none.
+    static const FormeGraphe* De(const uint8_t* graphe);
 
     // The graph it was built from (null when empty).
     const uint8_t* Source() const { return source_; }
@@ -103,6 +112,8 @@ public:
     uint32_t LettresRacine() const { return lettresRacine_; }
 
 private:
+    void Oublie();  // no longer known by its graph's address
+
     const uint8_t* source_ = nullptr;
     std::vector<uint64_t> noeuds_;
     uint32_t lettresRacine_ = 0;
@@ -197,9 +208,6 @@ public:
     void RemplitComptes(const Partie& partie, int coup, int lettreSac = -1, const char* tirage = nullptr);
 
     // --- State
-    // The form of the graph in service, set by its owner (who builds it again with each list it
-    // loads): walks of that graph read it; a walk of any other graph builds its own first.
-    const FormeGraphe* forme = nullptr;
     Grille grille;
     HistoriqueGrilles historique;
     TableAncres ancres;
@@ -236,7 +244,9 @@ private:
     void RemplitComptesTopDesTops(const Partie& partie, int coup, const ReglesScore& regles);
 
     std::unique_ptr<Session> session_;
-    FormeGraphe formeDuParcours_;  // built for a walk of a graph whose form was not given
+    // The form of the graph last walked, built here when nobody had built one: kept for the next
+    // walks of that graph (a graph loaded with its list has its form already).
+    std::unique_ptr<FormeGraphe> formeGardee_;
     // Set by PrepareCoup: the session opened next replaces the move's list, whose earlier
     // placements it does not take in.
     bool remplaceListe_ = false;

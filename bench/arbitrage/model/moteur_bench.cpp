@@ -73,7 +73,7 @@ bool Prepare(Banc& b, const uint8_t* graphe) {
     std::snprintf(p.coups[0].tirage, kTailleTirage, "%s", pos.tirage.c_str());
     p.coupCourant = 0;
     Moteur& m = *b.moteur;
-    m.forme = &Forme();
+    Forme();  // built once, as when the list loads
     VideGrille(m.grille, p);
     for (int l = 0; l < kTailleGrille; ++l)
         for (int c = 0; c < kTailleGrille; ++c) {

@@ -128,7 +128,7 @@ inline std::string JoueTrouvee(Moteur& moteur, Partie& partie, const Trouvee& ch
 // is played. Returns the number of positions compared.
 inline int JoueParties(const uint8_t* graphe, const Options& o) {
     int positions = 0;
-    // The graph's form, given to each engine as the program gives the one of its list.
+    // The graph's form, built once as the program builds the one of its list when it loads.
     const FormeGraphe forme(graphe, FormeGraphe::NbNoeudsAtteints(graphe));
     plateforme::GenerateurC g(o.graine);
     for (int partieNo = 0; partieNo < o.parties; ++partieNo) {
@@ -144,7 +144,6 @@ inline int JoueParties(const uint8_t* graphe, const Options& o) {
             partie->regles.bonusValeur[2] = -7;
         }
         auto moteur = CreeMoteur();
-        moteur->forme = &forme;
         VideGrille(moteur->grille, *partie);
         std::string reliquat;
         const int lettres = partie->regles.septSurHuit ? partie->regles.tailleTirage - 1 : partie->regles.tailleTirage;

@@ -65,22 +65,60 @@ TEST(MoteurRecherche, RechercheCoupMarqueEtJauge) {
     EXPECT_EQ(b.moteur->resultats[0].nbPlacements, -5);
 }
 
-TEST(MoteurRecherche, LaFormeDuGrapheNeSertQuASonGraphe) {
-    // The walk reads the form it is given only for the graph the form was built from; another
-    // graph is walked through a form of its own, with the same placements in the same order.
+TEST(MoteurRecherche, LaFormeDuGrapheEstFaiteUneFoisEtSertASonGrapheSeul) {
+    // Nobody built the graph's form: the first search builds it and the next ones keep it.
     Banc b(kMots, "RASTE");
     b.Pose(Plateau({{7, 5, true, "TARE"}}));
+    ASSERT_EQ(FormeGraphe::De(b.G()), nullptr);
     b.Cherche();
     const std::vector<Trouvee> attendu = b.Liste();
     ASSERT_GT(attendu.size(), 10u);
+    const FormeGraphe* gardee = FormeGraphe::De(b.G());
+    ASSERT_NE(gardee, nullptr);
+    b.Cherche();
+    EXPECT_EQ(FormeGraphe::De(b.G()), gardee);
+    EXPECT_EQ(b.Liste(), attendu);
+    // The form of another graph is never read for this one; the form its owner builds (as the
+    // list loader does) is the one the walk reads, with the same placements in the same order.
     const std::vector<uint8_t> autre = essais::ConstruitGraphe({"TARES", "ZA", "RASE", "ETRE"});
     const FormeGraphe formeAutre(autre.data(), autre.size() / graphe::kTailleNoeud);
-    const FormeGraphe formePropre(b.G(), b.graphe.size() / graphe::kTailleNoeud);
-    for (const FormeGraphe* forme : {&formeAutre, &formePropre}) {
-        b.moteur->forme = forme;
+    b.Cherche();
+    EXPECT_EQ(b.Liste(), attendu);
+    {
+        const FormeGraphe formePropre(b.G(), b.graphe.size() / graphe::kTailleNoeud);
+        EXPECT_EQ(FormeGraphe::De(b.G()), &formePropre);
         b.Cherche();
         EXPECT_EQ(b.Liste(), attendu);
     }
+    // Once the owner's form is gone, the graph is walked through a form of the engine's again.
+    b.Cherche();
+    EXPECT_EQ(b.Liste(), attendu);
+    EXPECT_NE(FormeGraphe::De(b.G()), nullptr);
+}
+
+TEST(MoteurRecherche, UneListeChargeeALaPlaceDUneAutreEstParcourueParSaNouvelleForme) {
+    // A list loaded where another was (in the same buffer) gets its form again from its loader:
+    // the engine then finds the placements of the new list, none of the old one.
+    const std::vector<std::string> ancienne = {"RATES", "TARES", "ASTER", "TRESSA"};
+    const std::vector<std::string> nouvelle = {"ETRES", "ESTER", "RESTE"};
+    const std::vector<Trouvee> attendu = [&] {
+        Banc seul(nouvelle, "EERST");
+        seul.Cherche();
+        return seul.Liste();
+    }();
+    ASSERT_FALSE(attendu.empty());
+    Banc b(ancienne, "EERST");
+    FormeGraphe forme(b.G(), b.graphe.size() / graphe::kTailleNoeud);  // built by the loader
+    b.Cherche();
+    EXPECT_NE(b.Liste(), attendu);
+    const std::vector<uint8_t> autre = essais::ConstruitGraphe(nouvelle);
+    const uint8_t* avant = b.G();
+    ASSERT_LE(autre.size(), b.graphe.capacity());
+    b.graphe.assign(autre.begin(), autre.end());
+    ASSERT_EQ(b.G(), avant) << "the new list must lie where the old one was";
+    forme.Construit(b.G(), b.graphe.size() / graphe::kTailleNoeud);
+    b.Cherche();
+    EXPECT_EQ(b.Liste(), attendu);
 }
 
 TEST(MoteurRecherche, SansPlacementLeCoupResteACercher) {

@@ -138,8 +138,6 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       fichiers_(std::make_unique<fichiers::FichiersPartie>(dossier, *partie, params, *servicesFichiers_)),
       reglages(fichiers_->reglages),
       dossier_(std::move(dossier)) {
-    // (The list's form follows each load: the dictionary builds it again in place.)
-    moteur->forme = &dico.Forme();
     servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur, *partie, contexte);
     jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
