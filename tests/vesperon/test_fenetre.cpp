@@ -213,8 +213,7 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
     });
     guetteur.start(0);
     TFenetre& f = Ouvre({"-majauto"});  // the command line runs once the window shows
-    QApplication::processEvents();
-    EXPECT_FALSE(guetteur.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guetteur.isActive(); }, 10000));
     EXPECT_TRUE(f.Check().Arret());
     EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
     EXPECT_FALSE(Bouton(1)->isVisible());
@@ -278,7 +277,7 @@ TEST_F(Fenetre, PageSelective) {
 }
 
 TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
-    TFenetre& f = Ouvre();
+    Ouvre();
     Controle<QToolButton>("BoutonMajAuto")->click();
     Bouton(1)->click();
     Bouton(1)->click();  // "Copier sur un média"
@@ -302,6 +301,19 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     espaceLibre_ = int64_t{1} << 40;
     Bouton(1)->click();
     EXPECT_EQ(Texte("LabelEtape"), "La copie des fichiers est terminée !");
+    // The end texts whole, at the page's left, above the button.
+    EXPECT_EQ(Texte("LabelBouton1"), "Vous pouvez maintenant procéder à une mise à jour manuelle\nsur les postes ne "
+                                     "disposant pas d'une connexion à Internet.");
+    for (const char* l : {"LabelEtape", "LabelBouton1"}) {
+        EXPECT_TRUE(Entier(Controle<QLabel>(l))) << l;
+        EXPECT_EQ(Controle<QLabel>(l)->x(), 8) << l;
+    }
+    auto* etape = Controle<QLabel>("LabelEtape");
+    EXPECT_LE(etape->fontMetrics().horizontalAdvance(etape->text()), etape->contentsRect().width())
+        << "« ! » seul à la ligne";
+    EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
+    EXPECT_GT(Bouton(1)->y(), Controle<QLabel>("LabelBouton1")->y() + Controle<QLabel>("LabelBouton1")->sizeHint().height());
+    Capture("copie_sur_media_terminee");
     const std::string copie = media_ + "/Vesperon7.lxd8";
     EXPECT_TRUE(std::filesystem::exists(copie + "/Razuvir/b.dwl"));
     EXPECT_TRUE(std::filesystem::exists(copie + "/Vesperon7_Check.txt"));
@@ -310,8 +322,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     // Another installation, updated from the medium named on the command line.
     std::filesystem::remove(rep_ + "/c.txt");
     TFenetre& autre = Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8", "-waitmutex"});
-    QApplication::processEvents();
-    EXPECT_EQ(Contenu("c.txt"), "neuf c");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contenu("c.txt") == "neuf c"; }, 10000));
     EXPECT_EQ(Texte("LabelEtape"), "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !");
     EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
     // The result at the left, whole, above its button.
@@ -324,8 +335,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     // Only one of the two options: the manual page.
     fenetre_.reset();
     Ouvre({"-majmanuelle", "-media=" + media_});
-    QApplication::processEvents();
-    EXPECT_EQ(fenetre_->Page(), "MajMedia");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_->Page() == "MajMedia"; }, 10000));
     EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
     Capture("mise_a_jour_depuis_media");
 }
