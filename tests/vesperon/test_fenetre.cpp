@@ -466,6 +466,34 @@ TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
     EXPECT_FALSE(Existe("goutte.bin"));
 }
 
+// The box of a failed download stands alone: the "Annuler" button, shown during the download,
+// is not left drawn behind it; it is gone once the download has ended.
+TEST_F(Fenetre, PasDAnnulerDerriereUneBoiteDErreur) {
+    serveur_.reponses.erase(vesperon::CheminServeurFichier("c.txt"));  // 404
+    Ouvre({"-relance"});
+    auto* annuler = Controle<QPushButton>("BoutonAnnuler");
+    struct Guet : plateforme::qt::ServiceMessages {
+        QPushButton* bouton = nullptr;
+        std::vector<bool> visible;
+        QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage&) override {
+            visible.push_back(bouton->isVisible());
+            return QMessageBox::Ok;
+        }
+    } guet;
+    guet.bouton = annuler;
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    bool vuPendant = false;
+    pendantTelechargement_ = [&] { vuPendant = annuler->isVisible(); };
+    plateforme::qt::FixeServiceMessages(&guet);
+    Bouton(1)->click();  // "Mise à jour complète": c.txt is not on the server
+    plateforme::qt::FixeServiceMessages(&messages_);
+    EXPECT_TRUE(vuPendant);
+    ASSERT_EQ(guet.visible.size(), 1u);
+    EXPECT_FALSE(guet.visible[0]) << "« Annuler » derrière la boîte d'erreur";
+    EXPECT_FALSE(annuler->isVisible());
+    EXPECT_TRUE(Texte("LabelEtape").startsWith("Erreur lors de la mise à jour complète"));
+}
+
 // A failed connection shows its four lines whole; an empty list does not leave "Connexion
 // établie !" on screen; a list whose only new row escapes says so, and no check date is noted.
 TEST_F(Fenetre, TextesDesEchecs) {
