@@ -6,6 +6,8 @@
 #include <QHostInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -464,6 +466,39 @@ TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(rep_))
         EXPECT_FALSE(vesperon::EstTemporaire(e.path().filename().string())) << e.path();
     EXPECT_FALSE(Existe("goutte.bin"));
+}
+
+// "Fichier > Quitter" while the server is waited for (a check list that never comes): the menu
+// answers, its "Quitter" ends the request and the window closes, with no box; the other
+// commands of the menu wait for the flow.
+TEST_F(Fenetre, QuitterPendantUneAttente) {
+    essais_qt::ServeurHttpEssai serveur;
+    serveur.Repond(QString::fromUtf8(vesperon::kPageOk.data()), {200, "OK"});
+    essais_qt::ReponseEssai muet;
+    muet.muet = true;
+    serveur.Repond(QString::fromUtf8(vesperon::kPageListe.data()), muet);
+    TFenetre& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString(), 600000,
+                                                                       600000));
+    auto* barre = f.menuBar();
+    bool diagnosticGrise = false;
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (serveur.requetes().size() < 2 || !Controle<QPushButton>("BoutonAnnuler")->isVisible()) return;
+        guetteur.stop();
+        QAction* fichier = barre->actions().at(0);
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "le menu Fichier ne s'ouvre pas pendant l'attente";
+        diagnosticGrise = !menu->actions().at(0)->isEnabled();
+        QTest::keyClick(menu, Qt::Key_Q);
+    });
+    guetteur.start(0);
+    const size_t avant = messages_.demandes.size();
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_FALSE(guetteur.isActive());
+    EXPECT_TRUE(diagnosticGrise);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000)) << "la fenêtre reste ouverte";
+    EXPECT_EQ(messages_.demandes.size(), avant);  // no box on the way out
 }
 
 // The box of a failed download stands alone: the "Annuler" button, shown during the download,
