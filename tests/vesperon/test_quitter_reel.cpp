@@ -120,8 +120,14 @@ TEST_F(QuitterReel, QuitterPendantLaVerificationPuisLanceur) {
 
     // "Fichier" is the first entry of the menu bar, at the top left of the window's inside.
     Xdotool({"windowactivate", "--sync", fenetre});
+    const auto fenetresOutil = [] {
+        return Xdotool({"search", "--onlyvisible", "--class", "Vesperon7"}).split(u'\n', Qt::SkipEmptyParts).size();
+    };
+    const qsizetype avant = fenetresOutil();
     Xdotool({"mousemove", "--window", fenetre, "24", "10", "click", "1"});
-    QTest::qWait(500);
+    // The menu is a window of its own: it is open once the tool shows one more.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetresOutil() > avant; }, 20000)) << "le menu Fichier ne s'est pas ouvert";
+    QTest::qWait(200);
     Capture(QStringLiteral("quitter_menu_fichier"));
     QElapsedTimer chrono;
     chrono.start();
