@@ -894,8 +894,8 @@ void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
     comboBox2_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
     labelEtape_->show();
-    progressBar1_->setGeometry(8, 232, 300, 17);
-    progressBar1_->show();
+    progressBar1_->setGeometry(8, 232, 300, 17);  // shown once the copy starts, not behind a refusal
+    progressBar1_->hide();
     labelsBoutons_[0]->setGeometry(8, 264, kLargeur - 16, 56);
     labelsBoutons_[0]->show();
     boutons_[0]->hide();
