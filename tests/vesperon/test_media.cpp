@@ -247,6 +247,40 @@ TEST_F(Copies, LienQuiSortDuMedia) {
     EXPECT_FALSE(std::filesystem::exists(autre + "/Kalimbor"));
 }
 
+// The program ending in the middle of a copy (Quitter, the close box): the copy stops at its
+// next row. A medium being written gets no check list (it cannot be installed from); an install
+// from a medium installs nothing and leaves no temporary file.
+TEST_F(Copies, AbandonEnCoursDeCopie) {
+    struct EcranQuiAbandonne : EcranEnregistre {
+        TCheck* check = nullptr;
+        int pompes = 0;
+        void Pompe() override {
+            if (check != nullptr && ++pompes == 2) check->Abandonne();
+        }
+    };
+    {
+        EcranQuiAbandonne ecran;
+        TCheck source(serveur_, ecran, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        ecran.check = &source;
+        EXPECT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Refusee);
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7_Check.txt"));
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Paramètres/Standard.Trivo"));  // the last row
+    }
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre);
+    EcranQuiAbandonne ecran;
+    TCheck cible(serveur_, ecran, nullptr, autre);
+    ecran.check = &cible;
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee);
+    EXPECT_TRUE(ecran.messages.empty());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
+        EXPECT_TRUE(e.is_directory()) << e.path();  // no file, not even a temporary one
+}
+
 TEST_F(Copies, DossierSansMiseAJour) {
     TCheck cible(serveur_, ecran_, nullptr, rep_);
     std::filesystem::create_directories(media_);
