@@ -32,7 +32,6 @@ constexpr int kHauteur = 521;
 constexpr int kLargeurPanneau = 134;
 constexpr int kHautBas = 470;  // top of the strip of the bottom buttons
 constexpr int kPeriodeMs = 1000;
-constexpr int kDelaiVerificationMs = 15000;
 const QColor kBleuCiel = plateforme::qt::CouleurBGR(0xF0CAA6);
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -232,8 +231,32 @@ void TEcran::FormActivate() {
     const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
     const auto derniere = reglages.EstampilleAVerifier();
     if (!derniere) return;
-    repaint();
-    const lanceur::ResultatHttp r = DemandeHttp(Adresse(lanceur::kPageEstampille), kDelaiVerificationMs);
+    derniereVerif_ = *derniere;
+    plateforme::qt::ClientHttp client(delaiSilenceMs_, delaiTotalMs_);
+    verification_ = client.Lance(Adresse(lanceur::kPageEstampille), [this](const plateforme::qt::ReponseHttp& r) {
+        reponseVerification_ = r;
+        reponseAttendue_ = true;
+        // Handled from the event loop: the request is ended there, out of its own call.
+        QTimer::singleShot(0, this, [this] {
+            verification_.reset();
+            FinVerification();
+        });
+    });
+}
+
+void TEcran::FinVerification() {
+    if (!reponseAttendue_ || aTerminer_) return;
+    // The user has opened a window of the launcher meanwhile: the reply waits for it to close.
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(300, this, &TEcran::FinVerification);
+        return;
+    }
+    reponseAttendue_ = false;
+    const plateforme::qt::ReponseHttp& reponse = reponseVerification_;
+    // No answer from the server (no connection, silence, a trickle past the delay, a refused
+    // certificate): the check gives up quietly; the launcher works as usual.
+    if (!reponse.reussie && reponse.echec != plateforme::qt::EchecHttp::Statut) return;
+    const lanceur::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
     if (const auto echec = lanceur::EchecVerification(r)) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(echec->texte), QString(),
                                      echec->icone == lanceur::IconeEchec::Information
@@ -241,7 +264,7 @@ void TEcran::FormActivate() {
                                          : plateforme::qt::IconeMessage::Erreur);
         return;
     }
-    if (!lanceur::MiseAJourOfferte(r.corps, *derniere)) return;
+    if (!lanceur::MiseAJourOfferte(r.corps, derniereVerif_)) return;
     const auto choix = plateforme::qt::BoiteMessage(this, U(lanceur::kQuestionMiseAJour), QString(),
                                                     plateforme::qt::IconeMessage::Information,
                                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "kalimbor/logique/modules.h"
+#include "plateforme/qt/http.h"
 
 class QAbstractButton;
 class QFrame;
@@ -35,8 +37,16 @@ public:
     // could not be started; set by the program.
     void FixeVerrou(std::function<void()> libere, std::function<void()> reprend);
 
-    // The check at the first activation (later calls do nothing).
+    // The check at the first activation (later calls do nothing). It sends its request and
+    // returns: the window answers clicks while the server is waited for; the reply is handled
+    // when it comes, and a failed connection is given up without a word.
     void FormActivate();
+    bool VerificationEnCours() const { return verification_ != nullptr || reponseAttendue_; }
+    // The check's delays: the server's silence and the whole request (15 s and 60 s).
+    void FixeDelaisVerification(int silenceMs, int totalMs) {
+        delaiSilenceMs_ = silenceMs;
+        delaiTotalMs_ = totalMs;
+    }
     void ButtonClick(int ligne);
     void TimerTimer();
     void BMajClick();
@@ -64,12 +74,20 @@ protected:
 
 private:
     void Survole(int etat);
+    // The reply of the check at start, once no other window of the launcher is up.
+    void FinVerification();
 
     std::string dossierInstallation_;
     bool aTerminer_ = false;
     bool premiereActivation_ = true;
     lanceur::Survol survol_;
     std::function<void()> libereVerrou_, reprendVerrou_;
+    std::unique_ptr<plateforme::qt::ClientHttp::Asynchrone> verification_;
+    bool reponseAttendue_ = false;  // the reply came, not handled yet
+    plateforme::qt::ReponseHttp reponseVerification_;
+    std::string derniereVerif_;
+    int delaiSilenceMs_ = 15000;
+    int delaiTotalMs_ = 60000;
 
     QFrame* PanBouton;
     std::array<QAbstractButton*, lanceur::kNbModules> boutons_{};

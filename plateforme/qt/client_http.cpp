@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -10,8 +11,10 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <climits>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace plateforme::qt {
 
@@ -104,6 +107,164 @@ protected:
     }
 };
 
+// One request, from its sending to its reply: read as the bytes come, within its size limit
+// and its delays. The synchronous entry waits for it in a loop of its own; the asynchronous one
+// lets the program's event loop run it.
+class Echange : public QObject {
+public:
+    explicit Echange(const RequeteHttp& demande)
+        : url_(demande.url), sortie_(demande.sortie), progression_(demande.progression), tailleMax_(demande.tailleMax),
+          delaiTotalMs_(demande.delaiTotalMs), debitMinimal_(demande.debitMinimal) {
+        QNetworkRequest requete(url_);
+        requete.setTransferTimeout(demande.delaiMs);
+        requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+        for (const auto& [nom, valeur] : demande.entetes) requete.setRawHeader(nom, valeur);
+        if (demande.post) {
+            requete.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+            requete.setHeader(QNetworkRequest::ContentLengthHeader, demande.corps.size());
+            requete.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            requete.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+            corpsUnique_ = std::make_unique<CorpsUnique>(demande.corps);
+            r_.reset(reseau_.post(requete, corpsUnique_.get()));
+        } else {
+            r_.reset(reseau_.get(requete));
+        }
+        r_->setReadBufferSize(256 * 1024);
+        connect(r_.get(), &QNetworkReply::metaDataChanged, this, [this] {
+            const QVariant annonce = r_->header(QNetworkRequest::ContentLengthHeader);
+            if (annonce.isValid() && Trop(annonce.toLongLong()) && !tropGrand_) {
+                tropGrand_ = true;
+                r_->abort();
+            }
+        });
+        connect(r_.get(), &QNetworkReply::readyRead, this, [this] { Lit(); });
+        if (progression_)
+            connect(r_.get(), &QNetworkReply::downloadProgress, this, [this](qint64 n, qint64 total) { progression_(n, total); });
+        // The total delay, grown with the bytes received when a minimal rate is asked for.
+        depuis_.start();
+        limite_.setSingleShot(true);
+        connect(&limite_, &QTimer::timeout, this, [this] {
+            const qint64 reste = Permis() - depuis_.elapsed();
+            if (reste > 0) {
+                limite_.start(static_cast<int>(std::min<qint64>(reste, INT_MAX)));
+                return;
+            }
+            delaiTotal_ = true;
+            r_->abort();
+        });
+        if (!r_->isFinished()) limite_.start(delaiTotalMs_);
+    }
+    ~Echange() override {
+        limite_.stop();
+        if (!r_->isFinished()) {
+            disconnect(r_.get(), nullptr, this, nullptr);
+            r_->abort();
+        }
+    }
+
+    QNetworkReply* Reponse() const { return r_.get(); }
+    void Annule() {
+        if (r_->isFinished()) return;
+        annulee_ = true;
+        r_->abort();
+    }
+    // Once the reply has finished: what the caller is told.
+    void Resultat(ReponseHttp& reponse) {
+        limite_.stop();
+        Lit();
+        reponse.statut = r_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString hote = url_.host();
+        if (annulee_) {
+            reponse.echec = EchecHttp::Annulee;
+            reponse.erreur = QStringLiteral("La communication avec le serveur %1 a été annulée.").arg(hote);
+        } else if (delaiTotal_) {
+            reponse.echec = EchecHttp::DelaiTotal;
+            reponse.erreur = QStringLiteral("Le serveur %1 met trop de temps à répondre (délai total de %2 s dépassé).")
+                                 .arg(hote)
+                                 .arg((Permis() + 999) / 1000);
+        } else if (tropGrand_) {
+            reponse.echec = EchecHttp::TropGrand;
+            reponse.erreur =
+                QStringLiteral("La réponse du serveur %1 dépasse la taille permise (%2 octets).").arg(hote).arg(tailleMax_);
+        } else if (ecritureRatee_) {
+            reponse.echec = EchecHttp::Ecriture;
+            reponse.erreur = QStringLiteral("Impossible d'écrire les données reçues du serveur %1.").arg(hote);
+        } else if (r_->error() != QNetworkReply::NoError && reponse.statut < 400) {
+            reponse.erreur = MessageErreur(r_->error(), url_, r_->errorString(), reponse.echec);
+        } else if (reponse.statut < 200 || reponse.statut >= 300) {
+            reponse.echec = EchecHttp::Statut;
+            reponse.erreur =
+                QStringLiteral("Le serveur %1 a répondu par une erreur (code %2).").arg(hote).arg(reponse.statut);
+        } else {
+            reponse.echec = EchecHttp::Aucun;
+            reponse.reussie = true;
+        }
+        if (!sortie_) reponse.corps = std::move(corps_);
+    }
+
+private:
+    bool Trop(qint64 n) const { return tailleMax_ >= 0 && n > tailleMax_; }
+    qint64 Permis() const {
+        qint64 ms = delaiTotalMs_;
+        if (debitMinimal_ > 0) ms += recus_ * 1000 / debitMinimal_;
+        return ms;
+    }
+    // Read as the bytes come so that memory and disk hold at most tailleMax bytes of the body.
+    void Lit() {
+        if (tropGrand_ || ecritureRatee_ || !r_->isOpen()) return;
+        const QByteArray morceau = r_->readAll();
+        if (morceau.isEmpty()) return;
+        if (Trop(recus_ + morceau.size())) {
+            tropGrand_ = true;
+            r_->abort();
+            return;
+        }
+        recus_ += morceau.size();
+        if (sortie_) {
+            if (sortie_->write(morceau) != morceau.size()) {
+                ecritureRatee_ = true;
+                r_->abort();
+            }
+        } else {
+            corps_ += morceau;
+        }
+    }
+
+    const QUrl url_;
+    QIODevice* const sortie_;
+    const ProgressionHttp progression_;
+    const qint64 tailleMax_;
+    const int delaiTotalMs_;
+    const qint64 debitMinimal_;
+    QNetworkAccessManager reseau_;
+    std::unique_ptr<CorpsUnique> corpsUnique_;
+    std::unique_ptr<QNetworkReply> r_;
+    QTimer limite_;
+    QElapsedTimer depuis_;
+    bool ecritureRatee_ = false, tropGrand_ = false, delaiTotal_ = false, annulee_ = false;
+    qint64 recus_ = 0;
+    QByteArray corps_;
+};
+
+// A request that the program's event loop runs; `fin` is called once, when it has finished.
+class EchangeAsynchrone {
+public:
+    EchangeAsynchrone(const RequeteHttp& demande, std::function<void(const ReponseHttp&)> fin)
+        : echange_(demande), fin_(std::move(fin)) {
+        QObject::connect(echange_.Reponse(), &QNetworkReply::finished, &echange_, [this] {
+            ReponseHttp reponse;
+            echange_.Resultat(reponse);
+            if (const auto fin = std::exchange(fin_, nullptr)) fin(reponse);
+        });
+    }
+    // The caller gives up: no call of `fin` any more.
+    void Abandonne() { fin_ = nullptr; }
+
+private:
+    Echange echange_;
+    std::function<void(const ReponseHttp&)> fin_;
+};
+
 }  // namespace
 
 }  // namespace plateforme::qt
@@ -111,112 +272,27 @@ protected:
 extern "C" __attribute__((visibility("default"))) void kb_execute_http(const plateforme::qt::RequeteHttp& demande,
                                                                        plateforme::qt::ReponseHttp& reponse) {
     using namespace plateforme::qt;
-    const QUrl& url = demande.url;
-    QIODevice* const sortie = demande.sortie;
-    const qint64 tailleMax = demande.tailleMax;
     std::function<void()>& annulation = *demande.annulation;
-
-    QNetworkAccessManager reseau;
-    QNetworkRequest requete(url);
-    requete.setTransferTimeout(demande.delaiMs);
-    requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    for (const auto& [nom, valeur] : demande.entetes) requete.setRawHeader(nom, valeur);
-    std::unique_ptr<CorpsUnique> corpsUnique;
-    std::unique_ptr<QNetworkReply> r;
-    if (demande.post) {
-        requete.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-        requete.setHeader(QNetworkRequest::ContentLengthHeader, demande.corps.size());
-        requete.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-        requete.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        corpsUnique = std::make_unique<CorpsUnique>(demande.corps);
-        r.reset(reseau.post(requete, corpsUnique.get()));
-    } else {
-        r.reset(reseau.get(requete));
-    }
-    r->setReadBufferSize(256 * 1024);
-
-    bool ecritureRatee = false, tropGrand = false, delaiTotal = false, annulee = false;
-    qint64 recus = 0;
-    QByteArray corps;
-    const auto trop = [&](qint64 n) { return tailleMax >= 0 && n > tailleMax; };
+    Echange echange(demande);
     QEventLoop boucle;
-    QObject::connect(r.get(), &QNetworkReply::finished, &boucle, &QEventLoop::quit);
-    QObject::connect(r.get(), &QNetworkReply::metaDataChanged, &boucle, [&] {
-        const QVariant annonce = r->header(QNetworkRequest::ContentLengthHeader);
-        if (annonce.isValid() && trop(annonce.toLongLong()) && !tropGrand) {
-            tropGrand = true;
-            r->abort();
-        }
-    });
-    // Read as the bytes come so that memory and disk hold at most tailleMax bytes of the body.
-    const auto lit = [&] {
-        if (tropGrand || ecritureRatee || !r->isOpen()) return;
-        const QByteArray morceau = r->readAll();
-        if (morceau.isEmpty()) return;
-        if (trop(recus + morceau.size())) {
-            tropGrand = true;
-            r->abort();
-            return;
-        }
-        recus += morceau.size();
-        if (sortie) {
-            if (sortie->write(morceau) != morceau.size()) {
-                ecritureRatee = true;
-                r->abort();
-            }
-        } else {
-            corps += morceau;
-        }
-    };
-    QObject::connect(r.get(), &QNetworkReply::readyRead, &boucle, lit);
-    if (demande.progression) {
-        QObject::connect(r.get(), &QNetworkReply::downloadProgress, &boucle,
-                         [&](qint64 n, qint64 total) { demande.progression(n, total); });
-    }
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, &boucle, [&] {
-        delaiTotal = true;
-        r->abort();
-    });
-    annulation = [&] {
-        if (r->isFinished()) return;
-        annulee = true;
-        r->abort();
-    };
-    if (!r->isFinished()) {
-        limite.start(demande.delaiTotalMs);
+    QObject::connect(echange.Reponse(), &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+    annulation = [&] { echange.Annule(); };
+    if (!echange.Reponse()->isFinished()) {
         FiltreSaisie filtre;
         boucle.exec();
     }
     annulation = nullptr;
-    lit();
+    echange.Resultat(reponse);
+}
 
-    reponse.statut = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString hote = url.host();
-    if (annulee) {
-        reponse.echec = EchecHttp::Annulee;
-        reponse.erreur = QStringLiteral("La communication avec le serveur %1 a été annulée.").arg(hote);
-    } else if (delaiTotal) {
-        reponse.echec = EchecHttp::DelaiTotal;
-        reponse.erreur = QStringLiteral("Le serveur %1 met trop de temps à répondre (délai total de %2 s dépassé).")
-                             .arg(hote)
-                             .arg((demande.delaiTotalMs + 999) / 1000);
-    } else if (tropGrand) {
-        reponse.echec = EchecHttp::TropGrand;
-        reponse.erreur =
-            QStringLiteral("La réponse du serveur %1 dépasse la taille permise (%2 octets).").arg(hote).arg(tailleMax);
-    } else if (ecritureRatee) {
-        reponse.echec = EchecHttp::Ecriture;
-        reponse.erreur = QStringLiteral("Impossible d'écrire les données reçues du serveur %1.").arg(hote);
-    } else if (r->error() != QNetworkReply::NoError && reponse.statut < 400) {
-        reponse.erreur = MessageErreur(r->error(), url, r->errorString(), reponse.echec);
-    } else if (reponse.statut < 200 || reponse.statut >= 300) {
-        reponse.echec = EchecHttp::Statut;
-        reponse.erreur = QStringLiteral("Le serveur %1 a répondu par une erreur (code %2).").arg(hote).arg(reponse.statut);
-    } else {
-        reponse.echec = EchecHttp::Aucun;
-        reponse.reussie = true;
-    }
-    if (!sortie) reponse.corps = std::move(corps);
+extern "C" __attribute__((visibility("default"))) void* kb_lance_http(
+    const plateforme::qt::RequeteHttp& demande, std::function<void(const plateforme::qt::ReponseHttp&)> fin) {
+    return new plateforme::qt::EchangeAsynchrone(demande, std::move(fin));
+}
+
+extern "C" __attribute__((visibility("default"))) void kb_abandonne_http(void* echange) {
+    auto* e = static_cast<plateforme::qt::EchangeAsynchrone*>(echange);
+    if (e == nullptr) return;
+    e->Abandonne();
+    delete e;
 }

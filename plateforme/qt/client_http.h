@@ -25,6 +25,8 @@ struct RequeteHttp {
     QList<QPair<QByteArray, QByteArray>> entetes;
     int delaiMs = 0;
     int delaiTotalMs = 0;
+    // When above 0: the total delay grows by one second per `debitMinimal` bytes received.
+    qint64 debitMinimal = 0;
     // Set by the module while the request waits (ClientHttp::Annule calls it), emptied before it returns.
     std::function<void()>* annulation = nullptr;
 };
@@ -35,3 +37,13 @@ struct RequeteHttp {
 extern "C" void kb_execute_http(const plateforme::qt::RequeteHttp& requete, plateforme::qt::ReponseHttp& reponse);
 using ExecuteHttp = void (*)(const plateforme::qt::RequeteHttp&, plateforme::qt::ReponseHttp&);
 inline constexpr const char* kSymboleClientHttp = "kb_execute_http";
+// Sends the request and returns at once; the program's event loop runs it and `fin` is called
+// once with the reply. The result is given back to kb_abandonne_http, which ends the request
+// when it still runs (`fin` is then never called). `fin` must not call kb_abandonne_http.
+extern "C" void* kb_lance_http(const plateforme::qt::RequeteHttp& requete,
+                               std::function<void(const plateforme::qt::ReponseHttp&)> fin);
+extern "C" void kb_abandonne_http(void* echange);
+using LanceHttp = void* (*)(const plateforme::qt::RequeteHttp&, std::function<void(const plateforme::qt::ReponseHttp&)>);
+using AbandonneHttp = void (*)(void*);
+inline constexpr const char* kSymboleLanceHttp = "kb_lance_http";
+inline constexpr const char* kSymboleAbandonneHttp = "kb_abandonne_http";

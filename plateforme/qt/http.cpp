@@ -12,19 +12,20 @@ namespace {
 bool enCours = false;
 std::function<void()> annulation;  // ends the waiting request
 
-// The network module, looked for once: beside the program, else where it was built. Null when
-// neither loads; `essayes` then names the paths tried.
+// A symbol of the network module, looked for once: beside the program, else where it was
+// built. Null when neither loads; `essayes` then names the paths tried.
+void* SymboleReseau(const char* symbole, std::string* essayes = nullptr) {
+#ifdef KB_MODULE_CLIENT_HTTP
+    const std::string construit = KB_MODULE_CLIENT_HTTP;
+#else
+    const std::string construit;
+#endif
+    return SymboleModule("libplateforme_client_http.so", construit, symbole, essayes);
+}
+
 ExecuteHttp ModuleReseau(std::string& essayes) {
     static std::string chemins;
-    static const ExecuteHttp execute = [] {
-#ifdef KB_MODULE_CLIENT_HTTP
-        const std::string construit = KB_MODULE_CLIENT_HTTP;
-#else
-        const std::string construit;
-#endif
-        return reinterpret_cast<ExecuteHttp>(
-            SymboleModule("libplateforme_client_http.so", construit, kSymboleClientHttp, &chemins));
-    }();
+    static const ExecuteHttp execute = reinterpret_cast<ExecuteHttp>(SymboleReseau(kSymboleClientHttp, &chemins));
     essayes = chemins;
     return execute;
 }
@@ -34,6 +35,22 @@ ExecuteHttp ModuleReseau(std::string& essayes) {
 ClientHttp::ClientHttp(int delaiMs, int delaiTotalMs) : delaiMs_(delaiMs), delaiTotalMs_(delaiTotalMs) {}
 
 bool ClientHttp::EnCours() { return enCours; }
+
+ClientHttp::Asynchrone::~Asynchrone() {
+    static const auto abandonne = reinterpret_cast<AbandonneHttp>(SymboleReseau(kSymboleAbandonneHttp));
+    if (abandonne != nullptr) abandonne(echange_);
+}
+
+std::unique_ptr<ClientHttp::Asynchrone> ClientHttp::Lance(const QUrl& url, std::function<void(const ReponseHttp&)> fin,
+                                                          qint64 tailleMax) {
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) return nullptr;
+    static const auto lance = reinterpret_cast<LanceHttp>(SymboleReseau(kSymboleLanceHttp));
+    if (lance == nullptr) return nullptr;
+    static std::function<void()> sansAnnulation;
+    const RequeteHttp requete{false, url, {}, nullptr, {}, tailleMax, {}, delaiMs_, delaiTotalMs_, debitMinimal_,
+                              &sansAnnulation};
+    return std::unique_ptr<Asynchrone>(new Asynchrone(lance(requete, std::move(fin))));
+}
 
 void ClientHttp::Annule() {
     if (annulation) annulation();
@@ -94,7 +111,7 @@ ReponseHttp ClientHttp::Execute(Methode methode, const QUrl& url, const QByteArr
         return reponse;
     }
     const RequeteHttp requete{methode == Methode::Post, url, corpsEnvoye, sortie, progression, tailleMax, entetes,
-                              delaiMs_, delaiTotalMs_, &annulation};
+                              delaiMs_, delaiTotalMs_, debitMinimal_, &annulation};
     execute(requete, reponse);
     return reponse;
 }

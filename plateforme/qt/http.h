@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 namespace plateforme::qt {
 
@@ -60,6 +61,10 @@ public:
     // the whole request may take, from the connection to the last byte.
     explicit ClientHttp(int delaiMs = 30000, int delaiTotalMs = 60000);
     void FixeDelaiTotal(int delaiTotalMs) { delaiTotalMs_ = delaiTotalMs; }
+    // A transfer whose length is not known beforehand: the total delay grows by one second per
+    // `octetsParSeconde` bytes received, so that a server must keep that average rate once the
+    // base delay has passed (0: the total delay is fixed).
+    void FixeDebitMinimal(qint64 octetsParSeconde) { debitMinimal_ = octetsParSeconde; }
 
     // A body of more than tailleMax bytes is refused (reading stops there).
     ReponseHttp Get(const QUrl& url, const ProgressionHttp& progression = {}, qint64 tailleMax = kTailleMaxCorps);
@@ -76,6 +81,26 @@ public:
     ReponseHttp PosteCorps(const QUrl& url, const QByteArray& corps,
                            const QList<QPair<QByteArray, QByteArray>>& entetes = {});
 
+    // A GET that does not hold the caller: it returns at once and the program's event loop runs
+    // the request (the windows answer clicks as usual, nothing is filtered) within the same
+    // limits; `fin` is called once with the reply, from the event loop. Destroying the returned
+    // object ends the request if it still runs, and `fin` is then never called; `fin` must not
+    // destroy it (let the event loop do so). Null, with `fin` never called, when the network
+    // module cannot be loaded or the address is not http(s).
+    class Asynchrone {
+    public:
+        ~Asynchrone();
+        Asynchrone(const Asynchrone&) = delete;
+        Asynchrone& operator=(const Asynchrone&) = delete;
+
+    private:
+        friend class ClientHttp;
+        explicit Asynchrone(void* echange) : echange_(echange) {}
+        void* echange_;
+    };
+    std::unique_ptr<Asynchrone> Lance(const QUrl& url, std::function<void(const ReponseHttp&)> fin,
+                                      qint64 tailleMax = kTailleMaxCorps);
+
     // True while a request of any client is waiting for its answer.
     static bool EnCours();
     // Ends the waiting request, if any: it returns at once as failed (EchecHttp::Annulee).
@@ -88,6 +113,7 @@ private:
                         const QList<QPair<QByteArray, QByteArray>>& entetes = {});
     int delaiMs_;
     int delaiTotalMs_;
+    qint64 debitMinimal_ = 0;
 };
 
 }  // namespace plateforme::qt

@@ -289,6 +289,7 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
         TEcran ecran;
         ecran.FormActivate();
         ecran.FormActivate();  // later activations do nothing
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000)) << c.reglages;
         const auto demandes = serveur_.requetes().size() - avant;
         EXPECT_EQ(demandes, c.demande ? 1 : 0) << c.reglages;
         if (demandes > 0) {
@@ -312,11 +313,11 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
         const auto port = ferme.serverPort();
         ferme.close();
         Ecrit("Kalimbor.ini", "[Vesperon]\r\nVerifAuto=true\r\nServeur=http://127.0.0.1:" + std::to_string(port) + "\r\n");
+        // No server at all: the check gives up without a word.
         TEcran ecran;
         ecran.FormActivate();
-        ASSERT_EQ(messages_.demandes.size(), 1u);
-        EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Information);
-        EXPECT_TRUE(messages_.demandes[0].texte.endsWith(QString::fromUtf8("connecté à Internet !")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000));
+        EXPECT_TRUE(messages_.demandes.empty());
     }
     // OK on the offer: the notes are downloaded, kept in the current folder and shown as text.
     messages_.demandes.clear();
@@ -339,9 +340,51 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
     });
     sonde.start(10);
     ecran.FormActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !notes.isEmpty(); }, 20000));
     EXPECT_EQ(notes, QString::fromUtf8("Version 7.2\n<b>Pelorn</b> corrigé"));
     EXPECT_EQ(Lit("Vesperon7.rtf").substr(0, 5), "{\\rtf");
     EXPECT_EQ(messages_.demandes.size(), 1u);  // the question only
+}
+
+// A server that trickles its date page (one byte every 200 ms): the launcher's buttons answer a
+// click at once while the check waits, and the check gives up quietly once its delay (500 ms
+// here, set by the test) has passed. A reply that comes while the user has a window of the
+// launcher open waits for it to close.
+TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
+    serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000", 1, 200});
+    Reglages("VerifAuto=true\r\n");
+    TEcran ecran;
+    ecran.FixeDelaisVerification(20000, 500);
+    ecran.show();
+    ecran.FormActivate();
+    ASSERT_TRUE(ecran.VerificationEnCours());
+    bool ouverteEnAttente = false;
+    essais_qt::QuandModal<QDialog>([&](QDialog* d) {
+        ouverteEnAttente = ecran.VerificationEnCours();
+        QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Bouton(&ecran, "BHotline"), Qt::LeftButton);
+    EXPECT_TRUE(ouverteEnAttente) << "la fenêtre de la hotline n'a pas répondu pendant la vérification";
+    EXPECT_FALSE(ecran.FHotline()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000));
+    EXPECT_TRUE(messages_.demandes.empty());  // given up without a word
+
+    // The stamp comes whole, but while the update window is open: the offer waits for it.
+    serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000"});
+    messages_.reponses = {QMessageBox::Cancel};
+    TEcran autre;
+    autre.show();
+    bool offreDansLaFenetre = true;
+    essais_qt::QuandModal<QDialog>([&](QDialog* d) {
+        QTest::qWaitFor([&] { return !autre.VerificationEnCours(); }, 1000);  // the reply is in, not shown
+        offreDansLaFenetre = !messages_.demandes.empty();
+        QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton);
+    });
+    autre.FormActivate();
+    QTest::mouseClick(Bouton(&autre, "BHotline"), Qt::LeftButton);
+    EXPECT_FALSE(offreDansLaFenetre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 20000));
+    EXPECT_TRUE(messages_.demandes[0].texte.startsWith(QString::fromUtf8("Une mise à jour est disponible !")));
 }
 
 TEST_F(VerificationAuDemarrage, NotesDeSecours) {

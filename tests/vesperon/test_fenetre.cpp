@@ -6,6 +6,8 @@
 #include <QHostInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -213,8 +215,7 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
     });
     guetteur.start(0);
     TFenetre& f = Ouvre({"-majauto"});  // the command line runs once the window shows
-    QApplication::processEvents();
-    EXPECT_FALSE(guetteur.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !guetteur.isActive(); }, 10000));
     EXPECT_TRUE(f.Check().Arret());
     EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
     EXPECT_FALSE(Bouton(1)->isVisible());
@@ -278,7 +279,7 @@ TEST_F(Fenetre, PageSelective) {
 }
 
 TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
-    TFenetre& f = Ouvre();
+    Ouvre();
     Controle<QToolButton>("BoutonMajAuto")->click();
     Bouton(1)->click();
     Bouton(1)->click();  // "Copier sur un média"
@@ -302,6 +303,19 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     espaceLibre_ = int64_t{1} << 40;
     Bouton(1)->click();
     EXPECT_EQ(Texte("LabelEtape"), "La copie des fichiers est terminée !");
+    // The end texts whole, at the page's left, above the button.
+    EXPECT_EQ(Texte("LabelBouton1"), "Vous pouvez maintenant procéder à une mise à jour manuelle\nsur les postes ne "
+                                     "disposant pas d'une connexion à Internet.");
+    for (const char* l : {"LabelEtape", "LabelBouton1"}) {
+        EXPECT_TRUE(Entier(Controle<QLabel>(l))) << l;
+        EXPECT_EQ(Controle<QLabel>(l)->x(), 8) << l;
+    }
+    auto* etape = Controle<QLabel>("LabelEtape");
+    EXPECT_LE(etape->fontMetrics().horizontalAdvance(etape->text()), etape->contentsRect().width())
+        << "« ! » seul à la ligne";
+    EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
+    EXPECT_GT(Bouton(1)->y(), Controle<QLabel>("LabelBouton1")->y() + Controle<QLabel>("LabelBouton1")->sizeHint().height());
+    Capture("copie_sur_media_terminee");
     const std::string copie = media_ + "/Vesperon7.lxd8";
     EXPECT_TRUE(std::filesystem::exists(copie + "/Razuvir/b.dwl"));
     EXPECT_TRUE(std::filesystem::exists(copie + "/Vesperon7_Check.txt"));
@@ -310,8 +324,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     // Another installation, updated from the medium named on the command line.
     std::filesystem::remove(rep_ + "/c.txt");
     TFenetre& autre = Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8", "-waitmutex"});
-    QApplication::processEvents();
-    EXPECT_EQ(Contenu("c.txt"), "neuf c");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Contenu("c.txt") == "neuf c"; }, 10000));
     EXPECT_EQ(Texte("LabelEtape"), "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !");
     EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
     // The result at the left, whole, above its button.
@@ -324,8 +337,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     // Only one of the two options: the manual page.
     fenetre_.reset();
     Ouvre({"-majmanuelle", "-media=" + media_});
-    QApplication::processEvents();
-    EXPECT_EQ(fenetre_->Page(), "MajMedia");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre_->Page() == "MajMedia"; }, 10000));
     EXPECT_EQ(Texte("LabelEtape"), "Veuillez indiquer l'emplacement de la mise à jour :");
     Capture("mise_a_jour_depuis_media");
 }
@@ -454,6 +466,67 @@ TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
     for (const auto& e : std::filesystem::recursive_directory_iterator(rep_))
         EXPECT_FALSE(vesperon::EstTemporaire(e.path().filename().string())) << e.path();
     EXPECT_FALSE(Existe("goutte.bin"));
+}
+
+// "Fichier > Quitter" while the server is waited for (a check list that never comes): the menu
+// answers, its "Quitter" ends the request and the window closes, with no box; the other
+// commands of the menu wait for the flow.
+TEST_F(Fenetre, QuitterPendantUneAttente) {
+    essais_qt::ServeurHttpEssai serveur;
+    serveur.Repond(QString::fromUtf8(vesperon::kPageOk.data()), {200, "OK"});
+    essais_qt::ReponseEssai muet;
+    muet.muet = true;
+    serveur.Repond(QString::fromUtf8(vesperon::kPageListe.data()), muet);
+    TFenetre& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString(), 600000,
+                                                                       600000));
+    auto* barre = f.menuBar();
+    bool diagnosticGrise = false;
+    QTimer guetteur;
+    QObject::connect(&guetteur, &QTimer::timeout, [&] {
+        if (serveur.requetes().size() < 2 || !Controle<QPushButton>("BoutonAnnuler")->isVisible()) return;
+        guetteur.stop();
+        QAction* fichier = barre->actions().at(0);
+        QTest::mouseClick(barre, Qt::LeftButton, {}, barre->actionGeometry(fichier).center());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "le menu Fichier ne s'ouvre pas pendant l'attente";
+        diagnosticGrise = !menu->actions().at(0)->isEnabled();
+        QTest::keyClick(menu, Qt::Key_Q);
+    });
+    guetteur.start(0);
+    const size_t avant = messages_.demandes.size();
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    EXPECT_FALSE(guetteur.isActive());
+    EXPECT_TRUE(diagnosticGrise);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 10000)) << "la fenêtre reste ouverte";
+    EXPECT_EQ(messages_.demandes.size(), avant);  // no box on the way out
+}
+
+// The box of a failed download stands alone: the "Annuler" button, shown during the download,
+// is not left drawn behind it; it is gone once the download has ended.
+TEST_F(Fenetre, PasDAnnulerDerriereUneBoiteDErreur) {
+    serveur_.reponses.erase(vesperon::CheminServeurFichier("c.txt"));  // 404
+    Ouvre({"-relance"});
+    auto* annuler = Controle<QPushButton>("BoutonAnnuler");
+    struct Guet : plateforme::qt::ServiceMessages {
+        QPushButton* bouton = nullptr;
+        std::vector<bool> visible;
+        QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage&) override {
+            visible.push_back(bouton->isVisible());
+            return QMessageBox::Ok;
+        }
+    } guet;
+    guet.bouton = annuler;
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    bool vuPendant = false;
+    pendantTelechargement_ = [&] { vuPendant = annuler->isVisible(); };
+    plateforme::qt::FixeServiceMessages(&guet);
+    Bouton(1)->click();  // "Mise à jour complète": c.txt is not on the server
+    plateforme::qt::FixeServiceMessages(&messages_);
+    EXPECT_TRUE(vuPendant);
+    ASSERT_EQ(guet.visible.size(), 1u);
+    EXPECT_FALSE(guet.visible[0]) << "« Annuler » derrière la boîte d'erreur";
+    EXPECT_FALSE(annuler->isVisible());
+    EXPECT_TRUE(Texte("LabelEtape").startsWith("Erreur lors de la mise à jour complète"));
 }
 
 // A failed connection shows its four lines whole; an empty list does not leave "Connexion

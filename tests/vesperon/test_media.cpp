@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -7,6 +8,7 @@
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/installation.h"
 #include "vesperon/logique/media.h"
+#include "plateforme/processus.h"
 
 namespace {
 
@@ -101,15 +103,77 @@ TEST_F(Copies, RelanceDepuisLeMediaQuandLOutilTourneDuDossier) {
     EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee);
     EXPECT_TRUE(ecran_.demarres.empty());
 
+    // A medium copy without its execute bit (a FAT key, a file manager's copy): what starts is a
+    // private copy of the checked bytes, executable, never the medium's file.
     std::ofstream(media_ + "/Vesperon7") << "outil";
+    std::filesystem::permissions(media_ + "/Vesperon7", std::filesystem::perms(0644));
     EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Relance);
     ASSERT_EQ(ecran_.demarres.size(), 1u);
-    EXPECT_EQ(ecran_.demarres[0].first, media_ + "/Vesperon7");
+    const std::string lance = ecran_.demarres[0].first;
+    EXPECT_NE(lance, media_ + "/Vesperon7");
+    EXPECT_TRUE(vesperon::EstCopieOutil(lance)) << lance;
+    std::ifstream copie(lance, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copie), {}), "outil");
+    EXPECT_EQ(std::filesystem::status(lance).permissions() & std::filesystem::perms::all, std::filesystem::perms(0700));
     EXPECT_EQ(ecran_.demarres[0].second, (std::vector<std::string>{"-majmanuelle", "-media=" + Chemin("clef"),
                                                                     "-mediarep=Vesperon7.lxd8", "-waitmutex"}));
     EXPECT_EQ(ecran_.messages.back().texte,
               "Vesperon va être relancé depuis la clef USB.\r\nCliquez sur OK et patientez quelques secondes.");
+    EXPECT_TRUE(ecran_.quitte);
     EXPECT_FALSE(std::filesystem::exists(autre + "/Kalimbor"));  // nothing copied before the restart
+    // The restarted copy removes itself with its folder when it ends.
+    vesperon::SupprimeCopieOutil(lance);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(lance).parent_path()));
+
+    // When the system will not run even that copy, the installed tool goes on with the
+    // medium's checked list: its own new copy is installed too, executable.
+    ecran_ = EcranEnregistre();
+    ecran_.demarreReussit = false;
+    TCheck suite(serveur_, ecran_, nullptr, autre);
+    suite.CheminProgramme = autre + "/Vesperon7";
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(suite, media_, 1 << 30), ResultatCopie::Terminee);
+    ASSERT_EQ(ecran_.demarres.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(ecran_.demarres[0].first).parent_path()));
+    EXPECT_FALSE(ecran_.quitte);
+    std::ifstream outil(autre + "/Vesperon7", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outil), {}), "outil");
+    std::ifstream lanceur(autre + "/Kalimbor", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), "lanceur");
+    for (const auto& m : ecran_.messages) EXPECT_EQ(m.texte.find("n'a pas pu"), std::string::npos) << m.texte;
+}
+
+// The private copy really runs, though the medium's file has no execute bit: a medium whose
+// tool is a small script (its digest in the list) started through the system.
+TEST_F(Copies, CopieNonExecutableDuMediaLanceePourDeVrai) {
+    std::filesystem::create_directories(media_);
+    const std::string temoin = Chemin("temoin");
+    const std::string script = "#!/bin/sh\necho \"$@\" > '" + temoin + "'\n";
+    std::ofstream(media_ + "/Vesperon7") << script;
+    std::ofstream(media_ + "/Kalimbor") << "lanceur";
+    std::ofstream(media_ + "/Vesperon7_Check.txt") << Ligne("Vesperon7.exe", script) + Ligne("Kalimbor.exe", "lanceur");
+    std::filesystem::permissions(media_ + "/Vesperon7", std::filesystem::perms(0644));
+    struct EcranQuiLance : EcranEnregistre {
+        bool Demarre(const std::string& programme, const std::vector<std::string>& arguments) override {
+            EcranEnregistre::Demarre(programme, arguments);
+            plateforme::ProcessusSysteme systeme;
+            return systeme.Demarre({programme, arguments, {}});
+        }
+    } ecran;
+    TCheck cible(serveur_, ecran, nullptr, rep_);
+    cible.CheminProgramme = rep_ + "/Vesperon7";
+    ASSERT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Relance);
+    ASSERT_EQ(ecran.demarres.size(), 1u);
+    const auto ecrit = [&] {
+        std::error_code ec;
+        return std::filesystem::exists(temoin, ec) && std::filesystem::file_size(temoin, ec) > 0;
+    };
+    for (int i = 0; i < 100 && !ecrit(); ++i) usleep(50000);  // 5 s at most
+    usleep(50000);  // the line written whole
+    std::ifstream f(temoin);
+    std::string ligne;
+    std::getline(f, ligne);
+    EXPECT_EQ(ligne, "-majmanuelle -media=" + Chemin("clef") + " -mediarep=Vesperon7.lxd8 -waitmutex");
+    vesperon::SupprimeCopieOutil(ecran.demarres[0].first);
 }
 
 // A medium whose list gives a file the digest of other contents (a script put in the place of
@@ -160,6 +224,61 @@ TEST_F(Copies, MediaAlterePasInstalle) {
         for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
             if (!e.is_directory()) EXPECT_EQ(e.path().string(), autre + "/Kalimbor") << c.nom;
     }
+}
+
+// A medium file that is a link leading out of the medium: refused as leaving the medium (not
+// the installation), and nothing is installed.
+TEST_F(Copies, LienQuiSortDuMedia) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    std::ofstream(Chemin("dehors")) << "p";
+    std::filesystem::remove(media_ + "/Paramètres/Standard.Trivo");
+    std::filesystem::create_symlink(Chemin("dehors"), media_ + "/Paramètres/Standard.Trivo");
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre);
+    ecran_ = EcranEnregistre();
+    TCheck cible(serveur_, ecran_, nullptr, autre);
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Chemin refusé dans la liste de contrôle du média :\r\nParamètres\\Standard.Trivo\r\n"
+              "(le chemin sort du dossier du média (lien symbolique))\r\n\r\nAucun fichier n'a été installé depuis ce média.");
+    EXPECT_FALSE(std::filesystem::exists(autre + "/Kalimbor"));
+}
+
+// The program ending in the middle of a copy (Quitter, the close box): the copy stops at its
+// next row. A medium being written gets no check list (it cannot be installed from); an install
+// from a medium installs nothing and leaves no temporary file.
+TEST_F(Copies, AbandonEnCoursDeCopie) {
+    struct EcranQuiAbandonne : EcranEnregistre {
+        TCheck* check = nullptr;
+        int pompes = 0;
+        void Pompe() override {
+            if (check != nullptr && ++pompes == 2) check->Abandonne();
+        }
+    };
+    {
+        EcranQuiAbandonne ecran;
+        TCheck source(serveur_, ecran, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        ecran.check = &source;
+        EXPECT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Refusee);
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7_Check.txt"));
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Paramètres/Standard.Trivo"));  // the last row
+    }
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre);
+    EcranQuiAbandonne ecran;
+    TCheck cible(serveur_, ecran, nullptr, autre);
+    ecran.check = &cible;
+    EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee);
+    EXPECT_TRUE(ecran.messages.empty());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
+        EXPECT_TRUE(e.is_directory()) << e.path();  // no file, not even a temporary one
 }
 
 TEST_F(Copies, DossierSansMiseAJour) {

@@ -176,6 +176,25 @@ TEST_F(Serveur, ConnexionEtTampons) {
     EXPECT_EQ(sansServeur.TesteConnexion(), -1);
     EXPECT_EQ(ecran_.etapes.back(),
               "La connexion au serveur a échoué.\r\nVérifiez que vous êtes bien connecté à Internet !\r\n\r\n(Code erreur n°10061)");
+
+    // A server whose self-signed certificate is refused: said as such, not as a lost connection.
+    const auto certificat = essais_qt::FabriqueCertificat();
+    if (!certificat) GTEST_SKIP() << "openssl n'a pas pu fabriquer de certificat";
+    essais_qt::ServeurHttpEssai tls(certificat->serveur);
+    tls.Repond(QString::fromUtf8(vesperon::kPageOk.data()), {200, "OK"});
+    tls.Repond(QString::fromStdString(vesperon::CheminServeurFichier("a.txt")), {200, "a"});
+    vesperon::TransportHttp refuse(tls.Url("/").toString(QUrl::StripTrailingSlash).toStdString(), 5000);
+    TCheck surTls(refuse, ecran_, nullptr, rep_);
+    EXPECT_EQ(surTls.TesteConnexion(), -1);
+    EXPECT_EQ(ecran_.etapes.back(),
+              "La connexion au serveur Vrel a échoué :\r\nle certificat de sécurité du serveur a été refusé.");
+    vesperon::ReponseServeur r;
+    EXPECT_EQ(surTls.TelechargeVerifie(vesperon::CheminServeurFichier("a.txt"), rep_ + "/a.txt", 1, Sha1("a"), r),
+              TCheck::Installation::EchecServeur);
+    EXPECT_EQ(TCheck::MessageEchec(r, "a.txt"),
+              "Le certificat de sécurité du serveur a été refusé : ce fichier n'a pas été téléchargé :\r\na.txt\r\n"
+              "Le serveur n'est peut-être pas celui qu'il prétend être.");
+    EXPECT_FALSE(Existe("a.txt"));
 }
 
 // The hidden temporary files of the installation folder (downloads in progress).
@@ -259,6 +278,59 @@ TEST_F(Serveur, GoutteAGoutteDelaiEtAnnulation) {
     EXPECT_TRUE(ecran_.messages.empty());  // the user asked for it: no box
     EXPECT_FALSE(Existe("goutte.bin"));
     EXPECT_TRUE(Temporaires(rep_).empty());
+}
+
+// A row listed without a size (an OCT row of an installed file, the tool's own row) is held to
+// the same total delay as any other: trickled at one byte every 10 ms, it is given up once the
+// base delay (300 ms here) has passed, not after the hours that its 512 Mo limit would give at
+// the minimal rate. Served at once, the same row installs.
+TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
+    const std::string contenu(3000, 'g');  // 30 s at that rate, when nothing stops it
+    const std::string sansTaille = "\"goutte.bin\",0," + Sha1(contenu) + ",OCT,,0,103\r\n";
+    const std::string outilSansTaille = "\"Vesperon7.exe\",0," + Sha1(contenu) + ",SHA1,,0,0\r\n";
+    const ReponseEssai goutte{200, QByteArray::fromStdString(contenu), 1, 10, -1};
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    Pose("goutte.bin", "ancien");
+    Pose("Vesperon7", "ancien outil");
+    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300);
+
+    // The OCT row, downloaded.
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(sansTaille)});
+    Repond(vesperon::CheminServeurFichier("goutte.bin"), goutte);
+    auto check = Moteur();
+    ASSERT_EQ(check->VerifieFichiers(), 0);
+    ASSERT_TRUE(check->AMettreAJour(0));
+    EXPECT_EQ(check->Telecharge(), -1);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Le serveur met trop de temps à envoyer le fichier :\r\ngoutte.bin\r\nLe téléchargement a été abandonné "
+              "(délai dépassé).");
+    EXPECT_EQ(Contenu("goutte.bin"), "ancien");
+    EXPECT_TRUE(Temporaires(rep_).empty());
+
+    // The tool's own row: its new copy is never started.
+    ecran_ = EcranProgression();
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(outilSansTaille)});
+    Repond(vesperon::kPageNouvelOutil, goutte);
+    check = Moteur();
+    EXPECT_EQ(check->ListeControle(), -1);
+    EXPECT_TRUE(ecran_.demarres.empty());
+    ASSERT_FALSE(ecran_.messages.empty());
+    EXPECT_EQ(ecran_.messages.back().texte,
+              "Le serveur met trop de temps à envoyer le fichier _Vesperon7.exe :\r\nle téléchargement a été abandonné "
+              "(délai dépassé).");
+    EXPECT_FALSE(Existe("_Vesperon7"));
+    EXPECT_TRUE(Temporaires(rep_).empty());
+
+    // Served at once, the row without a size installs.
+    ecran_ = EcranProgression();
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(sansTaille)});
+    Repond(vesperon::CheminServeurFichier("goutte.bin"), {200, QByteArray::fromStdString(contenu)});
+    check = Moteur();
+    ASSERT_EQ(check->VerifieFichiers(), 0);
+    EXPECT_EQ(check->Telecharge(), 0);
+    EXPECT_EQ(Contenu("goutte.bin"), contenu);
 }
 
 // A check list whose only new row escapes the installation: the user sees the path and why,

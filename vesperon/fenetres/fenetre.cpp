@@ -16,6 +16,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -128,14 +129,16 @@ private:
 // The server as the engine sees it: the window's cancel button shows while a request waits.
 class TransportFenetre : public Transport {
 public:
-    TransportFenetre(Transport& serveur, std::function<void(bool)> attente)
-        : serveur_(serveur), attente_(std::move(attente)) {}
+    TransportFenetre(Transport& serveur, std::function<void(bool)> attente, std::function<bool()> fin)
+        : serveur_(serveur), attente_(std::move(attente)), fin_(std::move(fin)) {}
     ReponseServeur Get(std::string_view chemin, int64_t tailleMax) override {
+        if (fin_()) return Annulee();
         const Attente a(*this);
         return serveur_.Get(chemin, tailleMax);
     }
     ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier, const ProgressionServeur& progression,
                               int64_t tailleMax) override {
+        if (fin_()) return Annulee();
         const Attente a(*this);
         return serveur_.Telecharge(chemin, fichier, progression, tailleMax);
     }
@@ -147,8 +150,15 @@ private:
         ~Attente() { t_.attente_(false); }
         TransportFenetre& t_;
     };
+    // Once the window is closing, the flow's remaining requests fail at once.
+    static ReponseServeur Annulee() {
+        ReponseServeur r;
+        r.echec = Echec::Annulee;
+        return r;
+    }
     Transport& serveur_;
     std::function<void(bool)> attente_;
+    std::function<bool()> fin_;
 };
 
 QColor CouleurLigne(bool selectionnee) { return selectionnee ? QColor(Qt::blue) : QColor(192, 192, 192); }
@@ -184,7 +194,7 @@ TFenetre::TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, Se
     relais_ = std::make_unique<TransportFenetre>(*transport_, [this](bool attend) {
         attente_ = attend;
         MontreAnnulation();
-    });
+    }, [this] { return fermeture_; });
     // The log goes to the folder that is current at start, before the install folder is.
     log_ = std::make_unique<TLog>(std::string(kFichierJournal));
     check_ = std::make_unique<TCheck>(*relais_, *this, log_.get(), std::move(repInstall));
@@ -273,12 +283,15 @@ void TFenetre::Construit() {
     connect(boutonAnnuler_, &QPushButton::clicked, this, [this] { AnnuleTransfert(); });
     connect(comboBox2_, &QComboBox::activated, this, [this] { ComboBox2Select(); });
 
+    // "Quitter" answers while the server is waited for; the menu's windows wait for the flow.
+    menuBar()->setProperty(plateforme::qt::kActifPendantAttente, true);
     QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    fichier->addAction(QStringLiteral("&Diagnostic"), this, [this] { Diagnostic1Click(); });
+    actionsMenu_.push_back(fichier->addAction(QStringLiteral("&Diagnostic"), this, [this] { Diagnostic1Click(); }));
     fichier->addAction(QStringLiteral("&Quitter"), this, [this] { Quitter1Click(); });
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
-    aide->addAction(QStringLiteral("&Historique des modifications"), this, [this] { Historiquedesmodifications1Click(); });
-    aide->addAction(QStringLiteral("A &propos"), this, [this] { Apropos1Click(); });
+    actionsMenu_.push_back(aide->addAction(QStringLiteral("&Historique des modifications"), this,
+                                           [this] { Historiquedesmodifications1Click(); }));
+    actionsMenu_.push_back(aide->addAction(QStringLiteral("A &propos"), this, [this] { Apropos1Click(); }));
 }
 
 void TFenetre::FormCreate() {
@@ -371,9 +384,19 @@ void TFenetre::AfficheMajComplete() {
     page_ = QStringLiteral("MajComplete");
     if (!commandeTraitee_ && !ligne_.arguments.empty()) {
         commandeTraitee_ = true;
-        // Acted on once the window shows, and only once.
-        QTimer::singleShot(0, this, [this] { TraiteCommande(); });
+        // Acted on once the window is on screen, and only once: the boxes it may raise at once
+        // are then placed over the window, not where an unplaced window would be.
+        QTimer::singleShot(0, this, [this] { TraiteCommandeALEcran(); });
     }
+}
+
+void TFenetre::TraiteCommandeALEcran() {
+    if (finDemandee_) return;
+    if (!isVisible() || windowHandle() == nullptr || !windowHandle()->isExposed()) {
+        QTimer::singleShot(20, this, [this] { TraiteCommandeALEcran(); });
+        return;
+    }
+    TraiteCommande();
 }
 
 void TFenetre::TraiteCommande() {
@@ -697,6 +720,7 @@ void TFenetre::AfficheMajDepuisMedia() {
 
 void TFenetre::AffichePrepareMedia() {
     modeMedia_ = QStringLiteral("PrepareMedia");
+    page_ = QStringLiteral("MajMedia");  // the steps and the copy's lines keep the page's width
     progressBar1_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
     Etape("Copier Kalimbor sur un média (clé USB ...) :", Couleur::Noir);
@@ -850,7 +874,8 @@ void TFenetre::CopieVersMedia() {
     CacheBasDePage();
     progressBar1_->setGeometry(8, 296, 300, 17);
     progressBar1_->show();
-    labelsBoutons_[0]->setGeometry(8, 232, kLargeur - 16, 56);
+    labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
+    labelsBoutons_[0]->setGeometry(8, 240, kLargeur - 16, 48);
     labelsBoutons_[0]->show();
     const ResultatCopie r = vesperon::CopieVersMedia(*check_, dossier, services_.espaceLibre(dossier));
     if (r != ResultatCopie::Terminee) {
@@ -869,8 +894,8 @@ void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
     comboBox2_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
     labelEtape_->show();
-    progressBar1_->setGeometry(8, 232, 300, 17);
-    progressBar1_->show();
+    progressBar1_->setGeometry(8, 232, 300, 17);  // shown once the copy starts, not behind a refusal
+    progressBar1_->hide();
     labelsBoutons_[0]->setGeometry(8, 264, kLargeur - 16, 56);
     labelsBoutons_[0]->show();
     boutons_[0]->hide();
@@ -965,6 +990,7 @@ void TFenetre::Verification(bool enCours) {
 void TFenetre::MontreAnnulation() {
     boutonAnnuler_->setVisible(attente_ || telechargement_);
     boutonAnnuler_->raise();
+    for (QAction* a : actionsMenu_) a->setEnabled(!attente_);
 }
 
 void TFenetre::AnnuleTransfert() {
@@ -989,8 +1015,16 @@ void TFenetre::Message(const std::string& texte, const std::string& titre, Icone
                            : icone == Icone::Avertissement ? IconeMessage::Avertissement
                            : icone == Icone::Erreur        ? IconeMessage::Erreur
                                                            : IconeMessage::Aucune;
+    if (fermeture_) {
+        // Closing: the flow ends without waiting for anybody.
+        if (check_) check_->Journal("Message non affiché (fermeture) : " + texte);
+        return;
+    }
+    // Nothing can be cancelled while a box waits: the button does not stay behind it.
+    boutonAnnuler_->hide();
     if (titre.empty() && icone == Icone::Aucune) plateforme::qt::AfficheMessage(this, Q(texte));
     else plateforme::qt::BoiteMessage(this, Q(texte), Q(titre), i);
+    MontreAnnulation();
 }
 
 void TFenetre::Alerte(const std::string& message) { check_->Alerte(message); }
@@ -1016,12 +1050,9 @@ void TFenetre::closeEvent(QCloseEvent* evenement) {
         if (!fermeture_) {
             fermeture_ = true;
             check_->Journal("Fermeture demandée pendant une opération : annulation.");
-            if (actionBouton_[0] == QLatin1String("arreter_verif")) check_->ArreteVerification();
-            check_->Annule();
+            check_->Abandonne();
         }
-        QTimer::singleShot(50, this, [this] {
-            if (fermeture_) close();
-        });
+        QTimer::singleShot(50, this, [this] { close(); });
         return;
     }
     check_->Journal("Suppression de _Vesperon7.exe");
@@ -1030,6 +1061,8 @@ void TFenetre::closeEvent(QCloseEvent* evenement) {
         const std::string copie = check_->LitRepInstall() + "/" + std::string(kNouvelOutil);
         ::unlink(copie.c_str());
     }
+    // Started from a medium through a checked private copy: that copy goes with this run.
+    SupprimeCopieOutil(check_->CheminProgramme);
     evenement->accept();
 }
 
@@ -1052,7 +1085,9 @@ void TFenetre::Apropos1Click() {
 
 void TFenetre::Quitter1Click() {
     check_->Journal("Fin du programme");
-    Quitte();
+    // In the middle of a flow, as the close box: the flow stops, then the window closes.
+    if (occupe_) close();
+    else Quitte();
 }
 
 }  // namespace vesperon

@@ -17,6 +17,7 @@
 #include "vesperon/logique/journal.h"
 #include "vesperon/logique/media.h"
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -97,6 +98,7 @@ private:
     void FormCreate();
     void MajTitre();
     void TraiteCommande();
+    void TraiteCommandeALEcran();
     void PoseBouton(int i, const QString& texte, const QString& action, bool garde, int x, int y, int largeur);
     void CacheBasDePage();
     void Lance(const QString& action);
@@ -156,6 +158,7 @@ private:
     QComboBox* comboBox1_ = nullptr;
     QComboBox* comboBox2_ = nullptr;
     QPushButton* boutonAnnuler_ = nullptr;
+    std::vector<QAction*> actionsMenu_;  // every menu command but "Quitter"
 };
 
 // The text colour of a check-list item: blue when its row is selected, silver otherwise.

@@ -183,6 +183,9 @@ std::string TCheck::MessageEchec(const ReponseServeur& r, const std::string& quo
                    "\r\nLe téléchargement a été abandonné (délai dépassé).";
         case Echec::Annulee:
             return "Le téléchargement a été annulé :\r\n" + quoi;
+        case Echec::Certificat:
+            return "Le certificat de sécurité du serveur a été refusé : ce fichier n'a pas été téléchargé :\r\n" + quoi +
+                   "\r\nLe serveur n'est peut-être pas celui qu'il prétend être.";
         case Echec::Autre:
             break;
     }
@@ -251,6 +254,9 @@ int TCheck::TesteConnexion() {
         texte = "La connexion au serveur Vrel a échoué.";
     } else if (r.echec == Echec::Annulee) {
         texte = "La connexion au serveur a été annulée.";
+    } else if (r.echec == Echec::Certificat) {
+        texte = "La connexion au serveur Vrel a échoué :\r\nle certificat de sécurité du serveur a été refusé.";
+        couleur = Couleur::Rouge;
     } else if (r.echec == Echec::Autre) {
         texte = "La connexion au serveur Vrel a échoué\r\nAssurez-vous d'être bien connecté à Internet.";
     } else {
@@ -407,6 +413,9 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
                 erreur = "Une erreur est survenue lors du téléchargement.";
             else if (r.echec == Echec::Annulee)
                 erreur = "Le téléchargement de _Vesperon7.exe a été annulé.";
+            else if (r.echec == Echec::Delai)
+                erreur = "Le serveur met trop de temps à envoyer le fichier _Vesperon7.exe :\r\n"
+                         "le téléchargement a été abandonné (délai dépassé).";
             else if (r.echec == Echec::TropGrand)
                 erreur = "Le fichier _Vesperon7.exe envoyé par le serveur dépasse la taille prévue par la liste de "
                          "contrôle.\r\nIl n'a pas été lancé.";
@@ -449,6 +458,7 @@ int TCheck::Maintenance() {
         affichage_.Barre(++position, static_cast<int64_t>(maintenance_.size()));
         affichage_.Detail(m.argument1);
         affichage_.Pompe();
+        if (abandon_) break;
         if (m.operation == "DEL" && !m.argument1.empty()) {
             std::string raison;
             const auto chemin = CheminInstalle(rep, m.argument1, &raison);
@@ -512,7 +522,7 @@ int TCheck::VerifieFichiers() {
     Journal(texte);
     affichage_.Detail("");
     affichage_.Verification(true);
-    arret_ = false;
+    arret_ = abandon_;
     for (int i = 0; i < NombreFichiers() && !arret_; ++i) {
         LigneControle& l = lignes_[i];
         affichage_.Barre(i + 1, n);
@@ -562,6 +572,11 @@ void TCheck::Annule() {
     transport_.Annule();
 }
 
+void TCheck::Abandonne() {
+    abandon_ = true;
+    Annule();
+}
+
 void TCheck::ArreteVerification() {
     arret_ = true;
     nbAMettreAJour_ = 0;
@@ -594,7 +609,7 @@ int TCheck::Telecharge() {
         Journal("Le téléchargement a été annulé" + (nom.empty() ? std::string(".") : " : " + nom));
         return fin(kAnnule);
     };
-    arret_ = false;
+    arret_ = abandon_;
     for (int i = 0; i < NombreFichiers(); ++i) {
         const LigneControle& l = lignes_[i];
         if (!l.aMettreAJour || !l.selectionne) continue;

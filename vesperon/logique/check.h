@@ -69,6 +69,10 @@ public:
     void ArreteVerification();
     // Cancels the download in progress (the request that waits and the rows after it).
     void Annule();
+    // The program is ending: the flow in progress stops at its next step (verification,
+    // maintenance, download, medium copy), and no flow runs any more.
+    void Abandonne();
+    bool Abandon() const { return abandon_; }
     // Writes the server's publication stamp into Kalimbor.ini when it has exactly 12 characters,
     // and only when no row of the check list was refused (the installation is then not up to
     // date).
@@ -146,6 +150,7 @@ private:
     bool listesChargees_ = false;
     bool connecte_ = false;
     bool arret_ = false;
+    bool abandon_ = false;
     int nbAMettreAJour_ = 0;
     int nbSelectionnes_ = 0;
     int64_t tailleTotale_ = 0;

@@ -81,7 +81,12 @@ bool EstDansDossier(const std::string& dossier, const std::string& chemin) {
     return c != cible.end();
 }
 
-std::optional<std::string> CheminInstalle(const std::string& dossier, std::string_view cheminListe, std::string* raison) {
+std::optional<std::string> CheminInstalle(const std::string& dossier, std::string_view cheminListe, std::string* raison,
+                                          std::string_view quelDossier) {
+    const auto sort = [&] {
+        if (raison != nullptr) *raison = "le chemin sort du " + std::string(quelDossier) + " (lien symbolique)";
+        return std::nullopt;
+    };
     const std::optional<std::string> relatif = CheminRelatif(cheminListe, raison);
     if (!relatif) return std::nullopt;
     const std::string chemin = plateforme::ResoutChemin(dossier + "/" + *relatif);
@@ -93,13 +98,12 @@ std::optional<std::string> CheminInstalle(const std::string& dossier, std::strin
             return Refus(raison, "un dossier du chemin est un lien symbolique vers rien");
         if (!p.has_relative_path()) break;
     }
-    if (!EstDansDossier(dossier, chemin)) return Refus(raison, "le chemin sort du dossier d'installation (lien symbolique)");
+    if (!EstDansDossier(dossier, chemin)) return sort();
     // A link whose target does not exist yet is not followed by the check above: writing
     // through it would create its target, wherever that is.
     if (fs::is_symlink(fs::symlink_status(chemin, ec))) {
         const fs::path cible = fs::read_symlink(chemin, ec);
-        if (ec || !EstDansDossier(dossier, (fs::path(chemin).parent_path() / cible).string()))
-            return Refus(raison, "le chemin sort du dossier d'installation (lien symbolique)");
+        if (ec || !EstDansDossier(dossier, (fs::path(chemin).parent_path() / cible).string())) return sort();
     }
     return chemin;
 }

@@ -37,9 +37,13 @@ std::optional<std::string> CheminRelatif(std::string_view cheminListe, std::stri
 // The installed file of a list's path inside `dossier` (absolute, no final '/'): the relative
 // path joined to the folder, existing components found without regard to case; none when the
 // path is refused by CheminRelatif, when a folder of it is a link to nothing, or when, once
-// links are followed, it leaves the folder; then `raison` (when given) says why.
+// links are followed, it leaves the folder; then `raison` (when given) says why, naming the
+// folder as `quelDossier` does ("dossier d'installation", "dossier du média").
+inline constexpr std::string_view kDossierInstallation = "dossier d'installation";
+inline constexpr std::string_view kDossierMedia = "dossier du média";
 std::optional<std::string> CheminInstalle(const std::string& dossier, std::string_view cheminListe,
-                                          std::string* raison = nullptr);
+                                          std::string* raison = nullptr,
+                                          std::string_view quelDossier = kDossierInstallation);
 
 // True when `chemin` lies inside `dossier` once both are made canonical (links followed for
 // the part that exists).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vesperon/logique/chemins.h"
+#include "vesperon/logique/sha1.h"
 
 namespace vesperon {
 
@@ -95,6 +96,45 @@ bool CopieFichier(const std::string& source, const std::string& cible, bool exec
         return false;
     }
     return InstalleTemporaire(temporaire, cible, executable);
+}
+
+namespace {
+
+constexpr std::string_view kDossierCopieOutil = "vesperon7-media-";
+
+}  // namespace
+
+std::string CopieOutilVerifiee(const std::string& source, int64_t taille, const std::string& sha1) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string dossier = (fs::temp_directory_path(ec) / (std::string(kDossierCopieOutil) + "XXXXXX")).string();
+    if (ec || ::mkdtemp(dossier.data()) == nullptr) return {};
+    const std::string copie = dossier + "/" + std::string(kOutil);
+    const int fd = ::open(copie.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    bool ok = fd >= 0 && ::close(fd) == 0 && CopieOctets(source, copie);
+    ok = ok && (taille == 0 || TailleFichier(copie) == taille) && Sha1Fichier(copie) == sha1;
+    ok = ok && ::chmod(copie.c_str(), 0700) == 0;
+    if (!ok) {
+        fs::remove_all(dossier, ec);
+        return {};
+    }
+    return copie;
+}
+
+bool EstCopieOutil(const std::string& programme) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path p(programme);
+    const std::string nomDossier = p.parent_path().filename().string();
+    return p.filename() == std::string(kOutil) && nomDossier.size() == kDossierCopieOutil.size() + 6 &&
+           nomDossier.rfind(kDossierCopieOutil, 0) == 0 &&
+           p.parent_path().parent_path() == fs::temp_directory_path(ec);
+}
+
+void SupprimeCopieOutil(const std::string& programme) {
+    if (!EstCopieOutil(programme)) return;
+    std::error_code ec;
+    std::filesystem::remove_all(std::filesystem::path(programme).parent_path(), ec);
 }
 
 bool EstProgramme(const std::string& cheminRelatif) {

@@ -81,7 +81,7 @@ bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const s
         const LigneControle& l = check.Lignes()[i];
         const std::string nom = TexteListeEnUtf8(l.nom);
         std::string raison;
-        const auto source = CheminInstalle(dossierMedia, l.nom, &raison);
+        const auto source = CheminInstalle(dossierMedia, l.nom, &raison, kDossierMedia);
         const auto cible = source ? CheminInstalle(rep, l.nom, &raison) : std::nullopt;
         if (!source || !cible) return refuse("Chemin refusé dans la liste de contrôle du média :\r\n" + nom + "\r\n(" + raison + ")");
         check.Journal("Fichier source : " + *source);
@@ -94,6 +94,12 @@ bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const s
         ecran.Detail("Copie de   : " + *source + "\r\nCopie vers : " + *cible);
         ecran.Barre(i + 1, n);
         ecran.Pompe();
+        if (check.Abandon()) {
+            // The program is ending: nothing has been installed yet, nothing will be.
+            for (const Pret& p : prets) ::unlink(p.temporaire.c_str());
+            check.Journal("Installation depuis le média abandonnée : aucun fichier n'a été installé.");
+            return false;
+        }
         if (!CopieNecessaire(l.methode, TailleFichier(*source), existe ? TailleFichier(*cible) : -1)) {
             check.Journal("pas de copie nécessaire (tailles identiques)");
             continue;
@@ -174,7 +180,13 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
     const std::string rep = check.LitRepInstall();
     const int64_t n = check.NombreFichiers();
     ecran.Barre(0, n);
-    for (int64_t i = 0; i < n; ++i) CopieLigne(check, check.Lignes()[i], rep, dossierMedia, i, n, true);
+    for (int64_t i = 0; i < n; ++i) {
+        CopieLigne(check, check.Lignes()[i], rep, dossierMedia, i, n, true);
+        if (check.Abandon()) {
+            check.Journal("Copie sur le média abandonnée.");
+            return ResultatCopie::Refusee;
+        }
+    }
 
     const std::string outil = plateforme::ResoutChemin(rep + "/" + std::string(kOutil));
     const std::string outilMedia = dossierMedia + "/" + std::string(kOutil);
@@ -234,9 +246,11 @@ ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia,
         const auto installe = CheminInstalle(rep, l.nom);
         if (!installe || !MemeFichier(*installe, check.CheminProgramme)) continue;
         // The running program is about to be replaced: hand over to the medium's copy, but only
-        // to a copy that is the one the medium's list describes.
-        const auto copie = CheminInstalle(dossierMedia, l.nom);
-        if (!copie || Sha1Fichier(*copie) != l.sha1 || (l.taille != 0 && TailleFichier(*copie) != l.taille))
+        // to a copy that is the one the medium's list describes, run from a private copy of
+        // those checked bytes (the medium may give it no execute bit, or change it meanwhile).
+        const auto source = CheminInstalle(dossierMedia, l.nom);
+        const std::string copie = source ? CopieOutilVerifiee(*source, l.taille, l.sha1) : std::string();
+        if (copie.empty())
             return refuse("La copie de Vesperon7 présente sur le média ne correspond pas à sa liste de contrôle.\r\n"
                           "La mise à jour depuis ce média est impossible.",
                           "Erreur", Icone::Erreur);
@@ -246,11 +260,17 @@ ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia,
         const fs::path dossier = fs::path(dossierMedia).lexically_normal();
         const fs::path nomDossier = dossier.has_filename() ? dossier.filename() : dossier.parent_path().filename();
         const fs::path parent = dossier.has_filename() ? dossier.parent_path() : dossier.parent_path().parent_path();
-        if (!ecran.Demarre(*copie, {"-majmanuelle", "-media=" + parent.string(), "-mediarep=" + nomDossier.string(),
-                                    "-waitmutex"}))
-            return refuse("Vesperon7 n'a pas pu être relancé depuis le média.", "Erreur", Icone::Erreur);
-        ecran.Quitte();
-        return ResultatCopie::Relance;
+        if (ecran.Demarre(copie, {"-majmanuelle", "-media=" + parent.string(), "-mediarep=" + nomDossier.string(),
+                                  "-waitmutex"})) {
+            ecran.Quitte();
+            return ResultatCopie::Relance;
+        }
+        // The system would not run it (a temporary folder without execution): this tool goes
+        // on with the medium's list, whose files it checks before installing any, its own
+        // new copy included (replacing a running program's file is allowed here).
+        SupprimeCopieOutil(copie);
+        check.Journal("La copie vérifiée de Vesperon7 n'a pas pu être lancée : l'outil installé poursuit la mise à jour.");
+        break;
     }
 
     ecran.Etape("Copie des fichiers en cours ...", Couleur::Noir);

@@ -19,6 +19,7 @@ enum class Echec {
     TropGrand,        // the reply passed its size limit: reading stopped there
     Delai,            // the request passed its total delay
     Annulee,          // the user cancelled the request
+    Certificat,       // the server's certificate was refused
     Autre,
 };
 

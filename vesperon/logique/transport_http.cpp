@@ -13,11 +13,6 @@ namespace vesperon {
 TransportHttp::TransportHttp(const std::string& adresse, int delaiMs, int delaiTotalMs)
     : base_(QUrl(QString::fromStdString(adresse))), delaiTotalMs_(delaiTotalMs), client_(delaiMs, delaiTotalMs) {}
 
-int TransportHttp::DelaiTelechargement(int64_t tailleMax) const {
-    const int64_t ms = delaiTotalMs_ + std::max<int64_t>(tailleMax, 0) / kDebitMinimal * 1000;
-    return static_cast<int>(std::min<int64_t>(ms, INT32_MAX));
-}
-
 void TransportHttp::Annule() { plateforme::qt::ClientHttp::Annule(); }
 
 QUrl TransportHttp::Url(std::string_view chemin) const {
@@ -59,6 +54,7 @@ ReponseServeur TransportHttp::Convertit(const plateforme::qt::ReponseHttp& h) {
         case EchecHttp::DelaiTotal: r.echec = Echec::Delai; break;
         case EchecHttp::TropGrand: r.echec = Echec::TropGrand; break;
         case EchecHttp::Annulee: r.echec = Echec::Annulee; break;
+        case EchecHttp::Certificat: r.echec = Echec::Certificat; break;
         default: r.echec = Echec::Autre; break;
     }
     return r;
@@ -66,6 +62,7 @@ ReponseServeur TransportHttp::Convertit(const plateforme::qt::ReponseHttp& h) {
 
 ReponseServeur TransportHttp::Get(std::string_view chemin, int64_t tailleMax) {
     client_.FixeDelaiTotal(delaiTotalMs_);
+    client_.FixeDebitMinimal(0);
     return Convertit(client_.Get(Url(chemin), {}, tailleMax));
 }
 
@@ -77,7 +74,8 @@ ReponseServeur TransportHttp::Telecharge(std::string_view chemin, const std::str
         r.echec = Echec::FichierCible;
         return r;
     }
-    client_.FixeDelaiTotal(DelaiTelechargement(tailleMax));
+    client_.FixeDelaiTotal(delaiTotalMs_);
+    client_.FixeDebitMinimal(kDebitMinimal);
     ReponseServeur r = Convertit(client_.Telecharge(
         Url(chemin), sortie,
         [&](qint64 recus, qint64 total) {

@@ -4,8 +4,9 @@
 // verified by the client.
 //
 // Every request has the client's inactivity delay and a total delay: for a page, the base
-// delay; for a download, the base delay plus the time the file takes at the slowest rate
-// accepted (kDebitMinimal bytes a second) for its size limit.
+// delay; for a download, the base delay plus one second per kDebitMinimal bytes received, the
+// slowest rate accepted. The delay follows the bytes that come, never the size limit, so that a
+// row listed without a size (limit 512 Mo) is held to the same rate as any other.
 #include <QUrl>
 
 #include <cstdint>
@@ -30,8 +31,6 @@ public:
     QUrl Url(std::string_view chemin) const;
     // The client's reply in the terms of the engine's messages.
     static ReponseServeur Convertit(const plateforme::qt::ReponseHttp& reponse);
-    // The total delay of a download of at most `tailleMax` bytes.
-    int DelaiTelechargement(int64_t tailleMax) const;
 
 private:
     QUrl base_;

@@ -213,6 +213,50 @@ TEST_F(Http, DelaiTotalEtAnnulation) {
     ClientHttp::Annule();  // nothing waits: nothing happens
 }
 
+// With a minimal rate, the total delay follows the bytes received: a trickle is given up once
+// the base delay has passed, whatever the body's size limit.
+TEST_F(Http, DelaiTotalSelonLesOctetsRecus) {
+    serveur.Repond("/goutte", {200, QByteArray(100000, 'g'), 1, 10, -1});
+    ClientHttp client(20000, 300);
+    client.FixeDebitMinimal(16 * 1024);
+    QBuffer sortie;
+    sortie.open(QIODevice::WriteOnly);
+    const ReponseHttp r = client.Telecharge(serveur.Url("/goutte"), sortie, {}, 512 << 20);
+    EXPECT_EQ(r.echec, plateforme::qt::EchecHttp::DelaiTotal);
+    EXPECT_LT(sortie.data().size(), 100000);
+}
+
+// The asynchronous GET returns at once and nothing holds the user's input meanwhile; its reply
+// comes once, from the event loop; a request abandoned before its end never calls back.
+TEST_F(Http, RequeteAsynchrone) {
+    serveur.Repond("/lent", {200, "0123456789", 1, 20, -1});
+    ClientHttp client(20000, 20000);
+    std::vector<ReponseHttp> recues;
+    auto requete = client.Lance(serveur.Url("/lent"), [&](const ReponseHttp& r) { recues.push_back(r); });
+    ASSERT_NE(requete, nullptr);
+    EXPECT_TRUE(recues.empty());
+    EXPECT_FALSE(ClientHttp::EnCours());  // a synchronous request may go meanwhile
+    QPushButton bouton;
+    int clics = 0;
+    QObject::connect(&bouton, &QPushButton::clicked, [&] { ++clics; });
+    QTest::mouseClick(&bouton, Qt::LeftButton);
+    EXPECT_EQ(clics, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recues.empty(); }, 10000));
+    QTest::qWait(50);
+    ASSERT_EQ(recues.size(), 1u);
+    EXPECT_TRUE(recues[0].reussie) << recues[0].erreur.toStdString();
+    EXPECT_EQ(recues[0].corps, "0123456789");
+    requete.reset();
+
+    bool rappel = false;
+    requete = client.Lance(serveur.Url("/lent"), [&](const ReponseHttp&) { rappel = true; });
+    QTest::qWait(50);
+    requete.reset();
+    QTest::qWait(300);
+    EXPECT_FALSE(rappel);
+    EXPECT_EQ(client.Lance(QUrl(QStringLiteral("ftp://exemple.fr/x")), [&](const ReponseHttp&) { rappel = true; }), nullptr);
+}
+
 // A body is read no further than its limit, announced or not: memory and the output hold at
 // most the limit.
 TEST_F(Http, CorpsBorne) {
