@@ -48,6 +48,7 @@ void Execution::VideLignes() {
 void Execution::LivreLignes() {
     reponses_.Vide();
     reponses_.Debut(etat_, dico_);
+    reponses_.Prevoit(r_.lignes_.size());
     for (LigneReponse& l : r_.lignes_) reponses_.Ajoute(std::move(l));
     r_.lignes_.clear();
     r_.lignes_.shrink_to_fit();
