@@ -29,6 +29,7 @@
 #include "ormaquine/window/fenetres/en_cours.h"
 #include "ormaquine/window/fenetres/fenetre.h"
 #include "ormaquine/window/fenetres/ormaquine.h"
+#include "ormaquine/window/reglages.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
@@ -124,8 +125,10 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete) {
     const QString texte = QString::fromLatin1(requete.c_str());
     LanceParClic(texte);  // the lists of the query loaded once, as after the first run
     for (auto _ : state) {
+        // The pair's two runs, the evaluation first, each on a table emptied beforehand.
         const auto e0 = Horloge::now();
-        if (seule.ExecuteRequete(requete, lignes, suivi) != ormaquine::kRechercheFaite) {
+        if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::fenetre::OptionsDeRecherche(Fenetre->ReglagesCourants())) !=
+            ormaquine::kRechercheFaite) {
             state.SkipWithError("la requête a échoué");
             return;
         }
