@@ -22,31 +22,25 @@ std::span<const Lien> LiensParMot::Sous(int32_t cle) const {
     return std::span<const Lien>(liens_.data() + d, f - d);
 }
 
-// One stable counting pass on the hash's top bits, about one entry a bucket, then each bucket
-// sorted by the whole hash with a stable insertion sort: entries with one key keep their
+// Four stable passes of a radix sort on 16 bits of the hash each: entries with one key keep their
 // insertion order.
 void LiensParCle::Range() {
     if (range_) return;
+    std::vector<EntreeCle> tampon(entrees_.size());
+    std::vector<uint32_t> comptes(65537);
+    for (int passe = 0; passe < 4; ++passe) {
+        const int decalage = 16 * passe;
+        std::fill(comptes.begin(), comptes.end(), 0u);
+        for (const EntreeCle& e : entrees_) ++comptes[((e.hache >> decalage) & 0xFFFF) + 1];
+        for (size_t k = 0; k < 65536; ++k) comptes[k + 1] += comptes[k];
+        for (const EntreeCle& e : entrees_) tampon[comptes[(e.hache >> decalage) & 0xFFFF]++] = e;
+        entrees_.swap(tampon);
+    }
     bits_ = 10;
     while (bits_ < 24 && (size_t{1} << bits_) < entrees_.size()) ++bits_;
-    const int decalage = 64 - bits_;
     debuts_.assign((size_t{1} << bits_) + 1, 0);
-    for (const EntreeCle& e : entrees_) ++debuts_[(e.hache >> decalage) + 1];
+    for (const EntreeCle& e : entrees_) ++debuts_[(e.hache >> (64 - bits_)) + 1];
     for (size_t k = 0; k + 1 < debuts_.size(); ++k) debuts_[k + 1] += debuts_[k];
-    std::vector<EntreeCle> ranges(entrees_.size());
-    std::vector<uint32_t> places(debuts_.begin(), debuts_.end() - 1);
-    for (const EntreeCle& e : entrees_) ranges[places[e.hache >> decalage]++] = e;
-    for (size_t b = 0; b + 1 < debuts_.size(); ++b) {
-        EntreeCle* const debut = ranges.data() + debuts_[b];
-        EntreeCle* const fin = ranges.data() + debuts_[b + 1];
-        for (EntreeCle* p = debut + 1; p < fin; ++p) {
-            const EntreeCle e = *p;
-            EntreeCle* q = p;
-            for (; q > debut && (q - 1)->hache > e.hache; --q) *q = *(q - 1);
-            *q = e;
-        }
-    }
-    entrees_ = std::move(ranges);
     range_ = true;
 }
 
