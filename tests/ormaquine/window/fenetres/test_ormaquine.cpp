@@ -1410,6 +1410,11 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         auto* a = qobject_cast<TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(Controle<QLabel>(a, "LabVersion")->text().startsWith(U("Version n° ")));
+        // The maker's logo across the top, its hint naming the maker.
+        auto* logo = Controle<QLabel>(a, "Logo");
+        EXPECT_FALSE(logo->pixmap().isNull());
+        EXPECT_LT(logo->y(), Controle<QLabel>(a, "Label1")->y());
+        EXPECT_FALSE(logo->toolTip().isEmpty());
         // The link to the publisher's page of the configured server, its address whole.
         auto* lien = Controle<QLabel>(a, "LienVrel");
         EXPECT_TRUE(lien->text().startsWith("https://") && lien->text().endsWith("/kalimbor.php")) << lien->text().toStdString();
