@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plateforme/tas.h"
+
 namespace ormaquine {
 
 struct TropDeLiens : std::runtime_error {
@@ -75,7 +77,10 @@ public:
         range_ = false;
     }
     // Room for about that many entries (bounded by the shared room): a large table grows once.
-    void Prevoit(size_t n) { entrees_.reserve(std::min(n, place_.maximum)); }
+    void Prevoit(size_t n) {
+        entrees_.reserve(std::min(n, place_.maximum));
+        plateforme::PrepareReserve(entrees_);
+    }
     void Range();
     std::span<const EntreeCle> Sous(uint64_t hache) const;
 

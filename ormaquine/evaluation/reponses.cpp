@@ -5,6 +5,7 @@
 
 #include "ormaquine/evaluation/colonnes.h"
 #include "ormaquine/evaluation/execution.h"
+#include "plateforme/tas.h"
 
 namespace ormaquine {
 
@@ -65,6 +66,7 @@ void Execution::ConstruitLignes() {
     if (r_.motsAcceptes_.empty()) return;
     const size_t attendues = r_.motsAcceptes_.size();
     r_.lignes_.reserve(attendues);
+    plateforme::PrepareReserve(r_.lignes_);
     r_.motsReponses_.reserve(attendues);
     r_.numerosReponses_.reserve(attendues);
     r_.ordreReponses_.reserve(attendues);

@@ -7,6 +7,7 @@
 #include "ormaquine/window/reglages.h"
 #include "ormaquine/window/routines.h"
 #include "ormaquine/wordlists/dico.h"
+#include "plateforme/tas.h"
 
 namespace ormaquine::fenetre {
 
@@ -195,7 +196,10 @@ void Reponses::MesureLargeur(int cle, std::string_view texte, std::string_view s
 
 void Reponses::Prevoit(size_t lignes) {
     const size_t n = NbLignes() + lignes;
-    for (int k : {kValMot, kValLng, kValTir, kValApp, kValEnt, kValIde, kValVar, kValNbv}) Valeurs[static_cast<size_t>(k)].reserve(n);
+    for (int k : {kValMot, kValLng, kValTir, kValApp, kValEnt, kValIde, kValVar, kValNbv}) {
+        Valeurs[static_cast<size_t>(k)].reserve(n);
+        plateforme::PrepareReserve(Valeurs[static_cast<size_t>(k)]);
+    }
     MasquesLettres.reserve(n);
     entreeLue_.reserve(n);
     numeros_.reserve(n);
