@@ -1,6 +1,7 @@
 #include "plateforme/tas.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -57,6 +58,21 @@ void PrepareTas(std::size_t octets) {
     // An older kernel refuses the request: the pages are then faulted in on first use.
     if (SpanDuTas(debut, fin)) (void)::madvise(reinterpret_cast<void*>(debut), fin - debut, MADV_POPULATE_WRITE);
 #else
+    (void)octets;
+#endif
+}
+
+void PrepareZone(const void* debut, std::size_t octets) {
+#if defined(MADV_POPULATE_WRITE)
+    constexpr std::size_t kMinimum = std::size_t{1} << 20;
+    if (debut == nullptr || octets < kMinimum) return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto a = (reinterpret_cast<std::uintptr_t>(debut) + page - 1) / page * page;
+    const auto b = (reinterpret_cast<std::uintptr_t>(debut) + octets) / page * page;
+    // An older kernel refuses the request: the pages are then faulted in on first use.
+    if (b > a) (void)::madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
+#else
+    (void)debut;
     (void)octets;
 #endif
 }

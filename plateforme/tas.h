@@ -32,6 +32,16 @@ struct ZoneMemoire {
     bool Executable() const { return droits.size() > 2 && droits[2] == 'x'; }
 };
 
+// Backs in one request the pages of a large block that is about to be written (a vector's
+// reserved room, a buffer): its whole pages only, nothing under a megabyte; the contents do not
+// change. Does nothing where the kernel offers no such thing.
+void PrepareZone(const void* debut, std::size_t octets);
+// The room a vector has reserved past its elements.
+template <class T>
+void PrepareReserve(std::vector<T>& v) {
+    PrepareZone(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T));
+}
+
 // The stretches of the process's memory, in address order; empty where the system does not say.
 std::vector<ZoneMemoire> ZonesMemoire();
 

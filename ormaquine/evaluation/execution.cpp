@@ -538,6 +538,20 @@ void Execution::Boucle() {
     const int32_t n = static_cast<int32_t>(mots_->size());
     const bool premierBloc = etat_.VariantesDonnees && nbMotifs_ > 0;
     const bool secondBloc = etat_.VariantesDonnees;
+    // A replacement by a pattern files about one key a letter of each word of the list: its
+    // table takes its room at once rather than growing by copies.
+    if (premierBloc) {
+        size_t lettres = 0;
+        for (int32_t i = premier_; i < dernier_; ++i) lettres += Mot(i).size();
+        size_t cles = 0, clesPosition = 0;
+        for (const VarianteCompilee& v : variantes_) {
+            if (!v.motif || v.genre != GenreVariante::Remplacer) continue;
+            if (v.forme == FormeVariante::Ch1Ch2) cles += lettres;
+            else if (v.forme == FormeVariante::PosLgCh) clesPosition += lettres;
+        }
+        if (cles > 0) liensRemplacer_.Prevoit(cles);
+        if (clesPosition > 0) liensRemplacerPosition_.Prevoit(clesPosition);
+    }
     for (int32_t i = premier_; i < dernier_; ++i) {
         if (i % 1000 == 0) {
             suivi_.Avance(r_, i, n);

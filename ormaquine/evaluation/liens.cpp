@@ -26,7 +26,10 @@ std::span<const Lien> LiensParMot::Sous(int32_t cle) const {
 // insertion order.
 void LiensParCle::Range() {
     if (range_) return;
-    std::vector<EntreeCle> tampon(entrees_.size());
+    std::vector<EntreeCle> tampon;
+    tampon.reserve(entrees_.size());
+    plateforme::PrepareReserve(tampon);
+    tampon.resize(entrees_.size());
     std::vector<uint32_t> comptes(65537);
     for (int passe = 0; passe < 4; ++passe) {
         const int decalage = 16 * passe;

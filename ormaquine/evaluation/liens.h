@@ -12,11 +12,14 @@
 //
 // Both count their entries against one shared room: past it, Ajoute throws TropDeLiens and the run
 // stops with a message instead of exhausting the memory.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "plateforme/tas.h"
 
 namespace ormaquine {
 
@@ -73,6 +76,11 @@ public:
         entrees_.push_back({hache, variante, index});
         range_ = false;
     }
+    // Room for about that many entries (bounded by the shared room): a large table grows once.
+    void Prevoit(size_t n) {
+        entrees_.reserve(std::min(n, place_.maximum));
+        plateforme::PrepareReserve(entrees_);
+    }
     void Range();
     std::span<const EntreeCle> Sous(uint64_t hache) const;
 
@@ -80,7 +88,7 @@ private:
     PlaceLiens& place_;
     std::vector<EntreeCle> entrees_;
     // After Range: entrees_ sorted by hash (stably), and where each value of the hash's top bits
-    // starts, so that a look-up reads a few neighbouring entries.
+    // (bits_ of them) starts, so that a look-up reads a few neighbouring entries.
     std::vector<uint32_t> debuts_;
     int bits_ = 0;
     bool range_ = false;

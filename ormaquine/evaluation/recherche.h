@@ -90,6 +90,8 @@ public:
     // One row, in row order, moved in. Rows are handed over complete, grouping included, after
     // the word loop, the second pass and the sort; there is no limit to their number.
     virtual void Ajoute(LigneReponse&& ligne) = 0;
+    // The number of rows about to be handed over, told before the first of them.
+    virtual void Prevoit(size_t lignes) { (void)lignes; }
 };
 
 // A table in memory: keeps every row (tests, headless use).

@@ -5,6 +5,7 @@
 
 #include "ormaquine/evaluation/colonnes.h"
 #include "ormaquine/evaluation/execution.h"
+#include "plateforme/tas.h"
 
 namespace ormaquine {
 
@@ -48,6 +49,7 @@ void Execution::VideLignes() {
 void Execution::LivreLignes() {
     reponses_.Vide();
     reponses_.Debut(etat_, dico_);
+    reponses_.Prevoit(r_.lignes_.size());
     for (LigneReponse& l : r_.lignes_) reponses_.Ajoute(std::move(l));
     r_.lignes_.clear();
     r_.lignes_.shrink_to_fit();
@@ -64,6 +66,7 @@ void Execution::ConstruitLignes() {
     if (r_.motsAcceptes_.empty()) return;
     const size_t attendues = r_.motsAcceptes_.size();
     r_.lignes_.reserve(attendues);
+    plateforme::PrepareReserve(r_.lignes_);
     r_.motsReponses_.reserve(attendues);
     r_.numerosReponses_.reserve(attendues);
     r_.ordreReponses_.reserve(attendues);

@@ -12,6 +12,7 @@
 namespace ormaquine::fenetre {
 
 inline constexpr int kTailleGrille = 15;  // the grid's font, Arial bold, in pixels
+inline constexpr int kRetraitMultiple = 8;  // a cell of several words: its triangle's room before the text
 
 enum class PoliceDessin { Grille, Arial, Sans, Serif, Fleches };
 
@@ -34,7 +35,7 @@ struct Segment {
 
 struct DessinCellule {
     std::vector<Segment> segments;
-    bool multiple = false;  // a purple triangle at the left edge, the content 8 pixels further
+    bool multiple = false;  // a purple triangle at the left edge, the content kRetraitMultiple further
 };
 
 // A MOT or VAR cell: the text cut before a comma (several words: multiple), the accent record

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "ormaquine/evaluation/colonnes.h"
+#include "ormaquine/window/dessin.h"
 #include "ormaquine/window/reglages.h"
 #include "ormaquine/wordlists/dico.h"
 #include "plateforme/suite/routines.h"
+#include "plateforme/tas.h"
 
 namespace ormaquine::fenetre {
 
@@ -62,6 +64,9 @@ void Reponses::Vide() {
     entreeLue_.clear();
     numeros_.clear();
     slots_.clear();
+    ouvrants_.clear();
+    variantes_.clear();
+    debutsVariantes_.clear();
     // The lists of the rows gone may go with them: the next rows name theirs (Debut).
     dico_ = nullptr;
     LargeursDefinitions.clear();
@@ -134,8 +139,42 @@ bool Reponses::ColonneTriable(std::string_view cle, bool regrouper) {
 const std::string& Reponses::Valeur(int indexListe, size_t ligne) const {
     if (indexListe < 0 || indexListe >= kNbValeurs) return kVide;
     if (indexListe == kValEnt) LitEntree(ligne);
-    const auto& v = Valeurs[static_cast<size_t>(indexListe)];
-    return ligne < v.size() ? v[ligne] : kVide;
+    auto& v = Valeurs[static_cast<size_t>(indexListe)];
+    if (ligne >= v.size()) return kVide;
+    // The values that are not written as the rows come are written when first read (a value
+    // that reads empty is worked out again: it is empty and quick to find).
+    if (v[ligne].empty()) {
+        switch (indexListe) {
+            case kValLng: v[ligne] = std::to_string(Ouvrant(ligne).size()); break;
+            case kValTir: v[ligne] = TexteTirage(Ouvrant(ligne)); break;
+            case kValIde: v[ligne] = TexteIdentifiants(numeros_[ligne], slots_[ligne]); break;
+            case kValVar:
+            case kValNbv: {
+                const std::span<const int32_t> var = VariantesLigne(ligne);
+                if (indexListe == kValNbv) {
+                    v[ligne] = std::to_string(var.size());
+                    break;
+                }
+                for (int32_t i : var) {
+                    if (!v[ligne].empty()) v[ligne] += ',';
+                    v[ligne] += std::to_string(i);
+                }
+                break;
+            }
+            default: break;
+        }
+    }
+    return v[ligne];
+}
+
+std::string_view Reponses::Ouvrant(size_t ligne) const {
+    if (ligne < ouvrants_.size() && !ouvrants_[ligne].empty()) return ouvrants_[ligne];
+    return Valeurs[kValMot][ligne];
+}
+
+std::span<const int32_t> Reponses::VariantesLigne(size_t ligne) const {
+    if (ligne + 1 >= debutsVariantes_.size()) return {};
+    return std::span<const int32_t>(variantes_).subspan(debutsVariantes_[ligne], debutsVariantes_[ligne + 1] - debutsVariantes_[ligne]);
 }
 
 void Reponses::LitEntree(size_t ligne) const {
@@ -149,43 +188,66 @@ const std::string& Reponses::ValeurCle(std::string_view cle, size_t ligne) const
     return Valeur(IndexValeursCle(cle), ligne);
 }
 
-void Reponses::MesureLargeur(int cle, std::string_view texte, std::string_view suite) {
+void Reponses::MesureLargeur(int cle, std::string_view texte, std::string_view suite, int retrait) {
     if (!mesure_) return;
     int& l = largeurs_[static_cast<size_t>(cle)];
-    l = std::max(l, mesure_(texte) + (suite.empty() ? 0 : mesure_(suite)));
+    l = std::max(l, retrait + mesure_(texte) + (suite.empty() ? 0 : mesure_(suite)));
+}
+
+void Reponses::Prevoit(size_t lignes) {
+    const size_t n = NbLignes() + lignes;
+    for (int k : {kValMot, kValLng, kValTir, kValApp, kValEnt, kValIde, kValVar, kValNbv}) {
+        Valeurs[static_cast<size_t>(k)].reserve(n);
+        plateforme::PrepareReserve(Valeurs[static_cast<size_t>(k)]);
+    }
+    MasquesLettres.reserve(n);
+    entreeLue_.reserve(n);
+    numeros_.reserve(n);
+    slots_.reserve(n);
+    debutsVariantes_.reserve(n + 1);
 }
 
 void Reponses::Ajoute(LigneReponse&& ligne) {
-    AjouteLigne(ligne.mot, ligne.Ouvrant(), ligne.numeros, ligne.variantes, ligne.masqueJokers, ligne.slot);
     // The word cell moves in rather than being copied.
-    Valeurs[kValMot].back() = std::move(ligne.mot);
+    std::string ouvrant = std::move(ligne.motOuvrant);
+    AjouteLigne(std::move(ligne.mot), std::move(ouvrant), ligne.numeros, ligne.variantes, ligne.masqueJokers, ligne.slot);
 }
 
 int32_t Reponses::AjouteReponse(std::string_view mot, const NumerosDefinitions& numeros,
                                 std::span<const int32_t> variantes, uint32_t masque, int32_t slot) {
-    AjouteLigne(mot, mot, numeros, variantes, masque, slot);
+    AjouteLigne(std::string(mot), std::string(), numeros, variantes, masque, slot);
     return 0;
 }
 
-void Reponses::AjouteLigne(std::string_view mot, std::string_view ouvrant, const NumerosDefinitions& numeros,
+void Reponses::AjouteLigne(std::string mot, std::string ouvrant, const NumerosDefinitions& numeros,
                            std::span<const int32_t> variantes, uint32_t masque, int32_t slot) {
     static const routines::Routines kRoutines;
+    const size_t ligne = NbLignes();
     MasquesLettres.push_back(masque);
-    // MOT, with the star's room when the word is in the second list.
-    Valeurs[kValMot].emplace_back(mot);
-    if (mesure_) {
-        if (etoile_ && dansListe_ && dansListe_(kRoutines.NormaliseMot(mot, 0)))
-            MesureLargeur(kValMot, mot, " *");
-        else
-            MesureLargeur(kValMot, mot);
+    // The word that LNG, TIR and APP are worked out on: kept only when it is not the word cell.
+    if (!ouvrant.empty() && ouvrant != mot) {
+        if (ouvrants_.size() < ligne) ouvrants_.resize(ligne);
+        ouvrants_.push_back(std::move(ouvrant));
     }
-    // TIR, LNG.
-    Valeurs[kValTir].push_back(TexteTirage(ouvrant));
-    MesureLargeur(kValTir, Valeurs[kValTir].back());
-    Valeurs[kValLng].push_back(std::to_string(ouvrant.size()));
+    Valeurs[kValMot].push_back(std::move(mot));
+    const std::string_view texte = Valeurs[kValMot].back();
+    const std::string_view debut = Ouvrant(ligne);
+    if (mesure_) {
+        // MOT, with the star's room when the word is in the second list.
+        if (etoile_ && dansListe_ && dansListe_(kRoutines.NormaliseMot(texte, 0)))
+            MesureLargeur(kValMot, texte, " *");
+        else
+            MesureLargeur(kValMot, texte);
+        // TIR: the word's letters in another order, as wide as they are.
+        if (debut.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) MesureLargeur(kValTir, debut);
+        else MesureLargeur(kValTir, TexteTirage(debut));
+    }
+    // LNG, TIR, IDE, VAR and NBV are written when first read (Valeur).
+    Valeurs[kValTir].emplace_back();
+    Valeurs[kValLng].emplace_back();
     // APP.
     if (colonneAppui_ && !lettresTirage_.empty()) {
-        Valeurs[kValApp].push_back(TexteAppui(ouvrant, lettresTirage_));
+        Valeurs[kValApp].push_back(TexteAppui(debut, lettresTirage_));
         MesureLargeur(kValApp, "+", Valeurs[kValApp].back());
     } else {
         Valeurs[kValApp].emplace_back();
@@ -196,31 +258,33 @@ void Reponses::AjouteLigne(std::string_view mot, std::string_view ouvrant, const
             Valeurs[kValDef].push_back(std::to_string(DefinitionAffichee(numeros, slot)));
         } else if (c == "DFS") {
             Valeurs[kValDfs].emplace_back(kTexteDfs);
-            MesureLargeur(kValDfs, mot);
+            MesureLargeur(kValDfs, texte);
         }
     }
-    // VAR and NBV: the variant indexes in ascending order, each once.
-    tri_.assign(variantes.begin(), variantes.end());
-    std::sort(tri_.begin(), tri_.end());
-    tri_.erase(std::unique(tri_.begin(), tri_.end()), tri_.end());
-    std::string var;
-    for (int32_t i : tri_) {
-        if (!var.empty()) var += ',';
-        var += std::to_string(i);
+    // VAR and NBV: the variant indexes in ascending order, each once (the run gives them so).
+    if (debutsVariantes_.empty()) debutsVariantes_.push_back(0);
+    const size_t depuis = variantes_.size();
+    variantes_.insert(variantes_.end(), variantes.begin(), variantes.end());
+    if (!std::is_sorted(variantes_.begin() + static_cast<std::ptrdiff_t>(depuis), variantes_.end()) ||
+        std::adjacent_find(variantes_.begin() + static_cast<std::ptrdiff_t>(depuis), variantes_.end()) != variantes_.end()) {
+        std::sort(variantes_.begin() + static_cast<std::ptrdiff_t>(depuis), variantes_.end());
+        variantes_.erase(std::unique(variantes_.begin() + static_cast<std::ptrdiff_t>(depuis), variantes_.end()), variantes_.end());
     }
-    Valeurs[kValVar].push_back(std::move(var));
-    Valeurs[kValNbv].push_back(std::to_string(tri_.size()));
-    if (!tri_.empty() && dico_ != nullptr && mesure_) {
+    debutsVariantes_.push_back(static_cast<uint32_t>(variantes_.size()));
+    Valeurs[kValVar].emplace_back();
+    Valeurs[kValNbv].emplace_back();
+    if (variantes_.size() > depuis && dico_ != nullptr && mesure_) {
         const auto& union_ = dico_->Mots();
-        if (tri_.front() >= 0 && static_cast<size_t>(tri_.front()) < union_.size())
-            MesureLargeur(kValVar, union_[static_cast<size_t>(tri_.front())]);
+        const int32_t premier = variantes_[depuis];
+        if (premier >= 0 && static_cast<size_t>(premier) < union_.size())
+            MesureLargeur(kValVar, union_[static_cast<size_t>(premier)], {}, variantes_.size() - depuis > 1 ? kRetraitMultiple : 0);
     }
     // ENT when first read; IDE.
     Valeurs[kValEnt].emplace_back();
     entreeLue_.push_back(0);
     numeros_.push_back(numeros);
     slots_.push_back(slot);
-    Valeurs[kValIde].push_back(TexteIdentifiants(numeros, slot));
+    Valeurs[kValIde].emplace_back();
 }
 
 int LargeurColonnesDefinition(int largeurGrille, int epaisseurLigne, std::span<const int> largeursAutres, int nbDefinitions) {

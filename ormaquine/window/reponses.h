@@ -84,6 +84,8 @@ public:
     // One answer row of the run, moved in (its word cell may hold a grouped entry's words; the
     // length, draw and support letters are those of the word that opened the row).
     void Ajoute(LigneReponse&& ligne) override;
+    // Room for that many more rows.
+    void Prevoit(size_t lignes) override;
 
     // Adds one answer row: the word text, its four definition numbers, the indexes of its
     // variants in the union list (any order, repeats allowed), its highlight mask and the slot
@@ -119,8 +121,9 @@ public:
 
     std::vector<std::string> Colonnes;  // displayed keys, in display order
     int NbLignesVisibles = 4;
-    // The entries (ENT) are read from the definitions when a row is first read, not when it is
-    // added: a heavy query does not wait for the entries of rows nobody looks at.
+    // The entries (ENT), lengths, draws, identifiers and variants are written when a row's value
+    // is first read (Valeur), not when it is added: a heavy query does not wait for the values of
+    // rows nobody looks at. Each list holds one value a row (DEF and DFS one a displayed column).
     mutable std::array<std::vector<std::string>, kNbValeurs> Valeurs;
     std::vector<uint32_t> MasquesLettres;
     // By row, at most kLignesGrilleMax: set by the grid as it draws the rows (0 for a row not drawn).
@@ -128,9 +131,14 @@ public:
 
 private:
     // The widest text of a key so far (texte followed by suite).
-    void MesureLargeur(int cle, std::string_view texte, std::string_view suite = {});
-    void AjouteLigne(std::string_view mot, std::string_view motOuvrant, const NumerosDefinitions& numeros,
+    // The column of `cle` takes the width of the text (and its suite), `retrait` pixels after
+    // the cell's left edge.
+    void MesureLargeur(int cle, std::string_view texte, std::string_view suite = {}, int retrait = 0);
+    void AjouteLigne(std::string mot, std::string motOuvrant, const NumerosDefinitions& numeros,
                      std::span<const int32_t> variantes, uint32_t masque, int32_t slot);
+    // The word a row's LNG, TIR and APP are worked out on; a row's variant indexes.
+    std::string_view Ouvrant(size_t ligne) const;
+    std::span<const int32_t> VariantesLigne(size_t ligne) const;
 
     void LitEntree(size_t ligne) const;
 
@@ -147,7 +155,12 @@ private:
     DansListeEtoile dansListe_;
     ::std::function<int(std::string_view)> mesure_;
     std::array<int, 11> largeurs_{};  // by value list, PHO last
-    std::vector<int32_t> tri_;        // working copy of the variant indexes
+    // By row: the opening word of a grouped row when it is not the word cell (empty otherwise,
+    // and no entry past the last such row); the variant indexes, ascending, each once, of row r
+    // from debutsVariantes_[r] to debutsVariantes_[r + 1].
+    std::vector<std::string> ouvrants_;
+    std::vector<int32_t> variantes_;
+    std::vector<uint32_t> debutsVariantes_;
 };
 
 // The grid's definition column width: what the other columns leave, shared by the DEF and DFS

@@ -76,6 +76,22 @@ private:
     }
 };
 
+// Texts that Qt's French translations lack: the file dialogs' type column names a folder
+// "Folder" (the icon provider's context is missing from qtbase_fr.qm). Asked after the
+// translations, it answers only these and leaves every other text to them.
+class TextesManquants : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexte, const char* source, const char*, int) const override {
+        if (contexte == nullptr || source == nullptr || std::string_view(contexte) != "QAbstractFileIconProvider") return {};
+        const std::string_view s(source);
+        if (s == "Folder" || s == "File Folder") return QStringLiteral("Dossier");
+        if (s == "Drive") return QStringLiteral("Lecteur");
+        return {};
+    }
+};
+
 }  // namespace
 
 QString DossierTraductionsQt() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
@@ -87,6 +103,11 @@ bool InstalleFrancais() {
     if (dialogues == nullptr) {
         dialogues = new DialoguesDeFichierEntiers(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(dialogues);
+    }
+    static QTranslator* manquants = nullptr;
+    if (manquants == nullptr) {
+        manquants = new TextesManquants(QCoreApplication::instance());
+        QCoreApplication::installTranslator(manquants);
     }
     static QTranslator* traduction = nullptr;
     if (traduction != nullptr) return true;

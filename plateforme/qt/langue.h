@@ -1,7 +1,8 @@
 #pragma once
 // The suite speaks French: every program calls InstalleFrancais right after creating its
 // application object, so that Qt's own texts (standard buttons, message boxes, file and print
-// dialogs, context menus of the edit fields) read French. Qt's file dialogs are its own widget
+// dialogs, context menus of the edit fields) read French, with the few texts that Qt's French
+// translations lack (the type "Dossier" of a folder in the file dialogs). Qt's file dialogs are its own widget
 // dialogs, never the desktop's, so that they are translated the same everywhere. Linking this
 // unit also makes the system locale's messages and dates French before main (sizes and dates of
 // the file dialogs).

@@ -54,6 +54,18 @@ void MetAuCadre(QWidget* fenetre, const QRect& cadre) {
     fenetre->move(cadre.topLeft());
 }
 
+void MetCadreA(QWidget* fenetre, QPoint cadre, const QWidget* modele) {
+    const bool cadreConnu = fenetre->testAttribute(Qt::WA_WState_Created) && fenetre->frameGeometry() != fenetre->geometry();
+    if (cadreConnu || modele == nullptr) {
+        fenetre->move(cadre);
+        return;
+    }
+    // At the size its first show gives it, its inside where the frame of `modele` puts its own.
+    if (!fenetre->testAttribute(Qt::WA_Resized)) fenetre->adjustSize();
+    const QPoint dedans = modele->geometry().topLeft() - modele->frameGeometry().topLeft();
+    fenetre->setGeometry(QRect(cadre + dedans, fenetre->size()));
+}
+
 namespace {
 std::string& Reglages() {
     static std::string chemin;

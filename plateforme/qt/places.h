@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <QPoint>
+
 class QRect;
 class QWidget;
 
@@ -47,6 +49,12 @@ void MetALaPlace(QWidget* fenetre, PlaceFenetre place);
 // exactly where CadreDe read it, before or after it is shown; an empty size keeps the window's.
 QRect CadreDe(const QWidget* fenetre);
 void MetAuCadre(QWidget* fenetre, const QRect& cadre);
+
+// Puts a top-level window's frame at `cadre` (desktop coordinates). Before the window is first
+// shown the window manager has not told its frame yet: the frame of `modele`, a window of the
+// same kind already on screen, stands for it, so that the first opening is where the later ones
+// are (a plain move would put the window's inside there, its title bar above).
+void MetCadreA(QWidget* fenetre, QPoint cadre, const QWidget* modele);
 
 // The settings file of the running program: its executable's path with ".INI" (the file is
 // found whatever the case of its name). A test, or a program keeping its settings elsewhere,

@@ -67,6 +67,8 @@ const Cas kCas[] = {
     {"PrefixeRE", "SRC{LXD8;}\nVAR{PREFIXE \"RE\";}"},
     {"InsererJoker", "SRC{LXD8;}\nVAR{INSERER \"?\";}"},
     {"RemplacerEParJoker", "SRC{LXD8;}\nVAR{REMPLACER \"E,?\";}"},
+    // Two jokers inserted, then two letters replaced by one (190,480 rows).
+    {"InsererDeuxJokersEtRemplacer", "SRC{LXD8;}\nVAR{INSERER \"??\";\nREMPLACER \"??,?\";}"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -17,6 +18,43 @@ TFenetreSplash* FenetreSplash = nullptr;
 
 namespace {
 QString U(const char* t) { return QString::fromUtf8(t); }
+
+// A text drawn at `taille` pixels in the painter's 20-pixel font, enlarged.
+void TexteAgrandi(QPainter& p, const QRect& r, double taille, const QString& t) {
+    const double k = taille / 20.0;
+    p.save();
+    p.scale(k, k);
+    p.drawText(QRectF(r.x() / k, r.y() / k, r.width() / k, r.height() / k), Qt::AlignCenter, t);
+    p.restore();
+}
+
+// A word in letter tiles of 36 pixels, 40 apart, from (x, y), in the painter's 20-pixel font.
+void DessineTuiles(QPainter& p, const QString& lettres, int x, int y) {
+    for (int i = 0; i < lettres.size(); ++i) {
+        const QRect r(x + i * 40, y, 36, 36);
+        p.setBrush(QColor(245, 230, 190));
+        p.setPen(QColor(120, 90, 40));
+        p.drawRoundedRect(r, 5, 5);
+        p.setPen(Qt::black);
+        TexteAgrandi(p, r, 26, lettres.mid(i, 1));
+    }
+}
+
+// The maker's logo: its name in tiles over a blue band, and the product line below.
+QPixmap Logo(const QFont& police) {
+    QPixmap image(420, 110);
+    image.fill(QColor(30, 60, 120));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = police;
+    f.setPixelSize(20);
+    p.setFont(f);
+    const QString nom = U("KALIMBOR");
+    DessineTuiles(p, nom, (image.width() - 40 * static_cast<int>(nom.size()) + 4) / 2, 16);
+    p.setPen(Qt::white);
+    TexteAgrandi(p, QRect(0, 62, image.width(), 40), 16, U("Ormaquine - la recherche de mots du Quadrimo"));
+    return image;
+}
 }  // namespace
 
 TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
@@ -28,6 +66,12 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(
     setPalette(p);
     setAutoFillBackground(true);
     auto* v = new QVBoxLayout(this);
+    auto* logo = new QLabel;
+    logo->setObjectName("Logo");
+    logo->setPixmap(Logo(plateforme::qt::PoliceSuite("Arial")));
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setToolTip(U("Vrel - éditeur de Kalimbor\n") + QString::fromStdString(adresseSite));
+    v->addWidget(logo);
     auto* label1 = new QLabel(U("Kalimbor® 7 pour XP, Vista ..."));
     label1->setObjectName("Label1");
     QFont grand = label1->font();
@@ -112,21 +156,7 @@ void TFenetreSplash::paintEvent(QPaintEvent*) {
     police.setPixelSize(20);
     p.setFont(police);
     // The tiles' letters at 26 pixels and the name at 30, drawn in the 20-pixel font enlarged.
-    const auto texte = [&p](const QRect& r, double taille, const QString& t) {
-        const double k = taille / 20.0;
-        p.save();
-        p.scale(k, k);
-        p.drawText(QRectF(r.x() / k, r.y() / k, r.width() / k, r.height() / k), Qt::AlignCenter, t);
-        p.restore();
-    };
-    for (int i = 0; i < lettres.size(); ++i) {
-        const QRect r(15 + i * 40, 150, 36, 36);
-        p.setBrush(QColor(245, 230, 190));
-        p.setPen(QColor(120, 90, 40));
-        p.drawRoundedRect(r, 5, 5);
-        p.setPen(Qt::black);
-        texte(r, 26, lettres.mid(i, 1));
-    }
+    DessineTuiles(p, lettres, 15, 150);
     p.setPen(Qt::white);
-    texte(QRect(0, 60, width(), 50), 30, U("Ormaquine 7"));
+    TexteAgrandi(p, QRect(0, 60, width(), 50), 30, U("Ormaquine 7"));
 }

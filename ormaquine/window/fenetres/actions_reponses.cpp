@@ -35,6 +35,11 @@ using plateforme::qt::DepuisCp1252;
 
 namespace {
 QString U(const char* t) { return QString::fromUtf8(t); }
+// The path a save dialog opens on: the folder, with the proposed name when there is one (an
+// untitled query proposes none, not the folder's own name).
+QString CheminPropose(const QString& dossier, const QString& nom) {
+    return nom.isEmpty() ? QDir(dossier).path() + "/" : QDir(dossier).filePath(nom);
+}
 }  // namespace
 
 of::SourceExport TFenetre::Source() const {
@@ -68,7 +73,7 @@ void TFenetre::EnregistrerReponses() {
     for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) filtres << morceaux[i] + " (" + morceaux[i + 1] + ")";
     const QString filtre = filtres.join(";;");
     QString choisi = filtres.value(indexFiltre - 1);
-    const QString chemin = Fichier(true, QString(), QDir(dossier).filePath(nom), filtre, &choisi);
+    const QString chemin = Fichier(true, QString(), CheminPropose(dossier, nom), filtre, &choisi);
     if (chemin.isEmpty()) return;
     indexFiltre = std::max<int>(1, static_cast<int>(filtres.indexOf(choisi)) + 1);
     const of::ChoixExport c = of::CompleteNomExport(chemin.toStdString(), indexFiltre);
@@ -98,7 +103,7 @@ void TFenetre::ExportPelorn() {
     if (ordre_.empty()) return;
     const QString dossier = QString::fromStdString(of::DossierListesPerso(installation_));
     QString nom = etatTri_->Titre.empty() ? QString() : QString::fromStdString(of::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
-    QString chemin = Fichier(true, U("Export vers Pelorn"), QDir(dossier).filePath(nom), U("Fichiers TXT de Pelorn (*.txt)"));
+    QString chemin = Fichier(true, U("Export vers Pelorn"), CheminPropose(dossier, nom), U("Fichiers TXT de Pelorn (*.txt)"));
     if (chemin.isEmpty()) return;
     if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".txt";
     const of::ResultatExport r = of::EcritListePerso(chemin.toStdString(), Source());
@@ -111,12 +116,20 @@ void TFenetre::ImprimerReponses() {
     // The layout follows what the query did (grouped by entry or not), not the form's box:
     // the definition numbers of a query that did not group are not one a row.
     const DispositionImpression d = etatTri_->Regrouper ? DispositionImpression::Entrees : DispositionImpression::Mots;
+    // The printer first: without one, the printout may go to a PDF file, or nothing happens
+    // (the layout dialog is not opened for nothing).
+    QString pdf;
+    if (plateforme::qt::ImpressionPdf().isEmpty() && !plateforme::qt::ImprimanteSysteme()) {
+        pdf = plateforme::qt::ChoisitFichierPdf(this, U("Aucune imprimante n'a été trouvée sur cet ordinateur."),
+                                                TFenetreConfImp::NomDocument(d));
+        if (pdf.isEmpty()) return;
+    }
     FenetreConfImp->PrepareImpression(d, ordre_.size(), DepuisCp1252(etatTri_->Titre).toStdString());
     if (!FenetreConfImp->Etat.ImprimerDemande) return;
     const SourceImpression s{&reponses_, &ordre_, &recherche_->NumerosReponses(), recherche_->DicoCourant(), etatTri_.get()};
     QString erreur;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = FenetreConfImp->Imprime(s, erreur);
+    const bool ok = FenetreConfImp->Imprime(s, erreur, pdf);
     QApplication::restoreOverrideCursor();
     // Declined (no printer, no PDF file wanted): nothing to say.
     if (!ok && !erreur.isEmpty()) plateforme::qt::BoiteMessage(this, erreur, U("Erreur"), plateforme::qt::IconeMessage::Erreur);

@@ -232,11 +232,16 @@ bool TFenetreConfImp::eventFilter(QObject* o, QEvent* e) {
     return QDialog::eventFilter(o, e);
 }
 
-bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur) {
+QString TFenetreConfImp::NomDocument(DispositionImpression disposition) {
+    return disposition == DispositionImpression::Mots ? U("Recherches sur mots") : U("Recherches sur entrées");
+}
+
+bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur, const QString& pdf) {
     const EtatImpression& e = Etat;
     const of::GeometrieImpression& g = e.Geometrie;
     const bool mots = e.Disposition == DispositionImpression::Mots;
-    plateforme::qt::TravailImpression travail(mots ? U("Recherches sur mots") : U("Recherches sur entrées"));
+    plateforme::qt::TravailImpression travail(NomDocument(e.Disposition));
+    if (!pdf.isEmpty()) travail.FixeFichierPdf(pdf);
     travail.Imprimante().setPageOrientation(e.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!travail.Commence(this)) {
         erreur = travail.Erreur();

@@ -58,8 +58,11 @@ public:
     void PrepareImpression(DispositionImpression disposition, size_t nbReponses, const std::string& titreRequete);
     // After each query: its answer-count caption.
     void FixeTitre(const QString& titre);
-    // The whole printout: false with a message when nothing could be printed.
-    bool Imprime(const SourceImpression& s, QString& erreur);
+    // The whole printout, to the printer or to the PDF file `pdf` when it is named: false with
+    // a message when nothing could be printed.
+    bool Imprime(const SourceImpression& s, QString& erreur, const QString& pdf = QString());
+    // The printer's job title of a layout.
+    static QString NomDocument(DispositionImpression disposition);
 
     EtatImpression Etat;
 

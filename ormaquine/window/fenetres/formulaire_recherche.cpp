@@ -21,6 +21,7 @@
 #include "ormaquine/window/aide.h"
 #include "ormaquine/window/resume.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
 
 #include <algorithm>
@@ -62,14 +63,41 @@ QLineEdit* Champ(const QString& nom, int longueurMax = 0) {
     return e;
 }
 
-void Surligne(QWidget* w, bool oui) {
+// A criterion in effect: its label (or combo) blue and bold; plain: black and regular. A refused
+// one: red and bold.
+void Marque(QWidget* w, bool gras, const QColor& couleur) {
     QFont f = w->font();
-    f.setBold(oui);
+    f.setBold(gras);
     w->setFont(f);
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, oui ? QColor(0, 0, 255) : QColor(0, 0, 0));
-    p.setColor(QPalette::ButtonText, oui ? QColor(0, 0, 255) : QColor(0, 0, 0));
+    p.setColor(QPalette::WindowText, couleur);
+    p.setColor(QPalette::ButtonText, couleur);
     w->setPalette(p);
+}
+void Surligne(QWidget* w, bool oui) { Marque(w, oui, oui ? QColor(0, 0, 255) : QColor(0, 0, 0)); }
+
+// A control that turns bold (or changes its text) while the player types keeps the width of
+// its widest look from the start: nothing beside or after it moves.
+void GardeLargeurEnGras(QWidget* w, const QStringList& textes = {}) {
+    auto* label = qobject_cast<QLabel*>(w);
+    auto* bouton = qobject_cast<QPushButton*>(w);
+    const QString texte = label != nullptr ? label->text() : bouton != nullptr ? bouton->text() : QString();
+    const QFont avant = w->font();
+    int largeur = w->minimumWidth();
+    for (const bool gras : {false, true}) {
+        QFont f = avant;
+        f.setBold(gras);
+        w->setFont(f);
+        for (const QString& t : textes.isEmpty() ? QStringList{texte} : textes) {
+            if (label != nullptr) label->setText(t);
+            if (bouton != nullptr) bouton->setText(t);
+            largeur = std::max(largeur, w->sizeHint().width());
+        }
+    }
+    w->setFont(avant);
+    if (label != nullptr) label->setText(texte);
+    if (bouton != nullptr) bouton->setText(texte);
+    w->setMinimumWidth(largeur);
 }
 
 const char* kSelecteurs[4] = {"Rubriques", "Natures", "Feminins", "Pluriels"};
@@ -239,6 +267,23 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
                              "2 : les lettres semi-chères\n4 : les lettres chères\n6 : les lettres à 1 point");
     findChild<QToolButton*>("ImageAideLO")->setToolTip(rappel);
     findChild<QToolButton*>("ImageAideLI")->setToolTip(rappel);
+    // What turns bold or changes its words as the criteria change keeps its widest size.
+    GardeLargeurEnGras(labelLg, {U("Longueur de :"), U("Longueur :")});
+    GardeLargeurEnGras(findChild<QLabel*>("LabelStructure"), {U("Structure :"), U("Squelettes :")});
+    for (const char* nom : {"LabelLongueurA", "LabelLO", "LabelLI", "LabelLP", "LabelVariantes", "LabelContientTexte"})
+        GardeLargeurEnGras(findChild<QLabel*>(nom));
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboLgMin, ComboLgMax, ComboBoxTexteDans}) GardeLargeurEnGras(w);
+    for (size_t i = 0; i < 3; ++i) {
+        GardeLargeurEnGras(ComboStruct[i]);
+        GardeLargeurEnGras(ComboVariante[i]);
+    }
+    // The mode button holds either caption with air on both sides.
+    GardeLargeurEnGras(BoutonMode, {U("Passer au mode Avancé >>"), U("Passer au Mode Avancé >>"), U("<< Retour au Mode Simple")});
+    BoutonMode->setMinimumWidth(BoutonMode->minimumWidth() + 16);
+    for (size_t i = 0; i < 4; ++i) {
+        GardeLargeurEnGras(findChild<QLabel*>(QString("Label") + kSelecteurs[i]));
+        GardeLargeurEnGras(BoutonsAjouter[i], {U("Ajouter ..."), U("Modifier")});
+    }
     connect(BoutonMode, &QPushButton::clicked, this, &TFenetre::BoutonModeClick);
     connect(reinit, &QPushButton::clicked, this, &TFenetre::BoutonReinitialiserClick);
     connect(afficher, &QPushButton::clicked, this, &TFenetre::BitBtnAfficherClick);
@@ -371,11 +416,16 @@ void TFenetre::Surlignages() {
     findChild<QLabel*>("LabelLongueurA")->setVisible(ModeSimple);
     EditLgAvance->setVisible(!ModeSimple);
     LabelGroupes->setVisible(!ModeSimple);
-    Surligne(findChild<QLabel*>("LabelLongueurDe"), ModeSimple ? of::LongueurHorsDefaut(f) : !f.lgAvance.empty() && f.lgAvance != "2-15");
+    // The length line: its label, "à :" and both combos in simple mode.
+    const bool longueur = ModeSimple ? of::LongueurHorsDefaut(f) : !f.lgAvance.empty() && f.lgAvance != "2-15";
+    Surligne(findChild<QLabel*>("LabelLongueurDe"), longueur);
+    for (QWidget* w : std::initializer_list<QWidget*>{findChild<QLabel*>("LabelLongueurA"), ComboLgMin, ComboLgMax})
+        Surligne(w, ModeSimple && longueur);
     Surligne(findChild<QLabel*>("LabelLO"), !f.lettresObligatoires.empty());
     Surligne(findChild<QLabel*>("LabelLI"), !f.lettresInterdites.empty());
     Surligne(findChild<QLabel*>("LabelLP"), !f.lettresParmi.empty());
     Surligne(findChild<QLabel*>("LabelContientTexte"), !f.contientTexte.empty());
+    Surligne(ComboBoxTexteDans, !f.contientTexte.empty());
     const of::Selecteur* sel[4] = {&f.selecteurs.rubriques, &f.selecteurs.natures, &f.selecteurs.feminins,
                                    &f.selecteurs.pluriels};
     for (size_t i = 0; i < 4; ++i) {
@@ -416,6 +466,10 @@ bool TFenetre::ControleChamp(QWidget* champ) {
     SaisieIncorrecte = false;
     if (refus) {
         SaisieIncorrecte = true;
+        // A refused variant turns its line's label red until the player types again.
+        for (size_t i = 0; i < 3; ++i)
+            if (champ == EditVariante[i] || champ == EditVarianteB[i])
+                Marque(findChild<QLabel*>("LabelVariantes"), true, QColor(255, 0, 0));
         controleEnCours_ = true;
         plateforme::qt::BoiteMessage(this, QString::fromStdString(*refus), QString(),
                                      plateforme::qt::IconeMessage::Avertissement);
@@ -467,7 +521,7 @@ void TFenetre::BoutonAjouterClick(int genre) {
     if (s[genre] == nullptr) return;
     LitFormulaire();
     // The picker opens 30 pixels right of the main window's left edge, 50 below its top.
-    s[genre]->move(pos() + QPoint(30, 50));
+    plateforme::qt::MetCadreA(s[genre], pos() + QPoint(30, 50), this);
     s[genre]->Ouvre();
     EcritFormulaire();
 }

@@ -46,7 +46,7 @@ QString TexteSegment(const of::Segment& s) {
 }
 
 void Triangle(QPainter* p, const QRect& r) {
-    const QPoint pts[3] = {QPoint(r.left(), r.top()), QPoint(r.left() + 8, r.top() + r.height() / 2),
+    const QPoint pts[3] = {QPoint(r.left(), r.top()), QPoint(r.left() + of::kRetraitMultiple, r.top() + r.height() / 2),
                            QPoint(r.left(), r.bottom())};
     p->save();
     p->setPen(Qt::NoPen);
@@ -202,7 +202,7 @@ void DelegueReponses::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     p->save();
     p->setClipRect(o.rect);
     QRect r = o.rect;
-    if (d.multiple) r.setLeft(r.left() + 8);
+    if (d.multiple) r.setLeft(r.left() + of::kRetraitMultiple);
     // Only APP begins at 2 pixels; the runs say where the others stand.
     const std::string cle = Cle(m_.Source(), i.column());
     if (cle == "APP") r.translate(-2, 0);
@@ -301,6 +301,20 @@ void GrilleReponses::AppliqueColonnes() {
     AjusteLargeurDefinitions();
 }
 
+// The room of a column's title as the header draws it: 2 pixels in, after the sort arrow's
+// 16 when the column can be sorted, and a little air.
+int GrilleReponses::LargeurTitre(int colonne) const {
+    const SourceGrille& s = modele_->Source();
+    // IDE, the column without a title, stays as narrow as it is.
+    if (s.reponses->LargeurColonne(colonne) <= 0) return 0;
+    QFont f = horizontalHeader()->font();
+    f.setBold(false);
+    const QString titre = QString::fromStdString(s.reponses->TitreColonne(colonne));
+    const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
+    const bool triable = of::Reponses::ColonneTriable(s.reponses->Colonnes[static_cast<size_t>(colonne)], regrouper);
+    return 2 + (triable ? 16 : 0) + QFontMetrics(f).horizontalAdvance(titre) + 6;
+}
+
 // The definition columns share what the other columns leave of the grid's width.
 void GrilleReponses::AjusteLargeurDefinitions() {
     SourceGrille& s = modele_->Source();
@@ -310,7 +324,7 @@ void GrilleReponses::AjusteLargeurDefinitions() {
     for (int i = 0; i < s.reponses->NbColonnes(); ++i) {
         const std::string& cle = s.reponses->Colonnes[static_cast<size_t>(i)];
         if (cle == "DEF" || cle == "DFS") ++nbDefinitions;
-        else autres.push_back(std::max(20, s.reponses->LargeurColonne(i)));
+        else autres.push_back(std::max({20, s.reponses->LargeurColonne(i), LargeurTitre(i)}));
     }
     const int def = of::LargeurColonnesDefinition(viewport()->width(), showGrid() ? 1 : 0, autres, nbDefinitions);
     size_t k = 0;
@@ -370,6 +384,14 @@ bool GrilleReponses::viewportEvent(QEvent* e) {
     }
     if (e->type() == QEvent::Leave) celluleBulle_ = QPoint(-1, -1);
     return QTableView::viewportEvent(e);
+}
+
+QModelIndex GrilleReponses::moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) {
+    if ((action == MoveEnd || action == MoveHome) && modele_->rowCount() > 0) {
+        const int colonne = std::max(0, currentIndex().column());
+        return modele_->index(action == MoveEnd ? modele_->rowCount() - 1 : 0, colonne);
+    }
+    return QTableView::moveCursor(action, modificateurs);
 }
 
 // One row a notch of the wheel.

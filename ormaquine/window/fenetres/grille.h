@@ -98,12 +98,15 @@ public:
     QString DerniereBulle;  // the text of the hint last shown, empty when none
 
 protected:
+    // End and Home go to the last and the first answer, in the current column.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modificateurs) override;
     void wheelEvent(QWheelEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* e) override;
 
 private:
     void ColonneDeplacee(int logique, int ancienne, int nouvelle);
+    int LargeurTitre(int colonne) const;
 
     ModeleReponses* modele_;
     DelegueReponses* delegue_;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -36,6 +39,18 @@ TEST(Francais, QuestionEtDialogueDeFichier) {
     });
     EXPECT_TRUE(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Enregistrer"), QString(), QStringLiteral("Texte (*.txt)")).isEmpty());
     EXPECT_TRUE(textes.contains(QStringLiteral("Enregistrer"))) << textes.join('|').toStdString();
+}
+
+// The type column of the file dialogs and of the folder choosers: a folder is a "Dossier"
+// (Qt's French translations do not have that text); a file's type stays the system's.
+TEST(Francais, TypeDesDossiers) {
+    essais_qt::Application();
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    const QFileIconProvider types;
+    EXPECT_EQ(types.type(QFileInfo(QDir::tempPath())), QStringLiteral("Dossier"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), QStringLiteral("Dossier"));
+    // The other texts still come from Qt's translations.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
 }
 
 // The file dialogs' sizes and dates are written with the system locale: French too, whatever

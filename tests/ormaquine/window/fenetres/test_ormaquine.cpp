@@ -17,6 +17,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -40,6 +42,7 @@
 #include "ormaquine/window/fenetres/conf_imp.h"
 #include "ormaquine/window/fenetres/en_cours.h"
 #include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/grille.h"
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/ormaquine.h"
 #include "ormaquine/window/fenetres/selecteurs.h"
@@ -49,6 +52,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/textes.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/plateforme/processus_enregistres.h"
@@ -159,7 +163,9 @@ protected:
         fenetre->activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([fenetre] {
             return fenetre->isActiveWindow() && QGuiApplication::focusWindow() == fenetre->windowHandle();
-        })) << fenetre->objectName().toStdString();
+        })) << fenetre->objectName().toStdString() << " actif " << fenetre->isActiveWindow() << " focus "
+            << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->objectName().toStdString() : "aucune")
+            << " " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "-");
     }
     static void Tape(const QString& texte) {
         for (const QChar c : texte) {
@@ -1039,8 +1045,25 @@ TEST_F(Ormaquine, DialoguesEnFrancaisEtImpressionSansImprimante) {
     EXPECT_TRUE(vu);
     if (!plateforme::qt::ImprimanteSysteme()) {
         const QString pdf = QString::fromStdString((dossier_ / "sans_imprimante").string());
-        essais_qt::PendantModal([] { FenetreConfImp->BImprime->click(); });
-        essais_qt::ImprimeDansPdfEnFrancais(pdf, 1, QStringLiteral(KB_CAPTURES "/sans_imprimante"));
+        // The printer is looked for first: the PDF question and its file come before the layout
+        // dialog.
+        auto fichierChoisi = std::make_shared<bool>(false);
+        essais_qt::QuandModal<QMessageBox>([=](QMessageBox* b) {
+            essais_qt::VerifieQuestionEnFrancais(b);
+            EXPECT_TRUE(b->text().startsWith(U("Aucune imprimante n'a été trouvée sur cet ordinateur."))) << b->text();
+            EXPECT_TRUE(b->text().contains(U(plateforme::qt::kQuestionPdf))) << b->text();
+            essais_qt::Photographie(b, QStringLiteral(KB_CAPTURES "/sans_imprimante"), QStringLiteral("question_impression"));
+            essais_qt::Repond(b, QMessageBox::Yes);
+            essais_qt::QuandModal<QFileDialog>([=](QFileDialog* d) {
+                essais_qt::VerifieDialogueFichierEnFrancais(d);
+                *fichierChoisi = true;
+                essais_qt::TapeNomDeFichier(d, pdf);
+            }, QStringLiteral("DialogueImpressionPdf"));
+        });
+        essais_qt::QuandModal<TFenetreConfImp>([fichierChoisi](TFenetreConfImp* d) {
+            EXPECT_TRUE(*fichierChoisi);
+            QTest::mouseClick(d->BImprime, Qt::LeftButton);
+        });
         QTest::mouseClick(Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer"), Qt::LeftButton);
         const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
         EXPECT_TRUE(texte.contains(U("Ormaquine"))) << texte.left(300).toStdString();
@@ -1253,6 +1276,14 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
         std::ifstream f(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     };
+    // An untitled query proposes no name: the dialog opens on the answers' folder (cancelled).
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    EXPECT_TRUE(proposition.endsWith(U("Fichiers TXT/Ormaquine/"))) << proposition;
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn")->click();
+    EXPECT_TRUE(proposition.endsWith(U("/"))) << proposition;
+    Rapide("ruinerai", 0);
     // CSV: the name without extension takes the filter's; the title is proposed as the name.
     chemin = QString::fromStdString((dossier_ / "anagrammes").string());
     filtreChoisi = U("Fichier CSV pour Excel (*.csv)");
@@ -1379,6 +1410,11 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         auto* a = qobject_cast<TVAPropos*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(Controle<QLabel>(a, "LabVersion")->text().startsWith(U("Version n° ")));
+        // The maker's logo across the top, its hint naming the maker.
+        auto* logo = Controle<QLabel>(a, "Logo");
+        EXPECT_FALSE(logo->pixmap().isNull());
+        EXPECT_LT(logo->y(), Controle<QLabel>(a, "Label1")->y());
+        EXPECT_FALSE(logo->toolTip().isEmpty());
         // The link to the publisher's page of the configured server, its address whole.
         auto* lien = Controle<QLabel>(a, "LienVrel");
         EXPECT_TRUE(lien->text().startsWith("https://") && lien->text().endsWith("/kalimbor.php")) << lien->text().toStdString();
@@ -1426,6 +1462,126 @@ TEST_F(Ormaquine, EcranReel) {
     VerifieEtCaptureFormulaire("ecran_reel_formulaire_minimal");
     Fenetre->close();
     EXPECT_FALSE(Fenetre->isVisible());
+}
+
+// The search form and the answers grid used on a real display with a window manager, by keys
+// and clicks: the pickers' place from their first opening, the highlights of the criteria and
+// nothing moving while the player types, a refused variant in red, End and Home in the grid.
+TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    Demarre();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre));
+    essais_qt::GardeModale garde;
+    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    // The window manager's frame known, as a person sees the windows.
+    auto cadre = [](QWidget* w) {
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); })) << w->objectName();
+        return w->frameGeometry().topLeft();
+    };
+    // Each picker, from its first opening on, 30 pixels right of the main window's frame and 50
+    // below its top; Escape closes it.
+    for (int ouverture = 0; ouverture < 2; ++ouverture)
+        for (const auto& [selecteur, bouton] : {std::pair{FenetreNatures, 1}, std::pair{FenetrePluriels, 3}}) {
+            QPoint ecart;
+            PendantModalDe(selecteur, [&, selecteur = selecteur] {
+                AuPremierPlan(selecteur);
+                ecart = cadre(selecteur) - cadre(Fenetre);
+                Capture(selecteur, QString("ecran_reel_selecteur_%1").arg(ouverture));
+                QTest::keyClick(selecteur->focusWidget() != nullptr ? selecteur->focusWidget() : selecteur, Qt::Key_Escape);
+            });
+            Clic(Fenetre->BoutonsAjouter[static_cast<size_t>(bouton)]);
+            EXPECT_EQ(ecart, QPoint(30, 50)) << selecteur->objectName() << " ouverture " << ouverture;
+            EXPECT_FALSE(selecteur->isVisible());
+        }
+
+    // Lengths 7 to 9: the whole length line is highlighted.
+    auto bleuGras = [](const char* nom) {
+        auto* w = Fenetre->findChild<QWidget*>(nom);
+        return w != nullptr && w->font().bold() && w->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
+    };
+    Choisit(Fenetre->ComboLgMin, 5);
+    Choisit(Fenetre->ComboLgMax, 7);
+    for (const char* nom : {"LabelLongueurDe", "LabelLongueurA", "ComboLgMin", "ComboLgMax"}) EXPECT_TRUE(bleuGras(nom)) << nom;
+    // Typing letters makes their label bold: no field moves under the pointer.
+    auto places = [] {
+        std::vector<QPoint> p;
+        for (QWidget* w : std::initializer_list<QWidget*>{Fenetre->EditLO, Fenetre->EditLI, Fenetre->EditLP,
+                                                          Fenetre->ComboStruct[0], Fenetre->EditStruct[0],
+                                                          Fenetre->ComboVariante[0], Fenetre->EditVariante[0],
+                                                          Fenetre->ComboLgMax, Fenetre->EditContientTexte})
+            p.push_back(w->mapTo(Fenetre, QPoint(0, 0)));
+        return p;
+    };
+    const auto avant = places();
+    Saisit(Fenetre->EditLO, "aei");
+    Saisit(Fenetre->EditStruct[0], "re");
+    Saisit(Fenetre->EditContientTexte, "chat");
+    QTest::qWait(50);
+    EXPECT_TRUE(bleuGras("LabelLO"));
+    EXPECT_TRUE(bleuGras("LabelStructure"));
+    EXPECT_TRUE(bleuGras("ComboBoxTexteDans"));
+    EXPECT_EQ(places(), avant);
+    Capture(Fenetre, "ecran_reel_formulaire_surligne");
+    // A refused variant: the real message box answered by Enter, "Variantes :" in red.
+    plateforme::qt::FixeServiceMessages(nullptr);
+    QString refus;
+    essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+        refus = b->text();
+        QTest::keyClick(b, Qt::Key_Return);
+    });
+    Saisit(Fenetre->EditVariante[0], "a1");
+    Touche(Qt::Key_Tab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !refus.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+    plateforme::qt::FixeServiceMessages(&messages_);
+    EXPECT_TRUE(refus.startsWith(U("La variante n° 1 est incorrecte."))) << refus;
+    auto* variantes = Fenetre->findChild<QLabel*>("LabelVariantes");
+    EXPECT_EQ(variantes->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(variantes->font().bold());
+    EXPECT_EQ(QApplication::focusWidget(), Fenetre->EditVariante[0]);
+    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));
+
+    // The grid: End and Home go to the last and the first answer, in the same column, and
+    // scroll there; Page Down and Ctrl+End as before.
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n}\n");
+    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    QTableView* grille = Fenetre->Grille();
+    const int lignes = grille->model()->rowCount();
+    ASSERT_GT(lignes, 100);
+    Clic(grille->viewport(), grille->visualRect(grille->model()->index(1, 1)).center());
+    ASSERT_EQ(Focus(), grille);
+    Touche(Qt::Key_End);
+    EXPECT_EQ(grille->currentIndex().row(), lignes - 1);
+    EXPECT_EQ(grille->currentIndex().column(), 1);
+    EXPECT_EQ(grille->verticalScrollBar()->value(), grille->verticalScrollBar()->maximum());
+    EXPECT_TRUE(grille->viewport()->rect().contains(grille->visualRect(grille->currentIndex())));
+    Capture(Fenetre, "ecran_reel_grille_fin");
+    Touche(Qt::Key_Home);
+    EXPECT_EQ(grille->currentIndex(), grille->model()->index(0, 1));
+    EXPECT_EQ(grille->verticalScrollBar()->value(), 0);
+    Touche(Qt::Key_PageDown);
+    EXPECT_GT(grille->currentIndex().row(), 1);
+    Touche(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(grille->currentIndex().row(), lignes - 1);
+    // No header cut (NbVar), no variant cut: a query showing them.
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 6;\n}\nVAR\n{\n\tSUPPRIMER \"?\";\n}\n"
+                  "DST\n{\n\tCOLONNES MOT VAR NBV;\n}\n");
+    EXPECT_EQ(essais_qt::TextesCoupes(Fenetre), QStringList());
+    // Each variant cell drawn whole in its column (after the triangle of a cell of several).
+    const int colonneVar = 1;
+    ASSERT_EQ(grille->model()->headerData(colonneVar, Qt::Horizontal).toString(), U("Variantes"));
+    int coupees = 0;
+    for (int r = 0; r < grille->model()->rowCount(); ++r) {
+        const auto d = Fenetre->Grille()->Delegue().Dessin(grille->model()->index(r, colonneVar));
+        int largeur = 4 + (d.multiple ? ormaquine::fenetre::kRetraitMultiple : 0);
+        for (const auto& seg : d.segments)
+            largeur += QFontMetrics(PoliceSegment(seg)).horizontalAdvance(plateforme::qt::DepuisCp1252(seg.texte));
+        if (largeur > grille->columnWidth(colonneVar) && coupees++ < 3)
+            ADD_FAILURE() << "ligne " << r << " : " << largeur << " pour " << grille->columnWidth(colonneVar);
+    }
+    EXPECT_EQ(coupees, 0);
+    Capture(Fenetre, "ecran_reel_grille_variantes");
+    Fenetre->close();
 }
 
 }  // namespace

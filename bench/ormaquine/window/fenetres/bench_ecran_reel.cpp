@@ -1,0 +1,193 @@
+// The word search's heavy work as the player waits for it on a real display (platform xcb; run it
+// under Xvfb with openbox: `bash tests/plateforme/qt/avec_openbox.sh bench_ormaquine_ecran`), on
+// the default data ($KB_REP_INSTALL).
+//
+// A heavy query is timed from the click on "Lancer" to the progress window closing, and its
+// evaluation alone (the same query over the same list, rows kept in memory, nothing drawn) is
+// timed right before it in the same iteration: each of the 10 iterations is one pair, so that
+// both see the same load of the machine. Counters: the medians of the window's time
+// ("fenetre_ms"), of the evaluation's ("evaluation_ms") and of the pairs' ratio ("rapport").
+// The spreadsheet save is timed from the click on "Enregistrer" to the progress window closing.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ormaquine/evaluation/listes.h"  // first: the word-list headers in one unit
+#include "ormaquine/evaluation/recherche.h"
+#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/ormaquine.h"
+#include "ormaquine/window/reglages.h"
+#include "plateforme/qt/langue.h"
+#include "plateforme/qt/police_suite.h"
+#include "plateforme/qt/style_suite.h"
+
+namespace fs = std::filesystem;
+using Horloge = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kPaires = 10;
+
+double Ms(Horloge::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Mediane(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t m = v.size() / 2;
+    return v.size() % 2 == 1 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+const fs::path& Dossier() {
+    static const fs::path d = [] {
+        fs::path p = fs::temp_directory_path() / ("bench_ormaquine_ecran_" + std::to_string(::getpid()));
+        fs::create_directories(p);
+        return p;
+    }();
+    return d;
+}
+
+// The program as it starts: its fonts, style and French texts, a registry naming the install
+// folder, its main window shown and exposed.
+bool Demarre(benchmark::State& state) {
+    const char* install = std::getenv("KB_REP_INSTALL");
+    if (install == nullptr) {
+        state.SkipWithError("KB_REP_INSTALL n'est pas défini");
+        return false;
+    }
+    static int argc = 1;
+    static char nom[] = "bench_ormaquine_ecran";
+    static char* argv[] = {nom, nullptr};
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        plateforme::qt::InstallePoliceSuite();
+        plateforme::qt::InstalleStyleSuite();
+        plateforme::qt::InstalleFrancais();
+        return a;
+    }();
+    if (QGuiApplication::platformName() != "xcb") {
+        state.SkipWithError("pas d'écran réel : QT_QPA_PLATFORM=xcb sous Xvfb et openbox");
+        return false;
+    }
+    std::ofstream(Dossier() / "registre.ini") << "[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=" << install << "\r\n";
+    ::setenv("KB_REGISTRE", (Dossier() / "registre.ini").c_str(), 1);
+    fs::current_path(Dossier());
+    (void)app;
+    if (Fenetre == nullptr && !CreeFormulaires()) {
+        state.SkipWithError("démarrage impossible");
+        return false;
+    }
+    Fenetre->resize(1100, 900);
+    Fenetre->activateWindow();
+    return QTest::qWaitForWindowExposed(Fenetre);
+}
+
+class LignesGardees : public ormaquine::RecepteurReponses {
+public:
+    void Vide() override { lignes.clear(); }
+    void Ajoute(ormaquine::LigneReponse&& l) override { lignes.push_back(std::move(l)); }
+    std::vector<ormaquine::LigneReponse> lignes;
+};
+
+// The query typed in the expert tab, run by a click; returns when the progress window is gone.
+Horloge::duration LanceParClic(const QString& texte) {
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Fenetre->MemoRequete->setPlainText(texte);
+    QCoreApplication::processEvents();
+    const auto debut = Horloge::now();
+    QTest::mouseClick(Fenetre->BoutonLancerRequete, Qt::LeftButton);
+    while (FenetreEnCours->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return Horloge::now() - debut;
+}
+
+void RequeteEcranReel(benchmark::State& state, const std::string& requete) {
+    if (!Demarre(state)) return;
+    ormaquine::Recherche seule(std::getenv("KB_REP_INSTALL"));
+    if (seule.ChargeSourcesDefaut() != ormaquine::kRechercheFaite) {
+        state.SkipWithError("liste absente");
+        return;
+    }
+    LignesGardees lignes;
+    ormaquine::SuiviRecherche suivi;
+    std::vector<double> fenetre, evaluation, rapports;
+    const QString texte = QString::fromLatin1(requete.c_str());
+    LanceParClic(texte);  // the lists of the query loaded once, as after the first run
+    for (auto _ : state) {
+        // The pair's two runs, the evaluation first, each on a table emptied beforehand.
+        const auto e0 = Horloge::now();
+        if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::fenetre::OptionsDeRecherche(Fenetre->ReglagesCourants())) !=
+            ormaquine::kRechercheFaite) {
+            state.SkipWithError("la requête a échoué");
+            return;
+        }
+        const double e = Ms(Horloge::now() - e0);
+        lignes.Vide();
+        const double f = Ms(LanceParClic(texte));
+        state.SetIterationTime(f / 1000.0);
+        fenetre.push_back(f);
+        evaluation.push_back(e);
+        rapports.push_back(f / e);
+    }
+    state.counters["reponses"] = static_cast<double>(Fenetre->OrdreReponses().size());
+    state.counters["fenetre_ms"] = Mediane(fenetre);
+    state.counters["evaluation_ms"] = Mediane(evaluation);
+    state.counters["rapport"] = Mediane(rapports);
+}
+
+// INSERER "?": 223,386 answers; INSERER "??" then REMPLACER "??,?": 190,480 answers.
+BENCHMARK_CAPTURE(RequeteEcranReel, InsererJoker, "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPaires);
+BENCHMARK_CAPTURE(RequeteEcranReel, InsererDeuxJokersEtRemplacer,
+                  "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"??\";\n\tREMPLACER \"??,?\";\n}\n")
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPaires);
+
+// The answers of INSERER "?" saved as a spreadsheet: its 32,000 first rows, the usual columns.
+void ClasseurEcranReel(benchmark::State& state) {
+    if (!Demarre(state)) return;
+    LanceParClic("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
+    const QString chemin = QString::fromStdString((Dossier() / "reponses.xlsx").string());
+    Fenetre->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString* filtre) {
+        if (filtre != nullptr) *filtre = QStringLiteral("Fichier Excel (*.xlsx)");
+        return chemin;
+    };
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    auto* bouton = Fenetre->findChild<QPushButton*>("BitBtnReponsesEnregistrer");
+    std::vector<double> temps;
+    for (auto _ : state) {
+        QCoreApplication::processEvents();
+        const auto debut = Horloge::now();
+        QTest::mouseClick(bouton, Qt::LeftButton);
+        while (FenetreEnCours->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double t = Ms(Horloge::now() - debut);
+        state.SetIterationTime(t / 1000.0);
+        temps.push_back(t);
+    }
+    state.counters["lignes"] = std::min<double>(32000, static_cast<double>(Fenetre->OrdreReponses().size()));
+    state.counters["mediane_ms"] = Mediane(temps);
+    state.counters["octets"] = static_cast<double>(fs::file_size(chemin.toStdString()));
+    Fenetre->DemandeFichier = nullptr;
+}
+BENCHMARK(ClasseurEcranReel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPaires);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    LibereFormulaires();
+    fs::remove_all(Dossier());
+    return 0;
+}
