@@ -741,12 +741,16 @@ void TOngletEntrainement::ActionVoirExecute() {
         if (e_.cacheIndication) e_.cacheIndication();
         BOptions->setText(QStringLiteral("Voir les OPTIONS\nF3"));
     } else {
-        PanInfos->hide();
-        PanOptions->show();
-        BOptions->setText(QStringLiteral("Voir les INFOS\nF3"));
+        MontreOptions();
     }
     SBDeroule->setVisible(!reglages_.listesDeroulees);
     SBEnroule->setVisible(reglages_.listesDeroulees);
+}
+
+void TOngletEntrainement::MontreOptions() {
+    PanInfos->hide();
+    PanOptions->show();
+    BOptions->setText(QStringLiteral("Voir les INFOS\nF3"));
 }
 
 void TOngletEntrainement::ActionFavoriExecute() {
@@ -792,6 +796,9 @@ bool TOngletEntrainement::NouveauTirage() {
         Synchronise();
         return false;
     }
+    // The options take the information panel's place before anything of the new draw shows:
+    // its origins and descendants would give its solutions away.
+    if (!PanInfos->isHidden()) MontreOptions();
     if (e_.debutTirage) e_.debutTirage();
     // Each draw may be added to (or taken out of) the favourites once.
     BFavori->setEnabled(true);
@@ -806,7 +813,6 @@ bool TOngletEntrainement::NouveauTirage() {
         RemplitInfos();
         PanAttend->hide();
     }
-    if (PanInfos->isVisible()) ActionVoirExecute();
     AfficheCompteurs();
     Synchronise();
     Edit->setFocus();

@@ -154,6 +154,8 @@ private:
     // The wait panel, centred in the band: placed when it shows (its bold type is loaded then).
     void PlaceAttente();
     void FinTirageAffiche();
+    // The options panel in the information panel's place.
+    void MontreOptions();
     void JoueSons();
     void RemplitInfos();
     void EditKeyPress(int touche, const QString& texte);
