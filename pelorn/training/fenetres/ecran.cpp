@@ -476,6 +476,8 @@ TOKDlg::TOKDlg(TEcran* ecran)
     v->addLayout(h);
     connect(OKBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgValide);
     connect(CancelBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgAnnule);
+    // Of the size of its texts: the window manager gives it no maximise button.
+    v->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TOKDlg::closeEvent(QCloseEvent* e) {
