@@ -549,7 +549,7 @@ void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     e.definition = [this](const std::string& mot) { MontreDefinition(mot); };
     e.survolOptions = [this] { PanOptionsMouseMove(); };
     e.cacheIndication = [this] {
-        if (PanInfo != nullptr) PanInfo->hide();
+        if (PanInfo != nullptr) IndicationParDefaut();
     };
     // The prolongements go beside the trees of the draw, drawn as they are.
     e.infosConstruites = [this] {

@@ -148,6 +148,8 @@ public:
     // The hint panel.
     void PanOptionsMouseMove();
     void AfficheIndicationOnglet(int onglet);
+    // The default hint in the bottom band when it shows nothing else.
+    void IndicationParDefaut();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

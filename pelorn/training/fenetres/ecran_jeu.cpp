@@ -74,6 +74,7 @@ void TEcran::ActionNewExecute() {
 void TEcran::DebutTirage() {
     dernierSurvol_ = 255;
     if (ListDef != nullptr) ListDef->hide();
+    IndicationParDefaut();
     VideProlongements();
 }
 
