@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/pelorn/training/fenetres/dossier_banc.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/police_suite.h"
@@ -185,21 +186,13 @@ void Reference(benchmark::State& etat) {
 // 40 draws of the installed 7-letter draws, in order, each asked by Enter once the last one was
 // abandoned by Escape (outside the measure), after a first draw asked by F5.
 void TiragesSuivants(benchmark::State& etat) {
-    ParametresPelorn p((g_programme / "Param\xC3\xA8tres/Standard.Trivo").string());
-    p.Lit();
     // Every 100th draw of the installed 7-letter file (lines "DRAW,count"), 200 of them: more than
     // 100 left, the list of draws is saved after every eleventh draw, as in a real session.
     ListeTirages preparees, liste;
     LitListe((g_install / "Trivo/LXD8 Complet/Complet Tirages 7 lettres.txt").string(), preparees);
     for (size_t i = 0; i < preparees.size() && liste.size() < 200; i += 100)
         liste.push_back(preparees[i].substr(0, preparees[i].find(',')));
-    EcritListe((g_programme / kFichierTravail).string(), liste);
-    const int32_t nb = static_cast<int32_t>(liste.size());
-    p.bloc.FixeOctet(champ::OrdreSequentiel, 1);
-    p.bloc.FixeEntier(champ::NbPossibles, nb);
-    p.bloc.FixeEntier(champ::NbCherches, 1);
-    p.bloc.FixeEntier(champ::NbRestants, nb);
-    p.Ecrit();
+    bancs_pelorn::SessionEnOrdre(g_programme, liste);
     TEcran ecran;
     ecran.resize(1024, 740);
     ecran.show();
@@ -237,28 +230,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
     ApplicationMesuree application(argc, argv);
     plateforme::qt::InstallePoliceSuite();
-    const char* install = std::getenv("KB_REP_INSTALL");
-    if (install == nullptr || !fs::exists(fs::path(install) / "Razuvir")) {
-        std::fprintf(stderr, "KB_REP_INSTALL ne contient pas de liste : rien \xC3\xA0 mesurer.\n");
-        return 0;
-    }
-    g_install = install;
-    g_programme = fs::temp_directory_path() / ("kb-bench-pelorn-ecran-" + std::to_string(::getpid()));
-    fs::create_directories(g_programme / "Trivo");
-    fs::create_directories(g_programme / "Param\xC3\xA8tres");
-    fs::create_directory_symlink(fs::path(install) / "Razuvir", g_programme / "Razuvir");
-    if (fs::exists(fs::path(install) / "son")) fs::create_directory_symlink(fs::path(install) / "son", g_programme / "son");
-    fs::current_path(g_programme);
-    plateforme::qt::FixeFichierReglages((g_programme / "Pelorn.ini").string());
+    g_programme = bancs_pelorn::DossierBanc("kb-bench-pelorn-ecran", g_install);
+    if (g_programme.empty()) return 0;
 
     benchmark::RegisterBenchmark("Fen\xC3\xAAtre vide, label repeint", Reference)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Pelorn, tirage suivant par Entr\xC3\xA9" "e", TiragesSuivants)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::current_path(fs::temp_directory_path());
-    fs::remove_all(g_programme);
-    return 0;
+    return bancs_pelorn::LanceEtNettoie(argc, argv, g_programme);
 }
