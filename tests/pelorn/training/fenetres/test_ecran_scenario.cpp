@@ -27,6 +27,7 @@
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/reglages.h"
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/plateforme/donnees_installees.h"
@@ -201,7 +202,22 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
         ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours(); })) << "mots non trouvés";
         EXPECT_EQ(e.Parametres().bloc.Entier(champ::MotsSession),
                   static_cast<int32_t>(e.Cycle().Solutions().solutions.size()));
+        QTest::qWait(300);
         Capture("02_premier_tirage_trouve");
+        // The information panel at 1024x740: its four panels whole, their captions uncovered.
+        {
+            QWidget* infos = C(e, "PanInfos");
+            ASSERT_TRUE(infos->isVisible());
+            auto* prolonge = C<QGroupBox>(e, "GroupProlonge");
+            const QRect cousins(C(e, "ListCousins")->mapTo(infos, QPoint()), C(e, "ListCousins")->size());
+            EXPECT_LE(cousins.right(), infos->width()) << "la liste des cousins est coupée";
+            EXPECT_GE(prolonge->width(), prolonge->fontMetrics().horizontalAdvance(prolonge->title()));
+            QWidget* roule = C(e, "SBDeroule")->isVisible() ? C(e, "SBDeroule") : C(e, "SBEnroule");
+            EXPECT_TRUE(roule->isVisible());
+            const QRect bouton(roule->mapTo(&e, QPoint()), roule->size());
+            EXPECT_FALSE(bouton.intersects(QRect(infos->mapTo(&e, QPoint()), infos->size()))) << "le bouton couvre les panneaux";
+            EXPECT_GE(roule->width(), roule->sizeHint().width()) << "bouton coupé";
+        }
 
         // 3. Enter: a draw of 8 letters after the information of one of 7; then missed by Escape,
         // the session's pseudo asked and the question closed by its close box: no record.
@@ -213,6 +229,9 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
                 return;
             attente->stop();
             pseudo = true;
+            // Its title whole, of fixed size: no maximise button.
+            EXPECT_GE(SaisieHigh->width(), plateforme::qt::LargeurPourTitre(*SaisieHigh));
+            EXPECT_EQ(SaisieHigh->minimumSize(), SaisieHigh->maximumSize());
             Capture("04_pseudo");
             CaseDeFermeture(SaisieHigh);
         });
