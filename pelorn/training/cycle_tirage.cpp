@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "plateforme/alea.h"
 
 namespace pelorn {
 
@@ -43,8 +42,7 @@ bool CycleTirage::NouveauTirage() {
     const int32_t restants = b.Entier(champ::NbRestants);
     size_t index = 0;
     if (!b.Octet(champ::OrdreSequentiel) && restants > 0) {
-        plateforme::GenerateurC alea(c_.graine());
-        index = static_cast<size_t>(alea.rand()) % static_cast<size_t>(restants);
+        index = std::uniform_int_distribution<size_t>(0, static_cast<size_t>(restants) - 1)(alea_);
     }
     if (index >= travail.size()) index = 0;
     // The words of the draw are always those of the session's list, whatever was counted since.
@@ -55,10 +53,7 @@ bool CycleTirage::NouveauTirage() {
     solutions_ = PrepareSolutions(c_.moteur, tirage_);
     MarqueNouveautes(c_.moteur, solutions_, b.Octet(champ::InfoNouveautes));
     MarqueInvariables(c_.moteur, solutions_, b.Octet(champ::InfoInvariables));
-    if (!b.Octet(champ::OrdreAlpha)) {
-        plateforme::GenerateurC alea(c_.graine());
-        PresenteDeuxAnagrammes(solutions_, tirage_, alea.rand() % 2);
-    }
+    if (!b.Octet(champ::OrdreAlpha)) PresenteDeuxAnagrammes(solutions_, tirage_, static_cast<int>(alea_() % 2));
     nbTrouvees_ = 0;
     for (auto& p : places_) p.clear();
     travail.erase(travail.begin() + static_cast<std::ptrdiff_t>(index));

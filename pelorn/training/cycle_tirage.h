@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +35,9 @@ struct ContexteCycle {
     std::string cheminScores;
     // The pseudo dialog at the end of a session: a pseudo to record, or none (cancelled).
     std::function<std::optional<std::string>()> demandePseudo = [] { return std::nullopt; };
-    // Seed of the draw's random index (the time of the draw in the window).
-    std::function<uint32_t()> graine = [] { return 1u; };
+    // Seed of the random order of the draws, asked once for the session: the window gives a
+    // fine clock (nanoseconds), a test a fixed value.
+    std::function<uint64_t()> graine = [] { return uint64_t{1}; };
     // Runs work that may wait until the new draw is on screen (the periodic save of the list of
     // draws to search, whose synced write can take longer than a frame). The window runs it once
     // its event loop turns; without a window it runs at once.
@@ -49,7 +51,7 @@ bool PresenteDeuxAnagrammes(SolutionsTirage& s, std::string& tirage, int hasard)
 
 class CycleTirage {
 public:
-    explicit CycleTirage(ContexteCycle c) : c_(std::move(c)) {}
+    explicit CycleTirage(ContexteCycle c) : c_(std::move(c)), alea_(c_.graine()) {}
 
     // --- Next draw: false, nothing changed, when no draw is left.
     bool NouveauTirage();
@@ -115,6 +117,9 @@ private:
     void EffaceAides();
 
     ContexteCycle c_;
+    // The random order: every line of the list equally likely whatever its length (a 64-bit
+    // generator, never the C run time's 15 bits, which would leave lines past 32,767 out).
+    std::mt19937_64 alea_;
     std::string tirage_;
     SolutionsTirage solutions_;
     int nbTrouvees_ = 0;

@@ -2,6 +2,8 @@
 
 #include <QAbstractScrollArea>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QPainter>
 #include <QVariant>
 #include <QWidget>
@@ -97,6 +99,18 @@ void PoseFeuillesDifferees(QWidget* w) {
     PoseFeuille(w);
     // Depth first, each widget before the ones under it.
     for (QWidget* enfant : w->findChildren<QWidget*>()) PoseFeuille(enfant);
+}
+
+int LargeurPourTitre(const QWidget& fenetre) {
+    QFont gras = fenetre.font();
+    gras.setBold(true);
+    return QFontMetrics(gras).horizontalAdvance(fenetre.windowTitle()) + 110;
+}
+
+void DialogueFixe(QWidget* dialogue) {
+    if (dialogue->layout() != nullptr) dialogue->layout()->activate();
+    const QSize voulue = dialogue->sizeHint().expandedTo(dialogue->minimumSize());
+    dialogue->setFixedSize(std::max(voulue.width(), LargeurPourTitre(*dialogue)), voulue.height());
 }
 
 }  // namespace plateforme::qt

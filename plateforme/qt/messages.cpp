@@ -1,6 +1,10 @@
 #include "plateforme/qt/messages.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QSpacerItem>
+
+#include "plateforme/qt/apparence.h"
 
 namespace plateforme::qt {
 
@@ -29,6 +33,10 @@ ServiceMessages* gInstalle = nullptr;
 QMessageBox::StandardButton MessagesQt::Affiche(const DemandeMessage& d) {
     QMessageBox boite(IconeQt(d.icone), d.titre.isEmpty() ? TitreParDefaut() : d.titre, d.texte, d.boutons, d.parent);
     if (d.defaut != QMessageBox::NoButton) boite.setDefaultButton(d.defaut);
+    // A box narrower than its title would show it cut in its title bar.
+    if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
+        grille->addItem(new QSpacerItem(LargeurPourTitre(boite), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                        grille->rowCount(), 0, 1, grille->columnCount());
     return static_cast<QMessageBox::StandardButton>(boite.exec());
 }
 

@@ -98,8 +98,7 @@ void TiragesSuivants(benchmark::State& etat, int differe) {
         parametres.bloc.FixeEntier(champ::NbRestants, static_cast<int32_t>(listes.travail.size()));
         ContexteCycle c{*g_moteur, parametres, listes, score};
         if (differe) c.differe = [&enAttente](std::function<void()> t) { enAttente.push_back(std::move(t)); };
-        uint32_t graine = 1;
-        c.graine = [&graine] { return graine++; };
+        c.graine = [] { return uint64_t{1}; };
         CycleTirage cycle(c);
         etat.ResumeTiming();
         for (int i = 0; i < 40; ++i) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QInputDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <ctime>
+#include <chrono>
 #include <filesystem>
 
 #include "outils/aide.h"
@@ -292,7 +293,12 @@ void TEcran::ChargeTout() {
     // counts its lines and choosing it as the source needs no new choice.
     if (reglages_.fichierPerso.size() > 2) listes_->ChargeFichierPerso(reglages_.fichierPerso);
     ContexteCycle c = Contexte();
-    c.graine = [] { return static_cast<uint32_t>(std::time(nullptr)); };
+    // The random order is seeded once a run from a fine clock: draws asked within one second
+    // are as random as any.
+    c.graine = [] {
+        return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+               static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    };
     c.demandePseudo = [this]() -> std::optional<std::string> {
         // The pseudo of the record, proposed as last given; cancelled: no record. The board
         // shows the draw's end (revealed solutions, stopped clock) behind the dialog.
@@ -391,7 +397,8 @@ void TEcran::closeEvent(QCloseEvent* e) {
     jeu_->ArreteHorloges();
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
     if (ongletScores_ != nullptr) ongletScores_->FinSuppressions(true);
-    if (okDlg_ != nullptr) okDlg_->hide();
+    // A change never confirmed is not kept: the options go back as "Annuler" puts them.
+    if (okDlg_ != nullptr && okDlg_->isVisible()) OKDlgAnnule();
     // What the options pages hold now is what the next start shows first.
     jeu_->GardeTaillesOptions();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
@@ -448,7 +455,10 @@ void TEcran::ActionAideExecute() {
     Aide().AffichePage(page);
 }
 
-TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint) {
+TOKDlg::TOKDlg(TEcran* ecran)
+    : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
+      ecran_(ecran) {
     setObjectName(QStringLiteral("OKDlg"));
     setWindowTitle(QStringLiteral("Confirmation"));
     auto* v = new QVBoxLayout(this);
@@ -466,6 +476,22 @@ TOKDlg::TOKDlg(TEcran* ecran) : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHi
     v->addLayout(h);
     connect(OKBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgValide);
     connect(CancelBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgAnnule);
+    // Of the size of its texts: the window manager gives it no maximise button.
+    v->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TOKDlg::closeEvent(QCloseEvent* e) {
+    // Closed while the choice is open: the options go back as "Annuler" puts them.
+    if (isVisible()) ecran_->OKDlgAnnule();
+    e->accept();
+}
+
+void TOKDlg::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        ecran_->OKDlgAnnule();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TEcran::MontreDefinition(const std::string& mot) {
@@ -523,7 +549,7 @@ void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     e.definition = [this](const std::string& mot) { MontreDefinition(mot); };
     e.survolOptions = [this] { PanOptionsMouseMove(); };
     e.cacheIndication = [this] {
-        if (PanInfo != nullptr) PanInfo->hide();
+        if (PanInfo != nullptr) IndicationParDefaut();
     };
     // The prolongements go beside the trees of the draw, drawn as they are.
     e.infosConstruites = [this] {

@@ -148,6 +148,8 @@ public:
     // The hint panel.
     void PanOptionsMouseMove();
     void AfficheIndicationOnglet(int onglet);
+    // The default hint in the bottom band when it shows nothing else.
+    void IndicationParDefaut();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -248,6 +250,7 @@ private:
 
 // The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"
 // restores the parameter block. Lives as long as the program and is shown without being modal.
+// Every other way out (its close box, Escape, the window manager's close key) is "Annuler".
 class TOKDlg : public QWidget {
     Q_OBJECT
 public:
@@ -255,6 +258,13 @@ public:
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
     QLabel* Compte;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    TEcran* ecran_;
 };
 
 namespace pelorn::fenetres {

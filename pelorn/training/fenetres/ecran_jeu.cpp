@@ -74,6 +74,7 @@ void TEcran::ActionNewExecute() {
 void TEcran::DebutTirage() {
     dernierSurvol_ = 255;
     if (ListDef != nullptr) ListDef->hide();
+    IndicationParDefaut();
     VideProlongements();
 }
 
@@ -147,7 +148,12 @@ void TEcran::OKDlgValide() {
 void TEcran::OKDlgAnnule() {
     okDlg_->hide();
     parametres_->bloc = blocAvantOptions_;
+    // The options, the list captions and counters, the live score and the title as they were.
+    setWindowTitle(TitreSession());
     jeu_->RemplitOptions();
+    score_.AfficheScore(parametres_->bloc);
+    jeu_->Synchronise();
+    repaint();
 }
 
 void TEcran::VideFichier(ListeSauvee& liste, const char* legende) {

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
 
 namespace {
@@ -52,6 +53,8 @@ TGestFichier::TGestFichier(QWidget* parent, int type, std::string fichier, pelor
     connect(SBEfface, &QPushButton::clicked, this, &TGestFichier::SBEffaceClick);
     connect(SBImprime, &QPushButton::clicked, this, &TGestFichier::SBImprimeClick);
     connect(ferme, &QPushButton::clicked, this, &QDialog::accept);
+    // Its title whole, without maximise button.
+    plateforme::qt::DialogueFixe(this);
 }
 
 void TGestFichier::DesactiveBoutonsGestion() {

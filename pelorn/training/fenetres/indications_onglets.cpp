@@ -14,7 +14,8 @@ void TEcran::ConstruitIndications(QWidget* centre) {
     auto* pile = qobject_cast<QVBoxLayout*>(centre->layout());
     auto* bande = new QWidget(centre);
     bande->setObjectName(QStringLiteral("PanBas"));
-    bande->setFixedHeight(6 * 18 + 6);
+    // Four lines of definitions (more scroll): the tabs keep the rest of the height.
+    bande->setFixedHeight(4 * 18 + 6);
     auto* v = new QVBoxLayout(bande);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
@@ -23,7 +24,7 @@ void TEcran::ConstruitIndications(QWidget* centre) {
     PanInfo->setStyleSheet(QStringLiteral("background:#FFFFE1;color:navy;padding:4px 8px"));
     v->addWidget(PanInfo);
     pile->addWidget(bande);
-    PanInfo->hide();
+    IndicationParDefaut();
     connect(Onglet, &QTabWidget::currentChanged, this, &TEcran::AfficheIndicationOnglet);
 }
 
@@ -31,7 +32,7 @@ void TEcran::AfficheIndicationOnglet(int onglet) {
     const char* texte = pelorn::IndicationOnglet(onglet);
     if (ListDef != nullptr) ListDef->hide();
     if (texte == nullptr) {
-        PanInfo->hide();
+        IndicationParDefaut();
         return;
     }
     PanInfo->setText(QString::fromUtf8(texte));
@@ -39,8 +40,16 @@ void TEcran::AfficheIndicationOnglet(int onglet) {
 }
 
 void TEcran::PanOptionsMouseMove() {
-    if (PanInfo->isVisible()) return;
+    if (PanInfo->isVisible() && PanInfo->text() == QString::fromUtf8(pelorn::kIndicationOptions)) return;
     if (ListDef != nullptr) ListDef->hide();
     PanInfo->setText(QString::fromUtf8(pelorn::kIndicationOptions));
+    PanInfo->show();
+}
+
+// The band is never left empty: without a definition or a hint of its own, it tells how to get
+// definitions.
+void TEcran::IndicationParDefaut() {
+    if (ListDef != nullptr && !ListDef->isHidden()) return;
+    PanInfo->setText(QString::fromUtf8(pelorn::kIndicationDefinitions));
     PanInfo->show();
 }

@@ -156,7 +156,14 @@ void TEcran::OKDlgFormShow() {
     sauve.show();
     listes_->FusionneListes(b.Octet(champ::Source), gestionAutoRates_);
     sauve.setText(QStringLiteral("Sauvegarde en cours"));
-    parametres_->Ecrit();
+    {
+        // The file keeps the options as they were until the change is confirmed: a program
+        // stopped meanwhile starts again on the list of draws it had.
+        const BlocParametres choisi = b;
+        b = blocAvantOptions_;
+        parametres_->Ecrit();
+        b = choisi;
+    }
     EcritReglages(fichierIni_, reglages_);
     listes_->EcritTravail();
     listes_->favoris.Ecrit();

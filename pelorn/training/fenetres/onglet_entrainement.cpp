@@ -310,20 +310,32 @@ void TOngletEntrainement::ConstruitInfos() {
     TreeViewO = colonne("Origines", "TreeViewO");
     TreeViewD = colonne("Descendances directes", "TreeViewD");
     TreeViewDD = colonne("Descendances indirectes", "TreeViewDD");
-    auto* boutons = new QVBoxLayout;
-    SBDeroule = new QToolButton;
+    // The roll buttons stand in the column of the F3 button, under the score: the four panels
+    // keep the whole width of the row.
+    SBDeroule = new QToolButton(this);
     SBDeroule->setObjectName(QStringLiteral("SBDeroule"));
-    SBDeroule->setText(QString::fromUtf8("D\xC3\xA9rouler\n les listes"));
-    SBEnroule = new QToolButton;
+    SBDeroule->setText(QString::fromUtf8("D\xC3\xA9rouler les listes"));
+    SBEnroule = new QToolButton(this);
     SBEnroule->setObjectName(QStringLiteral("SBEnroule"));
-    SBEnroule->setText(QStringLiteral("Enrouler\n les listes"));
+    SBEnroule->setText(QStringLiteral("Enrouler les listes"));
     connect(SBDeroule, &QToolButton::clicked, this, [this] { RouleArbres(true); });
     connect(SBEnroule, &QToolButton::clicked, this, [this] { RouleArbres(false); });
-    boutons->addWidget(SBDeroule);
-    boutons->addWidget(SBEnroule);
-    boutons->addStretch();
-    h->addLayout(boutons);
+    PlaceBoutonsRoule();
+    MontreBoutonsRoule();
     if (e_.infosConstruites) e_.infosConstruites();
+}
+
+void TOngletEntrainement::PlaceBoutonsRoule() {
+    if (SBDeroule == nullptr) return;
+    const QRect score = PanHigh->geometry();
+    for (QToolButton* b : {SBDeroule, SBEnroule}) b->setGeometry(score.x(), score.bottom() + 7, score.width(), 28);
+}
+
+void TOngletEntrainement::MontreBoutonsRoule() {
+    if (SBDeroule == nullptr) return;
+    const bool infos = !PanInfos->isHidden();
+    SBDeroule->setVisible(infos && !reglages_.listesDeroulees);
+    SBEnroule->setVisible(infos && reglages_.listesDeroulees);
 }
 
 void TOngletEntrainement::RemplitOptions() {
@@ -409,6 +421,7 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
     BOptions->setGeometry(W - 8 - colonne, bas + 6, colonne, 44);
     PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
+    PlaceBoutonsRoule();
 }
 
 void TOngletEntrainement::PlaceAttente() {
@@ -637,12 +650,12 @@ void TOngletEntrainement::RemplitInfos() {
     RemplitArbre(TreeViewO, ChercheOrigines(*moteur_, mot, Genre::OriginesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewD, DescendancesDirectes(*moteur_, mot, Genre::DescDirectesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewDD, DescendancesIndirectes(*moteur_, mot, Genre::DescIndirectesEntrainement).arbre, deroule);
-    // The trees of the draw take what their lines need; the roll buttons, the spaces and the
-    // boxes' frames keep 135 pixels, the prolongements panel at least its title and 300.
+    // The trees of the draw take what their lines need; the spaces and the boxes' frames keep 48
+    // pixels, the prolongements panel at least its title and 300.
     int prolongements = 300;
     if (const auto* g = PanInfos->findChild<QGroupBox*>(QStringLiteral("GroupProlonge")))
         prolongements = std::max(prolongements, g->fontMetrics().horizontalAdvance(g->title()) + 24);
-    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 135 - prolongements);
+    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 48 - prolongements);
 }
 
 void TOngletEntrainement::BAbandonClick() {
@@ -741,12 +754,16 @@ void TOngletEntrainement::ActionVoirExecute() {
         if (e_.cacheIndication) e_.cacheIndication();
         BOptions->setText(QStringLiteral("Voir les OPTIONS\nF3"));
     } else {
-        PanInfos->hide();
-        PanOptions->show();
-        BOptions->setText(QStringLiteral("Voir les INFOS\nF3"));
+        MontreOptions();
     }
-    SBDeroule->setVisible(!reglages_.listesDeroulees);
-    SBEnroule->setVisible(reglages_.listesDeroulees);
+    MontreBoutonsRoule();
+}
+
+void TOngletEntrainement::MontreOptions() {
+    PanInfos->hide();
+    PanOptions->show();
+    BOptions->setText(QStringLiteral("Voir les INFOS\nF3"));
+    MontreBoutonsRoule();
 }
 
 void TOngletEntrainement::ActionFavoriExecute() {
@@ -792,6 +809,9 @@ bool TOngletEntrainement::NouveauTirage() {
         Synchronise();
         return false;
     }
+    // The options take the information panel's place before anything of the new draw shows:
+    // its origins and descendants would give its solutions away.
+    if (!PanInfos->isHidden()) MontreOptions();
     if (e_.debutTirage) e_.debutTirage();
     // Each draw may be added to (or taken out of) the favourites once.
     BFavori->setEnabled(true);
@@ -806,7 +826,6 @@ bool TOngletEntrainement::NouveauTirage() {
         RemplitInfos();
         PanAttend->hide();
     }
-    if (PanInfos->isVisible()) ActionVoirExecute();
     AfficheCompteurs();
     Synchronise();
     Edit->setFocus();
@@ -845,8 +864,7 @@ void TOngletEntrainement::RouleArbres(bool deroule) {
         t->scrollToTop();
     }
     reglages_.listesDeroulees = deroule;
-    SBDeroule->setVisible(!deroule);
-    SBEnroule->setVisible(deroule);
+    MontreBoutonsRoule();
 }
 
 std::array<QTreeWidget*, 3> TOngletEntrainement::ArbresInfos() {

@@ -154,6 +154,11 @@ private:
     // The wait panel, centred in the band: placed when it shows (its bold type is loaded then).
     void PlaceAttente();
     void FinTirageAffiche();
+    // The options panel in the information panel's place.
+    void MontreOptions();
+    // The roll buttons of the information trees, under the score, shown with the information.
+    void PlaceBoutonsRoule();
+    void MontreBoutonsRoule();
     void JoueSons();
     void RemplitInfos();
     void EditKeyPress(int touche, const QString& texte);

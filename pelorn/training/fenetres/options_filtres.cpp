@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <tuple>
@@ -177,6 +178,15 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
             }
     }
     f.STFavori = st[0], f.STRate = st[1], f.STTrouve = st[2], f.STPerso = st[3];
+    // The captions' column as wide as the widest caption they may show: the "Vider" buttons beside
+    // them stay in place when a count changes.
+    {
+        int large = 0;
+        for (const char* t : {"( fichier vide ou ind\xC3\xA9" "fini )", "(99999 tirages sur 99999)", "(99999 MOTS sur 99999)",
+                              "* AVEC conjugaisons *", "* SANS conjugaison *"})
+            large = std::max(large, st[0]->fontMetrics().horizontalAdvance(QString::fromUtf8(t)));
+        gb->setColumnMinimumWidth(3, large + 4);
+    }
     f.LabPerso = Texte("Fichier s\xC3\xA9lectionn\xC3\xA9 : ", "LabPerso");
     f.STFichierPerso = Texte("\xC3\xA0 choisir", "STFichierPerso");
     plateforme::qt::Applique(f.STFichierPerso, {.texte = QColor(0x000080)});

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/textes.h"
 
 TSaisieHigh* SaisieHigh = nullptr;
@@ -38,6 +39,8 @@ TSaisieHigh::TSaisieHigh(QWidget* parent, const QString& pseudo) : QDialog(paren
     v->addLayout(boutons);
     connect(BOkNom, &QPushButton::clicked, this, &QDialog::accept);
     connect(BNonNom, &QPushButton::clicked, this, &QDialog::reject);
+    // Its title whole, without maximise button.
+    plateforme::qt::DialogueFixe(this);
 }
 
 std::optional<std::string> pelorn::DemandePseudo(QWidget* parent, const std::string& pseudo) {

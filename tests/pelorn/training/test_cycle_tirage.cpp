@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "pelorn/training/cycle_tirage.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 
@@ -203,4 +205,44 @@ TEST(CycleTirage, EcrituresDeLaListeATravailler) {
     }
     EXPECT_EQ(s.cycle->EcrituresTravail(), 1) << "the eleventh draw writes the list";
     EXPECT_TRUE(std::filesystem::exists(s.f / kFichierTravail));
+}
+
+// The random order over a list longer than 32,767 lines, the seed unchanged from draw to draw (quick
+// draws within one second): every part of the list comes, and the draws follow no order.
+TEST(CycleTirage, OrdreAleatoireSurToutLaListe) {
+    constexpr int kLignes = 100000;
+    std::vector<std::string> tirages;
+    for (int i = 0; i < kLignes; ++i) {
+        std::string t;
+        for (int n = i, k = 0; k < 4; ++k, n /= 26) t += static_cast<char>('A' + n % 26);
+        tirages.push_back(t + "Z");
+    }
+    auto numero = [](const std::string& t) {
+        int n = 0;
+        for (int k = 3; k >= 0; --k) n = n * 26 + (t[k] - 'A');
+        return n;
+    };
+    Session s(tirages);
+    s.parametres.bloc.FixeOctet(champ::OrdreSequentiel, 0);
+    for (uint64_t graine : {uint64_t{1}, uint64_t{1765000000}}) {
+        ContexteCycle c{s.moteur, s.parametres, s.listes, s.score};
+        c.graine = [graine] { return graine; };
+        s.cycle = std::make_unique<CycleTirage>(c);
+        std::vector<int> tires;
+        for (int i = 0; i < 60; ++i) {
+            ASSERT_TRUE(s.cycle->NouveauTirage());
+            tires.push_back(numero(s.cycle->Tirage()));
+            s.cycle->Abandon();
+        }
+        EXPECT_GT(*std::max_element(tires.begin(), tires.end()), 32767) << graine;
+        EXPECT_GE(std::count_if(tires.begin(), tires.end(), [](int n) { return n > 65535; }), 5) << graine;
+        // No run of eight draws that climbs or falls all the way (the sweep of a generator seeded
+        // again with the same second).
+        int montee = 1, descente = 1;
+        for (size_t i = 1; i < tires.size(); ++i) {
+            montee = tires[i] > tires[i - 1] ? montee + 1 : 1;
+            descente = tires[i] < tires[i - 1] ? descente + 1 : 1;
+            EXPECT_LT(std::max(montee, descente), 8) << graine << " au tirage " << i;
+        }
+    }
 }

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/pelorn/training/fenetres/dossier_banc.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/police_suite.h"
@@ -169,17 +170,9 @@ double TempsProcesseurMs() {
 // who gives up after a second does. The mean and the slowest draw, in time, processor time and
 // instructions.
 void TiragesSuivants(benchmark::State& etat) {
-    ParametresPelorn p((g_programme / "Param\xC3\xA8tres/Standard.Trivo").string());
-    p.Lit();
-    fs::copy_file(g_install / kFichierTravail, g_programme / kFichierTravail, fs::copy_options::overwrite_existing);
     ListeTirages liste;
-    LitListe((g_programme / kFichierTravail).string(), liste);
-    const int32_t nb = static_cast<int32_t>(liste.size());
-    p.bloc.FixeOctet(champ::OrdreSequentiel, 1);  // the same draws at each run
-    p.bloc.FixeEntier(champ::NbPossibles, nb);
-    p.bloc.FixeEntier(champ::NbCherches, 1);
-    p.bloc.FixeEntier(champ::NbRestants, nb);
-    p.Ecrit();
+    LitListe((g_install / kFichierTravail).string(), liste);
+    bancs_pelorn::SessionEnOrdre(g_programme, liste);
     TEcran ecran;
     ecran.resize(1024, 740);
     ecran.show();
@@ -246,22 +239,8 @@ int main(int argc, char** argv) {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
         if (!message.startsWith(QLatin1String("This plugin does not support"))) precedent(type, contexte, message);
     });
-    const char* install = std::getenv("KB_REP_INSTALL");
-    if (install == nullptr || !fs::exists(fs::path(install) / "Razuvir")) {
-        std::fprintf(stderr, "KB_REP_INSTALL ne contient pas de liste : rien \xC3\xA0 mesurer.\n");
-        return 0;
-    }
-    g_install = install;
-    g_programme = fs::temp_directory_path() / ("kb-bench-pelorn-" + std::to_string(::getpid()));
-    fs::create_directories(g_programme / "Trivo");
-    fs::create_directories(g_programme / "Param\xC3\xA8tres");
-    fs::create_directory_symlink(fs::path(install) / "Razuvir", g_programme / "Razuvir");
-    for (const char* d : {"LXD8 Complet", "LXD8 R\xC3\xA9" "duit"})
-        if (fs::exists(fs::path(install) / "Trivo" / d))
-            fs::create_directory_symlink(fs::path(install) / "Trivo" / d, g_programme / "Trivo" / d);
-    if (fs::exists(fs::path(install) / "son")) fs::create_directory_symlink(fs::path(install) / "son", g_programme / "son");
-    fs::current_path(g_programme);
-    plateforme::qt::FixeFichierReglages((g_programme / "Pelorn.ini").string());
+    g_programme = bancs_pelorn::DossierBanc("kb-bench-pelorn", g_install);
+    if (g_programme.empty()) return 0;
 
     benchmark::RegisterBenchmark("D\xC3\xA9marrage, liste de tirages en cours", Demarrage, 1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Premier d\xC3\xA9marrage, tirages pr\xC3\xA9par\xC3\xA9s", Demarrage, 0)
@@ -275,10 +254,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("40 tirages suivants par Entr\xC3\xA9" "e, fen\xC3\xAAtre repeinte", TiragesSuivants)
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::current_path(fs::temp_directory_path());
-    fs::remove_all(g_programme);
-    return 0;
+    return bancs_pelorn::LanceEtNettoie(argc, argv, g_programme);
 }

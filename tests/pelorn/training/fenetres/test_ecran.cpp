@@ -519,7 +519,10 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     ASSERT_GT(origines->topLevelItemCount(), 0);
     QTest::mouseClick(p.Controle<QToolButton>("SBEnrouleRec"), Qt::LeftButton);
     EXPECT_FALSE(origines->topLevelItem(0)->isExpanded());
-    EXPECT_FALSE(p.Controle<QToolButton>("SBDeroule")->isHidden());
+    // The training tab's roll buttons show with its information panel only: the one that would
+    // roll its trees down.
+    const bool infos = !p.Controle<QWidget>("PanInfos")->isHidden();
+    EXPECT_EQ(p.Controle<QToolButton>("SBDeroule")->isHidden(), !infos);
     EXPECT_TRUE(p.Controle<QToolButton>("SBEnroule")->isHidden());
     // A forbidden character and a draw too short.
     QTest::keyClick(edit, Qt::Key_Escape);

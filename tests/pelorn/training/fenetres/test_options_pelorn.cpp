@@ -313,24 +313,27 @@ TEST(OptionsPelorn, IndicationsParOnglet) {
     Entraineur e;
     auto* onglet = e.C<QTabWidget>("Onglet");
     auto* info = e.C<QLabel>("PanInfo");
+    // The band is never empty: a tab without a hint of its own tells how to get definitions.
+    const char* definitions = "D\xC3\xA9" "finition des mots par survol";
     struct Cas {
         int onglet;
-        const char* debut;  // null: hidden
+        const char* debut;
     };
     const Cas cas[] = {{2, "Le changement de niveau"}, {3, "Cliquez sur la longueur"}, {4, " Les tirages \xC2\xAB" "Rat"},
-                       {5, nullptr}, {1, nullptr}, {3, "Cliquez"}, {0, nullptr}};
+                       {5, definitions}, {1, definitions}, {3, "Cliquez"}, {0, definitions}};
     for (const Cas& c : cas) {
         onglet->setCurrentIndex(c.onglet);
-        EXPECT_EQ(info->isVisible(), c.debut != nullptr) << c.onglet;
-        if (c.debut) EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(c.debut))) << c.onglet;
+        EXPECT_TRUE(info->isVisible()) << c.onglet;
+        EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(c.debut))) << c.onglet;
     }
-    // The pointer over the options panel shows its hint; over the solutions it hides it.
+    // The pointer over the options panel shows its hint; over the solutions, the default one.
     QEvent entre(QEvent::Enter);
     QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->text().startsWith(QString::fromUtf8("Tout changement de param\xC3\xA8tre")));
     QApplication::sendEvent(e.C<QWidget>("PanelSolutions"), &entre);
-    EXPECT_FALSE(info->isVisible());
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(definitions)));
     // The hint and the definition strip never show together.
     QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
     e.ecran->MontreDefinition("AIMER");
