@@ -62,11 +62,11 @@ QPoint Global(const QWidget* w, QPoint p) {
     const QPoint g = fenetre->windowHandle()->mapToGlobal(w->mapTo(fenetre, p));
     return g;
 }
-// A left click at a point of a widget.
-std::vector<std::string> Clique(const QWidget* w, QPoint p) {
-    const QPoint g = Global(w, p);
+// A left click at a point of the desktop, or of a widget.
+std::vector<std::string> Clique(QPoint g) {
     return {"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
 }
+std::vector<std::string> Clique(const QWidget* w, QPoint p) { return Clique(Global(w, p)); }
 bool Visible(const QWidget* w) { return w != nullptr && w->isVisible(); }
 
 QWidget* Modale() { return QApplication::activeModalWidget(); }
@@ -237,9 +237,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         // window's title bar gives them back.
         etapes.push_back({"20_principale", {}, [&f] { return Active(&f); }, [&f] {
                               const QRect c = f.windowHandle()->frameGeometry();
-                              const QPoint g(c.left() + 40, c.top() + f.windowHandle()->frameMargins().top() / 2);
-                              return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()),
-                                                              std::to_string(g.y()), "click", "1"};
+                              return Clique(QPoint(c.left() + 40, c.top() + f.windowHandle()->frameMargins().top() / 2));
                           }});
         // The points of move 2, so that the program may close.
         etapes.push_back({"21_points_coup2", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[1].pointsComplets != 0; }});
@@ -247,12 +245,16 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("arbitre_1_")));
     }
     // The settings keep the places where the windows were left, none at -1.
-    const Reglages r = LitReglagesEssai(d.Reglages_());
-    EXPECT_EQ(QPoint(r.f12.gauche, r.f12.haut), places["F12"]);
-    EXPECT_EQ(QPoint(r.f2.gauche, r.f2.haut), places["F2"]);
-    EXPECT_EQ(QPoint(r.septPlusUn.gauche, r.septPlusUn.haut), places["F7"]);
-    EXPECT_EQ(QPoint(r.chrono.gauche, r.chrono.haut), places["chrono"]);
-    EXPECT_TRUE(r.f2Fermeture);
+    auto verifieReglages = [&d, &places](const char* quand) {
+        SCOPED_TRACE(quand);
+        const Reglages r = LitReglagesEssai(d.Reglages_());
+        EXPECT_EQ(QPoint(r.f12.gauche, r.f12.haut), places["F12"]);
+        EXPECT_EQ(QPoint(r.f2.gauche, r.f2.haut), places["F2"]);
+        EXPECT_EQ(QPoint(r.septPlusUn.gauche, r.septPlusUn.haut), places["F7"]);
+        EXPECT_EQ(QPoint(r.chrono.gauche, r.chrono.haut), places["chrono"]);
+        EXPECT_TRUE(r.f2Fermeture);
+    };
+    verifieReglages("premier arrêt");
     {
         // A new start: every window where the referee left it, F2 without its one-time help.
         Lancement l(d);
@@ -265,21 +267,18 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
             {"01_chrono", Touches({"F11"}), [krono, &places] { return krono->isVisible() && Coin(krono) == places["chrono"]; }},
             {"02_F7", Touches({"F7"}), [&places] { return Active(Sept) && Coin(Sept) == places["F7"]; }},
             {"03_F7_fermee", Touches({"Escape"}), [&f] { return Sept == nullptr && Active(&f); }},
-            {"05_F12", Touches({"F12"}), [&places] { return Recherche() != nullptr && Coin(Recherche()) == places["F12"]; }},
-            {"06_F12_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
-            {"07_F2", Touches({"F2"}), [&places] {
+            {"04_F12", Touches({"F12"}), [&places] { return Recherche() != nullptr && Coin(Recherche()) == places["F12"]; }},
+            {"05_F12_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
+            {"06_F2", Touches({"F2"}), [&places] {
                  QWidget* w = Recherche();
                  return w != nullptr && Coin(w) == places["F2"] && !w->findChild<QWidget*>("PanelInfo")->isVisible();
              }},
-            {"08_F2_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
+            {"07_F2_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
         };
         Quitte(etapes, f);
         ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("arbitre_2_")));
     }
-    const Reglages apres = LitReglagesEssai(d.Reglages_());
-    EXPECT_EQ(QPoint(apres.f12.gauche, apres.f12.haut), places["F12"]);
-    EXPECT_EQ(QPoint(apres.f2.gauche, apres.f2.haut), places["F2"]);
-    EXPECT_EQ(QPoint(apres.septPlusUn.gauche, apres.septPlusUn.haut), places["F7"]);
+    verifieReglages("second arrêt");
 }
 
 }  // namespace
