@@ -1,10 +1,14 @@
 #include "plateforme/qt/places.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
+
+#include <optional>
 
 #include "plateforme/ini.h"
 
@@ -47,11 +51,102 @@ void MetALaPlace(QWidget* fenetre, PlaceFenetre place) {
     fenetre->move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 2);
 }
 
-QRect CadreDe(const QWidget* fenetre) { return QRect(fenetre->pos(), fenetre->size()); }
+QRect CadreDe(const QWidget* fenetre) {
+    // Shown and framed: the window system's own frame place (the widget's record of it may be a
+    // step behind after a show).
+    if (const QWindow* natif = fenetre->windowHandle();
+        natif != nullptr && natif->isVisible() && !natif->frameMargins().isNull())
+        return QRect(natif->framePosition(), fenetre->size());
+    return QRect(fenetre->pos(), fenetre->size());
+}
 
 void MetAuCadre(QWidget* fenetre, const QRect& cadre) {
     if (cadre.width() > 0 && cadre.height() > 0) fenetre->resize(cadre.size());
     fenetre->move(cadre.topLeft());
+    // A native window that exists (shown before, or asked for by a control) is moved by its
+    // frame on the window system too: hidden, Qt may have forgotten its frame and would put its
+    // client area at the place, the window manager its title bar above.
+    if (QWindow* natif = fenetre->windowHandle(); natif != nullptr && natif->handle() != nullptr)
+        natif->setFramePosition(cadre.topLeft());
+}
+
+namespace {
+
+class GardienCadre : public QObject {
+public:
+    GardienCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void(const QRect&)> ecrit,
+                 TailleGardee taille)
+        : QObject(fenetre), fenetre_(fenetre), lit_(std::move(lit)), ecrit_(std::move(ecrit)), taille_(taille) {
+        fenetre->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if (objet == fenetre_) {
+            switch (e->type()) {
+                case QEvent::Show:
+                    Place();
+                    // Its native window tells when it is on screen with its frame.
+                    if (QWindow* natif = fenetre_->windowHandle(); natif != nullptr && natif != natif_) {
+                        natif_ = natif;
+                        natif->installEventFilter(this);
+                    }
+                    break;
+                case QEvent::Move:
+                case QEvent::Resize:
+                    if (!placement_ && fenetre_->isVisible()) Note();
+                    break;
+                case QEvent::Hide:
+                    // Its native window is off the screen already: the place is the widget's,
+                    // when the widget knows its frame.
+                    if (fenetre_->frameGeometry() != fenetre_->geometry()) ecrit_(QRect(fenetre_->pos(), fenetre_->size()));
+                    break;
+                default: break;
+            }
+        } else if (objet == natif_ && e->type() == QEvent::Show && voulu_) {
+            // Right before the map, after every resize of the show (the widget's own show event,
+            // its layout), each of which makes Qt give the window system the client area's place
+            // again: the place is given once more as the frame's.
+            natif_->setFramePosition(*voulu_);
+            voulu_.reset();
+        } else if (objet == natif_ && e->type() == QEvent::Expose && fenetre_->isVisible()) {
+            Note();
+        }
+        return false;
+    }
+
+private:
+    // While the window manager maps the window, its place is its client area's for a moment:
+    // noted once it is framed.
+    void Note() {
+        const QWindow* natif = fenetre_->windowHandle();
+        if (natif != nullptr && natif->isVisible() && !natif->frameMargins().isNull()) ecrit_(CadreDe(fenetre_));
+    }
+    void Place() {
+        const QRect r = lit_();
+        if (r.top() == kPlaceParDefaut) return;
+        QSize taille(0, 0);
+        if (taille_ == TailleGardee::Entiere && r.width() > 0 && r.height() > 0) taille = r.size();
+        else if (taille_ == TailleGardee::Hauteur && r.height() > 0) taille = QSize(fenetre_->width(), r.height());
+        placement_ = true;
+        MetAuCadre(fenetre_, QRect(r.topLeft(), taille));
+        placement_ = false;
+        voulu_ = r.topLeft();
+    }
+
+    QWidget* fenetre_;
+    QWindow* natif_ = nullptr;
+    std::optional<QPoint> voulu_;  // the place given at the show, until the window is mapped
+    std::function<QRect()> lit_;
+    std::function<void(const QRect&)> ecrit_;
+    TailleGardee taille_;
+    bool placement_ = false;
+};
+
+}  // namespace
+
+void GardeCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void(const QRect&)> ecrit,
+                TailleGardee taille) {
+    new GardienCadre(fenetre, std::move(lit), std::move(ecrit), taille);
 }
 
 void MetCadreA(QWidget* fenetre, QPoint cadre, const QWidget* modele) {

@@ -3,6 +3,7 @@
 // "<Name>.Gauche" (top and left of the window's frame on the desktop), -1 meaning the default
 // place. The file is read and written through plateforme::FichierIni (Windows-1252).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,19 @@ void MetAuCadre(QWidget* fenetre, const QRect& cadre);
 // same kind already on screen, stands for it, so that the first opening is where the later ones
 // are (a plain move would put the window's inside there, its title bar above).
 void MetCadreA(QWidget* fenetre, QPoint cadre, const QWidget* modele);
+
+// What a window that keeps its frame puts back of its size besides its place.
+enum class TailleGardee { Aucune, Hauteur, Entiere };
+
+// Keeps a top-level window's frame (as CadreDe gives it) in its caller's record, the program's
+// settings in memory, for as long as the window lives. Each time the window is shown it is put
+// at `lit()` (a negative top: no place saved, the window keeps the place it was given), with the
+// saved height or size as `taille` says; whenever it is moved or resized while shown, and when it
+// hides, its frame goes to `ecrit`. A window whose native window already exists (shown before,
+// or made by a control) is put back by its frame too: its frame is where it was left, never
+// a title bar higher.
+void GardeCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void(const QRect&)> ecrit,
+                TailleGardee taille = TailleGardee::Entiere);
 
 // The settings file of the running program: its executable's path with ".INI" (the file is
 // found whatever the case of its name). A test, or a program keeping its settings elsewhere,

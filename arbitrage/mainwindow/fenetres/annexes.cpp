@@ -183,33 +183,9 @@ void TKrono::ChoixMenu() {
     s.EcritParametres();
 }
 
-void TKrono::Place(const QRect& g) {
-    placement_ = true;
-    setGeometry(g);
-    placement_ = false;
-}
+void TKrono::Place(const QRect& cadre) { plateforme::qt::MetAuCadre(this, cadre); }
 
-void TKrono::Place(const QPoint& p) {
-    placement_ = true;
-    move(p);
-    placement_ = false;
-}
-
-void TKrono::NotePlace() {
-    if (placement_ || !isVisible()) return;
-    const QRect g = geometry();
-    arbitre_.Session().reglages.chrono = {g.left(), g.top(), g.height(), g.width()};
-}
-
-void TKrono::moveEvent(QMoveEvent* e) {
-    QWidget::moveEvent(e);
-    NotePlace();
-}
-
-void TKrono::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    NotePlace();
-}
+void TKrono::Place(const QPoint& p) { move(p); }
 
 void TKrono::BasculeChrono() {
     chrono.Bascule();
@@ -253,12 +229,16 @@ void TKrono::RendLeFocus() {
     arbitre_.FocusFeuilleOuListe();
 }
 
-void TKrono::BFermeClick() {
-    chrono.reglages.visible = false;
+void TKrono::Arrete() {
     minuterie_.stop();
     if (chrono.EnMarche()) chrono.Bascule();
     bMarche->setText("Marche");
     AfficheChrono();
+}
+
+void TKrono::BFermeClick() {
+    chrono.reglages.visible = false;
+    Arrete();
     hide();
 }
 

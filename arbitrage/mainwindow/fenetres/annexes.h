@@ -57,24 +57,23 @@ public:
     QLabel* textKrono;
     QPushButton *bMarche, *bPause, *bFerme;
     QAction *mActive, *mSilence, *mRebours, *mIncrement;
-    // Placed by the main window's layout; a place the arbiter gives it is kept as its own.
-    void Place(const QRect& g);
+    // Stopped, its count at 0, without a sound.
+    void Arrete();
+    // Placed by the main window's layout at its saved frame; a place the arbiter gives it is
+    // kept as its own (the main window keeps it with GardePlace).
+    void Place(const QRect& cadre);
     void Place(const QPoint& p);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // After a click on its buttons the main window takes the keys back.
     void RendLeFocus();
-    void NotePlace();
     // A choice of the pop-up menu kept in the parameter record.
     void ChoixMenu();
     TArbitre& arbitre_;
     QTimer minuterie_;
-    bool placement_ = false;
 };
 
 class TParChrono : public QDialog {

@@ -27,6 +27,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/mainwindow/feuille/place_gardee.h"
 #include "arbitrage/mainwindow/feuille/recherches.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
@@ -313,6 +314,7 @@ bool TArbitre::ChargeListeDifferee() {
 TKrono* TArbitre::Krono() {
     if (krono_ == nullptr) {
         krono_ = std::make_unique<TKrono>(*this);
+        GardePlace(krono_.get(), session_.reglages.chrono, plateforme::qt::TailleGardee::Entiere);
         PlaceKrono();
     }
     return krono_.get();
@@ -323,6 +325,7 @@ TSac* TArbitre::Sac() {
         tuilesTirage_ = true;
         PrepareTuilesTirage(images_, session_.params, demarrageEnCours ? nullptr : session_.partie.get());
         sac_ = std::make_unique<TSac>(*this);
+        GardePlace(sac_.get(), session_.reglages.sac, plateforme::qt::TailleGardee::Aucune);
     }
     return sac_.get();
 }
@@ -336,12 +339,19 @@ TChoix* TArbitre::Choix() {
 }
 
 TParty* TArbitre::Party() {
-    if (party_ == nullptr) party_ = std::make_unique<TParty>(*this);
+    if (party_ == nullptr) {
+        party_ = std::make_unique<TParty>(*this);
+        // Its height follows the game's length.
+        GardePlace(party_.get(), session_.reglages.partie, plateforme::qt::TailleGardee::Aucune);
+    }
     return party_.get();
 }
 
 TProl* TArbitre::Prol() {
-    if (prol_ == nullptr) prol_ = std::make_unique<TProl>(*this);
+    if (prol_ == nullptr) {
+        prol_ = std::make_unique<TProl>(*this);
+        GardePlace(prol_.get(), session_.reglages.prolongement, plateforme::qt::TailleGardee::Entiere);
+    }
     return prol_.get();
 }
 
@@ -670,7 +680,7 @@ void TArbitre::PlaceKrono() {
     // The chronometer at its saved place, shown when the parameters say so.
     const RectangleSauve& r = session_.reglages.chrono;
     if (r.haut >= 0 && r.largeur > 0) {
-        krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));
+        krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));  // a frame
     } else {
         const QRect liste = ListeSolutionsEcran();  // top right of the solution list
         krono_->Place(QPoint(liste.right() - krono_->width() - 8, liste.top() + 8));
@@ -933,7 +943,8 @@ bool TArbitre::RechercheClick(bool complete) {
     c.graphe = session_.dico.Graphe();
     c.silencieux = session_.Silencieux();
     c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
-    c.fichierReglages = session_.Fichiers().fichierReglages;
+    c.place = complete ? &session_.reglages.f12 : &session_.reglages.f2;
+    c.fermetureAuto = &session_.reglages.f2Fermeture;
     c.encadre = [this](const Solution& s) { Encadre(s, int(OrigineCadre::Reclamation), false); };
     c.fermeture = [this] { FermeRechercheFeuille(); };
     const bool ouverte = zozodurad::OuvreRecherche(c, complete, this);
@@ -982,6 +993,12 @@ void TArbitre::SauvePartie() { session_.Sauve(); }
 void TArbitre::EcritReglages() { session_.EcritFichierIni(); }
 
 void TArbitre::ReliquatF61Click() { Sac()->OuvreReliquat(); }
+
+void TArbitre::DemarreChrono() {
+    // A count already running starts again from 0: the time given is the announced move's.
+    Krono()->Arrete();
+    MChronoItemClick();
+}
 
 void TArbitre::MChronoItemClick() {
     TKrono* k = Krono();
@@ -1034,6 +1051,7 @@ void TArbitre::AboutClick() {
 void TArbitre::RechercheDirecteClick() {
     if (!session_.GrapheCharge()) return;
     TSept fenetre(*this);
+    GardePlace(&fenetre, session_.reglages.septPlusUn, plateforme::qt::TailleGardee::Aucune);
     Sept = &fenetre;
     fenetre.exec();
     Sept = nullptr;
@@ -1146,7 +1164,8 @@ void TArbitre::AfficheAideTableau() {
     TAideTableau fenetre(this, p.coups[p.coupCourant].tirage, session_.sac.LettresATirer(),
                          session_.params.Entier16(parametres::champ::kSecondeCloche));
     fenetre.exec();
-    MChronoItemClick();
+    // Closing it starts the chronometer, never stops it.
+    DemarreChrono();
 }
 
 void TArbitre::MEnregBMPClick() {
@@ -1341,9 +1360,9 @@ void TArbitre::FormClose() {
         r = {g.left(), g.top(), g.height(), g.width()};
     };
     // A chronometer never built (a close before the first frame) keeps its saved place.
-    if (krono_ != nullptr) garde(krono_.get(), session_.reglages.chrono);
-    garde(Party(), session_.reglages.partie);
-    garde(Prol(), session_.reglages.prolongement);
+    // The secondary windows keep their places themselves (GardePlace); the chronometer, still on
+    // screen, its last one.
+    if (krono_ != nullptr && krono_->isVisible()) garde(krono_.get(), session_.reglages.chrono);
     autoSave_.stop();
     if (krono_ != nullptr) krono_->Minuterie().stop();
     session_.Ferme();

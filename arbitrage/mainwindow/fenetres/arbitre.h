@@ -81,6 +81,8 @@ public:
     void ChoixMotClick();       // F5
     void ReliquatF61Click();    // F6
     void MChronoItemClick();    // F11
+    // The chronometer shown and started from 0, whether it was running or not.
+    void DemarreChrono();
     // The claim searches of the sheet's current table: selective (F2) or complete (F12).
     bool RechercheClick(bool complete);
     void ChronoItemClick();     // "Configurer le Chronomètre"

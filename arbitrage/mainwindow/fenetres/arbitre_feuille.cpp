@@ -118,11 +118,14 @@ void TArbitre::ConstruitMenusFeuille() {
 
     for (QMenu* m : {joueur, tableur, options, param, regles, solos})
         connect(m, &QMenu::aboutToShow, this, [this] { MajMenusFeuille(); });
-    // A solution double-clicked in the list gives its score to the sheet's current table.
+    // A solution double-clicked in the list gives its score to the sheet's current table; the
+    // keys then go back to the sheet (unless the list keeps them), as after a single click: the
+    // next table's points are typed at once.
     connect(arbList_, &QListWidget::itemDoubleClicked, this, [this] {
         if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
         session_.arbitrage->DoubleClicSolution();
         RafraichitFeuille();
+        FocusFeuilleOuListe();
     });
     // Ctrl+N typed while the sheet has the focus is the menu's command.
     feuilleScores_->negatifClick = [this] { NegatifClick(); };

@@ -12,6 +12,7 @@
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/retour_clavier.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
 #include "plateforme/tas.h"
@@ -129,6 +130,8 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     // for the session bus, which made them read-only again.
     plateforme::PrepareTas(kTasDemarrage);
     QApplication::setApplicationName("Zozodurad");
+    // Each secondary window, closed, gives the keys back to the one that opened it.
+    plateforme::qt::InstalleRetourClavier();
     p.session = std::make_unique<SessionArbitrage>(dossier);
     // The word list comes after the main window's first frame (TArbitre::ChargeListeDifferee).
     p.session->listeDifferee = true;

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "arbitrage/mainwindow/feuille/feuille.h"
-#include "plateforme/ini.h"
+#include "arbitrage/mainwindow/feuille/place_gardee.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
@@ -154,15 +154,13 @@ TEfRecherche::TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type
     SaisieMot->installEventFilter(this);
     SaisieSTop->installEventFilter(this);
 
-    // The information panel shows until the window has been placed once.
-    plateforme::FichierIni ini(c_.fichierReglages);
-    const plateforme::qt::PlaceFenetre place = plateforme::qt::LitPlace(ini, nom_);
-    const bool premiere = place.haut == plateforme::qt::kPlaceParDefaut;
+    // The information panel shows until the window has been placed once. The window comes back
+    // where it was left, with its height; the first time, centred on its screen.
+    const bool premiere = c_.place == nullptr || c_.place->haut == plateforme::qt::kPlaceParDefaut;
     PanelInfo->setVisible(premiere);
     liste_->setVisible(!premiere);
-    const int hauteur = ini.LitEntier(plateforme::qt::kSectionFenetre, nom_ + ".Hauteur", -1);
-    if (hauteur >= 280) resize(448, hauteur);
-    plateforme::qt::MetALaPlace(this, place);
+    plateforme::qt::MetALaPlace(this, plateforme::qt::PlaceFenetre{});
+    if (c_.place != nullptr) GardePlace(this, *c_.place, plateforme::qt::TailleGardee::Hauteur);
 }
 
 TEfRecherche::~TEfRecherche() {
@@ -308,11 +306,8 @@ void TEfRecherche::showEvent(QShowEvent* e) {
 
 void TEfRecherche::closeEvent(QCloseEvent* e) {
     fermetureEnCours_ = true;
-    plateforme::FichierIni ini(c_.fichierReglages);
-    plateforme::qt::EcritPlace(ini, nom_, plateforme::qt::PlaceDe(this));
-    ini.EcritEntier(plateforme::qt::kSectionFenetre, nom_ + ".Hauteur", height());
-    if (auto* f = findChild<QCheckBox*>("CheckFermeAuto")) ini.EcritBooleen(plateforme::qt::kSectionFenetre, "F2 Fermeture", f->isChecked());
-    ini.Enregistre();
+    if (auto* f = findChild<QCheckBox*>("CheckFermeAuto"); f != nullptr && c_.fermetureAuto != nullptr)
+        *c_.fermetureAuto = f->isChecked();
     comptes_.Rend(*c_.moteur);
     if (gOuverte == this) gOuverte = nullptr;
     QDialog::closeEvent(e);
@@ -399,8 +394,7 @@ TEf2::TEf2(const ContexteFenetreRecherche& c, QWidget* parent) : TEfRecherche(c,
     BInverse = Bouton("BInverse", "&Inverse les\nréférences");
     CheckFermeAuto = new QCheckBox("Fermer F2 automatiquement après chaque &saisie");
     CheckFermeAuto->setObjectName("CheckFermeAuto");
-    plateforme::FichierIni ini(c_.fichierReglages);
-    CheckFermeAuto->setChecked(ini.LitBooleen(plateforme::qt::kSectionFenetre, "F2 Fermeture", true));
+    CheckFermeAuto->setChecked(c_.fermetureAuto == nullptr || *c_.fermetureAuto);
     auto* g = new QGridLayout(panneau_);
     g->addWidget(TextMot, 0, 0);
     g->addWidget(SaisieMot, 0, 1);

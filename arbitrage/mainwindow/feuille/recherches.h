@@ -13,6 +13,7 @@
 
 #include "arbitrage/mainwindow/feuille/listes_recherche.h"
 #include "arbitrage/mainwindow/feuille/recherche_complete.h"
+#include "arbitrage/setup/reglages.h"
 
 class QCheckBox;
 class QFrame;
@@ -32,7 +33,11 @@ struct ContexteFenetreRecherche {
     const uint8_t* graphe = nullptr;
     bool silencieux = false;
     bool confirmation = false;    // the "Confirmation de modification" switch
-    std::string fichierReglages;  // settings file (places, "F2 Fermeture")
+    // The window's place in the program's settings kept in memory: its frame's top and left (top
+    // -1: never placed, and the one-time information panel shows) and its height; and the F2
+    // window's "F2 Fermeture" switch. Null: nothing is kept.
+    fichiers::Rectangle* place = nullptr;
+    bool* fermetureAuto = nullptr;
     // Frames a placement on the board (may be empty).
     std::function<void(const Solution&)> encadre;
     // Runs after a close by Escape or "Fermer" (not the system close): the main window frames

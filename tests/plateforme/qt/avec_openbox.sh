@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Runs a test program on a virtual X display with a real window manager (Xvfb and openbox), so
-# that windows get frames as on a desktop: avec_openbox.sh PROGRAM [ARGUMENTS...]
-# Exit 77 (skipped) when Xvfb or openbox is not installed.
+# that windows get frames as on a desktop: avec_openbox.sh [--deux-ecrans] PROGRAM [ARGUMENTS...]
+# --deux-ecrans: one wide screen (2560 x 1024) split into two monitors side by side by
+# `xrandr --setmonitor`, "Principal" at the left and "Tableau" at the right, 1280 x 1024 each.
+# Exit 77 (skipped) when Xvfb or openbox (or xrandr, for two monitors) is not installed.
 set -u
+GEOMETRIE=1280x1024x24 DEUX_ECRANS=""
+if [ "${1:-}" = "--deux-ecrans" ]; then
+  GEOMETRIE=2560x1024x24 DEUX_ECRANS=1
+  shift
+fi
 command -v Xvfb >/dev/null || { echo "Xvfb absent : paquet xvfb à installer"; exit 77; }
 command -v openbox >/dev/null || { echo "openbox absent : paquet openbox à installer"; exit 77; }
+[ -z "$DEUX_ECRANS" ] || command -v xrandr >/dev/null || { echo "xrandr absent : paquet x11-xserver-utils à installer"; exit 77; }
 T=$(mktemp -d /tmp/kb-openbox-XXXXXX)
 XVFB="" WM=""
 nettoie() {
@@ -20,7 +28,12 @@ pret() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id";
 # On a loaded machine the display may not come up (seen once: openbox found no display to open);
 # the server and the window manager are started again, three times at most, their logs shown.
 for essai in 1 2 3; do
-  if demarre_xvfb "$T" 1280x1024x24; then
+  if demarre_xvfb "$T" "$GEOMETRIE"; then
+    if [ -n "$DEUX_ECRANS" ]; then
+      # The first monitor takes the screen's output, so that no monitor covers the whole screen.
+      xrandr --setmonitor Principal 1280/338x1024/270+0+0 screen >/dev/null
+      xrandr --setmonitor Tableau 1280/338x1024/270+1280+0 none
+    fi
     openbox --sm-disable >"$T/openbox.log" 2>&1 &
     WM=$!
     for _ in $(seq 200); do

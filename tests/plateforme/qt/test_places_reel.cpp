@@ -3,10 +3,15 @@
 // starts again.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QWindow>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "plateforme/qt/places.h"
+#include "plateforme/qt/retour_clavier.h"
 #include "tests/plateforme/dossier_temporaire.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -16,11 +21,12 @@ namespace {
 void MontreEncadree(QWidget& w) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 10000));
-    for (int t = 0; t < 5000 && w.frameGeometry() == w.geometry(); t += 10) QTest::qWait(10);
-    ASSERT_NE(w.frameGeometry(), w.geometry()) << "la fenêtre n'a pas reçu de cadre";
+    auto encadree = [&w] { return !w.windowHandle()->frameMargins().isNull(); };
+    for (int t = 0; t < 5000 && !encadree(); t += 10) QTest::qWait(10);
+    ASSERT_TRUE(encadree()) << "la fenêtre n'a pas reçu de cadre";
     QRect avant;
-    for (int t = 0; t < 2000 && avant != w.frameGeometry(); t += 50) {
-        avant = w.frameGeometry();
+    for (int t = 0; t < 2000 && avant != plateforme::qt::CadreDe(&w); t += 50) {
+        avant = plateforme::qt::CadreDe(&w);
         QTest::qWait(50);
     }
 }
@@ -56,6 +62,78 @@ TEST_F(PlacesReelles, LeCadreRevientExactementALaMemePlace) {
         EXPECT_EQ(w.frameGeometry().topLeft(), place) << "démarrage " << demarrage;
         ASSERT_TRUE(plateforme::qt::SauvePlace(&w, ini, "Essai"));
         w.close();
+    }
+}
+
+// A window kept by GardeCadre, its native window made before it is first placed (as a control
+// may ask for it), moved while shown, hidden and shown again: it comes back with its frame where
+// it was left, never a title bar higher, with its height; the record holds the frame.
+TEST_F(PlacesReelles, UnCadreGardeRevientSansMonter) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    QRect garde(-1, -1, -1, -1);
+    QDialog w;
+    w.setWindowTitle(QStringLiteral("Gardée"));
+    w.resize(320, 240);
+    w.winId();
+    plateforme::qt::GardeCadre(&w, [&] { return garde; }, [&](const QRect& r) { garde = r; },
+                               plateforme::qt::TailleGardee::Hauteur);
+    MontreEncadree(w);
+    w.move(301, 207);
+    w.resize(320, 290);
+    QRect voulu(301, 207, 320, 290);
+    for (int t = 0; t < 2000 && plateforme::qt::CadreDe(&w) != voulu; t += 50) QTest::qWait(50);
+    EXPECT_EQ(garde, voulu);
+    for (int ouverture = 0; ouverture < 3; ++ouverture) {
+        SCOPED_TRACE(ouverture);
+        w.hide();
+        QTest::qWait(100);
+        EXPECT_EQ(garde, voulu) << "ouverture " << ouverture;
+        MontreEncadree(w);
+        EXPECT_EQ(plateforme::qt::CadreDe(&w).topLeft(), voulu.topLeft()) << "ouverture " << ouverture;
+        EXPECT_EQ(w.height(), voulu.height()) << "ouverture " << ouverture;
+    }
+    // A new window (a new start) made and placed from the record.
+    SCOPED_TRACE("nouvelle");
+    QDialog x;
+    x.setWindowTitle(QStringLiteral("Gardée"));
+    x.resize(320, 240);
+    x.winId();
+    plateforme::qt::GardeCadre(&x, [&] { return garde; }, [&](const QRect& r) { garde = r; },
+                               plateforme::qt::TailleGardee::Hauteur);
+    MontreEncadree(x);
+    EXPECT_EQ(plateforme::qt::CadreDe(&x).topLeft(), voulu.topLeft());
+    EXPECT_EQ(x.height(), voulu.height());
+}
+
+// A secondary window that closes gives the keys back to the window that opened it, to the
+// control that had them, even when it has no owner the window manager could fall back on.
+TEST_F(PlacesReelles, LaFenetreQuiSeFermeRendLesTouches) {
+    essais_qt::Application();
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    plateforme::qt::InstalleRetourClavier();
+    QWidget principale;
+    principale.setWindowTitle(QStringLiteral("Principale"));
+    auto* l = new QVBoxLayout(&principale);
+    auto* premier = new QLineEdit;
+    auto* second = new QLineEdit;
+    l->addWidget(premier);
+    l->addWidget(second);
+    principale.resize(400, 200);
+    MontreEncadree(principale);
+    principale.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale, 5000));
+    second->setFocus();
+    for (int fois = 0; fois < 2; ++fois) {
+        QDialog sansProprietaire;
+        sansProprietaire.setWindowTitle(QStringLiteral("Secondaire"));
+        sansProprietaire.resize(200, 100);
+        sansProprietaire.move(500, 300);
+        MontreEncadree(sansProprietaire);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&sansProprietaire, 5000));
+        sansProprietaire.close();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&principale, 5000)) << fois;
+        EXPECT_EQ(QApplication::focusWidget(), second) << fois;
     }
 }
 

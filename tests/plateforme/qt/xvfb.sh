@@ -2,7 +2,8 @@
 # demarre_xvfb FOLDER GEOMETRY : starts Xvfb on a free display number (written on descriptor 3),
 # sets XVFB to its process for the caller's clean-up, and exports DISPLAY for the xcb platform.
 demarre_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
+  # -noreset: the server keeps its state (the monitors set by xrandr) when its last client goes.
+  Xvfb -displayfd 3 -screen 0 "$2" -noreset -nolisten tcp 3>"$1/ecran" 2>"$1/xvfb.log" &
   XVFB=$!
   for _ in $(seq 100); do [ -s "$1/ecran" ] && break; sleep 0.1; done
   [ -s "$1/ecran" ] || return 1

@@ -475,10 +475,8 @@ TEST_F(ArbitreListe, RechercheSelectiveFermeeParEchapDepuisUnBouton) {
     Touche(Qt::Key_F2);
     EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
     EXPECT_FALSE(juste.contains("&J"));
-    const plateforme::qt::PlaceFenetre place =
-        plateforme::qt::LitPlace(plateforme::FichierIni(S().Fichiers().fichierReglages), "F2");
-    EXPECT_EQ(place.haut, 40);
-    EXPECT_EQ(place.gauche, 30);
+    EXPECT_EQ(S().reglages.f2.haut, 40);  // kept in the settings, written at the close
+    EXPECT_EQ(S().reglages.f2.gauche, 30);
     Revient();
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
 }

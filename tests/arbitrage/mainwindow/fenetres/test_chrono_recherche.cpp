@@ -9,6 +9,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "plateforme/qt/noms_sons.h"
+#include "plateforme/qt/places.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -75,8 +76,9 @@ TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
     f.resize(f.width() + 60, f.height() + 40);
     QTest::qWait(20);
     EXPECT_EQ(k->pos(), place);
-    EXPECT_EQ(l.Session().reglages.chrono.gauche, k->geometry().left());
-    EXPECT_EQ(l.Session().reglages.chrono.haut, k->geometry().top());
+    // Its frame's place.
+    EXPECT_EQ(QPoint(l.Session().reglages.chrono.gauche, l.Session().reglages.chrono.haut),
+              plateforme::qt::CadreDe(k).topLeft());
 }
 
 TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {

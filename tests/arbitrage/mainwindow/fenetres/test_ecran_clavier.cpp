@@ -5,75 +5,17 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
-#include <QScreen>
-
-#include <deque>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
 
 namespace {
 
 using namespace essais_zozodurad;
-
-struct Etape {
-    std::string nom;
-    std::vector<std::string> touches;  // xdotool arguments
-    std::function<bool()> atteinte;    // what the keys bring
-    // Arguments known only when the step comes (a place on the screen), instead of `touches`.
-    std::function<std::vector<std::string>()> calcul = nullptr;
-};
-
-// Runs the steps from a timer, so that they go on inside the modal windows the keys open.
-class Deroulement : public QObject {
-public:
-    explicit Deroulement(std::deque<Etape> etapes) : etapes_(std::move(etapes)) {
-        connect(&minuterie_, &QTimer::timeout, this, [this] { Avance(); });
-        minuterie_.start(50);
-    }
-    bool Fini() const { return etapes_.empty() || echec_; }
-    bool Echec() const { return echec_; }
-
-private:
-    void Avance() {
-        if (Fini()) return minuterie_.stop();
-        Etape& e = etapes_.front();
-        if (!lancee_) {
-            lancee_ = true;
-            attente_ = 0;
-            QStringList args;
-            for (const std::string& t : e.calcul ? e.calcul() : e.touches) args << QString::fromStdString(t);
-            if (!args.isEmpty()) QProcess::startDetached("xdotool", args);
-            return;
-        }
-        if (!e.atteinte()) {
-            if (++attente_ > 600) {  // 30 s: the step did not happen
-                ADD_FAILURE() << "étape non atteinte : " << e.nom;
-                echec_ = true;
-                Capture("echec_" + e.nom);
-            }
-            return;
-        }
-        QTest::qWait(200);  // the window manager's last paint
-        Capture(e.nom);
-        etapes_.pop_front();
-        lancee_ = false;
-    }
-    static void Capture(const std::string& nom) {
-        const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
-        QDir().mkpath(QStringLiteral(KB_CAPTURES));
-        EXPECT_TRUE(ecran.save(QStringLiteral(KB_CAPTURES) + "/clavier_" + QString::fromStdString(nom) + ".png"));
-    }
-    std::deque<Etape> etapes_;
-    QTimer minuterie_;
-    bool lancee_ = false;
-    bool echec_ = false;
-    int attente_ = 0;
-};
 
 TEST(EcranClavier, PremiersCoupsAuClavier) {
     DossierProgramme d(true, 6);

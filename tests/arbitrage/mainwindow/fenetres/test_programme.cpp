@@ -18,6 +18,7 @@
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/places.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -309,7 +310,7 @@ TEST(Demarrage, LeChronometreVientApresLaPremiereImage) {
         EXPECT_EQ(k->chrono.EnMarche(), f11);
         const RectangleSauve& r = l.Session().reglages.chrono;  // its saved place
         ASSERT_GE(r.haut, 0);
-        EXPECT_EQ(k->geometry().topLeft(), QPoint(r.gauche, r.haut)) << f11;
+        EXPECT_EQ(plateforme::qt::CadreDe(k).topLeft(), QPoint(r.gauche, r.haut)) << f11;  // its frame
     }
     EXPECT_TRUE(messages.demandes.empty()) << messages.demandes[0].texte.toStdString();
 }

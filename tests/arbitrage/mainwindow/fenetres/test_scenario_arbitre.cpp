@@ -292,7 +292,8 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             EXPECT_EQ(Focus(), &Feuille());
         }
         if (m == 10) {
-            // F12 moved, then closed by Escape from one of its buttons: its new place is saved.
+            // F12 moved, then closed by Escape from one of its buttons: its new place is kept in
+            // the settings (written to the file at the close of the program).
             plateforme::qt::PlaceFenetre place;
             QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {
                 ASSERT_TRUE(Active(w));
@@ -306,7 +307,7 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             Touche(Qt::Key_F12);
             ASSERT_TRUE(Active(&F()));
             EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
-            EXPECT_EQ(plateforme::qt::LitPlace(plateforme::FichierIni(d.Reglages_()), "F12"), place);
+            EXPECT_EQ(QPoint(S().reglages.f12.gauche, S().reglages.f12.haut), QPoint(place.gauche, place.haut));
             // F2 opened and closed by Escape in its box.
             bool f2 = false;
             QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {

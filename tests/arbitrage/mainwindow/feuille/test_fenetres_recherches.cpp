@@ -81,7 +81,8 @@ struct Banc {
         c.partie = partie.get();
         c.feuille = &feuille;
         c.graphe = graphe.data();
-        c.fichierReglages = plateforme::qt::FichierReglages();
+        c.place = &place;
+        c.fermetureAuto = &fermetureAuto;
         return c;
     }
     ~Banc() {
@@ -106,6 +107,8 @@ struct Banc {
     }();
     essais_qt::SonsEnregistres sons;
     essais_qt::MessagesEnregistres messages;
+    fichiers::Rectangle place;  // the windows' place in the settings in memory
+    bool fermetureAuto = true;
     std::vector<uint8_t> graphe;
     std::unique_ptr<Partie> partie;
     std::unique_ptr<Moteur> moteur;
@@ -178,9 +181,7 @@ TEST(FenetresRecherches, F2LignesParPrefixePointsEtMessages) {
 
 TEST(FenetresRecherches, F2ZeroEtFermetureManuelle) {
     Banc b;
-    plateforme::FichierIni ini(plateforme::qt::FichierReglages());
-    ini.EcritBooleen(plateforme::qt::kSectionFenetre, "F2 Fermeture", false);
-    ini.Enregistre();
+    b.fermetureAuto = false;
     TEf2 f(b.Contexte());
     f.show();
     QTest::keyClicks(f.findChild<QLineEdit*>("SaisieMot"), "XQ");

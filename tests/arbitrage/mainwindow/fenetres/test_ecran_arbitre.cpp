@@ -1,0 +1,284 @@
+// The referee's scenario on the real window system: Xvfb with openbox, one wide screen split into
+// two monitors (avec_openbox.sh --deux-ecrans), the display board on the second one. Every key and
+// click is a real X event (xdotool) to the window that has the focus; message boxes are the real
+// ones, answered by keys; windows are moved by their title bars. Then a real quit (Ctrl+Q and the
+// question answered) and a new start of the program in the same folder: each window comes back
+// where the referee left it, frame and title bar included, and the settings keep the places.
+// Each step leaves a picture of the desktop in the build folder (arbitre_*.png).
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+#include <map>
+
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/mainwindow/feuille/recherches.h"
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "outils/fenetres/dlllxd.h"
+#include "plateforme/qt/places.h"
+#include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+
+std::vector<std::string> Touches(std::initializer_list<const char*> t) {
+    std::vector<std::string> v{"key", "--delay", "80"};
+    for (const char* x : t) v.push_back(x);
+    return v;
+}
+std::vector<std::string> Tape(const std::string& t) { return {"type", "--delay", "80", t}; }
+
+// The frame's top-left corner: where the referee sees the window.
+QPoint Coin(const QWidget* w) { return plateforme::qt::CadreDe(w).topLeft(); }
+// On screen with its frame.
+bool Encadree(const QWidget* w) { return w->windowHandle() != nullptr && !w->windowHandle()->frameMargins().isNull(); }
+
+// A drag of the window by the middle of its title bar, by (60, 40).
+constexpr QPoint kDeplacement(60, 40);
+std::vector<std::string> Glisse(const QWidget* w) {
+    const QRect c = w->windowHandle()->frameGeometry();
+    const int x = c.center().x(), y = c.top() + w->windowHandle()->frameMargins().top() / 2;
+    // The window manager takes a press for a drag once the window is settled, and the moves
+    // one by one.
+    return {"sleep", "0.3", "mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1",
+            "sleep", "0.1", "mousemove_relative", "--sync", "5", "5", "sleep", "0.1", "mousemove_relative", "--sync",
+            std::to_string(kDeplacement.x() - 5), std::to_string(kDeplacement.y() - 5), "sleep", "0.1", "mouseup", "1"};
+}
+
+// A point of a widget on the desktop, as the window system places its window.
+QPoint Global(const QWidget* w, QPoint p) {
+    const QWidget* fenetre = w->window();
+    const QPoint g = fenetre->windowHandle()->mapToGlobal(w->mapTo(fenetre, p));
+    return g;
+}
+// A left click at a point of the desktop, or of a widget.
+std::vector<std::string> Clique(QPoint g) {
+    return {"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
+}
+std::vector<std::string> Clique(const QWidget* w, QPoint p) { return Clique(Global(w, p)); }
+bool Visible(const QWidget* w) { return w != nullptr && w->isVisible(); }
+
+QWidget* Modale() { return QApplication::activeModalWidget(); }
+QMessageBox* Boite(const char* texte) {
+    auto* b = qobject_cast<QMessageBox*>(Modale());
+    return b != nullptr && b->isVisible() && b->text() == QString::fromUtf8(texte) ? b : nullptr;
+}
+QWidget* Recherche() {
+    QWidget* w = zozodurad::TEfRecherche::Ouverte();
+    return w != nullptr && w->isVisible() && QApplication::activeWindow() == w ? w : nullptr;
+}
+bool Active(const QWidget* w) { return w != nullptr && w->isVisible() && QApplication::activeWindow() == w; }
+
+// A window that the referee opens, moves, closes and opens again: it opens again where it was
+// left. `ouvre`: the keys that open it; `fenetre`: the window once open and active.
+void OuvreDeplaceRouvre(std::deque<Etape>& etapes, const std::string& nom, std::vector<std::string> ouvre,
+                        std::function<QWidget*()> fenetre, std::map<std::string, QPoint>& places,
+                        TArbitre& f) {
+    auto coin = std::make_shared<QPoint>();
+    etapes.push_back({nom + "_ouverte", ouvre, [fenetre, coin] {
+                          QWidget* w = fenetre();
+                          if (w == nullptr || !Encadree(w)) return false;
+                          *coin = Coin(w);
+                          return true;
+                      }});
+    etapes.push_back({nom + "_deplacee", {}, [fenetre, coin, nom, &places] {
+                          QWidget* w = fenetre();
+                          if (w == nullptr || Coin(w) != *coin + kDeplacement) return false;
+                          places[nom] = Coin(w);
+                          return true;
+                      },
+                      [fenetre] { return Glisse(fenetre()); }});
+    etapes.push_back({nom + "_fermee", Touches({"Escape"}), [fenetre, &f] { return fenetre() == nullptr && Active(&f); }});
+    etapes.push_back({nom + "_rouverte", ouvre, [fenetre, nom, &places] {
+                          QWidget* w = fenetre();
+                          return w != nullptr && Encadree(w) && Coin(w) == places[nom];
+                      }});
+    etapes.push_back({nom + "_refermee", Touches({"Escape"}), [fenetre, &f] { return fenetre() == nullptr && Active(&f); }});
+}
+
+// Quits by Ctrl+Q, the real question answered by Enter (its default button, OK).
+void Quitte(std::deque<Etape>& etapes, TArbitre& f) {
+    etapes.push_back({"quitter", Touches({"ctrl+q"}), [] { return Boite("Quitter l'Zozodurad ?") != nullptr; }});
+    etapes.push_back({"quitte", Touches({"Return"}), [&f] { return !f.isVisible(); }});
+}
+
+bool Deroule(std::deque<Etape> etapes, const QString& prefixe) {
+    Deroulement deroulement(std::move(etapes), prefixe);
+    for (int i = 0; i < 3600 && !deroulement.Fini(); ++i) QTest::qWait(50);
+    EXPECT_FALSE(deroulement.Echec());
+    EXPECT_TRUE(deroulement.Fini());
+    return deroulement.Fini() && !deroulement.Echec();
+}
+
+TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
+    DossierProgramme d(true, 4);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
+    std::map<std::string, QPoint> places;
+    {
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        SessionArbitrage& s = l.Session();
+        const Partie& p = *s.partie;
+        s.sac.ChoisitHorloge([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
+        for (int t = 0; t < 4; ++t)
+            std::snprintf(s.partie->tables[t].libelleTable, sizeof s.partie->tables[t].libelleTable, "%d", t + 1);
+        // The display board helps the announcement of each draw (its draw mode 6).
+        s.params.FixeTableauChrono(6);
+        f.DimensionneFeuille();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        auto tirage = [] { return FenetreSac != nullptr && FenetreSac->isVisible(); };
+        auto choix = [] { return FenetreChoix != nullptr && FenetreChoix->isVisible(); };
+        auto annonce = [] { return Modale() != nullptr && Modale()->objectName() == "AideTableau" ? Modale() : nullptr; };
+        auto top = [&p] { return p.coups[0].solution.score; };
+        TKrono* krono = f.Krono();
+        // A score of the first move typed by the referee: two digits, not the top.
+        int tape = -1;
+        int ligne = -1;  // the line double-clicked
+        QWidget* feuille = f.FeuilleScores();
+        std::deque<Etape> etapes = {
+            {"01_debut", {}, [] { return true; }},
+            // The display board on the second monitor, by the menu "Tableau électronique".
+            {"02_menu_tableau", {}, [&f] { return Visible(f.findChild<QMenu*>("MTableau")); },
+             [&f] {
+                 auto* barre = f.menuBar();
+                 return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>("MTableau")->menuAction()).center());
+             }},
+            {"03_tableau", {}, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); },
+             [&f] {
+                 auto* menu = f.findChild<QMenu*>("MTableau");
+                 return Clique(menu, menu->actionGeometry(f.findChild<QAction*>("MTabAffiche")).center());
+             }},
+            {"03_tirage", Touches({"F4"}), tirage},
+            {"04_tirage_tape", Tape("esartin"),
+             [] {
+                 auto* e = FenetreSac != nullptr ? FenetreSac->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+                 return e != nullptr && e->text() == "ESARTIN";
+             }},
+            {"05_annonce", Touches({"Return"}), [annonce] { return annonce() != nullptr; }},
+            // "Démarrage du Chrono" starts the chronometer.
+            {"06_chrono_demarre", Touches({"Return"}), [krono, choix] { return krono->chrono.EnMarche() && choix(); }},
+            {"07_coup1_joue", Touches({"Return"}), [&p, choix] { return p.coupCourant == 1 && !choix(); }},
+            // Table 1: a double-click on the line under the move played; its score, and the keys
+            // back on the sheet for table 2's top.
+            {"08_double_clic", {},
+             [&p, &f, &s, &ligne] {
+                 return p.tables[0].points[0] >= 0 && p.tables[0].points[0] == f.ScoreSelectionListe(0) &&
+                        f.findChild<QListWidget*>("ArbList")->currentRow() == ligne && s.arbitrage->tableCourante == 1;
+             },
+             [&f, &ligne] {
+                 auto* liste = f.findChild<QListWidget*>("ArbList");
+                 ligne = liste->currentRow() + 1;
+                 const QPoint g = Global(liste->viewport(), liste->visualItemRect(liste->item(ligne)).center());
+                 return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()),
+                                                 "click", "--repeat", "2", "--delay", "80", "1"};
+             }},
+            {"09_top_table2", Touches({"t"}), [&p, top, feuille] {
+                 return p.tables[1].points[0] == top() && QApplication::focusWidget() == feuille;
+             }},
+        };
+        // Table 3: the claim windows, moved and opened again, then its points typed.
+        OuvreDeplaceRouvre(etapes, "F12", Touches({"F12"}), Recherche, places, f);
+        OuvreDeplaceRouvre(etapes, "F2", Touches({"F2"}), Recherche, places, f);
+        etapes.push_back({"10_points_table3", {}, [&p, &tape] { return tape >= 0 && p.tables[2].points[0] == tape; },
+                          [&s, &p, &tape] {
+                              const ListeSolutions& l = s.SolutionsDuCoup(0);
+                              for (int i = 0; i < s.NbPlacements(0) && tape < 0; ++i)
+                                  if (l[i].score >= 10 && l[i].score < 100 && l[i].score != p.coups[0].solution.score)
+                                      tape = l[i].score;
+                              return Tape(std::to_string(tape));
+                          }});
+        // The dictionary, closed by its button: Enter and the keys work at once on the sheet.
+        etapes.push_back({"11_dico", Touches({"F8"}), [] { return Active(DicLXD); }});
+        etapes.push_back({"12_dico_ferme", {}, [&f, feuille] { return DicLXD == nullptr && Active(&f) && QApplication::focusWidget() == feuille; },
+                          [] {
+                              auto* b = DicLXD->findChild<QPushButton*>("BFermeDef");
+                              return Clique(b, b->rect().center());
+                          }});
+        etapes.push_back({"13_top_table4", Touches({"t"}), [&p, top] { return p.tables[3].points[0] == top() && p.coups[0].pointsComplets; }});
+        // Enter draws the next move; the announcement, closed, starts the running chronometer
+        // again from 0, never stops it.
+        etapes.push_back({"14_tirage2", Touches({"Return"}), tirage});
+        etapes.push_back({"15_tirage2_auto", Touches({"Return"}), [&s] {
+                              return FenetreSac != nullptr && strnlen(s.sac.chevalet.lettres, kTailleTirage) == 7;
+                          }});
+        etapes.push_back({"16_annonce2", Touches({"Return"}), [annonce, krono] { return annonce() != nullptr && krono->chrono.EnMarche(); }});
+        etapes.push_back({"17_chrono_repart", Touches({"Return"}), [krono, choix] {
+                              return choix() && krono->chrono.EnMarche() && krono->chrono.Compteur() < 5;
+                          }});
+        etapes.push_back({"18_coup2_joue", Touches({"Return"}), [&p, choix] { return p.coupCourant == 2 && !choix(); }});
+        OuvreDeplaceRouvre(etapes, "F7", Touches({"F7"}), [] { return Active(Sept) ? static_cast<QWidget*>(Sept) : nullptr; }, places, f);
+        // The chronometer, still running, moved beside the main window.
+        etapes.push_back({"19_chrono_deplace", {}, [krono, &places] {
+                              const QPoint avant = places.count("chrono") ? places["chrono"] : QPoint();
+                              if (Coin(krono) != avant + kDeplacement) return false;
+                              places["chrono"] = Coin(krono);
+                              return true;
+                          },
+                          [krono, &places] {
+                              places["chrono"] = Coin(krono);
+                              return Glisse(krono);
+                          }});
+        // The window manager gave the keys to the chronometer moved: a click on the main
+        // window's title bar gives them back.
+        etapes.push_back({"20_principale", {}, [&f] { return Active(&f); }, [&f] {
+                              const QRect c = f.windowHandle()->frameGeometry();
+                              return Clique(QPoint(c.left() + 40, c.top() + f.windowHandle()->frameMargins().top() / 2));
+                          }});
+        // The points of move 2, so that the program may close.
+        etapes.push_back({"21_points_coup2", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[1].pointsComplets != 0; }});
+        Quitte(etapes, f);
+        ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("arbitre_1_")));
+    }
+    // The settings keep the places where the windows were left, none at -1.
+    auto verifieReglages = [&d, &places](const char* quand) {
+        SCOPED_TRACE(quand);
+        const Reglages r = LitReglagesEssai(d.Reglages_());
+        EXPECT_EQ(QPoint(r.f12.gauche, r.f12.haut), places["F12"]);
+        EXPECT_EQ(QPoint(r.f2.gauche, r.f2.haut), places["F2"]);
+        EXPECT_EQ(QPoint(r.septPlusUn.gauche, r.septPlusUn.haut), places["F7"]);
+        EXPECT_EQ(QPoint(r.chrono.gauche, r.chrono.haut), places["chrono"]);
+        EXPECT_TRUE(r.f2Fermeture);
+    };
+    verifieReglages("premier arrêt");
+    {
+        // A new start: every window where the referee left it, F2 without its one-time help.
+        Lancement l(d);
+        ASSERT_EQ(l.code, 0);
+        TArbitre& f = l.Fenetre();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+        TKrono* krono = f.Krono();
+        std::deque<Etape> etapes = {
+            // F11 shows the chronometer when it is hidden (else stops it): where it was left.
+            {"01_chrono", Touches({"F11"}), [krono, &places] { return krono->isVisible() && Coin(krono) == places["chrono"]; }},
+            {"02_F7", Touches({"F7"}), [&places] { return Active(Sept) && Coin(Sept) == places["F7"]; }},
+            {"03_F7_fermee", Touches({"Escape"}), [&f] { return Sept == nullptr && Active(&f); }},
+            {"04_F12", Touches({"F12"}), [&places] { return Recherche() != nullptr && Coin(Recherche()) == places["F12"]; }},
+            {"05_F12_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
+            {"06_F2", Touches({"F2"}), [&places] {
+                 QWidget* w = Recherche();
+                 return w != nullptr && Coin(w) == places["F2"] && !w->findChild<QWidget*>("PanelInfo")->isVisible();
+             }},
+            {"07_F2_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
+        };
+        Quitte(etapes, f);
+        ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("arbitre_2_")));
+    }
+    verifieReglages("second arrêt");
+}
+
+}  // namespace
