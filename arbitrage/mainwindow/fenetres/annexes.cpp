@@ -998,6 +998,9 @@ TSept::TSept(TArbitre& arbitre)
     colonne(0, bSec, "BSec", "Le tirage sec", labelSec, "LabelSec", listSec, "ListSec", "#B0FFFF");
     colonne(1, bPlus1, "BPlus1", "Le tirage sur un appui", labelPlus1, "LabelPlus1", listPlus1, "ListPlus1", "#D0FFFF");
     colonne(2, bPlus2, "BPlus2", "En double appui", labelPlus2, "LabelPlus2", listPlus2, "ListPlus2", "#E8FFFF");
+    listSec->setItemDelegate(new DelegueTirageDirect(listSec, 0));
+    listPlus1->setItemDelegate(new DelegueTirageDirect(listPlus1, 1));
+    listPlus2->setItemDelegate(new DelegueTirageDirect(listPlus2, 2));
     l->addWidget(p1, 1);
     panelCourt = new QWidget(this);
     panelCourt->setObjectName("PanelCourt");
