@@ -1,19 +1,27 @@
 // The arbiter's secondary windows on a real X display under a window manager (Xvfb and openbox):
 // where they stand, what they cover, what the splash says while the word list loads, and the
 // screen after a window that showed another move closes. Screenshots go to the build folder.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
 
 using namespace essais_zozodurad;
+using essais_zozodurad::Touche;  // not the program's own
 
 bool Attends(const std::function<bool()>& condition, int ms) {
     for (int t = 0; t < ms; t += 20) {
@@ -34,6 +42,8 @@ void Pose(QWidget* w) {
 }
 
 void CaptureEcran(QWidget* w, const QString& nom) {
+    // The display server repaints what a closed window uncovered.
+    QTest::qWait(300);
     QDir().mkpath(QStringLiteral(KB_CAPTURES));
     const QPixmap ecran = w->screen()->grabWindow(0);
     ASSERT_FALSE(ecran.isNull());
@@ -85,6 +95,203 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
     QTest::keyClick(&f, Qt::Key_F9);
     EXPECT_TRUE(vu);
     EXPECT_FALSE(f.Party()->isVisible());
+}
+
+// A game of three moves played, the fourth drawn: the program on screen, placed by the window
+// manager, with the keys.
+class TroisCoups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SANS_DONNEES_PASSE(d);
+        ASSERT_EQ(l.Demarre(), 0);
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        f().AutoSave().stop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 10000));
+        Pose(&f());
+        s().sac.ChoisitHorloge([] { return int64_t(4242); });
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s()));
+        ASSERT_TRUE(TireUnCoup(s()));
+        s().FinTirage();
+        f().RedessineAuCoup(s().partie->coupAffiche);
+        ASSERT_TRUE(Active(&f()));
+    }
+    TArbitre& f() { return l.Fenetre(); }
+    SessionArbitrage& s() { return l.Session(); }
+    // The board, the ruler, the list and the decision captions are those of the move the sheet
+    // shows.
+    void UnSeulCoup() {
+        const int n = s().partie->coupAffiche;
+        EXPECT_EQ(f().FeuilleScores()->currentRow(), n + 1);
+        EXPECT_EQ(f().Plateau()->CoupAffiche(), n);
+        const LignesListe attendu = LignesListeSolutions(s().SolutionsDuCoup(n), s().NbPlacements(n),
+                                                         s().partie->coups[n].indexChoisi);
+        auto* liste = Controle<QListWidget>(&f(), "ArbList");
+        ASSERT_GT(liste->count(), 0);
+        EXPECT_EQ(plateforme::qt::VersCp1252(liste->item(0)->text()), attendu.lignes[0]);
+        const Reglette attendue = RegletteDuCoup(*s().partie, n, 20);
+        const Reglette& vue = f().Reglette()->Vue();
+        ASSERT_EQ(vue.lettres.size(), attendue.lettres.size());
+        for (size_t i = 0; i < vue.lettres.size(); ++i) EXPECT_EQ(vue.lettres[i].indexLettre, attendue.lettres[i].indexLettre);
+        const QString top = Controle<QPushButton>(&f(), "SBATop")->text().remove('&');
+        EXPECT_EQ(top, QString::fromStdString("Top=" + std::to_string(s().partie->coups[n].solution.score))) << top.toStdString();
+    }
+    DossierProgramme d;
+    Lancement l{d, false};
+};
+
+// The choice of the fourth move closed without playing: the screen stays on the move the sheet
+// shows (the list and the ruler of the fourth move came with the sheet, "Top=" and the frame of the
+// third). The list of a typed word's placements draws the top's lines in red.
+TEST_F(TroisCoups, LeChoixFermeSansJouerLaisseUnSeulCoup) {
+    bool vu = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        vu = true;
+        Pose(c);
+        ASSERT_TRUE(Active(c));
+        auto* liste = Controle<QListWidget>(c, "ListTop");
+        ASSERT_EQ(Focus(), liste);
+        // The word of the move's top, typed in the word panel: its placements, the first in red.
+        const Solution* top = s().SolutionDeLigne(0);
+        ASSERT_NE(top, nullptr);
+        Touche(Qt::Key_E);
+        for (const char* x = top->mot; *x != 0; ++x) QTest::keyClick(Focus(), char(std::toupper(*x)));
+        if (Controle<QComboBox>(c, "BoxSaisie")->currentText() != "") Touche(Qt::Key_Return);
+        ASSERT_GT(liste->count(), 0);
+        const QVariantList aspect = liste->item(0)->data(kRoleAspect).toList();
+        EXPECT_TRUE(aspect.value(3).toBool()) << liste->item(0)->text().toStdString();
+        CaptureEcran(c, "choix_mot_saisi");
+        // Back to the move's list, then "Fermer" without playing.
+        Touche(Qt::Key_Return);
+        ASSERT_EQ(Focus(), liste);
+        Touche(Qt::Key_F);
+    });
+    Touche(Qt::Key_F5);
+    ASSERT_TRUE(vu);
+    ASSERT_EQ(s().partie->coups[3].joue, 0);
+    UnSeulCoup();
+    CaptureEcran(&f(), "choix_ferme_sans_jouer");
+}
+
+// The cumulative grid opened and closed: the two position labels stand again at the sheet's
+// current cell; during the new-game dialogs the arbitration screen and its labels are away.
+// The sheet writes its words with their accents.
+TEST_F(TroisCoups, LesReperesSuiventLaFeuille) {
+    zozodurad::Feuille* feuille = f().FeuilleScores();
+    EXPECT_EQ(feuille->MotAffiche("ETE"), "\xC9T\xC9");
+    QTest::keyClick(feuille, Qt::Key_Up);  // the sheet on the third move
+    QTest::qWait(50);
+    auto* numTable = f().findChild<QLabel*>("StaticNumTable");
+    auto* numCoup = f().findChild<QLabel*>("StaticNumCoup");
+    ASSERT_NE(numTable, nullptr);
+    auto place = [&] {
+        const QModelIndex i = feuille->currentIndex();
+        const QRect cellule(feuille->viewport()->mapToGlobal(feuille->visualRect(i).topLeft()), feuille->visualRect(i).size());
+        EXPECT_TRUE(numTable->isVisible());
+        EXPECT_EQ(numTable->mapToGlobal(QPoint(0, 0)).x(), cellule.left());
+        EXPECT_EQ(numTable->mapToGlobal(QPoint(0, numTable->height())).y(), feuille->viewport()->mapToGlobal(QPoint(0, 0)).y());
+        EXPECT_NEAR(numCoup->mapToGlobal(QPoint(0, numCoup->height() / 2)).y(), cellule.center().y(), 1);
+    };
+    place();
+    for (QAction* a : f().findChildren<QAction*>())
+        if (a->objectName() == "CumulItem") a->trigger();
+    QTest::qWait(50);
+    auto* grille = f().findChild<QWidget*>("GrilleCumul");
+    ASSERT_TRUE(grille->isVisible());
+    CaptureEcran(&f(), "grille_cumuls");
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    QTest::qWait(50);
+    ASSERT_FALSE(grille->isVisible());
+    place();
+    CaptureEcran(&f(), "grille_cumuls_fermee");
+    // "Débuter une nouvelle partie" over a game in progress: its question, then the game type.
+    bool labelsCaches = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* question = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(question, nullptr);
+        QuandOuverte([&] {
+            QWidget* m = QApplication::activeModalWidget();
+            return m != nullptr && qobject_cast<QMessageBox*>(m) == nullptr ? m : nullptr;
+        }, [&](QWidget* type) {
+            labelsCaches = !numTable->isVisible() && !numCoup->isVisible();
+            Pose(type);
+            CaptureEcran(type, "nouvelle_partie_type");
+            QTest::keyClick(type, Qt::Key_Escape);
+        });
+        Clic(question->button(QMessageBox::Ok));
+    });
+    for (QAction* a : f().findChildren<QAction*>())
+        if (a->objectName() == "NewPartieItem") a->trigger();
+    EXPECT_TRUE(labelsCaches);
+    QTest::qWait(50);
+    place();
+}
+
+// The direct search on a draw (F7) writes the joker letters of its words in fuchsia.
+TEST_F(TroisCoups, LaRechercheDirecteMontreLesJokersEnFuchsia) {
+    bool vu = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        vu = true;
+        Pose(w);
+        ASSERT_TRUE(Active(w));
+        auto* edit = Controle<QComboBox>(w, "SeptEdit");
+        ASSERT_EQ(Focus(), edit);
+        edit->lineEdit()->selectAll();
+        QTest::keyClick(Focus(), Qt::Key_Delete);
+        for (char c : std::string("ETAIS?")) QTest::keyClick(Focus(), c);
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        auto* sec = Controle<QListWidget>(w, "ListSec");
+        ASSERT_GT(sec->count(), 1);
+        sec->clearSelection();
+        sec->setCurrentRow(-1);
+        QTest::qWait(50);
+        const QImage image = sec->viewport()->grab().toImage();
+        int fuchsia = 0, marine = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                fuchsia += c == QColor(Qt::magenta) ? 1 : 0;
+                marine += c == QColor(0x000080) ? 1 : 0;
+            }
+        EXPECT_GT(fuchsia, 0);
+        EXPECT_GT(marine, 0);
+        CaptureEcran(w, "recherche_directe_jokers");
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    Touche(Qt::Key_F7);
+    EXPECT_TRUE(vu);
+}
+
+// The splash names the word list's loading, which comes after the main window's first frame, and
+// goes once the list is there.
+TEST(EcranReelFenetres, LeSplashNommeLeChargementDuDictionnaire) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    struct Legendes : QObject {
+        std::vector<QString> textes;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && o->objectName() == "LabSplash") {
+                const QString t = static_cast<QLabel*>(o)->text();
+                if (!t.isEmpty() && (textes.empty() || textes.back() != t)) textes.push_back(t);
+            }
+            return false;
+        }
+    } legendes;
+    qApp->installEventFilter(&legendes);
+    Lancement l(d, false);
+    ASSERT_EQ(fenetres::Demarre(l.programme, d.Chemin(), d.Reglages_(), true), 0);
+    ASSERT_TRUE(Attends([&] { return !l.Session().ListeEnAttente() && QApplication::topLevelWidgets().size() > 0; }, 20000));
+    const bool parti = Attends([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Splash" && w->isVisible()) return false;
+        return true;
+    }, 5000);
+    ASSERT_TRUE(parti);
+    qApp->removeEventFilter(&legendes);
+    EXPECT_TRUE(l.Session().GrapheCharge());
+    EXPECT_NE(std::find(legendes.textes.begin(), legendes.textes.end(), QStringLiteral("Chargement du dictionnaire")),
+              legendes.textes.end());
+    EXPECT_EQ(legendes.textes.back(), QStringLiteral("Chargement du dictionnaire"));
 }
 
 }  // namespace
