@@ -482,7 +482,8 @@ void TArbitre::CreeMenus() {
     });
     action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
     action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
-    QMenu* joueur = menuBar()->addMenu("&Joueurs");
+    // Its key is U: J opens "Jeu".
+    QMenu* joueur = menuBar()->addMenu("Jo&ueurs");
     joueur->setObjectName("MenuJoueur");
     QAction* insc =
         action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });

@@ -294,4 +294,52 @@ TEST(EcranReelFenetres, LeSplashNommeLeChargementDuDictionnaire) {
     EXPECT_EQ(legendes.textes.back(), QStringLiteral("Chargement du dictionnaire"));
 }
 
+// The resets of the sheet, reached from the menus by their keys, the real question answered with
+// its OK button: "R.A.Z. du COUP" empties the displayed move's points, "R.A.Z. de la TABLE" the
+// current table's.
+TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
+    zozodurad::Feuille* feuille = f().FeuilleScores();
+    const int coup = s().partie->coupAffiche;
+    ASSERT_EQ(coup, 2);
+    // The current table's points of the third move, typed on the sheet.
+    const int top = s().partie->coups[coup].solution.score;
+    auto tape = [&] {
+        feuille->setFocus();
+        const int t = s().arbitrage->tableCourante;
+        for (char c : std::to_string(top)) QTest::keyClick(feuille, c);
+        QTest::keyClick(feuille, Qt::Key_Return);
+        EXPECT_EQ(s().partie->tables[t].points[coup], top);
+        return t;
+    };
+    auto raz = [&](Qt::Key menu, const char* titre) {
+        QString question;
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+            auto* boite = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(boite, nullptr);
+            question = boite->windowTitle() + " | " + boite->text();
+            CaptureEcran(w, QString("raz_") + QString::fromUtf8(titre).left(14).replace(' ', '_'));
+            Clic(boite->button(QMessageBox::Ok));
+        });
+        // The menu by its key, as the referee's left hand does, then the item by its key.
+        ASSERT_TRUE(Active(&f()));
+        QTest::keyClick(Focus(), menu, Qt::AltModifier);
+        ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Z);
+        Attends([&] { return !question.isEmpty(); }, 3000);
+        EXPECT_TRUE(question.startsWith(QString::fromUtf8(titre))) << question.toStdString();
+        EXPECT_TRUE(question.endsWith(QString::fromUtf8("R.A.Z. IRRÉVERSIBLE : ÊTES-VOUS SÛR ?"))) << question.toStdString();
+    };
+    const int t1 = tape();
+    raz(Qt::Key_B, "R.A.Z. du COUP n° 3");
+    EXPECT_EQ(s().partie->tables[t1].points[coup], -1);
+    const int t2 = tape();
+    QTest::keyClick(feuille, Qt::Key_Left);  // back on that table
+    QTest::keyClick(feuille, Qt::Key_Left);
+    QTest::keyClick(feuille, Qt::Key_Left);
+    const int t = s().arbitrage->tableCourante;
+    raz(Qt::Key_U, "R.A.Z. de la TABLE n° ");
+    for (int m = 0; m <= coup; ++m) EXPECT_EQ(s().partie->tables[t].points[m], -1) << m;
+    EXPECT_GE(t2, 0);
+}
+
 }  // namespace
