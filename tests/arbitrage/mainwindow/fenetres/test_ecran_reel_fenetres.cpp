@@ -342,4 +342,38 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
     EXPECT_GE(t2, 0);
 }
 
+// From the move choice, "Prolonge" and "Benjamins" open the extensions window over it: a click on
+// a line frames its word, a right click shows its definitions, "Fermer" closes it and gives the
+// choice its keys back.
+TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
+    int vus = 0;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        Pose(c);
+        ASSERT_TRUE(Active(c));
+        for (Qt::Key k : {Qt::Key_P, Qt::Key_B}) {
+            QuandOuverte([&] { return static_cast<QWidget*>(f().Prol()); }, [&](QWidget* p) {
+                ++vus;
+                Pose(p);
+                auto* liste = Controle<QListWidget>(p, "ListBenjaminTop");
+                EXPECT_FALSE(Controle<QLabel>(p, "TitreBenjamin")->text().isEmpty());
+                EXPECT_EQ(essais_qt::TextesCoupes(p), QStringList());
+                if (liste->count() > 0 && !liste->item(0)->text().trimmed().isEmpty()) {
+                    const QPoint ligne = liste->visualItemRect(liste->item(0)).center();
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ligne);
+                    QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier, ligne);
+                    Attends([&] { return f().Def()->isVisible(); }, 2000);
+                }
+                CaptureEcran(p, k == Qt::Key_P ? "prolongements" : "benjamins");
+                Clic(Controle<QPushButton>(p, "BBenjaminFerme"));
+            });
+            QTest::keyClick(Focus(), k);
+            EXPECT_FALSE(f().Prol()->isVisible());
+            ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 2000));
+        }
+        Touche(Qt::Key_F);
+    });
+    Touche(Qt::Key_F5);
+    EXPECT_EQ(vus, 2);
+}
+
 }  // namespace
