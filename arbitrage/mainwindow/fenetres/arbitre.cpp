@@ -49,6 +49,7 @@
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
@@ -1263,7 +1264,7 @@ ContexteResultats TArbitre::ContexteDesResultats() {
     c.cheminPartie = f.cheminPartie;
     c.sansSon = session_.Silencieux();
     c.placeListe = ListeSolutionsEcran().topLeft();
-    c.grandePolice = logicalDpiX() > 96;
+    c.grandePolice = plateforme::qt::GrandesPolices(this);
     c.confirmeFinSaisie = session_.confirmeFinSaisie;
     c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
     c.ouvreInscription = [this] {

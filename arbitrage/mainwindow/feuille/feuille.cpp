@@ -24,7 +24,7 @@ using plateforme::qt::CouleurBGR;
 using plateforme::qt::DepuisCp1252;
 
 // The sheet's font size: 8 points on a screen of more than 96 pixels per inch (large fonts), else 10.
-int Police(const QPaintDevice* d) { return d != nullptr && d->logicalDpiX() > 96 ? 8 : 10; }
+int Police(const QPaintDevice* d) { return plateforme::qt::GrandesPolices(d) ? 8 : 10; }
 
 // `plus`: points above the sheet's size (the tables' headings and the cumulative grid take 10/12).
 void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte, int plus = 0) {

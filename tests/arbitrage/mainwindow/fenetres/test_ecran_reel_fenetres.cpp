@@ -16,6 +16,7 @@
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "plateforme/qt/police_suite.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
@@ -374,6 +375,23 @@ TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
     });
     Touche(Qt::Key_F5);
     EXPECT_EQ(vus, 2);
+}
+
+// Large fonts (a screen of more than 96 pixels per inch; the test is run a second time on a
+// display of 120, KB_GRANDES_POLICES set): the sheet takes its smaller font and every text of the main window stays
+// whole.
+TEST_F(TroisCoups, GrandesPolices) {
+    const bool grandes = plateforme::qt::GrandesPolices(&f());
+    EXPECT_EQ(grandes, !qEnvironmentVariableIsEmpty("KB_GRANDES_POLICES"));
+    zozodurad::Feuille* feuille = f().FeuilleScores();
+    EXPECT_EQ(plateforme::qt::GrandesPolices(feuille->viewport()), grandes);
+    // The words of the sheet fit their column: its move column is as wide as the designed one.
+    const QRect mot = feuille->visualRect(feuille->model()->index(1, 1));
+    QFont police = plateforme::qt::PoliceSuite("Arial", grandes ? 8 : 10);
+    QFontMetrics m(police, feuille->viewport());
+    EXPECT_LE(m.horizontalAdvance(QString::fromUtf8("Partie en cours...  3 coups.  151 points")), 2 * mot.width());
+    EXPECT_EQ(essais_qt::TextesCoupes(&f()), QStringList());
+    CaptureEcran(&f(), grandes ? "grandes_polices" : "polices_normales");
 }
 
 }  // namespace
