@@ -15,7 +15,7 @@ PAQUETS=(cmake ninja-build g++ pkg-config dpkg-dev ccache
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2
   qt6-translations-l10n
-  xvfb xauth xdotool openbox x11-utils openssl poppler-utils)
+  xvfb xauth xdotool openbox x11-utils x11-xserver-utils openssl poppler-utils)
 
 installe_paquets() {
   local manquants=()
