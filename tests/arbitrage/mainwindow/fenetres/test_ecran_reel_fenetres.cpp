@@ -1,6 +1,8 @@
 // The arbiter's secondary windows on a real X display under a window manager (Xvfb and openbox):
-// where they stand, what they cover, what the splash says while the word list loads, and the
-// screen after a window that showed another move closes. Screenshots go to the build folder.
+// where they stand and what they cover, what the splash says while the word list loads, the screen
+// after a window that showed another move closes, the sheet's labels, the menus reached by their
+// keys with the real questions answered, and the main window with large fonts. Screenshots go to
+// the build folder.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
