@@ -84,7 +84,8 @@ std::string SaisieTables::Legende(size_t longueurIdentifiant, bool apresValidati
         default: t += " (Tournoi) - "; break;
         }
     }
-    t += Num(apresValidation ? limite_ - 1 : limite_) + " table";
+    // The next free table less one: the tables registered so far.
+    t += Num(limite_ - 1) + " table";
     if (limite_ > 2) t += "s";
     return t;
 }

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "plateforme/qt/places.h"
+
 namespace plateforme::qt {
 
 namespace {
@@ -101,16 +103,10 @@ void PoseFeuillesDifferees(QWidget* w) {
     for (QWidget* enfant : w->findChildren<QWidget*>()) PoseFeuille(enfant);
 }
 
-int LargeurPourTitre(const QWidget& fenetre) {
-    QFont gras = fenetre.font();
-    gras.setBold(true);
-    return QFontMetrics(gras).horizontalAdvance(fenetre.windowTitle()) + 110;
-}
-
 void DialogueFixe(QWidget* dialogue) {
     if (dialogue->layout() != nullptr) dialogue->layout()->activate();
     const QSize voulue = dialogue->sizeHint().expandedTo(dialogue->minimumSize());
-    dialogue->setFixedSize(std::max(voulue.width(), LargeurPourTitre(*dialogue)), voulue.height());
+    dialogue->setFixedSize(std::max(voulue.width(), LargeurPourTitre(dialogue)), voulue.height());
 }
 
 }  // namespace plateforme::qt

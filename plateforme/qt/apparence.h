@@ -52,11 +52,9 @@ void Applique(QWidget* widget, const Apparence& apparence);
 void FeuilleDifferee(QWidget* widget, const QString& feuille);
 void PoseFeuillesDifferees(QWidget* widget);
 
-// The width a window needs for the window manager to show its title whole: the title in bold,
-// with room for the frame's icon and buttons.
-int LargeurPourTitre(const QWidget& fenetre);
-// A dialog of fixed size, its size hint but at least as wide as its title: the window manager
-// gives it neither a maximise button nor a resizing border, and its title is whole.
+// A dialog of fixed size, its size hint but at least as wide as its title (LargeurPourTitre,
+// places.h): the window manager gives it neither a maximise button nor a resizing border, and its
+// title is whole.
 void DialogueFixe(QWidget* dialogue);
 
 // The shorthand "font: [bold] <size> <family>" sets the weight and the style too.

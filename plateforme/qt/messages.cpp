@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QSpacerItem>
 
-#include "plateforme/qt/apparence.h"
+#include "plateforme/qt/places.h"
 
 namespace plateforme::qt {
 
@@ -35,7 +35,7 @@ QMessageBox::StandardButton MessagesQt::Affiche(const DemandeMessage& d) {
     if (d.defaut != QMessageBox::NoButton) boite.setDefaultButton(d.defaut);
     // A box narrower than its title would show it cut in its title bar.
     if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
-        grille->addItem(new QSpacerItem(LargeurPourTitre(boite), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+        grille->addItem(new QSpacerItem(LargeurPourTitre(&boite), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                         grille->rowCount(), 0, 1, grille->columnCount());
     return static_cast<QMessageBox::StandardButton>(boite.exec());
 }

@@ -55,4 +55,8 @@ void DonnePoliceAuxDialoguesQt() {
 
 QFont PoliceSuite(const QString& famille, int points) { return SansMiseEnForme(QFont(famille, points)); }
 
+bool GrandesPolices(const QPaintDevice* support) {
+    return support != nullptr && support->logicalDpiX() * support->devicePixelRatioF() > 96.5;
+}
+
 }  // namespace plateforme::qt

@@ -13,6 +13,7 @@
 // classes, left as the theme gives them, and the font of Qt's dialogs that show names from
 // outside the suite (file and printer names, which may be Arabic or hold combining accents).
 #include <QFont>
+#include <QPaintDevice>
 #include <QString>
 
 #include <utility>
@@ -28,6 +29,10 @@ void DonnePoliceAuxDialoguesQt();
 // A font of the family (and size in points) given, drawing as the suite's texts do. (The
 // `Police` of apparence.h, in pixels, gives the look of a window's control.)
 QFont PoliceSuite(const QString& famille, int points = -1);
+
+// Large fonts: the screen under `support` has more than 96 pixels per inch. Qt turns such a
+// screen's resolution into a scale of the device pixels and tells the widgets 96: both count.
+bool GrandesPolices(const QPaintDevice* support);
 
 // The fonts a desktop theme gives some widget classes, by class (none when it gives none).
 std::vector<std::pair<const char*, QFont>> PolicesDuTheme();

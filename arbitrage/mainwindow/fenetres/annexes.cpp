@@ -570,19 +570,29 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     bValideDico = Bouton(pd, "BValideDico", "Valide");
     lpd->addWidget(bValideDico);
     haut->addWidget(pd);
+    haut->addStretch(1);
+    lf->addLayout(haut);
+    // The definitions and, on their right, the buttons one under the other: the window stays
+    // within 800 pixels whatever the verb buttons say.
+    auto* bas = new QHBoxLayout;
+    boiteDef = Liste(fr, "BoiteDef");
+    boiteDef->setItemDelegate(new ::fenetres::DelegueDefinitions(25, boiteDef));
+    boiteDef->setStyleSheet("QListWidget { background: #FFFFE1; }");
+    bas->addWidget(boiteDef, 1);
+    auto* boutons = new QVBoxLayout;
+    boutons->setSpacing(2);
     bApprofondir = Bouton(fr, "BApprofondir", "Approfondir");
     bConjugue = Bouton(fr, "BConjugue", "Conjuguer le verbe");
     bConjugue2 = Bouton(fr, "BConjugue2", "Conjuguer le verbe");
     bFermeDef = Bouton(fr, "BFermeDef", "Fermer");
-    for (QPushButton* b : {bApprofondir, bConjugue, bConjugue2, bFermeDef}) haut->addWidget(b);
+    for (QPushButton* b : {bApprofondir, bConjugue, bConjugue2, bFermeDef}) boutons->addWidget(b);
+    boutons->addStretch(1);
     bConjugue->setEnabled(false);
     bConjugue2->setEnabled(false);
-    lf->addLayout(haut);
-    boiteDef = Liste(fr, "BoiteDef");
-    boiteDef->setItemDelegate(new ::fenetres::DelegueDefinitions(25, boiteDef));
-    boiteDef->setStyleSheet("QListWidget { background: #FFFFE1; }");
-    lf->addWidget(boiteDef, 1);
+    bas->addLayout(boutons);
+    lf->addLayout(bas, 1);
     l->addWidget(fr);
+    for (QBoxLayout* x : {static_cast<QBoxLayout*>(l), static_cast<QBoxLayout*>(lf)}) x->setContentsMargins(4, 4, 4, 4);
     connect(bValideDico, &QPushButton::clicked, this, [this] { BValideDicoClick(); });
     connect(bApprofondir, &QPushButton::clicked, this, [this] { BApprofondirClick(); });
     connect(bFermeDef, &QPushButton::clicked, this, [this] {
@@ -608,7 +618,8 @@ TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     connect(bConjugue, &QPushButton::clicked, this, [this] { Conjugue(verbe_.c_str(), tableau1_); });
     connect(bConjugue2, &QPushButton::clicked, this, [this] { Conjugue2(verbe_.c_str(), tableau2_); });
     connect(boxSaisie, &QComboBox::activated, this, [this] { BValideDicoClick(); });
-    resize(800, 210);
+    setMaximumWidth(kLargeurMaxDef);
+    resize(kLargeurMaxDef, 210);
 }
 
 DefinitionsArbitrage& TDef::DefinitionsPretes() {
@@ -631,17 +642,23 @@ void TDef::OuvreDef() {
     if (parentWidget() != hote) setParent(hote, windowFlags());  // hides the window
     if (isVisible()) return;
     boxSaisie->clearEditText();
-    // At the foot of the main window, its left edge on the main window's.
+    // At the foot of the main window, its left edge on the main window's. Not shown yet, it has
+    // the main window's title bar and frame.
     const QRect principale = plateforme::qt::CadreDe(&arbitre_);
-    const int haut = principale.top() + arbitre_.frameGeometry().height() - frameGeometry().height();
+    const int cadre = isVisible() ? frameGeometry().height() : height() + arbitre_.frameGeometry().height() - arbitre_.height();
+    const int haut = principale.top() + arbitre_.frameGeometry().height() - cadre;
     plateforme::qt::MetAuCadre(this, QRect(principale.left(), haut, 0, 0));
     // The side windows make room for the definitions below them (a shown one ends above them,
-    // title bar and frame counted).
+    // title bar and frame counted); one that cannot be that short goes up, its buttons in sight.
+    const int ecranHaut = arbitre_.screen() != nullptr ? arbitre_.screen()->availableGeometry().top() : 0;
     for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()}) {
         if (w == nullptr) continue;
+        const int bord = w->frameGeometry().height() - w->height();
         int h = arbitre_.height() - height() - 8;
-        if (w->isVisible()) h = std::min(h, haut - 8 - w->frameGeometry().top() - (w->frameGeometry().height() - w->height()));
+        if (w->isVisible()) h = std::min(h, haut - 8 - w->frameGeometry().top() - bord);
         w->resize(w->width(), std::max(w->minimumHeight(), h));
+        if (w->isVisible() && w->frameGeometry().top() + bord + w->height() > haut - 8)
+            w->move(w->x(), std::max(ecranHaut, haut - 8 - bord - w->height()));
     }
     show();
     raise();
@@ -961,6 +978,9 @@ TSept::TSept(TArbitre& arbitre)
     colonne(0, bSec, "BSec", "Le tirage sec", labelSec, "LabelSec", listSec, "ListSec", "#B0FFFF");
     colonne(1, bPlus1, "BPlus1", "Le tirage sur un appui", labelPlus1, "LabelPlus1", listPlus1, "ListPlus1", "#D0FFFF");
     colonne(2, bPlus2, "BPlus2", "En double appui", labelPlus2, "LabelPlus2", listPlus2, "ListPlus2", "#E8FFFF");
+    listSec->setItemDelegate(new DelegueTirageDirect(listSec, 0));
+    listPlus1->setItemDelegate(new DelegueTirageDirect(listPlus1, 1));
+    listPlus2->setItemDelegate(new DelegueTirageDirect(listPlus2, 2));
     l->addWidget(p1, 1);
     panelCourt = new QWidget(this);
     panelCourt->setObjectName("PanelCourt");

@@ -163,6 +163,7 @@ protected:
 
 private:
     static constexpr int kDelaiActivation = 100;  // ms
+    static constexpr int kLargeurMaxDef = 796;    // pixels: 800 with its frame
     TArbitre& arbitre_;
     std::unique_ptr<DefinitionsArbitrage> definitions_;
     SonsModele sons_;

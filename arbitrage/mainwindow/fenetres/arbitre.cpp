@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -48,6 +49,7 @@
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
@@ -230,6 +232,11 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
             decisions_->Rafraichit();
             AfficheTopsCoup(session_.partie->coupAffiche);
         });
+        for (QScrollBar* b : {feuilleScores_->verticalScrollBar(), feuilleScores_->horizontalScrollBar()})
+            connect(b, &QScrollBar::valueChanged, this, [this] { ReplaceReperes(); });
+        feuilleScores_->graphie = [this](const std::string& mot) {
+            return session_.GrapheCharge() ? session_.GraphieAccentuee(mot) : std::string();
+        };
         feuilleScores_->tabulation = [this] {
             if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = true;
             FocusFeuilleOuListe();
@@ -293,7 +300,9 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
 
 bool TArbitre::ChargeListeDifferee() {
     if (!session_.ListeEnAttente()) return session_.GrapheCharge();
-    if (session_.ChargeListeEnAttente(dialogue_)) {
+    const bool chargee = session_.ChargeListeEnAttente(dialogue_);
+    if (auto fin = std::exchange(finChargementListe, nullptr)) fin();
+    if (chargee) {
         if (gardeListe_ != nullptr) {
             qApp->removeEventFilter(gardeListe_);
             gardeListe_->deleteLater();
@@ -394,6 +403,19 @@ void TArbitre::ApresPremiereImage(std::function<void()> travail) {
 }
 
 bool TArbitre::eventFilter(QObject* o, QEvent* e) {
+    // The sheet's labels follow the sheet when the cumulative grid, the zoom or a dialog that
+    // hides the arbitration screen moves it, resizes it or puts it away.
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (feuilleScores_ != nullptr && !fermetureEnCours_ &&
+            (o == feuille_ || o == feuilleScores_ || o == feuilleScores_->viewport()))
+            ReplaceReperes();
+        break;
+    default: break;
+    }
     if (e->type() == QEvent::Enter)
         if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && !w->toolTip().isEmpty())
             Statut(w->toolTip().section('|', -1));
@@ -402,6 +424,7 @@ bool TArbitre::eventFilter(QObject* o, QEvent* e) {
 
 TArbitre::~TArbitre() {
     // The sheet's widgets go before the rules they read.
+    fermetureEnCours_ = true;
     zoneCumuls_.reset();
     delete feuille_;
     feuille_ = nullptr;
@@ -470,7 +493,8 @@ void TArbitre::CreeMenus() {
     });
     action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
     action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
-    QMenu* joueur = menuBar()->addMenu("&Joueurs");
+    // Its key is U: J opens "Jeu".
+    QMenu* joueur = menuBar()->addMenu("Jo&ueurs");
     joueur->setObjectName("MenuJoueur");
     QAction* insc =
         action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
@@ -840,12 +864,21 @@ void TArbitre::ChoixMotClick() {
         return;
     }
     Choix()->OuvreChoix(session_.partie->coupCourant);
-    if (!Choix()->Frame()->joue) {
-        coupVu_ = -1;
-        RedessineAuCoup(session_.partie->coupCourant);
-        EncadreSelection();
-    }
+    if (!Choix()->Frame()->joue) MontreCoupAffiche();
     FocusFeuilleOuListe();
+}
+
+void TArbitre::MontreCoupAffiche() {
+    // Board, ruler, list, captions and frame of the move the sheet shows, all of them.
+    coupVu_ = -1;
+    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && barres_ != nullptr) {
+        SelectionDeplacee(a->tableCourante, a->Coup());
+        return;
+    }
+    RedessineAuCoup(session_.partie->coupAffiche);
+    AfficheTopsCoup(session_.partie->coupAffiche);
+    klignote_.start();
+    EncadreSelection();
 }
 
 void TArbitre::ApresCoup(int coup, bool) {
@@ -888,8 +921,14 @@ void TArbitre::MoyenneModifiee(int coup, int) {
     if (barres_ != nullptr && coup == session_.partie->coupAffiche) AfficheTopsCoup(coup);
 }
 
+void TArbitre::ReplaceReperes() {
+    if (numCoup_ != nullptr) AfficheReperes(reperesTable_, reperesCoup_);
+}
+
 void TArbitre::AfficheReperes(int table, int coup) {
     if (feuilleScores_ == nullptr) return;
+    reperesTable_ = table;
+    reperesCoup_ = coup;
     if (numCoup_ == nullptr) {
         numCoup_ = new QLabel(centre_);
         numCoup_->setObjectName("StaticNumCoup");
@@ -1087,11 +1126,10 @@ void TArbitre::TopTopZoneClick(bool avecReliquat) {
         Choix()->OuvreChoix(session_.partie->coupCourant);
         session_.moteur->RestaureApresTopDesTops();
         quadrimier_->RectSelect()->hide();
-        // The choice closed: the list's line is framed again, not the zone's last top.
-        coupVu_ = -1;
-        RedessineAuCoup(session_.partie->coupCourant);
-        klignote_.start();
-        EncadreSelection();
+        // The choice closed: the displayed move again, its list's line framed, not the zone's
+        // last top.
+        MontreCoupAffiche();
+        FocusFeuilleOuListe();
     };
     quadrimier_->DebutSelectionZone();
 }
@@ -1105,8 +1143,7 @@ void TArbitre::TopTopEntiereClick(bool avecReliquat) {
     session_.ChercheTopsEntiere(avecReliquat);
     Choix()->OuvreChoix(session_.partie->coupCourant);
     session_.moteur->RestaureApresTopDesTops();
-    RedessineAuCoup(session_.partie->coupAffiche);
-    EncadreSelection();
+    MontreCoupAffiche();
     FocusFeuilleOuListe();
 }
 
@@ -1246,7 +1283,7 @@ ContexteResultats TArbitre::ContexteDesResultats() {
     c.cheminPartie = f.cheminPartie;
     c.sansSon = session_.Silencieux();
     c.placeListe = ListeSolutionsEcran().topLeft();
-    c.grandePolice = logicalDpiX() > 96;
+    c.grandePolice = plateforme::qt::GrandesPolices(this);
     c.confirmeFinSaisie = session_.confirmeFinSaisie;
     c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
     c.ouvreInscription = [this] {

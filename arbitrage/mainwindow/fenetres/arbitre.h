@@ -211,6 +211,10 @@ public:
     void MoyenneModifiee(int coup, int moyenne) override;
     // The labels StaticNumCoup and StaticNumTable over the sheet's current cell.
     void AfficheReperes(int table, int coup);
+    // The two labels again where the sheet now stands (it moved, changed size, scrolled or hid).
+    void ReplaceReperes();
+    // The screen back on the displayed move after a window showed another one.
+    void MontreCoupAffiche();
     RegletteTirage* Reglette() const { return reglette_; }
     // The draw, move-choice, game, extension and definitions windows and the chronometer are
     // built when first needed, or just after the main window's first frame (the chronometer
@@ -232,6 +236,9 @@ public:
     // list there). A list that cannot be loaded ends the program as a failed start does; false
     // then.
     bool ChargeListeDifferee();
+    // Told when the word list deferred to the first frame is loaded, or failed to load (the
+    // splash, which names that step, goes then).
+    std::function<void()> finChargementListe;
     TAttente* Attente() const { return attente_.get(); }
     QTimer& Klignote() { return klignote_; }
     // The solution list's rectangle on the screen (detached windows go over it).
@@ -300,6 +307,7 @@ private:
     int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)
     QLabel* numCoup_ = nullptr;
     QLabel* numTable_ = nullptr;
+    int reperesTable_ = -1, reperesCoup_ = 0;  // the cell the two labels point at
     bool fermetureAcceptee_ = false;
     std::unique_ptr<TSac> sac_;
     std::unique_ptr<TChoix> choix_;

@@ -78,7 +78,8 @@ void TArbitre::ConstruitMenusFeuille() {
     commande(joueur, "PurgeJoueurItem", "R.A.Z de la TABLE n° 1", PurgeJoueurClick);
 
     // "Tableur": the sheet as a whole.
-    QMenu* tableur = new QMenu("&Tableur", menuBar());
+    // Its key is B: T is the decision bar's "&Top=".
+    QMenu* tableur = new QMenu("Ta&bleur", menuBar());
     tableur->setObjectName("MenuTableur");
     menuBar()->insertMenu(menuBar()->findChild<QMenu*>("MenuOptions")->menuAction(), tableur);
     action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(this); });

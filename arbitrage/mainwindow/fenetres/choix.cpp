@@ -299,6 +299,21 @@ void TFrChoix::BValideDicoClick() {
     titreTop->setText(QString::fromStdString(l.titre));
     listTop->clear();
     for (const std::string& x : l.lignes) listTop->addItem(QString::fromStdString(x));
+    // The word's placements as the move's: those of the first one's score in red, the jokers
+    // underlined. The lines follow the second list, its empty slots left out.
+    if (!l.motInconnu) {
+        const ListeSolutions& annexe = s.moteur->listeAnnexe;
+        const int n = std::min<int>(s.moteur->nbListeAnnexe, kNbSolutionsCoup);
+        for (int i = 0, k = 0; i < n && k < listTop->count(); ++i) {
+            if (annexe[size_t(i)].mot[0] == 0) {
+                if (i == kLigneSouligneeChoix) ++k;
+                continue;
+            }
+            QListWidgetItem* item = listTop->item(k++);
+            FixeAspect(item, AspectLigneChoix(plateforme::qt::VersCp1252(item->text()), &annexe[size_t(i)],
+                                              s.PartieJoker(), annexe[0].score));
+        }
+    }
     if (l.motInconnu || l.lignes.empty()) plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, s.Silencieux());
     // The box is ready for the next word (Enter on it empty closes the panel).
     boxSaisie->clearEditText();

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <vector>
+
 namespace zozodurad::fenetres {
 
 void FixeAspect(QListWidgetItem* item, const AspectLigne& a) {
@@ -16,6 +18,8 @@ void FixeAspect(QListWidgetItem* item, const AspectLigne& a) {
 void DelegueCaracteres::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const bool choisie = option.state & QStyle::State_Selected;
     p->save();
+    // Nothing of a line (a joker's underline) spills onto the next one.
+    p->setClipRect(option.rect);
     p->fillRect(option.rect, choisie ? option.palette.highlight() : option.palette.base());
     const QString texte = index.data(Qt::DisplayRole).toString();
     const QVariantList v = index.data(kRoleAspect).toList();
@@ -39,6 +43,51 @@ void DelegueCaracteres::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->restore();
 }
 
+void DelegueTirageDirect::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const bool choisie = option.state & QStyle::State_Selected;
+    const QRect r = option.rect;
+    p->save();
+    p->setClipRect(r);
+    p->fillRect(r, choisie ? option.palette.highlight() : option.palette.base());
+    const QString texte = index.data(Qt::DisplayRole).toString();
+    const int n = lettresAjoutees_;
+    const bool rien = texte.startsWith(n == 0 ? QChar('-') : QChar(' '));
+    // The prefix "+E : " or "+EF : ", shown when its letters change from the row above.
+    const int debutMot = n == 0 ? 0 : n + 4;
+    bool prefixe = n > 0 && !rien;
+    if (prefixe && index.row() > 0) {
+        const QString avant = index.sibling(index.row() - 1, 0).data(Qt::DisplayRole).toString();
+        prefixe = avant.mid(1, n) != texte.mid(1, n);
+    }
+    // The first occurrences of the added letters in the word (a doubled letter: its first two).
+    std::vector<bool> souligne(size_t(texte.size()), false);
+    if (n > 0 && !rien) {
+        for (int k = 1; k <= n && k < texte.size(); ++k) {
+            for (int i = debutMot; i < texte.size(); ++i)
+                if (texte[i] == texte[k] && !souligne[size_t(i)]) {
+                    souligne[size_t(i)] = true;
+                    break;
+                }
+        }
+    }
+    QFont base = option.font;
+    const int pas = QFontMetrics(base).horizontalAdvance('R') + 1;
+    for (int i = 0; i < texte.size(); ++i) {
+        if (i < debutMot && !prefixe && !rien) continue;  // blanks in the prefix's place
+        const QChar c = texte[i];
+        QFont f = base;
+        const bool dansMot = i >= debutMot && !rien;
+        f.setBold(n > 0 && dansMot && !souligne[size_t(i)]);
+        f.setUnderline(souligne[size_t(i)]);
+        p->setFont(f);
+        QColor couleur = rien ? QColor(Qt::red) : c.isLower() ? QColor(Qt::magenta) : QColor(0x000080);
+        if (choisie) couleur = Qt::white;
+        p->setPen(couleur);
+        p->drawText(QRect(r.left() + 3 + i * pas, r.top(), pas, r.height()), Qt::AlignLeft | Qt::AlignVCenter, QString(c));
+    }
+    p->restore();
+}
+
 void FixeAspect(QListWidgetItem* item, const AspectLigneArbitre& a) {
     QByteArray souligne(qsizetype(a.souligne.size()), '0');
     for (size_t i = 0; i < a.souligne.size(); ++i)
@@ -52,6 +101,7 @@ void DelegueListeArbitre::paint(QPainter* p, const QStyleOptionViewItem& option,
     const bool selection = option.state & QStyle::State_Selected;
     const QRect r = option.rect;
     p->save();
+    p->setClipRect(r);
     p->fillRect(r, selection ? option.palette.highlight() : option.palette.base());
     const QString texte = index.data(Qt::DisplayRole).toString();
     const QVariantList v = index.data(kRoleAspectArbitre).toList();

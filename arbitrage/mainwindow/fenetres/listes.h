@@ -28,6 +28,22 @@ private:
     int gauche_;
 };
 
+// The three lists of the direct search on a draw (F7), a character at a time: `lettresAjoutees`
+// 0 for the words of the draw alone (and the shortest words), 1 or 2 for the words on one or two
+// more letters ("+E : MOT", "+EF : MOT"). Letters of the draw in navy, joker letters (lower case)
+// in fuchsia, white on the selected row; the "rien" row in red. On one or two more letters the
+// prefix is written only when it changes from the row above, the word is bold, and the first
+// occurrence of each added letter is underlined and not bold.
+class DelegueTirageDirect : public QStyledItemDelegate {
+public:
+    DelegueTirageDirect(QObject* parent, int lettresAjoutees)
+        : QStyledItemDelegate(parent), lettresAjoutees_(lettresAjoutees) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int lettresAjoutees_;
+};
+
 // The main window's solution list ArbList: its own drawing (ArbListDrawItem) and its keys. Only
 // Enter and Tab act among the keys typed; the arrows move in the list.
 inline constexpr int kRoleAspectArbitre = Qt::UserRole + 11;

@@ -22,6 +22,7 @@ namespace zozodurad::fenetres {
 namespace {
 
 constexpr std::size_t kTasDemarrage = std::size_t{2} << 20;
+constexpr const char* kLegendeChargementListe = "Chargement du dictionnaire";
 
 // The window at its place and size from the settings, then shown. Its picture is new memory for
 // its first paint: made before the show at the size the window will have, and a thread writes into
@@ -44,19 +45,20 @@ void Place(TArbitre& f, const Reglages& r) {
 
 // The splash stays over the main window until the window's first frame is painted, then goes at
 // once: removing a window waits for the display server, which is busy with the window manager
-// mapping the main window at that moment. A main window hidden before its first frame takes the
-// splash with it.
+// mapping the main window at that moment. When the word list waits for that frame, the splash
+// names its loading and goes once it is loaded. A main window hidden before its first frame
+// takes the splash with it.
 class RetraitSplash : public QObject {
 public:
-    RetraitSplash(std::unique_ptr<TSplash> ecran, QWidget& fenetre) : QObject(&fenetre), ecran_(std::move(ecran)) {
+    RetraitSplash(std::unique_ptr<TSplash> ecran, TArbitre& fenetre)
+        : QObject(&fenetre), ecran_(std::move(ecran)), fenetre_(fenetre) {
         fenetre.installEventFilter(this);
     }
 
     bool eventFilter(QObject* objet, QEvent* evenement) override {
         if (evenement->type() == QEvent::Hide) {
             objet->removeEventFilter(this);
-            ecran_.reset();
-            deleteLater();
+            Retire();
         } else if (evenement->type() == QEvent::Paint) {
             objet->removeEventFilter(this);
             // Queued: runs once this paint is handed to the display, before the work that waits
@@ -65,8 +67,13 @@ public:
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    ecran_.reset();
-                    deleteLater();
+                    if (!fenetre_.Session().ListeEnAttente() || !fenetre_.isVisible()) return Retire();
+                    // The caption is painted at once, which may let the loading run meanwhile:
+                    // the splash goes only once its caption is written.
+                    fenetre_.finChargementListe = [this] { chargee_ = true; };
+                    ecran_->Ecrit(QString::fromUtf8(kLegendeChargementListe));
+                    if (chargee_) return Retire();
+                    fenetre_.finChargementListe = [this] { Retire(); };
                 },
                 Qt::QueuedConnection);
         }
@@ -74,10 +81,16 @@ public:
     }
 
 private:
+    void Retire() {
+        ecran_.reset();
+        deleteLater();
+    }
     std::unique_ptr<TSplash> ecran_;
+    TArbitre& fenetre_;
+    bool chargee_ = false;
 };
 
-void RetireApresPremiereImage(std::unique_ptr<TSplash> ecran, QWidget& fenetre) {
+void RetireApresPremiereImage(std::unique_ptr<TSplash> ecran, TArbitre& fenetre) {
     new RetraitSplash(std::move(ecran), fenetre);
 }
 

@@ -78,6 +78,13 @@ void BoiteMot::Touche(const QKeyEvent& e) {
 void BoiteMot::Complete(std::string prefixe) {
     bool valide = false;
     const auto mots = arbitre_.Def()->DefinitionsPretes().ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide);
+    if (mots.empty()) {
+        // A letter that no word continues: the box keeps its text and the completions of it.
+        const QSignalBlocker bloque(boite_);
+        boite_->setEditText(plateforme::qt::DepuisCp1252(prefixe));
+        EtatBouton();
+        return;
+    }
     {
         const QSignalBlocker bloque(boite_);
         boite_->clear();

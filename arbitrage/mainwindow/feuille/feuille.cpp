@@ -24,7 +24,7 @@ using plateforme::qt::CouleurBGR;
 using plateforme::qt::DepuisCp1252;
 
 // The sheet's font size: 8 points on a screen of more than 96 pixels per inch (large fonts), else 10.
-int Police(const QPaintDevice* d) { return d != nullptr && d->logicalDpiX() > 96 ? 8 : 10; }
+int Police(const QPaintDevice* d) { return plateforme::qt::GrandesPolices(d) ? 8 : 10; }
 
 // `plus`: points above the sheet's size (the tables' headings and the cumulative grid take 10/12).
 void Ecrit(QPainter& p, const QRect& r, int dx, const aspect::Texte& t, const QString& texte, int plus = 0) {
@@ -78,10 +78,10 @@ public:
                 f.setBold(coup.gras);
                 p->setPen(CouleurBGR(aspect::kBleuMarine));
                 int x = 2;
-                for (char ch : coup.mot) {
-                    f.setUnderline(ch >= 'a' && ch <= 'z');  // a joker
+                for (const QChar ch : DepuisCp1252(f_.MotAffiche(coup.mot))) {
+                    f.setUnderline(ch.isLower());  // a joker, accented or not
                     p->setFont(f);
-                    p->drawText(rc.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, DepuisCp1252(std::string(1, ch)));
+                    p->drawText(rc.adjusted(x, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString(ch));
                     x += 9;
                 }
                 Ecrit(*p, rc, 141, t, QString::fromStdString(coup.reference));
@@ -169,6 +169,14 @@ Feuille::Feuille(Arbitrage& arbitrage, QWidget* parent) : QTableWidget(parent), 
     GrilleDessinee(*this);
     verticalHeader()->setDefaultSectionSize(20);
     DimensionneFeuille();
+}
+
+std::string Feuille::MotAffiche(const std::string& mot) const {
+    if (auto it = graphies_.find(mot); it != graphies_.end()) return it->second;
+    std::string g = graphie ? graphie(mot) : std::string();
+    if (g.empty()) return mot;
+    graphies_.emplace(mot, g);
+    return g;
 }
 
 void Feuille::DimensionneFeuille() {

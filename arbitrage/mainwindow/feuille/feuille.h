@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QTableWidget>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "arbitrage/mainwindow/arbitrage.h"
@@ -37,6 +38,11 @@ public:
     std::function<void()> negatifClick;
     std::function<void()> zoomClick;  // Ctrl+Z typed on the sheet
     std::function<void()> tabulation; // Tab: the keyboard to the solution list
+    // The display spelling (accents, Windows-1252) of a chosen word, jokers in lower case; empty
+    // while it cannot be known (the word list not loaded yet): the word as the record holds it.
+    std::function<std::string(const std::string&)> graphie;
+    // The display spelling of a move's word, kept once looked up.
+    std::string MotAffiche(const std::string& mot) const;
     Arbitrage& arbitrage() { return a_; }
     // Brings a cell into view by folding tables away on the left, never by sliding the identity
     // columns out of sight.
@@ -53,6 +59,7 @@ protected:
 private:
     void SuitSelection();
     Arbitrage& a_;
+    mutable std::map<std::string, std::string> graphies_;
     int premiereTable_ = 0;
     bool negatif_ = false;
 };

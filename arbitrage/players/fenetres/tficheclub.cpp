@@ -91,6 +91,13 @@ TFicheClub::TFicheClub(QWidget* parent, ContexteJoueurs& ctx) : QDialog(parent),
     connect(bFermer_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool TFicheClub::AvecCodeClub(const std::string& fede) const {
+    // A players file without any official player (a fresh installation) tells nothing of the
+    // federations: France, whose club codes the program checks, keeps its club field.
+    if (ctx_.fichiers.NbOfficiels() == 0) return fede == kPays[kFrance].code;
+    return ctx_.fichiers.FedeAvecCodeClub(fede);
+}
+
 void TFicheClub::ActiveBoutonsPays(bool actifs) {
     for (QRadioButton* r : pays_) {
         r->setEnabled(actifs);
@@ -130,9 +137,10 @@ void TFicheClub::PaysClick(int i) {
     for (int k = 0; k < 10; ++k) pays_[size_t(k)]->setChecked(k == i);
     const std::string code = kPays[i].code;
     editFede_->setText(QString::fromLatin1(code.c_str()));
-    if (ctx_.fichiers.FedeAvecCodeClub(code)) {
+    if (AvecCodeClub(code)) {
         editClub_->clear();
         groupClub_->show();
+        editClub_->setFocus();
     } else {
         // A federation without club codes: its club code is the federation itself.
         editClub_->setText(QString::fromLatin1(code.c_str()));
@@ -146,7 +154,8 @@ void TFicheClub::SynchroniseFede() {
     for (int i = 0; i < 10 && trouve < 0; ++i)
         if (code == kPays[i].code) trouve = i;
     for (int i = 0; i < 10; ++i) pays_[size_t(i)]->setChecked(i == trouve);
-    if (trouve >= 0 && ctx_.fichiers.FedeAvecCodeClub(code)) {
+    if ((trouve >= 0 && AvecCodeClub(code)) || !ctx_.fichiers.FichierJoueursPresent()) {
+        // Without a players file the club is typed without a federation ("--").
         groupClub_->show();
         editClub_->setFocus();
     } else {

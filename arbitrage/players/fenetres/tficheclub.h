@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 #include "arbitrage/players/fenetres/commun.h"
 
@@ -33,6 +34,8 @@ public:
 
 private:
     void ActiveBoutonsPays(bool actifs);
+    // Whether the federation gives its clubs codes of their own (its club field is shown).
+    bool AvecCodeClub(const std::string& fede) const;
     void SynchroniseFede();
     bool Verifie(std::string& code);
 

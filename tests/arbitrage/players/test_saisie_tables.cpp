@@ -240,6 +240,24 @@ TEST(SaisieInterclubs, EquipesEtCompteurs) {
     EXPECT_EQ(Champ(p->tables[10].nom), "--table vide--");
 }
 
+TEST(SaisieTables, LegendeCompteLesTablesInscrites) {
+    // The caption counts the registered tables, at opening as after a validation.
+    for (const int inscrits : {0, 1, 2, 4}) {
+        Forme f(TypePartie::Homologue);
+        for (int s = 0; s < inscrits; ++s) {
+            f.p->clesJoueur1[s] = 1000001 + s;
+            CopieChamp(f.p->tables[s].nom, "JOUEUR");
+        }
+        f.p->nbTables = inscrits;
+        f.p->nbInscrits = inscrits;
+        f.s.Ouvre();
+        const std::string attendu = "Saisie des inscriptions à une partie individuelle (Tournoi) - " +
+                                    std::to_string(inscrits) + (inscrits >= 2 ? " tables" : " table");
+        EXPECT_EQ(f.s.Legende(0, false), attendu);
+        EXPECT_EQ(f.s.Legende(0, true), attendu);
+    }
+}
+
 TEST(SaisieTables, PartiePayante) {
     Forme f(TypePartie::Simultane);
     ASSERT_TRUE(f.s.Payante(0));
@@ -248,6 +266,6 @@ TEST(SaisieTables, PartiePayante) {
     f.s.CochePaye(1, false);                 // «OPEN»
     EXPECT_EQ(f.p->tables[0].joueurOpen, 1);
     EXPECT_FALSE(f.s.Ligne(1, true).coche);
-    EXPECT_EQ(f.s.Legende(0, false), "Saisie des inscriptions à une partie individuelle (Simultané) - 2 table");
+    EXPECT_EQ(f.s.Legende(0, false), "Saisie des inscriptions à une partie individuelle (Simultané) - 1 table");
     EXPECT_FALSE(Forme(TypePartie::Simultane, true).s.Payante(0));   // pairs: always "Fixe"
 }

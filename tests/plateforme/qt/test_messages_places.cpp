@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,25 @@ TEST(Messages, LeServiceInstalleRepondALaPlaceDeLUtilisateur) {
     EXPECT_EQ(messages.demandes[1].texte, QStringLiteral("« été » inconnu !"));
     EXPECT_EQ(messages.demandes[1].boutons, QMessageBox::Ok);
     EXPECT_EQ(messages.demandes[1].icone, IconeMessage::Aucune);
+}
+
+// A short message under a long title: the box is wide enough for the whole title in its bar.
+TEST(Messages, LaBoiteLaisseLaPlaceDuTitre) {
+    essais_qt::Application();
+    const QString titre = QStringLiteral("Recherche directe sur un tirage");
+    int largeur = 0, titreLargeur = 0;
+    essais_qt::PendantModal([&] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        QFont gras = w->font();
+        gras.setBold(true);
+        titreLargeur = QFontMetrics(gras).horizontalAdvance(titre);
+        largeur = w->width();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    plateforme::qt::BoiteMessage(nullptr, QStringLiteral("Pas plus de 2 jokers !"), titre, IconeMessage::Avertissement);
+    EXPECT_GT(titreLargeur, 0);
+    EXPECT_GE(largeur, titreLargeur + 100);
 }
 
 TEST(Textes, Cp1252EtCouleurs) {

@@ -488,77 +488,91 @@ namespace {
 
 // A first start (no federation in the settings): the club record opens over the main window,
 // on France with the cursor in the club code; the code typed and Enter record the club, and the
-// federation goes to the settings file at once. The next start asks nothing.
+// federation goes to the settings file at once. The next start asks nothing. So also with the
+// empty players file of a fresh installation, which flags no federation as having club codes.
 TEST(Demarrage, FicheDuClubSansFederation) {
-    DossierProgramme d;
-    SANS_DONNEES_PASSE(d);
-    std::ofstream(d / "Fédé/Joueurs.csv", std::ios::binary)
-        << "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\nLEBRUN;ALICE;1234567;X;4A;A01;F;FR\r\n"
-           "DUPONT;Luc;1000001;;5B;A01;H;FR\r\nMARTIN;Jo;1000002;;6C;B02;H;FR\r\n"
-           "PEETERS;Anne;1000003;;5A;BLE;F;BE\r\n";
-    {
-        plateforme::FichierIni ini(d.Reglages_(), plateforme::CodageIni::Utf8);
-        ini.EcritChaine("Fédération", "Code", "");
-        ASSERT_TRUE(ini.Enregistre());
-    }
-    essais_qt::Application();  // the timers below need it
-    essais_qt::MessagesEnregistres messages;
-    essais_qt::GardeModale garde;
-    bool vue = false, principaleVisible = false, france = false;
-    QString focus, club;
-    // The record opens once the main window's first frame is on screen.
-    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* modale) {
-        auto* w = qobject_cast<QDialog*>(modale);
-        ASSERT_NE(w, nullptr);
-        ASSERT_EQ(w->objectName(), QStringLiteral("FicheClub"));
-        // Without a window manager the main window, shown just before, may keep the activation.
-        ASSERT_TRUE(Active(w));
-        vue = true;
-        principaleVisible = w->parentWidget() != nullptr && w->parentWidget()->isVisible();
-        france = Controle<QRadioButton>(w, "RB_France")->isChecked();
-        QWidget* saisie = QApplication::focusWidget();
-        ASSERT_NE(saisie, nullptr);
-        focus = saisie->objectName();
-        QTest::keyClicks(saisie, "a01");
-        club = Controle<QLineEdit>(w, "EditClub")->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the count box answered
-        if (w->isVisible()) {
-            ADD_FAILURE() << "la fiche du club est restée ouverte";
-            w->reject();
+    struct Cas {
+        const char* joueurs;
+        int trouves;
+    } const cas[] = {{"NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\nLEBRUN;ALICE;1234567;X;4A;A01;F;FR\r\n"
+                      "DUPONT;Luc;1000001;;5B;A01;H;FR\r\nMARTIN;Jo;1000002;;6C;B02;H;FR\r\n"
+                      "PEETERS;Anne;1000003;;5A;BLE;F;BE\r\n",
+                      2},
+                     {"", 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.trouves);
+        DossierProgramme d;
+        SANS_DONNEES_PASSE(d);
+        std::ofstream(d / "Fédé/Joueurs.csv", std::ios::binary | std::ios::trunc) << c.joueurs;
+        {
+            plateforme::FichierIni ini(d.Reglages_(), plateforme::CodageIni::Utf8);
+            ini.EcritChaine("Fédération", "Code", "");
+            ASSERT_TRUE(ini.Enregistre());
         }
-    });
-    {
+        essais_qt::Application();  // the timers below need it
+        essais_qt::MessagesEnregistres messages;
+        essais_qt::GardeModale garde;
+        bool vue = false, principaleVisible = false, france = false;
+        QString focus, club;
+        // The record opens once the main window's first frame is on screen.
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* modale) {
+            auto* w = qobject_cast<QDialog*>(modale);
+            ASSERT_NE(w, nullptr);
+            ASSERT_EQ(w->objectName(), QStringLiteral("FicheClub"));
+            // Without a window manager the main window, shown just before, may keep the activation.
+            ASSERT_TRUE(Active(w));
+            vue = true;
+            principaleVisible = w->parentWidget() != nullptr && w->parentWidget()->isVisible();
+            france = Controle<QRadioButton>(w, "RB_France")->isChecked();
+            QWidget* saisie = QApplication::focusWidget();
+            ASSERT_NE(saisie, nullptr);
+            focus = saisie->objectName();
+            QTest::keyClicks(saisie, "a01");
+            club = Controle<QLineEdit>(w, "EditClub")->text();
+            EXPECT_TRUE(Controle<QPushButton>(w, "BValider")->isEnabled());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the count box answered
+            if (w->isVisible()) {
+                ADD_FAILURE() << "la fiche du club est restée ouverte";
+                w->reject();
+            }
+        });
+        {
+            Lancement l(d);
+            ASSERT_EQ(l.code, 0);
+            EXPECT_FALSE(vue);
+            for (int i = 0; i < 400 && !vue; ++i) QTest::qWait(5);
+            EXPECT_TRUE(vue);
+            EXPECT_TRUE(principaleVisible);
+            EXPECT_TRUE(france);
+            EXPECT_EQ(focus, "EditClub");
+            EXPECT_EQ(club, "A01");
+            const std::vector<QString> textes = messages.Textes();
+            for (const auto& m : messages.demandes) EXPECT_NE(m.titre, QStringLiteral("Code incorrect"));
+            EXPECT_NE(std::find(textes.begin(), textes.end(),
+                                QString::fromUtf8("Joueur(s) trouvé(s) : %1").arg(c.trouves)),
+                      textes.end());
+            EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
+            EXPECT_EQ(l.Session().params.CodeFederation(), "A");
+            EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "FR");
+        }
+        // The club block reached the parameter file, and the next start opens no window.
+        QString ouverte;
+        essais_qt::PendantModal([&] {
+            if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ouverte = w->objectName();
+                w->reject();
+            }
+        });
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
-        EXPECT_FALSE(vue);
-        for (int i = 0; i < 400 && !vue; ++i) QTest::qWait(5);
-        EXPECT_TRUE(vue);
-        EXPECT_TRUE(principaleVisible);
-        EXPECT_TRUE(france);
-        EXPECT_EQ(focus, "EditClub");
-        EXPECT_EQ(club, "A01");
-        const std::vector<QString> textes = messages.Textes();
-        EXPECT_NE(std::find(textes.begin(), textes.end(), QString::fromUtf8("Joueur(s) trouvé(s) : 2")), textes.end());
+        // Past the first frame (its deferred windows are built), still nothing asked.
+        for (int i = 0; i < 400 && l.Fenetre().findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
+        ASSERT_NE(l.Fenetre().findChild<QDialog*>("Def"), nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(ouverte, QString());
         EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
-        EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "FR");
+        EXPECT_EQ(l.Session().params.NbJoueursClub(), c.trouves);
     }
-    // The club block reached the parameter file, and the next start opens no window.
-    QString ouverte;
-    essais_qt::PendantModal([&] {
-        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ouverte = w->objectName();
-            w->reject();
-        }
-    });
-    Lancement l(d);
-    ASSERT_EQ(l.code, 0);
-    // Past the first frame (its deferred windows are built), still nothing asked.
-    for (int i = 0; i < 400 && l.Fenetre().findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
-    ASSERT_NE(l.Fenetre().findChild<QDialog*>("Def"), nullptr);
-    QApplication::processEvents();
-    EXPECT_EQ(ouverte, QString());
-    EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
-    EXPECT_EQ(l.Session().params.NbJoueursClub(), 2);
 }
 
 }  // namespace

@@ -112,10 +112,16 @@ TEST_F(SaisieMot, PanneauDuMotDansLeChoix) {
         Touche(Qt::Key_Backspace);
         EXPECT_EQ(boite->currentText(), "MAISO");
         EXPECT_FALSE(bouton->isEnabled());
-        // A letter that no word continues is not taken.
+        // A letter that no word continues is not taken; the completions of the text stay, and
+        // Down walks them.
         Tape("q");
         EXPECT_EQ(boite->currentText(), "MAISO");
-        Tape("n");
+        EXPECT_GT(boite->count(), 1);
+        Touche(Qt::Key_Down);
+        EXPECT_TRUE(boite->currentText().startsWith("MAISO")) << boite->currentText().toStdString();
+        EXPECT_NE(boite->currentText(), "MAISO");
+        Touche(Qt::Key_Up);
+        EXPECT_EQ(boite->currentText(), "MAISON");
         // Enter: the possibilities of the word; the box is emptied for the next word.
         Touche(Qt::Key_Return);
         EXPECT_TRUE(c->isVisible());

@@ -173,7 +173,7 @@ TEST(FenetresJoueurs, InscriptionIndividuelle) {
     f.show();
     auto* editN = f.findChild<QLineEdit*>("EditN");
     auto* grille = f.findChild<QTableWidget*>("GrilleJoueur");
-    EXPECT_EQ(f.windowTitle(), "Saisie des inscriptions à une partie individuelle (Tournoi) - 1 table");
+    EXPECT_EQ(f.windowTitle(), "Saisie des inscriptions à une partie individuelle (Tournoi) - 0 table");
     // The entry starts on the arbiter's line; OK applies the first table and goes to row 1.
     EXPECT_TRUE(f.findChild<QPushButton*>("BtOk")->isEnabled());
     f.BtOkClick();
@@ -408,6 +408,48 @@ TEST(FenetresJoueurs, CodeClub) {
     Tape(editClub, "ble");
     f.BValiderClick();
     EXPECT_EQ(m.parametres.CodeFederation(), "BE");
+}
+
+// The empty players file of a fresh installation flags no federation: France keeps its club
+// field, by its button as by its typed code, and a French club records its code.
+TEST(FenetresJoueurs, CodeClubAvecFichierVide) {
+    Monde m;
+    m.dossier.Federal("");
+    ASSERT_TRUE(m.fichiers.ChargeFichierJoueurs().ok);
+    ASSERT_EQ(m.fichiers.NbOfficiels(), 0);
+    m.ctx.codeFede.clear();
+    TFicheClub f(nullptr, m.ctx);
+    f.Prepare();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    auto* groupClub = f.findChild<QGroupBox*>("GroupBoxClub");
+    auto* editClub = f.findChild<QLineEdit*>("EditClub");
+    auto* france = f.findChild<QRadioButton*>("RB_France");
+    EXPECT_TRUE(france->isChecked());
+    EXPECT_FALSE(groupClub->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), editClub);
+    // A click on France keeps the field and gives it the keys.
+    QTest::mouseClick(france, Qt::LeftButton, {}, QPoint(5, france->height() / 2));
+    EXPECT_TRUE(france->isChecked());
+    EXPECT_FALSE(groupClub->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), editClub);
+    Tape(QApplication::focusWidget(), "a01");
+    ASSERT_TRUE(f.findChild<QPushButton*>("BValider")->isEnabled());
+    Capture(&f, "TFicheClub_fichier_vide");
+    QTest::mouseClick(f.findChild<QPushButton*>("BValider"), Qt::LeftButton);
+    for (const auto& d : m.messages.demandes) EXPECT_NE(d.titre, "Code incorrect");
+    EXPECT_EQ(m.messages.Textes().back(), "Joueur(s) trouvé(s) : 0");
+    EXPECT_EQ(m.parametres.CodeClubAffiche(), "A01");
+    EXPECT_EQ(m.parametres.CodeFederation(), "A");
+    EXPECT_EQ(m.ctx.codeFede, "FR");
+    EXPECT_FALSE(f.isVisible());
+    // Another federation has no club codes to offer: its code is the club's.
+    f.Prepare();
+    f.show();
+    auto* senegal = f.findChild<QRadioButton*>("RB_Senegal");
+    QTest::mouseClick(senegal, Qt::LeftButton, {}, QPoint(5, senegal->height() / 2));
+    EXPECT_TRUE(groupClub->isHidden());
+    EXPECT_EQ(editClub->text(), "SN");
 }
 
 TEST(FenetresJoueurs, MiseAJourDuFichier) {

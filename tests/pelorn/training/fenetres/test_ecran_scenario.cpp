@@ -27,6 +27,7 @@
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/reglages.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
@@ -230,7 +231,7 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
             attente->stop();
             pseudo = true;
             // Its title whole, of fixed size: no maximise button.
-            EXPECT_GE(SaisieHigh->width(), plateforme::qt::LargeurPourTitre(*SaisieHigh));
+            EXPECT_GE(SaisieHigh->width(), plateforme::qt::LargeurPourTitre(SaisieHigh));
             EXPECT_EQ(SaisieHigh->minimumSize(), SaisieHigh->maximumSize());
             Capture("04_pseudo");
             CaseDeFermeture(SaisieHigh);

@@ -1,0 +1,399 @@
+// The arbiter's secondary windows on a real X display under a window manager (Xvfb and openbox):
+// where they stand and what they cover, what the splash says while the word list loads, the screen
+// after a window that showed another move closes, the sheet's labels, the menus reached by their
+// keys with the real questions answered, and the main window with large fonts. Screenshots go to
+// the build folder.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "plateforme/qt/police_suite.h"
+#include "tests/plateforme/qt/textes_coupes.h"
+
+namespace {
+
+using namespace essais_zozodurad;
+using essais_zozodurad::Touche;  // not the program's own
+
+bool Attends(const std::function<bool()>& condition, int ms) {
+    for (int t = 0; t < ms; t += 20) {
+        if (condition()) return true;
+        QTest::qWait(20);
+    }
+    return condition();
+}
+
+// The window manager has placed the window: its frame stands still.
+void Pose(QWidget* w) {
+    QRect avant;
+    Attends([&] {
+        const bool stable = avant == w->frameGeometry() && w->frameGeometry() != w->geometry();
+        avant = w->frameGeometry();
+        return stable;
+    }, 3000);
+}
+
+void CaptureEcran(QWidget* w, const QString& nom) {
+    // The display server repaints what a closed window uncovered.
+    QTest::qWait(300);
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    const QPixmap ecran = w->screen()->grabWindow(0);
+    ASSERT_FALSE(ecran.isNull());
+    EXPECT_TRUE(ecran.save(QStringLiteral(KB_CAPTURES) + "/" + nom + ".png"));
+}
+
+QRect SurLEcran(QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+
+// The definitions opened from the game overview (F9, a right click on a move) stand at the foot of
+// the main window, at most 800 pixels wide, and leave the overview's buttons in sight.
+TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TArbitre& f = l.Fenetre();
+    f.AutoSave().stop();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
+    Pose(&f);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(l.Session()));
+    f.RedessineAuCoup(l.Session().partie->coupAffiche);
+    ASSERT_TRUE(Active(&f));
+    TDef* def = f.Def();
+    bool vu = false;
+    QuandOuverte([&] { return static_cast<QWidget*>(f.Party()); }, [&](QWidget* p) {
+        vu = true;
+        Pose(p);
+        auto* liste = Controle<QListWidget>(p, "ListPartie");
+        QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier,
+                          liste->visualItemRect(liste->item(0)).center());
+        ASSERT_TRUE(Attends([&] { return def->isVisible(); }, 3000));
+        Pose(def);
+        QTest::qWait(200);
+        EXPECT_LE(def->frameGeometry().width(), 800);
+        EXPECT_EQ(essais_qt::TextesCoupes(def), QStringList());
+        const QRect definitions = def->frameGeometry();
+        for (const char* nom : {"BImprimer", "BEnregistrer", "BFermer"}) {
+            QWidget* b = Controle<QWidget>(p, nom);
+            EXPECT_FALSE(definitions.intersects(SurLEcran(b))) << nom;
+        }
+        EXPECT_TRUE(p->frameGeometry().bottom() < definitions.top());
+        CaptureEcran(&f, "definitions_sous_apercu");
+        // Its "Fermer" closes the definitions; the overview's closes the overview.
+        Clic(def->bFermeDef);
+        ASSERT_TRUE(Attends([&] { return !def->isVisible(); }, 3000));
+        Clic(Controle<QPushButton>(p, "BFermer"));
+    });
+    QTest::keyClick(&f, Qt::Key_F9);
+    EXPECT_TRUE(vu);
+    EXPECT_FALSE(f.Party()->isVisible());
+}
+
+// A game of three moves played, the fourth drawn: the program on screen, placed by the window
+// manager, with the keys.
+class TroisCoups : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SANS_DONNEES_PASSE(d);
+        ASSERT_EQ(l.Demarre(), 0);
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        f().AutoSave().stop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 10000));
+        Pose(&f());
+        s().sac.ChoisitHorloge([] { return int64_t(4242); });
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s()));
+        ASSERT_TRUE(TireUnCoup(s()));
+        s().FinTirage();
+        f().RedessineAuCoup(s().partie->coupAffiche);
+        ASSERT_TRUE(Active(&f()));
+    }
+    TArbitre& f() { return l.Fenetre(); }
+    SessionArbitrage& s() { return l.Session(); }
+    // The board, the ruler, the list and the decision captions are those of the move the sheet
+    // shows.
+    void UnSeulCoup() {
+        const int n = s().partie->coupAffiche;
+        EXPECT_EQ(f().FeuilleScores()->currentRow(), n + 1);
+        EXPECT_EQ(f().Plateau()->CoupAffiche(), n);
+        const LignesListe attendu = LignesListeSolutions(s().SolutionsDuCoup(n), s().NbPlacements(n),
+                                                         s().partie->coups[n].indexChoisi);
+        auto* liste = Controle<QListWidget>(&f(), "ArbList");
+        ASSERT_GT(liste->count(), 0);
+        EXPECT_EQ(plateforme::qt::VersCp1252(liste->item(0)->text()), attendu.lignes[0]);
+        const Reglette attendue = RegletteDuCoup(*s().partie, n, 20);
+        const Reglette& vue = f().Reglette()->Vue();
+        ASSERT_EQ(vue.lettres.size(), attendue.lettres.size());
+        for (size_t i = 0; i < vue.lettres.size(); ++i) EXPECT_EQ(vue.lettres[i].indexLettre, attendue.lettres[i].indexLettre);
+        const QString top = Controle<QPushButton>(&f(), "SBATop")->text().remove('&');
+        EXPECT_EQ(top, QString::fromStdString("Top=" + std::to_string(s().partie->coups[n].solution.score))) << top.toStdString();
+    }
+    DossierProgramme d;
+    Lancement l{d, false};
+};
+
+// The choice of the fourth move closed without playing: the screen stays on the move the sheet
+// shows (the list and the ruler of the fourth move came with the sheet, "Top=" and the frame of the
+// third). The list of a typed word's placements draws the top's lines in red.
+TEST_F(TroisCoups, LeChoixFermeSansJouerLaisseUnSeulCoup) {
+    bool vu = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        vu = true;
+        Pose(c);
+        ASSERT_TRUE(Active(c));
+        auto* liste = Controle<QListWidget>(c, "ListTop");
+        ASSERT_EQ(Focus(), liste);
+        // The word of the move's top, typed in the word panel: its placements, the first in red.
+        const Solution* top = s().SolutionDeLigne(0);
+        ASSERT_NE(top, nullptr);
+        Touche(Qt::Key_E);
+        for (const char* x = top->mot; *x != 0; ++x) QTest::keyClick(Focus(), char(std::toupper(*x)));
+        if (Controle<QComboBox>(c, "BoxSaisie")->currentText() != "") Touche(Qt::Key_Return);
+        ASSERT_GT(liste->count(), 0);
+        const QVariantList aspect = liste->item(0)->data(kRoleAspect).toList();
+        EXPECT_TRUE(aspect.value(3).toBool()) << liste->item(0)->text().toStdString();
+        CaptureEcran(c, "choix_mot_saisi");
+        // Back to the move's list, then "Fermer" without playing.
+        Touche(Qt::Key_Return);
+        ASSERT_EQ(Focus(), liste);
+        Touche(Qt::Key_F);
+    });
+    Touche(Qt::Key_F5);
+    ASSERT_TRUE(vu);
+    ASSERT_EQ(s().partie->coups[3].joue, 0);
+    UnSeulCoup();
+    CaptureEcran(&f(), "choix_ferme_sans_jouer");
+}
+
+// The cumulative grid opened and closed: the two position labels stand again at the sheet's
+// current cell; during the new-game dialogs the arbitration screen and its labels are away.
+// The sheet writes its words with their accents.
+TEST_F(TroisCoups, LesReperesSuiventLaFeuille) {
+    zozodurad::Feuille* feuille = f().FeuilleScores();
+    EXPECT_EQ(feuille->MotAffiche("ETE"), "\xC9T\xC9");
+    QTest::keyClick(feuille, Qt::Key_Up);  // the sheet on the third move
+    QTest::qWait(50);
+    auto* numTable = f().findChild<QLabel*>("StaticNumTable");
+    auto* numCoup = f().findChild<QLabel*>("StaticNumCoup");
+    ASSERT_NE(numTable, nullptr);
+    auto place = [&] {
+        const QModelIndex i = feuille->currentIndex();
+        const QRect cellule(feuille->viewport()->mapToGlobal(feuille->visualRect(i).topLeft()), feuille->visualRect(i).size());
+        EXPECT_TRUE(numTable->isVisible());
+        EXPECT_EQ(numTable->mapToGlobal(QPoint(0, 0)).x(), cellule.left());
+        EXPECT_EQ(numTable->mapToGlobal(QPoint(0, numTable->height())).y(), feuille->viewport()->mapToGlobal(QPoint(0, 0)).y());
+        EXPECT_NEAR(numCoup->mapToGlobal(QPoint(0, numCoup->height() / 2)).y(), cellule.center().y(), 1);
+    };
+    place();
+    for (QAction* a : f().findChildren<QAction*>())
+        if (a->objectName() == "CumulItem") a->trigger();
+    QTest::qWait(50);
+    auto* grille = f().findChild<QWidget*>("GrilleCumul");
+    ASSERT_TRUE(grille->isVisible());
+    CaptureEcran(&f(), "grille_cumuls");
+    QTest::keyClick(Focus(), Qt::Key_Escape);
+    QTest::qWait(50);
+    ASSERT_FALSE(grille->isVisible());
+    place();
+    CaptureEcran(&f(), "grille_cumuls_fermee");
+    // "Débuter une nouvelle partie" over a game in progress: its question, then the game type.
+    bool labelsCaches = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* question = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(question, nullptr);
+        QuandOuverte([&] {
+            QWidget* m = QApplication::activeModalWidget();
+            return m != nullptr && qobject_cast<QMessageBox*>(m) == nullptr ? m : nullptr;
+        }, [&](QWidget* type) {
+            labelsCaches = !numTable->isVisible() && !numCoup->isVisible();
+            Pose(type);
+            CaptureEcran(type, "nouvelle_partie_type");
+            QTest::keyClick(type, Qt::Key_Escape);
+        });
+        Clic(question->button(QMessageBox::Ok));
+    });
+    for (QAction* a : f().findChildren<QAction*>())
+        if (a->objectName() == "NewPartieItem") a->trigger();
+    EXPECT_TRUE(labelsCaches);
+    QTest::qWait(50);
+    place();
+}
+
+// The direct search on a draw (F7) writes the joker letters of its words in fuchsia.
+TEST_F(TroisCoups, LaRechercheDirecteMontreLesJokersEnFuchsia) {
+    bool vu = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        vu = true;
+        Pose(w);
+        ASSERT_TRUE(Active(w));
+        auto* edit = Controle<QComboBox>(w, "SeptEdit");
+        ASSERT_EQ(Focus(), edit);
+        edit->lineEdit()->selectAll();
+        QTest::keyClick(Focus(), Qt::Key_Delete);
+        for (char c : std::string("ETAIS?")) QTest::keyClick(Focus(), c);
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        auto* sec = Controle<QListWidget>(w, "ListSec");
+        ASSERT_GT(sec->count(), 1);
+        sec->clearSelection();
+        sec->setCurrentRow(-1);
+        QTest::qWait(50);
+        const QImage image = sec->viewport()->grab().toImage();
+        int fuchsia = 0, marine = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                fuchsia += c == QColor(Qt::magenta) ? 1 : 0;
+                marine += c == QColor(0x000080) ? 1 : 0;
+            }
+        EXPECT_GT(fuchsia, 0);
+        EXPECT_GT(marine, 0);
+        CaptureEcran(w, "recherche_directe_jokers");
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    Touche(Qt::Key_F7);
+    EXPECT_TRUE(vu);
+}
+
+// The splash names the word list's loading, which comes after the main window's first frame, and
+// goes once the list is there.
+TEST(EcranReelFenetres, LeSplashNommeLeChargementDuDictionnaire) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    struct Legendes : QObject {
+        std::vector<QString> textes;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && o->objectName() == "LabSplash") {
+                const QString t = static_cast<QLabel*>(o)->text();
+                if (!t.isEmpty() && (textes.empty() || textes.back() != t)) textes.push_back(t);
+            }
+            return false;
+        }
+    } legendes;
+    qApp->installEventFilter(&legendes);
+    Lancement l(d, false);
+    ASSERT_EQ(fenetres::Demarre(l.programme, d.Chemin(), d.Reglages_(), true), 0);
+    ASSERT_TRUE(Attends([&] { return !l.Session().ListeEnAttente() && QApplication::topLevelWidgets().size() > 0; }, 20000));
+    const bool parti = Attends([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Splash" && w->isVisible()) return false;
+        return true;
+    }, 5000);
+    ASSERT_TRUE(parti);
+    qApp->removeEventFilter(&legendes);
+    EXPECT_TRUE(l.Session().GrapheCharge());
+    EXPECT_NE(std::find(legendes.textes.begin(), legendes.textes.end(), QStringLiteral("Chargement du dictionnaire")),
+              legendes.textes.end());
+    EXPECT_EQ(legendes.textes.back(), QStringLiteral("Chargement du dictionnaire"));
+}
+
+// The resets of the sheet, reached from the menus by their keys, the real question answered with
+// its OK button: "R.A.Z. du COUP" empties the displayed move's points, "R.A.Z. de la TABLE" the
+// current table's.
+TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
+    zozodurad::Feuille* feuille = f().FeuilleScores();
+    const int coup = s().partie->coupAffiche;
+    ASSERT_EQ(coup, 2);
+    // The current table's points of the third move, typed on the sheet.
+    const int top = s().partie->coups[coup].solution.score;
+    auto tape = [&] {
+        feuille->setFocus();
+        const int t = s().arbitrage->tableCourante;
+        for (char c : std::to_string(top)) QTest::keyClick(feuille, c);
+        QTest::keyClick(feuille, Qt::Key_Return);
+        EXPECT_EQ(s().partie->tables[t].points[coup], top);
+        return t;
+    };
+    auto raz = [&](Qt::Key menu, const char* titre) {
+        QString question;
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+            auto* boite = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(boite, nullptr);
+            question = boite->windowTitle() + " | " + boite->text();
+            CaptureEcran(w, QString("raz_") + QString::fromUtf8(titre).left(14).replace(' ', '_'));
+            Clic(boite->button(QMessageBox::Ok));
+        });
+        // The menu by its key, as the referee's left hand does, then the item by its key.
+        ASSERT_TRUE(Active(&f()));
+        QTest::keyClick(Focus(), menu, Qt::AltModifier);
+        ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Z);
+        Attends([&] { return !question.isEmpty(); }, 3000);
+        EXPECT_TRUE(question.startsWith(QString::fromUtf8(titre))) << question.toStdString();
+        EXPECT_TRUE(question.endsWith(QString::fromUtf8("R.A.Z. IRRÉVERSIBLE : ÊTES-VOUS SÛR ?"))) << question.toStdString();
+    };
+    const int t1 = tape();
+    raz(Qt::Key_B, "R.A.Z. du COUP n° 3");
+    EXPECT_EQ(s().partie->tables[t1].points[coup], -1);
+    const int t2 = tape();
+    QTest::keyClick(feuille, Qt::Key_Left);  // back on that table
+    QTest::keyClick(feuille, Qt::Key_Left);
+    QTest::keyClick(feuille, Qt::Key_Left);
+    const int t = s().arbitrage->tableCourante;
+    raz(Qt::Key_U, "R.A.Z. de la TABLE n° ");
+    for (int m = 0; m <= coup; ++m) EXPECT_EQ(s().partie->tables[t].points[m], -1) << m;
+    EXPECT_GE(t2, 0);
+}
+
+// From the move choice, "Prolonge" and "Benjamins" open the extensions window over it: a click on
+// a line frames its word, a right click shows its definitions, "Fermer" closes it and gives the
+// choice its keys back.
+TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
+    int vus = 0;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        Pose(c);
+        ASSERT_TRUE(Active(c));
+        for (Qt::Key k : {Qt::Key_P, Qt::Key_B}) {
+            QuandOuverte([&] { return static_cast<QWidget*>(f().Prol()); }, [&](QWidget* p) {
+                ++vus;
+                Pose(p);
+                auto* liste = Controle<QListWidget>(p, "ListBenjaminTop");
+                EXPECT_FALSE(Controle<QLabel>(p, "TitreBenjamin")->text().isEmpty());
+                EXPECT_EQ(essais_qt::TextesCoupes(p), QStringList());
+                if (liste->count() > 0 && !liste->item(0)->text().trimmed().isEmpty()) {
+                    const QPoint ligne = liste->visualItemRect(liste->item(0)).center();
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ligne);
+                    QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier, ligne);
+                    Attends([&] { return f().Def()->isVisible(); }, 2000);
+                }
+                CaptureEcran(p, k == Qt::Key_P ? "prolongements" : "benjamins");
+                Clic(Controle<QPushButton>(p, "BBenjaminFerme"));
+            });
+            QTest::keyClick(Focus(), k);
+            EXPECT_FALSE(f().Prol()->isVisible());
+            ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 2000));
+        }
+        Touche(Qt::Key_F);
+    });
+    Touche(Qt::Key_F5);
+    EXPECT_EQ(vus, 2);
+}
+
+// Large fonts (a screen of more than 96 pixels per inch; the test is run a second time on a
+// display of 120, KB_GRANDES_POLICES set): the sheet takes its smaller font and every text of the main window stays
+// whole.
+TEST_F(TroisCoups, GrandesPolices) {
+    const bool grandes = plateforme::qt::GrandesPolices(&f());
+    EXPECT_EQ(grandes, !qEnvironmentVariableIsEmpty("KB_GRANDES_POLICES"));
+    zozodurad::Feuille* feuille = f().FeuilleScores();
+    EXPECT_EQ(plateforme::qt::GrandesPolices(feuille->viewport()), grandes);
+    // The words of the sheet fit their column: its move column is as wide as the designed one.
+    const QRect mot = feuille->visualRect(feuille->model()->index(1, 1));
+    QFont police = plateforme::qt::PoliceSuite("Arial", grandes ? 8 : 10);
+    QFontMetrics m(police, feuille->viewport());
+    EXPECT_LE(m.horizontalAdvance(QString::fromUtf8("Partie en cours...  3 coups.  151 points")), 2 * mot.width());
+    EXPECT_EQ(essais_qt::TextesCoupes(&f()), QStringList());
+    CaptureEcran(&f(), grandes ? "grandes_polices" : "polices_normales");
+}
+
+}  // namespace
