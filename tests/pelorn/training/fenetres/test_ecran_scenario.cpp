@@ -27,7 +27,6 @@
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/reglages.h"
-#include "plateforme/qt/places.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
