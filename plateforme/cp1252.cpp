@@ -160,6 +160,21 @@ TexteWindows1252 EnWindows1252(std::string_view octets) {
     return r;
 }
 
+TexteWindows1252 LignesEnWindows1252(std::string_view octets) {
+    TexteWindows1252 r;
+    r.texte.reserve(octets.size());
+    while (!octets.empty()) {
+        const size_t fin = octets.find('\n');
+        const size_t n = fin == std::string_view::npos ? octets.size() : fin + 1;
+        const TexteWindows1252 ligne = EnWindows1252(octets.substr(0, n));
+        r.texte += ligne.texte;
+        r.etaitUtf8 = r.etaitUtf8 || ligne.etaitUtf8;
+        r.caracteresPerdus += ligne.caracteresPerdus;
+        octets.remove_prefix(n);
+    }
+    return r;
+}
+
 char MinusculeWindows1252(char octet) {
     const auto o = static_cast<unsigned char>(octet);
     if (o >= 'A' && o <= 'Z') return static_cast<char>(o + 0x20);

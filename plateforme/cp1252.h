@@ -48,6 +48,10 @@ struct TexteWindows1252 {
 };
 TexteWindows1252 EnWindows1252(std::string_view octets);
 
+// The same, decided line by line: a file kept in Windows-1252 to which a UTF-8 editor appended
+// lines (or the other way round) reads right on every line. Line ends are kept as they are.
+TexteWindows1252 LignesEnWindows1252(std::string_view octets);
+
 // Lower case of one Windows-1252 byte: A-Z, the accented capitals À-Þ (× excepted), and
 // Š Œ Ž Ÿ; every other byte unchanged.
 char MinusculeWindows1252(char octet);

@@ -171,6 +171,12 @@ bool Arbitrage::NouvellePartie(bool chargement) {
 }
 
 void Arbitrage::VideArbitrage() {
+    // A table left during the previous game plays again in this one: only the vacant tables
+    // stay out of the count (of the title's players among others).
+    int vides = 0;
+    for (int t = 0; t < std::clamp(partie_.nbTables, 0, kNbTables); ++t)
+        if (TableVide(partie_.tables[t])) ++vides;
+    partie_.nbTablesHorsJeu = uint8_t(vides);
     for (Joueur& j : partie_.tables) {
         j.avertissements = 0;
         j.pointsAvertissements = 0;

@@ -70,6 +70,9 @@ void Sac::Compte(char lettre, int sens) {
 
 void Sac::PrepareSac(const parametres::ParametresPartie& parametres) {
     for (int e = 0; e < kNbLettres; ++e) CopieEntreeLettre(parametres, e, partie_.lettres[e], true);
+    chevalet = Chevalet{};
+    instantane_ = Instantane{};
+    jokerDansTirage_ = false;
     PrepareSacRejeu();
 }
 

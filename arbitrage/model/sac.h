@@ -70,7 +70,8 @@ public:
     void ChoisitHorloge(Horloge h) { horloge_ = std::move(h); }
     plateforme::GenerateurC& Generateur() { return generateur_; }
 
-    // A new game: the 27 letter entries copied whole from the parameters, the bag full.
+    // A new game: the 27 letter entries copied whole from the parameters, the bag full and the
+    // rack empty (nothing of the previous game's last rack is kept).
     void PrepareSac(const parametres::ParametresPartie& parametres);
     // The bag full again from the game's own letter set (replay of a saved game).
     void PrepareSacRejeu();

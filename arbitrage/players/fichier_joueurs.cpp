@@ -77,12 +77,13 @@ TexteLu LitTexteBrut(const std::string& chemin) {
     return r;
 }
 
-// The text of a players file in Windows-1252, whatever its writer's encoding (a file saved by
-// a UTF-8 editor is converted, so that nothing of it is ever stored or shown garbled).
+// The text of a players file in Windows-1252, whatever its writers' encodings, decided line by
+// line (a file saved by a UTF-8 editor, or a UTF-8 line added to a Windows-1252 file, is
+// converted, so that nothing of it is ever stored or shown garbled).
 std::string LitTexte(const std::string& chemin, bool* trouve = nullptr) {
     TexteLu lu = LitTexteBrut(chemin);
     if (trouve) *trouve = lu.trouve;
-    return plateforme::EnWindows1252(lu.texte).texte;
+    return plateforme::LignesEnWindows1252(lu.texte).texte;
 }
 
 // Why a text is no players file (empty when it may be one): control bytes, or a line longer
@@ -254,10 +255,10 @@ ResultatChargement FichiersJoueurs::ChargeDepuisTextes(std::string_view federal,
                                                        bool federalPresent) {
     present_ = federalPresent;
     ResultatChargement r{true, {}};
-    // Either file may come from a UTF-8 editor: converted. A file that is not text at all is
+    // Either file, or some of its lines, may come from a UTF-8 editor: converted. A file that is not text at all is
     // left out, with a message, instead of loading its bytes as players.
-    std::string federalLu = plateforme::EnWindows1252(federal).texte;
-    std::string ajoutesLu = plateforme::EnWindows1252(ajoutes).texte;
+    std::string federalLu = plateforme::LignesEnWindows1252(federal).texte;
+    std::string ajoutesLu = plateforme::LignesEnWindows1252(ajoutes).texte;
     for (auto [texte, nom] : {std::pair{&federalLu, kNomFichierJoueurs}, std::pair{&ajoutesLu, kNomFichierAjoutes}}) {
         const std::string refus = RefusFichierJoueurs(*texte);
         if (refus.empty()) continue;
@@ -472,7 +473,7 @@ ResultatChargement FichiersJoueurs::InstalleFichierFederal(const std::string& ch
         return {false, "Le fichier « " + cheminCandidat +
                            " » est bien trop grand pour un fichier de joueurs : le fichier actuel est conservé."};
     // Installed in Windows-1252 whatever the candidate's encoding.
-    const std::string texte = plateforme::EnWindows1252(lu.texte).texte;
+    const std::string texte = plateforme::LignesEnWindows1252(lu.texte).texte;
     if (const std::string refus = RefusFichierJoueurs(texte); !refus.empty())
         return {false, "Le fichier « " + cheminCandidat + " » " + refus + " : le fichier actuel est conservé."};
     // Lines with their ends, as the candidate holds them.

@@ -165,8 +165,17 @@ std::string HoteEnvoi(std::string_view serveur) {
     return adresse.substr(debut, adresse.find('/', debut) - debut);
 }
 
-std::vector<std::string> LignesEchecEnvoi(std::string_view site) {
-    return {
+namespace {
+// The results may have reached the server although nothing says so.
+void AjoutePeutEtreRecu(std::vector<std::string>& lignes, std::string_view quand) {
+    lignes.push_back("Aucun accusé de réception n'a été reçu.");
+    lignes.push_back("Le serveur a pu recevoir les résultats" + std::string(quand) + " :");
+    lignes.push_back("vérifiez sur le site avant de les envoyer à nouveau.");
+}
+}  // namespace
+
+std::vector<std::string> LignesEchecEnvoi(std::string_view site, bool peutEtreRecu) {
+    std::vector<std::string> l = {
         "------------------------------------------",
         "    Problème de connexion                 ",
         "------------------------------------------",
@@ -175,17 +184,21 @@ std::vector<std::string> LignesEchecEnvoi(std::string_view site) {
         "Assurez-vous que le site " + std::string(site) + " est accessible, et qu'un logiciel",
         "de type «pare-feu» (firewall) n'empêche pas Kalimbor d'accéder à Internet.",
     };
+    if (peutEtreRecu) {
+        l.emplace_back();
+        AjoutePeutEtreRecu(l, " sans avoir pu répondre");
+    }
+    return l;
 }
 
 std::vector<std::string> LignesEnvoiAnnule() {
-    return {
+    std::vector<std::string> l = {
         "------------------------------------------",
         "    Envoi annulé                          ",
         "------------------------------------------",
-        "Aucun accusé de réception n'a été reçu.",
-        "Le serveur a pu recevoir les résultats avant l'annulation :",
-        "vérifiez sur le site avant de les envoyer à nouveau.",
     };
+    AjoutePeutEtreRecu(l, " avant l'annulation");
+    return l;
 }
 
 std::vector<std::string> LignesReponse(std::string_view corps) {

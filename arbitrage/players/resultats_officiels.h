@@ -56,8 +56,10 @@ std::string AdresseEnvoi(std::string_view serveur);
 // The host of that address, named in the failure message.
 std::string HoteEnvoi(std::string_view serveur);
 
-// The lines shown in place of the reply when the upload failed (UTF-8).
-std::vector<std::string> LignesEchecEnvoi(std::string_view site);
+// The lines shown in place of the reply when the upload failed (UTF-8). `peutEtreRecu`: the
+// request went out and no answer came back (no answer in time, the connection cut): the
+// server may have taken the results, which are to be checked before sending them again.
+std::vector<std::string> LignesEchecEnvoi(std::string_view site, bool peutEtreRecu = false);
 // What the acknowledgement field says when the arbiter cancelled a send (UTF-8): the server may
 // have taken the results before the cancel, so they are to be checked before sending again.
 std::vector<std::string> LignesEnvoiAnnule();

@@ -5,7 +5,8 @@
 
 namespace plateforme::qt {
 
-// Sends a file to the trash; false when it cannot go there (the file then stays where it was).
+// Sends a file to the user's trash (freedesktop layout, the trash made when missing); false when
+// it cannot go there (the file then stays where it was).
 bool EnvoieCorbeille(const std::string& chemin);
 
 // Tests point the trash at a folder of their own: files are moved into it (a name already

@@ -102,6 +102,18 @@ TEST(Cp1252, TexteUtf8ProbableConvertiEnWindows1252) {
     }
 }
 
+// Decided line by line: a Windows-1252 file with a UTF-8 line appended reads right on both;
+// line ends and the byte order mark of the first line are handled as for a whole file.
+TEST(Cp1252, EncodageDecideLigneParLigne) {
+    const TexteWindows1252 t = LignesEnWindows1252("\xEF\xBB\xBF" "Chloé\r\nNo\xE9mie\r\nŁéa\nZo\xE9");
+    EXPECT_EQ(t.texte, "Chlo\xE9\r\nNo\xE9mie\r\n?\xE9" "a\nZo\xE9");
+    EXPECT_TRUE(t.etaitUtf8);
+    EXPECT_EQ(t.caracteresPerdus, 1u);
+    EXPECT_EQ(LignesEnWindows1252("A\xC9\r\nB").texte, "A\xC9\r\nB");
+    EXPECT_FALSE(LignesEnWindows1252("A\xC9\r\nB").etaitUtf8);
+    EXPECT_EQ(LignesEnWindows1252("").texte, "");
+}
+
 }  // namespace
 
 TEST(Cp1252, AjouteUtf8GardeLeTexteBienForme) {

@@ -279,6 +279,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         RedessineAuCoup(session_.partie->coupAffiche);
         DimensionneFeuille();
     };
+    session.apresNouvellePartie = [this] { ApresNouvellePartie(); };
     session.afficheTitre = [this] { AfficheTitre(); };
     session.demandeNomPartie = [this](bool copie, const std::string& nom) {
         return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
@@ -434,6 +435,7 @@ TArbitre::~TArbitre() {
     session_.apresCoup = nullptr;
     session_.ChoisitDialogue(nullptr);
     session_.apresChargement = nullptr;
+    session_.apresNouvellePartie = nullptr;
     session_.afficheTitre = nullptr;
     session_.demandeNomPartie = nullptr;
     session_.sac.ChoisitObservateur(nullptr);
@@ -693,7 +695,7 @@ void TArbitre::Dispose() {
     attente_->move(gauche + 10, hautListe + 10);
     AfficheTopsCoup(session_.partie->coupAffiche);
     if (!session_.partie->coups[session_.partie->coupAffiche].tire || !demarrageEnCours) {
-        quadrimier_->Surcouche()->hide();
+        quadrimier_->EffaceCadre();
     }
     RedessineAuCoup(session_.partie->coupAffiche);
     EncadreSelection();
@@ -842,7 +844,7 @@ void TArbitre::TirLettreClick() {
         return;
     }
     quadrimier_->AfficheGrilleAuCoup(p.coupCourant);
-    quadrimier_->Surcouche()->hide();
+    quadrimier_->EffaceCadre();
     klignote_.stop();
     bool garde = true;
     if (session_.DebutTirage()) garde = Sac()->OuvreTirage();
@@ -901,6 +903,16 @@ void TArbitre::ApresCoup(int coup, bool) {
         DimensionneFeuille();
         if (feuilleScores_->isEnabled() && !zoom_) feuilleScores_->setFocus();
     }
+}
+
+void TArbitre::ApresNouvellePartie() {
+    quadrimier_->EffaceCadre();
+    quadrimier_->AfficheCoordonnees(-1, -1);
+    coupVu_ = -1;
+    if (barres_ != nullptr) barres_->Vide();
+    if (hoteTableau_ != nullptr) hoteTableau_->NouvellePartie();
+    RedessineAuCoup(0);
+    AfficheTopsCoup(0);
 }
 
 void TArbitre::SelectionDeplacee(int table, int coup) {
@@ -1215,7 +1227,7 @@ void TArbitre::MEnregBMPClick() {
 
 bool TArbitre::EnregistreImageGrille(const QString& fichier) {
     klignote_.stop();
-    quadrimier_->Surcouche()->hide();
+    quadrimier_->EffaceCadre();
     quadrimier_->AfficheTuilesGrille();
     quadrimier_->AfficheCoordonnees(-1, -1);
     const bool ok = quadrimier_->grab().save(fichier, "BMP");

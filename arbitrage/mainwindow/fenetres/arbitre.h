@@ -168,6 +168,9 @@ public:
     void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete);
     void Statut(const QString& texte);
     void ApresCoup(int coup, bool fin);
+    // Whatever road set a new game up: nothing of the previous game stays in sight (no frame
+    // blinking, no rack on the ruler or the display board, no status text, no list).
+    void ApresNouvellePartie();
 
     Quadrimier* Plateau() const { return quadrimier_; }
     zozodurad::Feuille* FeuilleScores() const { return feuilleScores_; }

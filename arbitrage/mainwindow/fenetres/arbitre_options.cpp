@@ -159,7 +159,7 @@ void TArbitre::NewPartieClick() {
         RafraichitFeuille();
         feuilleScores_->scrollToTop();
     }
-    quadrimier_->Surcouche()->hide();
+    quadrimier_->EffaceCadre();
     klignote_.stop();
     quadrimier_->AfficheCoordonnees(-1, -1);
     f.SauvePartie();
@@ -170,6 +170,7 @@ void TArbitre::NewPartieClick() {
     if (r.mode == 0) {
         MontreEcranArbitrage();
         klignote_.start();
+        EncadreSelection();
         return;
     }
     f.memesTables = r.memesTables;
@@ -190,6 +191,7 @@ void TArbitre::NewPartieClick() {
             MontreEcranArbitrage();
             f.ChargeDernierePartie();
             klignote_.start();
+            EncadreSelection();
             return;
         }
         f.cheminPartie = *nom;
@@ -200,12 +202,9 @@ void TArbitre::NewPartieClick() {
     f.EcritParametresPartie();
     MontreEcranArbitrage();
     RedessineAspect();
-    // The board, the ruler and the list of the empty game, nothing framed.
-    coupVu_ = -1;
-    quadrimier_->Surcouche()->hide();
-    RedessineAuCoup(0);
-    AfficheTopsCoup(0);
-    hoteTableau_->NouvellePartie();
+    // The board, the ruler and the list of the empty game, nothing framed (the new game's
+    // reset showed them; the aspect drawn again, they are shown once more).
+    ApresNouvellePartie();
     DimensionneFeuille();
     AfficheTitre();
     klignote_.start();

@@ -97,7 +97,8 @@ QMenu* HoteTableau::CreeMenu(QWidget* parent) {
 
 void HoteTableau::MajMenu() {
     if (menu_ == nullptr) return;
-    menu_->menuAction()->setVisible(QGuiApplication::screens().size() > 1);
+    // Shown with one screen too: the board's options are set ahead, and showing the board says
+    // that the second screen is missing.
     affiche_->setEnabled(!Affiche());
     cache_->setEnabled(Affiche());
 }

@@ -176,6 +176,17 @@ void BarresEtat::Ligne(const QString& texte) {
     AfficheLigneEtat();
 }
 
+void BarresEtat::Vide() {
+    for (Panneau& p : barreFeuille_) p.texte.clear();
+    for (Panneau& p : barreGrille_) p.texte.clear();
+    feuille_->Applique(barreFeuille_);
+    grille_->Applique(barreGrille_);
+    colonne_ = ligneCase_ = 255;
+    regardSuivant_ = false;
+    boxTirage_->hide();
+    Ligne(QString());
+}
+
 void BarresEtat::AfficheInfosTable(int table, int coup) {
     if (feuilleScores_ != nullptr && feuilleScores_->arbitrage().reportEnCours) return;
     const SessionArbitrage& s = a_.Session();
@@ -230,7 +241,7 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
     if (RegardTirageSuivant(partie, rangee)) {
         if (!regardSuivant_) {
             a_.Klignote().stop();
-            a_.Plateau()->Surcouche()->hide();
+            a_.Plateau()->EffaceCadre();
             a_.Reglette()->AfficheReglette(partie.coupCourant);
             a_.Plateau()->AfficheGrilleAuCoup(partie.coupCourant);
             if (arbList_ != nullptr) arbList_->hide();

@@ -57,6 +57,9 @@ public:
     void AfficheBarreFeuille();
     // The plain line's text (the hints and the steps of a move), shown.
     void Ligne(const QString& texte);
+    // A new game: every bar without text (no table, no square, no hint of the previous game),
+    // the plain line shown, the draw box hidden.
+    void Vide();
     // Table t at move m (0-based), shown; nothing while the program writes points into cells.
     void AfficheInfosTable(int table, int coup);
 

@@ -233,7 +233,7 @@ void TFrChoix::BBenjaminClick() {
     const Solution* sol = s.SolutionDeLigne(listTop->currentRow());
     if (sol == nullptr || arbitre_.Prol() == nullptr) return;
     arbitre_.Klignote().stop();
-    arbitre_.Plateau()->Surcouche()->hide();
+    arbitre_.Plateau()->EffaceCadre();
     arbitre_.Prol()->Montre(BenjaminsJouables(*s.moteur, *s.partie, *sol, arbitre_.Prol()->resultats, s.dico.Graphe()));
 }
 
@@ -242,7 +242,7 @@ void TFrChoix::BProlongeClick() {
     const Solution* sol = s.SolutionDeLigne(listTop->currentRow());
     if (sol == nullptr || arbitre_.Prol() == nullptr) return;
     arbitre_.Klignote().stop();
-    arbitre_.Plateau()->Surcouche()->hide();
+    arbitre_.Plateau()->EffaceCadre();
     arbitre_.Prol()->Montre(
         ProlongementsJouables(*s.moteur, *s.partie, *sol, arbitre_.Prol()->resultats, s.dico.Graphe()));
 }

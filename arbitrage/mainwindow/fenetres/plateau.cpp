@@ -130,10 +130,18 @@ bool Quadrimier::EncadreSolution(const Solution& s, int origine, bool drapeau, b
     // Just above the board, not above what may cover the board (the zoomed sheet).
     stackUnder(quiKli_);
     quiKli_->show();
+    encadre_ = true;
     return true;
 }
 
-void Quadrimier::ClignoteSelection() { quiKli_->setVisible(!quiKli_->isVisible()); }
+void Quadrimier::EffaceCadre() {
+    encadre_ = false;
+    quiKli_->hide();
+}
+
+void Quadrimier::ClignoteSelection() {
+    if (encadre_) quiKli_->setVisible(!quiKli_->isVisible());
+}
 
 void Quadrimier::paintEvent(QPaintEvent*) {
     if (geo_.tailleCase == 0) return;

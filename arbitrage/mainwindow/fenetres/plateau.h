@@ -50,6 +50,10 @@ public:
     // Frames a solution (the overlay is placed over the board in the parent's coordinates);
     // nothing while `actif` is false or before the first layout.
     bool EncadreSolution(const Solution& s, int origine, bool drapeau, bool actif);
+    // The frame taken off the board: the blink shows it no more until the next EncadreSolution.
+    void EffaceCadre();
+    bool Encadre() const { return encadre_; }
+    // One beat of the blink: the frame shown or hidden in turn, while a solution is framed.
     void ClignoteSelection();
     QuiKli* Surcouche() const { return quiKli_; }
     // The mouse over the board: its position in the picture and whether the left button is down.
@@ -82,6 +86,7 @@ private:
     bool toutes_ = false;
     int colonneRouge_ = -1, ligneRouge_ = -1;
     QuiKli* quiKli_;
+    bool encadre_ = false;
 };
 
 // The rack ruler: the rack of a move, or the draw being typed.

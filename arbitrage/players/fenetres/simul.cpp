@@ -178,7 +178,10 @@ void TNET::BEnvoiClick() {
         for (const std::string& l : LignesEnvoiAnnule()) lignes << U(l);
     } else {
         // Never shown as received: the failure lines, then what went wrong.
-        for (const std::string& l : LignesEchecEnvoi(HoteEnvoi(contexte_.serveur))) lignes << U(l);
+        // Without an answer in time, or cut short, the request may have been taken all the same.
+        using plateforme::qt::EchecHttp;
+        const bool peutEtreRecu = r.echec == EchecHttp::Silence || r.echec == EchecHttp::DelaiTotal || r.echec == EchecHttp::Coupure;
+        for (const std::string& l : LignesEchecEnvoi(HoteEnvoi(contexte_.serveur), peutEtreRecu)) lignes << U(l);
         lignes << QString() << r.erreur;
     }
     Memo1->setPlainText(lignes.join(QLatin1Char('\n')));

@@ -335,7 +335,7 @@ bool TImp::ImportItemClick(QWidget* parent, ContexteJoueurs& ctx, const QString&
     }
     // A file saved by a UTF-8 editor is read as such: its names then match the players file.
     const plateforme::TexteWindows1252 lu =
-        plateforme::EnWindows1252(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
+        plateforme::LignesEnWindows1252(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()));
     if (lu.caracteresPerdus > 0) {
         plateforme::qt::BoiteMessage(
             parent,

@@ -119,8 +119,13 @@ TEST(FinSaisie, NouvellePartieEfface37Coups) {
     }
     f.partie->coups[36].tire = 1;
     std::strcpy(f.partie->tables[2].nom, "--table vide--");
+    // Table 1 left the previous game: it plays again in the new one, the vacant table does not.
+    for (int m = 0; m < kNbCoups; ++m) f.partie->tables[0].decisions[m] = 100;
+    f.partie->nbTablesHorsJeu = 2;
     f.a.conserverInscriptions = true;
     ASSERT_TRUE(f.a.NouvellePartie(false));
+    EXPECT_EQ(f.partie->nbTablesHorsJeu, 1);
+    EXPECT_EQ(f.Code(0, 0), 0);
     for (int t = 0; t < 3; ++t) {
         EXPECT_EQ(f.Points(t, 36), -1);
         EXPECT_EQ(f.partie->tables[t].cumuls[36], -1);

@@ -34,6 +34,24 @@ TEST(Sac, RemplissageEtPositionsDuSac) {
     VerifieComptes(*b.partie, b.sac);
 }
 
+// A new game after one whose last move left MPRU on the rack: the bag full again and the rack
+// empty, so that the first draw takes a whole rack from the full bag.
+TEST(Sac, UneNouvellePartieVideLeChevalet) {
+    Banc b;
+    b.Tape("MPRU");
+    std::strcpy(b.sac.chevalet.lettres, "MPRU");
+    b.sac.chevalet.nbGardees = 4;
+    b.sac.PrepareSac(b.params);
+    EXPECT_EQ(b.sac.chevalet.lettres[0], 0);
+    EXPECT_EQ(b.sac.chevalet.nbGardees, 0);
+    EXPECT_EQ(b.sac.Compteurs().lettres, 102);
+    VerifieComptes(*b.partie, b.sac);
+    ASSERT_TRUE(b.sac.NouveauTirage());
+    ASSERT_EQ(b.sac.TirageAuto(), ResultatTirage::Tire);
+    EXPECT_EQ(std::strlen(b.sac.chevalet.lettres), 7u);
+    EXPECT_EQ(b.sac.Compteurs().lettres, 95);
+}
+
 TEST(Sac, MinimumsAvantEtApresLeCoupDeChangement) {
     bool unSeulVu = false;
     for (int graine = 1; graine <= 300; ++graine) {

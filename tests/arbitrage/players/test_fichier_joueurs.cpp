@@ -340,6 +340,19 @@ TEST(FichierJoueurs, FichiersUtf8Convertis) {
     EXPECT_GE(c.f.ChercheLicencie(W("DURAND Élodie")), 0);
 }
 
+// The added-players file kept in Windows-1252, one line appended by a UTF-8 editor: each line is
+// read in its own encoding, and the next addition leaves the whole file in Windows-1252.
+TEST(FichierJoueurs, EncodagesMelangesDecidesLigneParLigne) {
+    Charge c(W("AJOUTÉ Zoé;;9000004;;7;-;;-\r\n") + "AJOUTÉ UTF Noémie;;9000005;;7;-;;-\r\n");
+    const std::vector<std::string> noms = TousLesNoms(c.f);
+    for (const char* nom : {"AJOUTÉ Zoé ", "AJOUTÉ UTF Noémie "})
+        EXPECT_NE(std::find(noms.begin(), noms.end(), nom), noms.end()) << nom;
+    EXPECT_EQ(c.f.ProchaineLicence(), 9000006);
+    ASSERT_TRUE(c.f.EcritJoueurAjoute(W("DURAND Chloé"), 9000006, "7", "-", "-").ok);
+    EXPECT_EQ(c.dossier.LitAjoutes(), W("AJOUTÉ Zoé;;9000004;;7;-;;-\r\nAJOUTÉ UTF Noémie;;9000005;;7;-;;-\r\n"
+                                        "DURAND Chloé;;9000006;;7;-;;-\r\n"));
+}
+
 // Files that are no players file: too large, not text, or one endless line. Refused with a
 // message; at an installation the current file stays; at a load nothing of them is taken.
 TEST(FichierJoueurs, FichiersHostilesRefuses) {

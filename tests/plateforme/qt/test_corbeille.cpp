@@ -2,6 +2,9 @@
 // gets a number, a file that is not there is refused.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -29,4 +32,34 @@ TEST_F(Corbeille, LesFichiersVontDansLeDossierDeLEssai) {
     EXPECT_FALSE(plateforme::qt::EnvoieCorbeille(Chemin("absent.CLP")));
     std::filesystem::create_directories(Chemin("dossier"));
     EXPECT_FALSE(plateforme::qt::EnvoieCorbeille(Chemin("dossier"))) << "only files go to the trash";
+}
+
+// An account whose ~/.local/share does not exist yet: the trash is made there (files and info),
+// the file goes into it with its restore record, and nothing is left in the current folder.
+TEST_F(Corbeille, LaCorbeilleDeLUtilisateurEstCreeeQuandElleManque) {
+    namespace fs = std::filesystem;
+    const std::string home = Chemin("maison"), donnees = home + "/.local/share";
+    fs::create_directories(home);
+    fs::create_directories(Chemin("programme/Parties"));
+    const char* ancienHome = ::getenv("HOME");
+    const char* ancienneDonnee = ::getenv("XDG_DATA_HOME");
+    const std::string gardeHome = ancienHome ? ancienHome : "", gardeDonnees = ancienneDonnee ? ancienneDonnee : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", donnees.c_str(), 1);
+    const fs::path courant = fs::current_path();
+    fs::current_path(Chemin("programme"));
+    Ecrit("programme/Parties/Vieille.CLP", "partie");
+    const bool envoye = plateforme::qt::EnvoieCorbeille(Chemin("programme/Parties/Vieille.CLP"));
+    fs::current_path(courant);
+    if (ancienHome) ::setenv("HOME", gardeHome.c_str(), 1);
+    else ::unsetenv("HOME");
+    if (ancienneDonnee) ::setenv("XDG_DATA_HOME", gardeDonnees.c_str(), 1);
+    else ::unsetenv("XDG_DATA_HOME");
+    ASSERT_TRUE(envoye);
+    EXPECT_FALSE(fs::exists(Chemin("programme/Parties/Vieille.CLP")));
+    EXPECT_EQ(Lit("maison/.local/share/Trash/files/Vieille.CLP"), "partie");
+    EXPECT_TRUE(fs::exists(donnees + "/Trash/info/Vieille.CLP.trashinfo"));
+    EXPECT_EQ(fs::status(donnees + "/Trash").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(Chemin("programme/files")));
+    EXPECT_FALSE(fs::exists(Chemin("programme/info")));
 }

@@ -91,6 +91,7 @@ public:
         s_.moteur->resultats.PourChaqueFait([](ResultatsCoup& r) { r.Efface(); });
         s_.sac.PrepareSac(s_.params);
         s_.jeu.VideGrille();
+        if (s_.apresNouvellePartie) s_.apresNouvellePartie();
     }
     void ParametresLus() override {
         s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;

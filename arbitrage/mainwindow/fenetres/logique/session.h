@@ -115,6 +115,8 @@ public:
     bool AutoSave();
     // The window's part after a game was loaded or restarted, and of the title; the save dialog.
     std::function<void()> apresChargement;
+    // A new game was set up (board, bag and rack empty): the windows show it.
+    std::function<void()> apresNouvellePartie;
     std::function<void()> afficheTitre;
     std::function<std::optional<std::string>(bool copie, const std::string& nomInitial)> demandeNomPartie;
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "plateforme/ini.h"
 #include "tests/outils/aides_essais.h"
@@ -39,6 +41,67 @@ TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     s.partie->finPartie = 1;
     EXPECT_EQ(s.RefusTirage()->icone, ServicesDialogue::Icone::Information);
     EXPECT_FALSE(s.RefusTirage(true).has_value());  // a claim-search window open lets it go on
+}
+
+// A game ends with letters left on the rack (MPRU kept after the last word), a word on the
+// board and a move's list; whatever the new game keeps of the tables (a club with the same
+// tables, a new TRAP, a pairs game), it starts with an empty rack, a full bag, an empty board,
+// no move, and its first draw takes seven letters from the full bag.
+TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
+    struct Cas {
+        const char* nom;
+        uint8_t type;
+        uint8_t paires;
+        bool memesTables;
+    };
+    for (const Cas& c : {Cas{"club, mêmes tables", 2, 0, true}, Cas{"nouveau TRAP", 4, 0, false},
+                         Cas{"paires", 2, 1, false}}) {
+        SCOPED_TRACE(c.nom);
+        SessionArbitrage s("");
+        s.sac.PrepareSac(s.params);
+        s.partie->nbTables = s.partie->nbInscrits = 2;
+        std::strcpy(s.partie->tables[1].nom, "Joueur 2");
+        // The end of the previous game: FRÊNE on the board, MPRU left on the rack.
+        for (char l : std::string("FRENEMPRU")) ASSERT_TRUE(s.sac.PrendLettre(l, true));
+        for (int k = 0; k < 5; ++k) PoseTuile(s.moteur->grille, 7, 5 + k, "FRENE"[k], 1, 9);
+        std::strcpy(s.sac.chevalet.lettres, "MPRU");
+        s.sac.chevalet.nbGardees = 4;
+        s.partie->coupCourant = s.partie->coupAffiche = 10;
+        std::strcpy(s.partie->coups[10].reliquat, "MPRU");
+        s.partie->coups[10].nbGardees = 4;
+        s.partie->coups[9].topCumule = 591;
+        s.moteur->resultats[9].nbPlacements = 12;
+
+        s.params.FixeTypePartie(c.type);
+        s.params.FixePartieEnPaires(c.paires);
+        s.Fichiers().memesTables = c.memesTables;
+        s.Fichiers().NouvellePartie(0);
+
+        EXPECT_EQ(s.sac.chevalet.lettres[0], 0);
+        EXPECT_EQ(s.sac.chevalet.nbGardees, 0);
+        EXPECT_EQ(s.sac.Compteurs().lettres, 102);
+        for (int e = 0; e < kNbLettres; ++e) EXPECT_EQ(s.partie->lettres[e].dansSac, s.partie->lettres[e].nombre) << e;
+        for (const Case& k : s.moteur->grille.cases) EXPECT_FALSE(k.Occupee());
+        EXPECT_EQ(s.partie->coupCourant, 0);
+        EXPECT_EQ(s.partie->coupAffiche, 0);
+        for (int m = 0; m < kNbCoups; ++m) {
+            EXPECT_EQ(s.partie->coups[m].tirage[0], 0) << m;
+            EXPECT_EQ(s.partie->coups[m].reliquat[0], 0) << m;
+            EXPECT_EQ(s.partie->coups[m].nbGardees, 0) << m;
+            EXPECT_EQ(s.partie->coups[m].topCumule, 0) << m;
+        }
+        EXPECT_EQ(s.NbPlacements(9), 0);
+        EXPECT_EQ(s.partie->nbTables, c.memesTables ? 2 : 0);
+
+        // The first draw of the new game: seven letters out of the full bag, none kept.
+        s.partie->nbTables = std::max(s.partie->nbTables, 1);
+        ASSERT_FALSE(s.RefusTirage().has_value());
+        s.DebutTirage();
+        ASSERT_EQ(s.sac.TirageAuto(), ResultatTirage::Tire);
+        EXPECT_EQ(strnlen(s.sac.chevalet.lettres, kTailleTirage), 7u);
+        EXPECT_EQ(s.sac.chevalet.nbGardees, 0);
+        EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+    }
 }
 
 TEST(SessionSansFenetre, ReglagesGardesParLeFichierDesReglages) {

@@ -184,12 +184,13 @@ TEST_F(Envoi, EchecsMontresCommeTels) {
         const char* nom;
         ReponseEssai reponse;
         const char* morceau;  // of the client's message, shown under the failure lines
+        bool peutEtreRecu;    // no answer after the request went: the results may be there
     };
     const std::vector<Cas> cas = {
-        {"500", {500, "panne"}, "code 500"},
-        {"fermée", {200, "", 0, 0, -1, false, true}, ""},
-        {"coupée", {200, "Résultats reçus, tout va bien", 5, 0, 10}, "coupée"},
-        {"muet", {200, "", 0, 0, -1, true}, "délai"},
+        {"500", {500, "panne"}, "code 500", false},
+        {"fermée", {200, "", 0, 0, -1, false, true}, "", true},
+        {"coupée", {200, "Résultats reçus, tout va bien", 5, 0, 10}, "coupée", true},
+        {"muet", {200, "", 0, 0, -1, true}, "délai", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -201,6 +202,8 @@ TEST_F(Envoi, EchecsMontresCommeTels) {
         EXPECT_TRUE(memo.contains("Assurez-vous que le site 127.0.0.1:")) << memo.toStdString();
         EXPECT_TRUE(memo.contains(QString::fromUtf8(c.morceau))) << memo.toStdString();
         EXPECT_FALSE(memo.contains("Résultats reçus"));
+        EXPECT_EQ(memo.contains(QString::fromUtf8("Le serveur a pu recevoir les résultats")), c.peutEtreRecu)
+            << memo.toStdString();
         EXPECT_EQ(sons.joues.size(), 2u);
     }
 

@@ -1,5 +1,5 @@
-// The main window on a desktop of one screen: the display-board menu stays hidden, and its
-// command, should it run, says there is no second screen and leaves the board hidden.
+// The main window on a desktop of one screen: the display-board menu is there (its options can be
+// set ahead), and showing the board says there is no second screen and leaves the board hidden.
 #include <QAction>
 
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
@@ -16,7 +16,8 @@ TEST_F(UnEcran, PasDeTableauSansDeuxiemeEcran) {
     ASSERT_EQ(QGuiApplication::screens().size(), 1);
     auto* menu = f.findChild<QAction*>("MTableauAction");
     ASSERT_NE(menu, nullptr);
-    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(f.findChild<QAction*>("MOptions")->isEnabled());
     EXPECT_FALSE(f.HoteDuTableau().MTabAfficheClick());
     ASSERT_FALSE(messages.demandes.empty());
     EXPECT_EQ(messages.demandes.back().texte, QString::fromUtf8("Le deuxième écran est introuvable !"));
