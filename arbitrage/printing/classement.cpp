@@ -338,6 +338,46 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
 
 }  // namespace
 
+ColonnesClassement ColonnesImprimees(Page& pg, const Partie& partie, const ParametresPartie& p, const Classement& c,
+                                     const Metriques& m, bool apercu) {
+    ColonnesClassement col = Colonnes(partie, p, c.cumul, m.largeurColonne);
+    Police f;
+    f.taille = m.tailleCorps;
+    pg.ChoisitPolice(f);
+    ElargitColonnes(pg, partie, c, col, m.largeurColonne, apercu ? 5 - 3 : 0);
+    return col;
+}
+
+int BordDroitClassement(Page& pg, const Partie& partie, const ParametresPartie& p, const Classement& c,
+                        const Metriques& m, bool apercu) {
+    // The frame's right rule stands 3 units right of the edge in the preview (pen 2), on it on
+    // paper (pen 3): half the pen lies beyond.
+    return ColonnesImprimees(pg, partie, p, c, m, apercu).droite + (apercu ? 3 + 1 : 2);
+}
+
+Metriques MetriquesApercu(Page& apercu, const Partie& partie, const ParametresPartie& p, const Classement& c) {
+    int s = p.Octet(champ::kImpressionAgrandie) == 1 ? 16 : 8;
+    Metriques m = MesureMetriques(apercu, s);
+    while (s > kTailleMinimale && BordDroitClassement(apercu, partie, p, c, m, true) > apercu.Largeur()) {
+        --s;
+        m = MesureMetriques(apercu, s);
+    }
+    m.hauteurLigne8 = MesureMetriques(apercu, 8).hauteurLigne;
+    m.lignesParPage =
+        std::max(1, apercu.Hauteur() / m.hauteurLigne - 2 - (p.Octet(champ::kIndicationClesTri) == 1 ? 7 : 5));
+    m.tailleCorps = s;
+    return m;
+}
+
+Contenu ContenuClassement(const Partie& partie, const ParametresPartie& p, const Classement& c) {
+    Contenu contenu;
+    contenu.nbTablesClassees = static_cast<int>(c.lignes.size());
+    contenu.largeurImprimee = [&partie, &p, &c](Page& page, const Metriques& m) {
+        return BordDroitClassement(page, partie, p, c, m);
+    };
+    return contenu;
+}
+
 void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresPartie& p, const EtatImpression& etat,
                            const Classement& c, const std::string& titre, int numero, bool apercu) {
     // The preview sets every text 5 units in and every rule 3 units in, with a thinner frame.
@@ -346,12 +386,9 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
     const int lh = etat.m.hauteurLigne, u = etat.m.largeurColonne;
     const int L = std::max(1, etat.m.lignesParPage);
     const bool paires = partie.regles.partiePaires == 1;
-    ColonnesClassement col = Colonnes(partie, p, c.cumul, u);
+    const ColonnesClassement col = ColonnesImprimees(pg, partie, p, c, etat.m, apercu);
     const int n = static_cast<int>(col.champs.size());
     Police f;
-    f.taille = etat.m.tailleCorps;
-    pg.ChoisitPolice(f);
-    ElargitColonnes(pg, partie, c, col, u, dx - dl);
     f.taille = 8;
     pg.ChoisitPolice(f);
     pg.Stylo(1);

@@ -31,6 +31,13 @@ DispositionFeuille ColonnesFeuille(const Metriques& m, int largeurPage, bool pay
 DispositionFeuille ColonnesFeuille(const Metriques& m, const Page& page, const parametres::ParametresPartie& p,
                                    int nbColonnes, bool litiges);
 
+// The smallest size of a name in the landscape sheet's slanted band.
+inline constexpr int kTailleMinimaleBande = 5;
+// A name of the band shortened to `place` characters by whole words: the longest partner's part
+// of a pair ("A ~ B") loses its last word while it has two; then the longest single word
+// loses its last letters, so that each partner keeps a name.
+std::string NomDansBande(std::string nom, int place);
+
 // Mark of a decision after a cell's number: printed (2 or 3 characters) or text form (3).
 std::string MarqueImprimee(int decision);
 std::string MarqueTexte(int decision);

@@ -296,9 +296,7 @@ void TImprC::TriClassement() {
 
 void TImprC::BImprimeClick() {
     TriClassement();
-    Contenu contenu;
-    contenu.nbTablesClassees = static_cast<int>(classement_.lignes.size());
-    contenu.bordDroitClassement = [this](int u) { return Colonnes(ctx_.partie, ctx_.p, cumul_, u).droite; };
+    const Contenu contenu = ContenuClassement(ctx_.partie, ctx_.p, classement_);
     const bool imprime = LancePrint(this, ctx_, cumul_ ? Genre::ClassementCumul : Genre::ClassementPartie,
                                     cumul_ ? "Classement g\xE9n\xE9ral" : "Classement de la partie", contenu, [&](Page& page) {
                                         ImprimeClassement(page, ctx_.partie, ctx_.p, ctx_.etat, classement_,
@@ -356,23 +354,13 @@ void TImprC::BPrevueClick() {
     const bool paysage = ctx_.p.Octet(kPaysage) == 1;
     apercu_->FixePaysage(paysage);
     etatApercu_ = ctx_.etat;
-    int s = ctx_.p.Octet(kImpressionAgrandie) == 1 ? 16 : 8;
-    Metriques m = MesureMetriques(*apercu_, s);
-    while (s > kTailleMinimale && Colonnes(ctx_.partie, ctx_.p, cumul_, m.largeurColonne).droite > apercu_->Largeur()) {
-        --s;
-        m = MesureMetriques(*apercu_, s);
-    }
-    const Metriques m8 = MesureMetriques(*apercu_, 8);
-    m.hauteurLigne8 = m8.hauteurLigne;
-    m.lignesParPage = std::max(1, apercu_->Hauteur() / m.hauteurLigne - 2 - (ctx_.p.Octet(kIndicationClesTri) == 1 ? 7 : 5));
-    m.tailleCorps = s;
-    etatApercu_.m = m;
+    etatApercu_.m = MetriquesApercu(*apercu_, ctx_.partie, ctx_.p, classement_);
+    const Metriques& m = etatApercu_.m;
     pagesApercu_ = PagesClassement(classement_, etatApercu_);
     titreApercu_ = TitreClassement(ctx_.partie, classement_, ctx_.jeu);
-    // Where the ranking ends on the page: the frame's right line (drawn 3 points right of the
-    // right edge, the texts 5 points right of the printout's).
+    // Where the ranking ends on the page: its frame's right line.
     paysageApercu_ = paysage;
-    bordDroitApercu_ = std::min(apercu_->Largeur(), Colonnes(ctx_.partie, ctx_.p, cumul_, m.largeurColonne).droite + 8);
+    bordDroitApercu_ = std::min(apercu_->Largeur(), BordDroitClassement(*apercu_, ctx_.partie, ctx_.p, classement_, m, true));
     for (int o : {kVertical, kHorizontal})
         for (QWidget* panneau : panelsPages_[o]) panneau->setVisible(o == (paysage ? kHorizontal : kVertical));
     panelPrev_->show();
