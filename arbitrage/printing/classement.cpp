@@ -312,16 +312,17 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
             col.largeurPoints = std::max(4 * u, pg.LargeurTexte("Points") + u / 2 + decalageTextes);
             int ecart = pg.LargeurTexte(" \xC9" "cart");
             for (int m : c.lignes) ecart = std::max(ecart, pg.LargeurTexte(TexteEcart(c.points[c.sortie[static_cast<size_t>(m)]], c.top)));
-            col.largeurEcart = std::max(4 * u, ecart + u / 2 + decalageTextes);
+            col.largeurEcart = std::max(4 * u, u / 3 + ecart + u / 2 + decalageTextes);
             decalage += col.largeurPoints + col.largeurEcart - 8 * u;
             continue;
         }
         if (champ < 0) continue;
-        int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : 0);
+        // Titles and percentages stand a third of a unit right of their column's rule.
+        int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : u / 3);
         if (champ == kPourcentage)  // "100.00%" is wider than the column's six units
             for (int m : c.lignes) {
                 const int t = c.sortie[static_cast<size_t>(m)];
-                besoin = std::max(besoin, u / 6 + pg.LargeurTexte(Format("%6.2f%%", Pourcentage(c.points[t], c.top))));
+                besoin = std::max(besoin, u / 3 + pg.LargeurTexte(Format("%6.2f%%", Pourcentage(c.points[t], c.top))));
             }
         if (champ == kNom || champ == kClub || champ == kLicence || champ == kSerie)
             for (int m : c.lignes) {
@@ -330,7 +331,7 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
                 while (!t.empty() && t.back() == ' ') t.pop_back();
                 besoin = std::max(besoin, RetraitCellule(champ, u) + pg.LargeurTexte(t));
             }
-        besoin += u / 3 + decalageTextes;
+        besoin += u / 2 + decalageTextes;  // clear of the next rule
         if (besoin > largeur) decalage += besoin - largeur;
     }
     col.droite += decalage;
@@ -414,7 +415,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
         const int x2 = k + 1 < n ? col.bords[k + 1] : col.droite;
         switch (col.champs[k]) {
         case kPoints: {
-            T(x + u / 6, y0, "Points");
+            T(x + u / 6, y0 + lh / 8, "Points");  // clear of the frame's top rule
             T(x + u / 6, y0 + lh, Format("%5d", c.top));
             pointille = x + col.largeurPoints;
             T(pointille + u / 6, y0 + lh / 3, " \xC9" "cart");
@@ -422,7 +423,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                 const int cx = blocs + 7 * u * (g - 1);
                 // Inside its own block, between the game's two solid rules.
-                T(cx + u / 3, y0, Format(" Partie %d", g));
+                T(cx + u / 3, y0 + lh / 8, Format(" Partie %d", g));
                 T(cx + 5, y0 + lh, Format("%5d", partie.topsSerie[g - 1]));
                 T(cx + 4 * u, y0 + lh, apercu ? "  Rg." : " Rg.");
             }
@@ -433,7 +434,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             // Clear of the points' rule, also where a unit is a few pixels (the screen's preview).
             pg.Texte(std::max(std::min(x2 - 4 * u + 5, x2 - pg.LargeurTexte("TOP=") - u / 3), 0), y0 + lh, "TOP=");
             break;
-        default: T(x + u / 6, y0 + lh / 3, col.titres[k]);
+        default: T(x + u / 3, y0 + lh / 3, col.titres[k]);
         }
     }
     y = y0 + 2 * lh;
@@ -464,14 +465,14 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             case kPoints: {
                 T(x + u / 6, y, Format("%5d", pts));
                 const int xe = x + col.largeurPoints, blocs = xe + col.largeurEcart;
-                T(xe + u / 4, y, TexteEcart(pts, c.top));
+                T(xe + u / 3, y, TexteEcart(pts, c.top));
                 for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                     T(blocs + 7 * u * (g - 1) + 5, y, Format("%5d", j.scoresSerie[g - 1]));
                     T(blocs + 4 * u + 7 * u * (g - 1) + 5, y, Format("%3d", j.rangsSerie[g - 1]));
                 }
                 break;
             }
-            case kPourcentage: T(x + u / 6, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
+            case kPourcentage: T(x + u / 3, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
             case kClub:
             case kLicence:
             case kSerie: T(x + RetraitCellule(col.champs[k], u), y, TexteCellule(j, paires, col.champs[k])); break;

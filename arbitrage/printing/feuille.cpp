@@ -83,50 +83,54 @@ std::string TitreDialogueFeuille(const Partie& partie, bool litiges, int f) {
 }
 
 std::string NomDansBande(std::string nom, int place) {
-    if (place < 1) place = 1;
-    while (static_cast<int>(nom.size()) > place) {
-        // The partners' parts, each a list of words.
-        std::vector<std::vector<std::string>> parts(1);
-        std::string mot;
-        for (size_t i = 0; i <= nom.size(); ++i) {
-            if (i + 2 < nom.size() && nom.compare(i, 3, " ~ ") == 0) {
-                if (!mot.empty()) parts.back().push_back(mot);
-                mot.clear();
-                parts.emplace_back();
-                i += 2;
-            } else if (i == nom.size() || nom[i] == ' ') {
-                if (!mot.empty()) parts.back().push_back(mot);
-                mot.clear();
-            } else {
-                mot.push_back(nom[i]);
-            }
+    place = std::max(place, 1);
+    if (static_cast<int>(nom.size()) <= place) return nom;
+    // The partners' parts, each a list of words.
+    std::vector<std::vector<std::string>> parts(1);
+    size_t debut = 0;
+    while (debut <= nom.size()) {
+        const size_t tilde = nom.find(" ~ ", debut);
+        const std::string part = nom.substr(debut, tilde == std::string::npos ? std::string::npos : tilde - debut);
+        for (size_t i = 0; i < part.size();) {
+            const size_t fin = std::min(part.find(' ', i), part.size());
+            if (fin > i) parts.back().push_back(part.substr(i, fin - i));
+            i = fin + 1;
         }
-        auto longueur = [](const std::vector<std::string>& p) {
-            size_t n = 0;
-            for (const std::string& m : p) n += m.size() + 1;
-            return n;
-        };
-        // The longest part loses its last word; one word left everywhere: its last letter.
-        std::vector<std::string>* plus = nullptr;
-        for (auto& p : parts)
-            if (p.size() >= 2 && (plus == nullptr || longueur(p) > longueur(*plus))) plus = &p;
-        if (plus != nullptr) {
-            plus->pop_back();
-        } else {
-            for (auto& p : parts)
-                if (!p.empty() && (plus == nullptr || p.front().size() > plus->front().size())) plus = &p;
-            if (plus == nullptr || plus->front().size() < 2) return nom.substr(0, static_cast<size_t>(place));
-            plus->front().pop_back();
-        }
-        std::string r;
-        for (const auto& p : parts) {
-            if (&p != &parts.front()) r += " ~ ";
-            for (size_t w = 0; w < p.size(); ++w) r += (w ? " " : "") + p[w];
-        }
-        if (r == nom) return nom.substr(0, static_cast<size_t>(place));
-        nom = std::move(r);
+        if (tilde == std::string::npos) break;
+        parts.emplace_back();
+        debut = tilde + 3;
     }
-    return nom;
+    auto longueur = [](const std::vector<std::string>& p) {
+        size_t n = 0;
+        for (const std::string& m : p) n += m.size() + (n ? 1 : 0);
+        return n;
+    };
+    auto texte = [&] {
+        std::string r;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i) r += " ~ ";
+            for (size_t w = 0; w < parts[i].size(); ++w) r += (w ? " " : "") + parts[i][w];
+        }
+        return r;
+    };
+    std::string r = texte();
+    while (static_cast<int>(r.size()) > place) {
+        // The longest part loses its last word (a first name, an initial), unless that word is
+        // its longest (the surname after a particle): then that word loses its last letter.
+        auto* p = &parts.front();
+        for (auto& q : parts)
+            if (longueur(q) > longueur(*p)) p = &q;
+        if (p->empty()) break;
+        auto plusLong = std::max_element(p->begin(), p->end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
+        if (p->size() >= 2 && p->back().size() < plusLong->size()) p->pop_back();
+        else if (const size_t tiret = plusLong->rfind('-'); tiret != std::string::npos && tiret > 0)
+            plusLong->resize(tiret);  // a double name keeps its first
+        else if (plusLong->size() >= 2) plusLong->pop_back();
+        else break;
+        r = texte();
+    }
+    if (static_cast<int>(r.size()) > place) r.resize(static_cast<size_t>(place));
+    return r;
 }
 
 namespace {

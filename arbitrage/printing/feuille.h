@@ -33,9 +33,10 @@ DispositionFeuille ColonnesFeuille(const Metriques& m, const Page& page, const p
 
 // The smallest size of a name in the landscape sheet's slanted band.
 inline constexpr int kTailleMinimaleBande = 5;
-// A name of the band shortened to `place` characters by whole words: the longest partner's part
-// of a pair ("A ~ B") loses its last word while it has two; then the longest single word
-// loses its last letters, so that each partner keeps a name.
+// A name of the band shortened to `place` characters by whole words, each partner of a pair
+// ("A ~ B") keeping his own: the longest part loses its last word (a first name, an initial),
+// unless that word is its longest (a surname after its particle), which then loses the end of a
+// double name, then letters.
 std::string NomDansBande(std::string nom, int place);
 
 // Mark of a decision after a cell's number: printed (2 or 3 characters) or text form (3).
