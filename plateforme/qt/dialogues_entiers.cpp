@@ -68,13 +68,12 @@ protected:
             if (EstDialogue(w)) {
                 if (e->type() == QEvent::Show) {
                     // Wide enough for its whole title in the window manager's bar, where it can
-                    // grow; then on its screen, before the window is mapped.
+                    // grow. A dialog put at a place of its own is brought on its screen before the
+                    // window is mapped; the others are centred on their parent and kept on its
+                    // screen by Qt, after this event.
                     const int titre = std::min(LargeurPourTitre(w), w->maximumWidth());
-                    if (w->width() < titre) {
-                        w->move(w->pos() - QPoint((titre - w->width()) / 2, 0));  // still centred
-                        w->resize(titre, w->height());
-                    }
-                    Garde(w);
+                    if (w->width() < titre) w->resize(titre, w->height());
+                    if (w->testAttribute(Qt::WA_Moved)) Garde(w);
                 }
                 // Once its layout has settled (a dialog grows in steps), and once framed.
                 QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {

@@ -44,6 +44,14 @@ protected:
     }
 };
 
+// The example line may break after each separator (a zero-width space there), so that a long
+// one, every field ticked, takes a few lines of the save panel instead of widening the dialog.
+QString Secable(QString ligne) {
+    for (int i = ligne.size() - 1; i >= 0; --i)
+        if (ligne[i] == QLatin1Char(',') || ligne[i] == QLatin1Char(';')) ligne.insert(i + 1, QChar(0x200B));
+    return ligne;
+}
+
 QString Titre(bool cumul) {
     return cumul ? QStringLiteral("Impression du classement général") : QStringLiteral("Impression du classement de la partie");
 }
@@ -177,6 +185,9 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
     labelExemple_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     labelExemple_->setFont(plateforme::qt::PoliceSuite("Monospace", 10));
     labelExemple_->setAutoFillBackground(true);
+    // A long example (every field ticked) goes on up to three lines rather than widen the dialog.
+    labelExemple_->setWordWrap(true);
+    labelExemple_->setMinimumHeight(3 * labelExemple_->fontMetrics().lineSpacing() + 2 * labelExemple_->frameWidth() + 4);
     labelExemple_->setBackgroundRole(QPalette::Midlight);
     auto* bFerme = new QPushButton(QStringLiteral("&Masquer ce panneau"));
     bFerme->setObjectName("BFerme");
@@ -250,7 +261,7 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
     connect(bGenere, &QPushButton::clicked, this, [this] { BGenereClick(); });
     for (QAbstractButton* x : std::initializer_list<QAbstractButton*>{cbDelimiteur_, rbVirgule_, rbPVirgule_})
         connect(x, &QAbstractButton::clicked, this, [this] {
-            if (!remplissage_) labelExemple_->setText(LigneExemple());
+            if (!remplissage_) labelExemple_->setText(Secable(LigneExemple()));
         });
     connect(bImpPrev_, &QPushButton::clicked, this, [this] {
         BFermePrevClick();
@@ -273,7 +284,7 @@ void TImprC::AfficheOrdres() {
         edFede_->setText(o > 0 ? QString::number(o - 1) : QString());
     }
     remplissage_ = ancien;
-    if (panelEnreg_->isVisible()) labelExemple_->setText(LigneExemple());
+    if (panelEnreg_->isVisible()) labelExemple_->setText(Secable(LigneExemple()));
 }
 
 void TImprC::OrdreChamps(int champ, bool coche) {
@@ -319,7 +330,7 @@ QString TImprC::LigneExemple() const {
 void TImprC::BEnregClick() {
     TriClassement();
     if (!rbVirgule_->isChecked() && !rbPVirgule_->isChecked()) rbVirgule_->setChecked(true);
-    labelExemple_->setText(LigneExemple());
+    labelExemple_->setText(Secable(LigneExemple()));
     bEnreg_->setEnabled(false);
     panelEnreg_->show();
 }
