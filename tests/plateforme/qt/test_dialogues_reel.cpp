@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <cstdlib>
 
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/qt/deux_ecrans.h"
 
 namespace {
 
@@ -103,11 +103,7 @@ TEST(DialoguesReels, CadreDansZone) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Two monitors on the one virtual screen, before the application reads them; the first takes
-    // the screen's output, so that no monitor covers the whole screen.
-    if (std::getenv("DISPLAY") != nullptr && std::system("xrandr --setmonitor Gauche 640/169x1024/271+0+0 screen >/dev/null 2>&1 && "
-                                                         "xrandr --setmonitor Droite 640/169x1024/271+640+0 none >/dev/null 2>&1") != 0)
-        std::fprintf(stderr, "xrandr --setmonitor a échoué\n");
+    essais_qt::DeuxMoniteursXrandr(640);  // before the application reads the monitors
     QApplication app(argc, argv);
     plateforme::qt::GardeDialoguesEntiers();
     ::testing::InitGoogleTest(&argc, argv);

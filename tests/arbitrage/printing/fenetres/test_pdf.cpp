@@ -56,6 +56,25 @@ std::string Pdf(const std::string& nom, bool paysage, const std::function<void(P
     return QString::fromUtf8(texte.readAllStandardOutput()).toStdString();
 }
 
+// The tops of move `numero`: `n` placements of the rack EEL?NRS, four to a score, the word with
+// its joker in lower case one time in three.
+TopsCoup TopsEssai(int numero, int n) {
+    TopsCoup tops;
+    tops.numeroCoup = numero;
+    tops.tirage = "EEL?NRS";
+    tops.nbPlacements = n;
+    for (int i = 0; i < n; ++i) {
+        zozodurad::Solution s;
+        s.ligne = static_cast<uint8_t>(i % 15);
+        s.colonne = static_cast<uint8_t>((i * 7) % 15);
+        s.direction = static_cast<uint8_t>(i % 2);
+        s.score = 98 - i / 4;
+        tops.solutions.push_back(s);
+        tops.mots.push_back(i % 3 ? "RELANCES" : "RELaNCES");
+    }
+    return tops;
+}
+
 }  // namespace
 
 TEST(Pdf, FeuilleDArbitrage) {
@@ -119,19 +138,7 @@ TEST(Pdf, ChaqueImpression) {
     EXPECT_TRUE(Contient(t, "S(A)LUER"));
     EXPECT_TRUE(Contient(t, "DUPONT Jean"));
 
-    TopsCoup tops;
-    tops.numeroCoup = 20;
-    tops.tirage = "EEL?NRS";
-    tops.nbPlacements = 312;
-    for (int i = 0; i < 312; ++i) {
-        zozodurad::Solution s;
-        s.ligne = static_cast<uint8_t>(i % 15);
-        s.colonne = static_cast<uint8_t>((i * 7) % 15);
-        s.direction = static_cast<uint8_t>(i % 2);
-        s.score = 98 - i / 4;
-        tops.solutions.push_back(s);
-        tops.mots.push_back(i % 3 ? "RELANCES" : "RELaNCES");
-    }
+    const TopsCoup tops = TopsEssai(20, 312);
     t = Pdf("tops", true, [&](Page& page, EtatImpression& e) { ImprimeTops(page, tops, e); });
     EXPECT_TRUE(Contient(t, "Coup N\u00b0 20. Tirage : EEL?NRS") || Contient(t, "Coup N° 20. Tirage : EEL?NRS")) << t;
     EXPECT_TRUE(Contient(t, "RELANCES"));
@@ -476,19 +483,7 @@ TEST(Pdf, RienNeDepasseLaPage) {
     const Classement classements[2][2] = {{PrepareClassement(*seule, p, false), PrepareClassement(*seule, p, true)},
                                           {PrepareClassement(*paires, p, false), PrepareClassement(*paires, p, true)}};
     const std::vector<LigneJoueur> joueurs = JoueursDuFichier();
-    TopsCoup tops;
-    tops.numeroCoup = 12;
-    tops.tirage = "EEL?NRS";
-    tops.nbPlacements = 60;
-    for (int i = 0; i < 60; ++i) {
-        zozodurad::Solution s;
-        s.ligne = static_cast<uint8_t>(i % 15);
-        s.colonne = static_cast<uint8_t>((i * 7) % 15);
-        s.direction = static_cast<uint8_t>(i % 2);
-        s.score = 98 - i;
-        tops.solutions.push_back(s);
-        tops.mots.push_back("RELaNCES");
-    }
+    const TopsCoup tops = TopsEssai(12, 60);
     ClassementActuel actuel;
     for (int i = 0; i < 16; ++i) actuel.lignes.push_back(Format("%3d  %-30s %4d", i + 1, seule->tables[i].nom, 300 - i));
     const ContextePartie ctx{"Open de mai (N\xB0" "3)", ""};

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
 #include <functional>
 
 #include "arbitrage/printing/fenetres/commandes.h"
@@ -21,6 +20,7 @@
 #include "partie_essai.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/qt/deux_ecrans.h"
 
 using namespace impression;
 using namespace essais_impression;
@@ -120,11 +120,7 @@ TEST(DialoguesImpressionEcran, EntiersSurLeMoniteurDeLaFenetrePrincipale) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Two monitors on the one virtual screen, before the application reads them; the first takes
-    // the screen's output, so that no monitor covers the whole screen.
-    if (std::getenv("DISPLAY") != nullptr && std::system("xrandr --setmonitor Gauche 1000/265x1024/271+0+0 screen >/dev/null 2>&1 && "
-                                                         "xrandr --setmonitor Droite 280/74x1024/271+1000+0 none >/dev/null 2>&1") != 0)
-        std::fprintf(stderr, "xrandr --setmonitor a échoué\n");
+    essais_qt::DeuxMoniteursXrandr(1000);  // before the application reads the monitors
     QApplication app(argc, argv);
     plateforme::qt::GardeDialoguesEntiers();  // as every program does
     ::testing::InitGoogleTest(&argc, argv);
