@@ -11,6 +11,7 @@
 #include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/demarrage.h"
+#include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleFrancais();
+    plateforme::qt::GardeDialoguesEntiers();
     QApplication::setApplicationName(QStringLiteral("Kalimbor"));
     std::vector<std::string> parametres(argv + 1, argv + argc);
     const lanceur::TesteModule teste = [](std::string_view nom) { return plateforme::MutexExiste(nom); };

@@ -8,6 +8,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/processus.h"
 #include "plateforme/qt/demarrage.h"
+#include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleFrancais();
+    plateforme::qt::GardeDialoguesEntiers();
     QApplication::setApplicationName(QStringLiteral("Vesperon7"));
     using plateforme::qt::IconeMessage;
     bool dejaPris = false;

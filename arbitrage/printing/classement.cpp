@@ -312,16 +312,17 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
             col.largeurPoints = std::max(4 * u, pg.LargeurTexte("Points") + u / 2 + decalageTextes);
             int ecart = pg.LargeurTexte(" \xC9" "cart");
             for (int m : c.lignes) ecart = std::max(ecart, pg.LargeurTexte(TexteEcart(c.points[c.sortie[static_cast<size_t>(m)]], c.top)));
-            col.largeurEcart = std::max(4 * u, ecart + u / 2 + decalageTextes);
+            col.largeurEcart = std::max(4 * u, u / 3 + ecart + u / 2 + decalageTextes);
             decalage += col.largeurPoints + col.largeurEcart - 8 * u;
             continue;
         }
         if (champ < 0) continue;
-        int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : 0);
+        // Titles and percentages stand a third of a unit right of their column's rule.
+        int besoin = pg.LargeurTexte(col.titres[k]) + (champ == kNom ? 5 : u / 3);
         if (champ == kPourcentage)  // "100.00%" is wider than the column's six units
             for (int m : c.lignes) {
                 const int t = c.sortie[static_cast<size_t>(m)];
-                besoin = std::max(besoin, u / 6 + pg.LargeurTexte(Format("%6.2f%%", Pourcentage(c.points[t], c.top))));
+                besoin = std::max(besoin, u / 3 + pg.LargeurTexte(Format("%6.2f%%", Pourcentage(c.points[t], c.top))));
             }
         if (champ == kNom || champ == kClub || champ == kLicence || champ == kSerie)
             for (int m : c.lignes) {
@@ -330,13 +331,53 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
                 while (!t.empty() && t.back() == ' ') t.pop_back();
                 besoin = std::max(besoin, RetraitCellule(champ, u) + pg.LargeurTexte(t));
             }
-        besoin += u / 3 + decalageTextes;
+        besoin += u / 2 + decalageTextes;  // clear of the next rule
         if (besoin > largeur) decalage += besoin - largeur;
     }
     col.droite += decalage;
 }
 
 }  // namespace
+
+ColonnesClassement ColonnesImprimees(Page& pg, const Partie& partie, const ParametresPartie& p, const Classement& c,
+                                     const Metriques& m, bool apercu) {
+    ColonnesClassement col = Colonnes(partie, p, c.cumul, m.largeurColonne);
+    Police f;
+    f.taille = m.tailleCorps;
+    pg.ChoisitPolice(f);
+    ElargitColonnes(pg, partie, c, col, m.largeurColonne, apercu ? 5 - 3 : 0);
+    return col;
+}
+
+int BordDroitClassement(Page& pg, const Partie& partie, const ParametresPartie& p, const Classement& c,
+                        const Metriques& m, bool apercu) {
+    // The frame's right rule stands 3 units right of the edge in the preview (pen 2), on it on
+    // paper (pen 3): half the pen lies beyond.
+    return ColonnesImprimees(pg, partie, p, c, m, apercu).droite + (apercu ? 3 + 1 : 2);
+}
+
+Metriques MetriquesApercu(Page& apercu, const Partie& partie, const ParametresPartie& p, const Classement& c) {
+    int s = p.Octet(champ::kImpressionAgrandie) == 1 ? 16 : 8;
+    Metriques m = MesureMetriques(apercu, s);
+    while (s > kTailleMinimale && BordDroitClassement(apercu, partie, p, c, m, true) > apercu.Largeur()) {
+        --s;
+        m = MesureMetriques(apercu, s);
+    }
+    m.hauteurLigne8 = MesureMetriques(apercu, 8).hauteurLigne;
+    m.lignesParPage =
+        std::max(1, apercu.Hauteur() / m.hauteurLigne - 2 - (p.Octet(champ::kIndicationClesTri) == 1 ? 7 : 5));
+    m.tailleCorps = s;
+    return m;
+}
+
+Contenu ContenuClassement(const Partie& partie, const ParametresPartie& p, const Classement& c) {
+    Contenu contenu;
+    contenu.nbTablesClassees = static_cast<int>(c.lignes.size());
+    contenu.largeurImprimee = [&partie, &p, &c](Page& page, const Metriques& m) {
+        return BordDroitClassement(page, partie, p, c, m);
+    };
+    return contenu;
+}
 
 void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresPartie& p, const EtatImpression& etat,
                            const Classement& c, const std::string& titre, int numero, bool apercu) {
@@ -346,12 +387,9 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
     const int lh = etat.m.hauteurLigne, u = etat.m.largeurColonne;
     const int L = std::max(1, etat.m.lignesParPage);
     const bool paires = partie.regles.partiePaires == 1;
-    ColonnesClassement col = Colonnes(partie, p, c.cumul, u);
+    const ColonnesClassement col = ColonnesImprimees(pg, partie, p, c, etat.m, apercu);
     const int n = static_cast<int>(col.champs.size());
     Police f;
-    f.taille = etat.m.tailleCorps;
-    pg.ChoisitPolice(f);
-    ElargitColonnes(pg, partie, c, col, u, dx - dl);
     f.taille = 8;
     pg.ChoisitPolice(f);
     pg.Stylo(1);
@@ -377,7 +415,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
         const int x2 = k + 1 < n ? col.bords[k + 1] : col.droite;
         switch (col.champs[k]) {
         case kPoints: {
-            T(x + u / 6, y0, "Points");
+            T(x + u / 6, y0 + lh / 8, "Points");  // clear of the frame's top rule
             T(x + u / 6, y0 + lh, Format("%5d", c.top));
             pointille = x + col.largeurPoints;
             T(pointille + u / 6, y0 + lh / 3, " \xC9" "cart");
@@ -385,7 +423,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                 const int cx = blocs + 7 * u * (g - 1);
                 // Inside its own block, between the game's two solid rules.
-                T(cx + u / 3, y0, Format(" Partie %d", g));
+                T(cx + u / 3, y0 + lh / 8, Format(" Partie %d", g));
                 T(cx + 5, y0 + lh, Format("%5d", partie.topsSerie[g - 1]));
                 T(cx + 4 * u, y0 + lh, apercu ? "  Rg." : " Rg.");
             }
@@ -396,7 +434,7 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             // Clear of the points' rule, also where a unit is a few pixels (the screen's preview).
             pg.Texte(std::max(std::min(x2 - 4 * u + 5, x2 - pg.LargeurTexte("TOP=") - u / 3), 0), y0 + lh, "TOP=");
             break;
-        default: T(x + u / 6, y0 + lh / 3, col.titres[k]);
+        default: T(x + u / 3, y0 + lh / 3, col.titres[k]);
         }
     }
     y = y0 + 2 * lh;
@@ -427,14 +465,14 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             case kPoints: {
                 T(x + u / 6, y, Format("%5d", pts));
                 const int xe = x + col.largeurPoints, blocs = xe + col.largeurEcart;
-                T(xe + u / 4, y, TexteEcart(pts, c.top));
+                T(xe + u / 3, y, TexteEcart(pts, c.top));
                 for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                     T(blocs + 7 * u * (g - 1) + 5, y, Format("%5d", j.scoresSerie[g - 1]));
                     T(blocs + 4 * u + 7 * u * (g - 1) + 5, y, Format("%3d", j.rangsSerie[g - 1]));
                 }
                 break;
             }
-            case kPourcentage: T(x + u / 6, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
+            case kPourcentage: T(x + u / 3, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
             case kClub:
             case kLicence:
             case kSerie: T(x + RetraitCellule(col.champs[k], u), y, TexteCellule(j, paires, col.champs[k])); break;

@@ -66,6 +66,26 @@ struct ColonnesClassement {
 };
 ColonnesClassement Colonnes(const zozodurad::Partie& partie, const parametres::ParametresPartie& p, bool cumul, int u);
 
+// The columns as a page prints them at the metrics' body size: widened where a title or a cell
+// would run into the next column, the columns after shifted right. `apercu`: the preview's texts
+// stand further right of their rules. Leaves the body font chosen on the page.
+ColonnesClassement ColonnesImprimees(Page& page, const zozodurad::Partie& partie,
+                                     const parametres::ParametresPartie& p, const Classement& c, const Metriques& m,
+                                     bool apercu = false);
+// The rightmost point the ranking's table inks at those metrics (its widened columns and the
+// frame's right rule): what the page fitting and the preview compare with the page's width.
+int BordDroitClassement(Page& page, const zozodurad::Partie& partie, const parametres::ParametresPartie& p,
+                        const Classement& c, const Metriques& m, bool apercu = false);
+
+// The preview's metrics on its page: the body at 16 points for the enlarged print, else 8,
+// lowered until the table, its columns widened, fits the page's width; the lines per page left
+// under the heads.
+Metriques MetriquesApercu(Page& apercu, const zozodurad::Partie& partie, const parametres::ParametresPartie& p,
+                          const Classement& c);
+
+// What the page fitting needs of the ranking (the references are kept: they must outlive it).
+Contenu ContenuClassement(const zozodurad::Partie& partie, const parametres::ParametresPartie& p, const Classement& c);
+
 // Title line of the printout ("Classement de la partie - ..." / "Classement général après ...").
 std::string TitreClassement(const zozodurad::Partie& partie, const Classement& c, const ContextePartie& ctx);
 

@@ -82,6 +82,57 @@ std::string TitreDialogueFeuille(const Partie& partie, bool litiges, int f) {
     return Format("Impression des tables %d \xE0 %d ( %d joueurs + %d tables vides )", f, f + n - 1, i, n - i);
 }
 
+std::string NomDansBande(std::string nom, int place) {
+    place = std::max(place, 1);
+    if (static_cast<int>(nom.size()) <= place) return nom;
+    // The partners' parts, each a list of words.
+    std::vector<std::vector<std::string>> parts(1);
+    size_t debut = 0;
+    while (debut <= nom.size()) {
+        const size_t tilde = nom.find(" ~ ", debut);
+        const std::string part = nom.substr(debut, tilde == std::string::npos ? std::string::npos : tilde - debut);
+        for (size_t i = 0; i < part.size();) {
+            const size_t fin = std::min(part.find(' ', i), part.size());
+            if (fin > i) parts.back().push_back(part.substr(i, fin - i));
+            i = fin + 1;
+        }
+        if (tilde == std::string::npos) break;
+        parts.emplace_back();
+        debut = tilde + 3;
+    }
+    auto longueur = [](const std::vector<std::string>& p) {
+        size_t n = 0;
+        for (const std::string& m : p) n += m.size() + (n ? 1 : 0);
+        return n;
+    };
+    auto texte = [&] {
+        std::string r;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i) r += " ~ ";
+            for (size_t w = 0; w < parts[i].size(); ++w) r += (w ? " " : "") + parts[i][w];
+        }
+        return r;
+    };
+    std::string r = texte();
+    while (static_cast<int>(r.size()) > place) {
+        // The longest part loses its last word (a first name, an initial), unless that word is
+        // its longest (the surname after a particle): then that word loses its last letter.
+        auto* p = &parts.front();
+        for (auto& q : parts)
+            if (longueur(q) > longueur(*p)) p = &q;
+        if (p->empty()) break;
+        auto plusLong = std::max_element(p->begin(), p->end(), [](const auto& x, const auto& y) { return x.size() < y.size(); });
+        if (p->size() >= 2 && p->back().size() < plusLong->size()) p->pop_back();
+        else if (const size_t tiret = plusLong->rfind('-'); tiret != std::string::npos && tiret > 0)
+            plusLong->resize(tiret);  // a double name keeps its first
+        else if (plusLong->size() >= 2) plusLong->pop_back();
+        else break;
+        r = texte();
+    }
+    if (static_cast<int>(r.size()) > place) r.resize(static_cast<size_t>(place));
+    return r;
+}
+
 namespace {
 
 struct Dessin {
@@ -336,37 +387,50 @@ void Dessin::DessinePage(int p0) {
     if (bande && q > 0) {
         int pas = std::max(1, lh / 3);
         while (pas > 1 && pg.Hauteur() - yFin < 40 * pas) --pas;
-        int maxL = 0;
+        // The band ends at the frame's left edge and at the foot of the page: a name gets the
+        // characters that fit there, at 8 points, or at a smaller size down to 5 points (the
+        // same slant), or it loses whole words, each partner of a pair keeping his first.
+        const int placeBas = std::max(1, (pg.Hauteur() - 3 - yFin) / pas - 3);
+        int profondeur = 0;  // the lowest point of the names under the grid
         for (int col = 0; col < q; ++col) {
             const Joueur& j = partie.tables[tables[col]];
             std::string nom = NomTable(j, paires, 30);
             while (!nom.empty() && nom.back() == ' ') nom.pop_back();
             if (!colMot && col < 5 && static_cast<int>(nom.size()) > 8 + 5 * col) AbregeNom(nom);
-            // The band ends at the frame's left edge: a name that would run past it is
-            // shortened, then cut, so that every letter stays on the page.
-            const int place = std::max(1, (gauche(col) + 2 * cw - b[0]) / cw);
-            if (static_cast<int>(nom.size()) > place) AbregeNom(nom);
-            if (static_cast<int>(nom.size()) > place) nom.resize(static_cast<size_t>(place));
-            while (!nom.empty() && nom.back() == ' ') nom.pop_back();
+            const int place = std::min(placeBas, std::max(1, (gauche(col) + 2 * cw - b[0]) / cw));
+            nom = NomDansBande(nom, place * 8 / kTailleMinimaleBande);
             const int L = static_cast<int>(nom.size());
-            maxL = std::max(maxL, L);
+            // The characters of the name at their size: advance a, step t.
+            const int taille = L <= place ? 8 : std::max(kTailleMinimaleBande, 8 * place / L);
+            const int a = cw * taille / 8, t = pas * taille / 8;
+            Taille(taille);
             for (int i = 0; i < L; ++i) {
                 const std::string car(1, nom[i]);
-                int x = gauche(col) + 2 * cw - (L - i) * cw;
-                if (nom[i] != ' ') x += (cw - pg.LargeurTexte(car)) / 2;
-                pg.Texte(x, yFin + (L - i) * pas - pas / 2, car);
+                int x = gauche(col) + 2 * cw - (L - i) * a;
+                if (nom[i] != ' ') x += (a - pg.LargeurTexte(car)) / 2;
+                pg.Texte(x, yFin + (L - i) * t - t / 2, car);
             }
+            profondeur = std::max(profondeur, L * t);
         }
-        const int maxY = yFin + maxL * pas + 3 * pas;
-        const int maxX = maxL * cw + 3 * cw;
+        Taille(8);
+        // The rules keep the names' slant, and stop at the frame's left edge.
+        const int maxY = yFin + profondeur + 3 * pas;
+        const int maxX = (maxY - yFin) * cw / pas;
+        auto oblique = [&](int xHaut) {
+            if (xHaut <= b[0]) return;
+            const int xBas = xHaut - maxX;
+            if (xBas >= b[0]) pg.Ligne(xBas, maxY, xHaut, yFin);
+            else pg.Ligne(b[0], yFin + (xHaut - b[0]) * pas / cw, xHaut, yFin);
+        };
         pg.Stylo(1);
-        for (int col = 1; col < q; ++col) pg.Ligne(gauche(col) + 2 - maxX, maxY, gauche(col) + 2, yFin);
+        for (int col = 1; col < q; ++col) oblique(gauche(col) + 2);
         pg.Stylo(4);
-        pg.Ligne(b[k] - maxX, maxY, b[k], yFin);
-        pg.Ligne(e - maxX, maxY, e, yFin);
+        oblique(b[k]);
+        oblique(e);
         pg.Stylo(5);
-        pg.Ligne(b[0], yFin, b[0], maxY);
-        pg.Ligne(b[0], maxY, e - maxX, maxY);
+        // The left edge down to the band's foot, or to where the right edge meets it.
+        pg.Ligne(b[0], yFin, b[0], std::min(maxY, yFin + (e - b[0]) * pas / cw));
+        if (e - maxX > b[0]) pg.Ligne(b[0], maxY, e - maxX, maxY);
         pg.Stylo(1);
     }
 }

@@ -31,6 +31,14 @@ DispositionFeuille ColonnesFeuille(const Metriques& m, int largeurPage, bool pay
 DispositionFeuille ColonnesFeuille(const Metriques& m, const Page& page, const parametres::ParametresPartie& p,
                                    int nbColonnes, bool litiges);
 
+// The smallest size of a name in the landscape sheet's slanted band.
+inline constexpr int kTailleMinimaleBande = 5;
+// A name of the band shortened to `place` characters by whole words, each partner of a pair
+// ("A ~ B") keeping his own: the longest part loses its last word (a first name, an initial),
+// unless that word is its longest (a surname after its particle), which then loses the end of a
+// double name, then letters.
+std::string NomDansBande(std::string nom, int place);
+
 // Mark of a decision after a cell's number: printed (2 or 3 characters) or text form (3).
 std::string MarqueImprimee(int decision);
 std::string MarqueTexte(int decision);

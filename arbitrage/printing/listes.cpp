@@ -1,7 +1,9 @@
 #include "arbitrage/printing/listes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "arbitrage/players/inscriptions.h"
 
@@ -19,52 +21,70 @@ struct Colonne {
     double xValeur;
 };
 
+// A list as designed: its columns, separators and right edge in line heights, and its rows.
+struct Liste {
+    std::vector<Colonne> colonnes;
+    std::vector<double> separateurs;
+    double droite = 0;
+    int nbEntrees = 0;
+    std::function<std::vector<std::string>(int)> valeurs;
+};
+
+// A column whose title or values, in the body font, would run over its right rule (a pair's
+// two names, a name in capitals, a licence of seven digits at a large size) widens, and the
+// columns after it move right. Leaves the body font chosen on the page.
+void Elargit(Page& pg, const Metriques& m, Liste& l) {
+    const int lh = m.hauteurLigne;
+    Police f;
+    f.taille = m.tailleCorps;
+    pg.ChoisitPolice(f);
+    // The visible text: blanks that set a text right or pad it are narrow on paper.
+    auto visible = [](std::string t) {
+        const size_t d = t.find_first_not_of(' ');
+        return d == std::string::npos ? std::string() : t.substr(d, t.find_last_not_of(' ') + 1 - d);
+    };
+    std::vector<Colonne>& colonnes = l.colonnes;
+    std::vector<int> besoin(colonnes.size(), 0);
+    for (size_t c = 0; c < colonnes.size(); ++c)
+        besoin[c] = pg.LargeurTexte(visible(colonnes[c].titre)) +
+                    static_cast<int>((colonnes[c].xTitre - colonnes[c].xValeur) * lh);
+    for (int r = 0; r < l.nbEntrees; ++r) {
+        const std::vector<std::string> v = l.valeurs(r);
+        for (size_t c = 0; c < colonnes.size() && c < v.size(); ++c)
+            besoin[c] = std::max(besoin[c], pg.LargeurTexte(visible(v[c])));
+    }
+    for (size_t c = 0; c < colonnes.size(); ++c) {
+        double bord = l.droite;
+        for (double s : l.separateurs)
+            if (s > colonnes[c].xValeur + 0.01) bord = std::min(bord, s);
+        const double manque = (besoin[c] + lh / 4) / static_cast<double>(lh) - (bord - colonnes[c].xValeur);
+        if (manque <= 0) continue;
+        for (Colonne& k : colonnes)
+            if (k.xTitre >= bord - 0.01) k.xTitre += manque, k.xValeur += manque;
+        for (double& s : l.separateurs)
+            if (s >= bord - 0.01) s += manque;
+        l.droite += manque;
+    }
+}
+
+// The rightmost point the list inks at the metrics: its widened right rule (pen 3).
+int LargeurListe(Page& pg, const Metriques& m, Liste l) {
+    Elargit(pg, m, l);
+    return static_cast<int>(l.droite * m.hauteurLigne) + 2;
+}
+
 // The common frame of the two lists: head, ruled rows, closing rules and separators.
-int Liste(Page& pg, const EtatImpression& etat, const std::string& titre, int k, double droite,
-          const std::vector<Colonne>& colonnesPrevues, const std::vector<double>& separateursPrevus, int nbEntrees,
-          const std::function<std::vector<std::string>(int)>& valeurs) {
+int Imprime(Page& pg, const EtatImpression& etat, const std::string& titre, int k, Liste liste) {
     const int lh = etat.m.hauteurLigne;
     const int lh8 = etat.m.hauteurLigne8 > 0 ? etat.m.hauteurLigne8 : lh;
     const int l = std::max(1, etat.m.lignesParPage);
+    const int nbEntrees = liste.nbEntrees;
     const int pages = std::max(1, (nbEntrees + l - 1) / l);
     EtatImpression e = etat;
     e.dernierePage = std::min(e.dernierePage, pages - 1);
-    // A column whose title or values, in the body font, would run over its right rule (a pair's
-    // two names, a name in capitals) widens, and the columns after it move right.
-    std::vector<Colonne> colonnes = colonnesPrevues;
-    std::vector<double> separateurs = separateursPrevus;
-    {
-        Police f;
-        f.taille = etat.m.tailleCorps;
-        pg.ChoisitPolice(f);
-        // The visible text: blanks that set a text right or pad it are narrow on paper.
-        auto visible = [](std::string t) {
-            const size_t d = t.find_first_not_of(' ');
-            return d == std::string::npos ? std::string() : t.substr(d, t.find_last_not_of(' ') + 1 - d);
-        };
-        std::vector<int> besoin(colonnes.size(), 0);
-        for (size_t c = 0; c < colonnes.size(); ++c)
-            besoin[c] = pg.LargeurTexte(visible(colonnes[c].titre)) +
-                        static_cast<int>((colonnes[c].xTitre - colonnes[c].xValeur) * lh);
-        for (int r = 0; r < nbEntrees; ++r) {
-            const std::vector<std::string> v = valeurs(r);
-            for (size_t c = 0; c < colonnes.size() && c < v.size(); ++c)
-                besoin[c] = std::max(besoin[c], pg.LargeurTexte(visible(v[c])));
-        }
-        for (size_t c = 0; c < colonnes.size(); ++c) {
-            double bord = droite;
-            for (double s : separateurs)
-                if (s > colonnes[c].xValeur + 0.01) bord = std::min(bord, s);
-            const double manque = (besoin[c] + lh / 4) / static_cast<double>(lh) - (bord - colonnes[c].xValeur);
-            if (manque <= 0) continue;
-            for (Colonne& k : colonnes)
-                if (k.xTitre >= bord - 0.01) k.xTitre += manque, k.xValeur += manque;
-            for (double& s : separateurs)
-                if (s >= bord - 0.01) s += manque;
-            droite += manque;
-        }
-    }
-    const int xr = static_cast<int>(droite * lh);
+    Elargit(pg, etat.m, liste);
+    const std::vector<Colonne>& colonnes = liste.colonnes;
+    const int xr = static_cast<int>(liste.droite * lh);
     return ImprimePages(pg, e, [&](int i) {
         Police f;
         f.taille = 8;
@@ -86,7 +106,7 @@ int Liste(Page& pg, const EtatImpression& etat, const std::string& titre, int k,
         for (const Colonne& c : colonnes) pg.Texte(static_cast<int>(c.xTitre * lh), yTop + lh / 3, c.titre);
         y += 2 * lh;
         for (int r = i * l; r < std::min((i + 1) * l, nbEntrees); ++r) {
-            const std::vector<std::string> v = valeurs(r);
+            const std::vector<std::string> v = liste.valeurs(r);
             for (size_t c = 0; c < colonnes.size() && c < v.size(); ++c)
                 pg.Texte(static_cast<int>(colonnes[c].xValeur * lh), y, v[c]);
             pg.Ligne(lh / 2, y - lh / 4, xr, y - lh / 4);
@@ -97,40 +117,32 @@ int Liste(Page& pg, const EtatImpression& etat, const std::string& titre, int k,
         pg.Ligne(lh / 2, yTop, lh / 2, y - lh / 4);
         pg.Ligne(xr, yTop, xr, y - lh / 4);
         pg.Stylo(1);
-        for (double s : separateurs) pg.Ligne(static_cast<int>(s * lh), yTop, static_cast<int>(s * lh), y - lh / 4);
+        for (double s : liste.separateurs) pg.Ligne(static_cast<int>(s * lh), yTop, static_cast<int>(s * lh), y - lh / 4);
     });
 }
 
-}  // namespace
-
-std::string TitreInscriptions(const Partie& partie) {
-    return partie.regles.partiePaires == 1
-               ? Format("Liste des %d paires inscrites (par ordre de n\xB0 de table)", partie.nbInscrits)
-               : Format("Liste des %d joueurs inscrits (par ordre de n\xB0 de table)", partie.nbInscrits);
-}
-
-int ImprimeInscriptions(Page& pg, const Partie& partie, const EtatImpression& etat, const ContextePartie& ctx) {
+Liste ListeInscriptions(const Partie& partie) {
     const bool club = partie.regles.type == TypePartie::Club;
     const bool paires = partie.regles.partiePaires == 1;
-    std::vector<Colonne> col = {{1, " N\xB0", 1}, {5, "NOM et pr\xE9nom", 3}, {16.5, "   S\xE9rie", 17}};
-    std::vector<double> sep = {2.5, 16.5};
-    double droite = 19.5;
+    Liste l;
+    l.colonnes = {{1, " N\xB0", 1}, {5, "NOM et pr\xE9nom", 3}, {16.5, "   S\xE9rie", 17}};
+    l.separateurs = {2.5, 16.5};
+    l.droite = 19.5;
     if (!club) {
         if (paires) {
-            col.push_back({19.5, "  Licence", 20});
-            col.push_back({23, "  Licence", 23.5});
-            sep.insert(sep.end(), {19.5, 23});
-            droite = 26.5;
+            l.colonnes.push_back({19.5, "  Licence", 20});
+            l.colonnes.push_back({23, "  Licence", 23.5});
+            l.separateurs.insert(l.separateurs.end(), {19.5, 23});
+            l.droite = 26.5;
         } else {
-            col.push_back({19.5, "   Club", 20});
-            col.push_back({22.5, "  Licence", 23});
-            sep.insert(sep.end(), {19.5, 22.5});
-            droite = 26;
+            l.colonnes.push_back({19.5, "   Club", 20});
+            l.colonnes.push_back({22.5, "  Licence", 23});
+            l.separateurs.insert(l.separateurs.end(), {19.5, 22.5});
+            l.droite = 26;
         }
     }
-    const int n = std::clamp(partie.nbTables, 0, kNbTables);
-    const std::string titre = ctx.titreSaisi.empty() ? TitreInscriptions(partie) : ctx.titreSaisi;
-    return Liste(pg, etat, titre, 4, droite, col, sep, n, [&](int r) {
+    l.nbEntrees = std::clamp(partie.nbTables, 0, kNbTables);
+    l.valeurs = [&partie, club, paires](int r) {
         const Joueur& j = partie.tables[r];
         std::vector<std::string> v = {
             Format("%4s.", Champ(j.libelleTable, sizeof j.libelleTable).c_str()), NomTable(j, paires, 30),
@@ -147,7 +159,52 @@ int ImprimeInscriptions(Page& pg, const Partie& partie, const EtatImpression& et
             }
         }
         return v;
-    });
+    };
+    return l;
+}
+
+Liste ListeDeJoueurs(const std::vector<LigneJoueur>& lignes, int genre) {
+    Liste l;
+    l.colonnes = {{1, " N\xB0", 1}, {6, "NOM et pr\xE9nom", 4}, {17, "  S\xE9rie", 17.5}, {19.5, "  Licence", 20}};
+    if (genre != 0) l.colonnes.push_back({23.5, "Club", 23.5});
+    l.separateurs = {3.5, 17, 19.5, 23};
+    l.droite = genre == 0 ? 23 : 26;
+    l.nbEntrees = static_cast<int>(lignes.size());
+    l.valeurs = [&lignes, genre](int r) {
+        const LigneJoueur& j = lignes[r];
+        // The window fills the licence with digits; anything else prints as it stands.
+        const bool chiffres = !j.licence.empty() &&
+                              std::all_of(j.licence.begin(), j.licence.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::vector<std::string> v = {Format("%5d.", r + 1), Format("%-30s", j.nom.c_str()), Format("%-3s", j.serie.c_str()),
+                                      chiffres ? Format("%-7ld", std::strtol(j.licence.c_str(), nullptr, 10))
+                                               : Format("%-7s", j.licence.c_str())};
+        if (genre != 0) v.push_back(Format("%-4s", j.club.c_str()));
+        return v;
+    };
+    return l;
+}
+
+}  // namespace
+
+std::string TitreInscriptions(const Partie& partie) {
+    return partie.regles.partiePaires == 1
+               ? Format("Liste des %d paires inscrites (par ordre de n\xB0 de table)", partie.nbInscrits)
+               : Format("Liste des %d joueurs inscrits (par ordre de n\xB0 de table)", partie.nbInscrits);
+}
+
+int ImprimeInscriptions(Page& pg, const Partie& partie, const EtatImpression& etat, const ContextePartie& ctx) {
+    const std::string titre = ctx.titreSaisi.empty() ? TitreInscriptions(partie) : ctx.titreSaisi;
+    return Imprime(pg, etat, titre, 4, ListeInscriptions(partie));
+}
+
+Contenu ContenuInscriptions(const Partie& partie) {
+    Contenu contenu;
+    contenu.partieClub = partie.regles.type == TypePartie::Club;
+    contenu.nbTablesInscrites = std::clamp(partie.nbTables, 0, kNbTables);
+    contenu.largeurImprimee = [&partie](Page& page, const Metriques& m) {
+        return LargeurListe(page, m, ListeInscriptions(partie));
+    };
+    return contenu;
 }
 
 std::string TitreListeJoueurs(int genre, int nombre, const std::string& codeClub) {
@@ -162,21 +219,19 @@ std::string TitreListeJoueurs(int genre, int nombre, const std::string& codeClub
 
 int ImprimeListeJoueurs(Page& pg, const std::vector<LigneJoueur>& lignes, int genre, const std::string& codeClub,
                         const EtatImpression& etat, const ContextePartie& ctx) {
-    std::vector<Colonne> col = {{1, " N\xB0", 1}, {6, "NOM et pr\xE9nom", 4}, {17, "  S\xE9rie", 17.5}, {19.5, "  Licence", 20}};
-    if (genre != 0) col.push_back({23.5, "Club", 23.5});
     const int n = static_cast<int>(lignes.size());
     const std::string titre = ctx.titreSaisi.empty() ? TitreListeJoueurs(genre, n, codeClub) : ctx.titreSaisi;
-    return Liste(pg, etat, titre, 5, genre == 0 ? 23 : 26, col, {3.5, 17, 19.5, 23}, n, [&](int r) {
-        const LigneJoueur& l = lignes[r];
-        // The window fills the licence with digits; anything else prints as it stands.
-        const bool chiffres = !l.licence.empty() &&
-                              std::all_of(l.licence.begin(), l.licence.end(), [](char c) { return c >= '0' && c <= '9'; });
-        std::vector<std::string> v = {Format("%5d.", r + 1), Format("%-30s", l.nom.c_str()), Format("%-3s", l.serie.c_str()),
-                                      chiffres ? Format("%-7ld", std::strtol(l.licence.c_str(), nullptr, 10))
-                                               : Format("%-7s", l.licence.c_str())};
-        if (genre != 0) v.push_back(Format("%-4s", l.club.c_str()));
-        return v;
-    });
+    return Imprime(pg, etat, titre, 5, ListeDeJoueurs(lignes, genre));
+}
+
+Contenu ContenuListeJoueurs(const std::vector<LigneJoueur>& lignes, int genre) {
+    Contenu contenu;
+    contenu.nbEntreesListe = static_cast<int>(lignes.size());
+    contenu.listeAvecClubs = genre != 0;
+    contenu.largeurImprimee = [&lignes, genre](Page& page, const Metriques& m) {
+        return LargeurListe(page, m, ListeDeJoueurs(lignes, genre));
+    };
+    return contenu;
 }
 
 std::string TitreClassementActuel(const Partie& partie, const ClassementActuel& c) {

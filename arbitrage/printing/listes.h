@@ -13,6 +13,8 @@ namespace impression {
 std::string TitreInscriptions(const zozodurad::Partie& partie);
 int ImprimeInscriptions(Page& page, const zozodurad::Partie& partie, const EtatImpression& etat,
                         const ContextePartie& ctx);
+// What the page fitting needs of the registrations (the game is kept by reference).
+Contenu ContenuInscriptions(const zozodurad::Partie& partie);
 
 // One row of the players-list window: name, licence, series, club.
 struct LigneJoueur {
@@ -22,6 +24,8 @@ struct LigneJoueur {
 std::string TitreListeJoueurs(int genre, int nombre, const std::string& codeClub);
 int ImprimeListeJoueurs(Page& page, const std::vector<LigneJoueur>& lignes, int genre, const std::string& codeClub,
                         const EtatImpression& etat, const ContextePartie& ctx);
+// What the page fitting needs of a players list (the rows are kept by reference).
+Contenu ContenuListeJoueurs(const std::vector<LigneJoueur>& lignes, int genre);
 
 // What the current-ranking window shows.
 struct ClassementActuel {

@@ -74,17 +74,27 @@ void AjusteMiseEnPage(Page& page, const ParametresPartie& p, const Contenu& cont
     Metriques m8 = MesureMetriques(page, 8);
     Metriques m = m8;
     const Genre g = etat.genre;
-    if (agrandie && g != Genre::Feuille) {
+    // A table wider than the page even at the standard size (a pairs' general ranking with every
+    // field, in portrait) is printed smaller, as the enlarged print is: nothing runs off the paper.
+    const bool mesuree = contenu.largeurImprimee && (g == Genre::ClassementPartie || g == Genre::ClassementCumul ||
+                                                     g == Genre::Inscriptions || g == Genre::ListeJoueurs);
+    const bool tropLarge = !agrandie && mesuree && page.Largeur() < contenu.largeurImprimee(page, m8);
+    if ((agrandie && g != Genre::Feuille) || tropLarge) {
         m = MesureMetriques(page, s);
         auto tient = [&](const Metriques& mm) {
             const int l = page.Largeur();
             switch (g) {
             case Genre::ClassementPartie:
             case Genre::ClassementCumul:
-                return !contenu.bordDroitClassement || l >= contenu.bordDroitClassement(mm.largeurColonne);
             case Genre::Inscriptions:
-                return l - mm.hauteurLigne / 2 >= mm.hauteurLigne * (contenu.partieClub ? 19.5 : 31.0);
-            case Genre::ListeJoueurs: return l - mm.hauteurLigne / 2 >= 23 * mm.hauteurLigne;
+            case Genre::ListeJoueurs:
+                if (contenu.largeurImprimee) return l >= contenu.largeurImprimee(page, mm);
+                if (g == Genre::Inscriptions)
+                    return l - mm.hauteurLigne / 2 >= mm.hauteurLigne * (contenu.partieClub ? 19.5 : 31.0);
+                // The right edge of the list: 26 line heights with the Club column, 23 without.
+                if (g == Genre::ListeJoueurs)
+                    return l - mm.hauteurLigne / 2 >= (contenu.listeAvecClubs ? 26 : 23) * mm.hauteurLigne;
+                return true;
             case Genre::Partie: {
                 const int w = p.Octet(champ::kIndicationSousTop) == 1 ? 62 : 42;
                 return l - 40 >= mm.largeurColonne * w;

@@ -51,10 +51,14 @@ Metriques MesureMetriques(const Page& page, int taille);
 
 // What the fitting needs to know of the printout being laid out.
 struct Contenu {
-    // Kinds 1 and 2: right edge of the ranking table for a column unit.
-    std::function<int(int largeurColonne)> bordDroitClassement;
+    // Kinds 1 to 4: the rightmost point the printout inks at these metrics (its body size in
+    // `tailleCorps`), measured on the page as it draws: its columns widened for what they
+    // hold and its frame. The enlarged print fits when it is within the page's width. Kinds 3
+    // and 4 without it: the widths of their columns as designed.
+    std::function<int(Page& page, const Metriques& m)> largeurImprimee;
     int nbTablesClassees = 0;      // kinds 1, 2: tables that hold a player
     bool partieClub = false;       // kind 3
+    bool listeAvecClubs = true;    // kind 4: the whole file and the added players have a Club column
     int nbTablesInscrites = 0;     // kind 3
     int nbEntreesListe = 0;        // kind 4
     // Kind 5: the sheet's page count for the metrics (the layout follows the orientation).

@@ -106,8 +106,10 @@ void SonsModele::Joue(const char* fichier, bool attend) {
 
 // --- TKrono
 
-TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool | Qt::WindowStaysOnTopHint), arbitre_(arbitre) {
+TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool), arbitre_(arbitre) {
     setObjectName("Krono");
+    // A tool window of the main window stays above it; not above every window: the dialogs
+    // opened after it (the games list, the registrations) come above it, whole.
     setToolTip("Marche/Arrêt par F11");
     setMinimumSize(186, 100);
     // Shown beside the sheet, it leaves the keys to the main window.

@@ -7,6 +7,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
@@ -179,6 +180,7 @@ int LanceZozodurad(int argc, char** argv) {
     plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
+    plateforme::qt::GardeDialoguesEntiers();
     Programme p;
     const int code = Demarre(p, DossierDuProgramme(), plateforme::qt::FichierReglages());
     if (code != 0) return code;

@@ -126,18 +126,13 @@ void PrintCoupClick(QWidget* parent, ContexteImpression& ctx, const TopsCoup& to
 }
 
 void PrintInscItemClick(QWidget* parent, ContexteImpression& ctx) {
-    Contenu contenu;
-    contenu.partieClub = ctx.partie.regles.type == zozodurad::TypePartie::Club;
-    contenu.nbTablesInscrites = std::clamp(ctx.partie.nbTables, 0, zozodurad::kNbTables);
-    LancePrint(parent, ctx, Genre::Inscriptions, "Inscriptions", contenu,
+    LancePrint(parent, ctx, Genre::Inscriptions, "Inscriptions", ContenuInscriptions(ctx.partie),
                [&](Page& page) { ImprimeInscriptions(page, ctx.partie, ctx.etat, ctx.jeu); });
 }
 
 void ImprimeListeJoueurs(QWidget* parent, ContexteImpression& ctx, const std::vector<LigneJoueur>& lignes, int genre,
                          const std::string& codeClub) {
-    Contenu contenu;
-    contenu.nbEntreesListe = static_cast<int>(lignes.size());
-    LancePrint(parent, ctx, Genre::ListeJoueurs, "Joueurs inscrits au club : " + codeClub, contenu,
+    LancePrint(parent, ctx, Genre::ListeJoueurs, "Joueurs inscrits au club : " + codeClub, ContenuListeJoueurs(lignes, genre),
                [&](Page& page) { impression::ImprimeListeJoueurs(page, lignes, genre, codeClub, ctx.etat, ctx.jeu); });
 }
 

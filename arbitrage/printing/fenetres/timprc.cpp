@@ -44,6 +44,14 @@ protected:
     }
 };
 
+// The example line may break after each separator (a zero-width space there), so that a long
+// one, every field ticked, takes a few lines of the save panel instead of widening the dialog.
+QString Secable(QString ligne) {
+    for (int i = ligne.size() - 1; i >= 0; --i)
+        if (ligne[i] == QLatin1Char(',') || ligne[i] == QLatin1Char(';')) ligne.insert(i + 1, QChar(0x200B));
+    return ligne;
+}
+
 QString Titre(bool cumul) {
     return cumul ? QStringLiteral("Impression du classement général") : QStringLiteral("Impression du classement de la partie");
 }
@@ -177,6 +185,9 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
     labelExemple_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     labelExemple_->setFont(plateforme::qt::PoliceSuite("Monospace", 10));
     labelExemple_->setAutoFillBackground(true);
+    // A long example (every field ticked) goes on up to three lines rather than widen the dialog.
+    labelExemple_->setWordWrap(true);
+    labelExemple_->setMinimumHeight(3 * labelExemple_->fontMetrics().lineSpacing() + 2 * labelExemple_->frameWidth() + 4);
     labelExemple_->setBackgroundRole(QPalette::Midlight);
     auto* bFerme = new QPushButton(QStringLiteral("&Masquer ce panneau"));
     bFerme->setObjectName("BFerme");
@@ -250,7 +261,7 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
     connect(bGenere, &QPushButton::clicked, this, [this] { BGenereClick(); });
     for (QAbstractButton* x : std::initializer_list<QAbstractButton*>{cbDelimiteur_, rbVirgule_, rbPVirgule_})
         connect(x, &QAbstractButton::clicked, this, [this] {
-            if (!remplissage_) labelExemple_->setText(LigneExemple());
+            if (!remplissage_) labelExemple_->setText(Secable(LigneExemple()));
         });
     connect(bImpPrev_, &QPushButton::clicked, this, [this] {
         BFermePrevClick();
@@ -273,7 +284,7 @@ void TImprC::AfficheOrdres() {
         edFede_->setText(o > 0 ? QString::number(o - 1) : QString());
     }
     remplissage_ = ancien;
-    if (panelEnreg_->isVisible()) labelExemple_->setText(LigneExemple());
+    if (panelEnreg_->isVisible()) labelExemple_->setText(Secable(LigneExemple()));
 }
 
 void TImprC::OrdreChamps(int champ, bool coche) {
@@ -296,9 +307,7 @@ void TImprC::TriClassement() {
 
 void TImprC::BImprimeClick() {
     TriClassement();
-    Contenu contenu;
-    contenu.nbTablesClassees = static_cast<int>(classement_.lignes.size());
-    contenu.bordDroitClassement = [this](int u) { return Colonnes(ctx_.partie, ctx_.p, cumul_, u).droite; };
+    const Contenu contenu = ContenuClassement(ctx_.partie, ctx_.p, classement_);
     const bool imprime = LancePrint(this, ctx_, cumul_ ? Genre::ClassementCumul : Genre::ClassementPartie,
                                     cumul_ ? "Classement g\xE9n\xE9ral" : "Classement de la partie", contenu, [&](Page& page) {
                                         ImprimeClassement(page, ctx_.partie, ctx_.p, ctx_.etat, classement_,
@@ -321,7 +330,7 @@ QString TImprC::LigneExemple() const {
 void TImprC::BEnregClick() {
     TriClassement();
     if (!rbVirgule_->isChecked() && !rbPVirgule_->isChecked()) rbVirgule_->setChecked(true);
-    labelExemple_->setText(LigneExemple());
+    labelExemple_->setText(Secable(LigneExemple()));
     bEnreg_->setEnabled(false);
     panelEnreg_->show();
 }
@@ -356,23 +365,13 @@ void TImprC::BPrevueClick() {
     const bool paysage = ctx_.p.Octet(kPaysage) == 1;
     apercu_->FixePaysage(paysage);
     etatApercu_ = ctx_.etat;
-    int s = ctx_.p.Octet(kImpressionAgrandie) == 1 ? 16 : 8;
-    Metriques m = MesureMetriques(*apercu_, s);
-    while (s > kTailleMinimale && Colonnes(ctx_.partie, ctx_.p, cumul_, m.largeurColonne).droite > apercu_->Largeur()) {
-        --s;
-        m = MesureMetriques(*apercu_, s);
-    }
-    const Metriques m8 = MesureMetriques(*apercu_, 8);
-    m.hauteurLigne8 = m8.hauteurLigne;
-    m.lignesParPage = std::max(1, apercu_->Hauteur() / m.hauteurLigne - 2 - (ctx_.p.Octet(kIndicationClesTri) == 1 ? 7 : 5));
-    m.tailleCorps = s;
-    etatApercu_.m = m;
+    etatApercu_.m = MetriquesApercu(*apercu_, ctx_.partie, ctx_.p, classement_);
+    const Metriques& m = etatApercu_.m;
     pagesApercu_ = PagesClassement(classement_, etatApercu_);
     titreApercu_ = TitreClassement(ctx_.partie, classement_, ctx_.jeu);
-    // Where the ranking ends on the page: the frame's right line (drawn 3 points right of the
-    // right edge, the texts 5 points right of the printout's).
+    // Where the ranking ends on the page: its frame's right line.
     paysageApercu_ = paysage;
-    bordDroitApercu_ = std::min(apercu_->Largeur(), Colonnes(ctx_.partie, ctx_.p, cumul_, m.largeurColonne).droite + 8);
+    bordDroitApercu_ = std::min(apercu_->Largeur(), BordDroitClassement(*apercu_, ctx_.partie, ctx_.p, classement_, m, true));
     for (int o : {kVertical, kHorizontal})
         for (QWidget* panneau : panelsPages_[o]) panneau->setVisible(o == (paysage ? kHorizontal : kVertical));
     panelPrev_->show();

@@ -15,6 +15,7 @@
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/selecteurs.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/memoire_fenetre.h"
@@ -124,6 +125,7 @@ int LanceOrmaquine(int argc, char** argv) {
     plateforme::qt::InstallePoliceSuite();
     plateforme::qt::InstalleStyleSuite();
     plateforme::qt::InstalleFrancais();
+    plateforme::qt::GardeDialoguesEntiers();
     app.setApplicationName(QStringLiteral("Ormaquine"));
     app.setQuitOnLastWindowClosed(false);
     if (plateforme::MutexExiste("MAJKB7")) {

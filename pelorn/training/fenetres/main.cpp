@@ -8,6 +8,7 @@
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/splash_pelorn.h"
 #include "plateforme/qt/demarrage.h"
+#include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/langue.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     plateforme::qt::InstalleStyleSuite();
     plateforme::qt::GardeDessinsDuStyle();
     plateforme::qt::InstalleFrancais();
+    plateforme::qt::GardeDialoguesEntiers();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
     const pelorn::Demarrage demarrage = pelorn::Demarre();
     if (demarrage.issue == pelorn::IssueDemarrage::MiseAJourEnCours) {

@@ -157,26 +157,89 @@ TEST(Feuille, FormeTexte) {
 
 // The landscape sheet's slanted band of names: a name of 42 characters under one of the first
 // columns stays inside the frame, shortened; a vacant table of a pairs game prints no "~".
+TEST(Feuille, NomsRaccourcisParMotsEntiers) {
+    struct Cas {
+        const char* nom;
+        int place;
+        const char* attendu;
+    } cas[] = {
+        {"DUPONT J ~ GARNIER N", 40, "DUPONT J ~ GARNIER N"},
+        {"MARTIN-LEFEBVRE DE LA TOUR M-C ~ GARNIER N", 38, "MARTIN-LEFEBVRE DE LA TOUR ~ GARNIER N"},
+        {"MARTIN-LEFEBVRE DE LA TOUR M-C ~ GARNIER N", 30, "MARTIN-LEFEBVRE DE ~ GARNIER N"},
+        {"DUPONT J ~ GARNIER N", 12, "DUPO ~ GARNI"},  // each partner keeps a name
+        {"MARTIN-LEFEBVRE ~ GARNIER N", 20, "MARTIN ~ GARNIER N"},
+        {"DE SAINT-EXUP\xC9RY-VILLENEUVE", 20, "DE SAINT-EXUP\xC9RY"},
+        {"DE SAINTEXUP\xC9RYVILLENEUVE", 14, "DE SAINTEXUP\xC9R"},
+        {"WWWWWWWWWW", 4, "WWWW"},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(NomDansBande(c.nom, c.place), c.attendu) << c.nom << " / " << c.place;
+}
+
+// The landscape names band: every name stays whole by words inside the frame and on the page
+// (smaller letters for a long one, each partner of a pair kept), and its slanted rules stop at
+// the frame's left edge, with the word columns or without.
 TEST(Feuille, BandeDesNomsDansLaPage) {
-    for (bool paires : {false, true}) {
-        auto partie = PartieEssai(16, 22);
-        partie->regles.partiePaires = paires ? 1 : 0;
-        std::snprintf(partie->tables[1].nom, sizeof partie->tables[1].nom, "%s", "MARTIN-LEFEBVRE DE LA TOUR Marie-Christine");
-        std::snprintf(partie->tables[4].nom, sizeof partie->tables[4].nom, "%s", "--table vide--");
-        if (paires)
-            for (int t = 0; t < 16; ++t)
-                if (t != 4) std::snprintf(partie->tables[t].nomPartenaire, sizeof partie->tables[t].nomPartenaire, "PARTENAIRE %d", t);
-        Sheet s;
-        s.p.FixeOctet(kPaysage, 1);
-        s.Imprime(*partie);
-        int gauche = s.page.Largeur();
-        for (const auto& c : s.page.Commandes())
-            if (c.genre == 'L' && c.x1 == c.x2) gauche = std::min(gauche, c.x1);  // the frame's left edge
-        for (const auto& c : s.page.Commandes())
-            if (c.genre == 'T' && c.texte.size() == 1)  // the band's letters, drawn one by one
-                EXPECT_GE(c.x1, gauche) << c.texte << (paires ? " (paires)" : "");
-        EXPECT_EQ(NomTable(partie->tables[4], paires, 30).find('~'), std::string::npos);
-    }
+    for (bool paires : {false, true})
+        for (bool colMot : {false, true}) {
+            SCOPED_TRACE(std::string(paires ? "paires" : "individuel") + (colMot ? ", mots" : ", sans mots"));
+            auto partie = PartieEssai(16, 22);
+            partie->regles.partiePaires = paires ? 1 : 0;
+            std::snprintf(partie->tables[0].nom, sizeof partie->tables[0].nom, "%s", "DE SAINT-EXUP\xC9RY-VILLENEUVE Jean-Baptiste");
+            std::snprintf(partie->tables[1].nom, sizeof partie->tables[1].nom, "%s", "MARTIN-LEFEBVRE DE LA TOUR Marie-Christine");
+            std::snprintf(partie->tables[4].nom, sizeof partie->tables[4].nom, "%s", "--table vide--");
+            if (paires)
+                for (int t = 0; t < 16; ++t)
+                    if (t != 4) std::snprintf(partie->tables[t].nomPartenaire, sizeof partie->tables[t].nomPartenaire, "GARNIER No\xEBl %d", t);
+            Sheet s;
+            s.p.FixeOctet(kPaysage, 1);
+            s.p.FixeOctet(kFeuilleMotRetenu, colMot ? 1 : 0);
+            s.Imprime(*partie);
+            int gauche = s.page.Largeur();
+            for (const auto& c : s.page.Commandes())
+                if (c.genre == 'L' && c.x1 == c.x2) gauche = std::min(gauche, c.x1);  // the frame's left edge
+            const auto* basGrille = s.page.Cherche(colMot ? "N\xB0 de table" : "Table");  // the grid's last row
+            ASSERT_TRUE(basGrille);
+            // The band's letters, drawn one by one, each name going up to the right: a name ends
+            // where the next one starts lower.
+            std::vector<std::string> noms;
+            int yPrecedent = -1;
+            for (const auto& c : s.page.Commandes()) {
+                if (c.genre != 'T' || c.texte.size() != 1 || c.y1 <= basGrille->y1) continue;
+                if (yPrecedent < 0 || c.y1 > yPrecedent) noms.emplace_back();
+                noms.back() += c.texte;
+                yPrecedent = c.y1;
+                EXPECT_GE(c.x1, gauche) << c.texte;
+                EXPECT_LE(c.y1 + s.page.LargeurTexte("M"), s.page.Hauteur()) << c.texte;
+                EXPECT_GE(c.police.taille, kTailleMinimaleBande);
+            }
+            ASSERT_EQ(noms.size(), 16u);
+            for (int t = 0; t < 16; ++t) {
+                std::string complet = NomTable(partie->tables[t], paires, 30);
+                while (!complet.empty() && complet.back() == ' ') complet.pop_back();
+                const std::string& imprime = noms[static_cast<size_t>(t)];
+                // Whole words of the full (or shortened) name, and both partners.
+                std::string abrege = complet;
+                AbregeNom(abrege);
+                size_t debut = 0;
+                while (debut < imprime.size()) {
+                    const size_t fin = std::min(imprime.find(' ', debut), imprime.size());
+                    const std::string mot = imprime.substr(debut, fin - debut);
+                    // A double name may keep its first half ("MARTIN" of "MARTIN-LEFEBVRE").
+                    const bool entier = (" " + complet + " ").find(" " + mot + " ") != std::string::npos ||
+                                        (" " + abrege + " ").find(" " + mot + " ") != std::string::npos ||
+                                        (" " + complet).find(" " + mot + "-") != std::string::npos;
+                    EXPECT_TRUE(entier || t == 0) << "table " << t + 1 << " : " << imprime;
+                    debut = fin + 1;
+                }
+                if (paires && t != 4) EXPECT_NE(imprime.find(" ~ G"), std::string::npos) << imprime;
+            }
+            for (const auto& c : s.page.Commandes())
+                if (c.genre == 'L' && c.x1 != c.x2 && c.y1 != c.y2) {  // the slanted rules
+                    EXPECT_GE(std::min(c.x1, c.x2), gauche);
+                    EXPECT_LE(std::max(c.y1, c.y2), s.page.Hauteur());
+                }
+            EXPECT_EQ(NomTable(partie->tables[4], paires, 30).find('~'), std::string::npos);
+        }
 }
 
 // The word column holds the display spelling of each top, with its accents (a joker keeps its

@@ -26,7 +26,9 @@ TEST(MiseEnPage, AjustementDeLaPolice) {
     struct Cas {
         int agrandie, unites, taille;
     } cas[] = {
-        {0, 500, 8},   // standard: always 8 points
+        {0, 100, 8},   // standard: 8 points when the table fits (46 × 100 = 4600)
+        {0, 110, 7},   // wider than the page at 8 points: smaller, cw(7) = trunc(29 × 1.4) = 40
+        {0, 5000, kTailleMinimale},
         {1, 40, 16},   // fits at 16
         {1, 60, 13},   // cw(13) = trunc(54 × 1.4) = 75 fits (4500); cw(14) = 81 does not (4860)
         {1, 5000, kTailleMinimale},  // never fits: stops at the floor
@@ -37,12 +39,12 @@ TEST(MiseEnPage, AjustementDeLaPolice) {
         e.genre = Genre::ClassementPartie;
         Contenu contenu;
         contenu.nbTablesClassees = 130;
-        contenu.bordDroitClassement = [&](int cw) { return cw * c.unites; };
+        contenu.largeurImprimee = [&](Page&, const Metriques& m) { return m.largeurColonne * c.unites; };
         AjusteMiseEnPage(page, p, contenu, e);
         EXPECT_EQ(e.m.tailleCorps, c.taille) << c.unites;
         EXPECT_GE(e.m.lignesParPage, 1);
         EXPECT_EQ(e.nbPages, (130 + e.m.lignesParPage - 1) / e.m.lignesParPage);
-        if (c.agrandie == 0) EXPECT_EQ(e.m.lignesParPage, 6814 / 93 - 2 - 5);
+        if (c.taille == 8) EXPECT_EQ(e.m.lignesParPage, 6814 / 93 - 2 - 5);
     }
 }
 

@@ -76,7 +76,7 @@ TEST(DialoguesClassement, OrdresCleEnregistrementEtApercu) {
     EXPECT_FALSE(e.C<QPushButton>(&d, "BEnreg")->isEnabled());
     e.C<QCheckBox>(&d, "CBDelimiteur")->setChecked(false);
     e.C<QRadioButton>(&d, "RBPVirgule")->click();
-    EXPECT_EQ(e.C<QLabel>(&d, "LabelExemple")->text(), QStringLiteral("1;200;%1").arg("JOUEUR 1", -30));
+    EXPECT_EQ(e.C<QLabel>(&d, "LabelExemple")->text().remove(QChar(0x200B)), QStringLiteral("1;200;%1").arg("JOUEUR 1", -30));
     d.grab().save(QString(KB_CAPTURES) + "/timprc.png");
     QTemporaryDir dossier;
     const QString fichier = dossier.path() + "/classement.txt";

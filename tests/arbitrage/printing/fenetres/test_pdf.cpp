@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
 #include <QProcess>
 
 #include <cctype>
+#include <cmath>
 #include <map>
+#include <optional>
 
 #include "arbitrage/printing/classement.h"
 #include "arbitrage/printing/feuille.h"
@@ -14,6 +19,7 @@
 #include "arbitrage/printing/tops.h"
 #include "arbitrage/printing/fenetres/page_qt.h"
 #include "partie_essai.h"
+#include "plateforme/qt/impression.h"
 #include "plateforme/qt/textes.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -48,6 +54,25 @@ std::string Pdf(const std::string& nom, bool paysage, const std::function<void(P
     texte.start("pdftotext", {"-layout", pdf, "-"});
     texte.waitForFinished(20000);
     return QString::fromUtf8(texte.readAllStandardOutput()).toStdString();
+}
+
+// The tops of move `numero`: `n` placements of the rack EEL?NRS, four to a score, the word with
+// its joker in lower case one time in three.
+TopsCoup TopsEssai(int numero, int n) {
+    TopsCoup tops;
+    tops.numeroCoup = numero;
+    tops.tirage = "EEL?NRS";
+    tops.nbPlacements = n;
+    for (int i = 0; i < n; ++i) {
+        zozodurad::Solution s;
+        s.ligne = static_cast<uint8_t>(i % 15);
+        s.colonne = static_cast<uint8_t>((i * 7) % 15);
+        s.direction = static_cast<uint8_t>(i % 2);
+        s.score = 98 - i / 4;
+        tops.solutions.push_back(s);
+        tops.mots.push_back(i % 3 ? "RELANCES" : "RELaNCES");
+    }
+    return tops;
 }
 
 }  // namespace
@@ -113,19 +138,7 @@ TEST(Pdf, ChaqueImpression) {
     EXPECT_TRUE(Contient(t, "S(A)LUER"));
     EXPECT_TRUE(Contient(t, "DUPONT Jean"));
 
-    TopsCoup tops;
-    tops.numeroCoup = 20;
-    tops.tirage = "EEL?NRS";
-    tops.nbPlacements = 312;
-    for (int i = 0; i < 312; ++i) {
-        zozodurad::Solution s;
-        s.ligne = static_cast<uint8_t>(i % 15);
-        s.colonne = static_cast<uint8_t>((i * 7) % 15);
-        s.direction = static_cast<uint8_t>(i % 2);
-        s.score = 98 - i / 4;
-        tops.solutions.push_back(s);
-        tops.mots.push_back(i % 3 ? "RELANCES" : "RELaNCES");
-    }
+    const TopsCoup tops = TopsEssai(20, 312);
     t = Pdf("tops", true, [&](Page& page, EtatImpression& e) { ImprimeTops(page, tops, e); });
     EXPECT_TRUE(Contient(t, "Coup N\u00b0 20. Tirage : EEL?NRS") || Contient(t, "Coup N° 20. Tirage : EEL?NRS")) << t;
     EXPECT_TRUE(Contient(t, "RELANCES"));
@@ -424,4 +437,186 @@ TEST(Pdf, SoixanteTables) {
         ImprimeInscriptions(page, *partie, e, {});
     });
     EXPECT_TRUE(Contient(t, "M\xC3\x9CLLER Hans 60")) << t;
+}
+
+namespace {
+
+// The ink of a page outside a rectangle: the first pixel that is not white, or nothing.
+std::optional<QPoint> EncreHors(const QImage& image, const QRect& dedans) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!dedans.contains(x, y) && qGray(image.pixel(x, y)) < 200) return QPoint(x, y);
+    return std::nullopt;
+}
+
+// 40 players of the whole federation file: long names, seven-digit licences, every club.
+std::vector<LigneJoueur> JoueursDuFichier() {
+    std::vector<LigneJoueur> l;
+    const char* noms[] = {"MARTIN-LEFEBVRE DE LA TOUR Marie-Christine", "DE SAINT-EXUP\xC9RY-VILLENEUVE Jean-Baptiste",
+                          "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "DUPONT Jean"};
+    for (int i = 0; i < 40; ++i)
+        l.push_back({noms[i % 4], std::to_string(9876500 + i), i % 2 ? "1A" : "4C", Format("C%04d", 100 + i)});
+    return l;
+}
+
+}  // namespace
+
+// Every printout, in both orientations, at the standard and the enlarged size, fitted to the
+// page as the print set-up fits it, then printed to PDF and rendered: no text or rule crosses the
+// printable area of any page. The rankings' previews too, on their picture.
+TEST(Pdf, RienNeDepasseLaPage) {
+    essais_qt::Application();
+    auto seule = GrandeSerie(false), paires = GrandeSerie(true);
+    auto club = GrandeSerie(false);
+    club->regles.type = zozodurad::TypePartie::Club;
+    for (auto* partie : {seule.get(), paires.get()}) {
+        partie->tables[9].litige = 1;
+        partie->tables[2].litige = 1;
+    }
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    for (bool cumul : {false, true}) {
+        for (int c = 0; c < 9; ++c) p.FixeOctet(OctetOrdre(cumul, c), 0);
+        for (int c : {kRang, kTable, kNom, kPoints, kPourcentage, kClub, kLicence, kSerie}) OrdreChamp(p, cumul, c, true);
+    }
+    p.FixeOctet(kIndicationClesTri, 1);
+    p.FixeOctet(kFeuilleTirage, 1);
+    const Classement classements[2][2] = {{PrepareClassement(*seule, p, false), PrepareClassement(*seule, p, true)},
+                                          {PrepareClassement(*paires, p, false), PrepareClassement(*paires, p, true)}};
+    const std::vector<LigneJoueur> joueurs = JoueursDuFichier();
+    const TopsCoup tops = TopsEssai(12, 60);
+    ClassementActuel actuel;
+    for (int i = 0; i < 16; ++i) actuel.lignes.push_back(Format("%3d  %-30s %4d", i + 1, seule->tables[i].nom, 300 - i));
+    const ContextePartie ctx{"Open de mai (N\xB0" "3)", ""};
+
+    struct Cas {
+        std::string nom;
+        Genre genre;
+        Contenu contenu;
+        std::function<void(Page&, const EtatImpression&)> dessine;
+        const Classement* classement = nullptr;  // a ranking: its preview too
+        zozodurad::Partie* partie = nullptr;
+    };
+    std::vector<Cas> cas;
+    for (int pr : {0, 1}) {
+        zozodurad::Partie& partie = pr ? *paires : *seule;
+        const std::string suffixe = pr ? "_paires" : "";
+        for (bool cumul : {false, true}) {
+            const Classement& c = classements[pr][cumul];
+            const std::string titre = TitreClassement(partie, c, ctx);
+            cas.push_back({(cumul ? "general" : "classement") + suffixe, cumul ? Genre::ClassementCumul : Genre::ClassementPartie,
+                           ContenuClassement(partie, p, c),
+                           [&partie, &p, &c, titre](Page& page, const EtatImpression& e) {
+                               ImprimeClassement(page, partie, p, e, c, titre);
+                           },
+                           &c, &partie});
+        }
+        cas.push_back({"inscriptions" + suffixe, Genre::Inscriptions, ContenuInscriptions(partie),
+                       [&partie](Page& page, const EtatImpression& e) { ImprimeInscriptions(page, partie, e, {}); }});
+        for (bool litiges : {false, true}) {
+            Contenu feuille;
+            feuille.pagesFeuille = [&partie, &p, litiges](const Metriques& m, const Page& page) {
+                return ColonnesFeuille(m, page, p, litiges ? CompteLitiges(partie) : partie.nbTables, litiges).nbPages;
+            };
+            cas.push_back({(litiges ? "litiges" : "feuille") + suffixe, Genre::Feuille, feuille,
+                           [&partie, &p, ctx, litiges](Page& page, const EtatImpression& etat) {
+                               EtatImpression e = etat;
+                               e.m = MesureMetriques(page, 8);
+                               ImprimeFeuille(page, partie, p, e, ctx, litiges);
+                           }});
+        }
+        cas.push_back({"partie" + suffixe, Genre::Partie, {}, [&partie, &p, ctx](Page& page, const EtatImpression& e) {
+                           ImprimePartie(page, partie, p, e, ctx);
+                       }});
+    }
+    cas.push_back({"inscriptions_club", Genre::Inscriptions, ContenuInscriptions(*club),
+                   [&club](Page& page, const EtatImpression& e) { ImprimeInscriptions(page, *club, e, {}); }});
+    for (int genre : {0, 1, 2})
+        cas.push_back({Format("joueurs_%d", genre), Genre::ListeJoueurs, ContenuListeJoueurs(joueurs, genre),
+                       [&joueurs, genre](Page& page, const EtatImpression& e) {
+                           ImprimeListeJoueurs(page, joueurs, genre, "C0101", e, {});
+                       }});
+    cas.push_back({"tops", Genre::Tops, {}, [&tops](Page& page, const EtatImpression& etat) {
+                       EtatImpression e = etat;
+                       e.m = MesureMetriques(page, 8);
+                       ImprimeTops(page, tops, e);
+                   }});
+    cas.push_back({"classement_actuel", Genre::ClassementActuel, {}, [&](Page& page, const EtatImpression& etat) {
+                       EtatImpression e = etat;
+                       e.m = MesureMetriques(page, 8);
+                       ImprimeClassementActuel(page, *seule, actuel, e);
+                   }});
+
+    const QString dossier = QString(KB_CAPTURES) + "/bords";
+    QDir(dossier).removeRecursively();
+    QDir().mkpath(dossier);
+    for (const Cas& c : cas)
+        for (bool paysage : {false, true})
+            for (bool agrandie : {false, true}) {
+                const std::string nom = c.nom + (paysage ? "_paysage" : "_portrait") + (agrandie ? "_agrandie" : "_standard");
+                SCOPED_TRACE(nom);
+                p.FixeOctet(kPaysage, paysage ? 1 : 0);
+                p.FixeOctet(kImpressionAgrandie, agrandie ? 1 : 0);
+                // The game: the grid beside it at the standard size; the enlarged print has none
+                // (the set-up turns it off), but the sub-tops and their other words.
+                p.FixeOctet(kImpressionGrille, agrandie ? 0 : 1);
+                p.FixePlaceGrille(1);
+                p.FixeOctet(kIndicationSousTop, agrandie ? 1 : 0);
+                const QString pdf = dossier + "/" + QString::fromStdString(nom) + ".pdf";
+                plateforme::qt::FixeImpressionPdf(pdf);
+                DocumentImprime doc(nom);
+                plateforme::qt::FixeImpressionPdf({});
+                EtatImpression e;
+                e.texteDate = "Mardi  3 mars 2026 \xE0 20:15";
+                e.texteVersion = "7.0.0.1";
+                e.genre = c.genre;
+                AjusteMiseEnPage(doc.PageDocument(), p, c.contenu, e);
+                e.premierePage = 0;
+                e.dernierePage = std::max(1, e.nbPages) - 1;
+                doc.PageDocument().FixePaysage(paysage);
+                // Where the painter may ink: the printable area of the paper, in points.
+                const QPageLayout mise = doc.PageDocument().Travail().Imprimante().pageLayout();
+                const QRectF imprimable = mise.paintRect(QPageLayout::Point);
+                ASSERT_FALSE(doc.Imprime([&](Page& page) { c.dessine(page, e); }).has_value());
+                const double r = 50.0 / 72;  // rendered at 50 dots per inch
+                const QRect dedans(std::floor(imprimable.left() * r) - 1, std::floor(imprimable.top() * r) - 1,
+                                   std::ceil(imprimable.width() * r) + 3, std::ceil(imprimable.height() * r) + 3);
+                ASSERT_EQ(QProcess::execute("pdftoppm", {"-png", "-r", "50", "-aa", "no", "-aaVector", "no", pdf,
+                                                         dossier + "/" + QString::fromStdString(nom)}),
+                          0);
+                const QStringList pages = QDir(dossier).entryList({QString::fromStdString(nom) + "-*.png"});
+                ASSERT_FALSE(pages.isEmpty());
+                for (const QString& page : pages) {
+                    const QImage image(dossier + "/" + page);
+                    ASSERT_FALSE(image.isNull()) << page.toStdString();
+                    const auto hors = EncreHors(image, dedans);
+                    EXPECT_FALSE(hors.has_value()) << page.toStdString() << " : encre en " << hors->x() << ", " << hors->y()
+                                                   << " hors de " << dedans.x() << ", " << dedans.y() << " "
+                                                   << dedans.width() << " x " << dedans.height();
+                }
+                if (!c.classement) continue;
+                // The preview of the same ranking: an A4 page of the screen, every page drawn.
+                PageApercu apercu(793, 1122, 96);
+                apercu.FixePaysage(paysage);
+                EtatImpression ea = e;
+                ea.m = MetriquesApercu(apercu, *c.partie, p, *c.classement);
+                const int nb = PagesClassement(*c.classement, ea);
+                const std::string titre = TitreClassement(*c.partie, *c.classement, ctx);
+                for (int n = 0; n < nb; ++n) {
+                    apercu.Commence();
+                    ImprimePageClassement(apercu, *c.partie, p, ea, *c.classement, titre, n, true);
+                    apercu.Termine();
+                    const int marge = 200;
+                    QImage image(apercu.Largeur() + 2 * marge, apercu.Hauteur() + 2 * marge, QImage::Format_RGB32);
+                    image.fill(Qt::white);
+                    {
+                        QPainter pt(&image);
+                        pt.translate(marge, marge);
+                        apercu.Pages().front()->play(&pt);
+                    }
+                    if (n == 0) image.save(dossier + "/" + QString::fromStdString(nom) + "_apercu.png");
+                    const auto hors = EncreHors(image, QRect(marge, marge, apercu.Largeur(), apercu.Hauteur()));
+                    EXPECT_FALSE(hors.has_value()) << "aperçu page " << n + 1 << " : encre en " << hors->x() - marge
+                                                   << ", " << hors->y() - marge;
+                }
+            }
 }

@@ -25,7 +25,7 @@ struct Essai {
     Essai() {
         essais_qt::Application();
         contenu.nbTablesClassees = 300;
-        contenu.bordDroitClassement = [](int cw) { return 40 * cw; };
+        contenu.largeurImprimee = [](Page&, const Metriques& m) { return 40 * m.largeurColonne; };
         p.FixeOctet(kOrdinateurSilencieux, 0);
     }
     template <class T>

@@ -1,0 +1,97 @@
+#include "plateforme/qt/dialogues_entiers.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "plateforme/qt/places.h"
+
+namespace plateforme::qt {
+
+QRect CadreDansZone(const QRect& cadre, const QRect& zone) {
+    if (!zone.isValid()) return cadre;
+    QRect r = cadre;
+    r.setWidth(std::min(r.width(), zone.width()));
+    r.setHeight(std::min(r.height(), zone.height()));
+    r.moveLeft(std::clamp(r.left(), zone.left(), zone.right() + 1 - r.width()));
+    r.moveTop(std::clamp(r.top(), zone.top(), zone.bottom() + 1 - r.height()));
+    return r;
+}
+
+namespace {
+
+bool EstDialogue(const QWidget* w) {
+    if (!w->isWindow()) return false;
+    const Qt::WindowType genre = w->windowType();
+    return (genre == Qt::Dialog || genre == Qt::Sheet) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// The edges the window manager puts around the dialog: its own once framed, else those of its
+// parent (the same window manager frames both alike), else none.
+QMargins Bords(const QWidget* w) {
+    auto bords = [](const QWidget* f) {
+        const QRect c = f->frameGeometry(), g = f->geometry();
+        return QMargins(g.left() - c.left(), g.top() - c.top(), c.right() - g.right(), c.bottom() - g.bottom());
+    };
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) return bords(w);
+    if (const QWidget* p = w->parentWidget())
+        if (p->window()->isVisible()) return bords(p->window());
+    return {};
+}
+
+void Garde(QWidget* w) {
+    const QWidget* parent = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr;
+    QScreen* ecran = parent != nullptr && parent->isVisible() ? parent->screen() : w->screen();
+    if (ecran == nullptr) return;
+    const QRect zone = ecran->availableGeometry();
+    const QMargins b = Bords(w);
+    const QRect cadre = w->geometry().marginsAdded(b);
+    const QRect voulu = CadreDansZone(cadre, zone);
+    if (voulu == cadre) return;
+    if (voulu.size() != cadre.size()) w->resize(voulu.marginsRemoved(b).size().expandedTo(w->minimumSize()));
+    w->move(voulu.topLeft());  // a window's place is its frame's
+}
+
+class DialoguesEntiers : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override {
+        if ((e->type() == QEvent::Show || e->type() == QEvent::Resize) && objet->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(objet);
+            if (EstDialogue(w)) {
+                if (e->type() == QEvent::Show) {
+                    // Wide enough for its whole title in the window manager's bar, where it can
+                    // grow. A dialog put at a place of its own is brought on its screen before the
+                    // window is mapped; the others are centred on their parent and kept on its
+                    // screen by Qt, after this event.
+                    const int titre = std::min(LargeurPourTitre(w), w->maximumWidth());
+                    if (w->width() < titre) w->resize(titre, w->height());
+                    if (w->testAttribute(Qt::WA_Moved)) Garde(w);
+                }
+                // Once its layout has settled (a dialog grows in steps), and once framed.
+                QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
+                    if (f && f->isVisible() && EstDialogue(f)) Garde(f);
+                });
+            }
+        }
+        return QObject::eventFilter(objet, e);
+    }
+};
+
+}  // namespace
+
+void GardeDialoguesEntiers() {
+    static QObject* filtre = nullptr;
+    if (filtre != nullptr || QCoreApplication::instance() == nullptr) return;
+    filtre = new DialoguesEntiers(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filtre);
+}
+
+}  // namespace plateforme::qt
