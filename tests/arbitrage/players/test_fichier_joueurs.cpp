@@ -174,10 +174,10 @@ TEST(FichierJoueurs, NomAccentueAjouteRetrouve) {
 TEST(FichierJoueurs, SuppressionParLicenceExacte) {
     // The first line merely containing the text is not the one deleted.
     Charge c("X9000001X;;9000002;;7;-;;-\r\nCIBLE;;9000001;;7;-;;-\r\nAUTRE;;9000003;;7;-;;-\r\n");
-    EXPECT_TRUE(c.f.SupprimeJoueurAjoute("9000001"));
+    EXPECT_TRUE(c.f.SupprimeJoueurAjoute("9000001").ok);
     EXPECT_EQ(c.dossier.LitAjoutes(), "X9000001X;;9000002;;7;-;;-\r\nAUTRE;;9000003;;7;-;;-\r\n");
-    EXPECT_FALSE(c.f.SupprimeJoueurAjoute("900000"));
-    EXPECT_FALSE(c.f.SupprimeJoueurAjoute(""));
+    EXPECT_FALSE(c.f.SupprimeJoueurAjoute("900000").ok);
+    EXPECT_FALSE(c.f.SupprimeJoueurAjoute("").ok);
 }
 
 TEST(FichierJoueurs, Recherche) {

@@ -121,6 +121,9 @@ public:
         if (!s_.demandeNomPartie) return std::nullopt;
         return s_.demandeNomPartie(copie, nomInitial);
     }
+    void EtatEnregistrement(bool enregistree) override {
+        if (s_.apresSauvegarde) s_.apresSauvegarde(enregistree);
+    }
 
 private:
     SessionArbitrage& s_;
@@ -269,6 +272,13 @@ void SessionArbitrage::Ferme() {
 }
 
 bool SessionArbitrage::AutoSave() { return fichiers_->partieModifiee && Sauve(); }
+
+bool SessionArbitrage::SauveAvantFermeture() {
+    if (fichiers::NeNommeAucunFichier(fichiers_->cheminPartie)) return true;
+    // A game unchanged since a save that succeeded is in its file already.
+    const bool dejaEcrite = !fichiers_->partieModifiee && !fichiers_->PartieNonEnregistree();
+    return Sauve() || dejaEcrite;
+}
 
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {
     // The sheet stands on the move just played: its points are typed next.
