@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "arbitrage/mainwindow/feuille/feuille.h"
@@ -137,6 +138,9 @@ TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFer
             QuandModal<QMessageBox>([&](QMessageBox* q1) {
                 questions.push_back(q1->text());
                 ouvertePendantLaQuestion = ouvertePendantLaQuestion && f.isVisible();
+                // The whole screen, the question over the main window and its status bar.
+                QDir().mkpath(QStringLiteral(KB_CAPTURES));
+                q1->screen()->grabWindow(0).save(QStringLiteral(KB_CAPTURES) + "/echec_ecriture_fermeture.png");
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Réessayer
                 QuandModal<QMessageBox>([&](QMessageBox* q2) {
                     questions.push_back(q2->text());
