@@ -275,9 +275,10 @@ bool SessionArbitrage::AutoSave() { return fichiers_->partieModifiee && Sauve();
 
 bool SessionArbitrage::SauveAvantFermeture() {
     if (fichiers::NeNommeAucunFichier(fichiers_->cheminPartie)) return true;
-    // A game unchanged since a save that succeeded is in its file already.
-    const bool dejaEcrite = !fichiers_->partieModifiee && !fichiers_->PartieNonEnregistree();
-    return Sauve() || dejaEcrite;
+    // A game unchanged since a save that succeeded is in its file already: the close writes it
+    // again in its turn, after the settings and the parameters.
+    if (!fichiers_->partieModifiee && !fichiers_->PartieNonEnregistree()) return true;
+    return Sauve();
 }
 
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {

@@ -113,8 +113,8 @@ public:
     bool EcritFichierIni();
     // The autosave: writes only when the game changed (the file side's flag).
     bool AutoSave();
-    // The close's save of the game, before anything else is written: false when the game
-    // changed and could not be written (the window then asks what to do).
+    // The close's save of a game changed since its last save, before anything else is written:
+    // false when it could not be written (the window then asks what to do).
     bool SauveAvantFermeture();
     // Told after each save of the game whether its file holds it.
     std::function<void(bool enregistree)> apresSauvegarde;
