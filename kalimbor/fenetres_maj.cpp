@@ -96,7 +96,10 @@ void TFMaj::FormShow() {
 }
 
 void TFMaj::NoteVerifAuto() {
-    lanceur::ReglagesLanceur(ecran_->FichierReglages().toStdString()).NoteVerifAuto(CBVerifAuto->isChecked());
+    const std::string fichier = ecran_->FichierReglages().toStdString();
+    if (!lanceur::ReglagesLanceur(fichier).NoteVerifAuto(CBVerifAuto->isChecked()))
+        plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture(),
+                                             U("La case « vérification automatique » n'est pas retenue."));
 }
 
 void TFMaj::BBAutoClick() {
@@ -158,7 +161,7 @@ void TFDetailMaj::FormActivate() {
         Erreur(this, QString::fromStdString(*echec));
     } else if (!plateforme::EcritFichierAtomique(fichier, r.corps)) {
         // The copy of an earlier download, if any, is kept whole.
-        Erreur(this, U(lanceur::kMessageCreationNotes));
+        plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture());
     }
     RichEdit1->clear();
     const auto notes = plateforme::LitFichier(fichier);

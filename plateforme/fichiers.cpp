@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 
 #include "plateforme/cp1252.h"
 
@@ -199,8 +200,109 @@ void RetireTemporairesAbandonnes(const std::string& dossier, const std::string& 
 
 }  // namespace
 
+namespace {
+
+int gDerniereErreur = 0;
+EchecInjecte gEchecInjecte;
+SignaleurEchecs gSignaleur;
+std::set<std::string> gEchecsSignales;
+
+// Notes the cause of a failure and hands back false, errno kept for the caller.
+bool Echec(int erreur) {
+    NoteEchecEcriture(erreur);
+    return false;
+}
+
+}  // namespace
+
+int DerniereErreurEcriture() { return gDerniereErreur; }
+
+void NoteEchecEcriture(int erreur) {
+    gDerniereErreur = erreur != 0 ? erreur : EIO;
+    errno = gDerniereErreur;
+}
+
+void InjecteEchecEcriture(EchecInjecte echec) { gEchecInjecte = std::move(echec); }
+
+void FixeSignaleurEchecs(SignaleurEchecs signaleur) {
+    gSignaleur = std::move(signaleur);
+    gEchecsSignales.clear();
+}
+
+std::vector<std::string> FichiersNonEcrits() { return {gEchecsSignales.begin(), gEchecsSignales.end()}; }
+
+void OublieEchecs() { gEchecsSignales.clear(); }
+
+bool SuitEcriture(const std::string& chemin, bool ecrit) {
+    if (ecrit) {
+        gEchecsSignales.erase(chemin);
+        return true;
+    }
+    const int erreur = gDerniereErreur;
+    if (gEchecsSignales.insert(chemin).second && gSignaleur) gSignaleur(chemin, erreur);
+    return false;
+}
+
+bool EcritureRefusee(const std::string& chemin) {
+    if (!gEchecInjecte) return false;
+    const int erreur = gEchecInjecte(chemin);
+    if (erreur == 0) return false;
+    NoteEchecEcriture(erreur);
+    return true;
+}
+
+std::string RaisonEchecEcriture(int erreur) {
+    switch (erreur) {
+        case ENOSPC:
+        case EDQUOT: return "Le disque est plein";
+        case EROFS: return "Le dossier est en lecture seule";
+        case EACCES:
+        case EPERM: return "Accès refusé";
+        case ENOENT:
+        case ENOTDIR: return "Le dossier n'existe plus";
+        case EISDIR: return "Un dossier porte déjà ce nom";
+        case ENAMETOOLONG: return "Le nom du fichier est trop long";
+        case EFBIG: return "Le fichier est trop gros pour ce disque";
+        case ETXTBSY:
+        case EBUSY: return "Le fichier est utilisé par un autre programme";
+        case EMFILE:
+        case ENFILE: return "Trop de fichiers sont ouverts";
+        case EIO: return "Le disque ne répond pas (erreur d'entrée-sortie)";
+        default: return "Erreur du système n° " + std::to_string(erreur);
+    }
+}
+
+std::string MessageEchecEcriture(std::string_view chemin, int erreur) {
+    const size_t barre = chemin.rfind('/');
+    const std::string_view nom = barre == std::string_view::npos ? chemin : chemin.substr(barre + 1);
+    std::string texte = "Le fichier « " + std::string(nom) + " » n'a pas pu être enregistré";
+    if (barre != std::string_view::npos)
+        texte += " dans le dossier « " + std::string(barre == 0 ? std::string_view("/") : chemin.substr(0, barre)) + " »";
+    return texte + " :\n" + RaisonEchecEcriture(erreur) + ".";
+}
+
+std::optional<std::string> CreeTemporaireDe(const std::string& chemin) {
+    if (chemin.empty() || chemin.back() == '/') {
+        Echec(EISDIR);
+        return std::nullopt;
+    }
+    if (EcritureRefusee(chemin)) return std::nullopt;
+    const size_t barre = chemin.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
+    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    std::string temporaire = dossier + "." + nom + ".XXXXXX";
+    Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
+    if (fd.get() < 0) {
+        Echec(errno);
+        return std::nullopt;
+    }
+    RetireTemporairesAbandonnes(dossier, nom, temporaire);
+    return temporaire;
+}
+
 bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> octets) {
-    if (chemin.empty() || chemin.back() == '/') return false;
+    if (chemin.empty() || chemin.back() == '/') return Echec(EISDIR);
+    if (EcritureRefusee(chemin)) return false;
     const size_t barre = chemin.rfind('/');
     const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
     const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
@@ -209,21 +311,22 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
     mode_t mode = 0666 & ~MasqueCreation();
     struct stat st;
     if (::stat(chemin.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return false;
+        if (!S_ISREG(st.st_mode)) return Echec(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
         mode = st.st_mode & 07777;
     }
 
     Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) return Echec(errno);
     ::flock(fd.get(), LOCK_EX | LOCK_NB);  // a new file: only tells other savers it is in use
     RetireTemporairesAbandonnes(dossier, nom, temporaire);
     const bool ecrit = EcritTout(fd.get(), octets.data(), octets.size()) &&
                        ::fchmod(fd.get(), mode) == 0 && ::fsync(fd.get()) == 0 && fd.Ferme() &&
                        ::rename(temporaire.c_str(), chemin.c_str()) == 0;
     if (!ecrit) {
+        const int erreur = errno;
         fd.Ferme();
         ::unlink(temporaire.c_str());
-        return false;
+        return Echec(erreur);
     }
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
     Descripteur rep(::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

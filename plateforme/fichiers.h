@@ -3,6 +3,7 @@
 // case, whole-file reads and writes, and saves that never leave a half-written file.
 // Paths are file-system paths (UTF-8 on this platform), with '/' as separator.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,9 +32,51 @@ std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin);
 
 // Writes the file through a temporary file of the same folder, flushed to disk and renamed
 // over the target: the target holds either its old content or the new one, never a part.
-// An existing target keeps its permissions. False on failure, the temporary file removed.
+// An existing target keeps its permissions. False on failure, the temporary file removed, the
+// cause in errno and in DerniereErreurEcriture().
 bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> octets);
 bool EcritFichierAtomique(const std::string& chemin, std::string_view octets);
+// For a writer that cannot go through EcritFichierAtomique (a library writes the file): a new,
+// empty temporary file of the same folder, named as the platform's own, and which the next save
+// of `chemin` removes if it is left behind (after the temporary files that earlier saves of
+// `chemin` left are removed). None on failure, the cause noted (DerniereErreurEcriture).
+std::optional<std::string> CreeTemporaireDe(const std::string& chemin);
+
+// --- Writes that fail
+// The errno value of the last write of this program that failed (0 before any failure). Every
+// failing write of the platform sets it, and so do the writers of the programs that write their
+// files another way (a stream, a printer) through NoteEchecEcriture.
+int DerniereErreurEcriture();
+void NoteEchecEcriture(int erreur);
+
+// The cause of a failed write in words, for the user: "Le disque est plein", "Le dossier est en
+// lecture seule", "Accès refusé", "Le dossier n'existe plus"...
+std::string RaisonEchecEcriture(int erreur);
+// The one message of the suite for a file that could not be written: the file's name, its folder
+// and the cause. UTF-8.
+std::string MessageEchecEcriture(std::string_view chemin, int erreur);
+// The title of that message.
+inline constexpr const char* kTitreEchecEcriture = "Enregistrement impossible";
+
+// Writes whose callers have nothing to say to the user (lists and scores kept as the program
+// goes, settings at the close) hand their outcome to SuitEcriture: a failure goes to the program's
+// reporter, installed by its main window, once for each file until that file is written again.
+// Returns `ecrit`. Without a reporter nothing is shown.
+using SignaleurEchecs = std::function<void(const std::string& chemin, int erreur)>;
+void FixeSignaleurEchecs(SignaleurEchecs signaleur);
+bool SuitEcriture(const std::string& chemin, bool ecrit);
+// The files handed to SuitEcriture whose last write failed, in byte order; OublieEchecs empties
+// the list (a close that writes everything again: each failure is then told anew).
+std::vector<std::string> FichiersNonEcrits();
+void OublieEchecs();
+
+// A failure the tests inject: given the path about to be written, the errno value to fail with,
+// 0 to write. Every write of the platform asks it first (an empty function: none); writers of
+// the programs that do not go through EcritFichierAtomique ask it through EcritureRefusee.
+using EchecInjecte = std::function<int(const std::string& chemin)>;
+void InjecteEchecEcriture(EchecInjecte echec);
+// True when a failure is injected for this path: errno and DerniereErreurEcriture() then hold it.
+bool EcritureRefusee(const std::string& chemin);
 
 // Creates the folder and its missing parents; true when the folder exists afterwards.
 bool CreeDossiers(const std::string& chemin);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
@@ -270,7 +271,11 @@ std::vector<std::string> FichierIni::Cles(std::string_view section) const {
 }
 
 bool FichierIni::Enregistre() {
-    if (!lisible_) return false;
+    // A file that exists but could not be read is never written over.
+    if (!lisible_) {
+        NoteEchecEcriture(EACCES);
+        return false;
+    }
     std::string sortie(marqueUtf8_ ? kMarqueUtf8 : std::string_view());
     for (const Ligne& l : lignes_) {
         sortie += l.texte;

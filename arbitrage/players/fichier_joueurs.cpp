@@ -511,7 +511,8 @@ ResultatChargement FichiersJoueurs::InstalleFichierFederal(const std::string& ch
     const std::string cible = CheminJoueurs();
     plateforme::CreeDossiers(dossier_ + "/" + kDossierFede);
     if (!plateforme::EcritFichierAtomique(cible, sortie))
-        return {false, "Le fichier des joueurs n'a pas pu être écrit : le fichier actuel est conservé."};
+        return {false, plateforme::MessageEchecEcriture(cible, plateforme::DerniereErreurEcriture()) +
+                           "\nLe fichier actuel est conservé."};
     ResultatChargement r = ChargeFichierJoueurs();
     if (!r.ok) return r;
     // A warning of the load (more players than the table holds) is told with the success.
@@ -542,13 +543,14 @@ ResultatChargement FichiersJoueurs::EcritJoueurAjoute(std::string_view nom, int 
              std::string(club) + ";;" + std::string(fede) + "\r\n";
     plateforme::CreeDossiers(dossier_ + "/" + kDossierFede);
     if (!plateforme::EcritFichierAtomique(chemin, texte))
-        return {false, "Le fichier des joueurs ajoutés n'a pas pu être écrit."};
+        return {false, plateforme::MessageEchecEcriture(chemin, plateforme::DerniereErreurEcriture()) +
+                           "\nLe joueur n'est pas ajouté."};
     ++prochaineLicence_;
     return {true, {}};
 }
 
-bool FichiersJoueurs::SupprimeJoueurAjoute(std::string_view licence) {
-    if (licence.empty()) return false;
+ResultatChargement FichiersJoueurs::SupprimeJoueurAjoute(std::string_view licence) {
+    if (licence.empty()) return {false, {}};
     const std::string chemin = CheminAjoutes();
     const std::string texte = LitTexte(chemin);
     std::string sortie;
@@ -565,8 +567,11 @@ bool FichiersJoueurs::SupprimeJoueurAjoute(std::string_view licence) {
         sortie += l;
         sortie += "\r\n";
     }
-    if (!supprime) return false;
-    return plateforme::EcritFichierAtomique(chemin, sortie);
+    if (!supprime) return {false, {}};
+    if (!plateforme::EcritFichierAtomique(chemin, sortie))
+        return {false, plateforme::MessageEchecEcriture(chemin, plateforme::DerniereErreurEcriture()) +
+                           "\nLe joueur n'est pas supprimé."};
+    return {true, {}};
 }
 
 void FichiersJoueurs::ProchaineLicenceAjout() { prochaineLicence_ = LicenceSuivante(LitTexte(CheminAjoutes())); }

@@ -114,9 +114,10 @@ public:
     // Refused, with the file untouched, when a field holds ';' or a line end.
     ResultatChargement EcritJoueurAjoute(std::string_view nom, int licence, std::string_view serie,
                                          std::string_view club, std::string_view fede);
-    // Deletes the first added line whose licence field is exactly `licence`; false when none.
+    // Deletes the first added line whose licence field is exactly `licence`; not ok when none
+    // (no message) or when the file cannot be written (the message says why, the file unchanged).
     // The caller reloads afterwards.
-    bool SupprimeJoueurAjoute(std::string_view licence);
+    ResultatChargement SupprimeJoueurAjoute(std::string_view licence);
     // Next provisional licence: 1 + the larger of 9000000 and the largest licence of the added
     // file.
     void ProchaineLicenceAjout();

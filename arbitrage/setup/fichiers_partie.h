@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ inline constexpr const char* kCheminPartieClub = "Parties/Partie de club.CLP";
 inline constexpr const char* kCheminPartieClubPrecedente = "Parties/Partie de club (précédente).CLP";
 
 inline constexpr const char* kTitreAttention = "Attention !";
+inline constexpr const char* kSuitePartieEnMemoire =
+    "La partie reste en mémoire : son enregistrement est retenté toutes les 10 secondes.";
 inline constexpr const char* kTitreReinitialisation = "Réinitialisation";
 inline constexpr const char* kMessageIncoherence =
     "Incohérence détectée dans le nom de la dernière partie jouée\n\rKalimbor redémarre sur une nouvelle partie «CLUB» par défaut";
@@ -67,6 +70,8 @@ public:
     virtual void PositionFeuille(int32_t& /*colonne*/, int32_t& /*ligne*/) {}
     // The window places and switches, into the settings before they are written.
     virtual void ActualiseReglages(Reglages& /*r*/) {}
+    // After each save of the game: whether the game file now holds the game.
+    virtual void EtatEnregistrement(bool /*enregistree*/) {}
 };
 
 // The message of a read result of the saved-game reader; `nom` the file name without folder.
@@ -130,6 +135,10 @@ public:
     // Writes the game to cheminPartie (nothing for a path naming no file). A failure is
     // reported once until a save succeeds again; false then.
     bool SauvePartie();
+    // The last save of the game failed: the game is only in memory.
+    bool PartieNonEnregistree() const { return partieNonEnregistree_; }
+    // Why the last save of the game failed (an errno value), 0 after a save that succeeded.
+    int ErreurSauvegarde() const { return erreurSauvegarde_; }
     // File > "Enregistrer".
     void Enregistre();
     void RepartSurPartieClub(bool silencieux);
@@ -164,6 +173,10 @@ private:
     void RecupereParametres(bool ouvertureImpossible);
     void ApresLectureParametres();
     void GardePartieClubPrecedente();
+    // A file of the program that could not be written: said once (the file, the cause, `suite`)
+    // until that file is written again.
+    void SignaleEchecEcriture(const std::string& chemin, std::string_view suite);
+    bool NoteEcriture(const std::string& chemin, bool ecrit, std::string_view suite);
 
     std::string dossier_;
     Partie& partie_;
@@ -171,7 +184,9 @@ private:
     ServicesFichiers& services_;
     bool recuperationFaite_ = false;
     int profondeurLecture_ = 0;
-    bool echecSauvegardeSignale_ = false;
+    bool partieNonEnregistree_ = false;
+    int erreurSauvegarde_ = 0;
+    std::set<std::string> echecsSignales_;
 };
 
 }  // namespace zozodurad::fichiers

@@ -98,7 +98,8 @@ bool FichiersPartie::EcritParametresPartie() {
     if (cheminParametres.empty()) return false;
     const std::string chemin = plateforme::ResoutChemin(Absolu(cheminParametres));
     plateforme::CreeDossiers(DossierDe(chemin));
-    return plateforme::EcritFichierAtomique(chemin, params_.Octets());
+    return NoteEcriture(chemin, plateforme::EcritFichierAtomique(chemin, params_.Octets()),
+                        "Les paramètres de la partie restent en mémoire.");
 }
 
 void FichiersPartie::CreePartieClubVierge() {

@@ -41,7 +41,24 @@ bool FichiersPartie::EcritFichierIni() {
     reglages.cheminPartie = cheminPartie;
     reglages.repertoireTxt = repertoireTxt;
     EcritReglages(ini, reglages);
-    return ini.Enregistre();
+    return NoteEcriture(ini.Chemin(), ini.Enregistre(), "Les réglages restent en mémoire.");
+}
+
+// --- Writes that fail
+
+void FichiersPartie::SignaleEchecEcriture(const std::string& chemin, std::string_view suite) {
+    const int erreur = plateforme::DerniereErreurEcriture();
+    // Said once: the autosave and every move try again.
+    if (!echecsSignales_.insert(chemin).second) return;
+    std::string texte = plateforme::MessageEchecEcriture(chemin, erreur);
+    if (!suite.empty()) texte += "\n" + std::string(suite);
+    services_.Message(plateforme::kTitreEchecEcriture, texte, ServicesDialogue::Icone::Erreur);
+}
+
+bool FichiersPartie::NoteEcriture(const std::string& chemin, bool ecrit, std::string_view suite) {
+    if (ecrit) echecsSignales_.erase(chemin);
+    else SignaleEchecEcriture(chemin, suite);
+    return ecrit;
 }
 
 // --- Saving
@@ -52,20 +69,14 @@ bool FichiersPartie::SauvePartie() {
     plateforme::CreeDossiers(DossierDe(chemin));
     partie_.NommeFichier(chemin.c_str());
     services_.PositionFeuille(partie_.colonneGaucheFeuille, partie_.ligneHautFeuille);
-    const int code = partie_.Ecrit();
-    if (code != kPartieLue) {
-        // Said once: the autosave tries again every few seconds.
-        if (!echecSauvegardeSignale_)
-            services_.Message(kTitreAttention,
-                              "La partie n'a pas pu être enregistrée dans le fichier " + NomSansDossier(chemin) +
-                                  " (code erreur : " + std::to_string(code) + ").\nLa partie reste en mémoire.",
-                              ServicesDialogue::Icone::Erreur);
-        echecSauvegardeSignale_ = true;
-        return false;
-    }
-    echecSauvegardeSignale_ = false;
-    partieModifiee = false;
-    return true;
+    const bool ecrit = partie_.Ecrit() == kPartieLue;
+    erreurSauvegarde_ = ecrit ? 0 : plateforme::DerniereErreurEcriture();
+    partieNonEnregistree_ = !ecrit;
+    // A game that could not be written differs from its file: the autosave tries again.
+    partieModifiee = !ecrit;
+    NoteEcriture(chemin, ecrit, kSuitePartieEnMemoire);
+    services_.EtatEnregistrement(ecrit);
+    return ecrit;
 }
 
 void FichiersPartie::Enregistre() {

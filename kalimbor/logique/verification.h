@@ -76,7 +76,6 @@ std::optional<MessageEchec> EchecVerification(const ResultatHttp& r);
 
 // The message of a failed download of the notes; none when it succeeded.
 std::optional<std::string> EchecNotes(const ResultatHttp& r);
-inline constexpr const char* kMessageCreationNotes = "Erreur lors de la création du fichier Vesperon7.rtf.";
 // Shown when no notes file can be read at all (no download ever succeeded).
 inline constexpr const char* kMessageNotesIllisibles =
     "Les notes de la mise à jour n'ont pas pu être lues :\r\n"

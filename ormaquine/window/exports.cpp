@@ -10,6 +10,7 @@
 
 #include "ormaquine/window/reponses.h"
 #include "plateforme/cp1252.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/modules.h"
 #include "plateforme/fichiers.h"
 
@@ -82,8 +83,10 @@ void AjouteCellule(std::string& sortie, std::string_view t, FormatExport format)
     AjouteTexte(sortie, t);
 }
 
+// The write that just failed, in the suite's words; the answers stay in the table.
 std::string MessageEcriture(const std::string& chemin) {
-    return "Impossible d'écrire le fichier « " + chemin + " ».";
+    return plateforme::MessageEchecEcriture(chemin, plateforme::DerniereErreurEcriture()) +
+           "\nLes réponses restent dans le tableau.";
 }
 
 std::string Minuscules(std::string_view t) {
@@ -139,12 +142,20 @@ ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, c
                     " » est introuvable.";
         return r;
     }
-    const std::string temporaire = chemin + ".kb" + std::to_string(::getpid()) + ".tmp";
+    // A temporary file as the platform names its own: hidden, and removed by a later export to
+    // the same name when a killed one left it behind.
+    const std::optional<std::string> cree = plateforme::CreeTemporaireDe(chemin);
+    if (!cree) {
+        r.message = MessageEcriture(chemin);
+        return r;
+    }
+    const std::string& temporaire = *cree;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go to disk as they are written
     lxw_workbook* classeur = x->nouveau(temporaire.c_str(), &options);
     lxw_worksheet* feuille = classeur != nullptr ? x->ajouteFeuille(classeur, "Feuil1") : nullptr;
     if (feuille == nullptr) {
+        plateforme::NoteEchecEcriture(errno);
         if (classeur != nullptr) x->ferme(classeur);
         std::filesystem::remove(temporaire);
         r.message = MessageEcriture(chemin);
@@ -169,6 +180,7 @@ ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, c
     const bool ferme = x->ferme(classeur) == LXW_NO_ERROR;
     std::error_code ec;
     if (erreur || !ferme || (std::filesystem::rename(temporaire, chemin, ec), ec)) {
+        plateforme::NoteEchecEcriture(ec ? ec.value() : errno);
         std::filesystem::remove(temporaire, ec);
         r.message = MessageEcriture(chemin);
         return r;

@@ -51,7 +51,8 @@ ResultatFichierRequete EnregistreRequete(const std::string& chemin, std::string_
     if (memo.empty()) return r;
     const std::string nom = NomFichierRequete(chemin);
     if (!plateforme::EcritFichierAtomique(nom, OctetsFichierRequete(memo))) {
-        r.message = "Impossible d'écrire le fichier « " + nom + " ».";
+        r.message = plateforme::MessageEchecEcriture(nom, plateforme::DerniereErreurEcriture()) +
+                    "\nLa requête reste dans la fenêtre.";
         return r;
     }
     r.ok = true;

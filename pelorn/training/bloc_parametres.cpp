@@ -75,8 +75,9 @@ bool ParametresPelorn::Lit() {
 }
 
 bool ParametresPelorn::Ecrit() {
-    if (!plateforme::EcritFichierAtomique(plateforme::ResoutChemin(chemin_),
-                                          std::span<const uint8_t>(bloc.octets.data(), bloc.octets.size())))
+    const std::string chemin = plateforme::ResoutChemin(chemin_);
+    if (!plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(
+                                              chemin, std::span<const uint8_t>(bloc.octets.data(), bloc.octets.size()))))
         return false;
     blocCopie = bloc;
     return true;

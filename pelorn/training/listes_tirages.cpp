@@ -51,7 +51,7 @@ bool EcritListe(const std::string& chemin, const ListeTirages& liste) {
     if (actuel && actuel->size() == texte.size() && std::equal(texte.begin(), texte.end(), actuel->begin(),
                                                                 [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }))
         return true;
-    return plateforme::EcritFichierAtomique(chemin, texte);
+    return plateforme::SuitEcriture(chemin, plateforme::EcritFichierAtomique(chemin, texte));
 }
 
 CompteurLongueurs CompteParLongueurs(const ListeTirages& liste) {
@@ -127,21 +127,24 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
             }
             if (!Contient(f, d)) f.push_back(d);
         }
-        EcritListe(rates.chemin, r);
-        EcritListe(trouves.chemin, f);
-        rates.presente = trouves.presente = true;
-        trouvesSession.clear();
+        const bool ratesEcrits = EcritListe(rates.chemin, r);
+        const bool trouvesEcrits = EcritListe(trouves.chemin, f);
+        rates.presente = rates.presente || ratesEcrits;
+        trouves.presente = trouves.presente || trouvesEcrits;
+        // Draws of this run that no file holds yet are kept for the next merge.
+        if (ratesEcrits && trouvesEcrits) trouvesSession.clear();
     }
+    bool ratesGardes = true;
     if (source != 1 && source != 2) {
         LitListe(rates.chemin, r);
         for (const std::string& d : ratesSession)
             if (!Contient(r, d)) r.push_back(d);
         if (!r.empty()) {
-            EcritListe(rates.chemin, r);
-            rates.presente = true;
+            ratesGardes = EcritListe(rates.chemin, r);
+            rates.presente = rates.presente || ratesGardes;
         }
     }
-    ratesSession.clear();
+    if (ratesGardes) ratesSession.clear();
     trouves.Lit();
     rates.Lit();
 }

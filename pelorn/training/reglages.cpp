@@ -1,6 +1,7 @@
 #include "pelorn/training/reglages.h"
 
 #include "plateforme/cp1252.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 
 namespace pelorn {
@@ -57,7 +58,7 @@ bool EcritReglages(const std::string& fichierIni, const ReglagesPelorn& r) {
     ini.EcritEntier(fenetre, "Principale.Largeur", r.largeur);
     for (int i = 0; i < 5; ++i) ini.EcritEntier("Temps", W(kClesTemps[i]), r.tempsNiveau[i]);
     ini.EcritBooleen("Option", W("Listes déroulées"), r.listesDeroulees);
-    return ini.Enregistre();
+    return plateforme::SuitEcriture(ini.Chemin(), ini.Enregistre());
 }
 
 ReglagesListeScores LitParamScores(const std::string& fichierIni) {
@@ -85,7 +86,7 @@ bool EcritParamScores(const std::string& fichierIni, const ReglagesListeScores& 
     for (int i = 0; i < kNbChampsScore; ++i) ini.EcritEntier("HighScore Position", W(kClesChampsScore[i]), r.position[i]);
     for (int i = 0; i < kNbChampsScore; ++i) ini.EcritEntier("HighScore Largeur", W(kClesChampsScore[i]), r.largeur[i]);
     for (int i = 0; i < kNbChampsScore; ++i) ini.EcritChaine("HighScore Titre", W(kClesChampsScore[i]), r.titre[i]);
-    return ini.Enregistre();
+    return plateforme::SuitEcriture(ini.Chemin(), ini.Enregistre());
 }
 
 }  // namespace pelorn

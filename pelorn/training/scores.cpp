@@ -1,6 +1,7 @@
 #include "pelorn/training/scores.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -105,21 +106,45 @@ std::vector<FicheScore> LitScores(const std::string& chemin) {
     return fiches;
 }
 
-bool AjouteScoreFichier(const std::string& chemin, const FicheScore& fiche) {
-    const std::string reel = plateforme::ResoutChemin(chemin);
+namespace {
+bool AjouteScore(const std::string& reel, const FicheScore& fiche) {
+    if (plateforme::EcritureRefusee(reel)) return false;
     // A short tail left by an interrupted write would shift this record and every later one:
     // the record goes at the last record boundary.
     std::error_code ec;
     const auto taille = std::filesystem::file_size(reel, ec);
     if (!ec && taille % kTailleFicheScore != 0) {
         std::filesystem::resize_file(reel, taille - taille % kTailleFicheScore, ec);
-        if (ec) return false;
+        if (ec) {
+            plateforme::NoteEchecEcriture(ec.value());
+            return false;
+        }
     }
     std::FILE* f = std::fopen(reel.c_str(), "ab");
-    if (f == nullptr) return false;
+    if (f == nullptr) {
+        plateforme::NoteEchecEcriture(errno);
+        return false;
+    }
     const auto o = fiche.Encode();
-    const bool ok = std::fwrite(o.data(), 1, o.size(), f) == o.size();
-    return std::fclose(f) == 0 && ok;
+    bool ok = std::fwrite(o.data(), 1, o.size(), f) == o.size() && std::fflush(f) == 0;
+    const int erreur = errno;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) {
+        plateforme::NoteEchecEcriture(erreur != 0 ? erreur : errno);
+        // A record half-written would shift every later one: the file is cut back to its last
+        // whole record (also done before the next record).
+        std::error_code ec2;
+        const auto apres = std::filesystem::file_size(reel, ec2);
+        if (!ec2 && apres % kTailleFicheScore != 0)
+            std::filesystem::resize_file(reel, apres - apres % kTailleFicheScore, ec2);
+    }
+    return ok;
+}
+}  // namespace
+
+bool AjouteScoreFichier(const std::string& chemin, const FicheScore& fiche) {
+    const std::string reel = plateforme::ResoutChemin(chemin);
+    return plateforme::SuitEcriture(reel, AjouteScore(reel, fiche));
 }
 
 bool ReecritScores(const std::string& chemin,
@@ -139,7 +164,8 @@ bool ReecritScores(const std::string& chemin,
             sortie.insert(sortie.end(), o.begin(), o.end());
         }
     }
-    return plateforme::EcritFichierAtomique(reel, std::span<const uint8_t>(sortie.data(), sortie.size()));
+    return plateforme::SuitEcriture(
+        reel, plateforme::EcritFichierAtomique(reel, std::span<const uint8_t>(sortie.data(), sortie.size())));
 }
 
 bool SupprimeScoresMarques(const std::string& chemin) {

@@ -6,8 +6,10 @@
 #include <QPdfWriter>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <string>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/modules.h"
 #include "plateforme/qt/imprimante.h"
 #include "plateforme/qt/messages.h"
@@ -151,10 +153,12 @@ bool TravailImpression::Commence() {
         erreur_ = QString::fromUtf8(kMessageSansImprimante);
         return false;
     }
-    if (!peintre_.begin(&imprimante_->Support())) {
-        erreur_ = imprimante_->VersPdf()
-                      ? QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(imprimante_->FichierPdf())
-                      : QString::fromUtf8(kMessageSansImprimante);
+    const std::string pdf = imprimante_->VersPdf() ? imprimante_->FichierPdf().toStdString() : std::string();
+    errno = 0;
+    if ((!pdf.empty() && EcritureRefusee(pdf)) || !peintre_.begin(&imprimante_->Support())) {
+        // The file's opening left its cause in errno.
+        erreur_ = !pdf.empty() ? QString::fromStdString(MessageEchecEcriture(pdf, errno != 0 ? errno : EACCES))
+                               : QString::fromUtf8(kMessageSansImprimante);
         return false;
     }
     return true;

@@ -1,9 +1,12 @@
 #include "plateforme/qt/messages.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QSpacerItem>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/places.h"
 
 namespace plateforme::qt {
@@ -33,6 +36,8 @@ ServiceMessages* gInstalle = nullptr;
 QMessageBox::StandardButton MessagesQt::Affiche(const DemandeMessage& d) {
     QMessageBox boite(IconeQt(d.icone), d.titre.isEmpty() ? TitreParDefaut() : d.titre, d.texte, d.boutons, d.parent);
     if (d.defaut != QMessageBox::NoButton) boite.setDefaultButton(d.defaut);
+    for (const auto& [bouton, texte] : d.textesBoutons)
+        if (QAbstractButton* b = boite.button(bouton)) b->setText(texte);
     // A box narrower than its title would show it cut in its title bar.
     if (auto* grille = qobject_cast<QGridLayout*>(boite.layout()))
         grille->addItem(new QSpacerItem(LargeurPourTitre(&boite), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
@@ -66,6 +71,25 @@ QMessageBox::StandardButton BoiteMessage(QWidget* parent, const QString& texte, 
     d.boutons = boutons;
     d.defaut = defaut;
     return Messages().Affiche(d);
+}
+
+QWidget* FenetreDeTravail(QWidget* repli) {
+    if (QWidget* modale = QApplication::activeModalWidget(); modale != nullptr && modale->isVisible()) return modale;
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) return active;
+    return repli;
+}
+
+void InstalleSignaleurEchecs(QWidget* repli) {
+    plateforme::FixeSignaleurEchecs([repli](const std::string& chemin, int erreur) {
+        SignaleEchecEcriture(repli, chemin, erreur, QString::fromUtf8("Ce que vous avez saisi reste en mémoire."));
+    });
+    QObject::connect(repli, &QObject::destroyed, [] { plateforme::FixeSignaleurEchecs({}); });
+}
+
+void SignaleEchecEcriture(QWidget* repli, const std::string& chemin, int erreur, const QString& suite) {
+    QString texte = QString::fromStdString(plateforme::MessageEchecEcriture(chemin, erreur));
+    if (!suite.isEmpty()) texte += QLatin1Char('\n') + suite;
+    BoiteMessage(FenetreDeTravail(repli), texte, QString::fromUtf8(kTitreEchecEcriture), IconeMessage::Erreur);
 }
 
 }  // namespace plateforme::qt

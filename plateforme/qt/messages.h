@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <string>
+
 class QWidget;
 
 namespace plateforme::qt {
@@ -18,6 +20,8 @@ struct DemandeMessage {
     IconeMessage icone = IconeMessage::Aucune;
     QMessageBox::StandardButtons boutons = QMessageBox::Ok;
     QMessageBox::StandardButton defaut = QMessageBox::NoButton;
+    // Texts of the buttons that say more than Qt's own words ("Enregistrer ailleurs...").
+    QList<QPair<QMessageBox::StandardButton, QString>> textesBoutons;
 };
 
 class ServiceMessages {
@@ -45,5 +49,18 @@ QMessageBox::StandardButton BoiteMessage(QWidget* parent, const QString& texte, 
                                          IconeMessage icone,
                                          QMessageBox::StandardButtons boutons = QMessageBox::Ok,
                                          QMessageBox::StandardButton defaut = QMessageBox::NoButton);
+
+// The window the user works in: the modal window open, else the active window of the program,
+// else `repli`. A message shown over it cannot open behind it.
+QWidget* FenetreDeTravail(QWidget* repli);
+
+// A file that could not be written: the suite's one message (the file, its folder and the cause,
+// plateforme::MessageEchecEcriture), with `suite` on a line of its own after it (what is kept,
+// what the user may do), over the window the user works in.
+void SignaleEchecEcriture(QWidget* repli, const std::string& chemin, int erreur, const QString& suite = {});
+// Makes SignaleEchecEcriture the program's reporter of the writes that go through
+// plateforme::SuitEcriture, over the window the user works in (`repli` when none is active).
+// The reporter goes with `repli`.
+void InstalleSignaleurEchecs(QWidget* repli);
 
 }  // namespace plateforme::qt

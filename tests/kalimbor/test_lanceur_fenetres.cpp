@@ -22,6 +22,7 @@
 #include "plateforme/qt/langue.h"
 #include "tests/kalimbor/environnement_lanceur.h"
 #include "tests/plateforme/processus_enregistres.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/serveur_http_essai.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
@@ -405,6 +406,19 @@ TEST_F(VerificationAuDemarrage, NotesDeSecours) {
     serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {500, "panne"});
     detail->FormActivate();
     EXPECT_EQ(messages_.Textes(), std::vector<QString>{"Erreur 500 : Internal Server Error"});
+    EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
+    EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
+    // Downloaded but not written (a full disk): said with the file and the cause; the earlier
+    // notes stay, shown and whole.
+    messages_.demandes.clear();
+    serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, "{\\rtf1 Nouvelles}"});
+    {
+        essais::EchecEcriture disque(ENOSPC, "Vesperon7.rtf");
+        detail->FormActivate();
+    }
+    ASSERT_EQ(messages_.Textes().size(), 1u);
+    EXPECT_TRUE(messages_.Textes()[0].contains(QString::fromUtf8("« Vesperon7.rtf »")));
+    EXPECT_TRUE(messages_.Textes()[0].contains("Le disque est plein"));
     EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
     EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
 }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "dossier_temporaire.h"
+#include "echec_ecriture.h"
 #include "plateforme/fichiers.h"
 
 namespace {
@@ -146,6 +147,51 @@ TEST_F(Fichiers, EcritureRefuseeLaisseLAncienContenu) {
     EXPECT_FALSE(EcritFichierAtomique(Chemin("Kalimbor.ini"), std::string_view("nouveau")));
     ::chmod(dossier_.c_str(), 0700);
     EXPECT_EQ(Lit("Kalimbor.ini"), "ancien");
+}
+
+// Each cause of a failed write gets its words, the injected ones as the real ones; the file
+// keeps its old content and no temporary file is left.
+TEST_F(Fichiers, EcritureEchoueeDitSaCauseEtGardeLAncienFichier) {
+    const struct {
+        int erreur;
+        const char* raison;
+    } cas[] = {
+        {ENOSPC, "Le disque est plein"},        {EDQUOT, "Le disque est plein"},
+        {EROFS, "Le dossier est en lecture seule"}, {EACCES, "Accès refusé"},
+        {EPERM, "Accès refusé"},                {ENOENT, "Le dossier n'existe plus"},
+        {EIO, "Le disque ne répond pas (erreur d'entrée-sortie)"}, {12345, "Erreur du système n° 12345"},
+    };
+    Ecrit("Partie.CLP", "ancien");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.raison);
+        essais::EchecEcriture disque(c.erreur, "Partie.CLP");
+        EXPECT_FALSE(EcritFichierAtomique(Chemin("Partie.CLP"), std::string_view("nouveau")));
+        EXPECT_EQ(errno, c.erreur);
+        EXPECT_EQ(DerniereErreurEcriture(), c.erreur);
+        EXPECT_EQ(RaisonEchecEcriture(c.erreur), c.raison);
+        EXPECT_EQ(Lit("Partie.CLP"), "ancien");
+        // Another file of the same folder is written.
+        EXPECT_TRUE(EcritFichierAtomique(Chemin("Autre.txt"), std::string_view("x")));
+        EXPECT_EQ(disque.refuses, std::vector<std::string>{Chemin("Partie.CLP")});
+    }
+    EXPECT_TRUE(EcritFichierAtomique(Chemin("Partie.CLP"), std::string_view("nouveau")));
+    EXPECT_EQ(Lit("Partie.CLP"), "nouveau");
+
+    // Real failures: the folder gone, a folder in the file's place.
+    EXPECT_FALSE(EcritFichierAtomique(Chemin("absent/x"), std::string_view("x")));
+    EXPECT_EQ(DerniereErreurEcriture(), ENOENT);
+    fs::create_directory(Chemin("dossier"));
+    EXPECT_FALSE(EcritFichierAtomique(Chemin("dossier"), std::string_view("x")));
+    EXPECT_EQ(DerniereErreurEcriture(), EISDIR);
+    std::set<std::string> restes;
+    for (const auto& e : fs::directory_iterator(dossier_)) restes.insert(e.path().filename().string());
+    EXPECT_EQ(restes, (std::set<std::string>{"Partie.CLP", "Autre.txt", "dossier"}));
+
+    EXPECT_EQ(MessageEchecEcriture("/jeux/Parties/Partie de club.CLP", ENOSPC),
+              "Le fichier « Partie de club.CLP » n'a pas pu être enregistré dans le dossier « /jeux/Parties » :\n"
+              "Le disque est plein.");
+    EXPECT_EQ(MessageEchecEcriture("Zozodurad.INI", EROFS),
+              "Le fichier « Zozodurad.INI » n'a pas pu être enregistré :\nLe dossier est en lecture seule.");
 }
 
 // Sets an environment variable for one test and puts back the former value.

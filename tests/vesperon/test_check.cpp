@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/suite/routines.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/demarrage.h"
@@ -252,6 +254,39 @@ TEST_F(Moteur, TamponEcritSeulementPourDouzeCaracteres) {
         plateforme::FichierIni ini(rep_ + "/Kalimbor.ini");
         EXPECT_EQ(ini.LitChaine("Vesperon", "DerniereVerif", "absent"), std::string(tampon).size() == 12 ? tampon : "absent");
     }
+}
+
+// The tool's writes on a full disk: the log says its failure once and the update goes on; the
+// update stamp that cannot be written is said with its file and cause, Kalimbor.ini unchanged.
+TEST_F(Moteur, EcrituresRateesDitesAvecLeurCause) {
+    const std::string journal = rep_ + "/Vesperon7.log";
+    vesperon::TLog log(journal);
+    check_ = std::make_unique<TCheck>(serveur_, ecran_, &log, rep_);
+    check_->Journal("avant");
+    {
+        essais::EchecEcriture disque(ENOSPC, "Vesperon7.log");
+        check_->Journal("un");
+        check_->Journal("deux");
+    }
+    check_->Journal("apres");
+    ASSERT_EQ(ecran_.messages.size(), 1u) << "said once";
+    EXPECT_EQ(ecran_.messages[0].texte,
+              plateforme::MessageEchecEcriture(journal, ENOSPC) + "\nLa mise à jour continue sans journal.");
+    EXPECT_EQ(log.Erreur(), ENOSPC);
+    const std::string lu = Lit("install/Vesperon7.log");
+    EXPECT_NE(lu.find("avant"), std::string::npos);
+    EXPECT_NE(lu.find("apres"), std::string::npos);
+    EXPECT_EQ(lu.find("deux"), std::string::npos);
+
+    Pose("Kalimbor.ini", "[Vesperon]\r\nDerniereVerif=201001011200\r\n");
+    serveur_.reponses[std::string(vesperon::kPageTampon)] = Ok("202601011230");
+    {
+        essais::EchecEcriture disque(EROFS, "Kalimbor.ini");
+        check_->NoteDerniereVerif();
+    }
+    EXPECT_EQ(Lit("install/Kalimbor.ini"), "[Vesperon]\r\nDerniereVerif=201001011200\r\n");
+    ASSERT_EQ(ecran_.messages.size(), 2u);
+    EXPECT_EQ(ecran_.messages[1].texte.find(plateforme::MessageEchecEcriture(rep_ + "/Kalimbor.ini", EROFS)), 0u);
 }
 
 TEST_F(Moteur, ListeVideOuMalFormee) {

@@ -53,7 +53,12 @@ TCheck::TCheck(Transport& transport, Affichage& affichage, TLog* log, std::strin
 }
 
 void TCheck::Journal(std::string_view message) {
-    if (log_ != nullptr) log_->Ecrit(message);
+    if (log_ == nullptr || log_->Ecrit(message) == 0 || echecJournalSignale_) return;
+    // Said once: the update goes on without its log.
+    echecJournalSignale_ = true;
+    affichage_.Message(plateforme::MessageEchecEcriture(log_->Chemin(), log_->Erreur()) +
+                           "\nLa mise à jour continue sans journal.",
+                       plateforme::kTitreEchecEcriture, Icone::Erreur);
 }
 
 void TCheck::Alerte(const std::string& message) {
@@ -662,7 +667,9 @@ void TCheck::NoteDerniereVerif() {
     Journal("Mise à jour du fichier Kalimbor.ini : clé DerniereVerif de la section [Vesperon]");
     plateforme::FichierIni ini(FichierReglages(LitRepInstall()));
     ini.EcritChaine(kSectionVesperon, kCleDerniereVerif, r.corps);
-    ini.Enregistre();
+    if (!ini.Enregistre())
+        Alerte(plateforme::MessageEchecEcriture(ini.Chemin(), plateforme::DerniereErreurEcriture()) +
+               "\nLe lanceur proposera de nouveau cette mise à jour.");
 }
 
 }  // namespace vesperon

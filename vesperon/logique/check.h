@@ -145,6 +145,7 @@ private:
     Transport& transport_;
     Affichage& affichage_;
     TLog* log_;
+    bool echecJournalSignale_ = false;
     std::vector<LigneControle> lignes_;
     std::vector<LigneMaintenance> maintenance_;
     bool listesChargees_ = false;

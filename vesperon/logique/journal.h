@@ -18,14 +18,20 @@ public:
     TLog(const TLog&) = delete;
     TLog& operator=(const TLog&) = delete;
 
-    // The message is UTF-8; 0 when written, -1 when the file is not open.
+    // The message is UTF-8; 0 when written, -1 when the file is not open or the line could not
+    // be written (Erreur() then says why).
     int Ecrit(std::string_view message);
+    const std::string& Chemin() const { return chemin_; }
+    // The errno value of the log's last failure (opening or writing), 0 while none.
+    int Erreur() const { return erreur_; }
 
     // Replaces the clock (tests); an empty function goes back to the system's.
     void FixeHorloge(std::function<std::time_t()> horloge) { horloge_ = std::move(horloge); }
 
 private:
+    std::string chemin_;
     std::FILE* f_ = nullptr;
+    int erreur_ = 0;
     std::function<std::time_t()> horloge_;
 };
 

@@ -35,6 +35,7 @@
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/saisie_mot.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
 #include "arbitrage/model/annonce.h"
 #include "arbitrage/model/benjamins.h"
@@ -1098,8 +1099,7 @@ void TSept::DefinitionDe(const QString& ligne) {
 
 bool TSept::EnregistreSous(const std::string& chemin) {
     if (recherche_.Enregistre(chemin)) return true;
-    plateforme::qt::BoiteMessage(this, QString::fromUtf8("Le fichier ne peut pas être écrit : ") + QString::fromStdString(chemin),
-                                 QString(), plateforme::qt::IconeMessage::Erreur);
+    plateforme::qt::SignaleEchecEcriture(this, chemin, plateforme::DerniereErreurEcriture());
     return false;
 }
 

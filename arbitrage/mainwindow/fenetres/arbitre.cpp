@@ -37,6 +37,7 @@
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/players/fenetres/commandes.h"
 #include "plateforme/cp1252.h"
+#include "plateforme/fichiers.h"
 #include "arbitrage/players/fenetres/tficheclub.h"
 #include "arbitrage/players/fenetres/timp.h"
 #include "arbitrage/players/fenetres/tlisteclub.h"
@@ -91,7 +92,9 @@ bool DialogueArbitre::Question(std::string_view titre, std::string_view texte) {
 }
 
 void DialogueArbitre::Message(std::string_view titre, std::string_view texte, Icone icone) {
-    plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), IconeQt(icone));
+    // Over the window the arbiter works in (a choice window above the main one included), so
+    // that it is seen and its Enter not taken for the other window's.
+    plateforme::qt::BoiteMessage(plateforme::qt::FenetreDeTravail(parent_), Q(texte), Q(titre), IconeQt(icone));
 }
 
 namespace {
@@ -281,6 +284,13 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     };
     session.apresNouvellePartie = [this] { ApresNouvellePartie(); };
     session.afficheTitre = [this] { AfficheTitre(); };
+    // While the game cannot be written, the status bar says so.
+    nonEnregistree_ = new QLabel(QString::fromUtf8("Partie NON enregistrée"), statusBar());
+    nonEnregistree_->setObjectName("PartieNonEnregistree");
+    nonEnregistree_->setStyleSheet("QLabel { color: white; background: #C00000; font-weight: bold; padding: 0 6px; }");
+    statusBar()->addPermanentWidget(nonEnregistree_);
+    nonEnregistree_->hide();
+    session.apresSauvegarde = [this](bool enregistree) { nonEnregistree_->setVisible(!enregistree); };
     session.demandeNomPartie = [this](bool copie, const std::string& nom) {
         return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
                                                     int(session_.partie->regles.type), copie, nom);
@@ -437,6 +447,7 @@ TArbitre::~TArbitre() {
     session_.apresChargement = nullptr;
     session_.apresNouvellePartie = nullptr;
     session_.afficheTitre = nullptr;
+    session_.apresSauvegarde = nullptr;
     session_.demandeNomPartie = nullptr;
     session_.sac.ChoisitObservateur(nullptr);
     if (Arbitre == this) Arbitre = nullptr;
@@ -1399,6 +1410,40 @@ bool TArbitre::FormCloseQuery() {
     return ok;
 }
 
+bool TArbitre::PartieGardeAvantFermeture() {
+    while (!session_.SauveAvantFermeture()) {
+        fichiers::FichiersPartie& f = session_.Fichiers();
+        plateforme::qt::DemandeMessage d;
+        d.parent = plateforme::qt::FenetreDeTravail(this);
+        d.titre = QString::fromUtf8("ARRÊT");
+        d.icone = plateforme::qt::IconeMessage::Erreur;
+        d.texte = QString::fromStdString(plateforme::MessageEchecEcriture(
+                      plateforme::ResoutChemin(f.Absolu(f.cheminPartie)), f.ErreurSauvegarde())) +
+                  QString::fromUtf8("\nLa partie n'est qu'en mémoire : quitter maintenant perdrait ce qui a été joué "
+                                    "et saisi depuis son dernier enregistrement.");
+        d.boutons = QMessageBox::Retry | QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        d.defaut = QMessageBox::Retry;
+        d.textesBoutons = {{QMessageBox::Retry, QString::fromUtf8("Réessayer")},
+                           {QMessageBox::Save, QString::fromUtf8("Enregistrer ailleurs...")},
+                           {QMessageBox::Discard, QString::fromUtf8("Quitter sans enregistrer")},
+                           {QMessageBox::Cancel, QString::fromUtf8("Annuler")}};
+        switch (plateforme::qt::Messages().Affiche(d)) {
+            case QMessageBox::Retry: break;
+            case QMessageBox::Save: f.EnregistreSous(false); break;
+            case QMessageBox::Discard:
+                if (plateforme::qt::BoiteMessage(this,
+                                                 QString::fromUtf8("Quitter sans enregistrer la partie ?\nCe qui a été joué et "
+                                                                   "saisi depuis son dernier enregistrement sera perdu."),
+                                                 QString::fromUtf8("ARRÊT"), plateforme::qt::IconeMessage::Avertissement,
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+                    return true;
+                break;
+            default: return false;  // Annuler, Escape: back to the game
+        }
+    }
+    return true;
+}
+
 void TArbitre::FormClose() {
     const QRect g = plateforme::qt::CadreDe(this);
     session_.reglages.principaleMaximisee = isMaximized();
@@ -1425,6 +1470,11 @@ void TArbitre::closeEvent(QCloseEvent* e) {
         return;
     }
     if (!FormCloseQuery()) {
+        e->ignore();
+        return;
+    }
+    if (!PartieGardeAvantFermeture()) {
+        klignote_.start();
         e->ignore();
         return;
     }

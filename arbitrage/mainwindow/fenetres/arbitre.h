@@ -277,6 +277,9 @@ private:
     void IndiceListeChoix();  // the move-choice list's hint, after the kind of list in service
     void PlaceKrono();        // the chronometer at its place, shown as its settings say
     bool FormCloseQuery();
+    // At the close, a game that could not be written: the arbiter tries again, saves it
+    // elsewhere or quits without it after a second question. False: the program stays open.
+    bool PartieGardeAvantFermeture();
     void FormClose();
 
     SessionArbitrage& session_;
@@ -300,6 +303,7 @@ private:
     QPushButton *sbaTop_, *sbaSTop_, *sbaCtrlT_, *sbaCtrlS_, *sbaMoy_, *sbaAvert_, *sbaSolo_, *sbaPenal_;
     QAction* tbChrono_ = nullptr;
     QTimer autoSave_, klignote_;
+    QLabel* nonEnregistree_ = nullptr;  // in the status bar while the game is only in memory
     bool fermetureEnCours_ = false;
     std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
     bool premiereImage_ = false;  // the first frame has been painted

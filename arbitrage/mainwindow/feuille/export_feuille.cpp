@@ -12,7 +12,7 @@ ResultatExport EnregistreFeuilleTexte(const std::string& chemin, const std::func
         return r;
     }
     if (chemin.empty() || !plateforme::EcritFichierAtomique(chemin, std::string_view(texte))) {
-        r.message = "Impossible d'enregistrer la feuille d'arbitrage dans le fichier : " + chemin;
+        r.message = plateforme::MessageEchecEcriture(chemin, plateforme::DerniereErreurEcriture());
         return r;
     }
     r.ok = true;

@@ -33,8 +33,7 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, QR
 
 bool EcritTexte(QWidget* parent, const QString& chemin, const std::string& texte) {
     if (plateforme::EcritFichierAtomique(chemin.toStdString(), std::string_view(texte))) return true;
-    plateforme::qt::BoiteMessage(parent, QStringLiteral("Impossible d'écrire le fichier %1.").arg(chemin),
-                                 QStringLiteral("Kalimbor 7"), plateforme::qt::IconeMessage::Erreur);
+    plateforme::qt::SignaleEchecEcriture(parent, chemin.toStdString(), plateforme::DerniereErreurEcriture());
     return false;
 }
 

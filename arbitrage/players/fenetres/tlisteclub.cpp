@@ -9,6 +9,8 @@
 
 #include "arbitrage/players/club.h"
 #include "outils/parametres.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -109,7 +111,9 @@ void TListeClub::EditChange(const QString& texte) {
 void TListeClub::BSupprimeClick() {
     const std::optional<Licencie> choisi = JoueurSelectionne(grille_);
     if (!choisi) return;
-    ctx_.fichiers.SupprimeJoueurAjoute(Champ(choisi->licence));
+    if (const ResultatChargement r = ctx_.fichiers.SupprimeJoueurAjoute(Champ(choisi->licence)); !r.message.empty())
+        plateforme::qt::BoiteMessage(plateforme::qt::FenetreDeTravail(this), QString::fromStdString(r.message),
+                                     QString::fromUtf8(plateforme::kTitreEchecEcriture), plateforme::qt::IconeMessage::Erreur);
     ctx_.fichiers.ChargeFichierJoueurs();
     Liste("");
 }

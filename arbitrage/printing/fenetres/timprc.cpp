@@ -347,7 +347,7 @@ bool TImprC::BGenereClick(const QString& cheminDonne) {
     if (chemin.isEmpty()) return false;
     if (!cumul_) TriClassement();
     if (!plateforme::EcritFichierAtomique(chemin.toStdString(), FichierClassement(ctx_.partie, ctx_.p, classement_))) {
-        plateforme::qt::AfficheMessage(this, QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(chemin));
+        plateforme::qt::SignaleEchecEcriture(this, chemin.toStdString(), plateforme::DerniereErreurEcriture());
         return false;
     }
     BFermeClick();

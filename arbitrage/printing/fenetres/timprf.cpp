@@ -121,7 +121,7 @@ bool TImprF::BSauveClick(const QString& cheminDonne) {
     ctx_.etat.texteDate = date;
     const std::string texte = FeuilleTexte(ctx_.partie, ctx_.etat, ctx_.jeu);
     if (!plateforme::EcritFichierAtomique(chemin.toStdString(), texte)) {
-        plateforme::qt::AfficheMessage(this, QStringLiteral("Le fichier %1 ne peut pas être écrit.").arg(chemin));
+        plateforme::qt::SignaleEchecEcriture(this, chemin.toStdString(), plateforme::DerniereErreurEcriture());
         return false;
     }
     return true;

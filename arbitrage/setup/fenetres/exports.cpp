@@ -20,8 +20,7 @@ std::optional<std::string> Choisit(QWidget* parent, FichiersPartie& fichiers, co
 
 bool Ecrit(QWidget* parent, const std::string& chemin, const std::string& texte) {
     if (EcritFichierTexte(chemin, texte)) return true;
-    plateforme::qt::BoiteMessage(parent, QString::fromStdString("Le fichier " + NomSansDossier(chemin) + " n'a pas pu être créé."),
-                                 QString::fromUtf8(kTitreAttention), plateforme::qt::IconeMessage::Avertissement);
+    plateforme::qt::SignaleEchecEcriture(parent, chemin, plateforme::DerniereErreurEcriture());
     return false;
 }
 }  // namespace

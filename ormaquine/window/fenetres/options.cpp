@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
@@ -271,7 +272,8 @@ void TFenetreOptions::Enregistrer() {
     plateforme::FichierIni ini(Chemin());
     of::EcritReglages(ini, Reglages);
     if (!ini.Enregistre())
-        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Les options n'ont pas pu être enregistrées."));
+        plateforme::qt::SignaleEchecEcriture(this, ini.Chemin(), plateforme::DerniereErreurEcriture(),
+                                             QString::fromUtf8("Les options choisies restent en service jusqu'à la fin du programme."));
     if (SurEnregistrement) SurEnregistrement();
 }
 

@@ -48,6 +48,7 @@
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/liste_scores.h"
 #include "pelorn/training/preparation_liste.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/memoire_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -69,6 +70,8 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     setObjectName(QStringLiteral("Ecran"));
     dossier_ = DossierCourant();
     fichierIni_ = plateforme::qt::FichierReglages();
+    // The writes the program makes as it goes say their failures over the window in use.
+    plateforme::qt::InstalleSignaleurEchecs(this);
     ChargeTout();
     if (aTerminer_) return;
     setWindowTitle(TitreSession());
@@ -407,8 +410,33 @@ void TEcran::closeEvent(QCloseEvent* e) {
     sauve->setAlignment(Qt::AlignCenter);
     sauve->resize(260, 90);
     sauve->show();
-    if (!EcritTout())
-        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Les r\xC3\xA9glages n'ont pas pu \xC3\xAAtre enregistr\xC3\xA9s."));
+    // Each file that cannot be written is told by its writer; the program stays open until the
+    // user has tried again or chosen, asked twice, to quit without them.
+    plateforme::OublieEchecs();
+    EcritTout();
+    while (!plateforme::FichiersNonEcrits().empty()) {
+        QString noms;
+        for (const std::string& f : plateforme::FichiersNonEcrits())
+            noms += QString::fromUtf8("\n  ") + QString::fromStdString(f.substr(f.rfind('/') + 1));
+        plateforme::qt::DemandeMessage d;
+        d.parent = plateforme::qt::FenetreDeTravail(this);
+        d.titre = QString::fromUtf8(plateforme::kTitreEchecEcriture);
+        d.icone = plateforme::qt::IconeMessage::Erreur;
+        d.texte = QString::fromUtf8("Ces fichiers n'ont pas pu être enregistrés :") + noms +
+                  QString::fromUtf8("\nQuitter maintenant perdrait ce qu'ils devaient garder.");
+        d.boutons = QMessageBox::Retry | QMessageBox::Discard;
+        d.defaut = QMessageBox::Retry;
+        d.textesBoutons = {{QMessageBox::Retry, QString::fromUtf8("Réessayer")},
+                           {QMessageBox::Discard, QString::fromUtf8("Quitter sans enregistrer")}};
+        if (plateforme::qt::Messages().Affiche(d) == QMessageBox::Retry) {
+            EcritTout();
+            continue;
+        }
+        if (plateforme::qt::BoiteMessage(d.parent, QString::fromUtf8("Quitter Pelorn sans enregistrer ces fichiers ?"),
+                                         d.titre, plateforme::qt::IconeMessage::Avertissement,
+                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::No)
+            break;
+    }
     delete sauve;
     e->accept();
 }

@@ -76,8 +76,9 @@ void TGestFichier::SBCopieClick() {
                                                QString::fromUtf8(" \xC2\xBB\n    dans le r\xC3\xA9pertoire\n") + info.path(),
                                      QStringLiteral("Sauvegarde de fichier"), plateforme::qt::IconeMessage::Question,
                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
-        !pelorn::EcritListe(nom.toStdString(), lignes_))
-        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Le fichier n'a pas pu \xC3\xAAtre enregistr\xC3\xA9."));
+        !pelorn::EcritListe(nom.toStdString(), lignes_)) {
+        // Told by the writer; the list stays as it is.
+    }
 }
 
 void TGestFichier::SBMoveClick() {
@@ -94,8 +95,8 @@ void TGestFichier::SBMoveClick() {
                                          plateforme::qt::IconeMessage::Question,
                                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
             // The list goes to its new place first; only then is the source emptied.
+            // A failure is told by the writer, and the source keeps the list.
             if (pelorn::EcritListe((dossier + QLatin1Char('/') + propre).toStdString(), lignes_)) vide_();
-            else plateforme::qt::AfficheMessage(this, QString::fromUtf8("Le fichier n'a pas pu \xC3\xAAtre d\xC3\xA9plac\xC3\xA9."));
         }
     }
     DesactiveBoutonsGestion();

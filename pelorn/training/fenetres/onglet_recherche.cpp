@@ -31,6 +31,7 @@
 #include "pelorn/training/fenetres/impression_pelorn.h"
 #include "pelorn/training/moteur_mots.h"
 #include "pelorn/training/reglages.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
@@ -632,6 +633,7 @@ bool TOngletRecherche::SauveRecherche(const std::string& chemin, bool colonnes) 
     const auto lignes = LignesRecherche(recherche_->donnees, Options(), LigneIdentificationMaintenant(), colonnes,
                                         [moteur](std::string_view m) { return moteur->MotNouveau(m); });
     if (EcritFichierRecherche(chemin, lignes)) return true;
-    plateforme::qt::AfficheMessage(this, QString::fromUtf8("La recherche n'a pas pu \xC3\xAAtre enregistr\xC3\xA9" "e."));
+    plateforme::qt::SignaleEchecEcriture(this, chemin, plateforme::DerniereErreurEcriture(),
+                                         QString::fromUtf8("La recherche reste affichée."));
     return false;
 }

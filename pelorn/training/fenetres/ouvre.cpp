@@ -192,8 +192,8 @@ void TOuvre::BSauveClick() {
     ListeTirages l;
     for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n')))
         if (!s.isEmpty()) l.push_back(plateforme::qt::VersCp1252(s));
-    if (!EcritListe(fichierEdite_, l))
-        plateforme::qt::AfficheMessage(this, QString::fromUtf8("Le fichier n'a pas pu \xC3\xAAtre enregistr\xC3\xA9."));
+    // A list that could not be written (told by the writer) stays in the editor.
+    if (!EcritListe(fichierEdite_, l)) return;
     chargement_ = true;
     RichEdit->clear();
     chargement_ = false;

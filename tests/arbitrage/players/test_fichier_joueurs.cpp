@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 
 #include "aides_joueurs.h"
+#include "plateforme/fichiers.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 using namespace zozodurad;
 using essais_joueurs::DossierProgramme;
@@ -174,10 +178,10 @@ TEST(FichierJoueurs, NomAccentueAjouteRetrouve) {
 TEST(FichierJoueurs, SuppressionParLicenceExacte) {
     // The first line merely containing the text is not the one deleted.
     Charge c("X9000001X;;9000002;;7;-;;-\r\nCIBLE;;9000001;;7;-;;-\r\nAUTRE;;9000003;;7;-;;-\r\n");
-    EXPECT_TRUE(c.f.SupprimeJoueurAjoute("9000001"));
+    EXPECT_TRUE(c.f.SupprimeJoueurAjoute("9000001").ok);
     EXPECT_EQ(c.dossier.LitAjoutes(), "X9000001X;;9000002;;7;-;;-\r\nAUTRE;;9000003;;7;-;;-\r\n");
-    EXPECT_FALSE(c.f.SupprimeJoueurAjoute("900000"));
-    EXPECT_FALSE(c.f.SupprimeJoueurAjoute(""));
+    EXPECT_FALSE(c.f.SupprimeJoueurAjoute("900000").ok);
+    EXPECT_FALSE(c.f.SupprimeJoueurAjoute("").ok);
 }
 
 TEST(FichierJoueurs, Recherche) {
@@ -397,5 +401,36 @@ TEST(FichierJoueurs, FichiersHostilesRefuses) {
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(r.message.rfind("Le fichier a été transféré avec succés !", 0), 0u);
         EXPECT_NE(r.message.find("seuls les 32000 premiers sont chargés"), std::string::npos) << r.message;
+    }
+}
+
+// The players files on a full disk: each write says the file and the cause, and both files stay
+// byte for byte as they were.
+TEST(FichierJoueurs, EcrituresRateesDisentLeFichierEtGardentLAncien) {
+    const std::string ajoutes = "CIBLE;;9000001;;7;-;;-\r\n";
+    const struct {
+        const char* fichier;
+        std::function<ResultatChargement(Charge&)> ecrit;
+        const char* suite;
+    } cas[] = {
+        {"Joueurs ajoutés.csv", [](Charge& c) { return c.f.EcritJoueurAjoute("MARTIN Jo", 9000002, "7", "-", "-"); },
+         "\nLe joueur n'est pas ajouté."},
+        {"Joueurs ajoutés.csv", [](Charge& c) { return c.f.SupprimeJoueurAjoute("9000001"); }, "\nLe joueur n'est pas supprimé."},
+        {"Joueurs.csv", [](Charge& c) {
+             essais_joueurs::EcritBrut(c.dossier / "candidat.csv", essais_joueurs::FichierEssai());
+             return c.f.InstalleFichierFederal((c.dossier / "candidat.csv").string());
+         },
+         "\nLe fichier actuel est conservé."},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.fichier);
+        Charge c(ajoutes);
+        const std::string federal = essais_joueurs::LitBrut(c.dossier.Fede("Joueurs.csv"));
+        essais::EchecEcriture disque(ENOSPC, k.fichier);
+        const ResultatChargement r = k.ecrit(c);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, plateforme::MessageEchecEcriture(c.dossier.Fede(k.fichier).string(), ENOSPC) + k.suite);
+        EXPECT_EQ(c.dossier.LitAjoutes(), ajoutes);
+        EXPECT_EQ(essais_joueurs::LitBrut(c.dossier.Fede("Joueurs.csv")), federal);
     }
 }

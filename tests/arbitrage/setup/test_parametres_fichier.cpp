@@ -1,9 +1,11 @@
 // The game-parameter file: byte-exact round trip, the three checks and the size check each
 // ending in exactly one rebuild of the standard file and a blank club game.
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
 #include "tests/arbitrage/setup/aides_fichiers.h"
+#include "plateforme/fichiers.h"
 
 using namespace essais_fichiers;
 
@@ -122,9 +124,12 @@ TEST_F(ParametresFichier, UnStandardImpossibleARefaireNeBouclePas) {
     fichiers->LitParametresPartie();
     EXPECT_EQ(params, parametres::ParametresParDefaut());
     EXPECT_EQ(services.nouvellesParties.size(), 1u);
-    ASSERT_EQ(services.boites.size(), 1u);
+    // Said once each: the defaults in use, and the file that could not be written in their place.
+    ASSERT_EQ(services.boites.size(), 2u);
     EXPECT_EQ(services.boites[0].texte,
               "Le fichier de paramètres standard n'a pas pu être relu : Kalimbor utilise les valeurs par défaut.");
+    EXPECT_EQ(services.boites[1].texte, plateforme::MessageEchecEcriture(Chemin(kStandard), EISDIR) +
+                                            "\nLes paramètres de la partie restent en mémoire.");
 }
 
 // A damaged parameter file at start while the club game holds a played game: that game is put

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 using namespace essais_fichiers;
 
@@ -128,23 +129,69 @@ TEST_F(Sauvegarde, ControleDuNomChoisi) {
     EXPECT_FALSE(RefusNomPartie("/media/cle/partie", true, true)) << "a copy may go to a removable drive";
 }
 
-// A save that cannot be written says so once, keeps the game in memory and the old file whole.
-TEST_F(Sauvegarde, UneSauvegardeRateeEstSignalee) {
+// Each file the file side writes, on a full disk: the failure is said once (the file and the
+// cause) until that file is written again, the old file stays byte for byte, the game and the
+// settings stay in memory; once the disk has room the same call writes them.
+TEST_F(Sauvegarde, UneEcritureRateeEstSignaleeUneFoisEtNePerdRien) {
     fichiers->cheminPartie = Chemin("Parties/Ma partie.CLP");
+    fichiers->cheminParametres = Chemin("Paramètres/LXD 8 Standard.KB7");
     ASSERT_TRUE(fichiers->SauvePartie());
-    const auto avant = Octets("Parties/Ma partie.CLP");
-    partie->coupCourant = 1;
-    fichiers->partieModifiee = true;
-    // A folder in the place of the game's file: the write cannot happen.
-    fichiers->cheminPartie = Chemin("Parties/Dossier.CLP");
-    std::filesystem::create_directories(Chemin("Parties/Dossier.CLP"));
-    EXPECT_FALSE(fichiers->SauvePartie());
-    EXPECT_FALSE(fichiers->SauvePartie());
-    ASSERT_EQ(services.boites.size(), 1u);
-    EXPECT_EQ(services.boites[0].texte,
-              "La partie n'a pas pu être enregistrée dans le fichier Dossier.CLP (code erreur : 7).\nLa partie reste en mémoire.");
-    EXPECT_TRUE(fichiers->partieModifiee);
-    EXPECT_EQ(Octets("Parties/Ma partie.CLP"), avant);
+    ASSERT_TRUE(fichiers->EcritParametresPartie());
+    ASSERT_TRUE(fichiers->EcritFichierIni());
+    const struct {
+        const char* fichier;  // relative to the program folder
+        std::function<bool()> ecrit;
+        const char* suite;
+    } cas[] = {
+        {"Parties/Ma partie.CLP", [&] { return fichiers->SauvePartie(); }, kSuitePartieEnMemoire},
+        {"Paramètres/LXD 8 Standard.KB7", [&] { return fichiers->EcritParametresPartie(); },
+         "Les paramètres de la partie restent en mémoire."},
+        {"Zozodurad.ini", [&] { return fichiers->EcritFichierIni(); }, "Les réglages restent en mémoire."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        services.boites.clear();
+        const auto avant = Octets(c.fichier);
+        // What the arbiter did since: a move played, a parameter changed, a folder chosen.
+        partie->coupCourant = 3;
+        fichiers->partieModifiee = false;
+        params.FixeTypePartie(uint8_t(TypePartie::Pap));
+        fichiers->repertoireTxt = "Exports";
+        {
+            essais::EchecEcriture disque(ENOSPC, std::filesystem::path(c.fichier).filename().string());
+            EXPECT_FALSE(c.ecrit());
+            EXPECT_FALSE(c.ecrit());
+            EXPECT_FALSE(c.ecrit());
+            ASSERT_EQ(services.boites.size(), 1u) << "said once, not at every try";
+            EXPECT_EQ(services.boites[0].titre, "Enregistrement impossible");
+            EXPECT_EQ(services.boites[0].texte, plateforme::MessageEchecEcriture(Chemin(c.fichier), ENOSPC) + "\n" + c.suite);
+            EXPECT_NE(services.boites[0].texte.find("Le disque est plein"), std::string::npos);
+            EXPECT_EQ(Octets(c.fichier), avant);
+            EXPECT_EQ(partie->coupCourant, 3);
+            EXPECT_EQ(params.TypePartie(), uint8_t(TypePartie::Pap));
+            EXPECT_EQ(fichiers->repertoireTxt, "Exports");
+            if (&c == &cas[0]) {
+                EXPECT_TRUE(fichiers->partieModifiee) << "the autosave tries again";
+                EXPECT_TRUE(fichiers->PartieNonEnregistree());
+                EXPECT_EQ(fichiers->ErreurSauvegarde(), ENOSPC);
+            }
+            // Another cause is not told again while the file stays unwritten.
+            disque.Change(EROFS);
+            EXPECT_FALSE(c.ecrit());
+            EXPECT_EQ(services.boites.size(), 1u);
+        }
+        EXPECT_TRUE(c.ecrit());
+        EXPECT_NE(Octets(c.fichier), avant);
+        if (&c == &cas[0]) EXPECT_FALSE(fichiers->PartieNonEnregistree());
+        // Failing again after a write that succeeded is told again.
+        essais::EchecEcriture disque(EACCES, std::filesystem::path(c.fichier).filename().string());
+        EXPECT_FALSE(c.ecrit());
+        ASSERT_EQ(services.boites.size(), 2u);
+        EXPECT_NE(services.boites[1].texte.find("Accès refusé"), std::string::npos);
+    }
+    EXPECT_FALSE(fichiers->partieModifiee) << "only the game's own failure marks it";
+    const auto relue = Relit("Parties/Ma partie.CLP");
+    EXPECT_EQ(relue->coupCourant, 3);
 }
 
 // Three series games; the last one listed never had a move searched.

@@ -1,13 +1,18 @@
 // Answers saved as text, CSV and workbook, and the personal word list.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <vector>
 
 #include "ormaquine/window/exports.h"
 #include "ormaquine/window/reponses.h"
+#include "ormaquine/window/fichiers_requete.h"
+#include "plateforme/fichiers.h"
 #include "tests/ormaquine/window/fenetre_essais.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 namespace of = ormaquine::fenetre;
 using ormaquine::NumerosDefinitions;
@@ -113,15 +118,45 @@ TEST(Exports, NomDuFichierEtExtension) {
     EXPECT_EQ(of::DossierFichiersOrmaquine("/i/"), "/i/Fichiers TXT/Ormaquine");
 }
 
-TEST(Exports, FichierImpossibleACreerEstSignale) {
+// Every file the search window writes, on a full disk: the message names the file and the
+// cause, the old file stays byte for byte, no temporary file is left, the answers and the query
+// stay where they were; a folder gone is told as such.
+TEST(Exports, EcritureRateeDitLeFichierEtSaCause) {
+    essais::DossierTemporaire d;
     Table t({"MOT"});
     t.Ligne("CHAT");
-    for (of::FormatExport f : {of::FormatExport::Texte, of::FormatExport::Classeur}) {
-        const of::ResultatExport r = of::EcritExport("/inexistant-kb/dossier/a.txt", t.Source(), f);
-        EXPECT_FALSE(r.ok);
-        EXPECT_NE(r.message.find("Impossible d'écrire le fichier"), std::string::npos);
+    const std::string suiteReponses = "\nLes réponses restent dans le tableau.";
+    const struct {
+        std::string nom;
+        std::function<std::string(const std::string&)> ecrit;  // the message, "" when written
+        std::string suite;
+    } cas[] = {
+        {"a.txt", [&](const std::string& c) { return of::EcritExport(c, t.Source(), of::FormatExport::Texte).message; },
+         suiteReponses},
+        {"a.csv", [&](const std::string& c) { return of::EcritExport(c, t.Source(), of::FormatExport::Csv).message; },
+         suiteReponses},
+        {"a.xlsx", [&](const std::string& c) { return of::EcritExport(c, t.Source(), of::FormatExport::Classeur).message; },
+         suiteReponses},
+        {"perso.txt", [&](const std::string& c) { return of::EcritListePerso(c, t.Source()).message; }, suiteReponses},
+        {"requete.txt", [&](const std::string& c) { return of::EnregistreRequete(c, "SRC\r\n").message; },
+         "\nLa requête reste dans la fenêtre."},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string chemin = d / c.nom;
+        d.Ecrit(c.nom, "ancien");
+        {
+            essais::EchecEcriture disque(ENOSPC, c.nom);
+            EXPECT_EQ(c.ecrit(chemin), plateforme::MessageEchecEcriture(chemin, ENOSPC) + c.suite);
+        }
+        EXPECT_EQ(essais::LitTexte(chemin), "ancien");
+        EXPECT_EQ(c.ecrit(d / ("absent/" + c.nom)), plateforme::MessageEchecEcriture(d / ("absent/" + c.nom), ENOENT) + c.suite);
+        EXPECT_EQ(c.ecrit(chemin), "");
+        EXPECT_NE(essais::LitTexte(chemin), "ancien");
     }
-    EXPECT_FALSE(of::EcritListePerso("/inexistant-kb/dossier/a.txt", t.Source()).ok);
+    size_t entrees = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(d.Chemin())) ++entrees;
+    EXPECT_EQ(entrees, std::size(cas)) << "no temporary file left";
 }
 
 // Reads a workbook with an independent reader: one line a row, cells joined by '|'.
@@ -161,7 +196,7 @@ TEST(Exports, ClasseurRelu) {
     const std::string lu = LitClasseur(d / "arret.xlsx");
     EXPECT_EQ(std::count(lu.begin(), lu.end(), '\n'), 101);
     size_t fichiers = 0;
-    for (const auto& e : std::filesystem::directory_iterator(d.Chemin())) fichiers += e.path().extension() == ".xlsx";
+    for (const auto& e : std::filesystem::directory_iterator(d.Chemin())) fichiers += e.path().extension() != ".lu";
     EXPECT_EQ(fichiers, 2u);
 }
 

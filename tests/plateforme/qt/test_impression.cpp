@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 
 #include "plateforme/qt/impression.h"
+#include "plateforme/fichiers.h"
 #include "tests/plateforme/dossier_temporaire.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 
@@ -39,8 +43,14 @@ TEST_F(Impression, UnFichierImpossibleEstSignale) {
     plateforme::qt::FixeImpressionPdf(QString::fromStdString(Chemin("absent/page.pdf")));
     plateforme::qt::TravailImpression t("Essai");
     EXPECT_FALSE(t.Commence());
-    EXPECT_TRUE(t.Erreur().contains(QStringLiteral("ne peut pas être écrit"))) << t.Erreur().toStdString();
+    EXPECT_EQ(t.Erreur().toStdString(), plateforme::MessageEchecEcriture(Chemin("absent/page.pdf"), ENOENT));
     EXPECT_FALSE(t.Termine());
+    // A full disk, injected: said the same way, with its cause.
+    plateforme::qt::FixeImpressionPdf(QString::fromStdString(Chemin("page.pdf")));
+    plateforme::qt::TravailImpression plein("Essai");
+    essais::EchecEcriture disque(ENOSPC, "page.pdf");
+    EXPECT_FALSE(plein.Commence());
+    EXPECT_EQ(plein.Erreur().toStdString(), plateforme::MessageEchecEcriture(Chemin("page.pdf"), ENOSPC));
 }
 
 TEST_F(Impression, SansImprimanteLeMessageLeDit) {

@@ -122,6 +122,9 @@ public:
         if (!s_.demandeNomPartie) return std::nullopt;
         return s_.demandeNomPartie(copie, nomInitial);
     }
+    void EtatEnregistrement(bool enregistree) override {
+        if (s_.apresSauvegarde) s_.apresSauvegarde(enregistree);
+    }
 
 private:
     SessionArbitrage& s_;
@@ -268,6 +271,14 @@ void SessionArbitrage::Ferme() {
 }
 
 bool SessionArbitrage::AutoSave() { return fichiers_->partieModifiee && Sauve(); }
+
+bool SessionArbitrage::SauveAvantFermeture() {
+    if (fichiers::NeNommeAucunFichier(fichiers_->cheminPartie)) return true;
+    // A game unchanged since a save that succeeded is in its file already: the close writes it
+    // again in its turn, after the settings and the parameters.
+    if (!fichiers_->partieModifiee && !fichiers_->PartieNonEnregistree()) return true;
+    return Sauve();
+}
 
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {
     // The sheet stands on the move just played: its points are typed next.

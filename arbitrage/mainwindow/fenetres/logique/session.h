@@ -113,6 +113,11 @@ public:
     bool EcritFichierIni();
     // The autosave: writes only when the game changed (the file side's flag).
     bool AutoSave();
+    // The close's save of a game changed since its last save, before anything else is written:
+    // false when it could not be written (the window then asks what to do).
+    bool SauveAvantFermeture();
+    // Told after each save of the game whether its file holds it.
+    std::function<void(bool enregistree)> apresSauvegarde;
     // The window's part after a game was loaded or restarted, and of the title; the save dialog.
     std::function<void()> apresChargement;
     // A new game was set up (board, bag and rack empty): the windows show it.

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "plateforme/fichiers.h"
 #include "arbitrage/setup/fenetres/dialogues_parties.h"
 #include "arbitrage/setup/fenetres/exports.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
@@ -258,7 +259,7 @@ TEST_F(FenetresFichiers, ExportsTexteParLaBoiteDeDialogue) {
     resultats[0].solutions.Insere(partie->coups[0].solution);
     resultats[0].nbPlacements = 1;
     EXPECT_FALSE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix(Chemin("Absent/x/tops.txt"))));
-    EXPECT_EQ(messages.Textes().back(), QString::fromUtf8("Le fichier tops.txt n'a pas pu être créé."));
+    EXPECT_EQ(messages.Textes().back(), QString::fromStdString(plateforme::MessageEchecEcriture(Chemin("Absent/x/tops.txt"), ENOENT)));
     EXPECT_TRUE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix(Chemin("Exports/tops.txt"))));
     EXPECT_EQ(fichiers->repertoireTxt, Chemin("Exports"));
     EXPECT_FALSE(EnregTopItemClick(nullptr, *fichiers, resultats[0], false, choix("")));

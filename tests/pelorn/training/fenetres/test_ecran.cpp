@@ -48,7 +48,9 @@
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
+#include "plateforme/fichiers.h"
 #include "tests/pelorn/training/fenetres/programme_pelorn.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
@@ -537,6 +539,28 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     EXPECT_EQ(textes[1], "Minimum 3 lettres !");
     p.ecran->close();
     EXPECT_FALSE(LitReglages(p.f / "Pelorn.ini", p.f.Dossier(), 740, 1024).listesDeroulees);
+}
+
+// The parameter block cannot be written at the close (a full disk): the failure is said with its
+// file and cause, the program stays open on the question, "Réessayer" writes again, and only
+// "Quitter sans enregistrer" confirmed lets it close; the old file stays whole.
+TEST(EcranPelorn, FermetureSurDisquePleinAttendLeChoixDuJoueur) {
+    Programme p({"AEIMR"});
+    const std::string fichier = p.f / "Param\xC3\xA8tres/Standard.Trivo";
+    p.Controle<QSpinBox>("LongMin")->setValue(3);
+    const auto avant = essais::LitFichier(fichier);
+    essais::EchecEcriture disque(ENOSPC, "Standard.Trivo");
+    p.messages.reponses = {QMessageBox::Ok, QMessageBox::Retry, QMessageBox::Discard, QMessageBox::Yes};
+    p.ecran->close();
+    const std::vector<QString> t = p.messages.Textes();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0].toStdString().substr(0, plateforme::MessageEchecEcriture(fichier, ENOSPC).size()),
+              plateforme::MessageEchecEcriture(fichier, ENOSPC));
+    EXPECT_TRUE(t[1].startsWith(QString::fromUtf8("Ces fichiers n'ont pas pu être enregistrés :\n  Standard.Trivo")));
+    EXPECT_EQ(t[2], t[1]) << "asked again after the try";
+    EXPECT_EQ(t[3], QString::fromUtf8("Quitter Pelorn sans enregistrer ces fichiers ?"));
+    EXPECT_EQ(essais::LitFichier(fichier), avant);
+    EXPECT_FALSE(p.ecran->isVisible());
 }
 
 TEST(EcranPelorn, AnnulerDesOptionsRestaureLeBloc) {

@@ -1,0 +1,114 @@
+// Every file the trainer writes, on a disk that refuses the write: the failure goes to the
+// program's reporter once for each file (its name and the cause), the old file stays byte for
+// byte, and what the player did stays in memory to be written at the next try.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "pelorn/training/bloc_parametres.h"
+#include "pelorn/training/listes_tirages.h"
+#include "pelorn/training/reglages.h"
+#include "pelorn/training/scores.h"
+#include "tests/outils/aides_essais.h"
+#include "tests/plateforme/echec_ecriture.h"
+
+namespace {
+
+using namespace pelorn;
+namespace fs = std::filesystem;
+
+struct Signale {
+    std::string chemin;
+    int erreur;
+};
+
+class EchecsEcriture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(d / "Trivo");
+        fs::create_directories(d / "Paramètres");
+        plateforme::FixeSignaleurEchecs([this](const std::string& c, int e) { signales.push_back({c, e}); });
+    }
+    void TearDown() override { plateforme::FixeSignaleurEchecs({}); }
+    essais::DossierTemporaire d;
+    std::vector<Signale> signales;
+};
+
+TEST_F(EchecsEcriture, ChaqueFichierDitSonEchecUneFoisEtGardeSonContenu) {
+    ParametresPelorn params(d / "Paramètres/Standard.Trivo");
+    ASSERT_TRUE(params.Ecrit());
+    ASSERT_TRUE(EcritListe(d / "Trivo/Liste.txt", {"AEINRST"}));
+    ASSERT_TRUE(AjouteScoreFichier(d / kFichierScores, FicheScore{.pseudo = "Ancien", .tirage = "ABC"}));
+    ReglagesPelorn reglages;
+    ASSERT_TRUE(EcritReglages(d / "Pelorn.ini", reglages));
+    const struct {
+        std::string fichier;
+        std::function<bool()> ecrit;
+    } cas[] = {
+        {"Paramètres/Standard.Trivo", [&] {
+             params.bloc.FixeOctet(champ::Niveau, 3);
+             return params.Ecrit();
+         }},
+        {"Trivo/Liste.txt", [&] { return EcritListe(d / "Trivo/Liste.txt", {"AEINRST", "EEILMNT"}); }},
+        {kFichierScores, [&] { return AjouteScoreFichier(d / kFichierScores, FicheScore{.pseudo = "Nouveau"}); }},
+        {kFichierScores, [&] {
+             return ReecritScores(d / kFichierScores, [](const FicheScore&) { return std::optional<FicheScore>(); });
+         }},
+        {"Pelorn.ini", [&] {
+             reglages.largeur = 1234;
+             return EcritReglages(d / "Pelorn.ini", reglages);
+         }},
+        {"Pelorn.ini", [&] { return EcritParamScores(d / "Pelorn.ini", ReglagesListeScores{.pseudo = "Moi"}); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        signales.clear();
+        const auto avant = essais::LitFichier(d / c.fichier);
+        {
+            essais::EchecEcriture disque(ENOSPC, fs::path(c.fichier).filename().string());
+            EXPECT_FALSE(c.ecrit());
+            EXPECT_FALSE(c.ecrit());
+            ASSERT_EQ(signales.size(), 1u) << "told once";
+            EXPECT_EQ(signales[0].chemin, d / c.fichier);
+            EXPECT_EQ(plateforme::RaisonEchecEcriture(signales[0].erreur), "Le disque est plein");
+            EXPECT_EQ(essais::LitFichier(d / c.fichier), avant);
+            EXPECT_EQ(plateforme::FichiersNonEcrits(), std::vector<std::string>{d / c.fichier});
+        }
+        EXPECT_TRUE(c.ecrit()) << "what was kept in memory is written once the disk has room";
+        EXPECT_TRUE(plateforme::FichiersNonEcrits().empty());
+    }
+    EXPECT_EQ(params.blocCopie.Octet(champ::Niveau), 3);
+    EXPECT_EQ(LitReglages(d / "Pelorn.ini", d.Chemin(), 740, 1024).largeur, 1234);
+}
+
+// The run's found and missed draws are merged into the saved lists at the close: a merge that
+// cannot write keeps them for the next one.
+TEST_F(EchecsEcriture, LaFusionRateeGardeLesTiragesDeLaSeance) {
+    ListesPelorn listes(d.Chemin());
+    ASSERT_TRUE(EcritListe(listes.trouves.chemin, {"AEINRST"}));
+    ASSERT_TRUE(EcritListe(listes.rates.chemin, {"EEILMNT"}));
+    listes.trouves.Lit();
+    listes.rates.Lit();
+    listes.trouvesSession = {"ADEIRST"};
+    listes.ratesSession = {"AEILNST"};
+    const auto trouvesAvant = essais::LitFichier(listes.trouves.chemin);
+    {
+        essais::EchecEcriture disque(ENOSPC, "Trivo/");
+        listes.FusionneListes(0, false);
+        EXPECT_EQ(essais::LitFichier(listes.trouves.chemin), trouvesAvant);
+        EXPECT_EQ(listes.trouvesSession, ListeTirages{"ADEIRST"});
+        EXPECT_EQ(listes.ratesSession, ListeTirages{"AEILNST"});
+        EXPECT_EQ(signales.size(), 2u);
+    }
+    listes.FusionneListes(0, false);
+    EXPECT_TRUE(listes.trouvesSession.empty());
+    EXPECT_TRUE(listes.ratesSession.empty());
+    ListeTirages trouves, rates;
+    LitListe(listes.trouves.chemin, trouves);
+    LitListe(listes.rates.chemin, rates);
+    EXPECT_EQ(trouves, (ListeTirages{"AEINRST", "ADEIRST"}));
+    EXPECT_EQ(rates, (ListeTirages{"EEILMNT", "AEILNST"}));
+}
+
+}  // namespace
