@@ -193,8 +193,12 @@ TEST_F(AutoSave, UnEchecEstDitUneFoisEtLaPartieResteEnMemoire) {
     l.Fenetre().AutoSaveTimer();
     l.Fenetre().AutoSaveTimer();
     ASSERT_EQ(messages.demandes.size(), 1u);
-    EXPECT_TRUE(messages.demandes[0].texte.startsWith(QString::fromUtf8("La partie n'a pas pu être enregistrée")))
-        << messages.demandes[0].texte.toStdString();
+    // The file, its cause in words, and what becomes of the game.
+    const QString& texte = messages.demandes[0].texte;
+    EXPECT_TRUE(texte.startsWith(QString::fromUtf8("Le fichier « Impossible.CLP » n'a pas pu être enregistré")))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Le dossier n'existe plus"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("La partie reste en mémoire"))) << texte.toStdString();
     EXPECT_TRUE(s.journal.empty());
     EXPECT_TRUE(s.Fichiers().partieModifiee);
     Partie relue;

@@ -121,7 +121,8 @@ TEST(ExportFeuille, EcritEnUneFoisOuDitPourquoi) {
     // A folder that does not exist: reported, nothing claimed written.
     r = zozodurad::EnregistreFeuilleTexte((dossier / "absent" / "feuille.txt").string(), texte);
     EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("Impossible d'enregistrer"), std::string::npos);
+    EXPECT_NE(r.message.find("Le fichier « feuille.txt » n'a pas pu être enregistré"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("Le dossier n'existe plus"), std::string::npos) << r.message;
     // A writer that fails leaves the old file whole.
     r = zozodurad::EnregistreFeuilleTexte(chemin, [](std::string& t) {
         t = "moitié";
