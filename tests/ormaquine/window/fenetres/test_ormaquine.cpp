@@ -1538,7 +1538,10 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     auto* variantes = Fenetre->findChild<QLabel*>("LabelVariantes");
     EXPECT_EQ(variantes->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(variantes->font().bold());
-    EXPECT_EQ(QApplication::focusWidget(), Fenetre->EditVariante[0]);
+    // The keys come back to the refused field once the window manager has made the window
+    // active again (not at once on a loaded display).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Fenetre->EditVariante[0]; }))
+        << "focus : " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "aucun");
     Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));
 
     // The grid: End and Home go to the last and the first answer, in the same column, and
