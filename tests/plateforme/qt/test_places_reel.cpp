@@ -81,8 +81,16 @@ TEST_F(PlacesReelles, UnCadreGardeRevientSansMonter) {
     MontreEncadree(w);
     w.move(301, 207);
     w.resize(320, 290);
-    QRect voulu(301, 207, 320, 290);
-    for (int t = 0; t < 2000 && plateforme::qt::CadreDe(&w) != voulu; t += 50) QTest::qWait(50);
+    // Where the window manager has put the frame once it holds still (on a loaded display the
+    // move may still be taken for the client area's): the record must hold that frame.
+    QRect voulu;
+    for (int t = 0; t < 3000; t += 100) {
+        const QRect cadre = plateforme::qt::CadreDe(&w);
+        if (cadre == voulu && cadre.size() == QSize(320, 290)) break;
+        voulu = cadre;
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(voulu.size(), QSize(320, 290));
     EXPECT_EQ(garde, voulu);
     for (int ouverture = 0; ouverture < 3; ++ouverture) {
         SCOPED_TRACE(ouverture);
