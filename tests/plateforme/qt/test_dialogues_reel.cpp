@@ -70,7 +70,9 @@ TEST(DialoguesReels, UnDialogueResteEntierSurLEcranDeSaFenetre) {
     EXPECT_TRUE(zone.contains(d.frameGeometry())) << "ouvert";
     EXPECT_GE(d.width(), plateforme::qt::LargeurPourTitre(&d)) << "titre entier";
     panneau->show();
-    QTest::qWait(300);
+    // Grown, then back inside the monitor (waited for: a loaded display takes its time).
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return d.width() >= panneau->minimumWidth() && zone.contains(d.frameGeometry()); }, 5000));
     Encadree(d);
     Capture("dialogue_agrandi");
     EXPECT_TRUE(zone.contains(d.frameGeometry()))
@@ -80,7 +82,7 @@ TEST(DialoguesReels, UnDialogueResteEntierSurLEcranDeSaFenetre) {
     // Larger than the monitor: made as large as it is, on it.
     panneau->setMinimumSize(0, 0);
     d.resize(zone.width() + 300, zone.height() + 300);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zone.contains(d.frameGeometry()); }, 5000));
     Encadree(d);
     EXPECT_TRUE(zone.contains(d.frameGeometry()));
     EXPECT_EQ(d.screen(), gauche);
