@@ -79,9 +79,9 @@ QWidget* FenetreDeTravail(QWidget* repli) {
     return repli;
 }
 
-void InstalleSignaleurEchecs(QWidget* repli) {
-    plateforme::FixeSignaleurEchecs([repli](const std::string& chemin, int erreur) {
-        SignaleEchecEcriture(repli, chemin, erreur, QString::fromUtf8("Ce que vous avez saisi reste en mémoire."));
+void InstalleSignaleurEchecs(QWidget* repli, const QString& suite) {
+    plateforme::FixeSignaleurEchecs([repli, suite](const std::string& chemin, int erreur) {
+        SignaleEchecEcriture(repli, chemin, erreur, suite);
     });
     QObject::connect(repli, &QObject::destroyed, [] { plateforme::FixeSignaleurEchecs({}); });
 }

@@ -59,8 +59,9 @@ QWidget* FenetreDeTravail(QWidget* repli);
 // what the user may do), over the window the user works in.
 void SignaleEchecEcriture(QWidget* repli, const std::string& chemin, int erreur, const QString& suite = {});
 // Makes SignaleEchecEcriture the program's reporter of the writes that go through
-// plateforme::SuitEcriture, over the window the user works in (`repli` when none is active).
-// The reporter goes with `repli`.
-void InstalleSignaleurEchecs(QWidget* repli);
+// plateforme::SuitEcriture, over the window the user works in (`repli` when none is active),
+// with `suite` after the message (what the failure leaves). The reporter goes with `repli`.
+void InstalleSignaleurEchecs(QWidget* repli,
+                             const QString& suite = QString::fromUtf8("Ce que vous avez saisi reste en mémoire."));
 
 }  // namespace plateforme::qt

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 
 namespace plateforme::qt {
@@ -187,7 +188,8 @@ bool SauvePlace(const QWidget* fenetre, const std::string& cheminIni, std::strin
     if (cheminIni.empty()) return false;
     FichierIni ini(cheminIni);
     EcritPlace(ini, nom, PlaceDe(fenetre));
-    return ini.Enregistre();
+    // The file's other settings stay as they were: the file is replaced whole or not at all.
+    return SuitEcriture(ini.Chemin(), ini.Enregistre());
 }
 
 }  // namespace plateforme::qt

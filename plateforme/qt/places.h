@@ -20,6 +20,9 @@ namespace plateforme::qt {
 
 inline constexpr const char* kSectionFenetre = "Fen\xEAtre";  // Windows-1252
 inline constexpr int32_t kPlaceParDefaut = -1;
+// What a program whose only writes told through plateforme::SuitEcriture are window places says
+// after the failure's message (UTF-8).
+inline constexpr const char* kSuiteEchecPlace = "La place de la fenêtre ne sera pas gardée.";
 
 struct PlaceFenetre {
     int32_t haut = kPlaceParDefaut;
@@ -80,7 +83,9 @@ void FixeFichierReglages(std::string chemin);
 // a saved place).
 void RestaurePlace(QWidget* fenetre, const std::string& cheminIni, std::string_view nom);
 // Writes the window's place under `nom` into the settings file. False when it cannot be saved
-// (a read-only folder, a file that could not be read): the place is simply not kept.
+// (a read-only folder, a full disk, a file that could not be read): the place is not kept, the
+// file keeps its other settings, and the failure goes to the program's reporter of failed writes
+// (plateforme::SuitEcriture), once until that file is written again.
 bool SauvePlace(const QWidget* fenetre, const std::string& cheminIni, std::string_view nom);
 
 }  // namespace plateforme::qt

@@ -164,6 +164,8 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
         return kCodeEchecDemarrage;
     }
     p.fenetre = std::make_unique<TArbitre>(*p.session);
+    // The places of the dialogs that keep theirs in the settings file, written as they close.
+    plateforme::qt::InstalleSignaleurEchecs(p.fenetre.get(), QString::fromUtf8(plateforme::qt::kSuiteEchecPlace));
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);

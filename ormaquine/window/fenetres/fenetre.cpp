@@ -39,9 +39,11 @@
 #include "ormaquine/window/fenetres/en_cours.h"
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/wordlists/dico.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
+#include "plateforme/qt/places.h"
 #include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
@@ -88,6 +90,7 @@ QFont PoliceFixe() {
 
 TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     InitialiseAide();
+    plateforme::qt::InstalleSignaleurEchecs(this, QString::fromUtf8(plateforme::qt::kSuiteEchecPlace));
     setObjectName("Fenetre");
     setWindowTitle(U("Ormaquine 7 LXD 8"));
     resize(kLargeurClient, kHauteurClient);
@@ -771,7 +774,9 @@ void TFenetre::closeEvent(QCloseEvent* e) {
         plateforme::FichierIni ini(TFenetreOptions::Chemin());
         const QRect g = geometry();
         of::EcritPosition(ini, g.x(), g.y(), g.width(), g.height());
-        ini.Enregistre();
+        // A failure is told over the window, once, and the program closes as the arbiter's does
+        // when its settings cannot be written at its close: the file keeps its other settings.
+        plateforme::SuitEcriture(ini.Chemin(), ini.Enregistre());
     }
     if (FenetreEnCours != nullptr && FenetreEnCours->isVisible()) FenetreEnCours->close();
     e->accept();

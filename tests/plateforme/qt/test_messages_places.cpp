@@ -13,6 +13,7 @@
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
 #include "tests/plateforme/dossier_temporaire.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 namespace {
@@ -100,6 +101,53 @@ TEST_F(Places, RestaurationSauvegardeEtCentrage) {
     EXPECT_EQ(e.pos(), QPoint(33, 77)) << "the file is found whatever its case";
 
     EXPECT_FALSE(plateforme::qt::SauvePlace(&d, Chemin("absent/x.ini"), "NoCpEnreg"));
+}
+
+// A place that cannot be written is told once through the program's reporter, over the window
+// in use, with the file and the cause; the file keeps its other settings byte for byte; once the
+// file is written again, the next failure is told anew.
+TEST_F(Places, LaPlaceNonEcriteEstDiteUneFoisSansPerdreLesReglages) {
+    essais_qt::Application();
+    const std::string ini = Chemin("Zozodurad.INI");
+    Ecrit("Zozodurad.INI", "[Options]\r\nSon=0\r\n[Fen\xEAtre]\r\nNoCpEnreg.Haut=10\r\nNoCpEnreg.Gauche=20\r\n");
+    QWidget principale;
+    plateforme::qt::InstalleSignaleurEchecs(&principale, QString::fromUtf8(plateforme::qt::kSuiteEchecPlace));
+    essais_qt::MessagesEnregistres messages;
+    QDialog d;
+    d.move(33, 77);
+    const struct {
+        int erreur;  // 0: the disk works
+        const char* raison;  // in the message told, none when nothing is told
+    } pas[] = {
+        {ENOSPC, "Le disque est plein"},
+        {ENOSPC, nullptr},  // the same file again: already told
+        {0, nullptr},
+        {EROFS, "Le dossier est en lecture seule"},
+    };
+    essais::EchecEcriture disque;
+    for (const auto& p : pas) {
+        SCOPED_TRACE(p.erreur);
+        disque.Change(p.erreur);
+        messages.demandes.clear();
+        const auto avant = plateforme::LitFichier(ini);
+        EXPECT_EQ(plateforme::qt::SauvePlace(&d, ini, "NoCpEnreg"), p.erreur == 0);
+        if (p.raison == nullptr) {
+            EXPECT_TRUE(messages.demandes.empty());
+        } else {
+            ASSERT_EQ(messages.demandes.size(), 1u);
+            const auto& m = messages.demandes[0];
+            EXPECT_EQ(m.titre, QString::fromUtf8(plateforme::kTitreEchecEcriture));
+            EXPECT_EQ(m.parent, &principale) << "no window active: over the program's main window";
+            EXPECT_TRUE(m.texte.contains("Zozodurad.INI")) << m.texte.toStdString();
+            EXPECT_TRUE(m.texte.contains(QString::fromUtf8(p.raison))) << m.texte.toStdString();
+            EXPECT_TRUE(m.texte.contains(QString::fromUtf8(plateforme::qt::kSuiteEchecPlace)));
+        }
+        if (p.erreur != 0) EXPECT_EQ(plateforme::LitFichier(ini), avant) << "the file is as it was";
+    }
+    const plateforme::FichierIni relu(ini);
+    EXPECT_EQ(relu.LitEntier("Options", "Son", -1), 0);
+    EXPECT_EQ(plateforme::qt::LitPlace(relu, "NoCpEnreg"), (PlaceFenetre{77, 33}));
+    plateforme::FixeSignaleurEchecs({});
 }
 
 TEST(ReglagesProgramme, FichierDuProgrammeOuCeluiNomme) {

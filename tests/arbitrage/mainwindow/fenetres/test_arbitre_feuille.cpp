@@ -21,6 +21,10 @@
 #include "outils/fenetres/dlloptarb.h"
 #include "outils/fenetres/dlloptarb2c.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "plateforme/fichiers.h"
+#include "plateforme/ini.h"
+#include "plateforme/qt/places.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 namespace {
 
@@ -294,6 +298,49 @@ TEST_F(ArbitreFeuille, InterrupteursEtValeurs) {
         OuvreMenus();
         EXPECT_EQ(Action(v.item)->text(), QString::fromUtf8(v.legende));
     }
+}
+
+// A value dialog keeps its place in the settings file as it closes: on a full disk that place is
+// told once over the arbiter's window, with the file and the cause, and the file loses nothing.
+TEST_F(ArbitreFeuille, LaPlaceDUnDialogueNonEcriteEstDiteUneFois) {
+    plateforme::qt::FixeFichierReglages(d.Reglages_());
+    struct Remet {
+        ~Remet() { plateforme::qt::FixeFichierReglages(""); }
+    } remet;
+    const auto avant = plateforme::LitFichier(d.Reglages_());
+    ASSERT_TRUE(avant);
+    auto penalite = [this] {
+        essais_qt::PendantModal([] {
+            ASSERT_NE(OptArb, nullptr);
+            QTest::keyClick(OptArb->findChild<QLineEdit*>("Valeur"), Qt::Key_Escape);
+        });
+        Action("PenalItem")->trigger();
+    };
+    auto echecs = [this] {
+        std::vector<plateforme::qt::DemandeMessage> t;
+        for (const auto& m : messages.demandes)
+            if (m.titre == QString::fromUtf8(plateforme::kTitreEchecEcriture)) t.push_back(m);
+        return t;
+    };
+    {
+        essais::EchecEcriture disque(ENOSPC, "Zozodurad.INI");
+        penalite();
+        penalite();
+        EXPECT_EQ(disque.refuses.size(), 2u);
+    }
+    const auto dits = echecs();
+    ASSERT_EQ(dits.size(), 1u) << "told once";
+    const QString& texte = dits[0].texte;
+    EXPECT_TRUE(texte.contains("Zozodurad.INI")) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Le disque est plein"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QString::fromUtf8(plateforme::qt::kSuiteEchecPlace)));
+    EXPECT_EQ(dits[0].parent, &F()) << "over the arbiter's window";
+    EXPECT_EQ(plateforme::LitFichier(d.Reglages_()), avant) << "the settings file as it was";
+    // The disk has room again: the place is kept, with the file's other settings.
+    penalite();
+    EXPECT_EQ(echecs().size(), 1u);
+    EXPECT_NE(plateforme::qt::LitPlace(plateforme::FichierIni(d.Reglages_()), "ValeurPenal").haut, -1);
+    EXPECT_EQ(LitReglagesEssai(d.Reglages_()).cheminPartie, kPartieEssai);
 }
 
 TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {

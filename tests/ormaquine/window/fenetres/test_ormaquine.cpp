@@ -55,6 +55,7 @@
 #include "plateforme/qt/textes.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -1188,6 +1189,27 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_EQ(Fenetre->width(), 858);
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
     EXPECT_FALSE(Fenetre->ModeSimple);
+}
+
+// The place written at the close on a full disk: told once over the window, with the file and the
+// cause; the window closes, and the settings file keeps its content byte for byte.
+TEST_F(Ormaquine, PlaceNonEcriteALaFermetureDiteUneFois) {
+    Demarre();
+    Fenetre->setGeometry(130, 90, 900, 760);
+    const auto avant = plateforme::LitFichier("Ormaquine.ini");
+    ASSERT_TRUE(avant);
+    essais::EchecEcriture disque(ENOSPC, "Ormaquine.ini");
+    essais_qt::MessagesEnregistres messages;
+    Fenetre->close();
+    EXPECT_FALSE(Fenetre->isVisible());
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    const plateforme::qt::DemandeMessage& m = messages.demandes[0];
+    EXPECT_EQ(m.titre, U(plateforme::kTitreEchecEcriture));
+    EXPECT_EQ(m.parent, Fenetre) << "over the window being closed";
+    EXPECT_TRUE(m.texte.contains("Ormaquine.ini")) << m.texte;
+    EXPECT_TRUE(m.texte.contains(U("Le disque est plein"))) << m.texte;
+    EXPECT_EQ(plateforme::LitFichier("Ormaquine.ini"), avant);
+    EXPECT_EQ(disque.refuses.size(), 1u);
 }
 
 // The search form in both modes, at the form's size and at the smallest the window allows: every
