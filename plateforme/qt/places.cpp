@@ -150,16 +150,17 @@ void GardeCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void
     new GardienCadre(fenetre, std::move(lit), std::move(ecrit), taille);
 }
 
-void MetCadreA(QWidget* fenetre, QPoint cadre, const QWidget* modele) {
-    const bool cadreConnu = fenetre->testAttribute(Qt::WA_WState_Created) && fenetre->frameGeometry() != fenetre->geometry();
-    if (cadreConnu || modele == nullptr) {
-        fenetre->move(cadre);
-        return;
-    }
-    // At the size its first show gives it, its inside where the frame of `modele` puts its own.
-    if (!fenetre->testAttribute(Qt::WA_Resized)) fenetre->adjustSize();
-    const QPoint dedans = modele->geometry().topLeft() - modele->frameGeometry().topLeft();
-    fenetre->setGeometry(QRect(cadre + dedans, fenetre->size()));
+void MetCadreA(QWidget* fenetre, QPoint cadre) {
+    // The place given is the window's record, which the guard of the kept frames puts it back at
+    // at its next show.
+    static constexpr const char* kCadreDonne = "kb_cadre_donne";
+    const bool garde = fenetre->property(kCadreDonne).isValid();
+    fenetre->setProperty(kCadreDonne, cadre);
+    if (!garde)
+        GardeCadre(
+            fenetre, [fenetre] { return QRect(fenetre->property(kCadreDonne).toPoint(), QSize(0, 0)); },
+            [](const QRect&) {}, TailleGardee::Aucune);
+    MetAuCadre(fenetre, QRect(cadre, QSize(0, 0)));
 }
 
 namespace {

@@ -54,11 +54,12 @@ void MetALaPlace(QWidget* fenetre, PlaceFenetre place);
 QRect CadreDe(const QWidget* fenetre);
 void MetAuCadre(QWidget* fenetre, const QRect& cadre);
 
-// Puts a top-level window's frame at `cadre` (desktop coordinates). Before the window is first
-// shown the window manager has not told its frame yet: the frame of `modele`, a window of the
-// same kind already on screen, stands for it, so that the first opening is where the later ones
-// are (a plain move would put the window's inside there, its title bar above).
-void MetCadreA(QWidget* fenetre, QPoint cadre, const QWidget* modele);
+// Puts a top-level window's frame at `cadre` (desktop coordinates): at once when it is on
+// screen, else at its next show, its first one included, when the window manager has not told
+// its frame yet (a plain move would put the window's inside there, its title bar above). The
+// window is kept by GardeCadre, `cadre` its record: each later show without a new place given
+// puts it there again.
+void MetCadreA(QWidget* fenetre, QPoint cadre);
 
 // What a window that keeps its frame puts back of its size besides its place.
 enum class TailleGardee { Aucune, Hauteur, Entiere };

@@ -521,7 +521,7 @@ void TFenetre::BoutonAjouterClick(int genre) {
     if (s[genre] == nullptr) return;
     LitFormulaire();
     // The picker opens 30 pixels right of the main window's left edge, 50 below its top.
-    plateforme::qt::MetCadreA(s[genre], pos() + QPoint(30, 50), this);
+    plateforme::qt::MetCadreA(s[genre], pos() + QPoint(30, 50));
     s[genre]->Ouvre();
     EcritFormulaire();
 }
