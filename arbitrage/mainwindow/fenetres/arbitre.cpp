@@ -1089,17 +1089,15 @@ void TArbitre::VoirPartieItemClick() { Party()->OuvrePartie(); }
 void TArbitre::AideExecute() {
     THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
     Help = &fenetre;
-    const RectangleSauve& r = session_.reglages.aide;
-    if (r.haut >= 0 && r.largeur > 0) {
-        plateforme::qt::MetAuCadre(&fenetre, QRect(r.gauche, r.haut, r.largeur, r.hauteur));
-    } else {
+    RectangleSauve& r = session_.reglages.aide;
+    if (r.haut < 0 || r.largeur <= 0) {
+        r.haut = -1;
         // The first opening: centred on the screen, maximized.
         if (const QScreen* e = screen()) fenetre.move(e->availableGeometry().center() - fenetre.rect().center());
         fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
     }
+    GardePlace(&fenetre, r, plateforme::qt::TailleGardee::Entiere);
     fenetre.exec();
-    const QRect g = plateforme::qt::CadreDe(&fenetre);
-    session_.reglages.aide = {g.left(), g.top(), g.height(), g.width()};
     Help = nullptr;
 }
 

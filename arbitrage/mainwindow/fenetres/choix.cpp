@@ -450,6 +450,20 @@ TChoix::TChoix(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
     l->addWidget(frame_);
     setMinimumSize(362, 450);
     resize(362, 520);
+    // Each opening at the frame the referee left it at (at most 370 wide, at least 450 high), or
+    // over the main window's solution list; where it is left goes to the settings.
+    plateforme::qt::GardeCadre(
+        this,
+        [this] {
+            const RectangleSauve& r = arbitre_.Session().reglages.choix;
+            const QRect liste = arbitre_.ListeSolutionsEcran();
+            const QRect ecran = arbitre_.screen() != nullptr ? arbitre_.screen()->geometry() : QRect(0, 0, 1280, 1024);
+            const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
+                                                         QGuiApplication::screens().size() <= 1, ecran.width(),
+                                                         {liste.left(), liste.top()}, 370, arbitre_.height());
+            return QRect(place.x, place.y, std::min(place.largeur, 370), std::max(place.hauteur, 450));
+        },
+        [this](const QRect& g) { arbitre_.Session().reglages.choix = {g.left(), g.top(), g.height(), g.width()}; });
 }
 
 void TChoix::reject() {
@@ -472,22 +486,12 @@ void TChoix::OuvreChoix(int n) {
     for (QPushButton* b : {frame_->bJoue, frame_->bBenjamin, frame_->bProlonge, frame_->bReliquat, frame_->bExiste})
         b->setVisible(jouable);
     frame_->Remplit();
-    // At its saved place, or over the solution list of the main window.
-    const RectangleSauve& r = s.reglages.choix;
-    const QRect liste = arbitre_.ListeSolutionsEcran();
-    const QRect ecran = arbitre_.screen() != nullptr ? arbitre_.screen()->geometry() : QRect(0, 0, 1280, 1024);
-    const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
-                                                 QGuiApplication::screens().size() <= 1, ecran.width(),
-                                                 {liste.left(), liste.top()}, 370, arbitre_.height());
-    plateforme::qt::MetAuCadre(this, QRect(place.x, place.y, std::min(place.largeur, 370), std::max(place.hauteur, 450)));
     FenetreChoix = this;
     exec();
     FenetreChoix = nullptr;
     arbitre_.Def()->FermeDef();
     frame_->FermeReliquat();
     frame_->ligneProlongements = -1;
-    const QRect g = plateforme::qt::CadreDe(this);
-    s.reglages.choix = {g.left(), g.top(), g.height(), g.width()};
 }
 
 }  // namespace zozodurad::fenetres

@@ -1,9 +1,10 @@
 // The referee's scenario on the real window system: Xvfb with openbox, one wide screen split into
 // two monitors (avec_openbox.sh --deux-ecrans), the display board on the second one. Every key and
 // click is a real X event (xdotool) to the window that has the focus; message boxes are the real
-// ones, answered by keys; windows are moved by their title bars. Then a real quit (Ctrl+Q and the
-// question answered) and a new start of the program in the same folder: each window comes back
-// where the referee left it, frame and title bar included, and the settings keep the places.
+// ones, answered by keys; windows are moved by their title bars (the choice window and the help
+// among them). Then a real quit (Ctrl+Q and the question answered) and a new start of the program
+// in the same folder: each window comes back where the referee left it, frame and title bar
+// included, and the settings keep the places.
 // Each step leaves a picture of the desktop in the build folder (arbitre_*.png).
 #include <QApplication>
 #include <QLineEdit>
@@ -79,6 +80,12 @@ QWidget* Recherche() {
     return w != nullptr && w->isVisible() && QApplication::activeWindow() == w ? w : nullptr;
 }
 bool Active(const QWidget* w) { return w != nullptr && w->isVisible() && QApplication::activeWindow() == w; }
+bool Tirage() { return FenetreSac != nullptr && FenetreSac->isVisible(); }
+bool Choix() { return FenetreChoix != nullptr && FenetreChoix->isVisible(); }
+QWidget* Annonce() { return Modale() != nullptr && Modale()->objectName() == "AideTableau" ? Modale() : nullptr; }
+// The choice window on screen with its frame, at `place`.
+bool ChoixA(QPoint place) { return Choix() && Encadree(FenetreChoix) && Coin(FenetreChoix) == place; }
+QWidget* AideOuverte() { return Active(Help) ? static_cast<QWidget*>(Help) : nullptr; }
 
 // A window that the referee opens, moves, closes and opens again: it opens again where it was
 // left. `ouvre`: the keys that open it; `fenetre`: the window once open and active.
@@ -129,6 +136,12 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
     std::map<std::string, QPoint> places;
     {
+        // The help's place as the referee left it before (its very first opening fills the screen).
+        Reglages r = LitReglagesEssai(d.Reglages_());
+        r.aide = {200, 150, 500, 700};
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+    }
+    {
         Lancement l(d);
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
@@ -141,9 +154,9 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         s.params.FixeTableauChrono(6);
         f.DimensionneFeuille();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
-        auto tirage = [] { return FenetreSac != nullptr && FenetreSac->isVisible(); };
-        auto choix = [] { return FenetreChoix != nullptr && FenetreChoix->isVisible(); };
-        auto annonce = [] { return Modale() != nullptr && Modale()->objectName() == "AideTableau" ? Modale() : nullptr; };
+        auto tirage = Tirage;
+        auto choix = Choix;
+        auto annonce = Annonce;
         auto top = [&p] { return p.coups[0].solution.score; };
         TKrono* krono = f.Krono();
         // A score of the first move typed by the referee: two digits, not the top.
@@ -171,7 +184,19 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
              }},
             {"05_annonce", Touches({"Return"}), [annonce] { return annonce() != nullptr; }},
             // "Démarrage du Chrono" starts the chronometer.
-            {"06_chrono_demarre", Touches({"Return"}), [krono, choix] { return krono->chrono.EnMarche() && choix(); }},
+            {"06_chrono_demarre", Touches({"Return"}), [krono, choix] {
+                 return krono->chrono.EnMarche() && choix() && Encadree(FenetreChoix);
+             }},
+            // The choice window moved by the referee.
+            {"06_choix_deplace", {}, [&places] {
+                 if (!ChoixA(places["choix"] + kDeplacement)) return false;
+                 places["choix"] += kDeplacement;
+                 return true;
+             },
+             [&places] {
+                 places["choix"] = Coin(FenetreChoix);
+                 return Glisse(FenetreChoix);
+             }},
             {"07_coup1_joue", Touches({"Return"}), [&p, choix] { return p.coupCourant == 1 && !choix(); }},
             // Table 1: a double-click on the line under the move played; its score, and the keys
             // back on the sheet for table 2's top.
@@ -217,8 +242,8 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                               return FenetreSac != nullptr && strnlen(s.sac.chevalet.lettres, kTailleTirage) == 7;
                           }});
         etapes.push_back({"16_annonce2", Touches({"Return"}), [annonce, krono] { return annonce() != nullptr && krono->chrono.EnMarche(); }});
-        etapes.push_back({"17_chrono_repart", Touches({"Return"}), [krono, choix] {
-                              return choix() && krono->chrono.EnMarche() && krono->chrono.Compteur() < 5;
+        etapes.push_back({"17_chrono_repart", Touches({"Return"}), [krono, &places] {
+                              return ChoixA(places["choix"]) && krono->chrono.EnMarche() && krono->chrono.Compteur() < 5;
                           }});
         etapes.push_back({"18_coup2_joue", Touches({"Return"}), [&p, choix] { return p.coupCourant == 2 && !choix(); }});
         OuvreDeplaceRouvre(etapes, "F7", Touches({"F7"}), [] { return Active(Sept) ? static_cast<QWidget*>(Sept) : nullptr; }, places, f);
@@ -241,6 +266,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                           }});
         // The points of move 2, so that the program may close.
         etapes.push_back({"21_points_coup2", Touches({"t", "t", "t", "t"}), [&p] { return p.coups[1].pointsComplets != 0; }});
+        OuvreDeplaceRouvre(etapes, "aide", Touches({"ctrl+F1"}), AideOuverte, places, f);
         Quitte(etapes, f);
         ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("arbitre_1_")));
     }
@@ -252,6 +278,9 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         EXPECT_EQ(QPoint(r.f2.gauche, r.f2.haut), places["F2"]);
         EXPECT_EQ(QPoint(r.septPlusUn.gauche, r.septPlusUn.haut), places["F7"]);
         EXPECT_EQ(QPoint(r.chrono.gauche, r.chrono.haut), places["chrono"]);
+        EXPECT_EQ(QPoint(r.choix.gauche, r.choix.haut), places["choix"]);
+        EXPECT_EQ(QPoint(r.aide.gauche, r.aide.haut), places["aide"]);
+        EXPECT_EQ(QSize(r.aide.largeur, r.aide.hauteur), QSize(700, 500));
         EXPECT_TRUE(r.f2Fermeture);
     };
     verifieReglages("premier arrêt");
@@ -274,6 +303,20 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                  return w != nullptr && Coin(w) == places["F2"] && !w->findChild<QWidget*>("PanelInfo")->isVisible();
              }},
             {"07_F2_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
+            {"08_aide", Touches({"ctrl+F1"}), [&places] {
+                 QWidget* w = AideOuverte();
+                 return w != nullptr && Encadree(w) && Coin(w) == places["aide"];
+             }},
+            {"09_aide_fermee", Touches({"Escape"}), [&f] { return Help == nullptr && Active(&f); }},
+            // The next move drawn: its choice window where it was left.
+            {"10_tirage3", Touches({"F4"}), Tirage},
+            {"11_tirage3_auto", Touches({"Return"}), [&l] {
+                 return FenetreSac != nullptr && strnlen(l.Session().sac.chevalet.lettres, kTailleTirage) == 7;
+             }},
+            {"12_annonce_ou_choix", Touches({"Return"}), [] { return Annonce() != nullptr || Choix(); }},
+            {"13_choix", {}, [&places] { return ChoixA(places["choix"]); },
+             [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; }},
+            {"14_choix_ferme", Touches({"Escape"}), [&f] { return !Choix() && Active(&f); }},
         };
         Quitte(etapes, f);
         ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("arbitre_2_")));
