@@ -649,6 +649,7 @@ void TOngletEntrainement::JoueSons() {
 }
 
 void TOngletEntrainement::RemplitInfos() {
+    infosARemplir_ = false;
     ConstruitInfos();
     const auto& sols = cycle_->Solutions().solutions;
     const std::string mot = sols.empty() ? cycle_->Tirage() : sols[0].mot;
@@ -666,7 +667,6 @@ void TOngletEntrainement::RemplitInfos() {
 
 void TOngletEntrainement::RemplitInfosDuTirage(bool attente) {
     if (!infosARemplir_) return;
-    infosARemplir_ = false;
     if (!attente) {
         RemplitInfos();
         return;
@@ -691,7 +691,7 @@ void TOngletEntrainement::ChronoTimer() {
     // indirect descendants of a draw without words at two letters more need them. Then the
     // draw's information, out of sight until the draw ends.
     moteur_->PrepareLettresSous();
-    RemplitInfosDuTirage(false);
+    if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfosDuTirage(false);
 }
 
 void TOngletEntrainement::TimePenalTimer() {
@@ -843,7 +843,7 @@ bool TOngletEntrainement::NouveauTirage() {
     PrepareChevalet();
     // Its origins and descendants are for the information panel, which comes back only once the
     // draw has ended: they are computed after its first frame (RemplitInfosDuTirage).
-    infosARemplir_ = !parametres_->bloc.Octet(champ::SansInfoTirage);
+    infosARemplir_ = true;
     for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD})
         if (t != nullptr) t->clear();
     AfficheCompteurs();
