@@ -445,8 +445,9 @@ void TEcran::SBQuitteClick() { close(); }
 
 bool TEcran::event(QEvent* e) {
     const bool fait = QMainWindow::event(e);
-    // The window's frame is painted and on the screen: the work that waited for it runs now.
-    if (e->type() == QEvent::UpdateRequest && !apresImage_.empty()) LanceApresImage();
+    // The window's frame is painted and handed to the display: the work that waited for it runs
+    // once this event has returned (a slow write to disk then holds back nothing of the frame).
+    if (e->type() == QEvent::UpdateRequest && !apresImage_.empty()) QTimer::singleShot(0, this, &TEcran::LanceApresImage);
     if (e->type() == QEvent::Paint && !premiereImage_) {
         premiereImage_ = true;
         // The rest of the start, once the first frame is on the screen.

@@ -488,20 +488,26 @@ void TOngletEntrainement::PrepareChevalet() {
     if (!tirage.empty()) ConstruitTuilesEtMarques();
     if (L[0] == nullptr) return;
     const bool aide = parametres_->bloc.Octet(champ::AideJeu) != 0;
-    for (int i = 0; i < 15; ++i) {
-        if (static_cast<size_t>(i) < tirage.size()) {
+    // The icons are made once for a set of tiles, not at every draw.
+    const JeuTuiles& jeu = tuilesChevalet_.Jeu();
+    if (cleIconesChevalet_ != jeu[0].cacheKey()) {
+        cleIconesChevalet_ = jeu[0].cacheKey();
+        for (size_t k = 0; k < jeu.size(); ++k) {
             // A used tile stays a tile of its material, only faded (Qt's greyed picture reads as plastic).
-            const QPixmap& tuile = tuilesChevalet_.Jeu()[IndiceTuile(tirage[i])];
-            QPixmap estompee(tuile.size());
+            QPixmap estompee(jeu[k].size());
             estompee.fill(Qt::transparent);
             {
                 QPainter g(&estompee);
                 g.setOpacity(0.4);
-                g.drawPixmap(0, 0, tuile);
+                g.drawPixmap(0, 0, jeu[k]);
             }
-            QIcon icone(tuile);
-            icone.addPixmap(estompee, QIcon::Disabled);
-            L[i]->setIcon(icone);
+            iconesChevalet_[k] = QIcon(jeu[k]);
+            iconesChevalet_[k].addPixmap(estompee, QIcon::Disabled);
+        }
+    }
+    for (int i = 0; i < 15; ++i) {
+        if (static_cast<size_t>(i) < tirage.size()) {
+            L[i]->setIcon(iconesChevalet_[IndiceTuile(tirage[i])]);
             L[i]->setToolTip(QString::fromUtf8(BulleTuile(tirage, static_cast<size_t>(i), aide)));
             L[i]->show();
         } else {
@@ -643,6 +649,7 @@ void TOngletEntrainement::JoueSons() {
 }
 
 void TOngletEntrainement::RemplitInfos() {
+    infosARemplir_ = false;
     ConstruitInfos();
     const auto& sols = cycle_->Solutions().solutions;
     const std::string mot = sols.empty() ? cycle_->Tirage() : sols[0].mot;
@@ -658,6 +665,20 @@ void TOngletEntrainement::RemplitInfos() {
     LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 48 - prolongements);
 }
 
+void TOngletEntrainement::RemplitInfosDuTirage(bool attente) {
+    if (!infosARemplir_) return;
+    if (!attente) {
+        RemplitInfos();
+        return;
+    }
+    PlaceAttente();
+    PanAttend->show();
+    PanAttend->raise();
+    PanAttend->repaint();
+    RemplitInfos();
+    PanAttend->hide();
+}
+
 void TOngletEntrainement::BAbandonClick() {
     cycle_->Abandon();
     Synchronise();
@@ -667,9 +688,10 @@ void TOngletEntrainement::ChronoTimer() {
     cycle_->TicChrono();
     Synchronise();
     // While the player reads the draw, the letters below the graph's nodes are summed (once): the
-    // indirect descendants of a draw without words at two letters more need them, and would
-    // otherwise sum them in that next draw.
+    // indirect descendants of a draw without words at two letters more need them. Then the
+    // draw's information, out of sight until the draw ends.
     moteur_->PrepareLettresSous();
+    if (!parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfosDuTirage(false);
 }
 
 void TOngletEntrainement::TimePenalTimer() {
@@ -749,6 +771,7 @@ void TOngletEntrainement::ActionVoirExecute() {
     ConstruitInfos();
     if (!PanOptions->isHidden()) {
         if (parametres_->bloc.Octet(champ::SansInfoTirage)) RemplitInfos();
+        else RemplitInfosDuTirage(true);
         PanOptions->hide();
         PanInfos->show();
         if (e_.cacheIndication) e_.cacheIndication();
@@ -818,14 +841,11 @@ bool TOngletEntrainement::NouveauTirage() {
     BExFavori->setEnabled(true);
     if (cycle_->Tirage().size() != longueurAvant) RafraichitOngletJeu(true);
     PrepareChevalet();
-    if (!parametres_->bloc.Octet(champ::SansInfoTirage)) {
-        PlaceAttente();
-        PanAttend->show();
-        PanAttend->raise();
-        PanAttend->repaint();
-        RemplitInfos();
-        PanAttend->hide();
-    }
+    // Its origins and descendants are for the information panel, which comes back only once the
+    // draw has ended: they are computed after its first frame (RemplitInfosDuTirage).
+    infosARemplir_ = true;
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD})
+        if (t != nullptr) t->clear();
     AfficheCompteurs();
     Synchronise();
     Edit->setFocus();

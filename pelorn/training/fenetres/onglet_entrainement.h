@@ -8,6 +8,7 @@
 // TimePenalTimer, so a test drives the clock by calling them.
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 
@@ -161,6 +162,9 @@ private:
     void MontreBoutonsRoule();
     void JoueSons();
     void RemplitInfos();
+    // The information of the draw in play, filled once: in the background while the player reads
+    // the draw, or at once, over the wait panel, when it is needed before.
+    void RemplitInfosDuTirage(bool attente);
     void EditKeyPress(int touche, const QString& texte);
     bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
     void ChangeOption(size_t position, uint8_t valeur);
@@ -178,6 +182,11 @@ private:
     Evenements e_;
 
     pelorn::TuilesPelorn tuilesChevalet_, tuilesSolutions_;
+    // The rack's icons (each tile and its faded look) of the set whose joker has this key.
+    std::array<QIcon, 27> iconesChevalet_;
+    qint64 cleIconesChevalet_ = 0;
+    // The draw in play has information not yet computed.
+    bool infosARemplir_ = false;
     int tailleTuileChevalet_ = 0, tailleTuileSolution_ = 0, largeurCase_ = 0;
     int longueurTirage_ = 0;
     std::string derniereDisposition_;

@@ -8,11 +8,21 @@
 #include <QDir>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 
+#include "plateforme/qt/apparence.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
@@ -87,6 +97,98 @@ TEST(DialoguesReels, UnDialogueResteEntierSurLEcranDeSaFenetre) {
     EXPECT_TRUE(zone.contains(d.frameGeometry()));
     EXPECT_EQ(d.screen(), gauche);
     d.close();
+}
+
+xcb_connection_t* ConnexionX() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_atom_t Atome(const char* nom) {
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(ConnexionX(), xcb_intern_atom(ConnexionX(), 0, strlen(nom), nom), nullptr);
+    const xcb_atom_t a = r != nullptr ? r->atom : XCB_ATOM_NONE;
+    free(r);
+    return a;
+}
+
+// The 32-bit values of a window's property (empty when it has none).
+std::vector<uint32_t> Propriete(WId fenetre, const char* nom) {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        ConnexionX(), xcb_get_property(ConnexionX(), 0, fenetre, Atome(nom), XCB_ATOM_ANY, 0, 64), nullptr);
+    std::vector<uint32_t> v;
+    if (r != nullptr && r->format == 32) {
+        const auto* d = static_cast<const uint32_t*>(xcb_get_property_value(r));
+        v.assign(d, d + xcb_get_property_value_length(r) / 4);
+    }
+    free(r);
+    return v;
+}
+
+bool Contient(const std::vector<uint32_t>& v, const char* atome) {
+    return std::find(v.begin(), v.end(), Atome(atome)) != v.end();
+}
+
+// ICCCM WM_STATE: 1 shown, 3 iconic.
+uint32_t EtatWm(WId fenetre) {
+    const std::vector<uint32_t> v = Propriete(fenetre, "WM_STATE");
+    return v.empty() ? 0 : v[0];
+}
+
+// A fixed-size dialog and a message box ask the window manager for neither minimise nor
+// maximise: each is transient for its window, its Motif functions leave both out (the manager
+// then allows no maximising or resizing), and a manager that keeps its minimise button all the
+// same (openbox does, by design) minimises the window with it and brings both back together.
+TEST(DialoguesReels, UnDialogueFixeNeDemandeNiReductionNiAgrandissement) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    QMainWindow principale;
+    principale.setWindowTitle(QStringLiteral("Principale"));
+    principale.setGeometry(EcranGauche()->availableGeometry().x() + 20, 60, 500, 400);
+    principale.show();
+    Encadree(principale);
+    QDialog fixe(&principale);
+    fixe.setWindowTitle(QStringLiteral("Enregistrement du score"));
+    (new QVBoxLayout(&fixe))->addWidget(new QLabel(QStringLiteral("Pseudo")));
+    plateforme::qt::DialogueFixe(&fixe);
+    QMessageBox boite(QMessageBox::Question, QStringLiteral("Type d'impression"), QStringLiteral("Imprimer ?"),
+                      QMessageBox::Yes | QMessageBox::No, &principale);
+    for (QWidget* d : {static_cast<QWidget*>(&fixe), static_cast<QWidget*>(&boite)}) {
+        SCOPED_TRACE(d->windowTitle().toStdString());
+        d->show();
+        Encadree(*d);
+        const std::vector<uint32_t> transitoire = Propriete(d->winId(), "WM_TRANSIENT_FOR");
+        ASSERT_EQ(transitoire.size(), 1u);
+        EXPECT_EQ(transitoire[0], principale.winId());
+        // Flags, functions, decorations: functions are given, neither all (1) nor minimise (8) nor
+        // maximise (16), and the decorations ask for neither button (32, 64) nor all (1).
+        const std::vector<uint32_t> motif = Propriete(d->winId(), "_MOTIF_WM_HINTS");
+        ASSERT_GE(motif.size(), 3u);
+        EXPECT_TRUE(motif[0] & 1u);
+        EXPECT_EQ(motif[1] & (1u | 8u | 16u), 0u) << motif[1];
+        EXPECT_EQ(motif[2] & (1u | 32u | 64u), 0u) << "ni bouton de réduction ni d'agrandissement " << motif[2];
+        std::vector<uint32_t> actions;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(actions = Propriete(d->winId(), "_NET_WM_ALLOWED_ACTIONS")).empty(); }, 5000));
+        EXPECT_FALSE(Contient(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+        EXPECT_FALSE(Contient(actions, "_NET_WM_ACTION_MAXIMIZE_VERT"));
+        EXPECT_FALSE(Contient(actions, "_NET_WM_ACTION_RESIZE"));
+        // Minimised as its title bar's button does (ICCCM: WM_CHANGE_STATE, iconic), then brought
+        // back as from a task bar (_NET_ACTIVE_WINDOW on the main window): both go, both come back.
+        auto demande = [](WId fenetre, const char* type, uint32_t valeur) {
+            xcb_client_message_event_t m{};
+            m.response_type = XCB_CLIENT_MESSAGE;
+            m.format = 32;
+            m.window = fenetre;
+            m.type = Atome(type);
+            m.data.data32[0] = valeur;
+            const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(ConnexionX())).data->root;
+            xcb_send_event(ConnexionX(), 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&m));
+            xcb_flush(ConnexionX());
+        };
+        demande(d->winId(), "WM_CHANGE_STATE", 3);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return EtatWm(d->winId()) == 3 && EtatWm(principale.winId()) == 3; }, 5000))
+            << "la fenêtre réduite avec son dialogue : " << EtatWm(d->winId()) << " " << EtatWm(principale.winId());
+        demande(principale.winId(), "_NET_ACTIVE_WINDOW", 2);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return EtatWm(d->winId()) == 1 && EtatWm(principale.winId()) == 1; }, 5000))
+            << "revenues ensemble : " << EtatWm(d->winId()) << " " << EtatWm(principale.winId());
+        d->hide();
+    }
 }
 
 TEST(DialoguesReels, CadreDansZone) {

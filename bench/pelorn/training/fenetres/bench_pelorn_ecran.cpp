@@ -17,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
-#include <QProcess>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/pelorn/training/fenetres/dossier_banc.h"
@@ -103,6 +106,23 @@ public:
 
 ApplicationMesuree* App() { return static_cast<ApplicationMesuree*>(qApp); }
 
+// A key sent through the display by xdotool, started without copying this process: a fork of a
+// program that holds its word graphs would leave every page it then writes to fault once, in the
+// draw being measured, which a key from the keyboard never costs. The process id, or -1.
+pid_t LanceTouche(const char* touche) {
+    char programme[] = "xdotool", commande[] = "key";
+    std::string t(touche);
+    char* arguments[] = {programme, commande, t.data(), nullptr};
+    pid_t pid = -1;
+    return posix_spawnp(&pid, programme, nullptr, nullptr, arguments, environ) == 0 ? pid : -1;
+}
+
+// xdotool's key, waited for.
+void Touche(const char* touche) {
+    const pid_t pid = LanceTouche(touche);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+}
+
 bool Attends(const std::function<bool()>& condition, int ms) {
     for (int t = 0; t < ms; t += 2) {
         if (condition()) return true;
@@ -125,8 +145,10 @@ double UneMesure(QWidget& w, const char* touche, bool& secondeImage) {
     a->fenetre = &w;
     a->attendTouche = true;
     a->attendImage = false;
-    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(touche)});
-    if (!Attends([a] { return !a->attendTouche && !a->attendImage; }, 10000)) return -1;
+    const pid_t envoi = LanceTouche(touche);
+    const bool vue = Attends([a] { return !a->attendTouche && !a->attendImage; }, 10000);
+    if (envoi > 0) waitpid(envoi, nullptr, 0);
+    if (!vue) return -1;
     const double ms = std::chrono::duration<double, std::milli>(a->image - a->touche).count();
     a->repeints.clear();
     a->guetteRepeint = true;
@@ -201,9 +223,9 @@ void TiragesSuivants(benchmark::State& etat) {
     Attends([&] { return ecran.Cycle().Tirage().empty() && QApplication::focusWidget() != nullptr; }, 5000);
     QTest::qWait(1000);
     // A first draw by F5, abandoned: the focus then waits on "Chercher un nouveau tirage".
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")});
+    Touche("F5");
     Attends([&] { return ecran.Cycle().EnCours(); }, 10000);
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    Touche("Escape");
     Attends([&] { return !ecran.Cycle().EnCours(); }, 10000);
     QTest::qWait(500);
     std::vector<double> mesures;
@@ -216,7 +238,7 @@ void TiragesSuivants(benchmark::State& etat) {
             if (ms < 0 || !ecran.Cycle().EnCours()) return etat.SkipWithError("Entr\xC3\xA9" "e n'a pas donn\xC3\xA9 de tirage");
             mesures.push_back(ms);
             secondes += seconde;
-            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            Touche("Escape");
             Attends([&] { return !ecran.Cycle().EnCours(); }, 10000);
             QTest::qWait(200);
         }

@@ -449,11 +449,11 @@ TEST(EcranPelorn, LaSauvegardePeriodiqueVientApresLImageDuTirage) {
         ASSERT_TRUE(p.ecran->Cycle().EnCours());
         EXPECT_EQ(lignes(), 4 - tirage) << "not saved before the frame";
         QApplication::processEvents();
-        ASSERT_FALSE(peinture.vues.empty()) << "the new draw painted";
-        // The frames of the draw (the one shown while its information is searched, then the
-        // whole draw) all come before the save.
-        for (size_t vue : peinture.vues) EXPECT_EQ(vue, 4 - tirage) << "painted before the save";
-        EXPECT_EQ(lignes(), 3 - tirage) << "saved after the frame";
+        const std::vector<size_t> vues = peinture.vues;
+        ASSERT_FALSE(vues.empty()) << "the new draw painted";
+        // The frames of the draw all come before the save, which follows them.
+        for (size_t vue : vues) EXPECT_EQ(vue, 4 - tirage) << "painted before the save";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return lignes() == 3 - tirage; }, 5000)) << "saved after the frame";
         EXPECT_EQ(p.ecran->Cycle().EcrituresTravail(), static_cast<int>(tirage));
         QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
         ASSERT_FALSE(p.ecran->Cycle().EnCours());

@@ -219,6 +219,8 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
 TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     Fenetre x({}, {"AEIMR"});
     x.ecran->ActionNewExecute();
+    // The trees show once the draw has ended.
+    QTest::keyClick(x.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
     auto* strip = x.Controle<QListWidget>("ListDef");
     auto* origines = x.Controle<QTreeWidget>("TreeViewO");
     auto* directes = x.Controle<QTreeWidget>("TreeViewD");

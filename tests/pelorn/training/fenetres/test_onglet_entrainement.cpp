@@ -56,8 +56,9 @@ struct FenetresAttente : QObject {
 
 }  // namespace
 
-// Without a draw the solutions show one place, centred, with its caption; the wait panel is up
-// while the information of a new draw is computed, and gone once the draw is in play.
+// Without a draw the solutions show one place, centred, with its caption. The information of a
+// new draw is not computed before the draw is on screen: at its first second, out of sight, or, for
+// a draw that ends before, at its end, over the wait panel.
 TEST(OngletEntrainement, EtatVideEtPanneauDAttente) {
     Joueur j({"AEIMR", "AEIMR"}, 4, [](BlocParametres& b) { b.FixeOctet(champ::AideJeu, 1); });
     auto* solutions = j.C<QGroupBox>("PanelSolutions");
@@ -72,12 +73,28 @@ TEST(OngletEntrainement, EtatVideEtPanneauDAttente) {
     auto* origines = j.C<QTreeWidget>("TreeViewO");
     QObject::connect(origines->model(), &QAbstractItemModel::rowsInserted, origines,
                      [&] { montreePendantLeCalcul = montreePendantLeCalcul || attente->isVisible(); });
+    // Abandoned before its first second: the information comes with the end of the draw.
     j.Touche(Qt::Key_F5);
     ASSERT_TRUE(j.Cycle().EnCours());
+    EXPECT_EQ(origines->topLevelItemCount(), 0);
+    EXPECT_FALSE(attente->isVisible());
+    j.Touche(Qt::Key_Escape);
+    ASSERT_FALSE(j.Cycle().EnCours());
+    EXPECT_TRUE(j.C("PanInfos")->isVisible());
     EXPECT_GT(origines->topLevelItemCount(), 0);
     EXPECT_TRUE(montreePendantLeCalcul);
     EXPECT_FALSE(attente->isVisible());
     EXPECT_EQ(attente->y(), j.C("BFavori")->y()) << "at the height of the favourites button";
+    // The next draw empties the trees of the last one, then fills them at its first second,
+    // without a panel over the rack the player reads.
+    montreePendantLeCalcul = false;
+    j.Touche(Qt::Key_Return);
+    ASSERT_TRUE(j.Cycle().EnCours());
+    EXPECT_EQ(origines->topLevelItemCount(), 0);
+    j.ecran->ChronoTimer();
+    EXPECT_GT(origines->topLevelItemCount(), 0);
+    EXPECT_FALSE(montreePendantLeCalcul);
+    EXPECT_FALSE(j.C("PanInfos")->isVisible()) << "the options stay during the draw";
 }
 
 // A rack that shows a word (a two-anagram draw shown as one of them) gives that word's
