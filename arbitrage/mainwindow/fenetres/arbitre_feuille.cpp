@@ -2,8 +2,7 @@
 // moves ("Tableur"), the abandon and return of a player and the cumulative grid ("Joueurs"), the
 // switches and values of the arbitration ("Options"), and the negative display (Ctrl+N). Each
 // command runs the sheet's function of commandes_feuille.h; each menu rebuilds its captions,
-// checks and enabled states when it opens. Also the services that the sheet's rules ask of this
-// window: the score selected in the solution list, the registration of a newcomer.
+// checks and enabled states when it opens.
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -16,11 +15,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_services.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/players/fenetres/tsaisit.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -37,7 +37,7 @@ QString Legende(const char* texte) { return QString::fromUtf8(texte); }
 
 void TArbitre::ConstruitMenusFeuille() {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto f, QKeySequence touche = {}) {
-        QAction* a = AjouteAction(m, nom, texte, touche);
+        QAction* a = AjouteAction(*this, m, nom, texte, touche);
         connect(a, &QAction::triggered, this, f);
         return a;
     };
@@ -84,7 +84,7 @@ void TArbitre::ConstruitMenusFeuille() {
     menuBar()->insertMenu(menuBar()->findChild<QMenu*>("MenuOptions")->menuAction(), tableur);
     action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(this); });
     action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
-        PermuteClick(*session_.arbitrage, *feuilleScores_, DemandeDeuxTables());
+        PermuteClick(*session_.arbitrage, *feuilleScores_, services_->DemandeDeuxTables());
         suite();
     });
     commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
@@ -94,7 +94,7 @@ void TArbitre::ConstruitMenusFeuille() {
     QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
         session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
         session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
-        EcritReglages();
+        services_->EcritReglages();
         MajMenusFeuille();
     });
     autoF5->setCheckable(true);
@@ -252,37 +252,6 @@ void TArbitre::NegatifClick() {
     feuilleScores_->show();
     MajMenusFeuille();
     FocusFeuilleOuListe();
-}
-
-void TArbitre::FermeRechercheFeuille() {
-    EncadreSelection();
-    FocusFeuilleOuListe();
-}
-
-int TArbitre::ScoreSelectionListe(int coup) const {
-    if (coup < 0 || coup >= kNbCoups || session_.NbPlacements(coup) <= 0) return -1;
-    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(coup), session_.NbPlacements(coup),
-                                               session_.partie->coups[coup].indexChoisi);
-    // The list must be showing that move's lines.
-    const int ligne = arbList_->currentRow();
-    if (arbList_->count() != int(l.lignes.size()) || ligne < 0 || ligne >= int(l.indexSolution.size())) return -1;
-    const int i = l.indexSolution[size_t(ligne)];
-    if (i < 0) return -1;
-    return session_.SolutionsDuCoup(coup)[i].score;
-}
-
-void TArbitre::InscritNouveauJoueur(int table) {
-    ContexteJoueurs ctx = ContexteInscription();
-    TSaisiT form(this, ctx);
-    form.Prepare(true);
-    // The name entry on the empty table's row.
-    SaisieTables& s = form.Session();
-    s.Debut();
-    for (int i = 0; i < kNbTables && s.SlotDeLigne(s.LigneCourante()) < table; ++i) s.LigneSuivante();
-    form.AffichePage();
-    form.TNomClick(s.LigneCourante());
-    form.exec();
-    if (ctx.fichiers.AjoutsEnAttente()) ctx.fichiers.ChargeFichierJoueurs();
 }
 
 }  // namespace zozodurad::fenetres

@@ -432,9 +432,9 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     liste->setCurrentRow(2);
     const LignesListe l = LignesListeSolutions(S().SolutionsDuCoup(0), S().NbPlacements(0), P().coups[0].indexChoisi);
     const int32_t attendu = S().SolutionsDuCoup(0)[l.indexSolution[2]].score;
-    EXPECT_EQ(F().ScoreSelectionListe(0), attendu);
+    EXPECT_EQ(F().Services().ScoreSelectionListe(0), attendu);
     // A list showing another move gives nothing.
-    EXPECT_EQ(F().ScoreSelectionListe(1), -1);
+    EXPECT_EQ(F().Services().ScoreSelectionListe(1), -1);
     zozodurad::Arbitrage& a = *S().arbitrage;
     a.SelectionneCellule(0, 0);
     QTest::keyClick(F().FeuilleScores(), Qt::Key_Return);
@@ -450,7 +450,7 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, ou);
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ou);
     EXPECT_EQ(liste->currentRow(), 3);
-    EXPECT_EQ(F().ScoreSelectionListe(0), autre);
+    EXPECT_EQ(F().Services().ScoreSelectionListe(0), autre);
     EXPECT_EQ(P().tables[1].points[0], autre);
 }
 
