@@ -25,6 +25,7 @@
 
 #include "arbitrage/mainwindow/fenetres/actions_nommees.h"
 #include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
@@ -260,7 +261,19 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     session.contexte.jauge = attente_.get();
     statusBar()->setObjectName("StatusLine");
     CreeMenus();
-    ConstruitMenusFeuille();
+    feuilleArbitre_ = std::make_unique<FeuilleArbitre>(VueFeuille{
+        .arbitre = *this,
+        .place = *feuille_,
+        .decisions = *decisions_,
+        .barreDecisions = *panneauSpeedArb_,
+        .listeSolutions = *arbList_,
+        .services = *services_,
+        .rafraichitFeuille = [this] { RafraichitFeuille(); },
+        .afficheTitre = [this] { AfficheTitre(); },
+        .afficheTopsCoup = [this](int coup) { AfficheTopsCoup(coup); },
+        .dispose = [this] { Dispose(); },
+        .bloqueMenus = [this](bool bloque) { bloque ? BloqueMenus() : DebloqueMenus(); }});
+    feuilleArbitre_->ConstruitMenus();
     autoSave_.setObjectName("AutoSave");
     autoSave_.setInterval(10000);
     connect(&autoSave_, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
@@ -457,7 +470,7 @@ bool TArbitre::eventFilter(QObject* o, QEvent* e) {
 TArbitre::~TArbitre() {
     // The sheet's widgets go before the rules they read.
     fermetureEnCours_ = true;
-    zoneCumuls_.reset();
+    feuilleArbitre_.reset();
     delete feuille_;
     feuille_ = nullptr;
     session_.arbitrage.reset();
@@ -655,7 +668,7 @@ void TArbitre::Dispose() {
     const int hautFeuille = std::max(panneauSpeedArb_->y() + kHauteurBarreDecisions, quadrimier_->y() + cote) + 2;
     const int largeurFeuille = std::max(0, (c.width() - 278) / 80 * 80 + 278);
     feuille_->setGeometry(0, hautFeuille, std::min(largeurFeuille, c.width()), std::max(0, c.height() - hautFeuille));
-    if (zoom_) {
+    if (feuilleArbitre_ != nullptr && feuilleArbitre_->Zoomee()) {
         // The decision bar right under the toolbar and the sheet under it, over the board.
         panneauSpeedArb_->setGeometry(0, 0, c.width(), kHauteurBarreDecisions);
         feuille_->setGeometry(0, kHauteurBarreDecisions, std::min(largeurFeuille, c.width()),
@@ -873,7 +886,7 @@ void TArbitre::ApresCoup(int coup, bool) {
         a->saisieAcceptee = true;
         a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
         DimensionneFeuille();
-        if (feuilleScores_->isEnabled() && !zoom_) feuilleScores_->setFocus();
+        if (feuilleScores_->isEnabled() && !feuilleArbitre_->Zoomee()) feuilleScores_->setFocus();
     }
 }
 

@@ -3,7 +3,9 @@
 // left, the solution list, the decision bar and the score sheet's place on the right and below,
 // the menus, the toolbar and the status lines; the move commands F4, F5, F6, the chronometer
 // F11, the two timers, and the close with its question and its ordered writes. It owns the
-// secondary windows and wires them to the session.
+// secondary windows and the parts that hold the other commands (printing, players and results,
+// files, options, searches, the sheet's commands, the rules' services), and wires them to the
+// session; they see it through VueArbitre.
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
@@ -31,32 +33,20 @@ class QMenu;
 
 namespace zozodurad::fenetres {
 
-class Quadrimier;
-class RegletteTirage;
-class TSac;
-class TChoix;
-class TKrono;
-class TParty;
-class TReliqA;
-class TProl;
-class TDef;
+// (the secondary windows are declared with the view)
 class TAttente;
 class ListeArbitre;
 class BarresEtat;
-class HoteTableau;
 class FichiersArbitre;
 class ImpressionArbitre;
 class JoueursArbitre;
+class FeuilleArbitre;
 class OptionsPartieArbitre;
 class RecherchesArbitre;
 class ServicesFeuilleArbitre;
 }  // namespace zozodurad::fenetres
 namespace zozodurad {
-class Feuille;
 class PanneauDecisions;
-class GrilleCumul;
-class PanelInfo;
-class ZoneCumuls;
 }  // namespace zozodurad
 namespace zozodurad::fenetres {
 
@@ -134,16 +124,9 @@ public:
     void DimensionneFeuille();
     // The sheet follows a change made outside it.
     void RafraichitFeuille();
-    // The sheet's own menu commands (tables, cumulative grid, switches, values, Ctrl+N) and
-    // their captions, checks and enabled states.
-    void ConstruitMenusFeuille();
-    void MajMenusFeuille();
-    void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
-    // The cumulative grid with its panel, built at the first command that opens it.
-    zozodurad::GrilleCumul& GrilleCumulFaite();
-    void NegatifClick();        // Ctrl+N
-    void ZoomClick();           // Ctrl+Z: the sheet over the whole window, and back
-    bool SheetZoomee() const { return zoom_; }
+    // The sheet's own menu commands (tables, cumulative grid, switches, values, Ctrl+N, Ctrl+Z)
+    // and their captions, checks and enabled states.
+    FeuilleArbitre& CommandesFeuille() { return *feuilleArbitre_; }
 
     // The services of the sheet's rules.
     ServicesFeuilleArbitre& Services() { return *services_; }
@@ -231,9 +214,6 @@ private:
     QFrame* feuille_;
     zozodurad::Feuille* feuilleScores_ = nullptr;
     zozodurad::PanneauDecisions* decisions_ = nullptr;
-    zozodurad::GrilleCumul* grilleCumul_ = nullptr;
-    zozodurad::PanelInfo* panelInfo_ = nullptr;
-    std::unique_ptr<zozodurad::ZoneCumuls> zoneCumuls_;
     QLabel* titreTotAv_;
     QLabel* labGratuit_;
     QPushButton *sbaTop_, *sbaSTop_, *sbaCtrlT_, *sbaCtrlS_, *sbaMoy_, *sbaAvert_, *sbaSolo_, *sbaPenal_;
@@ -246,7 +226,6 @@ private:
     std::vector<std::function<void()>> apresPremiereImage_;  // waits for that frame
     QObject* gardeListe_ = nullptr;  // holds the input events while the list waits
     bool tuilesTirage_ = false;   // the draw window's tile set is kept drawn (once that window is built)
-    bool zoom_ = false;  // the sheet and its decision bar over the whole window
     int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)
     QLabel* numCoup_ = nullptr;
     QLabel* numTable_ = nullptr;
@@ -264,6 +243,7 @@ private:
     std::unique_ptr<OptionsPartieArbitre> options_;
     std::unique_ptr<HoteTableau> hoteTableau_;
     std::unique_ptr<ServicesFeuilleArbitre> services_;
+    std::unique_ptr<FeuilleArbitre> feuilleArbitre_;
     std::unique_ptr<RecherchesArbitre> recherches_;
     std::unique_ptr<FichiersArbitre> fichiers_;
     std::unique_ptr<ImpressionArbitre> impression_;

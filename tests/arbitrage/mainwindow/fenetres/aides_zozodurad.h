@@ -20,6 +20,7 @@
 #include <string>
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"

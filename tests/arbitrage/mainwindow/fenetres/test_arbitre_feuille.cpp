@@ -351,7 +351,7 @@ TEST_F(ArbitreFeuille, CtrlZDonneLaFenetreALaFeuilleEtLaRend) {
     ASSERT_TRUE(liste->isVisible());
 
     QTest::keyClick(F().FeuilleScores(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(F().SheetZoomee());
+    EXPECT_TRUE(F().CommandesFeuille().Zoomee());
     EXPECT_FALSE(liste->isVisible());
     EXPECT_EQ(barre->y(), 0);
     EXPECT_EQ(feuille->y(), barre->height());
@@ -360,14 +360,14 @@ TEST_F(ArbitreFeuille, CtrlZDonneLaFenetreALaFeuilleEtLaRend) {
     Capture(&F(), "arbitre_feuille_zoom");
 
     item->trigger();
-    EXPECT_FALSE(F().SheetZoomee());
+    EXPECT_FALSE(F().CommandesFeuille().Zoomee());
     EXPECT_TRUE(liste->isVisible());
     EXPECT_EQ(feuille->geometry(), avant);
     EXPECT_EQ(item->text(), QString::fromUtf8("Plein écran"));
     // Only while the sheet is enabled.
     F().FeuilleScores()->setEnabled(false);
     item->trigger();
-    EXPECT_FALSE(F().SheetZoomee());
+    EXPECT_FALSE(F().CommandesFeuille().Zoomee());
     F().FeuilleScores()->setEnabled(true);
 }
 
