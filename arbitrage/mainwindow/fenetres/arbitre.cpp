@@ -970,7 +970,6 @@ void TArbitre::RafraichitFeuille() {
     decisions_->Rafraichit();
 }
 
-
 void TArbitre::ReliquatF61Click() { Sac()->OuvreReliquat(); }
 
 void TArbitre::DemarreChrono() {

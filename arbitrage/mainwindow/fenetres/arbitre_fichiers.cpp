@@ -119,7 +119,6 @@ void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
                            session_.Fichiers(), vue_.arbitre.Dialogue(), services, session_.contexte.etoile);
 }
 
-
 void FichiersArbitre::MEnregBMPClick() {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString nom = QFileDialog::getSaveFileName(&fenetre_, "Sauvegarde la grille au format BMP", dossier,
