@@ -25,6 +25,7 @@
 
 #include "arbitrage/mainwindow/fenetres/actions_nommees.h"
 #include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_aide.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
@@ -53,7 +54,6 @@
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "outils/aide.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
@@ -61,7 +61,6 @@
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
-#include "plateforme/suite/reglages_maj.h"
 
 namespace zozodurad::fenetres {
 
@@ -488,6 +487,7 @@ TArbitre::~TArbitre() {
 }
 
 void TArbitre::CreeMenus() {
+    aide_ = std::make_unique<AideArbitre>(*this);
     recherches_ = std::make_unique<RecherchesArbitre>(VueRecherches{
         .arbitre = *this,
         .rafraichitFeuille = [this] { RafraichitFeuille(); },
@@ -550,11 +550,7 @@ void TArbitre::CreeMenus() {
                               [this] { ChronoSilentClick(); });
     silence->setCheckable(true);
     connect(options, &QMenu::aboutToShow, this, [this, silence] { silence->setChecked(session_.Silencieux()); });
-    QMenu* aide = menuBar()->addMenu("Aide &?");
-    aide->setObjectName("MenuAide");
-    action(aide, "AideItem", "Aide en ligne", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { AideExecute(); });
-    QAction* apropos = action(aide, "About", "A propos...", QKeySequence(), [this] { AboutClick(); });
-    apropos->setStatusTip("Afficher des informations sur le programme");
+    aide_->MenuAide();
     auto* barre = addToolBar("Barre d'outils");
     barre->setObjectName("ToolBar");
     barre->setMovable(false);
@@ -1001,30 +997,6 @@ void TArbitre::ChronoItemClick() {
 }
 
 void TArbitre::VoirPartieItemClick() { Party()->OuvrePartie(); }
-
-void TArbitre::AideExecute() {
-    THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
-    Help = &fenetre;
-    const RectangleSauve& r = session_.reglages.aide;
-    if (r.haut >= 0 && r.largeur > 0) {
-        plateforme::qt::MetAuCadre(&fenetre, QRect(r.gauche, r.haut, r.largeur, r.hauteur));
-    } else {
-        // The first opening: centred on the screen, maximized.
-        if (const QScreen* e = screen()) fenetre.move(e->availableGeometry().center() - fenetre.rect().center());
-        fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
-    }
-    fenetre.exec();
-    const QRect g = plateforme::qt::CadreDe(&fenetre);
-    session_.reglages.aide = {g.left(), g.top(), g.height(), g.width()};
-    Help = nullptr;
-}
-
-void TArbitre::AboutClick() {
-    TVAPropos fenetre(this, session_.Version(), vesperon::AdresseSite(session_.reglages.serveur));
-    VAPropos = &fenetre;
-    fenetre.exec();
-    VAPropos = nullptr;
-}
 
 void TArbitre::BenjaminsClick() {
     if (!session_.GrapheCharge()) return;

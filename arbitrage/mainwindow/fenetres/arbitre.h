@@ -40,6 +40,7 @@ class BarresEtat;
 class FichiersArbitre;
 class ImpressionArbitre;
 class JoueursArbitre;
+class AideArbitre;
 class FeuilleArbitre;
 class OptionsPartieArbitre;
 class RecherchesArbitre;
@@ -69,10 +70,8 @@ public:
     void DemarreChrono();
     void ChronoItemClick() override;     // "Configurer le Chronomètre"
     void VoirPartieItemClick(); // F9
-    void AideExecute();
     // The searches: claims, direct search, tops of tops, dictionary, definitions.
     RecherchesArbitre& Recherches() { return *recherches_; }
-    void AboutClick();
     void BenjaminsClick() override;
     void QuitteClick();         // Ctrl+Q
     void ChronoSilentClick();   // "Ordinateur silencieux (hors Chrono)"
@@ -243,6 +242,7 @@ private:
     std::unique_ptr<OptionsPartieArbitre> options_;
     std::unique_ptr<HoteTableau> hoteTableau_;
     std::unique_ptr<ServicesFeuilleArbitre> services_;
+    std::unique_ptr<AideArbitre> aide_;
     std::unique_ptr<FeuilleArbitre> feuilleArbitre_;
     std::unique_ptr<RecherchesArbitre> recherches_;
     std::unique_ptr<FichiersArbitre> fichiers_;
