@@ -30,8 +30,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/saisie_mot.h"
@@ -107,7 +106,7 @@ void SonsModele::Joue(const char* fichier, bool attend) {
 
 // --- TKrono
 
-TKrono::TKrono(TArbitre& arbitre) : QWidget(&arbitre, Qt::Tool), arbitre_(arbitre) {
+TKrono::TKrono(VueArbitre& arbitre) : QWidget(&arbitre.Fenetre(), Qt::Tool), arbitre_(arbitre) {
     setObjectName("Krono");
     // A tool window of the main window stays above it; not above every window: the dialogs
     // opened after it (the games list, the registrations) come above it, whole.
@@ -227,8 +226,8 @@ void TKrono::BPauseClick() {
 }
 
 void TKrono::RendLeFocus() {
-    if (!arbitre_.isVisible() || !isActiveWindow()) return;
-    arbitre_.activateWindow();
+    if (!arbitre_.Fenetre().isVisible() || !isActiveWindow()) return;
+    arbitre_.Fenetre().activateWindow();
     arbitre_.FocusFeuilleOuListe();
 }
 
@@ -318,7 +317,7 @@ void TParChrono::Ferme() {
 
 // --- TParty
 
-TParty::TParty(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
+TParty::TParty(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
     setObjectName("Party");
     setWindowTitle("Aperçu de la partie");
     auto* l = new QVBoxLayout(this);
@@ -451,7 +450,7 @@ TReliqA::TReliqA(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWind
 
 // --- TProl
 
-TProl::TProl(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
+TProl::TProl(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
     setObjectName("Prol");
     setWindowTitle("Prol");
     auto* l = new QVBoxLayout(this);
@@ -548,7 +547,7 @@ bool TProl::EncadreProlongement() {
 
 // --- TDef
 
-TDef::TDef(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
+TDef::TDef(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
     setObjectName("Def");
     setWindowTitle("Kalimbor 7 - Consultation de la liste officielle des mots du Quadrimo");
     definitions_ = std::make_unique<DefinitionsArbitrage>(
@@ -641,23 +640,23 @@ void TDef::OuvreDef() {
     // the definitions belong to that window while they are open: they stand above it and take
     // the keys, where a window of the main window would stay under it, blocked.
     QWidget* hote = QApplication::activeModalWidget();
-    if (hote == nullptr || hote == this) hote = &arbitre_;
+    if (hote == nullptr || hote == this) hote = &arbitre_.Fenetre();
     if (parentWidget() != hote) setParent(hote, windowFlags());  // hides the window
     if (isVisible()) return;
     boxSaisie->clearEditText();
     // At the foot of the main window, its left edge on the main window's. Not shown yet, it has
     // the main window's title bar and frame.
-    const QRect principale = plateforme::qt::CadreDe(&arbitre_);
-    const int cadre = isVisible() ? frameGeometry().height() : height() + arbitre_.frameGeometry().height() - arbitre_.height();
-    const int haut = principale.top() + arbitre_.frameGeometry().height() - cadre;
+    const QRect principale = plateforme::qt::CadreDe(&arbitre_.Fenetre());
+    const int cadre = isVisible() ? frameGeometry().height() : height() + arbitre_.Fenetre().frameGeometry().height() - arbitre_.Fenetre().height();
+    const int haut = principale.top() + arbitre_.Fenetre().frameGeometry().height() - cadre;
     plateforme::qt::MetAuCadre(this, QRect(principale.left(), haut, 0, 0));
     // The side windows make room for the definitions below them (a shown one ends above them,
     // title bar and frame counted); one that cannot be that short goes up, its buttons in sight.
-    const int ecranHaut = arbitre_.screen() != nullptr ? arbitre_.screen()->availableGeometry().top() : 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()}) {
+    const int ecranHaut = arbitre_.Fenetre().screen() != nullptr ? arbitre_.Fenetre().screen()->availableGeometry().top() : 0;
+    for (QWidget* w : arbitre_.FenetresLaterales()) {
         if (w == nullptr) continue;
         const int bord = w->frameGeometry().height() - w->height();
-        int h = arbitre_.height() - height() - 8;
+        int h = arbitre_.Fenetre().height() - height() - 8;
         if (w->isVisible()) h = std::min(h, haut - 8 - w->frameGeometry().top() - bord);
         w->resize(w->width(), std::max(w->minimumHeight(), h));
         if (w->isVisible() && w->frameGeometry().top() + bord + w->height() > haut - 8)
@@ -680,7 +679,7 @@ void TDef::OuvreDef() {
 void TDef::FermeDef() {
     if (isVisible()) hide();
     // Back to the main window once the window it was opened over is gone.
-    if (parentWidget() != &arbitre_) setParent(&arbitre_, windowFlags());
+    if (parentWidget() != &arbitre_.Fenetre()) setParent(&arbitre_.Fenetre(), windowFlags());
 }
 
 void TDef::Remplit() {
@@ -713,8 +712,8 @@ void TDef::BApprofondirClick() {
 
 void TDef::hideEvent(QHideEvent* e) {
     // The side windows take the main window's height again.
-    for (QWidget* w : std::initializer_list<QWidget*>{arbitre_.Choix(), arbitre_.Prol(), arbitre_.Party()})
-        if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.centralWidget()->height()));
+    for (QWidget* w : arbitre_.FenetresLaterales())
+        if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.Fenetre().centralWidget()->height()));
     QDialog::hideEvent(e);
 }
 
@@ -943,8 +942,8 @@ void TAttente::Cache() { hide(); }
 
 // --- TSept
 
-TSept::TSept(TArbitre& arbitre)
-    : QDialog(&arbitre), arbitre_(arbitre), recherche_(arbitre.Session().dico.Graphe(), arbitre.Session().partie->typeListe) {
+TSept::TSept(VueArbitre& arbitre)
+    : QDialog(&arbitre.Fenetre()), arbitre_(arbitre), recherche_(arbitre.Session().dico.Graphe(), arbitre.Session().partie->typeListe) {
     setObjectName("Sept");
     setWindowTitle("Recherche directe sur un tirage");
     setStyleSheet(QString("QDialog { background: %1; }").arg(kBleuCiel));
@@ -1186,7 +1185,7 @@ void TParJeune::Valide() {
 
 // --- TBenj
 
-TBenj::TBenj(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
+TBenj::TBenj(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
     setObjectName("Benj");
     setWindowTitle("Benjamins / Prolongements");
     auto* l = new QVBoxLayout(this);

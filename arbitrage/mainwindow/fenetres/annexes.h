@@ -33,7 +33,7 @@ class QKeyEvent;
 
 namespace zozodurad::fenetres {
 
-class TArbitre;
+class VueArbitre;
 
 // Sounds of the model's logic through the suite's sound service.
 class SonsModele : public ServicesSons {
@@ -45,7 +45,7 @@ public:
 
 class TKrono : public QWidget {
 public:
-    explicit TKrono(TArbitre& arbitre);
+    explicit TKrono(VueArbitre& arbitre);
     Chronometre chrono;
     void TChronoTimer();
     void BMarcheClick();
@@ -72,7 +72,7 @@ private:
     void RendLeFocus();
     // A choice of the pop-up menu kept in the parameter record.
     void ChoixMenu();
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     QTimer minuterie_;
 };
 
@@ -95,7 +95,7 @@ extern TParChrono* ParChrono;
 
 class TParty : public QDialog {
 public:
-    explicit TParty(TArbitre& arbitre);
+    explicit TParty(VueArbitre& arbitre);
     void OuvrePartie();
     void ListPartieClick();
     // A right click: the definitions of the word played at that line's move.
@@ -106,7 +106,7 @@ public:
     QPushButton *bImprimer, *bEnregistrer, *bFermer;
 
 private:
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
 };
 
 // --- Remainder beside the move choice (borderless, takes no input)
@@ -121,7 +121,7 @@ public:
 
 class TProl : public QDialog {
 public:
-    explicit TProl(TArbitre& arbitre);
+    explicit TProl(VueArbitre& arbitre);
     void Montre(const ListeJouables& l);
     // Frames the selected line's placement; false (nothing framed) when no entry matches.
     bool EncadreProlongement();
@@ -134,7 +134,7 @@ public:
     QPushButton *bFermer, *bAutre;
 
 private:
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
 };
 
 
@@ -142,7 +142,7 @@ private:
 
 class TDef : public QDialog {
 public:
-    explicit TDef(TArbitre& arbitre);
+    explicit TDef(VueArbitre& arbitre);
     // Shown at the foot of the main window, above the window it is opened from, its word box
     // focused.
     void OuvreDef();
@@ -164,7 +164,7 @@ protected:
 private:
     static constexpr int kDelaiActivation = 100;  // ms
     static constexpr int kLargeurMaxDef = 796;    // pixels: 800 with its frame
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     std::unique_ptr<DefinitionsArbitrage> definitions_;
     SonsModele sons_;
     std::string verbe_;
@@ -224,7 +224,7 @@ public:
 
 class TSept : public QDialog {
 public:
-    TSept(TArbitre& arbitre);
+    TSept(VueArbitre& arbitre);
     void Cherche();
     // The first definition line of a clicked word; the save of the lists as text.
     void DefinitionDe(const QString& ligne);
@@ -241,7 +241,7 @@ protected:
 
 private:
     void Affiche();
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     SonsModele sons_;
     RechercheDirecte recherche_;
 };
@@ -265,7 +265,7 @@ private:
 
 class TBenj : public QDialog {
 public:
-    explicit TBenj(TArbitre& arbitre);
+    explicit TBenj(VueArbitre& arbitre);
     void BChercheBClick();
     void BChercheBPClick();
     void ListBenjClick();
@@ -277,7 +277,7 @@ public:
 
 private:
     void Cherche(bool benjamins);
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
 };
 extern TBenj* Benj;
 

@@ -23,7 +23,16 @@
 #include <filesystem>
 #include <tuple>
 
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
 #include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_aide.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_options.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_recherches.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_services.h"
 #include "arbitrage/mainwindow/fenetres/barres_etat.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
@@ -33,7 +42,6 @@
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/programme.h"
 #include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/players/fenetres/commandes.h"
 #include "plateforme/cp1252.h"
@@ -46,7 +54,6 @@
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "outils/aide.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
@@ -54,22 +61,12 @@
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
-#include "plateforme/suite/reglages_maj.h"
 
 namespace zozodurad::fenetres {
 
 TArbitre* Arbitre = nullptr;
 
 namespace {
-plateforme::qt::IconeMessage IconeQt(ServicesDialogue::Icone i) {
-    switch (i) {
-        case ServicesDialogue::Icone::Information: return plateforme::qt::IconeMessage::Information;
-        case ServicesDialogue::Icone::Avertissement: return plateforme::qt::IconeMessage::Avertissement;
-        case ServicesDialogue::Icone::Erreur: return plateforme::qt::IconeMessage::Erreur;
-    }
-    return plateforme::qt::IconeMessage::Aucune;
-}
-QString Q(std::string_view t) { return QString::fromUtf8(t.data(), qsizetype(t.size())); }
 
 // The central area: the layout runs at every change of its size.
 class Centre : public QWidget {
@@ -85,17 +82,6 @@ private:
 
 constexpr int kHauteurBarreDecisions = 30;
 }  // namespace
-
-bool DialogueArbitre::Question(std::string_view titre, std::string_view texte) {
-    return plateforme::qt::BoiteMessage(parent_, Q(texte), Q(titre), plateforme::qt::IconeMessage::Question,
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-void DialogueArbitre::Message(std::string_view titre, std::string_view texte, Icone icone) {
-    // Over the window the arbiter works in (a choice window above the main one included), so
-    // that it is seen and its Enter not taken for the other window's.
-    plateforme::qt::BoiteMessage(plateforme::qt::FenetreDeTravail(parent_), Q(texte), Q(titre), IconeQt(icone));
-}
 
 namespace {
 
@@ -138,7 +124,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     reglette_ = new RegletteTirage(centre_, *session.partie, images_);
     quadrimier_ = new Quadrimier(centre_, *session.partie, session.moteur->grille, images_);
     quadrimier_->popup = [this](int l, int c, const QPoint& ou) {
-        if (QMenu* m = PopupGrille(l, c)) {
+        if (QMenu* m = recherches_->PopupGrille(l, c)) {
             m->exec(ou);
             delete m;
         }
@@ -217,7 +203,14 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     feuille_->setFrameShape(QFrame::StyledPanel);
     plateforme::qt::Applique(feuille_, {.fond = Qt::white});
     {
-        Arbitrage& a = session.CreeArbitrage(*this);
+        services_ = std::make_unique<ServicesFeuilleArbitre>(VueServices{
+            .arbitre = *this,
+            .listeSolutions = *arbList_,
+            .contexteInscription = [this] { return joueurs_->ContexteInscription(); },
+            .commandeSuivante = [this](bool tirage) { tirage ? TirLettreClick() : ChoixMotClick(); },
+            .selectionDeplacee = [this](int table, int coup) { SelectionDeplacee(table, coup); },
+            .moyenneModifiee = [this](int coup) { MoyenneModifiee(coup); }});
+        Arbitrage& a = session.CreeArbitrage(*services_);
         auto* lignes = new QVBoxLayout(feuille_);
         lignes->setContentsMargins(0, 0, 0, 0);
         lignes->setSpacing(0);
@@ -267,7 +260,19 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     session.contexte.jauge = attente_.get();
     statusBar()->setObjectName("StatusLine");
     CreeMenus();
-    ConstruitMenusFeuille();
+    feuilleArbitre_ = std::make_unique<FeuilleArbitre>(VueFeuille{
+        .arbitre = *this,
+        .place = *feuille_,
+        .decisions = *decisions_,
+        .barreDecisions = *panneauSpeedArb_,
+        .listeSolutions = *arbList_,
+        .services = *services_,
+        .rafraichitFeuille = [this] { RafraichitFeuille(); },
+        .afficheTitre = [this] { AfficheTitre(); },
+        .afficheTopsCoup = [this](int coup) { AfficheTopsCoup(coup); },
+        .dispose = [this] { Dispose(); },
+        .bloqueMenus = [this](bool bloque) { bloque ? BloqueMenus() : DebloqueMenus(); }});
+    feuilleArbitre_->ConstruitMenus();
     autoSave_.setObjectName("AutoSave");
     autoSave_.setInterval(10000);
     connect(&autoSave_, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
@@ -298,8 +303,26 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     // The secondary windows the first screen may show; the others come after its first frame,
     // the chronometer first (Krono()).
     reliqA_ = std::make_unique<TReliqA>(this);
-    CreeMenusTableau();
-    CreeMenusOptions();
+    hoteTableau_ = std::make_unique<HoteTableau>(*this);
+    hoteTableau_->InstalleMenu();
+    options_ = std::make_unique<OptionsPartieArbitre>(VueOptions{
+        .arbitre = *this,
+        .impression = *impression_,
+        .joueurs = *joueurs_,
+        .fermetureEnCours = [this] { return fermetureEnCours_; },
+        .redessineAspect =
+            [this] {
+                // Every picture of the board and of the rack ruler rebuilt from the parameters,
+                // then the board at the displayed move.
+                geo_.tailleCase = 0;
+                Dispose();
+            },
+        .afficheTitre = [this] { AfficheTitre(); },
+        .rafraichitFeuille = [this] { RafraichitFeuille(); },
+        .dimensionneFeuille = [this] { DimensionneFeuille(); },
+        .apresNouvellePartie = [this] { ApresNouvellePartie(); },
+        .montreEcranArbitrage = [this](bool montre) { montre ? MontreEcranArbitrage() : MasqueEcranArbitrage(); }});
+    options_->CreeMenus();
     AfficheTitre();
     DimensionneFeuille();
     resize(1000, 700);
@@ -380,6 +403,16 @@ TDef* TArbitre::Def() {
     return def_.get();
 }
 
+DefinitionsArbitrage& TArbitre::Definitions(bool pretes) {
+    return pretes ? Def()->DefinitionsPretes() : Def()->Definitions();
+}
+
+bool TArbitre::FileSaveTextClick() { return fichiers_->FileSaveTextClick(); }
+
+void TArbitre::PrintPartieClick() { impression_->PrintPartieClick(); }
+
+std::array<QWidget*, 3> TArbitre::FenetresLaterales() { return {Choix(), Prol(), Party()}; }
+
 void TArbitre::ConstruitFenetresDifferees() {
     Choix();
     Party();
@@ -436,7 +469,7 @@ bool TArbitre::eventFilter(QObject* o, QEvent* e) {
 TArbitre::~TArbitre() {
     // The sheet's widgets go before the rules they read.
     fermetureEnCours_ = true;
-    zoneCumuls_.reset();
+    feuilleArbitre_.reset();
     delete feuille_;
     feuille_ = nullptr;
     session_.arbitrage.reset();
@@ -454,34 +487,38 @@ TArbitre::~TArbitre() {
 }
 
 void TArbitre::CreeMenus() {
+    aide_ = std::make_unique<AideArbitre>(*this);
+    recherches_ = std::make_unique<RecherchesArbitre>(VueRecherches{
+        .arbitre = *this,
+        .rafraichitFeuille = [this] { RafraichitFeuille(); },
+        .montreCoupAffiche = [this] { MontreCoupAffiche(); },
+        .suitLaFeuille =
+            [this] {
+                coupVu_ = -1;
+                if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
+            },
+        .benjamins = [this] { BenjaminsClick(); }});
+    impression_ = std::make_unique<ImpressionArbitre>(VueImpression{
+        .arbitre = *this,
+        .demandeTitre = [this] { return options_->DemandeTitreImpression(); },
+        .titre = [this] { return options_->TitreImpression(); },
+        .contexteResultats = [this] { return joueurs_->ContexteDesResultats(); }});
+    fichiers_ = std::make_unique<FichiersArbitre>(VueFichiers{
+        .arbitre = *this,
+        .afficheTitre = [this] { AfficheTitre(); },
+        .commandeSuivante = [this](bool tirage) { services_->CommandeSuivante(tirage); }});
+    joueurs_ = std::make_unique<JoueursArbitre>(VueJoueurs{.arbitre = *this,
+                                                          .impression = *impression_,
+                                                          .afficheTitre = [this] { AfficheTitre(); },
+                                                          .dimensionneFeuille = [this] { DimensionneFeuille(); }});
     auto action = [this](QMenu* m, const char* nom, const char* texte, QKeySequence touche, auto f) {
-        QAction* a = AjouteAction(m, nom, texte, touche);
+        QAction* a = AjouteAction(*this, m, nom, texte, touche);
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    QMenu* fichier = menuBar()->addMenu("&Fichier");
-    fichier->setObjectName("MenuFichier");
-    action(fichier, "FileOpenItem", "Ouvrir une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_O),
-           [this] { FileOpenClick(); });
-    action(fichier, "FileDeleteItem", "Supprimer une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_P),
-           [this] { FileDeleteClick(); });
-    fichier->addSeparator();
-    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().Enregistre(); });
-    action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
-           [this] { session_.Fichiers().EnregistreSous(false); });
-    action(fichier, "FileSaveCopyAsItem", "Enregistrer une copie sous ...", QKeySequence(),
-           [this] { session_.Fichiers().EnregistreSous(true); });
-    action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte", QKeySequence(),
-           [this] { FileSaveTextClick(); });
-    QMenu* fichierJoueurs = fichier->addMenu("Fichier des &joueurs");
-    fichierJoueurs->setObjectName("FileJoueurs");
-    action(fichierJoueurs, "FileUpdateItem", "Mise à jour du &fichier", QKeySequence(), [this] { FileUpdateClick(); });
-    action(fichierJoueurs, "FileAjout", "Voir, supprimer, imprimer les ajouts", QKeySequence(),
-           [this] { ListeJoueursClick(TListeClub::Ajoutes); });
-    action(fichierJoueurs, "FileFede", "Voir ou imprimer le fichier fédéral", QKeySequence(),
-           [this] { ListeJoueursClick(TListeClub::Fichier); });
-    action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
-           [this] { MEnregBMPClick(); });
+    QMenu* fichier = fichiers_->MenuFichier();
+    joueurs_->MenuFichierJoueurs(fichier);
+    fichiers_->ActionImageGrille(fichier);
     fichier->addSeparator();
     action(fichier, "QuitteItem", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { QuitteClick(); });
     QMenu* jeu = menuBar()->addMenu("&Jeu");
@@ -490,74 +527,21 @@ void TArbitre::CreeMenus() {
     QAction* choix = action(jeu, "ChoixMot", "&Choix du mot", QKeySequence(Qt::Key_F5), [this] { ChoixMotClick(); });
     QAction* reliq = action(jeu, "ReliquatF61", "&Reliquat", QKeySequence(Qt::Key_F6), [this] { ReliquatF61Click(); });
     jeu->addSeparator();
-    action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F4),
-           [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
-    action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F5),
-           [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
+    fichiers_->ActionsModif(jeu);
     QMenu* partie = menuBar()->addMenu("&Partie");
     partie->setObjectName("MenuPartie");
     QAction* voir = action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
-    action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
+    fichiers_->ActionTops(partie);
     partie->addSeparator();
-    QAction* classAct =
-        action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
-    action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
-        ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats(), VueClassement::Cumulee);
-    });
-    action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
-    action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
-    // Its key is U: J opens "Jeu".
-    QMenu* joueur = menuBar()->addMenu("Jo&ueurs");
-    joueur->setObjectName("MenuJoueur");
-    QAction* insc =
-        action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
-    action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
-        ContexteJoueurs ctx = ContexteInscription();
-        TImp::ImportItemClick(this, ctx);
-    });
-    QMenu* recherche = menuBar()->addMenu("&Recherche");
-    recherche->setObjectName("MenuRecherche");
-    action(recherche, "RechercheF2", "Recherche &sélective d'une réclamation", QKeySequence(Qt::Key_F2), [this] { RechercheClick(false); });
-    action(recherche, "RechercheF12", "Recherche &complète d'une réclamation", QKeySequence(Qt::Key_F12), [this] { RechercheClick(true); });
-    action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
-    action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
-    QAction* consult = action(recherche, "ConsultItem", "Consulter le Dictionnaire", QKeySequence(Qt::Key_F8),
-                              [this] { ConsultClick(); });
-    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { Def()->OuvreDef(); });
-    action(recherche, "Conjug", "Tableau de conjugaison", QKeySequence(), [this] {
-        statusBar()->show();
-        AfficheTableau(10, 0, 0, 0, 1);
-    });
-    QMenu* entiere = recherche->addMenu("Top des tops sur la grille ENTIÈRE");
-    entiere->setObjectName("TopTopEItem");
-    action(entiere, "TopTopEA", "AVEC le reliquat", QKeySequence(), [this] { TopTopEntiereClick(true); })
-        ->setStatusTip("Cherche les 500 plus gros coups possibles actuellement en tenant compte du reliquat");
-    action(entiere, "TopTopES", "SANS le reliquat", QKeySequence(), [this] { TopTopEntiereClick(false); })
-        ->setStatusTip("Cherche les 500 plus gros coups possibles actuellement sans tenir compte du reliquat");
-    QMenu* portion = recherche->addMenu("Top des tops sur une PORTION de la grille");
-    portion->setObjectName("TopTopRItem");
-    action(portion, "TopTopRA", "AVEC le reliquat", QKeySequence(), [this] { TopTopZoneClick(true); });
-    action(portion, "TopTopRS", "SANS le reliquat", QKeySequence(), [this] { TopTopZoneClick(false); });
+    QAction* classAct = joueurs_->ActionsPartie(partie);
+    QAction* insc = joueurs_->MenuJoueurs();
+    QAction* consult = recherches_->MenuRecherche();
     for (const char* nom : {"MenuClub", "MenuPAP", "MenuTRAP"}) {
         QMenu* m = menuBar()->addMenu(nom == std::string("MenuPAP") ? "&PAP" : "&Club");
         m->setObjectName(nom);
         m->menuAction()->setObjectName(QString(nom) + "Action");
     }
-    // The club's players and its code, in the club menu and in the PAP menu.
-    for (auto [menu, coord, liste] : {std::tuple{"MenuClub", "CoordClubItem", "JoueurClubItem"},
-                                      std::tuple{"MenuPAP", "Coordonnesduclub1", "JoueursDuClub"}})
-        if (auto* m = menuBar()->findChild<QMenu*>(menu)) {
-            action(m, coord, "Coordonnées du club", QKeySequence(), [this] { CoordClubClick(); });
-            action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
-        }
-    if (auto* trap = menuBar()->findChild<QMenu*>("MenuTRAP")) {
-        action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
-        trap->addSeparator();
-        action(trap, "EnvoiParInternetResultatsTSAP", "Envoi par INTERNET des résultats", QKeySequence(),
-               [this] { MInterItemClick(); });
-        action(trap, "ExporterResultatsTSAP", "Exporter les résultats dans un fichier", QKeySequence(),
-               [this] { ExportClick(); });
-    }
+    joueurs_->ActionsClubs();
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
     QAction* chrono = action(options, "MChronoItem", "Chrono F11", QKeySequence(Qt::Key_F11), [this] { MChronoItemClick(); });
@@ -566,11 +550,7 @@ void TArbitre::CreeMenus() {
                               [this] { ChronoSilentClick(); });
     silence->setCheckable(true);
     connect(options, &QMenu::aboutToShow, this, [this, silence] { silence->setChecked(session_.Silencieux()); });
-    QMenu* aide = menuBar()->addMenu("Aide &?");
-    aide->setObjectName("MenuAide");
-    action(aide, "AideItem", "Aide en ligne", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { AideExecute(); });
-    QAction* apropos = action(aide, "About", "A propos...", QKeySequence(), [this] { AboutClick(); });
-    apropos->setStatusTip("Afficher des informations sur le programme");
+    aide_->MenuAide();
     auto* barre = addToolBar("Barre d'outils");
     barre->setObjectName("ToolBar");
     barre->setMovable(false);
@@ -592,17 +572,7 @@ void TArbitre::CreeMenus() {
     bouton(consult, "TBConsult", "LXD F8");
     // Every menu shows the game's values when it opens.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
-    ConstruitMenusImpression();
-}
-
-QAction* TArbitre::AjouteAction(QMenu* m, const char* nom, const char* texte, QKeySequence touche, QAction* avant) {
-    auto* a = new QAction(QString::fromUtf8(texte), this);
-    a->setObjectName(QString::fromLatin1(nom));
-    if (!touche.isEmpty()) a->setShortcut(touche);
-    if (m != nullptr) m->insertAction(avant, a);
-    // Held by the window too, so its key works with the menu closed.
-    addAction(a);
-    return a;
+    impression_->ConstruitMenus();
 }
 
 void TArbitre::BloqueMenus() {
@@ -694,7 +664,7 @@ void TArbitre::Dispose() {
     const int hautFeuille = std::max(panneauSpeedArb_->y() + kHauteurBarreDecisions, quadrimier_->y() + cote) + 2;
     const int largeurFeuille = std::max(0, (c.width() - 278) / 80 * 80 + 278);
     feuille_->setGeometry(0, hautFeuille, std::min(largeurFeuille, c.width()), std::max(0, c.height() - hautFeuille));
-    if (zoom_) {
+    if (feuilleArbitre_ != nullptr && feuilleArbitre_->Zoomee()) {
         // The decision bar right under the toolbar and the sheet under it, over the board.
         panneauSpeedArb_->setGeometry(0, 0, c.width(), kHauteurBarreDecisions);
         feuille_->setGeometry(0, kHauteurBarreDecisions, std::min(largeurFeuille, c.width()),
@@ -912,7 +882,7 @@ void TArbitre::ApresCoup(int coup, bool) {
         a->saisieAcceptee = true;
         a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
         DimensionneFeuille();
-        if (feuilleScores_->isEnabled() && !zoom_) feuilleScores_->setFocus();
+        if (feuilleScores_->isEnabled() && !feuilleArbitre_->Zoomee()) feuilleScores_->setFocus();
     }
 }
 
@@ -940,7 +910,7 @@ void TArbitre::SelectionDeplacee(int table, int coup) {
     AfficheReperes(table, coup);
 }
 
-void TArbitre::MoyenneModifiee(int coup, int) {
+void TArbitre::MoyenneModifiee(int coup) {
     if (barres_ != nullptr && coup == session_.partie->coupAffiche) AfficheTopsCoup(coup);
 }
 
@@ -996,64 +966,6 @@ void TArbitre::RafraichitFeuille() {
     decisions_->Rafraichit();
 }
 
-bool TArbitre::RechercheClick(bool complete) {
-    if (feuilleScores_ == nullptr) return false;
-    zozodurad::ContexteFenetreRecherche c;
-    c.moteur = session_.moteur.get();
-    c.partie = session_.partie.get();
-    c.feuille = feuilleScores_;
-    c.graphe = session_.dico.Graphe();
-    c.silencieux = session_.Silencieux();
-    c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
-    c.place = complete ? &session_.reglages.f12 : &session_.reglages.f2;
-    c.fermetureAuto = &session_.reglages.f2Fermeture;
-    c.encadre = [this](const Solution& s) { Encadre(s, int(OrigineCadre::Reclamation), false); };
-    c.fermeture = [this] { FermeRechercheFeuille(); };
-    const bool ouverte = zozodurad::OuvreRecherche(c, complete, this);
-    RafraichitFeuille();
-    return ouverte;
-}
-
-// --- The services of the sheet's rules
-
-void TArbitre::Son(std::string_view fichier) {
-    // The rules name the file under son/; the sound service plays from there.
-    if (fichier.starts_with("son/")) fichier.remove_prefix(4);
-    plateforme::qt::Sons().Joue(fichier);
-}
-void TArbitre::Message(std::string_view texte) {
-    plateforme::qt::BoiteMessage(this, Q(texte), "Zozodurad", plateforme::qt::IconeMessage::Information, QMessageBox::Ok);
-}
-bool TArbitre::Question(std::string_view titre, std::string_view texte) {
-    return dialogue_.Question(titre, texte);
-}
-bool TArbitre::QuestionOkAnnuler(std::string_view titre, std::string_view texte) {
-    return plateforme::qt::BoiteMessage(this, Q(texte), Q(titre), plateforme::qt::IconeMessage::Question,
-                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
-}
-int TArbitre::DemandeValeur(int genre, int valeur) {
-    // The dialog gives the value in force back on cancel: an unchanged value is no change.
-    const int v = AppelOptArb(genre, valeur);
-    return v == valeur ? -1 : v;
-}
-std::string TArbitre::DemandeDeuxTables() {
-    const char* r = AppelOptArb2C();
-    return r != nullptr ? std::string(r) : std::string("0");
-}
-std::string TArbitre::DemandeTable(int mode) {
-    return zozodurad::DemandeTableOptArbC(this, mode, session_.arbitrage.get(), session_.Silencieux(),
-                                          session_.Fichiers().fichierReglages);
-}
-bool TArbitre::RechercheOuverte() const { return zozodurad::RechercheOuverteFenetre(); }
-int TArbitre::ScoreSelectionRecherche() const { return zozodurad::ScoreSelectionRechercheFenetre(); }
-bool TArbitre::FermeRecherche() { return zozodurad::FermeRechercheFenetre(); }
-void TArbitre::CommandeSuivante(bool tirage) {
-    if (tirage) TirLettreClick();
-    else ChoixMotClick();
-}
-void TArbitre::SauvePartie() { session_.Sauve(); }
-void TArbitre::EcritReglages() { session_.EcritFichierIni(); }
-
 void TArbitre::ReliquatF61Click() { Sac()->OuvreReliquat(); }
 
 void TArbitre::DemarreChrono() {
@@ -1086,94 +998,12 @@ void TArbitre::ChronoItemClick() {
 
 void TArbitre::VoirPartieItemClick() { Party()->OuvrePartie(); }
 
-void TArbitre::AideExecute() {
-    THelp fenetre(this, aide::CheminPage(session_.Dossier(), kPageAide));
-    Help = &fenetre;
-    RectangleSauve& r = session_.reglages.aide;
-    if (r.haut < 0 || r.largeur <= 0) {
-        r.haut = -1;
-        // The first opening: centred on the screen, maximized.
-        if (const QScreen* e = screen()) fenetre.move(e->availableGeometry().center() - fenetre.rect().center());
-        fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
-    }
-    GardePlace(&fenetre, r, plateforme::qt::TailleGardee::Entiere);
-    fenetre.exec();
-    Help = nullptr;
-}
-
-void TArbitre::AboutClick() {
-    TVAPropos fenetre(this, session_.Version(), vesperon::AdresseSite(session_.reglages.serveur));
-    VAPropos = &fenetre;
-    fenetre.exec();
-    VAPropos = nullptr;
-}
-
-void TArbitre::RechercheDirecteClick() {
-    if (!session_.GrapheCharge()) return;
-    TSept fenetre(*this);
-    GardePlace(&fenetre, session_.reglages.septPlusUn, plateforme::qt::TailleGardee::Aucune);
-    Sept = &fenetre;
-    fenetre.exec();
-    Sept = nullptr;
-    // The displayed move again, the focus back on the sheet.
-    coupVu_ = -1;
-    if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
-    if (session_.partie->coupCourant > 0 && feuilleScores_ != nullptr && feuilleScores_->isEnabled()) feuilleScores_->setFocus();
-}
-
 void TArbitre::BenjaminsClick() {
     if (!session_.GrapheCharge()) return;
     TBenj fenetre(*this);
     Benj = &fenetre;
     fenetre.exec();
     Benj = nullptr;
-}
-
-void TArbitre::TopTopZoneClick(bool avecReliquat) {
-    const Partie& p = *session_.partie;
-    if (p.finPartie || !p.coups[p.coupCourant].tire) {
-        dialogue_.Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
-        return;
-    }
-    auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect");
-    plateforme::qt::PoseFeuillesDifferees(banniere);
-    banniere->adjustSize();
-    banniere->move(quadrimier_->x() + (quadrimier_->width() - banniere->width()) / 2, quadrimier_->y() + 4);
-    banniere->raise();
-    banniere->show();
-    quadrimier_->zoneChoisie = [this, avecReliquat, banniere](const Zone& z) {
-        banniere->hide();
-        session_.ChercheTopsZone(z, avecReliquat);
-        Choix()->OuvreChoix(session_.partie->coupCourant);
-        session_.moteur->RestaureApresTopDesTops();
-        quadrimier_->RectSelect()->hide();
-        // The choice closed: the displayed move again, its list's line framed, not the zone's
-        // last top.
-        MontreCoupAffiche();
-        FocusFeuilleOuListe();
-    };
-    quadrimier_->DebutSelectionZone();
-}
-
-void TArbitre::TopTopEntiereClick(bool avecReliquat) {
-    const Partie& p = *session_.partie;
-    if (p.finPartie || !p.coups[p.coupCourant].tire) {
-        dialogue_.Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
-        return;
-    }
-    session_.ChercheTopsEntiere(avecReliquat);
-    Choix()->OuvreChoix(session_.partie->coupCourant);
-    session_.moteur->RestaureApresTopDesTops();
-    MontreCoupAffiche();
-    FocusFeuilleOuListe();
-}
-
-void TArbitre::ConsultClick() {
-    // The library reads its files by names relative to the program folder.
-    std::error_code e;
-    std::filesystem::current_path(session_.Dossier(), e);
-    ConsultLXD();
-    FocusFeuilleOuListe();
 }
 
 void TArbitre::ChronoSilentClick() {
@@ -1190,32 +1020,7 @@ void TArbitre::FocusFeuilleOuListe() {
     else feuilleScores_->setFocus();
 }
 
-QMenu* TArbitre::PopupGrille(int ligne, int colonne) {
-    if (session_.partie->typeListe >= 2) return nullptr;  // a list without definitions
-    const MotsDuPopup mots =
-        MotsDeLaCasePopup(session_.moteur->grille, *session_.partie, ligne, colonne, quadrimier_->CoupAffiche());
-    if (mots.horizontal.empty() && mots.vertical.empty()) return nullptr;
-    auto* menu = new QMenu(this);
-    menu->setObjectName("PopupGrille");
-    auto item = [&](const char* nom, const char* legende, const std::string& mot) {
-        QAction* a = menu->addAction(QString::fromUtf8(legende) + " " + plateforme::qt::DepuisCp1252(mot));
-        a->setObjectName(nom);
-        a->setVisible(!mot.empty());
-        connect(a, &QAction::triggered, this, [this, mot] { DefinitionsDuMot(mot); });
-    };
-    item("MHoriz", "Mot Horizontal :", mots.horizontal);
-    menu->addSeparator()->setObjectName("N13");
-    item("MVert", "Mot Vertical :", mots.vertical);
-    return menu;
-}
-
-void TArbitre::DefinitionsDuMot(const std::string& mot) {
-    Def()->OuvreDef();
-    DefinitionsArbitrage& d = Def()->Definitions();
-    d.EffaceDefinitions();
-    d.AfficheDefinitions(d.NumeroMot(mot.c_str(), false, true, true), false, false);
-    Def()->Remplit();
-}
+void TArbitre::DefinitionsDuMot(const std::string& mot) { recherches_->DefinitionsDuMot(mot); }
 
 void TArbitre::AfficheAideTableau() {
     const Partie& p = *session_.partie;
@@ -1226,173 +1031,7 @@ void TArbitre::AfficheAideTableau() {
     DemarreChrono();
 }
 
-void TArbitre::MEnregBMPClick() {
-    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString nom = QFileDialog::getSaveFileName(this, "Sauvegarde la grille au format BMP", dossier,
-                                                     "Fichier graphique (*.bmp)");
-    if (nom.isEmpty()) return;
-    EnregistreImageGrille(nom.endsWith(".bmp", Qt::CaseInsensitive) ? nom : nom + ".bmp");
-}
-
-bool TArbitre::EnregistreImageGrille(const QString& fichier) {
-    klignote_.stop();
-    quadrimier_->EffaceCadre();
-    quadrimier_->AfficheTuilesGrille();
-    quadrimier_->AfficheCoordonnees(-1, -1);
-    const bool ok = quadrimier_->grab().save(fichier, "BMP");
-    RedessineAuCoup(session_.partie->coupAffiche);
-    klignote_.start();
-    EncadreSelection();
-    if (ok)
-        plateforme::qt::AfficheMessage(this, QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + fichier);
-    else
-        plateforme::qt::BoiteMessage(this, QString::fromUtf8("L'image de la grille n'a pas pu être enregistrée dans le fichier : ") + fichier,
-                                     QString(), plateforme::qt::IconeMessage::Erreur);
-    return ok;
-}
-
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }
-
-// --- The file commands (the windows and the work are the file side's)
-
-bool TArbitre::FileOpenClick() {
-    const bool ouverte = ::FileOpenClick(this, session_.Fichiers());
-    RedessineAuCoup(session_.partie->coupAffiche);
-    AfficheTitre();
-    return ouverte;
-}
-
-int TArbitre::FileDeleteClick() {
-    session_.Fichiers().partieModifiee = false;
-    return ::FileDeleteClick(this, session_.Fichiers());
-}
-
-bool TArbitre::FileSaveTextClick() {
-    const SessionArbitrage& s = session_;
-    return fichiers::fenetres::FileSaveTextClick(this, session_.Fichiers(), *s.partie, s.moteur->resultats,
-                                                 windowTitle().toStdString());
-}
-
-bool TArbitre::EnregTopItemClick() {
-    const SessionArbitrage& s = session_;
-    const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
-    return fichiers::fenetres::EnregTopItemClick(this, session_.Fichiers(), s.moteur->resultats[size_t(n)],
-                                                 s.contexte.etoile);
-}
-
-// --- The players and the results (the windows are the players module's)
-
-ContexteJoueurs TArbitre::ContexteInscription() {
-    ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
-                      session_.CodeFede(), session_.Fichiers().identifiantPartie};
-    c.cheminImport = &session_.Fichiers().cheminImport;
-    RelieImpressions(c);
-    return c;
-}
-
-ContexteResultats TArbitre::ContexteDesResultats() {
-    fichiers::FichiersPartie& f = session_.Fichiers();
-    ContexteResultats c;
-    c.identifiantPartie = f.identifiantPartie;
-    c.codeClub = session_.params.CodeClubAffiche();
-    c.cheminImport = f.cheminImport;
-    c.separateurs.guillemet = session_.params.Guillemet() == '"' ? '"' : 0;
-    c.separateurs.separateur = session_.params.Separateur() == ';' ? ';' : ',';
-    c.feuilleImprimee = f.feuilleImprimee;
-    c.serveur = session_.reglages.serveur;
-    c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
-    c.cheminPartie = f.cheminPartie;
-    c.sansSon = session_.Silencieux();
-    c.placeListe = ListeSolutionsEcran().topLeft();
-    c.grandePolice = plateforme::qt::GrandesPolices(this);
-    c.confirmeFinSaisie = session_.confirmeFinSaisie;
-    c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
-    c.ouvreInscription = [this] {
-        InscClick();
-        return true;
-    };
-    RelieImpressions(c);
-    return c;
-}
-
-void TArbitre::InscClick() {
-    ContexteJoueurs ctx = ContexteInscription();
-    ::zozodurad::fenetres::InscClick(this, ctx, session_.Fichiers().memesTables);
-    AfficheTitre();
-    // The sheet takes the tables registered.
-    DimensionneFeuille();
-    session_.Fichiers().Enregistre();
-}
-
-bool TArbitre::FileUpdateClick() {
-    ContexteJoueurs ctx = ContexteInscription();
-    return ::zozodurad::fenetres::FileUpdateClick(this, ctx);
-}
-
-void TArbitre::ListeJoueursClick(int mode) {
-    ContexteJoueurs ctx = ContexteInscription();
-    TListeClub liste(this, ctx);
-    switch (mode) {
-        case TListeClub::Fichier: liste.FileFedeClick(); break;
-        case TListeClub::Ajoutes: liste.FileAjoutClick(); break;
-        default: liste.JoueurClubClick();
-    }
-}
-
-void TArbitre::CoordClubClick() {
-    ContexteJoueurs ctx = ContexteInscription();
-    // The settings' own code, empty when none was ever chosen (the window then starts on France).
-    ctx.codeFede = session_.reglages.codeFede;
-    TFicheClub fiche(this, ctx);
-    fiche.OuvreFicheClub();
-    // The federation chosen is the settings' own: kept at once, with the club block.
-    if (ctx.codeFede != session_.CodeFede() || session_.reglages.codeFede.empty()) {
-        session_.reglages.codeFede = ctx.codeFede;
-        session_.Fichiers().EcritFichierIni();
-    }
-    session_.Fichiers().EcritParametresPartie();
-}
-
-void TArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats()); }
-void TArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(this, *session_.partie, ContexteDesResultats()); }
-void TArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(this, *session_.partie, ContexteDesResultats()); }
-void TArbitre::FicheSuiviItemClick() {
-    ::zozodurad::fenetres::FicheSuiviItemClick(this, *session_.partie, ContexteDesResultats());
-}
-
-namespace {
-// The main window's part of a modification: the board at the move being cut back to, then
-// F4 or F5 again on it.
-class ModifArbitre : public fichiers::ServicesModif {
-public:
-    explicit ModifArbitre(TArbitre& a) : a_(a) {}
-    void AvantModif(int coup) override {
-        a_.RedessineAuCoup(coup);
-        a_.HoteDuTableau().AvantModif(coup);
-    }
-    void ApresModif(fichiers::ModeModif mode) override {
-        a_.RedessineAuCoup(a_.Session().partie->coupAffiche);
-        if (mode == fichiers::ModeModif::Tirage)
-            a_.TirLettreClick();
-        else
-            a_.ChoixMotClick();
-        a_.HoteDuTableau().ApresModif();
-    }
-    void ModifAnnulee() override {
-        a_.RedessineAuCoup(a_.Session().partie->coupAffiche);
-        a_.HoteDuTableau().ApresModif();
-    }
-
-private:
-    TArbitre& a_;
-};
-}  // namespace
-
-void TArbitre::ModifCoupClick(fichiers::ModeModif mode) {
-    ModifArbitre services(*this);
-    ::ModifieCoupPrecedent(this, mode, *session_.partie, session_.moteur->resultats,
-                           session_.Fichiers(), dialogue_, services, session_.contexte.etoile);
-}
 
 void TArbitre::KlignoteTimer() { quadrimier_->ClignoteSelection(); }
 
@@ -1480,5 +1119,15 @@ void TArbitre::closeEvent(QCloseEvent* e) {
     fermetureAcceptee_ = true;
     e->accept();
 }
+
+// --- The display board and the options
+
+void TArbitre::MiroirChrono() {
+    if (hoteTableau_ == nullptr || krono_ == nullptr) return;
+    const Chronometre& c = krono_->chrono;
+    hoteTableau_->Chrono(c.Compteur(), c.reglages.sonnerie1, c.reglages.sonnerie2);
+}
+
+void TArbitre::MOptionsClick() { options_->MOptionsClick(); }
 
 }  // namespace zozodurad::fenetres

@@ -3,7 +3,9 @@
 // left, the solution list, the decision bar and the score sheet's place on the right and below,
 // the menus, the toolbar and the status lines; the move commands F4, F5, F6, the chronometer
 // F11, the two timers, and the close with its question and its ordered writes. It owns the
-// secondary windows and wires them to the session.
+// secondary windows and the parts that hold the other commands (printing, players and results,
+// files, options, searches, the sheet's commands, the rules' services), and wires them to the
+// session; they see it through VueArbitre.
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +18,7 @@
 #include "arbitrage/mainwindow/arbitrage.h"
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/players/fenetres/commun.h"
 #include "arbitrage/players/fenetres/fenetres_resultats.h"
 #include "arbitrage/setup/modification.h"
@@ -30,132 +33,73 @@ class QMenu;
 
 namespace zozodurad::fenetres {
 
-class Quadrimier;
-class RegletteTirage;
-class TSac;
-class TChoix;
-class TKrono;
-class TParty;
-class TReliqA;
-class TProl;
-class TDef;
+// (the secondary windows are declared with the view)
 class TAttente;
 class ListeArbitre;
 class BarresEtat;
-class HoteTableau;
-struct OptionsArbitre;
+class FichiersArbitre;
+class ImpressionArbitre;
+class JoueursArbitre;
+class AideArbitre;
+class FeuilleArbitre;
+class OptionsPartieArbitre;
+class RecherchesArbitre;
+class ServicesFeuilleArbitre;
 }  // namespace zozodurad::fenetres
 namespace zozodurad {
-class Feuille;
 class PanneauDecisions;
-class GrilleCumul;
-class PanelInfo;
-class ZoneCumuls;
 }  // namespace zozodurad
 namespace zozodurad::fenetres {
 
-// The message boxes of the logic, shown over a window.
-class DialogueArbitre : public ServicesDialogue {
-public:
-    explicit DialogueArbitre(QWidget* parent) : parent_(parent) {}
-    bool Question(std::string_view titre, std::string_view texte) override;
-    void Message(std::string_view titre, std::string_view texte, Icone icone) override;
-
-private:
-    QWidget* parent_;
-};
-
-// The main window is the services of the sheet's rules: messages, questions, value dialogs,
-// the claim searches, the next command and the save.
-class TArbitre : public QMainWindow, public ServicesArbitrage {
+class TArbitre : public QMainWindow, public VueArbitre {
 public:
     explicit TArbitre(SessionArbitrage& session);
     ~TArbitre() override;
 
-    SessionArbitrage& Session() { return session_; }
-    DialogueArbitre& Dialogue() { return dialogue_; }
-    const ImagesTuiles& Images() const { return images_; }
+    QMainWindow& Fenetre() override { return *this; }
+    SessionArbitrage& Session() override { return session_; }
+    DialogueArbitre& Dialogue() override { return dialogue_; }
+    const ImagesTuiles& Images() const override { return images_; }
 
     // --- Commands
     void TirLettreClick();      // F4
     void ChoixMotClick();       // F5
-    void ReliquatF61Click();    // F6
-    void MChronoItemClick();    // F11
+    void ReliquatF61Click() override;    // F6
+    void MChronoItemClick() override;    // F11
     // The chronometer shown and started from 0, whether it was running or not.
     void DemarreChrono();
-    // The claim searches of the sheet's current table: selective (F2) or complete (F12).
-    bool RechercheClick(bool complete);
-    void ChronoItemClick();     // "Configurer le Chronomètre"
+    void ChronoItemClick() override;     // "Configurer le Chronomètre"
     void VoirPartieItemClick(); // F9
-    void AideExecute();
-    void AboutClick();
-    void RechercheDirecteClick();
-    void BenjaminsClick();
+    // The searches: claims, direct search, tops of tops, dictionary, definitions.
+    RecherchesArbitre& Recherches() { return *recherches_; }
+    void BenjaminsClick() override;
     void QuitteClick();         // Ctrl+Q
-    void TopTopZoneClick(bool avecReliquat);  // top of tops on a portion of the board
-    void TopTopEntiereClick(bool avecReliquat);  // TopTopEAClick, TopTopESClick: the whole board
-    void ConsultClick();        // F8, "LXD F8": the dictionary window of the word tools
     void ChronoSilentClick();   // "Ordinateur silencieux (hors Chrono)"
     // Once a move has been played the keyboard goes to the solution list while the list has it
     // (Tab) or the sheet is disabled, else to the sheet.
-    void FocusFeuilleOuListe();
-    // The board's pop-up menu PopupGrille for a square; null when it has no item.
-    QMenu* PopupGrille(int ligne, int colonne);
-    void DefinitionsDuMot(const std::string& mot);  // MHorizClick, MVertClick
+    void FocusFeuilleOuListe() override;
+    void DefinitionsDuMot(const std::string& mot) override;  // MHorizClick, MVertClick
     // The announcement help of a kept rack; its close starts the chronometer.
-    void AfficheAideTableau();
-    void MEnregBMPClick();
-    // The board with every tile, saved as a picture; false when the file cannot be written.
-    bool EnregistreImageGrille(const QString& fichier);
+    void AfficheAideTableau() override;
     void AutoSaveTimer();
     void KlignoteTimer();
-    // The file menu: the saved-games browsers, the text exports, a move played before redone.
-    bool FileOpenClick();
-    int FileDeleteClick();
-    bool FileSaveTextClick();
-    bool EnregTopItemClick();
-    void ModifCoupClick(fichiers::ModeModif mode);  // ModifTirageClick, ModifMotClick
-    // The players and the results: registration, the federation file, the ranking, the results
+    // The file menu's commands, the board's picture, the modification of an earlier move.
+    FichiersArbitre& Fichiers() { return *fichiers_; }
+    bool FileSaveTextClick() override;  // the game overview's button
+    // The players and the results: registration, the federation file, the rankings, the results
     // exported or sent, the players' follow-up sheet.
-    void InscClick();
-    bool FileUpdateClick();
-    void ClassActClick();
-    void ExportClick();
-    void MInterItemClick();
-    void FicheSuiviItemClick();
-    void ListeJoueursClick(int mode);  // JoueurClubClick, FileFedeClick, FileAjoutClick (TListeClub::Mode)
-    void CoordClubClick();
-    ContexteJoueurs ContexteInscription();
-    ContexteResultats ContexteDesResultats();
-    // Printing (arbitre_impression.cpp): the print menu and items, over the printing module's
-    // commands; the print buttons of the players' and results' windows are wired through their
-    // contexts.
-    void ConstruitMenusImpression();
-    void MenuImprimerClick();  // the items' state and the disputes' caption, when a menu opens
-    void PrintSetupClick();
-    void PrintPartieClick();
-    void PrintCoupClick();
-    void PrintArbClick();
-    void PrintLitigeClick();
-    void PrintInscItemClick();
-    void PrintClassClick();
-    void ClassementCumulClick();
-    void MEnregFeuilleClick();  // the sheet's text form
-    // The tables in general-ranking order, best first (the next game of a series is seated so).
-    std::vector<int> OrdreClassementGeneral();
-    void RelieImpressions(ContexteJoueurs& c);
-    void RelieImpressions(ContexteResultats& c);
+    JoueursArbitre& Joueurs() { return *joueurs_; }
+    // Printing: the print menu and items, the print buttons of the other windows.
+    ImpressionArbitre& Impression() { return *impression_; }
+    void PrintPartieClick() override;  // the game overview's print button
 
     // --- Views
     void Dispose();                         // the layout, at every resize
-    // A named menu command (`avant`: the item it goes before, none for the end of `m`).
-    QAction* AjouteAction(QMenu* m, const char* nom, const char* texte, QKeySequence touche = {},
-                          QAction* avant = nullptr);
-    void RedessineAuCoup(int n);            // board, ruler at move n
+    void RedessineAuCoup(int n) override;            // board, ruler at move n
     void RemplitListeSolutions(int n);      // ArbList
     void ArbListEntree();                   // ArbListKeyPress: Enter
-    void EncadreSelection();                // frames ArbList's selected line (origin 3)
-    bool Encadre(const Solution& s, int origine, bool drapeau);
+    void EncadreSelection() override;                // frames ArbList's selected line (origin 3)
+    bool Encadre(const Solution& s, int origine, bool drapeau) override;
     void AfficheTitre();
     void AfficheTopsCoup(int n);
     void MajMenus();  // game-type menus and the items that follow the game
@@ -165,70 +109,45 @@ public:
     // The working controls hidden and shown again (before the set-up of a new game).
     void MasqueEcranArbitrage();
     void MontreEcranArbitrage();
-    void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete);
+    void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) override;
     void Statut(const QString& texte);
     void ApresCoup(int coup, bool fin);
     // Whatever road set a new game up: nothing of the previous game stays in sight (no frame
     // blinking, no rack on the ruler or the display board, no status text, no list).
     void ApresNouvellePartie();
 
-    Quadrimier* Plateau() const { return quadrimier_; }
-    zozodurad::Feuille* FeuilleScores() const { return feuilleScores_; }
+    Quadrimier* Plateau() const override { return quadrimier_; }
+    zozodurad::Feuille* FeuilleScores() const override { return feuilleScores_; }
     zozodurad::PanneauDecisions* Decisions() const { return decisions_; }
     // The sheet's rows and columns after the registration or a new game, then its selection.
     void DimensionneFeuille();
     // The sheet follows a change made outside it.
     void RafraichitFeuille();
-    // The sheet's own menu commands (tables, cumulative grid, switches, values, Ctrl+N) and
-    // their captions, checks and enabled states.
-    void ConstruitMenusFeuille();
-    void MajMenusFeuille();
-    void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
-    // The cumulative grid with its panel, built at the first command that opens it.
-    zozodurad::GrilleCumul& GrilleCumulFaite();
-    void NegatifClick();        // Ctrl+N
-    void ZoomClick();           // Ctrl+Z: the sheet over the whole window, and back
-    bool SheetZoomee() const { return zoom_; }
-    // After a claim search closed by Escape or its button: the list's line framed again.
-    void FermeRechercheFeuille();
+    // The sheet's own menu commands (tables, cumulative grid, switches, values, Ctrl+N, Ctrl+Z)
+    // and their captions, checks and enabled states.
+    FeuilleArbitre& CommandesFeuille() { return *feuilleArbitre_; }
 
-    // --- ServicesArbitrage
-    void Son(std::string_view fichier) override;
-    void Message(std::string_view texte) override;
-    bool Question(std::string_view titre, std::string_view texte) override;
-    bool QuestionOkAnnuler(std::string_view titre, std::string_view texte) override;
-    int DemandeValeur(int genre, int valeur) override;
-    std::string DemandeDeuxTables() override;
-    std::string DemandeTable(int mode) override;
-    bool RechercheOuverte() const override;
-    int ScoreSelectionRecherche() const override;
-    bool FermeRecherche() override;
-    void CommandeSuivante(bool tirage) override;
-    void SauvePartie() override;
-    void EcritReglages() override;
-    void InscritNouveauJoueur(int table) override;
-    int ScoreSelectionListe(int coup) const override;
-    // The sheet's selection moved: the board, the list and the captions follow its move
-    // (SelectionneCoup), the position labels its cell.
-    void SelectionDeplacee(int table, int coup) override;
-    void MoyenneModifiee(int coup, int moyenne) override;
+    // The services of the sheet's rules.
+    ServicesFeuilleArbitre& Services() { return *services_; }
     // The labels StaticNumCoup and StaticNumTable over the sheet's current cell.
     void AfficheReperes(int table, int coup);
     // The two labels again where the sheet now stands (it moved, changed size, scrolled or hid).
     void ReplaceReperes();
     // The screen back on the displayed move after a window showed another one.
     void MontreCoupAffiche();
-    RegletteTirage* Reglette() const { return reglette_; }
+    RegletteTirage* Reglette() const override { return reglette_; }
     // The draw, move-choice, game, extension and definitions windows and the chronometer are
     // built when first needed, or just after the main window's first frame (the chronometer
     // first, then ConstruitFenetresDifferees); a chronometer built shows as its settings say.
-    TSac* Sac();
-    TChoix* Choix();
-    TKrono* Krono();
-    TParty* Party();
-    TReliqA* ReliqA() const { return reliqA_.get(); }
-    TProl* Prol();
-    TDef* Def();
+    TSac* Sac() override;
+    TChoix* Choix() override;
+    TKrono* Krono() override;
+    TParty* Party() override;
+    TReliqA* ReliqA() const override { return reliqA_.get(); }
+    TProl* Prol() override;
+    TDef* Def() override;
+    DefinitionsArbitrage& Definitions(bool pretes) override;
+    std::array<QWidget*, 3> FenetresLaterales() override;
     // Builds those of them not built yet.
     void ConstruitFenetresDifferees();
     // Runs `travail` once the first frame is painted (after the secondary windows are built),
@@ -243,9 +162,9 @@ public:
     // splash, which names that step, goes then).
     std::function<void()> finChargementListe;
     TAttente* Attente() const { return attente_.get(); }
-    QTimer& Klignote() { return klignote_; }
+    QTimer& Klignote() override { return klignote_; }
     // The solution list's rectangle on the screen (detached windows go over it).
-    QRect ListeSolutionsEcran() const;
+    QRect ListeSolutionsEcran() const override;
     QTimer& AutoSave() { return autoSave_; }
     bool FermetureEnCours() const { return fermetureEnCours_; }
     bool demarrageEnCours = true;
@@ -256,16 +175,11 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override;
 
     // --- The display board and the set-up and option dialogs
-    HoteTableau& HoteDuTableau() const { return *hoteTableau_; }
-    void MiroirChrono();  // the chronometer on a shown display board
-    void NewPartieClick();        // Ctrl+D
-    void ChangeStyleItemClick();
-    void MOptionsClick();
-    void MEnvironItemClick();
-    // The print title asked before a printout while the print set-up wants a typed title;
-    // true when the printout uses TitreImpression() rather than its automatic title.
-    bool DemandeTitreImpression();
-    const std::string& TitreImpression() const;
+    HoteTableau& HoteDuTableau() const override { return *hoteTableau_; }
+    void MiroirChrono() override;  // the chronometer on a shown display board
+    // The new game, its style, the option and environment dialogs, the print title.
+    OptionsPartieArbitre& Options() { return *options_; }
+    void MOptionsClick() override;  // the display board's menu
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -273,6 +187,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The sheet's selection moved: the board, the list and the captions follow its move
+    // (SelectionneCoup), the position labels its cell.
+    void SelectionDeplacee(int table, int coup);
+    void MoyenneModifiee(int coup);
     void CreeMenus();
     void IndiceListeChoix();  // the move-choice list's hint, after the kind of list in service
     void PlaceKrono();        // the chronometer at its place, shown as its settings say
@@ -295,9 +213,6 @@ private:
     QFrame* feuille_;
     zozodurad::Feuille* feuilleScores_ = nullptr;
     zozodurad::PanneauDecisions* decisions_ = nullptr;
-    zozodurad::GrilleCumul* grilleCumul_ = nullptr;
-    zozodurad::PanelInfo* panelInfo_ = nullptr;
-    std::unique_ptr<zozodurad::ZoneCumuls> zoneCumuls_;
     QLabel* titreTotAv_;
     QLabel* labGratuit_;
     QPushButton *sbaTop_, *sbaSTop_, *sbaCtrlT_, *sbaCtrlS_, *sbaMoy_, *sbaAvert_, *sbaSolo_, *sbaPenal_;
@@ -310,7 +225,6 @@ private:
     std::vector<std::function<void()>> apresPremiereImage_;  // waits for that frame
     QObject* gardeListe_ = nullptr;  // holds the input events while the list waits
     bool tuilesTirage_ = false;   // the draw window's tile set is kept drawn (once that window is built)
-    bool zoom_ = false;  // the sheet and its decision bar over the whole window
     int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)
     QLabel* numCoup_ = nullptr;
     QLabel* numTable_ = nullptr;
@@ -325,12 +239,15 @@ private:
     std::unique_ptr<TDef> def_;
     std::unique_ptr<TAttente> attente_;
     BarresEtat* barres_ = nullptr;
-    void CreeMenusTableau();
-    void CreeMenusOptions();
-    void RedessineAspect();
-    void AppliqueTypeChoisi(bool changementStyle);
-    std::unique_ptr<OptionsArbitre> options_;
+    std::unique_ptr<OptionsPartieArbitre> options_;
     std::unique_ptr<HoteTableau> hoteTableau_;
+    std::unique_ptr<ServicesFeuilleArbitre> services_;
+    std::unique_ptr<AideArbitre> aide_;
+    std::unique_ptr<FeuilleArbitre> feuilleArbitre_;
+    std::unique_ptr<RecherchesArbitre> recherches_;
+    std::unique_ptr<FichiersArbitre> fichiers_;
+    std::unique_ptr<ImpressionArbitre> impression_;
+    std::unique_ptr<JoueursArbitre> joueurs_;
 };
 
 // The main window while it exists.

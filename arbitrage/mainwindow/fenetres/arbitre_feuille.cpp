@@ -1,9 +1,5 @@
-// The score sheet's own commands on the main window's menus: the operations on whole tables and
-// moves ("Tableur"), the abandon and return of a player and the cumulative grid ("Joueurs"), the
-// switches and values of the arbitration ("Options"), and the negative display (Ctrl+N). Each
-// command runs the sheet's function of commandes_feuille.h; each menu rebuilds its captions,
-// checks and enabled states when it opens. Also the services that the sheet's rules ask of this
-// window: the score selected in the solution list, the registration of a newcomer.
+#include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -11,16 +7,19 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QFrame>
+#include <QMainWindow>
 #include <QMenuBar>
 
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_services.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/players/fenetres/tsaisit.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {
@@ -35,24 +34,27 @@ QString Legende(const char* texte) { return QString::fromUtf8(texte); }
 
 }  // namespace
 
-void TArbitre::ConstruitMenusFeuille() {
+FeuilleArbitre::FeuilleArbitre(VueFeuille vue)
+    : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
+
+FeuilleArbitre::~FeuilleArbitre() = default;
+
+void FeuilleArbitre::ConstruitMenus() {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto f, QKeySequence touche = {}) {
-        QAction* a = AjouteAction(m, nom, texte, touche);
-        connect(a, &QAction::triggered, this, f);
-        return a;
+        return AjouteCommande(fenetre_, this, m, nom, texte, touche, f);
     };
     // After a command: the sheet, the decision captions and the menus follow the record.
     auto suite = [this] {
-        RafraichitFeuille();
-        AfficheTopsCoup(session_.partie->coupAffiche);
-        MajMenusFeuille();
+        vue_.rafraichitFeuille();
+        vue_.afficheTopsCoup(session_.partie->coupAffiche);
+        MajMenus();
     };
     // A command of the sheet's rules, then its follow-up.
     using Commande = void (*)(Arbitrage&, zozodurad::Feuille&);
     auto commande = [&](QMenu* m, const char* nom, const char* texte, Commande c, bool titre = false) {
         return action(m, nom, texte, [this, c, titre, suite] {
-            c(*session_.arbitrage, *feuilleScores_);
-            if (titre) AfficheTitre();
+            c(*session_.arbitrage, *vue_.arbitre.FeuilleScores());
+            if (titre) vue_.afficheTitre();
             suite();
         });
     };
@@ -67,7 +69,7 @@ void TArbitre::ConstruitMenusFeuille() {
     };
 
     // "Joueurs": the players who leave or come back, the cumulative grid, the reset of a table.
-    QMenu* joueur = menuBar()->findChild<QMenu*>("MenuJoueur");
+    QMenu* joueur = fenetre_.menuBar()->findChild<QMenu*>("MenuJoueur");
     joueur->addSeparator();
     commande(joueur, "AbandonneItem", "Abandon d'un joueur", AbandonneClick, true);
     commande(joueur, "RetourItem", "Retour d'un joueur", RetourClick, true);
@@ -79,12 +81,12 @@ void TArbitre::ConstruitMenusFeuille() {
 
     // "Tableur": the sheet as a whole.
     // Its key is B: T is the decision bar's "&Top=".
-    QMenu* tableur = new QMenu("Ta&bleur", menuBar());
+    QMenu* tableur = new QMenu("Ta&bleur", fenetre_.menuBar());
     tableur->setObjectName("MenuTableur");
-    menuBar()->insertMenu(menuBar()->findChild<QMenu*>("MenuOptions")->menuAction(), tableur);
-    action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(this); });
+    fenetre_.menuBar()->insertMenu(fenetre_.menuBar()->findChild<QMenu*>("MenuOptions")->menuAction(), tableur);
+    action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(&fenetre_); });
     action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
-        PermuteClick(*session_.arbitrage, *feuilleScores_, DemandeDeuxTables());
+        PermuteClick(*session_.arbitrage, *vue_.arbitre.FeuilleScores(), vue_.services.DemandeDeuxTables());
         suite();
     });
     commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
@@ -94,13 +96,13 @@ void TArbitre::ConstruitMenusFeuille() {
     QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
         session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
         session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
-        EcritReglages();
-        MajMenusFeuille();
+        vue_.services.EcritReglages();
+        MajMenus();
     });
     autoF5->setCheckable(true);
 
     // "Options": how the points are entered, the warnings and the solos.
-    QMenu* options = menuBar()->findChild<QMenu*>("MenuOptions");
+    QMenu* options = fenetre_.menuBar()->findChild<QMenu*>("MenuOptions");
     options->addSeparator();
     QMenu* param = options->addMenu("&Saisie des points");
     param->setObjectName("MenuParam");
@@ -118,29 +120,29 @@ void TArbitre::ConstruitMenusFeuille() {
     commande(solos, "NbSoloItem", "Solo à partir de : 16 joueurs", NbSoloItemClick);
 
     for (QMenu* m : {joueur, tableur, options, param, regles, solos})
-        connect(m, &QMenu::aboutToShow, this, [this] { MajMenusFeuille(); });
+        connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
     // A solution double-clicked in the list gives its score to the sheet's current table; the
     // keys then go back to the sheet (unless the list keeps them), as after a single click: the
     // next table's points are typed at once.
-    connect(arbList_, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(&vue_.listeSolutions, &QListWidget::itemDoubleClicked, this, [this] {
         if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
         session_.arbitrage->DoubleClicSolution();
-        RafraichitFeuille();
-        FocusFeuilleOuListe();
+        vue_.rafraichitFeuille();
+        vue_.arbitre.FocusFeuilleOuListe();
     });
     // Ctrl+N typed while the sheet has the focus is the menu's command.
-    feuilleScores_->negatifClick = [this] { NegatifClick(); };
-    feuilleScores_->zoomClick = [this] { ZoomClick(); };
-    feuilleScores_->FixeNegatif(session_.params.FeuilleNegative() != 0);
-    MajMenusFeuille();
+    vue_.arbitre.FeuilleScores()->negatifClick = [this] { NegatifClick(); };
+    vue_.arbitre.FeuilleScores()->zoomClick = [this] { ZoomClick(); };
+    vue_.arbitre.FeuilleScores()->FixeNegatif(session_.params.FeuilleNegative() != 0);
+    MajMenus();
 }
 
-void TArbitre::MajMenusFeuille() {
-    if (session_.arbitrage == nullptr || feuilleScores_ == nullptr) return;
+void FeuilleArbitre::MajMenus() {
+    if (session_.arbitrage == nullptr || vue_.arbitre.FeuilleScores() == nullptr) return;
     const Partie& p = *session_.partie;
     const parametres::ParametresPartie& r = session_.params;
     Arbitrage& a = *session_.arbitrage;
-    auto act = [this](const char* nom) { return findChild<QAction*>(nom); };
+    auto act = [this](const char* nom) { return fenetre_.findChild<QAction*>(nom); };
     const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
     const int d = std::clamp<int>(p.coupAffiche, 0, kNbCoups - 1);
     bool retirees = false, points = false;
@@ -148,7 +150,7 @@ void TArbitre::MajMenusFeuille() {
         retirees = retirees || p.tables[t].decisions[0] >= kCoucheHorsJeu;
         points = points || p.tables[t].points[d] >= 0;
     }
-    const bool feuille = feuilleScores_->isEnabled();
+    const bool feuille = vue_.arbitre.FeuilleScores()->isEnabled();
     act("AbandonneItem")->setEnabled(a.PremiereTableEnJeu() != a.DerniereTableEnJeu());
     act("RetourItem")->setEnabled(retirees);
     act("SaisieExItem")->setVisible(p.regles.type == TypePartie::Homologue);
@@ -161,8 +163,8 @@ void TArbitre::MajMenusFeuille() {
     act("PurgeCoupItem")->setText(Legende("R.A.&Z. du COUP n° %1").arg(d + 1));
     act("PurgeCoupItem")->setEnabled(points);
     // The display settings hold the negative display (a game loaded may bring other settings).
-    if (feuilleScores_->Negatif() != (r.FeuilleNegative() != 0)) feuilleScores_->FixeNegatif(r.FeuilleNegative() != 0);
-    act("NegatifItem")->setText(Legende(feuilleScores_->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
+    if (vue_.arbitre.FeuilleScores()->Negatif() != (r.FeuilleNegative() != 0)) vue_.arbitre.FeuilleScores()->FixeNegatif(r.FeuilleNegative() != 0);
+    act("NegatifItem")->setText(Legende(vue_.arbitre.FeuilleScores()->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
     act("MAutoF5")->setChecked(session_.reglages.f5Automatique);
     act("SaisieObligItem")->setChecked(r.SaisieObligatoire() != 0);
     act("ConfirmeItem")->setChecked(r.ConfirmationModification() != 0);
@@ -174,11 +176,11 @@ void TArbitre::MajMenusFeuille() {
     act("NbSoloItem")->setText(Legende("S&olo à partir de : %1 joueurs").arg(r.SoloMinTables()));
 }
 
-zozodurad::GrilleCumul& TArbitre::GrilleCumulFaite() {
+zozodurad::GrilleCumul& FeuilleArbitre::GrilleCumulFaite() {
     if (grilleCumul_ != nullptr) return *grilleCumul_;
-    auto* lignes = static_cast<QBoxLayout*>(feuille_->layout());
-    grilleCumul_ = new zozodurad::GrilleCumul(*session_.arbitrage, feuille_);
-    panelInfo_ = new zozodurad::PanelInfo(feuille_);
+    auto* lignes = static_cast<QBoxLayout*>(vue_.place.layout());
+    grilleCumul_ = new zozodurad::GrilleCumul(*session_.arbitrage, &vue_.place);
+    panelInfo_ = new zozodurad::PanelInfo(&vue_.place);
     grilleCumul_->hide();
     panelInfo_->hide();
     // The grid is one row high and stands over the tables' columns, right of the identity ones,
@@ -187,102 +189,71 @@ zozodurad::GrilleCumul& TArbitre::GrilleCumulFaite() {
     decalage->setObjectName("PlaceGrilleCumul");
     decalage->setContentsMargins(0, 0, 0, 0);
     decalage->addWidget(grilleCumul_, 1);
-    lignes->insertLayout(lignes->indexOf(decisions_), decalage);
-    lignes->insertWidget(lignes->indexOf(decisions_) + 1, panelInfo_);
+    lignes->insertLayout(lignes->indexOf(&vue_.decisions), decalage);
+    lignes->insertWidget(lignes->indexOf(&vue_.decisions) + 1, panelInfo_);
     grilleCumul_->setFixedHeight(grilleCumul_->verticalHeader()->defaultSectionSize() + 2 * grilleCumul_->frameWidth());
-    zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, *decisions_, *feuilleScores_);
+    zoneCumuls_ = std::make_unique<zozodurad::ZoneCumuls>(*grilleCumul_, *panelInfo_, vue_.decisions, *vue_.arbitre.FeuilleScores());
     // The grid closed by Escape or its "Fermer" button gives the menus back too.
     connect(grilleCumul_, &zozodurad::GrilleCumul::Fermee, this, [this](int) {
-        panneauSpeedArb_->show();
-        DebloqueMenus();
-        MajMenusFeuille();
-        FocusFeuilleOuListe();
+        vue_.barreDecisions.show();
+        vue_.bloqueMenus(false);
+        MajMenus();
+        vue_.arbitre.FocusFeuilleOuListe();
     });
     for (QWidget* w : {static_cast<QWidget*>(grilleCumul_), static_cast<QWidget*>(panelInfo_)}) {
-        w->installEventFilter(this);
-        for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->installEventFilter(this);
+        w->installEventFilter(&fenetre_);
+        for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->installEventFilter(&fenetre_);
     }
     return *grilleCumul_;
 }
 
-void TArbitre::CumulClick(int mode) {
+void FeuilleArbitre::CumulClick(int mode) {
     GrilleCumulFaite();
     if (zoneCumuls_ == nullptr) return;
-    if (auto* banniere = centre_->findChild<QLabel*>("StaticTextSelect")) banniere->hide();
+    if (auto* banniere = fenetre_.findChild<QLabel*>("StaticTextSelect")) banniere->hide();
     zoneCumuls_->CumulClick(mode);
     if (grilleCumul_->isVisible()) {
         // Each column over its table's group of the sheet, the same tables folded away.
-        const int premiere = feuilleScores_->PremiereTable();
+        const int premiere = vue_.arbitre.FeuilleScores()->PremiereTable();
         for (int t = 0; t < grilleCumul_->columnCount(); ++t) grilleCumul_->setColumnHidden(t, t < premiere);
-        const int gauche = feuilleScores_->mapTo(feuille_, QPoint(feuilleScores_->columnViewportPosition(3 + 3 * premiere), 0)).x() +
-                           feuilleScores_->viewport()->x();
-        if (auto* place = feuille_->findChild<QHBoxLayout*>("PlaceGrilleCumul")) {
+        const int gauche = vue_.arbitre.FeuilleScores()->mapTo(&vue_.place, QPoint(vue_.arbitre.FeuilleScores()->columnViewportPosition(3 + 3 * premiere), 0)).x() +
+                           vue_.arbitre.FeuilleScores()->viewport()->x();
+        if (auto* place = vue_.place.findChild<QHBoxLayout*>("PlaceGrilleCumul")) {
             place->setContentsMargins(std::max(0, gauche), 0, 0, 0);
-            feuille_->layout()->activate();
+            vue_.place.layout()->activate();
         }
         // The information panel stands in place of the decision bar.
-        panneauSpeedArb_->hide();
+        vue_.barreDecisions.hide();
         // While the grid is open only its keys act: the menus and the toolbar wait.
-        BloqueMenus();
-        if (auto* litiges = findChild<QAction*>("PrintLitigeItem")) litiges->setEnabled(false);
+        vue_.bloqueMenus(true);
+        if (auto* litiges = fenetre_.findChild<QAction*>("PrintLitigeItem")) litiges->setEnabled(false);
     }
 }
 
-void TArbitre::ZoomClick() {
-    if (feuilleScores_ == nullptr || !feuilleScores_->isEnabled()) return;
+void FeuilleArbitre::ZoomClick() {
+    if (vue_.arbitre.FeuilleScores() == nullptr || !vue_.arbitre.FeuilleScores()->isEnabled()) return;
     zoom_ = !zoom_;
     if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = false;
-    if (auto* item = findChild<QAction*>("ZoomItem")) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
+    if (auto* item = fenetre_.findChild<QAction*>("ZoomItem")) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
     // Zoomed, the solution list gives way to the sheet; back, it comes again.
-    arbList_->setVisible(!zoom_);
-    Dispose();
+    vue_.listeSolutions.setVisible(!zoom_);
+    vue_.dispose();
     // The current move stays in view, at the bottom of the rows shown.
-    const QModelIndex courant = feuilleScores_->currentIndex();
-    if (courant.isValid()) feuilleScores_->scrollTo(courant, QAbstractItemView::PositionAtBottom);
-    feuilleScores_->setFocus();
+    const QModelIndex courant = vue_.arbitre.FeuilleScores()->currentIndex();
+    if (courant.isValid()) vue_.arbitre.FeuilleScores()->scrollTo(courant, QAbstractItemView::PositionAtBottom);
+    vue_.arbitre.FeuilleScores()->setFocus();
 }
 
-void TArbitre::NegatifClick() {
-    if (feuilleScores_ == nullptr || !feuilleScores_->isEnabled()) return;
-    const bool negatif = !feuilleScores_->Negatif();
+void FeuilleArbitre::NegatifClick() {
+    if (vue_.arbitre.FeuilleScores() == nullptr || !vue_.arbitre.FeuilleScores()->isEnabled()) return;
+    const bool negatif = !vue_.arbitre.FeuilleScores()->Negatif();
     session_.params.FixeFeuilleNegative(negatif ? 1 : 0);
-    feuilleScores_->FixeNegatif(negatif);
+    vue_.arbitre.FeuilleScores()->FixeNegatif(negatif);
     // Hidden and shown again: every cell is painted anew.
-    feuilleScores_->hide();
-    feuilleScores_->show();
-    MajMenusFeuille();
-    FocusFeuilleOuListe();
-}
-
-void TArbitre::FermeRechercheFeuille() {
-    EncadreSelection();
-    FocusFeuilleOuListe();
-}
-
-int TArbitre::ScoreSelectionListe(int coup) const {
-    if (coup < 0 || coup >= kNbCoups || session_.NbPlacements(coup) <= 0) return -1;
-    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(coup), session_.NbPlacements(coup),
-                                               session_.partie->coups[coup].indexChoisi);
-    // The list must be showing that move's lines.
-    const int ligne = arbList_->currentRow();
-    if (arbList_->count() != int(l.lignes.size()) || ligne < 0 || ligne >= int(l.indexSolution.size())) return -1;
-    const int i = l.indexSolution[size_t(ligne)];
-    if (i < 0) return -1;
-    return session_.SolutionsDuCoup(coup)[i].score;
-}
-
-void TArbitre::InscritNouveauJoueur(int table) {
-    ContexteJoueurs ctx = ContexteInscription();
-    TSaisiT form(this, ctx);
-    form.Prepare(true);
-    // The name entry on the empty table's row.
-    SaisieTables& s = form.Session();
-    s.Debut();
-    for (int i = 0; i < kNbTables && s.SlotDeLigne(s.LigneCourante()) < table; ++i) s.LigneSuivante();
-    form.AffichePage();
-    form.TNomClick(s.LigneCourante());
-    form.exec();
-    if (ctx.fichiers.AjoutsEnAttente()) ctx.fichiers.ChargeFichierJoueurs();
+    vue_.arbitre.FeuilleScores()->hide();
+    vue_.arbitre.FeuilleScores()->show();
+    MajMenus();
+    vue_.arbitre.FocusFeuilleOuListe();
 }
 
 }  // namespace zozodurad::fenetres

@@ -1,12 +1,12 @@
-// The main window's printing: the print menu and the print items of the game and tournament
-// menus, and the print buttons of the game overview, the ranking window, the registration forms
-// and the players list. Each one builds the printing module's context from the session and runs
-// its command; the print state (set-up choices, metrics) lives as long as the program.
+// The print state (set-up choices, metrics) lives as long as the program.
+#include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -15,9 +15,11 @@
 #include <cctype>
 #include <cstring>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
+#include "arbitrage/model/definitions_arbitrage.h"
 #include "arbitrage/players/classement_actuel.h"
 #include "arbitrage/players/club.h"
 #include "arbitrage/players/fenetres/classemt.h"
@@ -40,7 +42,7 @@ impression::EtatImpression& EtatDuProgramme() {
     return etat;
 }
 
-QAction* Action(TArbitre& f, const char* nom) { return f.findChild<QAction*>(QString::fromLatin1(nom)); }
+QAction* Action(QWidget& f, const char* nom) { return f.findChild<QAction*>(QString::fromLatin1(nom)); }
 
 }  // namespace
 
@@ -48,8 +50,8 @@ namespace {
 
 // The printing module's context over the session. `partie`: with what only the game printout
 // reads (each move's solutions and the definitions of its word).
-impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
-    SessionArbitrage& s = f.Session();
+impression::ContexteImpression Contexte(const VueImpression& f, bool partie = false) {
+    SessionArbitrage& s = f.arbitre.Session();
     fichiers::FichiersPartie& fichiers = s.Fichiers();
     impression::ContexteImpression ctx{.partie = *s.partie,
                                        .p = s.params,
@@ -63,8 +65,10 @@ impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
     ctx.feuilleImprimee = fichiers.feuilleImprimee;
     // The main window's title dialog; "Reprend le titre automatique" turns the title mode off.
     ctx.demandeTitre = [&f]() -> std::optional<std::string> {
-        if (!f.DemandeTitreImpression() || f.TitreImpression().empty()) return std::nullopt;
-        return f.TitreImpression();
+        if (!f.demandeTitre()) return std::nullopt;
+        std::string titre = f.titre();
+        if (titre.empty()) return std::nullopt;
+        return titre;
     };
     if (partie) {
         const int n = std::clamp<int>(s.partie->coupCourant, 0, kNbCoups);
@@ -76,7 +80,7 @@ impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
         ctx.definitions = [&f](const Coup& coup, int numero) {
             std::string mot(coup.solution.mot, strnlen(coup.solution.mot, kTailleMotSolution));
             for (char& c : mot) c = char(std::toupper(static_cast<unsigned char>(c)));
-            DefinitionsArbitrage& d = f.Def()->DefinitionsPretes();
+            DefinitionsArbitrage& d = f.arbitre.Definitions(true);
             return d.LignesImprimees(d.NumeroMot(mot.c_str(), false, true, true), numero);
         };
     }
@@ -84,23 +88,26 @@ impression::ContexteImpression Contexte(TArbitre& f, bool partie = false) {
 }
 
 // A whole sheet printed is remembered for the results export, until the next game.
-void GardeFeuilleImprimee(TArbitre& f, const impression::ContexteImpression& ctx) {
-    if (ctx.feuilleImprimee) f.Session().Fichiers().feuilleImprimee = true;
+void GardeFeuilleImprimee(SessionArbitrage& s, const impression::ContexteImpression& ctx) {
+    if (ctx.feuilleImprimee) s.Fichiers().feuilleImprimee = true;
 }
 
 }  // namespace
 
-void TArbitre::ConstruitMenusImpression() {
+ImpressionArbitre::ImpressionArbitre(VueImpression vue)
+    : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
+
+void ImpressionArbitre::ConstruitMenus() {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto commande) {
-        QAction* a = AjouteAction(m, nom, texte);
+        QAction* a = AjouteAction(fenetre_, m, nom, texte);
         connect(a, &QAction::triggered, this, commande);
         return a;
     };
-    auto* imprimer = new QMenu(QStringLiteral("&Imprimer"), menuBar());
+    auto* imprimer = new QMenu(QStringLiteral("&Imprimer"), fenetre_.menuBar());
     imprimer->setObjectName("MenuImprimer");
     // After the file menu, before the game menu.
-    if (auto* jeu = menuBar()->findChild<QMenu*>("MenuJeu")) menuBar()->insertMenu(jeu->menuAction(), imprimer);
-    else menuBar()->addMenu(imprimer);
+    if (auto* jeu = fenetre_.menuBar()->findChild<QMenu*>("MenuJeu")) fenetre_.menuBar()->insertMenu(jeu->menuAction(), imprimer);
+    else fenetre_.menuBar()->addMenu(imprimer);
     action(imprimer, "PrintSetupItem", "Configuration de l'impression", [this] { PrintSetupClick(); });
     imprimer->addSeparator();
     action(imprimer, "PrintPartieItem", "Partie et/ou Grille", [this] { PrintPartieClick(); });
@@ -112,20 +119,20 @@ void TArbitre::ConstruitMenusImpression() {
     action(imprimer, "PrintClassItem", "Classement", [this] { PrintClassClick(); });
     connect(imprimer, &QMenu::aboutToShow, this, [this] { MenuImprimerClick(); });
     // The sheet's text form, in the file menu beside the game's.
-    if (auto* fichier = menuBar()->findChild<QMenu*>("MenuFichier")) {
-        auto* a = new QAction(QStringLiteral("Enregistrer la feuille d'arbitrage au format texte"), this);
+    if (auto* fichier = fenetre_.menuBar()->findChild<QMenu*>("MenuFichier")) {
+        auto* a = new QAction(QStringLiteral("Enregistrer la feuille d'arbitrage au format texte"), &fenetre_);
         a->setObjectName("MEnregFeuille");
         connect(a, &QAction::triggered, this, [this] { MEnregFeuilleClick(); });
         const QList<QAction*> items = fichier->actions();
-        const qsizetype i = items.indexOf(findChild<QAction*>("FileSaveTextItem"));
+        const qsizetype i = items.indexOf(fenetre_.findChild<QAction*>("FileSaveTextItem"));
         fichier->insertAction(i >= 0 && i + 1 < items.size() ? items[i + 1] : nullptr, a);
-        addAction(a);
+        fenetre_.addAction(a);
     }
-    if (auto* partie = menuBar()->findChild<QMenu*>("MenuPartie")) {
+    if (auto* partie = fenetre_.menuBar()->findChild<QMenu*>("MenuPartie")) {
         partie->addSeparator();
         action(partie, "Imprimerlafeuilledarbitrage1", "Imprimer la feuille d'arbitrage", [this] { PrintArbClick(); });
     }
-    if (auto* trap = menuBar()->findChild<QMenu*>("MenuTRAP")) {
+    if (auto* trap = fenetre_.menuBar()->findChild<QMenu*>("MenuTRAP")) {
         trap->addSeparator();
         action(trap, "ClassementPartie", "Sortie du classement de la Partie", [this] { PrintClassClick(); });
         action(trap, "ClassementCumul", "Sortie du classement Cumulé", [this] { ClassementCumulClick(); });
@@ -134,18 +141,18 @@ void TArbitre::ConstruitMenusImpression() {
     MenuImprimerClick();
 }
 
-void TArbitre::MenuImprimerClick() {
+void ImpressionArbitre::MenuImprimerClick() {
     // An opened menu hides the zone selection's banner.
-    if (auto* banniere = findChild<QLabel*>("StaticTextSelect")) banniere->hide();
+    if (auto* banniere = fenetre_.findChild<QLabel*>("StaticTextSelect")) banniere->hide();
     Partie& p = *session_.partie;
     const bool avecCoups = p.coupCourant != 0;
     int litiges = 0;
     for (int t = 0; t < std::clamp(p.nbTables, 0, kNbTables); ++t) litiges += p.tables[t].litige != 0 ? 1 : 0;
     p.nbLitiges = litiges;
     for (const char* n : {"PrintPartieItem", "PrintCoupItem", "PrintArbItem", "PrintClassItem", "ClassementPartie"})
-        if (QAction* a = Action(*this, n)) a->setEnabled(avecCoups);
-    if (QAction* a = Action(*this, "ClassementCumul")) a->setEnabled(avecCoups && p.regles.numeroPartieSerie > 1);
-    if (QAction* a = Action(*this, "PrintLitigeItem")) {
+        if (QAction* a = Action(fenetre_, n)) a->setEnabled(avecCoups);
+    if (QAction* a = Action(fenetre_, "ClassementCumul")) a->setEnabled(avecCoups && p.regles.numeroPartieSerie > 1);
+    if (QAction* a = Action(fenetre_, "PrintLitigeItem")) {
         a->setText(litiges == 0   ? QStringLiteral("(pas de joueur en litige)")
                    : litiges == 1 ? QStringLiteral("&Imprimer le litige ( 1 joueur )")
                                   : QStringLiteral("&Imprimer les litiges ( %1 joueurs )").arg(litiges));
@@ -153,17 +160,17 @@ void TArbitre::MenuImprimerClick() {
     }
 }
 
-void TArbitre::PrintSetupClick() {
-    auto ctx = Contexte(*this);
-    impression::PrintSetupClick(this, ctx);
+void ImpressionArbitre::PrintSetupClick() {
+    auto ctx = Contexte(vue_);
+    impression::PrintSetupClick(&fenetre_, ctx);
 }
 
-void TArbitre::PrintPartieClick() {
-    auto ctx = Contexte(*this, true);
-    impression::PrintPartieClick(this, ctx);
+void ImpressionArbitre::PrintPartieClick() {
+    auto ctx = Contexte(vue_, true);
+    impression::PrintPartieClick(&fenetre_, ctx);
 }
 
-void TArbitre::PrintCoupClick() {
+void ImpressionArbitre::PrintCoupClick() {
     const int m = session_.partie->coupCourant - 1;  // the last move played
     if (m < 0 || m >= kNbCoups) return;
     impression::TopsCoup tops;
@@ -176,65 +183,65 @@ void TArbitre::PrintCoupClick() {
         tops.solutions.push_back(l[i]);
         tops.mots.push_back(session_.GraphieAccentuee(std::string(l[i].mot, strnlen(l[i].mot, kTailleMotSolution))));
     }
-    auto ctx = Contexte(*this);
-    impression::PrintCoupClick(this, ctx, tops);
+    auto ctx = Contexte(vue_);
+    impression::PrintCoupClick(&fenetre_, ctx, tops);
 }
 
-void TArbitre::PrintArbClick() {
-    auto ctx = Contexte(*this);
-    impression::PrintArbClick(this, ctx);
-    GardeFeuilleImprimee(*this, ctx);
+void ImpressionArbitre::PrintArbClick() {
+    auto ctx = Contexte(vue_);
+    impression::PrintArbClick(&fenetre_, ctx);
+    GardeFeuilleImprimee(session_, ctx);
 }
 
-void TArbitre::PrintLitigeClick() {
-    auto ctx = Contexte(*this);
-    impression::PrintLitigeClick(this, ctx);
+void ImpressionArbitre::PrintLitigeClick() {
+    auto ctx = Contexte(vue_);
+    impression::PrintLitigeClick(&fenetre_, ctx);
 }
 
-void TArbitre::PrintInscItemClick() {
-    auto ctx = Contexte(*this);
-    impression::PrintInscItemClick(this, ctx);
+void ImpressionArbitre::PrintInscItemClick() {
+    auto ctx = Contexte(vue_);
+    impression::PrintInscItemClick(&fenetre_, ctx);
 }
 
-void TArbitre::PrintClassClick() {
+void ImpressionArbitre::PrintClassClick() {
     // An interclubs match has no ranking dialog: the ranking window prints what it would show.
     if (session_.partie->regles.type == TypePartie::Interclubs) {
-        ::zozodurad::fenetres::ClassActClick(this, *session_.partie, ContexteDesResultats(), VueClassement::Normale,
+        ::zozodurad::fenetres::ClassActClick(&fenetre_, *session_.partie, vue_.contexteResultats(), VueClassement::Normale,
                                              true);
         return;
     }
-    auto ctx = Contexte(*this);
-    impression::PrintClassClick(this, ctx);
+    auto ctx = Contexte(vue_);
+    impression::PrintClassClick(&fenetre_, ctx);
 }
 
-void TArbitre::ClassementCumulClick() {
-    auto ctx = Contexte(*this);
-    impression::ClassementCumulClick(this, ctx);
+void ImpressionArbitre::ClassementCumulClick() {
+    auto ctx = Contexte(vue_);
+    impression::ClassementCumulClick(&fenetre_, ctx);
 }
 
-void TArbitre::MEnregFeuilleClick() {
-    auto ctx = Contexte(*this);
+void ImpressionArbitre::MEnregFeuilleClick() {
+    auto ctx = Contexte(vue_);
     char date[dates::kTailleTexteDate] = {};
     dates::ChercheLaDate(date);
     ctx.etat.texteDate = date;
     const std::string dossier = session_.Fichiers().Absolu(session_.Fichiers().repertoireTxt);
     plateforme::CreeDossiers(dossier);
-    ::zozodurad::MEnregFeuilleClick(this, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
+    ::zozodurad::MEnregFeuilleClick(&fenetre_, VersCp1252(QString::fromStdString(dossier)), [&ctx](std::string& texte) {
         texte = impression::FeuilleTexte(ctx.partie, ctx.etat, ctx.jeu);
         return true;
     });
 }
 
-std::vector<int> TArbitre::OrdreClassementGeneral() {
-    auto ctx = Contexte(*this);
+std::vector<int> ImpressionArbitre::OrdreClassementGeneral() {
+    auto ctx = Contexte(vue_);
     return impression::OrdreClassementCumul(ctx);
 }
 
 // --- The print buttons of the other windows
 
-void TArbitre::RelieImpressions(ContexteJoueurs& c) {
+void ImpressionArbitre::RelieImpressions(ContexteJoueurs& c) {
     c.imprimeInscriptions = [this](QWidget* fenetre) {
-        auto ctx = Contexte(*this);
+        auto ctx = Contexte(vue_);
         impression::PrintInscItemClick(fenetre, ctx);
     };
     // The list as the window's grid shows it: name, licence, series and club of rows 1 to n.
@@ -248,12 +255,12 @@ void TArbitre::RelieImpressions(ContexteJoueurs& c) {
             for (int r = 1; r <= std::min(lignes, g->rowCount() - 1); ++r)
                 l.push_back({cellule(r, 0), cellule(r, 1), cellule(r, 2), cellule(r, 3)});
         }
-        auto ctx = Contexte(*this);
+        auto ctx = Contexte(vue_);
         impression::ImprimeListeJoueurs(fenetre, ctx, l, mode, LitBlocClub(session_.params).codeClub);
     };
 }
 
-void TArbitre::RelieImpressions(ContexteResultats& c) {
+void ImpressionArbitre::RelieImpressions(ContexteResultats& c) {
     c.feuilleImprimee = session_.Fichiers().feuilleImprimee;
     // What the ranking window shows, as it shows it.
     c.imprimeClassement = [this](QWidget* fenetre) {
@@ -274,7 +281,7 @@ void TArbitre::RelieImpressions(ContexteResultats& c) {
                 classement.equipesPlaces[e][k] = texte(QLatin1String(champs[k]) + n + QStringLiteral("Pl"));
             }
         }
-        auto ctx = Contexte(*this);
+        auto ctx = Contexte(vue_);
         impression::ImprimeClassementActuel(fenetre, ctx, classement);
     };
 }

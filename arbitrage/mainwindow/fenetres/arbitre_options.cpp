@@ -7,7 +7,13 @@
 #include <QToolBar>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_options.h"
+
+#include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
@@ -38,15 +44,18 @@ constexpr const char* kQuestionStyle =
     "Cliquez sur «OUI» pour modifier quand même";
 }  // namespace
 
-void TArbitre::CreeMenusOptions() {
-    // The print title's dialog is built when a print first asks for it.
-    options_ = std::make_unique<OptionsArbitre>();
+OptionsPartieArbitre::OptionsPartieArbitre(VueOptions vue)
+    : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()),
+      // The print title's dialog is built when a print first asks for it.
+      options_(std::make_unique<OptionsArbitre>()) {}
+
+OptionsPartieArbitre::~OptionsPartieArbitre() = default;
+
+void OptionsPartieArbitre::CreeMenus() {
     auto action = [this](QMenu* m, QAction* avant, const char* nom, const char* texte, QKeySequence touche, auto f) {
-        QAction* a = AjouteAction(m, nom, texte, touche, avant);
-        connect(a, &QAction::triggered, this, f);
-        return a;
+        return AjouteCommande(fenetre_, this, m, nom, texte, touche, f, avant);
     };
-    if (auto* partie = menuBar()->findChild<QMenu*>("MenuPartie")) {
+    if (auto* partie = fenetre_.menuBar()->findChild<QMenu*>("MenuPartie")) {
         QAction* premiere = partie->actions().value(0);
         QAction* nouvelle = action(partie, premiere, "NewPartieItem", "Débuter une nouvelle partie",
                                    QKeySequence(Qt::CTRL | Qt::Key_D), [this] { NewPartieClick(); });
@@ -54,46 +63,39 @@ void TArbitre::CreeMenusOptions() {
                                 [this] { ChangeStyleItemClick(); });
         partie->insertSeparator(premiere);
         connect(partie, &QMenu::aboutToShow, this, [this, style] { style->setEnabled(!session_.partie->finPartie); });
-        if (auto* barre = findChild<QToolBar*>("ToolBar")) {
-            auto* b = new QAction(U("Débuter"), this);
+        if (auto* barre = fenetre_.findChild<QToolBar*>("ToolBar")) {
+            auto* b = new QAction(U("Débuter"), &fenetre_);
             b->setObjectName("TBDebut");
             connect(b, &QAction::triggered, nouvelle, &QAction::trigger);
             barre->insertAction(barre->actions().value(0), b);
         }
     }
-    if (auto* options = menuBar()->findChild<QMenu*>("MenuOptions")) {
+    if (auto* options = fenetre_.menuBar()->findChild<QMenu*>("MenuOptions")) {
         options->addSeparator();
         action(options, nullptr, "MEnvironItem", "Environnement", QKeySequence(), [this] { MEnvironItemClick(); });
     }
 }
 
-// Every picture of the board and of the rack ruler rebuilt from the parameters, then the board
-// at the displayed move.
-void TArbitre::RedessineAspect() {
-    geo_.tailleCase = 0;
-    Dispose();
-}
-
-void TArbitre::MEnvironItemClick() {
+void OptionsPartieArbitre::MEnvironItemClick() {
     ServicesEnvironnement s;
     s.ecritParametres = [this] { return session_.EcritParametres(); };
-    s.redessine = [this] { RedessineAspect(); };
+    s.redessine = [this] { vue_.redessineAspect(); };
     s.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
-    s.tableau = &hoteTableau_->Tableau();
-    ::MEnvironItemClick(this, session_.params, options_->environnement, std::move(s));
-    RedessineAspect();
+    s.tableau = &vue_.arbitre.HoteDuTableau().Tableau();
+    ::MEnvironItemClick(&fenetre_, session_.params, options_->environnement, std::move(s));
+    vue_.redessineAspect();
 }
 
-void TArbitre::MOptionsClick() {
-    ::MOptionsClick(this, session_.params, [this] { return session_.EcritParametres(); }, &hoteTableau_->Tableau());
-    hoteTableau_->Rafraichit();
+void OptionsPartieArbitre::MOptionsClick() {
+    ::MOptionsClick(&fenetre_, session_.params, [this] { return session_.EcritParametres(); }, &vue_.arbitre.HoteDuTableau().Tableau());
+    vue_.arbitre.HoteDuTableau().Rafraichit();
 }
 
-bool TArbitre::DemandeTitreImpression() {
+bool OptionsPartieArbitre::DemandeTitreImpression() {
     if (session_.params.TitreSaisi() == 1) {
         if (options_->titre == nullptr) {
             options_->titre = std::make_unique<TSTitre>(session_.params, options_->titreImpression,
-                                                        [this] { return fermetureEnCours_; }, this);
+                                                        vue_.fermetureEnCours, &fenetre_);
             STitre = options_->titre.get();
         }
         options_->titre->exec();
@@ -101,11 +103,11 @@ bool TArbitre::DemandeTitreImpression() {
     return session_.params.TitreSaisi() == 1;
 }
 
-const std::string& TArbitre::TitreImpression() const { return options_->titreImpression; }
+const std::string& OptionsPartieArbitre::TitreImpression() const { return options_->titreImpression; }
 
 // The dialog's type and style applied: the type's game dialogs, the style's rules, the board
 // pictures and the rack ruler.
-void TArbitre::AppliqueTypeChoisi(bool changementStyle) {
+void OptionsPartieArbitre::AppliqueTypeChoisi(bool changementStyle) {
     const int type = session_.params.TypePartie();
     if (type >= 1 && type <= 6) session_.Fichiers().ChoisitType(static_cast<TypePartie>(type));
     AppliqueTypePartie(session_.params, *session_.partie);
@@ -113,13 +115,12 @@ void TArbitre::AppliqueTypeChoisi(bool changementStyle) {
         session_.partie->regles.partieJoker = session_.params.PartieJoker();
         session_.Fichiers().partieModifiee = true;
     }
-    RedessineAspect();
-    AfficheTitre();
+    vue_.redessineAspect();
+    vue_.afficheTitre();
 }
 
 namespace {
-ServicesTypePartieQt ServicesType(TArbitre& a) {
-    SessionArbitrage& s = a.Session();
+ServicesTypePartieQt ServicesType(QMainWindow& a, SessionArbitrage& s) {
     ServicesTypePartieQt services(s.Fichiers(), s.params, &a);
     services.niveauJeune = [&a, &s] {
         TParJeune fenetre(&a, *s.partie);
@@ -129,48 +130,48 @@ ServicesTypePartieQt ServicesType(TArbitre& a) {
 }
 }  // namespace
 
-void TArbitre::ChangeStyleItemClick() {
+void OptionsPartieArbitre::ChangeStyleItemClick() {
     const bool joker = session_.partie->regles.partieJoker != 0;
-    if (plateforme::qt::BoiteMessage(this, U(joker ? kQuestionStyleJoker : kQuestionStyle),
+    if (plateforme::qt::BoiteMessage(&fenetre_, U(joker ? kQuestionStyleJoker : kQuestionStyle),
                                      U("Modification du style de la partie"), plateforme::qt::IconeMessage::Avertissement,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    ServicesTypePartieQt services = ServicesType(*this);
-    const ResultatTypePartie r = ChoisitTypePartie(this, 10, *session_.partie, session_.params,
+    ServicesTypePartieQt services = ServicesType(fenetre_, session_);
+    const ResultatTypePartie r = ChoisitTypePartie(&fenetre_, 10, *session_.partie, session_.params,
                                                    session_.Fichiers().identifiantPartie, services);
     if (r.mode != 10) return;
     AppliqueTypeChoisi(true);
     session_.EcritParametres();
-    hoteTableau_->Rafraichit();
+    vue_.arbitre.HoteDuTableau().Rafraichit();
 }
 
-void TArbitre::NewPartieClick() {
+void OptionsPartieArbitre::NewPartieClick() {
     Partie& p = *session_.partie;
     fichiers::FichiersPartie& f = session_.Fichiers();
     if (!p.finPartie && p.coupCourant > 0 &&
-        plateforme::qt::BoiteMessage(this, U("La PARTIE n'est PAS TERMINÉE !\n\r(OK = Nouvelle partie) "),
+        plateforme::qt::BoiteMessage(&fenetre_, U("La PARTIE n'est PAS TERMINÉE !\n\r(OK = Nouvelle partie) "),
                                      U("Nouvelle partie"), plateforme::qt::IconeMessage::Avertissement,
                                      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     // The sheet back on its first table and move, the board without frame or selected square,
     // before the game is saved and put away.
-    if (session_.arbitrage != nullptr && feuilleScores_ != nullptr) {
+    if (session_.arbitrage != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
         session_.arbitrage->SelectionneCellule(0, 0);
-        RafraichitFeuille();
-        feuilleScores_->scrollToTop();
+        vue_.rafraichitFeuille();
+        vue_.arbitre.FeuilleScores()->scrollToTop();
     }
-    quadrimier_->EffaceCadre();
-    klignote_.stop();
-    quadrimier_->AfficheCoordonnees(-1, -1);
+    vue_.arbitre.Plateau()->EffaceCadre();
+    vue_.arbitre.Klignote().stop();
+    vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
     f.SauvePartie();
     f.PropageTrap();
-    MasqueEcranArbitrage();
-    ServicesTypePartieQt services = ServicesType(*this);
-    const ResultatTypePartie r = ChoisitTypePartie(this, 0, p, session_.params, f.identifiantPartie, services);
+    vue_.montreEcranArbitrage(false);
+    ServicesTypePartieQt services = ServicesType(fenetre_, session_);
+    const ResultatTypePartie r = ChoisitTypePartie(&fenetre_, 0, p, session_.params, f.identifiantPartie, services);
     if (r.mode == 0) {
-        MontreEcranArbitrage();
-        klignote_.start();
-        EncadreSelection();
+        vue_.montreEcranArbitrage(true);
+        vue_.arbitre.Klignote().start();
+        vue_.arbitre.EncadreSelection();
         return;
     }
     f.memesTables = r.memesTables;
@@ -182,16 +183,16 @@ void TArbitre::NewPartieClick() {
     // The next game of a series keeps its players, in their places or seated by the cumulative
     // ranking when asked (the reset would otherwise empty the tables just reseated).
     if (suiteTrap) {
-        if (r.tabClass) ReordonneTables(p, OrdreClassementGeneral());
+        if (r.tabClass) ReordonneTables(p, vue_.impression.OrdreClassementGeneral());
         f.memesTables = true;
     }
     if (type != 1 && !debutTsap && !suiteTrap) {
         const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string()) : std::nullopt;
         if (!nom || nom->empty()) {
-            MontreEcranArbitrage();
+            vue_.montreEcranArbitrage(true);
             f.ChargeDernierePartie();
-            klignote_.start();
-            EncadreSelection();
+            vue_.arbitre.Klignote().start();
+            vue_.arbitre.EncadreSelection();
             return;
         }
         f.cheminPartie = *nom;
@@ -200,15 +201,15 @@ void TArbitre::NewPartieClick() {
     f.NommeFichierPartie();
     f.CreeFichierPartie();
     f.EcritParametresPartie();
-    MontreEcranArbitrage();
-    RedessineAspect();
+    vue_.montreEcranArbitrage(true);
+    vue_.redessineAspect();
     // The board, the ruler and the list of the empty game, nothing framed (the new game's
     // reset showed them; the aspect drawn again, they are shown once more).
-    ApresNouvellePartie();
-    DimensionneFeuille();
-    AfficheTitre();
-    klignote_.start();
-    InscClick();
+    vue_.apresNouvellePartie();
+    vue_.dimensionneFeuille();
+    vue_.afficheTitre();
+    vue_.arbitre.Klignote().start();
+    vue_.joueurs.InscClick();
 }
 
 }  // namespace zozodurad::fenetres

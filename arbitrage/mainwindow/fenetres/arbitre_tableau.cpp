@@ -6,14 +6,15 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 
 #include <cstring>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/setup/fenetres/opttab.h"
 #include "arbitrage/setup/fenetres/stitre.h"
@@ -48,7 +49,7 @@ OptionsArbitre::~OptionsArbitre() {
     if (STitre == titre.get()) STitre = nullptr;
 }
 
-HoteTableau::HoteTableau(TArbitre& a) : a_(a) {
+HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
     SessionArbitrage& s = a.Session();
     tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(*s.partie, s.moteur->grille, s.params, s.Dossier());
     tableau_->tirageCourant = [&s] { return static_cast<const char*>(s.sac.chevalet.lettres); };
@@ -90,7 +91,7 @@ QMenu* HoteTableau::CreeMenu(QWidget* parent) {
     menu_->addSeparator();
     QAction* options = menu_->addAction(QString::fromUtf8("Options du tableau"));
     options->setObjectName("MOptions");
-    connect(options, &QAction::triggered, &a_, [this] { a_.MOptionsClick(); });
+    connect(options, &QAction::triggered, &a_.Fenetre(), [this] { a_.MOptionsClick(); });
     MajMenu();
     return menu_;
 }
@@ -108,18 +109,18 @@ bool HoteTableau::MTabAfficheClick() {
     // they lie on the board's monitor.
     const QRect liste = a_.ListeSolutionsEcran();
     QPoint refuge = liste.topLeft();
-    if (auto* barre = a_.findChild<QWidget*>("ToolBar")) refuge.ry() -= barre->height();
+    if (auto* barre = a_.Fenetre().findChild<QWidget*>("ToolBar")) refuge.ry() -= barre->height();
+    const std::array<QWidget*, 3> laterales = a_.FenetresLaterales();
     const bool ok = tableau_->MTabAfficheClick(
-        &a_, {static_cast<QWidget*>(a_.Choix()), static_cast<QWidget*>(a_.Prol()), static_cast<QWidget*>(a_.Party())},
-        refuge);
+        &a_.Fenetre(), {laterales[0], laterales[1], laterales[2]}, refuge);
     if (ok) RelieListePartie();
     MajMenu();
-    a_.show();
-    a_.activateWindow();
+    a_.Fenetre().show();
+    a_.Fenetre().activateWindow();
     // The focus back to the sheet once it takes entries, else to the solution list.
     QWidget* feuille = a_.FeuilleScores();
     if (feuille != nullptr && feuille->isEnabled()) feuille->setFocus();
-    else if (auto* liste = a_.findChild<QListWidget*>("ArbList")) liste->setFocus();
+    else if (auto* liste = a_.Fenetre().findChild<QListWidget*>("ArbList")) liste->setFocus();
     return ok;
 }
 
@@ -188,7 +189,7 @@ void HoteTableau::RelieListePartie() {
 bool HoteTableau::eventFilter(QObject* objet, QEvent* e) {
     if (e->type() == QEvent::Show && objet->isWidgetType()) {
         auto* w = static_cast<QWidget*>(objet);
-        if (!HorsGarde(w, &a_) && !w->property(kProprieteGardee).toBool()) {
+        if (!HorsGarde(w, &a_.Fenetre()) && !w->property(kProprieteGardee).toBool()) {
             w->setProperty(kProprieteGardee, true);
             tableau_->ProtegeFenetre(w);
         }
@@ -196,26 +197,19 @@ bool HoteTableau::eventFilter(QObject* objet, QEvent* e) {
     return false;
 }
 
-// --- The main window's side
-
-void TArbitre::MiroirChrono() {
-    if (hoteTableau_ == nullptr || krono_ == nullptr) return;
-    const Chronometre& c = krono_->chrono;
-    hoteTableau_->Chrono(c.Compteur(), c.reglages.sonnerie1, c.reglages.sonnerie2);
-}
-
-void TArbitre::CreeMenusTableau() {
-    hoteTableau_ = std::make_unique<HoteTableau>(*this);
-    QMenu* menu = hoteTableau_->CreeMenu(menuBar());
+void HoteTableau::InstalleMenu() {
+    QMenuBar* barre = a_.Fenetre().menuBar();
+    QMenu* menu = CreeMenu(barre);
     QAction* avant = nullptr;
-    if (auto* aide = menuBar()->findChild<QMenu*>("MenuAide")) avant = aide->menuAction();
-    menuBar()->insertMenu(avant, menu);
-    connect(menu, &QMenu::aboutToShow, this, [this] { hoteTableau_->MajMenu(); });
+    if (auto* aide = barre->findChild<QMenu*>("MenuAide")) avant = aide->menuAction();
+    barre->insertMenu(avant, menu);
+    connect(menu, &QMenu::aboutToShow, this, [this] { MajMenu(); });
     // A game loaded or reloaded shows on a shown board as it stands.
-    auto apres = session_.apresChargement;
-    session_.apresChargement = [this, apres] {
+    SessionArbitrage& session = a_.Session();
+    auto apres = session.apresChargement;
+    session.apresChargement = [this, apres] {
         if (apres) apres();
-        hoteTableau_->Rafraichit();
+        Rafraichit();
     };
 }
 

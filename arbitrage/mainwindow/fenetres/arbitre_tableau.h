@@ -27,7 +27,7 @@ class TableauElectronique;
 
 namespace zozodurad::fenetres {
 
-class TArbitre;
+class VueArbitre;
 
 // What follows a kept draw while the board is shown, by the board's chronometer mode: the
 // announcement help (modes 1, 4, 6; its close starts the chronometer), the chronometer at
@@ -41,7 +41,7 @@ bool HorsGarde(const QWidget* fenetre, const QWidget* principale);
 
 class HoteTableau : public QObject {
 public:
-    explicit HoteTableau(TArbitre& arbitre);
+    explicit HoteTableau(VueArbitre& arbitre);
     ~HoteTableau() override;
 
     fenetres_tableau::TableauElectronique& Tableau() { return *tableau_; }
@@ -50,6 +50,9 @@ public:
     // The menu "Tableau électronique" (MTableau): "Afficher le tableau", "Cacher le tableau",
     // "Options du tableau"; shown only on a desktop of more than one monitor.
     QMenu* CreeMenu(QWidget* parent);
+    // That menu in the main window's menu bar, before the help menu; a game loaded then shows on
+    // a shown board as it stands.
+    void InstalleMenu();
     void MajMenu();
 
     // "Afficher le tableau" / "Cacher le tableau".
@@ -71,7 +74,7 @@ public:
 
 private:
     void RelieListePartie();
-    TArbitre& a_;
+    VueArbitre& a_;
     std::unique_ptr<fenetres_tableau::TableauElectronique> tableau_;
     QMenu* menu_ = nullptr;
     QAction *affiche_ = nullptr, *cache_ = nullptr;

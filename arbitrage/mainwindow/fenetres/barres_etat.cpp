@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/feuille/aspect_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
@@ -84,9 +84,9 @@ void BarrePanneaux::Dispose() {
 
 // --- The three bars
 
-BarresEtat::BarresEtat(TArbitre& fenetre) : QObject(&fenetre), a_(fenetre) {
+BarresEtat::BarresEtat(VueArbitre& fenetre) : QObject(&fenetre.Fenetre()), a_(fenetre) {
     setObjectName("BarresEtat");
-    QStatusBar* bas = a_.statusBar();
+    QStatusBar* bas = a_.Fenetre().statusBar();
     // The status bar holds the three bars; its own name goes to the plain line.
     bas->setObjectName("BarresEtat");
     bas->setSizeGripEnabled(false);
@@ -103,7 +103,7 @@ BarresEtat::BarresEtat(TArbitre& fenetre) : QObject(&fenetre), a_(fenetre) {
     feuille_->hide();
 
     // The draw box beside the sheet.
-    QWidget* centre = a_.centralWidget();
+    QWidget* centre = a_.Fenetre().centralWidget();
     boxTirage_ = new QGroupBox("Tirage du coup n°", centre);
     boxTirage_->setObjectName("BoxTirage");
     // Its look comes when it is first shown (FeuilleMouseMove).
@@ -146,8 +146,8 @@ BarresEtat::BarresEtat(TArbitre& fenetre) : QObject(&fenetre), a_(fenetre) {
 
 // A bar that was hidden has not been laid out again: the width is the status bar's.
 int BarresEtat::LargeurBarres() const {
-    const QMargins m = a_.statusBar()->contentsMargins();
-    return std::max(0, a_.statusBar()->width() - m.left() - m.right());
+    const QMargins m = a_.Fenetre().statusBar()->contentsMargins();
+    return std::max(0, a_.Fenetre().statusBar()->width() - m.left() - m.right());
 }
 
 void BarresEtat::AfficheLigneEtat() {
@@ -198,7 +198,7 @@ void BarresEtat::AfficheInfosTable(int table, int coup) {
 void BarresEtat::QuadrimierMouseMove(QPoint p, bool boutonGauche) {
     Quadrimier* q = a_.Plateau();
     const Geometrie& g = q->Geo();
-    const int largeurClient = a_.centralWidget()->width();
+    const int largeurClient = a_.Fenetre().centralWidget()->width();
     int ligne = 0, colonne = 0;
     if (!CaseSousPoint(g, p.x(), p.y(), ligne, colonne)) {
         colonne_ = ligneCase_ = 255;
@@ -214,7 +214,7 @@ void BarresEtat::QuadrimierMouseMove(QPoint p, bool boutonGauche) {
             const int fin = g.cadre + 15 * g.tailleCase - 15;
             const QPoint pointeur(std::clamp(p.x(), g.cadre, fin), std::clamp(p.y(), g.cadre, fin));
             BarreZone(barreGrille_, g, {q->Ancre().x(), q->Ancre().y()}, {pointeur.x(), pointeur.y()});
-            if (auto* banniere = a_.centralWidget()->findChild<QWidget*>("StaticTextSelect")) banniere->hide();
+            if (auto* banniere = a_.Fenetre().centralWidget()->findChild<QWidget*>("StaticTextSelect")) banniere->hide();
         } else {
             BarreChoixZone(barreGrille_, largeurClient);
             q->setCursor(Qt::CrossCursor);
@@ -268,7 +268,7 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
     boxTirage_->setTitle(Q(b.titre));
     labelTirage_->setText(Q(b.texte));
     const int bas = f->rowViewportPosition(rangee) + f->rowHeight(rangee);
-    const QPoint coin = f->viewport()->mapTo(a_.centralWidget(), QPoint(limite, bas - boxTirage_->height() + 1));
+    const QPoint coin = f->viewport()->mapTo(a_.Fenetre().centralWidget(), QPoint(limite, bas - boxTirage_->height() + 1));
     boxTirage_->move(coin);
     boxTirage_->raise();
     boxTirage_->show();

@@ -20,7 +20,7 @@ class Feuille;
 
 namespace zozodurad::fenetres {
 
-class TArbitre;
+class VueArbitre;
 
 // A bar of panels laid side by side with the widths given; a panel wider than what is left is
 // cut at the bar's edge, and the last panel takes what the others leave.
@@ -49,7 +49,7 @@ private:
 
 class BarresEtat : public QObject {
 public:
-    explicit BarresEtat(TArbitre& fenetre);
+    explicit BarresEtat(VueArbitre& fenetre);
 
     // Which bar shows.
     void AfficheLigneEtat();
@@ -79,7 +79,7 @@ public:
 
 private:
     int LargeurBarres() const;
-    TArbitre& a_;
+    VueArbitre& a_;
     QLabel* ligne_;
     BarrePanneaux* grille_;
     BarrePanneaux* feuille_;

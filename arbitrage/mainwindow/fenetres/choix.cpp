@@ -15,7 +15,7 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/logique/aspect.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/saisie_mot.h"
@@ -33,7 +33,7 @@ namespace zozodurad::fenetres {
 
 TChoix* FenetreChoix = nullptr;
 
-TFrChoix::TFrChoix(QWidget* parent, TArbitre& arbitre) : QWidget(parent), arbitre_(arbitre) {
+TFrChoix::TFrChoix(QWidget* parent, VueArbitre& arbitre) : QWidget(parent), arbitre_(arbitre) {
     setObjectName("FrChoix");
     auto* l = new QVBoxLayout(this);
     auto* pan = new QWidget(this);
@@ -442,7 +442,7 @@ bool TFrChoix::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
-TChoix::TChoix(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
+TChoix::TChoix(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
     setObjectName("Choix");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
@@ -457,10 +457,10 @@ TChoix::TChoix(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
         [this] {
             const RectangleSauve& r = arbitre_.Session().reglages.choix;
             const QRect liste = arbitre_.ListeSolutionsEcran();
-            const QRect ecran = arbitre_.screen() != nullptr ? arbitre_.screen()->geometry() : QRect(0, 0, 1280, 1024);
+            const QRect ecran = arbitre_.Fenetre().screen() != nullptr ? arbitre_.Fenetre().screen()->geometry() : QRect(0, 0, 1280, 1024);
             const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
                                                          QGuiApplication::screens().size() <= 1, ecran.width(),
-                                                         {liste.left(), liste.top()}, 370, arbitre_.height());
+                                                         {liste.left(), liste.top()}, 370, arbitre_.Fenetre().height());
             return QRect(place.x, place.y, std::min(place.largeur, 370), std::max(place.hauteur, 450));
         },
         [this](const QRect& g) { arbitre_.Session().reglages.choix = {g.left(), g.top(), g.height(), g.width()}; });

@@ -13,12 +13,12 @@ class QWidget;
 
 namespace zozodurad::fenetres {
 
-class TArbitre;
+class VueArbitre;
 class BoiteMot;
 
 class TFrChoix : public QWidget {
 public:
-    TFrChoix(QWidget* parent, TArbitre& arbitre);
+    TFrChoix(QWidget* parent, VueArbitre& arbitre);
     void Remplit();
     void ListTopClick();
     void ListTopDblClick();
@@ -52,13 +52,13 @@ public:
     bool joue = false;  // a solution was played from the panel
 
 private:
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     BoiteMot* boiteMot_;
 };
 
 class TChoix : public QDialog {
 public:
-    explicit TChoix(TArbitre& arbitre);
+    explicit TChoix(VueArbitre& arbitre);
     TFrChoix* Frame() const { return frame_; }
     // Shows the choice of move n modally.
     void OuvreChoix(int n);
@@ -66,7 +66,7 @@ public:
     void reject() override;
 
 private:
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     TFrChoix* frame_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
@@ -173,7 +174,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     // Without a federation in the settings (a first start), the club record is asked for over
     // the main window as soon as it is on screen; what it chooses goes to the settings file.
     if (p.session->reglages.codeFede.empty())
-        p.fenetre->ApresPremiereImage([f = p.fenetre.get()] { f->CoordClubClick(); });
+        p.fenetre->ApresPremiereImage([f = p.fenetre.get()] { f->Joueurs().CoordClubClick(); });
     return 0;
 }
 

@@ -11,9 +11,6 @@ namespace zozodurad::fenetres {
 
 class TArbitre;
 
-// Exit codes: a start refused by a lock, a start that failed.
-inline constexpr int kCodeVerrou = 2;
-inline constexpr int kCodeEchecDemarrage = 1;
 
 struct Programme {
     std::unique_ptr<VerrouProgramme> verrou;

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -15,7 +15,7 @@
 
 namespace zozodurad::fenetres {
 
-BoiteMot::BoiteMot(QComboBox* boite, QPushButton* bouton, TArbitre& arbitre, Actions actions)
+BoiteMot::BoiteMot(QComboBox* boite, QPushButton* bouton, VueArbitre& arbitre, Actions actions)
     : QObject(boite), boite_(boite), bouton_(bouton), arbitre_(arbitre), actions_(std::move(actions)),
       raccourci_(bouton->text().startsWith('&')) {
     // The combo box holds the focus and hands the keys straight to its line edit, past any
@@ -60,7 +60,7 @@ void BoiteMot::Touche(const QKeyEvent& e) {
     else if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) c = 13;
     else if (e.key() == Qt::Key_Escape) c = 27;
     const std::string boite = plateforme::qt::VersCp1252(boite_->currentText().toUpper());
-    if (boite.empty()) arbitre_.Def()->Definitions().OublieMotSaisi();
+    if (boite.empty()) arbitre_.Definitions(false).OublieMotSaisi();
     switch (ClasseToucheMot(c)) {
         case ToucheMot::Lettre: Complete(boite + char(QChar(char16_t(c)).toUpper().toLatin1())); break;
         case ToucheMot::Effacement:
@@ -77,7 +77,7 @@ void BoiteMot::Touche(const QKeyEvent& e) {
 
 void BoiteMot::Complete(std::string prefixe) {
     bool valide = false;
-    const auto mots = arbitre_.Def()->DefinitionsPretes().ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide);
+    const auto mots = arbitre_.Definitions(true).ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide);
     if (mots.empty()) {
         // A letter that no word continues: the box keeps its text and the completions of it.
         const QSignalBlocker bloque(boite_);

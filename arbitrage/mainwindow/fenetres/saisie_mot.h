@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace zozodurad::fenetres {
 
-class TArbitre;
+class VueArbitre;
 
 class BoiteMot : public QObject {
 public:
@@ -25,7 +25,7 @@ public:
         std::function<void()> ferme;   // Escape
     };
     // Owned by the box; the button's caption keeps its accelerator when it has one.
-    BoiteMot(QComboBox* boite, QPushButton* bouton, TArbitre& arbitre, Actions actions);
+    BoiteMot(QComboBox* boite, QPushButton* bouton, VueArbitre& arbitre, Actions actions);
     // The button as the box's text makes it.
     void EtatBouton();
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -35,7 +35,7 @@ private:
     void Complete(std::string prefixe);
     QComboBox* boite_;
     QPushButton* bouton_;
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     Actions actions_;
     bool raccourci_;
 };

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "plateforme/qt/messages.h"
@@ -84,7 +85,7 @@ void JetonSac::paintEvent(QPaintEvent*) {
     }
 }
 
-TFrSac::TFrSac(QWidget* parent, TArbitre& arbitre)
+TFrSac::TFrSac(QWidget* parent, VueArbitre& arbitre)
     : QWidget(parent), arbitre_(arbitre), session_(arbitre.Session()) {
     setObjectName("FrSac");
     auto* l = new QVBoxLayout(this);
@@ -517,7 +518,7 @@ void TFrSac::TouchesSaisie(QKeyEvent* e) {
     else session_.sac.PrendLettre(c, false);
 }
 
-TSac::TSac(TArbitre& arbitre) : QDialog(&arbitre), arbitre_(arbitre) {
+TSac::TSac(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
     setObjectName("Sac");
     setWindowTitle("Tirage des lettres");
     auto* l = new QVBoxLayout(this);

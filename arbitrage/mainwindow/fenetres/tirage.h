@@ -18,7 +18,7 @@
 
 namespace zozodurad::fenetres {
 
-class TArbitre;
+class VueArbitre;
 class SessionArbitrage;
 struct ImagesTuiles;
 
@@ -55,7 +55,7 @@ struct VueSac {
 
 class TFrSac : public QWidget, public ObservateurSac {
 public:
-    TFrSac(QWidget* parent, TArbitre& arbitre);
+    TFrSac(QWidget* parent, VueArbitre& arbitre);
 
     // --- Opening (AfficheSac): fills the active view and prepares the entry.
     bool AfficheSac(bool reliquat);
@@ -91,7 +91,7 @@ private:
     bool JokerAjoute() const { return jokerAjoute_; }
     void JokerDuSac();
 
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     SessionArbitrage& session_;
     VueSac tuiles_, compteurs_;
     std::array<JetonSac*, kJetonsMaxSac> jetons_{};
@@ -106,7 +106,7 @@ private:
 
 class TSac : public QDialog {
 public:
-    explicit TSac(TArbitre& arbitre);
+    explicit TSac(VueArbitre& arbitre);
     TFrSac* Frame() const { return frame_; }
     // A draw of the current move; true when the draw was kept.
     bool OuvreTirage();
@@ -119,7 +119,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    TArbitre& arbitre_;
+    VueArbitre& arbitre_;
     TFrSac* frame_;
     bool tirageOuvert_ = false;  // a draw, not the view of the remainder
 };

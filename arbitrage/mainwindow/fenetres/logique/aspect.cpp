@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/mainwindow/fenetres/logique/barres_etat.h"
 #include "arbitrage/model/provisoires.h"
 #include "arbitrage/model/recherche_mot.h"
 
@@ -260,19 +259,6 @@ std::vector<std::string> MotsFormesParSolution(const Grille& grille, const Solut
         if (x >= 'a' && x <= 'z') x = char(x - 'a' + 'A');
     mots.push_back(propre);
     return mots;
-}
-
-InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche) {
-    InfosCase r;
-    const Case& k = grille(ligne, colonne);
-    const int numero = static_cast<int8_t>(k.NumCoup);
-    if (k.Occupee() && numero >= coupAffiche) return r;  // a tile placed after the move shown
-    // The board's bar for the square, read back as the texts of its visible panels.
-    BarreGrille b;
-    r.curseur = BarreCase(b, grille, partie, colonne, ligne, coupAffiche, coupAffiche, 1000);
-    for (const Panneau& p : b)
-        if (p.largeur > 0) r.panneaux.push_back(p.texte);
-    return r;
 }
 
 int EntreeDuProlongement(const ResultatsProlongement& r, const std::string& ligne) {

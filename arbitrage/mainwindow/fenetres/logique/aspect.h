@@ -150,15 +150,8 @@ Rectangle PlaceFenetreDetachee(const Rectangle& sauve, bool unSeulEcran, int lar
 // Whether the button of the look at the next draw shows beside the rack ruler of move n.
 bool VoirTirageSuivant(const Partie& partie, int n, bool f5Automatique);
 
-// What the board's status bar shows for the square under the mouse (panel texts in order) and
-// the cursor the board takes.
+// The cursor the board takes over a square.
 enum class CurseurCase { Defaut, Aide, Main, Tout, EstOuest, NordSud, Interdit };
-struct InfosCase {
-    std::vector<std::string> panneaux;  // UTF-8
-    CurseurCase curseur = CurseurCase::Defaut;
-};
-// `coupAffiche`: the board shows the tiles of the moves before it.
-InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche);
 
 // Colour helpers of the premium squares.
 inline int ExtraitRouge(uint32_t c) { return int(c & 0xff); }

@@ -198,4 +198,17 @@ bool RegardTirageSuivant(const Partie& partie, int rangee) {
     return c.tire && !c.joue;
 }
 
+InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche) {
+    InfosCase r;
+    const Case& k = grille(ligne, colonne);
+    const int numero = static_cast<int8_t>(k.NumCoup);
+    if (k.Occupee() && numero >= coupAffiche) return r;  // a tile placed after the move shown
+    // The board's bar for the square, read back as the texts of its visible panels.
+    BarreGrille b;
+    r.curseur = BarreCase(b, grille, partie, colonne, ligne, coupAffiche, coupAffiche, 1000);
+    for (const Panneau& p : b)
+        if (p.largeur > 0) r.panneaux.push_back(p.texte);
+    return r;
+}
+
 }  // namespace zozodurad::fenetres

@@ -6,6 +6,7 @@
 // a step leaves alone keeps what it showed.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "arbitrage/mainwindow/fenetres/logique/aspect.h"
 #include "arbitrage/model/grille.h"
@@ -54,5 +55,14 @@ BoiteTirage BoiteTirageDuCoup(const Partie& partie, int n);
 // The sheet's row under the mouse shows the next draw on the board: every played move complete,
 // and the row's move drawn but not played.
 bool RegardTirageSuivant(const Partie& partie, int rangee);
+
+// What the board's status bar shows for the square under the mouse (panel texts in order) and
+// the cursor the board takes.
+struct InfosCase {
+    std::vector<std::string> panneaux;  // UTF-8
+    CurseurCase curseur = CurseurCase::Defaut;
+};
+// `coupAffiche`: the board shows the tiles of the moves before it.
+InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche);
 
 }  // namespace zozodurad::fenetres

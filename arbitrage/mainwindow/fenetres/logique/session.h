@@ -33,6 +33,10 @@ namespace zozodurad::fenetres {
 
 // --- Start-up: the suite's locks
 
+// Exit codes: a start refused by a lock, a start that failed.
+inline constexpr int kCodeVerrou = 2;
+inline constexpr int kCodeEchecDemarrage = 1;
+
 enum class Verrou { Libre, MiseAJour, Parametrage, DejaLance };
 struct MessageVerrou {
     const char* texte;

@@ -20,6 +20,13 @@
 #include <string>
 
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_options.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_recherches.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_services.h"
 #include "arbitrage/mainwindow/fenetres/programme.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/textes.h"

@@ -398,7 +398,7 @@ TEST_F(ArbitreFeuille, CtrlZDonneLaFenetreALaFeuilleEtLaRend) {
     ASSERT_TRUE(liste->isVisible());
 
     QTest::keyClick(F().FeuilleScores(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(F().SheetZoomee());
+    EXPECT_TRUE(F().CommandesFeuille().Zoomee());
     EXPECT_FALSE(liste->isVisible());
     EXPECT_EQ(barre->y(), 0);
     EXPECT_EQ(feuille->y(), barre->height());
@@ -407,14 +407,14 @@ TEST_F(ArbitreFeuille, CtrlZDonneLaFenetreALaFeuilleEtLaRend) {
     Capture(&F(), "arbitre_feuille_zoom");
 
     item->trigger();
-    EXPECT_FALSE(F().SheetZoomee());
+    EXPECT_FALSE(F().CommandesFeuille().Zoomee());
     EXPECT_TRUE(liste->isVisible());
     EXPECT_EQ(feuille->geometry(), avant);
     EXPECT_EQ(item->text(), QString::fromUtf8("Plein écran"));
     // Only while the sheet is enabled.
     F().FeuilleScores()->setEnabled(false);
     item->trigger();
-    EXPECT_FALSE(F().SheetZoomee());
+    EXPECT_FALSE(F().CommandesFeuille().Zoomee());
     F().FeuilleScores()->setEnabled(true);
 }
 
@@ -479,9 +479,9 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     liste->setCurrentRow(2);
     const LignesListe l = LignesListeSolutions(S().SolutionsDuCoup(0), S().NbPlacements(0), P().coups[0].indexChoisi);
     const int32_t attendu = S().SolutionsDuCoup(0)[l.indexSolution[2]].score;
-    EXPECT_EQ(F().ScoreSelectionListe(0), attendu);
+    EXPECT_EQ(F().Services().ScoreSelectionListe(0), attendu);
     // A list showing another move gives nothing.
-    EXPECT_EQ(F().ScoreSelectionListe(1), -1);
+    EXPECT_EQ(F().Services().ScoreSelectionListe(1), -1);
     zozodurad::Arbitrage& a = *S().arbitrage;
     a.SelectionneCellule(0, 0);
     QTest::keyClick(F().FeuilleScores(), Qt::Key_Return);
@@ -497,7 +497,7 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, ou);
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, ou);
     EXPECT_EQ(liste->currentRow(), 3);
-    EXPECT_EQ(F().ScoreSelectionListe(0), autre);
+    EXPECT_EQ(F().Services().ScoreSelectionListe(0), autre);
     EXPECT_EQ(P().tables[1].points[0], autre);
 }
 

@@ -97,7 +97,7 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->title(), QStringLiteral("&Imprimer"));
     const char* avecCoups[] = {"PrintPartieItem", "PrintCoupItem", "PrintArbItem", "PrintClassItem", "ClassementPartie"};
-    f.MenuImprimerClick();
+    f.Impression().MenuImprimerClick();
     for (const char* n : avecCoups) EXPECT_FALSE(Item(f, n)->isEnabled()) << n;
     // The set-up and the registrations are there before the first move.
     for (const char* n : {"PrintSetupItem", "PrintInscItem", "Imprimerlafeuilledarbitrage1"})
@@ -127,7 +127,7 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
     // The general ranking from the second game of a series.
     EXPECT_FALSE(Item(f, "ClassementCumul")->isEnabled());
     s.partie->regles.numeroPartieSerie = 2;
-    f.MenuImprimerClick();
+    f.Impression().MenuImprimerClick();
     EXPECT_TRUE(Item(f, "ClassementCumul")->isEnabled());
     // Blocked with the other menus while the cumulative grid is open.
     f.BloqueMenus();
@@ -167,7 +167,7 @@ TEST_F(MenuImpression, ChaqueItemImprime) {
     std::snprintf(s.partie->coups[0].solution.mot, kTailleMotSolution, "ECHOUE");
     const std::string accentue = plateforme::qt::DepuisCp1252(s.GraphieAccentuee("ECHOUE")).toStdString();
     ASSERT_EQ(accentue.rfind("\xC3\x89" "CHOU", 0), 0u) << accentue;  // the list's accent record
-    f.MenuImprimerClick();
+    f.Impression().MenuImprimerClick();
     const std::string tirage(s.partie->coups[0].tirage, strnlen(s.partie->coups[0].tirage, kTailleTirage));
     struct Cas {
         const char* item;
@@ -191,9 +191,9 @@ TEST_F(MenuImpression, ChaqueItemImprime) {
     }
     // A whole sheet printed is remembered for the results export, until the next game.
     EXPECT_TRUE(s.Fichiers().feuilleImprimee);
-    EXPECT_TRUE(f.ContexteDesResultats().feuilleImprimee);
+    EXPECT_TRUE(f.Joueurs().ContexteDesResultats().feuilleImprimee);
     s.Fichiers().NouvellePartie(0);
-    EXPECT_FALSE(f.ContexteDesResultats().feuilleImprimee);
+    EXPECT_FALSE(f.Joueurs().ContexteDesResultats().feuilleImprimee);
 }
 
 TEST_F(MenuImpression, LaConfigurationSeuleNImprimeRien) {
@@ -272,7 +272,7 @@ TEST_F(BoutonsImpression, LesFenetresImpriment) {
         // The registration forms' printout, as the main window gives it to them.
         {"inscriptions_formulaire",
          {kConfiguration, kTitreSaisi},
-         [&] { f.ContexteInscription().imprimeInscriptions(&f); },
+         [&] { f.Joueurs().ContexteInscription().imprimeInscriptions(&f); },
          {kTitre, "Joueur 2"}},
     };
     for (const Cas& c : cas) {
@@ -291,9 +291,9 @@ TEST_F(MenuImpression, OrdreDuClassementGeneral) {
     for (int t = 0; t < 3; ++t) s.partie->tables[t].totalSerie = totaux[t];
     s.partie->tables[0].cumulPrecedent = 1000;
     s.params.FixeCleTriPrincipale(0);  // points
-    EXPECT_EQ(f.OrdreClassementGeneral(), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(f.Impression().OrdreClassementGeneral(), (std::vector<int>{1, 2, 0}));
     s.params.FixeCleTriPrincipale(1);  // names
-    EXPECT_EQ(f.OrdreClassementGeneral(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(f.Impression().OrdreClassementGeneral(), (std::vector<int>{0, 1, 2}));
 }
 
 // An interclubs match has no ranking dialog: "Classement" prints the ranking window's content,
@@ -311,7 +311,7 @@ TEST_F(MenuImpression, InterclubsSansFenetreDeClassement) {
     std::strcpy(p.nomEquipe2, "LES AUTRES");
     const uint8_t equipes[] = {1, 2, 1, 2};
     std::memcpy(p.equipeLignes, equipes, sizeof equipes);
-    f.MenuImprimerClick();
+    f.Impression().MenuImprimerClick();
     bool classementVu = false;
     const std::string t = Imprime("interclubs",
                                   {{[&classementVu] {

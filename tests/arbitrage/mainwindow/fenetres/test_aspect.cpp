@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "arbitrage/mainwindow/fenetres/logique/barres_etat.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "outils/parametres.h"
 

@@ -165,7 +165,7 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     // A zone on the board: how to choose it, then the squares of the drag.
     s.partie->coupAffiche = s.partie->coupCourant;
     f.RedessineAuCoup(s.partie->coupAffiche);
-    f.TopTopZoneClick(true);
+    f.Recherches().TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();
     const Geometrie g = q->Geo();
     Survole(q, Milieu(g, 3, 2));

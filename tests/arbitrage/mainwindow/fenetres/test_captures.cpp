@@ -129,7 +129,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         Capture(x, "recherche_directe");
         Sept->bFerme->click();
     });
-    f.RechercheDirecteClick();
+    f.Recherches().RechercheDirecteClick();
     TSplash splash;
     splash.Ecrit("Chargement de la dernière partie");
     Capture(&splash, "splash");

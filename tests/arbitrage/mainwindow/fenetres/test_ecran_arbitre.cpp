@@ -202,7 +202,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
             // back on the sheet for table 2's top.
             {"08_double_clic", {},
              [&p, &f, &s, &ligne] {
-                 return p.tables[0].points[0] >= 0 && p.tables[0].points[0] == f.ScoreSelectionListe(0) &&
+                 return p.tables[0].points[0] >= 0 && p.tables[0].points[0] == f.Services().ScoreSelectionListe(0) &&
                         f.findChild<QListWidget*>("ArbList")->currentRow() == ligne && s.arbitrage->tableCourante == 1;
              },
              [&f, &ligne] {

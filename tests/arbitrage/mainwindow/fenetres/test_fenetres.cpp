@@ -240,7 +240,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     f.VoirPartieItemClick();
     // The board's pop-up menu on the first word: its word and the definitions behind it.
     const Solution& premier = s.partie->coups[0].solution;
-    std::unique_ptr<QMenu> menu(f.PopupGrille(premier.ligne, premier.colonne));
+    std::unique_ptr<QMenu> menu(f.Recherches().PopupGrille(premier.ligne, premier.colonne));
     ASSERT_NE(menu, nullptr);
     QAction* mot = menu->findChild<QAction*>(premier.direction == kHorizontal ? "MHoriz" : "MVert");
     ASSERT_NE(mot, nullptr);
@@ -250,7 +250,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     EXPECT_TRUE(f.Def()->isVisible());
     EXPECT_GT(f.Def()->boiteDef->count(), 0);
     f.Def()->hide();
-    EXPECT_EQ(f.PopupGrille(0, 0), nullptr);  // an empty corner has no menu
+    EXPECT_EQ(f.Recherches().PopupGrille(0, 0), nullptr);  // an empty corner has no menu
     // Typing in the definitions window: the completions, the validation button, Escape.
     f.Def()->OuvreDef();
     // The keys go where the user's keys go: to the combo box, which holds the focus.
@@ -286,7 +286,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         EXPECT_FALSE(essais::LitFichier(texte).empty());
         Sept->bFerme->click();
     });
-    f.RechercheDirecteClick();
+    f.Recherches().RechercheDirecteClick();
     EXPECT_EQ(Sept, nullptr);
     // The benjamins of any word.
     essais_qt::PendantModal([] {
@@ -322,7 +322,7 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     // The next rack drawn, not searched.
     ASSERT_TRUE(TireUnCoup(s));
     const Grille avant = s.moteur->grille;
-    f.TopTopZoneClick(true);
+    f.Recherches().TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();
     ASSERT_TRUE(q->SelectionZone());
     QLabel* banniere = f.findChild<QLabel*>("StaticTextSelect");
@@ -357,12 +357,12 @@ TEST_F(FenetresAnnexes, ImageDeLaGrilleEtProlongementsDuTop) {
     ASSERT_TRUE(JoueUnCoup(s));
     // The picture holds every tile, whatever move is displayed.
     const std::string image = d / "grille.bmp";
-    ASSERT_TRUE(f.EnregistreImageGrille(QString::fromStdString(image)));
+    ASSERT_TRUE(f.Fichiers().EnregistreImageGrille(QString::fromStdString(image)));
     EXPECT_EQ(messages.demandes.back().texte,
               QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + QString::fromStdString(image));
     QImage lue(QString::fromStdString(image));
     EXPECT_EQ(lue.size(), f.Plateau()->size());
-    EXPECT_FALSE(f.EnregistreImageGrille(QString::fromStdString(d / "absent/grille.bmp")));
+    EXPECT_FALSE(f.Fichiers().EnregistreImageGrille(QString::fromStdString(d / "absent/grille.bmp")));
     // The extensions of a top of the next move: a right click below the last line only clears
     // the definitions; the frame's buttons are there.
     ASSERT_TRUE(TireUnCoup(s));

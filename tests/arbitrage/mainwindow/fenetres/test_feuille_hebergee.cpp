@@ -56,14 +56,14 @@ TEST_F(FeuilleHebergee, F12OuvreLaRechercheComplete) {
     bool complete = false, vueOuverte = false;
     QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {
         complete = dynamic_cast<zozodurad::TEf12*>(w) != nullptr;
-        vueOuverte = f.RechercheOuverte();
+        vueOuverte = f.Services().RechercheOuverte();
         zozodurad::TEfRecherche::Ouverte()->FermeSysteme();
     });
     f12->trigger();
     EXPECT_TRUE(complete);
     EXPECT_TRUE(vueOuverte);
     EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
-    EXPECT_FALSE(f.RechercheOuverte());
+    EXPECT_FALSE(f.Services().RechercheOuverte());
 }
 
 TEST_F(FeuilleHebergee, LaFermetureAttendLaFinDeSaisie) {

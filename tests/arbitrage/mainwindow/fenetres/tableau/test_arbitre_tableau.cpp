@@ -384,15 +384,15 @@ TEST_F(ArbitreTableau, TitreDeLImpression) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     f.Session().params.FixeTitreSaisi(0);
-    EXPECT_FALSE(f.DemandeTitreImpression());
+    EXPECT_FALSE(f.Options().DemandeTitreImpression());
     f.Session().params.FixeTitreSaisi(1);
     essais_qt::PendantModal([] {
         ASSERT_NE(STitre, nullptr);
         STitre->EdiTitre->setText(QStringLiteral("Finale régionale"));
         STitre->BValide->click();
     });
-    EXPECT_TRUE(f.DemandeTitreImpression());
-    EXPECT_EQ(f.TitreImpression(), plateforme::qt::VersCp1252(QStringLiteral("Finale régionale")));
+    EXPECT_TRUE(f.Options().DemandeTitreImpression());
+    EXPECT_EQ(f.Options().TitreImpression(), plateforme::qt::VersCp1252(QStringLiteral("Finale régionale")));
 }
 
 // The close of the main window closes the board too (else its window would keep the program

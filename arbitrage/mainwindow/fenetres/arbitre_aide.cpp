@@ -1,0 +1,53 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_aide.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/mainwindow/feuille/place_gardee.h"
+#include "outils/aide.h"
+#include "plateforme/qt/places.h"
+#include "plateforme/suite/reglages_maj.h"
+
+namespace zozodurad::fenetres {
+
+AideArbitre::AideArbitre(VueArbitre& arbitre) : arbitre_(arbitre) {}
+
+void AideArbitre::MenuAide() {
+    auto action = FabriqueCommandes(arbitre_.Fenetre(), this);
+    QMenu* aide = arbitre_.Fenetre().menuBar()->addMenu("Aide &?");
+    aide->setObjectName("MenuAide");
+    action(aide, "AideItem", "Aide en ligne", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { AideExecute(); });
+    QAction* apropos = action(aide, "About", "A propos...", QKeySequence(), [this] { AboutClick(); });
+    apropos->setStatusTip("Afficher des informations sur le programme");
+}
+
+void AideArbitre::AideExecute() {
+    SessionArbitrage& session = arbitre_.Session();
+    THelp fenetre(&arbitre_.Fenetre(), aide::CheminPage(session.Dossier(), kPageAide));
+    Help = &fenetre;
+    RectangleSauve& r = session.reglages.aide;
+    if (r.haut < 0 || r.largeur <= 0) {
+        r.haut = -1;
+        // The first opening: centred on the screen, maximized.
+        if (const QScreen* e = arbitre_.Fenetre().screen()) fenetre.move(e->availableGeometry().center() - fenetre.rect().center());
+        fenetre.setWindowState(fenetre.windowState() | Qt::WindowMaximized);
+    }
+    GardePlace(&fenetre, r, plateforme::qt::TailleGardee::Entiere);
+    fenetre.exec();
+    Help = nullptr;
+}
+
+void AideArbitre::AboutClick() {
+    SessionArbitrage& session = arbitre_.Session();
+    TVAPropos fenetre(&arbitre_.Fenetre(), session.Version(), vesperon::AdresseSite(session.reglages.serveur));
+    VAPropos = &fenetre;
+    fenetre.exec();
+    VAPropos = nullptr;
+}
+
+}  // namespace zozodurad::fenetres

@@ -1,0 +1,24 @@
+#pragma once
+// The main window's help menu: the help pages (Ctrl+F1), at the place the arbiter last gave
+// them, and the about box.
+#include <QObject>
+
+namespace zozodurad::fenetres {
+
+class VueArbitre;
+
+class AideArbitre : public QObject {
+public:
+    // `arbitre`: the session (the program folder, the settings) and the window.
+    explicit AideArbitre(VueArbitre& arbitre);
+
+    // The menu "Aide ?" at the end of the menu bar.
+    void MenuAide();
+    void AideExecute();
+    void AboutClick();
+
+private:
+    VueArbitre& arbitre_;
+};
+
+}  // namespace zozodurad::fenetres

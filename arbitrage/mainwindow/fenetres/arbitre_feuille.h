@@ -1,0 +1,69 @@
+#pragma once
+// The score sheet's own commands on the main window's menus: the operations on whole tables and
+// moves ("Tableur"), the abandon and return of a player and the cumulative grid ("Joueurs"), the
+// switches and values of the arbitration ("Options"), the negative display (Ctrl+N) and the
+// sheet over the whole window (Ctrl+Z). Each command runs the sheet's function of
+// commandes_feuille.h; each menu rebuilds its captions, checks and enabled states when it opens.
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QListWidget;
+class QMainWindow;
+class QWidget;
+
+namespace zozodurad {
+class GrilleCumul;
+class PanelInfo;
+class PanneauDecisions;
+class ZoneCumuls;
+}  // namespace zozodurad
+
+namespace zozodurad::fenetres {
+
+class ServicesFeuilleArbitre;
+class SessionArbitrage;
+class VueArbitre;
+
+// What the sheet's commands see of the main window.
+struct VueFeuille {
+    VueArbitre& arbitre;  // the session, the window, the sheet, the keys given back
+    QFrame& place;  // the sheet's place, where the cumulative grid and its panel go
+    zozodurad::PanneauDecisions& decisions;
+    QWidget& barreDecisions;  // the decision bar's row, which the grid's panel replaces
+    QListWidget& listeSolutions;
+    ServicesFeuilleArbitre& services;  // the two tables asked, the settings written
+    std::function<void()> rafraichitFeuille;
+    std::function<void()> afficheTitre;
+    std::function<void(int coup)> afficheTopsCoup;
+    std::function<void()> dispose;  // the layout again
+    std::function<void(bool)> bloqueMenus;  // the main menus off (true) or on again
+};
+
+class FeuilleArbitre : public QObject {
+public:
+    explicit FeuilleArbitre(VueFeuille vue);
+    ~FeuilleArbitre() override;
+
+    void ConstruitMenus();
+    void MajMenus();
+    void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
+    // The cumulative grid with its panel, built at the first command that opens it.
+    zozodurad::GrilleCumul& GrilleCumulFaite();
+    void NegatifClick();  // Ctrl+N
+    void ZoomClick();     // Ctrl+Z: the sheet over the whole window, and back
+    bool Zoomee() const { return zoom_; }
+
+private:
+    VueFeuille vue_;
+    SessionArbitrage& session_;
+    QMainWindow& fenetre_;
+    zozodurad::GrilleCumul* grilleCumul_ = nullptr;
+    zozodurad::PanelInfo* panelInfo_ = nullptr;
+    std::unique_ptr<zozodurad::ZoneCumuls> zoneCumuls_;
+    bool zoom_ = false;  // the sheet and its decision bar over the whole window
+};
+
+}  // namespace zozodurad::fenetres

@@ -1,0 +1,147 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
+
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/setup/fenetres/exports.h"
+#include "arbitrage/setup/fenetres/liste_parties.h"
+#include "arbitrage/setup/fenetres/modif.h"
+#include "plateforme/qt/messages.h"
+
+namespace zozodurad::fenetres {
+
+FichiersArbitre::FichiersArbitre(VueFichiers vue)
+    : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
+
+QMenu* FichiersArbitre::MenuFichier() {
+    auto action = FabriqueCommandes(fenetre_, this);
+    QMenu* fichier = fenetre_.menuBar()->addMenu("&Fichier");
+    fichier->setObjectName("MenuFichier");
+    action(fichier, "FileOpenItem", "Ouvrir une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_O),
+           [this] { FileOpenClick(); });
+    action(fichier, "FileDeleteItem", "Supprimer une ancienne partie", QKeySequence(Qt::CTRL | Qt::Key_P),
+           [this] { FileDeleteClick(); });
+    fichier->addSeparator();
+    action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().Enregistre(); });
+    action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
+           [this] { session_.Fichiers().EnregistreSous(false); });
+    action(fichier, "FileSaveCopyAsItem", "Enregistrer une copie sous ...", QKeySequence(),
+           [this] { session_.Fichiers().EnregistreSous(true); });
+    action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte", QKeySequence(),
+           [this] { FileSaveTextClick(); });
+    return fichier;
+}
+
+void FichiersArbitre::ActionImageGrille(QMenu* fichier) {
+    auto action = FabriqueCommandes(fenetre_, this);
+    action(fichier, "MEnregBMP", "Enregistrer l'image de la grille au format BMP", QKeySequence(),
+           [this] { MEnregBMPClick(); });
+}
+
+void FichiersArbitre::ActionsModif(QMenu* jeu) {
+    auto action = FabriqueCommandes(fenetre_, this);
+    action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F4),
+           [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
+    action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F5),
+           [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
+}
+
+void FichiersArbitre::ActionTops(QMenu* partie) {
+    auto action = FabriqueCommandes(fenetre_, this);
+    action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
+}
+
+bool FichiersArbitre::FileOpenClick() {
+    const bool ouverte = ::FileOpenClick(&fenetre_, session_.Fichiers());
+    vue_.arbitre.RedessineAuCoup(session_.partie->coupAffiche);
+    vue_.afficheTitre();
+    return ouverte;
+}
+
+int FichiersArbitre::FileDeleteClick() {
+    session_.Fichiers().partieModifiee = false;
+    return ::FileDeleteClick(&fenetre_, session_.Fichiers());
+}
+
+bool FichiersArbitre::FileSaveTextClick() {
+    const SessionArbitrage& s = session_;
+    return fichiers::fenetres::FileSaveTextClick(&fenetre_, session_.Fichiers(), *s.partie, s.moteur->resultats,
+                                                 fenetre_.windowTitle().toStdString());
+}
+
+bool FichiersArbitre::EnregTopItemClick() {
+    const SessionArbitrage& s = session_;
+    const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
+    return fichiers::fenetres::EnregTopItemClick(&fenetre_, session_.Fichiers(), s.moteur->resultats[size_t(n)],
+                                                 s.contexte.etoile);
+}
+
+namespace {
+// The main window's part of a modification: the board at the move being cut back to, then
+// F4 or F5 again on it.
+class ModifArbitre : public fichiers::ServicesModif {
+public:
+    explicit ModifArbitre(VueFichiers& a) : a_(a) {}
+    void AvantModif(int coup) override {
+        a_.arbitre.RedessineAuCoup(coup);
+        a_.arbitre.HoteDuTableau().AvantModif(coup);
+    }
+    void ApresModif(fichiers::ModeModif mode) override {
+        a_.arbitre.RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
+        a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
+        a_.arbitre.HoteDuTableau().ApresModif();
+    }
+    void ModifAnnulee() override {
+        a_.arbitre.RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
+        a_.arbitre.HoteDuTableau().ApresModif();
+    }
+
+private:
+    VueFichiers& a_;
+};
+}  // namespace
+
+void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
+    ModifArbitre services(vue_);
+    ::ModifieCoupPrecedent(&fenetre_, mode, *session_.partie, session_.moteur->resultats,
+                           session_.Fichiers(), vue_.arbitre.Dialogue(), services, session_.contexte.etoile);
+}
+
+void FichiersArbitre::MEnregBMPClick() {
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString nom = QFileDialog::getSaveFileName(&fenetre_, "Sauvegarde la grille au format BMP", dossier,
+                                                     "Fichier graphique (*.bmp)");
+    if (nom.isEmpty()) return;
+    EnregistreImageGrille(nom.endsWith(".bmp", Qt::CaseInsensitive) ? nom : nom + ".bmp");
+}
+
+bool FichiersArbitre::EnregistreImageGrille(const QString& fichier) {
+    vue_.arbitre.Klignote().stop();
+    vue_.arbitre.Plateau()->EffaceCadre();
+    vue_.arbitre.Plateau()->AfficheTuilesGrille();
+    vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
+    const bool ok = vue_.arbitre.Plateau()->grab().save(fichier, "BMP");
+    vue_.arbitre.RedessineAuCoup(session_.partie->coupAffiche);
+    vue_.arbitre.Klignote().start();
+    vue_.arbitre.EncadreSelection();
+    if (ok)
+        plateforme::qt::AfficheMessage(&fenetre_, QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + fichier);
+    else
+        plateforme::qt::BoiteMessage(&fenetre_, QString::fromUtf8("L'image de la grille n'a pas pu être enregistrée dans le fichier : ") + fichier,
+                                     QString(), plateforme::qt::IconeMessage::Erreur);
+    return ok;
+}
+
+}  // namespace zozodurad::fenetres

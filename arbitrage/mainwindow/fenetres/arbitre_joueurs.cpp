@@ -1,0 +1,159 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <tuple>
+#include <utility>
+
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/players/fenetres/commandes.h"
+#include "arbitrage/players/fenetres/tficheclub.h"
+#include "arbitrage/players/fenetres/timp.h"
+#include "arbitrage/players/fenetres/tlisteclub.h"
+#include "plateforme/qt/police_suite.h"
+
+namespace zozodurad::fenetres {
+
+JoueursArbitre::JoueursArbitre(VueJoueurs vue)
+    : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
+
+void JoueursArbitre::MenuFichierJoueurs(QMenu* fichier) {
+    auto action = FabriqueCommandes(fenetre_, this);
+    QMenu* fichierJoueurs = fichier->addMenu("Fichier des &joueurs");
+    fichierJoueurs->setObjectName("FileJoueurs");
+    action(fichierJoueurs, "FileUpdateItem", "Mise à jour du &fichier", QKeySequence(), [this] { FileUpdateClick(); });
+    action(fichierJoueurs, "FileAjout", "Voir, supprimer, imprimer les ajouts", QKeySequence(),
+           [this] { ListeJoueursClick(TListeClub::Ajoutes); });
+    action(fichierJoueurs, "FileFede", "Voir ou imprimer le fichier fédéral", QKeySequence(),
+           [this] { ListeJoueursClick(TListeClub::Fichier); });
+}
+
+QAction* JoueursArbitre::ActionsPartie(QMenu* partie) {
+    auto action = FabriqueCommandes(fenetre_, this);
+    QAction* classAct =
+        action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
+    action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
+        ::zozodurad::fenetres::ClassActClick(&fenetre_, *session_.partie, ContexteDesResultats(), VueClassement::Cumulee);
+    });
+    action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
+    action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
+    return classAct;
+}
+
+QAction* JoueursArbitre::MenuJoueurs() {
+    auto action = FabriqueCommandes(fenetre_, this);
+    // Its key is U: J opens "Jeu".
+    QMenu* joueur = fenetre_.menuBar()->addMenu("Jo&ueurs");
+    joueur->setObjectName("MenuJoueur");
+    QAction* insc =
+        action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
+    action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
+        ContexteJoueurs ctx = ContexteInscription();
+        TImp::ImportItemClick(&fenetre_, ctx);
+    });
+    return insc;
+}
+
+void JoueursArbitre::ActionsClubs() {
+    auto action = FabriqueCommandes(fenetre_, this);
+    // The club's players and its code, in the club menu and in the PAP menu.
+    for (auto [menu, coord, liste] : {std::tuple{"MenuClub", "CoordClubItem", "JoueurClubItem"},
+                                      std::tuple{"MenuPAP", "Coordonnesduclub1", "JoueursDuClub"}})
+        if (auto* m = fenetre_.menuBar()->findChild<QMenu*>(menu)) {
+            action(m, coord, "Coordonnées du club", QKeySequence(), [this] { CoordClubClick(); });
+            action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
+        }
+    if (auto* trap = fenetre_.menuBar()->findChild<QMenu*>("MenuTRAP")) {
+        action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
+        trap->addSeparator();
+        action(trap, "EnvoiParInternetResultatsTSAP", "Envoi par INTERNET des résultats", QKeySequence(),
+               [this] { MInterItemClick(); });
+        action(trap, "ExporterResultatsTSAP", "Exporter les résultats dans un fichier", QKeySequence(),
+               [this] { ExportClick(); });
+    }
+}
+
+ContexteJoueurs JoueursArbitre::ContexteInscription() {
+    ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
+                      session_.CodeFede(), session_.Fichiers().identifiantPartie};
+    c.cheminImport = &session_.Fichiers().cheminImport;
+    vue_.impression.RelieImpressions(c);
+    return c;
+}
+
+ContexteResultats JoueursArbitre::ContexteDesResultats() {
+    fichiers::FichiersPartie& f = session_.Fichiers();
+    ContexteResultats c;
+    c.identifiantPartie = f.identifiantPartie;
+    c.codeClub = session_.params.CodeClubAffiche();
+    c.cheminImport = f.cheminImport;
+    c.separateurs.guillemet = session_.params.Guillemet() == '"' ? '"' : 0;
+    c.separateurs.separateur = session_.params.Separateur() == ';' ? ';' : ',';
+    c.feuilleImprimee = f.feuilleImprimee;
+    c.serveur = session_.reglages.serveur;
+    c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
+    c.cheminPartie = f.cheminPartie;
+    c.sansSon = session_.Silencieux();
+    c.placeListe = vue_.arbitre.ListeSolutionsEcran().topLeft();
+    c.grandePolice = plateforme::qt::GrandesPolices(&fenetre_);
+    c.confirmeFinSaisie = session_.confirmeFinSaisie;
+    c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
+    c.ouvreInscription = [this] {
+        InscClick();
+        return true;
+    };
+    vue_.impression.RelieImpressions(c);
+    return c;
+}
+
+void JoueursArbitre::InscClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    ::zozodurad::fenetres::InscClick(&fenetre_, ctx, session_.Fichiers().memesTables);
+    vue_.afficheTitre();
+    // The sheet takes the tables registered.
+    vue_.dimensionneFeuille();
+    session_.Fichiers().Enregistre();
+}
+
+bool JoueursArbitre::FileUpdateClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    return ::zozodurad::fenetres::FileUpdateClick(&fenetre_, ctx);
+}
+
+void JoueursArbitre::ListeJoueursClick(int mode) {
+    ContexteJoueurs ctx = ContexteInscription();
+    TListeClub liste(&fenetre_, ctx);
+    switch (mode) {
+        case TListeClub::Fichier: liste.FileFedeClick(); break;
+        case TListeClub::Ajoutes: liste.FileAjoutClick(); break;
+        default: liste.JoueurClubClick();
+    }
+}
+
+void JoueursArbitre::CoordClubClick() {
+    ContexteJoueurs ctx = ContexteInscription();
+    // The settings' own code, empty when none was ever chosen (the window then starts on France).
+    ctx.codeFede = session_.reglages.codeFede;
+    TFicheClub fiche(&fenetre_, ctx);
+    fiche.OuvreFicheClub();
+    // The federation chosen is the settings' own: kept at once, with the club block.
+    if (ctx.codeFede != session_.CodeFede() || session_.reglages.codeFede.empty()) {
+        session_.reglages.codeFede = ctx.codeFede;
+        session_.Fichiers().EcritFichierIni();
+    }
+    session_.Fichiers().EcritParametresPartie();
+}
+
+void JoueursArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(&fenetre_, *session_.partie, ContexteDesResultats()); }
+void JoueursArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(&fenetre_, *session_.partie, ContexteDesResultats()); }
+void JoueursArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(&fenetre_, *session_.partie, ContexteDesResultats()); }
+void JoueursArbitre::FicheSuiviItemClick() {
+    ::zozodurad::fenetres::FicheSuiviItemClick(&fenetre_, *session_.partie, ContexteDesResultats());
+}
+
+}  // namespace zozodurad::fenetres

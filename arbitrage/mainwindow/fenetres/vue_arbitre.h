@@ -1,0 +1,98 @@
+#pragma once
+// What the secondary windows and the parts of the main window see of it: the session, the
+// window itself (their parent, their places), the board, the ruler, the sheet, the solution
+// list's frame, the other secondary windows and the few commands they run. They hold this view,
+// never the main window's class, so that the main window includes them and none of them
+// includes it.
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/model/services.h"
+
+
+namespace zozodurad {
+class DefinitionsArbitrage;
+class Feuille;
+struct Solution;
+}  // namespace zozodurad
+
+namespace zozodurad::fenetres {
+
+struct ImagesTuiles;
+class Quadrimier;
+class RegletteTirage;
+class TSac;
+class TChoix;
+class TKrono;
+class TParty;
+class TReliqA;
+class TProl;
+class TDef;
+class HoteTableau;
+
+// The message boxes of the logic, shown over a window.
+class DialogueArbitre : public ServicesDialogue {
+public:
+    explicit DialogueArbitre(QWidget* parent) : parent_(parent) {}
+    bool Question(std::string_view titre, std::string_view texte) override;
+    void Message(std::string_view titre, std::string_view texte, Icone icone) override;
+
+private:
+    QWidget* parent_;
+};
+
+class VueArbitre {
+public:
+    virtual QMainWindow& Fenetre() = 0;
+    virtual SessionArbitrage& Session() = 0;
+    virtual DialogueArbitre& Dialogue() = 0;
+    virtual const ImagesTuiles& Images() const = 0;
+
+    // The controls of the main window.
+    virtual Quadrimier* Plateau() const = 0;
+    virtual RegletteTirage* Reglette() const = 0;
+    virtual zozodurad::Feuille* FeuilleScores() const = 0;
+    virtual QTimer& Klignote() = 0;
+    virtual QRect ListeSolutionsEcran() const = 0;
+    virtual void RedessineAuCoup(int n) = 0;
+    virtual bool Encadre(const Solution& s, int origine, bool drapeau) = 0;
+    virtual void EncadreSelection() = 0;
+    virtual void FocusFeuilleOuListe() = 0;
+    virtual void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) = 0;
+
+    // The secondary windows, built at their first call.
+    virtual TSac* Sac() = 0;
+    virtual TChoix* Choix() = 0;
+    virtual TKrono* Krono() = 0;
+    virtual TParty* Party() = 0;
+    virtual TReliqA* ReliqA() const = 0;
+    virtual TProl* Prol() = 0;
+    virtual TDef* Def() = 0;
+    // The definitions window's word lists: as they stand, or set to the game's list first.
+    virtual DefinitionsArbitrage& Definitions(bool pretes) = 0;
+    // The windows beside the solution list: the move choice, the extensions and the overview.
+    virtual std::array<QWidget*, 3> FenetresLaterales() = 0;
+    virtual HoteTableau& HoteDuTableau() const = 0;
+
+    // The commands the secondary windows run.
+    virtual void ReliquatF61Click() = 0;
+    virtual void MChronoItemClick() = 0;
+    virtual void ChronoItemClick() = 0;
+    virtual void MiroirChrono() = 0;
+    virtual void AfficheAideTableau() = 0;
+    virtual void DefinitionsDuMot(const std::string& mot) = 0;
+    virtual void BenjaminsClick() = 0;
+    virtual void MOptionsClick() = 0;
+    virtual bool FileSaveTextClick() = 0;
+    virtual void PrintPartieClick() = 0;
+
+protected:
+    ~VueArbitre() = default;
+};
+
+}  // namespace zozodurad::fenetres
