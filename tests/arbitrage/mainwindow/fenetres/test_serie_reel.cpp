@@ -1,0 +1,182 @@
+// The games of a TRAP series and the draw rules of the tournament games, on a real X display
+// (Xvfb and openbox), as a referee plays them: game 1 played by keys, the next game started by
+// Ctrl+D with the tables seated by the cumulative ranking, game 2 played, then the program closed
+// by the window manager (Alt+F4, the close box's road) with the real question answered by Enter.
+// Game 1's file, decoded, holds game 2's results for the same players; a series game gone from
+// its folder is said at the close. The automatic draw of a simultaneous game and of a TSAP is
+// offered only with the tester's setting.
+#include <QProcess>
+
+#include <set>
+
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/setup/reglages.h"
+#include "plateforme/ini.h"
+#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+
+namespace {
+
+using namespace essais_zozodurad_reel;
+using essais_zozodurad::Touche;  // not the program's own
+
+class SerieReelle : public ProgrammeReel {
+protected:
+    // The points of the sheet's move for each table in turn, as the referee types them: "t" for
+    // the top, else the digits of a score.
+    void TapePoints(const std::vector<std::string>& points) {
+        for (size_t t = 0; t < points.size(); ++t) {
+            SCOPED_TRACE("table " + std::to_string(t + 1));
+            ASSERT_EQ(Focus(), static_cast<QWidget*>(F().FeuilleScores()));
+            ASSERT_EQ(S().arbitrage->tableCourante, int(t));
+            Tape(points[t]);
+            const int attendu = points[t] == "t" ? P().coups[P().coupAffiche].solution.score : std::stoi(points[t]);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return P().tables[t].points[P().coupAffiche] == attendu; }, 5000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return P().coups[P().coupAffiche].pointsComplets != 0; }, 5000));
+    }
+    // A score of the move played that a table may get and that no longer score begins with
+    // (typed, it is taken at once), neither the top nor 0.
+    std::string ScoreMoyen() {
+        const int coup = P().coupAffiche;
+        const ListeSolutions& l = S().SolutionsDuCoup(coup);
+        std::set<int> scores;
+        for (int i = 0; i < S().NbPlacements(coup); ++i) scores.insert(l[i].score);
+        for (int s : scores) {
+            if (s < 10 || s > 99 || s == P().coups[coup].solution.score) continue;
+            if (scores.lower_bound(s * 10) == scores.lower_bound(s * 10 + 10)) return std::to_string(s);
+        }
+        ADD_FAILURE() << "aucun score à deux chiffres";
+        return "0";
+    }
+    // The program closed by the window manager, as by its close box, every question answered by
+    // its default answer; the windows met.
+    std::vector<std::string> FermeParLaCaseDeFermeture() {
+        Reponses r;
+        EXPECT_TRUE(QProcess::execute("xdotool", {"key", "--clearmodifiers", "alt+F4"}) == 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << r.Texte();
+        l.reset();
+        return r.vues;
+    }
+    std::string Absolu(const std::string& c) const { return c.starts_with('/') ? c : d.Chemin() + "/" + c; }
+};
+
+// The table of a game that holds a player.
+const Joueur& TableDe(const Partie& p, const char* nom) {
+    for (int t = 0; t < p.nbTables; ++t)
+        if (std::strcmp(p.tables[t].nom, nom) == 0) return p.tables[t];
+    ADD_FAILURE() << nom << " absent";
+    return p.tables[0];
+}
+
+TEST_F(SerieReelle, LaPartieSuivanteSuitLeClassementEtLaFermetureMetLaSerieAJour) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Serie (N°1).TRP", TypePartie::Trap));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    // Game 1: Joueur 2 the top, Joueur 1 less, Joueur 3 nothing.
+    JoueUnCoupAuClavier(false);
+    ASSERT_EQ(P().coupCourant, 1);
+    ASSERT_NO_FATAL_FAILURE(TapePoints({ScoreMoyen(), "t", "0"}));
+    const std::string chemin1 = Absolu(S().Fichiers().cheminPartie);
+
+    // The next game of the series by Ctrl+D, the tables numbered after the ranking.
+    {
+        Reponses suivante([](QDialog* w) {
+            ClicRadio(w, "RBTrap");  // the parameter file still names a club game
+            ClicRadio(w, "RBSuivante");
+            ClicRadio(w, "RBTabClass");
+        });
+        Touche(Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(suivante.Vue("TPartie")) << suivante.Texte();
+        EXPECT_FALSE(suivante.Vue("SaveDialogParties")) << "la partie suivante garde le nom de la série";
+    }
+    EXPECT_EQ(P().regles.numeroPartieSerie, 2);
+    EXPECT_NE(S().Fichiers().cheminPartie.find("Serie (N°2).TRP"), std::string::npos) << S().Fichiers().cheminPartie;
+    ASSERT_EQ(P().nbTables, 3);
+    EXPECT_STREQ(P().tables[0].nom, "Joueur 2");
+    EXPECT_STREQ(P().tables[1].nom, "Joueur 1");
+    EXPECT_STREQ(P().tables[2].nom, "Joueur 3");
+    Capture(&F(), "serie_partie2_places");
+
+    // Game 2: Joueur 2 (table 1) nothing, the two others the top; then the close.
+    JoueUnCoupAuClavier(true);
+    ASSERT_NO_FATAL_FAILURE(TapePoints({"0", "t", "t"}));
+    const int top2 = P().coups[0].solution.score;
+    const std::string chemin2 = Absolu(S().Fichiers().cheminPartie);
+    const std::vector<std::string> vues = FermeParLaCaseDeFermeture();
+    ASSERT_FALSE(vues.empty());
+    EXPECT_EQ(vues.front(), "Quitter l'Zozodurad ?");
+
+    // Game 1's file, decoded: game 2's results, each for its player, whatever table it had.
+    Partie p1, p2;
+    ASSERT_EQ(p1.LitFichier(chemin1.c_str()), 0) << chemin1;
+    ASSERT_EQ(p2.LitFichier(chemin2.c_str()), 0) << chemin2;
+    EXPECT_EQ(p1.coupCourant, 1) << "game 1 kept as played";
+    EXPECT_EQ(p1.topsSerie[1], top2);
+    struct Attendu {
+        const char* nom;
+        int score, rang;
+    };
+    for (const Attendu& a : {Attendu{"Joueur 1", top2, 1}, Attendu{"Joueur 2", 0, 3}, Attendu{"Joueur 3", top2, 1}}) {
+        SCOPED_TRACE(a.nom);
+        EXPECT_EQ(TableDe(p1, a.nom).scoresSerie[1], a.score);
+        EXPECT_EQ(TableDe(p1, a.nom).rangsSerie[1], a.rang);
+        EXPECT_EQ(TableDe(p1, a.nom).scoresSerie[1], TableDe(p2, a.nom).scoresSerie[1]);
+        EXPECT_EQ(TableDe(p1, a.nom).ordreSerie[1], TableDe(p2, a.nom).ordreSerie[1]);
+    }
+
+    // Game 1 gone from the folder: the next close says so, and writes nothing in its place.
+    std::filesystem::rename(chemin1, d.Chemin() + "/Serie 1 de côté.TRP");
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    EXPECT_EQ(P().regles.numeroPartieSerie, 2);
+    const std::vector<std::string> vues2 = FermeParLaCaseDeFermeture();
+    EXPECT_NE(std::find(vues2.begin(), vues2.end(), "La partie 1 du TRAP est introuvable"), vues2.end());
+    EXPECT_FALSE(std::filesystem::exists(chemin1));
+}
+
+// F4 in a simultaneous game and in a TSAP (a series named by its 10-digit identifier): the
+// automatic draw is offered only with the tester's setting; otherwise Enter on the empty entry
+// draws nothing. A TRAP offers it (the series test above draws with it).
+TEST_F(SerieReelle, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
+    struct Cas {
+        const char* fichier;
+        TypePartie type;
+        bool testeur;
+    };
+    // The setting, once written, stays in the settings file: the cases without it come first.
+    for (const Cas& c : {Cas{"Parties/0123453789.SIP", TypePartie::Simultane, false},
+                         Cas{"Parties/0123453789 (N°1).TRP", TypePartie::Trap, false},
+                         Cas{"Parties/0123453789.SIP", TypePartie::Simultane, true},
+                         Cas{"Parties/0123453789 (N°1).TRP", TypePartie::Trap, true}}) {
+        SCOPED_TRACE(std::string(c.fichier) + (c.testeur ? " avec le réglage du testeur" : ""));
+        ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, c.fichier, c.type));
+        if (c.testeur) {
+            plateforme::FichierIni ini(d.Reglages_(), plateforme::CodageIni::Utf8);
+            ini.EcritEntier("Testeur", "AutoriserTirageAutoSimultane", 1);
+            ASSERT_TRUE(ini.Enregistre());
+        }
+        ASSERT_NO_FATAL_FAILURE(Lance());
+        ASSERT_EQ(P().regles.type, c.type);
+        EXPECT_EQ(S().Fichiers().identifiantPartie, "0123453789");
+        bool vu = false;
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+            vu = true;
+            ASSERT_TRUE(Active(w));
+            bool offert = false;
+            for (QPushButton* b : w->findChildren<QPushButton*>("BTirAuto")) offert = offert || b->isVisible();
+            EXPECT_EQ(offert, c.testeur);
+            auto* saisie = w->findChild<QLineEdit*>("SaisieTirage");
+            ASSERT_NE(saisie, nullptr);
+            Touche(Qt::Key_Return);  // nothing typed
+            EXPECT_EQ(saisie->text().size(), c.testeur ? 7 : 0) << saisie->text().toStdString();
+            CaptureEcran(QString("tirage_auto_%1_%2").arg(int(c.type)).arg(c.testeur));
+            Touche(Qt::Key_Escape);  // "Abandon": the letters back into the bag
+        });
+        Touche(Qt::Key_F4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vu && QApplication::activeWindow() == &F(); }, 10000));
+        EXPECT_EQ(P().coupCourant, 0);
+        FermeParLaCaseDeFermeture();
+        EXPECT_EQ(LitReglagesEssai(d.Reglages_()).tirageAutoSimultane, c.testeur) << "the tester's setting kept at the close";
+    }
+}
+
+}  // namespace
