@@ -95,6 +95,7 @@ TEST_F(SerieReelle, LaPartieSuivanteSuitLeClassementEtLaFermetureMetLaSerieAJour
     EXPECT_STREQ(P().tables[0].nom, "Joueur 2");
     EXPECT_STREQ(P().tables[1].nom, "Joueur 1");
     EXPECT_STREQ(P().tables[2].nom, "Joueur 3");
+    EXPECT_TRUE(TextesBarres(F()).contains("Joueur 2")) << "table 1 : " << TextesBarres(F()).toStdString();
     Capture(&F(), "serie_partie2_places");
 
     // Game 2: Joueur 2 (table 1) nothing, the two others the top; then the close.
