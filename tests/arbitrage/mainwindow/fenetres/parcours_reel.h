@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "arbitrage/mainwindow/fenetres/barres_etat.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
@@ -100,17 +101,17 @@ inline std::string FichierCommencantPar(const std::string& dossier, const std::s
     return {};
 }
 
-// A saved game of three registered tables (as the registration leaves them), and the settings
+// A saved game of `tables` registered tables (as the registration leaves them), and the settings
 // that name it as the last game.
-inline void EcritPartieDepart(const DossierProgramme& d, const std::string& nom, TypePartie type) {
+inline void EcritPartieDepart(const DossierProgramme& d, const std::string& nom, TypePartie type, int tables = 3) {
     Partie p;
     ASSERT_TRUE(AppliqueParametres(p, parametres::ParametresParDefaut()));
     p.regles.type = type;
     if (type == TypePartie::Trap) p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 1;
-    p.nbTables = p.nbInscrits = 3;
-    for (int t = 0; t < 3; ++t) {
+    p.nbTables = p.nbInscrits = tables;
+    for (int t = 0; t < tables; ++t) {
         std::snprintf(p.tables[t].nom, sizeof p.tables[t].nom, "Joueur %d", t + 1);
-        std::snprintf(p.tables[t].libelleTable, sizeof p.tables[t].libelleTable, "%d", t + 1);
+        std::snprintf(p.tables[t].libelleTable, sizeof p.tables[t].libelleTable, "%s", std::to_string(t + 1).c_str());
         p.clesJoueur1[t] = t + 1;
     }
     std::strcpy(p.nomArbitre, "Arbitre");
@@ -247,6 +248,8 @@ public:
         sonde_.start(20);
     }
     std::vector<std::string> vues;
+    // What the referee does in a window, by its object name, instead of closing it.
+    std::map<QString, std::function<void(QWidget*)>> gestes;
     std::string Texte() const {
         std::string t;
         for (const std::string& v : vues) t += "[" + v + "] ";
@@ -261,7 +264,9 @@ public:
 
 private:
     void Reponds(QWidget* w) {
-        std::fprintf(stderr, "fenêtre : %s « %s »\n", w->metaObject()->className(), qPrintable(w->windowTitle()));
+        auto* message = qobject_cast<QMessageBox*>(w);
+        std::fprintf(stderr, "fenêtre : %s « %s » %s\n", w->metaObject()->className(), qPrintable(w->windowTitle()),
+                     message != nullptr ? qPrintable(message->text()) : "");
         if (vues.size() > 40) {  // the same windows again and again: the road loops
             ADD_FAILURE() << "trop de fenêtres : " << Texte();
             w->close();
@@ -285,7 +290,9 @@ private:
             return;
         }
         vues.push_back(w->objectName().toStdString() + " " + w->windowTitle().toStdString());
-        if (w->objectName() == "TPartie" && type_) {
+        if (auto g = gestes.find(w->objectName()); g != gestes.end()) {
+            g->second(w);
+        } else if (w->objectName() == "TPartie" && type_) {
             type_(static_cast<QDialog*>(w));
             Clic(w->findChild<QPushButton*>("BFType"));
         } else if (qobject_cast<QFileDialog*>(w) != nullptr && !noms_.empty()) {

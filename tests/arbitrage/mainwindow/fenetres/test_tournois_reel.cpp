@@ -4,7 +4,9 @@
 // by the window manager (Alt+F4, the close box's road) with the real question answered by Enter.
 // Game 1's file, decoded, holds game 2's results for the same players; a series game gone from
 // its folder is said at the close. The automatic draw of a simultaneous game and of a TSAP is
-// offered only with the tester's setting.
+// offered only with the tester's setting. An interclubs registration typed in its form, the
+// saved game decoded.
+#include <QGroupBox>
 #include <QProcess>
 
 #include <set>
@@ -19,7 +21,7 @@ namespace {
 using namespace essais_zozodurad_reel;
 using essais_zozodurad::Touche;  // not the program's own
 
-class SerieReelle : public ProgrammeReel {
+class TournoisReels : public ProgrammeReel {
 protected:
     // The points of the sheet's move for each table in turn, as the referee types them: "t" for
     // the top, else the digits of a score.
@@ -53,7 +55,10 @@ protected:
     std::vector<std::string> FermeParLaCaseDeFermeture() {
         Reponses r;
         EXPECT_TRUE(QProcess::execute("xdotool", {"key", "--clearmodifiers", "alt+F4"}) == 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << r.Texte();
+        if (!QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) {
+            CaptureEcran(QStringLiteral("fermeture_refusee"));
+            ADD_FAILURE() << "le programme ne s'est pas fermé : " << r.Texte();
+        }
         l.reset();
         return r.vues;
     }
@@ -68,7 +73,7 @@ const Joueur& TableDe(const Partie& p, const char* nom) {
     return p.tables[0];
 }
 
-TEST_F(SerieReelle, LaPartieSuivanteSuitLeClassementEtLaFermetureMetLaSerieAJour) {
+TEST_F(TournoisReels, LaPartieSuivanteSuitLeClassementEtLaFermetureMetLaSerieAJour) {
     ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Serie (N°1).TRP", TypePartie::Trap));
     ASSERT_NO_FATAL_FAILURE(Lance());
     // Game 1: Joueur 2 the top, Joueur 1 less, Joueur 3 nothing.
@@ -137,7 +142,7 @@ TEST_F(SerieReelle, LaPartieSuivanteSuitLeClassementEtLaFermetureMetLaSerieAJour
 // F4 in a simultaneous game and in a TSAP (a series named by its 10-digit identifier): the
 // automatic draw is offered only with the tester's setting; otherwise Enter on the empty entry
 // draws nothing. A TRAP offers it (the series test above draws with it).
-TEST_F(SerieReelle, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
+TEST_F(TournoisReels, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
     struct Cas {
         const char* fichier;
         TypePartie type;
@@ -177,6 +182,102 @@ TEST_F(SerieReelle, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
         EXPECT_EQ(P().coupCourant, 0);
         FermeParLaCaseDeFermeture();
         EXPECT_EQ(LitReglagesEssai(d.Reglages_()).tirageAutoSimultane, c.testeur) << "the tester's setting kept at the close";
+    }
+}
+
+// Ctrl+I in an interclubs game: the registration typed in its form as a referee does, the first
+// table confirmed by Enter, the two clubs and teams, then each player found by the first letters
+// of the name and taken by Enter, and "Oui". The players land on their club's side; after the
+// close by the window manager the saved game holds the ten tables, their licences and sides, the
+// clubs and the teams.
+TEST_F(TournoisReels, UneInscriptionDInterclubsSaisieAuClavier) {
+    struct Inscrit {
+        const char* tape;  // the first letters typed
+        const char* nom;
+        int licence;
+        int equipe;
+    };
+    const std::vector<Inscrit> inscrits = {
+        {"alb", "ALBA Ana", 2000001, 1},   {"bazin", "BAZIN Jean", 2000006, 2}, {"arn", "ARNAUD Luc", 2000002, 1},
+        {"aub", "AUBRY Lea", 2000003, 1},  {"bert", "BERTIN Marc", 2000007, 2}, {"aze", "AZEMA Paul", 2000004, 1},
+        {"abel", "ABEL Rose", 2000005, 1}, {"blanc", "BLANC Eve", 2000008, 2},  {"borel", "BOREL Tom", 2000009, 2},
+        {"brun", "BRUN Ida", 2000010, 2}};
+    std::string csv = "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\n";
+    for (const Inscrit& i : inscrits) {
+        const std::string n(i.nom);
+        const size_t e = n.find(' ');
+        csv += n.substr(0, e) + ";" + n.substr(e + 1) + ";" + std::to_string(i.licence) + ";;5A;" +
+               (i.equipe == 1 ? "A10" : "B20") + ";F;FR\r\n";
+    }
+    {
+        std::ofstream f(d.Chemin() + "/Fédé/Joueurs.csv", std::ios::binary | std::ios::trunc);
+        f << csv;
+    }
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Rencontre.INP", TypePartie::Interclubs, 0));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    ASSERT_EQ(P().regles.type, TypePartie::Interclubs);
+
+    bool saisie = false;
+    {
+        Reponses r;
+        r.gestes[QStringLiteral("SaisiI")] = [&](QWidget* w) {
+            saisie = true;
+            auto controle = [w](const char* nom) {
+                QWidget* c = w->findChild<QWidget*>(nom);
+                EXPECT_NE(c, nullptr) << nom;
+                return c;
+            };
+            ASSERT_TRUE(Active(w));
+            Clic(controle("Edit1"));
+            Touche(Qt::Key_Return);  // the first table, 1, confirmed
+            ASSERT_EQ(Focus(), controle("EditClub1"));
+            Tape("a10");
+            Clic(controle("EditNom1"));
+            Tape("Les Aigles");
+            Clic(controle("EditClub2"));
+            Tape("b20");
+            Clic(controle("EditNom2"));
+            Tape("Les Buses");
+            ASSERT_TRUE(controle("GroupJoueurs")->isEnabled());
+            Clic(controle("TextNom1"));
+            for (const Inscrit& i : inscrits) {
+                SCOPED_TRACE(i.nom);
+                ASSERT_EQ(Focus(), controle("EditN"));
+                Tape(i.tape);
+                Touche(Qt::Key_Return);
+            }
+            EXPECT_EQ(static_cast<QLabel*>(controle("Controle1"))->text(), "5");
+            EXPECT_EQ(static_cast<QLabel*>(controle("Controle2"))->text(), "5");
+            QTest::qWait(100);
+            CaptureEcran(QStringLiteral("interclubs_inscription"));
+            Clic(controle("BOk"));
+        };
+        Touche(Qt::Key_I, Qt::ControlModifier);
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(saisie) << r.Texte();
+        EXPECT_FALSE(r.Vue("incomplète")) << r.Texte();
+    }
+    EXPECT_EQ(P().nbTables, 10);
+    Capture(&F(), "interclubs_feuille");
+    const std::string chemin = Absolu(S().Fichiers().cheminPartie);
+    FermeParLaCaseDeFermeture();
+
+    Partie lue;
+    ASSERT_EQ(lue.LitFichier(chemin.c_str()), 0) << chemin;
+    EXPECT_EQ(lue.nbTables, 10);
+    EXPECT_EQ(lue.nbInscrits, 10);
+    EXPECT_STREQ(lue.codeClub1, "A10");
+    EXPECT_STREQ(lue.codeClub2, "B20");
+    EXPECT_STREQ(lue.nomEquipe1, "Les Aigles");
+    EXPECT_STREQ(lue.nomEquipe2, "Les Buses");
+    EXPECT_EQ(lue.tailleEquipe, 5);
+    for (size_t t = 0; t < inscrits.size(); ++t) {
+        SCOPED_TRACE(inscrits[t].nom);
+        EXPECT_STREQ(lue.tables[t].nom, inscrits[t].nom);
+        EXPECT_EQ(lue.clesJoueur1[t], inscrits[t].licence);
+        EXPECT_EQ(std::string(lue.tables[t].licence), std::to_string(inscrits[t].licence));
+        EXPECT_EQ(lue.equipeLignes[t], inscrits[t].equipe);
+        EXPECT_STREQ(lue.tables[t].libelleTable, std::to_string(t + 1).c_str());
     }
 }
 
