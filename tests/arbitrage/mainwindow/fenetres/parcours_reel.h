@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 
 #include <cstring>
 #include <filesystem>
@@ -229,6 +230,9 @@ public:
         QObject::connect(&sonde_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
             if (w == nullptr || !w->isVisible()) return;
+            // A window whose answer opened the windows just closed (a dialog and its set-up) is
+            // answered once.
+            if (gestes.count(w->objectName()) != 0 && repondues_.contains(w)) return;
             if (w == dernier_.data()) {
                 // A window answered that stays (a refusal the test did not foresee): closed, so
                 // that the test goes on and says so.
@@ -240,6 +244,7 @@ public:
                 return;
             }
             dernier_ = w;
+            repondues_.insert(w);
             depuis_.restart();
             // Answered from a timer of its own: the probe keeps running while the answer opens
             // the next window (a timer's handler is never entered twice).
@@ -311,6 +316,7 @@ private:
     QTimer sonde_;
     QElapsedTimer depuis_;
     QPointer<QWidget> dernier_;
+    QSet<QWidget*> repondues_;
 };
 
 // After a new game's command: every window closed, the main window active again.

@@ -5,15 +5,21 @@
 // Game 1's file, decoded, holds game 2's results for the same players; a series game gone from
 // its folder is said at the close. The automatic draw of a simultaneous game and of a TSAP is
 // offered only with the tester's setting. An interclubs registration typed in its form, the
-// saved game decoded.
+// saved game decoded. A youth game printed to PDF from the print menu: the mark of a top above the
+// level asked for, its legend, and the definitions of the uncommon words.
 #include <QGroupBox>
+#include <QCheckBox>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <set>
 
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/setup/reglages.h"
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/model/definitions_arbitrage.h"
 #include "plateforme/ini.h"
+#include "plateforme/qt/impression.h"
 #include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
 
 namespace {
@@ -279,6 +285,110 @@ TEST_F(TournoisReels, UneInscriptionDInterclubsSaisieAuClavier) {
         EXPECT_EQ(lue.equipeLignes[t], inscrits[t].equipe);
         EXPECT_STREQ(lue.tables[t].libelleTable, std::to_string(t + 1).c_str());
     }
+}
+
+// A youth game printed from the menu "Imprimer" with "Définition des mots peu courants." ticked,
+// to a PDF read back. In the choice of move 1 the referee plays, below the top, a word that the
+// definitions mark uncommon (Down to its line, Enter, the question answered OK). The youth redraw
+// marks a move above the level asked for only when a hundred racks miss it or the bag runs out,
+// so that mark is put in the saved game and the program started again on it. The printout: the
+// word, its number "(1)" and the "+" of the mark, the legend under the table, the word's
+// definitions numbered after it.
+TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Jeunes.CLP", TypePartie::Club));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    std::string choisi;
+    bool joue = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+            ASSERT_TRUE(Active(c));
+            auto* liste = c->findChild<QListWidget*>("ListTop");
+            ASSERT_NE(liste, nullptr);
+            ASSERT_EQ(Focus(), liste);
+            DefinitionsArbitrage& definitions = F().Def()->DefinitionsPretes();
+            const ListeSolutions& solutions = S().SolutionsDuCoup(0);
+            const int n = std::min(S().NbPlacements(0), liste->count());
+            int i = 0;
+            while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
+            ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
+            choisi = solutions[i].mot;
+            while (liste->currentRow() < i) Touche(Qt::Key_Down);
+            ASSERT_EQ(liste->currentRow(), i);
+            // Below the top: the question's default is "Annuler", the referee goes to OK.
+            QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+                         [](QWidget* b) {
+                             ASSERT_TRUE(Active(b));
+                             QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
+                             ASSERT_NE(ok, nullptr);
+                             for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
+                             ASSERT_EQ(Focus(), ok);
+                             Touche(Qt::Key_Space);
+                         });
+            Touche(Qt::Key_Return);
+            joue = true;
+        });
+        Touche(Qt::Key_Return);  // the automatic draw
+        Touche(Qt::Key_Return);  // kept
+    });
+    Touche(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && P().coupCourant == 1 && QApplication::activeWindow() == &F(); }, 20000));
+    ASSERT_EQ(std::string(P().coups[0].solution.mot), choisi);
+    EXPECT_EQ(P().coups[0].marqueDefinition, 1);
+    ASSERT_NO_FATAL_FAILURE(TapePoints({"0", "0", "0"}));
+    const std::string chemin = Absolu(S().Fichiers().cheminPartie);
+    FermeParLaCaseDeFermeture();
+    {
+        Partie p;
+        ASSERT_EQ(p.LitFichier(chemin.c_str()), 0);
+        EXPECT_EQ(p.coups[0].marqueDefinition, 1) << "the mark saved with the move";
+        p.partieJeune = 1;
+        p.coups[0].horsNiveauJeune = 1;
+        ASSERT_EQ(p.EcritFichier(chemin.c_str()), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    ASSERT_EQ(P().partieJeune, 1);
+
+    const QString pdf = QStringLiteral(KB_CAPTURES) + "/partie_jeune.pdf";
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    QFile::remove(pdf);
+    plateforme::qt::FixeImpressionPdf(pdf);
+    {
+        Reponses r;
+        r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
+            auto* def = w->findChild<QCheckBox*>("ParDef");
+            ASSERT_NE(def, nullptr);
+            if (!def->isChecked()) Clic(def);
+            EXPECT_TRUE(def->isChecked());
+            Clic(w->findChild<QPushButton*>("BImprimeP"));
+        };
+        r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
+        r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
+            Clic(w->findChild<QLineEdit*>("EdiTitre"));
+            Tape("Partie des jeunes");
+            Clic(w->findChild<QPushButton*>("BValide"));
+        };
+        Commande(F(), "PrintPartieItem");
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
+    }
+    plateforme::qt::FixeImpressionPdf({});
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                   QStringLiteral(KB_CAPTURES) + "/partie_jeune"});
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texte.waitForFinished(20000));
+    const QString imprime = QString::fromUtf8(texte.readAllStandardOutput());
+    EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
+        << imprime.toStdString();
+    // The word, its definition number, then the mark, as the legend says; the definitions after
+    // the table.
+    const QString ligne = QStringLiteral("\\n\\s*%1\\s+\\(1\\)\\s+\\+").arg(QString::fromStdString(choisi));
+    EXPECT_TRUE(QRegularExpression(ligne).match(imprime).hasMatch()) << imprime.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*1: %1 ").arg(QString::fromStdString(choisi))).match(imprime).hasMatch())
+        << imprime.toStdString();
+    FermeParLaCaseDeFermeture();
 }
 
 }  // namespace
