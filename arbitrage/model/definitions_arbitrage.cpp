@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -305,6 +306,12 @@ uint8_t DefinitionsArbitrage::MarqueMotPeuCourant(int32_t n) {
     for (const LignePanneau& l : LitLignesMot(n, definitions::kNbCases, true, false))
         marque = MotPeuCourant(l.texte) ? 1 : 0;
     return marque;
+}
+
+uint8_t DefinitionsArbitrage::MarqueMotJoue(std::string_view mot) {
+    std::string majuscules(mot.substr(0, std::min(mot.find('\0'), mot.size())));
+    for (char& c : majuscules) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return MarqueMotPeuCourant(NumeroMot(majuscules.c_str(), false, true, true));
 }
 
 std::vector<std::string> DefinitionsArbitrage::LignesImprimees(int32_t n, int numero) {

@@ -136,6 +136,8 @@ public:
     bool DefinitionsChoix(int32_t n, std::vector<std::string>& lignes);
     // The uncommon-word mark of word n (the last text decides); 0 without texts.
     uint8_t MarqueMotPeuCourant(int32_t n);
+    // The same mark for a played word as the game keeps it (jokers in lower case).
+    uint8_t MarqueMotJoue(std::string_view mot);
     // The printed lines of word n: its texts and cross-references, the first one prefixed with
     // "%3d: " and the number, the others with five blanks. Empty for -1 or no definitions.
     std::vector<std::string> LignesImprimees(int32_t n, int numero);

@@ -3,6 +3,8 @@
 // character of the name, never a wildcard.
 #include <sys/stat.h>
 
+#include <cstring>
+
 #include "arbitrage/model/fichier_partie.h"
 #include "arbitrage/setup/chemins.h"
 #include "arbitrage/setup/fichiers_partie.h"
@@ -19,6 +21,22 @@ std::vector<std::string> FichiersSerie(const std::string& dossier, std::string_v
     for (const std::string& nom : FichiersDuDossier(dossier))
         if (MemeSerie(nom, modele)) trouves.push_back(nom);
     return trouves;
+}
+
+// The same players at table `t` of `a` and table `u` of `b`: names and player keys.
+bool MemesJoueurs(const Partie& a, int t, const Partie& b, int u) {
+    return std::strncmp(a.tables[t].nom, b.tables[u].nom, sizeof a.tables[t].nom) == 0 &&
+           a.clesJoueur1[t] == b.clesJoueur1[u] && a.clesJoueur2[t] == b.clesJoueur2[u];
+}
+
+// The table of `courante` that holds the players of table `t` of `autre`: the same number
+// unless the tables were seated again by the ranking between the two games; the same number
+// when the players are nowhere else.
+int TableDesJoueurs(const Partie& autre, int t, const Partie& courante) {
+    if (MemesJoueurs(autre, t, courante, t)) return t;
+    for (int u = 0; u < courante.nbTables && u < kNbTables; ++u)
+        if (MemesJoueurs(autre, t, courante, u)) return u;
+    return t;
 }
 }  // namespace
 
@@ -84,10 +102,12 @@ void FichiersPartie::PropageTrap() {
             continue;
         }
         if (g < 0 || g >= kNbPartiesSerie) continue;
+        // Each table's results go to the same players in the other game, wherever they sat.
         for (int t = 0; t < kNbTables; ++t) {
-            autre->tables[t].rangsSerie[g] = partie_.tables[t].rangsSerie[g];
-            autre->tables[t].scoresSerie[g] = partie_.tables[t].scoresSerie[g];
-            autre->tables[t].ordreSerie[g] = partie_.tables[t].ordreSerie[g];
+            const int u = TableDesJoueurs(*autre, t, partie_);
+            autre->tables[t].rangsSerie[g] = partie_.tables[u].rangsSerie[g];
+            autre->tables[t].scoresSerie[g] = partie_.tables[u].scoresSerie[g];
+            autre->tables[t].ordreSerie[g] = partie_.tables[u].ordreSerie[g];
         }
         autre->topsSerie[g] = partie_.topsSerie[g];
         const int ecrit = autre->EcritFichier(trouve->c_str());

@@ -167,6 +167,10 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     p.fenetre = std::make_unique<TArbitre>(*p.session);
     // The places of the dialogs that keep theirs in the settings file, written as they close.
     plateforme::qt::InstalleSignaleurEchecs(p.fenetre.get(), QString::fromUtf8(plateforme::qt::kSuiteEchecPlace));
+    // Each word played is marked uncommon or not, for the definitions of the printed game.
+    p.session->marqueDefinition = [f = p.fenetre.get()](const Solution& s) {
+        return f->Def()->DefinitionsPretes().MarqueMotJoue(std::string_view(s.mot, sizeof s.mot));
+    };
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
     p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);

@@ -253,6 +253,10 @@ TEST(DefinitionsArbitrage, MotsPeuCourantsDeLaListeParDefaut) {
         ASSERT_GE(n, 0) << mot;
         EXPECT_EQ(defs.MarqueMotPeuCourant(n), 0) << mot;
     }
+    // A word as a played move keeps it: jokers in lower case, the rest of its buffer zeros.
+    const char ba[8] = {'b', 'A'}, maison[8] = {'M', 'a', 'I', 'S', 'O', 'N'};
+    EXPECT_EQ(defs.MarqueMotJoue(std::string_view(ba, sizeof ba)), 1);
+    EXPECT_EQ(defs.MarqueMotJoue(std::string_view(maison, sizeof maison)), 0);
     const uint32_t nbMots = liste.NbMots();
     int lus = 0, peuCourants = 0;
     for (uint32_t n = 0; n < nbMots; n += 97, ++lus) peuCourants += defs.MarqueMotPeuCourant(int32_t(n));

@@ -237,6 +237,40 @@ TEST_F(Sauvegarde, CompteEtPropageUneSerieDeTroisParties) {
     EXPECT_EQ(services.boites.front().texte, "La partie 1 du TSAP est introuvable");
 }
 
+// Game 2 seated by the ranking of game 1: each player's results of game 2 reach that player's
+// table of game 1, not the table of the same number.
+TEST_F(Sauvegarde, LaPropagationSuitLesJoueursReplacesParLeClassement) {
+    auto p1 = Jeu(TypePartie::Trap, 3, 1);
+    p1->regles.nbPartiesSerie = 2;
+    p1->nbTables = 3;
+    const char* noms[] = {"ALPHA", "BRAVO", "CHARLIE"};
+    for (int t = 0; t < 3; ++t) {
+        std::strcpy(p1->tables[t].nom, noms[t]);
+        p1->clesJoueur1[t] = 10 + t;
+    }
+    EcritJeu("Parties/Place (N°1).TRP", *p1);
+    *partie = *p1;
+    partie->regles.numeroPartieSerie = 2;
+    // Seated again: BRAVO, CHARLIE, ALPHA; the same player keys travel with them.
+    for (int t = 0; t < 3; ++t) {
+        const int de = (t + 1) % 3;
+        std::strcpy(partie->tables[t].nom, noms[de]);
+        partie->clesJoueur1[t] = 10 + de;
+        partie->tables[t].scoresSerie[1] = 100 * (de + 1);
+        partie->tables[t].rangsSerie[1] = partie->tables[t].ordreSerie[1] = int8_t(3 - de);
+    }
+    fichiers->cheminPartie = Chemin("Parties/Place (N°2).TRP");
+    fichiers->PropageTrap();
+    const auto r1 = Relit("Parties/Place (N°1).TRP");
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(noms[t]);
+        EXPECT_EQ(r1->tables[t].scoresSerie[1], 100 * (t + 1));
+        EXPECT_EQ(r1->tables[t].rangsSerie[1], 3 - t);
+        EXPECT_EQ(r1->tables[t].ordreSerie[1], 3 - t);
+    }
+    EXPECT_TRUE(services.boites.empty());
+}
+
 TEST_F(Sauvegarde, UneNouvellePartieDeSerieEstNumerotee) {
     auto p1 = Jeu(TypePartie::Trap, 3, 1);
     EcritJeu("Parties/Tour (N°1).TRP", *p1);

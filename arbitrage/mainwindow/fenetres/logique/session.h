@@ -111,6 +111,9 @@ public:
     void ChoisitDialogue(ServicesDialogue* dialogue) { dialogue_ = dialogue; }
     fichiers::FichiersPartie& Fichiers() { return *fichiers_; }
     void SauvePartie() override { Sauve(); }  // after every move played
+    // The uncommon-word mark of each word played, from the definitions the window holds.
+    std::function<uint8_t(const Solution&)> marqueDefinition;
+    uint8_t MarqueDefinition(const Solution& s) override { return marqueDefinition ? marqueDefinition(s) : 0; }
     bool Sauve();
     void CoupJoue(int numeroCoup, bool finPartie) override;
     bool EcritParametres();

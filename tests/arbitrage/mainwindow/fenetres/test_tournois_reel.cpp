@@ -1,0 +1,394 @@
+// The games of a TRAP series and the draw rules of the tournament games, on a real X display
+// (Xvfb and openbox), as a referee plays them: game 1 played by keys, the next game started by
+// Ctrl+D with the tables seated by the cumulative ranking, game 2 played, then the program closed
+// by the window manager (Alt+F4, the close box's road) with the real question answered by Enter.
+// Game 1's file, decoded, holds game 2's results for the same players; a series game gone from
+// its folder is said at the close. The automatic draw of a simultaneous game and of a TSAP is
+// offered only with the tester's setting. An interclubs registration typed in its form, the
+// saved game decoded. A youth game printed to PDF from the print menu: the mark of a top above the
+// level asked for, its legend, and the definitions of the uncommon words.
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <set>
+
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/setup/reglages.h"
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/model/definitions_arbitrage.h"
+#include "plateforme/ini.h"
+#include "plateforme/qt/impression.h"
+#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+
+namespace {
+
+using namespace essais_zozodurad_reel;
+using essais_zozodurad::Touche;  // not the program's own
+
+class TournoisReels : public ProgrammeReel {
+protected:
+    // The points of the sheet's move for each table in turn, as the referee types them: "t" for
+    // the top, else the digits of a score.
+    void TapePoints(const std::vector<std::string>& points) {
+        for (size_t t = 0; t < points.size(); ++t) {
+            SCOPED_TRACE("table " + std::to_string(t + 1));
+            ASSERT_EQ(Focus(), static_cast<QWidget*>(F().FeuilleScores()));
+            ASSERT_EQ(S().arbitrage->tableCourante, int(t));
+            Tape(points[t]);
+            const int attendu = points[t] == "t" ? P().coups[P().coupAffiche].solution.score : std::stoi(points[t]);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return P().tables[t].points[P().coupAffiche] == attendu; }, 5000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return P().coups[P().coupAffiche].pointsComplets != 0; }, 5000));
+    }
+    // A score of the move played that a table may get and that no longer score begins with
+    // (typed, it is taken at once), neither the top nor 0.
+    std::string ScoreMoyen() {
+        const int coup = P().coupAffiche;
+        const ListeSolutions& l = S().SolutionsDuCoup(coup);
+        std::set<int> scores;
+        for (int i = 0; i < S().NbPlacements(coup); ++i) scores.insert(l[i].score);
+        for (int s : scores) {
+            if (s < 10 || s > 99 || s == P().coups[coup].solution.score) continue;
+            if (scores.lower_bound(s * 10) == scores.lower_bound(s * 10 + 10)) return std::to_string(s);
+        }
+        ADD_FAILURE() << "aucun score à deux chiffres";
+        return "0";
+    }
+    // The program closed by the window manager, as by its close box, every question answered by
+    // its default answer; the windows met.
+    std::vector<std::string> FermeParLaCaseDeFermeture() {
+        Reponses r;
+        EXPECT_TRUE(QProcess::execute("xdotool", {"key", "--clearmodifiers", "alt+F4"}) == 0);
+        if (!QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) {
+            CaptureEcran(QStringLiteral("fermeture_refusee"));
+            ADD_FAILURE() << "le programme ne s'est pas fermé : " << r.Texte();
+        }
+        l.reset();
+        return r.vues;
+    }
+    std::string Absolu(const std::string& c) const { return c.starts_with('/') ? c : d.Chemin() + "/" + c; }
+};
+
+// The table of a game that holds a player.
+const Joueur& TableDe(const Partie& p, const char* nom) {
+    for (int t = 0; t < p.nbTables; ++t)
+        if (std::strcmp(p.tables[t].nom, nom) == 0) return p.tables[t];
+    ADD_FAILURE() << nom << " absent";
+    return p.tables[0];
+}
+
+TEST_F(TournoisReels, LaPartieSuivanteSuitLeClassementEtLaFermetureMetLaSerieAJour) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Serie (N°1).TRP", TypePartie::Trap));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    // Game 1: Joueur 2 the top, Joueur 1 less, Joueur 3 nothing.
+    JoueUnCoupAuClavier(false);
+    ASSERT_EQ(P().coupCourant, 1);
+    ASSERT_NO_FATAL_FAILURE(TapePoints({ScoreMoyen(), "t", "0"}));
+    const std::string chemin1 = Absolu(S().Fichiers().cheminPartie);
+
+    // The next game of the series by Ctrl+D, the tables numbered after the ranking.
+    {
+        Reponses suivante([](QDialog* w) {
+            ClicRadio(w, "RBTrap");  // the parameter file still names a club game
+            ClicRadio(w, "RBSuivante");
+            ClicRadio(w, "RBTabClass");
+        });
+        Touche(Qt::Key_D, Qt::ControlModifier);
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(suivante.Vue("TPartie")) << suivante.Texte();
+        EXPECT_FALSE(suivante.Vue("SaveDialogParties")) << "la partie suivante garde le nom de la série";
+    }
+    EXPECT_EQ(P().regles.numeroPartieSerie, 2);
+    EXPECT_NE(S().Fichiers().cheminPartie.find("Serie (N°2).TRP"), std::string::npos) << S().Fichiers().cheminPartie;
+    ASSERT_EQ(P().nbTables, 3);
+    EXPECT_STREQ(P().tables[0].nom, "Joueur 2");
+    EXPECT_STREQ(P().tables[1].nom, "Joueur 1");
+    EXPECT_STREQ(P().tables[2].nom, "Joueur 3");
+    EXPECT_TRUE(TextesBarres(F()).contains("Joueur 2")) << "table 1 : " << TextesBarres(F()).toStdString();
+    Capture(&F(), "serie_partie2_places");
+
+    // Game 2: Joueur 2 (table 1) nothing, the two others the top; then the close.
+    JoueUnCoupAuClavier(true);
+    ASSERT_NO_FATAL_FAILURE(TapePoints({"0", "t", "t"}));
+    const int top2 = P().coups[0].solution.score;
+    const std::string chemin2 = Absolu(S().Fichiers().cheminPartie);
+    const std::vector<std::string> vues = FermeParLaCaseDeFermeture();
+    ASSERT_FALSE(vues.empty());
+    EXPECT_EQ(vues.front(), "Quitter l'Zozodurad ?");
+
+    // Game 1's file, decoded: game 2's results, each for its player, whatever table it had.
+    Partie p1, p2;
+    ASSERT_EQ(p1.LitFichier(chemin1.c_str()), 0) << chemin1;
+    ASSERT_EQ(p2.LitFichier(chemin2.c_str()), 0) << chemin2;
+    EXPECT_EQ(p1.coupCourant, 1) << "game 1 kept as played";
+    EXPECT_EQ(p1.topsSerie[1], top2);
+    struct Attendu {
+        const char* nom;
+        int score, rang;
+    };
+    for (const Attendu& a : {Attendu{"Joueur 1", top2, 1}, Attendu{"Joueur 2", 0, 3}, Attendu{"Joueur 3", top2, 1}}) {
+        SCOPED_TRACE(a.nom);
+        EXPECT_EQ(TableDe(p1, a.nom).scoresSerie[1], a.score);
+        EXPECT_EQ(TableDe(p1, a.nom).rangsSerie[1], a.rang);
+        EXPECT_EQ(TableDe(p1, a.nom).scoresSerie[1], TableDe(p2, a.nom).scoresSerie[1]);
+        EXPECT_EQ(TableDe(p1, a.nom).ordreSerie[1], TableDe(p2, a.nom).ordreSerie[1]);
+    }
+
+    // Game 1 gone from the folder: the next close says so, and writes nothing in its place.
+    std::filesystem::rename(chemin1, d.Chemin() + "/Serie 1 de côté.TRP");
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    EXPECT_EQ(P().regles.numeroPartieSerie, 2);
+    const std::vector<std::string> vues2 = FermeParLaCaseDeFermeture();
+    EXPECT_NE(std::find(vues2.begin(), vues2.end(), "La partie 1 du TRAP est introuvable"), vues2.end());
+    EXPECT_FALSE(std::filesystem::exists(chemin1));
+}
+
+// F4 in a simultaneous game and in a TSAP (a series named by its 10-digit identifier): the
+// automatic draw is offered only with the tester's setting; otherwise Enter on the empty entry
+// draws nothing. A TRAP offers it (the series test above draws with it).
+TEST_F(TournoisReels, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
+    struct Cas {
+        const char* fichier;
+        TypePartie type;
+        bool testeur;
+    };
+    // The setting, once written, stays in the settings file: the cases without it come first.
+    for (const Cas& c : {Cas{"Parties/0123453789.SIP", TypePartie::Simultane, false},
+                         Cas{"Parties/0123453789 (N°1).TRP", TypePartie::Trap, false},
+                         Cas{"Parties/0123453789.SIP", TypePartie::Simultane, true},
+                         Cas{"Parties/0123453789 (N°1).TRP", TypePartie::Trap, true}}) {
+        SCOPED_TRACE(std::string(c.fichier) + (c.testeur ? " avec le réglage du testeur" : ""));
+        ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, c.fichier, c.type));
+        if (c.testeur) {
+            plateforme::FichierIni ini(d.Reglages_(), plateforme::CodageIni::Utf8);
+            ini.EcritEntier("Testeur", "AutoriserTirageAutoSimultane", 1);
+            ASSERT_TRUE(ini.Enregistre());
+        }
+        ASSERT_NO_FATAL_FAILURE(Lance());
+        ASSERT_EQ(P().regles.type, c.type);
+        EXPECT_EQ(S().Fichiers().identifiantPartie, "0123453789");
+        bool vu = false;
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+            vu = true;
+            ASSERT_TRUE(Active(w));
+            bool offert = false;
+            for (QPushButton* b : w->findChildren<QPushButton*>("BTirAuto")) offert = offert || b->isVisible();
+            EXPECT_EQ(offert, c.testeur);
+            auto* saisie = w->findChild<QLineEdit*>("SaisieTirage");
+            ASSERT_NE(saisie, nullptr);
+            Touche(Qt::Key_Return);  // nothing typed
+            EXPECT_EQ(saisie->text().size(), c.testeur ? 7 : 0) << saisie->text().toStdString();
+            CaptureEcran(QString("tirage_auto_%1_%2").arg(int(c.type)).arg(c.testeur));
+            Touche(Qt::Key_Escape);  // "Abandon": the letters back into the bag
+        });
+        Touche(Qt::Key_F4);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vu && QApplication::activeWindow() == &F(); }, 10000));
+        EXPECT_EQ(P().coupCourant, 0);
+        FermeParLaCaseDeFermeture();
+        EXPECT_EQ(LitReglagesEssai(d.Reglages_()).tirageAutoSimultane, c.testeur) << "the tester's setting kept at the close";
+    }
+}
+
+// Ctrl+I in an interclubs game: the registration typed in its form as a referee does, the first
+// table confirmed by Enter, the two clubs and teams, then each player found by the first letters
+// of the name and taken by Enter, and "Oui". The players land on their club's side; after the
+// close by the window manager the saved game holds the ten tables, their licences and sides, the
+// clubs and the teams.
+TEST_F(TournoisReels, UneInscriptionDInterclubsSaisieAuClavier) {
+    struct Inscrit {
+        const char* tape;  // the first letters typed
+        const char* nom;
+        int licence;
+        int equipe;
+    };
+    const std::vector<Inscrit> inscrits = {
+        {"alb", "ALBA Ana", 2000001, 1},   {"bazin", "BAZIN Jean", 2000006, 2}, {"arn", "ARNAUD Luc", 2000002, 1},
+        {"aub", "AUBRY Lea", 2000003, 1},  {"bert", "BERTIN Marc", 2000007, 2}, {"aze", "AZEMA Paul", 2000004, 1},
+        {"abel", "ABEL Rose", 2000005, 1}, {"blanc", "BLANC Eve", 2000008, 2},  {"borel", "BOREL Tom", 2000009, 2},
+        {"brun", "BRUN Ida", 2000010, 2}};
+    std::string csv = "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\n";
+    for (const Inscrit& i : inscrits) {
+        const std::string n(i.nom);
+        const size_t e = n.find(' ');
+        csv += n.substr(0, e) + ";" + n.substr(e + 1) + ";" + std::to_string(i.licence) + ";;5A;" +
+               (i.equipe == 1 ? "A10" : "B20") + ";F;FR\r\n";
+    }
+    {
+        std::ofstream f(d.Chemin() + "/Fédé/Joueurs.csv", std::ios::binary | std::ios::trunc);
+        f << csv;
+    }
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Rencontre.INP", TypePartie::Interclubs, 0));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    ASSERT_EQ(P().regles.type, TypePartie::Interclubs);
+
+    bool saisie = false;
+    {
+        Reponses r;
+        r.gestes[QStringLiteral("SaisiI")] = [&](QWidget* w) {
+            saisie = true;
+            auto controle = [w](const char* nom) {
+                QWidget* c = w->findChild<QWidget*>(nom);
+                EXPECT_NE(c, nullptr) << nom;
+                return c;
+            };
+            ASSERT_TRUE(Active(w));
+            Clic(controle("Edit1"));
+            Touche(Qt::Key_Return);  // the first table, 1, confirmed
+            ASSERT_EQ(Focus(), controle("EditClub1"));
+            Tape("a10");
+            Clic(controle("EditNom1"));
+            Tape("Les Aigles");
+            Clic(controle("EditClub2"));
+            Tape("b20");
+            Clic(controle("EditNom2"));
+            Tape("Les Buses");
+            ASSERT_TRUE(controle("GroupJoueurs")->isEnabled());
+            Clic(controle("TextNom1"));
+            for (const Inscrit& i : inscrits) {
+                SCOPED_TRACE(i.nom);
+                ASSERT_EQ(Focus(), controle("EditN"));
+                Tape(i.tape);
+                Touche(Qt::Key_Return);
+            }
+            EXPECT_EQ(static_cast<QLabel*>(controle("Controle1"))->text(), "5");
+            EXPECT_EQ(static_cast<QLabel*>(controle("Controle2"))->text(), "5");
+            QTest::qWait(100);
+            CaptureEcran(QStringLiteral("interclubs_inscription"));
+            Clic(controle("BOk"));
+        };
+        Touche(Qt::Key_I, Qt::ControlModifier);
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(saisie) << r.Texte();
+        EXPECT_FALSE(r.Vue("incomplète")) << r.Texte();
+    }
+    EXPECT_EQ(P().nbTables, 10);
+    Capture(&F(), "interclubs_feuille");
+    const std::string chemin = Absolu(S().Fichiers().cheminPartie);
+    FermeParLaCaseDeFermeture();
+
+    Partie lue;
+    ASSERT_EQ(lue.LitFichier(chemin.c_str()), 0) << chemin;
+    EXPECT_EQ(lue.nbTables, 10);
+    EXPECT_EQ(lue.nbInscrits, 10);
+    EXPECT_STREQ(lue.codeClub1, "A10");
+    EXPECT_STREQ(lue.codeClub2, "B20");
+    EXPECT_STREQ(lue.nomEquipe1, "Les Aigles");
+    EXPECT_STREQ(lue.nomEquipe2, "Les Buses");
+    EXPECT_EQ(lue.tailleEquipe, 5);
+    for (size_t t = 0; t < inscrits.size(); ++t) {
+        SCOPED_TRACE(inscrits[t].nom);
+        EXPECT_STREQ(lue.tables[t].nom, inscrits[t].nom);
+        EXPECT_EQ(lue.clesJoueur1[t], inscrits[t].licence);
+        EXPECT_EQ(std::string(lue.tables[t].licence), std::to_string(inscrits[t].licence));
+        EXPECT_EQ(lue.equipeLignes[t], inscrits[t].equipe);
+        EXPECT_STREQ(lue.tables[t].libelleTable, std::to_string(t + 1).c_str());
+    }
+}
+
+// A youth game printed from the menu "Imprimer" with "Définition des mots peu courants." ticked,
+// to a PDF read back. In the choice of move 1 the referee plays, below the top, a word that the
+// definitions mark uncommon (Down to its line, Enter, the question answered OK). The youth redraw
+// marks a move above the level asked for only when a hundred racks miss it or the bag runs out,
+// so that mark is put in the saved game and the program started again on it. The printout: the
+// word, its number "(1)" and the "+" of the mark, the legend under the table, the word's
+// definitions numbered after it.
+TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Jeunes.CLP", TypePartie::Club));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    std::string choisi;
+    bool joue = false;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+            ASSERT_TRUE(Active(c));
+            auto* liste = c->findChild<QListWidget*>("ListTop");
+            ASSERT_NE(liste, nullptr);
+            ASSERT_EQ(Focus(), liste);
+            DefinitionsArbitrage& definitions = F().Def()->DefinitionsPretes();
+            const ListeSolutions& solutions = S().SolutionsDuCoup(0);
+            const int n = std::min(S().NbPlacements(0), liste->count());
+            int i = 0;
+            while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
+            ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
+            choisi = solutions[i].mot;
+            while (liste->currentRow() < i) Touche(Qt::Key_Down);
+            ASSERT_EQ(liste->currentRow(), i);
+            // Below the top: the question's default is "Annuler", the referee goes to OK.
+            QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+                         [](QWidget* b) {
+                             ASSERT_TRUE(Active(b));
+                             QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
+                             ASSERT_NE(ok, nullptr);
+                             for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
+                             ASSERT_EQ(Focus(), ok);
+                             Touche(Qt::Key_Space);
+                         });
+            Touche(Qt::Key_Return);
+            joue = true;
+        });
+        Touche(Qt::Key_Return);  // the automatic draw
+        Touche(Qt::Key_Return);  // kept
+    });
+    Touche(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && P().coupCourant == 1 && QApplication::activeWindow() == &F(); }, 20000));
+    ASSERT_EQ(std::string(P().coups[0].solution.mot), choisi);
+    EXPECT_EQ(P().coups[0].marqueDefinition, 1);
+    ASSERT_NO_FATAL_FAILURE(TapePoints({"0", "0", "0"}));
+    const std::string chemin = Absolu(S().Fichiers().cheminPartie);
+    FermeParLaCaseDeFermeture();
+    {
+        Partie p;
+        ASSERT_EQ(p.LitFichier(chemin.c_str()), 0);
+        EXPECT_EQ(p.coups[0].marqueDefinition, 1) << "the mark saved with the move";
+        p.partieJeune = 1;
+        p.coups[0].horsNiveauJeune = 1;
+        ASSERT_EQ(p.EcritFichier(chemin.c_str()), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    ASSERT_EQ(P().partieJeune, 1);
+
+    const QString pdf = QStringLiteral(KB_CAPTURES) + "/partie_jeune.pdf";
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    QFile::remove(pdf);
+    plateforme::qt::FixeImpressionPdf(pdf);
+    {
+        Reponses r;
+        r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
+            auto* def = w->findChild<QCheckBox*>("ParDef");
+            ASSERT_NE(def, nullptr);
+            if (!def->isChecked()) Clic(def);
+            EXPECT_TRUE(def->isChecked());
+            Clic(w->findChild<QPushButton*>("BImprimeP"));
+        };
+        r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
+        r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
+            Clic(w->findChild<QLineEdit*>("EdiTitre"));
+            Tape("Partie des jeunes");
+            Clic(w->findChild<QPushButton*>("BValide"));
+        };
+        Commande(F(), "PrintPartieItem");
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
+    }
+    plateforme::qt::FixeImpressionPdf({});
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                   QStringLiteral(KB_CAPTURES) + "/partie_jeune"});
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texte.waitForFinished(20000));
+    const QString imprime = QString::fromUtf8(texte.readAllStandardOutput());
+    EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
+        << imprime.toStdString();
+    // The word, its definition number, then the mark, as the legend says; the definitions after
+    // the table.
+    const QString ligne = QStringLiteral("\\n\\s*%1\\s+\\(1\\)\\s+\\+").arg(QString::fromStdString(choisi));
+    EXPECT_TRUE(QRegularExpression(ligne).match(imprime).hasMatch()) << imprime.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*1: %1 ").arg(QString::fromStdString(choisi))).match(imprime).hasMatch())
+        << imprime.toStdString();
+    FermeParLaCaseDeFermeture();
+}
+
+}  // namespace
