@@ -7,7 +7,6 @@
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/splash_pelorn.h"
-#include "plateforme/fichiers.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"
@@ -30,8 +29,6 @@ int main(int argc, char* argv[]) {
     plateforme::qt::InstalleFrancais();
     plateforme::qt::GardeDialoguesEntiers();
     QApplication::setApplicationName(QStringLiteral("Pelorn"));
-    // The temporary files of a save cut short by a kill, of this program or another of the suite.
-    plateforme::RetireTemporairesOrphelins();
     const pelorn::Demarrage demarrage = pelorn::Demarre();
     if (demarrage.issue == pelorn::IssueDemarrage::MiseAJourEnCours) {
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(pelorn::kMessageMiseAJour),
