@@ -89,8 +89,11 @@ public:
             const std::vector<uint8_t> releve = Releve(nom, &sauve);
             const auto a = avant.find(nom);
             EXPECT_TRUE(sauve || a != avant.end()) << nom << " : écrit sans enregistrement terminé";
-            if (sauve) EXPECT_TRUE(octets == releve) << nom << " : pas son dernier enregistrement";
-            else if (a != avant.end()) EXPECT_TRUE(octets == a->second) << nom << " : changé sans enregistrement";
+            if (sauve) {
+                EXPECT_TRUE(octets == releve) << nom << " : pas son dernier enregistrement";
+            } else if (a != avant.end()) {
+                EXPECT_TRUE(octets == a->second) << nom << " : changé sans enregistrement";
+            }
         }
         for (const auto& e : std::filesystem::directory_iterator(releves_)) {
             std::string nom = e.path().filename().string();

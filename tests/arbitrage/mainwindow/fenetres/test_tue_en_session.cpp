@@ -34,16 +34,7 @@ void Session(const DossierProgramme& d) {
     ASSERT_TRUE(Active(&f));
     for (int m = 0; m < 2; ++m) {
         bool choix = false;
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
-            ASSERT_TRUE(Active(w));
-            QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
-                ASSERT_TRUE(Active(c));
-                choix = true;
-                Touche(Qt::Key_Return);  // the top
-            });
-            Touche(Qt::Key_Return);  // nothing typed: the automatic draw
-            Touche(Qt::Key_Return);  // kept
-        });
+        TirageAutomatiqueEtTop(choix);
         Touche(m == 0 ? Qt::Key_F4 : Qt::Key_Return);
         ASSERT_TRUE(Active(&f));
         ASSERT_TRUE(choix);

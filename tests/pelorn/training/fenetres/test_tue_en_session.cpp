@@ -89,7 +89,9 @@ void Redemarrage(const InstallFixture& f) {
     Lance l(f);
     ListeTirages travail;
     EXPECT_TRUE(LitListe(f / kFichierTravail, travail));
-    if (std::filesystem::exists(f / kFichierScores)) EXPECT_FALSE(LitScores(f / kFichierScores).empty());
+    if (std::filesystem::exists(f / kFichierScores)) {
+        EXPECT_FALSE(LitScores(f / kFichierScores).empty());
+    }
 }
 
 TEST(TueEnSessionPelorn, ChaqueFichierGardeSaDerniereSauvegardeEtAucunTemporaireNeReste) {
