@@ -171,4 +171,35 @@ private:
     std::string releves_;
 };
 
+// The whole proof: a session run to its end counts its steps (and must save `sauve`, a path
+// relative to the folder), then a session killed at each of `nombre` steps spread over it, each
+// in a fresh folder (a `Dossier`, whose member `tueur` is its TueAuxEcritures), its files
+// checked, the program started again and no temporary file left.
+template <class Dossier>
+void EprouveTueries(int nombre, const std::string& sauve, const std::function<void(Dossier&)>& seance,
+                    const std::function<void(Dossier&)>& redemarrage) {
+    int etapes = 0;
+    {
+        Dossier x;
+        const int statut = x.tueur.Seance([&] { seance(x); }, 0);
+        ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+        etapes = x.tueur.Etapes();
+        bool sauve_ = false;
+        x.tueur.Releve(sauve, &sauve_);
+        ASSERT_TRUE(sauve_) << sauve << " is saved during the session";
+    }
+    ASSERT_GE(etapes, 9);
+    for (const int k : TueAuxEcritures::Points(etapes, nombre)) {
+        SCOPED_TRACE("tué à l'étape " + std::to_string(k) + " sur " + std::to_string(etapes));
+        Dossier x;
+        const auto avant = x.tueur.Fichiers();
+        const int statut = x.tueur.Seance([&] { seance(x); }, k);
+        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
+        x.tueur.VerifieFichiers(avant);
+        const int relance = x.tueur.Redemarrage([&] { redemarrage(x); });
+        EXPECT_TRUE(WIFEXITED(relance) && WEXITSTATUS(relance) == 0) << relance;
+        EXPECT_EQ(x.tueur.Temporaires(), std::vector<std::string>{}) << "temporary files left";
+    }
+}
+
 }  // namespace essais

@@ -69,30 +69,12 @@ struct Dossier {
 };
 
 TEST(TueEnSession, ChaqueFichierGardeSaDerniereSauvegardeEtAucunTemporaireNeReste) {
-    // The steps of a whole session, counted by a session that runs to its end.
-    int etapes = 0;
     {
-        Dossier x;
-        SANS_DONNEES_PASSE(x.d);
-        const int statut = x.tueur.Seance([&] { Session(x.d); }, 0);
-        ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
-        etapes = x.tueur.Etapes();
-        bool sauvee = false;
-        x.tueur.Releve(kPartieEssai, &sauvee);
-        ASSERT_TRUE(sauvee) << "the game is saved during the session";
+        DossierProgramme d;
+        SANS_DONNEES_PASSE(d);
     }
-    ASSERT_GE(etapes, 9);
-    for (const int k : essais::TueAuxEcritures::Points(etapes, 10)) {
-        SCOPED_TRACE("tué à l'étape " + std::to_string(k) + " sur " + std::to_string(etapes));
-        Dossier x;
-        const auto avant = x.tueur.Fichiers();
-        const int statut = x.tueur.Seance([&] { Session(x.d); }, k);
-        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
-        x.tueur.VerifieFichiers(avant);
-        const int redemarrage = x.tueur.Redemarrage([&] { Redemarrage(x.d); });
-        EXPECT_TRUE(WIFEXITED(redemarrage) && WEXITSTATUS(redemarrage) == 0) << redemarrage;
-        EXPECT_EQ(x.tueur.Temporaires(), std::vector<std::string>{}) << "temporary files left";
-    }
+    essais::EprouveTueries<Dossier>(
+        10, kPartieEssai, [](Dossier& x) { Session(x.d); }, [](Dossier& x) { Redemarrage(x.d); });
 }
 
 }  // namespace

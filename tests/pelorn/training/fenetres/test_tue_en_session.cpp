@@ -95,28 +95,8 @@ void Redemarrage(const InstallFixture& f) {
 }
 
 TEST(TueEnSessionPelorn, ChaqueFichierGardeSaDerniereSauvegardeEtAucunTemporaireNeReste) {
-    int etapes = 0;
-    {
-        Dossier x;
-        const int statut = x.tueur.Seance([&] { Session(x.f); }, 0);
-        ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
-        etapes = x.tueur.Etapes();
-        bool sauvee = false;
-        x.tueur.Releve(kFichierTravail, &sauvee);
-        EXPECT_TRUE(sauvee) << "the list of draws is saved during the session";
-    }
-    ASSERT_GE(etapes, 9);
-    for (const int k : essais::TueAuxEcritures::Points(etapes, 10)) {
-        SCOPED_TRACE("tué à l'étape " + std::to_string(k) + " sur " + std::to_string(etapes));
-        Dossier x;
-        const auto avant = x.tueur.Fichiers();
-        const int statut = x.tueur.Seance([&] { Session(x.f); }, k);
-        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL) << statut;
-        x.tueur.VerifieFichiers(avant);
-        const int redemarrage = x.tueur.Redemarrage([&] { Redemarrage(x.f); });
-        EXPECT_TRUE(WIFEXITED(redemarrage) && WEXITSTATUS(redemarrage) == 0) << redemarrage;
-        EXPECT_EQ(x.tueur.Temporaires(), std::vector<std::string>{}) << "temporary files left";
-    }
+    essais::EprouveTueries<Dossier>(
+        10, kFichierTravail, [](Dossier& x) { Session(x.f); }, [](Dossier& x) { Redemarrage(x.f); });
 }
 
 }  // namespace
