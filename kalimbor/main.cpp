@@ -9,6 +9,7 @@
 
 #include "kalimbor/ecran.h"
 #include "kalimbor/logique/demarrage.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/dialogues_entiers.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[]) {
     plateforme::qt::InstalleFrancais();
     plateforme::qt::GardeDialoguesEntiers();
     QApplication::setApplicationName(QStringLiteral("Kalimbor"));
+    // The temporary files of a save cut short by a kill, of this program or another of the suite.
+    plateforme::RetireTemporairesOrphelins();
     std::vector<std::string> parametres(argv + 1, argv + argc);
     const lanceur::TesteModule teste = [](std::string_view nom) { return plateforme::MutexExiste(nom); };
     lanceur::Demarrage demarrage = lanceur::Demarre(parametres, teste, [](int ms) { QThread::msleep(ms); });

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "outils/ruriva.h"
+#include "plateforme/fichiers.h"
 
 namespace definitions {
 
@@ -246,17 +247,9 @@ const char* MessageErreurEcriture(CodeEcriture code) {
 
 namespace {
 
-// Writes the bytes to a temporary file of the same folder, then renames it into place.
+// Writes the bytes through a temporary file of the same folder, renamed into place.
 bool EcritAtomique(const std::string& chemin, const std::vector<uint8_t>& octets) {
-    const std::string temporaire = chemin + ".tmp";
-    std::FILE* f = std::fopen(temporaire.c_str(), "wb");
-    if (f == nullptr) return false;
-    bool ok = octets.empty() || std::fwrite(octets.data(), 1, octets.size(), f) == octets.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(temporaire.c_str(), chemin.c_str()) == 0;
-    if (!ok) std::remove(temporaire.c_str());
-    return ok;
+    return plateforme::EcritFichierAtomique(chemin, std::span<const uint8_t>(octets));
 }
 
 bool NumerosValides(const std::vector<NumerosMot>& numeros, size_t nbTextes) {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <set>
+#include <vector>
 
 #include "plateforme/cp1252.h"
 
@@ -162,19 +163,35 @@ std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
 
 namespace {
 
-// The temporary files of a save are named "." + name + "." + six letters or digits (mkostemp).
+// The temporary files of a save are named "." + name + "." + the writer's process number + "." +
+// six letters or digits (mkostemp); older versions left them without the process number.
 constexpr size_t kLongueurSuffixeTemporaire = 6;
 // A writer holds a lock on its temporary file until it closes it, just before the rename; a
 // temporary file that nobody locks and that has not changed for this long was left by a save
-// that never finished.
+// that never finished. The journal of writes (below) removes them sooner: this is for the
+// temporary files that no journal names any more (the run-time folder emptied by a restart of
+// the machine).
 constexpr time_t kAgeTemporaireAbandonne = 60;
 
-bool EstTemporaireDe(std::string_view entree, std::string_view nom) {
-    if (entree.size() != nom.size() + 2 + kLongueurSuffixeTemporaire) return false;
-    if (entree[0] != '.' || entree.substr(1, nom.size()) != nom || entree[nom.size() + 1] != '.') return false;
-    for (char c : entree.substr(nom.size() + 2))
+bool SuffixeAleatoire(std::string_view s) {
+    if (s.size() != kLongueurSuffixeTemporaire) return false;
+    for (char c : s)
         if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     return true;
+}
+
+bool EstTemporaireDe(std::string_view entree, std::string_view nom) {
+    if (entree.size() < nom.size() + 2 + kLongueurSuffixeTemporaire) return false;
+    if (entree[0] != '.' || entree.substr(1, nom.size()) != nom || entree[nom.size() + 1] != '.') return false;
+    std::string_view reste = entree.substr(nom.size() + 2);
+    if (reste.size() > kLongueurSuffixeTemporaire) {  // the writer's process number, then a dot
+        const size_t point = reste.size() - kLongueurSuffixeTemporaire - 1;
+        if (point == 0 || reste[point] != '.') return false;
+        for (char c : reste.substr(0, point))
+            if (c < '0' || c > '9') return false;
+        reste = reste.substr(point + 1);
+    }
+    return SuffixeAleatoire(reste);
 }
 
 // Removes the temporary files that earlier saves of `nom` left behind when they were killed
@@ -198,7 +215,154 @@ void RetireTemporairesAbandonnes(const std::string& dossier, const std::string& 
     ::closedir(d);
 }
 
+// --- The journal of writes
+// Before its first temporary file in a folder for a given name, a process notes in its journal
+// (a file of the suite's run-time folder named by its process number, locked for as long as the
+// process lives) the start of that temporary file's path: folder, "." + name + "." + process
+// number + ".". A journal nobody locks belongs to a process that is gone, killed maybe in the
+// middle of a save: every temporary file it names is removed, then the journal. Each record ends
+// with a NUL byte; a record cut by the kill has none and names nothing.
+constexpr const char* kDossierJournaux = "/ecritures";
+
+struct Journal {
+    pid_t processus = 0;  // whose journal `fd` is (a child made by fork() opens its own)
+    int fd = -1;
+    std::string chemin;
+    std::set<std::string> notes;
+};
+Journal gJournal;
+
+std::optional<std::string> DossierJournaux() {
+    const std::optional<std::string> execution = DossierExecution();
+    if (!execution) return std::nullopt;
+    const std::string dossier = *execution + kDossierJournaux;
+    if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    return dossier;
+}
+
+// Removes the temporary files of a dead process's journal whose path starts with `debut`.
+void RetireTemporairesNotes(std::string_view debut) {
+    const size_t barre = debut.rfind('/');
+    if (barre == std::string_view::npos || barre + 1 >= debut.size()) return;
+    const std::string dossier(debut.substr(0, barre + 1));
+    const std::string_view prefixe = debut.substr(barre + 1);
+    if (prefixe.front() != '.' || prefixe.back() != '.') return;
+    DIR* d = ::opendir(dossier.c_str());
+    if (d == nullptr) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view entree = e->d_name;
+        if (!entree.starts_with(prefixe) || !SuffixeAleatoire(entree.substr(prefixe.size()))) continue;
+        const std::string chemin = dossier + e->d_name;
+        struct stat st;
+        if (::lstat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(chemin.c_str());
+    }
+    ::closedir(d);
+}
+
+// Sweeps the journals of the processes that are gone. `propre`: this process's own journal, kept.
+void RetireJournauxAbandonnes(const std::string& dossier, const std::string& propre) {
+    DIR* d = ::opendir(dossier.c_str());
+    if (d == nullptr) return;
+    std::vector<std::string> journaux;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view nom = e->d_name;
+        if (nom.empty() || nom.find_first_not_of("0123456789") != std::string_view::npos) continue;
+        journaux.push_back(dossier + "/" + e->d_name);
+    }
+    ::closedir(d);
+    for (const std::string& chemin : journaux) {
+        if (chemin == propre) continue;
+        Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (fd.get() < 0) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;  // its process lives
+        std::string contenu;
+        char tampon[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd.get(), tampon, sizeof tampon);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            contenu.append(tampon, static_cast<size_t>(n));
+        }
+        for (size_t debut = 0, fin; (fin = contenu.find('\0', debut)) != std::string::npos; debut = fin + 1)
+            RetireTemporairesNotes(std::string_view(contenu).substr(debut, fin - debut));
+        ::unlink(chemin.c_str());
+    }
+}
+
+// This process's journal, opened (and the journals of the processes that are gone swept) on its
+// first use; -1 when the run-time folder cannot hold it.
+int JournalPropre() {
+    if (gJournal.processus == ::getpid()) return gJournal.fd;
+    gJournal = Journal{};  // a parent's journal, seen from a child made by fork(), is the parent's
+    gJournal.processus = ::getpid();
+    const std::optional<std::string> dossier = DossierJournaux();
+    if (!dossier) return -1;
+    const std::string chemin = *dossier + "/" + std::to_string(::getpid());
+    RetireJournauxAbandonnes(*dossier, "");
+    for (int essai = 0; essai < 3; ++essai) {
+        const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) return -1;
+        struct stat ouvert, nomme;
+        // Locked, and still the file of that name: a sweeper may have taken it for a dead
+        // process's between the creation and the lock.
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &ouvert) == 0 && ::stat(chemin.c_str(), &nomme) == 0 &&
+            ouvert.st_ino == nomme.st_ino && ouvert.st_dev == nomme.st_dev && ::ftruncate(fd, 0) == 0) {
+            gJournal.fd = fd;
+            gJournal.chemin = chemin;
+            static const bool retireALaFin = std::atexit([] {
+                // A program that ends has finished its saves: its journal names nothing left.
+                if (gJournal.processus == ::getpid() && gJournal.fd >= 0) ::unlink(gJournal.chemin.c_str());
+            }) == 0;
+            (void)retireALaFin;
+            return fd;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Notes in the journal the start of the temporary files of `nom` in `dossier` that this process
+// is about to create.
+void NoteTemporaire(const std::string& dossier, const std::string& debutTemporaire) {
+    const int fd = JournalPropre();
+    if (fd < 0) return;
+    std::string absolu = dossier;
+    if (absolu.empty() || absolu.front() != '/') {
+        char courant[4096];
+        if (::getcwd(courant, sizeof courant) == nullptr) return;
+        absolu = Joint(courant, dossier);
+        if (absolu.back() != '/') absolu += '/';
+    }
+    absolu += debutTemporaire;
+    if (gJournal.notes.contains(absolu)) return;
+    absolu += '\0';
+    if (EcritTout(fd, reinterpret_cast<const uint8_t*>(absolu.data()), absolu.size()))
+        gJournal.notes.insert(absolu.substr(0, absolu.size() - 1));
+}
+
+// The template of a temporary file of `nom` for mkostemp, noted first in the journal.
+std::string ModeleTemporaire(const std::string& dossier, const std::string& nom) {
+    const std::string debut = "." + nom + "." + std::to_string(::getpid()) + ".";
+    NoteTemporaire(dossier, debut);
+    return dossier + debut + "XXXXXX";
+}
+
+TemoinEcriture gTemoin;
+
+void Temoin(const std::string& chemin, EtapeEcriture etape) {
+    if (gTemoin) gTemoin(chemin, etape);
+}
+
 }  // namespace
+
+void FixeTemoinEcriture(TemoinEcriture temoin) { gTemoin = std::move(temoin); }
+
+void RetireTemporairesOrphelins() {
+    if (const std::optional<std::string> dossier = DossierJournaux()) {
+        JournalPropre();
+        RetireJournauxAbandonnes(*dossier, gJournal.chemin);
+    }
+}
 
 namespace {
 
@@ -290,13 +454,14 @@ std::optional<std::string> CreeTemporaireDe(const std::string& chemin) {
     const size_t barre = chemin.rfind('/');
     const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
     const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-    std::string temporaire = dossier + "." + nom + ".XXXXXX";
+    std::string temporaire = ModeleTemporaire(dossier, nom);
     Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
     if (fd.get() < 0) {
         Echec(errno);
         return std::nullopt;
     }
     RetireTemporairesAbandonnes(dossier, nom, temporaire);
+    Temoin(chemin, EtapeEcriture::TemporaireCree);
     return temporaire;
 }
 
@@ -306,7 +471,7 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
     const size_t barre = chemin.rfind('/');
     const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
     const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-    std::string temporaire = dossier + "." + nom + ".XXXXXX";
+    std::string temporaire = ModeleTemporaire(dossier, nom);
 
     mode_t mode = 0666 & ~MasqueCreation();
     struct stat st;
@@ -319,9 +484,13 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
     if (fd.get() < 0) return Echec(errno);
     ::flock(fd.get(), LOCK_EX | LOCK_NB);  // a new file: only tells other savers it is in use
     RetireTemporairesAbandonnes(dossier, nom, temporaire);
-    const bool ecrit = EcritTout(fd.get(), octets.data(), octets.size()) &&
-                       ::fchmod(fd.get(), mode) == 0 && ::fsync(fd.get()) == 0 && fd.Ferme() &&
-                       ::rename(temporaire.c_str(), chemin.c_str()) == 0;
+    Temoin(chemin, EtapeEcriture::TemporaireCree);
+    bool ecrit = EcritTout(fd.get(), octets.data(), octets.size()) && ::fchmod(fd.get(), mode) == 0 &&
+                 ::fsync(fd.get()) == 0 && fd.Ferme();
+    if (ecrit) {
+        Temoin(chemin, EtapeEcriture::ContenuEcrit);
+        ecrit = ::rename(temporaire.c_str(), chemin.c_str()) == 0;
+    }
     if (!ecrit) {
         const int erreur = errno;
         fd.Ferme();
@@ -331,6 +500,7 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
     // The rename itself reaches the disk with the folder; a failure here loses nothing.
     Descripteur rep(::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (rep.get() >= 0) ::fsync(rep.get());
+    Temoin(chemin, EtapeEcriture::Remplace);
     return true;
 }
 

@@ -42,6 +42,20 @@ bool EcritFichierAtomique(const std::string& chemin, std::string_view octets);
 // `chemin` left are removed). None on failure, the cause noted (DerniereErreurEcriture).
 std::optional<std::string> CreeTemporaireDe(const std::string& chemin);
 
+// --- Programs killed in the middle of a save
+// Every temporary file is named after the process that writes it, and noted first in that
+// process's journal of writes (in the suite's run-time folder, locked while the process lives).
+// A program calls this at its start: the temporary files of every process that is gone (killed,
+// maybe, half-way through a save) are removed, wherever they are; never those of a live process.
+// Also done by the first write of each process.
+void RetireTemporairesOrphelins();
+
+// The steps of a save, for the tests that kill a program at each of them: the temporary file
+// created (empty), its content on disk (not yet renamed), the target replaced.
+enum class EtapeEcriture { TemporaireCree, ContenuEcrit, Remplace };
+using TemoinEcriture = std::function<void(const std::string& chemin, EtapeEcriture etape)>;
+void FixeTemoinEcriture(TemoinEcriture temoin);
+
 // --- Writes that fail
 // The errno value of the last write of this program that failed (0 before any failure). Every
 // failing write of the platform sets it, and so do the writers of the programs that write their

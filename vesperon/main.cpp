@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 #include "plateforme/processus.h"
 #include "plateforme/qt/demarrage.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     plateforme::qt::InstalleFrancais();
     plateforme::qt::GardeDialoguesEntiers();
     QApplication::setApplicationName(QStringLiteral("Vesperon7"));
+    // The temporary files of a save cut short by a kill, of this program or another of the suite.
+    plateforme::RetireTemporairesOrphelins();
     using plateforme::qt::IconeMessage;
     bool dejaPris = false;
     const auto mutex = plateforme::MutexNomme::Cree(vesperon::kMutexOutil, dejaPris);

@@ -571,7 +571,7 @@ void TConjugaison::BImpConjClick() {
     p.drawLine(cible.topLeft(), cible.topRight());
     p.drawLine(cible.bottomLeft(), cible.bottomRight());
     p.drawLine(cible.topRight(), cible.bottomRight());
-    if (!travail.Termine()) plateforme::qt::AfficheMessage(this, QStringLiteral("L'impression a échoué."));
+    if (!travail.Termine()) plateforme::qt::AfficheMessage(this, travail.Erreur());
 }
 
 // --- Closing -----------------------------------------------------------------------------------

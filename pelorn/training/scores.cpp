@@ -109,36 +109,23 @@ std::vector<FicheScore> LitScores(const std::string& chemin) {
 namespace {
 bool AjouteScore(const std::string& reel, const FicheScore& fiche) {
     if (plateforme::EcritureRefusee(reel)) return false;
-    // A short tail left by an interrupted write would shift this record and every later one:
-    // the record goes at the last record boundary.
-    std::error_code ec;
-    const auto taille = std::filesystem::file_size(reel, ec);
-    if (!ec && taille % kTailleFicheScore != 0) {
-        std::filesystem::resize_file(reel, taille - taille % kTailleFicheScore, ec);
-        if (ec) {
-            plateforme::NoteEchecEcriture(ec.value());
+    // The file is written again whole with its new record (through a temporary file): a save cut
+    // short leaves the old one, never a part of a record.
+    std::vector<uint8_t> octets;
+    if (plateforme::TailleFichier(reel)) {
+        auto lus = plateforme::LitFichier(reel);
+        if (!lus) {
+            plateforme::NoteEchecEcriture(errno != 0 ? errno : EACCES);
             return false;
         }
+        octets = std::move(*lus);
     }
-    std::FILE* f = std::fopen(reel.c_str(), "ab");
-    if (f == nullptr) {
-        plateforme::NoteEchecEcriture(errno);
-        return false;
-    }
+    // A short tail left by an interrupted append of an earlier version would shift this record
+    // and every later one: the record goes at the last record boundary.
+    octets.resize(octets.size() - octets.size() % kTailleFicheScore);
     const auto o = fiche.Encode();
-    bool ok = std::fwrite(o.data(), 1, o.size(), f) == o.size() && std::fflush(f) == 0;
-    const int erreur = errno;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok) {
-        plateforme::NoteEchecEcriture(erreur != 0 ? erreur : errno);
-        // A record half-written would shift every later one: the file is cut back to its last
-        // whole record (also done before the next record).
-        std::error_code ec2;
-        const auto apres = std::filesystem::file_size(reel, ec2);
-        if (!ec2 && apres % kTailleFicheScore != 0)
-            std::filesystem::resize_file(reel, apres - apres % kTailleFicheScore, ec2);
-    }
-    return ok;
+    octets.insert(octets.end(), o.begin(), o.end());
+    return plateforme::EcritFichierAtomique(reel, std::span<const uint8_t>(octets.data(), octets.size()));
 }
 }  // namespace
 

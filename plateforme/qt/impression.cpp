@@ -6,7 +6,15 @@
 #include <QPdfWriter>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "plateforme/fichiers.h"
@@ -88,6 +96,14 @@ TravailImpression::TravailImpression(const QString& nomDocument) {
 
 TravailImpression::~TravailImpression() {
     if (peintre_.isActive()) peintre_.end();
+    AbandonneTemporaire();
+}
+
+void TravailImpression::AbandonneTemporaire() {
+    if (temporaire_.empty()) return;
+    ::unlink(temporaire_.c_str());
+    temporaire_.clear();
+    if (imprimante_) imprimante_->FixeFichierPdf(QString::fromStdString(pdf_));
 }
 
 QPagedPaintDevice& TravailImpression::Imprimante() {
@@ -153,20 +169,103 @@ bool TravailImpression::Commence() {
         erreur_ = QString::fromUtf8(kMessageSansImprimante);
         return false;
     }
-    const std::string pdf = imprimante_->VersPdf() ? imprimante_->FichierPdf().toStdString() : std::string();
+    AbandonneTemporaire();
+    pdf_ = imprimante_->VersPdf() ? imprimante_->FichierPdf().toStdString() : std::string();
+    if (!pdf_.empty()) {
+        // The pages go to a temporary file of the PDF's folder until the job ends.
+        const std::optional<std::string> temporaire = CreeTemporaireDe(pdf_);
+        if (!temporaire) {
+            erreur_ = QString::fromStdString(MessageEchecEcriture(pdf_, DerniereErreurEcriture()));
+            return false;
+        }
+        temporaire_ = *temporaire;
+        imprimante_->FixeFichierPdf(QString::fromStdString(temporaire_));
+    }
     errno = 0;
-    if ((!pdf.empty() && EcritureRefusee(pdf)) || !peintre_.begin(&imprimante_->Support())) {
+    if (!peintre_.begin(&imprimante_->Support())) {
         // The file's opening left its cause in errno.
-        erreur_ = !pdf.empty() ? QString::fromStdString(MessageEchecEcriture(pdf, errno != 0 ? errno : EACCES))
-                               : QString::fromUtf8(kMessageSansImprimante);
+        const int erreur = errno != 0 ? errno : EACCES;
+        AbandonneTemporaire();
+        erreur_ = !pdf_.empty() ? QString::fromStdString(MessageEchecEcriture(pdf_, erreur))
+                                : QString::fromUtf8(kMessageSansImprimante);
         return false;
     }
     return true;
 }
 
+namespace {
+
+// The causes a failed write of the PDF writer may have left in errno.
+bool CauseDEcriture(int erreur) {
+    return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG || erreur == EIO || erreur == EROFS;
+}
+
+// The PDF file on disk and whole (its end-of-file mark written): 0, else the cause of the failure
+// (`indice`, what errno held after the writer's last write, when it names a write's cause).
+int VerifiePdf(const std::string& chemin, int indice) {
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int erreur = 0;
+    struct stat st;
+    char fin[64] = {};
+    const off_t debut = 0;
+    if (::fsync(fd) != 0) {
+        erreur = errno;
+    } else if (::fstat(fd, &st) != 0) {
+        erreur = errno;
+    } else {
+        const off_t lus = std::min<off_t>(st.st_size, sizeof fin - 1);
+        const ssize_t n = ::pread(fd, fin, static_cast<size_t>(lus), std::max(debut, st.st_size - lus));
+        if (n != lus || std::string_view(fin, static_cast<size_t>(lus)).find("%%EOF") == std::string_view::npos) {
+            // Cut short: the writer's own error is not known; the disk's state tells the likely one.
+            struct statvfs fs;
+            erreur = CauseDEcriture(indice) ? indice
+                     : ::fstatvfs(fd, &fs) == 0 && fs.f_bavail == 0 ? ENOSPC
+                                                                     : EIO;
+        }
+    }
+    ::close(fd);
+    return erreur;
+}
+
+mode_t ModeNouveauFichier(const std::string& chemin) {
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
+}  // namespace
+
 bool TravailImpression::Termine() {
     if (!peintre_.isActive()) return false;
-    return peintre_.end();
+    errno = 0;
+    const bool fini = peintre_.end();
+    const int indice = errno;
+    if (temporaire_.empty()) {
+        if (!fini) erreur_ = QString::fromUtf8("L'impression n'a pas pu être terminée.");
+        return fini;
+    }
+    int erreur = 0;
+    if (EcritureRefusee(temporaire_))
+        erreur = DerniereErreurEcriture();
+    else if (!fini)
+        erreur = CauseDEcriture(indice) ? indice : EIO;
+    else
+        erreur = VerifiePdf(temporaire_, indice);
+    if (erreur == 0 && (::chmod(temporaire_.c_str(), ModeNouveauFichier(pdf_)) != 0 ||
+                        ::rename(temporaire_.c_str(), pdf_.c_str()) != 0))
+        erreur = errno;
+    if (erreur != 0) {
+        AbandonneTemporaire();
+        NoteEchecEcriture(erreur);
+        erreur_ = QString::fromStdString(MessageEchecEcriture(pdf_, erreur));
+        return false;
+    }
+    temporaire_.clear();
+    imprimante_->FixeFichierPdf(QString::fromStdString(pdf_));
+    return true;
 }
 
 }  // namespace plateforme::qt

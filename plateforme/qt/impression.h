@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class QPdfWriter;
 class QWidget;
@@ -58,7 +59,12 @@ public:
     // at high resolution).
     QPagedPaintDevice& Imprimante();
     QPainter& Peintre() { return peintre_; }
-    // Ends the job (sends it to the printer, or closes the PDF). False when it failed.
+    // Ends the job (sends it to the printer, or closes the PDF). False when it failed, with
+    // Erreur() in French. A PDF is written to a temporary file of its folder, checked whole on
+    // disk and only then renamed to its name: a job whose last writes fail (a full disk) leaves
+    // no half-written file under that name, and an earlier file of that name keeps its content.
+    // The tests make that end fail by injecting a failure (InjecteEchecEcriture) for the path of
+    // the temporary file, which the job asks about once its pages are written.
     bool Termine();
 
     const QString& Erreur() const { return erreur_; }
@@ -81,7 +87,10 @@ private:
     QPainter peintre_;
     QString erreur_;
     bool abandonne_ = false;
+    std::string pdf_;         // the PDF file being written: its name...
+    std::string temporaire_;  // ...and the temporary file the pages go to until the job ends
     bool SansImprimante() const;
+    void AbandonneTemporaire();
 };
 
 }  // namespace plateforme::qt

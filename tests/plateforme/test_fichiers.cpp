@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -138,6 +140,79 @@ TEST_F(Fichiers, EcritureRetireLesTemporairesAbandonnes) {
     for (const auto& e : fs::directory_iterator(dossier_)) restes.insert(e.path().filename().string());
     EXPECT_EQ(restes, (std::set<std::string>{"Partie.CLP", ".Partie.CLP.Xy34Zt", ".Autre.CLP.Ab12Cd", ".Partie.CLP.Ab12C",
                                              ".Partie.CLP.Ab1-Cd", ".Partie.CLP.Qr56St"}));
+}
+
+// A program killed (SIGKILL) at each step of a save: the target keeps its old content until the
+// rename, then has the new one whole; the next start of a program removes the killed writer's
+// temporary file wherever it is, and never the temporary file of a writer still at work.
+TEST_F(Fichiers, TemporairesDUnProgrammeTueRetiresAuDemarrageSuivant) {
+    const std::string run = Chemin("run");
+    ASSERT_EQ(::mkdir(run.c_str(), 0700), 0);
+    ASSERT_EQ(::setenv("XDG_RUNTIME_DIR", run.c_str(), 1), 0);
+    fs::create_directory(Chemin("a"));
+    Ecrit("a/Partie.CLP", "ancien");
+    const auto temporaires = [&] {
+        std::set<std::string> t;
+        for (const auto& e : fs::recursive_directory_iterator(dossier_)) {
+            const std::string nom = e.path().filename().string();
+            if (nom.starts_with(".")) t.insert(fs::relative(e.path(), dossier_).string());
+        }
+        return t;
+    };
+    // A writer kept at work: stopped at its first step until the pipe is closed.
+    int attente[2];
+    ASSERT_EQ(::pipe(attente), 0);
+    const pid_t vivant = ::fork();
+    ASSERT_GE(vivant, 0);
+    if (vivant == 0) {
+        ::close(attente[1]);
+        FixeTemoinEcriture([&](const std::string&, EtapeEcriture e) {
+            char c;
+            if (e == EtapeEcriture::TemporaireCree) (void)!::read(attente[0], &c, 1);
+        });
+        std::_Exit(EcritFichierAtomique(Chemin("Autre.txt"), std::string_view("vivant")) ? 0 : 1);
+    }
+    ::close(attente[0]);
+    while (temporaires().empty()) ::usleep(1000);  // its temporary file is there
+    const std::set<std::string> duVivant = temporaires();
+
+    const struct {
+        EtapeEcriture etape;
+        const char* contenu;  // of the target after the kill
+    } cas[] = {
+        {EtapeEcriture::TemporaireCree, "ancien"},
+        {EtapeEcriture::ContenuEcrit, "ancien"},
+        {EtapeEcriture::Remplace, "nouveau"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.etape));
+        Ecrit("a/Partie.CLP", "ancien");
+        const pid_t tue = ::fork();
+        ASSERT_GE(tue, 0);
+        if (tue == 0) {
+            // Run from another folder: the journal keeps the whole path.
+            if (::chdir(Chemin("a").c_str()) != 0) std::_Exit(2);
+            FixeTemoinEcriture([&](const std::string&, EtapeEcriture e) {
+                if (e == c.etape) ::raise(SIGKILL);
+            });
+            EcritFichierAtomique("Partie.CLP", std::string_view("nouveau"));
+            std::_Exit(0);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(tue, &statut, 0), tue);
+        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+        EXPECT_EQ(Lit("a/Partie.CLP"), c.contenu);
+        RetireTemporairesOrphelins();
+        EXPECT_EQ(temporaires(), duVivant);
+    }
+    ::close(attente[1]);
+    int statut = 0;
+    ASSERT_EQ(::waitpid(vivant, &statut, 0), vivant);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    EXPECT_EQ(Lit("Autre.txt"), "vivant");
+    RetireTemporairesOrphelins();
+    EXPECT_TRUE(temporaires().empty());
+    ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(Fichiers, EcritureRefuseeLaisseLAncienContenu) {

@@ -8,6 +8,7 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/langue.h"
@@ -133,6 +134,8 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
                                      plateforme::qt::IconeMessage::Erreur);
         return kCodeVerrou;
     }
+    // The temporary files of a save cut short by a kill, of this program or another of the suite.
+    plateforme::RetireTemporairesOrphelins();
     std::unique_ptr<TSplash> ecran;
     if (splash) {
         ecran = std::make_unique<TSplash>();

@@ -132,7 +132,7 @@ std::optional<std::string> DocumentImprime::Imprime(const std::function<void(Pag
     if (!travail_->Commence()) return travail_->Erreur().toStdString();
     page_->Commence(travail_->Peintre());
     dessine(*page_);
-    if (!travail_->Termine()) return std::string("L'impression n'a pas pu \xC3\xAAtre termin\xC3\xA9" "e.");
+    if (!travail_->Termine()) return travail_->Erreur().toStdString();
     return std::nullopt;
 }
 

@@ -14,6 +14,7 @@
 #include "ormaquine/window/fenetres/fenetre.h"
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/selecteurs.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"
@@ -128,6 +129,8 @@ int LanceOrmaquine(int argc, char** argv) {
     plateforme::qt::GardeDialoguesEntiers();
     app.setApplicationName(QStringLiteral("Ormaquine"));
     app.setQuitOnLastWindowClosed(false);
+    // The temporary files of a save cut short by a kill, of this program or another of the suite.
+    plateforme::RetireTemporairesOrphelins();
     if (plateforme::MutexExiste("MAJKB7")) {
         plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(ormaquine::fenetre::kMessageVesperon),
                                      QString::fromUtf8(ormaquine::fenetre::kTitreVesperon),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 
 namespace pelorn {
@@ -23,6 +24,8 @@ struct Demarrage {
 
 // The update tool's test comes first: its message shows even beside another trainer.
 inline Demarrage Demarre() {
+    // The temporary files of a save cut short by a kill, of this program or another of the suite.
+    plateforme::RetireTemporairesOrphelins();
     Demarrage d;
     if (plateforme::MutexExiste(kMutexMiseAJour)) {
         d.issue = IssueDemarrage::MiseAJourEnCours;

@@ -104,7 +104,11 @@ bool Imprime(QWidget* parent, const QString& nomDocument, const QString& legende
         DessinePage(travail.Peintre(), m, resolution, pages[n], identification,
                     TexteNumeroPage(titre, static_cast<int>(n) + 1, nbPages, avecTitre));
     }
-    return travail.Termine();
+    if (!travail.Termine()) {
+        plateforme::qt::AfficheMessage(parent, travail.Erreur());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pelorn

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 
 #include <QFile>
 #include <QFileDialog>
@@ -51,6 +55,56 @@ TEST_F(Impression, UnFichierImpossibleEstSignale) {
     essais::EchecEcriture disque(ENOSPC, "page.pdf");
     EXPECT_FALSE(plein.Commence());
     EXPECT_EQ(plein.Erreur().toStdString(), plateforme::MessageEchecEcriture(Chemin("page.pdf"), ENOSPC));
+}
+
+// The writer fails at the end of the job, once its pages are drawn (a disk that fills up): the
+// failure is said with the file and its cause, and the PDF of that name keeps what it held,
+// no half-written file and no temporary file left. Injected, and for real (a file size limit).
+TEST_F(Impression, UnPdfQuiNePeutEtreTermineEstSignaleEtNeRemplaceRien) {
+    essais_qt::Application();
+    const std::string pdf = Chemin("page.pdf");
+    plateforme::qt::FixeImpressionPdf(QString::fromStdString(pdf));
+    const struct {
+        const char* nom;
+        int erreur;  // injected for the temporary file; 0: a real limit on the size of files
+    } cas[] = {{"disque plein", ENOSPC}, {"accès refusé", EACCES}, {"limite de taille", 0}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Ecrit("page.pdf", "ancien");
+        plateforme::qt::TravailImpression t("Essai");
+        ASSERT_TRUE(t.Commence()) << t.Erreur().toStdString();
+        for (int i = 0; i < 40; ++i)
+            t.Peintre().drawText(100, 100 + 60 * i, QStringLiteral("Kalimbor 7.0 * ligne %1 *").arg(i));
+        bool termine = false;
+        if (c.erreur != 0) {
+            essais::EchecEcriture disque(c.erreur, "/.page.pdf.");
+            termine = t.Termine();
+            EXPECT_EQ(disque.refuses.size(), 1u);
+        } else {
+            // Every write past the first kilobyte of a file fails, as on a disk that fills up.
+            struct rlimit avant;
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+            const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limite = avant;
+            limite.rlim_cur = 1024;
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+            termine = t.Termine();
+            ::setrlimit(RLIMIT_FSIZE, &avant);
+            std::signal(SIGXFSZ, signal);
+        }
+        EXPECT_FALSE(termine);
+        EXPECT_EQ(t.Erreur().toStdString(), plateforme::MessageEchecEcriture(pdf, c.erreur != 0 ? c.erreur : EFBIG));
+        EXPECT_EQ(Lit("page.pdf"), "ancien");
+        std::vector<std::string> entrees;
+        for (const auto& e : std::filesystem::directory_iterator(dossier_)) entrees.push_back(e.path().filename().string());
+        EXPECT_EQ(entrees, std::vector<std::string>{"page.pdf"});
+    }
+    // The disk works again: the next job replaces the file.
+    plateforme::qt::TravailImpression t("Essai");
+    ASSERT_TRUE(t.Commence());
+    t.Peintre().drawText(100, 100, QStringLiteral("Kalimbor 7.0"));
+    ASSERT_TRUE(t.Termine()) << t.Erreur().toStdString();
+    EXPECT_TRUE(Lit("page.pdf").starts_with("%PDF"));
 }
 
 TEST_F(Impression, SansImprimanteLeMessageLeDit) {

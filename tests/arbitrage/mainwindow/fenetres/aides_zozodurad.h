@@ -27,6 +27,8 @@
 #include "arbitrage/mainwindow/fenetres/arbitre_options.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_recherches.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_services.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
 #include "arbitrage/mainwindow/fenetres/programme.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/textes.h"
@@ -194,6 +196,22 @@ inline void Clic(QWidget* w) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// The windows of a move, answered by keys once each has them: the draw window by the automatic
+// draw kept, then the choice window by Enter (the top played). Set up before the F4 (or the
+// Enter) that opens them; `choix` becomes true once the choice window has been answered.
+inline void TirageAutomatiqueEtTop(bool& choix) {
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&choix](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&choix](QWidget* c) {
+            ASSERT_TRUE(Active(c));
+            choix = true;
+            Touche(Qt::Key_Return);  // the top
+        });
+        Touche(Qt::Key_Return);  // nothing typed: the automatic draw
+        Touche(Qt::Key_Return);  // kept
+    });
 }
 
 // A test on the program started in a folder of its own (skipped without the default data),

@@ -20,11 +20,13 @@
 #include "arbitrage/printing/fenetres/timprf.h"
 #include "arbitrage/printing/fenetres/timprp.h"
 #include "arbitrage/setup/fenetres/stitre.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/bibliotheques.h"
 #include "plateforme/qt/textes.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/plateforme/echec_ecriture.h"
 
 namespace {
 
@@ -194,6 +196,29 @@ TEST_F(MenuImpression, ChaqueItemImprime) {
     EXPECT_TRUE(f.Joueurs().ContexteDesResultats().feuilleImprimee);
     s.Fichiers().NouvellePartie(0);
     EXPECT_FALSE(f.Joueurs().ContexteDesResultats().feuilleImprimee);
+}
+
+// A printout whose PDF cannot be finished (the disk fills up at the end of the job): the arbiter
+// is told which file and why, and a PDF of that name from before keeps its content.
+TEST_F(MenuImpression, UnPdfQuiNePeutEtreTermineEstDit) {
+    TArbitre& f = l.Fenetre();
+    CoupAvecPoints(l.Session());
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const std::string pdf = dossier.filePath("coup.pdf").toStdString();
+    std::ofstream(pdf) << "ancien";
+    plateforme::qt::FixeImpressionPdf(QString::fromStdString(pdf));
+    essais::EchecEcriture disque(ENOSPC, "/.coup.pdf.");
+    essais_qt::GardeModale garde;
+    f.Impression().MenuImprimerClick();
+    Enchaine({kConfiguration});
+    Item(f, "PrintCoupItem")->trigger();
+    plateforme::qt::FixeImpressionPdf({});
+    EXPECT_EQ(disque.refuses.size(), 1u) << "the job went to its end";
+    ASSERT_FALSE(messages.demandes.empty());
+    EXPECT_EQ(messages.demandes.back().texte.toStdString(), plateforme::MessageEchecEcriture(pdf, ENOSPC));
+    EXPECT_EQ(*plateforme::LitFichier(pdf), std::vector<uint8_t>({'a', 'n', 'c', 'i', 'e', 'n'}));
+    EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"coup.pdf"});
 }
 
 TEST_F(MenuImpression, LaConfigurationSeuleNImprimeRien) {

@@ -92,16 +92,7 @@ TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFer
         BoitesEchec echecs;
         // The move: F4, the automatic draw kept, F5 by itself, the top played by Enter.
         bool choix = false;
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
-            ASSERT_TRUE(Active(w));
-            QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
-                ASSERT_TRUE(Active(c));
-                choix = true;
-                Touche(Qt::Key_Return);
-            });
-            Touche(Qt::Key_Return);  // nothing typed: the automatic draw
-            Touche(Qt::Key_Return);  // kept
-        });
+        TirageAutomatiqueEtTop(choix);
         Touche(Qt::Key_F4);
         ASSERT_TRUE(Attends([&] { return choix && l.Session().partie->coups[0].joue == 1; }));
         ASSERT_TRUE(Attends([&] { return f.isActiveWindow() && Focus() == f.FeuilleScores(); }));

@@ -48,9 +48,11 @@
 #include "ormaquine/window/fenetres/selecteurs.h"
 #include "ormaquine/wordlists/dico.h"
 #include "ormaquine/wordlists/requete.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/impression.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/textes.h"
 #include "outils/fenetres/dlllxd.h"
@@ -1091,6 +1093,28 @@ TEST_F(Ormaquine, AucunTexteCoupe) {
         EXPECT_EQ(essais_qt::TextesCoupes(w), QStringList()) << w->objectName().toStdString();
         w->hide();
     }
+}
+
+// Answers whose PDF cannot be finished (the disk fills up at the end of the job): the user is
+// told which file and why, and the PDF of that name from before keeps its content.
+TEST_F(Ormaquine, UnPdfQuiNePeutEtreTermineEstDit) {
+    Demarre();
+    essais_qt::GardeModale garde;
+    Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
+    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    const std::string pdf = (dossier_ / "reponses.pdf").string();
+    ASSERT_TRUE(plateforme::EcritFichierAtomique(pdf, std::string_view("ancien")));
+    plateforme::qt::FixeImpressionPdf(QString::fromStdString(pdf));
+    essais::EchecEcriture disque(ENOSPC, "/.reponses.pdf.");
+    essais_qt::PendantModal([] { FenetreConfImp->BImprime->click(); });
+    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    plateforme::qt::FixeImpressionPdf("");
+    EXPECT_EQ(disque.refuses.size(), 1u) << "the job went to its end";
+    ASSERT_FALSE(messages_.demandes.empty());
+    EXPECT_EQ(messages_.demandes.back().texte.toStdString(), plateforme::MessageEchecEcriture(pdf, ENOSPC));
+    EXPECT_EQ(*plateforme::LitFichier(pdf), std::vector<uint8_t>({'a', 'n', 'c', 'i', 'e', 'n'}));
+    for (const auto& e : fs::directory_iterator(dossier_))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".reponses.pdf")) << e.path();
 }
 
 TEST_F(Ormaquine, ImpressionEnPdf) {

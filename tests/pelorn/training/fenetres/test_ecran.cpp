@@ -761,6 +761,24 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
     EXPECT_TRUE(p.ecran->OKDlg()->isVisible());
 }
 
+// A list whose PDF cannot be finished (the disk fills up at the end of the job): the player is
+// told which file and why, and the PDF of that name from before keeps its content.
+TEST(EcranPelorn, UnPdfQuiNePeutEtreTermineEstDit) {
+    Programme p({"AEIMR", "EIMR", "AEIMR?"});
+    const std::string pdf = p.f / "liste.pdf";
+    ASSERT_TRUE(plateforme::EcritFichierAtomique(pdf, std::string_view("ancien")));
+    plateforme::qt::FixeImpressionPdf(QString::fromStdString(pdf));
+    essais::EchecEcriture disque(ENOSPC, "/.liste.pdf.");
+    p.messages.reponses.push_back(QMessageBox::Yes);
+    EXPECT_FALSE(p.ecran->ImprimeListe(4, true));
+    plateforme::qt::FixeImpressionPdf({});
+    EXPECT_EQ(disque.refuses.size(), 1u) << "the job went to its end";
+    EXPECT_EQ(p.messages.Textes().back().toStdString(), plateforme::MessageEchecEcriture(pdf, ENOSPC));
+    EXPECT_EQ(*plateforme::LitFichier(pdf), std::vector<uint8_t>({'a', 'n', 'c', 'i', 'e', 'n'}));
+    for (const auto& e : std::filesystem::directory_iterator(p.f.Dossier()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".liste.pdf")) << e.path();
+}
+
 // A list printed to PDF after the page question; "No" prints nothing; a page rendered to PNG.
 TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     Programme p({"AEIMR", "EIMR", "AEIMR?"});
