@@ -144,7 +144,7 @@ TKrono::TKrono(VueArbitre& arbitre) : QWidget(&arbitre.Fenetre(), Qt::Tool), arb
     mIncrement = new QAction("Temps passé", this);
     for (QAction* a : {mActive, mSilence, mRebours, mIncrement}) a->setCheckable(true);
     addActions({mParam, mActive, mSilence, mRebours, mIncrement});
-    connect(mParam, &QAction::triggered, this, [this] { arbitre_.ChronoItemClick(); });
+    connect(mParam, &QAction::triggered, this, [this] { arbitre_.Chrono().ChronoItemClick(); });
     connect(mActive, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = false; ChoixMenu(); });
     connect(mSilence, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = true; ChoixMenu(); });
     connect(mRebours, &QAction::triggered, this, [this] { chrono.reglages.rebours = true; ChoixMenu(); });

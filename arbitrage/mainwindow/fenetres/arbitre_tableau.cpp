@@ -154,8 +154,8 @@ void HoteTableau::ApresTirage() {
     if (c.tirage[0] == 0) return;
     tableau_->AfficheTirageTableau(c.tirage, c.rejete ? 0 : c.nbGardees);
     switch (SuiteDuTirage(s.params.TableauChrono())) {
-        case SuiteTirage::Aide: a_.AfficheAideTableau(); break;
-        case SuiteTirage::Chrono: a_.MChronoItemClick(); break;
+        case SuiteTirage::Aide: a_.Chrono().AfficheAideTableau(); break;
+        case SuiteTirage::Chrono: a_.Chrono().MChronoItemClick(); break;
         case SuiteTirage::Rien: break;
     }
 }

@@ -46,6 +46,26 @@ private:
     QWidget* parent_;
 };
 
+// The commands of the move road and of the chronometer that the secondary windows run; the
+// main window's parts for them implement these.
+class CommandesCoups {
+public:
+    virtual void ReliquatF61Click() = 0;  // F6
+
+protected:
+    ~CommandesCoups() = default;
+};
+
+class CommandesChrono {
+public:
+    virtual void MChronoItemClick() = 0;    // F11
+    virtual void ChronoItemClick() = 0;     // its set-up
+    virtual void AfficheAideTableau() = 0;  // the announcement help; its close starts it
+
+protected:
+    ~CommandesChrono() = default;
+};
+
 class VueArbitre {
 public:
     virtual QMainWindow& Fenetre() = 0;
@@ -80,11 +100,9 @@ public:
     virtual HoteTableau& HoteDuTableau() const = 0;
 
     // The commands the secondary windows run.
-    virtual void ReliquatF61Click() = 0;
-    virtual void MChronoItemClick() = 0;
-    virtual void ChronoItemClick() = 0;
+    virtual CommandesCoups& Coups() = 0;
+    virtual CommandesChrono& Chrono() = 0;
     virtual void MiroirChrono() = 0;
-    virtual void AfficheAideTableau() = 0;
     virtual void DefinitionsDuMot(const std::string& mot) = 0;
     virtual void BenjaminsClick() = 0;
     virtual void MOptionsClick() = 0;
