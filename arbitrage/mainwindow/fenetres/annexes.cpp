@@ -350,8 +350,8 @@ TParty::TParty(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
     lf->addLayout(b);
     l->addWidget(fr);
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
-    connect(bImprimer, &QPushButton::clicked, this, [this] { arbitre_.PrintPartieClick(); });
-    connect(bEnregistrer, &QPushButton::clicked, this, [this] { arbitre_.FileSaveTextClick(); });
+    connect(bImprimer, &QPushButton::clicked, this, [this] { arbitre_.Commandes().imprimePartie(); });
+    connect(bEnregistrer, &QPushButton::clicked, this, [this] { arbitre_.Commandes().enregistreTexte(); });
     connect(listPartie, &QListWidget::currentRowChanged, this, [this] { ListPartieClick(); });
     listPartie->viewport()->installEventFilter(this);
     listPartie->installEventFilter(this);
@@ -486,7 +486,7 @@ TProl::TProl(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitr
     lf->addWidget(pan);
     l->addWidget(fr);
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
-    connect(bAutre, &QPushButton::clicked, this, [this] { arbitre_.BenjaminsClick(); });
+    connect(bAutre, &QPushButton::clicked, this, [this] { arbitre_.Commandes().benjamins(); });
     connect(listBenjaminTop, &QListWidget::currentRowChanged, this, [this] { EncadreProlongement(); });
     setMinimumSize(362, 450);
 }

@@ -409,10 +409,6 @@ DefinitionsArbitrage& TArbitre::Definitions(bool pretes) {
     return pretes ? Def()->DefinitionsPretes() : Def()->Definitions();
 }
 
-bool TArbitre::FileSaveTextClick() { return fichiers_->FileSaveTextClick(); }
-
-void TArbitre::PrintPartieClick() { impression_->PrintPartieClick(); }
-
 std::array<QWidget*, 3> TArbitre::FenetresLaterales() { return {Choix(), Prol(), Party()}; }
 
 void TArbitre::ConstruitFenetresDifferees() {
@@ -490,6 +486,11 @@ TArbitre::~TArbitre() {
 
 void TArbitre::CreeMenus() {
     aide_ = std::make_unique<AideArbitre>(*this);
+    commandes_ = {.definitionsDuMot = [this](const std::string& mot) { recherches_->DefinitionsDuMot(mot); },
+                  .benjamins = [this] { recherches_->BenjaminsClick(); },
+                  .options = [this] { options_->MOptionsClick(); },
+                  .enregistreTexte = [this] { return fichiers_->FileSaveTextClick(); },
+                  .imprimePartie = [this] { impression_->PrintPartieClick(); }};
     coups_ = std::make_unique<CoupsArbitre>(VueCoups{.arbitre = *this,
                                                     .attente = attente_.get(),
                                                     .afficheTitre = [this] { AfficheTitre(); },
@@ -504,8 +505,7 @@ void TArbitre::CreeMenus() {
             [this] {
                 coupVu_ = -1;
                 if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
-            },
-        .benjamins = [this] { BenjaminsClick(); }});
+            }});
     impression_ = std::make_unique<ImpressionArbitre>(VueImpression{
         .arbitre = *this,
         .demandeTitre = [this] { return options_->DemandeTitreImpression(); },
@@ -916,22 +916,12 @@ void TArbitre::RafraichitFeuille() {
     decisions_->Rafraichit();
 }
 
-void TArbitre::BenjaminsClick() {
-    if (!session_.GrapheCharge()) return;
-    TBenj fenetre(*this);
-    Benj = &fenetre;
-    fenetre.exec();
-    Benj = nullptr;
-}
-
 void TArbitre::FocusFeuilleOuListe() {
     if (session_.partie->coupCourant == 0 || feuilleScores_ == nullptr) return;
     const bool liste = (session_.arbitrage != nullptr && session_.arbitrage->modeListe) || !feuilleScores_->isEnabled();
     if (liste) arbList_->setFocus();
     else feuilleScores_->setFocus();
 }
-
-void TArbitre::DefinitionsDuMot(const std::string& mot) { recherches_->DefinitionsDuMot(mot); }
 
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }
 
@@ -1022,14 +1012,12 @@ void TArbitre::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-// --- The display board and the options
+// --- The display board
 
 void TArbitre::MiroirChrono() {
     if (hoteTableau_ == nullptr || krono_ == nullptr) return;
     const Chronometre& c = krono_->chrono;
     hoteTableau_->Chrono(c.Compteur(), c.reglages.sonnerie1, c.reglages.sonnerie2);
 }
-
-void TArbitre::MOptionsClick() { options_->MOptionsClick(); }
 
 }  // namespace zozodurad::fenetres

@@ -70,23 +70,21 @@ public:
     ChronoArbitre& Chrono() override { return *chrono_; }
     // The searches: claims, direct search, tops of tops, dictionary, definitions.
     RecherchesArbitre& Recherches() { return *recherches_; }
-    void BenjaminsClick() override;
     void QuitteClick();         // Ctrl+Q
     // Once a move has been played the keyboard goes to the solution list while the list has it
     // (Tab) or the sheet is disabled, else to the sheet.
     void FocusFeuilleOuListe() override;
-    void DefinitionsDuMot(const std::string& mot) override;  // MHorizClick, MVertClick
+    // The commands of the parts the secondary windows run.
+    const CommandesAnnexes& Commandes() const override { return commandes_; }
     void AutoSaveTimer();
     void KlignoteTimer();
     // The file menu's commands, the board's picture, the modification of an earlier move.
     FichiersArbitre& Fichiers() { return *fichiers_; }
-    bool FileSaveTextClick() override;  // the game overview's button
     // The players and the results: registration, the federation file, the rankings, the results
     // exported or sent, the players' follow-up sheet.
     JoueursArbitre& Joueurs() { return *joueurs_; }
     // Printing: the print menu and items, the print buttons of the other windows.
     ImpressionArbitre& Impression() { return *impression_; }
-    void PrintPartieClick() override;  // the game overview's print button
 
     // --- Views
     void Dispose();                         // the layout, at every resize
@@ -173,7 +171,6 @@ public:
     void MiroirChrono() override;  // the chronometer on a shown display board
     // The new game, its style, the option and environment dialogs, the print title.
     OptionsPartieArbitre& Options() { return *options_; }
-    void MOptionsClick() override;  // the display board's menu
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -233,6 +230,7 @@ private:
     std::unique_ptr<TDef> def_;
     std::unique_ptr<TAttente> attente_;
     BarresEtat* barres_ = nullptr;
+    CommandesAnnexes commandes_;
     std::unique_ptr<CoupsArbitre> coups_;
     std::unique_ptr<ChronoArbitre> chrono_;
     std::unique_ptr<OptionsPartieArbitre> options_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,15 @@ protected:
     ~CommandesChrono() = default;
 };
 
+// The commands of the main window's other parts that the secondary windows run.
+struct CommandesAnnexes {
+    std::function<void(const std::string&)> definitionsDuMot;  // a word of the board or a move
+    std::function<void()> benjamins;                           // F3
+    std::function<void()> options;                             // the display board's menu
+    std::function<bool()> enregistreTexte;                     // the game overview's save
+    std::function<void()> imprimePartie;                       // the game overview's print
+};
+
 class VueArbitre {
 public:
     virtual QMainWindow& Fenetre() = 0;
@@ -103,11 +113,7 @@ public:
     virtual CommandesCoups& Coups() = 0;
     virtual CommandesChrono& Chrono() = 0;
     virtual void MiroirChrono() = 0;
-    virtual void DefinitionsDuMot(const std::string& mot) = 0;
-    virtual void BenjaminsClick() = 0;
-    virtual void MOptionsClick() = 0;
-    virtual bool FileSaveTextClick() = 0;
-    virtual void PrintPartieClick() = 0;
+    virtual const CommandesAnnexes& Commandes() const = 0;
 
 protected:
     ~VueArbitre() = default;

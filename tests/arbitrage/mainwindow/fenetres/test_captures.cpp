@@ -121,7 +121,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         Capture(b, "benjamins");
         Benj->bFermer->click();
     });
-    f.BenjaminsClick();
+    f.Recherches().BenjaminsClick();
     QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* x) {
         Sept->septEdit->setEditText("AEINRST");
         Sept->Cherche();

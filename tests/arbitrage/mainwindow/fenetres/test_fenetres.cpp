@@ -299,7 +299,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         EXPECT_EQ(Benj->listDef->count(), 1);
         Benj->bFermer->click();
     });
-    f.BenjaminsClick();
+    f.Recherches().BenjaminsClick();
     // The announcement help of the rack: its close starts the chronometer.
     ASSERT_TRUE(TireUnCoup(s));
     essais_qt::PendantModal([] {
