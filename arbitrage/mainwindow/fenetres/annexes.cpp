@@ -144,7 +144,7 @@ TKrono::TKrono(VueArbitre& arbitre) : QWidget(&arbitre.Fenetre(), Qt::Tool), arb
     mIncrement = new QAction("Temps passé", this);
     for (QAction* a : {mActive, mSilence, mRebours, mIncrement}) a->setCheckable(true);
     addActions({mParam, mActive, mSilence, mRebours, mIncrement});
-    connect(mParam, &QAction::triggered, this, [this] { arbitre_.ChronoItemClick(); });
+    connect(mParam, &QAction::triggered, this, [this] { arbitre_.Chrono().ChronoItemClick(); });
     connect(mActive, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = false; ChoixMenu(); });
     connect(mSilence, &QAction::triggered, this, [this] { chrono.reglages.muette1 = chrono.reglages.muette2 = true; ChoixMenu(); });
     connect(mRebours, &QAction::triggered, this, [this] { chrono.reglages.rebours = true; ChoixMenu(); });
@@ -350,8 +350,8 @@ TParty::TParty(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
     lf->addLayout(b);
     l->addWidget(fr);
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
-    connect(bImprimer, &QPushButton::clicked, this, [this] { arbitre_.PrintPartieClick(); });
-    connect(bEnregistrer, &QPushButton::clicked, this, [this] { arbitre_.FileSaveTextClick(); });
+    connect(bImprimer, &QPushButton::clicked, this, [this] { arbitre_.Commandes().imprimePartie(); });
+    connect(bEnregistrer, &QPushButton::clicked, this, [this] { arbitre_.Commandes().enregistreTexte(); });
     connect(listPartie, &QListWidget::currentRowChanged, this, [this] { ListPartieClick(); });
     listPartie->viewport()->installEventFilter(this);
     listPartie->installEventFilter(this);
@@ -486,7 +486,7 @@ TProl::TProl(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitr
     lf->addWidget(pan);
     l->addWidget(fr);
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
-    connect(bAutre, &QPushButton::clicked, this, [this] { arbitre_.BenjaminsClick(); });
+    connect(bAutre, &QPushButton::clicked, this, [this] { arbitre_.Commandes().benjamins(); });
     connect(listBenjaminTop, &QListWidget::currentRowChanged, this, [this] { EncadreProlongement(); });
     setMinimumSize(362, 450);
 }

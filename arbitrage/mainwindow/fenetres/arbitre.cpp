@@ -26,6 +26,8 @@
 #include "arbitrage/mainwindow/fenetres/actions_nommees.h"
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_aide.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
@@ -154,7 +156,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         EncadreSelection();
         FocusFeuilleOuListe();
     });
-    arbList_->entree = [this] { ArbListEntree(); };
+    arbList_->entree = [this] { coups_->ArbListEntree(); };
     arbList_->tabulation = [this] {
         if (session_.arbitrage != nullptr && feuilleScores_ != nullptr && feuilleScores_->isEnabled())
             session_.arbitrage->modeListe = false;
@@ -207,7 +209,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
             .arbitre = *this,
             .listeSolutions = *arbList_,
             .contexteInscription = [this] { return joueurs_->ContexteInscription(); },
-            .commandeSuivante = [this](bool tirage) { tirage ? TirLettreClick() : ChoixMotClick(); },
+            .commandeSuivante = [this](bool tirage) { tirage ? coups_->TirLettreClick() : coups_->ChoixMotClick(); },
             .selectionDeplacee = [this](int table, int coup) { SelectionDeplacee(table, coup); },
             .moyenneModifiee = [this](int coup) { MoyenneModifiee(coup); }});
         Arbitrage& a = session.CreeArbitrage(*services_);
@@ -407,10 +409,6 @@ DefinitionsArbitrage& TArbitre::Definitions(bool pretes) {
     return pretes ? Def()->DefinitionsPretes() : Def()->Definitions();
 }
 
-bool TArbitre::FileSaveTextClick() { return fichiers_->FileSaveTextClick(); }
-
-void TArbitre::PrintPartieClick() { impression_->PrintPartieClick(); }
-
 std::array<QWidget*, 3> TArbitre::FenetresLaterales() { return {Choix(), Prol(), Party()}; }
 
 void TArbitre::ConstruitFenetresDifferees() {
@@ -488,6 +486,17 @@ TArbitre::~TArbitre() {
 
 void TArbitre::CreeMenus() {
     aide_ = std::make_unique<AideArbitre>(*this);
+    commandes_ = {.definitionsDuMot = [this](const std::string& mot) { recherches_->DefinitionsDuMot(mot); },
+                  .benjamins = [this] { recherches_->BenjaminsClick(); },
+                  .options = [this] { options_->MOptionsClick(); },
+                  .enregistreTexte = [this] { return fichiers_->FileSaveTextClick(); },
+                  .imprimePartie = [this] { impression_->PrintPartieClick(); }};
+    coups_ = std::make_unique<CoupsArbitre>(VueCoups{.arbitre = *this,
+                                                    .attente = attente_.get(),
+                                                    .afficheTitre = [this] { AfficheTitre(); },
+                                                    .montreCoupAffiche = [this] { MontreCoupAffiche(); },
+                                                    .autreVue = [this] { coupVu_ = -1; }});
+    chrono_ = std::make_unique<ChronoArbitre>(*this);
     recherches_ = std::make_unique<RecherchesArbitre>(VueRecherches{
         .arbitre = *this,
         .rafraichitFeuille = [this] { RafraichitFeuille(); },
@@ -496,8 +505,7 @@ void TArbitre::CreeMenus() {
             [this] {
                 coupVu_ = -1;
                 if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
-            },
-        .benjamins = [this] { BenjaminsClick(); }});
+            }});
     impression_ = std::make_unique<ImpressionArbitre>(VueImpression{
         .arbitre = *this,
         .demandeTitre = [this] { return options_->DemandeTitreImpression(); },
@@ -521,16 +529,13 @@ void TArbitre::CreeMenus() {
     fichiers_->ActionImageGrille(fichier);
     fichier->addSeparator();
     action(fichier, "QuitteItem", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { QuitteClick(); });
-    QMenu* jeu = menuBar()->addMenu("&Jeu");
-    jeu->setObjectName("MenuJeu");
-    QAction* tir = action(jeu, "TirLettre", "&Tirage des lettres", QKeySequence(Qt::Key_F4), [this] { TirLettreClick(); });
-    QAction* choix = action(jeu, "ChoixMot", "&Choix du mot", QKeySequence(Qt::Key_F5), [this] { ChoixMotClick(); });
-    QAction* reliq = action(jeu, "ReliquatF61", "&Reliquat", QKeySequence(Qt::Key_F6), [this] { ReliquatF61Click(); });
+    QMenu* jeu = coups_->MenuJeu();
+    const auto [tir, choix, reliq] = coups_->ActionsJeu();
     jeu->addSeparator();
     fichiers_->ActionsModif(jeu);
     QMenu* partie = menuBar()->addMenu("&Partie");
     partie->setObjectName("MenuPartie");
-    QAction* voir = action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
+    QAction* voir = coups_->ActionVoirPartie(partie);
     fichiers_->ActionTops(partie);
     partie->addSeparator();
     QAction* classAct = joueurs_->ActionsPartie(partie);
@@ -544,12 +549,7 @@ void TArbitre::CreeMenus() {
     joueurs_->ActionsClubs();
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
-    QAction* chrono = action(options, "MChronoItem", "Chrono F11", QKeySequence(Qt::Key_F11), [this] { MChronoItemClick(); });
-    action(options, "ChronoItem", "Configurer le Chronomètre", QKeySequence(), [this] { ChronoItemClick(); });
-    QAction* silence = action(options, "ChronoSilentItem", "Ordinateur silencieux (hors Chrono)", QKeySequence(),
-                              [this] { ChronoSilentClick(); });
-    silence->setCheckable(true);
-    connect(options, &QMenu::aboutToShow, this, [this, silence] { silence->setChecked(session_.Silencieux()); });
+    QAction* chrono = chrono_->MenuChrono(options);
     aide_->MenuAide();
     auto* barre = addToolBar("Barre d'outils");
     barre->setObjectName("ToolBar");
@@ -730,19 +730,6 @@ void TArbitre::RemplitListeSolutions(int n) {
     arbList_->setCurrentRow(l.selection);
 }
 
-void TArbitre::ArbListEntree() {
-    const Partie& p = *session_.partie;
-    if (p.coupCourant == 0) {
-        // Before the first move: the draw, or the choice once it is drawn.
-        if (p.coups[0].tire) ChoixMotClick();
-        else TirLettreClick();
-        return;
-    }
-    if (feuilleScores_ == nullptr) return;
-    feuilleScores_->ToucheSimulee(kToucheEntree);
-    FocusFeuilleOuListe();
-}
-
 bool TArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
     return quadrimier_->EncadreSolution(s, origine, drapeau, klignote_.isActive());
 }
@@ -813,43 +800,6 @@ void TArbitre::Statut(const QString& texte) {
 }
 
 // --- Commands
-
-void TArbitre::TirLettreClick() {
-    Partie& p = *session_.partie;
-    if (auto r = session_.RefusTirage()) {
-        dialogue_.Message("Zozodurad", r->texte, r->icone);
-        return;
-    }
-    if (session_.sac.Compteurs().lettres == 0) {
-        session_.TirageSansSac();
-        return;
-    }
-    quadrimier_->AfficheGrilleAuCoup(p.coupCourant);
-    quadrimier_->EffaceCadre();
-    klignote_.stop();
-    bool garde = true;
-    if (session_.DebutTirage()) garde = Sac()->OuvreTirage();
-    else session_.TirageJeuneDuCoup(attente_.get(), nullptr);  // a youth game: drawn until at the level
-    // The board shows the move being drawn; the sheet stays on its row.
-    coupVu_ = -1;
-    RedessineAuCoup(p.coupCourant);
-    klignote_.start();
-    EncadreSelection();
-    if (p.coupCourant == 0) reglette_->AfficheReglette(0);
-    AfficheTitre();
-    if (garde) hoteTableau_->ApresTirage();
-    if (session_.FinTirage()) ChoixMotClick();
-}
-
-void TArbitre::ChoixMotClick() {
-    if (auto r = session_.ChercheCoup()) {
-        dialogue_.Message("Zozodurad", r->texte, r->icone);
-        return;
-    }
-    Choix()->OuvreChoix(session_.partie->coupCourant);
-    if (!Choix()->Frame()->joue) MontreCoupAffiche();
-    FocusFeuilleOuListe();
-}
 
 void TArbitre::MontreCoupAffiche() {
     // Board, ruler, list, captions and frame of the move the sheet shows, all of them.
@@ -966,69 +916,11 @@ void TArbitre::RafraichitFeuille() {
     decisions_->Rafraichit();
 }
 
-void TArbitre::ReliquatF61Click() { Sac()->OuvreReliquat(); }
-
-void TArbitre::DemarreChrono() {
-    // A count already running starts again from 0: the time given is the announced move's.
-    Krono()->Arrete();
-    MChronoItemClick();
-}
-
-void TArbitre::MChronoItemClick() {
-    TKrono* k = Krono();
-    if (!k->isVisible()) {
-        k->chrono.reglages.visible = true;
-        k->show();
-    }
-    k->BMarcheClick();
-}
-
-void TArbitre::ChronoItemClick() {
-    TKrono* k = Krono();
-    TParChrono fenetre(this, k->chrono.reglages);
-    ParChrono = &fenetre;
-    fenetre.exec();
-    fenetre.Ferme();
-    ParChrono = nullptr;
-    k->chrono.reglages.Ecrit(session_.params);
-    k->setVisible(k->chrono.reglages.visible);
-    k->AfficheChrono();
-    session_.EcritParametres();
-}
-
-void TArbitre::VoirPartieItemClick() { Party()->OuvrePartie(); }
-
-void TArbitre::BenjaminsClick() {
-    if (!session_.GrapheCharge()) return;
-    TBenj fenetre(*this);
-    Benj = &fenetre;
-    fenetre.exec();
-    Benj = nullptr;
-}
-
-void TArbitre::ChronoSilentClick() {
-    session_.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, session_.Silencieux() ? 0 : 1);
-    // The switch lives in the parameter record: both files are written at once.
-    session_.EcritFichierIni();
-    session_.EcritParametres();
-}
-
 void TArbitre::FocusFeuilleOuListe() {
     if (session_.partie->coupCourant == 0 || feuilleScores_ == nullptr) return;
     const bool liste = (session_.arbitrage != nullptr && session_.arbitrage->modeListe) || !feuilleScores_->isEnabled();
     if (liste) arbList_->setFocus();
     else feuilleScores_->setFocus();
-}
-
-void TArbitre::DefinitionsDuMot(const std::string& mot) { recherches_->DefinitionsDuMot(mot); }
-
-void TArbitre::AfficheAideTableau() {
-    const Partie& p = *session_.partie;
-    TAideTableau fenetre(this, p.coups[p.coupCourant].tirage, session_.sac.LettresATirer(),
-                         session_.params.Entier16(parametres::champ::kSecondeCloche));
-    fenetre.exec();
-    // Closing it starts the chronometer, never stops it.
-    DemarreChrono();
 }
 
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }
@@ -1120,14 +1012,12 @@ void TArbitre::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-// --- The display board and the options
+// --- The display board
 
 void TArbitre::MiroirChrono() {
     if (hoteTableau_ == nullptr || krono_ == nullptr) return;
     const Chronometre& c = krono_->chrono;
     hoteTableau_->Chrono(c.Compteur(), c.reglages.sonnerie1, c.reglages.sonnerie2);
 }
-
-void TArbitre::MOptionsClick() { options_->MOptionsClick(); }
 
 }  // namespace zozodurad::fenetres

@@ -1,11 +1,11 @@
 #pragma once
 // The main window of the arbitration program, TArbitre: the rack ruler and the board on the
 // left, the solution list, the decision bar and the score sheet's place on the right and below,
-// the menus, the toolbar and the status lines; the move commands F4, F5, F6, the chronometer
-// F11, the two timers, and the close with its question and its ordered writes. It owns the
-// secondary windows and the parts that hold the other commands (printing, players and results,
-// files, options, searches, the sheet's commands, the rules' services), and wires them to the
-// session; they see it through VueArbitre.
+// the menus, the toolbar and the status lines; the display of a move, the two timers, and the
+// close with its question and its ordered writes. It owns the secondary windows and the parts
+// that hold the commands (the move road, the chronometer, printing, players and results, files,
+// options, searches, the sheet's commands, the rules' services), and wires them to the session;
+// they see it through VueArbitre.
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
@@ -62,42 +64,32 @@ public:
     const ImagesTuiles& Images() const override { return images_; }
 
     // --- Commands
-    void TirLettreClick();      // F4
-    void ChoixMotClick();       // F5
-    void ReliquatF61Click() override;    // F6
-    void MChronoItemClick() override;    // F11
-    // The chronometer shown and started from 0, whether it was running or not.
-    void DemarreChrono();
-    void ChronoItemClick() override;     // "Configurer le Chronomètre"
-    void VoirPartieItemClick(); // F9
+    // The move road: F4, F5, F6, F9, Enter on the solution list.
+    CoupsArbitre& Coups() override { return *coups_; }
+    // The chronometer's commands: F11, its set-up, the silent computer, the announcement help.
+    ChronoArbitre& Chrono() override { return *chrono_; }
     // The searches: claims, direct search, tops of tops, dictionary, definitions.
     RecherchesArbitre& Recherches() { return *recherches_; }
-    void BenjaminsClick() override;
     void QuitteClick();         // Ctrl+Q
-    void ChronoSilentClick();   // "Ordinateur silencieux (hors Chrono)"
     // Once a move has been played the keyboard goes to the solution list while the list has it
     // (Tab) or the sheet is disabled, else to the sheet.
     void FocusFeuilleOuListe() override;
-    void DefinitionsDuMot(const std::string& mot) override;  // MHorizClick, MVertClick
-    // The announcement help of a kept rack; its close starts the chronometer.
-    void AfficheAideTableau() override;
+    // The commands of the parts the secondary windows run.
+    const CommandesAnnexes& Commandes() const override { return commandes_; }
     void AutoSaveTimer();
     void KlignoteTimer();
     // The file menu's commands, the board's picture, the modification of an earlier move.
     FichiersArbitre& Fichiers() { return *fichiers_; }
-    bool FileSaveTextClick() override;  // the game overview's button
     // The players and the results: registration, the federation file, the rankings, the results
     // exported or sent, the players' follow-up sheet.
     JoueursArbitre& Joueurs() { return *joueurs_; }
     // Printing: the print menu and items, the print buttons of the other windows.
     ImpressionArbitre& Impression() { return *impression_; }
-    void PrintPartieClick() override;  // the game overview's print button
 
     // --- Views
     void Dispose();                         // the layout, at every resize
     void RedessineAuCoup(int n) override;            // board, ruler at move n
     void RemplitListeSolutions(int n);      // ArbList
-    void ArbListEntree();                   // ArbListKeyPress: Enter
     void EncadreSelection() override;                // frames ArbList's selected line (origin 3)
     bool Encadre(const Solution& s, int origine, bool drapeau) override;
     void AfficheTitre();
@@ -179,7 +171,6 @@ public:
     void MiroirChrono() override;  // the chronometer on a shown display board
     // The new game, its style, the option and environment dialogs, the print title.
     OptionsPartieArbitre& Options() { return *options_; }
-    void MOptionsClick() override;  // the display board's menu
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -239,6 +230,9 @@ private:
     std::unique_ptr<TDef> def_;
     std::unique_ptr<TAttente> attente_;
     BarresEtat* barres_ = nullptr;
+    CommandesAnnexes commandes_;
+    std::unique_ptr<CoupsArbitre> coups_;
+    std::unique_ptr<ChronoArbitre> chrono_;
     std::unique_ptr<OptionsPartieArbitre> options_;
     std::unique_ptr<HoteTableau> hoteTableau_;
     std::unique_ptr<ServicesFeuilleArbitre> services_;

@@ -34,7 +34,7 @@ QAction* RecherchesArbitre::MenuRecherche() {
     action(recherche, "RechercheF2", "Recherche &sélective d'une réclamation", QKeySequence(Qt::Key_F2), [this] { RechercheClick(false); });
     action(recherche, "RechercheF12", "Recherche &complète d'une réclamation", QKeySequence(Qt::Key_F12), [this] { RechercheClick(true); });
     action(recherche, "Tirage7", "Recherche &directe sur un tirage", QKeySequence(Qt::Key_F7), [this] { RechercheDirecteClick(); });
-    action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { vue_.benjamins(); });
+    action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
     QAction* consult = action(recherche, "ConsultItem", "Consulter le Dictionnaire", QKeySequence(Qt::Key_F8),
                               [this] { ConsultClick(); });
     action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { vue_.arbitre.Def()->OuvreDef(); });
@@ -154,6 +154,14 @@ QMenu* RecherchesArbitre::PopupGrille(int ligne, int colonne) {
     menu->addSeparator()->setObjectName("N13");
     item("MVert", "Mot Vertical :", mots.vertical);
     return menu;
+}
+
+void RecherchesArbitre::BenjaminsClick() {
+    if (!vue_.arbitre.Session().GrapheCharge()) return;
+    TBenj fenetre(vue_.arbitre);
+    Benj = &fenetre;
+    fenetre.exec();
+    Benj = nullptr;
 }
 
 void RecherchesArbitre::DefinitionsDuMot(const std::string& mot) {

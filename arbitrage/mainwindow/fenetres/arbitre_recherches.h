@@ -24,7 +24,6 @@ struct VueRecherches {
     std::function<void()> rafraichitFeuille;
     std::function<void()> montreCoupAffiche;  // the screen back on the displayed move
     std::function<void()> suitLaFeuille;      // the board and the list on the sheet's move again
-    std::function<void()> benjamins;          // F3
 };
 
 class RecherchesArbitre : public QObject {
@@ -42,6 +41,7 @@ public:
     // The board's pop-up menu PopupGrille for a square; null when it has no item.
     QMenu* PopupGrille(int ligne, int colonne);
     void DefinitionsDuMot(const std::string& mot);  // MHorizClick, MVertClick
+    void BenjaminsClick();  // F3
     // After a claim search closed by Escape or its button: the list's line framed again.
     void FermeRechercheFeuille();
 

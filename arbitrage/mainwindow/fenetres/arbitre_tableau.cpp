@@ -91,7 +91,7 @@ QMenu* HoteTableau::CreeMenu(QWidget* parent) {
     menu_->addSeparator();
     QAction* options = menu_->addAction(QString::fromUtf8("Options du tableau"));
     options->setObjectName("MOptions");
-    connect(options, &QAction::triggered, &a_.Fenetre(), [this] { a_.MOptionsClick(); });
+    connect(options, &QAction::triggered, &a_.Fenetre(), [this] { a_.Commandes().options(); });
     MajMenu();
     return menu_;
 }
@@ -154,8 +154,8 @@ void HoteTableau::ApresTirage() {
     if (c.tirage[0] == 0) return;
     tableau_->AfficheTirageTableau(c.tirage, c.rejete ? 0 : c.nbGardees);
     switch (SuiteDuTirage(s.params.TableauChrono())) {
-        case SuiteTirage::Aide: a_.AfficheAideTableau(); break;
-        case SuiteTirage::Chrono: a_.MChronoItemClick(); break;
+        case SuiteTirage::Aide: a_.Chrono().AfficheAideTableau(); break;
+        case SuiteTirage::Chrono: a_.Chrono().MChronoItemClick(); break;
         case SuiteTirage::Rien: break;
     }
 }
@@ -182,7 +182,7 @@ void HoteTableau::RelieListePartie() {
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, coupDe](const QPoint& ou) {
         const int i = coupDe(liste->row(liste->itemAt(ou)));
-        if (i >= 0) a_.DefinitionsDuMot(MotJoue(a_.Session().partie->coups[i].solution));
+        if (i >= 0) a_.Commandes().definitionsDuMot(MotJoue(a_.Session().partie->coups[i].solution));
     });
 }
 

@@ -264,7 +264,7 @@ void TFrChoix::BReliquatClick() {
     for (QWidget* w : {static_cast<QWidget*>(f->Vue().titreReliquat), static_cast<QWidget*>(f->Vue().textTopReliquat),
                        static_cast<QWidget*>(f->Vue().panReliquat)})
         w->show();
-    arbitre_.ReliquatF61Click();
+    arbitre_.Coups().ReliquatF61Click();
     for (QWidget* w : {static_cast<QWidget*>(f->Vue().titreReliquat), static_cast<QWidget*>(f->Vue().textTopReliquat),
                        static_cast<QWidget*>(f->Vue().panReliquat)})
         w->hide();

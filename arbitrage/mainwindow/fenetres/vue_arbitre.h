@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,35 @@ private:
     QWidget* parent_;
 };
 
+// The commands of the move road and of the chronometer that the secondary windows run; the
+// main window's parts for them implement these.
+class CommandesCoups {
+public:
+    virtual void ReliquatF61Click() = 0;  // F6
+
+protected:
+    ~CommandesCoups() = default;
+};
+
+class CommandesChrono {
+public:
+    virtual void MChronoItemClick() = 0;    // F11
+    virtual void ChronoItemClick() = 0;     // its set-up
+    virtual void AfficheAideTableau() = 0;  // the announcement help; its close starts it
+
+protected:
+    ~CommandesChrono() = default;
+};
+
+// The commands of the main window's other parts that the secondary windows run.
+struct CommandesAnnexes {
+    std::function<void(const std::string&)> definitionsDuMot;  // a word of the board or a move
+    std::function<void()> benjamins;                           // F3
+    std::function<void()> options;                             // the display board's menu
+    std::function<bool()> enregistreTexte;                     // the game overview's save
+    std::function<void()> imprimePartie;                       // the game overview's print
+};
+
 class VueArbitre {
 public:
     virtual QMainWindow& Fenetre() = 0;
@@ -80,16 +110,10 @@ public:
     virtual HoteTableau& HoteDuTableau() const = 0;
 
     // The commands the secondary windows run.
-    virtual void ReliquatF61Click() = 0;
-    virtual void MChronoItemClick() = 0;
-    virtual void ChronoItemClick() = 0;
+    virtual CommandesCoups& Coups() = 0;
+    virtual CommandesChrono& Chrono() = 0;
     virtual void MiroirChrono() = 0;
-    virtual void AfficheAideTableau() = 0;
-    virtual void DefinitionsDuMot(const std::string& mot) = 0;
-    virtual void BenjaminsClick() = 0;
-    virtual void MOptionsClick() = 0;
-    virtual bool FileSaveTextClick() = 0;
-    virtual void PrintPartieClick() = 0;
+    virtual const CommandesAnnexes& Commandes() const = 0;
 
 protected:
     ~VueArbitre() = default;

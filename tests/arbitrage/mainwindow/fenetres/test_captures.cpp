@@ -36,7 +36,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
             Capture(w, vue ? "tirage_sac" : "tirage_compteurs");
             FenetreSac->Frame()->BAbandonTireClick();
         });
-        f.TirLettreClick();
+        f.Coups().TirLettreClick();
     }
     s.partie->modesParametres[2] = 1;
     // The move choice of the next move, its extensions and the remainder view.
@@ -97,20 +97,20 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         f.ReliqA()->hide();
         Controle<QPushButton>(c, "BFerme")->click();
     });
-    f.ChoixMotClick();
+    f.Coups().ChoixMotClick();
     QuandOuverte([&] { return static_cast<QWidget*>(f.Party()); }, [&](QWidget* p) {
         QApplication::processEvents();
         Capture(p, "apercu_partie");
         f.Party()->bFermer->click();
     });
-    f.VoirPartieItemClick();
+    f.Coups().VoirPartieItemClick();
     f.Def()->OuvreDef();
     f.Def()->boxSaisie->setEditText("MAISON");
     f.Def()->BValideDicoClick();
     QApplication::processEvents();
     Capture(f.Def(), "definitions");
     f.Def()->hide();
-    f.MChronoItemClick();
+    f.Chrono().MChronoItemClick();
     for (int i = 0; i < 42; ++i) f.Krono()->TChronoTimer();
     QApplication::processEvents();
     Capture(f.Krono(), "chrono");
@@ -121,7 +121,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         Capture(b, "benjamins");
         Benj->bFermer->click();
     });
-    f.BenjaminsClick();
+    f.Recherches().BenjaminsClick();
     QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* x) {
         Sept->septEdit->setEditText("AEINRST");
         Sept->Cherche();

@@ -100,7 +100,7 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
             Controle<QPushButton>(c, "BJoue")->click();
         });
     });
-    f.TirLettreClick();
+    f.Coups().TirLettreClick();
     ASSERT_FALSE(HasFailure());
 
     // The confirmation asked twice, with its text.
@@ -161,7 +161,7 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
         Controle<QPushButton>(w, "BTirAuto2")->click();
         Controle<QPushButton>(w, "BAbandonTire2")->click();
     });
-    l.Fenetre().TirLettreClick();
+    l.Fenetre().Coups().TirLettreClick();
     for (int i = 0; i < kNbLettres; ++i) EXPECT_EQ(s.partie->lettres[i].dansSac, dansSac[size_t(i)]) << i;
     EXPECT_EQ(s.sac.Compteurs().lettres, 102);
     EXPECT_EQ(s.partie->coups[0].rejete, 0);
@@ -195,7 +195,7 @@ TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
         Controle<QPushButton>(c, "BFerme")->click();
         ferme = !c->isVisible();
     });
-    l.Fenetre().ChoixMotClick();
+    l.Fenetre().Coups().ChoixMotClick();
     EXPECT_TRUE(ferme);
     EXPECT_EQ(s.partie->coups[s.partie->coupCourant].joue, 0);
 }
@@ -212,7 +212,7 @@ TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
         EXPECT_EQ(FenetreSac, nullptr);  // no typing: the draw is random
         Controle<QPushButton>(c, "BFerme")->click();
     });
-    l.Fenetre().TirLettreClick();
+    l.Fenetre().Coups().TirLettreClick();
     EXPECT_TRUE(choix);
     const Coup& c0 = s.partie->coups[0];
     EXPECT_EQ(c0.tire, 1);
@@ -229,12 +229,12 @@ TEST(RefusDesCommandes, HorsDeLeurOrdre) {
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    f.TirLettreClick();  // no table registered
-    f.ChoixMotClick();   // nothing drawn
+    f.Coups().TirLettreClick();  // no table registered
+    f.Coups().ChoixMotClick();   // nothing drawn
     s.partie->nbTables = 2;
     s.partie->finPartie = 1;
-    f.TirLettreClick();
-    f.ChoixMotClick();
+    f.Coups().TirLettreClick();
+    f.Coups().ChoixMotClick();
     const std::vector<QString> attendu = {
         QString::fromUtf8("Veuillez saisir le nom de vos joueurs !\n\r               ( Ctrl + I )\n\r"),
         QString::fromUtf8("Faites d'abord le tirage des lettres ( F4 ) !"),

@@ -37,7 +37,7 @@ TEST_F(Chrono, SonneriesArretPauseEtRemiseAZero) {
     k.chrono.reglages.rebours = false;
     k.chrono.reglages.muette1 = k.chrono.reglages.muette2 = false;
     l.Session().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
-    f.MChronoItemClick();  // F11: shown and started
+    f.Chrono().MChronoItemClick();  // F11: shown and started
     EXPECT_TRUE(k.isVisible());
     EXPECT_TRUE(k.Minuterie().isActive());
     EXPECT_EQ(k.bMarche->text(), QString::fromUtf8("Arrêt"));
@@ -112,7 +112,7 @@ TEST_F(Chrono, ReglagesEchangesEtEcrits) {
         ParChrono->rbRebours->setChecked(true);
         ParChrono->boutonFerme->click();
     });
-    l.Fenetre().ChronoItemClick();
+    l.Fenetre().Chrono().ChronoItemClick();
     const ReglagesChrono& r = l.Fenetre().Krono()->chrono.reglages;
     EXPECT_EQ(r.sonnerie1, 150);
     EXPECT_EQ(r.sonnerie2, 180);
@@ -211,7 +211,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     SessionArbitrage& s = l.Session();
     s.sac.ChoisitHorloge([] { return int64_t(777); });
     EXPECT_FALSE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());  // nothing played yet
-    f.VoirPartieItemClick();  // F9 at move 0 does nothing
+    f.Coups().VoirPartieItemClick();  // F9 at move 0 does nothing
     EXPECT_FALSE(f.Party()->isVisible());
     ASSERT_TRUE(JoueUnCoup(s));
     EXPECT_TRUE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());
@@ -237,7 +237,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         f.Def()->hide();
         p->bFermer->click();
     });
-    f.VoirPartieItemClick();
+    f.Coups().VoirPartieItemClick();
     // The board's pop-up menu on the first word: its word and the definitions behind it.
     const Solution& premier = s.partie->coups[0].solution;
     std::unique_ptr<QMenu> menu(f.Recherches().PopupGrille(premier.ligne, premier.colonne));
@@ -299,7 +299,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         EXPECT_EQ(Benj->listDef->count(), 1);
         Benj->bFermer->click();
     });
-    f.BenjaminsClick();
+    f.Recherches().BenjaminsClick();
     // The announcement help of the rack: its close starts the chronometer.
     ASSERT_TRUE(TireUnCoup(s));
     essais_qt::PendantModal([] {
@@ -308,7 +308,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         EXPECT_FALSE(a->textTirage->text().isEmpty());
         a->bChrono->click();
     });
-    f.AfficheAideTableau();
+    f.Chrono().AfficheAideTableau();
     EXPECT_TRUE(f.Krono()->chrono.EnMarche());
     EXPECT_TRUE(f.Krono()->isVisible());
 }

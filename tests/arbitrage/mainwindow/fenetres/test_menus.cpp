@@ -123,7 +123,7 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
         Controle<QPushButton>(apercu, "BEnregistrer")->click();
         apercu->close();
     });
-    f.VoirPartieItemClick();
+    f.Coups().VoirPartieItemClick();
     EXPECT_EQ(essais::LitFichier(d / "apercu.txt"), essais::LitFichier(d / "partie.txt"));
     // The tops of the move: the dialog opens in the exports folder; cancelled, nothing written.
     bool vu = false;

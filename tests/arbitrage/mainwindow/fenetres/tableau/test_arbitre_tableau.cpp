@@ -137,7 +137,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
             Controle<QPushButton>(c, "BJoue")->click();
         });
     });
-    f.TirLettreClick();
+    f.Coups().TirLettreClick();
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(s.partie->coupCourant, 1);
     EXPECT_FALSE(rack.empty());

@@ -1,0 +1,70 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
+
+#include <QMenu>
+
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+
+namespace zozodurad::fenetres {
+
+ChronoArbitre::ChronoArbitre(VueArbitre& arbitre) : arbitre_(arbitre) {}
+
+QAction* ChronoArbitre::MenuChrono(QMenu* options) {
+    auto action = FabriqueCommandes(arbitre_.Fenetre(), this);
+    QAction* chrono = action(options, "MChronoItem", "Chrono F11", QKeySequence(Qt::Key_F11), [this] { MChronoItemClick(); });
+    action(options, "ChronoItem", "Configurer le Chronomètre", QKeySequence(), [this] { ChronoItemClick(); });
+    QAction* silence = action(options, "ChronoSilentItem", "Ordinateur silencieux (hors Chrono)", QKeySequence(),
+                              [this] { ChronoSilentClick(); });
+    silence->setCheckable(true);
+    connect(options, &QMenu::aboutToShow, this, [this, silence] { silence->setChecked(arbitre_.Session().Silencieux()); });
+    return chrono;
+}
+
+void ChronoArbitre::DemarreChrono() {
+    // A count already running starts again from 0: the time given is the announced move's.
+    arbitre_.Krono()->Arrete();
+    MChronoItemClick();
+}
+
+void ChronoArbitre::MChronoItemClick() {
+    TKrono* k = arbitre_.Krono();
+    if (!k->isVisible()) {
+        k->chrono.reglages.visible = true;
+        k->show();
+    }
+    k->BMarcheClick();
+}
+
+void ChronoArbitre::ChronoItemClick() {
+    TKrono* k = arbitre_.Krono();
+    TParChrono fenetre(&arbitre_.Fenetre(), k->chrono.reglages);
+    ParChrono = &fenetre;
+    fenetre.exec();
+    fenetre.Ferme();
+    ParChrono = nullptr;
+    SessionArbitrage& session = arbitre_.Session();
+    k->chrono.reglages.Ecrit(session.params);
+    k->setVisible(k->chrono.reglages.visible);
+    k->AfficheChrono();
+    session.EcritParametres();
+}
+
+void ChronoArbitre::ChronoSilentClick() {
+    SessionArbitrage& session = arbitre_.Session();
+    session.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, session.Silencieux() ? 0 : 1);
+    // The switch lives in the parameter record: both files are written at once.
+    session.EcritFichierIni();
+    session.EcritParametres();
+}
+
+void ChronoArbitre::AfficheAideTableau() {
+    SessionArbitrage& session = arbitre_.Session();
+    const Partie& p = *session.partie;
+    TAideTableau fenetre(&arbitre_.Fenetre(), p.coups[p.coupCourant].tirage, session.sac.LettresATirer(),
+                         session.params.Entier16(parametres::champ::kSecondeCloche));
+    fenetre.exec();
+    // Closing it starts the chronometer, never stops it.
+    DemarreChrono();
+}
+
+}  // namespace zozodurad::fenetres

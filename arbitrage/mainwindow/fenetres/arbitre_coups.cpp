@@ -1,0 +1,92 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+
+namespace zozodurad::fenetres {
+
+CoupsArbitre::CoupsArbitre(VueCoups vue) : vue_(std::move(vue)) {}
+
+QMenu* CoupsArbitre::MenuJeu() {
+    auto action = FabriqueCommandes(vue_.arbitre.Fenetre(), this);
+    QMenu* jeu = vue_.arbitre.Fenetre().menuBar()->addMenu("&Jeu");
+    jeu->setObjectName("MenuJeu");
+    actions_[0] = action(jeu, "TirLettre", "&Tirage des lettres", QKeySequence(Qt::Key_F4), [this] { TirLettreClick(); });
+    actions_[1] = action(jeu, "ChoixMot", "&Choix du mot", QKeySequence(Qt::Key_F5), [this] { ChoixMotClick(); });
+    actions_[2] = action(jeu, "ReliquatF61", "&Reliquat", QKeySequence(Qt::Key_F6), [this] { ReliquatF61Click(); });
+    return jeu;
+}
+
+QAction* CoupsArbitre::ActionVoirPartie(QMenu* partie) {
+    auto action = FabriqueCommandes(vue_.arbitre.Fenetre(), this);
+    return action(partie, "VoirPartieItem", "&Voir la partie", QKeySequence(Qt::Key_F9), [this] { VoirPartieItemClick(); });
+}
+
+void CoupsArbitre::TirLettreClick() {
+    VueArbitre& a = vue_.arbitre;
+    SessionArbitrage& session = a.Session();
+    Partie& p = *session.partie;
+    if (auto r = session.RefusTirage()) {
+        a.Dialogue().Message("Zozodurad", r->texte, r->icone);
+        return;
+    }
+    if (session.sac.Compteurs().lettres == 0) {
+        session.TirageSansSac();
+        return;
+    }
+    a.Plateau()->AfficheGrilleAuCoup(p.coupCourant);
+    a.Plateau()->EffaceCadre();
+    a.Klignote().stop();
+    bool garde = true;
+    if (session.DebutTirage()) garde = a.Sac()->OuvreTirage();
+    else session.TirageJeuneDuCoup(vue_.attente, nullptr);  // a youth game: drawn until at the level
+    // The board shows the move being drawn; the sheet stays on its row.
+    vue_.autreVue();
+    a.RedessineAuCoup(p.coupCourant);
+    a.Klignote().start();
+    a.EncadreSelection();
+    if (p.coupCourant == 0) a.Reglette()->AfficheReglette(0);
+    vue_.afficheTitre();
+    if (garde) a.HoteDuTableau().ApresTirage();
+    if (session.FinTirage()) ChoixMotClick();
+}
+
+void CoupsArbitre::ChoixMotClick() {
+    VueArbitre& a = vue_.arbitre;
+    if (auto r = a.Session().ChercheCoup()) {
+        a.Dialogue().Message("Zozodurad", r->texte, r->icone);
+        return;
+    }
+    a.Choix()->OuvreChoix(a.Session().partie->coupCourant);
+    if (!a.Choix()->Frame()->joue) vue_.montreCoupAffiche();
+    a.FocusFeuilleOuListe();
+}
+
+void CoupsArbitre::ReliquatF61Click() { vue_.arbitre.Sac()->OuvreReliquat(); }
+
+void CoupsArbitre::VoirPartieItemClick() { vue_.arbitre.Party()->OuvrePartie(); }
+
+void CoupsArbitre::ArbListEntree() {
+    const Partie& p = *vue_.arbitre.Session().partie;
+    if (p.coupCourant == 0) {
+        // Before the first move: the draw, or the choice once it is drawn.
+        if (p.coups[0].tire) ChoixMotClick();
+        else TirLettreClick();
+        return;
+    }
+    zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
+    if (feuille == nullptr) return;
+    feuille->ToucheSimulee(kToucheEntree);
+    vue_.arbitre.FocusFeuilleOuListe();
+}
+
+}  // namespace zozodurad::fenetres
