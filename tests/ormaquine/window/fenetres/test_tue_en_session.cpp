@@ -1,0 +1,147 @@
+// The word search killed (SIGKILL) at steps of its saves spread over a whole session, then
+// started again: each file it writes (answers, personal list, query, settings) holds its last
+// completed save (or, never saved, what it held before), whole; no temporary file is left once
+// the program has started again through its own start.
+//
+// Each session runs in a child process that kills itself at the save step the test picks
+// (tests/plateforme/tue_aux_ecritures.h): where the kill lands never depends on the machine's speed.
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ormaquine/window/demarrage.h"
+#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/ormaquine.h"
+#include "ormaquine/window/fichiers_requete.h"
+#include "tests/plateforme/donnees_installees.h"
+#include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/tue_aux_ecritures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Installation() {
+    const char* d = std::getenv("KB_REP_INSTALL");
+    return d != nullptr ? std::string(d) : std::string();
+}
+
+// A program folder of its own: the settings (written to the current folder), the registry, the
+// run-time folder of the named locks, and an install folder whose lists link to the default data
+// (the files the program writes there, such as its queries, stay in the folder).
+struct Dossier {
+    Dossier() {
+        fs::create_directories(chemin / "run");
+        ::chmod((chemin / "run").c_str(), 0700);
+        ::setenv("XDG_RUNTIME_DIR", (chemin / "run").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (chemin / "config").c_str(), 1);
+        const fs::path copie = chemin / "installation";
+        for (const auto& d : fs::directory_iterator(fs::path(Installation()))) {
+            if (!d.is_directory()) continue;
+            fs::create_directories(copie / d.path().filename());
+            for (const auto& e : fs::directory_iterator(d.path()))
+                fs::create_symlink(e.path(), copie / d.path().filename() / e.path().filename());
+        }
+        std::ofstream(chemin / "registre.ini", std::ios::binary)
+            << "[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=" << copie.string() << "\r\n";
+        ::setenv("KB_REGISTRE", (chemin / "registre.ini").c_str(), 1);
+    }
+    ~Dossier() { fs::remove_all(chemin); }
+    // Made afresh for each session (the records of the one before, with it, gone).
+    fs::path chemin = fs::temp_directory_path() / ("ormaquine_tue_" + std::to_string(::getpid()));
+    bool vide = (fs::remove_all(chemin), true);
+    essais::TueAuxEcritures tueur{chemin.string()};
+};
+
+void Clic(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// The session: the anagrams of a word found and saved as a table, then as a personal list, a
+// query typed and saved, the window closed (its place kept in the settings).
+void Session(const Dossier& x) {
+    essais_qt::Application();
+    essais_qt::DossierCourant courant(x.chemin.string());
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::SonsEnregistres sons;
+    ASSERT_TRUE(CreeFormulaires());
+    // The file dialogs answered with the names the user types.
+    QString nom;
+    Fenetre->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return nom; };
+    Clic(Fenetre->EditRapideMot);
+    QTest::keyClicks(Fenetre->EditRapideMot, QStringLiteral("ruinerai"));
+    Clic(Fenetre->BoutonsRapides[0]);
+    ASSERT_EQ(Fenetre->OrdreReponses().size(), 4u);
+    nom = QString::fromStdString((x.chemin / "anagrammes.csv").string());
+    Clic(Fenetre->findChild<QPushButton*>("BitBtnReponsesEnregistrer"));
+    nom = QString::fromStdString((x.chemin / "perso.txt").string());
+    Clic(Fenetre->findChild<QPushButton*>("BitBtnReponsesExportPelorn"));
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Fenetre->MemoRequete);
+    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_Delete);
+    QTest::keyClicks(Fenetre->MemoRequete, QStringLiteral("MOT"));
+    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_Return);
+    QTest::keyClicks(Fenetre->MemoRequete, QStringLiteral("{ LONGUEUR 3; }"));
+    nom = QString::fromStdString((x.chemin / "requete.txt").string());
+    Clic(Fenetre->findChild<QPushButton*>("BitBtn6"));  // "Enregistrer"
+    Fenetre->close();
+    EXPECT_FALSE(Fenetre->isVisible());
+    LibereFormulaires();
+}
+
+// The folder of the program started again.
+const Dossier* gRelance = nullptr;
+
+// The program started again through its own start on the folder as the kill left it: once its
+// window is up, before any save of its own (whose first one would sweep as well), no temporary
+// file is left; then its close box. The query, when saved, reads back.
+void Redemarrage(const Dossier& x) {
+    essais_qt::DossierCourant courant(x.chemin.string());
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::SonsEnregistres sons;
+    gRelance = &x;
+    // Once the window is up (the start over, the splash gone).
+    qAddPreRoutine([] {
+        auto attend = std::make_shared<std::function<void()>>();
+        *attend = [attend] {
+            if (Fenetre != nullptr && FenetreSplash == nullptr && Fenetre->isVisible()) {
+                EXPECT_EQ(gRelance->tueur.Temporaires(), std::vector<std::string>{}) << "left at the start";
+                Fenetre->close();
+                *attend = nullptr;
+                return;
+            }
+            QTimer::singleShot(0, *attend);
+        };
+        QTimer::singleShot(0, *attend);
+    });
+    char programme[] = "Ormaquine";
+    char* argv[] = {programme, nullptr};
+    EXPECT_EQ(LanceOrmaquine(1, argv), 0);
+    const fs::path requete = x.chemin / "requete.txt";
+    if (fs::exists(requete)) {
+        EXPECT_TRUE(ormaquine::fenetre::ChargeRequete(requete.string()).ok);
+    }
+}
+
+TEST(TueEnSessionOrmaquine, ChaqueFichierGardeSaDerniereSauvegardeEtAucunTemporaireNeReste) {
+    if (Installation().empty()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
+    essais::EprouveTueries<Dossier>(
+        8, "requete.txt", [](Dossier& x) { Session(x); }, [](Dossier& x) { Redemarrage(x); });
+}
+
+}  // namespace
