@@ -28,6 +28,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre_aide.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_menus.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
@@ -273,7 +274,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         .afficheTitre = [this] { AfficheTitre(); },
         .afficheTopsCoup = [this](int coup) { AfficheTopsCoup(coup); },
         .dispose = [this] { Dispose(); },
-        .bloqueMenus = [this](bool bloque) { bloque ? BloqueMenus() : DebloqueMenus(); }});
+        .bloqueMenus = [this](bool bloque) { bloque ? menus_->BloqueMenus() : menus_->DebloqueMenus(); }});
     feuilleArbitre_->ConstruitMenus();
     autoSave_.setObjectName("AutoSave");
     autoSave_.setInterval(10000);
@@ -323,7 +324,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         .rafraichitFeuille = [this] { RafraichitFeuille(); },
         .dimensionneFeuille = [this] { DimensionneFeuille(); },
         .apresNouvellePartie = [this] { ApresNouvellePartie(); },
-        .montreEcranArbitrage = [this](bool montre) { montre ? MontreEcranArbitrage() : MasqueEcranArbitrage(); }});
+        .montreEcranArbitrage = [this](bool montre) { montre ? menus_->MontreEcranArbitrage() : menus_->MasqueEcranArbitrage(); }});
     options_->CreeMenus();
     AfficheTitre();
     DimensionneFeuille();
@@ -485,6 +486,9 @@ TArbitre::~TArbitre() {
 }
 
 void TArbitre::CreeMenus() {
+    menus_ = std::make_unique<MenusArbitre>(*this, session_,
+                                            std::vector<QWidget*>{quadrimier_, reglette_, arbList_, feuille_,
+                                                                  panneauSpeedArb_, statusBar()});
     aide_ = std::make_unique<AideArbitre>(*this);
     commandes_ = {.definitionsDuMot = [this](const std::string& mot) { recherches_->DefinitionsDuMot(mot); },
                   .benjamins = [this] { recherches_->BenjaminsClick(); },
@@ -571,72 +575,8 @@ void TArbitre::CreeMenus() {
     tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
     bouton(consult, "TBConsult", "LXD F8");
     // Every menu shows the game's values when it opens.
-    for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { menus_->MajMenus(); });
     impression_->ConstruitMenus();
-}
-
-void TArbitre::BloqueMenus() {
-    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(false);
-    // A held menu's keys are held too; only what was enabled is given back afterwards.
-    for (QMenu* m : menuBar()->findChildren<QMenu*>())
-        for (QAction* a : m->actions())
-            if (!a->shortcut().isEmpty() && a->isEnabled()) {
-                a->setEnabled(false);
-                actionsBloquees_.emplace_back(a);
-            }
-    if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(false);
-}
-
-void TArbitre::DebloqueMenus() {
-    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(true);
-    for (const QPointer<QAction>& a : actionsBloquees_)
-        if (a != nullptr) a->setEnabled(true);
-    actionsBloquees_.clear();
-    if (auto* b = findChild<QToolBar*>("ToolBar")) b->setEnabled(true);
-    MajMenus();
-}
-
-void TArbitre::MasqueEcranArbitrage() {
-    for (QWidget* w : {static_cast<QWidget*>(quadrimier_), static_cast<QWidget*>(reglette_),
-                       static_cast<QWidget*>(arbList_), static_cast<QWidget*>(feuille_),
-                       static_cast<QWidget*>(panneauSpeedArb_), static_cast<QWidget*>(statusBar())})
-        w->hide();
-}
-
-void TArbitre::MontreEcranArbitrage() {
-    for (QWidget* w : {static_cast<QWidget*>(quadrimier_), static_cast<QWidget*>(reglette_),
-                       static_cast<QWidget*>(arbList_), static_cast<QWidget*>(feuille_),
-                       static_cast<QWidget*>(panneauSpeedArb_), static_cast<QWidget*>(statusBar())})
-        w->show();
-}
-
-void TArbitre::MajMenus() {
-    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), session_.Fichiers().identifiantPartie);
-    auto menu = [this](const char* nom) { return menuBar()->findChild<QMenu*>(nom); };
-    auto act = [this](const char* nom) { return findChild<QAction*>(nom); };
-    menu("MenuClub")->setTitle(QString::fromStdString(e.captionClub));
-    menu("MenuClub")->menuAction()->setVisible(e.menuClub);
-    menu("MenuPAP")->menuAction()->setVisible(e.menuPap);
-    menu("MenuTRAP")->setTitle(QString::fromStdString(e.captionTrap));
-    menu("MenuTRAP")->menuAction()->setVisible(e.menuTrap);
-    for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
-    for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
-    act("DefinitionsItem")->setEnabled(e.dictionnaire);
-    act("FileSaveAsItem")->setEnabled(e.enregistreSous);
-    for (const char* n : {"FileSaveTextItem", "ModifTirage", "ModifMot", "ExportItem", "MINTERNETItem", "FicheSuiviItem"})
-        act(n)->setEnabled(e.avecCoups);
-    act("EnregTopItem")->setText(QString::fromStdString(e.captionTops));
-    act("EnregTopItem")->setVisible(e.topsVisibles);
-    act("MINTERNETItem")->setVisible(e.internetVisible);
-    for (const char* n : {"EnvoiParInternetResultatsTSAP", "ExporterResultatsTSAP"}) {
-        act(n)->setVisible(e.tsapVisible);
-        act(n)->setEnabled(e.tsapActif);
-    }
-    for (const char* n : {"InscItem", "ImportItem"}) act(n)->setEnabled(e.inscription);
-    // An interclubs set-up ranks its teams from the second move.
-    act("TBClass")->setEnabled(!(session_.params.TypePartie() == 6 && session_.partie->coupCourant < 2));
-    act("ClassCumItem")->setVisible(e.classCumVisible);
-    act("ClassCumItem")->setEnabled(e.classCumActif);
 }
 
 // --- Layout
@@ -756,7 +696,7 @@ void TArbitre::IndiceListeChoix() {
 }
 
 void TArbitre::AfficheTitre() {
-    MajMenus();
+    menus_->MajMenus();
     if (choix_ != nullptr) IndiceListeChoix();
     ContexteTitre c;
     // The version text is Windows-1252 (its error text holds "n°"); the title is UTF-8.

@@ -18,6 +18,7 @@
 #include "arbitrage/mainwindow/arbitrage.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_menus.h"
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
@@ -94,13 +95,8 @@ public:
     bool Encadre(const Solution& s, int origine, bool drapeau) override;
     void AfficheTitre();
     void AfficheTopsCoup(int n);
-    void MajMenus();  // game-type menus and the items that follow the game
-    // The main menus off and on again (while the cumulative grid is open).
-    void BloqueMenus();
-    void DebloqueMenus();
-    // The working controls hidden and shown again (before the set-up of a new game).
-    void MasqueEcranArbitrage();
-    void MontreEcranArbitrage();
+    // The menu bar's state (the game's values, the menus held) and the working controls hidden.
+    MenusArbitre& Menus() { return *menus_; }
     void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) override;
     void Statut(const QString& texte);
     void ApresCoup(int coup, bool fin);
@@ -211,7 +207,6 @@ private:
     QTimer autoSave_, klignote_;
     QLabel* nonEnregistree_ = nullptr;  // in the status bar while the game is only in memory
     bool fermetureEnCours_ = false;
-    std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
     bool premiereImage_ = false;  // the first frame has been painted
     std::vector<std::function<void()>> apresPremiereImage_;  // waits for that frame
     QObject* gardeListe_ = nullptr;  // holds the input events while the list waits
@@ -237,6 +232,7 @@ private:
     std::unique_ptr<HoteTableau> hoteTableau_;
     std::unique_ptr<ServicesFeuilleArbitre> services_;
     std::unique_ptr<AideArbitre> aide_;
+    std::unique_ptr<MenusArbitre> menus_;
     std::unique_ptr<FeuilleArbitre> feuilleArbitre_;
     std::unique_ptr<RecherchesArbitre> recherches_;
     std::unique_ptr<FichiersArbitre> fichiers_;

@@ -132,9 +132,9 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
     f.Impression().MenuImprimerClick();
     EXPECT_TRUE(Item(f, "ClassementCumul")->isEnabled());
     // Blocked with the other menus while the cumulative grid is open.
-    f.BloqueMenus();
+    f.Menus().BloqueMenus();
     EXPECT_FALSE(menu->menuAction()->isEnabled());
-    f.DebloqueMenus();
+    f.Menus().DebloqueMenus();
     EXPECT_TRUE(menu->menuAction()->isEnabled());
 }
 

@@ -57,10 +57,10 @@ TEST_F(MenuFichier, OuvrirEtSupprimerOuvrentLesListesDesParties) {
 
 // The items that need a move played are off before it.
 void JoueEtRafraichit(TArbitre& f, SessionArbitrage& s, std::initializer_list<const char*> items) {
-    f.MajMenus();
+    f.Menus().MajMenus();
     for (const char* n : items) EXPECT_FALSE(Action(f, n)->isEnabled()) << n;
     ASSERT_TRUE(JoueUnCoup(s));
-    f.MajMenus();
+    f.Menus().MajMenus();
     for (const char* n : items) EXPECT_TRUE(Action(f, n)->isEnabled()) << n;
 }
 
@@ -141,7 +141,7 @@ TEST_F(MenuFichier, AucunTexteCoupeDansLaFenetrePrincipale) {
     TArbitre& f = l.Fenetre();
     EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
     ASSERT_TRUE(JoueUnCoup(l.Session()));
-    f.MajMenus();
+    f.Menus().MajMenus();
     EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
 }
 
@@ -210,14 +210,14 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
     s.partie->regles.type = TypePartie::Homologue;
     s.partie->nbTables = 1;
     s.partie->tables[0].cumulPrecedent = 120;
-    f.MajMenus();
+    f.Menus().MajMenus();
     ASSERT_TRUE(Action(f, "ClassCumItem")->isEnabled());
     verifie({"ClassCumItem", "Classemt", {}});
     // A TSAP's two results items, on from its second game, both go to the official players.
     s.partie->regles.type = TypePartie::Trap;
     s.partie->regles.numeroPartieSerie = 2;
     s.Fichiers().identifiantPartie = "0123456789";
-    f.MajMenus();
+    f.Menus().MajMenus();
     verifie({"ExporterResultatsTSAP", "Simul", {QMessageBox::Yes}});
     verifie({"EnvoiParInternetResultatsTSAP", "Simul", {QMessageBox::Yes}});
     // The official-players list changed the record: the autosave will write it.
@@ -312,14 +312,14 @@ TEST_F(BarreDOutils, InscriptionEtClassementDUneRencontreInterclubs) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     EXPECT_EQ(Action(f, "TBInsc")->text(), QStringLiteral("Inscription"));
-    f.MajMenus();
+    f.Menus().MajMenus();
     EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
     // An interclubs set-up: no ranking before the second move.
     s.params.FixeTypePartie(6);
-    f.MajMenus();
+    f.Menus().MajMenus();
     EXPECT_FALSE(Action(f, "TBClass")->isEnabled());
     s.partie->coupCourant = 2;
-    f.MajMenus();
+    f.Menus().MajMenus();
     EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
 }
 

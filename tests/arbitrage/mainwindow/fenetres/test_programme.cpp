@@ -101,13 +101,13 @@ TEST_F(FenetrePrincipale, PlateauDimensionneParLaFenetre) {
     EXPECT_TRUE(f.windowTitle().startsWith("Zozodurad ")) << f.windowTitle().toStdString();
     EXPECT_TRUE(f.windowTitle().endsWith(" - 3 joueurs.")) << f.windowTitle().toStdString();
     // The menus off and on again, the working controls hidden and shown again.
-    f.BloqueMenus();
+    f.Menus().BloqueMenus();
     EXPECT_FALSE(f.menuBar()->findChild<QMenu*>("MenuJeu")->menuAction()->isEnabled());
-    f.DebloqueMenus();
+    f.Menus().DebloqueMenus();
     EXPECT_TRUE(f.menuBar()->findChild<QMenu*>("MenuJeu")->menuAction()->isEnabled());
-    f.MasqueEcranArbitrage();
+    f.Menus().MasqueEcranArbitrage();
     EXPECT_FALSE(f.Plateau()->isVisible());
-    f.MontreEcranArbitrage();
+    f.Menus().MontreEcranArbitrage();
     EXPECT_TRUE(f.Plateau()->isVisible());
     // A bigger window, bigger squares; the board always 16 squares less the overlaps.
     f.resize(1600, 1100);

@@ -1,0 +1,77 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_menus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <utility>
+
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+
+namespace zozodurad::fenetres {
+
+MenusArbitre::MenusArbitre(QMainWindow& fenetre, SessionArbitrage& session, std::vector<QWidget*> ecran)
+    : fenetre_(fenetre), session_(session), ecran_(std::move(ecran)) {}
+
+void MenusArbitre::BloqueMenus() {
+    for (QMenu* m : fenetre_.menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(false);
+    // A held menu's keys are held too; only what was enabled is given back afterwards.
+    for (QMenu* m : fenetre_.menuBar()->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (!a->shortcut().isEmpty() && a->isEnabled()) {
+                a->setEnabled(false);
+                actionsBloquees_.emplace_back(a);
+            }
+    if (auto* b = fenetre_.findChild<QToolBar*>("ToolBar")) b->setEnabled(false);
+}
+
+void MenusArbitre::DebloqueMenus() {
+    for (QMenu* m : fenetre_.menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(true);
+    for (const QPointer<QAction>& a : actionsBloquees_)
+        if (a != nullptr) a->setEnabled(true);
+    actionsBloquees_.clear();
+    if (auto* b = fenetre_.findChild<QToolBar*>("ToolBar")) b->setEnabled(true);
+    MajMenus();
+}
+
+void MenusArbitre::MasqueEcranArbitrage() {
+    for (QWidget* w : ecran_) w->hide();
+}
+
+void MenusArbitre::MontreEcranArbitrage() {
+    for (QWidget* w : ecran_) w->show();
+}
+
+void MenusArbitre::MajMenus() {
+    const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), session_.Fichiers().identifiantPartie);
+    auto menu = [this](const char* nom) { return fenetre_.menuBar()->findChild<QMenu*>(nom); };
+    auto act = [this](const char* nom) { return fenetre_.findChild<QAction*>(nom); };
+    menu("MenuClub")->setTitle(QString::fromStdString(e.captionClub));
+    menu("MenuClub")->menuAction()->setVisible(e.menuClub);
+    menu("MenuPAP")->menuAction()->setVisible(e.menuPap);
+    menu("MenuTRAP")->setTitle(QString::fromStdString(e.captionTrap));
+    menu("MenuTRAP")->menuAction()->setVisible(e.menuTrap);
+    for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
+    for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
+    act("DefinitionsItem")->setEnabled(e.dictionnaire);
+    act("FileSaveAsItem")->setEnabled(e.enregistreSous);
+    for (const char* n : {"FileSaveTextItem", "ModifTirage", "ModifMot", "ExportItem", "MINTERNETItem", "FicheSuiviItem"})
+        act(n)->setEnabled(e.avecCoups);
+    act("EnregTopItem")->setText(QString::fromStdString(e.captionTops));
+    act("EnregTopItem")->setVisible(e.topsVisibles);
+    act("MINTERNETItem")->setVisible(e.internetVisible);
+    for (const char* n : {"EnvoiParInternetResultatsTSAP", "ExporterResultatsTSAP"}) {
+        act(n)->setVisible(e.tsapVisible);
+        act(n)->setEnabled(e.tsapActif);
+    }
+    for (const char* n : {"InscItem", "ImportItem"}) act(n)->setEnabled(e.inscription);
+    // An interclubs set-up ranks its teams from the second move.
+    act("TBClass")->setEnabled(!(session_.params.TypePartie() == 6 && session_.partie->coupCourant < 2));
+    act("ClassCumItem")->setVisible(e.classCumVisible);
+    act("ClassCumItem")->setEnabled(e.classCumActif);
+}
+
+}  // namespace zozodurad::fenetres
