@@ -358,8 +358,10 @@ void Temoin(const std::string& chemin, EtapeEcriture etape) {
 void FixeTemoinEcriture(TemoinEcriture temoin) { gTemoin = std::move(temoin); }
 
 void RetireTemporairesOrphelins() {
-    if (const std::optional<std::string> dossier = DossierJournaux()) {
+    // The journal's first use sweeps; a process that has already written sweeps again.
+    if (gJournal.processus != ::getpid()) {
         JournalPropre();
+    } else if (const std::optional<std::string> dossier = DossierJournaux()) {
         RetireJournauxAbandonnes(*dossier, gJournal.chemin);
     }
 }
@@ -445,6 +447,27 @@ std::string MessageEchecEcriture(std::string_view chemin, int erreur) {
     return texte + " :\n" + RaisonEchecEcriture(erreur) + ".";
 }
 
+namespace {
+
+// The mode the file that replaces `chemin` takes: the replaced file's, or a new file's. 0, else the
+// cause that forbids the replacement (`chemin` a folder or not a plain file).
+int ModeDuRemplacant(const std::string& chemin, mode_t& mode) {
+    mode = 0666 & ~MasqueCreation();
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) != 0) return 0;
+    if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? EISDIR : EACCES;
+    mode = st.st_mode & 07777;
+    return 0;
+}
+
+// A rename reaches the disk with its folder; a failure here loses nothing.
+void SynchroniseDossier(const std::string& dossier) {
+    Descripteur rep(::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (rep.get() >= 0) ::fsync(rep.get());
+}
+
+}  // namespace
+
 std::optional<std::string> CreeTemporaireDe(const std::string& chemin) {
     if (chemin.empty() || chemin.back() == '/') {
         Echec(EISDIR);
@@ -473,12 +496,8 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
     const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
     std::string temporaire = ModeleTemporaire(dossier, nom);
 
-    mode_t mode = 0666 & ~MasqueCreation();
-    struct stat st;
-    if (::stat(chemin.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return Echec(S_ISDIR(st.st_mode) ? EISDIR : EACCES);
-        mode = st.st_mode & 07777;
-    }
+    mode_t mode = 0;
+    if (const int erreur = ModeDuRemplacant(chemin, mode); erreur != 0) return Echec(erreur);
 
     Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
     if (fd.get() < 0) return Echec(errno);
@@ -497,9 +516,27 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
         ::unlink(temporaire.c_str());
         return Echec(erreur);
     }
-    // The rename itself reaches the disk with the folder; a failure here loses nothing.
-    Descripteur rep(::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (rep.get() >= 0) ::fsync(rep.get());
+    SynchroniseDossier(dossier);
+    Temoin(chemin, EtapeEcriture::Remplace);
+    return true;
+}
+
+bool RemplaceParTemporaire(const std::string& temporaire, const std::string& chemin) {
+    const size_t barre = chemin.rfind('/');
+    const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
+    mode_t mode = 0;
+    int erreur = ModeDuRemplacant(chemin, mode);
+    if (erreur == 0) {
+        Descripteur fd(::open(temporaire.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (fd.get() < 0 || ::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || !fd.Ferme() ||
+            ::rename(temporaire.c_str(), chemin.c_str()) != 0)
+            erreur = errno;
+    }
+    if (erreur != 0) {
+        ::unlink(temporaire.c_str());
+        return Echec(erreur);
+    }
+    SynchroniseDossier(dossier);
     Temoin(chemin, EtapeEcriture::Remplace);
     return true;
 }

@@ -41,6 +41,10 @@ bool EcritFichierAtomique(const std::string& chemin, std::string_view octets);
 // of `chemin` removes if it is left behind (after the temporary files that earlier saves of
 // `chemin` left are removed). None on failure, the cause noted (DerniereErreurEcriture).
 std::optional<std::string> CreeTemporaireDe(const std::string& chemin);
+// Puts such a temporary file, its content written and closed by its writer, in the place of
+// `chemin`: on disk first, with the mode of the file it replaces (or a new file's). On failure the
+// temporary file is removed, `chemin` is left as it was, and the cause is noted.
+bool RemplaceParTemporaire(const std::string& temporaire, const std::string& chemin);
 
 // --- Programs killed in the middle of a save
 // Every temporary file is named after the process that writes it, and noted first in that

@@ -178,10 +178,14 @@ ResultatExport EcritClasseur(const std::string& chemin, const SourceExport& s, c
         r.lignes = static_cast<int32_t>(i + 1);
     }
     const bool ferme = x->ferme(classeur) == LXW_NO_ERROR;
-    std::error_code ec;
-    if (erreur || !ferme || (std::filesystem::rename(temporaire, chemin, ec), ec)) {
-        plateforme::NoteEchecEcriture(ec ? ec.value() : errno);
+    if (erreur || !ferme) {
+        plateforme::NoteEchecEcriture(errno);
+        std::error_code ec;
         std::filesystem::remove(temporaire, ec);
+        r.message = MessageEcriture(chemin);
+        return r;
+    }
+    if (!plateforme::RemplaceParTemporaire(temporaire, chemin)) {
         r.message = MessageEcriture(chemin);
         return r;
     }

@@ -200,7 +200,7 @@ bool CauseDEcriture(int erreur) {
     return erreur == ENOSPC || erreur == EDQUOT || erreur == EFBIG || erreur == EIO || erreur == EROFS;
 }
 
-// The PDF file on disk and whole (its end-of-file mark written): 0, else the cause of the failure
+// The PDF file whole (its end-of-file mark written): 0, else the cause of the failure
 // (`indice`, what errno held after the writer's last write, when it names a write's cause).
 int VerifiePdf(const std::string& chemin, int indice) {
     const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
@@ -209,9 +209,7 @@ int VerifiePdf(const std::string& chemin, int indice) {
     struct stat st;
     char fin[64] = {};
     const off_t debut = 0;
-    if (::fsync(fd) != 0) {
-        erreur = errno;
-    } else if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd, &st) != 0) {
         erreur = errno;
     } else {
         const off_t lus = std::min<off_t>(st.st_size, sizeof fin - 1);
@@ -226,14 +224,6 @@ int VerifiePdf(const std::string& chemin, int indice) {
     }
     ::close(fd);
     return erreur;
-}
-
-mode_t ModeNouveauFichier(const std::string& chemin) {
-    struct stat st;
-    if (::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    return 0666 & ~masque;
 }
 
 }  // namespace
@@ -254,9 +244,7 @@ bool TravailImpression::Termine() {
         erreur = CauseDEcriture(indice) ? indice : EIO;
     else
         erreur = VerifiePdf(temporaire_, indice);
-    if (erreur == 0 && (::chmod(temporaire_.c_str(), ModeNouveauFichier(pdf_)) != 0 ||
-                        ::rename(temporaire_.c_str(), pdf_.c_str()) != 0))
-        erreur = errno;
+    if (erreur == 0 && !RemplaceParTemporaire(temporaire_, pdf_)) erreur = DerniereErreurEcriture();
     if (erreur != 0) {
         AbandonneTemporaire();
         NoteEchecEcriture(erreur);
