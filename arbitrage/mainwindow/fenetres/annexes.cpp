@@ -175,7 +175,7 @@ void TKrono::AfficheChrono() {
     setWindowTitle(titre);
     // Wide enough for its whole caption beside the title bar's buttons.
     setMinimumWidth(std::max(186, plateforme::qt::LargeurPourTitre(this)));
-    arbitre_.MiroirChrono();
+    arbitre_.Annexes().MiroirChrono();
 }
 
 void TKrono::ChoixMenu() {
@@ -374,14 +374,14 @@ void TParty::OuvrePartie() {
         FixeAspect(it, AspectLignePartie(plateforme::qt::VersCp1252(it->text()), s.partie->regles.tailleTirage, bonus, rouge));
     }
     resize(width(), std::max(400, m * 18 + 135));
-    arbitre_.RedessineAuCoup(m);
+    arbitre_.Affichage().RedessineAuCoup(m);
     arbitre_.Klignote().start();
     if (listPartie->count() > 0) listPartie->setCurrentRow(0);
     listPartie->setFocus();
     exec();
-    arbitre_.Def()->FermeDef();
-    arbitre_.RedessineAuCoup(s.partie->coupAffiche);
-    arbitre_.EncadreSelection();
+    arbitre_.Annexes().Def()->FermeDef();
+    arbitre_.Affichage().RedessineAuCoup(s.partie->coupAffiche);
+    arbitre_.Affichage().EncadreSelection();
     arbitre_.FocusFeuilleOuListe();
 }
 
@@ -408,13 +408,13 @@ bool TParty::eventFilter(QObject* o, QEvent* e) {
 
 void TParty::DefinitionsDuCoup(int ligne) {
     SessionArbitrage& s = arbitre_.Session();
-    DefinitionsArbitrage& d = arbitre_.Def()->DefinitionsPretes();
+    DefinitionsArbitrage& d = arbitre_.Annexes().Def()->DefinitionsPretes();
     d.EffaceDefinitions();
     if (ligne < s.partie->coupCourant) {
         d.AfficheDefinitions(d.NumeroMotCoup(*s.partie, listPartie->count(), ligne), false, false);
-        arbitre_.Def()->OuvreDef();
+        arbitre_.Annexes().Def()->OuvreDef();
     }
-    arbitre_.Def()->Remplit();
+    arbitre_.Annexes().Def()->Remplit();
 }
 
 void TParty::ListPartieClick() {
@@ -422,7 +422,7 @@ void TParty::ListPartieClick() {
     const int i = listPartie->currentRow();
     if (i < 0 || i >= s.partie->coupCourant) return;
     if (!arbitre_.Klignote().isActive()) arbitre_.Klignote().start();
-    arbitre_.Encadre(s.partie->coups[i].solution, int(OrigineCadre::Partie), true);
+    arbitre_.Affichage().Encadre(s.partie->coups[i].solution, int(OrigineCadre::Partie), true);
 }
 
 // --- TReliqA
@@ -504,17 +504,17 @@ bool TProl::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TProl::DefinitionsDeLaLigne(int ligne) {
-    DefinitionsArbitrage& d = arbitre_.Def()->DefinitionsPretes();
+    DefinitionsArbitrage& d = arbitre_.Annexes().Def()->DefinitionsPretes();
     d.EffaceDefinitions();
     if (ligne < 0 || ligne >= listBenjaminTop->count()) {
-        arbitre_.Def()->Remplit();
+        arbitre_.Annexes().Def()->Remplit();
         return;
     }
     std::vector<std::string> items;
     for (int i = 0; i < listBenjaminTop->count(); ++i) items.push_back(plateforme::qt::VersCp1252(listBenjaminTop->item(i)->text()));
-    arbitre_.Def()->OuvreDef();
+    arbitre_.Annexes().Def()->OuvreDef();
     d.AfficheDefinitions(d.NumeroMotBenjamin(items, ligne), false, false);
-    arbitre_.Def()->Remplit();
+    arbitre_.Annexes().Def()->Remplit();
 }
 
 void TProl::Montre(const ListeJouables& j) {
@@ -525,7 +525,7 @@ void TProl::Montre(const ListeJouables& j) {
     for (const std::string& x : j.lignes) listBenjaminTop->addItem(QString::fromStdString(x));
     exec();
     // Definitions opened over the extensions close with them.
-    if (arbitre_.Def()->parentWidget() == this) arbitre_.Def()->FermeDef();
+    if (arbitre_.Annexes().Def()->parentWidget() == this) arbitre_.Annexes().Def()->FermeDef();
     arbitre_.Klignote().start();
 }
 
@@ -542,7 +542,7 @@ bool TProl::EncadreProlongement() {
     // A word on the board has at most 15 letters.
     std::memcpy(s.mot, r.mot, std::min(strnlen(r.mot, sizeof r.mot), sizeof s.mot - 1));
     if (!arbitre_.Klignote().isActive()) arbitre_.Klignote().start();
-    return arbitre_.Encadre(s, int(OrigineCadre::Prolongement), true);
+    return arbitre_.Affichage().Encadre(s, int(OrigineCadre::Prolongement), true);
 }
 
 // --- TDef
@@ -653,7 +653,7 @@ void TDef::OuvreDef() {
     // The side windows make room for the definitions below them (a shown one ends above them,
     // title bar and frame counted); one that cannot be that short goes up, its buttons in sight.
     const int ecranHaut = arbitre_.Fenetre().screen() != nullptr ? arbitre_.Fenetre().screen()->availableGeometry().top() : 0;
-    for (QWidget* w : arbitre_.FenetresLaterales()) {
+    for (QWidget* w : arbitre_.Annexes().FenetresLaterales()) {
         if (w == nullptr) continue;
         const int bord = w->frameGeometry().height() - w->height();
         int h = arbitre_.Fenetre().height() - height() - 8;
@@ -712,7 +712,7 @@ void TDef::BApprofondirClick() {
 
 void TDef::hideEvent(QHideEvent* e) {
     // The side windows take the main window's height again.
-    for (QWidget* w : arbitre_.FenetresLaterales())
+    for (QWidget* w : arbitre_.Annexes().FenetresLaterales())
         if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.Fenetre().centralWidget()->height()));
     QDialog::hideEvent(e);
 }
@@ -1090,7 +1090,7 @@ void TSept::Affiche() {
 void TSept::DefinitionDe(const QString& ligne) {
     listDef->clear();
     if (ligne.isEmpty()) return;
-    const std::string d = RechercheDirecte::PremiereDefinition(arbitre_.Def()->DefinitionsPretes(), plateforme::qt::VersCp1252(ligne));
+    const std::string d = RechercheDirecte::PremiereDefinition(arbitre_.Annexes().Def()->DefinitionsPretes(), plateforme::qt::VersCp1252(ligne));
     if (d.empty()) return;
     auto* it = new QListWidgetItem(::fenetres::TexteLigneDefinition(d), listDef);
     it->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(d));
@@ -1256,7 +1256,7 @@ void TBenj::ListBenjClick() {
     if (it == nullptr) return;
     SessionArbitrage& s = arbitre_.Session();
     const std::string d =
-        DefinitionBenjamin(arbitre_.Def()->DefinitionsPretes(), s.partie->typeListe, plateforme::qt::VersCp1252(it->text()));
+        DefinitionBenjamin(arbitre_.Annexes().Def()->DefinitionsPretes(), s.partie->typeListe, plateforme::qt::VersCp1252(it->text()));
     if (d.empty()) return;
     auto* x = new QListWidgetItem(::fenetres::TexteLigneDefinition(d), listDef);
     x->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(d));

@@ -124,6 +124,11 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     setMinimumSize(kLargeurMinFenetre, kHauteurMinFenetre);
     centre_ = new Centre(this);
     setCentralWidget(centre_);
+    annexes_ = std::make_unique<AnnexesArbitre>(
+        VueAnnexes{.arbitre = *this,
+                   .images = images_,
+                   .demarrageEnCours = [this] { return demarrageEnCours; },
+                   .hoteTableau = [this] { return hoteTableau_.get(); }});
     reglette_ = new RegletteTirage(centre_, *session.partie, images_);
     quadrimier_ = new Quadrimier(centre_, *session.partie, session.moteur->grille, images_);
     quadrimier_->popup = [this](int l, int c, const QPoint& ou) {
@@ -150,11 +155,11 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     liste.texte = QColor(0x000080);
     liste.fond = QColor(0xFFFFE1);
     plateforme::qt::Applique(arbList_, liste);
-    connect(arbList_, &QListWidget::currentRowChanged, this, [this] { EncadreSelection(); });
+    connect(arbList_, &QListWidget::currentRowChanged, this, [this] { affichage_->EncadreSelection(); });
     // ArbListClick: the line framed, then the keyboard back to the sheet unless the list keeps it.
     connect(arbList_, &QListWidget::itemClicked, this, [this] {
         klignote_.start();
-        EncadreSelection();
+        affichage_->EncadreSelection();
         FocusFeuilleOuListe();
     });
     arbList_->entree = [this] { coups_->ArbListEntree(); };
@@ -205,14 +210,38 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     feuille_->setObjectName("Feuille");
     feuille_->setFrameShape(QFrame::StyledPanel);
     plateforme::qt::Applique(feuille_, {.fond = Qt::white});
+    affichage_ = std::make_unique<AffichageArbitre>(VueAffichage{
+        .arbitre = *this,
+        .centre = *centre_,
+        .voirSuivant = *sbVoir_,
+        .listeSolutions = *arbList_,
+        .placeFeuille = *feuille_,
+        .barre = {.panneau = panneauSpeedArb_,
+                  .top = sbaTop_,
+                  .sousTop = sbaSTop_,
+                  .ctrlT = sbaCtrlT_,
+                  .ctrlS = sbaCtrlS_,
+                  .moyenne = sbaMoy_,
+                  .solo = sbaSolo_,
+                  .totAv = titreTotAv_,
+                  .gratuit = labGratuit_},
+        .barres = [this] { return barres_; },
+        .fermetureEnCours = [this] { return fermetureEnCours_; },
+        .feuilleZoomee = [this] { return feuilleArbitre_ != nullptr && feuilleArbitre_->Zoomee(); },
+        .afficheTitre = [this] { AfficheTitre(); },
+        .dimensionneFeuille = [this] { DimensionneFeuille(); },
+        .nouvellePartieTableau =
+            [this] {
+                if (hoteTableau_ != nullptr) hoteTableau_->NouvellePartie();
+            }});
     {
         services_ = std::make_unique<ServicesFeuilleArbitre>(VueServices{
             .arbitre = *this,
             .listeSolutions = *arbList_,
             .contexteInscription = [this] { return joueurs_->ContexteInscription(); },
             .commandeSuivante = [this](bool tirage) { tirage ? coups_->TirLettreClick() : coups_->ChoixMotClick(); },
-            .selectionDeplacee = [this](int table, int coup) { SelectionDeplacee(table, coup); },
-            .moyenneModifiee = [this](int coup) { MoyenneModifiee(coup); }});
+            .selectionDeplacee = [this](int table, int coup) { affichage_->SelectionDeplacee(table, coup); },
+            .moyenneModifiee = [this](int coup) { affichage_->MoyenneModifiee(coup); }});
         Arbitrage& a = session.CreeArbitrage(*services_);
         auto* lignes = new QVBoxLayout(feuille_);
         lignes->setContentsMargins(0, 0, 0, 0);
@@ -229,10 +258,10 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         // Each change of the entries refreshes the counters and the captions ("&Moy=").
         connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] {
             decisions_->Rafraichit();
-            AfficheTopsCoup(session_.partie->coupAffiche);
+            affichage_->AfficheTopsCoup(session_.partie->coupAffiche);
         });
         for (QScrollBar* b : {feuilleScores_->verticalScrollBar(), feuilleScores_->horizontalScrollBar()})
-            connect(b, &QScrollBar::valueChanged, this, [this] { ReplaceReperes(); });
+            connect(b, &QScrollBar::valueChanged, this, [this] { affichage_->ReplaceReperes(); });
         feuilleScores_->graphie = [this](const std::string& mot) {
             return session_.GrapheCharge() ? session_.GraphieAccentuee(mot) : std::string();
         };
@@ -272,7 +301,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         .services = *services_,
         .rafraichitFeuille = [this] { RafraichitFeuille(); },
         .afficheTitre = [this] { AfficheTitre(); },
-        .afficheTopsCoup = [this](int coup) { AfficheTopsCoup(coup); },
+        .afficheTopsCoup = [this](int coup) { affichage_->AfficheTopsCoup(coup); },
         .dispose = [this] { Dispose(); },
         .bloqueMenus = [this](bool bloque) { bloque ? menus_->BloqueMenus() : menus_->DebloqueMenus(); }});
     feuilleArbitre_->ConstruitMenus();
@@ -283,14 +312,14 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     klignote_.setObjectName("Klignote");
     klignote_.setInterval(1000);
     connect(&klignote_, &QTimer::timeout, this, [this] { KlignoteTimer(); });
-    session.apresCoup = [this](int coup, bool fin) { ApresCoup(coup, fin); };
+    session.apresCoup = [this](int coup, bool fin) { affichage_->ApresCoup(coup, fin); };
     // The file side speaks through this window and hands it back every game it loads.
     session.ChoisitDialogue(&dialogue_);
     session.apresChargement = [this] {
-        RedessineAuCoup(session_.partie->coupAffiche);
+        affichage_->RedessineAuCoup(session_.partie->coupAffiche);
         DimensionneFeuille();
     };
-    session.apresNouvellePartie = [this] { ApresNouvellePartie(); };
+    session.apresNouvellePartie = [this] { affichage_->ApresNouvellePartie(); };
     session.afficheTitre = [this] { AfficheTitre(); };
     // While the game cannot be written, the status bar says so.
     nonEnregistree_ = new QLabel(QString::fromUtf8("Partie NON enregistrée"), statusBar());
@@ -305,7 +334,6 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     };
     // The secondary windows the first screen may show; the others come after its first frame,
     // the chronometer first (Krono()).
-    reliqA_ = std::make_unique<TReliqA>(this);
     hoteTableau_ = std::make_unique<HoteTableau>(*this);
     hoteTableau_->InstalleMenu();
     options_ = std::make_unique<OptionsPartieArbitre>(VueOptions{
@@ -323,7 +351,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         .afficheTitre = [this] { AfficheTitre(); },
         .rafraichitFeuille = [this] { RafraichitFeuille(); },
         .dimensionneFeuille = [this] { DimensionneFeuille(); },
-        .apresNouvellePartie = [this] { ApresNouvellePartie(); },
+        .apresNouvellePartie = [this] { affichage_->ApresNouvellePartie(); },
         .montreEcranArbitrage = [this](bool montre) { montre ? menus_->MontreEcranArbitrage() : menus_->MasqueEcranArbitrage(); }});
     options_->CreeMenus();
     AfficheTitre();
@@ -357,69 +385,6 @@ bool TArbitre::ChargeListeDifferee() {
     return false;
 }
 
-TKrono* TArbitre::Krono() {
-    if (krono_ == nullptr) {
-        krono_ = std::make_unique<TKrono>(*this);
-        GardePlace(krono_.get(), session_.reglages.chrono, plateforme::qt::TailleGardee::Entiere);
-        PlaceKrono();
-    }
-    return krono_.get();
-}
-
-TSac* TArbitre::Sac() {
-    if (sac_ == nullptr) {
-        tuilesTirage_ = true;
-        PrepareTuilesTirage(images_, session_.params, demarrageEnCours ? nullptr : session_.partie.get());
-        sac_ = std::make_unique<TSac>(*this);
-        GardePlace(sac_.get(), session_.reglages.sac, plateforme::qt::TailleGardee::Aucune);
-    }
-    return sac_.get();
-}
-
-TChoix* TArbitre::Choix() {
-    if (choix_ == nullptr) {
-        choix_ = std::make_unique<TChoix>(*this);
-        IndiceListeChoix();
-    }
-    return choix_.get();
-}
-
-TParty* TArbitre::Party() {
-    if (party_ == nullptr) {
-        party_ = std::make_unique<TParty>(*this);
-        // Its height follows the game's length.
-        GardePlace(party_.get(), session_.reglages.partie, plateforme::qt::TailleGardee::Aucune);
-    }
-    return party_.get();
-}
-
-TProl* TArbitre::Prol() {
-    if (prol_ == nullptr) {
-        prol_ = std::make_unique<TProl>(*this);
-        GardePlace(prol_.get(), session_.reglages.prolongement, plateforme::qt::TailleGardee::Entiere);
-    }
-    return prol_.get();
-}
-
-TDef* TArbitre::Def() {
-    if (def_ == nullptr) def_ = std::make_unique<TDef>(*this);
-    return def_.get();
-}
-
-DefinitionsArbitrage& TArbitre::Definitions(bool pretes) {
-    return pretes ? Def()->DefinitionsPretes() : Def()->Definitions();
-}
-
-std::array<QWidget*, 3> TArbitre::FenetresLaterales() { return {Choix(), Prol(), Party()}; }
-
-void TArbitre::ConstruitFenetresDifferees() {
-    Choix();
-    Party();
-    Prol();
-    Def();
-    Sac();
-}
-
 bool TArbitre::event(QEvent* e) {
     // Once the first frame is painted and shown, the windows it did not need are built.
     if (e->type() == QEvent::Paint && !premiereImage_) {
@@ -428,9 +393,9 @@ bool TArbitre::event(QEvent* e) {
             this,
             [this] {
                 // The chronometer first: a window of its own, mapped while the list loads.
-                Krono();
+                annexes_->Krono();
                 if (!ChargeListeDifferee()) return;
-                ConstruitFenetresDifferees();
+                annexes_->ConstruitFenetresDifferees();
                 for (auto& travail : std::exchange(apresPremiereImage_, {})) travail();
             },
             Qt::QueuedConnection);
@@ -455,7 +420,7 @@ bool TArbitre::eventFilter(QObject* o, QEvent* e) {
     case QEvent::Hide:
         if (feuilleScores_ != nullptr && !fermetureEnCours_ &&
             (o == feuille_ || o == feuilleScores_ || o == feuilleScores_->viewport()))
-            ReplaceReperes();
+            affichage_->ReplaceReperes();
         break;
     default: break;
     }
@@ -498,17 +463,17 @@ void TArbitre::CreeMenus() {
     coups_ = std::make_unique<CoupsArbitre>(VueCoups{.arbitre = *this,
                                                     .attente = attente_.get(),
                                                     .afficheTitre = [this] { AfficheTitre(); },
-                                                    .montreCoupAffiche = [this] { MontreCoupAffiche(); },
-                                                    .autreVue = [this] { coupVu_ = -1; }});
+                                                    .montreCoupAffiche = [this] { affichage_->MontreCoupAffiche(); },
+                                                    .autreVue = [this] { affichage_->AutreVue(); }});
     chrono_ = std::make_unique<ChronoArbitre>(*this);
     recherches_ = std::make_unique<RecherchesArbitre>(VueRecherches{
         .arbitre = *this,
         .rafraichitFeuille = [this] { RafraichitFeuille(); },
-        .montreCoupAffiche = [this] { MontreCoupAffiche(); },
+        .montreCoupAffiche = [this] { affichage_->MontreCoupAffiche(); },
         .suitLaFeuille =
             [this] {
-                coupVu_ = -1;
-                if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
+                affichage_->AutreVue();
+                if (Arbitrage* a = session_.arbitrage.get()) affichage_->SelectionDeplacee(a->tableCourante, a->Coup());
             }});
     impression_ = std::make_unique<ImpressionArbitre>(VueImpression{
         .arbitre = *this,
@@ -589,7 +554,8 @@ void TArbitre::Dispose() {
     if (d != geo_.tailleCase) {
         geo_ = GeometrieDe(d);
         reglette_->ChoisitTuile(geo_.tuileReglette);
-        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get(), tuilesTirage_);
+        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get(),
+                      annexes_->TuilesTirage());
         quadrimier_->ChoisitGeometrie(geo_);
     }
     const int cote = geo_.Cote();
@@ -614,32 +580,20 @@ void TArbitre::Dispose() {
         feuille_->raise();
     }
     attente_->move(gauche + 10, hautListe + 10);
-    AfficheTopsCoup(session_.partie->coupAffiche);
+    affichage_->AfficheTopsCoup(session_.partie->coupAffiche);
     if (!session_.partie->coups[session_.partie->coupAffiche].tire || !demarrageEnCours) {
         quadrimier_->EffaceCadre();
     }
-    RedessineAuCoup(session_.partie->coupAffiche);
-    EncadreSelection();
-    if (krono_ != nullptr) PlaceKrono();
-}
-
-void TArbitre::PlaceKrono() {
-    // The chronometer at its saved place, shown when the parameters say so.
-    const RectangleSauve& r = session_.reglages.chrono;
-    if (r.haut >= 0 && r.largeur > 0) {
-        krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));  // a frame
-    } else {
-        const QRect liste = ListeSolutionsEcran();  // top right of the solution list
-        krono_->Place(QPoint(liste.right() - krono_->width() - 8, liste.top() + 8));
-    }
-    if (isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
+    affichage_->RedessineAuCoup(session_.partie->coupAffiche);
+    affichage_->EncadreSelection();
+    annexes_->PlaceKrono();
 }
 
 void TArbitre::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (demarrageEnCours) {
         demarrageEnCours = false;
-        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get(), tuilesTirage_);
+        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get(), annexes_->TuilesTirage());
     }
 }
 
@@ -647,57 +601,9 @@ QRect TArbitre::ListeSolutionsEcran() const {
     return QRect(arbList_->mapToGlobal(QPoint(0, 0)), arbList_->size());
 }
 
-void TArbitre::RedessineAuCoup(int n) {
-    quadrimier_->AfficheGrilleAuCoup(n);
-    reglette_->AfficheReglette(n);
-    sbVoir_->setVisible(VoirTirageSuivant(*session_.partie, n, session_.reglages.f5Automatique));
-    // A move not searched yet lists nothing: the list keeps the last move played.
-    RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
-}
-
-void TArbitre::RemplitListeSolutions(int n) {
-    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
-                                               session_.partie->coups[std::clamp(n, 0, kNbCoups - 1)].indexChoisi);
-    QSignalBlocker b(arbList_);
-    arbList_->clear();
-    const ListeSolutions& solutions = session_.SolutionsDuCoup(n);
-    const int32_t top = l.lignes.empty() ? -1 : solutions[0].score;
-    for (size_t i = 0; i < l.lignes.size(); ++i) {
-        auto* item = new QListWidgetItem(plateforme::qt::DepuisCp1252(l.lignes[i]), arbList_);
-        const int k = l.indexSolution[i];
-        FixeAspect(item, AspectLigneListeArbitre(l.lignes[i], solutions[k], top, int(i) == l.selection, session_.contexte.etoile));
-    }
-    arbList_->setCurrentRow(l.selection);
-}
-
-bool TArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
-    return quadrimier_->EncadreSolution(s, origine, drapeau, klignote_.isActive());
-}
-
-void TArbitre::EncadreSelection() {
-    int n = session_.partie->coupAffiche;
-    if (session_.NbPlacements(n) <= 0 && n > 0) n = n - 1;
-    if (session_.NbPlacements(n) <= 0) return;
-    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
-                                               session_.partie->coups[n].indexChoisi);
-    const int ligne = std::max(0, arbList_->currentRow());
-    if (ligne >= int(l.indexSolution.size())) return;
-    const int i = l.indexSolution[size_t(ligne)];
-    Encadre(session_.SolutionsDuCoup(n)[i], int(OrigineCadre::ListeArbitre), i == session_.partie->coups[n].indexChoisi);
-}
-
-void TArbitre::IndiceListeChoix() {
-    // The move-choice list's hint follows the kind of the list in service.
-    if (auto* l = choix_->findChild<QListWidget*>("ListTop")) {
-        const QString indice = QString::fromUtf8(Dictionnaire::IndiceListeChoix(session_.partie->typeListe));
-        l->setToolTip(indice.section('|', 0, 0));
-        l->setStatusTip(indice.section('|', 1));
-    }
-}
-
 void TArbitre::AfficheTitre() {
     menus_->MajMenus();
-    if (choix_ != nullptr) IndiceListeChoix();
+    annexes_->IndiceListeChoix();
     ContexteTitre c;
     // The version text is Windows-1252 (its error text holds "n°"); the title is UTF-8.
     c.version = plateforme::EstUtf8Valide(session_.Version()) ? session_.Version() : plateforme::VersUtf8(session_.Version());
@@ -705,143 +611,9 @@ void TArbitre::AfficheTitre() {
     setWindowTitle(QString::fromStdString(TitreFenetre(*session_.partie, c)));
 }
 
-void TArbitre::AfficheTopsCoup(int n) {
-    LargeursDecisions l{sbaCtrlT_->width(), sbaCtrlS_->width(), sbaSolo_->width()};
-    const CaptionsDecisions c =
-        CaptionsDuCoup(*session_.partie, n, l, session_.params.Octet(parametres::champ::kSoloMinTables));
-    sbaTop_->setText(QString::fromStdString(c.top));
-    sbaSTop_->setText(QString::fromStdString(c.sousTop));
-    sbaCtrlT_->setText(QString::fromStdString(c.ctrlT));
-    sbaCtrlS_->setText(QString::fromStdString(c.ctrlS));
-    sbaMoy_->setText(QString::fromStdString(c.moyenne));
-    sbaMoy_->setEnabled(c.moyenneActive);
-    sbaSolo_->setText(QString::fromStdString(c.solo));
-    sbaSolo_->setEnabled(c.soloActif);
-    bool rouge = false;
-    titreTotAv_->setText(QString::fromStdString(TexteAvertissementsGratuits(*session_.partie, &rouge)).remove('&'));
-    const QColor couleur = rouge ? QColor(Qt::red) : QColor(0x000080);
-    plateforme::qt::Applique(titreTotAv_, {.gras = true, .texte = couleur});
-    plateforme::qt::Applique(labGratuit_, {.pixels = 10, .texte = couleur});
-    titreTotAv_->ensurePolished();
-    labGratuit_->ensurePolished();
-    int largeur = std::max(titreTotAv_->sizeHint().width(), labGratuit_->sizeHint().width()) + 10;
-    if (const auto* totAv = panneauSpeedArb_->findChild<QLabel*>("TotAv"))
-        largeur += std::max(totAv->minimumWidth(), totAv->sizeHint().width()) + 6;
-    panneauSpeedArb_->findChild<QWidget*>("PanAv")->setMinimumWidth(largeur);
-}
-
-void TArbitre::AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) {
-    reglette_->AfficheTirageSaisi(saisie, nbGardees, rejete);
-}
-
 void TArbitre::Statut(const QString& texte) {
     if (barres_ != nullptr) barres_->Ligne(texte);
     else statusBar()->showMessage(texte);
-}
-
-// --- Commands
-
-void TArbitre::MontreCoupAffiche() {
-    // Board, ruler, list, captions and frame of the move the sheet shows, all of them.
-    coupVu_ = -1;
-    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && barres_ != nullptr) {
-        SelectionDeplacee(a->tableCourante, a->Coup());
-        return;
-    }
-    RedessineAuCoup(session_.partie->coupAffiche);
-    AfficheTopsCoup(session_.partie->coupAffiche);
-    klignote_.start();
-    EncadreSelection();
-}
-
-void TArbitre::ApresCoup(int coup, bool) {
-    // The board as it stood before the move with the word played framed, the ruler, the list
-    // and the captions of the move just played.
-    coupVu_ = coup;
-    quadrimier_->AfficheGrilleAuCoup(coup);
-    reglette_->AfficheReglette(coup);
-    RemplitListeSolutions(coup);
-    AfficheTopsCoup(coup);
-    klignote_.start();
-    const Solution& s = session_.partie->coups[coup].solution;
-    Encadre(s, int(OrigineCadre::ListeArbitre), true);
-    AfficheTitre();
-    // The sheet on the move just played, first table in play, with the focus: its points are
-    // typed next.
-    if (Arbitrage* a = session_.arbitrage.get()) {
-        a->saisieAcceptee = true;
-        a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
-        DimensionneFeuille();
-        if (feuilleScores_->isEnabled() && !feuilleArbitre_->Zoomee()) feuilleScores_->setFocus();
-    }
-}
-
-void TArbitre::ApresNouvellePartie() {
-    quadrimier_->EffaceCadre();
-    quadrimier_->AfficheCoordonnees(-1, -1);
-    coupVu_ = -1;
-    if (barres_ != nullptr) barres_->Vide();
-    if (hoteTableau_ != nullptr) hoteTableau_->NouvellePartie();
-    RedessineAuCoup(0);
-    AfficheTopsCoup(0);
-}
-
-void TArbitre::SelectionDeplacee(int table, int coup) {
-    if (barres_ == nullptr || fermetureEnCours_) return;  // the window is being built or closed
-    // The sheet's current cell moves at once (a question may be asked over it).
-    feuilleScores_->Rafraichit();
-    if (coup != coupVu_) {
-        coupVu_ = coup;
-        RedessineAuCoup(coup);
-        AfficheTopsCoup(coup);
-        klignote_.start();
-        EncadreSelection();
-    }
-    AfficheReperes(table, coup);
-}
-
-void TArbitre::MoyenneModifiee(int coup) {
-    if (barres_ != nullptr && coup == session_.partie->coupAffiche) AfficheTopsCoup(coup);
-}
-
-void TArbitre::ReplaceReperes() {
-    if (numCoup_ != nullptr) AfficheReperes(reperesTable_, reperesCoup_);
-}
-
-void TArbitre::AfficheReperes(int table, int coup) {
-    if (feuilleScores_ == nullptr) return;
-    reperesTable_ = table;
-    reperesCoup_ = coup;
-    if (numCoup_ == nullptr) {
-        numCoup_ = new QLabel(centre_);
-        numCoup_->setObjectName("StaticNumCoup");
-        numTable_ = new QLabel(centre_);
-        numTable_->setObjectName("StaticNumTable");
-        for (QLabel* l : {numCoup_, numTable_}) {
-            l->setStyleSheet("background: navy; color: yellow; font: bold 10px Arial; padding: 0 2px;");
-            l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-    }
-    const Partie& p = *session_.partie;
-    const bool visibles = feuilleScores_->isEnabled() && feuille_->isVisible() && table >= 0 && table < p.nbTables &&
-                          p.coupCourant > 0;
-    numCoup_->setVisible(visibles);
-    numTable_->setVisible(visibles);
-    if (!visibles) return;
-    const int r = coup + 1;
-    numCoup_->setText(QString::number(r));
-    const Joueur& j = p.tables[table];
-    numTable_->setText(plateforme::qt::DepuisCp1252(std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable))));
-    numCoup_->adjustSize();
-    numTable_->adjustSize();
-    // Beside the row at the sheet's left edge, and above the table's points column.
-    const QPoint origine = feuilleScores_->viewport()->mapTo(centre_, QPoint(0, 0));
-    const int y = origine.y() + feuilleScores_->rowViewportPosition(r);
-    numCoup_->move(std::max(0, origine.x() - numCoup_->width()), y + (feuilleScores_->rowHeight(r) - numCoup_->height()) / 2);
-    const int x = origine.x() + feuilleScores_->columnViewportPosition(3 + 3 * table);
-    numTable_->move(std::max(0, x), std::max(0, origine.y() - numTable_->height()));
-    numCoup_->raise();
-    numTable_->raise();
 }
 
 void TArbitre::DimensionneFeuille() {
@@ -925,9 +697,10 @@ void TArbitre::FormClose() {
     // A chronometer never built (a close before the first frame) keeps its saved place.
     // The secondary windows keep their places themselves (GardePlace); the chronometer, still on
     // screen, its last one.
-    if (krono_ != nullptr && krono_->isVisible()) garde(krono_.get(), session_.reglages.chrono);
+    TKrono* krono = annexes_->KronoConstruit();
+    if (krono != nullptr && krono->isVisible()) garde(krono, session_.reglages.chrono);
     autoSave_.stop();
-    if (krono_ != nullptr) krono_->Minuterie().stop();
+    if (krono != nullptr) krono->Minuterie().stop();
     session_.Ferme();
     // The display board is a window of its own: left open it would keep the program running.
     hoteTableau_->MTabCacheClick();
@@ -951,13 +724,4 @@ void TArbitre::closeEvent(QCloseEvent* e) {
     fermetureAcceptee_ = true;
     e->accept();
 }
-
-// --- The display board
-
-void TArbitre::MiroirChrono() {
-    if (hoteTableau_ == nullptr || krono_ == nullptr) return;
-    const Chronometre& c = krono_->chrono;
-    hoteTableau_->Chrono(c.Compteur(), c.reglages.sonnerie1, c.reglages.sonnerie2);
-}
-
 }  // namespace zozodurad::fenetres

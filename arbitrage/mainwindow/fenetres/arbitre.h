@@ -1,11 +1,11 @@
 #pragma once
 // The main window of the arbitration program, TArbitre: the rack ruler and the board on the
 // left, the solution list, the decision bar and the score sheet's place on the right and below,
-// the menus, the toolbar and the status lines; the display of a move, the two timers, and the
-// close with its question and its ordered writes. It owns the secondary windows and the parts
-// that hold the commands (the move road, the chronometer, printing, players and results, files,
-// options, searches, the sheet's commands, the rules' services), and wires them to the session;
-// they see it through VueArbitre.
+// the menus, the toolbar and the status lines; the two timers, and the close with its question
+// and its ordered writes. It owns the parts that fill those controls and hold the commands (the
+// display of a move, the secondary windows, the move road, the chronometer, printing, players
+// and results, files, options, searches, the sheet's commands, the rules' services), and wires
+// them to the session; they see it through VueArbitre.
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_affichage.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_annexes.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_menus.h"
@@ -89,20 +91,13 @@ public:
 
     // --- Views
     void Dispose();                         // the layout, at every resize
-    void RedessineAuCoup(int n) override;            // board, ruler at move n
-    void RemplitListeSolutions(int n);      // ArbList
-    void EncadreSelection() override;                // frames ArbList's selected line (origin 3)
-    bool Encadre(const Solution& s, int origine, bool drapeau) override;
+    // The display of a move: the board, the ruler, the solution list, the decision bar's
+    // captions and the position labels over the sheet.
+    AffichageArbitre& Affichage() override { return *affichage_; }
     void AfficheTitre();
-    void AfficheTopsCoup(int n);
     // The menu bar's state (the game's values, the menus held) and the working controls hidden.
     MenusArbitre& Menus() { return *menus_; }
-    void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) override;
     void Statut(const QString& texte);
-    void ApresCoup(int coup, bool fin);
-    // Whatever road set a new game up: nothing of the previous game stays in sight (no frame
-    // blinking, no rack on the ruler or the display board, no status text, no list).
-    void ApresNouvellePartie();
 
     Quadrimier* Plateau() const override { return quadrimier_; }
     zozodurad::Feuille* FeuilleScores() const override { return feuilleScores_; }
@@ -117,27 +112,11 @@ public:
 
     // The services of the sheet's rules.
     ServicesFeuilleArbitre& Services() { return *services_; }
-    // The labels StaticNumCoup and StaticNumTable over the sheet's current cell.
-    void AfficheReperes(int table, int coup);
-    // The two labels again where the sheet now stands (it moved, changed size, scrolled or hid).
-    void ReplaceReperes();
-    // The screen back on the displayed move after a window showed another one.
-    void MontreCoupAffiche();
     RegletteTirage* Reglette() const override { return reglette_; }
     // The draw, move-choice, game, extension and definitions windows and the chronometer are
     // built when first needed, or just after the main window's first frame (the chronometer
-    // first, then ConstruitFenetresDifferees); a chronometer built shows as its settings say.
-    TSac* Sac() override;
-    TChoix* Choix() override;
-    TKrono* Krono() override;
-    TParty* Party() override;
-    TReliqA* ReliqA() const override { return reliqA_.get(); }
-    TProl* Prol() override;
-    TDef* Def() override;
-    DefinitionsArbitrage& Definitions(bool pretes) override;
-    std::array<QWidget*, 3> FenetresLaterales() override;
-    // Builds those of them not built yet.
-    void ConstruitFenetresDifferees();
+    // first, then the others); a chronometer built shows as its settings say.
+    AnnexesArbitre& Annexes() override { return *annexes_; }
     // Runs `travail` once the first frame is painted (after the secondary windows are built),
     // or at the next turn of the event loop when it already is.
     void ApresPremiereImage(std::function<void()> travail);
@@ -164,7 +143,6 @@ public:
 
     // --- The display board and the set-up and option dialogs
     HoteTableau& HoteDuTableau() const override { return *hoteTableau_; }
-    void MiroirChrono() override;  // the chronometer on a shown display board
     // The new game, its style, the option and environment dialogs, the print title.
     OptionsPartieArbitre& Options() { return *options_; }
 
@@ -174,13 +152,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // The sheet's selection moved: the board, the list and the captions follow its move
-    // (SelectionneCoup), the position labels its cell.
-    void SelectionDeplacee(int table, int coup);
-    void MoyenneModifiee(int coup);
     void CreeMenus();
-    void IndiceListeChoix();  // the move-choice list's hint, after the kind of list in service
-    void PlaceKrono();        // the chronometer at its place, shown as its settings say
     bool FormCloseQuery();
     // At the close, a game that could not be written: the arbiter tries again, saves it
     // elsewhere or quits without it after a second question. False: the program stays open.
@@ -210,20 +182,10 @@ private:
     bool premiereImage_ = false;  // the first frame has been painted
     std::vector<std::function<void()>> apresPremiereImage_;  // waits for that frame
     QObject* gardeListe_ = nullptr;  // holds the input events while the list waits
-    bool tuilesTirage_ = false;   // the draw window's tile set is kept drawn (once that window is built)
-    int coupVu_ = -1;    // the move the board and the list show for the sheet (-1: another view)
-    QLabel* numCoup_ = nullptr;
-    QLabel* numTable_ = nullptr;
-    int reperesTable_ = -1, reperesCoup_ = 0;  // the cell the two labels point at
     bool fermetureAcceptee_ = false;
-    std::unique_ptr<TSac> sac_;
-    std::unique_ptr<TChoix> choix_;
-    std::unique_ptr<TKrono> krono_;
-    std::unique_ptr<TParty> party_;
-    std::unique_ptr<TReliqA> reliqA_;
-    std::unique_ptr<TProl> prol_;
-    std::unique_ptr<TDef> def_;
+    std::unique_ptr<AnnexesArbitre> annexes_;
     std::unique_ptr<TAttente> attente_;
+    std::unique_ptr<AffichageArbitre> affichage_;
     BarresEtat* barres_ = nullptr;
     CommandesAnnexes commandes_;
     std::unique_ptr<CoupsArbitre> coups_;

@@ -22,12 +22,12 @@ QAction* ChronoArbitre::MenuChrono(QMenu* options) {
 
 void ChronoArbitre::DemarreChrono() {
     // A count already running starts again from 0: the time given is the announced move's.
-    arbitre_.Krono()->Arrete();
+    arbitre_.Annexes().Krono()->Arrete();
     MChronoItemClick();
 }
 
 void ChronoArbitre::MChronoItemClick() {
-    TKrono* k = arbitre_.Krono();
+    TKrono* k = arbitre_.Annexes().Krono();
     if (!k->isVisible()) {
         k->chrono.reglages.visible = true;
         k->show();
@@ -36,7 +36,7 @@ void ChronoArbitre::MChronoItemClick() {
 }
 
 void ChronoArbitre::ChronoItemClick() {
-    TKrono* k = arbitre_.Krono();
+    TKrono* k = arbitre_.Annexes().Krono();
     TParChrono fenetre(&arbitre_.Fenetre(), k->chrono.reglages);
     ParChrono = &fenetre;
     fenetre.exec();

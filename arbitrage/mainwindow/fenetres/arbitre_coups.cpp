@@ -47,13 +47,13 @@ void CoupsArbitre::TirLettreClick() {
     a.Plateau()->EffaceCadre();
     a.Klignote().stop();
     bool garde = true;
-    if (session.DebutTirage()) garde = a.Sac()->OuvreTirage();
+    if (session.DebutTirage()) garde = a.Annexes().Sac()->OuvreTirage();
     else session.TirageJeuneDuCoup(vue_.attente, nullptr);  // a youth game: drawn until at the level
     // The board shows the move being drawn; the sheet stays on its row.
     vue_.autreVue();
-    a.RedessineAuCoup(p.coupCourant);
+    a.Affichage().RedessineAuCoup(p.coupCourant);
     a.Klignote().start();
-    a.EncadreSelection();
+    a.Affichage().EncadreSelection();
     if (p.coupCourant == 0) a.Reglette()->AfficheReglette(0);
     vue_.afficheTitre();
     if (garde) a.HoteDuTableau().ApresTirage();
@@ -66,14 +66,14 @@ void CoupsArbitre::ChoixMotClick() {
         a.Dialogue().Message("Zozodurad", r->texte, r->icone);
         return;
     }
-    a.Choix()->OuvreChoix(a.Session().partie->coupCourant);
-    if (!a.Choix()->Frame()->joue) vue_.montreCoupAffiche();
+    a.Annexes().Choix()->OuvreChoix(a.Session().partie->coupCourant);
+    if (!a.Annexes().Choix()->Frame()->joue) vue_.montreCoupAffiche();
     a.FocusFeuilleOuListe();
 }
 
-void CoupsArbitre::ReliquatF61Click() { vue_.arbitre.Sac()->OuvreReliquat(); }
+void CoupsArbitre::ReliquatF61Click() { vue_.arbitre.Annexes().Sac()->OuvreReliquat(); }
 
-void CoupsArbitre::VoirPartieItemClick() { vue_.arbitre.Party()->OuvrePartie(); }
+void CoupsArbitre::VoirPartieItemClick() { vue_.arbitre.Annexes().Party()->OuvrePartie(); }
 
 void CoupsArbitre::ArbListEntree() {
     const Partie& p = *vue_.arbitre.Session().partie;

@@ -65,7 +65,7 @@ void FichiersArbitre::ActionTops(QMenu* partie) {
 
 bool FichiersArbitre::FileOpenClick() {
     const bool ouverte = ::FileOpenClick(&fenetre_, session_.Fichiers());
-    vue_.arbitre.RedessineAuCoup(session_.partie->coupAffiche);
+    vue_.arbitre.Affichage().RedessineAuCoup(session_.partie->coupAffiche);
     vue_.afficheTitre();
     return ouverte;
 }
@@ -95,16 +95,16 @@ class ModifArbitre : public fichiers::ServicesModif {
 public:
     explicit ModifArbitre(VueFichiers& a) : a_(a) {}
     void AvantModif(int coup) override {
-        a_.arbitre.RedessineAuCoup(coup);
+        a_.arbitre.Affichage().RedessineAuCoup(coup);
         a_.arbitre.HoteDuTableau().AvantModif(coup);
     }
     void ApresModif(fichiers::ModeModif mode) override {
-        a_.arbitre.RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
+        a_.arbitre.Affichage().RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
         a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
         a_.arbitre.HoteDuTableau().ApresModif();
     }
     void ModifAnnulee() override {
-        a_.arbitre.RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
+        a_.arbitre.Affichage().RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
         a_.arbitre.HoteDuTableau().ApresModif();
     }
 
@@ -133,9 +133,9 @@ bool FichiersArbitre::EnregistreImageGrille(const QString& fichier) {
     vue_.arbitre.Plateau()->AfficheTuilesGrille();
     vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
     const bool ok = vue_.arbitre.Plateau()->grab().save(fichier, "BMP");
-    vue_.arbitre.RedessineAuCoup(session_.partie->coupAffiche);
+    vue_.arbitre.Affichage().RedessineAuCoup(session_.partie->coupAffiche);
     vue_.arbitre.Klignote().start();
-    vue_.arbitre.EncadreSelection();
+    vue_.arbitre.Affichage().EncadreSelection();
     if (ok)
         plateforme::qt::AfficheMessage(&fenetre_, QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + fichier);
     else

@@ -80,7 +80,7 @@ impression::ContexteImpression Contexte(const VueImpression& f, bool partie = fa
         ctx.definitions = [&f](const Coup& coup, int numero) {
             std::string mot(coup.solution.mot, strnlen(coup.solution.mot, kTailleMotSolution));
             for (char& c : mot) c = char(std::toupper(static_cast<unsigned char>(c)));
-            DefinitionsArbitrage& d = f.arbitre.Definitions(true);
+            DefinitionsArbitrage& d = f.arbitre.Annexes().Definitions(true);
             return d.LignesImprimees(d.NumeroMot(mot.c_str(), false, true, true), numero);
         };
     }

@@ -171,7 +171,7 @@ void OptionsPartieArbitre::NewPartieClick() {
     if (r.mode == 0) {
         vue_.montreEcranArbitrage(true);
         vue_.arbitre.Klignote().start();
-        vue_.arbitre.EncadreSelection();
+        vue_.arbitre.Affichage().EncadreSelection();
         return;
     }
     f.memesTables = r.memesTables;
@@ -192,7 +192,7 @@ void OptionsPartieArbitre::NewPartieClick() {
             vue_.montreEcranArbitrage(true);
             f.ChargeDernierePartie();
             vue_.arbitre.Klignote().start();
-            vue_.arbitre.EncadreSelection();
+            vue_.arbitre.Affichage().EncadreSelection();
             return;
         }
         f.cheminPartie = *nom;

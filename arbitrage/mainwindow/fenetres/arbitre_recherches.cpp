@@ -37,7 +37,7 @@ QAction* RecherchesArbitre::MenuRecherche() {
     action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
     QAction* consult = action(recherche, "ConsultItem", "Consulter le Dictionnaire", QKeySequence(Qt::Key_F8),
                               [this] { ConsultClick(); });
-    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { vue_.arbitre.Def()->OuvreDef(); });
+    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { vue_.arbitre.Annexes().Def()->OuvreDef(); });
     action(recherche, "Conjug", "Tableau de conjugaison", QKeySequence(), [this] {
         fenetre_.statusBar()->show();
         AfficheTableau(10, 0, 0, 0, 1);
@@ -66,7 +66,7 @@ bool RecherchesArbitre::RechercheClick(bool complete) {
     c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
     c.place = complete ? &session_.reglages.f12 : &session_.reglages.f2;
     c.fermetureAuto = &session_.reglages.f2Fermeture;
-    c.encadre = [this](const Solution& s) { vue_.arbitre.Encadre(s, int(OrigineCadre::Reclamation), false); };
+    c.encadre = [this](const Solution& s) { vue_.arbitre.Affichage().Encadre(s, int(OrigineCadre::Reclamation), false); };
     c.fermeture = [this] { FermeRechercheFeuille(); };
     const bool ouverte = zozodurad::OuvreRecherche(c, complete, &fenetre_);
     vue_.rafraichitFeuille();
@@ -74,7 +74,7 @@ bool RecherchesArbitre::RechercheClick(bool complete) {
 }
 
 void RecherchesArbitre::FermeRechercheFeuille() {
-    vue_.arbitre.EncadreSelection();
+    vue_.arbitre.Affichage().EncadreSelection();
     vue_.arbitre.FocusFeuilleOuListe();
 }
 
@@ -105,7 +105,7 @@ void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
     vue_.arbitre.Plateau()->zoneChoisie = [this, avecReliquat, banniere](const Zone& z) {
         banniere->hide();
         session_.ChercheTopsZone(z, avecReliquat);
-        vue_.arbitre.Choix()->OuvreChoix(session_.partie->coupCourant);
+        vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
         session_.moteur->RestaureApresTopDesTops();
         vue_.arbitre.Plateau()->RectSelect()->hide();
         // The choice closed: the displayed move again, its list's line framed, not the zone's
@@ -123,7 +123,7 @@ void RecherchesArbitre::TopTopEntiereClick(bool avecReliquat) {
         return;
     }
     session_.ChercheTopsEntiere(avecReliquat);
-    vue_.arbitre.Choix()->OuvreChoix(session_.partie->coupCourant);
+    vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
     session_.moteur->RestaureApresTopDesTops();
     vue_.montreCoupAffiche();
     vue_.arbitre.FocusFeuilleOuListe();
@@ -165,11 +165,11 @@ void RecherchesArbitre::BenjaminsClick() {
 }
 
 void RecherchesArbitre::DefinitionsDuMot(const std::string& mot) {
-    vue_.arbitre.Def()->OuvreDef();
-    DefinitionsArbitrage& d = vue_.arbitre.Def()->Definitions();
+    vue_.arbitre.Annexes().Def()->OuvreDef();
+    DefinitionsArbitrage& d = vue_.arbitre.Annexes().Def()->Definitions();
     d.EffaceDefinitions();
     d.AfficheDefinitions(d.NumeroMot(mot.c_str(), false, true, true), false, false);
-    vue_.arbitre.Def()->Remplit();
+    vue_.arbitre.Annexes().Def()->Remplit();
 }
 
 }  // namespace zozodurad::fenetres

@@ -57,9 +57,9 @@ HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
         if (i < 0 || i >= kNbCoups) return std::string();
         return s.GraphieAccentuee(MotJoue(s.partie->coups[i].solution));
     };
-    tableau_->chronoEnMarche = [this] { return a_.Krono() != nullptr && a_.Krono()->chrono.EnMarche(); };
+    tableau_->chronoEnMarche = [this] { return a_.Annexes().Krono() != nullptr && a_.Annexes().Krono()->chrono.EnMarche(); };
     tableau_->basculeChrono = [this] {
-        if (a_.Krono() != nullptr) a_.Krono()->BasculeChrono();
+        if (a_.Annexes().Krono() != nullptr) a_.Annexes().Krono()->BasculeChrono();
     };
     // The engine asks the board before a top is shown and paints each move played on it.
     s.jeu.ChoisitTableau(tableau_.get());
@@ -110,7 +110,7 @@ bool HoteTableau::MTabAfficheClick() {
     const QRect liste = a_.ListeSolutionsEcran();
     QPoint refuge = liste.topLeft();
     if (auto* barre = a_.Fenetre().findChild<QWidget*>("ToolBar")) refuge.ry() -= barre->height();
-    const std::array<QWidget*, 3> laterales = a_.FenetresLaterales();
+    const std::array<QWidget*, 3> laterales = a_.Annexes().FenetresLaterales();
     const bool ok = tableau_->MTabAfficheClick(
         &a_.Fenetre(), {laterales[0], laterales[1], laterales[2]}, refuge);
     if (ok) RelieListePartie();
@@ -177,7 +177,7 @@ void HoteTableau::RelieListePartie() {
         const int i = coupDe(liste->row(item));
         if (i < 0) return;
         if (!a_.Klignote().isActive()) a_.Klignote().start();
-        a_.Encadre(a_.Session().partie->coups[i].solution, int(OrigineCadre::Partie), true);
+        a_.Affichage().Encadre(a_.Session().partie->coups[i].solution, int(OrigineCadre::Partie), true);
     });
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, coupDe](const QPoint& ou) {

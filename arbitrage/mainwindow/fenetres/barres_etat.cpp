@@ -252,8 +252,8 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
     if (regardSuivant_) {
         regardSuivant_ = false;
         a_.Klignote().start();
-        a_.RedessineAuCoup(partie.coupAffiche);
-        a_.EncadreSelection();
+        a_.Affichage().RedessineAuCoup(partie.coupAffiche);
+        a_.Affichage().EncadreSelection();
         if (arbList_ != nullptr) arbList_->show();
     }
     AfficheBarreFeuille();

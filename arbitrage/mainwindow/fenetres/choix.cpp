@@ -158,7 +158,7 @@ TFrChoix::TFrChoix(QWidget* parent, VueArbitre& arbitre) : QWidget(parent), arbi
     // definitions.
     boiteMot_ = new BoiteMot(boxSaisie, bValideDico, arbitre, {[this] { BValideDicoClick(); }, [this] {
                                  arbitre_.Session().moteur->filtreMot[0] = 0;
-                                 arbitre_.Def()->FermeDef();
+                                 arbitre_.Annexes().Def()->FermeDef();
                              }});
 }
 
@@ -198,7 +198,7 @@ void TFrChoix::ListTopClick() {
     bReliquat->setEnabled(sel.reliquat);
     if (sel.encadre) {
         arbitre_.Klignote().start();
-        arbitre_.Encadre(*sol, sel.couleur, true);
+        arbitre_.Affichage().Encadre(*sol, sel.couleur, true);
     }
 }
 
@@ -231,20 +231,20 @@ void TFrChoix::ListTopDblClick() {
 void TFrChoix::BBenjaminClick() {
     SessionArbitrage& s = arbitre_.Session();
     const Solution* sol = s.SolutionDeLigne(listTop->currentRow());
-    if (sol == nullptr || arbitre_.Prol() == nullptr) return;
+    if (sol == nullptr || arbitre_.Annexes().Prol() == nullptr) return;
     arbitre_.Klignote().stop();
     arbitre_.Plateau()->EffaceCadre();
-    arbitre_.Prol()->Montre(BenjaminsJouables(*s.moteur, *s.partie, *sol, arbitre_.Prol()->resultats, s.dico.Graphe()));
+    arbitre_.Annexes().Prol()->Montre(BenjaminsJouables(*s.moteur, *s.partie, *sol, arbitre_.Annexes().Prol()->resultats, s.dico.Graphe()));
 }
 
 void TFrChoix::BProlongeClick() {
     SessionArbitrage& s = arbitre_.Session();
     const Solution* sol = s.SolutionDeLigne(listTop->currentRow());
-    if (sol == nullptr || arbitre_.Prol() == nullptr) return;
+    if (sol == nullptr || arbitre_.Annexes().Prol() == nullptr) return;
     arbitre_.Klignote().stop();
     arbitre_.Plateau()->EffaceCadre();
-    arbitre_.Prol()->Montre(
-        ProlongementsJouables(*s.moteur, *s.partie, *sol, arbitre_.Prol()->resultats, s.dico.Graphe()));
+    arbitre_.Annexes().Prol()->Montre(
+        ProlongementsJouables(*s.moteur, *s.partie, *sol, arbitre_.Annexes().Prol()->resultats, s.dico.Graphe()));
 }
 
 void TFrChoix::BReliquatClick() {
@@ -257,7 +257,7 @@ void TFrChoix::BReliquatClick() {
         std::snprintf(t, sizeof t, " %s en %c%2d pour %d points", mot.c_str(), 'A' + sol->ligne, sol->colonne + 1, sol->score);
     else
         std::snprintf(t, sizeof t, " %s en %2d%c pour %d points", mot.c_str(), sol->colonne + 1, 'A' + sol->ligne, sol->score);
-    TFrSac* f = arbitre_.Sac()->Frame();
+    TFrSac* f = arbitre_.Annexes().Sac()->Frame();
     f->Vue().textTopReliquat->setText(plateforme::qt::DepuisCp1252(t));
     f->Vue().panReliquat->setText(
         plateforme::qt::DepuisCp1252(ReliquatCoup(*s.partie, s.moteur->grille, *sol)));
@@ -287,7 +287,7 @@ void TFrChoix::BValideDicoClick() {
         // The word panel closes and the move's own list comes back, on the board before the move.
         panneauDico->hide();
         s.moteur->filtreMot[0] = 0;
-        arbitre_.RedessineAuCoup(s.partie->coupCourant);
+        arbitre_.Affichage().RedessineAuCoup(s.partie->coupCourant);
         s.PrepareChoix();
         Remplit();
         listTop->setFocus();
@@ -339,7 +339,7 @@ void TFrChoix::SurvolLigne(int ligne) {
         listPro->clear();
         // The top's definitions, and the phonetic reminder when they carry a transcription.
         const std::string mot = s.GraphieAccentuee(std::string(sol->mot, strnlen(sol->mot, kTailleMotSolution)));
-        DefinitionsArbitrage& d = arbitre_.Def()->DefinitionsPretes();
+        DefinitionsArbitrage& d = arbitre_.Annexes().Def()->DefinitionsPretes();
         std::vector<std::string> lignes;
         const std::string propre = MotsFormesParSolution(s.moteur->grille, *sol).back();
         if (d.DefinitionsChoix(d.NumeroMot(propre.c_str(), false, true, true), lignes) && !lignes.empty())
@@ -356,7 +356,7 @@ void TFrChoix::SurvolLigne(int ligne) {
     // The remainder window beside the line, on the right of the window (or on its left when
     // the right would leave the screen).
     const std::string reste(ev->reliquat, strnlen(ev->reliquat, sizeof ev->reliquat));
-    TReliqA* r = arbitre_.ReliqA();
+    TReliqA* r = arbitre_.Annexes().ReliqA();
     plateforme::qt::PoseFeuillesDifferees(r);
     r->textReliq->setText(plateforme::qt::DepuisCp1252(reste));
     if (reste.empty()) {
@@ -378,7 +378,7 @@ void TFrChoix::DefinitionsDeLigne(int ligne) {
     SessionArbitrage& s = arbitre_.Session();
     const Solution* sol = s.SolutionDeLigne(ligne);
     if (sol == nullptr || s.partie->typeListe >= 2) return;
-    TDef* def = arbitre_.Def();
+    TDef* def = arbitre_.Annexes().Def();
     DefinitionsArbitrage& d = def->DefinitionsPretes();
     d.EffaceDefinitions();
     for (const std::string& mot : MotsFormesParSolution(s.moteur->grille, *sol))
@@ -407,7 +407,7 @@ void TFrChoix::FermeReliquat() {
     phone->hide();
     phonetic->hide();
     panneauPro->hide();
-    arbitre_.ReliqA()->hide();
+    arbitre_.Annexes().ReliqA()->hide();
 }
 
 bool TFrChoix::eventFilter(QObject* o, QEvent* e) {
@@ -476,7 +476,7 @@ void TChoix::reject() {
 
 void TChoix::OuvreChoix(int n) {
     SessionArbitrage& s = arbitre_.Session();
-    arbitre_.RedessineAuCoup(n);
+    arbitre_.Affichage().RedessineAuCoup(n);
     frame_->joue = false;
     setWindowTitle((s.moteur->topDesTopsAffiche ? QString("TOP des TOPS pour le coup n° ")
                                                 : QString("Choix du mot pour le coup n° ")) +
@@ -489,7 +489,7 @@ void TChoix::OuvreChoix(int n) {
     FenetreChoix = this;
     exec();
     FenetreChoix = nullptr;
-    arbitre_.Def()->FermeDef();
+    arbitre_.Annexes().Def()->FermeDef();
     frame_->FermeReliquat();
     frame_->ligneProlongements = -1;
 }

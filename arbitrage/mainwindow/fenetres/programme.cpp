@@ -172,11 +172,11 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     plateforme::qt::InstalleSignaleurEchecs(p.fenetre.get(), QString::fromUtf8(plateforme::qt::kSuiteEchecPlace));
     // Each word played is marked uncommon or not, for the definitions of the printed game.
     p.session->marqueDefinition = [f = p.fenetre.get()](const Solution& s) {
-        return f->Def()->DefinitionsPretes().MarqueMotJoue(std::string_view(s.mot, sizeof s.mot));
+        return f->Annexes().Def()->DefinitionsPretes().MarqueMotJoue(std::string_view(s.mot, sizeof s.mot));
     };
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
-    p.fenetre->RedessineAuCoup(p.session->partie->coupAffiche);
+    p.fenetre->Affichage().RedessineAuCoup(p.session->partie->coupAffiche);
     if (ecran) RetireApresPremiereImage(std::move(ecran), *p.fenetre);
     // Without a federation in the settings (a first start), the club record is asked for over
     // the main window as soon as it is on screen; what it chooses goes to the settings file.

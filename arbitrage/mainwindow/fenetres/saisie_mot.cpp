@@ -60,7 +60,7 @@ void BoiteMot::Touche(const QKeyEvent& e) {
     else if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) c = 13;
     else if (e.key() == Qt::Key_Escape) c = 27;
     const std::string boite = plateforme::qt::VersCp1252(boite_->currentText().toUpper());
-    if (boite.empty()) arbitre_.Definitions(false).OublieMotSaisi();
+    if (boite.empty()) arbitre_.Annexes().Definitions(false).OublieMotSaisi();
     switch (ClasseToucheMot(c)) {
         case ToucheMot::Lettre: Complete(boite + char(QChar(char16_t(c)).toUpper().toLatin1())); break;
         case ToucheMot::Effacement:
@@ -77,7 +77,7 @@ void BoiteMot::Touche(const QKeyEvent& e) {
 
 void BoiteMot::Complete(std::string prefixe) {
     bool valide = false;
-    const auto mots = arbitre_.Definitions(true).ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide);
+    const auto mots = arbitre_.Annexes().Definitions(true).ListeMotsSaisis(prefixe, kMaxMotsCompletion, valide);
     if (mots.empty()) {
         // A letter that no word continues: the box keeps its text and the completions of it.
         const QSignalBlocker bloque(boite_);

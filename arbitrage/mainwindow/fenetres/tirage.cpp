@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
@@ -372,7 +373,7 @@ void TFrSac::LettreRendue(int index, bool silencieux) {
 }
 
 void TFrSac::ApresSaisie() {
-    arbitre_.AfficheTirageSaisi(Saisie(), session_.sac.chevalet.nbGardees, rejetComplet_);
+    arbitre_.Reglette()->AfficheTirageSaisi(Saisie(), session_.sac.chevalet.nbGardees, rejetComplet_);
 }
 
 void TFrSac::RebatitSaisie() {
@@ -435,7 +436,7 @@ void TFrSac::BTirAutoClick() {
 
 void TFrSac::BValideTireClick() {
     const ResultatVerification r = session_.sac.VerifieTirage(Saisie().c_str(), false, arbitre_.Dialogue());
-    arbitre_.RedessineAuCoup(session_.partie->coupCourant);
+    arbitre_.Affichage().RedessineAuCoup(session_.partie->coupCourant);
     if (r == ResultatVerification::Garde) {
         valide = true;
         if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
@@ -445,7 +446,7 @@ void TFrSac::BValideTireClick() {
 void TFrSac::BAbandonTireClick() {
     session_.sac.AbandonneTirage();
     annule = true;
-    arbitre_.RedessineAuCoup(session_.partie->coupCourant);
+    arbitre_.Affichage().RedessineAuCoup(session_.partie->coupCourant);
     if (auto* d = qobject_cast<QDialog*>(window())) d->reject();
 }
 
@@ -563,7 +564,7 @@ void TSac::reject() {
     if (tirageOuvert_ && !frame_->valide && !frame_->annule) {
         frame_->annule = true;
         arbitre_.Session().sac.AbandonneTirage();
-        arbitre_.RedessineAuCoup(arbitre_.Session().partie->coupCourant);
+        arbitre_.Affichage().RedessineAuCoup(arbitre_.Session().partie->coupCourant);
     }
     QDialog::reject();
 }

@@ -67,6 +67,41 @@ protected:
     ~CommandesChrono() = default;
 };
 
+// The display of a move on the board, the rack ruler and the solution list, which the secondary
+// windows and the parts ask for; the main window's part for it implements these.
+class CommandesAffichage {
+public:
+    virtual void RedessineAuCoup(int n) = 0;  // board, ruler and solution list at move n
+    // The solution framed on the board (blinking while the blink timer runs); false when it
+    // cannot be.
+    virtual bool Encadre(const Solution& s, int origine, bool drapeau) = 0;
+    virtual void EncadreSelection() = 0;  // frames the solution list's selected line
+
+protected:
+    ~CommandesAffichage() = default;
+};
+
+// The secondary windows, each built at its first call; the main window's holder of them
+// implements these.
+class FenetresAnnexes {
+public:
+    virtual TSac* Sac() = 0;
+    virtual TChoix* Choix() = 0;
+    virtual TKrono* Krono() = 0;
+    virtual TParty* Party() = 0;
+    virtual TReliqA* ReliqA() const = 0;
+    virtual TProl* Prol() = 0;
+    virtual TDef* Def() = 0;
+    // The definitions window's word lists: as they stand, or set to the game's list first.
+    virtual DefinitionsArbitrage& Definitions(bool pretes) = 0;
+    // The windows beside the solution list: the move choice, the extensions and the overview.
+    virtual std::array<QWidget*, 3> FenetresLaterales() = 0;
+    virtual void MiroirChrono() = 0;  // the chronometer on a shown display board
+
+protected:
+    ~FenetresAnnexes() = default;
+};
+
 // The commands of the main window's other parts that the secondary windows run.
 struct CommandesAnnexes {
     std::function<void(const std::string&)> definitionsDuMot;  // a word of the board or a move
@@ -89,30 +124,17 @@ public:
     virtual zozodurad::Feuille* FeuilleScores() const = 0;
     virtual QTimer& Klignote() = 0;
     virtual QRect ListeSolutionsEcran() const = 0;
-    virtual void RedessineAuCoup(int n) = 0;
-    virtual bool Encadre(const Solution& s, int origine, bool drapeau) = 0;
-    virtual void EncadreSelection() = 0;
     virtual void FocusFeuilleOuListe() = 0;
-    virtual void AfficheTirageSaisi(const std::string& saisie, int nbGardees, bool rejete) = 0;
+    // The display of a move.
+    virtual CommandesAffichage& Affichage() = 0;
 
-    // The secondary windows, built at their first call.
-    virtual TSac* Sac() = 0;
-    virtual TChoix* Choix() = 0;
-    virtual TKrono* Krono() = 0;
-    virtual TParty* Party() = 0;
-    virtual TReliqA* ReliqA() const = 0;
-    virtual TProl* Prol() = 0;
-    virtual TDef* Def() = 0;
-    // The definitions window's word lists: as they stand, or set to the game's list first.
-    virtual DefinitionsArbitrage& Definitions(bool pretes) = 0;
-    // The windows beside the solution list: the move choice, the extensions and the overview.
-    virtual std::array<QWidget*, 3> FenetresLaterales() = 0;
+    // The secondary windows.
+    virtual FenetresAnnexes& Annexes() = 0;
     virtual HoteTableau& HoteDuTableau() const = 0;
 
     // The commands the secondary windows run.
     virtual CommandesCoups& Coups() = 0;
     virtual CommandesChrono& Chrono() = 0;
-    virtual void MiroirChrono() = 0;
     virtual const CommandesAnnexes& Commandes() const = 0;
 
 protected:

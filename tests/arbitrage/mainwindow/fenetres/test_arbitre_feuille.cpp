@@ -474,7 +474,7 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     essais_qt::GardeModale garde;
     ASSERT_TRUE(JoueUnCoup(S()));
     ASSERT_GT(S().NbPlacements(0), 2);
-    F().RemplitListeSolutions(0);
+    F().Affichage().RemplitListeSolutions(0);
     auto* liste = Controle<QListWidget>(&F(), "ArbList");
     liste->setCurrentRow(2);
     const LignesListe l = LignesListeSolutions(S().SolutionsDuCoup(0), S().NbPlacements(0), P().coups[0].indexChoisi);
@@ -513,7 +513,7 @@ TEST_F(ArbitreFeuille, FermerLaRechercheEncadreLaLigneDeLaListe) {
     // Escape or "Fermer" frame the list's line again; the system close leaves the claim's frame.
     for (bool parBouton : {true, false}) {
         SCOPED_TRACE(parBouton ? "Fermer" : "fermeture du système");
-        ASSERT_TRUE(F().Encadre(autre, int(OrigineCadre::Reclamation), false));
+        ASSERT_TRUE(F().Affichage().Encadre(autre, int(OrigineCadre::Reclamation), false));
         // The claim's frame as the search window leaves it (its own list may have framed a line).
         Solution avant = autre;
         QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {

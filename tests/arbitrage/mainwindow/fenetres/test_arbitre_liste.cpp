@@ -305,7 +305,7 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
     EXPECT_EQ(couleur(boite, {2, boite->height() - 3}), jaune);
     // The remainder beside the top, in the move choice (F5).
     ASSERT_TRUE(TireUnCoup(S()));
-    F().RedessineAuCoup(P().coupCourant);
+    F().Affichage().RedessineAuCoup(P().coupCourant);
     S().params.FixeOctet(parametres::champ::kSurvolTop, 1);
     bool reliquat = false;
     QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* w) {
@@ -314,7 +314,7 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
         QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(liste->viewport()->mapToGlobal(p)), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(liste->viewport(), &e);
-        TReliqA* r = F().ReliqA();
+        TReliqA* r = F().Annexes().ReliqA();
         reliquat = r->isVisible();
         if (reliquat) EXPECT_EQ(couleur(r->textReliq, {1, 1}), 0xFFFFC0u);
         w->findChild<QPushButton*>("BFerme")->click();
@@ -418,7 +418,7 @@ TEST_F(ArbitreListe, ApercuDeLaPartieAuClavier) {
     bool dialogue = false;
     int ecartLegende = -1;
     essais_qt::PendantModal([&] {
-        TParty* party = F().Party();
+        TParty* party = F().Annexes().Party();
         ASSERT_TRUE(party->isVisible());
         Active(party);
         Capture(party, "apercu_partie");
@@ -448,7 +448,7 @@ TEST_F(ArbitreListe, ApercuDeLaPartieAuClavier) {
     Touche(Qt::Key_F9);
     EXPECT_TRUE(dialogue);
     EXPECT_EQ(ecartLegende, 0);
-    EXPECT_FALSE(F().Party()->isVisible());
+    EXPECT_FALSE(F().Annexes().Party()->isVisible());
     // Closed, it gives the keyboard back to the list, which had it.
     Revient();
     EXPECT_EQ(QApplication::focusWidget(), Liste());
@@ -514,7 +514,7 @@ TEST_F(ArbitreListe, TirageAutomatiqueEtChevaletPlein) {
 
 // The move-choice list's hint follows the kind of the list in service.
 TEST_F(ArbitreListe, IndiceDeLaListeDuChoix) {
-    auto* liste = F().Choix()->findChild<QListWidget*>("ListTop");
+    auto* liste = F().Annexes().Choix()->findChild<QListWidget*>("ListTop");
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(liste->toolTip(), QString::fromUtf8("Clic gauche pour sélectionner. Clic droit pour la définition."));
     EXPECT_EQ(liste->statusTip(),

@@ -43,7 +43,7 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
     f.resize(1180, 820);
     s.sac.ChoisitHorloge([] { return int64_t(4242); });
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s));
-    f.RedessineAuCoup(s.partie->coupAffiche);
+    f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
     QApplication::processEvents();
     BarresEtat* b = f.Barres();
     ASSERT_NE(b, nullptr);
@@ -146,7 +146,7 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     ASSERT_TRUE(TireUnCoup(s));
     s.FinTirage();
     s.partie->coupAffiche = 0;
-    f.RedessineAuCoup(0);
+    f.Affichage().RedessineAuCoup(0);
     s.partie->coups[0].pointsComplets = 1;  // every table's points of move 1 entered
     f.DimensionneFeuille();
     QApplication::processEvents();
@@ -164,7 +164,7 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
 
     // A zone on the board: how to choose it, then the squares of the drag.
     s.partie->coupAffiche = s.partie->coupCourant;
-    f.RedessineAuCoup(s.partie->coupAffiche);
+    f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
     f.Recherches().TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();
     const Geometrie g = q->Geo();
@@ -193,21 +193,21 @@ using FenetresSecondaires = ProgrammeLance;
 TEST_F(FenetresSecondaires, CreeesAuDemarrageEtGardees) {
     TArbitre& f = l.Fenetre();
     const std::pair<const char*, QWidget*> fenetres[] = {
-        {"Choix", static_cast<QWidget*>(f.Choix())}, {"Def", static_cast<QWidget*>(f.Def())},
-        {"Prol", static_cast<QWidget*>(f.Prol())},   {"Party", static_cast<QWidget*>(f.Party())},
-        {"ReliqA", static_cast<QWidget*>(f.ReliqA())}, {"Sac", static_cast<QWidget*>(f.Sac())},
-        {"Krono", static_cast<QWidget*>(f.Krono())},
+        {"Choix", static_cast<QWidget*>(f.Annexes().Choix())}, {"Def", static_cast<QWidget*>(f.Annexes().Def())},
+        {"Prol", static_cast<QWidget*>(f.Annexes().Prol())},   {"Party", static_cast<QWidget*>(f.Annexes().Party())},
+        {"ReliqA", static_cast<QWidget*>(f.Annexes().ReliqA())}, {"Sac", static_cast<QWidget*>(f.Annexes().Sac())},
+        {"Krono", static_cast<QWidget*>(f.Annexes().Krono())},
     };
     for (const auto& [nom, w] : fenetres) {
         ASSERT_NE(w, nullptr) << nom;
         EXPECT_EQ(w->objectName(), nom);
         // The chronometer shows from the start when its settings say so.
-        const bool visible = w == static_cast<QWidget*>(f.Krono()) && f.Krono()->chrono.reglages.visible;
+        const bool visible = w == static_cast<QWidget*>(f.Annexes().Krono()) && f.Annexes().Krono()->chrono.reglages.visible;
         EXPECT_EQ(w->isVisible(), visible) << nom;
         EXPECT_TRUE(f.isAncestorOf(w) || w->parentWidget() == &f) << nom;
         EXPECT_FALSE(w->testAttribute(Qt::WA_DeleteOnClose)) << nom;
     }
-    QPointer<QWidget> def(static_cast<QWidget*>(f.Def()));
+    QPointer<QWidget> def(static_cast<QWidget*>(f.Annexes().Def()));
     def->show();
     def->close();
     QApplication::processEvents();

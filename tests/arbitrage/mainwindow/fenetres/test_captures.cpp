@@ -23,7 +23,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     f.resize(1180, 820);
     s.sac.ChoisitHorloge([] { return int64_t(4242); });
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(JoueUnCoup(s));
-    f.RedessineAuCoup(s.partie->coupAffiche);
+    f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
     QApplication::processEvents();
     Capture(&f, "principale");
     // The draw window, tile view then count view.
@@ -42,7 +42,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     // The move choice of the next move, its extensions and the remainder view.
     JoueUnCoup(s);
     ASSERT_TRUE(TireUnCoup(s));
-    f.RedessineAuCoup(s.partie->coupCourant);
+    f.Affichage().RedessineAuCoup(s.partie->coupCourant);
     QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
         auto* liste = Controle<QListWidget>(c, "ListTop");
         liste->setCurrentRow(0);
@@ -51,7 +51,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         QApplication::processEvents();
         Capture(c, "choix");
         EXPECT_TRUE(Controle<QWidget>(c, "PanneauPro")->isVisible());
-        EXPECT_EQ(f.ReliqA()->textReliq->text().toStdString(), std::string(s.EvaluationDeLigne(0)->reliquat));
+        EXPECT_EQ(f.Annexes().ReliqA()->textReliq->text().toStdString(), std::string(s.EvaluationDeLigne(0)->reliquat));
         int dessous = 1;
         while (s.SolutionDeLigne(dessous) != nullptr && s.SolutionDeLigne(dessous)->score == s.SolutionDeLigne(0)->score)
             ++dessous;
@@ -66,17 +66,17 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         EXPECT_FALSE(phone->isVisible());
         // A right click on the top: the definitions of the words it forms.
         FenetreChoix->Frame()->DefinitionsDeLigne(0);
-        EXPECT_TRUE(f.Def()->isVisible());
-        EXPECT_GT(f.Def()->boiteDef->count(), 0);
-        f.Def()->hide();
+        EXPECT_TRUE(f.Annexes().Def()->isVisible());
+        EXPECT_GT(f.Annexes().Def()->boiteDef->count(), 0);
+        f.Annexes().Def()->hide();
         FenetreChoix->Frame()->SurvolLigne(dessous);  // below the top: both hidden
         EXPECT_FALSE(Controle<QWidget>(c, "PanneauPro")->isVisible());
-        EXPECT_FALSE(f.ReliqA()->isVisible());
+        EXPECT_FALSE(f.Annexes().ReliqA()->isVisible());
         Capture(&f, "principale_choix");
-        QuandOuverte([&] { return static_cast<QWidget*>(f.Prol()); }, [&](QWidget* p) {
+        QuandOuverte([&] { return static_cast<QWidget*>(f.Annexes().Prol()); }, [&](QWidget* p) {
             QApplication::processEvents();
             Capture(p, "prolongements");
-            f.Prol()->bFermer->click();
+            f.Annexes().Prol()->bFermer->click();
         });
         FenetreChoix->Frame()->BProlongeClick();
         QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
@@ -91,29 +91,29 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
             FenetreSac->Frame()->Vue().fermeReliquat->click();
         });
         FenetreChoix->Frame()->BReliquatClick();
-        f.ReliqA()->textReliq->setText("EIST");
-        f.ReliqA()->show();
-        Capture(f.ReliqA(), "reliquat_choix");
-        f.ReliqA()->hide();
+        f.Annexes().ReliqA()->textReliq->setText("EIST");
+        f.Annexes().ReliqA()->show();
+        Capture(f.Annexes().ReliqA(), "reliquat_choix");
+        f.Annexes().ReliqA()->hide();
         Controle<QPushButton>(c, "BFerme")->click();
     });
     f.Coups().ChoixMotClick();
-    QuandOuverte([&] { return static_cast<QWidget*>(f.Party()); }, [&](QWidget* p) {
+    QuandOuverte([&] { return static_cast<QWidget*>(f.Annexes().Party()); }, [&](QWidget* p) {
         QApplication::processEvents();
         Capture(p, "apercu_partie");
-        f.Party()->bFermer->click();
+        f.Annexes().Party()->bFermer->click();
     });
     f.Coups().VoirPartieItemClick();
-    f.Def()->OuvreDef();
-    f.Def()->boxSaisie->setEditText("MAISON");
-    f.Def()->BValideDicoClick();
+    f.Annexes().Def()->OuvreDef();
+    f.Annexes().Def()->boxSaisie->setEditText("MAISON");
+    f.Annexes().Def()->BValideDicoClick();
     QApplication::processEvents();
-    Capture(f.Def(), "definitions");
-    f.Def()->hide();
+    Capture(f.Annexes().Def(), "definitions");
+    f.Annexes().Def()->hide();
     f.Chrono().MChronoItemClick();
-    for (int i = 0; i < 42; ++i) f.Krono()->TChronoTimer();
+    for (int i = 0; i < 42; ++i) f.Annexes().Krono()->TChronoTimer();
     QApplication::processEvents();
-    Capture(f.Krono(), "chrono");
+    Capture(f.Annexes().Krono(), "chrono");
     QuandOuverte([] { return static_cast<QWidget*>(Benj); }, [&](QWidget* b) {
         Benj->editMot->setEditText("FAIRE");
         Benj->BChercheBClick();

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
     TArbitre& f = l.Fenetre();
-    TKrono* k = f.Krono();
+    TKrono* k = f.Annexes().Krono();
     const ReglagesChrono avant = ReglagesDuFichier();
     Touche(Qt::Key_F11);
     ASSERT_TRUE(k->isVisible());

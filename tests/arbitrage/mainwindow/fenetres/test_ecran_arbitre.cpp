@@ -158,7 +158,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         auto choix = Choix;
         auto annonce = Annonce;
         auto top = [&p] { return p.coups[0].solution.score; };
-        TKrono* krono = f.Krono();
+        TKrono* krono = f.Annexes().Krono();
         // A score of the first move typed by the referee: two digits, not the top.
         int tape = -1;
         int ligne = -1;  // the line double-clicked
@@ -290,7 +290,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
-        TKrono* krono = f.Krono();
+        TKrono* krono = f.Annexes().Krono();
         std::deque<Etape> etapes = {
             // F11 shows the chronometer when it is hidden (else stops it): where it was left.
             {"01_chrono", Touches({"F11"}), [krono, &places] { return krono->isVisible() && Coin(krono) == places["chrono"]; }},

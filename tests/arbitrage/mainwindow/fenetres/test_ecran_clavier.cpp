@@ -29,7 +29,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     s.sac.ChoisitHorloge([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
     for (int t = 0; t < 6; ++t) std::snprintf(s.partie->tables[t].libelleTable, sizeof s.partie->tables[t].libelleTable, "%d", t + 1);
     f.DimensionneFeuille();
-    f.Krono()->chrono.reglages.visible = true;  // shown with the main window
+    f.Annexes().Krono()->chrono.reglages.visible = true;  // shown with the main window
     f.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
     // The chronometer shown beside the sheet leaves the keys to the main window.
@@ -47,7 +47,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     auto boite = []() -> QComboBox* {
         return FenetreChoix != nullptr ? FenetreChoix->findChild<QComboBox*>("BoxSaisie") : nullptr;
     };
-    TDef* def = f.Def();
+    TDef* def = f.Annexes().Def();
     std::deque<Etape> etapes = {
         {"01_debut", {}, [] { return true; }},
         {"02_tirage_F4", touche({"F4"}), tirage},

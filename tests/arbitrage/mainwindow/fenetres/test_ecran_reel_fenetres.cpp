@@ -68,11 +68,11 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
     Pose(&f);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(l.Session()));
-    f.RedessineAuCoup(l.Session().partie->coupAffiche);
+    f.Affichage().RedessineAuCoup(l.Session().partie->coupAffiche);
     ASSERT_TRUE(Active(&f));
-    TDef* def = f.Def();
+    TDef* def = f.Annexes().Def();
     bool vu = false;
-    QuandOuverte([&] { return static_cast<QWidget*>(f.Party()); }, [&](QWidget* p) {
+    QuandOuverte([&] { return static_cast<QWidget*>(f.Annexes().Party()); }, [&](QWidget* p) {
         vu = true;
         Pose(p);
         auto* liste = Controle<QListWidget>(p, "ListPartie");
@@ -97,7 +97,7 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
     });
     QTest::keyClick(&f, Qt::Key_F9);
     EXPECT_TRUE(vu);
-    EXPECT_FALSE(f.Party()->isVisible());
+    EXPECT_FALSE(f.Annexes().Party()->isVisible());
 }
 
 // A game of three moves played, the fourth drawn: the program on screen, placed by the window
@@ -115,7 +115,7 @@ protected:
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s()));
         ASSERT_TRUE(TireUnCoup(s()));
         s().FinTirage();
-        f().RedessineAuCoup(s().partie->coupAffiche);
+        f().Affichage().RedessineAuCoup(s().partie->coupAffiche);
         ASSERT_TRUE(Active(&f()));
     }
     TArbitre& f() { return l.Fenetre(); }
@@ -354,7 +354,7 @@ TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
         Pose(c);
         ASSERT_TRUE(Active(c));
         for (Qt::Key k : {Qt::Key_P, Qt::Key_B}) {
-            QuandOuverte([&] { return static_cast<QWidget*>(f().Prol()); }, [&](QWidget* p) {
+            QuandOuverte([&] { return static_cast<QWidget*>(f().Annexes().Prol()); }, [&](QWidget* p) {
                 ++vus;
                 Pose(p);
                 auto* liste = Controle<QListWidget>(p, "ListBenjaminTop");
@@ -364,13 +364,13 @@ TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
                     const QPoint ligne = liste->visualItemRect(liste->item(0)).center();
                     QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier, ligne);
                     QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier, ligne);
-                    Attends([&] { return f().Def()->isVisible(); }, 2000);
+                    Attends([&] { return f().Annexes().Def()->isVisible(); }, 2000);
                 }
                 CaptureEcran(p, k == Qt::Key_P ? "prolongements" : "benjamins");
                 Clic(Controle<QPushButton>(p, "BBenjaminFerme"));
             });
             QTest::keyClick(Focus(), k);
-            EXPECT_FALSE(f().Prol()->isVisible());
+            EXPECT_FALSE(f().Annexes().Prol()->isVisible());
             ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 2000));
         }
         Touche(Qt::Key_F);

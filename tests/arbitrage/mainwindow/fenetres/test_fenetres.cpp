@@ -31,7 +31,7 @@ using ZoneDeRecherche = ProgrammeLance;
 TEST_F(Chrono, SonneriesArretPauseEtRemiseAZero) {
     essais_qt::SonsEnregistres sons;
     TArbitre& f = l.Fenetre();
-    TKrono& k = *f.Krono();
+    TKrono& k = *f.Annexes().Krono();
     k.chrono.reglages.sonnerie1 = 150;
     k.chrono.reglages.sonnerie2 = 180;
     k.chrono.reglages.rebours = false;
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(Chrono, LaSecondeSonnerieNeBloquePasLaFenetre) {
     SonsAttendus sons;
-    TKrono& k = *l.Fenetre().Krono();
+    TKrono& k = *l.Fenetre().Annexes().Krono();
     k.chrono.reglages = {2, 3, false, false, true, false};
     k.BMarcheClick();
     for (int i = 0; i < 3; ++i) k.TChronoTimer();
@@ -113,12 +113,12 @@ TEST_F(Chrono, ReglagesEchangesEtEcrits) {
         ParChrono->boutonFerme->click();
     });
     l.Fenetre().Chrono().ChronoItemClick();
-    const ReglagesChrono& r = l.Fenetre().Krono()->chrono.reglages;
+    const ReglagesChrono& r = l.Fenetre().Annexes().Krono()->chrono.reglages;
     EXPECT_EQ(r.sonnerie1, 150);
     EXPECT_EQ(r.sonnerie2, 180);
     EXPECT_TRUE(r.muette1);
     EXPECT_TRUE(r.rebours);
-    EXPECT_EQ(l.Fenetre().Krono()->windowTitle(), QString::fromUtf8("Sonneries à 2:30 et 3:00"));
+    EXPECT_EQ(l.Fenetre().Annexes().Krono()->windowTitle(), QString::fromUtf8("Sonneries à 2:30 et 3:00"));
     // Written at once into the parameter file.
     const auto octets = essais::LitFichier(d / "Paramètres/LXD 8 Standard.KB7");
     parametres::ParametresPartie p;
@@ -212,7 +212,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     s.sac.ChoisitHorloge([] { return int64_t(777); });
     EXPECT_FALSE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());  // nothing played yet
     f.Coups().VoirPartieItemClick();  // F9 at move 0 does nothing
-    EXPECT_FALSE(f.Party()->isVisible());
+    EXPECT_FALSE(f.Annexes().Party()->isVisible());
     ASSERT_TRUE(JoueUnCoup(s));
     EXPECT_TRUE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());
     ASSERT_TRUE(JoueUnCoup(s));
@@ -220,7 +220,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     EXPECT_EQ(s.GraphieAccentuee("ZZZZ"), "ZZZZ");
     // The overview: one line a move; a click frames the move on the board (origin 4).
     essais_qt::PendantModal([&] {
-        TParty* p = f.Party();
+        TParty* p = f.Annexes().Party();
         EXPECT_EQ(p->listPartie->count(), 2);
         EXPECT_GE(p->height(), 400);
         p->listPartie->setCurrentRow(1);
@@ -229,12 +229,12 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         EXPECT_STREQ(f.Plateau()->Surcouche()->SolutionEncadree().mot, s.partie->coups[1].solution.mot);
         // A right click below the last move only empties the definitions; on a move, its word.
         p->DefinitionsDuCoup(2);
-        EXPECT_EQ(f.Def()->boiteDef->count(), 0);
-        EXPECT_FALSE(f.Def()->isVisible());
+        EXPECT_EQ(f.Annexes().Def()->boiteDef->count(), 0);
+        EXPECT_FALSE(f.Annexes().Def()->isVisible());
         p->DefinitionsDuCoup(0);
-        EXPECT_TRUE(f.Def()->isVisible());
-        EXPECT_GT(f.Def()->boiteDef->count(), 0);
-        f.Def()->hide();
+        EXPECT_TRUE(f.Annexes().Def()->isVisible());
+        EXPECT_GT(f.Annexes().Def()->boiteDef->count(), 0);
+        f.Annexes().Def()->hide();
         p->bFermer->click();
     });
     f.Coups().VoirPartieItemClick();
@@ -247,31 +247,31 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     EXPECT_TRUE(mot->isVisible());
     EXPECT_TRUE(mot->text().endsWith(QString::fromLatin1(premier.mot).toUpper()));
     mot->trigger();
-    EXPECT_TRUE(f.Def()->isVisible());
-    EXPECT_GT(f.Def()->boiteDef->count(), 0);
-    f.Def()->hide();
+    EXPECT_TRUE(f.Annexes().Def()->isVisible());
+    EXPECT_GT(f.Annexes().Def()->boiteDef->count(), 0);
+    f.Annexes().Def()->hide();
     EXPECT_EQ(f.Recherches().PopupGrille(0, 0), nullptr);  // an empty corner has no menu
     // Typing in the definitions window: the completions, the validation button, Escape.
-    f.Def()->OuvreDef();
+    f.Annexes().Def()->OuvreDef();
     // The keys go where the user's keys go: to the combo box, which holds the focus.
-    QComboBox* boite = f.Def()->boxSaisie;
+    QComboBox* boite = f.Annexes().Def()->boxSaisie;
     EXPECT_EQ(boite->focusProxy(), nullptr);
     QTest::keyClicks(boite, "maiso");
-    EXPECT_EQ(f.Def()->boxSaisie->currentText(), "MAISO");
-    EXPECT_GT(f.Def()->boxSaisie->count(), 1);
-    EXPECT_FALSE(f.Def()->bValideDico->isEnabled());  // not a word
+    EXPECT_EQ(f.Annexes().Def()->boxSaisie->currentText(), "MAISO");
+    EXPECT_GT(f.Annexes().Def()->boxSaisie->count(), 1);
+    EXPECT_FALSE(f.Annexes().Def()->bValideDico->isEnabled());  // not a word
     QTest::keyClicks(boite, "n");
-    EXPECT_EQ(f.Def()->boxSaisie->currentText(), "MAISON");
-    EXPECT_TRUE(f.Def()->bValideDico->isEnabled());
+    EXPECT_EQ(f.Annexes().Def()->boxSaisie->currentText(), "MAISON");
+    EXPECT_TRUE(f.Annexes().Def()->bValideDico->isEnabled());
     QTest::keyClick(boite, Qt::Key_Escape);
-    EXPECT_FALSE(f.Def()->isVisible());
+    EXPECT_FALSE(f.Annexes().Def()->isVisible());
     // The definitions of a typed word.
-    f.Def()->OuvreDef();
-    EXPECT_TRUE(f.Def()->isVisible());
-    f.Def()->boxSaisie->setEditText("MAISON");
-    f.Def()->BValideDicoClick();
-    EXPECT_GT(f.Def()->boiteDef->count(), 0);
-    f.Def()->hide();
+    f.Annexes().Def()->OuvreDef();
+    EXPECT_TRUE(f.Annexes().Def()->isVisible());
+    f.Annexes().Def()->boxSaisie->setEditText("MAISON");
+    f.Annexes().Def()->BValideDicoClick();
+    EXPECT_GT(f.Annexes().Def()->boiteDef->count(), 0);
+    f.Annexes().Def()->hide();
     // Direct search on the draws of the game.
     essais_qt::PendantModal([&] {
         ASSERT_NE(Sept, nullptr);
@@ -309,8 +309,8 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         a->bChrono->click();
     });
     f.Chrono().AfficheAideTableau();
-    EXPECT_TRUE(f.Krono()->chrono.EnMarche());
-    EXPECT_TRUE(f.Krono()->isVisible());
+    EXPECT_TRUE(f.Annexes().Krono()->chrono.EnMarche());
+    EXPECT_TRUE(f.Annexes().Krono()->isVisible());
 }
 
 TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
@@ -367,11 +367,11 @@ TEST_F(FenetresAnnexes, ImageDeLaGrilleEtProlongementsDuTop) {
     // the definitions; the frame's buttons are there.
     ASSERT_TRUE(TireUnCoup(s));
     ASSERT_FALSE(s.ChercheCoup().has_value());
-    TProl* p = f.Prol();
+    TProl* p = f.Annexes().Prol();
     EXPECT_NE(p->findChild<QPushButton*>("BAutre"), nullptr);
     EXPECT_NE(p->findChild<QLabel*>("AvertiBenjamin"), nullptr);
     p->DefinitionsDeLaLigne(5);
-    EXPECT_EQ(f.Def()->boiteDef->count(), 0);
+    EXPECT_EQ(f.Annexes().Def()->boiteDef->count(), 0);
 }
 
 TEST_F(FenetresAnnexes, EncadrementEtClignotement) {
@@ -384,10 +384,10 @@ TEST_F(FenetresAnnexes, EncadrementEtClignotement) {
     // The blink timer off: a framing request changes nothing.
     f.Klignote().stop();
     surcouche->hide();
-    EXPECT_FALSE(f.Encadre(sol, int(OrigineCadre::Choix), true));
+    EXPECT_FALSE(f.Affichage().Encadre(sol, int(OrigineCadre::Choix), true));
     EXPECT_FALSE(surcouche->isVisible());
     f.Klignote().start();
-    ASSERT_TRUE(f.Encadre(sol, int(OrigineCadre::Choix), true));
+    ASSERT_TRUE(f.Affichage().Encadre(sol, int(OrigineCadre::Choix), true));
     EXPECT_TRUE(surcouche->isVisible());
     const Rectangle r = RectangleEncadrement(f.Plateau()->Geo(), sol);
     EXPECT_EQ(surcouche->geometry(), QRect(f.Plateau()->x() + r.x, f.Plateau()->y() + r.y, r.largeur, r.hauteur));

@@ -44,7 +44,7 @@ protected:
     // The definitions window stands above `fenetre`, takes typed keys and clicks, and its close
     // button shuts it.
     void DefinitionsAuDessusDe(QWidget* fenetre) {
-        TDef* def = l.Fenetre().Def();
+        TDef* def = l.Fenetre().Annexes().Def();
         ASSERT_TRUE(def->isVisible());
         EXPECT_GT(def->boiteDef->count(), 0);
         ASSERT_NE(def->windowHandle(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(SaisieMot, DefinitionsAuDessusDuChoixEtDeLApercu) {
     ASSERT_TRUE(JoueUnCoup(s()));
     ASSERT_TRUE(TireUnCoup(s()));
     s().FinTirage();
-    TDef* def = l.Fenetre().Def();
+    TDef* def = l.Fenetre().Annexes().Def();
     // Over the move choice: a right click on a line shows the definitions of its words.
     bool choix = false;
     QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
@@ -182,7 +182,7 @@ TEST_F(SaisieMot, DefinitionsAuDessusDuChoixEtDeLApercu) {
     // Over the game overview (F9): a right click on the move played.
     ASSERT_TRUE(Active(&l.Fenetre()));
     bool apercu = false;
-    QuandOuverte([&] { return static_cast<QWidget*>(l.Fenetre().Party()); }, [&](QWidget* p) {
+    QuandOuverte([&] { return static_cast<QWidget*>(l.Fenetre().Annexes().Party()); }, [&](QWidget* p) {
         apercu = true;
         ASSERT_TRUE(Active(p));
         ClicDroit(Controle<QListWidget>(p, "ListPartie"), 0);

@@ -306,7 +306,7 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
             auto* liste = c->findChild<QListWidget*>("ListTop");
             ASSERT_NE(liste, nullptr);
             ASSERT_EQ(Focus(), liste);
-            DefinitionsArbitrage& definitions = F().Def()->DefinitionsPretes();
+            DefinitionsArbitrage& definitions = F().Annexes().Def()->DefinitionsPretes();
             const ListeSolutions& solutions = S().SolutionsDuCoup(0);
             const int n = std::min(S().NbPlacements(0), liste->count());
             int i = 0;

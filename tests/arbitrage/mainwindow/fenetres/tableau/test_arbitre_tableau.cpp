@@ -126,10 +126,10 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
         QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
             rack = s.partie->coups[0].tirage;
             EXPECT_TRUE(::Tableau->imChevalet->isVisible());
-            EXPECT_TRUE(f.Krono()->chrono.EnMarche());
+            EXPECT_TRUE(f.Annexes().Krono()->chrono.EnMarche());
             EXPECT_TRUE(::Tableau->PanChrono->isVisible());
-            f.Krono()->TChronoTimer();
-            f.Krono()->TChronoTimer();
+            f.Annexes().Krono()->TChronoTimer();
+            f.Annexes().Krono()->TChronoTimer();
             EXPECT_EQ(::Tableau->TextTemps->text(), QStringLiteral("0:02"));
             Capture(::Tableau, "arbitre_tableau_1_tirage");
             CaptureBureau(&f, "arbitre_tableau_1_bureau");
@@ -155,13 +155,13 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     ASSERT_TRUE(::Tableau->PanPartie->isVisible());
     QListWidget* liste = ::Tableau->ListPartie;
     ASSERT_EQ(liste->count(), 2);
-    EXPECT_FALSE(f.Krono()->chrono.EnMarche());  // the end stops the chronometer
+    EXPECT_FALSE(f.Annexes().Krono()->chrono.EnMarche());  // the end stops the chronometer
     f.Plateau()->Surcouche()->hide();
     Q_EMIT liste->itemClicked(liste->item(0));
     EXPECT_TRUE(f.Plateau()->Surcouche()->isVisible());
     Q_EMIT liste->customContextMenuRequested(liste->visualItemRect(liste->item(0)).center());
-    EXPECT_TRUE(f.Def()->isVisible());
-    f.Def()->hide();
+    EXPECT_TRUE(f.Annexes().Def()->isVisible());
+    f.Annexes().Def()->hide();
     Capture(::Tableau, "arbitre_tableau_3_fin");
 
     // Hidden: the menu offers it again.
@@ -281,7 +281,7 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
 
 TEST_F(ArbitreTableau, LesFenetresDetacheesRestentHorsDuTableau) {
     TArbitre& f = l.Fenetre();
-    TKrono* krono = f.Krono();
+    TKrono* krono = f.Annexes().Krono();
     krono->show();
     krono->move(300, 300);
     QCoreApplication::processEvents();
@@ -492,14 +492,14 @@ TEST_F(ArbitreTableau, LAideDuTirageLanceLeChrono) {
         QWidget* w = QApplication::activeModalWidget();
         ASSERT_NE(w, nullptr);
         vue = w->objectName();
-        EXPECT_FALSE(f.Krono()->chrono.EnMarche());
+        EXPECT_FALSE(f.Annexes().Krono()->chrono.EnMarche());
         w->close();
     });
     f.HoteDuTableau().ApresTirage();
     EXPECT_EQ(vue, QStringLiteral("AideTableau"));
-    EXPECT_TRUE(f.Krono()->chrono.EnMarche());
+    EXPECT_TRUE(f.Annexes().Krono()->chrono.EnMarche());
     EXPECT_TRUE(::Tableau->PanChrono->isVisible());
-    f.Krono()->BasculeChrono();
+    f.Annexes().Krono()->BasculeChrono();
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_affichage.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+
+#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/mainwindow/fenetres/barres_etat.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
+#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "plateforme/qt/apparence.h"
+#include "plateforme/qt/textes.h"
+
+namespace zozodurad::fenetres {
+
+AffichageArbitre::AffichageArbitre(VueAffichage vue) : vue_(std::move(vue)), session_(vue_.arbitre.Session()) {}
+
+void AffichageArbitre::RedessineAuCoup(int n) {
+    vue_.arbitre.Plateau()->AfficheGrilleAuCoup(n);
+    vue_.arbitre.Reglette()->AfficheReglette(n);
+    vue_.voirSuivant.setVisible(VoirTirageSuivant(*session_.partie, n, session_.reglages.f5Automatique));
+    // A move not searched yet lists nothing: the list keeps the last move played.
+    RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
+}
+
+void AffichageArbitre::RemplitListeSolutions(int n) {
+    ListeArbitre* liste = &vue_.listeSolutions;
+    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
+                                               session_.partie->coups[std::clamp(n, 0, kNbCoups - 1)].indexChoisi);
+    QSignalBlocker b(liste);
+    liste->clear();
+    const ListeSolutions& solutions = session_.SolutionsDuCoup(n);
+    const int32_t top = l.lignes.empty() ? -1 : solutions[0].score;
+    for (size_t i = 0; i < l.lignes.size(); ++i) {
+        auto* item = new QListWidgetItem(plateforme::qt::DepuisCp1252(l.lignes[i]), liste);
+        const int k = l.indexSolution[i];
+        FixeAspect(item, AspectLigneListeArbitre(l.lignes[i], solutions[k], top, int(i) == l.selection, session_.contexte.etoile));
+    }
+    liste->setCurrentRow(l.selection);
+}
+
+bool AffichageArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
+    return vue_.arbitre.Plateau()->EncadreSolution(s, origine, drapeau, vue_.arbitre.Klignote().isActive());
+}
+
+void AffichageArbitre::EncadreSelection() {
+    int n = session_.partie->coupAffiche;
+    if (session_.NbPlacements(n) <= 0 && n > 0) n = n - 1;
+    if (session_.NbPlacements(n) <= 0) return;
+    const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
+                                               session_.partie->coups[n].indexChoisi);
+    const int ligne = std::max(0, vue_.listeSolutions.currentRow());
+    if (ligne >= int(l.indexSolution.size())) return;
+    const int i = l.indexSolution[size_t(ligne)];
+    Encadre(session_.SolutionsDuCoup(n)[i], int(OrigineCadre::ListeArbitre), i == session_.partie->coups[n].indexChoisi);
+}
+
+void AffichageArbitre::AfficheTopsCoup(int n) {
+    const CaptionsBarre& b = vue_.barre;
+    LargeursDecisions l{b.ctrlT->width(), b.ctrlS->width(), b.solo->width()};
+    const CaptionsDecisions c =
+        CaptionsDuCoup(*session_.partie, n, l, session_.params.Octet(parametres::champ::kSoloMinTables));
+    b.top->setText(QString::fromStdString(c.top));
+    b.sousTop->setText(QString::fromStdString(c.sousTop));
+    b.ctrlT->setText(QString::fromStdString(c.ctrlT));
+    b.ctrlS->setText(QString::fromStdString(c.ctrlS));
+    b.moyenne->setText(QString::fromStdString(c.moyenne));
+    b.moyenne->setEnabled(c.moyenneActive);
+    b.solo->setText(QString::fromStdString(c.solo));
+    b.solo->setEnabled(c.soloActif);
+    bool rouge = false;
+    b.totAv->setText(QString::fromStdString(TexteAvertissementsGratuits(*session_.partie, &rouge)).remove('&'));
+    const QColor couleur = rouge ? QColor(Qt::red) : QColor(0x000080);
+    plateforme::qt::Applique(b.totAv, {.gras = true, .texte = couleur});
+    plateforme::qt::Applique(b.gratuit, {.pixels = 10, .texte = couleur});
+    b.totAv->ensurePolished();
+    b.gratuit->ensurePolished();
+    int largeur = std::max(b.totAv->sizeHint().width(), b.gratuit->sizeHint().width()) + 10;
+    if (const auto* totAv = b.panneau->findChild<QLabel*>("TotAv"))
+        largeur += std::max(totAv->minimumWidth(), totAv->sizeHint().width()) + 6;
+    b.panneau->findChild<QWidget*>("PanAv")->setMinimumWidth(largeur);
+}
+
+void AffichageArbitre::MontreCoupAffiche() {
+    // Board, ruler, list, captions and frame of the move the sheet shows, all of them.
+    coupVu_ = -1;
+    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && vue_.barres() != nullptr) {
+        SelectionDeplacee(a->tableCourante, a->Coup());
+        return;
+    }
+    RedessineAuCoup(session_.partie->coupAffiche);
+    AfficheTopsCoup(session_.partie->coupAffiche);
+    vue_.arbitre.Klignote().start();
+    EncadreSelection();
+}
+
+void AffichageArbitre::ApresCoup(int coup, bool) {
+    // The board as it stood before the move with the word played framed, the ruler, the list
+    // and the captions of the move just played.
+    coupVu_ = coup;
+    vue_.arbitre.Plateau()->AfficheGrilleAuCoup(coup);
+    vue_.arbitre.Reglette()->AfficheReglette(coup);
+    RemplitListeSolutions(coup);
+    AfficheTopsCoup(coup);
+    vue_.arbitre.Klignote().start();
+    const Solution& s = session_.partie->coups[coup].solution;
+    Encadre(s, int(OrigineCadre::ListeArbitre), true);
+    vue_.afficheTitre();
+    // The sheet on the move just played, first table in play, with the focus: its points are
+    // typed next.
+    if (Arbitrage* a = session_.arbitrage.get()) {
+        a->saisieAcceptee = true;
+        a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
+        vue_.dimensionneFeuille();
+        zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
+        if (feuille->isEnabled() && !vue_.feuilleZoomee()) feuille->setFocus();
+    }
+}
+
+void AffichageArbitre::ApresNouvellePartie() {
+    vue_.arbitre.Plateau()->EffaceCadre();
+    vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
+    coupVu_ = -1;
+    if (BarresEtat* b = vue_.barres()) b->Vide();
+    vue_.nouvellePartieTableau();
+    RedessineAuCoup(0);
+    AfficheTopsCoup(0);
+}
+
+void AffichageArbitre::SelectionDeplacee(int table, int coup) {
+    if (vue_.barres() == nullptr || vue_.fermetureEnCours()) return;  // the window is being built or closed
+    // The sheet's current cell moves at once (a question may be asked over it).
+    vue_.arbitre.FeuilleScores()->Rafraichit();
+    if (coup != coupVu_) {
+        coupVu_ = coup;
+        RedessineAuCoup(coup);
+        AfficheTopsCoup(coup);
+        vue_.arbitre.Klignote().start();
+        EncadreSelection();
+    }
+    AfficheReperes(table, coup);
+}
+
+void AffichageArbitre::MoyenneModifiee(int coup) {
+    if (vue_.barres() != nullptr && coup == session_.partie->coupAffiche) AfficheTopsCoup(coup);
+}
+
+void AffichageArbitre::ReplaceReperes() {
+    if (numCoup_ != nullptr) AfficheReperes(reperesTable_, reperesCoup_);
+}
+
+void AffichageArbitre::AfficheReperes(int table, int coup) {
+    zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
+    if (feuille == nullptr) return;
+    reperesTable_ = table;
+    reperesCoup_ = coup;
+    QWidget* centre = &vue_.centre;
+    if (numCoup_ == nullptr) {
+        numCoup_ = new QLabel(centre);
+        numCoup_->setObjectName("StaticNumCoup");
+        numTable_ = new QLabel(centre);
+        numTable_->setObjectName("StaticNumTable");
+        for (QLabel* l : {numCoup_, numTable_}) {
+            l->setStyleSheet("background: navy; color: yellow; font: bold 10px Arial; padding: 0 2px;");
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+    }
+    const Partie& p = *session_.partie;
+    const bool visibles = feuille->isEnabled() && vue_.placeFeuille.isVisible() && table >= 0 && table < p.nbTables &&
+                          p.coupCourant > 0;
+    numCoup_->setVisible(visibles);
+    numTable_->setVisible(visibles);
+    if (!visibles) return;
+    const int r = coup + 1;
+    numCoup_->setText(QString::number(r));
+    const Joueur& j = p.tables[table];
+    numTable_->setText(plateforme::qt::DepuisCp1252(std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable))));
+    numCoup_->adjustSize();
+    numTable_->adjustSize();
+    // Beside the row at the sheet's left edge, and above the table's points column.
+    const QPoint origine = feuille->viewport()->mapTo(centre, QPoint(0, 0));
+    const int y = origine.y() + feuille->rowViewportPosition(r);
+    numCoup_->move(std::max(0, origine.x() - numCoup_->width()), y + (feuille->rowHeight(r) - numCoup_->height()) / 2);
+    const int x = origine.x() + feuille->columnViewportPosition(3 + 3 * table);
+    numTable_->move(std::max(0, x), std::max(0, origine.y() - numTable_->height()));
+    numCoup_->raise();
+    numTable_->raise();
+}
+
+}  // namespace zozodurad::fenetres

@@ -1,0 +1,80 @@
+#pragma once
+// The display of a move in the main window: the board, the rack ruler, the "see the next draw"
+// button, the solution list and its framed line, the decision bar's captions, and the two
+// position labels over the sheet's current cell. It follows the sheet's selection, a move just
+// played and a new game, and puts the screen back on the displayed move after a window showed
+// another one. The controls are the window's (its layout places them); this part fills them.
+#include <functional>
+
+#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zozodurad::fenetres {
+
+class BarresEtat;
+class ListeArbitre;
+
+// The decision bar's captions: the counters' buttons and the free warnings.
+struct CaptionsBarre {
+    QWidget* panneau;  // the bar itself (its "PanAv" area is widened to the warnings' text)
+    QPushButton *top, *sousTop, *ctrlT, *ctrlS, *moyenne, *solo;
+    QLabel *totAv, *gratuit;
+};
+
+// What the display of a move sees of the main window.
+struct VueAffichage {
+    VueArbitre& arbitre;  // the session, the board, the ruler, the sheet, the blink timer
+    QWidget& centre;      // the central area, parent of the position labels
+    QPushButton& voirSuivant;
+    ListeArbitre& listeSolutions;
+    QWidget& placeFeuille;  // the sheet's place in the window
+    CaptionsBarre barre;
+    std::function<BarresEtat*()> barres;  // the status bars, none while the window is being built
+    std::function<bool()> fermetureEnCours;
+    std::function<bool()> feuilleZoomee;
+    std::function<void()> afficheTitre;
+    std::function<void()> dimensionneFeuille;
+    std::function<void()> nouvellePartieTableau;  // the display board empties for a new game
+};
+
+class AffichageArbitre : public CommandesAffichage {
+public:
+    explicit AffichageArbitre(VueAffichage vue);
+
+    void RedessineAuCoup(int n) override;  // board, ruler, list at move n
+    void RemplitListeSolutions(int n);     // the solution list of move n
+    bool Encadre(const Solution& s, int origine, bool drapeau) override;
+    void EncadreSelection() override;  // frames the list's selected line (origin 3)
+    void AfficheTopsCoup(int n);       // the decision bar's captions at move n
+    // A move just played: the board before it with the word framed, its list and captions, then
+    // the sheet on its first table in play, with the keyboard.
+    void ApresCoup(int coup, bool fin);
+    // Whatever road set a new game up: nothing of the previous game stays in sight (no frame
+    // blinking, no rack on the ruler or the display board, no status text, no list).
+    void ApresNouvellePartie();
+    // The screen back on the displayed move after a window showed another one.
+    void MontreCoupAffiche();
+    // The board no longer shows the sheet's move: the next move of the selection redraws it.
+    void AutreVue() { coupVu_ = -1; }
+    // The sheet's selection moved: the board, the list and the captions follow its move, the
+    // position labels its cell.
+    void SelectionDeplacee(int table, int coup);
+    void MoyenneModifiee(int coup);
+    // The labels StaticNumCoup and StaticNumTable over the sheet's cell (table, coup).
+    void AfficheReperes(int table, int coup);
+    // The two labels again where the sheet now stands (it moved, changed size, scrolled or hid).
+    void ReplaceReperes();
+
+private:
+    VueAffichage vue_;
+    SessionArbitrage& session_;
+    int coupVu_ = -1;  // the move the board and the list show for the sheet (-1: another view)
+    QLabel* numCoup_ = nullptr;
+    QLabel* numTable_ = nullptr;
+    int reperesTable_ = -1, reperesCoup_ = 0;  // the cell the two labels point at
+};
+
+}  // namespace zozodurad::fenetres

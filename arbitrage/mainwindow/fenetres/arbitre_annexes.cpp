@@ -1,0 +1,115 @@
+#include "arbitrage/mainwindow/fenetres/arbitre_annexes.h"
+
+#include <QListWidget>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
+#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/mainwindow/feuille/place_gardee.h"
+#include "arbitrage/model/chargement.h"
+
+namespace zozodurad::fenetres {
+
+// The rest of the bag is one of the windows the first screen may show: it comes with the main
+// window.
+AnnexesArbitre::AnnexesArbitre(VueAnnexes vue)
+    : vue_(std::move(vue)), session_(vue_.arbitre.Session()), reliqA_(std::make_unique<TReliqA>(&vue_.arbitre.Fenetre())) {}
+
+AnnexesArbitre::~AnnexesArbitre() = default;
+
+TKrono* AnnexesArbitre::Krono() {
+    if (krono_ == nullptr) {
+        krono_ = std::make_unique<TKrono>(vue_.arbitre);
+        GardePlace(krono_.get(), session_.reglages.chrono, plateforme::qt::TailleGardee::Entiere);
+        PlaceKrono();
+    }
+    return krono_.get();
+}
+
+TSac* AnnexesArbitre::Sac() {
+    if (sac_ == nullptr) {
+        tuilesTirage_ = true;
+        PrepareTuilesTirage(vue_.images, session_.params, vue_.demarrageEnCours() ? nullptr : session_.partie.get());
+        sac_ = std::make_unique<TSac>(vue_.arbitre);
+        GardePlace(sac_.get(), session_.reglages.sac, plateforme::qt::TailleGardee::Aucune);
+    }
+    return sac_.get();
+}
+
+TChoix* AnnexesArbitre::Choix() {
+    if (choix_ == nullptr) {
+        choix_ = std::make_unique<TChoix>(vue_.arbitre);
+        IndiceListeChoix();
+    }
+    return choix_.get();
+}
+
+TParty* AnnexesArbitre::Party() {
+    if (party_ == nullptr) {
+        party_ = std::make_unique<TParty>(vue_.arbitre);
+        // Its height follows the game's length.
+        GardePlace(party_.get(), session_.reglages.partie, plateforme::qt::TailleGardee::Aucune);
+    }
+    return party_.get();
+}
+
+TProl* AnnexesArbitre::Prol() {
+    if (prol_ == nullptr) {
+        prol_ = std::make_unique<TProl>(vue_.arbitre);
+        GardePlace(prol_.get(), session_.reglages.prolongement, plateforme::qt::TailleGardee::Entiere);
+    }
+    return prol_.get();
+}
+
+TDef* AnnexesArbitre::Def() {
+    if (def_ == nullptr) def_ = std::make_unique<TDef>(vue_.arbitre);
+    return def_.get();
+}
+
+DefinitionsArbitrage& AnnexesArbitre::Definitions(bool pretes) {
+    return pretes ? Def()->DefinitionsPretes() : Def()->Definitions();
+}
+
+std::array<QWidget*, 3> AnnexesArbitre::FenetresLaterales() { return {Choix(), Prol(), Party()}; }
+
+void AnnexesArbitre::ConstruitFenetresDifferees() {
+    Choix();
+    Party();
+    Prol();
+    Def();
+    Sac();
+}
+
+void AnnexesArbitre::PlaceKrono() {
+    if (krono_ == nullptr) return;
+    // The chronometer at its saved place, shown when the parameters say so.
+    const RectangleSauve& r = session_.reglages.chrono;
+    if (r.haut >= 0 && r.largeur > 0) {
+        krono_->Place(QRect(r.gauche, r.haut, r.largeur, r.hauteur));  // a frame
+    } else {
+        const QRect liste = vue_.arbitre.ListeSolutionsEcran();  // top right of the solution list
+        krono_->Place(QPoint(liste.right() - krono_->width() - 8, liste.top() + 8));
+    }
+    if (vue_.arbitre.Fenetre().isVisible()) krono_->setVisible(krono_->chrono.reglages.visible);
+}
+
+void AnnexesArbitre::IndiceListeChoix() {
+    if (choix_ == nullptr) return;
+    // The move-choice list's hint follows the kind of the list in service.
+    if (auto* l = choix_->findChild<QListWidget*>("ListTop")) {
+        const QString indice = QString::fromUtf8(Dictionnaire::IndiceListeChoix(session_.partie->typeListe));
+        l->setToolTip(indice.section('|', 0, 0));
+        l->setStatusTip(indice.section('|', 1));
+    }
+}
+
+void AnnexesArbitre::MiroirChrono() {
+    HoteTableau* tableau = vue_.hoteTableau();
+    if (tableau == nullptr || krono_ == nullptr) return;
+    const Chronometre& c = krono_->chrono;
+    tableau->Chrono(c.Compteur(), c.reglages.sonnerie1, c.reglages.sonnerie2);
+}
+
+}  // namespace zozodurad::fenetres
