@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "arbitrage/model/grille.h"
+#include "arbitrage/model/mot_case.h"
 #include "arbitrage/model/provisoires.h"
-#include "arbitrage/model/recherche_mot.h"
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "arbitrage/model/recherche_mot.h"
+#include "arbitrage/model/mot_case.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {

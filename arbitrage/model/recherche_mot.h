@@ -1,7 +1,7 @@
 #pragma once
 // Searches for a claimed word, whose answers go to the second list (Moteur::listeAnnexe) and
 // never touch the move's own results: every placement of one word, of one score, or of a typed
-// prefix with the rack of a move; and the word that runs through a square.
+// prefix with the rack of a move.
 #include <cstdint>
 
 #include "arbitrage/model/generateur.h"
@@ -27,13 +27,5 @@ ResultatRechercheMot RechercheMot(Moteur& moteur, Partie& partie, int n, bool ga
 // its value) without a prefix, a target score or a reference. The board is left as it was.
 // Returns false when there was nothing to search.
 bool RechercheSelective(Moteur& moteur, Partie& partie, int m, const uint8_t* graphe);
-
-// The run of tiles through a square in a direction (0 across, 1 down), read when the run's first
-// tile was placed at move `coup` or before; true, with the text in `mot` (22 bytes), when it has
-// at least 2 letters.
-bool MotDeLaCase(const Grille& grille, int sens, int ligne, int colonne, int coup, char* mot);
-
-// The same without the move test, for a run that holds a provisional tile (PoseMotProvisoire).
-bool MotProvisoireDeLaCase(const Grille& grille, int sens, int ligne, int colonne, char* mot);
 
 }  // namespace zozodurad

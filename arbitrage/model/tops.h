@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "arbitrage/model/generateur.h"
-#include "arbitrage/model/listes_sortie.h"
 #include "arbitrage/model/partie.h"
+#include "arbitrage/model/prolongements.h"
 
 namespace zozodurad {
 

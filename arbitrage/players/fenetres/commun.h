@@ -65,7 +65,4 @@ private:
     ContexteJoueurs& ctx_;
 };
 
-// Where the new-player window is called from: the message it shows after an addition.
-enum class OrigineAjout { Identification, Inscriptions, Import };
-
 }  // namespace zozodurad::fenetres

@@ -6,13 +6,16 @@
 #include <optional>
 #include <string>
 
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/players/fichier_joueurs.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace zozodurad::fenetres {
+
+// Where the new-player window is called from: the message it shows after an addition.
+enum class OrigineAjout { Identification, Inscriptions, Import };
 
 class TNewJou : public QDialog {
     Q_OBJECT

@@ -10,6 +10,7 @@
 
 #include "arbitrage/model/partie.h"
 #include "arbitrage/printing/classement.h"
+#include "arbitrage/printing/fenetres/lancement.h"
 #include "arbitrage/printing/listes.h"
 #include "arbitrage/printing/mise_en_page.h"
 #include "arbitrage/printing/partie_imprimee.h"
@@ -18,47 +19,6 @@
 #include "outils/parametres.h"
 
 namespace impression {
-
-// What the commands work on: the game, its parameters and the print state of the program.
-struct ContexteImpression {
-    zozodurad::Partie& partie;
-    parametres::ParametresPartie& p;
-    EtatImpression& etat;
-    ContextePartie jeu;
-    int premiereTable = 1;
-    std::string versionProgramme = {};
-    // The title typed at print time (personal title mode); null or nothing: the automatic title.
-    std::function<std::optional<std::string>()> demandeTitre = {};
-    // The solutions of each played move (sub-tops of the game printout).
-    std::vector<std::vector<zozodurad::Solution>> solutions = {};
-    // The printed definitions of a move's word (game printout); null: none printed.
-    DefinitionsImprimees definitions = {};
-    // Set once a whole arbitration sheet has been printed.
-    bool feuilleImprimee = false;
-};
-
-// The date text and the program's version of the page line, as every printout and preview
-// takes them when it starts.
-void FixeDateEtVersion(ContexteImpression& ctx);
-
-// The set-up of a printout of kind `genre`, on the document's printer. True when confirmed.
-using Impression = std::function<void(Page&)>;
-// Without a printer: tells the French message and asks whether to write a PDF, and where
-// (empty: no). Replaceable for tests.
-extern std::function<QString(QWidget* parent, const QString& erreur)> ChoisitPdf;
-
-// The save dialog of the text files ("Fichiers TXT", "*.txt", asks before overwriting); empty
-// when cancelled.
-QString DemandeFichierTexte(QWidget* parent, const QString& titre);
-
-// Runs a printout: date text, set-up, title, then the pages. A job that cannot start or end
-// says so in French (message box). Returns true when something was printed.
-bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
-                const Contenu& contenu, const Impression& dessine);
-// The same with a job name that depends on the choices of the set-up (read once it is confirmed).
-using TitreDocument = std::function<std::string()>;
-bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const TitreDocument& titreDocument,
-                const Contenu& contenu, const Impression& dessine);
 
 // "Configuration de l'impression": the set-up alone.
 void PrintSetupClick(QWidget* parent, ContexteImpression& ctx);

@@ -8,7 +8,8 @@
 #include <map>
 #include <memory>
 
-#include "arbitrage/printing/fenetres/commandes.h"
+#include "arbitrage/printing/classement.h"
+#include "arbitrage/printing/fenetres/lancement.h"
 #include "arbitrage/printing/fenetres/page_qt.h"
 
 class QCheckBox;

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "arbitrage/printing/fenetres/commandes.h"
+#include "arbitrage/printing/fenetres/lancement.h"
 
 class QCheckBox;
 

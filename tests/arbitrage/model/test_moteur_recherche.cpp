@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "arbitrage/model/mot_case.h"
 #include "arbitrage/model/provisoires.h"
 #include "arbitrage/model/recherche_mot.h"
 #include "tests/arbitrage/model/moteur_aides.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arbitrage/model/mot_case.h"
 #include "arbitrage/model/provisoires.h"
-#include "arbitrage/model/recherche_mot.h"
 
 namespace zozodurad::fenetres {
 

@@ -1,0 +1,95 @@
+#include "arbitrage/printing/fenetres/lancement.h"
+
+#include <QFileDialog>
+
+#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/printing/fenetres/tconf.h"
+#include "outils/dates.h"
+#include "plateforme/qt/impression.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/textes.h"
+
+namespace impression {
+
+namespace {
+
+void Date(ContexteImpression& ctx) {
+    char date[dates::kTailleTexteDate] = {};
+    dates::ChercheLaDate(date);
+    ctx.etat.texteDate = date;
+    ctx.etat.texteVersion = ctx.versionProgramme;
+}
+
+}  // namespace
+
+void FixeDateEtVersion(ContexteImpression& ctx) { Date(ctx); }
+
+std::function<QString(QWidget*, const QString&)> ChoisitPdf = [](QWidget* parent, const QString& erreur) {
+    return plateforme::qt::ChoisitFichierPdf(parent, erreur);
+};
+
+QString DemandeFichierTexte(QWidget* parent, const QString& titre) {
+    QFileDialog d(parent, titre, QStringLiteral("Fichiers TXT"), QStringLiteral("Fichier texte (*.txt)"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix("TXT");
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+    return d.selectedFiles().front();
+}
+
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const std::string& titreDocument,
+                const Contenu& contenu, const Impression& dessine) {
+    return LancePrint(parent, ctx, genre, TitreDocument([&titreDocument] { return titreDocument; }), contenu, dessine);
+}
+
+bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const TitreDocument& titreDocument,
+                const Contenu& contenu, const Impression& dessine) {
+    Date(ctx);
+    ctx.etat.genre = genre;
+    DocumentImprime doc(titreDocument());
+    PageImprimante& page = doc.PageDocument();
+    // The printer's own set-up works on the document's printer, so its choice is the one printed on.
+    auto configure = [&]() -> std::optional<bool> {
+        if (!page.Travail().DialogueImpression(parent)) return std::nullopt;
+        return page.Paysage();
+    };
+    if (!TConf::PrintSetupClick(parent, page, ctx.p, contenu, ctx.etat, configure)) return false;
+    if (const auto rien = PlageSansPage(ctx.etat)) {
+        // Nothing to print: no job at all (a job begun and ended sends one blank sheet).
+        plateforme::qt::AfficheMessage(parent, QString::fromStdString(*rien));
+        return false;
+    }
+    ctx.jeu.titreSaisi.clear();
+    if (ctx.p.Octet(parametres::champ::kTitreSaisi) == 1 && ctx.demandeTitre &&
+        (genre == Genre::ClassementPartie || genre == Genre::ClassementCumul || genre == Genre::Inscriptions ||
+         genre == Genre::ListeJoueurs || genre == Genre::Partie)) {
+        if (const auto t = ctx.demandeTitre()) ctx.jeu.titreSaisi = *t;
+    }
+    page.FixePaysage(ctx.p.Octet(parametres::champ::kPaysage) == 1);
+    page.Travail().FixeNomDocument(plateforme::qt::DepuisCp1252(titreDocument()));
+    auto erreur = doc.Imprime(dessine);
+    if (erreur && plateforme::qt::ImpressionPdf().isEmpty() && ChoisitPdf) {
+        // No printer: the printout can still go to a PDF file.
+        const QString pdf = ChoisitPdf(parent, QString::fromStdString(*erreur));
+        if (pdf.isEmpty()) return false;
+        plateforme::qt::FixeImpressionPdf(pdf);
+        {
+            DocumentImprime fichier(titreDocument());
+            const EtatImpression choisi = ctx.etat;
+            ctx.etat.genre = genre;
+            AjusteMiseEnPage(fichier.PageDocument(), ctx.p, contenu, ctx.etat);
+            ctx.etat.premierePage = choisi.premierePage;
+            ctx.etat.dernierePage = choisi.dernierePage;
+            ctx.etat.nbCopies = choisi.nbCopies;
+            ctx.etat.genre = Genre::Aucun;
+            erreur = fichier.Imprime(dessine);
+        }
+        plateforme::qt::FixeImpressionPdf({});
+    }
+    if (erreur) {
+        plateforme::qt::AfficheMessage(parent, QString::fromStdString(*erreur));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace impression
