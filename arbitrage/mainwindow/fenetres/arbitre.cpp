@@ -239,9 +239,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
             .arbitre = *this,
             .listeSolutions = *arbList_,
             .contexteInscription = [this] { return joueurs_->ContexteInscription(); },
-            .commandeSuivante = [this](bool tirage) { tirage ? coups_->TirLettreClick() : coups_->ChoixMotClick(); },
-            .selectionDeplacee = [this](int table, int coup) { affichage_->SelectionDeplacee(table, coup); },
-            .moyenneModifiee = [this](int coup) { affichage_->MoyenneModifiee(coup); }});
+            .commandeSuivante = [this](bool tirage) { tirage ? coups_->TirLettreClick() : coups_->ChoixMotClick(); }});
         Arbitrage& a = session.CreeArbitrage(*services_);
         auto* lignes = new QVBoxLayout(feuille_);
         lignes->setContentsMargins(0, 0, 0, 0);
@@ -462,19 +460,11 @@ void TArbitre::CreeMenus() {
                   .imprimePartie = [this] { impression_->PrintPartieClick(); }};
     coups_ = std::make_unique<CoupsArbitre>(VueCoups{.arbitre = *this,
                                                     .attente = attente_.get(),
-                                                    .afficheTitre = [this] { AfficheTitre(); },
-                                                    .montreCoupAffiche = [this] { affichage_->MontreCoupAffiche(); },
-                                                    .autreVue = [this] { affichage_->AutreVue(); }});
+                                                    .afficheTitre = [this] { AfficheTitre(); }});
     chrono_ = std::make_unique<ChronoArbitre>(*this);
     recherches_ = std::make_unique<RecherchesArbitre>(VueRecherches{
         .arbitre = *this,
-        .rafraichitFeuille = [this] { RafraichitFeuille(); },
-        .montreCoupAffiche = [this] { affichage_->MontreCoupAffiche(); },
-        .suitLaFeuille =
-            [this] {
-                affichage_->AutreVue();
-                if (Arbitrage* a = session_.arbitrage.get()) affichage_->SelectionDeplacee(a->tableCourante, a->Coup());
-            }});
+        .rafraichitFeuille = [this] { RafraichitFeuille(); }});
     impression_ = std::make_unique<ImpressionArbitre>(VueImpression{
         .arbitre = *this,
         .demandeTitre = [this] { return options_->DemandeTitreImpression(); },

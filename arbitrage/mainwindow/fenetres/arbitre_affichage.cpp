@@ -100,6 +100,11 @@ void AffichageArbitre::MontreCoupAffiche() {
     EncadreSelection();
 }
 
+void AffichageArbitre::SuitLaFeuille() {
+    coupVu_ = -1;
+    if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
+}
+
 void AffichageArbitre::ApresCoup(int coup, bool) {
     // The board as it stood before the move with the word played framed, the ruler, the list
     // and the captions of the move just played.

@@ -55,14 +55,11 @@ public:
     // Whatever road set a new game up: nothing of the previous game stays in sight (no frame
     // blinking, no rack on the ruler or the display board, no status text, no list).
     void ApresNouvellePartie();
-    // The screen back on the displayed move after a window showed another one.
-    void MontreCoupAffiche();
-    // The board no longer shows the sheet's move: the next move of the selection redraws it.
-    void AutreVue() { coupVu_ = -1; }
-    // The sheet's selection moved: the board, the list and the captions follow its move, the
-    // position labels its cell.
-    void SelectionDeplacee(int table, int coup);
-    void MoyenneModifiee(int coup);
+    void MontreCoupAffiche() override;
+    void AutreVue() override { coupVu_ = -1; }
+    void SuitLaFeuille() override;
+    void SelectionDeplacee(int table, int coup) override;
+    void MoyenneModifiee(int coup) override;
     // The labels StaticNumCoup and StaticNumTable over the sheet's cell (table, coup).
     void AfficheReperes(int table, int coup);
     // The two labels again where the sheet now stands (it moved, changed size, scrolled or hid).

@@ -50,7 +50,7 @@ void CoupsArbitre::TirLettreClick() {
     if (session.DebutTirage()) garde = a.Annexes().Sac()->OuvreTirage();
     else session.TirageJeuneDuCoup(vue_.attente, nullptr);  // a youth game: drawn until at the level
     // The board shows the move being drawn; the sheet stays on its row.
-    vue_.autreVue();
+    a.Affichage().AutreVue();
     a.Affichage().RedessineAuCoup(p.coupCourant);
     a.Klignote().start();
     a.Affichage().EncadreSelection();
@@ -67,7 +67,7 @@ void CoupsArbitre::ChoixMotClick() {
         return;
     }
     a.Annexes().Choix()->OuvreChoix(a.Session().partie->coupCourant);
-    if (!a.Annexes().Choix()->Frame()->joue) vue_.montreCoupAffiche();
+    if (!a.Annexes().Choix()->Frame()->joue) a.Affichage().MontreCoupAffiche();
     a.FocusFeuilleOuListe();
 }
 

@@ -24,8 +24,6 @@ struct VueCoups {
     VueArbitre& arbitre;  // the session, the board, the ruler, the sheet, the draw and choice windows
     zozodurad::Jauge* attente;            // the wait panel of a youth game's draw
     std::function<void()> afficheTitre;
-    std::function<void()> montreCoupAffiche;  // the screen back on the displayed move
-    std::function<void()> autreVue;           // the board leaves the sheet's move
 };
 
 class CoupsArbitre : public QObject, public CommandesCoups {

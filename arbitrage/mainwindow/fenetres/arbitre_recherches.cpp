@@ -86,7 +86,7 @@ void RecherchesArbitre::RechercheDirecteClick() {
     fenetre.exec();
     Sept = nullptr;
     // The displayed move again, the focus back on the sheet.
-    vue_.suitLaFeuille();
+    vue_.arbitre.Affichage().SuitLaFeuille();
     if (session_.partie->coupCourant > 0 && vue_.arbitre.FeuilleScores() != nullptr && vue_.arbitre.FeuilleScores()->isEnabled()) vue_.arbitre.FeuilleScores()->setFocus();
 }
 
@@ -110,7 +110,7 @@ void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
         vue_.arbitre.Plateau()->RectSelect()->hide();
         // The choice closed: the displayed move again, its list's line framed, not the zone's
         // last top.
-        vue_.montreCoupAffiche();
+        vue_.arbitre.Affichage().MontreCoupAffiche();
         vue_.arbitre.FocusFeuilleOuListe();
     };
     vue_.arbitre.Plateau()->DebutSelectionZone();
@@ -125,7 +125,7 @@ void RecherchesArbitre::TopTopEntiereClick(bool avecReliquat) {
     session_.ChercheTopsEntiere(avecReliquat);
     vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
     session_.moteur->RestaureApresTopDesTops();
-    vue_.montreCoupAffiche();
+    vue_.arbitre.Affichage().MontreCoupAffiche();
     vue_.arbitre.FocusFeuilleOuListe();
 }
 

@@ -22,8 +22,6 @@ class VueArbitre;
 struct VueRecherches {
     VueArbitre& arbitre;  // the session, the window, the board, the sheet, the choice and definitions windows
     std::function<void()> rafraichitFeuille;
-    std::function<void()> montreCoupAffiche;  // the screen back on the displayed move
-    std::function<void()> suitLaFeuille;      // the board and the list on the sheet's move again
 };
 
 class RecherchesArbitre : public QObject {

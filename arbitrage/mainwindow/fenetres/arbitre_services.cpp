@@ -78,8 +78,8 @@ void ServicesFeuilleArbitre::CommandeSuivante(bool tirage) {
 void ServicesFeuilleArbitre::SauvePartie() { vue_.arbitre.Session().Sauve(); }
 void ServicesFeuilleArbitre::EcritReglages() { vue_.arbitre.Session().EcritFichierIni(); }
 
-void ServicesFeuilleArbitre::SelectionDeplacee(int table, int coup) { vue_.selectionDeplacee(table, coup); }
-void ServicesFeuilleArbitre::MoyenneModifiee(int coup, int) { vue_.moyenneModifiee(coup); }
+void ServicesFeuilleArbitre::SelectionDeplacee(int table, int coup) { vue_.arbitre.Affichage().SelectionDeplacee(table, coup); }
+void ServicesFeuilleArbitre::MoyenneModifiee(int coup, int) { vue_.arbitre.Affichage().MoyenneModifiee(coup); }
 
 int ServicesFeuilleArbitre::ScoreSelectionListe(int coup) const {
     const SessionArbitrage& s = vue_.arbitre.Session();

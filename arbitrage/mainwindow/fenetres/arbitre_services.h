@@ -21,8 +21,6 @@ struct VueServices {
     const QListWidget& listeSolutions;  // the line chosen in it
     std::function<ContexteJoueurs()> contexteInscription;
     std::function<void(bool tirage)> commandeSuivante;  // F4 (true) or F5
-    std::function<void(int table, int coup)> selectionDeplacee;
-    std::function<void(int coup)> moyenneModifiee;
 };
 
 class ServicesFeuilleArbitre : public ServicesArbitrage {
