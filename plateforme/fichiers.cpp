@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "plateforme/cp1252.h"
@@ -449,6 +450,13 @@ std::string MessageEchecEcriture(std::string_view chemin, int erreur) {
 
 namespace {
 
+// The folder of `chemin` (with its last '/'; empty for a bare name) and the file's name.
+std::pair<std::string, std::string> DossierEtNom(const std::string& chemin) {
+    const size_t barre = chemin.rfind('/');
+    if (barre == std::string::npos) return {"", chemin};
+    return {chemin.substr(0, barre + 1), chemin.substr(barre + 1)};
+}
+
 // The mode the file that replaces `chemin` takes: the replaced file's, or a new file's. 0, else the
 // cause that forbids the replacement (`chemin` a folder or not a plain file).
 int ModeDuRemplacant(const std::string& chemin, mode_t& mode) {
@@ -474,9 +482,7 @@ std::optional<std::string> CreeTemporaireDe(const std::string& chemin) {
         return std::nullopt;
     }
     if (EcritureRefusee(chemin)) return std::nullopt;
-    const size_t barre = chemin.rfind('/');
-    const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
-    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    const auto [dossier, nom] = DossierEtNom(chemin);
     std::string temporaire = ModeleTemporaire(dossier, nom);
     Descripteur fd(::mkostemp(temporaire.data(), O_CLOEXEC));
     if (fd.get() < 0) {
@@ -491,9 +497,7 @@ std::optional<std::string> CreeTemporaireDe(const std::string& chemin) {
 bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> octets) {
     if (chemin.empty() || chemin.back() == '/') return Echec(EISDIR);
     if (EcritureRefusee(chemin)) return false;
-    const size_t barre = chemin.rfind('/');
-    const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
-    const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+    const auto [dossier, nom] = DossierEtNom(chemin);
     std::string temporaire = ModeleTemporaire(dossier, nom);
 
     mode_t mode = 0;
@@ -522,8 +526,7 @@ bool EcritFichierAtomique(const std::string& chemin, std::span<const uint8_t> oc
 }
 
 bool RemplaceParTemporaire(const std::string& temporaire, const std::string& chemin) {
-    const size_t barre = chemin.rfind('/');
-    const std::string dossier = barre == std::string::npos ? "" : chemin.substr(0, barre + 1);
+    const std::string dossier = DossierEtNom(chemin).first;
     mode_t mode = 0;
     int erreur = ModeDuRemplacant(chemin, mode);
     if (erreur == 0) {

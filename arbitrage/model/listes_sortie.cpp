@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/model/mots_fixes.h"
 #include "arbitrage/model/recherche_mot.h"
 #include "arbitrage/model/sac.h"
 #include "arbitrage/model/tops.h"
@@ -16,9 +17,10 @@ namespace zozodurad {
 
 namespace {
 
-inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
-int Longueur(const char* mot, size_t taille) { return int(strnlen(mot, taille)); }
+using mots::CoupCourant;
+using mots::Longueur;
+using mots::Majuscule;
+using mots::PositionDans;
 
 // printf into a std::string (Windows-1252 in, Windows-1252 out).
 std::string Format(const char* format, ...) {
@@ -29,11 +31,6 @@ std::string Format(const char* format, ...) {
     va_end(args);
     return tampon;
 }
-
-// Position of a solution's first square along its line.
-int PositionDans(const Solution& s) { return s.direction == kHorizontal ? s.colonne : s.ligne; }
-
-int CoupCourant(const Partie& partie) { return std::clamp<int>(partie.coupCourant, 0, kNbCoups - 1); }
 
 std::string Utf8(const std::string& cp1252) { return plateforme::VersUtf8(cp1252); }
 

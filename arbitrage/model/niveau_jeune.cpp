@@ -5,6 +5,7 @@
 
 #include "arbitrage/model/grille.h"
 #include "arbitrage/model/mot_case.h"
+#include "arbitrage/model/mots_fixes.h"
 #include "arbitrage/model/provisoires.h"
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"
@@ -13,7 +14,7 @@ namespace zozodurad {
 
 namespace {
 
-inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+using mots::Majuscule;
 
 std::string EnMajuscules(std::string_view mot) {
     std::string m(mot);

@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
+#include "arbitrage/model/mots_fixes.h"
 #include "arbitrage/model/sac.h"
 
 namespace zozodurad {
 
 namespace {
 
-inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-
-int Longueur(const char* mot, size_t taille) { return int(strnlen(mot, taille)); }
-
-// Position of a solution's first square along its line.
-int PositionDans(const Solution& s) { return s.direction == kHorizontal ? s.colonne : s.ligne; }
-
-int CoupCourant(const Partie& partie) { return std::clamp<int>(partie.coupCourant, 0, kNbCoups - 1); }
+using mots::CoupCourant;
+using mots::Longueur;
+using mots::Majuscule;
+using mots::PositionDans;
 
 // Receives the placements of an extension search: those that hold the base word where it lies.
 class Receveur : public ReceveurProlongements {

@@ -3,13 +3,14 @@
 #include <cstring>
 
 #include "arbitrage/model/mot_case.h"
+#include "arbitrage/model/mots_fixes.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {
 
 namespace {
 
-inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+using mots::Majuscule;
 
 int LongueurMot(const Solution& s) { return int(strnlen(s.mot, kTailleMotSolution)); }
 

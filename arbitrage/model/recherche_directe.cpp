@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arbitrage/model/mots_fixes.h"
 #include "arbitrage/model/definitions_arbitrage.h"
 #include "arbitrage/model/services.h"
 #include "outils/graphe.h"
@@ -14,7 +15,7 @@ namespace zozodurad {
 
 namespace {
 
-inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+using mots::Majuscule;
 
 constexpr const char* kTitreFenetre = "Recherche directe sur un tirage";
 

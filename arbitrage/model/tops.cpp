@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "arbitrage/model/sac.h"
+#include "arbitrage/model/mots_fixes.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {
@@ -13,7 +14,7 @@ const char kOrdreLettres[] = "QWKXYZJVFHBMGPDCLTNUORSAIE?";
 
 namespace {
 
-inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+using mots::Majuscule;
 inline bool Minuscule(char c) { return c >= 'a' && c <= 'z'; }
 
 int Longueur(const Solution& s) { return int(strnlen(s.mot, kTailleMotSolution)); }
