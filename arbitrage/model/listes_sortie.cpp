@@ -17,10 +17,7 @@ namespace zozodurad {
 
 namespace {
 
-using mots::CoupCourant;
-using mots::Longueur;
-using mots::Majuscule;
-using mots::PositionDans;
+using namespace mots;
 
 // printf into a std::string (Windows-1252 in, Windows-1252 out).
 std::string Format(const char* format, ...) {

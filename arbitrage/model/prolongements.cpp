@@ -10,10 +10,7 @@ namespace zozodurad {
 
 namespace {
 
-using mots::CoupCourant;
-using mots::Longueur;
-using mots::Majuscule;
-using mots::PositionDans;
+using namespace mots;
 
 // Receives the placements of an extension search: those that hold the base word where it lies.
 class Receveur : public ReceveurProlongements {
