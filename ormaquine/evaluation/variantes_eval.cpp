@@ -350,16 +350,17 @@ bool Execution::DecideRemplacer(const VarianteCompilee& v, int32_t a, std::strin
         }
         return true;
     };
-    // "N,CH" and "POS,LG,CH": one key. A negated variant fails on any entry of its own (A itself
-    // included); a positive one holds with the first entry other than A, which it records.
+    // "N,CH" and "POS,LG,CH": one key. The entries filed by A itself are no variant of A, negated
+    // or not (A's own keys always hold A). A negated variant fails on any other entry of its own;
+    // a positive one holds with the first entry other than A, which it records.
     auto uneCle = [&](const LiensParCle& table, std::string_view avant, bool etoile, std::string_view apres) {
         bool tient = !v.positive;
         entrees(table, avant, etoile, apres, [&](const EntreeCle& e) {
+            if (e.index == a) return true;
             if (!v.positive) {
                 tient = false;
                 return false;
             }
-            if (e.index == a) return true;
             ajoutsPasse2_.push_back({a, v.numero, e.index});
             tient = true;
             return false;
@@ -396,14 +397,13 @@ bool Execution::DecideRemplacer(const VarianteCompilee& v, int32_t a, std::strin
                     if (v.motifCh1 ? !v.ch1Ancre.Correspond(piece) : piece != v.ch1) continue;
                     candidat = true;
                     const bool suite = entrees(liensRemplacer_, w.substr(0, s), true, w.substr(s + n), [&](const EntreeCle& e) {
+                        if (e.index == a) return true;
                         if (!v.positive) return false;
-                        if (e.index != a) {
-                            ajoutsPasse2_.push_back({a, v.numero, e.index});
-                            trouve = true;
-                        }
+                        ajoutsPasse2_.push_back({a, v.numero, e.index});
+                        trouve = true;
                         return true;
                     });
-                    if (!suite) return false;  // a negated variant met an entry
+                    if (!suite) return false;  // a negated variant met another word
                 }
             if (!candidat) return false;
             return v.positive ? trouve : true;

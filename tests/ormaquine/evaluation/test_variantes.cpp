@@ -3,6 +3,7 @@
 #include "tests/ormaquine/evaluation/evaluation_essais.h"
 
 #include <functional>
+#include <regex>
 #include <set>
 
 namespace {
@@ -169,6 +170,92 @@ TEST_F(Variantes, LesArgumentsEnMotifDonnentLesMotsDeLEnumeration) {
     }
 }
 
+// REMPLACER with a pattern replacement, positive and negated, against a plain enumeration: the
+// runs of the word that the argument names (its "holes"), and for each the listed words other than
+// the word that fill it with a text the pattern matches wholly. A word's own pieces never count: a
+// negated slot keeps the words that have holes and no such variant.
+struct Trou {
+    std::string avant, apres;
+};
+using Trous = std::function<std::vector<Trou>(const std::string&)>;
+bool VariantePar(const std::string& w, const std::vector<Trou>& trous, const std::string& motif) {
+    const std::regex r(motif);
+    for (const std::string& x : kMots)
+        for (const Trou& t : trous)
+            if (x != w && x.size() > t.avant.size() + t.apres.size() && x.starts_with(t.avant) && x.ends_with(t.apres) &&
+                std::regex_match(x.substr(t.avant.size(), x.size() - t.avant.size() - t.apres.size()), r))
+                return true;
+    return false;
+}
+// "CH1,CH2": every piece of the word that CH1 (here an expression) matches wholly.
+Trous PiecesDe(const std::string& ch1) {
+    return [ch1](const std::string& w) {
+        const std::regex r(ch1);
+        std::vector<Trou> t;
+        for (size_t b = 0; b < w.size(); ++b)
+            for (size_t m = 1; b + m <= w.size(); ++m)
+                if (std::regex_match(w.substr(b, m), r)) t.push_back({w.substr(0, b), w.substr(b + m)});
+        return t;
+    };
+}
+// "N,CH" (the word's length at least |N|, shorter ones kept away by the length criterion).
+Trous Bout(int n) {
+    return [n](const std::string& w) -> std::vector<Trou> {
+        const size_t k = static_cast<size_t>(std::abs(n));
+        if (w.size() < k) return {};
+        return {n > 0 ? Trou{"", w.substr(k)} : Trou{w.substr(0, w.size() - k), ""}};
+    };
+}
+// "POS,LG,CH".
+Trous Position(int pos, int lg) {
+    return [pos, lg](const std::string& w) -> std::vector<Trou> {
+        const int l = static_cast<int>(w.size());
+        if (pos > 0) {
+            if (l < pos + lg - 1) return {};
+            return {Trou{w.substr(0, static_cast<size_t>(pos - 1)), w.substr(static_cast<size_t>(pos - 1 + lg))}};
+        }
+        if (l < -pos) return {};
+        const size_t debut = static_cast<size_t>(l + pos);
+        return {Trou{w.substr(0, debut), w.substr(debut + static_cast<size_t>(std::min(lg, -pos)))}};
+    };
+}
+
+TEST_F(Variantes, RemplacerParUnMotifPositifOuNieSelonLEnumeration) {
+    struct Cas {
+        const char* argument;  // without its sign
+        Trous trous;
+        const char* motif;  // CH or CH2 as an expression
+    };
+    const std::vector<Cas> cas = {
+        {"?,?", PiecesDe("[A-Z]"), "[A-Z]"},       {"E,?", PiecesDe("E"), "[A-Z]"},
+        {"E,[AIOU]", PiecesDe("E"), "[AIOU]"},      {"[AEIO],??", PiecesDe("[AEIO]"), "[A-Z]{2}"},
+        {"1,?", Bout(1), "[A-Z]"},                  {"-1,?", Bout(-1), "[A-Z]"},
+        {"2,??", Bout(2), "[A-Z]{2}"},              {"-2,[AEIOU]", Bout(-2), "[AEIOU]"},
+        {"2,1,?", Position(2, 1), "[A-Z]"},         {"-2,1,?", Position(-2, 1), "[A-Z]"},
+        {"2,2,??", Position(2, 2), "[A-Z]{2}"},     {"-2,3,?", Position(-2, 3), "[A-Z]"},
+    };
+    for (const Cas& c : cas)
+        for (const bool positive : {true, false}) {
+            const std::string argument = (positive ? "" : "!") + std::string(c.argument);
+            std::vector<std::string> attendus;
+            for (const std::string& w : kMots) {
+                const std::vector<Trou> trous = c.trous(w);
+                if (!trous.empty() && VariantePar(w, trous, c.motif) == positive) attendus.push_back(w);
+            }
+            EXPECT_EQ(essai_->MotsTries("VAR{REMPLACER \"" + argument + "\";}"), attendus) << argument;
+        }
+}
+
+// The word alone in its family: its own keys do not make it fail a negated slot.
+TEST(VariantesRemplacer, UnMotSansVoisinTientLaVarianteNiee) {
+    ListeFixture l;
+    l.Mots({"ZONA", "ZONE", "ZOOM", "ZOOS", "ZOZO", "ZOUK", "ZOUC"});
+    RechercheEssai essai(l);
+    EXPECT_EQ(essai.MotsTries("MOT{LONGUEUR 4; SQ \"ZO*\";}\nVAR{REMPLACER \"!?,?\";}"), (std::vector<std::string>{"ZOZO"}));
+    EXPECT_EQ(essai.MotsTries("MOT{LONGUEUR 4; SQ \"ZO*\";}\nVAR{REMPLACER \"?,?\";}"),
+              (std::vector<std::string>{"ZONA", "ZONE", "ZOOM", "ZOOS", "ZOUC", "ZOUK"}));
+}
+
 TEST_F(Variantes, UneVarianteEnMotifVoitToutLaListeMaisLesCriteresSeulementLaPlageDuSquelette) {
     // MARES lies outside the skeleton's stretch and is still found as the variant of MARE.
     EXPECT_EQ(essai_->Mots("MOT{SQ \"MA*\";\nLG 4;}\nVAR{SUFFIXE \"?\";}"), (std::vector<std::string>{"MARE"}));
@@ -196,10 +283,6 @@ TEST_F(Variantes, PlusieursVariantesEtLeursLiens) {
     // A literal variant with a REMPLACER pattern variant.
     EXPECT_EQ(essai_->MotsTries("VAR{\nSUFFIXE \"S\";\nREMPLACER \"-1,?\";\n}"), (std::vector<std::string>{}));
     EXPECT_EQ(essai_->MotsTries("VAR{\nPREFIXE \"RE\";\nREMPLACER \"1,?\";\n}"), (std::vector<std::string>{"DIRE"}));
-    // A negated replacement pattern counts the word's own pieces: every word with an E is filed
-    // under its own keys, so no word is kept.
-    EXPECT_TRUE(essai_->MotsTries("VAR{REMPLACER \"!E,?\";}").empty());
-    EXPECT_TRUE(essai_->MotsTries("VAR{REMPLACER \"!-1,?\";}").empty());
     // The shortest words a count allows: SUPPRIMER 2 keeps lengths 4 to 15.
     for (const std::string& w : essai_->Mots("VAR{SUPPRIMER \"!2\";}")) EXPECT_GE(w.size(), 4u) << w;
 }
