@@ -2,7 +2,7 @@
 // The search form ("Mode Recherche") as data: what its criteria controls hold, the checks made
 // when the focus leaves a field, the length combos that hold each other, the switch between the
 // simple and the advanced form and "Réinitialiser". Field texts are Windows-1252 (the fields
-// turn letters to capitals themselves); messages are UTF-8.
+// but the definition text turn letters to capitals themselves); messages are UTF-8.
 #include <array>
 #include <cstdint>
 #include <optional>

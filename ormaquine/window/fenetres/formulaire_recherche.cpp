@@ -41,7 +41,9 @@ W* Nomme(W* w, const QString& nom) {
     return w;
 }
 
-QLineEdit* Champ(const QString& nom, int longueurMax = 0) {
+// `majuscules`: the field turns the letters typed into capitals (the definition text is taken as
+// typed, accents and lower case included).
+QLineEdit* Champ(const QString& nom, int longueurMax = 0, bool majuscules = true) {
     auto* e = Nomme(new QLineEdit, nom);
     QFont f = e->font();
     f.setBold(true);
@@ -52,6 +54,7 @@ QLineEdit* Champ(const QString& nom, int longueurMax = 0) {
     if (longueurMax > 0) e->setMaxLength(longueurMax);
     // Room to type a few letters however narrow the window.
     e->setMinimumWidth(80);
+    if (!majuscules) return e;
     // The fields hold capitals, as they are typed.
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
         const QString m = t.toUpper();
@@ -203,7 +206,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     auto* def = Nomme(new QGroupBox(U("Propriétés de la Définition :"), onglet), "GroupBoxSimpleDef");
     auto* gd = new QGridLayout(def);
     gd->addWidget(Nomme(new QLabel(U("Contient le texte :")), "LabelContientTexte"), 0, 0);
-    EditContientTexte = Champ("EditContientTexte");
+    EditContientTexte = Champ("EditContientTexte", 0, false);
     gd->addWidget(EditContientTexte, 0, 1, 1, 2);
     ComboBoxTexteDans = Nomme(new QComboBox, "ComboBoxTexteDans");
     ComboBoxTexteDans->addItems({U("dans Définition"), U("dans Phonétique")});

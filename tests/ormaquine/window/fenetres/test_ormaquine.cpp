@@ -176,7 +176,12 @@ protected:
             if (w == nullptr) return;
             if (c == '\n') QTest::keyClick(w, Qt::Key_Return);
             else if (c == '\t') QTest::keyClick(w, Qt::Key_Tab);
-            else QTest::keyClicks(w, QString(c));
+            else if (c.unicode() > 127) {
+                // An accented letter, as a French keyboard gives it: its key and its text.
+                const auto touche = static_cast<Qt::Key>(c.toUpper().unicode());
+                QTest::sendKeyEvent(QTest::Press, w, touche, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, w, touche, QString(c), Qt::NoModifier);
+            } else QTest::keyClicks(w, QString(c));
         }
     }
     static void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -1026,6 +1031,33 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     EXPECT_EQ(Fenetre->OrdreReponses().size(), 4u);
     EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
     EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
+}
+
+// The definition text of the form is taken as typed, lower case and accents included, whether
+// it searches the definitions or the phonetics; the definitions hold it in lower case.
+TEST_F(Ormaquine, TexteDeDefinitionGardeSesAccents) {
+    Demarre();
+    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));
+    Saisit(Fenetre->EditContientTexte, U("chènevière"));
+    EXPECT_EQ(Fenetre->EditContientTexte->text(), U("chènevière"));
+    Touche(Qt::Key_F4);
+    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains(U("CONTIENT \"chènevière\";"))) << Fenetre->MemoRequete->toPlainText();
+    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    QStringList mots;
+    for (int r = 0; r < Fenetre->Grille()->model()->rowCount(); ++r) mots << Cellule(r, 0);
+    EXPECT_EQ(mots, QStringList({"ABACA", "ABACAS", "CHANVRE", "CHANVRES", "FILASSE", "FILASSES", "JUTE", "JUTES"}));
+    EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
+
+    // In the phonetics (over the words of two letters, for a short run): the query holds the
+    // text as typed too.
+    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Choisit(Fenetre->ComboLgMax, 0);
+    Choisit(Fenetre->ComboBoxTexteDans, 1);
+    Saisit(Fenetre->EditContientTexte, U("été"));
+    Touche(Qt::Key_F4);
+    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains(U("PHONETIQUE \"été\";"))) << Fenetre->MemoRequete->toPlainText();
 }
 
 // Qt's own texts in French, as the program installs them at start, and no dead end without a
