@@ -789,5 +789,13 @@ void TFenetre::MenuFichierQuitterClick() {
 }
 
 void TFenetre::OptionsClick() {
+    // Centred on the main window from its first opening on: its whole frame, title bar included,
+    // around the middle of the main window's inside. The window manager's margins are those of
+    // the options' own frame once known, else those of the main window's (the same decorations).
+    if (!FenetreOptions->testAttribute(Qt::WA_Resized)) FenetreOptions->adjustSize();
+    const bool cadreConnu = FenetreOptions->isVisible() || FenetreOptions->frameGeometry() != FenetreOptions->geometry();
+    const QWidget* modele = cadreConnu ? static_cast<QWidget*>(FenetreOptions) : this;
+    const QSize cadre = FenetreOptions->size() + (modele->frameGeometry().size() - modele->geometry().size());
+    plateforme::qt::MetCadreA(FenetreOptions, geometry().center() - QPoint(cadre.width() / 2, cadre.height() / 2));
     FenetreOptions->exec();
 }

@@ -1573,6 +1573,28 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
             EXPECT_FALSE(selecteur->isVisible());
         }
 
+    // The options, opened twice from their menu by the keyboard: from the first time on, their
+    // frame is centred on the main window, at the same place each time; Escape closes them.
+    std::vector<QRect> options;
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+        PendantModalDe(FenetreOptions, [&, ouverture] {
+            AuPremierPlan(FenetreOptions);
+            options.push_back(QRect(cadre(FenetreOptions), FenetreOptions->frameGeometry().size()));
+            Capture(FenetreOptions, QString("ecran_reel_options_%1").arg(ouverture));
+            QTest::keyClick(FenetreOptions->focusWidget() != nullptr ? FenetreOptions->focusWidget() : FenetreOptions,
+                            Qt::Key_Escape);
+        });
+        Touche(Qt::Key_O, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "menu Options";
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(options.size()) == ouverture + 1 && !FenetreOptions->isVisible(); }));
+    }
+    ASSERT_EQ(options.size(), 2u);
+    EXPECT_EQ(options[0], options[1]);
+    const QPoint ecartCentre = options[0].center() - Fenetre->geometry().center();
+    EXPECT_LE(ecartCentre.manhattanLength(), 2) << ecartCentre.x() << "," << ecartCentre.y();
+
     // Lengths 7 to 9: the whole length line is highlighted.
     auto bleuGras = [](const char* nom) {
         auto* w = Fenetre->findChild<QWidget*>(nom);
