@@ -213,8 +213,7 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     g->addWidget(LabelNbReponsesRapide, 0, 2);
     // Empty until a first search: it takes its fixed font with the other tabs, after the first
     // frame (ConstruitOngletsCaches).
-    MemoRapide = Nomme(new QPlainTextEdit(groupe), "MemoRapide");
-    MemoRapide->setReadOnly(true);
+    MemoRapide = Nomme(new TPanneauRapide(groupe), "MemoRapide");
     g->addWidget(MemoRapide, 1, 2, 5, 1);
     policeProvisoire.reset();
     g->setColumnStretch(2, 1);
@@ -597,7 +596,7 @@ void TFenetre::AfficheResultats() {
     const QString compte = QString::fromStdString(of::TexteNombreReponses(titre.toStdString(), n));
     LabelNbReponses->setText(compte);
     if (RequeteRapide) {
-        MemoRapide->clear();
+        MemoRapide->Vide();
         LabelNbReponsesRapide->setText(compte);
     }
     if (FenetreConfImp != nullptr) FenetreConfImp->FixeTitre(compte);
@@ -620,20 +619,10 @@ void TFenetre::AfficheResultats() {
         const auto& numeros = recherche_->NumerosReponses();
         ormaquine::AccentsMot accents;
         // The "+ = " lines only for the run of a button that gives support letters.
-        const auto lignes = of::LignesPanneauRapide(appuiRapide_ ? bouton : of::BoutonRapide::Anagrammes, reponses_, ordre_, [&](int32_t ligne) -> const ormaquine::AccentsMot* {
+        MemoRapide->FixeLignes(of::LignesPanneauRapide(appuiRapide_ ? bouton : of::BoutonRapide::Anagrammes, reponses_, ordre_, [&](int32_t ligne) -> const ormaquine::AccentsMot* {
             if (dico == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= numeros.size()) return nullptr;
             return dico->LitAccents(numeros[static_cast<size_t>(ligne)], accents) ? &accents : nullptr;
-        });
-        std::string tout;
-        for (const std::string& l : lignes) {
-            tout += l;
-            tout += '\n';
-        }
-        if (!tout.empty()) tout.pop_back();
-        MemoRapide->setUpdatesEnabled(false);
-        MemoRapide->setPlainText(DepuisCp1252(tout));
-        MemoRapide->moveCursor(QTextCursor::Start);
-        MemoRapide->setUpdatesEnabled(true);
+        }));
     }
     if (recherche_->RechercheAnnulee()) return;
     if (FenetreEnCours->isVisible() && !FenetreEnCours->AfficherListe) return;

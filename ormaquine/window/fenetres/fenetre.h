@@ -18,6 +18,7 @@
 #include "ormaquine/window/reponses.h"
 #include "ormaquine/window/requetes.h"
 #include "ormaquine/window/fenetres/grille.h"
+#include "ormaquine/window/fenetres/panneau_rapide.h"
 #include "plateforme/suite/routines.h"
 
 class QCheckBox;
@@ -181,7 +182,7 @@ public:
     std::array<QPushButton*, ormaquine::fenetre::kNbBoutonsRapides> BoutonsRapides{};
     QCheckBox* CheckBoxRapideEntree = nullptr;
     QTextEdit* RichEditRoleBouton = nullptr;
-    QPlainTextEdit* MemoRapide = nullptr;
+    TPanneauRapide* MemoRapide = nullptr;
     QLabel* LabelNbReponsesRapide = nullptr;
     QPlainTextEdit* MemoRequete = nullptr;
     QPushButton* BoutonLancerRequete = nullptr;

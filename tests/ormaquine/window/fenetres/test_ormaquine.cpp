@@ -2,6 +2,7 @@
 #include <QAbstractScrollArea>
 #include <QBackingStore>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -398,7 +399,7 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     EXPECT_FALSE(*chargeeALaFrappe);
     EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
         << Fenetre->LabelNbReponsesRapide->text();
-    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().split('\n').contains("URINAIRE")) << Fenetre->MemoRapide->toPlainText();
+    EXPECT_TRUE(Fenetre->MemoRapide->Texte().split('\n').contains("URINAIRE")) << Fenetre->MemoRapide->Texte();
     // The answers keep their definitions: the list was not read again under them.
     EXPECT_EQ(Fenetre->Recherche()->DicoCourant()->NumerosDefinitionsReponses.size(), 4 * Fenetre->OrdreReponses().size());
     EXPECT_TRUE(messages_.demandes.empty());
@@ -483,7 +484,7 @@ TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     Rapide("ruinerai", 0);
     EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : ")))
         << Fenetre->LabelNbReponsesRapide->text();
-    const QStringList lignes = Fenetre->MemoRapide->toPlainText().split('\n');
+    const QStringList lignes = Fenetre->MemoRapide->Texte().split('\n');
     EXPECT_TRUE(lignes.contains("RUINERAI")) << lignes.join(",");
     EXPECT_EQ(static_cast<size_t>(lignes.size()), Fenetre->OrdreReponses().size());
     EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), static_cast<int>(Fenetre->OrdreReponses().size()));
@@ -501,10 +502,16 @@ TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     EXPECT_EQ(Fenetre->IndexBoutonRapide, 1);
     Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
     Capture(Fenetre, "onglet_rapide_anagrammes");
+    // The panel's lines selected and copied as a person does: a click on the first one,
+    // Shift+End, Ctrl+C; one line each.
+    Clic(Fenetre->MemoRapide, Fenetre->MemoRapide->visualRect(Fenetre->MemoRapide->model()->index(0, 0)).center());
+    Touche(Qt::Key_End, Qt::ShiftModifier);
+    Touche(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), lignes.join('\n'));
 
     // "+ 1 lettre" lines carry the added letter; a joker's letter is red in the grid.
     Rapide("ETRANGE", 4);
-    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().startsWith("+")) << Fenetre->MemoRapide->toPlainText().left(40);
+    EXPECT_TRUE(Fenetre->MemoRapide->Texte().startsWith("+")) << Fenetre->MemoRapide->Texte().left(40);
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLP \"ETRANGE?\";\n}\nDST\n{\n\tCOLONNES MOT LNG TIR DEF;\n}\n");
     ASSERT_FALSE(Fenetre->OrdreReponses().empty());
     Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
@@ -702,7 +709,7 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     Touche(Qt::Key_Return);
     const QString avant = Fenetre->LabelNbReponsesRapide->text();
     const QString titre = Fenetre->LabelNbReponses->text();
-    const QString panneau = Fenetre->MemoRapide->toPlainText();
+    const QString panneau = Fenetre->MemoRapide->Texte();
     const auto ordre = Fenetre->OrdreReponses();
     ASSERT_EQ(ordre.size(), 4u);
     const QString premiere = Cellule(0, 0);
@@ -719,7 +726,7 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     EXPECT_FALSE(FenetreEnCours->isVisible());
     EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
     EXPECT_EQ(Fenetre->LabelNbReponses->text(), titre);
-    EXPECT_EQ(Fenetre->MemoRapide->toPlainText(), panneau);
+    EXPECT_EQ(Fenetre->MemoRapide->Texte(), panneau);
     EXPECT_EQ(Fenetre->OrdreReponses(), ordre);
     EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 4);
     EXPECT_EQ(Cellule(0, 0), premiere);
@@ -856,16 +863,16 @@ TEST_F(Ormaquine, AppuiDUneRechercheRapideNeFuitPas) {
     for (int i = 0; i < 5; ++i) Touche(Qt::Key_Down);
     ASSERT_EQ(Fenetre->IndexBoutonRapide, 5);
     Touche(Qt::Key_Return);
-    ASSERT_TRUE(Fenetre->MemoRapide->toPlainText().startsWith("+")) << Fenetre->MemoRapide->toPlainText().left(40);
+    ASSERT_TRUE(Fenetre->MemoRapide->Texte().startsWith("+")) << Fenetre->MemoRapide->Texte().left(40);
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"ETRANGE\";\n}\n");
     ASSERT_FALSE(Fenetre->OrdreReponses().empty());
-    EXPECT_FALSE(Fenetre->MemoRapide->toPlainText().contains("=")) << Fenetre->MemoRapide->toPlainText().left(60);
+    EXPECT_FALSE(Fenetre->MemoRapide->Texte().contains("=")) << Fenetre->MemoRapide->Texte().left(60);
     for (size_t i = 0; i < Fenetre->LesReponses().NbLignes(); ++i)
         EXPECT_EQ(Fenetre->LesReponses().Valeur(ormaquine::fenetre::kValApp, i), "") << i;
     // The quick button's own run still carries them.
     Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().startsWith("+")) << Fenetre->MemoRapide->toPlainText().left(40);
+    EXPECT_TRUE(Fenetre->MemoRapide->Texte().startsWith("+")) << Fenetre->MemoRapide->Texte().left(40);
 }
 
 // F4 pressed in the progress window after a count shows the list and asks for lists again: the
@@ -932,7 +939,7 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     Saisit(Fenetre->EditRapideMot, "pores");
     Touche(Qt::Key_Down);
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->MemoRapide->toPlainText().split('\n').contains("OOSPORES")) << Fenetre->MemoRapide->toPlainText();
+    EXPECT_TRUE(Fenetre->MemoRapide->Texte().split('\n').contains("OOSPORES")) << Fenetre->MemoRapide->Texte();
 
     // The form: two pickers set, then both switches of the mode.
     Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
@@ -1525,7 +1532,7 @@ TEST_F(Ormaquine, EcranReel) {
     QTest::keyClicks(Fenetre->EditRapideMot, "ruinerai");
     QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Return);
     EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
-    EXPECT_FALSE(Fenetre->MemoRapide->toPlainText().isEmpty());
+    EXPECT_FALSE(Fenetre->MemoRapide->Texte().isEmpty());
     QTest::qWait(100);
     Capture(Fenetre, "ecran_reel_rapide");
     Fenetre->ActiveOnglet(TFenetre::kOngletReponses);

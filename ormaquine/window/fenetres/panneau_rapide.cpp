@@ -1,0 +1,74 @@
+#include "ormaquine/window/fenetres/panneau_rapide.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+#include "plateforme/qt/textes.h"
+
+// The lines of the run, each turned into a QString only when the view asks for it.
+class TPanneauRapide::Modele : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || static_cast<size_t>(index.row()) >= lignes_.size())
+            return {};
+        return Ligne(index.row());
+    }
+    QString Ligne(int ligne) const { return plateforme::qt::DepuisCp1252(lignes_[static_cast<size_t>(ligne)]); }
+    void Fixe(std::vector<std::string> lignes) {
+        beginResetModel();
+        lignes_ = std::move(lignes);
+        endResetModel();
+    }
+    const std::vector<std::string>& Lignes() const { return lignes_; }
+
+private:
+    std::vector<std::string> lignes_;
+};
+
+TPanneauRapide::TPanneauRapide(QWidget* parent) : QListView(parent), modele_(new Modele(this)) {
+    setModel(modele_);
+    // Every line has the height of the font: the view places them without measuring each.
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+TPanneauRapide::~TPanneauRapide() = default;
+
+void TPanneauRapide::FixeLignes(std::vector<std::string> lignes) {
+    modele_->Fixe(std::move(lignes));
+    scrollToTop();
+    if (modele_->rowCount() > 0) selectionModel()->setCurrentIndex(modele_->index(0), QItemSelectionModel::NoUpdate);
+}
+
+int TPanneauRapide::NbLignes() const { return modele_->rowCount(); }
+
+QString TPanneauRapide::Texte() const {
+    QString t;
+    for (int i = 0; i < modele_->rowCount(); ++i) {
+        if (i > 0) t += '\n';
+        t += modele_->Ligne(i);
+    }
+    return t;
+}
+
+void TPanneauRapide::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy)) {
+        QModelIndexList choisies = selectionModel()->selectedRows();
+        std::sort(choisies.begin(), choisies.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+        QStringList lignes;
+        for (const QModelIndex& i : choisies) lignes << modele_->Ligne(i.row());
+        if (!lignes.isEmpty()) QApplication::clipboard()->setText(lignes.join('\n'));
+        return;
+    }
+    QListView::keyPressEvent(e);
+}
