@@ -54,6 +54,7 @@ TFenetreEnCours::TFenetreEnCours(QWidget* parent) : QDialog(parent) {
 }
 
 void TFenetreEnCours::Ouvre() {
+    dernierAvance_ = {};
     QPalette p = palette();
     p.setColor(QPalette::Window, kCouleurRecherche);
     setPalette(p);
@@ -105,6 +106,12 @@ void TFenetreEnCours::Etape(ormaquine::EtapeRecherche etape, const ormaquine::Re
 
 void TFenetreEnCours::Avance(ormaquine::Recherche& recherche, int32_t position, int32_t maximum) {
     recherche_ = &recherche;
+    // The progress is shown, and the player's clicks let through, every 40 ms at most besides
+    // the first and the last step of a pass: a window redrawn at each hundredth of a pass costs a
+    // heavy run a tenth of its time.
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (position > 0 && position < maximum && maintenant - dernierAvance_ < std::chrono::milliseconds(40)) return;
+    dernierAvance_ = maintenant;
     if (maximum > 0) {
         barre_->setRange(0, maximum);
         barre_->setValue(std::min(position, maximum));

@@ -4,6 +4,7 @@
 // save; closing it is the only way to stop either.
 #include <QDialog>
 
+#include <chrono>
 #include <functional>
 
 #include "ormaquine/evaluation/recherche.h"
@@ -49,6 +50,8 @@ private:
     void Pompe();
 
     ormaquine::Recherche* recherche_ = nullptr;  // the run under way, while it lasts
+    // The last time the run's progress was shown and the events let through.
+    std::chrono::steady_clock::time_point dernierAvance_{};
     QLabel* etape_;
     QProgressBar* barre_;
     QLabel* reponses_;

@@ -2,18 +2,28 @@
 // under Xvfb with openbox: `bash tests/plateforme/qt/avec_openbox.sh bench_ormaquine_ecran`), on
 // the default data ($KB_REP_INSTALL).
 //
-// A heavy query is timed from the click on "Lancer" to the progress window closing, and its
-// evaluation alone (the same query over the same list, rows kept in memory, nothing drawn) is
-// timed right before it in the same iteration: each of the 10 iterations is one pair, so that
-// both see the same load of the machine. Counters: the medians of the window's time
-// ("fenetre_ms"), of the evaluation's ("evaluation_ms") and of the pairs' ratio ("rapport").
+// A heavy query is timed as the player sees it: from the real X click on "Lancer la requête"
+// (xdotool; the clock starts when the button press reaches the program) to the first complete
+// frame of the view that shows the answers (the grid, or the quick panel after a quick search):
+// its paint done, the window's image sent and the X server past it (one pixel read back from
+// the screen). Its evaluation alone (the same query over the same list, rows kept in memory,
+// nothing drawn) is timed right before it in the same iteration: each of the 10 iterations is
+// one pair, so that both see the same load of the machine. Counters: the medians of the
+// display's time ("fenetre_ms"), of the evaluation's ("evaluation_ms") and of the pairs' ratio
+// ("rapport"), the worst of each ("*_pire"), and the machine's load average when the benchmark
+// ends ("charge").
 // The spreadsheet save is timed from the click on "Enregistrer" to the progress window closing.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +112,8 @@ public:
     std::vector<ormaquine::LigneReponse> lignes;
 };
 
-// The query typed in the expert tab, run by a click; returns when the progress window is gone.
+// The query typed in the expert tab, run by a click inside the program; returns when the
+// progress window is gone.
 Horloge::duration LanceParClic(const QString& texte) {
     Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
     Fenetre->MemoRequete->setPlainText(texte);
@@ -112,7 +124,61 @@ Horloge::duration LanceParClic(const QString& texte) {
     return Horloge::now() - debut;
 }
 
-void RequeteEcranReel(benchmark::State& state, const std::string& requete) {
+// The moment the button press reaches the program, and the first paint of a view after the run.
+class Temoins : public QObject {
+public:
+    Temoins(QWidget* bouton, QWidget* vue) : bouton_(bouton), vue_(vue) {
+        bouton_->installEventFilter(this);
+        vue_->installEventFilter(this);
+    }
+    ~Temoins() override {
+        bouton_->removeEventFilter(this);
+        vue_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == bouton_ && e->type() == QEvent::MouseButtonPress && !appui) appui = Horloge::now();
+        // A paint once the run is over: the answers' first frame.
+        if (o == vue_ && e->type() == QEvent::Paint && appui && !Fenetre->LancementEnCours && !FenetreEnCours->isVisible())
+            peinte = true;
+        return false;
+    }
+    std::optional<Horloge::time_point> appui;
+    bool peinte = false;
+
+private:
+    QWidget* bouton_;
+    QWidget* vue_;
+};
+
+// The query typed in the expert tab and run by a real X click on "Lancer la requête"; returns
+// the time from the press reaching the program to the first complete frame of `vue`.
+Horloge::duration LanceParClicX(const QString& texte, QWidget* vue) {
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Fenetre->MemoRequete->setPlainText(texte);
+    QCoreApplication::processEvents();
+    const QPoint centre = Fenetre->BoutonLancerRequete->mapToGlobal(Fenetre->BoutonLancerRequete->rect().center());
+    Temoins temoins(Fenetre->BoutonLancerRequete, vue);
+    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
+                                                         QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
+    const auto limite = Horloge::now() + std::chrono::minutes(2);
+    while (!temoins.peinte && Horloge::now() < limite) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // The window's image flushed by the same turn of the loop as the paint: one pixel of the
+    // screen read back is a round trip that the X server answers after drawing it.
+    const QPoint coin = vue->mapToGlobal(QPoint(1, 1));
+    vue->screen()->grabWindow(0, coin.x(), coin.y(), 1, 1);
+    const auto fin = Horloge::now();
+    if (!temoins.peinte || !temoins.appui) return Horloge::duration::max();
+    return fin - *temoins.appui;
+}
+
+double Charge() {
+    double c[1] = {0};
+    return getloadavg(c, 1) == 1 ? c[0] : -1;
+}
+
+// `rapideAvant`: a quick search (the anagrams of RUINERAI) before each heavy query, whose answers
+// then fill the quick panel, which comes to the front.
+void RequeteEcranReel(benchmark::State& state, const std::string& requete, bool rapideAvant) {
     if (!Demarre(state)) return;
     ormaquine::Recherche seule(std::getenv("KB_REP_INSTALL"));
     if (seule.ChargeSourcesDefaut() != ormaquine::kRechercheFaite) {
@@ -125,6 +191,12 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete) {
     const QString texte = QString::fromLatin1(requete.c_str());
     LanceParClic(texte);  // the lists of the query loaded once, as after the first run
     for (auto _ : state) {
+        if (rapideAvant) {
+            Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+            Fenetre->EditRapideMot->setText(QStringLiteral("ruinerai"));
+            Fenetre->BoutonsRapides[0]->click();
+        }
+        QWidget* vue = rapideAvant ? Fenetre->MemoRapide->viewport() : Fenetre->Grille()->viewport();
         // The pair's two runs, the evaluation first, each on a table emptied beforehand.
         const auto e0 = Horloge::now();
         if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::fenetre::OptionsDeRecherche(Fenetre->ReglagesCourants())) !=
@@ -134,7 +206,12 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete) {
         }
         const double e = Ms(Horloge::now() - e0);
         lignes.Vide();
-        const double f = Ms(LanceParClic(texte));
+        const auto d = LanceParClicX(texte, vue);
+        if (d == Horloge::duration::max()) {
+            state.SkipWithError("les réponses ne sont pas dessinées");
+            return;
+        }
+        const double f = Ms(d);
         state.SetIterationTime(f / 1000.0);
         fenetre.push_back(f);
         evaluation.push_back(e);
@@ -144,13 +221,21 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete) {
     state.counters["fenetre_ms"] = Mediane(fenetre);
     state.counters["evaluation_ms"] = Mediane(evaluation);
     state.counters["rapport"] = Mediane(rapports);
+    state.counters["fenetre_pire"] = fenetre.empty() ? 0 : *std::max_element(fenetre.begin(), fenetre.end());
+    state.counters["evaluation_pire"] = evaluation.empty() ? 0 : *std::max_element(evaluation.begin(), evaluation.end());
+    state.counters["rapport_pire"] = rapports.empty() ? 0 : *std::max_element(rapports.begin(), rapports.end());
+    state.counters["charge"] = Charge();
+    if (rapideAvant) state.counters["lignes_panneau"] = Fenetre->MemoRapide->NbLignes();
 }
 
-// INSERER "?": 223,386 answers; INSERER "??" then REMPLACER "??,?": 190,480 answers.
-BENCHMARK_CAPTURE(RequeteEcranReel, InsererJoker, "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n")
+// INSERER "?": 223,386 answers; INSERER "??" then REMPLACER "??,?": 190,480 answers; INSERER "?"
+// after a quick search.
+BENCHMARK_CAPTURE(RequeteEcranReel, InsererJoker, "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n", false)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPaires);
 BENCHMARK_CAPTURE(RequeteEcranReel, InsererDeuxJokersEtRemplacer,
-                  "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"??\";\n\tREMPLACER \"??,?\";\n}\n")
+                  "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"??\";\n\tREMPLACER \"??,?\";\n}\n", false)
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPaires);
+BENCHMARK_CAPTURE(RequeteEcranReel, RapidePuisInsererJoker, "SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n", true)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPaires);
 
 // The answers of INSERER "?" saved as a spreadsheet: its 32,000 first rows, the usual columns.
