@@ -1,0 +1,310 @@
+// The word search used through the X server as a person does (keys and clicks sent by xdotool
+// to the window the window manager gave the keyboard to, under openbox), across a quit and a
+// restart: a definition search typed with its accents in the form, the options opened twice,
+// a heavy expert query, a quick search followed by a heavy expert query, a spreadsheet export
+// cancelled part-way; then, started again, the options and the main window at their places.
+// Each step waits, with a bound far above what a loaded machine needs, for what its keys bring;
+// a picture of the screen is left in the build folder after each one.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/window/fenetres/options.h"
+#include "ormaquine/window/fenetres/ormaquine.h"
+#include "plateforme/qt/langue.h"
+#include "tests/plateforme/donnees_installees.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Horloge = std::chrono::steady_clock;
+
+QString U(const char* t) { return QString::fromUtf8(t); }
+
+// One step: the xdotool arguments, worked out when the step comes (places on the screen), sent
+// once `pret` holds; then the step waits for `atteinte`.
+struct Pas {
+    std::string nom;
+    std::function<QStringList()> touches;
+    std::function<bool()> atteinte;
+    std::function<bool()> pret = [] { return true; };
+};
+
+// xdotool's arguments for a click in the middle of a visible widget (or at `ou` in it).
+QStringList ClicSur(QWidget* w, std::optional<QPoint> ou = std::nullopt) {
+    if (w == nullptr || !w->isVisible()) return {};
+    const QPoint p = w->mapToGlobal(ou.value_or(w->rect().center()));
+    return {"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"};
+}
+QStringList Touches(std::initializer_list<const char*> t) {
+    QStringList l{"key", "--clearmodifiers"};
+    for (const char* k : t) l << QString::fromLatin1(k);
+    return l;
+}
+QStringList Tape(const QString& texte) { return {"type", "--delay", "20", texte}; }
+QStringList ClicOnglet(int onglet) {
+    QTabBar* barre = Fenetre->PageControl1->tabBar();
+    return ClicSur(barre, barre->tabRect(onglet).center());
+}
+
+// Runs the steps from a timer, so that they go on inside the modal windows their keys open.
+// The keys are sent synchronously: the program, held meanwhile, finds them waiting when it
+// reads its events again.
+class Deroule : public QObject {
+public:
+    explicit Deroule(std::deque<Pas> pas) : pas_(std::move(pas)) {
+        connect(&minuterie_, &QTimer::timeout, this, [this] { Avance(); });
+        minuterie_.start(50);
+    }
+    bool Fini() const { return pas_.empty() || echec_; }
+    bool Echec() const { return echec_; }
+
+private:
+    void Avance() {
+        if (Fini() || occupe_) return;
+        occupe_ = true;
+        Pas& p = pas_.front();
+        if (!envoye_) {
+            if (p.pret()) {
+                envoye_ = true;
+                debut_ = Horloge::now();
+                const QStringList args = p.touches();
+                if (!args.isEmpty()) EXPECT_EQ(QProcess::execute("xdotool", args), 0) << p.nom;
+            }
+        } else if (p.atteinte()) {
+            QTest::qWait(100);  // the window manager's last paint, for the picture
+            Capture(p.nom);
+            pas_.pop_front();
+            envoye_ = false;
+        } else if (Horloge::now() - debut_ > std::chrono::minutes(3)) {
+            ADD_FAILURE() << "étape non atteinte : " << p.nom;
+            Capture("echec_" + p.nom);
+            echec_ = true;
+            for (int n = 0; n < 20 && QApplication::activeModalWidget() != nullptr; ++n)
+                QApplication::activeModalWidget()->close();
+        }
+        occupe_ = false;
+    }
+    static void Capture(const std::string& nom) {
+        QScreen* ecran = QGuiApplication::primaryScreen();
+        const QRect r = ecran->virtualGeometry();
+        QDir().mkpath(QStringLiteral(KB_CAPTURES));
+        ecran->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+            .save(QStringLiteral(KB_CAPTURES) + "/scenario_x11_" + QString::fromStdString(nom) + ".png");
+    }
+    std::deque<Pas> pas_;
+    QTimer minuterie_;
+    bool envoye_ = false, echec_ = false, occupe_ = false;
+    Horloge::time_point debut_;
+};
+
+void Execute(std::deque<Pas> pas) {
+    Deroule d(std::move(pas));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Fini(); }, 3600000));
+    EXPECT_FALSE(d.Echec());
+}
+
+const char kRequeteLourde[] = "SRC{LXD8;} VAR{INSERER \"?\";}";
+constexpr size_t kReponsesLourdes = 223386;
+
+bool RunFinie() { return !Fenetre->LancementEnCours && !FenetreEnCours->isVisible(); }
+
+// The options window's frame, once the window manager has told it.
+std::optional<QRect> CadreOptions() {
+    if (FenetreOptions == nullptr || !FenetreOptions->isVisible() || QApplication::activeModalWidget() != FenetreOptions ||
+        FenetreOptions->frameGeometry() == FenetreOptions->geometry())
+        return std::nullopt;
+    return FenetreOptions->frameGeometry();
+}
+
+// Opens the options from their menu by the keyboard, keeps their frame, closes them by Escape.
+void OuvreOptions(std::deque<Pas>& pas, std::vector<QRect>& cadres, const std::string& nom) {
+    pas.push_back({nom + "_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
+    pas.push_back({nom, [] { return Touches({"Return"}); }, [&cadres] {
+                       const auto c = CadreOptions();
+                       if (c) cadres.push_back(*c);
+                       return c.has_value();
+                   }});
+    pas.push_back({nom + "_ferme", [] { return Touches({"Escape"}); }, [] { return !FenetreOptions->isVisible(); }});
+}
+
+// The definition search with an accented text, from the form reset: its 8 words.
+void RechercheAccentuee(std::deque<Pas>& pas, const std::string& nom) {
+    pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
+                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRecherche; }});
+    pas.push_back({nom + "_reinitialise", [] { return ClicSur(Fenetre->findChild<QPushButton*>("BoutonReinitialiser")); },
+                   [] { return Fenetre->EditLO->text().isEmpty(); }});
+    pas.push_back({nom + "_champ", [] { return ClicSur(Fenetre->EditContientTexte); },
+                   [] { return QApplication::focusWidget() == Fenetre->EditContientTexte; }});
+    pas.push_back({nom + "_tape", [] { return Tape(U("chènevière")); },
+                   [] { return Fenetre->EditContientTexte->text() == U("chènevière"); }});
+    pas.push_back({nom + "_f4", [] { return Touches({"F4"}); }, [] {
+                       return RunFinie() && Fenetre->OngletActif() == TFenetre::kOngletReponses &&
+                              Fenetre->OrdreReponses().size() == 8;
+                   }});
+}
+
+// The heavy expert query typed in the memo and run by a click on "Lancer la requête".
+void RequeteLourde(std::deque<Pas>& pas, const std::string& nom, std::function<bool()> montree) {
+    pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
+                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRequete; }});
+    pas.push_back({nom + "_memo", [] { return ClicSur(Fenetre->MemoRequete); },
+                   [] { return QApplication::focusWidget() == Fenetre->MemoRequete; }});
+    pas.push_back({nom + "_vide", [] { return Touches({"ctrl+a", "Delete"}); },
+                   [] { return Fenetre->MemoRequete->toPlainText().isEmpty(); }});
+    pas.push_back({nom + "_tape", [] { return Tape(QString::fromLatin1(kRequeteLourde)); },
+                   [] { return Fenetre->MemoRequete->toPlainText() == QString::fromLatin1(kRequeteLourde); }});
+    pas.push_back({nom + "_lance", [] { return ClicSur(Fenetre->BoutonLancerRequete); }, [montree] {
+                       return RunFinie() && Fenetre->OrdreReponses().size() == kReponsesLourdes && montree();
+                   }});
+}
+
+class ScenarioX11 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A French keyboard, as the players have: the accented letters have their own keys,
+        // which the program knows from its start.
+        if (qgetenv("QT_QPA_PLATFORM") == "xcb" && std::getenv("DISPLAY") != nullptr) EXPECT_EQ(std::system("setxkbmap fr"), 0);
+        essais_qt::Application();
+        // Qt's own texts (the file dialog's) in French, as the program installs them at start.
+        plateforme::qt::InstalleFrancais();
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+        if (QProcess::execute("xdotool", {"version"}) != 0) GTEST_SKIP() << "xdotool absent";
+        const char* install = std::getenv("KB_REP_INSTALL");
+        if (install == nullptr) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
+        dossier_ = fs::temp_directory_path() / ("ormaquine_x11_" + std::to_string(::getpid()));
+        fs::remove_all(dossier_);
+        // An install folder of the test's own over the default data: what the program writes
+        // there stays in the test's folder.
+        const fs::path copie = dossier_ / "installation";
+        for (const auto& d : fs::directory_iterator(fs::path(install))) {
+            if (!d.is_directory()) continue;
+            fs::create_directories(copie / d.path().filename());
+            for (const auto& e : fs::directory_iterator(d.path()))
+                fs::create_symlink(e.path(), copie / d.path().filename() / e.path().filename());
+        }
+        std::ofstream(dossier_ / "registre.ini", std::ios::binary)
+            << "[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=" << copie.string() << "\r\n";
+        ::setenv("KB_REGISTRE", (dossier_ / "registre.ini").c_str(), 1);
+        courant_ = std::make_unique<essais_qt::DossierCourant>(dossier_.string());
+    }
+    void TearDown() override {
+        LibereFormulaires();
+        courant_.reset();
+        if (!dossier_.empty()) fs::remove_all(dossier_);
+        ::unsetenv("KB_REGISTRE");
+    }
+    static void Demarre() {
+        ASSERT_TRUE(CreeFormulaires());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Fenetre->isActiveWindow() && Fenetre->frameGeometry() != Fenetre->geometry(); }));
+    }
+    static void VerifieCentrees(const std::vector<QRect>& cadres, const QRect& principale) {
+        for (const QRect& c : cadres) {
+            const QPoint ecart = c.center() - principale.center();
+            EXPECT_LE(ecart.manhattanLength(), 2) << ecart.x() << "," << ecart.y();
+            EXPECT_EQ(c, cadres.front());
+        }
+    }
+    fs::path dossier_;
+    std::unique_ptr<essais_qt::DossierCourant> courant_;
+};
+
+TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
+    Demarre();
+    std::vector<QRect> options;
+    const fs::path classeur = dossier_ / "reponses.xlsx";
+    std::deque<Pas> pas;
+    RechercheAccentuee(pas, "accents");
+    OuvreOptions(pas, options, "options_1");
+    OuvreOptions(pas, options, "options_2");
+    RequeteLourde(pas, "lourde", [] { return Fenetre->OngletActif() == TFenetre::kOngletReponses; });
+    // A quick search, then the heavy query: its answers fill the quick panel, which comes forward.
+    pas.push_back({"rapide_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); },
+                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRapide; }});
+    pas.push_back({"rapide_champ", [] { return ClicSur(Fenetre->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Fenetre->EditRapideMot; }});
+    pas.push_back({"rapide_tape", [] { return QStringList{"key", "ctrl+a", "BackSpace", "type", "ruinerai"}; },
+                   [] { return Fenetre->EditRapideMot->text() == "RUINERAI"; }});
+    pas.push_back({"rapide_entree", [] { return Touches({"Return"}); }, [] {
+                       return RunFinie() && Fenetre->LabelNbReponsesRapide->text() == U("Anagrammes de RUINERAI : 4 réponses");
+                   }});
+    RequeteLourde(pas, "rapide_puis_lourde", [] {
+        return Fenetre->OngletActif() == TFenetre::kOngletRapide && Fenetre->MemoRapide->NbLignes() == static_cast<int>(kReponsesLourdes);
+    });
+    // The answers saved as a spreadsheet, the export stopped by "Fermer" in its progress window
+    // while it writes: what was written is kept, no temporary file is left.
+    pas.push_back({"export_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
+                   [] { return Fenetre->OngletActif() == TFenetre::kOngletReponses; }});
+    pas.push_back({"export_dialogue", [] { return ClicSur(Fenetre->findChild<QPushButton*>("BitBtnReponsesEnregistrer")); },
+                   [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
+    pas.push_back({"export_nom",
+                   [classeur] {
+                       return QStringList{"key", "ctrl+a", "BackSpace", "type", QString::fromStdString(classeur.string())};
+                   },
+                   [] {
+                       auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                       auto* champ = d != nullptr ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+                       return champ != nullptr && champ->text().endsWith("reponses.xlsx");
+                   }});
+    pas.push_back({"export_lance", [] { return Touches({"Return"}); }, [] { return FenetreEnCours->ExportEnCours; }});
+    // Sent from the export's own turn of the events, the click is read before it writes on.
+    pas.push_back({"export_annule", [] { return ClicSur(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
+                   [] { return !FenetreEnCours->ExportEnCours && !FenetreEnCours->isVisible(); },
+                   [] { return FenetreEnCours->ExportEnCours && FenetreEnCours->isVisible(); }});
+    QRect principale;
+    pas.push_back({"quitte", [&principale] {
+                       principale = Fenetre->geometry();
+                       return Touches({"alt+F4"});
+                   },
+                   [] { return !Fenetre->isVisible(); }});
+    Execute(std::move(pas));
+    VerifieCentrees(options, principale);
+    EXPECT_EQ(options.size(), 2u);
+    EXPECT_TRUE(fs::exists(classeur));
+    for (const auto& e : fs::directory_iterator(classeur.parent_path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".reponses.xlsx.")) << "temporaire laissé : " << e.path();
+
+    // Started again: the main window where it was left, the options centred on it at once, the
+    // definition search as before.
+    LibereFormulaires();
+    Demarre();
+    EXPECT_EQ(Fenetre->geometry(), principale);
+    std::vector<QRect> reprise;
+    std::deque<Pas> suite;
+    OuvreOptions(suite, reprise, "reprise_options");
+    RechercheAccentuee(suite, "reprise_accents");
+    suite.push_back({"reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Fenetre->isVisible(); }});
+    Execute(std::move(suite));
+    ASSERT_EQ(reprise.size(), 1u);
+    VerifieCentrees({reprise[0], options.empty() ? reprise[0] : options[0]}, principale);
+}
+
+}  // namespace
