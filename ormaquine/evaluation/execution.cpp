@@ -133,8 +133,8 @@ Recherche::Recherche(std::string dossierInstall)
 
 Recherche::~Recherche() = default;
 
-void Recherche::Message(MessageRecherche::Genre genre, std::string texte) {
-    messages_.push_back({genre, std::move(texte)});
+void Recherche::Message(MessageRecherche::Genre genre, std::string texte, bool seul) {
+    messages_.push_back({genre, std::move(texte), seul});
 }
 
 int32_t Recherche::ChargeSourcesDefaut(const OptionsRecherche& options) {
@@ -420,7 +420,7 @@ bool Execution::Compile() {
             }
             if (!compile) {
                 r_.Message(negatif ? G::Avertissement : G::Erreur,
-                           "Le squelette n°" + std::to_string(k + 1) + " est syntaxiquement incorrect.");
+                           "Le squelette n°" + std::to_string(k + 1) + " est syntaxiquement incorrect.", true);
                 erreur = true;
                 continue;
             }
@@ -457,7 +457,8 @@ bool Execution::Compile() {
                 m.Compile(texte);
             } catch (const std::exception&) {
                 r_.Message(G::Erreur, "L'expression régulière \"" + plateforme::VersUtf8(texte) +
-                                          "\" est syntaxiquement incorrecte.");
+                                          "\" est syntaxiquement incorrecte.",
+                           true);
                 erreur = true;
                 continue;
             }

@@ -58,6 +58,9 @@ struct MessageRecherche {
     enum class Genre { Erreur, Avertissement };
     Genre genre = Genre::Erreur;
     std::string texte;  // UTF-8
+    // Told in a box of its own (a faulty skeleton or expression, one box each); the others of
+    // a run, which explain each other, go together.
+    bool seul = false;
 };
 
 // One answer row as the run hands it to the answers table.
@@ -198,7 +201,7 @@ private:
 
     int32_t ChargeSources(const OptionsRecherche& options);
     int32_t RechargeSources(const OptionsRecherche& options);
-    void Message(MessageRecherche::Genre genre, std::string texte);
+    void Message(MessageRecherche::Genre genre, std::string texte, bool seul = false);
 
     std::string dossierInstall_;
     std::unique_ptr<EtatRequete> etat_;

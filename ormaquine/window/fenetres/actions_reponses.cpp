@@ -78,7 +78,8 @@ void TFenetre::EnregistrerReponses() {
     indexFiltre = std::max<int>(1, static_cast<int>(filtres.indexOf(choisi)) + 1);
     const of::ChoixExport c = of::CompleteNomExport(chemin.toStdString(), indexFiltre);
     if (!c.format) {
-        plateforme::qt::AfficheMessage(this, QString::fromStdString(c.message));
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(c.message), U("Attention"),
+                                     plateforme::qt::IconeMessage::Avertissement);
         return;
     }
     nom = QFileInfo(QString::fromStdString(c.chemin)).fileName();

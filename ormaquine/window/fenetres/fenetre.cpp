@@ -461,14 +461,24 @@ void TFenetre::ReglagesAppliques() {
 // them is an error.
 void TFenetre::AfficheMessagesRecherche() {
     if (!recherche_ || recherche_->Messages().empty()) return;
+    // A faulty skeleton or expression is told in a box of its own; the other messages of the
+    // run, which go together, in one box.
     QStringList lignes;
     bool erreur = false;
+    auto boite = [&] {
+        if (lignes.isEmpty()) return;
+        plateforme::qt::BoiteMessage(this, lignes.join("\n"), erreur ? U("Erreur") : U("Attention"),
+                                     erreur ? plateforme::qt::IconeMessage::Erreur : plateforme::qt::IconeMessage::Avertissement);
+        lignes.clear();
+        erreur = false;
+    };
     for (const ormaquine::MessageRecherche& m : recherche_->Messages()) {
+        if (m.seul) boite();
         erreur = erreur || m.genre == ormaquine::MessageRecherche::Genre::Erreur;
         lignes << QString::fromStdString(m.texte);
+        if (m.seul) boite();
     }
-    plateforme::qt::BoiteMessage(this, lignes.join("\n"), erreur ? U("Erreur") : U("Attention"),
-                                 erreur ? plateforme::qt::IconeMessage::Erreur : plateforme::qt::IconeMessage::Avertissement);
+    boite();
 }
 
 // --- Tabs.

@@ -32,6 +32,9 @@ using plateforme::qt::VersCp1252;
 
 namespace {
 
+// Room between a button's caption and its edges.
+constexpr int kMargeBoutons = 10;
+
 QString U(const char* t) { return QString::fromUtf8(t); }
 QString U(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
@@ -251,6 +254,11 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     boutons->addStretch();
     bas->addLayout(boutons);
     v->addLayout(bas, 1);
+    // The three buttons as wide as the widest caption with 10 pixels of room each side (in the
+    // tab's font, which they have from here on).
+    int texte = 0;
+    for (QPushButton* b : {reinit, afficher, compter}) texte = std::max(texte, b->fontMetrics().horizontalAdvance(b->text()));
+    for (QPushButton* b : {reinit, afficher, compter}) b->setMinimumWidth(texte + 2 * kMargeBoutons + 4);
 
     // The help icons: a "?" at the end of each criteria line.
     const int lignesIcones[12][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0},

@@ -646,6 +646,15 @@ TEST_F(Ormaquine, RequeteExperteEtErreurDeSyntaxe) {
     EXPECT_EQ(Fenetre->LabelNbReponses->text(), U("Aucune réponse ..."));
     EXPECT_FALSE(FenetreEnCours->isVisible());
     Capture(Fenetre, "onglet_expert");
+
+    // Each faulty skeleton and expression in a box of its own.
+    messages_.demandes.clear();
+    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Lance("SRC{LXD8;}\nMOT{SQ \"A*\";\nSQ \"8*\";\nSQ \"-9\";\nREGEX \"(A\";\nREGEX \"B.*\";\n}");
+    QStringList boites;
+    for (const auto& d : messages_.demandes) boites << d.texte;
+    EXPECT_EQ(boites, QStringList({U("Le squelette n°2 est syntaxiquement incorrect."), U("Le squelette n°3 est syntaxiquement incorrect."),
+                                   U("L'expression régulière \"(A\" est syntaxiquement incorrecte.")}));
 }
 
 TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
@@ -1288,6 +1297,12 @@ void VerifieEtCaptureFormulaire(const QString& nom) {
             EXPECT_GE(e->width(), 60) << nom.toStdString() << " " << e->objectName().toStdString() << (simple ? " simple" : " avance");
             EXPECT_TRUE(onglet->rect().contains(r)) << nom.toStdString() << " " << e->objectName().toStdString();
         }
+        // The three buttons of the form keep 10 pixels each side of their captions.
+        for (const char* bouton : {"BoutonReinitialiser", "BitBtnAfficher", "BitBtnCompter"}) {
+            auto* b = onglet->findChild<QPushButton*>(bouton);
+            ASSERT_NE(b, nullptr) << bouton;
+            EXPECT_GE((b->width() - b->fontMetrics().horizontalAdvance(b->text())) / 2, 10) << bouton << " " << b->width();
+        }
         Capture(Fenetre, nom + (simple ? "_simple" : "_avance"));
     }
     Fenetre->BoutonModeClick();
@@ -1387,7 +1402,8 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     // Another extension is refused with a message, nothing written.
     chemin = QString::fromStdString((dossier_ / "anagrammes.doc").string());
     Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
-    EXPECT_EQ(messages_.demandes.size(), 1u);
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Avertissement);
     EXPECT_FALSE(fs::exists(dossier_ / "anagrammes.doc"));
     // The personal list for the trainer: one word a line.
     chemin = QString::fromStdString((dossier_ / "perso").string());
