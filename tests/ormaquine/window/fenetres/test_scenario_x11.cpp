@@ -37,6 +37,8 @@
 #include "ormaquine/window/fenetres/fenetre.h"
 #include "ormaquine/window/fenetres/options.h"
 #include "ormaquine/window/fenetres/ormaquine.h"
+#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/langue.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -300,9 +302,35 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     std::vector<QRect> reprise;
     std::deque<Pas> suite;
     OuvreOptions(suite, reprise, "reprise_options");
+    // The dictionary window from the quick tab (F2), closed by its close box's key.
+    suite.push_back({"reprise_champ_rapide", [] { return ClicSur(Fenetre->EditRapideMot); },
+                     [] { return QApplication::focusWidget() == Fenetre->EditRapideMot; }});
+    suite.push_back({"reprise_dictionnaire", [] { return Touches({"F2"}); },
+                     [] { return DicLXD != nullptr && DicLXD->isVisible() && DicLXD->isActiveWindow(); }});
+    suite.push_back({"reprise_dictionnaire_ferme", [] { return Touches({"alt+F4"}); },
+                     [] { return (DicLXD == nullptr || !DicLXD->isVisible()) && Fenetre->isActiveWindow(); }});
+    // LETTRES PARMI TOUS: the words of three letters made of a full bag's Z and O (one Z, six O).
+    suite.push_back({"reprise_parmi_tous_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
+                     [] { return Fenetre->OngletActif() == TFenetre::kOngletRequete; }});
+    suite.push_back({"reprise_parmi_tous_memo", [] { return ClicSur(Fenetre->MemoRequete); },
+                     [] { return QApplication::focusWidget() == Fenetre->MemoRequete; }});
+    suite.push_back({"reprise_parmi_tous_vide", [] { return Touches({"ctrl+a", "Delete"}); },
+                     [] { return Fenetre->MemoRequete->toPlainText().isEmpty(); }});
+    const QString parmiTous = QStringLiteral("SRC{LXD8;} MOT{LONGUEUR 3; LETTRES PARMI TOUS \"ZO\";}");
+    suite.push_back({"reprise_parmi_tous_tape", [parmiTous] { return Tape(parmiTous); },
+                     [parmiTous] { return Fenetre->MemoRequete->toPlainText() == parmiTous; }});
+    QStringList parmi;
+    suite.push_back({"reprise_parmi_tous_lance", [] { return ClicSur(Fenetre->BoutonLancerRequete); }, [&parmi] {
+                         if (!RunFinie() || Fenetre->OngletActif() != TFenetre::kOngletReponses) return false;
+                         parmi.clear();
+                         for (int r = 0; r < static_cast<int>(Fenetre->OrdreReponses().size()); ++r)
+                             parmi << Fenetre->Grille()->model()->index(r, 0).data().toString();
+                         return true;
+                     }});
     RechercheAccentuee(suite, "reprise_accents");
     suite.push_back({"reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Fenetre->isVisible(); }});
     Execute(std::move(suite));
+    EXPECT_EQ(parmi, QStringList({"ZOO"}));
     ASSERT_EQ(reprise.size(), 1u);
     VerifieCentrees({reprise[0], options.empty() ? reprise[0] : options[0]}, principale);
 }
