@@ -40,6 +40,7 @@
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/langue.h"
+#include "tests/ormaquine/window/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -203,18 +204,8 @@ protected:
         if (install == nullptr) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         dossier_ = fs::temp_directory_path() / ("ormaquine_x11_" + std::to_string(::getpid()));
         fs::remove_all(dossier_);
-        // An install folder of the test's own over the default data: what the program writes
-        // there stays in the test's folder.
-        const fs::path copie = dossier_ / "installation";
-        for (const auto& d : fs::directory_iterator(fs::path(install))) {
-            if (!d.is_directory()) continue;
-            fs::create_directories(copie / d.path().filename());
-            for (const auto& e : fs::directory_iterator(d.path()))
-                fs::create_symlink(e.path(), copie / d.path().filename() / e.path().filename());
-        }
-        std::ofstream(dossier_ / "registre.ini", std::ios::binary)
-            << "[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=" << copie.string() << "\r\n";
-        ::setenv("KB_REGISTRE", (dossier_ / "registre.ini").c_str(), 1);
+        fs::create_directories(dossier_);
+        essais_ormaquine::CopieInstallation(dossier_, install);
         courant_ = std::make_unique<essais_qt::DossierCourant>(dossier_.string());
     }
     void TearDown() override {

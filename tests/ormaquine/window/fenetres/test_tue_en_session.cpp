@@ -26,6 +26,7 @@
 #include "ormaquine/window/fenetres/fenetre.h"
 #include "ormaquine/window/fenetres/ormaquine.h"
 #include "ormaquine/window/fichiers_requete.h"
+#include "tests/ormaquine/window/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/tue_aux_ecritures.h"
@@ -48,16 +49,7 @@ struct Dossier {
         ::chmod((chemin / "run").c_str(), 0700);
         ::setenv("XDG_RUNTIME_DIR", (chemin / "run").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (chemin / "config").c_str(), 1);
-        const fs::path copie = chemin / "installation";
-        for (const auto& d : fs::directory_iterator(fs::path(Installation()))) {
-            if (!d.is_directory()) continue;
-            fs::create_directories(copie / d.path().filename());
-            for (const auto& e : fs::directory_iterator(d.path()))
-                fs::create_symlink(e.path(), copie / d.path().filename() / e.path().filename());
-        }
-        std::ofstream(chemin / "registre.ini", std::ios::binary)
-            << "[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=" << copie.string() << "\r\n";
-        ::setenv("KB_REGISTRE", (chemin / "registre.ini").c_str(), 1);
+        essais_ormaquine::CopieInstallation(chemin, Installation());
     }
     ~Dossier() { fs::remove_all(chemin); }
     // Made afresh for each session (the records of the one before, with it, gone).
