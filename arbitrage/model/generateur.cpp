@@ -595,6 +595,7 @@ private:
                     }
                 }
                 mot_[i] = char('A' + l);
+                ++numeroMot_;
                 if (o2 & 0x40) PosePremierCoup<J>(i);
                 const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
                 if (fils != 0 && plusProfond) PremierCoup<J>(fils, i + 1);
@@ -680,7 +681,11 @@ private:
             constexpr int d = decltype(constante)::value;
             // Without joker, what the squares take depends on the rack only through its letters.
             uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
-            if (J) {
+            if (J && jokerLibre) {
+                // While the walk has a joker left, so has every square: the walk's jokers cover
+                // every letter the rack lacks, and a square takes one only for such a letter.
+                courantes = (fixesVives_[i][d] | videsVives_[i][d]) & kMasqueLibre;
+            } else if (J) {
                 courantes = 0;
                 const Vivante* v = Courantes(i, d);
                 const uint32_t* jokers = a_.Jokers[d];
@@ -688,7 +693,7 @@ private:
                     if (v->acc & kOccupee) {
                         courantes |= v->acc;
                     } else {
-                        const bool joker = cr_.dispo[0] > NbBits(jokers[v->s] & bas);
+                        const bool joker = MoinsDe(jokers[v->s] & bas, cr_.dispo[0]);
                         courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
                     }
                 }
@@ -756,6 +761,7 @@ private:
             const bool toutTirage = parentTirage && duTirage;
             const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
             mot_[i] = char('A' + l);
+            ++numeroMot_;
             const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
             const uint32_t lettresFils = uint32_t(e >> 32);
             if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
@@ -850,13 +856,13 @@ private:
         if (!J && !(croisees & (1u << l))) return false;
         if (!J && exces == 1) return true;
         const uint32_t bas = (1u << i) - 1;
-        const int n = NbBits(tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]));
+        const uint32_t tuiles = tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]);
         if (exces > 0) {
-            if (n < exces) {
-                if (!J || cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
+            if (MoinsDe(tuiles, exces)) {
+                if (!J || !MoinsDe(jokers, cr_.dispo[0])) return false;
                 jokers |= 1u << i;
             }
-        } else if (J && n == 0) {
+        } else if (J && tuiles == 0) {
             jokers |= 1u << i;
         }
         return true;
@@ -957,10 +963,11 @@ private:
         return resultat;
     }
 
-    static int NbBits(uint32_t x) {
-        int n = 0;
-        for (; x; x &= x - 1) ++n;
-        return n;
+    static int NbBits(uint32_t x) { return int(NbLettres(x)); }
+    // Whether x has fewer than n set bits (n small: a rack's jokers, a letter's excess).
+    static bool MoinsDe(uint32_t x, int n) {
+        for (; n > 1 && x != 0; --n) x &= x - 1;
+        return n > 0 && x == 0;
     }
 
     // ---- Laying a word: its score, then every arrangement of the jokers (order: generateur.h).
@@ -1042,14 +1049,29 @@ private:
         uint32_t jokers = 0;
         for (int n = 0; n < k; ++n)
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
-        const int nbJokers = NbBits(jokers);  // (a few bits at most: cheaper than the library call of std::popcount)
+        const int nbJokers = NbBits(jokers);
         const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
+        suivi_ = suivi;
         if (suivi) {
+            // The arrangements, and their order, depend on the word, which of its letters are
+            // tiles already there and the walk's jokers, not on the square: the same word laid
+            // again the same way (the first move's columns, a word at several places) replays
+            // those recorded the first time.
+            Arrangements& a = arrangements_;
+            if (a.numeroMot == numeroMot_ && a.longueur == longueur && a.surLaGrille == surLaGrille && a.jokers == jokers) {
+                suivi_ = false;
+                for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+                return;
+            }
+            a.numeroMot = numeroMot_;
+            a.longueur = longueur;
+            a.surLaGrille = surLaGrille;
+            a.jokers = jokers;
+            a.nb = 0;
             // (An arrangement of k new tiles is below 2^k: most words need one word of the set.)
             if (k <= 6) emis_[0] = 0;
             else std::memset(emis_, 0, sizeof emis_);
         }
-        suivi_ = suivi;
         Emet(jokers);
         if (!suivi) return;
 
@@ -1080,9 +1102,9 @@ private:
             }
             // Every other arrangement the rack allows, fewest jokers first.
             // With one joker the arrangements above are all there are.
-            if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false);
+            if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false, nbJokers == 0);
         } else if (nbJokers > 0) {
-            if (nbJokers >= 2) EmetLesAutres(nbJokers, true);
+            if (nbJokers >= 2) EmetLesAutres(nbJokers, true, false);
         }
     }
 
@@ -1245,28 +1267,46 @@ private:
     }
 
     // Arrangements of `taille` jokers or fewer (exactly the walk's need per letter when `exact`)
-    // not yet recorded, by number of jokers then in order of positions.
-    void EmetLesAutres(int taille, bool exact) {
+    // not yet recorded, by number of jokers then in order of positions. `sansManque`: the walk
+    // laid the word without joker, so the rack pays for every letter of its new tiles.
+    void EmetLesAutres(int taille, bool exact, bool sansManque) {
         const int k = nbNouvelles_;
-        // Per letter of the new tiles, their places (in new-tile numbering); the letters the rack
-        // cannot pay for need that many jokers among their places.
-        uint32_t places[kNbLettres] = {};
-        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+        // Per letter the rack cannot pay for, its places (in new-tile numbering), which need that
+        // many jokers among them; and for the one- and two-joker arrangements, the places that
+        // may take a joker alone (valides0) and, per letter, those that may take the second joker
+        // when the first is not (apres0) or is (apres1) on that letter's places.
+        const uint32_t tous = (1u << k) - 1;
         int nbManques = 0, totalBesoin = 0;
         uint32_t placesManques[kMaxNouvelles];
         int besoins[kMaxNouvelles];
+        uint32_t apres0[kMaxNouvelles], apres1[kMaxNouvelles];
         uint32_t toutesManques = 0;
-        for (int n = 0; n < k; ++n) {
-            const int x = mot_[position_[n]] - 'A' + 1;
-            if (places[x] == 0) continue;  // letter already seen
-            const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
-            if (besoin > 0) {
-                placesManques[nbManques] = places[x];
-                besoins[nbManques++] = besoin;
-                totalBesoin += besoin;
-                toutesManques |= places[x];
+        if (!sansManque) {
+            uint32_t places[kNbLettres];
+            for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] = 0;
+            for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+            for (int n = 0; n < k; ++n) {
+                const int x = mot_[position_[n]] - 'A' + 1;
+                if (places[x] == 0) continue;  // letter already seen
+                const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
+                if (besoin > 0) {
+                    placesManques[nbManques] = places[x];
+                    besoins[nbManques++] = besoin;
+                    totalBesoin += besoin;
+                    toutesManques |= places[x];
+                }
+                places[x] = 0;
             }
-            places[x] = 0;
+        }
+        auto satisfait = [exact](int dans, int besoin) { return exact ? dans == besoin : dans >= besoin; };
+        const uint32_t permis = exact ? toutesManques & tous : tous;
+        uint32_t valides0 = permis;
+        for (int m = 0; m < nbManques; ++m) {
+            const uint32_t p = placesManques[m];
+            const int b = besoins[m];
+            apres0[m] = (satisfait(1, b) ? p : 0) | (satisfait(0, b) ? ~p : 0);
+            apres1[m] = (satisfait(2, b) ? p : 0) | (satisfait(1, b) ? ~p : 0);
+            valides0 &= apres0[m];
         }
         const int premier = exact ? taille : std::max(1, totalBesoin);
         for (int t = premier; t <= taille; ++t) {
@@ -1279,24 +1319,25 @@ private:
                     continue;
                 }
             }
-            auto essaie = [&](uint32_t jokers) {
-                bool valide = !exact || (jokers & ~toutesManques) == 0;
-                for (int m = 0; m < nbManques && valide; ++m) {
-                    const int dans = NbBits(jokers & placesManques[m]);
-                    valide = exact ? dans == besoins[m] : dans >= besoins[m];
-                }
-                if (valide) Emet(jokers);
-            };
             // One or two jokers (the bag's usual count), in the order of the general loop below.
             if (t == 1) {
-                for (int n = 0; n < k; ++n) essaie(1u << n);
+                for (uint32_t v = valides0; v; v &= v - 1) Emet(1u << std::countr_zero(v));
                 continue;
             }
             if (t == 2) {
-                for (int n1 = 0; n1 < k; ++n1)
-                    for (int n2 = n1 + 1; n2 < k; ++n2) essaie(1u << n1 | 1u << n2);
+                for (int n1 = 0; n1 < k; ++n1) {
+                    if (!((permis >> n1) & 1)) continue;
+                    uint32_t seconds = permis & ~((2u << n1) - 1);
+                    for (int m = 0; m < nbManques; ++m) seconds &= (placesManques[m] >> n1) & 1 ? apres1[m] : apres0[m];
+                    for (; seconds; seconds &= seconds - 1) Emet(1u << n1 | 1u << std::countr_zero(seconds));
+                }
                 continue;
             }
+            auto essaie = [&](uint32_t jokers) {
+                bool valide = !exact || (jokers & ~toutesManques) == 0;
+                for (int m = 0; m < nbManques && valide; ++m) valide = satisfait(NbBits(jokers & placesManques[m]), besoins[m]);
+                if (valide) Emet(jokers);
+            };
             int c[kMaxNouvelles];
             for (int j = 0; j < t; ++j) c[j] = j;
             for (;;) {
@@ -1316,6 +1357,7 @@ private:
         if (suivi_) {
             if ((emis_[jokers >> 6] >> (jokers & 63)) & 1) return;
             emis_[jokers >> 6] |= uint64_t(1) << (jokers & 63);
+            arrangements_.suite[arrangements_.nb++] = uint16_t(jokers);
         }
         int64_t total = total0_;
         uint32_t masque = 0;
@@ -1438,6 +1480,17 @@ private:
     int8_t position_[kTailleGrille];
     bool suivi_ = false;
     uint64_t emis_[(1 << kMaxNouvelles) / 64];
+    // Each word met by the walk gets the next number (numeroMot_); the arrangements recorded for
+    // the last word laid with every arrangement tracked, with what they depend on.
+    uint64_t numeroMot_ = 0;
+    struct Arrangements {
+        uint64_t numeroMot = ~uint64_t(0);
+        int longueur = 0;
+        uint32_t surLaGrille = 0;
+        uint32_t jokers = 0;
+        int nb = 0;
+        uint16_t suite[1 << kMaxNouvelles];
+    } arrangements_;
 };
 
 // What the scoring does with one placement once its total is known: the bonuses, the count, the
