@@ -571,20 +571,24 @@ private:
                 produitRangee_[c][n] = produit;
             }
         }
-        if (cr_.dispo[0] != 0) PremierCoup<true>(0, 0);
-        else PremierCoup<false>(0, 0);
+        if (cr_.dispo[0] != 0) PremierCoup<true>(0, lettresRacine_, 0);
+        else PremierCoup<false>(0, lettresRacine_, 0);
     }
 
+    // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
+    // `lettres` in the graph's form), as ProfondeurForme reaches the children.
     template <bool J>
-    void PremierCoup(uint32_t noeud, int i) {
-        const uint32_t possibles = J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
+    void PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
+        const uint32_t possibles = (J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_) & lettres;
         if (possibles == 0) return;
         const uint32_t bas = (1u << i) - 1;
         const bool plusProfond = i + 1 < profondeurPremier_;
-        for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
-            const uint8_t o2 = p[2];
-            const int l = (o2 >> 1) & 31;
-            if ((possibles >> l) & 1) {
+        const bool tous = possibles == lettres;
+        uint32_t rang = 0;
+        for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+            const int l = std::countr_zero(reste);
+            const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
+            {
                 const int li = l + 1;
                 if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
                 if (J) {
@@ -596,13 +600,12 @@ private:
                 }
                 mot_[i] = char('A' + l);
                 ++numeroMot_;
-                if (o2 & 0x40) PosePremierCoup<J>(i);
-                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
-                if (fils != 0 && plusProfond) PremierCoup<J>(fils, i + 1);
+                if (e & kFormeFinDeMot) PosePremierCoup<J>(i);
+                const uint32_t lettresFils = uint32_t(e >> 32);
+                if (lettresFils != 0 && plusProfond) PremierCoup<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
                 if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
             }
-            if (o2 & 0x80) break;
         }
     }
 
