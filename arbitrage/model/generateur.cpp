@@ -533,7 +533,7 @@ private:
             }
             nbCourantes_[0][d] = 0;
             nbLongueurs_[0][d] = 0;
-            fixesVives_[0][d] = videsVives_[0][d] = 0;
+            fixesVives_[0][d] = videsVives_[0][d] = videsJokerVives_[0][d] = 0;
             unionLongueursVives_[0][d] = 0;
         }
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
@@ -669,12 +669,17 @@ private:
         }
     }
 
+    // Adds an empty square of a current list of the next depth that still has a joker of the rack
+    // (its jokers so far `jokers`, written before it is listed) to the union of what those accept.
+    void UnionJoker(uint32_t acc, uint32_t jokers, uint32_t& videsJoker) const {
+        if (!(acc & kOccupee) && MoinsDe(jokers, cr_.dispo[0])) videsJoker |= acc;
+    }
+
     // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
     // square of the letter, current and length lists may take.
     template <bool J>
     uint32_t Possibles(int i, bool parentTirage) {
-        const uint32_t bas = (1u << i) - 1;
         uint32_t possibles = 0;
         // A letter the rack no longer holds reaches an empty square only through a joker or in
         // place of a tile of that letter the word has crossed.
@@ -689,18 +694,9 @@ private:
                 // every letter the rack lacks, and a square takes one only for such a letter.
                 courantes = (fixesVives_[i][d] | videsVives_[i][d]) & kMasqueLibre;
             } else if (J) {
-                courantes = 0;
-                const Vivante* v = Courantes(i, d);
-                const uint32_t* jokers = a_.Jokers[d];
-                for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v) {
-                    if (v->acc & kOccupee) {
-                        courantes |= v->acc;
-                    } else {
-                        const bool joker = MoinsDe(jokers[v->s] & bas, cr_.dispo[0]);
-                        courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
-                    }
-                }
-                courantes &= kMasqueLibre;
+                // Otherwise an empty square takes the rack's letters and those of the tiles the
+                // word crossed, and any letter when it has a joker left (videsJokerVives_).
+                courantes = (courantes | videsJokerVives_[i][d]) & kMasqueLibre;
             }
             const uint32_t longueurs =
                 parentTirage && i < taille_ ? (unionLongueursBase_[d][i] | unionLongueursVives_[i][d]) & duTirage : 0;
@@ -799,7 +795,7 @@ private:
             // No start square of this direction takes the letter: the next lists are empty.
             nbCourantes_[i + 1][d] = 0;
             nbLongueurs_[i + 1][d] = 0;
-            fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
+            fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
             unionLongueursVives_[i + 1][d] = 0;
             return false;
         }
@@ -822,7 +818,7 @@ private:
         uint32_t* jokers = a_.Jokers[d];
         Vivante* const courantesPlus = Courantes(i + 1, d);
         int nbCourantesPlus = 0;
-        uint32_t fixesPlus = 0, videsPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
         const Vivante* v = Courantes(i, d);
         const Vivante* const fin2 = v + nbCourantes_[i][d];
         for (; v != fin2; ++v) {
@@ -837,6 +833,7 @@ private:
                 const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
                 courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
                 Unions(accPlus, croisees, fixesPlus, videsPlus);
+                if (J) UnionJoker(accPlus, jokers[s], videsJokerPlus);
                 resultat = true;
             }
             if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
@@ -845,6 +842,7 @@ private:
         nbLongueurs_[i + 1][d] = 0;
         fixesVives_[i + 1][d] = fixesPlus;
         videsVives_[i + 1][d] = videsPlus;
+        videsJokerVives_[i + 1][d] = videsJokerPlus;
         unionLongueursVives_[i + 1][d] = 0;
         return resultat;
     }
@@ -887,12 +885,13 @@ private:
         Vivante* const courantesPlus = Courantes(i + 1, d);
         Vivante* const longueursPlus = Longueurs(i + 1, d);
         int nbCourantesPlus = 0, nbLongueursPlus = 0;
-        uint32_t fixesPlus = 0, videsPlus = 0, unionLongueursPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0, unionLongueursPlus = 0;
         const int plus = (i + 1) * pas;
         auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
             const uint32_t acc = accepte[s + plus];
             courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
             Unions(acc, croisees, fixesPlus, videsPlus);
+            if (J) UnionJoker(acc, jokers[s], videsJokerPlus);
         };
         // Accepting a square: it goes on to the next depth while a longer word fits, and the word
         // is laid when it may end here.
@@ -962,6 +961,7 @@ private:
         nbLongueurs_[i + 1][d] = nbLongueursPlus;
         fixesVives_[i + 1][d] = fixesPlus;
         videsVives_[i + 1][d] = videsPlus;
+        videsJokerVives_[i + 1][d] = videsJokerPlus;
         unionLongueursVives_[i + 1][d] = unionLongueursPlus & kMasqueLibre;
         return resultat;
     }
@@ -1453,6 +1453,8 @@ private:
     // squares accept.
     uint32_t fixesVives_[kNbProfondeurs + 1][2];
     uint32_t videsVives_[kNbProfondeurs + 1][2];
+    // Walks with jokers: what their empty squares that have a joker of the rack left accept.
+    uint32_t videsJokerVives_[kNbProfondeurs + 1][2];
     uint32_t unionLongueursVives_[kNbProfondeurs + 1][2];
     // Written whole by LanceListes before the walk reads them.
     Vivante* longueursBase_[2][kNbProfondeurs];
