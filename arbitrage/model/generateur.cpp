@@ -1079,7 +1079,13 @@ private:
         if (!suivi) return;
 
         // Moves of the jokers onto the other new tiles of their letters.
-        if (nbJokers > 0) {
+        if (nbJokers == 1) {
+            // One joker: onto each earlier new tile of its letter, nearest first.
+            const int n0 = std::countr_zero(jokers);
+            const char lettre = mot_[position_[n0]];
+            for (int n = n0 - 1; n >= 0; --n)
+                if (mot_[position_[n]] == lettre) Emet(1u << n);
+        } else if (nbJokers > 0) {
             char w[kTailleGrille + 1];
             static_assert(sizeof w <= sizeof mot_);
             std::memcpy(w, mot_, sizeof w);  // (whole: a fixed size is copied in place)
