@@ -1334,10 +1334,12 @@ private:
                 continue;
             }
             if (t == 2) {
-                for (int n1 = 0; n1 < k; ++n1) {
-                    if (!((permis >> n1) & 1)) continue;
+                for (uint32_t premiers = permis; premiers; premiers &= premiers - 1) {
+                    const int n1 = std::countr_zero(premiers);
                     uint32_t seconds = permis & ~((2u << n1) - 1);
-                    for (int m = 0; m < nbManques; ++m) seconds &= (placesManques[m] >> n1) & 1 ? apres1[m] : apres0[m];
+                    if (nbManques == 1) seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
+                    else
+                        for (int m = 0; m < nbManques; ++m) seconds &= (placesManques[m] >> n1) & 1 ? apres1[m] : apres0[m];
                     for (; seconds; seconds &= seconds - 1) Emet(1u << n1 | 1u << std::countr_zero(seconds));
                 }
                 continue;
