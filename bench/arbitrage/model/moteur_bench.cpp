@@ -12,6 +12,18 @@
 //   moteur_bench [benchmark options]         runs every position of positions/
 //   moteur_bench --reecrit-attendus          rewrites the expected count and top of each file
 //                                            (only for a stated change of the engine's results)
+//   moteur_bench --profil POSITION [N] [recherche]
+//                                            the generation alone (or the whole search) on
+//                                            positions/POSITION.txt, N times (100 by default)
+//                                            and nothing else, for a profiler that counts
+//                                            instructions (callgrind)
+//   moteur_bench --empreintes [PARTIES]      plays PARTIES games (4 by default) on the default
+//                                            list and prints, for every move and its rack with
+//                                            0, 1 and 2 jokers, in "7 sur 8" and in top of tops,
+//                                            the count, the reachable scores and the whole list
+//                                            in order, so that two builds of the engine can be
+//                                            compared line by line (diff)
+//   compare_moteurs.py (beside this file) times two builds, alternating on one core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -253,7 +265,7 @@ int ReecritAttendus() {
     return 0;
 }
 
-int Profil(const std::string& position, int n) {
+int Profil(const std::string& position, int n, bool recherche) {
     const std::vector<uint8_t>& g = Graphe();
     Banc b;
     const std::string f = (std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "model" / "positions" / (position + ".txt")).string();
@@ -262,6 +274,11 @@ int Profil(const std::string& position, int n) {
         return 1;
     }
     const bool topDesTops = b.position.mode == "topdestops";
+    if (recherche) {
+        for (int k = 0; k < n; ++k) Cherche(b, g.data());
+        std::cout << position << " : " << b.moteur->resultats[0].nbPlacements << " placements\n";
+        return 0;
+    }
     Moteur::GenerationBrute r;
     for (int k = 0; k < n; ++k) r = b.moteur->GenereSeulement(*b.partie, 0, g.data(), topDesTops);
     std::cout << position << " : " << r.placements << " placements (somme des scores " << r.sommeScores << ")\n";
@@ -376,7 +393,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--reecrit-attendus") == 0) return ReecritAttendus();
         if (std::strcmp(argv[i], "--empreintes") == 0) return Empreintes(i + 1 < argc ? std::atoi(argv[i + 1]) : 4);
         if (std::strcmp(argv[i], "--profil") == 0 && i + 1 < argc)
-            return Profil(argv[i + 1], i + 2 < argc ? std::atoi(argv[i + 2]) : 100);
+            return Profil(argv[i + 1], i + 2 < argc ? std::atoi(argv[i + 2]) : 100,
+                          i + 3 < argc && std::strcmp(argv[i + 3], "recherche") == 0);
     }
     for (const std::string& f : Fichiers()) {
         const std::string position = std::filesystem::path(f).stem().string();
