@@ -620,6 +620,7 @@ private:
             for (int c = premiere; c <= derniere; ++c) {
                 const int s = depart + c;
                 if (!LimiteOk(s + i)) continue;
+                if (J && simple_ && RejoueAuCentre(c, longueur)) continue;
                 if (J) a_.Jokers[kHorizontal][s] = bitsJoker_;
                 PoseSelonRack<J>(s, kHorizontal, i);
             }
@@ -648,6 +649,30 @@ private:
             case Voie::Dedoublonnee: RangeSansJoker<Voie::Dedoublonnee>(s, h, longueur, total, longueur); break;
             }
         }
+    }
+
+    // A word with jokers laid again at column c of the centre row, once PoseMot has recorded its
+    // arrangements at an earlier column (every tile new, the walk's jokers the same): the
+    // placement's values from the row's premiums, then those arrangements replayed. False
+    // (nothing laid) when none are recorded for it.
+    bool RejoueAuCentre(int c, int longueur) {
+        const Arrangements& a = arrangements_;
+        if (a.numeroMot != numeroMot_ || a.longueur != longueur || a.surLaGrille != 0 || a.jokers != bitsJoker_)
+            return false;
+        const int64_t produit = produitRangee_[c][longueur];
+        if (produit == 0) return true;  // a square outside the playing area: no placement
+        const Case* rangee = &g_[kLigneCentre * kTailleGrille + c];
+        int64_t somme = 0;
+        for (int j = 0; j < longueur; ++j) {
+            const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * rangee[j].MultLettre;
+            somme += v;
+            perte_[j] = v * produit;
+        }
+        total0_ = somme * produit;
+        pose_ = {kHorizontal, kLigneCentre, c, longueur, mot_, 0, longueur, 0};
+        suivi_ = false;
+        for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+        return true;
     }
 
     static constexpr uint32_t kOccupee = 1u << 31;
