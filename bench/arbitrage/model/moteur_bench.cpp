@@ -39,6 +39,7 @@
 
 #include "arbitrage/model/generateur.h"
 #include "arbitrage/model/partie.h"
+#include "arbitrage/model/sac.h"
 #include "bench/arbitrage/model/positions.h"
 #include "outils/graphe.h"
 #include "outils/parametres.h"
@@ -312,30 +313,19 @@ int Empreintes(int parties) {
         auto partie = std::make_unique<Partie>();
         if (!AppliqueParametres(*partie, parametres::ParametresParDefaut())) return 1;
         Partie& p = *partie;
-        for (int x = 0; x < kNbLettres; ++x) p.lettres[x].dansSac = p.lettres[x].nombre;
+        // The bag full, drawn by the game's own draw (one generator through the games).
+        Sac sac(p);
+        sac.PrepareSacRejeu();
+        sac.Generateur() = alea;
         auto moteur = CreeMoteur();
         Moteur& m = *moteur;
         VideGrille(m.grille, p);
         p.coupCourant = 0;
-        auto tire = [&]() -> char {
-            int total = 0;
-            for (int x = 0; x < kNbLettres; ++x) total += p.lettres[x].dansSac;
-            if (total == 0) return 0;
-            int n = alea.rand() % total;
-            for (int x = 0; x < kNbLettres; ++x) {
-                if (n < p.lettres[x].dansSac) {
-                    --p.lettres[x].dansSac;
-                    return x == 0 ? '?' : char('A' + x - 1);
-                }
-                n -= p.lettres[x].dansSac;
-            }
-            return 0;
-        };
         std::string reliquat;
         for (int coup = 1; coup < 40; ++coup) {
             std::string tirage = reliquat;
             while (tirage.size() < 7) {
-                const char c = tire();
+                const char c = sac.TireLettre();
                 if (c == 0) break;
                 tirage += c;
             }
@@ -367,7 +357,7 @@ int Empreintes(int parties) {
             const ResultatsCoup& r = m.resultats[0];
             if (r.solutions.nb == 0) break;
             // A placement among the 20 best, played as drawn.
-            const Solution s = r.solutions[alea.rand() % std::min(20, int(r.solutions.nb))];
+            const Solution s = r.solutions[sac.Generateur().rand() % std::min(20, int(r.solutions.nb))];
             std::string reste = tirage;
             const int n = int(strnlen(s.mot, kTailleMotSolution));
             for (int i = 0; i < n; ++i) {
@@ -382,6 +372,7 @@ int Empreintes(int parties) {
             MajMasques(m.grille, s, g.data());
             reliquat = reste;
         }
+        alea = sac.Generateur();
     }
     return 0;
 }
