@@ -533,7 +533,7 @@ private:
             }
             nbCourantes_[0][d] = 0;
             nbLongueurs_[0][d] = 0;
-            fixesVives_[0][d] = videsVives_[0][d] = 0;
+            fixesVives_[0][d] = videsVives_[0][d] = videsJokerVives_[0][d] = 0;
             unionLongueursVives_[0][d] = 0;
         }
         // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
@@ -571,20 +571,24 @@ private:
                 produitRangee_[c][n] = produit;
             }
         }
-        if (cr_.dispo[0] != 0) PremierCoup<true>(0, 0);
-        else PremierCoup<false>(0, 0);
+        if (cr_.dispo[0] != 0) PremierCoup<true>(0, lettresRacine_, 0);
+        else PremierCoup<false>(0, lettresRacine_, 0);
     }
 
+    // The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
+    // `lettres` in the graph's form), as ProfondeurForme reaches the children.
     template <bool J>
-    void PremierCoup(uint32_t noeud, int i) {
-        const uint32_t possibles = J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_;
+    void PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
+        const uint32_t possibles = (J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_) & lettres;
         if (possibles == 0) return;
         const uint32_t bas = (1u << i) - 1;
         const bool plusProfond = i + 1 < profondeurPremier_;
-        for (const uint8_t* p = graphe_ + 3 * size_t(noeud);; p += 3) {
-            const uint8_t o2 = p[2];
-            const int l = (o2 >> 1) & 31;
-            if ((possibles >> l) & 1) {
+        const bool tous = possibles == lettres;
+        uint32_t rang = 0;
+        for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+            const int l = std::countr_zero(reste);
+            const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
+            {
                 const int li = l + 1;
                 if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
                 if (J) {
@@ -595,13 +599,13 @@ private:
                     }
                 }
                 mot_[i] = char('A' + l);
-                if (o2 & 0x40) PosePremierCoup<J>(i);
-                const uint32_t fils = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(o2 & 1) << 16;
-                if (fils != 0 && plusProfond) PremierCoup<J>(fils, i + 1);
+                ++numeroMot_;
+                if (e & kFormeFinDeMot) PosePremierCoup<J>(i);
+                const uint32_t lettresFils = uint32_t(e >> 32);
+                if (lettresFils != 0 && plusProfond) PremierCoup<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1);
                 if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
                 if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
             }
-            if (o2 & 0x80) break;
         }
     }
 
@@ -616,6 +620,7 @@ private:
             for (int c = premiere; c <= derniere; ++c) {
                 const int s = depart + c;
                 if (!LimiteOk(s + i)) continue;
+                if (J && simple_ && RejoueAuCentre(c, longueur)) continue;
                 if (J) a_.Jokers[kHorizontal][s] = bitsJoker_;
                 PoseSelonRack<J>(s, kHorizontal, i);
             }
@@ -646,6 +651,30 @@ private:
         }
     }
 
+    // A word with jokers laid again at column c of the centre row, once PoseMot has recorded its
+    // arrangements at an earlier column (every tile new, the walk's jokers the same): the
+    // placement's values from the row's premiums, then those arrangements replayed. False
+    // (nothing laid) when none are recorded for it.
+    bool RejoueAuCentre(int c, int longueur) {
+        const Arrangements& a = arrangements_;
+        if (a.numeroMot != numeroMot_ || a.longueur != longueur || a.surLaGrille != 0 || a.jokers != bitsJoker_)
+            return false;
+        const int64_t produit = produitRangee_[c][longueur];
+        if (produit == 0) return true;  // a square outside the playing area: no placement
+        const Case* rangee = &g_[kLigneCentre * kTailleGrille + c];
+        int64_t somme = 0;
+        for (int j = 0; j < longueur; ++j) {
+            const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * rangee[j].MultLettre;
+            somme += v;
+            perte_[j] = v * produit;
+        }
+        total0_ = somme * produit;
+        pose_ = {kHorizontal, kLigneCentre, c, longueur, mot_, 0, longueur, 0};
+        suivi_ = false;
+        for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+        return true;
+    }
+
     static constexpr uint32_t kOccupee = 1u << 31;
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
@@ -665,12 +694,17 @@ private:
         }
     }
 
+    // Adds an empty square of a current list of the next depth that still has a joker of the rack
+    // (its jokers so far `jokers`, written before it is listed) to the union of what those accept.
+    void UnionJoker(uint32_t acc, uint32_t jokers, uint32_t& videsJoker) const {
+        if (!(acc & kOccupee) && MoinsDe(jokers, cr_.dispo[0])) videsJoker |= acc;
+    }
+
     // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
     // PlaceAuxAncrages accepts or the walk goes below), and, per direction, those that some start
     // square of the letter, current and length lists may take.
     template <bool J>
     uint32_t Possibles(int i, bool parentTirage) {
-        const uint32_t bas = (1u << i) - 1;
         uint32_t possibles = 0;
         // A letter the rack no longer holds reaches an empty square only through a joker or in
         // place of a tile of that letter the word has crossed.
@@ -680,19 +714,14 @@ private:
             constexpr int d = decltype(constante)::value;
             // Without joker, what the squares take depends on the rack only through its letters.
             uint32_t courantes = fixesVives_[i][d] | (videsVives_[i][d] & lettresTirage_);
-            if (J) {
-                courantes = 0;
-                const Vivante* v = Courantes(i, d);
-                const uint32_t* jokers = a_.Jokers[d];
-                for (const Vivante* const fin = v + nbCourantes_[i][d]; v != fin; ++v) {
-                    if (v->acc & kOccupee) {
-                        courantes |= v->acc;
-                    } else {
-                        const bool joker = cr_.dispo[0] > NbBits(jokers[v->s] & bas);
-                        courantes |= v->acc & (joker ? kMasqueLibre : lettresTirage_ | v->croisees);
-                    }
-                }
-                courantes &= kMasqueLibre;
+            if (J && jokerLibre) {
+                // While the walk has a joker left, so has every square: the walk's jokers cover
+                // every letter the rack lacks, and a square takes one only for such a letter.
+                courantes = (fixesVives_[i][d] | videsVives_[i][d]) & kMasqueLibre;
+            } else if (J) {
+                // Otherwise an empty square takes the rack's letters and those of the tiles the
+                // word crossed, and any letter when it has a joker left (videsJokerVives_).
+                courantes = (courantes | videsJokerVives_[i][d]) & kMasqueLibre;
             }
             const uint32_t longueurs =
                 parentTirage && i < taille_ ? (unionLongueursBase_[d][i] | unionLongueursVives_[i][d]) & duTirage : 0;
@@ -756,6 +785,7 @@ private:
             const bool toutTirage = parentTirage && duTirage;
             const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
             mot_[i] = char('A' + l);
+            ++numeroMot_;
             const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
             const uint32_t lettresFils = uint32_t(e >> 32);
             if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
@@ -790,7 +820,7 @@ private:
             // No start square of this direction takes the letter: the next lists are empty.
             nbCourantes_[i + 1][d] = 0;
             nbLongueurs_[i + 1][d] = 0;
-            fixesVives_[i + 1][d] = videsVives_[i + 1][d] = 0;
+            fixesVives_[i + 1][d] = videsVives_[i + 1][d] = videsJokerVives_[i + 1][d] = 0;
             unionLongueursVives_[i + 1][d] = 0;
             return false;
         }
@@ -813,7 +843,7 @@ private:
         uint32_t* jokers = a_.Jokers[d];
         Vivante* const courantesPlus = Courantes(i + 1, d);
         int nbCourantesPlus = 0;
-        uint32_t fixesPlus = 0, videsPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0;
         const Vivante* v = Courantes(i, d);
         const Vivante* const fin2 = v + nbCourantes_[i][d];
         for (; v != fin2; ++v) {
@@ -828,6 +858,7 @@ private:
                 const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
                 courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
                 Unions(accPlus, croisees, fixesPlus, videsPlus);
+                if (J) UnionJoker(accPlus, jokers[s], videsJokerPlus);
                 resultat = true;
             }
             if ((drapeaux & kFinDeMot) && finPossible_[d][t] && LimiteOk(t)) PoseSelonRack<J>(s, d, i);
@@ -836,6 +867,7 @@ private:
         nbLongueurs_[i + 1][d] = 0;
         fixesVives_[i + 1][d] = fixesPlus;
         videsVives_[i + 1][d] = videsPlus;
+        videsJokerVives_[i + 1][d] = videsJokerPlus;
         unionLongueursVives_[i + 1][d] = 0;
         return resultat;
     }
@@ -850,13 +882,13 @@ private:
         if (!J && !(croisees & (1u << l))) return false;
         if (!J && exces == 1) return true;
         const uint32_t bas = (1u << i) - 1;
-        const int n = NbBits(tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]));
+        const uint32_t tuiles = tuilesLigne_[d][kLignes.ligne[d][s]][l] & (bas << kLignes.place[d][s]);
         if (exces > 0) {
-            if (n < exces) {
-                if (!J || cr_.dispo[0] == 0 || NbBits(jokers) >= cr_.dispo[0]) return false;
+            if (MoinsDe(tuiles, exces)) {
+                if (!J || !MoinsDe(jokers, cr_.dispo[0])) return false;
                 jokers |= 1u << i;
             }
-        } else if (J && n == 0) {
+        } else if (J && tuiles == 0) {
             jokers |= 1u << i;
         }
         return true;
@@ -878,12 +910,13 @@ private:
         Vivante* const courantesPlus = Courantes(i + 1, d);
         Vivante* const longueursPlus = Longueurs(i + 1, d);
         int nbCourantesPlus = 0, nbLongueursPlus = 0;
-        uint32_t fixesPlus = 0, videsPlus = 0, unionLongueursPlus = 0;
+        uint32_t fixesPlus = 0, videsPlus = 0, videsJokerPlus = 0, unionLongueursPlus = 0;
         const int plus = (i + 1) * pas;
         auto ajouteCourante = [&](uint8_t s, uint32_t croisees) {
             const uint32_t acc = accepte[s + plus];
             courantesPlus[nbCourantesPlus++] = {acc, croisees, s};
             Unions(acc, croisees, fixesPlus, videsPlus);
+            if (J) UnionJoker(acc, jokers[s], videsJokerPlus);
         };
         // Accepting a square: it goes on to the next depth while a longer word fits, and the word
         // is laid when it may end here.
@@ -953,14 +986,16 @@ private:
         nbLongueurs_[i + 1][d] = nbLongueursPlus;
         fixesVives_[i + 1][d] = fixesPlus;
         videsVives_[i + 1][d] = videsPlus;
+        videsJokerVives_[i + 1][d] = videsJokerPlus;
         unionLongueursVives_[i + 1][d] = unionLongueursPlus & kMasqueLibre;
         return resultat;
     }
 
-    static int NbBits(uint32_t x) {
-        int n = 0;
-        for (; x; x &= x - 1) ++n;
-        return n;
+    static int NbBits(uint32_t x) { return int(NbLettres(x)); }
+    // Whether x has fewer than n set bits (n small: a rack's jokers, a letter's excess).
+    static bool MoinsDe(uint32_t x, int n) {
+        for (; n > 1 && x != 0; --n) x &= x - 1;
+        return n > 0 && x == 0;
     }
 
     // ---- Laying a word: its score, then every arrangement of the jokers (order: generateur.h).
@@ -1042,19 +1077,40 @@ private:
         uint32_t jokers = 0;
         for (int n = 0; n < k; ++n)
             if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
-        const int nbJokers = NbBits(jokers);  // (a few bits at most: cheaper than the library call of std::popcount)
+        const int nbJokers = NbBits(jokers);
         const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
+        suivi_ = suivi;
         if (suivi) {
+            // The arrangements, and their order, depend on the word, which of its letters are
+            // tiles already there and the walk's jokers, not on the square: the same word laid
+            // again the same way (the first move's columns, a word at several places) replays
+            // those recorded the first time.
+            Arrangements& a = arrangements_;
+            if (a.numeroMot == numeroMot_ && a.longueur == longueur && a.surLaGrille == surLaGrille && a.jokers == jokers) {
+                suivi_ = false;
+                for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+                return;
+            }
+            a.numeroMot = numeroMot_;
+            a.longueur = longueur;
+            a.surLaGrille = surLaGrille;
+            a.jokers = jokers;
+            a.nb = 0;
             // (An arrangement of k new tiles is below 2^k: most words need one word of the set.)
             if (k <= 6) emis_[0] = 0;
             else std::memset(emis_, 0, sizeof emis_);
         }
-        suivi_ = suivi;
         Emet(jokers);
         if (!suivi) return;
 
         // Moves of the jokers onto the other new tiles of their letters.
-        if (nbJokers > 0) {
+        if (nbJokers == 1) {
+            // One joker: onto each earlier new tile of its letter, nearest first.
+            const int n0 = std::countr_zero(jokers);
+            const char lettre = mot_[position_[n0]];
+            for (int n = n0 - 1; n >= 0; --n)
+                if (mot_[position_[n]] == lettre) Emet(1u << n);
+        } else if (nbJokers > 0) {
             char w[kTailleGrille + 1];
             static_assert(sizeof w <= sizeof mot_);
             std::memcpy(w, mot_, sizeof w);  // (whole: a fixed size is copied in place)
@@ -1080,9 +1136,9 @@ private:
             }
             // Every other arrangement the rack allows, fewest jokers first.
             // With one joker the arrangements above are all there are.
-            if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false);
+            if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false, nbJokers == 0);
         } else if (nbJokers > 0) {
-            if (nbJokers >= 2) EmetLesAutres(nbJokers, true);
+            if (nbJokers >= 2) EmetLesAutres(nbJokers, true, false);
         }
     }
 
@@ -1245,28 +1301,46 @@ private:
     }
 
     // Arrangements of `taille` jokers or fewer (exactly the walk's need per letter when `exact`)
-    // not yet recorded, by number of jokers then in order of positions.
-    void EmetLesAutres(int taille, bool exact) {
+    // not yet recorded, by number of jokers then in order of positions. `sansManque`: the walk
+    // laid the word without joker, so the rack pays for every letter of its new tiles.
+    void EmetLesAutres(int taille, bool exact, bool sansManque) {
         const int k = nbNouvelles_;
-        // Per letter of the new tiles, their places (in new-tile numbering); the letters the rack
-        // cannot pay for need that many jokers among their places.
-        uint32_t places[kNbLettres] = {};
-        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+        // Per letter the rack cannot pay for, its places (in new-tile numbering), which need that
+        // many jokers among them; and for the one- and two-joker arrangements, the places that
+        // may take a joker alone (valides0) and, per letter, those that may take the second joker
+        // when the first is not (apres0) or is (apres1) on that letter's places.
+        const uint32_t tous = (1u << k) - 1;
         int nbManques = 0, totalBesoin = 0;
         uint32_t placesManques[kMaxNouvelles];
         int besoins[kMaxNouvelles];
+        uint32_t apres0[kMaxNouvelles], apres1[kMaxNouvelles];
         uint32_t toutesManques = 0;
-        for (int n = 0; n < k; ++n) {
-            const int x = mot_[position_[n]] - 'A' + 1;
-            if (places[x] == 0) continue;  // letter already seen
-            const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
-            if (besoin > 0) {
-                placesManques[nbManques] = places[x];
-                besoins[nbManques++] = besoin;
-                totalBesoin += besoin;
-                toutesManques |= places[x];
+        if (!sansManque) {
+            uint32_t places[kNbLettres];
+            for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] = 0;
+            for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+            for (int n = 0; n < k; ++n) {
+                const int x = mot_[position_[n]] - 'A' + 1;
+                if (places[x] == 0) continue;  // letter already seen
+                const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
+                if (besoin > 0) {
+                    placesManques[nbManques] = places[x];
+                    besoins[nbManques++] = besoin;
+                    totalBesoin += besoin;
+                    toutesManques |= places[x];
+                }
+                places[x] = 0;
             }
-            places[x] = 0;
+        }
+        auto satisfait = [exact](int dans, int besoin) { return exact ? dans == besoin : dans >= besoin; };
+        const uint32_t permis = exact ? toutesManques & tous : tous;
+        uint32_t valides0 = permis;
+        for (int m = 0; m < nbManques; ++m) {
+            const uint32_t p = placesManques[m];
+            const int b = besoins[m];
+            apres0[m] = (satisfait(1, b) ? p : 0) | (satisfait(0, b) ? ~p : 0);
+            apres1[m] = (satisfait(2, b) ? p : 0) | (satisfait(1, b) ? ~p : 0);
+            valides0 &= apres0[m];
         }
         const int premier = exact ? taille : std::max(1, totalBesoin);
         for (int t = premier; t <= taille; ++t) {
@@ -1279,24 +1353,27 @@ private:
                     continue;
                 }
             }
-            auto essaie = [&](uint32_t jokers) {
-                bool valide = !exact || (jokers & ~toutesManques) == 0;
-                for (int m = 0; m < nbManques && valide; ++m) {
-                    const int dans = NbBits(jokers & placesManques[m]);
-                    valide = exact ? dans == besoins[m] : dans >= besoins[m];
-                }
-                if (valide) Emet(jokers);
-            };
             // One or two jokers (the bag's usual count), in the order of the general loop below.
             if (t == 1) {
-                for (int n = 0; n < k; ++n) essaie(1u << n);
+                for (uint32_t v = valides0; v; v &= v - 1) Emet(1u << std::countr_zero(v));
                 continue;
             }
             if (t == 2) {
-                for (int n1 = 0; n1 < k; ++n1)
-                    for (int n2 = n1 + 1; n2 < k; ++n2) essaie(1u << n1 | 1u << n2);
+                for (uint32_t premiers = permis; premiers; premiers &= premiers - 1) {
+                    const int n1 = std::countr_zero(premiers);
+                    uint32_t seconds = permis & ~((2u << n1) - 1);
+                    if (nbManques == 1) seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
+                    else
+                        for (int m = 0; m < nbManques; ++m) seconds &= (placesManques[m] >> n1) & 1 ? apres1[m] : apres0[m];
+                    for (; seconds; seconds &= seconds - 1) Emet(1u << n1 | 1u << std::countr_zero(seconds));
+                }
                 continue;
             }
+            auto essaie = [&](uint32_t jokers) {
+                bool valide = !exact || (jokers & ~toutesManques) == 0;
+                for (int m = 0; m < nbManques && valide; ++m) valide = satisfait(NbBits(jokers & placesManques[m]), besoins[m]);
+                if (valide) Emet(jokers);
+            };
             int c[kMaxNouvelles];
             for (int j = 0; j < t; ++j) c[j] = j;
             for (;;) {
@@ -1316,6 +1393,7 @@ private:
         if (suivi_) {
             if ((emis_[jokers >> 6] >> (jokers & 63)) & 1) return;
             emis_[jokers >> 6] |= uint64_t(1) << (jokers & 63);
+            arrangements_.suite[arrangements_.nb++] = uint16_t(jokers);
         }
         int64_t total = total0_;
         uint32_t masque = 0;
@@ -1408,6 +1486,8 @@ private:
     // squares accept.
     uint32_t fixesVives_[kNbProfondeurs + 1][2];
     uint32_t videsVives_[kNbProfondeurs + 1][2];
+    // Walks with jokers: what their empty squares that have a joker of the rack left accept.
+    uint32_t videsJokerVives_[kNbProfondeurs + 1][2];
     uint32_t unionLongueursVives_[kNbProfondeurs + 1][2];
     // Written whole by LanceListes before the walk reads them.
     Vivante* longueursBase_[2][kNbProfondeurs];
@@ -1438,6 +1518,17 @@ private:
     int8_t position_[kTailleGrille];
     bool suivi_ = false;
     uint64_t emis_[(1 << kMaxNouvelles) / 64];
+    // Each word met by the walk gets the next number (numeroMot_); the arrangements recorded for
+    // the last word laid with every arrangement tracked, with what they depend on.
+    uint64_t numeroMot_ = 0;
+    struct Arrangements {
+        uint64_t numeroMot = ~uint64_t(0);
+        int longueur = 0;
+        uint32_t surLaGrille = 0;
+        uint32_t jokers = 0;
+        int nb = 0;
+        uint16_t suite[1 << kMaxNouvelles];
+    } arrangements_;
 };
 
 // What the scoring does with one placement once its total is known: the bonuses, the count, the

@@ -1,15 +1,21 @@
 // Wall time from the start of a program's process to the first frame of its main window, for
-// each program of the suite and for an empty Qt main window (the reference, "Vide"). Each
-// program is started in the install folder ($KB_REP_INSTALL) with KB_MESURE_DEMARRAGE naming its
-// main window; it writes a line at its first frame and ends there. The counter "rapport" is the
-// mean of a program's starts over the reference's mean measured first, "rapport_median" the same
-// with the medians; "mediane_ms" is the median start itself. The benchmark's run-time folder is new, so
-// the first start of each program finds none of the files kept there between starts: the median
-// leaves that one start out, the mean keeps it.
+// each program of the suite and for an empty Qt main window that loads the same French Qt
+// translations (the reference, "Vide"). Each program is started in the install folder
+// ($KB_REP_INSTALL) with KB_MESURE_DEMARRAGE naming its main window; it writes a line at its
+// first frame and ends there.
 //
-//   xvfb-run -a -s "-screen 0 1920x1080x24" demarrage_bench --benchmark_repetitions=5
-//   (or on a real desktop session). The programs read a registry of the benchmark's own
-//   (KB_REGISTRE in a temporary folder) that names $KB_REP_INSTALL.
+// The starts alternate: each round starts every program once, the reference among them, in an
+// order that turns by one place from round to round, so that a change of the machine's load
+// touches them all alike. Then each program's benchmark reports its round times: "mediane_ms"
+// the median start, "rapport" the median over the rounds of its start over the reference's start
+// of the same round, "rapport_min" and "rapport_max" their spread. The benchmark's run-time
+// folder is new, so the first round finds none of the files kept there between starts: it is
+// run and left out.
+//
+//   demarrage_bench [--tours=N] [benchmark options]     N rounds (11 by default)
+//   e.g. under tests/plateforme/qt/avec_openbox.sh (Xvfb with openbox), or on a desktop session.
+//   The programs read a registry of the benchmark's own (KB_REGISTRE in a temporary folder) that
+//   names $KB_REP_INSTALL.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -24,7 +30,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -46,8 +51,11 @@ const Programme kProgrammes[] = {
     {"Ormaquine", KB_ORMAQUINE, "Fenetre"},    {"Pelorn", KB_PELORN, "Ecran"},
 };
 
-double g_reference = 0;         // mean seconds of the empty window
-double g_referenceMediane = 0;  // median seconds of the empty window
+constexpr size_t kNbProgrammes = sizeof kProgrammes / sizeof kProgrammes[0];
+// Seconds of each round's start, by program (kProgrammes' order; 0 is the reference), and the
+// first failure met.
+std::vector<double> g_temps[kNbProgrammes];
+std::string g_erreur;
 
 double Mediane(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -108,33 +116,34 @@ double UnDemarrage(const Programme& p, const std::string& dossier, std::string& 
     return secondes;
 }
 
-void Demarrage(benchmark::State& state, const Programme& p) {
-    const char* dossier = std::getenv("KB_REP_INSTALL");
-    if (dossier == nullptr) {
-        state.SkipWithError("KB_REP_INSTALL n'est pas défini");
+// The rounds: every program once per round, the first of a round one place further each time;
+// a first round, left out, fills the run-time folder. Stops at the first failure.
+void Mesure(const char* dossier, int tours) {
+    for (int tour = -1; tour < tours; ++tour) {
+        for (size_t k = 0; k < kNbProgrammes; ++k) {
+            const size_t i = (k + size_t(tour + 1)) % kNbProgrammes;
+            const double s = UnDemarrage(kProgrammes[i], dossier, g_erreur);
+            if (s < 0) return;
+            if (tour >= 0) g_temps[i].push_back(s);
+        }
+    }
+}
+
+void Demarrage(benchmark::State& state, size_t indice) {
+    if (!g_erreur.empty()) {
+        state.SkipWithError(g_erreur.c_str());
         return;
     }
-    std::vector<double> temps;
-    for (auto _ : state) {
-        std::string erreur;
-        const double s = UnDemarrage(p, dossier, erreur);
-        if (s < 0) {
-            state.SkipWithError(erreur.c_str());
-            return;
-        }
-        state.SetIterationTime(s);
-        temps.push_back(s);
-    }
-    if (temps.empty()) return;
-    const double moyenne = std::accumulate(temps.begin(), temps.end(), 0.0) / double(temps.size());
-    const double mediane = Mediane(temps);
-    if (std::strcmp(p.nom, "Vide") == 0) {
-        g_reference = moyenne;
-        g_referenceMediane = mediane;
-    }
-    state.counters["mediane_ms"] = mediane * 1000;
-    if (g_reference > 0) state.counters["rapport"] = moyenne / g_reference;
-    if (g_referenceMediane > 0) state.counters["rapport_median"] = mediane / g_referenceMediane;
+    const std::vector<double>& temps = g_temps[indice];
+    const std::vector<double>& reference = g_temps[0];
+    size_t n = 0;
+    for (auto _ : state) state.SetIterationTime(temps[n++]);
+    std::vector<double> rapports;
+    for (size_t t = 0; t < temps.size() && t < reference.size(); ++t) rapports.push_back(temps[t] / reference[t]);
+    state.counters["mediane_ms"] = Mediane(temps) * 1000;
+    state.counters["rapport"] = Mediane(rapports);
+    state.counters["rapport_min"] = *std::min_element(rapports.begin(), rapports.end());
+    state.counters["rapport_max"] = *std::max_element(rapports.begin(), rapports.end());
 }
 
 }  // namespace
@@ -154,12 +163,17 @@ int main(int argc, char** argv) {
             plateforme::EcritValeurRegistre(plateforme::kValeurRepInstall, dossier);
         }
     }
-    for (const Programme& p : kProgrammes)
-        benchmark::RegisterBenchmark((std::string("Demarrage/") + p.nom).c_str(), Demarrage, p)
-            ->UseManualTime()
-            ->Iterations(5)
-            ->Unit(benchmark::kMillisecond);
+    int tours = 11;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--tours=", 8) == 0) tours = std::max(1, std::atoi(argv[i] + 8));
     benchmark::Initialize(&argc, argv);
+    if (const char* dossier = std::getenv("KB_REP_INSTALL")) Mesure(dossier, tours);
+    else g_erreur = "KB_REP_INSTALL n'est pas défini";
+    for (size_t i = 0; i < kNbProgrammes; ++i)
+        benchmark::RegisterBenchmark((std::string("Demarrage/") + kProgrammes[i].nom).c_str(), Demarrage, i)
+            ->UseManualTime()
+            ->Iterations(g_erreur.empty() ? tours : 1)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (!propre.empty()) std::filesystem::remove_all(propre);

@@ -12,6 +12,18 @@
 //   moteur_bench [benchmark options]         runs every position of positions/
 //   moteur_bench --reecrit-attendus          rewrites the expected count and top of each file
 //                                            (only for a stated change of the engine's results)
+//   moteur_bench --profil POSITION [N] [recherche]
+//                                            the generation alone (or the whole search) on
+//                                            positions/POSITION.txt, N times (100 by default)
+//                                            and nothing else, for a profiler that counts
+//                                            instructions (callgrind)
+//   moteur_bench --empreintes [PARTIES]      plays PARTIES games (4 by default) on the default
+//                                            list and prints, for every move and its rack with
+//                                            0, 1 and 2 jokers, in "7 sur 8" and in top of tops,
+//                                            the count, the reachable scores and the whole list
+//                                            in order, so that two builds of the engine can be
+//                                            compared line by line (diff)
+//   compare_moteurs.py (beside this file) times two builds, alternating on one core.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,9 +39,11 @@
 
 #include "arbitrage/model/generateur.h"
 #include "arbitrage/model/partie.h"
+#include "arbitrage/model/sac.h"
 #include "bench/arbitrage/model/positions.h"
 #include "outils/graphe.h"
 #include "outils/parametres.h"
+#include "plateforme/alea.h"
 
 namespace {
 
@@ -252,11 +266,127 @@ int ReecritAttendus() {
     return 0;
 }
 
+int Profil(const std::string& position, int n, bool recherche) {
+    const std::vector<uint8_t>& g = Graphe();
+    Banc b;
+    const std::string f = (std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "model" / "positions" / (position + ".txt")).string();
+    if (g.empty() || !banc_moteur::LitPosition(f, b.position) || !Prepare(b, g.data())) {
+        std::cerr << "Position ou liste par défaut illisible : " << f << "\n";
+        return 1;
+    }
+    const bool topDesTops = b.position.mode == "topdestops";
+    if (recherche) {
+        for (int k = 0; k < n; ++k) Cherche(b, g.data());
+        std::cout << position << " : " << b.moteur->resultats[0].nbPlacements << " placements\n";
+        return 0;
+    }
+    Moteur::GenerationBrute r;
+    for (int k = 0; k < n; ++k) r = b.moteur->GenereSeulement(*b.partie, 0, g.data(), topDesTops);
+    std::cout << position << " : " << r.placements << " placements (somme des scores " << r.sommeScores << ")\n";
+    return 0;
+}
+
+// The results of the last search of move 0, on one line: count, reachable scores, the list.
+std::string Empreinte(const Moteur& m) {
+    const ResultatsCoup& r = m.resultats[0];
+    std::string e = std::to_string(r.nbPlacements) + " |";
+    for (int32_t x = 0; x <= 2000; ++x)
+        if (r.scores.Contient(x)) e += " " + std::to_string(x);
+    e += " |";
+    for (int i = 0; i < r.solutions.nb; ++i) {
+        const Solution& s = r.solutions[i];
+        e += " " + std::string(s.mot) + "," + std::to_string(s.direction) + "," + std::to_string(s.ligne) + "," +
+             std::to_string(s.colonne) + "," + std::to_string(s.score) + (s.bonus ? "b" : "");
+    }
+    return e;
+}
+
+int Empreintes(int parties) {
+    const std::vector<uint8_t>& g = Graphe();
+    if (g.empty()) {
+        std::cerr << "Liste par défaut absente (KB_REP_INSTALL).\n";
+        return 1;
+    }
+    Forme();
+    plateforme::GenerateurC alea(12345);
+    for (int no = 0; no < parties; ++no) {
+        auto partie = std::make_unique<Partie>();
+        if (!AppliqueParametres(*partie, parametres::ParametresParDefaut())) return 1;
+        Partie& p = *partie;
+        // The bag full, drawn by the game's own draw (one generator through the games).
+        Sac sac(p);
+        sac.PrepareSacRejeu();
+        sac.Generateur() = alea;
+        auto moteur = CreeMoteur();
+        Moteur& m = *moteur;
+        VideGrille(m.grille, p);
+        p.coupCourant = 0;
+        std::string reliquat;
+        for (int coup = 1; coup < 40; ++coup) {
+            std::string tirage = reliquat;
+            while (tirage.size() < 7) {
+                const char c = sac.TireLettre();
+                if (c == 0) break;
+                tirage += c;
+            }
+            if (tirage.empty()) break;
+            // The rack as drawn, then with one and two of its letters made jokers; "7 sur 8" and
+            // the top of tops on the rack as drawn.
+            for (int variante = 0; variante < 5; ++variante) {
+                std::string t = tirage;
+                if (variante == 1 || variante == 2)
+                    for (int k = 0; k < variante && k < int(t.size()); ++k) t[size_t(k)] = '?';
+                p.regles.septSurHuit = variante == 3 ? 1 : 0;
+                std::snprintf(p.coups[0].tirage, kTailleTirage, "%s", t.c_str());
+                if (variante == 4) {
+                    ContexteRecherche ctx;
+                    ctx.graphe = g.data();
+                    m.TopDesTops(p, ctx);
+                    std::cout << no << " " << coup << " tdt " << t << " " << Empreinte(m) << "\n";
+                    m.RestaureApresTopDesTops();
+                } else {
+                    m.RecalculeCoup(p, 0, g.data());
+                    std::cout << no << " " << coup << " " << variante << " " << t << " " << Empreinte(m) << "\n";
+                    const Moteur::GenerationBrute b = m.GenereSeulement(p, 0, g.data());
+                    std::cout << "  brut " << b.placements << " " << b.sommeScores << "\n";
+                }
+            }
+            p.regles.septSurHuit = 0;
+            std::snprintf(p.coups[0].tirage, kTailleTirage, "%s", tirage.c_str());
+            m.RecalculeCoup(p, 0, g.data());
+            const ResultatsCoup& r = m.resultats[0];
+            if (r.solutions.nb == 0) break;
+            // A placement among the 20 best, played as drawn.
+            const Solution s = r.solutions[sac.Generateur().rand() % std::min(20, int(r.solutions.nb))];
+            std::string reste = tirage;
+            const int n = int(strnlen(s.mot, kTailleMotSolution));
+            for (int i = 0; i < n; ++i) {
+                const int l = s.ligne + (s.direction ? i : 0), c = s.colonne + (s.direction ? 0 : i);
+                if (m.grille(l, c).Occupee()) continue;
+                const bool joker = s.mot[i] >= 'a' && s.mot[i] <= 'z';
+                const char maj = joker ? char(s.mot[i] - 'a' + 'A') : s.mot[i];
+                PoseTuile(m.grille, l, c, maj, joker ? 0 : p.lettres[maj - 'A' + 1].valeur, uint8_t(coup));
+                const size_t ou = reste.find(joker ? '?' : maj);
+                if (ou != std::string::npos) reste.erase(ou, 1);
+            }
+            MajMasques(m.grille, s, g.data());
+            reliquat = reste;
+        }
+        alea = sac.Generateur();
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--reecrit-attendus") == 0) return ReecritAttendus();
+        if (std::strcmp(argv[i], "--empreintes") == 0) return Empreintes(i + 1 < argc ? std::atoi(argv[i + 1]) : 4);
+        if (std::strcmp(argv[i], "--profil") == 0 && i + 1 < argc)
+            return Profil(argv[i + 1], i + 2 < argc ? std::atoi(argv[i + 2]) : 100,
+                          i + 3 < argc && std::strcmp(argv[i + 3], "recherche") == 0);
+    }
     for (const std::string& f : Fichiers()) {
         const std::string position = std::filesystem::path(f).stem().string();
         benchmark::RegisterBenchmark(("Generation/" + position).c_str(), MesureGeneration, f)->Unit(benchmark::kMicrosecond);

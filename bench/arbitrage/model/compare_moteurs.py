@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Times two builds of the engine benchmark on the same positions, alternating, on one core.
+
+    compare_moteurs.py AVANT APRES [--tours 11] [--coeur 5] [--filtre REGEX] [--duree 0.2]
+
+AVANT and APRES are two moteur_bench binaries (say, one built from the commit before a change
+and one after); each reads its own source tree's positions, which must be the same files. Each
+round runs both, in turn first (AVANT then APRES, then APRES then AVANT), pinned to one core
+with taskset, and keeps each benchmark's CPU time. A benchmark skipped for a wrong placement
+count or top in either build stops the comparison. Prints, per benchmark and per class of
+position, the median over the rounds of APRES's time over AVANT's in the same round, with the
+lowest and highest ratio, and the medians of both times; then the machine's load.
+"""
+import argparse
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+
+CLASSES = [
+    ("sans joker", re.compile(r"/(milieu_|peu_milieu)")),
+    ("un joker", re.compile(r"/joker1_")),
+    ("deux jokers", re.compile(r"/joker2_")),
+    ("premier coup", re.compile(r"/(premier_|vide|peu_premier)")),
+    ("jokers sur la grille", re.compile(r"/jokers_grille_")),
+    ("7 sur 8", re.compile(r"/septsurhuit")),
+    ("top des tops", re.compile(r"/topdestops")),
+]
+
+
+def lance(binaire, coeur, filtre, duree):
+    with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as f:
+        sortie = f.name
+    try:
+        subprocess.run(["taskset", "-c", str(coeur), binaire, "--benchmark_filter=" + filtre,
+                        "--benchmark_min_time=%g" % duree, "--benchmark_out=" + sortie,
+                        "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL)
+        with open(sortie) as f:
+            donnees = json.load(f)
+    finally:
+        os.unlink(sortie)
+    temps = {}
+    for b in donnees["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit("%s : %s : %s" % (binaire, b["name"], b.get("error_message", "erreur")))
+        temps[b["name"]] = b["cpu_time"]
+    return temps
+
+
+def resume(valeurs):
+    return statistics.median(valeurs), min(valeurs), max(valeurs)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("avant")
+    p.add_argument("apres")
+    p.add_argument("--tours", type=int, default=11)
+    p.add_argument("--coeur", type=int, default=5)
+    p.add_argument("--filtre", default="Generation|Recherche")
+    p.add_argument("--duree", type=float, default=0.2)
+    a = p.parse_args()
+    charge_debut = os.getloadavg()
+    rapports = {}
+    temps = {"avant": {}, "apres": {}}
+    for tour in range(a.tours):
+        ordre = [("avant", a.avant), ("apres", a.apres)]
+        if tour % 2:
+            ordre.reverse()
+        ce_tour = {}
+        for nom, binaire in ordre:
+            ce_tour[nom] = lance(binaire, a.coeur, a.filtre, a.duree)
+            for b, t in ce_tour[nom].items():
+                temps[nom].setdefault(b, []).append(t)
+        for b, t in ce_tour["apres"].items():
+            if b in ce_tour["avant"] and ce_tour["avant"][b] > 0:
+                rapports.setdefault(b, []).append(t / ce_tour["avant"][b])
+        print("tour %d/%d fait" % (tour + 1, a.tours), file=sys.stderr)
+    charge_fin = os.getloadavg()
+    print("%-34s %9s %9s %7s %7s %7s" % ("banc", "avant us", "apres us", "rapport", "min", "max"))
+    for b in sorted(rapports):
+        m, lo, hi = resume(rapports[b])
+        print("%-34s %9.1f %9.1f %7.3f %7.3f %7.3f" % (b, statistics.median(temps["avant"][b]),
+                                                      statistics.median(temps["apres"][b]), m, lo, hi))
+    print()
+    print("Par classe (médiane des rapports de ses positions et de ses tours) :")
+    for famille in ("Generation", "Recherche"):
+        for classe, motif in CLASSES:
+            valeurs = [r for b, rs in rapports.items() if b.startswith(famille + "/") and motif.search(b) for r in rs]
+            if valeurs:
+                m, lo, hi = resume(valeurs)
+                print("  %-10s %-22s %.3f (%.3f – %.3f, %d mesures)" % (famille, classe, m, lo, hi, len(valeurs)))
+    print()
+    print("Charge moyenne (1, 5, 15 min) au début : %.2f %.2f %.2f ; à la fin : %.2f %.2f %.2f ; %d cœurs"
+          % (charge_debut + charge_fin + (os.cpu_count(),)))
+
+
+if __name__ == "__main__":
+    main()
