@@ -1,7 +1,8 @@
 #pragma once
 // A disk that refuses writes, for the tests of every program: while an EchecEcriture lives, each
 // write of the platform to a path that contains `motif` ("" = every path) fails with `erreur`
-// (ENOSPC: a full disk), as it would on a real disk, root or not.
+// (ENOSPC: a full disk), as it would on a real disk, root or not. EchecLecture does the same for
+// reads (EACCES: a file the user may not read, which root could always read).
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -27,6 +28,26 @@ public:
     void Change(int erreur) { erreur_ = erreur; }
 
     std::vector<std::string> refuses;  // the paths whose write failed, in order
+
+private:
+    int erreur_;
+    std::string motif_;
+};
+
+class EchecLecture {
+public:
+    explicit EchecLecture(int erreur = EACCES, std::string motif = "") : erreur_(erreur), motif_(std::move(motif)) {
+        plateforme::InjecteEchecLecture([this](const std::string& chemin) {
+            if (erreur_ == 0 || chemin.find(motif_) == std::string::npos) return 0;
+            refuses.push_back(chemin);
+            return erreur_;
+        });
+    }
+    ~EchecLecture() { plateforme::InjecteEchecLecture({}); }
+    EchecLecture(const EchecLecture&) = delete;
+    EchecLecture& operator=(const EchecLecture&) = delete;
+
+    std::vector<std::string> refuses;  // the paths whose read failed, in order
 
 private:
     int erreur_;
