@@ -223,7 +223,9 @@ TEST_F(Copies, MediaAlterePasInstalle) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), "vieux lanceur") << c.nom;
         // No other file, not even a temporary one (the folders of the files may be made).
         for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
-            if (!e.is_directory()) EXPECT_EQ(e.path().string(), autre + "/Kalimbor") << c.nom;
+            if (!e.is_directory()) {
+                EXPECT_EQ(e.path().string(), autre + "/Kalimbor") << c.nom;
+            }
     }
 }
 
