@@ -4,6 +4,8 @@ RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_RELEASE="$RACINE/build/release"
 BUILD_TESTS="$RACINE/build/tests"
 BUILD_FUZZ="$RACINE/build/fuzz"
+BUILD_MOTEUR="$RACINE/build/moteur"
+BUILD_TSAN="$RACINE/build/tsan"
 # Default install folder of the suite; KB_REP_INSTALL moves it.
 REP_INSTALL="${KB_REP_INSTALL:-${XDG_DATA_HOME:-$HOME/.local/share}/Kalimbor7}"
 export KB_REP_INSTALL="$REP_INSTALL"
@@ -32,11 +34,11 @@ installe_paquets() {
   fi
 }
 
-construit() { # construit DOSSIER [options cmake...] [--target CIBLE]
-  local dossier=$1; shift
-  local options=() cible=()
+construit() { # construit PRESET [options cmake...] [--target CIBLE...] : the tree of that preset (CMakePresets.json)
+  local preset=$1; shift
+  local options=() cibles=()
   while [ $# -gt 0 ]; do
-    if [ "$1" = "--target" ]; then cible=(--target "$2"); shift 2; else options+=("$1"); shift; fi
+    if [ "$1" = "--target" ]; then cibles+=("$2"); shift 2; else options+=("$1"); shift; fi
   done
   # The compiler cache makes a second build of the same sources (another clone, another build
   # folder) nearly free; paths are taken relative to the checkout so clones share it.
@@ -44,8 +46,12 @@ construit() { # construit DOSSIER [options cmake...] [--target CIBLE]
     export CCACHE_BASEDIR="$RACINE" CCACHE_NOHASHDIR=1
     options+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S "$RACINE" -B "$dossier" -G Ninja "${options[@]}" >/dev/null
-  cmake --build "$dossier" -j "$(nproc)" "${cible[@]}"
+  ( cd "$RACINE" && cmake --preset "$preset" "${options[@]}" >/dev/null )
+  if [ ${#cibles[@]} -gt 0 ]; then
+    ( cd "$RACINE" && cmake --build --preset "$preset" -j "$(nproc)" --target "${cibles[@]}" )
+  else
+    ( cd "$RACINE" && cmake --build --preset "$preset" -j "$(nproc)" )
+  fi
 }
 
 # The programs of the suite as the desktop shows them: program|name|generic name|comment|arguments.
