@@ -32,20 +32,15 @@ cas() {
   fi
 }
 
-for ci in "" false 0; do
-  cas avec_openbox.sh "" "" "$ci" 77
-  cas avec_openbox.sh "" "Xvfb" "$ci" 77
-  cas avec_openbox.sh "" "Xvfb openbox" "$ci" 77
-  cas avec_openbox.sh "--deux-ecrans" "Xvfb openbox xprop" "$ci" 77
-  cas avec_openbox.sh "--dpi 120" "Xvfb openbox xprop" "$ci" 77
-  cas sans_gestionnaire.sh "" "" "$ci" 77
-done
-for ci in true 1 yes; do
-  cas avec_openbox.sh "" "" "$ci" 1
-  cas avec_openbox.sh "" "Xvfb" "$ci" 1
-  cas avec_openbox.sh "" "Xvfb openbox" "$ci" 1
-  cas avec_openbox.sh "--deux-ecrans" "Xvfb openbox xprop" "$ci" 1
-  cas avec_openbox.sh "--dpi 120" "Xvfb openbox xprop" "$ci" 1
-  cas sans_gestionnaire.sh "" "" "$ci" 1
-done
+# tous CI CODE : every wrapper, every tool missing in turn, run with that CI value.
+tous() {
+  cas avec_openbox.sh "" "" "$1" "$2"
+  cas avec_openbox.sh "" "Xvfb" "$1" "$2"
+  cas avec_openbox.sh "" "Xvfb openbox" "$1" "$2"
+  cas avec_openbox.sh "--deux-ecrans" "Xvfb openbox xprop" "$1" "$2"
+  cas avec_openbox.sh "--dpi 120" "Xvfb openbox xprop" "$1" "$2"
+  cas sans_gestionnaire.sh "" "" "$1" "$2"
+}
+for ci in "" false 0; do tous "$ci" 77; done
+for ci in true 1 yes; do tous "$ci" 1; done
 exit "$echec"
