@@ -143,6 +143,7 @@ std::optional<uint64_t> TailleFichier(const std::string& chemin) {
 }
 
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
+    if (LectureRefusee(chemin)) return std::nullopt;
     Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return std::nullopt;
     struct stat st;
@@ -371,6 +372,7 @@ namespace {
 
 int gDerniereErreur = 0;
 EchecInjecte gEchecInjecte;
+EchecInjecte gEchecLectureInjecte;
 SignaleurEchecs gSignaleur;
 std::set<std::string> gEchecsSignales;
 
@@ -390,6 +392,16 @@ void NoteEchecEcriture(int erreur) {
 }
 
 void InjecteEchecEcriture(EchecInjecte echec) { gEchecInjecte = std::move(echec); }
+
+void InjecteEchecLecture(EchecInjecte echec) { gEchecLectureInjecte = std::move(echec); }
+
+bool LectureRefusee(const std::string& chemin) {
+    if (!gEchecLectureInjecte) return false;
+    const int erreur = gEchecLectureInjecte(chemin);
+    if (erreur == 0) return false;
+    errno = erreur;
+    return true;
+}
 
 void FixeSignaleurEchecs(SignaleurEchecs signaleur) {
     gSignaleur = std::move(signaleur);

@@ -27,7 +27,7 @@ std::string ResoutChemin(std::string_view chemin);
 // The size in bytes of a regular file; none when it is missing or not a regular file.
 std::optional<uint64_t> TailleFichier(const std::string& chemin);
 
-// The whole content of a regular file; none when it cannot be opened or read.
+// The whole content of a regular file; none when it cannot be opened or read (errno says why).
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin);
 
 // Writes the file through a temporary file of the same folder, flushed to disk and renamed
@@ -95,6 +95,11 @@ using EchecInjecte = std::function<int(const std::string& chemin)>;
 void InjecteEchecEcriture(EchecInjecte echec);
 // True when a failure is injected for this path: errno and DerniereErreurEcriture() then hold it.
 bool EcritureRefusee(const std::string& chemin);
+// The same for reads (a file the user may not read, a disk that no longer answers), which no
+// permission can make fail for root: LitFichier asks it first, and so do the readers of the
+// programs that open their files another way, through LectureRefusee (errno then holds the error).
+void InjecteEchecLecture(EchecInjecte echec);
+bool LectureRefusee(const std::string& chemin);
 
 // Creates the folder and its missing parents; true when the folder exists afterwards.
 bool CreeDossiers(const std::string& chemin);

@@ -146,8 +146,8 @@ private:
 
         if (premier && DestinationCachee(mot)) {
             pile_.back().cache = true;
-        } else if (const char32_t c = CaractereDuMot(mot)) {
-            Texte(c);
+        } else if (const char32_t car = CaractereDuMot(mot)) {
+            Texte(car);
         } else if (mot == "uc" && aParametre) {
             pile_.back().sautUnicode = parametre < 0 ? 0 : static_cast<int>(parametre > 16 ? 16 : parametre);
         } else if (mot == "u" && aParametre) {

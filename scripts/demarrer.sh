@@ -3,7 +3,7 @@
 # beside the data and starts the launcher (scripts/lancer.sh).
 source "$(dirname "$0")/commun.sh"
 installe_paquets
-construit "$BUILD_RELEASE" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_TESTS=OFF
+construit release
 prepare_donnees --registre
 echo
 echo "Programmes construits dans : $BUILD_RELEASE"

@@ -1,21 +1,16 @@
 #!/usr/bin/env bash
-# Installs the built programs beside the data (install folder) and starts the launcher there.
-# demarrer.sh ends with it; after a build it can be run alone:
+# Installs the built programs, their libraries and modules into the install folder (cmake --install:
+# each finds the others beside itself, so the build folder may go), gives the desktop an entry and
+# an icon for each program, and starts the launcher there. demarrer.sh ends with it; after a build
+# it can be run alone:
 #   bash scripts/lancer.sh [build folder, build/release by default]
 # A program not built yet is simply not installed: its launcher button says it cannot start it.
+# bash scripts/retirer.sh takes the programs and the desktop entries away again.
 source "$(dirname "$0")/commun.sh"
 BUILD="${1:-$BUILD_RELEASE}"
-PROGRAMMES=(Kalimbor Zozodurad Ormaquine Pelorn Vesperon7)
 
-mkdir -p "$REP_INSTALL"
-for p in "${PROGRAMMES[@]}"; do
-  chemin=$(find "$BUILD" -path "$BUILD/tests" -prune -o -type f -name "$p" -perm -u+x -print -quit 2>/dev/null || true)
-  [ -n "$chemin" ] || continue
-  # Copied then renamed: a program that is running keeps its old file.
-  cp -f "$chemin" "$REP_INSTALL/.$p.nouveau"
-  mv -f "$REP_INSTALL/.$p.nouveau" "$REP_INSTALL/$p"
-  echo "Installé : $REP_INSTALL/$p"
-done
+installe_suite "$BUILD"
+installe_bureau
 
 if [ ! -x "$REP_INSTALL/Kalimbor" ]; then
   echo "Le lanceur Kalimbor n'est pas construit (dossier $BUILD) : rien à lancer." >&2

@@ -115,17 +115,17 @@ bool Motif::Lit(const std::string& e, std::vector<Element>& elements, bool& debu
             uint32_t lettres = 0;
             bool vide = true;
             while (j < e.size() && e[j] != ']') {
-                const char debut = e[j];
-                if (!EstMajuscule(debut)) return false;
-                char fin = debut;
+                const char premiere = e[j];
+                if (!EstMajuscule(premiere)) return false;
+                char derniere = premiere;
                 if (j + 2 < e.size() && e[j + 1] == '-' && e[j + 2] != ']') {
-                    fin = e[j + 2];
-                    if (!EstMajuscule(fin) || fin < debut) return false;
+                    derniere = e[j + 2];
+                    if (!EstMajuscule(derniere) || derniere < premiere) return false;
                     j += 3;
                 } else {
                     ++j;
                 }
-                for (char l = debut; l <= fin; ++l) lettres |= 1u << (l - 'A');
+                for (char l = premiere; l <= derniere; ++l) lettres |= 1u << (l - 'A');
                 vide = false;
             }
             if (j >= e.size() || vide) return false;

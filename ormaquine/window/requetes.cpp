@@ -220,15 +220,15 @@ std::string TraduitFormulaire(FormulaireRecherche& f, const ReglagesOrmaquine& o
         // several entries of the same keyword, which the language adds together.
         const std::string_view cle = valeurs.size() == 1 ? singulier : pluriel;
         const std::string_view fin = espaceFinale ? " " : "";
-        std::string liste;
+        std::string enCours;
         auto ecrit = [&] {
-            def.Argument(cle, liste + std::string(fin));
-            liste.clear();
+            def.Argument(cle, enCours + std::string(fin));
+            enCours.clear();
         };
         for (const std::string& v : valeurs) {
-            if (!liste.empty() && liste.size() + 2 + v.size() + fin.size() > static_cast<size_t>(kMaxTexteChaine)) ecrit();
-            if (!liste.empty()) liste += ", ";
-            liste += v;
+            if (!enCours.empty() && enCours.size() + 2 + v.size() + fin.size() > static_cast<size_t>(kMaxTexteChaine)) ecrit();
+            if (!enCours.empty()) enCours += ", ";
+            enCours += v;
         }
         ecrit();
     };

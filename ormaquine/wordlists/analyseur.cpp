@@ -555,11 +555,11 @@ private:
                 Attend(Jeton::PVirgule);
             } else if (j == Jeton::Tableau) {
                 Avance();
-                const int32_t n = Attend(Jeton::Nombre).nombre;
+                const int32_t numero = Attend(Jeton::Nombre).nombre;
                 Attend(Jeton::PVirgule);
                 e_.NaturesDonnees = true;
                 e_.TableauDemande = true;
-                e_.NumeroTableau = n;
+                e_.NumeroTableau = numero;
             } else {
                 return;
             }

@@ -234,8 +234,8 @@ TConjugaison::TConjugaison(QWidget* parent) : QDialog(parent) {
         }
     }
 
-    auto legende = [](QWidget* parent, const QString& texte, int x, int y) {
-        auto* l = new QLabel(texte, parent);
+    auto legende = [](QWidget* panneau, const QString& texte, int x, int y) {
+        auto* l = new QLabel(texte, panneau);
         QFont f = PoliceFenetre(13);
         f.setItalic(true);
         l->setFont(f);

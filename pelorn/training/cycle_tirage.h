@@ -32,7 +32,7 @@ struct ContexteCycle {
     ListesPelorn& listes;
     ScoreSession& score;
     std::array<int32_t, 5> tempsNiveau = {40, 25, 18, 12, 6};
-    std::string cheminScores;
+    std::string cheminScores{};
     // The pseudo dialog at the end of a session: a pseudo to record, or none (cancelled).
     std::function<std::optional<std::string>()> demandePseudo = [] { return std::nullopt; };
     // Seed of the random order of the draws, asked once for the session: the window gives a

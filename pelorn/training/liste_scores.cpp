@@ -28,7 +28,7 @@ std::string TexteDate(double jours) {
     if (m <= 2) ++y;
     long long s = std::llround((jours - entier) * 86400.0);
     if (s >= 86400) s = 86399;
-    char t[48];
+    char t[128];  // room for six numbers of any size: never cut
     std::snprintf(t, sizeof t, "%02lld/%02lld/%04lld %02lld:%02lld:%02lld", d, m, y, s / 3600, s / 60 % 60, s % 60);
     return t;
 }

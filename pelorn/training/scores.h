@@ -38,7 +38,7 @@ struct FicheScore {
     int8_t trouvees = 0;
     int8_t solutions = 0;
     std::string pseudo;  // at most 15 characters
-    std::string tirage;  // at most 15 characters
+    std::string tirage{};  // at most 15 characters
     uint8_t niveau = 0;
     uint8_t marque = 0;
 

@@ -29,7 +29,7 @@ void PoseFeuille(QWidget* w) {
 // The border, drawn before the widget paints its contents.
 class Bordure : public QObject {
 public:
-    Bordure(QWidget* w, int largeur, const QColor& couleur) : QObject(w), largeur(largeur), couleur(couleur) {
+    Bordure(QWidget* w, int epaisseur, const QColor& teinte) : QObject(w), largeur(epaisseur), couleur(teinte) {
         setObjectName(kNomBordure);
         w->installEventFilter(this);
     }

@@ -254,7 +254,7 @@ public:
         QObject::connect(echange_.Reponse(), &QNetworkReply::finished, &echange_, [this] {
             ReponseHttp reponse;
             echange_.Resultat(reponse);
-            if (const auto fin = std::exchange(fin_, nullptr)) fin(reponse);
+            if (const auto rappel = std::exchange(fin_, nullptr)) rappel(reponse);
         });
     }
     // The caller gives up: no call of `fin` any more.

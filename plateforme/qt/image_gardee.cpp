@@ -196,9 +196,9 @@ QImage LitImageGardee(const std::string& chemin, std::string_view empreinte, Lec
                     static_cast<const uchar*>(carte) + e->debutPixels, e->largeur, e->hauteur, e->octetsParLigne,
                     e->format,
                     [](void* x) {
-                        auto* c = static_cast<Carte*>(x);
-                        ::munmap(c->debut, c->taille);
-                        delete c;
+                        auto* m = static_cast<Carte*>(x);
+                        ::munmap(m->debut, m->taille);
+                        delete m;
                     },
                     c);
             }

@@ -379,17 +379,17 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
         cle.coinDroit = o->rightCornerWidgetSize;
         cle.rectBarre = o->tabBarRect.translated(-origine);
         cle.ongletChoisi = o->selectedTabRect.translated(-origine);
-    } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-        cle.epaisseur = o->lineWidth;
-        cle.epaisseurMilieu = o->midLineWidth;
-        cle.traits = static_cast<int>(o->features);
-        cle.formeCadre = o->frameShape;
-    } else if (const auto* o = qstyleoption_cast<const QStyleOptionToolBar*>(option)) {
-        cle.epaisseur = o->lineWidth;
-        cle.epaisseurMilieu = o->midLineWidth;
-        cle.traits = static_cast<int>(o->features);
-        cle.forme = o->toolBarArea;
-        cle.formeCadre = o->positionOfLine * 8 + o->positionWithinLine;
+    } else if (const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+        cle.epaisseur = cadre->lineWidth;
+        cle.epaisseurMilieu = cadre->midLineWidth;
+        cle.traits = static_cast<int>(cadre->features);
+        cle.formeCadre = cadre->frameShape;
+    } else if (const auto* barre = qstyleoption_cast<const QStyleOptionToolBar*>(option)) {
+        cle.epaisseur = barre->lineWidth;
+        cle.epaisseurMilieu = barre->midLineWidth;
+        cle.traits = static_cast<int>(barre->features);
+        cle.forme = barre->toolBarArea;
+        cle.formeCadre = barre->positionOfLine * 8 + barre->positionWithinLine;
     }
     if (const auto* boite = qobject_cast<const QGroupBox*>(widget)) {
         cle.cochable = boite->isCheckable();
@@ -421,8 +421,8 @@ const StyleSuite::Cadre& StyleSuite::CadrePour(int element, const QStyleOption* 
             copie.tabBarRect = cle.rectBarre;
             copie.selectedTabRect = cle.ongletChoisi;
             baseStyle()->drawPrimitive(PE_FrameTabWidget, &copie, &p, widget);
-        } else if (const auto* o = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-            QStyleOptionFrame copie(*o);
+        } else if (const auto* cadre = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            QStyleOptionFrame copie(*cadre);
             copie.rect = rect;
             baseStyle()->drawPrimitive(PE_FrameGroupBox, &copie, &p, widget);
         } else {

@@ -26,9 +26,11 @@ protected:
         const char* install = std::getenv("KB_REP_INSTALL");
         if (!install || !*install) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         dossier_ = std::string(install) + "/Razuvir";
-        for (const Sortie& s : Sorties())
-            for (const std::string& f : s.fichiers)
+        for (const Sortie& s : Sorties()) {
+            for (const std::string& f : s.fichiers) {
                 if (!std::filesystem::exists(dossier_ + "/" + f)) KB_SANS_DONNEES_INSTALLEES("fichier absent : " << f);
+            }
+        }
     }
 
     std::vector<std::string> Liste(const char* fichier, brouillage::SchemaListe schema, size_t* noeuds = nullptr) {

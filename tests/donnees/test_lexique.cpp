@@ -28,7 +28,9 @@ TEST(Selection, PlieLesFormesEnMotsDeJeu) {
         std::string cp, mot;
         bool ok = PlieForme(c.forme, cp, mot);
         EXPECT_EQ(ok, c.mot != nullptr) << c.mot;
-        if (ok && c.mot) EXPECT_EQ(mot, c.mot);
+        if (ok && c.mot) {
+            EXPECT_EQ(mot, c.mot);
+        }
     }
     std::string cp, mot;
     ASSERT_TRUE(PlieForme(U"cœur", cp, mot));

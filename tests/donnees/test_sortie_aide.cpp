@@ -105,14 +105,18 @@ TEST_F(AideInstallee, ChaqueLienDesPagesMeneAUnFichierInstalle) {
             const fs::path cible = l.cible.empty() ? e.path() : e.path().parent_path() / l.cible;
             ASSERT_TRUE(fs::is_regular_file(cible)) << nom << " -> " << l.cible;
             atteints.insert(fs::relative(fs::weakly_canonical(cible), fs::weakly_canonical(aide_)).string());
-            if (!l.ancre.empty()) EXPECT_TRUE(AAncre(LitTexte(cible), l.ancre)) << nom << " -> " << l.cible << "#" << l.ancre;
+            if (!l.ancre.empty()) {
+                EXPECT_TRUE(AAncre(LitTexte(cible), l.ancre)) << nom << " -> " << l.cible << "#" << l.ancre;
+            }
         }
     }
     EXPECT_GT(nbPages, 25u);
     // Nothing is installed that no program and no page leads to.
-    for (const auto& e : fs::recursive_directory_iterator(aide_))
-        if (e.is_regular_file() && e.path().extension() != ".css")
+    for (const auto& e : fs::recursive_directory_iterator(aide_)) {
+        if (e.is_regular_file() && e.path().extension() != ".css") {
             EXPECT_TRUE(atteints.count(fs::relative(e.path(), aide_).string())) << e.path() << " : aucun lien n'y mène";
+        }
+    }
 }
 
 TEST_F(AideInstallee, LesImagesSontDesPngLegers) {

@@ -19,8 +19,8 @@ nettoie() {
 trap nettoie EXIT
 echec() { echo "ÉCHEC : $*" >&2; [ -f "$T/lancer.log" ] && cat "$T/lancer.log" >&2; exit 1; }
 
-# A private install folder, registry and lock folder.
-export KB_REP_INSTALL="$T/install" KB_REGISTRE="$T/registre.ini" XDG_RUNTIME_DIR="$T/run"
+# A private install folder, registry, lock folder and desktop data folder (the menu entries).
+export KB_REP_INSTALL="$T/install" KB_REGISTRE="$T/registre.ini" XDG_RUNTIME_DIR="$T/run" XDG_DATA_HOME="$T/bureau"
 mkdir -p "$KB_REP_INSTALL" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf '[SOFTWARE\\Vrel\\Kalimbor7.LXD8]\r\nRepInstall=%s\r\n' "$KB_REP_INSTALL" > "$KB_REGISTRE"
 mkdir -p "$CAPTURES"
@@ -34,6 +34,21 @@ grep -q "xvfb-run -a bash" <<<"$SANS" || echec "lancer.sh sans écran : $SANS"
 source "$RACINE/tests/plateforme/qt/xvfb.sh"
 demarre_xvfb "$T" 1024x768x24 || echec "Xvfb n'a pas démarré"
 
+# attend_image_stable FENÊTRE : waits until the window's picture stays the same between two
+# looks a tenth of a second apart (drawn, its timer's changes done), thirty seconds at most.
+attend_image_stable() {
+  local fin=$((SECONDS + 30)) X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  "$CAPTURE" "$T/avant.png" "$X" "$Y" "$WIDTH" "$HEIGHT" || return 1
+  while [ "$SECONDS" -le "$fin" ]; do
+    sleep 0.1
+    "$CAPTURE" "$T/apres.png" "$X" "$Y" "$WIDTH" "$HEIGHT" || return 1
+    cmp -s "$T/avant.png" "$T/apres.png" && return 0
+    mv -f "$T/apres.png" "$T/avant.png"
+  done
+  return 1
+}
+
 FIGURANT_EN_PLACE=0
 if [ -z "$(find "$BUILD" -path "$BUILD/tests" -prune -o -type f -name Zozodurad -perm -u+x -print -quit)" ]; then
   cp "$FIGURANT" "$KB_REP_INSTALL/Zozodurad"
@@ -45,7 +60,7 @@ bash "$RACINE/scripts/lancer.sh" "$BUILD" >"$T/lancer.log" 2>&1 &
 LANCEUR=$!
 FENETRE=$(attend_fenetre 30 --name "Kalimbor 7 - Lanceur") ||
   echec "la fenêtre du lanceur n'est pas apparue"
-sleep 0.5
+attend_image_stable "$FENETRE" || echec "la fenêtre du lanceur ne finit pas de se dessiner"
 "$CAPTURE" "$CAPTURES/ecran_lanceur.png" || echec "capture du lanceur"
 
 # A click on the arbiter's button (first button of the left panel).
@@ -53,7 +68,9 @@ eval "$(xdotool getwindowgeometry --shell "$FENETRE")"
 xdotool mousemove $((X + 67)) $((Y + 56)) click 1
 ZOZO=$(attend_fenetre 30 --classname Zozodurad) ||
   echec "Zozodurad ne s'est pas ouvert"
-sleep 1.5  # a tick of the launcher's timer: the arbiter's button is now disabled
+# The launcher drawn again after the click (the arbiter's button disabled at once, kept so by its
+# timer while the program holds its lock).
+attend_image_stable "$FENETRE" || echec "la fenêtre du lanceur ne finit pas de se dessiner"
 "$CAPTURE" "$CAPTURES/ecran_zozodurad.png" || echec "capture de Zozodurad"
 
 # Close the arbiter's program (the stand-in on its stop file, the real one by its process),

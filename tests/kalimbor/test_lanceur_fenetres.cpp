@@ -377,7 +377,7 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     autre.show();
     bool offreDansLaFenetre = true;
     essais_qt::QuandModal<QDialog>([&](QDialog* d) {
-        QTest::qWaitFor([&] { return !autre.VerificationEnCours(); }, 1000);  // the reply is in, not shown
+        (void)QTest::qWaitFor([&] { return !autre.VerificationEnCours(); }, 1000);  // the reply is in, not shown
         offreDansLaFenetre = !messages_.demandes.empty();
         QTest::mouseClick(Bouton(d, "BBFermer"), Qt::LeftButton);
     });

@@ -1,7 +1,8 @@
 #pragma once
 // A disk that refuses writes, for the tests of every program: while an EchecEcriture lives, each
 // write of the platform to a path that contains `motif` ("" = every path) fails with `erreur`
-// (ENOSPC: a full disk), as it would on a real disk, root or not.
+// (ENOSPC: a full disk), as it would on a real disk, root or not. EchecLecture does the same for
+// reads (EACCES: a file the user may not read, which root could always read).
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -10,27 +11,31 @@
 
 namespace essais {
 
-class EchecEcriture {
+template <void (*Injecte)(plateforme::EchecInjecte), int kErreurParDefaut>
+class EchecDisque {
 public:
-    explicit EchecEcriture(int erreur = ENOSPC, std::string motif = "") : erreur_(erreur), motif_(std::move(motif)) {
-        plateforme::InjecteEchecEcriture([this](const std::string& chemin) {
+    explicit EchecDisque(int erreur = kErreurParDefaut, std::string motif = "") : erreur_(erreur), motif_(std::move(motif)) {
+        Injecte([this](const std::string& chemin) {
             if (erreur_ == 0 || chemin.find(motif_) == std::string::npos) return 0;
             refuses.push_back(chemin);
             return erreur_;
         });
     }
-    ~EchecEcriture() { plateforme::InjecteEchecEcriture({}); }
-    EchecEcriture(const EchecEcriture&) = delete;
-    EchecEcriture& operator=(const EchecEcriture&) = delete;
+    ~EchecDisque() { Injecte({}); }
+    EchecDisque(const EchecDisque&) = delete;
+    EchecDisque& operator=(const EchecDisque&) = delete;
 
     // The disk works again (0) or fails another way.
     void Change(int erreur) { erreur_ = erreur; }
 
-    std::vector<std::string> refuses;  // the paths whose write failed, in order
+    std::vector<std::string> refuses;  // the paths whose write (or read) failed, in order
 
 private:
     int erreur_;
     std::string motif_;
 };
+
+using EchecEcriture = EchecDisque<plateforme::InjecteEchecEcriture, ENOSPC>;
+using EchecLecture = EchecDisque<plateforme::InjecteEchecLecture, EACCES>;
 
 }  // namespace essais

@@ -215,13 +215,23 @@ TEST_F(Fichiers, TemporairesDUnProgrammeTueRetiresAuDemarrageSuivant) {
     ::unsetenv("XDG_RUNTIME_DIR");
 }
 
+// A folder where this user may not write (refused for every file of it, as for anyone but root):
+// the old file stays whole, no temporary file is left, the cause is told; once the folder is
+// writable again the same write goes through.
 TEST_F(Fichiers, EcritureRefuseeLaisseLAncienContenu) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     Ecrit("Kalimbor.ini", "ancien");
-    ::chmod(dossier_.c_str(), 0500);
+    essais::EchecEcriture dossierRefuse(EACCES, dossier_ + "/");
     EXPECT_FALSE(EcritFichierAtomique(Chemin("Kalimbor.ini"), std::string_view("nouveau")));
-    ::chmod(dossier_.c_str(), 0700);
+    EXPECT_EQ(DerniereErreurEcriture(), EACCES);
+    EXPECT_EQ(RaisonEchecEcriture(DerniereErreurEcriture()), "Accès refusé");
+    EXPECT_FALSE(EcritFichierAtomique(Chemin("Nouveau.ini"), std::string_view("nouveau")));
+    EXPECT_EQ(dossierRefuse.refuses, (std::vector<std::string>{Chemin("Kalimbor.ini"), Chemin("Nouveau.ini")}));
     EXPECT_EQ(Lit("Kalimbor.ini"), "ancien");
+    EXPECT_FALSE(std::filesystem::exists(Chemin("Nouveau.ini")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier_), std::filesystem::directory_iterator()), 1);
+    dossierRefuse.Change(0);
+    EXPECT_TRUE(EcritFichierAtomique(Chemin("Kalimbor.ini"), std::string_view("nouveau")));
+    EXPECT_EQ(Lit("Kalimbor.ini"), "nouveau");
 }
 
 // Each cause of a failed write gets its words, the injected ones as the real ones; the file

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "dossier_temporaire.h"
+#include "echec_ecriture.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/ini.h"
 
@@ -218,16 +219,25 @@ TEST_F(Ini, EchecsDEnregistrement) {
     EXPECT_FALSE(sansDossier.Enregistre());
     EXPECT_TRUE(sansDossier.Modifie());
 
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    // A file this user may not read (refused as for anyone but root): never written over.
     Ecrit("illisible.ini", "[S]\nk=precieux\n");
-    ::chmod(Chemin("illisible.ini").c_str(), 0200);
-    FichierIni ini(Chemin("illisible.ini"));
-    EXPECT_FALSE(ini.Lisible());
-    EXPECT_EQ(ini.LitChaine("S", "k", "d"), "d");
-    ini.EcritEntier("S", "autre", 1);
-    EXPECT_FALSE(ini.Enregistre());  // would lose what it could not read
-    ::chmod(Chemin("illisible.ini").c_str(), 0600);
+    {
+        essais::EchecLecture illisible(EACCES, "illisible.ini");
+        FichierIni ini(Chemin("illisible.ini"));
+        EXPECT_EQ(illisible.refuses, std::vector<std::string>{Chemin("illisible.ini")});
+        EXPECT_FALSE(ini.Lisible());
+        EXPECT_EQ(ini.LitChaine("S", "k", "d"), "d");
+        ini.EcritEntier("S", "autre", 1);
+        EXPECT_FALSE(ini.Enregistre());  // would lose what it could not read
+    }
     EXPECT_EQ(Lit("illisible.ini"), "[S]\nk=precieux\n");
+    // Readable again, the same file is read and saved with the new key.
+    FichierIni ini(Chemin("illisible.ini"));
+    EXPECT_TRUE(ini.Lisible());
+    EXPECT_EQ(ini.LitChaine("S", "k", "d"), "precieux");
+    ini.EcritEntier("S", "autre", 1);
+    EXPECT_TRUE(ini.Enregistre());
+    EXPECT_EQ(FichierIni(Chemin("illisible.ini")).LitEntier("S", "autre", 0), 1);
 }
 
 }  // namespace

@@ -85,13 +85,19 @@ TEST_F(Moteur, VerificationParMethode) {
     EXPECT_EQ(check.NbAMettreAJour(), marques);
 }
 
+// A file checked by one byte that this user may not read (refused as for anyone but root) is not
+// marked; readable, the same byte differs and marks it.
 TEST_F(Moteur, OctetIlliblePasMarque) {
     Pose("verrou", "abc");
-    std::filesystem::permissions(rep_ + "/verrou", std::filesystem::perms::none);
-    if (std::ifstream(rep_ + "/verrou").good()) GTEST_SKIP() << "fichiers toujours lisibles (root)";
     TCheck& check = Prepare(Ligne("verrou", "abc", "OCT", "1", "0"));
+    {
+        essais::EchecLecture illisible(EACCES, "verrou");
+        ASSERT_EQ(check.VerifieFichiers(), 0);
+        EXPECT_FALSE(check.AMettreAJour(0));
+        EXPECT_FALSE(illisible.refuses.empty());
+    }
     ASSERT_EQ(check.VerifieFichiers(), 0);
-    EXPECT_FALSE(check.AMettreAJour(0));
+    EXPECT_TRUE(check.AMettreAJour(0));
 }
 
 TEST_F(Moteur, GroupesEtTailles) {

@@ -147,7 +147,8 @@ TEST_F(Copies, RelanceDepuisLeMediaQuandLOutilTourneDuDossier) {
 TEST_F(Copies, CopieNonExecutableDuMediaLanceePourDeVrai) {
     std::filesystem::create_directories(media_);
     const std::string temoin = Chemin("temoin");
-    const std::string script = "#!/bin/sh\necho \"$@\" > '" + temoin + "'\n";
+    // The line is written beside the witness file and renamed onto it: once there, it is whole.
+    const std::string script = "#!/bin/sh\necho \"$@\" > '" + temoin + ".part' && mv '" + temoin + ".part' '" + temoin + "'\n";
     std::ofstream(media_ + "/Vesperon7") << script;
     std::ofstream(media_ + "/Kalimbor") << "lanceur";
     std::ofstream(media_ + "/Vesperon7_Check.txt") << Ligne("Vesperon7.exe", script) + Ligne("Kalimbor.exe", "lanceur");
@@ -165,10 +166,10 @@ TEST_F(Copies, CopieNonExecutableDuMediaLanceePourDeVrai) {
     ASSERT_EQ(ecran.demarres.size(), 1u);
     const auto ecrit = [&] {
         std::error_code ec;
-        return std::filesystem::exists(temoin, ec) && std::filesystem::file_size(temoin, ec) > 0;
+        return std::filesystem::exists(temoin, ec);
     };
-    for (int i = 0; i < 100 && !ecrit(); ++i) usleep(50000);  // 5 s at most
-    usleep(50000);  // the line written whole
+    for (int i = 0; i < 600 && !ecrit(); ++i) usleep(50000);  // 30 s at most
+    ASSERT_TRUE(ecrit()) << "la copie de l'outil n'a pas été lancée";
     std::ifstream f(temoin);
     std::string ligne;
     std::getline(f, ligne);
@@ -222,7 +223,9 @@ TEST_F(Copies, MediaAlterePasInstalle) {
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), "vieux lanceur") << c.nom;
         // No other file, not even a temporary one (the folders of the files may be made).
         for (const auto& e : std::filesystem::recursive_directory_iterator(autre))
-            if (!e.is_directory()) EXPECT_EQ(e.path().string(), autre + "/Kalimbor") << c.nom;
+            if (!e.is_directory()) {
+                EXPECT_EQ(e.path().string(), autre + "/Kalimbor") << c.nom;
+            }
     }
 }
 

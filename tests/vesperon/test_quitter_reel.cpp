@@ -37,7 +37,7 @@ QString Xdotool(const QStringList& arguments) {
 // The first visible window whose name matches, waited for at most `secondes`.
 QString AttendFenetre(const QString& nom, int secondes) {
     QString id;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] {
             id = Xdotool({"search", "--onlyvisible", "--name", nom}).section(u'\n', 0, 0);
             return !id.isEmpty();

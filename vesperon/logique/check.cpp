@@ -497,6 +497,7 @@ int TCheck::Maintenance() {
 }
 
 bool TCheck::OctetDiffere(const std::string& chemin, const LigneControle& l) const {
+    if (plateforme::LectureRefusee(chemin)) return false;
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
     if (f == nullptr) return false;  // a file that cannot be opened is not marked
     const std::optional<int64_t> position = LitEntierSigne(l.position);

@@ -99,12 +99,11 @@ std::string Sha1Fichier(const std::string& chemin) {
 }
 
 int64_t TailleFichier(const std::string& chemin) {
-    FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return 0;
-    int64_t taille = 0;
-    if (::fseeko(f, 0, SEEK_END) == 0) taille = std::max<int64_t>(0, ::ftello(f));
-    std::fclose(f);
-    return taille;
+    // Asked of the folder, never by opening the file: a file this user may not read still has
+    // its size, and opening a FIFO would wait for a writer.
+    struct stat s {};
+    if (::stat(chemin.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return 0;
+    return static_cast<int64_t>(s.st_size);
 }
 
 }  // namespace vesperon

@@ -681,8 +681,8 @@ void TArbitre::FormClose() {
     if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
     fermetureEnCours_ = true;
     auto garde = [](const QWidget* w, RectangleSauve& r) {
-        const QRect g = plateforme::qt::CadreDe(w);
-        r = {g.left(), g.top(), g.height(), g.width()};
+        const QRect cadre = plateforme::qt::CadreDe(w);
+        r = {cadre.left(), cadre.top(), cadre.height(), cadre.width()};
     };
     // A chronometer never built (a close before the first frame) keeps its saved place.
     // The secondary windows keep their places themselves (GardePlace); the chronometer, still on

@@ -248,8 +248,8 @@ void ImpressionArbitre::RelieImpressions(ContexteJoueurs& c) {
     c.imprimeListe = [this](QWidget* fenetre, int lignes, int mode) {
         std::vector<impression::LigneJoueur> l;
         if (auto* g = fenetre->findChild<QTableWidget*>("GrilleJoueur")) {
-            auto cellule = [g](int r, int c) {
-                const QTableWidgetItem* it = g->item(r, c);
+            auto cellule = [g](int r, int col) {
+                const QTableWidgetItem* it = g->item(r, col);
                 return it != nullptr ? VersCp1252(it->text().trimmed()) : std::string();
             };
             for (int r = 1; r <= std::min(lignes, g->rowCount() - 1); ++r)

@@ -120,7 +120,7 @@ bool HoteTableau::MTabAfficheClick() {
     // The focus back to the sheet once it takes entries, else to the solution list.
     QWidget* feuille = a_.FeuilleScores();
     if (feuille != nullptr && feuille->isEnabled()) feuille->setFocus();
-    else if (auto* liste = a_.Fenetre().findChild<QListWidget*>("ArbList")) liste->setFocus();
+    else if (auto* solutions = a_.Fenetre().findChild<QListWidget*>("ArbList")) solutions->setFocus();
     return ok;
 }
 

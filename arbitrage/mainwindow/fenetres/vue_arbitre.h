@@ -54,7 +54,7 @@ public:
     virtual void ReliquatF61Click() = 0;  // F6
 
 protected:
-    ~CommandesCoups() = default;
+    virtual ~CommandesCoups() = default;
 };
 
 class CommandesChrono {
@@ -64,7 +64,7 @@ public:
     virtual void AfficheAideTableau() = 0;  // the announcement help; its close starts it
 
 protected:
-    ~CommandesChrono() = default;
+    virtual ~CommandesChrono() = default;
 };
 
 // The display of a move on the board, the rack ruler and the solution list, which the secondary
@@ -88,7 +88,7 @@ public:
     virtual void MoyenneModifiee(int coup) = 0;  // the captions of that move, if it is shown
 
 protected:
-    ~CommandesAffichage() = default;
+    virtual ~CommandesAffichage() = default;
 };
 
 // The secondary windows, each built at its first call; the main window's holder of them
@@ -109,7 +109,7 @@ public:
     virtual void MiroirChrono() = 0;  // the chronometer on a shown display board
 
 protected:
-    ~FenetresAnnexes() = default;
+    virtual ~FenetresAnnexes() = default;
 };
 
 // The commands of the main window's other parts that the secondary windows run.
@@ -148,7 +148,7 @@ public:
     virtual const CommandesAnnexes& Commandes() const = 0;
 
 protected:
-    ~VueArbitre() = default;
+    virtual ~VueArbitre() = default;
 };
 
 }  // namespace zozodurad::fenetres

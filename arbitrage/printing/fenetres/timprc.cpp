@@ -227,11 +227,11 @@ TImprC::TImprC(QWidget* parent, ContexteImpression& ctx, bool cumul) : QDialog(p
             QBoxLayout* lb = o == kVertical ? static_cast<QBoxLayout*>(new QVBoxLayout(panneau))
                                             : static_cast<QBoxLayout*>(new QHBoxLayout(panneau));
             lb->setContentsMargins(4, 4, 4, 4);
-            for (int b = 2 * k; b < 2 * k + 2; ++b) {
-                auto* bouton = new QPushButton(textes[b], panneau);
-                bouton->setObjectName(nomsBoutons[o][b]);
+            for (int i = 2 * k; i < 2 * k + 2; ++i) {
+                auto* bouton = new QPushButton(textes[i], panneau);
+                bouton->setObjectName(nomsBoutons[o][i]);
                 lb->addWidget(bouton);
-                boutonsPages_[o][b] = bouton;
+                boutonsPages_[o][i] = bouton;
             }
             panneau->hide();
             panelsPages_[o][k] = panneau;

@@ -247,7 +247,7 @@ TEST(NiveauJeune, TopDontLeMotEstRefuse) {
 
 class AttenteEssai : public Jauge {
 public:
-    void Montre(int maximum) override { this->maximum = maximum; }
+    void Montre(int total) override { maximum = total; }
     void Position(int v) override { position = v; }
     void Cache() override { ++caches; }
     int maximum = 0, position = 0, caches = 0;

@@ -230,9 +230,9 @@ TEST(OptimiseTops, EtatRenduAuPremierCoup) {
 TEST(OptimiseTops, PanneauDAttenteAPartirDeVingtTops) {
     class Attente : public PanneauAttente {
     public:
-        void Montre(const std::vector<std::string>& l, int maximum) override {
+        void Montre(const std::vector<std::string>& l, int total) override {
             lignes = l;
-            this->maximum = maximum;
+            maximum = total;
         }
         void Position(int v) override { positions.push_back(v); }
         void Cache() override { ++caches; }
@@ -247,10 +247,10 @@ TEST(OptimiseTops, PanneauDAttenteAPartirDeVingtTops) {
     while (std::next_permutation(m.begin(), m.end()));
     Banc b(mots, "ABCD", {{'Z', 40}});
     Attente attente;
-    b.contexte.optimiseTops = [&](Moteur& m, Partie& p) {
+    b.contexte.optimiseTops = [&](Moteur& moteur, Partie& p) {
         ContexteTops t = b.Tops();
         t.attente = &attente;
-        b.classement.OptimiseTops(m, p, t);
+        b.classement.OptimiseTops(moteur, p, t);
     };
     b.Cherche();
     ASSERT_GE(b.classement.NbTops(), kTopsAvecAttente);

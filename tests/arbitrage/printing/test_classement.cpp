@@ -120,9 +120,15 @@ TEST(Classement, ClesDeTri) {
         auto p = Reglages({kRang, kNom});
         Cles(p, k.k1, k.k2);
         const Classement c = PrepareClassement(*partie, p, false);
-        if (k.k1 != 0) EXPECT_EQ(c.sortie, k.ordre) << k.k1;
-        if (k.k1 == 0) EXPECT_EQ(c.cle2, 1);
-        if (k.k1 == 1) EXPECT_EQ(c.legende, "Tri principal sur le NOM des joueurs.");
+        if (k.k1 != 0) {
+            EXPECT_EQ(c.sortie, k.ordre) << k.k1;
+        }
+        if (k.k1 == 0) {
+            EXPECT_EQ(c.cle2, 1);
+        }
+        if (k.k1 == 1) {
+            EXPECT_EQ(c.legende, "Tri principal sur le NOM des joueurs.");
+        }
     }
 }
 

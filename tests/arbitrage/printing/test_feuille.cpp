@@ -231,7 +231,9 @@ TEST(Feuille, BandeDesNomsDansLaPage) {
                     EXPECT_TRUE(entier || t == 0) << "table " << t + 1 << " : " << imprime;
                     debut = fin + 1;
                 }
-                if (paires && t != 4) EXPECT_NE(imprime.find(" ~ G"), std::string::npos) << imprime;
+                if (paires && t != 4) {
+                    EXPECT_NE(imprime.find(" ~ G"), std::string::npos) << imprime;
+                }
             }
             for (const auto& c : s.page.Commandes())
                 if (c.genre == 'L' && c.x1 != c.x2 && c.y1 != c.y2) {  // the slanted rules

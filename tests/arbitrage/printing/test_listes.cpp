@@ -49,7 +49,9 @@ TEST(Listes, InscriptionsSelonLeGenreDePartie) {
         for (const auto& t : page.Textes()) licences += t == "  Licence";
         EXPECT_EQ(licences, c.licences);
         EXPECT_TRUE(page.Contient(c.paires ? "Liste des 3 paires inscrites" : "Liste des 3 joueurs inscrits"));
-        if (c.paires) EXPECT_TRUE(page.Cherche("1  "));
+        if (c.paires) {
+            EXPECT_TRUE(page.Cherche("1  "));
+        }
     }
 }
 

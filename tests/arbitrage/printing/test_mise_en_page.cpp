@@ -44,7 +44,9 @@ TEST(MiseEnPage, AjustementDeLaPolice) {
         EXPECT_EQ(e.m.tailleCorps, c.taille) << c.unites;
         EXPECT_GE(e.m.lignesParPage, 1);
         EXPECT_EQ(e.nbPages, (130 + e.m.lignesParPage - 1) / e.m.lignesParPage);
-        if (c.taille == 8) EXPECT_EQ(e.m.lignesParPage, 6814 / 93 - 2 - 5);
+        if (c.taille == 8) {
+            EXPECT_EQ(e.m.lignesParPage, 6814 / 93 - 2 - 5);
+        }
     }
 }
 

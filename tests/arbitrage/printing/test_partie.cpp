@@ -358,8 +358,12 @@ TEST(PartieImprimee, DefinitionsSansBalises) {
         EXPECT_EQ(c.texte.find_first_of("*+>|#^"), std::string::npos) << c.texte;
         j.page.ChoisitPolice(c.police);
         EXPECT_LE(c.x1 + j.page.LargeurTexte(c.texte), j.page.Largeur() - 20) << c.texte;
-        if (c.texte == "POLJ\xC9" || c.texte == "ACTEUR") EXPECT_TRUE(c.police.gras);
-        if (c.texte == "Plur.") EXPECT_TRUE(c.police.italique);
+        if (c.texte == "POLJ\xC9" || c.texte == "ACTEUR") {
+            EXPECT_TRUE(c.police.gras);
+        }
+        if (c.texte == "Plur.") {
+            EXPECT_TRUE(c.police.italique);
+        }
     }
     EXPECT_GT(lignesDefinition, 0);
     EXPECT_EQ(fleches, 31 * 3);         // each arrow: its shaft and two strokes of its head
@@ -385,8 +389,12 @@ TEST(PartieImprimee, TableauPlusHautQueLaPage) {
         EXPECT_NE(std::find(t.begin(), t.end(), "SOLUTION"), t.end()) << pg;
     }
     for (const auto& c : page.Commandes()) {
-        if (c.genre == 'T') EXPECT_LE(c.y1 + etat.m.hauteurLigne * 3 / 4, page.Hauteur()) << c.texte;  // texts a quarter line down
-        if (c.genre == 'L') EXPECT_LE(std::max(c.y1, c.y2), page.Hauteur());
+        if (c.genre == 'T') {
+            EXPECT_LE(c.y1 + etat.m.hauteurLigne * 3 / 4, page.Hauteur()) << c.texte;  // texts a quarter line down
+        }
+        if (c.genre == 'L') {
+            EXPECT_LE(std::max(c.y1, c.y2), page.Hauteur());
+        }
     }
     EXPECT_TRUE(page.Cherche("  30"));  // the last move's points
 }

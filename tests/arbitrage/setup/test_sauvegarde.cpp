@@ -182,7 +182,9 @@ TEST_F(Sauvegarde, UneEcritureRateeEstSignaleeUneFoisEtNePerdRien) {
         }
         EXPECT_TRUE(c.ecrit());
         EXPECT_NE(Octets(c.fichier), avant);
-        if (&c == &cas[0]) EXPECT_FALSE(fichiers->PartieNonEnregistree());
+        if (&c == &cas[0]) {
+            EXPECT_FALSE(fichiers->PartieNonEnregistree());
+        }
         // Failing again after a write that succeeded is told again.
         essais::EchecEcriture disque(EACCES, std::filesystem::path(c.fichier).filename().string());
         EXPECT_FALSE(c.ecrit());

@@ -67,7 +67,9 @@ TEST(Impression, ListeDeTiragesBlocsEtPages) {
     EXPECT_GT(longues.size(), 3u);
     for (const PageImprimee& page : longues)
         for (size_t i = 0; i + 1 < page.size(); ++i)
-            if (page[i].texte == "AEINRST[ 6]" && i + 6 < page.size()) EXPECT_EQ(page[i + 6].x, page[i].x + 3 * m.largeurCar);
+            if (page[i].texte == "AEINRST[ 6]" && i + 6 < page.size()) {
+                EXPECT_EQ(page[i + 6].x, page[i].x + 3 * m.largeurCar);
+            }
     // The drawing pass never makes more pages than the count.
     EXPECT_LE(MiseEnPageTirages(m, beaucoup, 2, true, false, static_cast<int>(longues.size())).size(), longues.size());
     EXPECT_EQ(MiseEnPageTirages(m, {}, 3, false, false, 0).size(), 1u);

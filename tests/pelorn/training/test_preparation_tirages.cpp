@@ -78,7 +78,9 @@ TEST(FiltreTirage, TableDesRegles) {
         compteur.demandes.clear();
         std::string accepte;
         EXPECT_EQ(FiltreTirage(c.b, c.ligne, c.longueur, compteur.Fonction(), accepte), c.accepte != nullptr) << c.cas;
-        if (c.accepte) EXPECT_EQ(accepte, c.accepte) << c.cas;
+        if (c.accepte) {
+            EXPECT_EQ(accepte, c.accepte) << c.cas;
+        }
         EXPECT_EQ(!compteur.demandes.empty(), c.compte) << c.cas;
     }
     // Single-solution selections count 1 without a search.

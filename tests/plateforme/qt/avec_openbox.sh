@@ -3,16 +3,23 @@
 # that windows get frames as on a desktop: avec_openbox.sh [--deux-ecrans] PROGRAM [ARGUMENTS...]
 # --deux-ecrans: one wide screen (2560 x 1024) split into two monitors side by side by
 # `xrandr --setmonitor`, "Principal" at the left and "Tableau" at the right, 1280 x 1024 each.
-# Exit 77 (skipped) when Xvfb or openbox (or xrandr, for two monitors) is not installed.
+# --dpi N: the display's fonts at N pixels per inch (resource Xft.dpi, set by xrdb).
+# Exit 77 (skipped) when Xvfb or openbox (or xrandr, xrdb) is not installed; under CI, a failure.
 set -u
-GEOMETRIE=1280x1024x24 DEUX_ECRANS=""
-if [ "${1:-}" = "--deux-ecrans" ]; then
-  GEOMETRIE=2560x1024x24 DEUX_ECRANS=1
-  shift
-fi
-command -v Xvfb >/dev/null || { echo "Xvfb absent : paquet xvfb à installer"; exit 77; }
-command -v openbox >/dev/null || { echo "openbox absent : paquet openbox à installer"; exit 77; }
-[ -z "$DEUX_ECRANS" ] || command -v xrandr >/dev/null || { echo "xrandr absent : paquet x11-xserver-utils à installer"; exit 77; }
+source "$(dirname "$0")/xvfb.sh"
+GEOMETRIE=1280x1024x24 DEUX_ECRANS="" DPI=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --deux-ecrans) GEOMETRIE=2560x1024x24 DEUX_ECRANS=1; shift ;;
+    --dpi) DPI=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+command -v Xvfb >/dev/null || manque "Xvfb absent : paquet xvfb à installer"
+command -v openbox >/dev/null || manque "openbox absent : paquet openbox à installer"
+command -v xprop >/dev/null || manque "xprop absent : paquet x11-utils à installer"
+[ -z "$DEUX_ECRANS" ] || command -v xrandr >/dev/null || manque "xrandr absent : paquet x11-xserver-utils à installer"
+[ -z "$DPI" ] || command -v xrdb >/dev/null || manque "xrdb absent : paquet x11-xserver-utils à installer"
 T=$(mktemp -d /tmp/kb-openbox-XXXXXX)
 XVFB="" WM=""
 nettoie() {
@@ -21,7 +28,6 @@ nettoie() {
   rm -rf "$T"
 }
 trap nettoie EXIT
-source "$(dirname "$0")/xvfb.sh"
 export XDG_RUNTIME_DIR="$T" XDG_CONFIG_HOME="$T"
 # The window manager is ready once it names itself on the root window.
 pret() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
@@ -54,4 +60,7 @@ for essai in 1 2 3; do
   rm -f "$T/ecran"
 done
 pret || { echo "pas d'écran après trois essais"; exit 1; }
+if [ -n "$DPI" ]; then
+  echo "Xft.dpi: $DPI" | xrdb -nocpp -merge || { echo "xrdb n'a pas réglé l'écran"; exit 1; }
+fi
 "$@"

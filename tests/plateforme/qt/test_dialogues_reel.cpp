@@ -103,7 +103,7 @@ xcb_connection_t* ConnexionX() { return qApp->nativeInterface<QNativeInterface::
 
 xcb_atom_t Atome(const char* nom) {
     xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(ConnexionX(), xcb_intern_atom(ConnexionX(), 0, strlen(nom), nom), nullptr);
-    const xcb_atom_t a = r != nullptr ? r->atom : XCB_ATOM_NONE;
+    const xcb_atom_t a = r != nullptr ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
     free(r);
     return a;
 }

@@ -142,7 +142,9 @@ TEST_F(Places, LaPlaceNonEcriteEstDiteUneFoisSansPerdreLesReglages) {
             EXPECT_TRUE(m.texte.contains(QString::fromUtf8(p.raison))) << m.texte.toStdString();
             EXPECT_TRUE(m.texte.contains(QString::fromUtf8(plateforme::qt::kSuiteEchecPlace)));
         }
-        if (p.erreur != 0) EXPECT_EQ(plateforme::LitFichier(ini), avant) << "the file is as it was";
+        if (p.erreur != 0) {
+            EXPECT_EQ(plateforme::LitFichier(ini), avant) << "the file is as it was";
+        }
     }
     const plateforme::FichierIni relu(ini);
     EXPECT_EQ(relu.LitEntier("Options", "Son", -1), 0);

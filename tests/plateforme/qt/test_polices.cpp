@@ -49,7 +49,9 @@ TEST(Polices, LaPlusPetiteTailleQuiAtteintLaCible) {
                     ASSERT_GE(t, depart) << cas;
                     ASSERT_LE(t, plafond) << cas;
                     EXPECT_GE(Mesure(police, m, t), cible) << cas << " : " << t << " ne l'atteint pas";
-                    if (t > depart) EXPECT_LT(Mesure(police, m, t - 1), cible) << cas << " : " << t - 1 << " suffisait";
+                    if (t > depart) {
+                        EXPECT_LT(Mesure(police, m, t - 1), cible) << cas << " : " << t - 1 << " suffisait";
+                    }
                 }
 }
 
@@ -61,9 +63,10 @@ TEST(Polices, TailleRemplissanteLargeurPuisHauteur) {
         const int t = plateforme::qt::TailleRemplissante(f, cote, 4, 4 * cote);
         EXPECT_GE(Mesure(f, MesurePolice::LargeurW, t), cote) << cote;
         EXPECT_GE(Mesure(f, MesurePolice::Hauteur, t), cote) << cote;
-        if (t > 4)
+        if (t > 4) {
             EXPECT_TRUE(Mesure(f, MesurePolice::LargeurW, t - 1) < cote || Mesure(f, MesurePolice::Hauteur, t - 1) < cote)
                 << cote << " : " << t - 1 << " suffisait";
+        }
     }
 }
 

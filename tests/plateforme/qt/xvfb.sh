@@ -1,4 +1,15 @@
 # Sourced by the real-display tests.
+
+# manque MESSAGE : a tool the real-display tests need is not installed. A developer's run skips
+# (exit 77); under CI (CI set to anything but "false" or "0"), whose set-up installs these tools,
+# the test fails: a display test that cannot run there is a fault, not a pass.
+manque() {
+  case "${CI:-}" in
+    "" | false | 0) echo "$1 : test sauté"; exit 77 ;;
+    *) echo "ÉCHEC sous CI : $1"; exit 1 ;;
+  esac
+}
+
 # demarre_xvfb FOLDER GEOMETRY : starts Xvfb on a free display number (written on descriptor 3),
 # sets XVFB to its process for the caller's clean-up, and exports DISPLAY for the xcb platform.
 demarre_xvfb() {

@@ -51,10 +51,10 @@ protected:
     // The abandon (0) or return (1) dialog answered with `libelle`.
     void AbandonOuRetour(int mode, const char* libelle) {
         essais_qt::PendantModal([libelle] {
-            zozodurad::TOptArbC* d = zozodurad::TOptArbC::OptArbC;
-            ASSERT_NE(d, nullptr);
-            d->findChild<QLineEdit*>("Valeur")->setText(libelle);
-            d->BValideClick();
+            zozodurad::TOptArbC* opt = zozodurad::TOptArbC::OptArbC;
+            ASSERT_NE(opt, nullptr);
+            opt->findChild<QLineEdit*>("Valeur")->setText(libelle);
+            opt->BValideClick();
         });
         Action(mode == 0 ? "AbandonneItem" : "RetourItem")->trigger();
     }
@@ -98,10 +98,10 @@ TEST_F(ArbitreFeuille, AbandonEtRetourAvecLeursRefus) {
             // still refuses it when it is asked.
             const char* libelle = c.table;
             essais_qt::PendantModal([libelle] {
-                zozodurad::TOptArbC* d = zozodurad::TOptArbC::OptArbC;
-                ASSERT_NE(d, nullptr);
-                d->findChild<QLineEdit*>("Valeur")->setText(libelle);
-                d->BValideClick();
+                zozodurad::TOptArbC* opt = zozodurad::TOptArbC::OptArbC;
+                ASSERT_NE(opt, nullptr);
+                opt->findChild<QLineEdit*>("Valeur")->setText(libelle);
+                opt->BValideClick();
             });
             if (c.mode == 0) zozodurad::AbandonneClick(*S().arbitrage, *F().FeuilleScores());
             else zozodurad::RetourClick(*S().arbitrage, *F().FeuilleScores());
@@ -135,7 +135,7 @@ TEST_F(ArbitreFeuille, RetourSurUneTableVideInscritLeNouveauVenu) {
     P().clesJoueur1[2] = 3;
     Joueur& vide = P().tables[1];
     vide.nom[0] = 0;
-    for (uint8_t& d : vide.decisions) d = 100;
+    for (uint8_t& decision : vide.decisions) decision = 100;
     // The question is answered OK: the individual registration form opens on table 2's row; it
     // closes with nobody registered, so the question comes again and is cancelled.
     messages.reponses = {QMessageBox::Ok, QMessageBox::Cancel};
@@ -148,12 +148,12 @@ TEST_F(ArbitreFeuille, RetourSurUneTableVideInscritLeNouveauVenu) {
     });
     bool resteOuvert = false;
     essais_qt::PendantModal([&] {
-        zozodurad::TOptArbC* d = zozodurad::TOptArbC::OptArbC;
-        ASSERT_NE(d, nullptr);
-        d->findChild<QLineEdit*>("Valeur")->setText("2");
-        d->BValideClick();
-        resteOuvert = d->isVisible();
-        d->BAbandonClick();
+        zozodurad::TOptArbC* opt = zozodurad::TOptArbC::OptArbC;
+        ASSERT_NE(opt, nullptr);
+        opt->findChild<QLineEdit*>("Valeur")->setText("2");
+        opt->BValideClick();
+        resteOuvert = opt->isVisible();
+        opt->BAbandonClick();
     });
     OuvreMenus();
     Action("RetourItem")->trigger();
@@ -477,8 +477,8 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     F().Affichage().RemplitListeSolutions(0);
     auto* liste = Controle<QListWidget>(&F(), "ArbList");
     liste->setCurrentRow(2);
-    const LignesListe l = LignesListeSolutions(S().SolutionsDuCoup(0), S().NbPlacements(0), P().coups[0].indexChoisi);
-    const int32_t attendu = S().SolutionsDuCoup(0)[l.indexSolution[2]].score;
+    const LignesListe lignes = LignesListeSolutions(S().SolutionsDuCoup(0), S().NbPlacements(0), P().coups[0].indexChoisi);
+    const int32_t attendu = S().SolutionsDuCoup(0)[lignes.indexSolution[2]].score;
     EXPECT_EQ(F().Services().ScoreSelectionListe(0), attendu);
     // A list showing another move gives nothing.
     EXPECT_EQ(F().Services().ScoreSelectionListe(1), -1);
@@ -491,7 +491,7 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     F().resize(1000, 700);
     F().show();
     QListWidgetItem* item = liste->item(3);
-    const int32_t autre = S().SolutionsDuCoup(0)[l.indexSolution[3]].score;
+    const int32_t autre = S().SolutionsDuCoup(0)[lignes.indexSolution[3]].score;
     const QPoint ou = liste->visualItemRect(item).center();
     QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, ou);
     QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, ou);
@@ -528,9 +528,9 @@ TEST_F(ArbitreFeuille, FermerLaRechercheEncadreLaLigneDeLaListe) {
         if (parBouton) {
             EXPECT_NE(cadre->Couleur(), reclamation);
             const int ligne = Controle<QListWidget>(&F(), "ArbList")->currentRow();
-            const LignesListe l = LignesListeSolutions(S().SolutionsDuCoup(0), S().NbPlacements(0), P().coups[0].indexChoisi);
+            const LignesListe lignes = LignesListeSolutions(S().SolutionsDuCoup(0), S().NbPlacements(0), P().coups[0].indexChoisi);
             ASSERT_GE(ligne, 0);
-            EXPECT_STREQ(cadre->SolutionEncadree().mot, S().SolutionsDuCoup(0)[l.indexSolution[size_t(ligne)]].mot);
+            EXPECT_STREQ(cadre->SolutionEncadree().mot, S().SolutionsDuCoup(0)[lignes.indexSolution[size_t(ligne)]].mot);
         } else {
             EXPECT_EQ(cadre->Couleur(), reclamation);
             EXPECT_STREQ(cadre->SolutionEncadree().mot, avant.mot);

@@ -53,12 +53,12 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
 
     // A tile: its move, word and counts; the hand cursor.
     int tc = -1, tl = -1, vc = -1, vl = -1, lc = -1, ll = -1;
-    for (int l = 0; l < kTailleGrille; ++l)
+    for (int lig = 0; lig < kTailleGrille; ++lig)
         for (int c = 0; c < kTailleGrille; ++c) {
-            const Case& k = grille(l, c);
-            if (k.Occupee() && k.Valeur != 0 && tc < 0) tc = c, tl = l;
-            if (!k.Occupee() && k.sens[0].Masque >= kMasqueLibre && k.sens[1].Masque >= kMasqueLibre) vc = c, vl = l;
-            if (!k.Occupee() && (k.sens[0].Masque < kMasqueLibre || k.sens[1].Masque < kMasqueLibre)) lc = c, ll = l;
+            const Case& k = grille(lig, c);
+            if (k.Occupee() && k.Valeur != 0 && tc < 0) tc = c, tl = lig;
+            if (!k.Occupee() && k.sens[0].Masque >= kMasqueLibre && k.sens[1].Masque >= kMasqueLibre) vc = c, vl = lig;
+            if (!k.Occupee() && (k.sens[0].Masque < kMasqueLibre || k.sens[1].Masque < kMasqueLibre)) lc = c, ll = lig;
         }
     ASSERT_GE(tc, 0);
     ASSERT_GE(vc, 0);

@@ -221,10 +221,10 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         OuvreDeplaceRouvre(etapes, "F2", Touches({"F2"}), Recherche, places, f);
         etapes.push_back({"10_points_table3", {}, [&p, &tape] { return tape >= 0 && p.tables[2].points[0] == tape; },
                           [&s, &p, &tape] {
-                              const ListeSolutions& l = s.SolutionsDuCoup(0);
+                              const ListeSolutions& solutions = s.SolutionsDuCoup(0);
                               for (int i = 0; i < s.NbPlacements(0) && tape < 0; ++i)
-                                  if (l[i].score >= 10 && l[i].score < 100 && l[i].score != p.coups[0].solution.score)
-                                      tape = l[i].score;
+                                  if (solutions[i].score >= 10 && solutions[i].score < 100 && solutions[i].score != p.coups[0].solution.score)
+                                      tape = solutions[i].score;
                               return Tape(std::to_string(tape));
                           }});
         // The dictionary, closed by its button: Enter and the keys work at once on the sheet.

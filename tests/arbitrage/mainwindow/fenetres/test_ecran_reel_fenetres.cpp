@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cstdlib>
+
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
@@ -182,28 +184,39 @@ TEST_F(TroisCoups, LesReperesSuiventLaFeuille) {
     zozodurad::Feuille* feuille = f().FeuilleScores();
     EXPECT_EQ(feuille->MotAffiche("ETE"), "\xC9T\xC9");
     QTest::keyClick(feuille, Qt::Key_Up);  // the sheet on the third move
-    QTest::qWait(50);
     auto* numTable = f().findChild<QLabel*>("StaticNumTable");
     auto* numCoup = f().findChild<QLabel*>("StaticNumCoup");
     ASSERT_NE(numTable, nullptr);
-    auto place = [&] {
+    // What differs between the labels' places and the sheet's current cell; empty once they
+    // stand there. Waited for, five seconds at most, then said.
+    auto ecarts = [&] {
         const QModelIndex i = feuille->currentIndex();
         const QRect cellule(feuille->viewport()->mapToGlobal(feuille->visualRect(i).topLeft()), feuille->visualRect(i).size());
-        EXPECT_TRUE(numTable->isVisible());
-        EXPECT_EQ(numTable->mapToGlobal(QPoint(0, 0)).x(), cellule.left());
-        EXPECT_EQ(numTable->mapToGlobal(QPoint(0, numTable->height())).y(), feuille->viewport()->mapToGlobal(QPoint(0, 0)).y());
-        EXPECT_NEAR(numCoup->mapToGlobal(QPoint(0, numCoup->height() / 2)).y(), cellule.center().y(), 1);
+        QString e;
+        if (!numTable->isVisible()) e += " numéro de table caché;";
+        if (numTable->mapToGlobal(QPoint(0, 0)).x() != cellule.left())
+            e += QString(" table en x=%1, cellule en x=%2;").arg(numTable->mapToGlobal(QPoint(0, 0)).x()).arg(cellule.left());
+        const int basTable = numTable->mapToGlobal(QPoint(0, numTable->height())).y();
+        const int hautFeuille = feuille->viewport()->mapToGlobal(QPoint(0, 0)).y();
+        if (basTable != hautFeuille) e += QString(" bas de la table en y=%1, feuille en y=%2;").arg(basTable).arg(hautFeuille);
+        const int milieuCoup = numCoup->mapToGlobal(QPoint(0, numCoup->height() / 2)).y();
+        if (std::abs(milieuCoup - cellule.center().y()) > 1)
+            e += QString(" coup en y=%1, cellule en y=%2;").arg(milieuCoup).arg(cellule.center().y());
+        return e;
+    };
+    auto place = [&] {
+        QString e;
+        Attends([&] { return (e = ecarts()).isEmpty(); }, 5000);
+        EXPECT_EQ(e.toStdString(), "");
     };
     place();
     for (QAction* a : f().findChildren<QAction*>())
         if (a->objectName() == "CumulItem") a->trigger();
-    QTest::qWait(50);
     auto* grille = f().findChild<QWidget*>("GrilleCumul");
-    ASSERT_TRUE(grille->isVisible());
+    ASSERT_TRUE(Attends([&] { return grille->isVisible(); }, 5000));
     CaptureEcran(&f(), "grille_cumuls");
     QTest::keyClick(Focus(), Qt::Key_Escape);
-    QTest::qWait(50);
-    ASSERT_FALSE(grille->isVisible());
+    ASSERT_TRUE(Attends([&] { return !grille->isVisible(); }, 5000));
     place();
     CaptureEcran(&f(), "grille_cumuls_fermee");
     // "Débuter une nouvelle partie" over a game in progress: its question, then the game type.
@@ -225,7 +238,6 @@ TEST_F(TroisCoups, LesReperesSuiventLaFeuille) {
     for (QAction* a : f().findChildren<QAction*>())
         if (a->objectName() == "NewPartieItem") a->trigger();
     EXPECT_TRUE(labelsCaches);
-    QTest::qWait(50);
     place();
 }
 

@@ -328,7 +328,7 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     QLabel* banniere = f.findChild<QLabel*>("StaticTextSelect");
     EXPECT_TRUE(banniere->isVisible());
     const Geometrie g = q->Geo();
-    auto centre = [&](int c, int l) { return QPoint(g.cadre + c * (g.tailleCase - 1) + 4, g.cadre + l * (g.tailleCase - 1) + 4); };
+    auto centre = [&](int col, int lig) { return QPoint(g.cadre + col * (g.tailleCase - 1) + 4, g.cadre + lig * (g.tailleCase - 1) + 4); };
     std::string titre;
     int placements = -1;
     QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {

@@ -36,7 +36,9 @@ TEST_F(FeuilleHebergee, SuitLeCoupJoueEtRecoitLesPoints) {
     EXPECT_EQ(a.tableCourante, 0);
     // Up to the move played, as the arbiter does: the top typed for the first table is written
     // in its record.
-    if (a.Coup() != 0) ASSERT_TRUE(a.DeplaceSelection(zozodurad::Arbitrage::Deplacement::Haut));
+    if (a.Coup() != 0) {
+        ASSERT_TRUE(a.DeplaceSelection(zozodurad::Arbitrage::Deplacement::Haut));
+    }
     ASSERT_EQ(a.Coup(), 0);
     const int32_t top = s.partie->coups[0].solution.score;
     ASSERT_GT(top, 0);

@@ -210,8 +210,11 @@ TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
         const QImage vu = MilieuTuile(cadre->grab().toImage(), x, y, cote);
         EXPECT_EQ(vu, MilieuTuile(f.Images().joker[size_t(index)].toImage(), 0, 0, cote));
         EXPECT_NE(vu, MilieuTuile(f.Images().grille[size_t(index)].toImage(), 0, 0, cote));
-        for (size_t i = 0; i < kNbLettres; ++i)
-            if (int(i) != index) EXPECT_FALSE(f.Images().joker.Dessinee(i)) << i;
+        for (size_t i = 0; i < kNbLettres; ++i) {
+            if (int(i) != index) {
+                EXPECT_FALSE(f.Images().joker.Dessinee(i)) << i;
+            }
+        }
     }
     // Started again on that game, the next draw opened and given up: the board shows the move
     // played with the joker's tile.

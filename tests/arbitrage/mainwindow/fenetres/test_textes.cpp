@@ -489,11 +489,17 @@ TEST(TextesFenetres, LegendeDeLApercu) {
         SCOPED_TRACE(ligne);
         for (const MotLegende& m : LegendePartie(taille)) {
             const std::string mot = m.mot;
-            if (mot == "Cp") EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), " 1");
-            if (mot == "Tirage") EXPECT_EQ(ligne[size_t(m.caractere)], 'A');
-            if (mot == "Mot") EXPECT_EQ(ligne.substr(size_t(m.caractere), 4), "CAFE");
-            if (mot == "Place") EXPECT_EQ(ligne.substr(size_t(m.caractere) + 1, 3), "H10");
-            if (mot == "Pts") EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), "23");
+            if (mot == "Cp") {
+                EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), " 1");
+            } else if (mot == "Tirage") {
+                EXPECT_EQ(ligne[size_t(m.caractere)], 'A');
+            } else if (mot == "Mot") {
+                EXPECT_EQ(ligne.substr(size_t(m.caractere), 4), "CAFE");
+            } else if (mot == "Place") {
+                EXPECT_EQ(ligne.substr(size_t(m.caractere) + 1, 3), "H10");
+            } else if (mot == "Pts") {
+                EXPECT_EQ(ligne.substr(size_t(m.caractere), 2), "23");
+            }
         }
     }
 }

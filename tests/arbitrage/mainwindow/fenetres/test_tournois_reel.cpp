@@ -46,9 +46,9 @@ protected:
     // (typed, it is taken at once), neither the top nor 0.
     std::string ScoreMoyen() {
         const int coup = P().coupAffiche;
-        const ListeSolutions& l = S().SolutionsDuCoup(coup);
+        const ListeSolutions& solutions = S().SolutionsDuCoup(coup);
         std::set<int> scores;
-        for (int i = 0; i < S().NbPlacements(coup); ++i) scores.insert(l[i].score);
+        for (int i = 0; i < S().NbPlacements(coup); ++i) scores.insert(solutions[i].score);
         for (int s : scores) {
             if (s < 10 || s > 99 || s == P().coups[coup].solution.score) continue;
             if (scores.lower_bound(s * 10) == scores.lower_bound(s * 10 + 10)) return std::to_string(s);

@@ -146,11 +146,11 @@ TEST_F(Envoi, ExportDUnePartieDeClub) {
         p->regles.type = type;
         bool liste = false;
         essais_qt::PendantModal([&] {
-            auto* f = Devant<TSimul>();
-            ASSERT_NE(f, nullptr);
-            EXPECT_TRUE(Controle<QPushButton>(f, "BEnvoiF")->isVisible());
+            auto* simul = Devant<TSimul>();
+            ASSERT_NE(simul, nullptr);
+            EXPECT_TRUE(Controle<QPushButton>(simul, "BEnvoiF")->isVisible());
             liste = true;
-            f->BAbandonClick();
+            simul->BAbandonClick();
         });
         fenetres::ExportClick(nullptr, *p, contexte);
         EXPECT_TRUE(liste);

@@ -93,7 +93,9 @@ TEST(Pdf, FeuilleDArbitrage) {
         EXPECT_NE(t.find("CUMUL R"), std::string::npos);
         EXPECT_NE(t.find("apS"), std::string::npos);
         EXPECT_NE(t.find("Arbitre : DUPONT Jean"), std::string::npos);
-        if (!paysage) EXPECT_NE(t.find("JOUEUR 6"), std::string::npos);
+        if (!paysage) {
+            EXPECT_NE(t.find("JOUEUR 6"), std::string::npos);
+        }
     }
 }
 
@@ -154,7 +156,9 @@ TEST(Pdf, ChaqueImpression) {
         EXPECT_TRUE(Contient(t, cumul ? "Classement g\xC3\xA9n\xC3\xA9ral apr\xC3\xA8s 2 parties du TRAP : TRAP de Lyon"
                                       : "Classement de la partie")) << t;
         EXPECT_TRUE(Contient(t, "MARTIN-LEFEBVRE Marie-Christine"));
-        if (cumul) EXPECT_TRUE(Contient(t, "Partie 2"));
+        if (cumul) {
+            EXPECT_TRUE(Contient(t, "Partie 2"));
+        }
     }
 
     t = Pdf("inscriptions", false, [&](Page& page, EtatImpression& e) { ImprimeInscriptions(page, *partie, e, {}); });

@@ -90,7 +90,9 @@ TEST(OngletsDisposes, ChaqueListeDesactiveeLaissePlaceASonPanneau) {
         EXPECT_FALSE(liste->isVisible());
         EXPECT_TRUE(panneau->isVisible());
         EXPECT_EQ(p.Controle<QPushButton>(c.bouton)->text(), QString::fromUtf8("R\xC3\xA9" "activer "));
-        if (c.titreSans != nullptr) EXPECT_EQ(groupe->title(), QString::fromUtf8(c.titreSans));
+        if (c.titreSans != nullptr) {
+            EXPECT_EQ(groupe->title(), QString::fromUtf8(c.titreSans));
+        }
         // Back on: the box ticks again, the list is recomputed for the draw and shown.
         QTest::mouseClick(p.Controle<QPushButton>(c.bouton), Qt::LeftButton);
         EXPECT_EQ(p.ecran->Parametres().bloc.Octet(c.champ), 1);

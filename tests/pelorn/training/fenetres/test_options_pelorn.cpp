@@ -291,7 +291,9 @@ TEST(OptionsPelorn, AucunTexteCoupe) {
     for (const QSize taille : {QSize(1280, 984), QSize(1024, 740), minimum}) {
         e.ecran->resize(taille);
         // The window can be made its designed height.
-        if (taille.height() == 740) EXPECT_EQ(e.ecran->height(), 740);
+        if (taille.height() == 740) {
+            EXPECT_EQ(e.ecran->height(), 740);
+        }
         for (int i = 0; i < onglets->count(); ++i) {
             onglets->setCurrentIndex(i);
             // The options panel's pages, each in turn.

@@ -413,9 +413,9 @@ TEST_F(ArbitreTableau, ModificationAbandonneeRedessineLeTableau) {
     Action("MTabAffiche")->trigger();
     ASSERT_TRUE(JoueUnCoup(s));
     const Solution& joue = s.partie->coups[0].solution;
-    const tableau::Disposition& d = l.Fenetre().HoteDuTableau().Tableau().Disposition();
-    const tableau::Point p = tableau::PositionCase(d, joue.ligne, joue.colonne);
-    auto pixel = [&] { return ::Tableau->imTableau->image.toImage().pixel(p.x + d.S / 2, p.y + d.S / 4); };
+    const tableau::Disposition& dispo = l.Fenetre().HoteDuTableau().Tableau().Disposition();
+    const tableau::Point p = tableau::PositionCase(dispo, joue.ligne, joue.colonne);
+    auto pixel = [&] { return ::Tableau->imTableau->image.toImage().pixel(p.x + dispo.S / 2, p.y + dispo.S / 4); };
     const QRgb tuile = pixel();
     l.Fenetre().HoteDuTableau().Tableau().EffaceTableau();
     ASSERT_NE(pixel(), tuile);
