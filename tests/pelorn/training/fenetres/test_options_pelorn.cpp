@@ -27,6 +27,8 @@
 
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/okdeb.h"
+#include "pelorn/training/scores.h"
+#include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
@@ -215,7 +217,13 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "AEIMR");
     for (const char* m : {"AIMER", "MAIRE", "MARIE", "RAMIE"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
+    // The change ends the session, whose words are recorded under the pseudo given.
+    essais_qt::PendantModal([] {
+        ASSERT_NE(SaisieHigh, nullptr);
+        QTest::mouseClick(SaisieHigh->findChild<QPushButton*>("BOkNom"), Qt::LeftButton);
+    });
     e.C<QSpinBox>("LongMin")->setValue(3);
+    EXPECT_EQ(LitScores(e.f / kFichierScores).size(), 1u);
     ListeTirages rates, trouves;
     ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
     EXPECT_EQ(rates, ListeTirages{"EIMR"});
@@ -249,7 +257,12 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "EIMR");
     for (const char* m : {"MIRE", "RIME"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
+    essais_qt::PendantModal([] {
+        ASSERT_NE(SaisieHigh, nullptr);
+        QTest::mouseClick(SaisieHigh->findChild<QPushButton*>("BNonNom"), Qt::LeftButton);
+    });
     e.C<QSpinBox>("LongMin")->setValue(4);
+    EXPECT_EQ(LitScores(e.f / kFichierScores).size(), 1u) << "cancelled: nothing recorded";
     ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
     EXPECT_EQ(rates, ListeTirages{"EIMR"});
     QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
