@@ -101,10 +101,7 @@ uint8_t TOKDeb::Base() const { return RBReduit->isChecked() ? 1 : 0; }
 bool TOKDeb::OrdreAlpha() const { return RBAlpha->isChecked(); }
 bool TOKDeb::GestionAutoRates() const { return RBOui->isChecked(); }
 
-void TOKDeb::SBFermeClick() {
-    valide_ = true;
-    accept();
-}
+void TOKDeb::SBFermeClick() { accept(); }
 
 void TOKDeb::SBCompteClick() {
     const int32_t n = compte_ ? compte_(Base()) : 0;
@@ -117,8 +114,9 @@ void TOKDeb::RBCompletClick() { TextNb->setText(QStringLiteral(" ")); }
 void TOKDeb::RBReduitClick() { TextNb->setText(QStringLiteral(" ")); }
 
 void TOKDeb::closeEvent(QCloseEvent* e) {
-    if (valide_) QDialog::closeEvent(e);
-    else e->ignore();
+    // The close box and the window manager's close key validate the choices shown.
+    setResult(QDialog::Accepted);
+    QDialog::closeEvent(e);
 }
 
 // --- The main form's side: the confirmation window's texts, the checks and questions before a

@@ -236,8 +236,6 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
         EXPECT_FALSE(d.findChild<QWidget*>("GroupBinome")->isVisible());
         EXPECT_TRUE(d.RBOui->isChecked());  // on in a fresh run
         EXPECT_TRUE(d.RBComplet->isChecked());
-        d.reject();  // Escape leaves it open: only its button closes it
-        EXPECT_TRUE(d.isVisible());
         d.RBReduit->click();
         d.SBCompteClick();
         EXPECT_TRUE(d.LabTrouves->isVisible());
@@ -266,6 +264,35 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
     EXPECT_EQ(rates, ListeTirages{"EIMR"});
     QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+}
+
+// Every way out of the further options takes the choices shown, as "OUI (valide et ferme)" does:
+// its button, its close box, Escape.
+TEST(OptionsPelorn, OKDebToutesSortiesValident) {
+    const std::pair<const char*, std::function<void(TOKDeb&)>> sorties[] = {
+        {"bouton", [](TOKDeb& d) { QTest::mouseClick(d.SBFerme, Qt::LeftButton); }},
+        {"case de fermeture", [](TOKDeb& d) { d.close(); }},
+        {"Echap", [](TOKDeb& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const auto& [nom, sortie] : sorties) {
+        SCOPED_TRACE(nom);
+        Entraineur e([](BlocParametres& b) { b.FixeOctet(champ::Source, 2); });
+        ASSERT_TRUE(EcritListe(e.f / kFichierRates, {"AEIMR"}));
+        e.ecran->Listes().rates.Lit();
+        e.C<QSpinBox>("LongMin")->setValue(4);
+        bool ferme = false;
+        essais_qt::QuandModal<TOKDeb>([&, sortie = sortie](TOKDeb* d) {
+            d->RBNon->click();
+            d->RBReduit->click();
+            sortie(*d);
+            ferme = !d->isVisible();
+        });
+        QTest::mouseClick(e.ecran->OKDlg()->OKBtn, Qt::LeftButton);
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(OKDeb, nullptr);
+        EXPECT_FALSE(e.ecran->GestionAutoRates());
+        EXPECT_EQ(e.Bloc().Octet(champ::Base), 1);
+    }
 }
 
 TEST(OptionsPelorn, BinomeEtFichierPersonnelManquant) {
