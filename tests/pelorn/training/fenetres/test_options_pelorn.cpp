@@ -421,6 +421,10 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
     essais_qt::PendantModal([&] {
         auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
+        // Its two texts, and nothing cut at the size it opens at over a window of 1024 x 740.
+        EXPECT_NE(ouvre->findChild<QLabel*>("LabChoisissez"), nullptr);
+        EXPECT_NE(ouvre->findChild<QLabel*>("LabModifiez"), nullptr);
+        EXPECT_EQ(essais_qt::TextesCoupes(ouvre), QStringList());
         essais_qt::PendantModal([&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
