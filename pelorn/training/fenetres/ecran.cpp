@@ -551,6 +551,8 @@ void TEcran::MontreDefinition(const std::string& mot) {
 }
 
 void TEcran::SurvolSolution(int place) {
+    // The strip takes the hint's place in the bottom band, as a click on a word does: never both.
+    PanInfo->hide();
     ListeDefinitions()->show();
     const Solution* trouvee = nullptr;
     for (const Solution& s : cycle_->Solutions().solutions)

@@ -935,6 +935,7 @@ TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
     EXPECT_FALSE(strip->isVisible());
     p.ecran->SurvolSolution(0);
     EXPECT_TRUE(strip->isVisible());
+    EXPECT_FALSE(p.Controle<QLabel>("PanInfo")->isVisible()) << "the strip and the hint shown together";
     ASSERT_GT(strip->count(), 0);
     EXPECT_TRUE(strip->item(0)->text().contains("maire")) << strip->item(0)->text().toStdString();
     p.ecran->SurvolSolution(3);  // not found yet
