@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "plateforme/fichiers.h"
 
@@ -80,7 +81,13 @@ bool ParametresPelorn::Ecrit() {
                                               chemin, std::span<const uint8_t>(bloc.octets.data(), bloc.octets.size()))))
         return false;
     blocCopie = bloc;
+    std::error_code e;
+    std::filesystem::remove(CheminJournal(), e);
     return true;
+}
+
+std::string ParametresPelorn::CheminJournal() const {
+    return (std::filesystem::path(plateforme::ResoutChemin(chemin_)).parent_path() / ".Fin de session").string();
 }
 
 }  // namespace pelorn

@@ -85,6 +85,9 @@ public:
     BlocParametres bloc = BlocParametres::Defaut();
     BlocParametres blocCopie = BlocParametres::Defaut();
     const std::string& Chemin() const { return chemin_; }
+    // The journal of an end of session (fin_session.h), beside the block: a block written whole
+    // takes it away, being newer than what it holds.
+    std::string CheminJournal() const;
 
 private:
     std::string chemin_;

@@ -194,14 +194,17 @@ void CycleTirage::Abandon() {
 }
 
 void CycleTirage::EnregistreSession() {
+    if (Bloc().Entier(champ::MotsSession) == 0) return;
     ScoreSession::FinDeSession fin;
-    if (Bloc().Entier(champ::MotsSession) != 0) fin.pseudo = c_.demandePseudo();
+    fin.pseudo = c_.demandePseudo();
     const int niveau = Bloc().Octet(champ::Niveau);
     fin.chrono = chronoAlloue_ != 0 ? chronoAlloue_ : c_.tempsNiveau[niveau < kNbNiveaux ? niveau : 0];
     fin.trouvees = nbTrouvees_;
     fin.solutions = static_cast<int>(solutions_.solutions.size());
     fin.tirage = tirage_;
-    c_.score.FinSession(Bloc(), c_.cheminScores, fin);
+    // The block about to be written counts the draws searched: the list it counts goes first.
+    c_.listes.EcritTravail();
+    c_.score.FinSession(c_.parametres, c_.cheminScores, fin);
 }
 
 void CycleTirage::FinSession() {

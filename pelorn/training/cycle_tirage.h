@@ -63,8 +63,9 @@ public:
     void Touche(char touche, size_t curseur = std::string::npos);
     void Abandon();
     // Ends the session as a missed draw does (the draw in course missed, else the pseudo asked
-    // and the record written for the session's words); a change of level or of the countdown
-    // mode calls it before it changes the block.
+    // and the record written for the session's words); the record and the session's end (the
+    // block with its counters at 0) reach the disk as one step (fin_session.h). A change of
+    // level, of the countdown mode or of the options calls it before it changes the block.
     void FinSession();
     // A new list of draws was prepared: the save counter restarts and no draw is shown.
     void NouvelleListe();

@@ -127,12 +127,18 @@ void ListesPelorn::FusionneListes(uint8_t source, bool gestionAutoRates) {
             }
             if (!Contient(f, d)) f.push_back(d);
         }
-        const bool ratesEcrits = EcritListe(rates.chemin, r);
+        // The found file first: a draw on its way from the missed file to the found one is, if
+        // the program stops between the two writes, in both files, never in neither.
         const bool trouvesEcrits = EcritListe(trouves.chemin, f);
+        const bool ratesEcrits = trouvesEcrits && EcritListe(rates.chemin, r);
         rates.presente = rates.presente || ratesEcrits;
         trouves.presente = trouves.presente || trouvesEcrits;
         // Draws of this run that no file holds yet are kept for the next merge.
         if (ratesEcrits && trouvesEcrits) trouvesSession.clear();
+    } else {
+        // Found on the favourites or the found draws: they are filed nowhere, and a later merge
+        // by another source must not file them either.
+        trouvesSession.clear();
     }
     bool ratesGardes = true;
     if (source != 1 && source != 2) {

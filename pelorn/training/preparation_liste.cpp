@@ -2,9 +2,9 @@
 
 namespace pelorn {
 
-ResultatPreparation PrepareListe(const ContexteCycle& e, bool gestionAutoRates, bool compterSeulement) {
+ResultatPreparation PrepareListe(const ContexteCycle& e, uint8_t sourceJouee, bool gestionAutoRates, bool compterSeulement) {
     BlocParametres& b = e.parametres.bloc;
-    e.listes.FusionneListes(b.Octet(champ::Source), gestionAutoRates);
+    if (!compterSeulement) e.listes.FusionneListes(sourceJouee, gestionAutoRates);
     // A count only borrows the other list: the session's list is loaded again once counted, so
     // that the draws and the research go on with the words the session uses.
     const uint8_t baseSession = e.moteur.BaseChargee();
@@ -30,7 +30,9 @@ ResultatPreparation PrepareListe(const ContexteCycle& e, bool gestionAutoRates, 
         AppliquePreparation(r, b, e.listes.travail);
         if (r.listeRenouvelee && !r.pleine) e.listes.EcritTravail();
     }
-    if (r.listeRenouvelee || r.compteAffiche) {
+    // Only a new list renews the session: a count leaves the session's words to its end, which
+    // asks for the pseudo (a count that reset them would drop the score unrecorded).
+    if (r.listeRenouvelee) {
         b.FixeEntier(champ::MotsSession, 0);
         b.FixeEntier(champ::SecondesSession, 0);
         e.score.ChargeRecords(e.cheminScores, b, e.tempsNiveau);

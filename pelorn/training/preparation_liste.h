@@ -7,9 +7,11 @@
 
 namespace pelorn {
 
-// e: the training's engine, parameters, lists, score, level times and score file. With
-// compterSeulement the draws are only counted (the count goes to the dialog). A word list that
-// cannot be loaded ends the preparation after the merge, with its message.
-ResultatPreparation PrepareListe(const ContexteCycle& e, bool gestionAutoRates, bool compterSeulement);
+// e: the training's engine, parameters, lists, score, level times and score file. The run's
+// draws are merged first by `sourceJouee`, the source they were played on (not the block's
+// source, which an option change may have changed already). With compterSeulement the draws are
+// only counted (the count goes to the dialog): nothing is merged and the session is left as it
+// is. A word list that cannot be loaded ends the preparation after the merge, with its message.
+ResultatPreparation PrepareListe(const ContexteCycle& e, uint8_t sourceJouee, bool gestionAutoRates, bool compterSeulement);
 
 }  // namespace pelorn

@@ -170,6 +170,10 @@ int TailleFonteListes(int longueur) {
     return 8;
 }
 
+std::string TexteTiragesPossibles(int32_t n) {
+    return std::to_string(n) + (n > 1 ? " tirages possibles" : " tirage possible");
+}
+
 std::string TitreSession(const std::string& version, bool ordreSequentiel) {
     return "Pelorn " + version + "  -" + (ordreSequentiel ? " Ordre S\xC3\xA9quentiel." : " Ordre Al\xC3\xA9" "atoire.");
 }

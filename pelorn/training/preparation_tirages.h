@@ -55,6 +55,9 @@ ResultatPreparation PrepareTirages(const BlocParametres& b, const std::string& d
 
 // Font size of the draw lists of the files tab for draws of `longueur` letters.
 int TailleFonteListes(int longueur);
+// The count of the confirmation window: "1 tirage possible", "12 tirages possibles" (0 and 1
+// take the singular).
+std::string TexteTiragesPossibles(int32_t n);
 // The main window's caption after a preparation (UTF-8).
 std::string TitreSession(const std::string& version, bool ordreSequentiel);
 

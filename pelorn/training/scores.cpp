@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "pelorn/training/fin_session.h"
 #include "plateforme/fichiers.h"
 
 namespace pelorn {
@@ -247,11 +248,12 @@ bool ScoreSession::MotTrouve(BlocParametres& b, int32_t secondes) {
     return AfficheScore(b);
 }
 
-bool ScoreSession::FinSession(BlocParametres& b, const std::string& cheminScores, const FinDeSession& fin) {
+bool ScoreSession::FinSession(ParametresPelorn& p, const std::string& cheminScores, const FinDeSession& fin) {
+    BlocParametres& b = p.bloc;
     if (b.Entier(champ::MotsSession) == 0) return false;
-    bool ecrit = false;
+    std::optional<FicheScore> fiche;
     if (fin.pseudo && !fin.pseudo->empty()) {
-        FicheScore f;
+        FicheScore& f = fiche.emplace();
         f.chrono = fin.chrono;
         f.date = DateMaintenant();
         f.longueur = CodeLongueur(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax));
@@ -262,13 +264,12 @@ bool ScoreSession::FinSession(BlocParametres& b, const std::string& cheminScores
         f.pseudo = fin.pseudo->substr(0, 15);
         f.tirage = fin.tirage.substr(0, 15);
         f.niveau = b.Octet(champ::Niveau);
-        ecrit = AjouteScoreFichier(cheminScores, f);
         InsereRecord(b, static_cast<int>(fin.tirage.size()));
     }
     b.FixeEntier(champ::SecondesSession, 0);
     b.FixeEntier(champ::MotsSession, 0);
     affichage.scoreRouge = true;
-    return ecrit;
+    return EcritFinSession(cheminScores, p, fiche) && fiche.has_value();
 }
 
 void ScoreSession::InsereRecord(const BlocParametres& b, int lettres) {

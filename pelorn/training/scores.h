@@ -101,15 +101,16 @@ public:
     // A new draw while the session has no word: the fields show "-" and the caption is navy.
     void DebutTirage(const BlocParametres& b);
     // The end of a session. With a pseudo the record is appended and inserted in the best 50;
-    // without, nothing is recorded. The counters return to 0 either way. Returns whether a
-    // record was written.
+    // without, nothing is recorded. The counters return to 0 either way, and the block is written
+    // with them, the record and the block as one step (fin_session.h). Returns whether a record
+    // was written; a session without words writes nothing.
     struct FinDeSession {
         std::optional<std::string> pseudo;  // from the pseudo dialog; empty or none: not recorded
         int32_t chrono = 0;                 // allowed seconds of the level
         int trouvees = 0, solutions = 0;    // of the last draw
         std::string tirage;                 // letters of the last draw
     };
-    bool FinSession(BlocParametres& b, const std::string& cheminScores, const FinDeSession& fin);
+    bool FinSession(ParametresPelorn& p, const std::string& cheminScores, const FinDeSession& fin);
     void InsereRecord(const BlocParametres& b, int lettresDernierTirage);
 };
 

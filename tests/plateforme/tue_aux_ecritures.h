@@ -99,6 +99,8 @@ public:
             std::string nom = e.path().filename().string();
             if (nom == "etapes") continue;
             std::replace(nom.begin(), nom.end(), '|', '/');
+            // A hidden file (a journal) is the program's own business: it goes once carried out.
+            if (std::filesystem::path(nom).filename().string().starts_with(".")) continue;
             EXPECT_TRUE(apres.contains(nom)) << nom << " : enregistré puis perdu";
         }
     }

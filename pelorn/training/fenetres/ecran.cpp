@@ -2,6 +2,7 @@
 #include "pelorn/training/fenetres/ecran.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -30,11 +31,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 
 #include "outils/aide.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "pelorn/training/aide.h"
 #include "pelorn/training/consultation_definitions.h"
+#include "pelorn/training/fin_session.h"
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/controles.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
@@ -70,8 +73,16 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     setObjectName(QStringLiteral("Ecran"));
     dossier_ = DossierCourant();
     fichierIni_ = plateforme::qt::FichierReglages();
-    // The writes the program makes as it goes say their failures over the window in use.
-    plateforme::qt::InstalleSignaleurEchecs(this);
+    // The writes the program makes as it goes say their failures over the window in use, each
+    // file once until it is written again; the draw's clock stands still while the box is up.
+    plateforme::FixeSignaleurEchecs([this, ecran = QPointer<TEcran>(this)](const std::string& chemin, int erreur) {
+        if (ecran.isNull()) return;
+        QPointer<TOngletEntrainement> jeu(jeu_);
+        if (jeu) jeu->SuspendHorloges();
+        plateforme::qt::SignaleEchecEcriture(this, chemin, erreur, QString::fromUtf8("Ce que vous avez saisi reste en m\xC3\xA9moire."));
+        if (jeu) jeu->ReprendHorloges();
+    });
+    connect(this, &QObject::destroyed, [] { plateforme::FixeSignaleurEchecs({}); });
     ChargeTout();
     if (aTerminer_) return;
     setWindowTitle(TitreSession());
@@ -277,6 +288,8 @@ void TEcran::ChargeTout() {
     reglages_ = LitReglages(fichierIni_, dossier_, 740, 1024);
     reglagesScores_ = LitParamScores(fichierIni_);
     parametres_ = std::make_unique<ParametresPelorn>(reglages_.cheminParametres);
+    // A session's end that a stop cut in two is finished first: its record and its end together.
+    ReprendFinSession(dossier_ + "/" + kFichierScores, *parametres_);
     parametres_->Lit();
     moteur_ = std::make_unique<MoteurMots>(dossier_);
     listes_ = std::make_unique<ListesPelorn>(dossier_);
@@ -334,7 +347,7 @@ bool TEcran::ChargeListe() {
     if (parametres_->bloc.Entier(champ::NbCherches) != 0) {
         listes_->LitTravail();
     } else {
-        const ResultatPreparation r = PrepareListe(Contexte(), gestionAutoRates_, false);
+        const ResultatPreparation r = PrepareListe(Contexte(), parametres_->bloc.Octet(champ::Source), gestionAutoRates_, false);
         for (const MessagePreparation& m : r.messages)
             if (m.avertissement) plateforme::qt::AfficheMessage(this, QString::fromUtf8(m.texte));
     }
@@ -401,7 +414,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
     if (ongletScores_ != nullptr) ongletScores_->FinSuppressions(true);
     // A change never confirmed is not kept: the options go back as "Annuler" puts them.
-    if (okDlg_ != nullptr && okDlg_->isVisible()) OKDlgAnnule();
+    if (changement_.Ouvert()) OKDlgAnnule();
     // What the options pages hold now is what the next start shows first.
     jeu_->GardeTaillesOptions();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
@@ -410,14 +423,18 @@ void TEcran::closeEvent(QCloseEvent* e) {
     sauve->setAlignment(Qt::AlignCenter);
     sauve->resize(260, 90);
     sauve->show();
-    // Each file that cannot be written is told by its writer; the program stays open until the
-    // user has tried again or chosen, asked twice, to quit without them.
-    plateforme::OublieEchecs();
+    // The files that cannot be written are told once, together, in the summary below (not each by
+    // its writer, which would tell again the files already told and those written twice); the
+    // program stays open until the user has tried again or chosen, asked twice, to quit without them.
+    std::map<std::string, int> causes;
+    plateforme::FixeSignaleurEchecs([&causes](const std::string& chemin, int erreur) { causes[chemin] = erreur; });
     EcritTout();
     while (!plateforme::FichiersNonEcrits().empty()) {
         QString noms;
         for (const std::string& f : plateforme::FichiersNonEcrits())
-            noms += QString::fromUtf8("\n  ") + QString::fromStdString(f.substr(f.rfind('/') + 1));
+            noms += QString::fromUtf8("\n  ") + QString::fromStdString(f.substr(f.rfind('/') + 1)) +
+                    (causes.contains(f) ? QString::fromUtf8(" : ") + QString::fromStdString(plateforme::RaisonEchecEcriture(causes[f]))
+                                        : QString());
         plateforme::qt::DemandeMessage d;
         d.parent = plateforme::qt::FenetreDeTravail(this);
         d.titre = QString::fromUtf8(plateforme::kTitreEchecEcriture);
@@ -534,6 +551,8 @@ void TEcran::MontreDefinition(const std::string& mot) {
 }
 
 void TEcran::SurvolSolution(int place) {
+    // The strip takes the hint's place in the bottom band, as a click on a word does: never both.
+    PanInfo->hide();
     ListeDefinitions()->show();
     const Solution* trouvee = nullptr;
     for (const Solution& s : cycle_->Solutions().solutions)

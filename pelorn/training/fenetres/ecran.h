@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "pelorn/research/prolongements.h"
+#include "pelorn/training/changement_options.h"
 #include "pelorn/training/cycle_tirage.h"
 #include "pelorn/training/fenetres/dessin_listes.h"
 #include "pelorn/training/fenetres/options_filtres.h"
@@ -183,7 +184,8 @@ private:
     // The band at the bottom of `centre`, the controls' holder.
     void ConstruitIndications(QWidget* centre);
     void CompleteOKDlg();
-    void OKDlgFormShow();
+    // The first change of options since the last "OUI" or "Annuler" (see ChangementOptions).
+    void OuvreChangement(const std::function<void(pelorn::BlocParametres&)>& change);
     // The stay-on-top confirmation window hidden while a message or a dialog of the main window
     // is up (it would cover it), shown again after when it was up and `reprend`.
     struct OKDlgEcarte {
@@ -216,7 +218,8 @@ private:
     std::unique_ptr<pelorn::ListesPelorn> listes_;
     pelorn::ScoreSession score_;
     std::unique_ptr<pelorn::CycleTirage> cycle_;
-    pelorn::BlocParametres blocAvantOptions_;
+    // An option change from its first change to its "OUI" or "Annuler".
+    pelorn::ChangementOptions changement_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
     QListWidget* ListDef = nullptr;  // see ListeDefinitions

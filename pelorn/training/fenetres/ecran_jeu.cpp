@@ -30,7 +30,6 @@
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fichiers_perso.h"
-#include "pelorn/training/preparation_liste.h"
 #include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_recherche.h"
@@ -101,21 +100,18 @@ void TEcran::RouleListes(bool deroule) {
 void TEcran::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
     // The block as the start leaves it once its list of draws is in place.
     if (!ChargeListe()) return;
-    // The block as it stood before the first change that the dialog has not settled yet.
-    if (!okDlg_->isVisible()) blocAvantOptions_ = parametres_->bloc;
-    ecrit(parametres_->bloc);
+    if (changement_.Ouvert()) changement_.Modifie(*cycle_, Contexte(), gestionAutoRates_, {}, ecrit);
+    else OuvreChangement(ecrit);
     OptionChangee();
 }
 
 void TEcran::OptionChangee() {
     if (!ChargeListe()) return;
-    if (!okDlg_->isVisible()) OKDlgFormShow();
     // The list captions count the draws of the lengths and source now chosen.
     jeu_->AfficheBase();
     // The new list is counted for the dialog; it is made only on OK.
-    const ContexteCycle c = Contexte();
-    const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, true);
-    okDlg_->Compte->setText(QStringLiteral("%1 tirages possibles").arg(r.compte));
+    const ResultatPreparation r = ChangementOptions::Compte(Contexte(), gestionAutoRates_);
+    okDlg_->Compte->setText(QString::fromStdString(TexteTiragesPossibles(r.compte)));
     okDlg_->show();
     okDlg_->raise();
 }
@@ -125,10 +121,8 @@ void TEcran::OKDlgValide() {
     // Hidden first: the messages and the further-options dialog would open under it.
     okDlg_->hide();
     if (!PreparationConfirmee()) return;
-    if (cycle_->EnCours()) cycle_->Abandon();
-    const ContexteCycle c = Contexte();
     std::optional<TAttente> attente(std::in_place, this);
-    const ResultatPreparation r = PrepareListe(c, gestionAutoRates_, false);
+    const ResultatPreparation r = changement_.Valide(Contexte(), gestionAutoRates_);
     attente.reset();
     for (const MessagePreparation& m : r.messages)
         if (m.avertissement) {
@@ -140,14 +134,13 @@ void TEcran::OKDlgValide() {
     setWindowTitle(TitreSession());
     jeu_->RemplitOptions();
     jeu_->RafraichitOngletJeu(false);
-    parametres_->Ecrit();  // the new list's block reaches the file at once
     // A list made to its end: the next key press asks for its first draw.
     if (r.listeRenouvelee && jeu_->SuivantPossible()) jeu_->DonneFocus();
 }
 
 void TEcran::OKDlgAnnule() {
     okDlg_->hide();
-    parametres_->bloc = blocAvantOptions_;
+    changement_.Annule(parametres_->bloc);
     // The options, the list captions and counters, the live score and the title as they were.
     setWindowTitle(TitreSession());
     jeu_->RemplitOptions();
@@ -212,10 +205,7 @@ void TEcran::SBSupPersoClick() {
 void TEcran::SBPersoClick() {
     if (!ChargeListe()) return;
     // Choosing a personal file is an option change: the confirmation window comes up first.
-    if (!okDlg_->isVisible()) {
-        blocAvantOptions_ = parametres_->bloc;
-        OptionChangee();
-    }
+    if (!changement_.Ouvert()) ModifieOption({});
     repaint();
     TOuvre ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
     {

@@ -44,8 +44,11 @@ void TEcran::OuvreGestFichier(int type) {
     ListeSauvee* sauvee = type == 1 ? &listes_->favoris : type == 2 ? &listes_->rates : type == 3 ? &listes_->trouves : nullptr;
     TGestFichier gestion(
         this, type, fichier, listes_->ListeGeree(type),
-        [sauvee] {
+        [this, sauvee] {
             if (sauvee != nullptr) sauvee->Vide();
+            // The tab behind the dialog reads the list back at once.
+            OngletFichiers().Rafraichit();
+            jeu_->AfficheCompteurs();
         },
         [this, type](bool solutions, const QString& sortie) { ImprimeListe(type, solutions, sortie); },
         parametres_->bloc.Octet(champ::Silence) != 0);

@@ -20,6 +20,16 @@ QPushButton* Gros(const char* nom, const char* texte) {
     b->setMinimumSize(180, 80);
     return b;
 }
+// The user's documents folder, where the save dialogs open; a folder that does not exist is said
+// ("Répertoire introuvable !") and the dialog opens in its default folder (empty result).
+QString Documents(QWidget* parent) {
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!d.isEmpty() && QFileInfo(d).isDir()) return d;
+    plateforme::qt::AfficheMessage(parent, QString::fromUtf8("R\xC3\xA9pertoire introuvable !"));
+    return QString();
+}
+
+QString DansDossier(const QString& dossier, const QString& nom) { return dossier.isEmpty() ? nom : dossier + QLatin1Char('/') + nom; }
 }  // namespace
 
 TGestFichier::TGestFichier(QWidget* parent, int type, std::string fichier, pelorn::ListeTirages lignes,
@@ -62,13 +72,13 @@ void TGestFichier::DesactiveBoutonsGestion() {
 }
 
 void TGestFichier::SBCopieClick() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = Documents(this);
     const bool sauvee = type_ >= 1 && type_ <= 3;
     const QString nom = QFileDialog::getSaveFileName(
         this,
         QString::fromUtf8(sauvee ? "Renommez le fichier, puis cliquez sur \xC2\xAB" "Enregistrer\xC2\xBB"
                                  : "NOMMEZ le fichier, puis cliquez sur \xC2\xAB" "Enregistrer\xC2\xBB"),
-        sauvee ? documents + QLatin1Char('/') + QFileInfo(QString::fromStdString(fichier_)).fileName() : documents,
+        sauvee ? DansDossier(documents, QFileInfo(QString::fromStdString(fichier_)).fileName()) : documents,
         QStringLiteral("Fichier Texte (*.TXT *.txt)"));
     if (nom.isEmpty()) return;
     const QFileInfo info(nom);
@@ -82,11 +92,11 @@ void TGestFichier::SBCopieClick() {
 }
 
 void TGestFichier::SBMoveClick() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = Documents(this);
     const QString propre = QFileInfo(QString::fromStdString(fichier_)).fileName();
     const QString nom = QFileDialog::getSaveFileName(
         this, QString::fromUtf8("Choisissez un nouveau r\xC3\xA9pertoire, puis cliquez sur \xC2\xAB" "Enregistrer\xC2\xBB"),
-        documents + QLatin1Char('/') + propre, QStringLiteral("Fichier Texte (*.TXT *.txt)"));
+        DansDossier(documents, propre), QStringLiteral("Fichier Texte (*.TXT *.txt)"));
     if (!nom.isEmpty()) {
         const QString dossier = QFileInfo(nom).path();
         if (plateforme::qt::BoiteMessage(this, QString::fromUtf8("D\xC3\xA9place \xC2\xAB ") + propre +

@@ -10,7 +10,8 @@
 #include "pelorn/training/fenetres/attente.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
-#include "pelorn/training/preparation_liste.h"
+#include "pelorn/training/changement_options.h"
+#include "pelorn/training/reglages.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -100,10 +101,7 @@ uint8_t TOKDeb::Base() const { return RBReduit->isChecked() ? 1 : 0; }
 bool TOKDeb::OrdreAlpha() const { return RBAlpha->isChecked(); }
 bool TOKDeb::GestionAutoRates() const { return RBOui->isChecked(); }
 
-void TOKDeb::SBFermeClick() {
-    valide_ = true;
-    accept();
-}
+void TOKDeb::SBFermeClick() { accept(); }
 
 void TOKDeb::SBCompteClick() {
     const int32_t n = compte_ ? compte_(Base()) : 0;
@@ -116,8 +114,9 @@ void TOKDeb::RBCompletClick() { TextNb->setText(QStringLiteral(" ")); }
 void TOKDeb::RBReduitClick() { TextNb->setText(QStringLiteral(" ")); }
 
 void TOKDeb::closeEvent(QCloseEvent* e) {
-    if (valide_) QDialog::closeEvent(e);
-    else e->ignore();
+    // The close box and the window manager's close key validate the choices shown.
+    setResult(QDialog::Accepted);
+    QDialog::closeEvent(e);
 }
 
 // --- The main form's side: the confirmation window's texts, the checks and questions before a
@@ -134,39 +133,22 @@ void TEcran::CompleteOKDlg() {
             "Chaque tirage recherch\xC3\xA9 sera ensuite retir\xC3\xA9 de cette liste."));
 }
 
-// The confirmation window comes up: the draw in course and the session end, and everything is
-// saved. "Annuler" puts the options back, not the ended session.
-void TEcran::OKDlgFormShow() {
-    BlocParametres& b = parametres_->bloc;
-    if (cycle_->EnCours()) {
-        // The draw's information is not computed for a draw that is only being ended.
-        const uint8_t sansInfo = b.Octet(champ::SansInfoTirage);
-        b.FixeOctet(champ::SansInfoTirage, 1);
-        jeu_->BAbandonClick();
-        parametres_->bloc.FixeOctet(champ::SansInfoTirage, sansInfo);
-    }
-    for (size_t position : {champ::NbPossibles, champ::NbCherches, champ::NbRestants, champ::MotsSession, champ::SecondesSession})
-        blocAvantOptions_.FixeEntier(position, b.Entier(position));
-    const bool rates = b.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Rates) && gestionAutoRates_;
+// The first change of options: the draw in course and the session end, the run's draws are
+// merged by the source played and everything is saved (ChangementOptions::Modifie), under the
+// saving window; then the change. "Annuler" puts the options back, not the ended session.
+void TEcran::OuvreChangement(const std::function<void(BlocParametres&)>& change) {
+    const bool rates = parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Rates) && gestionAutoRates_;
     QLabel sauve(QString::fromUtf8(rates ? "Mise \xC3\xA0 jour des rat\xC3\xA9s" : "Sauvegarde en cours"), this,
                  Qt::FramelessWindowHint | Qt::Window);
     sauve.setObjectName(QStringLiteral("Sauve"));
     sauve.setAlignment(Qt::AlignCenter);
     sauve.resize(260, 90);
-    sauve.show();
-    listes_->FusionneListes(b.Octet(champ::Source), gestionAutoRates_);
-    sauve.setText(QStringLiteral("Sauvegarde en cours"));
-    {
-        // The file keeps the options as they were until the change is confirmed: a program
-        // stopped meanwhile starts again on the list of draws it had.
-        const BlocParametres choisi = b;
-        b = blocAvantOptions_;
-        parametres_->Ecrit();
-        b = choisi;
-    }
-    EcritReglages(fichierIni_, reglages_);
-    listes_->EcritTravail();
-    listes_->favoris.Ecrit();
+    ChangementOptions::Ecritures ecritures;
+    ecritures.reglages = [this] { EcritReglages(fichierIni_, reglages_); };
+    ecritures.avantFusion = [&sauve] { sauve.show(); };
+    ecritures.apresFusion = [&sauve] { sauve.setText(QStringLiteral("Sauvegarde en cours")); };
+    changement_.Modifie(*cycle_, Contexte(), gestionAutoRates_, ecritures, change);
+    jeu_->Synchronise();
     // The session is over and the list about to change: no counter holds.
     jeu_->CompteursEnAttente();
     // Centred on the main window, its bottom edge on the top of the options panel.
@@ -195,7 +177,7 @@ void TEcran::OuvreOKDeb(const QuestionsOKDeb& q) {
     auto compte = [this](uint8_t base) {
         parametres_->bloc.FixeOctet(champ::Base, base);
         const TAttente attente(this);
-        return PrepareListe(Contexte(), gestionAutoRates_, true).compte;
+        return ChangementOptions::Compte(Contexte(), gestionAutoRates_).compte;
     };
     TOKDeb d(this, q, b, gestionAutoRates_, compte);
     OKDeb = &d;

@@ -1,8 +1,9 @@
 #pragma once
 // The dialog of further options asked before a new list of draws is prepared: the word list
 // against which saved draws are solved, how two-solution draws are shown, and whether found
-// draws leave the missed-draws file. Created for one use and shown modally; its button
-// "OUI (valide et ferme)" is the only way to close it.
+// draws leave the missed-draws file. Created for one use and shown modally. Its choices are
+// always taken: its close box, Escape and the window manager's close key do what its button
+// "OUI (valide et ferme)" does.
 #include <QDialog>
 
 #include <cstdint>
@@ -40,14 +41,13 @@ public:
     QPushButton* SBFerme;
 
 public slots:
-    void reject() override {}  // Escape does not close it
+    void reject() override { SBFermeClick(); }  // Escape validates, as the button does
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     std::function<int32_t(uint8_t)> compte_;
-    bool valide_ = false;
 };
 
 // Set while the dialog is shown.

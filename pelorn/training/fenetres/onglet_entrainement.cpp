@@ -601,9 +601,9 @@ void TOngletEntrainement::Synchronise() {
     const bool favoris = parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Favoris);
     BFavori->setVisible(!favoris);
     BExFavori->setVisible(favoris);
-    if (c.ChronoActif() && !Chrono->isActive()) Chrono->start();
+    if (c.ChronoActif() && !Chrono->isActive() && pausesHorloges_ == 0) Chrono->start();
     if (!c.ChronoActif()) Chrono->stop();
-    if (c.VerrouActif() && !TimePenal->isActive()) TimePenal->start();
+    if (c.VerrouActif() && !TimePenal->isActive() && pausesHorloges_ == 0) TimePenal->start();
     if (!c.VerrouActif()) TimePenal->stop();
     const AffichageScore& a = score_.affichage;
     TextNbMot->setText(QString::fromUtf8(a.nbMots));
@@ -869,6 +869,16 @@ bool TOngletEntrainement::SuivantPossible() const { return !BCherche->isHidden()
 void TOngletEntrainement::DonneFocus() {
     if (cycle_->EnCours()) Edit->setFocus();
     else if (BCherche->isVisible() && BCherche->isEnabled()) BCherche->setFocus();
+}
+
+void TOngletEntrainement::SuspendHorloges() {
+    ++pausesHorloges_;
+    Chrono->stop();
+    TimePenal->stop();
+}
+
+void TOngletEntrainement::ReprendHorloges() {
+    if (pausesHorloges_ > 0 && --pausesHorloges_ == 0) Synchronise();
 }
 
 void TOngletEntrainement::ArreteHorloges() {

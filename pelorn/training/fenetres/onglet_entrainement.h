@@ -117,6 +117,10 @@ public:
     bool SuivantPossible() const;   // "Chercher un nouveau tirage" shown and enabled
     void DonneFocus();             // the answer while a draw runs, else the next-draw button
     void ArreteHorloges();
+    // The draw's clocks stand still while the player is asked something that is not the draw (a
+    // failed write's box); they go on from where they stood once every pause has ended.
+    void SuspendHorloges();
+    void ReprendHorloges();
     void RouleArbres(bool deroule);  // the information trees and their two buttons
     std::array<QTreeWidget*, 3> ArbresInfos();
     // The prolongements group goes beside the three trees of the information panel.
@@ -195,6 +199,7 @@ private:
     QFont policeReponse_;
     bool tirageEnCours_ = false;
     bool tuilesPermises_ = false;
+    int pausesHorloges_ = 0;
     bool remplissageEnCours_ = false;
     QDialog* numAide_ = nullptr;  // the position-help window while it is open
     FiltresOptions* filtres_ = nullptr;

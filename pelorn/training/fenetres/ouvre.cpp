@@ -41,13 +41,22 @@ TOuvre::TOuvre(QWidget* parent, std::string repertoire, bool silence)
     ListOuvre->setHeaderLabels({QStringLiteral("Nom du Fichier TXT"), QString::fromUtf8("Date de cr\xC3\xA9" "ation")});
     ListOuvre->setToolTip(QStringLiteral("Tri en cliquant sur le titre de la colonne"));
     ListOuvre->header()->setSectionsClickable(true);
+    // The columns as wide as their titles and names: "Nom du Fichier TXT" is never cut.
+    ListOuvre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     StatusTri = new QLabel;
     StatusTri->setObjectName(QStringLiteral("StatusTri"));
+    auto* choisissez = new QLabel(QString::fromUtf8("Choisissez le fichier \xC3\xA0 partir duquel vous souhaitez vous entra\xC3\xAEner"));
+    choisissez->setObjectName(QStringLiteral("LabChoisissez"));
+    choisissez->setWordWrap(true);
+    gauche->addWidget(choisissez);
     gauche->addWidget(ListOuvre);
     gauche->addWidget(StatusTri);
     h->addLayout(gauche, 2);
     auto* milieu = new QVBoxLayout;
     milieu->addWidget(new QLabel(QString::fromUtf8("Aper\xC3\xA7u du fichier")));
+    auto* modifiez = new QLabel(QString::fromUtf8("Vous pouvez modifier le fichier directement."));
+    modifiez->setObjectName(QStringLiteral("LabModifiez"));
+    milieu->addWidget(modifiez);
     RichEdit = new QPlainTextEdit;
     RichEdit->setObjectName(QStringLiteral("RichEdit"));
     RichEdit->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 11));

@@ -202,7 +202,7 @@ TEST(PrepareTirages, PreparationComplete) {
     p.bloc.FixeOctet(champ::LongueurMax, 5);
     p.bloc.FixeEntier(champ::MotsSession, 7);
     l.trouvesSession = {"ABC"};
-    const ResultatPreparation r = PrepareListe(e, false, false);
+    const ResultatPreparation r = PrepareListe(e, 0, false, false);
     EXPECT_TRUE(r.messages.empty());
     EXPECT_EQ(m.BaseChargee(), kBaseReduite);
     EXPECT_EQ(l.travail, (Liste{"ADEIR", "AEIMR"}));

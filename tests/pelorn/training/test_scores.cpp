@@ -169,7 +169,9 @@ TEST(ScoreSession, Plus50EtEgalites) {
     f.push_back(Fiche(3, 0, 7));
     EcritFiches(chemin, f);
     ScoreSession s;
-    BlocParametres b = Bloc(0, 7, 7);
+    ParametresPelorn p(d / "Standard.Trivo");
+    p.bloc = Bloc(0, 7, 7);
+    BlocParametres& b = p.bloc;
     s.ChargeRecords(chemin, b, {40, 25, 18, 12, 6});
     s.DebutTirage(b);
     for (int i = 1; i <= 8; ++i) s.MotTrouve(b, 1);
@@ -183,7 +185,7 @@ TEST(ScoreSession, Plus50EtEgalites) {
     fin.tirage = "AEINRST";
     fin.trouvees = 1;
     fin.solutions = 2;
-    EXPECT_TRUE(s.FinSession(b, chemin, fin));
+    EXPECT_TRUE(s.FinSession(p, chemin, fin));
     EXPECT_EQ(b.Entier(champ::MotsSession), 0);
     EXPECT_TRUE(s.affichage.scoreRouge);
     EXPECT_EQ(s.meilleurs[49], 9);
@@ -195,9 +197,12 @@ TEST(ScoreSession, Plus50EtEgalites) {
     EXPECT_EQ(relues.back().niveau, 0);
     // Cancelled pseudo: nothing recorded, the session still reset.
     for (int i = 0; i < 4; ++i) s.MotTrouve(b, 1);
-    EXPECT_FALSE(s.FinSession(b, chemin, ScoreSession::FinDeSession{}));
+    EXPECT_FALSE(s.FinSession(p, chemin, ScoreSession::FinDeSession{}));
     EXPECT_EQ(b.Entier(champ::MotsSession), 0);
     EXPECT_EQ(LitScores(chemin).size(), 52u);
+    ParametresPelorn lu(p.Chemin());
+    lu.Lit();
+    EXPECT_EQ(lu.bloc.Entier(champ::MotsSession), 0) << "the session's end written with it";
 }
 
 // Every form of the title line of a level's list.

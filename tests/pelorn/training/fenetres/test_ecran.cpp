@@ -17,7 +17,9 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <memory>
 
 #include "pelorn/training/disposition.h"
@@ -541,25 +544,76 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     EXPECT_FALSE(LitReglages(p.f / "Pelorn.ini", p.f.Dossier(), 740, 1024).listesDeroulees);
 }
 
-// The parameter block cannot be written at the close (a full disk): the failure is said with its
-// file and cause, the program stays open on the question, "Réessayer" writes again, and only
-// "Quitter sans enregistrer" confirmed lets it close; the old file stays whole.
+// The parameter block cannot be written at the close (a full disk): the failure is said once, in
+// the summary, with its file and cause; the program stays open on the question, "Réessayer" writes
+// again, and only "Quitter sans enregistrer" confirmed lets it close; the old file stays whole.
 TEST(EcranPelorn, FermetureSurDisquePleinAttendLeChoixDuJoueur) {
     Programme p({"AEIMR"});
     const std::string fichier = p.f / "Param\xC3\xA8tres/Standard.Trivo";
     p.Controle<QSpinBox>("LongMin")->setValue(3);
     const auto avant = essais::LitFichier(fichier);
     essais::EchecEcriture disque(ENOSPC, "Standard.Trivo");
-    p.messages.reponses = {QMessageBox::Ok, QMessageBox::Retry, QMessageBox::Discard, QMessageBox::Yes};
+    p.messages.reponses = {QMessageBox::Retry, QMessageBox::Discard, QMessageBox::Yes};
     p.ecran->close();
     const std::vector<QString> t = p.messages.Textes();
-    ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(t[0].toStdString().substr(0, plateforme::MessageEchecEcriture(fichier, ENOSPC).size()),
-              plateforme::MessageEchecEcriture(fichier, ENOSPC));
-    EXPECT_TRUE(t[1].startsWith(QString::fromUtf8("Ces fichiers n'ont pas pu être enregistrés :\n  Standard.Trivo")));
-    EXPECT_EQ(t[2], t[1]) << "asked again after the try";
-    EXPECT_EQ(t[3], QString::fromUtf8("Quitter Pelorn sans enregistrer ces fichiers ?"));
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_TRUE(t[0].startsWith(QString::fromUtf8("Ces fichiers n'ont pas pu être enregistrés :\n  Standard.Trivo : ") +
+                                QString::fromStdString(plateforme::RaisonEchecEcriture(ENOSPC))))
+        << t[0].toStdString();
+    EXPECT_EQ(t[1], t[0]) << "asked again after the try";
+    EXPECT_EQ(t[2], QString::fromUtf8("Quitter Pelorn sans enregistrer ces fichiers ?"));
     EXPECT_EQ(essais::LitFichier(fichier), avant);
+    EXPECT_FALSE(p.ecran->isVisible());
+}
+
+// A disk that refuses every write: each file is told once, by one box, until it is written again;
+// at the close the files are told once more, together, in the summary, each once. A draw's clock
+// stands still while a box is up.
+TEST(EcranPelorn, DisqueRefuseUneBoiteParFichier) {
+    Programme p({"AEIMR", "AEIMR", "AEIMR"}, 0);
+    // The boxes, and whether the draw's clock was running while each was up.
+    struct Boites : essais_qt::MessagesEnregistres {
+        QTimer* chrono = nullptr;
+        std::vector<bool> chronoActif;
+        QMessageBox::StandardButton Affiche(const plateforme::qt::DemandeMessage& d) override {
+            chronoActif.push_back(chrono != nullptr && chrono->isActive());
+            return MessagesEnregistres::Affiche(d);
+        }
+    } boites;
+    boites.chrono = p.Controle<QTimer>("Chrono");
+    auto* edit = p.Controle<QLineEdit>("Edit");
+    QTest::mouseClick(p.Controle<QPushButton>("BCherche"), Qt::LeftButton);
+    ASSERT_TRUE(p.ecran->Cycle().EnCours());
+    ASSERT_TRUE(boites.chrono->isActive());
+    essais::EchecEcriture disque(ENOSPC);
+    // A save that fails while the draw runs (the list of draws to search, after the draw's frame).
+    plateforme::SuitEcriture(p.f / kFichierTravail, false);
+    ASSERT_EQ(boites.chronoActif, std::vector<bool>{false}) << "the clock ran behind the box";
+    EXPECT_TRUE(boites.chrono->isActive()) << "the clock goes on after the box";
+    QTest::keyClick(edit, Qt::Key_Escape);
+    ASSERT_FALSE(p.ecran->Cycle().EnCours());
+    // Two option changes, each cancelled: the files the first one writes are told once each.
+    const size_t avant = boites.Textes().size();
+    p.Controle<QSpinBox>("LongMin")->setValue(3);
+    QTest::mouseClick(p.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    const std::vector<QString> toutes = boites.Textes();
+    const std::vector<QString> premier(toutes.begin() + static_cast<std::ptrdiff_t>(avant), toutes.end());
+    EXPECT_FALSE(premier.empty());
+    EXPECT_EQ(std::set<QString>(premier.begin(), premier.end()).size(), premier.size()) << "a file told twice";
+    p.Controle<QSpinBox>("LongMin")->setValue(4);
+    QTest::mouseClick(p.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+    EXPECT_EQ(boites.Textes().size(), avant + premier.size()) << "the same files told again";
+    // The close: the summary only, each file once in it.
+    const size_t avantFermeture = boites.Textes().size();
+    boites.reponses = {QMessageBox::Discard, QMessageBox::Yes};
+    p.ecran->close();
+    const std::vector<QString> t = boites.Textes();
+    ASSERT_EQ(t.size() - avantFermeture, 2u);
+    const QString resume = t[avantFermeture];
+    EXPECT_TRUE(resume.startsWith(QString::fromUtf8("Ces fichiers n'ont pas pu être enregistrés :"))) << resume.toStdString();
+    const QStringList lignes = resume.split(QLatin1Char('\n')).filter(QStringLiteral("  "));
+    EXPECT_EQ(QSet<QString>(lignes.begin(), lignes.end()).size(), lignes.size()) << resume.toStdString();
+    EXPECT_TRUE(resume.contains(QStringLiteral("Standard.Trivo"))) << resume.toStdString();
     EXPECT_FALSE(p.ecran->isVisible());
 }
 
@@ -881,6 +935,7 @@ TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
     EXPECT_FALSE(strip->isVisible());
     p.ecran->SurvolSolution(0);
     EXPECT_TRUE(strip->isVisible());
+    EXPECT_FALSE(p.Controle<QLabel>("PanInfo")->isVisible()) << "the strip and the hint shown together";
     ASSERT_GT(strip->count(), 0);
     EXPECT_TRUE(strip->item(0)->text().contains("maire")) << strip->item(0)->text().toStdString();
     p.ecran->SurvolSolution(3);  // not found yet

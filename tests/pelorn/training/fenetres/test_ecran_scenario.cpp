@@ -31,77 +31,21 @@
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/pelorn/training/fenetres/ecran_x11.h"
 #include "tests/pelorn/training/fenetres/install_reelle.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace pelorn;
+using namespace essais_pelorn_x11;
 
 namespace {
+
+void Capture(const char* nom) { essais_pelorn_x11::Capture(QStringLiteral("scenario_%1").arg(QString::fromUtf8(nom))); }
 
 // The draws of the session, in order: a draw whose words are all conjugated forms (none in the
 // list without conjugations), one of 8 letters, one of 7, then one for the second start.
 const std::vector<std::string> kTirages = {"EEEMNPS", "AEINRSTU", "IINOSSV", "AAEMRRT"};
 constexpr const char* kVariableReprise = "KB_PELORN_REPRISE";
-
-// Waits with the event loop turning; the bound only keeps a failing test from hanging.
-bool Attends(const std::function<bool()>& condition, int ms = 30000) {
-    for (int t = 0; t < ms; t += 20) {
-        if (condition()) return true;
-        QTest::qWait(20);
-    }
-    return condition();
-}
-
-void Xdo(const QStringList& arguments) {
-    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
-}
-void Touches(const QStringList& touches) { Xdo(QStringList{"key", "--delay", "40"} + touches); }
-void Tape(const std::string& texte) { Xdo({"type", "--delay", "40", QString::fromStdString(texte)}); }
-void CliqueEn(QPoint p) {
-    Xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
-    Xdo({"click", "1"});
-}
-// A click on a visible, enabled widget: a radio button on its mark, anything else in its middle.
-void Clique(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
-    const QPoint ou = w->inherits("QRadioButton") ? QPoint(8, w->height() / 2) : w->rect().center();
-    CliqueEn(w->mapToGlobal(ou));
-}
-// The close box of a framed window: the last button of the window manager's title bar.
-void CaseDeFermeture(QWidget* w) {
-    ASSERT_TRUE(Attends([w] { return w->frameGeometry() != w->geometry(); })) << "pas de cadre";
-    const QRect cadre = w->frameGeometry();
-    const int barre = w->geometry().top() - cadre.top();
-    CliqueEn(QPoint(cadre.right() - barre / 2, cadre.top() + barre / 2));
-}
-void Capture(const char* nom) {
-    QDir().mkpath(QStringLiteral(CAPTURES));
-    const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
-    EXPECT_TRUE(ecran.save(QStringLiteral(CAPTURES "/scenario_%1.png").arg(QString::fromUtf8(nom))));
-}
-std::string Minuscules(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-// The main window as the program starts it, shown at its kept place, the rest built once its
-// first frame is up; active once the window manager has framed it.
-std::unique_ptr<TEcran> Demarre() {
-    auto ecran = std::make_unique<TEcran>(nullptr, pelorn::fenetres::MontreAvantControles);
-    EXPECT_FALSE(ecran->ATerminer());
-    EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get(), 20000));
-    EXPECT_TRUE(Attends([&] { return ecran->findChild<QTreeWidget*>(QStringLiteral("TreeViewO")) != nullptr; }));
-    EXPECT_TRUE(Attends([&] { return ecran->frameGeometry() != ecran->geometry(); })) << "pas de cadre";
-    return ecran;
-}
-
-template <class T = QWidget>
-T* C(TEcran& e, const char* nom) {
-    T* c = e.findChild<T*>(QString::fromUtf8(nom));
-    EXPECT_NE(c, nullptr) << nom;
-    return c;
-}
 
 // The list without conjugations chosen, then the confirmation window left by `sortie`: the
 // options, the word list and the file stay as they were.

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -301,10 +302,38 @@ TEST(JoueurPelorn, FichierSupprimeQuitteLaListe) {
         ASSERT_NE(gestion, nullptr);
         j.messages.reponses.push_back(QMessageBox::Yes);
         QTest::mouseClick(gestion->findChild<QPushButton*>("SBEfface"), Qt::LeftButton);
+        EXPECT_EQ(j.C<QListWidget>("ListFavori")->count(), 0) << "the list behind the dialog still shows its draws";
         QTest::mouseClick(gestion->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
     });
     j.Clique("SBFFavoris");
     EXPECT_EQ(favoris->count(), 0);
     EXPECT_FALSE(j.C("SBFFavoris")->isEnabled());
     EXPECT_TRUE(j.ecran->Listes().favoris.lignes.empty());
+}
+
+// Without a documents folder, "Enregistre sous" says "Répertoire introuvable !" before its dialog.
+TEST(JoueurPelorn, SansDossierDocumentsRepertoireIntrouvable) {
+    Joueur j({"AEIMR"}, 4, {}, {"AEIMR"});
+    essais::DossierTemporaire maison;
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(maison.Chemin()));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(maison / "config"));
+    j.Onglet(4);
+    bool dialogue = false;
+    essais_qt::PendantModal([&] {
+        QWidget* gestion = QApplication::activeModalWidget();
+        ASSERT_NE(gestion, nullptr);
+        essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+            dialogue = true;
+            EXPECT_EQ(j.messages.Textes(), std::vector<QString>{QString::fromUtf8("R\xC3\xA9pertoire introuvable !")});
+            d->reject();
+        });
+        QTest::mouseClick(gestion->findChild<QPushButton*>("SBCopie"), Qt::LeftButton);
+        QTest::mouseClick(gestion->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
+    });
+    j.Clique("SBFFavoris");
+    qputenv("HOME", home);
+    if (xdg.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", xdg);
+    EXPECT_TRUE(dialogue);
 }

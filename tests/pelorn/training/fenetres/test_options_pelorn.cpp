@@ -27,6 +27,8 @@
 
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/okdeb.h"
+#include "pelorn/training/scores.h"
+#include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "plateforme/qt/places.h"
 #include "tests/pelorn/training/fixture_pelorn.h"
@@ -215,7 +217,13 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "AEIMR");
     for (const char* m : {"AIMER", "MAIRE", "MARIE", "RAMIE"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
+    // The change ends the session, whose words are recorded under the pseudo given.
+    essais_qt::PendantModal([] {
+        ASSERT_NE(SaisieHigh, nullptr);
+        QTest::mouseClick(SaisieHigh->findChild<QPushButton*>("BOkNom"), Qt::LeftButton);
+    });
     e.C<QSpinBox>("LongMin")->setValue(3);
+    EXPECT_EQ(LitScores(e.f / kFichierScores).size(), 1u);
     ListeTirages rates, trouves;
     ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
     EXPECT_EQ(rates, ListeTirages{"EIMR"});
@@ -228,8 +236,6 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
         EXPECT_FALSE(d.findChild<QWidget*>("GroupBinome")->isVisible());
         EXPECT_TRUE(d.RBOui->isChecked());  // on in a fresh run
         EXPECT_TRUE(d.RBComplet->isChecked());
-        d.reject();  // Escape leaves it open: only its button closes it
-        EXPECT_TRUE(d.isVisible());
         d.RBReduit->click();
         d.SBCompteClick();
         EXPECT_TRUE(d.LabTrouves->isVisible());
@@ -249,10 +255,44 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "EIMR");
     for (const char* m : {"MIRE", "RIME"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
+    essais_qt::PendantModal([] {
+        ASSERT_NE(SaisieHigh, nullptr);
+        QTest::mouseClick(SaisieHigh->findChild<QPushButton*>("BNonNom"), Qt::LeftButton);
+    });
     e.C<QSpinBox>("LongMin")->setValue(4);
+    EXPECT_EQ(LitScores(e.f / kFichierScores).size(), 1u) << "cancelled: nothing recorded";
     ASSERT_TRUE(LitListe(e.f / kFichierRates, rates));
     EXPECT_EQ(rates, ListeTirages{"EIMR"});
     QTest::mouseClick(e.ecran->OKDlg()->CancelBtn, Qt::LeftButton);
+}
+
+// Every way out of the further options takes the choices shown, as "OUI (valide et ferme)" does:
+// its button, its close box, Escape.
+TEST(OptionsPelorn, OKDebToutesSortiesValident) {
+    const std::pair<const char*, std::function<void(TOKDeb&)>> sorties[] = {
+        {"bouton", [](TOKDeb& d) { QTest::mouseClick(d.SBFerme, Qt::LeftButton); }},
+        {"case de fermeture", [](TOKDeb& d) { d.close(); }},
+        {"Echap", [](TOKDeb& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const auto& [nom, sortie] : sorties) {
+        SCOPED_TRACE(nom);
+        Entraineur e([](BlocParametres& b) { b.FixeOctet(champ::Source, 2); });
+        ASSERT_TRUE(EcritListe(e.f / kFichierRates, {"AEIMR"}));
+        e.ecran->Listes().rates.Lit();
+        e.C<QSpinBox>("LongMin")->setValue(4);
+        bool ferme = false;
+        essais_qt::QuandModal<TOKDeb>([&, sortie = sortie](TOKDeb* d) {
+            d->RBNon->click();
+            d->RBReduit->click();
+            sortie(*d);
+            ferme = !d->isVisible();
+        });
+        QTest::mouseClick(e.ecran->OKDlg()->OKBtn, Qt::LeftButton);
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(OKDeb, nullptr);
+        EXPECT_FALSE(e.ecran->GestionAutoRates());
+        EXPECT_EQ(e.Bloc().Octet(champ::Base), 1);
+    }
 }
 
 TEST(OptionsPelorn, BinomeEtFichierPersonnelManquant) {
@@ -383,6 +423,10 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
     essais_qt::PendantModal([&] {
         auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
+        // Its two texts, and nothing cut at the size it opens at over a window of 1024 x 740.
+        EXPECT_NE(ouvre->findChild<QLabel*>("LabChoisissez"), nullptr);
+        EXPECT_NE(ouvre->findChild<QLabel*>("LabModifiez"), nullptr);
+        EXPECT_EQ(essais_qt::TextesCoupes(ouvre), QStringList());
         essais_qt::PendantModal([&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);

@@ -118,10 +118,16 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     j.Tape("aider");
     EXPECT_FALSE(j.Cycle().EnCours());
 
-    // An option changed and cancelled between two draws: the next draw is solved on the full list.
+    // An option changed and cancelled between two draws: the session of one word ends through its
+    // pseudo; the next draw is solved on the full list.
     j.Touche(Qt::Key_F3);
     ASSERT_TRUE(j.C("PanOptions")->isVisible());
+    pseudo = false;
+    RepondPseudo("Eve", &pseudo);
     j.Clique("RBReduit");
+    EXPECT_TRUE(pseudo);
+    ASSERT_EQ(LitScores(j.f / kFichierScores).size(), 1u);
+    EXPECT_EQ(LitScores(j.f / kFichierScores)[0].mots, 1);
     ASSERT_TRUE(j.ecran->OKDlg()->isVisible());
     j.Clique(j.ecran->OKDlg()->CancelBtn);
 
@@ -131,7 +137,7 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     EXPECT_EQ(Titre(j), QString::fromUtf8(" 4 solutions \xC3\xA0 trouver"));
     j.Tape("aimersmairesmariesramies");
     EXPECT_FALSE(j.Cycle().EnCours());
-    EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 5);
+    EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::MotsSession), 4);
 
     // The level changed between two draws: the session recorded at the champion level.
     j.Onglet(2);
@@ -140,10 +146,10 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     j.Clique("RBNiveau3");
     EXPECT_TRUE(pseudo);
     std::vector<FicheScore> fiches = LitScores(j.f / kFichierScores);
-    ASSERT_EQ(fiches.size(), 1u);
-    EXPECT_EQ(fiches[0].niveau, 4);
-    EXPECT_EQ(fiches[0].mots, 5);
-    EXPECT_EQ(fiches[0].pseudo, "Zoe");
+    ASSERT_EQ(fiches.size(), 2u);
+    EXPECT_EQ(fiches[1].niveau, 4);
+    EXPECT_EQ(fiches[1].mots, 4);
+    EXPECT_EQ(fiches[1].pseudo, "Zoe");
     j.Onglet(0);
 
     // 8 and 9. Found at the expert level.
@@ -164,7 +170,7 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     Secondes(j, 12);
     EXPECT_TRUE(pseudo);
     EXPECT_FALSE(j.Cycle().EnCours());
-    EXPECT_EQ(LitScores(j.f / kFichierScores).size(), 1u);
+    EXPECT_EQ(LitScores(j.f / kFichierScores).size(), 2u);
     EXPECT_EQ(j.ecran->Listes().favoris.lignes, (ListeTirages{"AEIMR", "AEEMR"}));
     // The run's draws up to the option change went to the files then; the others since.
     EXPECT_EQ(j.ecran->Listes().trouvesSession, (ListeTirages{"AEIMRS", "AEEIM", "AEIMRR"}));

@@ -92,6 +92,13 @@ void Redemarrage(const InstallFixture& f) {
     if (std::filesystem::exists(f / kFichierScores)) {
         EXPECT_FALSE(LitScores(f / kFichierScores).empty());
     }
+    // The session's record and its end go together: a record on disk, the session's words are
+    // no longer in the block (the next missed draw would record them again).
+    const size_t fiches = LitScores(f / kFichierScores).size();
+    EXPECT_LE(fiches, 1u) << "recorded twice";
+    if (fiches == 1) {
+        EXPECT_EQ(l.ecran->Parametres().bloc.Entier(champ::MotsSession), 0) << "record without the session's end";
+    }
 }
 
 TEST(TueEnSessionPelorn, ChaqueFichierGardeSaDerniereSauvegardeEtAucunTemporaireNeReste) {

@@ -1,0 +1,54 @@
+#pragma once
+// An option change of the training tab, from its first change to its "OUI" or its "Annuler", as
+// commands of the logic. The state before the change (the block as played: its source of draws,
+// its session) is what the session's end and the merge of the run's draws follow; the state after
+// (the block as changed) is what the new list is prepared from. Each command writes every file it
+// changes itself, in an order that loses nothing if the program stops between two of them; the
+// confirmation window calls them and draws the result.
+#include <cstdint>
+#include <functional>
+
+#include "pelorn/training/bloc_parametres.h"
+#include "pelorn/training/cycle_tirage.h"
+#include "pelorn/training/preparation_tirages.h"
+
+namespace pelorn {
+
+class ChangementOptions {
+public:
+    struct Ecritures {
+        // The settings file, written with the rest when the change opens.
+        std::function<void()> reglages;
+        // Called once the session has ended (its pseudo given), before the run's draws are
+        // merged, and once they are, before the other files are written: the saving window
+        // shows, then its caption follows.
+        std::function<void()> avantFusion, apresFusion;
+    };
+
+    // True from the first change to its "OUI" or "Annuler".
+    bool Ouvert() const { return ouvert_; }
+    // The block as played, its session ended (what "Annuler" puts back).
+    const BlocParametres& Avant() const { return avant_; }
+
+    // A change of options. The first one of a change first closes what was played: the draw in
+    // course ends missed and the session ends (its pseudo asked when it has words; its record and
+    // its end written as one step), the run's draws are merged into the saved lists by the source
+    // played, then the block as played, the settings, the list of draws to search and the
+    // favourites are written. `change` is then applied to the block in memory only: the file
+    // keeps the options played until "OUI".
+    void Modifie(CycleTirage& cycle, const ContexteCycle& c, bool gestionAutoRates, const Ecritures& ecritures,
+                 const std::function<void(BlocParametres&)>& change);
+    // The possible draws of the block as changed, for the confirmation window (nothing written).
+    static ResultatPreparation Compte(const ContexteCycle& c, bool gestionAutoRates);
+    // "OUI": the new list prepared from the block as changed (any of the run's draws still
+    // unmerged, when a write failed, merged first by the source played), then the block written.
+    ResultatPreparation Valide(const ContexteCycle& c, bool gestionAutoRates);
+    // "Annuler": the block as played, with its counters as they stand (the session stays ended).
+    void Annule(BlocParametres& b);
+
+private:
+    bool ouvert_ = false;
+    BlocParametres avant_;
+};
+
+}  // namespace pelorn

@@ -1,0 +1,116 @@
+#pragma once
+// The player's hands on a real X display (Xvfb with openbox): real X keys and clicks (xdotool)
+// that reach the window the window manager gave the focus to, waits bounded only to keep a
+// failing test from hanging, and pictures of the whole screen in the build folder (CAPTURES).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "pelorn/training/fenetres/ecran.h"
+
+namespace essais_pelorn_x11 {
+
+// Waits with the event loop turning; the bound only keeps a failing test from hanging.
+inline bool Attends(const std::function<bool()>& condition, int ms = 30000) {
+    for (int t = 0; t < ms; t += 20) {
+        if (condition()) return true;
+        QTest::qWait(20);
+    }
+    return condition();
+}
+
+inline void Xdo(const QStringList& arguments) {
+    EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0) << arguments.join(' ').toStdString();
+}
+inline void Touches(const QStringList& touches) { Xdo(QStringList{"key", "--delay", "40"} + touches); }
+inline void Tape(const std::string& texte) { Xdo({"type", "--delay", "40", QString::fromStdString(texte)}); }
+inline void CliqueEn(QPoint p) {
+    Xdo({"mousemove", "--sync", QString::number(p.x()), QString::number(p.y())});
+    Xdo({"click", "1"});
+}
+// A click on a visible, enabled widget: a radio button on its mark, anything else in its middle.
+inline void Clique(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible() && w->isEnabled()) << w->objectName().toStdString();
+    const QPoint ou = w->inherits("QRadioButton") ? QPoint(8, w->height() / 2) : w->rect().center();
+    CliqueEn(w->mapToGlobal(ou));
+}
+// The close box of a framed window: the last button of the window manager's title bar.
+inline void CaseDeFermeture(QWidget* w) {
+    ASSERT_TRUE(Attends([w] { return w->frameGeometry() != w->geometry(); })) << "pas de cadre";
+    const QRect cadre = w->frameGeometry();
+    const int barre = w->geometry().top() - cadre.top();
+    CliqueEn(QPoint(cadre.right() - barre / 2, cadre.top() + barre / 2));
+}
+inline void Capture(const QString& nom) {
+    QDir().mkpath(QStringLiteral(CAPTURES));
+    const QPixmap ecran = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(ecran.save(QStringLiteral(CAPTURES "/%1.png").arg(nom)));
+}
+inline std::string Minuscules(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The main window as the program starts it, shown at its kept place, the rest built once its
+// first frame is up; active once the window manager has framed it.
+inline std::unique_ptr<TEcran> Demarre() {
+    auto ecran = std::make_unique<TEcran>(nullptr, pelorn::fenetres::MontreAvantControles);
+    EXPECT_FALSE(ecran->ATerminer());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(ecran.get(), 20000));
+    EXPECT_TRUE(Attends([&] { return ecran->findChild<QTreeWidget*>(QStringLiteral("TreeViewO")) != nullptr; }));
+    EXPECT_TRUE(Attends([&] { return ecran->frameGeometry() != ecran->geometry(); })) << "pas de cadre";
+    return ecran;
+}
+
+template <class T = QWidget>
+T* C(QWidget& e, const char* nom) {
+    T* c = e.findChild<T*>(QString::fromUtf8(nom));
+    EXPECT_NE(c, nullptr) << nom;
+    return c;
+}
+
+}  // namespace essais_pelorn_x11
+
+namespace essais_pelorn_x11 {
+
+// An answer given from inside the loop of a modal window that a key or a click opens (the test's
+// own code waits below that loop): once `pret` holds, `action` runs once.
+class ReponseModale {
+public:
+    ReponseModale(std::function<bool()> pret, std::function<void()> action)
+        : pret_(std::move(pret)), action_(std::move(action)) {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this] {
+            if (faite_ || !pret_()) return;
+            faite_ = true;
+            minuterie_.stop();
+            action_();
+        });
+        minuterie_.start(50);
+    }
+    bool Faite() const { return faite_; }
+
+private:
+    std::function<bool()> pret_;
+    std::function<void()> action_;
+    QTimer minuterie_;
+    bool faite_ = false;
+};
+
+// A window framed by the window manager and holding the keys.
+inline bool Active(const QWidget* w) { return w != nullptr && w->isActiveWindow() && w->frameGeometry() != w->geometry(); }
+
+}  // namespace essais_pelorn_x11

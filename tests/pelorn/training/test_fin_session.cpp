@@ -1,0 +1,149 @@
+// The end of a session on disk: the record and the session's end (the block's counters at 0)
+// are one step. Killed at every step of its writes, then started again (the journal carried out),
+// the program has either both or neither on disk, never one of them, and never a record twice.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "pelorn/training/fin_session.h"
+#include "plateforme/fichiers.h"
+#include "tests/outils/aides_essais.h"
+
+using namespace pelorn;
+
+namespace {
+
+struct Dossier {
+    essais::DossierTemporaire d;
+    std::string scores = d / "High Trivo";
+    ParametresPelorn p{d / "Standard.Trivo"};
+
+    // A session of 5 words and 11 seconds in the block on disk, two records before it.
+    Dossier() {
+        p.bloc.FixeEntier(champ::MotsSession, 5);
+        p.bloc.FixeEntier(champ::SecondesSession, 11);
+        EXPECT_TRUE(p.Ecrit());
+        for (int i = 0; i < 2; ++i) EXPECT_TRUE(AjouteScoreFichier(scores, Fiche(i + 1)));
+    }
+    static FicheScore Fiche(int mots) {
+        FicheScore f;
+        f.mots = mots;
+        f.secondes = 11;
+        f.pseudo = "Alice";
+        f.tirage = "AEIMR";
+        f.niveau = 1;
+        f.longueur = 5;
+        return f;
+    }
+    // The end as the program writes it: counters at 0, the record of 5 words.
+    bool Fin() {
+        p.bloc.FixeEntier(champ::MotsSession, 0);
+        p.bloc.FixeEntier(champ::SecondesSession, 0);
+        return EcritFinSession(scores, p, Fiche(5));
+    }
+    int32_t MotsSurDisque() const {
+        ParametresPelorn lu(p.Chemin());
+        lu.Lit();
+        return lu.bloc.Entier(champ::MotsSession);
+    }
+};
+
+}  // namespace
+
+TEST(FinSession, TueeAChaqueEtapePuisRedemarree) {
+    // The steps of a whole end: three a file (journal, record, block).
+    int etapes = 0;
+    {
+        Dossier x;
+        plateforme::FixeTemoinEcriture([&](const std::string&, plateforme::EtapeEcriture) { ++etapes; });
+        EXPECT_TRUE(x.Fin());
+        plateforme::FixeTemoinEcriture({});
+        EXPECT_EQ(LitScores(x.scores).size(), 3u);
+        EXPECT_EQ(x.MotsSurDisque(), 0);
+        EXPECT_FALSE(std::filesystem::exists(x.p.CheminJournal()));
+    }
+    ASSERT_EQ(etapes, 9);
+    bool avantJournal = false, apresJournal = false;
+    for (int k = 1; k <= etapes; ++k) {
+        SCOPED_TRACE("tuée à l'étape " + std::to_string(k));
+        Dossier x;
+        std::fflush(nullptr);
+        const pid_t fils = ::fork();
+        ASSERT_GE(fils, 0);
+        if (fils == 0) {
+            int etape = 0;
+            plateforme::FixeTemoinEcriture([&](const std::string&, plateforme::EtapeEcriture) {
+                if (++etape == k) ::raise(SIGKILL);
+            });
+            x.Fin();
+            std::_Exit(0);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(fils, &statut, 0), fils);
+        ASSERT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == SIGKILL);
+        // The next start carries out what the journal holds, before it reads the block.
+        ReprendFinSession(x.scores, x.p);
+        const size_t fiches = LitScores(x.scores).size();
+        const int32_t mots = x.MotsSurDisque();
+        EXPECT_TRUE((fiches == 3 && mots == 0) || (fiches == 2 && mots == 5)) << fiches << " fiches, " << mots << " mots";
+        (fiches == 2 ? avantJournal : apresJournal) = true;
+        EXPECT_FALSE(std::filesystem::exists(x.p.CheminJournal())) << "the journal is gone";
+        // A second start changes nothing more.
+        ReprendFinSession(x.scores, x.p);
+        EXPECT_EQ(LitScores(x.scores).size(), fiches);
+    }
+    EXPECT_TRUE(avantJournal && apresJournal) << "kills fell before and after the journal";
+}
+
+// What the writes that fail leave: no journal written, nothing changes; no record written, the
+// session stays on disk as it was; the block not written, the journal waits for the next start.
+TEST(FinSession, EcrituresRefusees) {
+    struct Cas {
+        const char* refuse;
+        size_t fiches;
+        int32_t motsAvantReprise, motsApresReprise;
+    } cas[] = {
+        {".Fin de session", 2, 5, 5},
+        {"High Trivo", 2, 5, 5},
+        {"Standard.Trivo", 3, 5, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.refuse);
+        Dossier x;
+        plateforme::InjecteEchecEcriture([&](const std::string& chemin) {
+            return chemin.ends_with(std::string("/") + c.refuse) ? ENOSPC : 0;
+        });
+        EXPECT_FALSE(x.Fin());
+        plateforme::InjecteEchecEcriture({});
+        EXPECT_EQ(LitScores(x.scores).size(), c.fiches);
+        EXPECT_EQ(x.MotsSurDisque(), c.motsAvantReprise);
+        ReprendFinSession(x.scores, x.p);
+        EXPECT_EQ(LitScores(x.scores).size(), c.fiches);
+        EXPECT_EQ(x.MotsSurDisque(), c.motsApresReprise);
+        EXPECT_FALSE(std::filesystem::exists(x.p.CheminJournal()));
+    }
+}
+
+TEST(FinSession, JournalAbimeRetireSansRienFaire) {
+    Dossier x;
+    JournalFinSession j;
+    j.tailleScores = 64;
+    j.fiche = Dossier::Fiche(9);
+    j.bloc = x.p.bloc;
+    std::vector<uint8_t> o = j.Encode();
+    const auto relu = JournalFinSession::Decode(o);
+    ASSERT_TRUE(relu);
+    EXPECT_EQ(relu->tailleScores, 64u);
+    EXPECT_EQ(relu->fiche, j.fiche);
+    EXPECT_EQ(relu->bloc, j.bloc);
+    for (auto abime : {std::vector<uint8_t>(o.begin(), o.end() - 1), std::vector<uint8_t>{}}) {
+        essais::EcritFichier(x.p.CheminJournal(), abime);
+        ReprendFinSession(x.scores, x.p);
+        EXPECT_FALSE(std::filesystem::exists(x.p.CheminJournal()));
+        EXPECT_EQ(LitScores(x.scores).size(), 2u);
+        EXPECT_EQ(x.MotsSurDisque(), 5);
+    }
+}
