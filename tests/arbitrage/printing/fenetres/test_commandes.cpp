@@ -89,3 +89,26 @@ TEST(Commandes, PlageAuDelaDeLaDernierePage) {
         }
     }
 }
+
+// A PDF file that cannot be written (its folder is gone) is a failed write: the box says so with
+// the title and the icon of every failed write, over the window the arbiter works in.
+TEST(Commandes, UnPdfNonEcritEstUnEchecDEcriture) {
+    essais_qt::Application();
+    auto partie = PartieEssai(3, 2);
+    parametres::ParametresPartie p = parametres::ParametresParDefaut();
+    p.FixeOctet(parametres::champ::kTitreSaisi, 0);
+    EtatImpression etat;
+    ContexteImpression ctx{*partie, p, etat, {"Mardi", ""}};
+    QTemporaryDir dossier;
+    essais_qt::MessagesEnregistres messages;
+    essais_qt::GardeModale garde;
+    const QString pdf = dossier.path() + "/absent/inscriptions.pdf";
+    plateforme::qt::FixeImpressionPdf(pdf);
+    essais_qt::PendantModal([] { TConf::Courant()->findChild<QPushButton*>("BImprime")->click(); });
+    PrintInscItemClick(nullptr, ctx);
+    plateforme::qt::FixeImpressionPdf({});
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_EQ(messages.demandes[0].titre, QStringLiteral("Enregistrement impossible"));
+    EXPECT_EQ(messages.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
+}
