@@ -178,6 +178,12 @@ TEST(FenetresOptions, Environnement) {
     // An aspect change redraws at once and "Ferme" writes the file.
     essais_qt::PendantModal([] {
         Opt->RBPlastique->click();
+        // The 3D box has its picture beside it, no text of the group cut.
+        auto* image = Opt->findChild<QLabel*>("Image3D");
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isVisible());
+        EXPECT_FALSE(image->pixmap().isNull());
+        EXPECT_EQ(essais_qt::TextesCoupes(Opt), QStringList());
         Capture(Opt, "environnement");
         Opt->BFerme->click();
     });
