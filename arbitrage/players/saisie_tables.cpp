@@ -258,6 +258,13 @@ bool SaisieTables::ValideArbitre(const std::optional<Licencie>& grille, Dialogue
     return true;
 }
 
+bool SaisieTables::ReconnaitArbitre(const std::optional<Licencie>& grille) {
+    const std::string nom(Champ(p_.nomArbitre));
+    if (nom.empty() || nom[0] == '?') return false;
+    if (cleArbitre_ == 0 && grille && std::string(Champ(grille->nom)) == nom) cleArbitre_ = LicenceNumerique(Champ(grille->licence));
+    return true;
+}
+
 void SaisieTables::AppliquePremiereTable(const std::string& texte) {
     FixePremiereTable(p_, LitPremiereTable(texte, PremiereTable(p_)));
     RenumeroteTables(p_);

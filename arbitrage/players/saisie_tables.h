@@ -76,6 +76,10 @@ public:
     bool ValideNom(const std::string& texte, const std::optional<Licencie>& grille, DialogueInscription& d);
     // The arbiter's name: the selected grid player. False (with the message) when refused.
     bool ValideArbitre(const std::optional<Licencie>& grille, DialogueInscription& d);
+    // The arbiter already named (by the identification or the previous game): true when a name is
+    // there. `grille`: the players file's entry found for that name; its licence becomes the
+    // arbiter's key when the name is the same, so that the arbiter cannot sit at a table.
+    bool ReconnaitArbitre(const std::optional<Licencie>& grille);
     // Applies the first-table field and renumbers.
     void AppliquePremiereTable(const std::string& texte);
     // The fixed label of row k: non-empty sets the table fixed, empty takes it out of the fixed

@@ -281,7 +281,7 @@ void DialogueTypePartie::BFTypeClick() {
         case Choix::Trap:
         case Choix::Homologue:
         case Choix::Interclubs: {
-            const auto question = ConfirmationNouvellePartie(e_.type, e_.style, e_.groupPaires && e_.paires);
+            const auto question = ConfirmationNouvellePartie(e_.type, e_.style, PairesChoisies());
             e_.mode = !question || services_.Confirme("Confirmation", *question) ? kModeNouvelle : kModeReste;
             break;
         }
@@ -296,6 +296,11 @@ void DialogueTypePartie::BFTypeClick() {
         }
     }
     e_.abandonInterdit = false;
+}
+
+bool DialogueTypePartie::PairesChoisies() const {
+    if (e_.groupTrap && e_.suivante) return p_.PartieEnPaires() != 0;
+    return e_.groupPaires && e_.paires;
 }
 
 bool DialogueTypePartie::FermetureAutorisee() {
@@ -321,7 +326,7 @@ void DialogueTypePartie::Fermeture() {
     }
     p_.FixeTypePartie(CodeDuType(e_.type));
     if (e_.type != Choix::Simultane && e_.type != Choix::Interclubs) {
-        if (!(e_.groupTrap && e_.suivante)) p_.FixePartieEnPaires(e_.groupPaires ? uint8_t(e_.paires) : 0);
+        p_.FixePartieEnPaires(uint8_t(PairesChoisies()));
         e_.memesTables = e_.groupTable ? e_.memes : false;
         if (e_.type == Choix::Trap && e_.suivante && !e_.tabClass) e_.memesTables = true;
     }

@@ -118,6 +118,9 @@ private:
     void DispositionTsap(bool parNouveau);
     void VisibiliteTables();
     void Pied();
+    // Whether the chosen game is played in pairs: the next game of a series keeps the series'
+    // choice (its group hidden); otherwise the group's, individual when the group is hidden.
+    bool PairesChoisies() const;
 
     Partie& partie_;
     parametres::ParametresPartie& p_;

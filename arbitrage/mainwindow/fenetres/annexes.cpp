@@ -34,6 +34,7 @@
 #include "arbitrage/mainwindow/fenetres/listes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/fenetres/saisie_mot.h"
+#include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
 #include "arbitrage/model/annonce.h"
@@ -789,7 +790,10 @@ TVAPropos::TVAPropos(QWidget* parent, const std::string& version, const std::str
     h->addStretch(1);
     l->addLayout(h);
     labVersion = Label(this, "LabVersion", "");
-    labVersion->setText(QString::fromUtf8("Version n° ") + QString::fromStdString(version));
+    // The version text is Windows-1252 when it is the error text of an unreadable version ("n°").
+    const QString texteVersion = plateforme::EstUtf8Valide(version) ? QString::fromStdString(version)
+                                                                     : plateforme::qt::DepuisCp1252(version);
+    labVersion->setText(QString::fromUtf8("Version n° ") + texteVersion);
     labVersion->setStyleSheet("color: blue; font: italic 21px Arial;");
     l->addWidget(labVersion);
     auto* b = Bouton(this, "BitBtn1", "&Fermer");

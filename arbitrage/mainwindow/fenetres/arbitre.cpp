@@ -598,6 +598,7 @@ void TArbitre::AfficheTitre() {
     // The version text is Windows-1252 (its error text holds "n°"); the title is UTF-8.
     c.version = plateforme::EstUtf8Valide(session_.Version()) ? session_.Version() : plateforme::VersUtf8(session_.Version());
     c.nomPartie = session_.NomPartie();
+    c.identifiant = session_.Fichiers().identifiantPartie;  // a TSAP names itself
     setWindowTitle(QString::fromStdString(TitreFenetre(*session_.partie, c)));
 }
 

@@ -77,8 +77,12 @@ int FichiersArbitre::FileDeleteClick() {
 
 bool FichiersArbitre::FileSaveTextClick() {
     const SessionArbitrage& s = session_;
+    // The words as the printout shows them: accents and ligatures back, jokers in lower case.
+    auto forme = [this](const Solution& sol) {
+        return session_.GraphieAccentuee(std::string(sol.mot, strnlen(sol.mot, kTailleMotSolution)));
+    };
     return fichiers::fenetres::FileSaveTextClick(&fenetre_, session_.Fichiers(), *s.partie, s.moteur->resultats,
-                                                 fenetre_.windowTitle().toStdString());
+                                                 fenetre_.windowTitle().toStdString(), forme);
 }
 
 bool FichiersArbitre::EnregTopItemClick() {

@@ -134,7 +134,9 @@ void TFicheJoueur::PrepareFiche() {
             champ->setText(QStringLiteral("."));
         }
     }
-    TextNbTot->setText(partie_.compteInscription > 0 ? QString::number(partie_.compteInscription) : QStringLiteral("?"));
+    // The registered players kept at the registration's close (the ranking printouts' counter is
+    // zeroed by that close).
+    TextNbTot->setText(partie_.numeroInscription > 0 ? QString::number(partie_.numeroInscription) : QStringLiteral("?"));
     TextNbArb->setText(QString::number(partie_.nbInscrits));
     ListNom->clear();
     for (const std::string& nom : NomsFiche(partie_)) ListNom->addItem(plateforme::qt::DepuisCp1252(nom));

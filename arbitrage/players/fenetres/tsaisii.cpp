@@ -80,6 +80,11 @@ TSaisiI::TSaisiI(QWidget* parent, ContexteJoueurs& ctx)
     spinNbJ_->setToolTip(QStringLiteral("Nombre de joueurs de chaque équipe"));
     spinNbJ_->setGeometry(320, 52, 50, 24);
     spinNbJ_->findChild<QLineEdit*>()->setReadOnly(true);   // keys typed on the spin are ignored
+    // Tab goes along each team's row: its club code, its name, then the other team's.
+    QWidget::setTabOrder(editClub1_, editNom1_);
+    QWidget::setTabOrder(editNom1_, editClub2_);
+    QWidget::setTabOrder(editClub2_, editNom2_);
+    QWidget::setTabOrder(editNom2_, spinNbJ_);
     controle1_ = CelluleI(g, "Controle1", 395, 40, 40);
     controle2_ = CelluleI(g, "Controle2", 395, 68, 40);
     for (QLabel* c : {controle1_, controle2_}) {

@@ -70,6 +70,13 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     btOk_->setDefault(true);
     btOk_->setEnabled(false);
     btOk_->setGeometry(200, 8, 40, 23);
+    // While OK waits (the arbiter's name, the first table, a fixed label), the rows take no name:
+    // the form says so.
+    labelValidation_ = new QLabel(QStringLiteral("Validez par OK (ou Entrée) avant de saisir les noms des joueurs."), this);
+    labelValidation_->setObjectName("LabelValidation");
+    labelValidation_->setGeometry(615, 10, 510, 21);
+    labelValidation_->setStyleSheet("color: red");
+    labelValidation_->hide();
     auto* labArbitre = new QLabel(QStringLiteral("Arbitre :"), this);
     labArbitre->setObjectName("LabArbitre");
     labArbitre->setGeometry(260, 10, 60, 21);
@@ -200,6 +207,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
     connect(bOk, &QPushButton::clicked, this, [this, panneau] {
         panTrap_->hide();
         for (QWidget* w : std::initializer_list<QWidget*>{panneau, editN_, edit1_, btOk_, tArbitre_}) w->setEnabled(true);
+        if (editN_->isVisible()) editN_->setFocus();
     });
 
     connect(btOk_, &QPushButton::clicked, this, &TSaisiBase::BtOkClick);
@@ -217,7 +225,7 @@ TSaisiBase::TSaisiBase(QWidget* parent, ContexteJoueurs& ctx, bool paires)
             ValideNom();
         }
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{editN_, editT_, edit1_, grille_}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{editN_, editT_, edit1_, grille_, btOk_}) w->installEventFilter(this);
 }
 
 TSaisiBase::~TSaisiBase() = default;
@@ -299,7 +307,13 @@ void TSaisiBase::Prepare(bool memesTables) {
     grille_->setVisible(!session_->SaisieLibre());
     panel_->setVisible(!session_->SaisieLibre());
     if (!session_->SaisieLibre()) {
-        TArbitreClick();
+        // An arbiter named before the form (the identification, the previous game) is not asked
+        // again: the keys go to the row of the next free table, and a click on the arbiter's
+        // name changes it. The pairs of a series already started keep their tables.
+        Recherche(VersCp1252(DepuisCp1252(Champ(ctx_.partie.nomArbitre)).toUpper()));
+        const bool arbitreConnu = session_->ReconnaitArbitre(JoueurSelectionne(grille_));
+        if (arbitreConnu && !(paires_ && ctx_.partie.regles.numeroPartieSerie >= 2)) OuvreSurLigne();
+        else TArbitreClick();
     } else {
         AffichePage();
         for (int k = 1; k <= 6; ++k) rangees_[size_t(k)].rb->setEnabled(true);
@@ -309,6 +323,17 @@ void TSaisiBase::Prepare(bool memesTables) {
 }
 
 int TSaisiBase::Execute() { return exec(); }
+
+void TSaisiBase::OuvreSurLigne() {
+    const bool bloquees = !paires_ && Payante() && ctx_.partie.coupCourant > 5;
+    for (int k = 1; k <= 6; ++k) rangees_[size_t(k)].rb->setEnabled(!bloquees);
+    bListe_->setEnabled(true);
+    AffichePage();
+    Recherche("");
+    TNomClick(session_->LigneCourante(), 0);
+    // A series already started: nothing is typed before "Oui !".
+    if (panTrap_->isVisibleTo(this)) editN_->setEnabled(false);
+}
 
 void TSaisiBase::AffichePage() {
     peinture_ = true;
@@ -571,6 +596,8 @@ void TSaisiBase::closeEvent(QCloseEvent* e) {
 }
 
 bool TSaisiBase::eventFilter(QObject* objet, QEvent* evenement) {
+    if (objet == btOk_ && evenement->type() == QEvent::EnabledChange)
+        labelValidation_->setVisible(btOk_->isEnabled());
     if (evenement->type() != QEvent::KeyPress) return QDialog::eventFilter(objet, evenement);
     auto* k = static_cast<QKeyEvent*>(evenement);
     const int touche = k->key();

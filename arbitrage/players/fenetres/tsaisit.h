@@ -70,6 +70,8 @@ private:
         QPushButton* libere = nullptr;
     };
     void PlaceEntree(int k, int colonne);
+    // The opening once the arbiter is known: the rows enabled, the entry on the next free one.
+    void OuvreSurLigne();
     void Recherche(const std::string& texte);
     void MajLegende(bool apresValidation);
     bool Payante() const;
@@ -82,6 +84,7 @@ private:
     QLineEdit* edit1_;
     QPushButton* btOk_;
     QLabel* tArbitre_;
+    QLabel* labelValidation_;
     QLineEdit* editN_;
     QLineEdit* editT_;
     QTableWidget* grille_;

@@ -5,6 +5,7 @@
 #include "arbitrage/printing/fenetres/page_qt.h"
 #include "arbitrage/printing/fenetres/tconf.h"
 #include "outils/dates.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
@@ -66,12 +67,14 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const Tit
     }
     page.FixePaysage(ctx.p.Octet(parametres::champ::kPaysage) == 1);
     page.Travail().FixeNomDocument(plateforme::qt::DepuisCp1252(titreDocument()));
+    bool versPdf = !plateforme::qt::ImpressionPdf().isEmpty();
     auto erreur = doc.Imprime(dessine);
-    if (erreur && plateforme::qt::ImpressionPdf().isEmpty() && ChoisitPdf) {
+    if (erreur && !versPdf && ChoisitPdf) {
         // No printer: the printout can still go to a PDF file.
         const QString pdf = ChoisitPdf(parent, QString::fromStdString(*erreur));
         if (pdf.isEmpty()) return false;
         plateforme::qt::FixeImpressionPdf(pdf);
+        versPdf = true;
         {
             DocumentImprime fichier(titreDocument());
             const EtatImpression choisi = ctx.etat;
@@ -84,6 +87,12 @@ bool LancePrint(QWidget* parent, ContexteImpression& ctx, Genre genre, const Tit
             erreur = fichier.Imprime(dessine);
         }
         plateforme::qt::FixeImpressionPdf({});
+    }
+    if (erreur && versPdf) {
+        // A PDF file not written is a failed write, told as every other one.
+        plateforme::qt::BoiteMessage(plateforme::qt::FenetreDeTravail(parent), QString::fromStdString(*erreur),
+                                     QString::fromUtf8(plateforme::kTitreEchecEcriture), plateforme::qt::IconeMessage::Erreur);
+        return false;
     }
     if (erreur) {
         plateforme::qt::AfficheMessage(parent, QString::fromStdString(*erreur));

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -36,6 +38,24 @@ TOpt::TOpt(parametres::ParametresPartie& parametres, options::SessionEnvironneme
     const ControlesAspect c = CreeControlesAspect(aspect);
     RB0 = c.RB0, RB1 = c.RB1, RB2 = c.RB2, RBBois = c.RBBois, RBPlastique = c.RBPlastique, CBValeur = c.CBValeur;
     Box3D = CaseACocher(aspect, "Box3D", QStringLiteral("3D"), 380, 78, 80);
+    // What "3D" gives: a square of the board in relief, drawn here.
+    auto* image3D = new QLabel(aspect);
+    image3D->setObjectName(QStringLiteral("Image3D"));
+    image3D->setGeometry(396, 28, 44, 44);
+    QPixmap relief(44, 44);
+    relief.fill(QColor(0xE1, 0xF0, 0xE1));
+    {
+        QPainter p(&relief);
+        for (int i = 0; i < 4; ++i) {
+            p.setPen(QColor(0xFF, 0xFF, 0xFF));
+            p.drawLine(i, i, 43 - i, i);
+            p.drawLine(i, i, i, 43 - i);
+            p.setPen(QColor(0x70, 0x80, 0x70));
+            p.drawLine(43 - i, i, 43 - i, 43 - i);
+            p.drawLine(i, 43 - i, 43 - i, 43 - i);
+        }
+    }
+    image3D->setPixmap(relief);
 
     auto* note = new QLabel(QString::fromUtf8("Utilisez le programme de\nparamétrages\nde Kalimbor pour plus\nde possibilités !"), this);
     note->setGeometry(345, 20, 165, 90);

@@ -9,6 +9,10 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
 using namespace zozodurad::regles;
 
 TOriginale* Originale = nullptr;
@@ -34,6 +38,20 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, int x, int y, int l = 1
     e->setGeometry(x, y, l, 22);
     return e;
 }
+
+// A row of texts and boxes at their places of the form, each moved right when the one before it
+// is wider than its place (large fonts): a text never runs under the box after it. Returns the
+// right edge of the row.
+int Rangee(std::initializer_list<std::pair<QWidget*, int>> rangee) {
+    int droite = 0;
+    for (auto [w, x] : rangee) {
+        if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr)
+            w->resize(std::max(w->width(), w->sizeHint().width()), std::max(w->height(), w->sizeHint().height()));
+        w->move(std::max(x, droite == 0 ? x : droite + 4), w->y());
+        droite = w->geometry().right() + 1;
+    }
+    return droite;
+}
 }  // namespace
 
 TOriginale::TOriginale(parametres::ParametresPartie& parametres, QWidget* parent)
@@ -57,14 +75,16 @@ TOriginale::TOriginale(parametres::ParametresPartie& parametres, QWidget* parent
 
     auto* tirage = new QGroupBox(QStringLiteral("Tirage"), this);
     tirage->setGeometry(10, 8, 450, 70);
-    Etiquette(tirage, QString::fromUtf8("Maximum de lettres jouées :"), 10, 20, 170);
+    QLabel* maximum = Etiquette(tirage, QString::fromUtf8("Maximum de lettres jouées :"), 10, 20, 170);
     spins[MaxPose]->setParent(tirage);
     spins[MaxPose]->move(180, 20);
-    Etiquette(tirage, QStringLiteral("sur :"), 240, 20, 40);
+    QLabel* sur = Etiquette(tirage, QStringLiteral("sur :"), 240, 20, 40);
     spins[NbTir]->setParent(tirage);
     spins[NbTir]->move(280, 20);
-    Etiquette(tirage, QString::fromUtf8("lettres tirées."), 340, 20, 100);
-    Etiquette(tirage, QString::fromUtf8("(y compris la lettre complétive.)"), 180, 44, 250);
+    QLabel* tirees = Etiquette(tirage, QString::fromUtf8("lettres tirées."), 340, 20, 100);
+    int droite = Rangee({{maximum, 10}, {spins[MaxPose], 180}, {sur, 240}, {spins[NbTir], 280}, {tirees, 340}});
+    QLabel* completive = Etiquette(tirage, QString::fromUtf8("(y compris la lettre complétive.)"), 180, 44, 250);
+    droite = std::max(droite, Rangee({{completive, spins[MaxPose]->x()}}));
 
     auto* primes = new QGroupBox(QStringLiteral("Primes"), this);
     primes->setGeometry(10, 84, 450, 120);
@@ -84,6 +104,8 @@ TOriginale::TOriginale(parametres::ParametresPartie& parametres, QWidget* parent
         auto* c = new QCheckBox(QStringLiteral("Active"), primes);
         c->setObjectName(QStringLiteral("CheckActive%1").arg(i + 1));
         c->move(375, y);
+        c->resize(c->sizeHint());
+        droite = std::max(droite, Rangee({{l, 10}, {valeur, 80}, {pour, 138}, {longueur, 215}, {jouees, 272}, {c, 375}}));
         actives[size_t(i)] = c;
         connect(c, &QCheckBox::clicked, this, [this, i](bool coche) {
             if (remplissage_) return;
@@ -103,15 +125,23 @@ TOriginale::TOriginale(parametres::ParametresPartie& parametres, QWidget* parent
     RBCompletif = new QRadioButton(QString::fromUtf8("(Joker) complétif"), joker);
     RBCompletif->setObjectName(QStringLiteral("RBCompletif"));
     RBCompletif->move(290, 24);
+    droite = std::max(droite, Rangee({{RBNormal, 10}, {RBJoker, 150}, {RBCompletif, 290}}));
     for (auto [b, j] : {std::pair{RBNormal, ChoixJoker::Normal}, std::pair{RBJoker, ChoixJoker::Joker},
                         std::pair{RBCompletif, ChoixJoker::Completif}})
         connect(b, &QRadioButton::toggled, this, [this, j](bool on) {
             if (on && !remplissage_) regles_.ChoisitJoker(j);
         });
 
+    // A row grown by large fonts widens its group and the form.
+    if (droite + 10 > 450) {
+        const int largeur = droite + 10;
+        for (QGroupBox* g : {tirage, primes, joker}) g->resize(largeur, g->height());
+        setFixedSize(largeur + 20, height());
+    }
+
     BValide = new QPushButton(QStringLiteral("Valide"), this);
     BValide->setObjectName(QStringLiteral("BValide"));
-    BValide->setGeometry(185, 285, 100, 30);
+    BValide->setGeometry((width() - 100) / 2, 285, 100, 30);
     BValide->setDefault(true);
     connect(BValide, &QPushButton::clicked, this, &TOriginale::BValideClick);
 

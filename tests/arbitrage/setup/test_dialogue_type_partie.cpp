@@ -114,6 +114,52 @@ TEST(DialogueTypePartie, SuiteDUnTrap) {
     EXPECT_TRUE(b.d.Etat().groupPaires);
 }
 
+// The next game of a pairs series stays in pairs although its pairs group is hidden: "Oui" asks
+// with the pairs text in every style (the normal style too), and the close keeps the pairs; an
+// individual series asks only for a style other than normal.
+TEST(DialogueTypePartie, PartieSuivanteDUnTrapEnPaires) {
+    const std::string ligne = "Confirmation|";
+    const std::string paires = "Vous avez sélectionné une partie en PAIRES.\n\r";
+    const std::string fin = "----- Confirmez-vous votre choix ? -----";
+    struct Cas {
+        bool enPaires;
+        int style;
+        std::string question;  // "" when "Oui" asks nothing
+    };
+    const Cas cas[] = {
+        {true, 0, paires + "\r" + fin},
+        {true, 1, paires + "De plus, il s'agit d'une partie JOKER\n\r\r" + fin},
+        {true, 2, paires + "De plus, il s'agit d'une partie ORIGINALE\n\r\r" + fin},
+        {true, 3, paires + "De plus, il s'agit d'une partie SPÉCIALE\n\r\r" + fin},
+        {false, 0, ""},
+        {false, 2, "Vous avez sélectionné une partie ORIGINALE.\n\r\r" + fin},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.enPaires) + " style " + std::to_string(c.style));
+        Banc b;
+        b.p.FixeTypePartie(4);
+        b.p.FixePartieEnPaires(c.enPaires);
+        b.p.FixeStylePartie(uint8_t(c.style));
+        b.partie->regles.nbPartiesSerie = b.partie->regles.numeroPartieSerie = 1;
+        b.s.fichiersTrap = 1;
+        b.d.Ouverture(0);
+        ASSERT_TRUE(b.d.Etat().suivante);
+        ASSERT_FALSE(b.d.Etat().groupPaires);
+        b.d.ClicTabClass(true);  // "N° de tables d'après le classement"
+        b.d.ClicStyle(c.style);
+        b.d.BFTypeClick();
+        if (c.question.empty()) {
+            EXPECT_TRUE(b.s.questions.empty()) << b.s.questions.front();
+        } else {
+            ASSERT_EQ(b.s.questions.size(), 1u);
+            EXPECT_EQ(b.s.questions[0], ligne + c.question);
+        }
+        ASSERT_TRUE(b.d.FermetureAutorisee());
+        b.d.Fermeture();
+        EXPECT_EQ(b.p.PartieEnPaires(), uint8_t(c.enPaires));
+    }
+}
+
 TEST(DialogueTypePartie, SimultaneSeptEtHuit) {
     Banc b;
     b.d.Ouverture(0);

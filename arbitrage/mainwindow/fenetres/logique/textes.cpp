@@ -200,6 +200,10 @@ constexpr char kAccentsMinuscules[26] = {'\xE7', '\xE4', '\xE5', '\xE9', '\xF6',
                                          '\xF3', '\xF4', '\xF2', '\xFA', '\xFB', '\xF9', '\xE6', '\x9C'};
 constexpr int kPremiereLigature = 24;
 bool Minuscule(char c) { return c >= 'a' && c <= 'z'; }
+// A joker's letter in a display spelling: lower case, accented or not.
+bool MinusculeAffichee(char c) {
+    return Minuscule(c) || std::find(std::begin(kAccentsMinuscules), std::end(kAccentsMinuscules), c) != std::end(kAccentsMinuscules);
+}
 }  // namespace
 
 std::string AppliqueAccents(const std::string& mot, const uint8_t (&fiche)[10]) {
@@ -244,7 +248,7 @@ AspectLigne AspectLigneChoix(const std::string& ligne, const Solution* s, bool p
     for (size_t i = 4; i <= 18 && i < ligne.size(); ++i) {
         const size_t k = i - 4;
         const bool masque = partieJoker && k < 32 && ((s->masqueJoker >> k) & 1) != 0;
-        a.souligne[i] = Minuscule(ligne[i]) || (masque && ligne[i] != ' ');
+        a.souligne[i] = MinusculeAffichee(ligne[i]) || (masque && ligne[i] != ' ');
     }
     return a;
 }
@@ -254,7 +258,7 @@ AspectLigneArbitre AspectLigneListeArbitre(const std::string& ligne, const Solut
     AspectLigneArbitre a;
     a.souligne.assign(ligne.size(), false);
     for (size_t i = 0; i < ligne.size() && i < 15; ++i)
-        a.souligne[i] = ligne[i] != ' ' && (Minuscule(ligne[i]) || (i < 32 && ((s.masqueJoker >> i) & 1) != 0));
+        a.souligne[i] = ligne[i] != ' ' && (MinusculeAffichee(ligne[i]) || (i < 32 && ((s.masqueJoker >> i) & 1) != 0));
     a.rouge = s.score == top;
     a.choisie = choisie;
     a.etoile = optionEtoile && s.graphe2 != 0;
@@ -279,9 +283,7 @@ AspectLigne AspectLignePartie(const std::string& ligne, int tailleTirage, bool b
     a.souligne.assign(ligne.size(), false);
     const size_t debut = tailleTirage >= 9 ? 15 : 13;
     const size_t fin = tailleTirage >= 9 ? 27 : 28;
-    static const std::string minusculesAccentuees = "\xE7\xE4\xE5\xE9\xF6\xFC\xF1\xE1\xE2\xE0\xE3\xEA\xEB\xE8\xED\xEE\xEF\xEC\xF3\xF4\xF2\xFA\xFB\xF9\xE6\x9C";
-    for (size_t i = debut; i < fin && i < ligne.size(); ++i)
-        a.souligne[i] = Minuscule(ligne[i]) || minusculesAccentuees.find(ligne[i]) != std::string::npos;
+    for (size_t i = debut; i < fin && i < ligne.size(); ++i) a.souligne[i] = MinusculeAffichee(ligne[i]);
     if (bonus && bonusEnRouge) {
         a.rouge = true;
         a.debutGras = int(debut);

@@ -14,6 +14,7 @@
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/choix.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "plateforme/cp1252.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/noms_sons.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
@@ -156,7 +157,10 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
     essais_qt::PendantModal([&] {
         ASSERT_NE(VAPropos, nullptr);
         EXPECT_EQ(VAPropos->windowTitle(), "A Propos de Kalimbor");
-        EXPECT_EQ(VAPropos->labVersion->text(), QString::fromUtf8("Version n° ") + QString::fromStdString(l.Session().Version()));
+        // The version, or the Windows-1252 error text of an unreadable one, read right.
+        const std::string version = l.Session().Version();
+        const std::string lue = plateforme::EstUtf8Valide(version) ? version : plateforme::VersUtf8(version);
+        EXPECT_EQ(VAPropos->labVersion->text(), QString::fromUtf8("Version n° ") + QString::fromStdString(lue));
         auto* lien = Controle<QLabel>(VAPropos, "LienVrel");
         EXPECT_EQ(lien->text(), "https://resultats.club.example/kalimbor.php");
         EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));

@@ -135,6 +135,41 @@ TEST_F(MenuFichier, ExportsTexteDeLaPartieEtDesTops) {
     EXPECT_TRUE(vu);
 }
 
+// The game's text export writes its words as the printout shows them: accents back, a joker's
+// letter in parentheses with its accent, the sub-top accented too.
+TEST_F(MenuFichier, LExportTexteGardeLesAccents) {
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    ASSERT_TRUE(JoueUnCoup(s));
+    ASSERT_EQ(s.partie->coupCourant, 1);
+    ResultatsCoup& r = s.moteur->resultats[0];
+    ASSERT_GE(r.nbPlacements, 2);
+    // The top played was ETE with its last E a joker; the first other solution of the list is
+    // ECHOUE.
+    const int choisi = s.partie->coups[0].indexChoisi;
+    ASSERT_GE(choisi, 0);
+    Solution& joue = s.partie->coups[0].solution;
+    std::snprintf(joue.mot, sizeof joue.mot, "%s", "ETe");
+    joue.masqueJoker = 1u << 2;
+    joue.graphe2 = 0;
+    r.solutions.slots[size_t(choisi)] = joue;
+    Solution& suivante = r.solutions.slots[choisi == 0 ? 1 : 0];
+    std::snprintf(suivante.mot, sizeof suivante.mot, "%s", "ECHOUE");
+    DansDialogue("SaveTxt", [&](QFileDialog* dlg) {
+        dlg->selectFile(QString::fromStdString(d / "accents.txt"));
+        static_cast<QDialog*>(dlg)->accept();
+    });
+    messages.reponses.push_back(QMessageBox::Yes);  // with the sub-tops
+    Action(f, "FileSaveTextItem")->trigger();
+    const std::vector<uint8_t> octets = essais::LitFichier(d / "accents.txt");
+    const std::string texte(octets.begin(), octets.end());
+    // Windows-1252: É is 0xC9.
+    EXPECT_NE(texte.find("\t\xC9T(\xC9) \t"), std::string::npos) << texte;
+    EXPECT_NE(texte.find("(\xC9" "CHOUE, "), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("ETE"), std::string::npos) << texte;
+    EXPECT_EQ(texte.find("ECHOU"), std::string::npos) << texte;
+}
+
 // No text cut in the main window at its opening size, before and after a move is played (the
 // decision bar then shows its counts).
 TEST_F(MenuFichier, AucunTexteCoupeDansLaFenetrePrincipale) {

@@ -5,6 +5,10 @@
 // frame blinking, an empty ruler and empty status texts; F4 opens an empty, editable draw, the
 // automatic draw takes seven letters from the full bag; after a real quit the saved game is
 // decoded: move 1 drawn whole, nothing kept, 102 tiles in the game.
+#include <QProcess>
+
+#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "plateforme/qt/impression.h"
 #include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
 
 namespace {
@@ -154,12 +158,151 @@ TEST_F(ProgrammeReel, LesCommandesDUnePartieSontAtteintes) {
         EXPECT_EQ(P().regles.type, TypePartie::Interclubs);
         VerifieEcranVide("interclubs");
     }
-    QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
-        ASSERT_TRUE(Active(w));
-        Touche(Qt::Key_Return);
-    });
+    // The close: its questions (the points not all entered, the quit) answered by Enter.
+    Reponses fin;
     F().close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+}
+
+// The three tables' points of the move just played, typed on the sheet: the top for each.
+void TopPourLesTroisTables(Partie& p) {
+    for (int i = 0; i < 3; ++i) Tape("t");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.coups[p.coupAffiche].pointsComplets != 0; }, 5000));
+}
+
+// Two windows of a game in play, each reached as a referee reaches it: the game overview by F9,
+// printed from it by its key "I" (to a PDF read back: the move's word is there), then closed by
+// "F"; the about box from the menu "Aide ?", its version line, closed by its button.
+TEST_F(ProgrammeReel, LApercuImprimeEtLAPropos) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Club.CLP", TypePartie::Club));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    JoueUnCoupAuClavier(false);
+    ASSERT_EQ(P().coupCourant, 1);
+    ASSERT_NO_FATAL_FAILURE(TopPourLesTroisTables(P()));
+    const QString mot = QString::fromLatin1(P().coups[0].solution.mot).toUpper();
+    const QString pdf = QStringLiteral(KB_CAPTURES) + "/apercu_imprime.pdf";
+    QDir().mkpath(QStringLiteral(KB_CAPTURES));
+    QFile::remove(pdf);
+    plateforme::qt::FixeImpressionPdf(pdf);
+    {
+        Reponses r;
+        bool imprime = false;
+        r.gestes[QStringLiteral("Party")] = [&imprime](QWidget* w) {
+            auto* liste = w->findChild<QListWidget*>("ListPartie");
+            ASSERT_NE(liste, nullptr);
+            ASSERT_EQ(Focus(), liste);
+            CaptureEcran(QStringLiteral("apercu"));
+            // The printout's windows (answered by the probe), then the overview again: closed by
+            // its key.
+            QuandOuverte([w] { return QApplication::activeModalWidget() != w ? QApplication::activeModalWidget() : nullptr; },
+                         [&imprime, w](QWidget*) {
+                             QuandOuverte([w] { return QApplication::activeModalWidget() == w ? w : nullptr; },
+                                          [&imprime](QWidget* a) {
+                                              ASSERT_TRUE(Active(a));
+                                              imprime = true;
+                                              Touche(Qt::Key_F);
+                                          },
+                                          4000);
+                         },
+                         4000);
+            Touche(Qt::Key_I);
+        };
+        r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprimeP")); };
+        r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
+        r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
+            Clic(w->findChild<QLineEdit*>("EdiTitre"));
+            Tape("Partie du club");
+            Clic(w->findChild<QPushButton*>("BValide"));
+        };
+        Touche(Qt::Key_F9);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return imprime; }, 20000)) << r.Texte();
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(r.Vue("Party")) << r.Texte();
+    }
+    plateforme::qt::FixeImpressionPdf({});
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess texte;
+    texte.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(texte.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(texte.readAllStandardOutput()).contains(mot)) << mot.toStdString();
+
+    {
+        Reponses r;
+        QString version;
+        r.gestes[QStringLiteral("VAPropos")] = [&version](QWidget* w) {
+            version = w->findChild<QLabel*>("LabVersion")->text();
+            QTest::qWait(100);  // the window manager's frame
+            CaptureEcran(QStringLiteral("a_propos"));
+            Clic(w->findChild<QPushButton*>("BitBtn1"));  // "Fermer"
+        };
+        Commande(F(), "About");
+        ASSERT_TRUE(RetourFenetrePrincipale(F()));
+        EXPECT_TRUE(r.Vue("A Propos de Kalimbor")) << r.Texte();
+        EXPECT_TRUE(version.startsWith(QString::fromUtf8("Version n° "))) << version.toStdString();
+        EXPECT_FALSE(version.contains(QChar(0xFFFD))) << version.toStdString();  // every byte read right
+    }
+    // The close: its questions (the points not all entered, the quit) answered by Enter.
+    Reponses fin;
+    F().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+}
+
+// The benjamins and the extensions of the top, asked from the move choice by their keys "B" and
+// "P", each window looked at and closed by Escape, then the top played by Enter.
+TEST_F(ProgrammeReel, BenjaminsEtRallongesDepuisLeChoix) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Club.CLP", TypePartie::Club));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    // The first move played, so that the second has a word to lengthen.
+    JoueUnCoupAuClavier(false);
+    ASSERT_EQ(P().coupCourant, 1);
+    ASSERT_NO_FATAL_FAILURE(TopPourLesTroisTables(P()));
+    TProl* prol = F().Annexes().Prol();
+    ASSERT_NE(prol, nullptr);
+    std::vector<std::string> vues;
+    bool joue = false;
+    // One of the two windows by its key, looked at, closed by Escape; then `suite` on the choice.
+    std::function<void(QWidget*, const char*, const char*, std::function<void(QWidget*)>)> demande =
+        [&](QWidget* choix, const char* touche, const char* nom, std::function<void(QWidget*)> suite) {
+            QuandOuverte([prol] { return QApplication::activeModalWidget() == prol ? prol : nullptr; },
+                         [&, choix, nom, suite](QWidget* w) {
+                             ASSERT_TRUE(Active(w));
+                             vues.push_back(w->windowTitle().toStdString() + " | " + prol->titre->text().toStdString() +
+                                            " | " + std::to_string(prol->listBenjaminTop->count()));
+                             QTest::qWait(100);  // the window manager's frame
+                             CaptureEcran(QString::fromLatin1(nom));
+                             QuandOuverte([choix] { return QApplication::activeModalWidget() == choix ? choix : nullptr; },
+                                          [suite](QWidget* c) {
+                                              ASSERT_TRUE(Active(c));
+                                              suite(c);
+                                          });
+                             Touche(Qt::Key_Escape);
+                         },
+                         4000);
+            QTest::keyClick(Focus(), touche[0]);
+        };
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+            ASSERT_TRUE(Active(c));
+            demande(c, "b", "benjamins", [&](QWidget* c2) {
+                demande(c2, "p", "rallonges", [&](QWidget*) {
+                    joue = true;
+                    Touche(Qt::Key_Return);  // the top
+                });
+            });
+        });
+        Touche(Qt::Key_Return);  // the automatic draw
+        Touche(Qt::Key_Return);  // kept
+    });
+    Touche(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && P().coupCourant == 2 && QApplication::activeWindow() == &F(); }, 30000));
+    ASSERT_EQ(vues.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(TopPourLesTroisTables(P()));
+    for (const std::string& v : vues) std::fprintf(stderr, "vu : %s\n", v.c_str());
+    // The close: its questions (the points not all entered, the quit) answered by Enter.
+    Reponses fin;
+    F().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cstring>
 
 #include "arbitrage/model/listes_sortie.h"
@@ -318,6 +320,15 @@ TEST(AspectDesLignes, ChoixEtApercu) {
     EXPECT_FALSE(a.rouge);
     EXPECT_TRUE(a.souligne[8]);
     EXPECT_FALSE(AspectLigneChoix(ligne, nullptr, true, 40).rouge);
+    // Two tops that differ by which É is the joker: the accented lower-case letter is underlined,
+    // the accented capital is not (Windows-1252 é 0xE9, É 0xC9).
+    for (const auto& [texte, joker, lettre] : {std::tuple{"  1 D\xE9MOUL\xC9" "E        H 8   40", 5, 10},
+                                               std::tuple{"  1 D\xC9MOUL\xE9" "E        H 8   40", 10, 5}}) {
+        const AspectLigne accent = AspectLigneChoix(texte, &s, false, 40);
+        EXPECT_TRUE(accent.souligne[size_t(joker)]) << texte;
+        EXPECT_FALSE(accent.souligne[size_t(lettre)]) << texte;
+        EXPECT_FALSE(accent.souligne[4]) << texte;
+    }
     // The overview: the word from character 13 (15 with racks of 9 or more).
     const std::string partie = " 1 ABCDEFG    MAiSON        H 8  40";
     a = AspectLignePartie(partie, 7, true, true);

@@ -169,6 +169,9 @@ TEST_F(TournoisReels, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
         ASSERT_NO_FATAL_FAILURE(Lance());
         ASSERT_EQ(P().regles.type, c.type);
         EXPECT_EQ(S().Fichiers().identifiantPartie, "0123453789");
+        // The title names the game's kind, the TSAP too once the program starts again on it.
+        const QString type = c.type == TypePartie::Trap ? QStringLiteral(" - TSAP. ") : QString::fromUtf8(" - Simultané. ");
+        EXPECT_TRUE(F().windowTitle().contains(type)) << F().windowTitle().toStdString();
         bool vu = false;
         QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
             vu = true;

@@ -198,3 +198,29 @@ TEST_F(Classement, FicheDeSuivi) {
     fenetres::FicheSuiviItemClick(nullptr, *p, contexte);
     EXPECT_TRUE(vu);
 }
+
+// "Nombre de joueurs total" is the count of registered players that the registration's close
+// keeps; that close zeroes the ranking printouts' counter, which the sheet does not read.
+TEST_F(Classement, FicheDeSuiviCompteLesInscritsALaFermetureDeLInscription) {
+    struct Cas {
+        int32_t inscritsGardes, compteImpression;
+        const char* attendu;
+    };
+    for (const Cas& c : {Cas{2, 0, "2"}, Cas{0, 7, "?"}}) {
+        SCOPED_TRACE(c.attendu);
+        auto p = essais_resultats::Partie({{"A", 120}, {"B", 150}, {"--table vide--", -1, 0, "", "", "", 100}}, 150);
+        p->regles.type = TypePartie::Trap;
+        p->regles.numeroPartieSerie = p->regles.nbPartiesSerie = 1;
+        p->numeroInscription = c.inscritsGardes;
+        p->compteInscription = c.compteImpression;
+        QString total;
+        essais_qt::PendantModal([&] {
+            auto* f = Devant<TFicheJoueur>();
+            ASSERT_NE(f, nullptr);
+            total = Controle<QLabel>(f, "TextNbTot")->text();
+            QTest::mouseClick(Controle<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
+        });
+        fenetres::FicheSuiviItemClick(nullptr, *p, contexte);
+        EXPECT_EQ(total, QString::fromUtf8(c.attendu));
+    }
+}

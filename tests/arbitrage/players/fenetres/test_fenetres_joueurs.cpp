@@ -174,10 +174,24 @@ TEST(FenetresJoueurs, InscriptionIndividuelle) {
     auto* editN = f.findChild<QLineEdit*>("EditN");
     auto* grille = f.findChild<QTableWidget*>("GrilleJoueur");
     EXPECT_EQ(f.windowTitle(), "Saisie des inscriptions à une partie individuelle (Tournoi) - 0 table");
-    // The entry starts on the arbiter's line; OK applies the first table and goes to row 1.
-    EXPECT_TRUE(f.findChild<QPushButton*>("BtOk")->isEnabled());
+    // The arbiter is known: the entry starts on row 1, the next free table, and nothing waits for
+    // OK. A click on the arbiter's name puts the entry there, and the form says that OK comes
+    // before the players' names; OK goes back to row 1.
+    auto* ok = f.findChild<QPushButton*>("BtOk");
+    auto* attente = f.findChild<QLabel*>("LabelValidation");
+    auto* nom1 = f.findChild<QLabel*>("TNom1");
+    auto surLigne1 = [&] { return editN->isVisible() && editN->geometry().top() == nom1->mapTo(&f, QPoint(0, 0)).y() - 1; };
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(attente->isVisible());
+    EXPECT_TRUE(surLigne1());
+    f.TArbitreClick();
+    EXPECT_TRUE(ok->isEnabled());
+    EXPECT_TRUE(attente->isVisible());
+    EXPECT_EQ(editN->text(), "ARBITRE Max");
     f.BtOkClick();
-    EXPECT_FALSE(f.findChild<QPushButton*>("BtOk")->isEnabled());
+    EXPECT_FALSE(ok->isEnabled());
+    EXPECT_FALSE(attente->isVisible());
+    EXPECT_TRUE(surLigne1());
     // A leading space is dropped, letters are capitals until the first space.
     Tape(editN, " dupont l");
     EXPECT_EQ(editN->text(), "DUPONT l");
@@ -481,7 +495,7 @@ TEST(FenetresJoueurs, CommandeDInscription) {
     essais_qt::PendantModal([&] {
         auto* f = qobject_cast<TSaisiT*>(QApplication::activeModalWidget());
         ASSERT_NE(f, nullptr);
-        f->BtOkClick();
+        // The first keys are the first player's name.
         auto* editN = f->findChild<QLineEdit*>("EditN");
         Tape(editN, "klein");
         QTest::keyClick(editN, Qt::Key_Return);

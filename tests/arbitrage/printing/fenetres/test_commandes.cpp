@@ -49,16 +49,24 @@ TEST(Commandes, SansImprimanteLImpressionVaDansUnPdf) {
 
 // A page range that starts after the document's last page: no job at all (no blank sheet, no
 // file), and the arbiter is told why. A range that reaches past the end prints up to the last page.
-TEST(Commandes, PlageAuDelaDeLaDernierePage) {
-    essais_qt::Application();
-    auto partie = PartieEssai(3, 2);  // 3 registrations: one page
+namespace {
+// The registrations of a game of 3 tables (one page) printed without a title asked, the boxes
+// recorded.
+struct ImpressionDesInscriptions {
+    ImpressionDesInscriptions() { p.FixeOctet(parametres::champ::kTitreSaisi, 0); }
+    std::unique_ptr<zozodurad::Partie> partie = (essais_qt::Application(), PartieEssai(3, 2));
     parametres::ParametresPartie p = parametres::ParametresParDefaut();
-    p.FixeOctet(parametres::champ::kTitreSaisi, 0);
     EtatImpression etat;
     ContexteImpression ctx{*partie, p, etat, {"Mardi", ""}};
     QTemporaryDir dossier;
     essais_qt::MessagesEnregistres messages;
     essais_qt::GardeModale garde;
+};
+}  // namespace
+
+TEST(Commandes, PlageAuDelaDeLaDernierePage) {
+    ImpressionDesInscriptions b;
+    auto& [partie, p, etat, ctx, dossier, messages, garde] = b;
     struct Cas {
         const char *de, *a;
         bool imprime;
@@ -88,4 +96,20 @@ TEST(Commandes, PlageAuDelaDeLaDernierePage) {
                           .arg(c.de));
         }
     }
+}
+
+// A PDF file that cannot be written (its folder is gone) is a failed write: the box says so with
+// the title and the icon of every failed write, over the window the arbiter works in.
+TEST(Commandes, UnPdfNonEcritEstUnEchecDEcriture) {
+    ImpressionDesInscriptions b;
+    auto& [partie, p, etat, ctx, dossier, messages, garde] = b;
+    const QString pdf = dossier.path() + "/absent/inscriptions.pdf";
+    plateforme::qt::FixeImpressionPdf(pdf);
+    essais_qt::PendantModal([] { TConf::Courant()->findChild<QPushButton*>("BImprime")->click(); });
+    PrintInscItemClick(nullptr, ctx);
+    plateforme::qt::FixeImpressionPdf({});
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(messages.demandes.size(), 1u);
+    EXPECT_EQ(messages.demandes[0].titre, QStringLiteral("Enregistrement impossible"));
+    EXPECT_EQ(messages.demandes[0].icone, plateforme::qt::IconeMessage::Erreur);
 }

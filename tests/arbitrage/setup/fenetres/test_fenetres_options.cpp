@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "arbitrage/setup/fenetres/tableau.h"
 #include "tests/arbitrage/setup/aides_options.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace zozodurad;
 using parametres::ParametresPartie;
@@ -31,6 +33,40 @@ void Capture(QWidget* w, const char* nom) {
     w->grab().save(QStringLiteral(KB_CAPTURES "/%1.png").arg(QLatin1String(nom)));
 }
 }  // namespace
+
+// With large fonts each text of the special rules keeps its whole width, and the box after it
+// moves right instead of covering it: no text runs under a spin box, none is cut.
+TEST(FenetresOptions, ReglesSpecialesEnGrandesPolices) {
+    essais_qt::Application();
+    const QFont avant = QApplication::font();
+    for (int points : {avant.pointSize(), 13}) {
+        SCOPED_TRACE(points);
+        QFont grande = avant;
+        grande.setPointSize(points);
+        QApplication::setFont(grande);
+        ParametresPartie p = parametres::ParametresParDefaut();
+        TOriginale f(p, nullptr);
+        f.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
+        Capture(&f, points == 13 ? "originale_grandes_polices" : "originale_police_normale");
+        for (QGroupBox* g : f.findChildren<QGroupBox*>()) {
+            QList<QWidget*> rang;
+            for (QObject* o : g->children())
+                if (auto* w = qobject_cast<QWidget*>(o); w != nullptr && w->isVisibleTo(&f)) rang << w;
+            for (QWidget* a : rang)
+                for (QWidget* b : rang) {
+                    if (a == b || a->y() != b->y() || a->x() >= b->x()) continue;
+                    const bool ecrit = qobject_cast<QLabel*>(a) != nullptr || qobject_cast<QAbstractButton*>(a) != nullptr;
+                    const int texte = ecrit ? a->x() + a->sizeHint().width() : a->geometry().right() + 1;
+                    EXPECT_LE(texte, b->x()) << a->objectName().toStdString() << " / " << b->objectName().toStdString()
+                                             << " : " << (qobject_cast<QLabel*>(a) ? qobject_cast<QLabel*>(a)->text().toStdString() : "");
+                }
+            EXPECT_LE(g->geometry().right(), f.width());
+        }
+    }
+    QApplication::setFont(avant);
+}
 
 TEST(FenetresOptions, ReglesSpeciales) {
     essais_qt::Application();
@@ -142,6 +178,12 @@ TEST(FenetresOptions, Environnement) {
     // An aspect change redraws at once and "Ferme" writes the file.
     essais_qt::PendantModal([] {
         Opt->RBPlastique->click();
+        // The 3D box has its picture beside it, no text of the group cut.
+        auto* image = Opt->findChild<QLabel*>("Image3D");
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->isVisible());
+        EXPECT_FALSE(image->pixmap().isNull());
+        EXPECT_EQ(essais_qt::TextesCoupes(Opt), QStringList());
         Capture(Opt, "environnement");
         Opt->BFerme->click();
     });
