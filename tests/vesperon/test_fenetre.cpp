@@ -218,6 +218,8 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guetteur.isActive(); }, 10000));
     EXPECT_TRUE(f.Check().Arret());
     EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
+    // At the bar's left, not where it stood beside the bar, now hidden.
+    EXPECT_EQ(Controle<QLabel>("LabelEtape")->x(), Controle<QProgressBar>("ProgressBar1")->x());
     EXPECT_FALSE(Bouton(1)->isVisible());
 
     // Back on the home page later on, the command line is not acted on again.
@@ -245,7 +247,8 @@ TEST_F(Fenetre, PageSelective) {
     ASSERT_EQ(f.Page(), "MajSelective");
     auto* liste = Controle<QListWidget>("CheckListBox1");
     ASSERT_EQ(liste->count(), 3);
-    EXPECT_EQ(liste->item(0)->text(), "Razuvir/a.dwl (6 octets)");
+    // The name as the download shows it.
+    EXPECT_EQ(liste->item(0)->text(), "Razuvir\\a.dwl (6 octets)");
     EXPECT_EQ(liste->item(0)->foreground().color(), vesperon::CouleurLigne(true));
     EXPECT_EQ(Texte("LabelBouton1"), "Fichiers : 4\nTaille totale : 0 Ko");
     Capture("page_selective");

@@ -1,12 +1,15 @@
 // The engine against a local HTTP server, through the platform's client.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 
 #include "plateforme/ini.h"
 #include "serveur_http_essai.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "plateforme/fichiers.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/demarrage.h"
@@ -284,6 +287,77 @@ TEST_F(Serveur, GoutteAGoutteDelaiEtAnnulation) {
 // the same total delay as any other: trickled at one byte every 10 ms, it is given up once the
 // base delay (300 ms here) has passed, not after the hours that its 512 Mo limit would give at
 // the minimal rate. Served at once, the same row installs.
+// The disk fills while a file comes in (a row, or the tool's new copy): the message names the
+// file, its folder and the cause; the installed file is kept, the temporary file removed.
+TEST_F(Serveur, DisquePleinPendantLeTelechargement) {
+    const std::string contenu(100000, 'd');
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    Repond(vesperon::CheminServeurFichier("a.bin"), {200, QByteArray::fromStdString(contenu), 10000, 0});
+    Repond(vesperon::kPageNouvelOutil, {200, QByteArray::fromStdString(contenu), 10000, 0});
+    Pose("a.bin", "ancien");
+    Pose("Vesperon7", "ancien outil");
+    struct Cas {
+        const char* nom;
+        std::string liste, temporaire, fichier;
+    };
+    const Cas cas[] = {
+        {"ligne", Ligne("a.bin", contenu), ".a.bin.vesperon-", "a.bin"},
+        {"outil", Ligne("Vesperon7.exe", contenu), "._Vesperon7.vesperon-", "_Vesperon7"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecran_ = EcranProgression();
+        Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(c.liste)});
+        // The temporary file opens, then its first write finds the disk full.
+        int ecritures = 0;
+        plateforme::InjecteEchecEcriture([&](const std::string& chemin) {
+            return chemin.find(c.temporaire) != std::string::npos && ++ecritures == 2 ? ENOSPC : 0;
+        });
+        auto check = Moteur();
+        if (std::string(c.nom) == "ligne") {
+            ASSERT_EQ(check->VerifieFichiers(), 0);
+            EXPECT_EQ(check->Telecharge(), -1);
+        } else {
+            EXPECT_EQ(check->ListeControle(), -1);
+        }
+        plateforme::InjecteEchecEcriture({});
+        EXPECT_GE(ecritures, 2);
+        ASSERT_FALSE(ecran_.messages.empty());
+        EXPECT_EQ(ecran_.messages.back().texte, "Le fichier « " + c.fichier + " » n'a pas pu être enregistré dans le dossier « " +
+                                                    rep_ + " » :\nLe disque est plein.\r\nLe fichier installé n'a pas été modifié.");
+        EXPECT_EQ(Contenu("a.bin"), "ancien");
+        EXPECT_FALSE(Existe("_Vesperon7"));
+        EXPECT_TRUE(ecran_.demarres.empty());
+        EXPECT_TRUE(Temporaires(rep_).empty());
+    }
+}
+
+// A row without a size that the server sends steadily, well above the slowest rate accepted,
+// but for longer than any honest file of the suite takes: stopped at the total bound, told as
+// too long; the installed file kept.
+TEST_F(Serveur, LigneSansTailleBorneeEnTemps) {
+    const std::string contenu(4 * 1024 * 1024, 'r');  // 64 pieces of 64 Ko, one every 100 ms: 6.4 s
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString("\"long.bin\",0," + Sha1(contenu) + ",OCT,,0,114\r\n")});
+    Repond(vesperon::CheminServeurFichier("long.bin"), {200, QByteArray::fromStdString(contenu), 64 * 1024, 100, -1});
+    Pose("long.bin", "ancien");
+    // The bound is 1.5 s here (10 minutes in the program).
+    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300, 1500);
+    auto check = Moteur();
+    ASSERT_EQ(check->VerifieFichiers(), 0);
+    ASSERT_TRUE(check->AMettreAJour(0));
+    EXPECT_EQ(check->Telecharge(), -1);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Le serveur met trop de temps à envoyer le fichier :\r\nlong.bin\r\nLe téléchargement a été abandonné "
+              "(délai dépassé).");
+    EXPECT_LT(serveur_->OctetsEnvoyes(), static_cast<qint64>(contenu.size()));
+    EXPECT_EQ(Contenu("long.bin"), "ancien");
+    EXPECT_TRUE(Temporaires(rep_).empty());
+}
+
 TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
     const std::string contenu(3000, 'g');  // 30 s at that rate, when nothing stops it
     const std::string sansTaille = "\"goutte.bin\",0," + Sha1(contenu) + ",OCT,,0,103\r\n";

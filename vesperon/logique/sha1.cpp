@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+#include "plateforme/fichiers.h"
 
 namespace vesperon {
 
@@ -23,8 +26,13 @@ void CSHA1::Ajoute(const uint8_t* octets, size_t nombre) {
 
 bool CSHA1::HacheFichier(const std::string& chemin) {
     lectures_ = 0;
-    FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return false;
+    // Never a named pipe or a device: such a path cannot be opened, so it reads nothing.
+    const int fd = plateforme::OuvreFichierOrdinaire(chemin);
+    FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     bool complet = false;
     if (::fseeko(f, 0, SEEK_END) == 0) {
         const int64_t taille = ::ftello(f);
@@ -99,11 +107,13 @@ std::string Sha1Fichier(const std::string& chemin) {
 }
 
 int64_t TailleFichier(const std::string& chemin) {
-    FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return 0;
-    int64_t taille = 0;
-    if (::fseeko(f, 0, SEEK_END) == 0) taille = std::max<int64_t>(0, ::ftello(f));
-    std::fclose(f);
+    // Read from the opened file, which must be a regular one: a named pipe or a device is
+    // never opened (a size of 0, as for a file that cannot be opened).
+    const int fd = plateforme::OuvreFichierOrdinaire(chemin);
+    if (fd < 0) return 0;
+    struct stat s {};
+    const int64_t taille = ::fstat(fd, &s) == 0 ? static_cast<int64_t>(s.st_size) : 0;
+    ::close(fd);
     return taille;
 }
 

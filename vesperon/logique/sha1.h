@@ -40,7 +40,7 @@ private:
 
 // The file's digest as 40 upper-case hexadecimal digits; empty when the file does not exist.
 std::string Sha1Fichier(const std::string& chemin);
-// Size in bytes; 0 when the file cannot be opened.
+// Size in bytes; 0 when the file cannot be opened or is not a regular file.
 int64_t TailleFichier(const std::string& chemin);
 
 }  // namespace vesperon
