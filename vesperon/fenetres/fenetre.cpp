@@ -891,6 +891,7 @@ void TFenetre::CopieVersMedia() {
         // The end text says what the medium lacks; the copy can be made again, on this medium
         // once room is made, or on another.
         labelEtape_->resize(kLargeur - 16, std::max(18, labelEtape_->heightForWidth(kLargeur - 16)));
+        labelsBoutons_[0]->setWordWrap(true);  // the medium page sets it back to one line
         labelsBoutons_[0]->resize(kLargeur - 16, std::max(48, labelsBoutons_[0]->heightForWidth(kLargeur - 16)));
         PoseBouton(0, QStringLiteral("Choisir un média"), QStringLiteral("prepare_media"), false, 8,
                    labelsBoutons_[0]->geometry().bottom() + 12, 160);
