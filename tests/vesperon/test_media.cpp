@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -445,6 +447,51 @@ TEST_F(Copies, TemporairesLaissesSurLeMediaRetires) {
     TCheck cible(serveur_, ecran_, nullptr, autre);
     ASSERT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Terminee);
     for (const std::string& r : restes) EXPECT_FALSE(std::filesystem::exists(r)) << r;
+}
+
+// A copy to a medium killed (SIGKILL) at each file it writes (its temporary file on the medium
+// then) and before its list: the medium is never taken for an update meanwhile, and the copy
+// started again removes what the killed one left and completes.
+TEST_F(Copies, CopieTueeAChaqueEtapePuisReprise) {
+    int etapes = 0;
+    for (int tuerA = 1; tuerA < 20; ++tuerA) {
+        SCOPED_TRACE("tuée à l'écriture " + std::to_string(tuerA));
+        std::filesystem::remove_all(Chemin("clef"));
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            int vu = 0;
+            plateforme::InjecteEchecEcriture([&](const std::string& chemin) {
+                if (chemin.rfind(media_ + "/", 0) == 0 && ++vu == tuerA) ::raise(SIGKILL);
+                return 0;
+            });
+            EcranEnregistre ecran;
+            TCheck source(serveur_, ecran, nullptr, rep_);
+            const bool fini = source.ListeControle() == 0 &&
+                              vesperon::CopieVersMedia(source, media_, int64_t{1} << 30) == ResultatCopie::Terminee;
+            ::_exit(fini ? 0 : 1);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        if (WIFEXITED(statut)) {
+            EXPECT_EQ(WEXITSTATUS(statut), 0);
+            break;  // no write left to be killed at
+        }
+        ASSERT_TRUE(WIFSIGNALED(statut));
+        ++etapes;
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7_Check.txt"));
+        // Started again: the next copy to that medium.
+        plateforme::RetireTemporairesOrphelins();
+        ecran_ = EcranEnregistre();
+        TCheck source(serveur_, ecran_, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        EXPECT_EQ(vesperon::CopieVersMedia(source, media_, int64_t{1} << 30), ResultatCopie::Terminee);
+        EXPECT_EQ(DansMedia("Vesperon7_Check.txt"), liste_);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(Chemin("clef")))
+            EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    }
+    // Each row, the tool and the list.
+    EXPECT_EQ(etapes, 6);
 }
 
 }  // namespace

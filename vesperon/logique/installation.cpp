@@ -128,9 +128,14 @@ bool CopieFichier(const std::string& source, const std::string& cible, bool exec
     if (std::string raison = plateforme::RaisonFichierNonOrdinaire(source); !raison.empty())
         return echoue(true, 0, std::move(raison));
     if (::access(source.c_str(), R_OK) != 0) return echoue(true, errno, "accès refusé");
-    if (plateforme::EcritureRefusee(cible)) return echecCible(errno);
     const std::string temporaire = CreeTemporaire(cible);
     if (temporaire.empty()) return echecCible(errno != 0 ? errno : EIO);
+    // Asked once the temporary file exists, as a write into it would fail.
+    if (plateforme::EcritureRefusee(cible)) {
+        const int erreur = errno;
+        ::unlink(temporaire.c_str());
+        return echecCible(erreur);
+    }
     std::string raison;
     const int resultat = CopieOctetsOuEchec(source, temporaire, &raison);
     if (resultat != 0) {
