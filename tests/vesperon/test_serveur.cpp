@@ -333,31 +333,6 @@ TEST_F(Serveur, DisquePleinPendantLeTelechargement) {
     }
 }
 
-// A row without a size that the server sends steadily, well above the slowest rate accepted,
-// but for longer than any honest file of the suite takes: stopped at the total bound, told as
-// too long; the installed file kept.
-TEST_F(Serveur, LigneSansTailleBorneeEnTemps) {
-    const std::string contenu(4 * 1024 * 1024, 'r');  // 64 pieces of 64 Ko, one every 100 ms: 6.4 s
-    Repond(vesperon::kPageOk, {200, "OK"});
-    Repond(vesperon::kPageMaintenance, {200, ""});
-    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString("\"long.bin\",0," + Sha1(contenu) + ",OCT,,0,114\r\n")});
-    Repond(vesperon::CheminServeurFichier("long.bin"), {200, QByteArray::fromStdString(contenu), 64 * 1024, 100, -1});
-    Pose("long.bin", "ancien");
-    // The bound is 1.5 s here (10 minutes in the program).
-    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300, 1500);
-    auto check = Moteur();
-    ASSERT_EQ(check->VerifieFichiers(), 0);
-    ASSERT_TRUE(check->AMettreAJour(0));
-    EXPECT_EQ(check->Telecharge(), -1);
-    ASSERT_EQ(ecran_.messages.size(), 1u);
-    EXPECT_EQ(ecran_.messages[0].texte,
-              "Le serveur met trop de temps à envoyer le fichier :\r\nlong.bin\r\nLe téléchargement a été abandonné "
-              "(délai dépassé).");
-    EXPECT_LT(serveur_->OctetsEnvoyes(), static_cast<qint64>(contenu.size()));
-    EXPECT_EQ(Contenu("long.bin"), "ancien");
-    EXPECT_TRUE(Temporaires(rep_).empty());
-}
-
 TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
     const std::string contenu(3000, 'g');  // 30 s at that rate, when nothing stops it
     const std::string sansTaille = "\"goutte.bin\",0," + Sha1(contenu) + ",OCT,,0,103\r\n";
@@ -367,21 +342,40 @@ TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
     Repond(vesperon::kPageMaintenance, {200, ""});
     Pose("goutte.bin", "ancien");
     Pose("Vesperon7", "ancien outil");
-    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300);
+    // A row without a size is held to 1.5 s in all here (10 minutes in the program).
+    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300, 1500);
 
-    // The OCT row, downloaded.
-    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(sansTaille)});
-    Repond(vesperon::CheminServeurFichier("goutte.bin"), goutte);
-    auto check = Moteur();
-    ASSERT_EQ(check->VerifieFichiers(), 0);
-    ASSERT_TRUE(check->AMettreAJour(0));
-    EXPECT_EQ(check->Telecharge(), -1);
-    ASSERT_EQ(ecran_.messages.size(), 1u);
-    EXPECT_EQ(ecran_.messages[0].texte,
-              "Le serveur met trop de temps à envoyer le fichier :\r\ngoutte.bin\r\nLe téléchargement a été abandonné "
-              "(délai dépassé).");
-    EXPECT_EQ(Contenu("goutte.bin"), "ancien");
-    EXPECT_TRUE(Temporaires(rep_).empty());
+    // The OCT row, downloaded: a trickle below the slowest rate accepted, and a steady flow well
+    // above it that lasts longer than any honest file of the suite (6.4 s when nothing stops it).
+    const std::string regulier(4 * 1024 * 1024, 'g');
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        ReponseEssai reponse;
+    };
+    const Cas cas[] = {
+        {"goutte à goutte", contenu, goutte},
+        {"régulier mais trop long", regulier, {200, QByteArray::fromStdString(regulier), 64 * 1024, 100, -1}},
+    };
+    std::unique_ptr<vesperon::TCheck> check;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecran_ = EcranProgression();
+        Repond(vesperon::kPageListe, {200, QByteArray::fromStdString("\"goutte.bin\",0," + Sha1(c.contenu) + ",OCT,,0,103\r\n")});
+        Repond(vesperon::CheminServeurFichier("goutte.bin"), c.reponse);
+        check = Moteur();
+        ASSERT_EQ(check->VerifieFichiers(), 0);
+        ASSERT_TRUE(check->AMettreAJour(0));
+        const qint64 avant = serveur_->OctetsEnvoyes();
+        EXPECT_EQ(check->Telecharge(), -1);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].texte,
+                  "Le serveur met trop de temps à envoyer le fichier :\r\ngoutte.bin\r\nLe téléchargement a été abandonné "
+                  "(délai dépassé).");
+        EXPECT_LT(serveur_->OctetsEnvoyes() - avant, static_cast<qint64>(c.contenu.size()));
+        EXPECT_EQ(Contenu("goutte.bin"), "ancien");
+        EXPECT_TRUE(Temporaires(rep_).empty());
+    }
 
     // The tool's own row: its new copy is never started.
     ecran_ = EcranProgression();
