@@ -43,17 +43,16 @@ QPushButton* Bouton(const char* nom, const char* legende, QWidget* parent) {
     return b;
 }
 
+// "Vesperon7.rtf" of the current folder: the notes last downloaded.
+std::string CheminNotes() {
+    return (QDir::currentPath() + QLatin1Char('/') + QLatin1String(lanceur::kFichierNotes)).toStdString();
+}
+
 void Erreur(QWidget* parent, const QString& texte) {
     plateforme::qt::BoiteMessage(parent, texte, QString(), plateforme::qt::IconeMessage::Erreur);
 }
 
 }  // namespace
-
-lanceur::ResultatHttp DemandeHttp(const QString& adresse, int delaiMs) {
-    plateforme::qt::ClientHttp client(delaiMs);
-    const plateforme::qt::ReponseHttp r = client.Get(QUrl(adresse));
-    return {r.reussie, r.statut, r.corps.toStdString()};
-}
 
 // --- TFMaj ----------------------------------------------------------------------------------
 
@@ -154,19 +153,46 @@ void TFDetailMaj::resizeEvent(QResizeEvent* evenement) {
     BitBtn1->setGeometry(24 + (l - 36) / 2, h - 92, (l - 36) / 2, 32);
 }
 
+void TFDetailMaj::hideEvent(QHideEvent* evenement) {
+    // Closed (its buttons, the close box, Escape): the request ends with it, and no reply can
+    // raise a box over the launcher afterwards.
+    notes_.reset();
+    QDialog::hideEvent(evenement);
+}
+
 void TFDetailMaj::FormActivate() {
-    const std::string fichier = (QDir::currentPath() + QLatin1Char('/') + QLatin1String(lanceur::kFichierNotes)).toStdString();
-    const lanceur::ResultatHttp r = DemandeHttp(ecran_->Adresse(lanceur::kPageNotes), kDelaiNotesMs);
+    if (notes_ != nullptr || !isVisible()) return;
+    MontreNotes(false);  // the earlier notes, if any, while the new ones come
+    plateforme::qt::ClientHttp client(kDelaiNotesMs);
+    notes_ = client.Lance(QUrl(ecran_->Adresse(lanceur::kPageNotes)), [this](const plateforme::qt::ReponseHttp& r) {
+        // Handled from the event loop, out of the request's own call, which ends there.
+        QTimer::singleShot(0, this, [this, r] {
+            if (notes_ == nullptr) return;  // the window closed meanwhile
+            notes_.reset();
+            FinNotes(r);
+        });
+    });
+    if (notes_ == nullptr) FinNotes({});  // no request could be sent: said as a failed download
+}
+
+void TFDetailMaj::FinNotes(const plateforme::qt::ReponseHttp& reponse) {
+    const std::string fichier = CheminNotes();
+    const lanceur::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
     if (const auto echec = lanceur::EchecNotes(r)) {
         Erreur(this, QString::fromStdString(*echec));
     } else if (!plateforme::EcritFichierAtomique(fichier, r.corps)) {
         // The copy of an earlier download, if any, is kept whole.
         plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture());
     }
+    MontreNotes(true);
+}
+
+void TFDetailMaj::MontreNotes(bool signaleAbsence) {
+    const std::string fichier = CheminNotes();
     RichEdit1->clear();
     const auto notes = plateforme::LitFichier(fichier);
     if (!notes) {
-        Erreur(this, U(lanceur::kMessageNotesIllisibles));
+        if (signaleAbsence) Erreur(this, U(lanceur::kMessageNotesIllisibles));
         return;
     }
     const std::string texte = plateforme::TexteRtf(std::string_view(reinterpret_cast<const char*>(notes->data()), notes->size()));

@@ -142,9 +142,66 @@ std::optional<uint64_t> TailleFichier(const std::string& chemin) {
     return static_cast<uint64_t>(st.st_size);
 }
 
+namespace {
+
+std::string RaisonGenre(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISFIFO(mode)) return "c'est un tube nommé (FIFO), pas un fichier";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "c'est un périphérique, pas un fichier";
+    if (S_ISSOCK(mode)) return "c'est une prise de communication (socket), pas un fichier";
+    if (S_ISDIR(mode)) return "c'est un dossier, pas un fichier";
+    return "ce n'est pas un fichier ordinaire";
+}
+
+std::string RaisonOuverture(int erreur) {
+    switch (erreur) {
+        case ENOENT:
+        case ENOTDIR: return "le fichier n'existe pas";
+        case EACCES:
+        case EPERM: return "accès refusé";
+        case ELOOP: return "le chemin passe par trop de liens";
+        case EIO: return "le disque ne répond pas (erreur d'entrée-sortie)";
+        default: return "il ne peut pas être ouvert (erreur du système n° " + std::to_string(erreur) + ")";
+    }
+}
+
+}  // namespace
+
+std::string RaisonFichierNonOrdinaire(const std::string& chemin) {
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) != 0) return RaisonOuverture(errno);
+    return RaisonGenre(st.st_mode);
+}
+
+int OuvreFichierOrdinaire(const std::string& chemin, std::string* raison) {
+    const auto refuse = [&](std::string pourquoi, int erreur) {
+        if (raison != nullptr) *raison = std::move(pourquoi);
+        errno = erreur;
+        return -1;
+    };
+    if (LectureRefusee(chemin)) {
+        const int erreur = errno;
+        return refuse(RaisonOuverture(erreur), erreur);
+    }
+    // Looked at first, so that a device is never even opened; then opened without waiting and
+    // looked at again (the path may have changed in between).
+    struct stat st;
+    if (::stat(chemin.c_str(), &st) != 0) return refuse(RaisonOuverture(errno), errno);
+    if (!S_ISREG(st.st_mode)) return refuse(RaisonGenre(st.st_mode), S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse(RaisonOuverture(errno), errno);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::string pourquoi = RaisonGenre(st.st_mode);
+        ::close(fd);
+        return refuse(pourquoi.empty() ? RaisonOuverture(EIO) : pourquoi, EINVAL);
+    }
+    const int drapeaux = ::fcntl(fd, F_GETFL);
+    if (drapeaux >= 0) ::fcntl(fd, F_SETFL, drapeaux & ~O_NONBLOCK);
+    return fd;
+}
+
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin) {
-    if (LectureRefusee(chemin)) return std::nullopt;
-    Descripteur fd(::open(chemin.c_str(), O_RDONLY | O_CLOEXEC));
+    Descripteur fd(OuvreFichierOrdinaire(chemin));
     if (fd.get() < 0) return std::nullopt;
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;

@@ -27,8 +27,20 @@ std::string ResoutChemin(std::string_view chemin);
 // The size in bytes of a regular file; none when it is missing or not a regular file.
 std::optional<uint64_t> TailleFichier(const std::string& chemin);
 
-// The whole content of a regular file; none when it cannot be opened or read (errno says why).
+// The whole content of a regular file; none when it cannot be opened or read, or is not a
+// regular file (never waited on: see OuvreFichierOrdinaire).
 std::optional<std::vector<uint8_t>> LitFichier(const std::string& chemin);
+
+// --- Files that come from outside (a medium, a server, the install folder)
+// Opens a file for reading only once it is known to be a regular file. Nothing that is not one
+// is opened in a way that could wait (a named pipe without a writer, a device, a socket): such a
+// path, or a folder named as a file, is refused. The descriptor (reads block as usual), or -1
+// with `raison` (when given) saying why in French, as RaisonFichierNonOrdinaire does, and errno
+// set.
+int OuvreFichierOrdinaire(const std::string& chemin, std::string* raison = nullptr);
+// Why `chemin` cannot be read as a file, in French ("c'est un tube nommé (FIFO), pas un
+// fichier", "c'est un dossier, pas un fichier"...); empty for a regular file. Links are followed.
+std::string RaisonFichierNonOrdinaire(const std::string& chemin);
 
 // Writes the file through a temporary file of the same folder, flushed to disk and renamed
 // over the target: the target holds either its old content or the new one, never a part.
@@ -96,7 +108,7 @@ void InjecteEchecEcriture(EchecInjecte echec);
 // True when a failure is injected for this path: errno and DerniereErreurEcriture() then hold it.
 bool EcritureRefusee(const std::string& chemin);
 // The same for reads (a file the user may not read, a disk that no longer answers), which no
-// permission can make fail for root: LitFichier asks it first, and so do the readers of the
+// permission can make fail for root: OuvreFichierOrdinaire (and so LitFichier) asks it first, and so do the readers of the
 // programs that open their files another way, through LectureRefusee (errno then holds the error).
 void InjecteEchecLecture(EchecInjecte echec);
 bool LectureRefusee(const std::string& chemin);

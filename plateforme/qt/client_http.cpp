@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -114,7 +115,8 @@ class Echange : public QObject {
 public:
     explicit Echange(const RequeteHttp& demande)
         : url_(demande.url), sortie_(demande.sortie), progression_(demande.progression), tailleMax_(demande.tailleMax),
-          delaiTotalMs_(demande.delaiTotalMs), debitMinimal_(demande.debitMinimal) {
+          delaiTotalMs_(demande.delaiTotalMs), debitMinimal_(demande.debitMinimal),
+          delaiMaximalMs_(demande.delaiMaximalMs) {
         QNetworkRequest requete(url_);
         requete.setTransferTimeout(demande.delaiMs);
         requete.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -207,6 +209,7 @@ private:
     qint64 Permis() const {
         qint64 ms = delaiTotalMs_;
         if (debitMinimal_ > 0) ms += recus_ * 1000 / debitMinimal_;
+        if (delaiMaximalMs_ > 0) ms = std::min<qint64>(ms, delaiMaximalMs_);
         return ms;
     }
     // Read as the bytes come so that memory and disk hold at most tailleMax bytes of the body.
@@ -236,6 +239,7 @@ private:
     const qint64 tailleMax_;
     const int delaiTotalMs_;
     const qint64 debitMinimal_;
+    const int delaiMaximalMs_;
     QNetworkAccessManager reseau_;
     std::unique_ptr<CorpsUnique> corpsUnique_;
     std::unique_ptr<QNetworkReply> r_;

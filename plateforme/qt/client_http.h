@@ -29,6 +29,8 @@ struct RequeteHttp {
     qint64 debitMinimal = 0;
     // Set by the module while the request waits (ClientHttp::Annule calls it), emptied before it returns.
     std::function<void()>* annulation = nullptr;
+    // When above 0: the total delay never grows past it, whatever comes.
+    int delaiMaximalMs = 0;
 };
 
 }  // namespace plateforme::qt

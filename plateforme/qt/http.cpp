@@ -48,7 +48,7 @@ std::unique_ptr<ClientHttp::Asynchrone> ClientHttp::Lance(const QUrl& url, std::
     if (lance == nullptr) return nullptr;
     static std::function<void()> sansAnnulation;
     const RequeteHttp requete{false, url, {}, nullptr, {}, tailleMax, {}, delaiMs_, delaiTotalMs_, debitMinimal_,
-                              &sansAnnulation};
+                              &sansAnnulation, delaiMaximalMs_};
     return std::unique_ptr<Asynchrone>(new Asynchrone(lance(requete, std::move(fin))));
 }
 
@@ -111,7 +111,7 @@ ReponseHttp ClientHttp::Execute(Methode methode, const QUrl& url, const QByteArr
         return reponse;
     }
     const RequeteHttp requete{methode == Methode::Post, url, corpsEnvoye, sortie, progression, tailleMax, entetes,
-                              delaiMs_, delaiTotalMs_, debitMinimal_, &annulation};
+                              delaiMs_, delaiTotalMs_, debitMinimal_, &annulation, delaiMaximalMs_};
     execute(requete, reponse);
     return reponse;
 }

@@ -65,6 +65,8 @@ public:
     // `octetsParSeconde` bytes received, so that a server must keep that average rate once the
     // base delay has passed (0: the total delay is fixed).
     void FixeDebitMinimal(qint64 octetsParSeconde) { debitMinimal_ = octetsParSeconde; }
+    // The total delay never grows past this, whatever the rate (0: no such bound).
+    void FixeDelaiMaximal(int delaiMaximalMs) { delaiMaximalMs_ = delaiMaximalMs; }
 
     // A body of more than tailleMax bytes is refused (reading stops there).
     ReponseHttp Get(const QUrl& url, const ProgressionHttp& progression = {}, qint64 tailleMax = kTailleMaxCorps);
@@ -114,6 +116,7 @@ private:
     int delaiMs_;
     int delaiTotalMs_;
     qint64 debitMinimal_ = 0;
+    int delaiMaximalMs_ = 0;
 };
 
 }  // namespace plateforme::qt

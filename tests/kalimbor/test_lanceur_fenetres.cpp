@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "kalimbor/ecran.h"
 #include "kalimbor/fenetres_maj.h"
@@ -393,34 +394,73 @@ TEST_F(VerificationAuDemarrage, NotesDeSecours) {
     TEcran ecran;
     auto* detail = ecran.FDetailMaj();
     auto* texte = detail->findChild<QTextEdit*>("RichEdit1");
+    // The window shown, as the offer shows it; its notes come in the background: done once
+    // `attendus` messages are in.
+    const auto montre = [&](size_t attendus) {
+        messages_.demandes.clear();
+        detail->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return messages_.demandes.size() >= attendus && !detail->NotesEnCours(); }, 20000));
+    };
     // No notes on the server and none kept: both failures said, the window stays usable.
-    detail->FormActivate();
+    montre(2);
     EXPECT_EQ(messages_.Textes(),
               (std::vector<QString>{QString::fromUtf8("Le fichier Vesperon7.rtf n'a pas été trouvé sur le serveur :\r\n"),
                                     QString::fromUtf8("Les notes de la mise à jour n'ont pas pu être lues :\r\n"
                                                       "le fichier Vesperon7.rtf est absent ou illisible.")}));
     EXPECT_TRUE(texte->toPlainText().isEmpty());
+    EXPECT_TRUE(detail->isVisible());
+    QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
     // An earlier download is shown when this one fails, and stays whole.
-    messages_.demandes.clear();
     Ecrit("Vesperon7.rtf", "Notes d'avant");
     serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {500, "panne"});
-    detail->FormActivate();
+    montre(1);
     EXPECT_EQ(messages_.Textes(), std::vector<QString>{"Erreur 500 : Internal Server Error"});
     EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
     EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
+    QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
     // Downloaded but not written (a full disk): said with the file and the cause; the earlier
     // notes stay, shown and whole.
-    messages_.demandes.clear();
     serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, "{\\rtf1 Nouvelles}"});
     {
         essais::EchecEcriture disque(ENOSPC, "Vesperon7.rtf");
-        detail->FormActivate();
+        montre(1);
     }
     ASSERT_EQ(messages_.Textes().size(), 1u);
     EXPECT_TRUE(messages_.Textes()[0].contains(QString::fromUtf8("« Vesperon7.rtf »")));
     EXPECT_TRUE(messages_.Textes()[0].contains("Le disque est plein"));
     EXPECT_EQ(texte->toPlainText(), QString::fromUtf8("Notes d'avant"));
     EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
+    QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton);
+}
+
+// A server that trickles the notes (a byte every 200 ms): the earlier notes show at once, the
+// window's buttons answer while the new ones come, and the window closed ("Ne pas mettre à
+// jour", its close box) ends the request: no box comes over the launcher afterwards, and the
+// notes kept are not touched.
+TEST_F(VerificationAuDemarrage, NotesAuCompteGouttesFermeesAussitot) {
+    Reglages("");
+    Ecrit("Vesperon7.rtf", "Notes d'avant");
+    serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, "{\\rtf1 Nouvelles notes}", 1, 200});
+    TEcran ecran;
+    ecran.show();
+    auto* detail = ecran.FDetailMaj();
+    const std::function<void()> fermetures[] = {
+        [&] { QTest::mouseClick(Bouton(detail, "BitBtn1"), Qt::LeftButton); },
+        [&] { detail->close(); },  // the close box
+    };
+    for (const auto& ferme : fermetures) {
+        const auto avant = serveur_.requetes().size();
+        detail->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return serveur_.requetes().size() > avant; }, 20000));
+        EXPECT_TRUE(detail->NotesEnCours());
+        EXPECT_EQ(detail->findChild<QTextEdit*>("RichEdit1")->toPlainText(), QString::fromUtf8("Notes d'avant"));
+        ferme();
+        EXPECT_FALSE(detail->isVisible());
+        EXPECT_FALSE(detail->NotesEnCours());
+        // Long enough for the trickle to have ended (4 s): nothing comes.
+        EXPECT_FALSE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 5000));
+        EXPECT_EQ(Lit("Vesperon7.rtf"), "Notes d'avant");
+    }
 }
 
 // --- the update tool and remote help ----------------------------------------------------------

@@ -86,6 +86,40 @@ TEST_F(Fichiers, LitFichierEntier) {
     EXPECT_FALSE(LitFichier(dossier_));  // a folder is not a file
 }
 
+// What is not a regular file is refused at once, with its reason, never waited on: a named pipe
+// without a writer (opening it for reading would wait for one), a device that never ends, a
+// socket, a folder; a link is followed to what it names.
+TEST_F(Fichiers, FichierOrdinaireSeulementEtSansAttente) {
+    Ecrit("ordinaire", "abc");
+    ASSERT_EQ(::mkfifo(Chemin("tube").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("/dev/zero", Chemin("zero").c_str()), 0);
+    std::filesystem::create_directory(Chemin("dossier"));
+    struct Cas {
+        const char* nom;
+        const char* raison;  // empty: opened
+    };
+    const Cas cas[] = {
+        {"ordinaire", ""},
+        {"tube", "c'est un tube nommé (FIFO), pas un fichier"},
+        {"zero", "c'est un périphérique, pas un fichier"},
+        {"dossier", "c'est un dossier, pas un fichier"},
+        {"absent", "le fichier n'existe pas"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::string raison;
+        const int fd = OuvreFichierOrdinaire(Chemin(c.nom), &raison);
+        EXPECT_EQ(raison, c.raison);
+        EXPECT_EQ(fd >= 0, *c.raison == '\0');
+        if (fd >= 0) {
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);  // reads as usual once known
+            ::close(fd);
+        }
+        EXPECT_EQ(RaisonFichierNonOrdinaire(Chemin(c.nom)), c.raison);
+        EXPECT_EQ(LitFichier(Chemin(c.nom)).has_value(), *c.raison == '\0');
+    }
+}
+
 TEST_F(Fichiers, EcritureAtomiqueRemplaceEtNeLaisseRienTrainer) {
     const std::string cible = Chemin("Partie.CLP");
     ASSERT_TRUE(EcritFichierAtomique(cible, std::string_view("premier")));

@@ -5,6 +5,12 @@
 
 #include <QCryptographicHash>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <map>
 #include <string>
@@ -44,6 +50,55 @@ inline vesperon::ReponseServeur Coupure(vesperon::Echec echec, int code = 0) {
     return r;
 }
 
+// What can stand where a file is expected: the files that must never be opened as one.
+enum class Special { Fifo, Dossier, Socket, Peripherique, LienPeripherique };
+inline const char* NomSpecial(Special s) {
+    switch (s) {
+        case Special::Fifo: return "FIFO";
+        case Special::Dossier: return "dossier";
+        case Special::Socket: return "socket";
+        case Special::Peripherique: return "périphérique";
+        case Special::LienPeripherique: return "lien vers un périphérique";
+    }
+    return "";
+}
+// The words of the refusal for each kind.
+inline const char* RaisonSpecial(Special s) {
+    switch (s) {
+        case Special::Fifo: return "c'est un tube nommé (FIFO), pas un fichier";
+        case Special::Dossier: return "c'est un dossier, pas un fichier";
+        case Special::Socket: return "c'est une prise de communication (socket), pas un fichier";
+        case Special::Peripherique:
+        case Special::LienPeripherique: return "c'est un périphérique, pas un fichier";
+    }
+    return "";
+}
+// Puts one at `chemin` (whatever was there is removed); false when the system does not allow
+// it here (a device needs the right to make one: the case is then skipped).
+inline bool PoseSpecial(const std::string& chemin, Special s) {
+    std::filesystem::remove_all(chemin);
+    std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
+    switch (s) {
+        case Special::Fifo: return ::mkfifo(chemin.c_str(), 0644) == 0;
+        case Special::Dossier: return std::filesystem::create_directory(chemin);
+        case Special::Socket: {
+            sockaddr_un a{};
+            a.sun_family = AF_UNIX;
+            if (chemin.size() >= sizeof a.sun_path) return false;
+            chemin.copy(a.sun_path, chemin.size());
+            const int s2 = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const bool ok = s2 >= 0 && ::bind(s2, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+            if (s2 >= 0) ::close(s2);
+            return ok;
+        }
+        case Special::Peripherique: return ::mknod(chemin.c_str(), S_IFCHR | 0644, makedev(1, 5)) == 0;  // like /dev/zero
+        case Special::LienPeripherique: return ::symlink("/dev/zero", chemin.c_str()) == 0;
+    }
+    return false;
+}
+inline constexpr Special kSpeciaux[] = {Special::Fifo, Special::Dossier, Special::Socket, Special::Peripherique,
+                                        Special::LienPeripherique};
+
 // Replies by path; an unknown path gives 404; a reply over the size limit fails as the client
 // does. Records every path asked.
 class TransportTable : public vesperon::Transport {
@@ -78,12 +133,14 @@ struct MessageVu {
 class EcranEnregistre : public vesperon::Affichage {
 public:
     std::vector<std::string> etapes;
+    std::vector<std::string> details;
     std::vector<MessageVu> messages;
     std::vector<std::pair<std::string, std::vector<std::string>>> demarres;
     bool quitte = false;
     bool demarreReussit = true;
 
     void Etape(const std::string& texte, vesperon::Couleur) override { etapes.push_back(texte); }
+    void Detail(const std::string& texte) override { details.push_back(texte); }
     void Message(const std::string& texte, const std::string& titre, vesperon::Icone icone) override {
         messages.push_back({texte, titre, icone});
     }

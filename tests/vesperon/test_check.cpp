@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 
@@ -180,7 +182,14 @@ TEST_F(Moteur, MessagesDesEchecsDeTelechargement) {
         {Coupure(vesperon::Echec::HoteInconnu),
          "Erreur lors de la connexion au serveur.\r\nlors de la tentative de téléchargement du fichier :\r\nRazuvir\\a.dwl"},
         {Coupure(vesperon::Echec::Socket, 7), "Erreur Socket n°7"},
-        {Coupure(vesperon::Echec::FichierCible), "Erreur lors de la création du fichier cible."},
+        // A full disk while the file came in: the file, its folder and the cause.
+        {[] {
+             vesperon::ReponseServeur r = Coupure(vesperon::Echec::FichierCible);
+             r.erreurFichier = ENOSPC;
+             return r;
+         }(),
+         "Le fichier « a.dwl » n'a pas pu être enregistré dans le dossier « " + rep_ +
+             "/Razuvir » :\nLe disque est plein.\r\nLe fichier installé n'a pas été modifié."},
         {Coupure(vesperon::Echec::Autre), "Une erreur est survenue lors du téléchargement."},
     };
     for (const Cas& c : cas) {
@@ -207,6 +216,23 @@ TEST_F(Moteur, MessagesDesEchecsDeTelechargement) {
         EXPECT_EQ(serveur_.demandes.size(), 1u);
         EXPECT_FALSE(Existe("Razuvir/a.dwl"));
     }
+}
+
+// A row without a size whose file passes what any file of the suite can be: stopped there and
+// told as too big, the installed file kept.
+TEST_F(Moteur, LigneSansTailleTropGrosse) {
+    const std::string gros(vesperon::kTailleMaxSansTaille + 1, 'g');
+    TCheck& check = Prepare("\"gros.bin\",0," + Sha1(gros) + ",OCT,,0,103\r\n");
+    Pose("gros.bin", "ancien");
+    serveur_.reponses[vesperon::CheminServeurFichier("gros.bin")] = Ok(gros);
+    ASSERT_EQ(check.VerifieFichiers(), 0);
+    ASSERT_TRUE(check.AMettreAJour(0));
+    EXPECT_EQ(check.Telecharge(), -1);
+    ASSERT_EQ(ecran_.messages.size(), 1u);
+    EXPECT_EQ(ecran_.messages[0].texte,
+              "Le fichier envoyé par le serveur est trop gros : plus de 32 Mo, plus qu'aucun fichier de Kalimbor :\r\n"
+              "gros.bin\r\nLe téléchargement a été arrêté.");
+    EXPECT_EQ(Contenu("gros.bin"), "ancien");
 }
 
 TEST_F(Moteur, DossierImpossibleDonneMoinsDeux) {

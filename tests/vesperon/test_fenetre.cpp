@@ -21,6 +21,7 @@
 #include "tests/plateforme/bibliotheques.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/echec_ecriture.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/plateforme/qt/textes_coupes.h"
@@ -218,6 +219,8 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guetteur.isActive(); }, 10000));
     EXPECT_TRUE(f.Check().Arret());
     EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
+    // At the bar's left, not where it stood beside the bar, now hidden.
+    EXPECT_EQ(Controle<QLabel>("LabelEtape")->x(), Controle<QProgressBar>("ProgressBar1")->x());
     EXPECT_FALSE(Bouton(1)->isVisible());
 
     // Back on the home page later on, the command line is not acted on again.
@@ -245,7 +248,8 @@ TEST_F(Fenetre, PageSelective) {
     ASSERT_EQ(f.Page(), "MajSelective");
     auto* liste = Controle<QListWidget>("CheckListBox1");
     ASSERT_EQ(liste->count(), 3);
-    EXPECT_EQ(liste->item(0)->text(), "Razuvir/a.dwl (6 octets)");
+    // The name as the download shows it.
+    EXPECT_EQ(liste->item(0)->text(), "Razuvir\\a.dwl (6 octets)");
     EXPECT_EQ(liste->item(0)->foreground().color(), vesperon::CouleurLigne(true));
     EXPECT_EQ(Texte("LabelBouton1"), "Fichiers : 4\nTaille totale : 0 Ko");
     Capture("page_selective");
@@ -301,6 +305,29 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
     ASSERT_FALSE(messages_.demandes.empty());
     EXPECT_EQ(messages_.demandes.back().titre, "Espace disque insuffisant");
     espaceLibre_ = int64_t{1} << 40;
+
+    // The medium fills at a row: told once with the file and the cause, the end says what is
+    // missing, whole, and offers to choose a medium again.
+    {
+        essais::EchecEcriture plein(ENOSPC, "b.dwl");
+        messages_.demandes.clear();
+        Bouton(1)->click();
+    }
+    ASSERT_EQ(messages_.demandes.size(), 1u);
+    EXPECT_TRUE(messages_.demandes[0].texte.contains("« b.dwl »")) << messages_.demandes[0].texte.toStdString();
+    EXPECT_TRUE(messages_.demandes[0].texte.contains("Le disque est plein"));
+    EXPECT_EQ(Texte("LabelEtape"), "La copie des fichiers est incomplète !");
+    EXPECT_TRUE(Texte("LabelBouton1").startsWith("Manquent sur le média : Razuvir\\b.dwl et c.txt, Vesperon7 et la liste"))
+        << Texte("LabelBouton1").toStdString();
+    for (const char* l : {"LabelEtape", "LabelBouton1"}) EXPECT_TRUE(Entier(Controle<QLabel>(l))) << l;
+    EXPECT_FALSE(Controle<QProgressBar>("ProgressBar1")->isVisible());
+    EXPECT_EQ(Bouton(1)->text(), "Choisir un média");
+    EXPECT_GT(Bouton(1)->y(), Controle<QLabel>("LabelBouton1")->geometry().bottom());
+    EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7.lxd8/Vesperon7_Check.txt"));
+    Capture("copie_sur_media_incomplete");
+    Bouton(1)->click();  // back to the choice of the drive and folder, then the copy again
+    ASSERT_EQ(Bouton(1)->text(), "Lancer la copie");
+
     Bouton(1)->click();
     EXPECT_EQ(Texte("LabelEtape"), "La copie des fichiers est terminée !");
     // The end texts whole, at the page's left, above the button.

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "tests/plateforme/dossier_temporaire.h"
 #include "vesperon/logique/journal.h"
@@ -28,6 +31,18 @@ TEST_F(Journal, LignesHorodateesEnWindows1252) {
 
     vesperon::TLog ferme(Chemin("absent/x.log"));
     EXPECT_EQ(ferme.Ecrit("rien"), -1);
+}
+
+// A named pipe or a folder in the log's place: the tool starts at once without its log (opening
+// the pipe would wait for a reader for ever).
+TEST_F(Journal, TubeOuDossierALaPlaceDuJournal) {
+    ASSERT_EQ(::mkfifo(Chemin("tube.log").c_str(), 0644), 0);
+    std::filesystem::create_directory(Chemin("dossier.log"));
+    for (const char* nom : {"tube.log", "dossier.log"}) {
+        vesperon::TLog log(Chemin(nom));
+        EXPECT_EQ(log.Ecrit("rien"), -1) << nom;
+        EXPECT_NE(log.Erreur(), 0) << nom;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/installation.h"
 #include "vesperon/logique/media.h"
+#include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
 
 namespace {
@@ -53,16 +56,24 @@ protected:
 TEST_F(Copies, VersLeMediaPuisVersUnAutrePoste) {
     TCheck source(serveur_, ecran_, nullptr, rep_);
     ASSERT_EQ(source.ListeControle(), 0);
+    // The room counts all that is written: the rows, the tool (again, at the root) and the
+    // check list. Room for the rows alone is not enough.
     const int64_t total = source.TailleTotale();
-    EXPECT_EQ(vesperon::CopieVersMedia(source, media_, total), ResultatCopie::Refusee);
-    ASSERT_EQ(ecran_.messages.size(), 1u);
-    EXPECT_EQ(ecran_.messages[0].titre, "Espace disque insuffisant");
-    EXPECT_NE(ecran_.messages[0].texte.find("Espace disque libre  : 585 Ko\r\nEspace disque requis : 585 Ko\r\n"
-                                            "Veuillez libérer 0 Ko."),
-              std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(media_));
+    const int64_t requis = total + 5 + static_cast<int64_t>(liste_.size());
+    for (const int64_t libre : {total + 1, requis}) {
+        ecran_ = EcranEnregistre();
+        EXPECT_EQ(vesperon::CopieVersMedia(source, media_, libre), ResultatCopie::Refusee);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].titre, "Espace disque insuffisant");
+        EXPECT_NE(ecran_.messages[0].texte.find("Espace disque libre  : " + std::to_string(libre / 1024) +
+                                                " Ko\r\nEspace disque requis : " + std::to_string(requis / 1024) +
+                                                " Ko\r\n"),
+                  std::string::npos)
+            << ecran_.messages[0].texte;
+        EXPECT_FALSE(std::filesystem::exists(media_));
+    }
 
-    EXPECT_EQ(vesperon::CopieVersMedia(source, media_, total + 1), ResultatCopie::Terminee);
+    EXPECT_EQ(vesperon::CopieVersMedia(source, media_, requis + 1), ResultatCopie::Terminee);
     EXPECT_EQ(DansMedia("Razuvir/LXD8 Complet.dwl").size(), 600000u);
     EXPECT_EQ(DansMedia("Paramètres/Standard.Trivo"), "p");
     EXPECT_EQ(DansMedia("Vesperon7"), "outil");
@@ -294,6 +305,196 @@ TEST_F(Copies, DossierSansMiseAJour) {
               "Le dossier " + media_ + " ne contient pas de mise à jour pour Kalimbor 7 LXD 8.");
     EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, Chemin("rien"), 1 << 30), ResultatCopie::Refusee);
     EXPECT_EQ(ecran_.messages.back().titre, "Dossier inexistant");
+}
+
+// A medium folder whose list, or the file of one of its rows, is not a file (a named pipe, a
+// folder, a socket, a device): refused at once with the reason, nothing installed. Reading a
+// named pipe would wait for ever.
+TEST_F(Copies, FichiersSpeciauxDuMediaRefuses) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    const std::string liste = DansMedia("Vesperon7_Check.txt");
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre);
+    const std::string cheminListe = media_ + "/Vesperon7_Check.txt";
+    const std::string cheminLigne = media_ + "/Paramètres/Standard.Trivo";
+    for (const Special s : kSpeciaux) {
+        for (const std::string& lieu : {cheminListe, cheminLigne}) {
+            // A link that leaves the medium is refused as such (LienQuiSortDuMedia).
+            if (s == Special::LienPeripherique && lieu == cheminLigne) continue;
+            SCOPED_TRACE(std::string(NomSpecial(s)) + " : " + lieu);
+            std::filesystem::remove_all(cheminListe);
+            std::filesystem::remove_all(cheminLigne);
+            std::ofstream(cheminListe, std::ios::binary) << liste;
+            std::ofstream(cheminLigne, std::ios::binary) << "p";
+            if (!PoseSpecial(lieu, s)) continue;  // no right to make a device here
+            ecran_ = EcranEnregistre();
+            TCheck cible(serveur_, ecran_, nullptr, autre);
+            EXPECT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Refusee);
+            ASSERT_EQ(ecran_.messages.size(), 1u);
+            const std::string& m = ecran_.messages[0].texte;
+            EXPECT_NE(m.find(RaisonSpecial(s)), std::string::npos) << m;
+            EXPECT_NE(m.find(lieu), std::string::npos) << m;
+            EXPECT_FALSE(std::filesystem::exists(autre + "/Kalimbor"));
+        }
+    }
+}
+
+// The same in the install folder: a copy to a medium stops at that file with its reason, and a
+// verification marks the row (its download replaces it) instead of waiting on it.
+TEST_F(Copies, FichiersSpeciauxDeLInstallation) {
+    for (const Special s : kSpeciaux) {
+        if (s == Special::LienPeripherique) continue;  // a link out of the folder: a refused path
+        SCOPED_TRACE(NomSpecial(s));
+        const std::string lieu = rep_ + "/Paramètres/Standard.Trivo";
+        if (!PoseSpecial(lieu, s)) continue;
+        std::filesystem::remove_all(Chemin("clef"));
+        ecran_ = EcranEnregistre();
+        TCheck source(serveur_, ecran_, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        source.AttenteMs = 0;
+        ASSERT_EQ(source.VerifieFichiers(), 0);
+        EXPECT_TRUE(source.AMettreAJour(3));
+        EXPECT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Incomplete);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].texte, "Le fichier « " + lieu + " » de l'installation n'a pas pu être lu :\n" +
+                                                RaisonSpecial(s) + ".\n\nLa copie sur le média est arrêtée.");
+        EXPECT_EQ(ecran_.etapes.back(), "La copie des fichiers est incomplète !");
+        EXPECT_EQ(ecran_.details.back(),
+                  "Manquent sur le média : Paramètres\\Standard.Trivo, Vesperon7 et la liste de contrôle "
+                  "Vesperon7_Check.txt.\r\nCe média ne peut pas servir à une mise à jour manuelle.");
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7_Check.txt"));
+    }
+}
+
+// A copy to a medium that fails (a full medium, a read-only one, at a row, at the tool, at the
+// list): one message with the file and the cause in words, the copy stopped there, an end text
+// that says what is missing, no check list on the medium (not even an earlier copy's), no
+// temporary file left.
+TEST_F(Copies, EchecsDEcritureSurLeMedia) {
+    struct Cas {
+        const char* nom;
+        std::string fichier;  // in the medium folder
+        int fois;             // the write of that path that fails (1: the first)
+        int erreur;
+        std::string cause, manquent;
+    };
+    const std::string fin = ".\r\nCe média ne peut pas servir à une mise à jour manuelle.";
+    const Cas cas[] = {
+        {"plein au gros fichier", "Razuvir/LXD8 Complet.dwl", 1, ENOSPC, "Le disque est plein",
+         "Razuvir\\LXD8 Complet.dwl et Paramètres\\Standard.Trivo, Vesperon7 et la liste de contrôle Vesperon7_Check.txt"},
+        {"lecture seule dès le début", "Vesperon7", 1, EROFS, "Le dossier est en lecture seule",
+         "Vesperon7.exe et 3 autres fichiers de la liste, Vesperon7 et la liste de contrôle Vesperon7_Check.txt"},
+        {"plein à l'outil", "Vesperon7", 2, ENOSPC, "Le disque est plein",
+         "Vesperon7 et la liste de contrôle Vesperon7_Check.txt"},
+        {"plein à la liste", "Vesperon7_Check.txt", 1, ENOSPC, "Le disque est plein",
+         "la liste de contrôle Vesperon7_Check.txt"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove_all(Chemin("clef"));
+        {
+            // An earlier, complete copy: its list must not outlive a failed one.
+            TCheck avant(serveur_, ecran_, nullptr, rep_);
+            ASSERT_EQ(avant.ListeControle(), 0);
+            ASSERT_EQ(vesperon::CopieVersMedia(avant, media_, 1 << 30), ResultatCopie::Terminee);
+            std::filesystem::remove(media_ + "/Razuvir/LXD8 Complet.dwl");  // to be copied again
+        }
+        const std::string vise = media_ + "/" + c.fichier;
+        int vu = 0;
+        plateforme::InjecteEchecEcriture([&](const std::string& chemin) { return chemin == vise && ++vu == c.fois ? c.erreur : 0; });
+        ecran_ = EcranEnregistre();
+        TCheck source(serveur_, ecran_, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        const ResultatCopie r = vesperon::CopieVersMedia(source, media_, 1 << 30);
+        plateforme::InjecteEchecEcriture({});
+        EXPECT_EQ(r, ResultatCopie::Incomplete);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        const size_t barre = vise.rfind('/');
+        EXPECT_EQ(ecran_.messages[0].texte, "Le fichier « " + vise.substr(barre + 1) + " » n'a pas pu être enregistré dans le dossier « " +
+                                                vise.substr(0, barre) + " » :\n" + c.cause +
+                                                ".\n\nLa copie sur le média est arrêtée.");
+        EXPECT_EQ(ecran_.messages[0].titre, "Enregistrement impossible");
+        EXPECT_EQ(ecran_.etapes.back(), "La copie des fichiers est incomplète !");
+        EXPECT_EQ(ecran_.details.back(), "Manquent sur le média : " + c.manquent + fin);
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7_Check.txt"));
+        for (const auto& e : std::filesystem::recursive_directory_iterator(Chemin("clef")))
+            EXPECT_FALSE(vesperon::EstTemporaire(e.path().filename().string())) << e.path();
+    }
+}
+
+// A copy killed half-way leaves its hidden temporary file on the medium: the next copy to that
+// medium, or the next install from it, removes it (at the medium's root and beside the files).
+TEST_F(Copies, TemporairesLaissesSurLeMediaRetires) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    const std::vector<std::string> restes = {media_ + "/.Vesperon7.vesperon-Ab12Cd",
+                                             media_ + "/Razuvir/.LXD8 Complet.dwl.vesperon-x9Y8z7"};
+    const auto pose = [&] {
+        for (const std::string& r : restes) {
+            std::filesystem::create_directories(std::filesystem::path(r).parent_path());
+            std::ofstream(r) << std::string(1000, 'x');
+        }
+    };
+    pose();
+    std::ofstream(media_ + "/garde.vesperon-Ab12Cd") << "pas un temporaire";  // not hidden: kept
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    for (const std::string& r : restes) EXPECT_FALSE(std::filesystem::exists(r)) << r;
+    EXPECT_TRUE(std::filesystem::exists(media_ + "/garde.vesperon-Ab12Cd"));
+
+    pose();
+    const std::string autre = Chemin("autre");
+    std::filesystem::create_directories(autre);
+    ecran_ = EcranEnregistre();
+    TCheck cible(serveur_, ecran_, nullptr, autre);
+    ASSERT_EQ(vesperon::CopieVersDisqueDur(cible, media_, 1 << 30), ResultatCopie::Terminee);
+    for (const std::string& r : restes) EXPECT_FALSE(std::filesystem::exists(r)) << r;
+}
+
+// A copy to a medium killed (SIGKILL) at each file it writes (its temporary file on the medium
+// then) and before its list: the medium is never taken for an update meanwhile, and the copy
+// started again removes what the killed one left and completes.
+TEST_F(Copies, CopieTueeAChaqueEtapePuisReprise) {
+    int etapes = 0;
+    for (int tuerA = 1; tuerA < 20; ++tuerA) {
+        SCOPED_TRACE("tuée à l'écriture " + std::to_string(tuerA));
+        std::filesystem::remove_all(Chemin("clef"));
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            int vu = 0;
+            plateforme::InjecteEchecEcriture([&](const std::string& chemin) {
+                if (chemin.rfind(media_ + "/", 0) == 0 && ++vu == tuerA) ::raise(SIGKILL);
+                return 0;
+            });
+            EcranEnregistre ecran;
+            TCheck source(serveur_, ecran, nullptr, rep_);
+            const bool fini = source.ListeControle() == 0 &&
+                              vesperon::CopieVersMedia(source, media_, int64_t{1} << 30) == ResultatCopie::Terminee;
+            ::_exit(fini ? 0 : 1);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        if (WIFEXITED(statut)) {
+            EXPECT_EQ(WEXITSTATUS(statut), 0);
+            break;  // no write left to be killed at
+        }
+        ASSERT_TRUE(WIFSIGNALED(statut));
+        ++etapes;
+        EXPECT_FALSE(std::filesystem::exists(media_ + "/Vesperon7_Check.txt"));
+        // Started again: the next copy to that medium.
+        plateforme::RetireTemporairesOrphelins();
+        ecran_ = EcranEnregistre();
+        TCheck source(serveur_, ecran_, nullptr, rep_);
+        ASSERT_EQ(source.ListeControle(), 0);
+        EXPECT_EQ(vesperon::CopieVersMedia(source, media_, int64_t{1} << 30), ResultatCopie::Terminee);
+        EXPECT_EQ(DansMedia("Vesperon7_Check.txt"), liste_);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(Chemin("clef")))
+            EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    }
+    // Each row, the tool and the list.
+    EXPECT_EQ(etapes, 6);
 }
 
 }  // namespace

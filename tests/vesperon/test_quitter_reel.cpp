@@ -4,6 +4,7 @@
 // the launcher then starts: the update tool's lock went with it. Pictures of the screen are left
 // in the build folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -189,6 +190,63 @@ TEST_F(QuitterReel, BoiteDeLaLigneDeCommandeSurSaFenetre) {
     Xdotool({"windowactivate", "--sync", fenetre});
     Xdotool({"key", "alt+F4"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 20000));
+}
+
+}  // namespace
+
+namespace {
+
+// A medium whose check list, or the file of one of its rows, is a named pipe (given by the
+// command line, as the launcher's "Mettre à jour depuis une clé USB" and a restart do): the
+// tool says why at once in a box answered by a key, its window then closes by Alt+F4 at once,
+// and the launcher can start. Reading the pipe used to freeze the tool for good.
+TEST_F(QuitterReel, MediaAvecTubeNommeRefuseSansBloquer) {
+    struct Cas {
+        const char* nom;
+        const char* boite;       // the refusal's title (ASCII: xdotool's pattern)
+        std::string liste;       // the medium's list; empty: the list itself is the pipe
+        const char* tube;        // in the medium folder
+        const char* raison;      // in the log
+    };
+    const Cas cas[] = {
+        {"liste", "^Vesperon7$", "", "Vesperon7_Check.txt", "tube nomm\xE9 (FIFO)"},
+        {"ligne", "^Mise .*jour refus", Ligne("Kalimbor.exe", "lanceur") + Ligne("Standard.Trivo", "p"),
+         "Standard.Trivo", "tube nomm\xE9 (FIFO)"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::string media = Chemin("clef") + "/" + c.nom;
+        std::filesystem::create_directories(media);
+        std::ofstream(media + "/Kalimbor") << "lanceur";
+        if (!c.liste.empty()) std::ofstream(media + "/Vesperon7_Check.txt") << c.liste;
+        ASSERT_EQ(::mkfifo((media + "/" + c.tube).c_str(), 0644), 0);
+        outil_.setProcessEnvironment(environnement_);
+        outil_.setWorkingDirectory(QString::fromStdString(rep_));
+        outil_.setProcessChannelMode(QProcess::ForwardedChannels);
+        outil_.start(QStringLiteral(VESPERON), {"-majmanuelle", "-media=" + QString::fromStdString(Chemin("clef")),
+                                                "-mediarep=" + QString::fromLatin1(c.nom)});
+        ASSERT_TRUE(outil_.waitForStarted(10000));
+        const QString boite = AttendFenetre(QString::fromUtf8(c.boite), 60);
+        QTest::qWait(300);
+        Capture(QStringLiteral("media_tube_") + QString::fromLatin1(c.nom));
+        ASSERT_FALSE(boite.isEmpty()) << "pas de boîte de refus\n" << Journal();
+        const QString fenetre = AttendFenetre(QStringLiteral("^Vesperon "), 10);
+        ASSERT_FALSE(fenetre.isEmpty());
+        Xdotool({"windowactivate", "--sync", boite});
+        Xdotool({"key", "Return"});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Xdotool({"search", "--onlyvisible", "--name", QString::fromUtf8(c.boite)}).isEmpty(); }, 10000));
+        Xdotool({"windowactivate", "--sync", fenetre});
+        Xdotool({"key", "alt+F4"});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outil_.state() == QProcess::NotRunning; }, 20000))
+            << "Vesperon7 ne répond plus";
+        EXPECT_EQ(outil_.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(Journal().find(c.raison), std::string::npos) << Journal();
+        if (outil_.state() != QProcess::NotRunning) {
+            outil_.kill();
+            outil_.waitForFinished(5000);
+        }
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The engine against a local HTTP server, through the platform's client.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 
 #include "plateforme/ini.h"
 #include "serveur_http_essai.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "plateforme/fichiers.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/demarrage.h"
@@ -284,6 +287,52 @@ TEST_F(Serveur, GoutteAGoutteDelaiEtAnnulation) {
 // the same total delay as any other: trickled at one byte every 10 ms, it is given up once the
 // base delay (300 ms here) has passed, not after the hours that its 512 Mo limit would give at
 // the minimal rate. Served at once, the same row installs.
+// The disk fills while a file comes in (a row, or the tool's new copy): the message names the
+// file, its folder and the cause; the installed file is kept, the temporary file removed.
+TEST_F(Serveur, DisquePleinPendantLeTelechargement) {
+    const std::string contenu(100000, 'd');
+    Repond(vesperon::kPageOk, {200, "OK"});
+    Repond(vesperon::kPageMaintenance, {200, ""});
+    Repond(vesperon::CheminServeurFichier("a.bin"), {200, QByteArray::fromStdString(contenu), 10000, 0});
+    Repond(vesperon::kPageNouvelOutil, {200, QByteArray::fromStdString(contenu), 10000, 0});
+    Pose("a.bin", "ancien");
+    Pose("Vesperon7", "ancien outil");
+    struct Cas {
+        const char* nom;
+        std::string liste, temporaire, fichier;
+    };
+    const Cas cas[] = {
+        {"ligne", Ligne("a.bin", contenu), ".a.bin.vesperon-", "a.bin"},
+        {"outil", Ligne("Vesperon7.exe", contenu), "._Vesperon7.vesperon-", "_Vesperon7"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecran_ = EcranProgression();
+        Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(c.liste)});
+        // The temporary file opens, then its first write finds the disk full.
+        int ecritures = 0;
+        plateforme::InjecteEchecEcriture([&](const std::string& chemin) {
+            return chemin.find(c.temporaire) != std::string::npos && ++ecritures == 2 ? ENOSPC : 0;
+        });
+        auto check = Moteur();
+        if (std::string(c.nom) == "ligne") {
+            ASSERT_EQ(check->VerifieFichiers(), 0);
+            EXPECT_EQ(check->Telecharge(), -1);
+        } else {
+            EXPECT_EQ(check->ListeControle(), -1);
+        }
+        plateforme::InjecteEchecEcriture({});
+        EXPECT_GE(ecritures, 2);
+        ASSERT_FALSE(ecran_.messages.empty());
+        EXPECT_EQ(ecran_.messages.back().texte, "Le fichier « " + c.fichier + " » n'a pas pu être enregistré dans le dossier « " +
+                                                    rep_ + " » :\nLe disque est plein.\r\nLe fichier installé n'a pas été modifié.");
+        EXPECT_EQ(Contenu("a.bin"), "ancien");
+        EXPECT_FALSE(Existe("_Vesperon7"));
+        EXPECT_TRUE(ecran_.demarres.empty());
+        EXPECT_TRUE(Temporaires(rep_).empty());
+    }
+}
+
 TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
     const std::string contenu(3000, 'g');  // 30 s at that rate, when nothing stops it
     const std::string sansTaille = "\"goutte.bin\",0," + Sha1(contenu) + ",OCT,,0,103\r\n";
@@ -293,21 +342,40 @@ TEST_F(Serveur, LigneSansTailleTenueAuDelaiTotal) {
     Repond(vesperon::kPageMaintenance, {200, ""});
     Pose("goutte.bin", "ancien");
     Pose("Vesperon7", "ancien outil");
-    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300);
+    // A row without a size is held to 1.5 s in all here (10 minutes in the program).
+    transport_ = std::make_unique<vesperon::TransportHttp>(serveur_->Url("/").toString().toStdString(), 20000, 300, 1500);
 
-    // The OCT row, downloaded.
-    Repond(vesperon::kPageListe, {200, QByteArray::fromStdString(sansTaille)});
-    Repond(vesperon::CheminServeurFichier("goutte.bin"), goutte);
-    auto check = Moteur();
-    ASSERT_EQ(check->VerifieFichiers(), 0);
-    ASSERT_TRUE(check->AMettreAJour(0));
-    EXPECT_EQ(check->Telecharge(), -1);
-    ASSERT_EQ(ecran_.messages.size(), 1u);
-    EXPECT_EQ(ecran_.messages[0].texte,
-              "Le serveur met trop de temps à envoyer le fichier :\r\ngoutte.bin\r\nLe téléchargement a été abandonné "
-              "(délai dépassé).");
-    EXPECT_EQ(Contenu("goutte.bin"), "ancien");
-    EXPECT_TRUE(Temporaires(rep_).empty());
+    // The OCT row, downloaded: a trickle below the slowest rate accepted, and a steady flow well
+    // above it that lasts longer than any honest file of the suite (6.4 s when nothing stops it).
+    const std::string regulier(4 * 1024 * 1024, 'g');
+    struct Cas {
+        const char* nom;
+        std::string contenu;
+        ReponseEssai reponse;
+    };
+    const Cas cas[] = {
+        {"goutte à goutte", contenu, goutte},
+        {"régulier mais trop long", regulier, {200, QByteArray::fromStdString(regulier), 64 * 1024, 100, -1}},
+    };
+    std::unique_ptr<vesperon::TCheck> check;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ecran_ = EcranProgression();
+        Repond(vesperon::kPageListe, {200, QByteArray::fromStdString("\"goutte.bin\",0," + Sha1(c.contenu) + ",OCT,,0,103\r\n")});
+        Repond(vesperon::CheminServeurFichier("goutte.bin"), c.reponse);
+        check = Moteur();
+        ASSERT_EQ(check->VerifieFichiers(), 0);
+        ASSERT_TRUE(check->AMettreAJour(0));
+        const qint64 avant = serveur_->OctetsEnvoyes();
+        EXPECT_EQ(check->Telecharge(), -1);
+        ASSERT_EQ(ecran_.messages.size(), 1u);
+        EXPECT_EQ(ecran_.messages[0].texte,
+                  "Le serveur met trop de temps à envoyer le fichier :\r\ngoutte.bin\r\nLe téléchargement a été abandonné "
+                  "(délai dépassé).");
+        EXPECT_LT(serveur_->OctetsEnvoyes() - avant, static_cast<qint64>(c.contenu.size()));
+        EXPECT_EQ(Contenu("goutte.bin"), "ancien");
+        EXPECT_TRUE(Temporaires(rep_).empty());
+    }
 
     // The tool's own row: its new copy is never started.
     ecran_ = EcranProgression();

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -196,7 +197,7 @@ TFenetre::TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, Se
         MontreAnnulation();
     }, [this] { return fermeture_; });
     // The log goes to the folder that is current at start, before the install folder is.
-    log_ = std::make_unique<TLog>(std::string(kFichierJournal));
+    log_ = std::make_unique<TLog>(QDir::currentPath().toStdString() + "/" + std::string(kFichierJournal));
     check_ = std::make_unique<TCheck>(*relais_, *this, log_.get(), std::move(repInstall));
     check_->ArgumentsRelance = ArgumentsATransmettre(ligne_);
     check_->Relance = ligne_.relance;
@@ -297,19 +298,21 @@ void TFenetre::Construit() {
 void TFenetre::FormCreate() {
     QStorageInfo ici(QDir::currentPath());
     if (ici.isValid() && (ici.isReadOnly() || ici.fileSystemType() == "iso9660" || ici.fileSystemType() == "udf")) {
-        plateforme::qt::BoiteMessage(this,
+        plateforme::qt::BoiteMessage(nullptr,
                                      QStringLiteral("Le programme Vesperon ne doit pas être lancé\ndepuis un CD-ROM ou un "
                                                     "disque non réinscriptible."),
                                      QStringLiteral("Erreur"), plateforme::qt::IconeMessage::Erreur);
         finDemandee_ = true;
+        check_->Abandonne();  // nothing runs any more, and nothing says it goes on
     }
     const std::string rep = check_->LitRepInstall();
     if (rep.empty()) {
-        plateforme::qt::BoiteMessage(this,
+        plateforme::qt::BoiteMessage(nullptr,
                                      QStringLiteral("La clé RepInstall n'a pas été trouvée dans la base de registre.\n"
                                                     "Veuillez vous assurer que Kalimbor 7 a été correctement installé."),
                                      QStringLiteral("Erreur"), plateforme::qt::IconeMessage::Erreur);
         finDemandee_ = true;
+        check_->Abandonne();  // nothing runs any more, and nothing says it goes on
     }
     check_->LitNomOrdinateur();
     check_->Journal("Répertoire d'installation : " + rep);
@@ -451,9 +454,9 @@ void TFenetre::BoutonMajAutoClick() {
     if (check_->Arret()) return;
     std::string texte = "Vérification terminée (" + std::to_string(check_->NombreFichiers()) + " fichiers)\r\n";
     const int y = progressBar1_->y();
-    const bool refus = !check_->Refus().empty();
+    const bool refus = check_->NombreRefus() > 0;
     if (check_->NbAMettreAJour() == 0 && refus) {
-        texte += "La mise à jour est incomplète : " + std::to_string(check_->Refus().size()) +
+        texte += "La mise à jour est incomplète : " + std::to_string(check_->NombreRefus()) +
                  " chemin(s) refusé(s) dans les listes du serveur.";
     } else if (check_->NbAMettreAJour() == 0) {
         texte += "Votre version de Kalimbor est à jour !";
@@ -585,8 +588,8 @@ void TFenetre::FinTelechargement(int resultat, const std::string& reussite, cons
         check_->Journal(texte);
         return;
     }
-    if (!check_->Refus().empty()) {
-        const std::string texte = reussite + "\r\nMais " + std::to_string(check_->Refus().size()) +
+    if (check_->NombreRefus() > 0) {
+        const std::string texte = reussite + "\r\nMais " + std::to_string(check_->NombreRefus()) +
                                   " chemin(s) refusé(s) dans les listes du serveur n'ont pas été traités.";
         Etape(texte, Couleur::Rouge);
         check_->Journal(texte);
@@ -623,12 +626,17 @@ void TFenetre::AfficheMajSelective() {
     checkListBox1_->clear();
     lignesAffichees_.clear();
     checkListBox1_->setGeometry(8, 64, 380, kHauteur - 64 - 16);
+    checkListBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One line per item, cut with an ellipsis at the end when it is too long for the list (the
+    // whole name is in its tooltip); names as the download shows them.
+    const int place = checkListBox1_->width() - 2 * checkListBox1_->frameWidth() -
+                      checkListBox1_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, checkListBox1_) - 16;
     for (int i = 0; i < check_->NombreFichiers(); ++i) {
         const auto relatif = CheminRelatif(check_->NomFichier(i));
         if (!check_->AMettreAJour(i) || relatif.value_or("") == kOutil) continue;
-        auto* item = new QListWidgetItem(
-            Q(relatif.value_or(TexteListeEnUtf8(check_->NomFichier(i))) + " (" + check_->TailleTexte(i) + ")"),
-            checkListBox1_);
+        const QString texte = Q(TexteListeEnUtf8(check_->NomFichier(i)) + " (" + check_->TailleTexte(i) + ")");
+        auto* item = new QListWidgetItem(checkListBox1_->fontMetrics().elidedText(texte, Qt::ElideRight, place),
+                                         checkListBox1_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(check_->Selectionne(i) ? Qt::Checked : Qt::Unchecked);
         item->setForeground(CouleurLigne(check_->Selectionne(i)));
@@ -878,11 +886,21 @@ void TFenetre::CopieVersMedia() {
     labelsBoutons_[0]->setGeometry(8, 240, kLargeur - 16, 48);
     labelsBoutons_[0]->show();
     const ResultatCopie r = vesperon::CopieVersMedia(*check_, dossier, services_.espaceLibre(dossier));
+    progressBar1_->hide();
+    if (r == ResultatCopie::Incomplete) {
+        // The end text says what the medium lacks; the copy can be made again, on this medium
+        // once room is made, or on another.
+        labelEtape_->resize(kLargeur - 16, std::max(18, labelEtape_->heightForWidth(kLargeur - 16)));
+        labelsBoutons_[0]->setWordWrap(true);  // the medium page sets it back to one line
+        labelsBoutons_[0]->resize(kLargeur - 16, std::max(48, labelsBoutons_[0]->heightForWidth(kLargeur - 16)));
+        PoseBouton(0, QStringLiteral("Choisir un média"), QStringLiteral("prepare_media"), false, 8,
+                   labelsBoutons_[0]->geometry().bottom() + 12, 160);
+        return;
+    }
     if (r != ResultatCopie::Terminee) {
         AffichePrepareMedia();
         return;
     }
-    progressBar1_->hide();
     PoseBouton(0, QStringLiteral("Lancer Kalimbor"), QStringLiteral("lancer_kalimbor"), false, 8, 296, 120);
 }
 
@@ -917,6 +935,9 @@ void TFenetre::Etape(const std::string& texte, Couleur couleur) {
     // Beside the bar while it runs; on the medium page the label stays above it.
     if (labelEtape_->x() < 16 && progressBar1_->isVisible() && page_ != QLatin1String("MajMedia"))
         labelEtape_->move(progressBar1_->geometry().right() + 16, progressBar1_->y());
+    // The bar gone (a verification stopped), its place beside it goes too: back at its left.
+    else if (!progressBar1_->isVisible() && labelEtape_->x() == progressBar1_->geometry().right() + 16)
+        labelEtape_->move(progressBar1_->x(), progressBar1_->y());
     const int largeur = kLargeur - labelEtape_->x() - 8;
     labelEtape_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     labelEtape_->setWordWrap(true);
@@ -1022,8 +1043,11 @@ void TFenetre::Message(const std::string& texte, const std::string& titre, Icone
     }
     // Nothing can be cancelled while a box waits: the button does not stay behind it.
     boutonAnnuler_->hide();
-    if (titre.empty() && icone == Icone::Aucune) plateforme::qt::AfficheMessage(this, Q(texte));
-    else plateforme::qt::BoiteMessage(this, Q(texte), Q(titre), i);
+    // Over the window once it is shown; before (a log that cannot be written at start), in the
+    // middle of the screen rather than at its top left, over a window that is not there.
+    QWidget* parent = isVisible() ? this : nullptr;
+    if (titre.empty() && icone == Icone::Aucune) plateforme::qt::AfficheMessage(parent, Q(texte));
+    else plateforme::qt::BoiteMessage(parent, Q(texte), Q(titre), i);
     MontreAnnulation();
 }
 

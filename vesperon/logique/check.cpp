@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -57,7 +58,7 @@ void TCheck::Journal(std::string_view message) {
     // Said once: the update goes on without its log.
     echecJournalSignale_ = true;
     affichage_.Message(plateforme::MessageEchecEcriture(log_->Chemin(), log_->Erreur()) +
-                           "\nLa mise à jour continue sans journal.",
+                           (abandon_ ? std::string() : "\nLa mise à jour continue sans journal."),
                        plateforme::kTitreEchecEcriture, Icone::Erreur);
 }
 
@@ -179,6 +180,10 @@ std::string TCheck::MessageEchec(const ReponseServeur& r, const std::string& quo
         case Echec::Socket:
             return "Erreur Socket n°" + std::to_string(r.codeSocket);
         case Echec::FichierCible:
+            // The file, its folder and the cause in words, as everywhere in the suite.
+            if (!r.fichier.empty())
+                return plateforme::MessageEchecEcriture(r.fichier, r.erreurFichier != 0 ? r.erreurFichier : EIO) +
+                       "\r\nLe fichier installé n'a pas été modifié.";
             return "Erreur lors de la création du fichier cible.";
         case Echec::TropGrand:
             return "Le fichier envoyé par le serveur dépasse la taille prévue par la liste de contrôle :\r\n" + quoi +
@@ -209,11 +214,20 @@ void TCheck::Progression(int64_t recus, int64_t total) {
 
 TCheck::Installation TCheck::TelechargeVerifie(std::string_view cheminServeur, const std::string& cible,
                                                int64_t taille, const std::string& sha1, ReponseServeur& reponse) {
+    const auto echecCible = [&](int erreur) {
+        reponse.echec = Echec::FichierCible;
+        reponse.fichier = cible;
+        reponse.erreurFichier = erreur != 0 ? erreur : EIO;
+        return Installation::FichierCible;
+    };
+    if (plateforme::EcritureRefusee(cible)) {
+        reponse = {};
+        return echecCible(errno);
+    }
     const std::string temporaire = CreeTemporaire(cible);
     if (temporaire.empty()) {
         reponse = {};
-        reponse.echec = Echec::FichierCible;
-        return Installation::FichierCible;
+        return echecCible(errno);
     }
     dernierCompte_ = 0;
     reponse = transport_.Telecharge(
@@ -221,7 +235,7 @@ TCheck::Installation TCheck::TelechargeVerifie(std::string_view cheminServeur, c
         taille != 0 ? taille : kTailleMaxSansTaille);
     if (!reponse.Reussie()) {
         ::unlink(temporaire.c_str());
-        return reponse.echec == Echec::FichierCible ? Installation::FichierCible : Installation::EchecServeur;
+        return reponse.echec == Echec::FichierCible ? echecCible(reponse.erreurFichier) : Installation::EchecServeur;
     }
     const int64_t recu = TailleFichier(temporaire);
     const std::string empreinte = Sha1Fichier(temporaire);
@@ -231,10 +245,7 @@ TCheck::Installation TCheck::TelechargeVerifie(std::string_view cheminServeur, c
         return Installation::NonConforme;
     }
     const std::string relatif = cible.substr(std::min(cible.size(), LitRepInstall().size() + 1));
-    if (!InstalleTemporaire(temporaire, cible, EstProgramme(relatif))) {
-        reponse.echec = Echec::FichierCible;
-        return Installation::FichierCible;
-    }
+    if (!InstalleTemporaire(temporaire, cible, EstProgramme(relatif))) return echecCible(errno);
     return Installation::Installe;
 }
 
@@ -296,6 +307,7 @@ int TCheck::ListeControle() {
     listesChargees_ = false;
     maintenance_.clear();  // an earlier run's lines must never be applied again
     refus_.clear();
+    refusMaintenance_ = 0;
     echecListe_.clear();
     tailleTotale_ = 0;
     tailleSelection_ = 0;
@@ -318,6 +330,10 @@ int TCheck::ListeControle() {
         Journal("Lecture du fichier Vesperon7_Check.txt ...");
         const auto chemin = plateforme::TrouveFichier(SourceListe, kFichierListeMedia);
         if (chemin) {
+            // Never a named pipe or a device: reading one could wait for ever.
+            if (const std::string raison = plateforme::RaisonFichierNonOrdinaire(*chemin); !raison.empty())
+                return ListeRefusee(refusee, "La liste de contrôle du média ne peut pas être lue :\r\n" + *chemin + "\r\n(" +
+                                                 raison + ")\r\nLa mise à jour depuis ce média est impossible.");
             if (TailleFichier(*chemin) > kTailleMaxListe) return ListeRefusee(refusee, tropGrande);
             const auto octets = plateforme::LitFichier(*chemin);
             if (octets) texte.assign(octets->begin(), octets->end());
@@ -407,7 +423,7 @@ int TCheck::RemplaceOutil(const LigneControle& ligneOutil) {
                      "Il n'a pas été lancé.";
             break;
         case Installation::FichierCible:
-            erreur = "Erreur lors de la création du fichier cible.";
+            erreur = MessageEchec(r, std::string(kNouvelOutil));
             break;
         case Installation::EchecServeur:
             if (r.echec == Echec::Aucun && r.statut == 404)
@@ -488,6 +504,7 @@ int TCheck::Maintenance() {
         }
     }
     affichage_.Detail("");
+    refusMaintenance_ = static_cast<int>(refuses.size());
     // Never done, and said: a line that would reach outside the installation.
     for (const std::string& r : refuses) Journal("Chemin refusé : " + r);
     if (!refuses.empty()) Alerte("Des opérations de maintenance ont été refusées :" + ListeBornee(refuses));
@@ -497,9 +514,12 @@ int TCheck::Maintenance() {
 }
 
 bool TCheck::OctetDiffere(const std::string& chemin, const LigneControle& l) const {
-    if (plateforme::LectureRefusee(chemin)) return false;
-    std::FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return false;  // a file that cannot be opened is not marked
+    const int fd = plateforme::OuvreFichierOrdinaire(chemin);
+    std::FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (f == nullptr) {  // a file that cannot be opened is not marked
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     const std::optional<int64_t> position = LitEntierSigne(l.position);
     const std::optional<int64_t> valeur = LitEntierSigne(l.valeur);
     bool differe = true;
@@ -643,11 +663,14 @@ int TCheck::Telecharge() {
         const Installation resultat = TelechargeVerifie(CheminServeurFichier(l.nom), *cible, l.taille, l.sha1, r);
         if (resultat == Installation::EchecServeur && (r.echec == Echec::Annulee || arret_)) return annule(nom);
         if (resultat != Installation::Installe) {
-            const std::string m =
-                resultat == Installation::NonConforme
-                    ? "Le fichier reçu ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\n" + nom +
-                          "\r\nIl n'a pas été installé."
-                    : MessageEchec(r, nom);
+            std::string m = resultat == Installation::NonConforme
+                                ? "Le fichier reçu ne correspond pas à la liste de contrôle (taille ou SHA-1) :\r\n" + nom +
+                                      "\r\nIl n'a pas été installé."
+                                : MessageEchec(r, nom);
+            if (l.taille == 0 && resultat == Installation::EchecServeur && r.echec == Echec::TropGrand)
+                m = "Le fichier envoyé par le serveur est trop gros : plus de " +
+                    std::to_string(kTailleMaxSansTaille / (1024 * 1024)) + " Mo, plus qu'aucun fichier de Kalimbor :\r\n" +
+                    nom + "\r\nLe téléchargement a été arrêté.";
             Alerte(m);
             Journal(m);
             return fin(kListeVide);

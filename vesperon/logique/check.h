@@ -28,10 +28,13 @@ inline constexpr int kAnnule = -3;  // the user cancelled the download
 
 // Size limits of what the server sends: a list (check or maintenance list, also the medium's
 // check list), a short page (connection, version, stamp), a downloaded row listed with size 0
-// (a row with a size is never read past it).
+// (a row with a size is never read past it). A row without a size is held to what an honest
+// file of the suite can be: at most kTailleMaxSansTaille bytes, in kDelaiMaxSansTailleMs at
+// most, however steadily the server sends.
 inline constexpr int64_t kTailleMaxListe = 8 * 1024 * 1024;
 inline constexpr int64_t kTailleMaxPage = 64 * 1024;
-inline constexpr int64_t kTailleMaxSansTaille = 512 * 1024 * 1024;
+inline constexpr int64_t kTailleMaxSansTaille = 32 * 1024 * 1024;
+inline constexpr int kDelaiMaxSansTailleMs = 10 * 60 * 1000;
 
 // Server pages.
 inline constexpr std::string_view kPageOk = "/inet/ok.php";
@@ -83,6 +86,8 @@ public:
     // The rows of the check list whose path was refused since the last ListeControle, each with
     // its reason (refused maintenance lines are shown and logged, never done).
     const std::vector<std::string>& Refus() const { return refus_; }
+    // Those rows and the refused maintenance lines, since the last ListeControle.
+    int NombreRefus() const { return static_cast<int>(refus_.size()) + refusMaintenance_; }
 
     // --- rows (out of range: the value in brackets of each accessor)
     int NombreFichiers() const { return static_cast<int>(lignes_.size()); }
@@ -161,6 +166,7 @@ private:
     bool barreTotale_ = false;
     std::string echecListe_;
     std::vector<std::string> refus_;
+    int refusMaintenance_ = 0;
     std::string cacheRepInstall_;
     std::string cacheNomOrdinateur_;
 };

@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "plateforme/fichiers.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/sha1.h"
 
@@ -42,7 +45,11 @@ bool InstalleTemporaire(const std::string& temporaire, const std::string& cible,
         ok = (::close(fd) == 0) && ok;
     }
     ok = ok && ::rename(temporaire.c_str(), cible.c_str()) == 0;
-    if (!ok) ::unlink(temporaire.c_str());
+    if (!ok) {
+        const int erreur = errno;  // the cause, for the message: not the removal's
+        ::unlink(temporaire.c_str());
+        errno = erreur;
+    }
     return ok;
 }
 
@@ -56,46 +63,87 @@ bool EstTemporaire(const std::string& nom) {
     return true;
 }
 
-std::vector<std::string> NettoieTemporaires(const std::string& dossier) {
+std::vector<std::string> NettoieTemporaires(const std::string& dossier, bool sousDossiers) {
     namespace fs = std::filesystem;
     std::vector<std::string> retires;
+    const auto retire = [&](const fs::directory_entry& e) {
+        std::error_code ec;
+        if (!e.is_regular_file(ec) || e.is_symlink(ec) || !EstTemporaire(e.path().filename().string())) return;
+        if (::unlink(e.path().c_str()) == 0) retires.push_back(e.path().string());
+    };
     std::error_code ec;
-    fs::recursive_directory_iterator it(dossier, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec) || it->is_symlink(ec) || !EstTemporaire(it->path().filename().string())) continue;
-        if (::unlink(it->path().c_str()) == 0) retires.push_back(it->path().string());
+    if (sousDossiers) {
+        fs::recursive_directory_iterator it(dossier, fs::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) retire(*it);
+    } else {
+        fs::directory_iterator it(dossier, fs::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) retire(*it);
     }
     return retires;
 }
 
-bool CopieOctets(const std::string& source, const std::string& cible) {
-    std::FILE* entree = std::fopen(source.c_str(), "rb");
-    if (entree == nullptr) return false;
+namespace {
+
+// 0 when copied; -1 when the source cannot be read (`raison` says why); else the errno of the
+// write to `cible` that failed.
+int CopieOctetsOuEchec(const std::string& source, const std::string& cible, std::string* raison) {
+    const int fd = plateforme::OuvreFichierOrdinaire(source, raison);
+    std::FILE* entree = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (entree == nullptr) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    int resultat = 0;
     std::FILE* sortie = std::fopen(cible.c_str(), "wb");
-    bool ok = sortie != nullptr;
+    if (sortie == nullptr) resultat = errno != 0 ? errno : EIO;
     std::vector<char> tampon(1 << 20);
-    while (ok) {
+    while (resultat == 0) {
         const size_t lus = std::fread(tampon.data(), 1, tampon.size(), entree);
-        if (lus > 0) ok = std::fwrite(tampon.data(), 1, lus, sortie) == lus;
+        if (lus > 0 && std::fwrite(tampon.data(), 1, lus, sortie) != lus) resultat = errno != 0 ? errno : EIO;
         if (lus < tampon.size()) {
-            ok = ok && !std::ferror(entree);
+            if (resultat == 0 && std::ferror(entree)) {
+                if (raison != nullptr) *raison = "le fichier n'a pas pu être lu jusqu'au bout (erreur d'entrée-sortie)";
+                resultat = -1;
+            }
             break;
         }
     }
     std::fclose(entree);
-    if (sortie != nullptr) ok = (std::fclose(sortie) == 0) && ok;
-    return ok;
+    if (sortie != nullptr && std::fclose(sortie) != 0 && resultat == 0) resultat = errno != 0 ? errno : EIO;
+    return resultat;
 }
 
-bool CopieFichier(const std::string& source, const std::string& cible, bool executable) {
-    if (::access(source.c_str(), R_OK) != 0) return false;
-    const std::string temporaire = CreeTemporaire(cible);
-    if (temporaire.empty()) return false;
-    if (!CopieOctets(source, temporaire)) {
-        ::unlink(temporaire.c_str());
+}  // namespace
+
+bool CopieOctets(const std::string& source, const std::string& cible, std::string* raison) {
+    return CopieOctetsOuEchec(source, cible, raison) == 0;
+}
+
+bool CopieFichier(const std::string& source, const std::string& cible, bool executable, EchecCopie* echec) {
+    const auto echoue = [&](bool deLaSource, int erreur, std::string raison) {
+        if (echec != nullptr) *echec = {deLaSource, erreur, std::move(raison)};
         return false;
+    };
+    const auto echecCible = [&](int erreur) { return echoue(false, erreur, plateforme::RaisonEchecEcriture(erreur)); };
+    if (std::string raison = plateforme::RaisonFichierNonOrdinaire(source); !raison.empty())
+        return echoue(true, 0, std::move(raison));
+    if (::access(source.c_str(), R_OK) != 0) return echoue(true, errno, "accès refusé");
+    const std::string temporaire = CreeTemporaire(cible);
+    if (temporaire.empty()) return echecCible(errno != 0 ? errno : EIO);
+    // Asked once the temporary file exists, as a write into it would fail.
+    if (plateforme::EcritureRefusee(cible)) {
+        const int erreur = errno;
+        ::unlink(temporaire.c_str());
+        return echecCible(erreur);
     }
-    return InstalleTemporaire(temporaire, cible, executable);
+    std::string raison;
+    const int resultat = CopieOctetsOuEchec(source, temporaire, &raison);
+    if (resultat != 0) {
+        ::unlink(temporaire.c_str());
+        return resultat < 0 ? echoue(true, 0, raison) : echecCible(resultat);
+    }
+    if (!InstalleTemporaire(temporaire, cible, executable)) return echecCible(errno != 0 ? errno : EIO);
+    return true;
 }
 
 namespace {
@@ -119,6 +167,12 @@ std::string CopieOutilVerifiee(const std::string& source, int64_t taille, const 
         return {};
     }
     return copie;
+}
+
+bool CopieOutilLancable(const std::string& copie) {
+    struct statvfs s {};
+    if (::statvfs(copie.c_str(), &s) == 0 && (s.f_flag & ST_NOEXEC) != 0) return false;
+    return ::access(copie.c_str(), X_OK) == 0;
 }
 
 bool EstCopieOutil(const std::string& programme) {

@@ -1,5 +1,9 @@
 #include "vesperon/logique/journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "plateforme/cp1252.h"
@@ -12,8 +16,28 @@ TLog::TLog(const std::string& fichier) : chemin_(fichier) {
         erreur_ = errno;
         return;
     }
-    f_ = std::fopen(fichier.c_str(), "wb");
-    if (f_ == nullptr) erreur_ = errno;
+    // Never a named pipe or a device in the log's place: opening one could wait for ever.
+    struct stat st {};
+    if (::stat(fichier.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        erreur_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return;
+    }
+    const int fd = ::open(fichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        erreur_ = errno;
+        return;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        erreur_ = EINVAL;
+        ::close(fd);
+        return;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    f_ = ::fdopen(fd, "wb");
+    if (f_ == nullptr) {
+        erreur_ = errno;
+        ::close(fd);
+    }
 }
 
 TLog::~TLog() {

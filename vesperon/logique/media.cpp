@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "plateforme/fichiers.h"
@@ -23,38 +26,32 @@ bool MemeFichier(const std::string& a, const std::string& b) {
     return fs::equivalent(a, b, ec) && !ec;
 }
 
-// Copies one row from `depuis` to `vers`; logs and reports a failure, then goes on.
-void CopieLigne(TCheck& check, const LigneControle& l, const std::string& depuis, const std::string& vers,
-                int64_t numero, int64_t total, bool versMedia) {
-    const auto source = CheminInstalle(depuis, l.nom);
-    const auto cible = CheminInstalle(vers, l.nom);
-    const std::string nom = TexteListeEnUtf8(l.nom);
-    if (!source || !cible) {
-        check.Journal("Chemin refusé : " + nom);
-        return;
+// What an incomplete copy left off the medium, for the end text.
+std::string TexteManquants(const std::vector<std::string>& fichiers, bool outilManque, bool listeManque) {
+    std::vector<std::string> parties;
+    if (!fichiers.empty()) {
+        std::string p = fichiers.front();
+        if (fichiers.size() == 2) p += " et " + fichiers[1];
+        if (fichiers.size() > 2) p += " et " + std::to_string(fichiers.size() - 1) + " autres fichiers de la liste";
+        parties.push_back(p);
     }
-    check.Journal("Fichier source : " + *source);
-    check.Journal("Fichier cible : " + *cible);
-    if (!plateforme::CreeDossiers(DossierDe(*cible)) && !versMedia)
-        check.Journal("ForceDirectories (ExtractFileDir(" + *cible + ")) a échoué.");
-    std::error_code ec;
-    const bool existe = fs::exists(*cible, ec);
-    if (versMedia) check.Journal(existe ? "ouverture du fichier cible existant ..." : "création du fichier cible ...");
-    else check.Journal((existe ? "Ouverture en écriture de " : "Création de ") + *cible);
-    Affichage& ecran = check.Ecran();
-    ecran.Detail("Copie de   : " + *source + "\r\nCopie vers : " + *cible);
-    ecran.Barre(numero + 1, total);
-    ecran.Pompe();
-    if (!CopieNecessaire(l.methode, TailleFichier(*source), existe ? TailleFichier(*cible) : -1)) {
-        check.Journal("pas de copie nécessaire (tailles identiques)");
-        return;
-    }
-    check.Journal("copie ...");
-    if (!CopieFichier(*source, *cible, EstProgramme(*CheminRelatif(l.nom)))) {
-        const std::string m = "Une erreur est survenue lors de l'ouverture du fichier :\r\n" + *cible;
-        ecran.Message(m, "", Icone::Aucune);
-        check.Journal(m);
-    }
+    if (outilManque) parties.push_back(std::string(kOutil));
+    if (listeManque) parties.push_back("la liste de contrôle " + std::string(kFichierListeMedia));
+    std::string texte = "Manquent sur le média : ";
+    for (size_t i = 0; i < parties.size(); ++i)
+        texte += (i == 0 ? "" : i + 1 == parties.size() ? " et " : ", ") + parties[i];
+    return texte + ".\r\nCe média ne peut pas servir à une mise à jour manuelle.";
+}
+
+// Removes the temporary files that a killed copy to or from this medium folder left: at its
+// root and in the folders of the list's paths (never a walk through the whole medium).
+void NettoieMedia(TCheck& check, const std::string& dossierMedia) {
+    std::set<std::string> dossiers{dossierMedia};
+    for (const LigneControle& l : check.Lignes())
+        if (const auto chemin = CheminInstalle(dossierMedia, l.nom, nullptr, kDossierMedia)) dossiers.insert(DossierDe(*chemin));
+    for (const std::string& dossier : dossiers)
+        for (const std::string& reste : NettoieTemporaires(dossier, false))
+            check.Journal("Fichier temporaire supprimé : " + reste);
 }
 
 // Installs the medium's files in two steps, so that a medium whose list or files do not match
@@ -108,8 +105,10 @@ bool InstalleDepuisMedia(TCheck& check, const std::string& dossierMedia, const s
         const std::string temporaire = CreeTemporaire(*cible);
         if (temporaire.empty()) return refuse("Une erreur est survenue lors de la création du fichier :\r\n" + *cible);
         prets.push_back({temporaire, *cible, EstProgramme(*CheminRelatif(l.nom))});
-        if (!CopieOctets(*source, temporaire))
-            return refuse("Une erreur est survenue lors de l'ouverture du fichier :\r\n" + *source);
+        std::string pourquoi;
+        if (!CopieOctets(*source, temporaire, &pourquoi))
+            return refuse("Une erreur est survenue lors de l'ouverture du fichier :\r\n" + *source +
+                          (pourquoi.empty() ? std::string() : "\r\n(" + pourquoi + ")"));
         const int64_t taille = TailleFichier(temporaire);
         const std::string empreinte = Sha1Fichier(temporaire);
         if ((l.taille != 0 && taille != l.taille) || empreinte != l.sha1) {
@@ -158,55 +157,141 @@ ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int
         check.Journal(m);
         return ResultatCopie::Refusee;
     }
-    const int64_t total = check.TailleTotale();
-    if (espaceLibre <= total) {
+    const std::string rep = check.LitRepInstall();
+    std::error_code ec;
+    if (fs::is_directory(dossierMedia, ec)) NettoieMedia(check, dossierMedia);
+
+    // The check list first: a medium is an update only with it, and it takes room too.
+    const ReponseServeur liste = check.Serveur().Get(kPageListe, kTailleMaxListe);
+    if (!liste.Reussie() || liste.corps.empty()) {
+        std::string m = "La liste de contrôle n'a pas pu être obtenue du serveur : rien n'a été copié sur le média,\r\n"
+                        "qui ne pourrait pas servir à une mise à jour sans elle.";
+        if (!liste.Reussie()) m += "\r\n\r\n" + TCheck::MessageEchec(liste, std::string(kPageListe));
+        ecran.Message(m, "Copie impossible", Icone::Erreur);
+        check.Journal(m);
+        return ResultatCopie::Refusee;
+    }
+
+    // Everything the copy writes, and the room it needs: what each file adds to the medium, and
+    // room for the largest temporary file that sits beside the file it replaces.
+    struct AEcrire {
+        std::string nom, source, cible;
+        bool programme = false;
+    };
+    std::vector<AEcrire> fichiers;
+    std::vector<std::string> refuses;
+    int64_t ajoute = 0, temporaireMax = 0;
+    const auto compte = [&](int64_t nouvelle, int64_t ancienne) {
+        ajoute += std::max<int64_t>(0, nouvelle - ancienne);
+        temporaireMax = std::max(temporaireMax, std::min(nouvelle, ancienne));
+    };
+    for (const LigneControle& l : check.Lignes()) {
+        const std::string nom = TexteListeEnUtf8(l.nom);
+        std::string raison;
+        const auto source = CheminInstalle(rep, l.nom, &raison);
+        const auto cible = source ? CheminInstalle(dossierMedia, l.nom, &raison, kDossierMedia) : std::nullopt;
+        if (!source || !cible) {
+            check.Journal("Chemin refusé : " + nom + " (" + raison + ")");
+            refuses.push_back(nom);
+            continue;
+        }
+        const int64_t taille = TailleFichier(*source);
+        const int64_t existante = fs::exists(fs::symlink_status(*cible, ec)) ? TailleFichier(*cible) : -1;
+        if (!CopieNecessaire(l.methode, taille, existante)) continue;
+        compte(taille, std::max<int64_t>(0, existante));
+        fichiers.push_back({nom, *source, *cible, EstProgramme(*CheminRelatif(l.nom))});
+    }
+    const std::string outil = plateforme::ResoutChemin(rep + "/" + std::string(kOutil));
+    const std::string outilMedia = dossierMedia + "/" + std::string(kOutil);
+    const std::string cheminListe = dossierMedia + "/" + std::string(kFichierListeMedia);
+    compte(TailleFichier(outil), TailleFichier(outilMedia));
+    compte(static_cast<int64_t>(liste.corps.size()), TailleFichier(cheminListe));
+    const int64_t requis = ajoute + temporaireMax;
+    if (espaceLibre <= requis) {
         const std::string m =
             "Il n'y a pas assez de place sur ce disque pour enregistrer la mise à jour.\r\n"
             "Veuillez d'abord libérer de la place ou sélectionner un autre disque.\r\n\r\n"
             "Espace disque libre  : " + std::to_string(espaceLibre / 1024) + " Ko\r\n" +
-            "Espace disque requis : " + std::to_string(total / 1024) + " Ko\r\n" +
-            "Veuillez libérer " + std::to_string((total - espaceLibre) / 1024) + " Ko.";
+            "Espace disque requis : " + std::to_string(requis / 1024) + " Ko\r\n" +
+            "Veuillez libérer " + std::to_string((requis - espaceLibre) / 1024) + " Ko.";
         ecran.Message(m, "Espace disque insuffisant", Icone::Erreur);
         check.Journal(m);
         return ResultatCopie::Refusee;
     }
-    std::error_code ec;
+
+    // From here on, the first failure stops the copy: it is told once, with its file and its
+    // cause, and the end text says what the medium lacks.
+    const size_t nombre = fichiers.size();
+    size_t copies = 0;
+    bool outilCopie = false, listeEcrite = false;
+    const auto incomplete = [&](const std::string& message, const std::string& titre) {
+        ecran.Barre(0, -1);
+        ecran.Message(message, titre, Icone::Erreur);
+        check.Journal(message);
+        std::vector<std::string> manquants = refuses;
+        for (size_t k = copies; k < nombre; ++k) manquants.push_back(fichiers[k].nom);
+        const std::string fin = "La copie des fichiers est incomplète !";
+        ecran.Etape(fin, Couleur::Rouge);
+        check.Journal(fin);
+        const std::string detail = TexteManquants(manquants, !outilCopie, !listeEcrite);
+        ecran.Detail(detail);
+        check.Journal(detail);
+        return ResultatCopie::Incomplete;
+    };
+    const auto echecEcriture = [&](const std::string& chemin, int erreur) {
+        return incomplete(plateforme::MessageEchecEcriture(chemin, erreur) + "\n\nLa copie sur le média est arrêtée.",
+                          plateforme::kTitreEchecEcriture);
+    };
+    const auto echecCopie = [&](const std::string& source, const std::string& cible, const EchecCopie& e) {
+        if (!e.source) return echecEcriture(cible, e.erreur);
+        return incomplete("Le fichier « " + source + " » de l'installation n'a pas pu être lu :\n" + e.raison +
+                              ".\n\nLa copie sur le média est arrêtée.",
+                          "Copie impossible");
+    };
+
     if (!fs::is_directory(dossierMedia, ec)) {
-        plateforme::CreeDossiers(dossierMedia);
+        if (!plateforme::CreeDossiers(dossierMedia)) return echecEcriture(dossierMedia + "/", errno != 0 ? errno : EIO);
         check.Journal("Création forcée du répertoire " + dossierMedia);
     }
+    // An earlier copy's list goes first: until the new one is written, the medium is never
+    // taken for an update whose files do not match it.
+    if (::unlink(cheminListe.c_str()) != 0 && errno != ENOENT) return echecEcriture(cheminListe, errno);
     ecran.Etape("Copie des fichiers en cours ...", Couleur::Noir);
     check.Journal("Copie des fichiers en cours ...");
-    const std::string rep = check.LitRepInstall();
-    const int64_t n = check.NombreFichiers();
-    ecran.Barre(0, n);
-    for (int64_t i = 0; i < n; ++i) {
-        CopieLigne(check, check.Lignes()[i], rep, dossierMedia, i, n, true);
+    ecran.Barre(0, static_cast<int64_t>(nombre));
+    for (; copies < nombre; ++copies) {
+        const AEcrire& f = fichiers[copies];
+        check.Journal("Fichier source : " + f.source);
+        check.Journal("Fichier cible : " + f.cible);
+        if (!plateforme::CreeDossiers(DossierDe(f.cible))) return echecEcriture(f.cible, errno != 0 ? errno : EIO);
+        check.Journal(fs::exists(f.cible, ec) ? "ouverture du fichier cible existant ..." : "création du fichier cible ...");
+        ecran.Detail("Copie de   : " + f.source + "\r\nCopie vers : " + f.cible);
+        ecran.Barre(static_cast<int64_t>(copies) + 1, static_cast<int64_t>(nombre));
+        ecran.Pompe();
         if (check.Abandon()) {
             check.Journal("Copie sur le média abandonnée.");
             return ResultatCopie::Refusee;
         }
+        check.Journal("copie ...");
+        EchecCopie e;
+        if (!CopieFichier(f.source, f.cible, f.programme, &e)) return echecCopie(f.source, f.cible, e);
     }
 
-    const std::string outil = plateforme::ResoutChemin(rep + "/" + std::string(kOutil));
-    const std::string outilMedia = dossierMedia + "/" + std::string(kOutil);
     check.Journal((fs::exists(outilMedia, ec) ? "Ouverture en écriture de " : "Création de ") + outilMedia);
     check.Journal("Copie de " + outil + " vers " + outilMedia);
-    if (!CopieFichier(outil, outilMedia, true)) {
-        const std::string m = "Une erreur est survenue lors de l'ouverture du fichier :\r\n" + outilMedia;
-        ecran.Message(m, "", Icone::Aucune);
-        check.Journal(m);
-    }
+    EchecCopie e;
+    if (!CopieFichier(outil, outilMedia, true, &e)) return echecCopie(outil, outilMedia, e);
+    outilCopie = true;
 
-    const ReponseServeur liste = check.Serveur().Get(kPageListe, kTailleMaxListe);
-    const std::string cheminListe = dossierMedia + "/" + std::string(kFichierListeMedia);
     check.Journal("Création de " + cheminListe);
-    if (!liste.Reussie() || liste.corps.empty()) {
-        // A medium without its check list could not be installed from: say so.
-        check.Alerte("La liste de contrôle n'a pas pu être obtenue du serveur : le média ne pourra pas servir à une mise à jour.");
-    } else if (!plateforme::EcritFichierAtomique(cheminListe, liste.corps)) {
+    if (!plateforme::EcritFichierAtomique(cheminListe, liste.corps)) {
         check.Journal("ERREUR : Ecriture impossible dans le fichier (f=NULL).");
+        return echecEcriture(cheminListe, plateforme::DerniereErreurEcriture());
     }
+    listeEcrite = true;
+    if (!refuses.empty())
+        return incomplete("Des chemins de la liste de contrôle ont été refusés : ces fichiers n'ont pas été copiés.",
+                          "Copie incomplète");
     ecran.Barre(0, -1);
     ecran.Etape("La copie des fichiers est terminée !", Couleur::Noir);
     check.Journal("La copie des fichiers est terminée !");
@@ -229,11 +314,18 @@ ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia,
     if (!fs::is_directory(dossierMedia, ec))
         return refuse("Le dossier " + dossierMedia + " a été supprimé. Veuillez sélectionner un autre dossier.",
                       "Dossier inexistant", Icone::Erreur);
-    if (!plateforme::TrouveFichier(dossierMedia, kFichierListeMedia) || !plateforme::TrouveFichier(dossierMedia, kLanceur))
+    const auto lanceur = plateforme::TrouveFichier(dossierMedia, kLanceur);
+    if (!plateforme::TrouveFichier(dossierMedia, kFichierListeMedia) || !lanceur)
         return refuse("Le dossier " + dossierMedia + " ne contient pas de mise à jour pour Kalimbor 7 LXD 8.",
+                      "Pas de mise à jour trouvée", Icone::Erreur);
+    if (const std::string raison = plateforme::RaisonFichierNonOrdinaire(*lanceur); !raison.empty())
+        return refuse("Le dossier " + dossierMedia + " ne contient pas de mise à jour pour Kalimbor 7 LXD 8 :\r\n" +
+                          *lanceur + " : " + raison + ".",
                       "Pas de mise à jour trouvée", Icone::Erreur);
     check.SourceListe = dossierMedia;
     if (check.ListeControle() != kReussite) return ResultatCopie::Refusee;
+    // What a copy killed on this medium left (a copy to it, or an install from it).
+    NettoieMedia(check, dossierMedia);
     if (espaceLibre <= check.TailleTotale())
         return refuse("Il n'y a pas assez de place sur le disque de destination pour effectuer la mise à jour.\r\n"
                       "Veuillez d'abord libérer de la place.",
@@ -254,13 +346,18 @@ ResultatCopie CopieVersDisqueDur(TCheck& check, const std::string& dossierMedia,
             return refuse("La copie de Vesperon7 présente sur le média ne correspond pas à sa liste de contrôle.\r\n"
                           "La mise à jour depuis ce média est impossible.",
                           "Erreur", Icone::Erreur);
-        const std::string m = "Vesperon va être relancé depuis la clef USB.\r\nCliquez sur OK et patientez quelques secondes.";
-        ecran.Message(m, "Avertissement", Icone::Avertissement);
-        check.Journal(m);
+        // A temporary folder where nothing may run (mounted without execution): no restart is
+        // announced, the installed tool goes on (below).
+        const bool lancable = CopieOutilLancable(copie);
+        if (lancable) {
+            const std::string m = "Vesperon va être relancé depuis la clef USB.\r\nCliquez sur OK et patientez quelques secondes.";
+            ecran.Message(m, "Avertissement", Icone::Avertissement);
+            check.Journal(m);
+        }
         const fs::path dossier = fs::path(dossierMedia).lexically_normal();
         const fs::path nomDossier = dossier.has_filename() ? dossier.filename() : dossier.parent_path().filename();
         const fs::path parent = dossier.has_filename() ? dossier.parent_path() : dossier.parent_path().parent_path();
-        if (ecran.Demarre(copie, {"-majmanuelle", "-media=" + parent.string(), "-mediarep=" + nomDossier.string(),
+        if (lancable && ecran.Demarre(copie, {"-majmanuelle", "-media=" + parent.string(), "-mediarep=" + nomDossier.string(),
                                   "-waitmutex"})) {
             ecran.Quitte();
             return ResultatCopie::Relance;

@@ -13,6 +13,7 @@ enum class ResultatCopie {
     Terminee,
     Refusee,      // a message said why; nothing was copied
     Relance,      // the medium's copy of the tool was started; this program must end
+    Incomplete,   // a copy to a medium stopped at a failure, told once: the medium is no update
 };
 
 // "Lecteur USB ou Disquette"... for the drive-type codes of the drive list.
@@ -23,7 +24,12 @@ std::string TexteGenreLecteur(GenreLecteur genre);
 // the sizes differ; every other row always.
 bool CopieNecessaire(const std::string& methode, int64_t tailleSource, int64_t tailleCible);
 
-// Copies every listed file, the tool and the server's check list into `dossierMedia`.
+// Copies every listed file, the tool and the server's check list into `dossierMedia`: the list
+// is asked first (no copy without it), the room is checked for all that is written, the old list
+// is removed before any file is written and the new one written last, so that a medium whose
+// copy stopped is never taken for an update. The first failure stops the copy, told once with
+// its file and its cause; the step then says what the medium lacks (Incomplete). Temporary
+// files that a killed copy left in the folder are removed first.
 ResultatCopie CopieVersMedia(TCheck& check, const std::string& dossierMedia, int64_t espaceLibre);
 
 // Installs the update held in `dossierMedia` (it must hold "Vesperon7_Check.txt" and the

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+#include "plateforme/fichiers.h"
 
 namespace vesperon {
 
@@ -23,8 +26,13 @@ void CSHA1::Ajoute(const uint8_t* octets, size_t nombre) {
 
 bool CSHA1::HacheFichier(const std::string& chemin) {
     lectures_ = 0;
-    FILE* f = std::fopen(chemin.c_str(), "rb");
-    if (f == nullptr) return false;
+    // Never a named pipe or a device: such a path cannot be opened, so it reads nothing.
+    const int fd = plateforme::OuvreFichierOrdinaire(chemin);
+    FILE* f = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (f == nullptr) {
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
     bool complet = false;
     if (::fseeko(f, 0, SEEK_END) == 0) {
         const int64_t taille = ::ftello(f);

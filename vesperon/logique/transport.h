@@ -30,6 +30,10 @@ struct ReponseServeur {
     int codeSocket = 0;
     std::string corps;        // the body of a GET
     std::string erreur;       // the network layer's own words (UTF-8), for the log
+    // When the file written could not be (FichierCible): the file the user knows (the installed
+    // one, not its hidden temporary file) and the errno of the write that failed.
+    std::string fichier;
+    int erreurFichier = 0;
 
     bool Reussie() const { return echec == Echec::Aucun && statut >= 200 && statut < 300; }
 };

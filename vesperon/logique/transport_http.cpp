@@ -1,17 +1,76 @@
 #include "vesperon/logique/transport_http.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <QIODevice>
+
+#include <cerrno>
 #include <algorithm>
 #include <cstdint>
 
+#include "plateforme/fichiers.h"
 #include "plateforme/statuts_http.h"
 #include "vesperon/logique/check.h"
 
 namespace vesperon {
 
-TransportHttp::TransportHttp(const std::string& adresse, int delaiMs, int delaiTotalMs)
-    : base_(QUrl(QString::fromStdString(adresse))), delaiTotalMs_(delaiTotalMs), client_(delaiMs, delaiTotalMs) {}
+namespace {
+
+// The file a download writes into, which keeps the system's cause of a failed write (a full
+// disk, a read-only one) for the message.
+class SortieFichier : public QIODevice {
+public:
+    explicit SortieFichier(std::string chemin) : chemin_(std::move(chemin)) {}
+    ~SortieFichier() override { close(); }
+    bool Ouvre() {
+        if (plateforme::EcritureRefusee(chemin_)) {
+            erreur_ = errno;
+            return false;
+        }
+        fd_ = ::open(chemin_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ < 0) {
+            erreur_ = errno;
+            return false;
+        }
+        return open(QIODevice::WriteOnly);
+    }
+    void close() override {
+        if (fd_ >= 0 && ::close(fd_) != 0 && erreur_ == 0) erreur_ = errno;
+        fd_ = -1;
+        QIODevice::close();
+    }
+    int Erreur() const { return erreur_; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* octets, qint64 nombre) override {
+        if (erreur_ == 0 && plateforme::EcritureRefusee(chemin_)) erreur_ = errno;
+        if (erreur_ != 0) return -1;
+        qint64 ecrits = 0;
+        while (ecrits < nombre) {
+            const ssize_t n = ::write(fd_, octets + ecrits, static_cast<size_t>(nombre - ecrits));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                erreur_ = n < 0 ? errno : EIO;
+                return -1;
+            }
+            ecrits += n;
+        }
+        return ecrits;
+    }
+
+private:
+    std::string chemin_;
+    int fd_ = -1;
+    int erreur_ = 0;
+};
+
+}  // namespace
+
+TransportHttp::TransportHttp(const std::string& adresse, int delaiMs, int delaiTotalMs, int delaiMaxSansTailleMs)
+    : base_(QUrl(QString::fromStdString(adresse))), delaiTotalMs_(delaiTotalMs), delaiMaxSansTailleMs_(delaiMaxSansTailleMs),
+      client_(delaiMs, delaiTotalMs) {}
 
 void TransportHttp::Annule() { plateforme::qt::ClientHttp::Annule(); }
 
@@ -63,19 +122,22 @@ ReponseServeur TransportHttp::Convertit(const plateforme::qt::ReponseHttp& h) {
 ReponseServeur TransportHttp::Get(std::string_view chemin, int64_t tailleMax) {
     client_.FixeDelaiTotal(delaiTotalMs_);
     client_.FixeDebitMinimal(0);
+    client_.FixeDelaiMaximal(0);
     return Convertit(client_.Get(Url(chemin), {}, tailleMax));
 }
 
 ReponseServeur TransportHttp::Telecharge(std::string_view chemin, const std::string& fichier,
                                          const ProgressionServeur& progression, int64_t tailleMax) {
-    QFile sortie(QString::fromStdString(fichier));
-    if (!sortie.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    SortieFichier sortie(fichier);
+    if (!sortie.Ouvre()) {
         ReponseServeur r;
         r.echec = Echec::FichierCible;
+        r.erreurFichier = sortie.Erreur();
         return r;
     }
     client_.FixeDelaiTotal(delaiTotalMs_);
     client_.FixeDebitMinimal(kDebitMinimal);
+    client_.FixeDelaiMaximal(tailleMax >= kTailleMaxSansTaille ? delaiMaxSansTailleMs_ : 0);
     ReponseServeur r = Convertit(client_.Telecharge(
         Url(chemin), sortie,
         [&](qint64 recus, qint64 total) {
@@ -83,7 +145,10 @@ ReponseServeur TransportHttp::Telecharge(std::string_view chemin, const std::str
         },
         tailleMax));
     sortie.close();
-    if (r.Reussie() && sortie.error() != QFileDevice::NoError) r.echec = Echec::FichierCible;
+    if (sortie.Erreur() != 0 && (r.Reussie() || r.echec == Echec::FichierCible)) {
+        r.echec = Echec::FichierCible;
+        r.erreurFichier = sortie.Erreur();
+    }
     r.corps.clear();
     return r;
 }

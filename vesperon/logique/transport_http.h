@@ -6,13 +6,16 @@
 // Every request has the client's inactivity delay and a total delay: for a page, the base
 // delay; for a download, the base delay plus one second per kDebitMinimal bytes received, the
 // slowest rate accepted. The delay follows the bytes that come, never the size limit, so that a
-// row listed without a size (limit 512 Mo) is held to the same rate as any other.
+// row listed without a size is held to the same rate as any other; such a row (its limit is
+// kTailleMaxSansTaille) is also held to a total delay that does not grow past
+// kDelaiMaxSansTailleMs, however steadily the server sends.
 #include <QUrl>
 
 #include <cstdint>
 #include <string>
 
 #include "plateforme/qt/http.h"
+#include "vesperon/logique/check.h"
 #include "vesperon/logique/transport.h"
 
 namespace vesperon {
@@ -21,7 +24,8 @@ inline constexpr int64_t kDebitMinimal = 16 * 1024;
 
 class TransportHttp : public Transport {
 public:
-    explicit TransportHttp(const std::string& adresse, int delaiMs = 30000, int delaiTotalMs = 60000);
+    explicit TransportHttp(const std::string& adresse, int delaiMs = 30000, int delaiTotalMs = 60000,
+                           int delaiMaxSansTailleMs = kDelaiMaxSansTailleMs);
     ReponseServeur Get(std::string_view chemin, int64_t tailleMax) override;
     ReponseServeur Telecharge(std::string_view chemin, const std::string& fichier,
                               const ProgressionServeur& progression, int64_t tailleMax) override;
@@ -35,6 +39,7 @@ public:
 private:
     QUrl base_;
     int delaiTotalMs_;
+    int delaiMaxSansTailleMs_;
     plateforme::qt::ClientHttp client_;
 };
 

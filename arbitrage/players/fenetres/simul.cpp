@@ -177,10 +177,14 @@ void TNET::BEnvoiClick() {
         // The arbiter's own choice: said as such, without the warning sounds.
         for (const std::string& l : LignesEnvoiAnnule()) lignes << U(l);
     } else {
-        // Never shown as received: the failure lines, then what went wrong.
-        // Without an answer in time, or cut short, the request may have been taken all the same.
+        // Never shown as received: the failure lines, then what went wrong. Once the request
+        // may have gone (any failure but those that come before a byte is sent: a bad address,
+        // no server, a refused certificate), the results may have been taken all the same,
+        // whatever the server answered (an error status, an answer too large or garbled, none).
         using plateforme::qt::EchecHttp;
-        const bool peutEtreRecu = r.echec == EchecHttp::Silence || r.echec == EchecHttp::DelaiTotal || r.echec == EchecHttp::Coupure;
+        const bool peutEtreRecu = r.echec != EchecHttp::AdresseInvalide && r.echec != EchecHttp::DejaEnCours &&
+                                  r.echec != EchecHttp::HoteInconnu && r.echec != EchecHttp::ConnexionRefusee &&
+                                  r.echec != EchecHttp::Certificat;
         for (const std::string& l : LignesEchecEnvoi(HoteEnvoi(contexte_.serveur), peutEtreRecu)) lignes << U(l);
         lignes << QString() << r.erreur;
     }

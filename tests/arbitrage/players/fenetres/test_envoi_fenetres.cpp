@@ -184,13 +184,17 @@ TEST_F(Envoi, EchecsMontresCommeTels) {
         const char* nom;
         ReponseEssai reponse;
         const char* morceau;  // of the client's message, shown under the failure lines
-        bool peutEtreRecu;    // no answer after the request went: the results may be there
+        bool peutEtreRecu;    // the request went: whatever came back, the results may be there
     };
+    // An answer over the 16 MB the upload keeps (the server took the request, then went wrong).
+    const QByteArray enorme(16 * 1024 * 1024 + 1, 'x');
     const std::vector<Cas> cas = {
-        {"500", {500, "panne"}, "code 500", false},
+        {"500", {500, "panne"}, "code 500", true},
         {"fermée", {200, "", 0, 0, -1, false, true}, "", true},
         {"coupée", {200, "Résultats reçus, tout va bien", 5, 0, 10}, "coupée", true},
         {"muet", {200, "", 0, 0, -1, true}, "délai", true},
+        {"trop grande", {200, enorme}, "", true},
+        {"illisible", {200, "", 0, 0, -1, false, false, "\x01\x02 ceci n'est pas du HTTP\r\n\r\n"}, "", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -214,7 +218,10 @@ TEST_F(Envoi, EchecsMontresCommeTels) {
         port = ferme.port();
     }
     contexte.serveur = "http://127.0.0.1:" + std::to_string(port);
-    EXPECT_TRUE(EnvoieUneFois().contains("refuse"));
+    const QString refuse = EnvoieUneFois();
+    EXPECT_TRUE(refuse.contains("refuse"));
+    // Nothing was sent: no doubt to raise.
+    EXPECT_FALSE(refuse.contains(QString::fromUtf8("Le serveur a pu recevoir les résultats"))) << refuse.toStdString();
 
     // A bare host goes over https, with the certificate checked: a plain server cannot answer.
     serveur.Repond("/inet/kalimbor-sim.php", {200, "OK"});
