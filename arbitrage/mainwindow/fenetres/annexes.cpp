@@ -228,7 +228,7 @@ void TKrono::BPauseClick() {
 void TKrono::RendLeFocus() {
     if (!arbitre_.Fenetre().isVisible() || !isActiveWindow()) return;
     arbitre_.Fenetre().activateWindow();
-    arbitre_.FocusFeuilleOuListe();
+    arbitre_.DonneClavier();
 }
 
 void TKrono::Arrete() {
@@ -380,9 +380,8 @@ void TParty::OuvrePartie() {
     listPartie->setFocus();
     exec();
     arbitre_.Annexes().Def()->FermeDef();
-    arbitre_.Affichage().RedessineAuCoup(s.partie->coupAffiche);
-    arbitre_.Affichage().EncadreSelection();
-    arbitre_.FocusFeuilleOuListe();
+    // The displayed move again; the keys' rule follows the window's close.
+    s.Signale(kChangeCoup);
 }
 
 bool TParty::eventFilter(QObject* o, QEvent* e) {

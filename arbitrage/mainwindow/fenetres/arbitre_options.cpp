@@ -116,7 +116,7 @@ void OptionsPartieArbitre::AppliqueTypeChoisi(bool changementStyle) {
         session_.Fichiers().partieModifiee = true;
     }
     vue_.redessineAspect();
-    vue_.afficheTitre();
+    session_.Signale(kChangeTitre | kChangeMenus);
 }
 
 namespace {
@@ -157,7 +157,6 @@ void OptionsPartieArbitre::NewPartieClick() {
     // before the game is saved and put away.
     if (session_.arbitrage != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
         session_.arbitrage->SelectionneCellule(0, 0);
-        vue_.rafraichitFeuille();
         vue_.arbitre.FeuilleScores()->scrollToTop();
     }
     vue_.arbitre.Plateau()->EffaceCadre();
@@ -205,9 +204,7 @@ void OptionsPartieArbitre::NewPartieClick() {
     vue_.redessineAspect();
     // The board, the ruler and the list of the empty game, nothing framed (the new game's
     // reset showed them; the aspect drawn again, they are shown once more).
-    vue_.apresNouvellePartie();
-    vue_.dimensionneFeuille();
-    vue_.afficheTitre();
+    session_.Signale(kChangeTout);
     vue_.arbitre.Klignote().start();
     vue_.joueurs.InscClick();
 }
