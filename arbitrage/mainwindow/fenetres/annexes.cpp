@@ -62,6 +62,8 @@ TBenj* Benj = nullptr;
 
 namespace {
 constexpr const char* kBleuCiel = "#A6CAF0";
+// How long after a click on the chronometer its activation by the window manager may come.
+constexpr int kAttenteActivation = 1000;
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
     auto* b = new QPushButton(QString::fromUtf8(texte), parent);
@@ -226,9 +228,27 @@ void TKrono::BPauseClick() {
 }
 
 void TKrono::RendLeFocus() {
-    if (!arbitre_.Fenetre().isVisible() || !isActiveWindow()) return;
+    if (!arbitre_.Fenetre().isVisible()) return;
+    if (isActiveWindow()) {
+        RendLeClavier();
+        return;
+    }
+    // Not active yet: its activation by the click comes next.
+    rendreClavier_ = true;
+    QTimer::singleShot(kAttenteActivation, this, [this] { rendreClavier_ = false; });
+}
+
+void TKrono::RendLeClavier() {
+    rendreClavier_ = false;
     arbitre_.Fenetre().activateWindow();
     arbitre_.DonneClavier();
+}
+
+bool TKrono::event(QEvent* e) {
+    const bool fait = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate && rendreClavier_)
+        QMetaObject::invokeMethod(this, [this] { RendLeClavier(); }, Qt::QueuedConnection);
+    return fait;
 }
 
 void TKrono::Arrete() {
