@@ -67,8 +67,6 @@
 
 namespace zozodurad::fenetres {
 
-TArbitre* Arbitre = nullptr;
-
 namespace {
 
 // The central area: the layout runs at every change of its size.
@@ -144,7 +142,6 @@ private:
 
 TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(this) {
     setObjectName("Arbitre");
-    Arbitre = this;
     setMinimumSize(kLargeurMinFenetre, kHauteurMinFenetre);
     centre_ = new Centre(this);
     setCentralWidget(centre_);
@@ -459,7 +456,6 @@ TArbitre::~TArbitre() {
     session_.apresCoup = nullptr;
     session_.ChoisitDialogue(nullptr);
     session_.RetireEcouteurs();
-    if (Arbitre == this) Arbitre = nullptr;
     session_.apresSauvegarde = nullptr;
     session_.demandeNomPartie = nullptr;
     session_.sac.ChoisitObservateur(nullptr);

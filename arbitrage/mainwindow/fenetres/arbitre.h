@@ -206,7 +206,4 @@ private:
     std::unique_ptr<JoueursArbitre> joueurs_;
 };
 
-// The main window while it exists.
-extern TArbitre* Arbitre;
-
 }  // namespace zozodurad::fenetres
