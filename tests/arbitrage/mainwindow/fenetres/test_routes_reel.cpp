@@ -1,9 +1,13 @@
-// The roads that lost the referee's keys, on the real display (Xvfb and openbox), every key a real
-// X event (xdotool) to the window that has the focus: points typed, a real quit (Ctrl+Q, the
-// question answered by keys) and a new start in the same folder, the points typed next; then F4
-// while points are typed, the draw abandoned by Escape, the points typed next. Each step leaves a
-// picture of the desktop in the build folder (routes_*.png).
+// The roads that lost the referee's keys or points, on the real display (Xvfb and openbox), every
+// key a real X event (xdotool) to the window that has the focus: a real quit mid-entry and a new
+// start, the points typed next; F4 while points are typed, the draw abandoned by Escape, the points
+// typed next; the program itself killed 12 s after a typed point, started again. Each step leaves
+// a picture of the desktop in the build folder (routes_*.png).
 #include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+
+#include <signal.h>
+
+#include <QProcess>
 
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
@@ -31,45 +35,92 @@ protected:
         return QTest::qWaitFor([&] { return x.Fini(); }, 120000) && !x.Echec();
     }
     bool Clavier() const { return QApplication::focusWidget() == l->Fenetre().FeuilleScores(); }
+    void Depart();
+    int32_t top = 0;
 };
 
-TEST_F(RoutesReel, RelanceEnCoursDeSaisiePuisTirageAbandonne) {
+// Three moves played, "Saisie obligatoire" off, the keys on the sheet.
+void RoutesReel::Depart() {
     EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
     ASSERT_NO_FATAL_FAILURE(Lance());
-    // "Saisie obligatoire" off: the program quits with entries left to type.
-    S().params.FixeSaisieObligatoire(0);
+    S().params.FixeSaisieObligatoire(0);  // the program quits with entries left to type
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
     F().DonneClavier();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
-    const int32_t top = P().coups[2].solution.score;
-    // Table 1's points (the top: the selection goes on to table 2 by itself), then a real quit.
+    top = P().coups[2].solution.score;
+}
+
+// Table 1's points typed (the top: the selection goes on to table 2 by itself), a real quit
+// (Ctrl+Q, the question answered by Enter), a new start: the sheet on table 2 with the keys, the
+// points typed next go to table 2.
+TEST_F(RoutesReel, RelanceEnCoursDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
     ASSERT_TRUE(Deroule({
         {"points_table_1", {"type", "--delay", "80", std::to_string(top)},
          [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
         {"quitter", Touches({"ctrl+q"}), [] { return Modale() != nullptr; }},
-        {"quitte", Touches({"Return"}), [&] { return !F().isVisible() || Modale() == nullptr; }},
+        {"quitte", Touches({"Return"}), [&] { return !F().isVisible(); }},
     }));
-    // A question of the close that remains (entries not complete) is answered by its default.
-    for (int i = 0; i < 5 && F().isVisible(); ++i) {
-        if (Modale() != nullptr) QTest::keyClick(Modale(), Qt::Key_Return);
-        QTest::qWait(300);
-    }
-    ASSERT_FALSE(F().isVisible());
     l.reset();
     ASSERT_NO_FATAL_FAILURE(Lance());
-    // Started again: the sheet on table 2 at the last move, with the keys.
     EXPECT_EQ(S().arbitrage->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
     EXPECT_EQ(P().coupAffiche, 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille au démarrage";
-    ASSERT_TRUE(Deroule({
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille au démarrage";
+    EXPECT_TRUE(Deroule({
         {"relance_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
-        // F4 while table 3's points are typed, the draw abandoned by Escape.
+    })) << "les points tapés après la relance sont perdus";
+    EXPECT_EQ(P().tables[0].points[2], top) << "les points de la table 1 sont remplacés";
+}
+
+// F4 while table 2's points are typed, the draw abandoned by Escape: the board back on the sheet's
+// move, the points typed next go to table 2.
+TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    ASSERT_TRUE(Deroule({
+        {"abandon_points_table_1", {"type", "--delay", "80", std::to_string(top)},
+         [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
         {"tirage", Touches({"F4"}), [] { return FenetreSac != nullptr && FenetreSac->isVisible(); }},
         {"tirage_abandonne", Touches({"Escape"}), [&] { return FenetreSac == nullptr && QApplication::activeWindow() == &F(); }},
-        {"abandon_points_table_3", Points(top, "Return"), [&] { return P().tables[2].points[2] == top; }},
     }));
-    EXPECT_EQ(P().tables[0].points[2], top) << "les points de la table 1 sont remplacés";
     EXPECT_EQ(F().Plateau()->CoupAffiche(), P().coupAffiche) << "la grille montre un autre coup que la feuille";
+    EXPECT_TRUE(Deroule({
+        {"abandon_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
+    })) << "les touches après l'abandon sont perdues";
+}
+
+// The program itself (its executable) started on the game, a point typed by real keys, killed
+// 12 s later: started again, the point is there (the autosave kept it).
+TEST_F(RoutesReel, PointGardeApresArretBrutal) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    S().Ferme();
+    l.reset();
+    // The executable in the program folder: it reads the settings file beside it.
+    const std::filesystem::path programme = std::filesystem::path(d.Chemin()) / "Zozodurad";
+    std::error_code e;
+    std::filesystem::create_hard_link(KB_ZOZODURAD, programme, e);
+    if (e) std::filesystem::copy_file(KB_ZOZODURAD, programme);
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
+    p.start(QString::fromStdString(programme.string()), {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    // Its main window (the title names the game's type) active, the word list loaded.
+    QProcess cherche;
+    cherche.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Partie normale"});
+    ASSERT_TRUE(cherche.waitForFinished(30000));
+    const QString fenetre = QString::fromLatin1(cherche.readAllStandardOutput()).split('\n').first().trimmed();
+    ASSERT_FALSE(fenetre.isEmpty());
+    // The windows it builds after its first frame (the chronometer) come first.
+    QTest::qWait(4000);
+    QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
+    QTest::qWait(500);
+    QProcess::execute("xdotool", {"type", "--delay", "80", QString::number(top)});
+    QTest::qWait(12000);
+    CaptureEcran("routes_arret_brutal");
+    ::kill(pid_t(p.processId()), SIGKILL);
+    p.waitForFinished(5000);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    EXPECT_EQ(P().tables[0].points[2], top) << "le point tapé avant l'arrêt est perdu";
+    EXPECT_EQ(S().arbitrage->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
 }
 
 }  // namespace
