@@ -9,7 +9,10 @@
 
 #include <QProcess>
 
+#include <QTreeWidget>
+
 #include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/setup/fenetres/liste_parties.h"
 #include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
 
 namespace {
@@ -121,6 +124,57 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     ASSERT_NO_FATAL_FAILURE(Lance());
     EXPECT_EQ(P().tables[0].points[2], top) << "le point tapé avant l'arrêt est perdu";
     EXPECT_EQ(S().arbitrage->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
+}
+
+// Ctrl+O, a game double-clicked in the list of games: on a game with a blinking word, the game
+// opened shows at its own move, nothing of the other one framed; then on a game without tables or
+// moves, nothing of the previous game stays (no frame, no status line, no labels).
+TEST_F(RoutesReel, OuvertureParCtrlO) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    ASSERT_TRUE(S().Sauve());
+    std::filesystem::copy_file(d / kPartieEssai, d / "Parties/Autre.CLP");
+    {
+        Partie vide;
+        ASSERT_TRUE(AppliqueParametres(vide, parametres::ParametresParDefaut()));
+        vide.regles.type = TypePartie::Club;
+        ASSERT_EQ(vide.EcritFichier((d / "Parties/Vide.CLP").c_str()), 0);
+    }
+    ASSERT_TRUE(JoueUnCoup(S()));  // a fourth move here: its word blinks
+    F().DonneClavier();
+    // The line of a game in the open window, double-clicked.
+    auto ligne = [](const char* nom) {
+        return [nom]() -> std::vector<std::string> {
+            auto* liste = Ouvre->findChild<QTreeWidget*>("ListOuvre");
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                if (liste->topLevelItem(i)->text(0).contains(nom)) {
+                    liste->scrollToItem(liste->topLevelItem(i));
+                    const QRect r = liste->visualItemRect(liste->topLevelItem(i));
+                    const QPoint g = liste->viewport()->mapToGlobal(r.center());
+                    return {"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "--repeat", "2", "1"};
+                }
+            ADD_FAILURE() << nom << " absente de la liste";
+            return {};
+        };
+    };
+    auto ouverte = [] { return Ouvre != nullptr && Ouvre->isVisible() && QApplication::activeWindow() == Ouvre; };
+    ASSERT_TRUE(Deroule({
+        {"ctrl_o", Touches({"ctrl+o"}), ouverte},
+        {"autre_ouverte", {}, [&] { return Ouvre == nullptr && QApplication::activeWindow() == &F() && P().coupCourant == 3; }, ligne("Autre")},
+    }));
+    EXPECT_EQ(P().coupAffiche, 2);
+    EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
+    if (F().Plateau()->Encadre())
+        EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
+            << "le mot de l'autre partie reste encadré";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    ASSERT_TRUE(Deroule({
+        {"ctrl_o_vide", Touches({"ctrl+o"}), ouverte},
+        {"vide_ouverte", {}, [&] { return Ouvre == nullptr && QApplication::activeWindow() == &F() && P().nbTables == 0; }, ligne("Vide")},
+    }));
+    EXPECT_FALSE(F().Plateau()->Encadre()) << "le mot de la partie précédente reste encadré";
+    EXPECT_FALSE(TextesBarres(F()).contains("Joueur")) << TextesBarres(F()).toStdString();
+    auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
+    EXPECT_TRUE(numCoup == nullptr || !numCoup->isVisible()) << "le repère de la partie précédente reste";
 }
 
 }  // namespace
