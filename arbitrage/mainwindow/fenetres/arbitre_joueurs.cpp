@@ -103,7 +103,7 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
     c.placeListe = vue_.arbitre.ListeSolutionsEcran().topLeft();
     c.grandePolice = plateforme::qt::GrandesPolices(&fenetre_);
     c.confirmeFinSaisie = session_.confirmeFinSaisie;
-    c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
+    c.partieModifiee = [this] { session_.MarqueModifiee(); };
     c.ouvreInscription = [this] {
         InscClick();
         return true;

@@ -80,7 +80,7 @@ void OptionsPartieArbitre::MEnvironItemClick() {
     ServicesEnvironnement s;
     s.ecritParametres = [this] { return session_.EcritParametres(); };
     s.redessine = [this] { vue_.redessineAspect(); };
-    s.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
+    s.partieModifiee = [this] { session_.MarqueModifiee(); };
     s.tableau = &vue_.arbitre.HoteDuTableau().Tableau();
     ::MEnvironItemClick(&fenetre_, session_.params, options_->environnement, std::move(s));
     vue_.redessineAspect();
@@ -113,7 +113,7 @@ void OptionsPartieArbitre::AppliqueTypeChoisi(bool changementStyle) {
     AppliqueTypePartie(session_.params, *session_.partie);
     if (changementStyle) {
         session_.partie->regles.partieJoker = session_.params.PartieJoker();
-        session_.Fichiers().partieModifiee = true;
+        session_.MarqueModifiee();
     }
     vue_.redessineAspect();
     session_.Signale(kChangeTitre | kChangeMenus);
