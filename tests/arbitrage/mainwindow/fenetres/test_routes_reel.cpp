@@ -19,11 +19,6 @@ namespace {
 
 using namespace essais_zozodurad_reel;
 
-std::vector<std::string> Touches(std::initializer_list<const char*> t) {
-    std::vector<std::string> v{"key", "--delay", "80"};
-    for (const char* x : t) v.push_back(x);
-    return v;
-}
 // Digits then a key, as the referee types them.
 std::vector<std::string> Points(int32_t n, const char* puis) {
     std::vector<std::string> v{"type", "--delay", "80", std::to_string(n), "key", puis};
@@ -163,9 +158,10 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
     }));
     EXPECT_EQ(P().coupAffiche, 2);
     EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
-    if (F().Plateau()->Encadre())
+    if (F().Plateau()->Encadre()) {
         EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
             << "le mot de l'autre partie reste encadré";
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
     ASSERT_TRUE(Deroule({
         {"ctrl_o_vide", Touches({"ctrl+o"}), ouverte},
