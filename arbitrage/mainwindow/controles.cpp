@@ -114,6 +114,9 @@ void Arbitrage::RevoitSolos() {
     if (partie_.tables[cible].solos[m]) {
         Points(cible, m) -= partie_.valeurSolo;
         partie_.tables[cible].solos[m] = 0;
+        // The table's cumulative cells lose the bonus too.
+        CalculeCumuls(cible);
+        services_.CelluleModifiee(cible, m);
     }
     tableFautive = cible;
     VaCelluleFautive();

@@ -219,11 +219,12 @@ ResultatImport ImporteFichier(Partie& p, FichiersJoueurs& fichiers, std::string_
             CopieChamp(e.nom, nom);
             CopieChamp(e.licence, std::to_string(fichiers.ProchaineLicence()));
             CopieChamp(e.serie, "7");
-            CopieChamp(e.club, "----");
+            // As every added player: "-" for club and federation, not the vacant table's values.
+            CopieChamp(e.club, "-");
             CopieChamp(e.champ7, "-");
-            CopieChamp(e.fede, "--");
+            CopieChamp(e.fede, "-");
             const ResultatChargement ecrit =
-                fichiers.EcritJoueurAjoute(nom, fichiers.ProchaineLicence(), "7", "----", "--");
+                fichiers.EcritJoueurAjoute(nom, fichiers.ProchaineLicence(), "7", "-", "-");
             if (!ecrit.ok) r.message = ecrit.message;
             ajoutes.emplace(std::string(nom), e);
             r.nouveaux.emplace_back(nom);

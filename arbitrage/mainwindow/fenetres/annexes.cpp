@@ -63,6 +63,8 @@ TBenj* Benj = nullptr;
 
 namespace {
 constexpr const char* kBleuCiel = "#A6CAF0";
+// How long after a click on the chronometer its activation by the window manager may come.
+constexpr int kAttenteActivation = 1000;
 
 QPushButton* Bouton(QWidget* parent, const char* nom, const char* texte) {
     auto* b = new QPushButton(QString::fromUtf8(texte), parent);
@@ -227,9 +229,27 @@ void TKrono::BPauseClick() {
 }
 
 void TKrono::RendLeFocus() {
-    if (!arbitre_.Fenetre().isVisible() || !isActiveWindow()) return;
+    if (!arbitre_.Fenetre().isVisible()) return;
+    if (isActiveWindow()) {
+        RendLeClavier();
+        return;
+    }
+    // Not active yet: its activation by the click comes next.
+    rendreClavier_ = true;
+    QTimer::singleShot(kAttenteActivation, this, [this] { rendreClavier_ = false; });
+}
+
+void TKrono::RendLeClavier() {
+    rendreClavier_ = false;
     arbitre_.Fenetre().activateWindow();
-    arbitre_.FocusFeuilleOuListe();
+    arbitre_.DonneClavier();
+}
+
+bool TKrono::event(QEvent* e) {
+    const bool fait = QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate && rendreClavier_)
+        QMetaObject::invokeMethod(this, [this] { RendLeClavier(); }, Qt::QueuedConnection);
+    return fait;
 }
 
 void TKrono::Arrete() {
@@ -381,9 +401,8 @@ void TParty::OuvrePartie() {
     listPartie->setFocus();
     exec();
     arbitre_.Annexes().Def()->FermeDef();
-    arbitre_.Affichage().RedessineAuCoup(s.partie->coupAffiche);
-    arbitre_.Affichage().EncadreSelection();
-    arbitre_.FocusFeuilleOuListe();
+    // The displayed move again; the keys' rule follows the window's close.
+    s.Signale(kChangeCoup);
 }
 
 bool TParty::eventFilter(QObject* o, QEvent* e) {

@@ -66,14 +66,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
-    // After a click on its buttons the main window takes the keys back.
+    // After a click on its buttons the main window takes the keys back, also when the window
+    // manager activates this window only after the click (a quick click on an inactive window).
     void RendLeFocus();
+    void RendLeClavier();
     // A choice of the pop-up menu kept in the parameter record.
     void ChoixMenu();
     VueArbitre& arbitre_;
     QTimer minuterie_;
+    bool rendreClavier_ = false;  // the activation that follows a click gives the keys back
 };
 
 class TParChrono : public QDialog {

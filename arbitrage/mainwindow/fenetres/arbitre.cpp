@@ -67,8 +67,6 @@
 
 namespace zozodurad::fenetres {
 
-TArbitre* Arbitre = nullptr;
-
 namespace {
 
 // The central area: the layout runs at every change of its size.
@@ -116,11 +114,34 @@ private:
     TArbitre& f_;
 };
 
+// Every window of the program that takes the keys, once closed, has the keys' rule applied
+// when the event loop comes back (the window manager gives the main window back its keys first).
+class RegleClavier : public QObject {
+public:
+    explicit RegleClavier(TArbitre& f) : QObject(&f), f_(f) { qApp->installEventFilter(this); }
+    ~RegleClavier() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Hide || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w == &f_) return false;
+        switch (w->windowType()) {
+            case Qt::Popup:
+            case Qt::ToolTip:
+            case Qt::SplashScreen: return false;
+            default: break;
+        }
+        QMetaObject::invokeMethod(&f_, [f = QPointer<TArbitre>(&f_)] { if (f) f->DonneClavier(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    TArbitre& f_;
+};
+
 }  // namespace
 
 TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(this) {
     setObjectName("Arbitre");
-    Arbitre = this;
     setMinimumSize(kLargeurMinFenetre, kHauteurMinFenetre);
     centre_ = new Centre(this);
     setCentralWidget(centre_);
@@ -160,13 +181,16 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     connect(arbList_, &QListWidget::itemClicked, this, [this] {
         klignote_.start();
         affichage_->EncadreSelection();
-        FocusFeuilleOuListe();
+        DonneClavier();
     });
-    arbList_->entree = [this] { coups_->ArbListEntree(); };
+    arbList_->entree = [this] {
+        coups_->ArbListEntree();
+        DonneClavier();
+    };
     arbList_->tabulation = [this] {
         if (session_.arbitrage != nullptr && feuilleScores_ != nullptr && feuilleScores_->isEnabled())
             session_.arbitrage->modeListe = false;
-        FocusFeuilleOuListe();
+        DonneClavier();
     };
     panneauSpeedArb_ = new QWidget(centre_);
     panneauSpeedArb_->setObjectName("PanneauSpeedArb");
@@ -226,20 +250,16 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
                   .totAv = titreTotAv_,
                   .gratuit = labGratuit_},
         .barres = [this] { return barres_; },
-        .fermetureEnCours = [this] { return fermetureEnCours_; },
-        .feuilleZoomee = [this] { return feuilleArbitre_ != nullptr && feuilleArbitre_->Zoomee(); },
-        .afficheTitre = [this] { AfficheTitre(); },
-        .dimensionneFeuille = [this] { DimensionneFeuille(); },
-        .nouvellePartieTableau =
-            [this] {
-                if (hoteTableau_ != nullptr) hoteTableau_->NouvellePartie();
-            }});
+        .fermetureEnCours = [this] { return fermetureEnCours_; }});
     {
         services_ = std::make_unique<ServicesFeuilleArbitre>(VueServices{
             .arbitre = *this,
             .listeSolutions = *arbList_,
             .contexteInscription = [this] { return joueurs_->ContexteInscription(); },
-            .commandeSuivante = [this](bool tirage) { tirage ? coups_->TirLettreClick() : coups_->ChoixMotClick(); }});
+            .commandeSuivante = [this](bool tirage) {
+                tirage ? coups_->TirLettreClick() : coups_->ChoixMotClick();
+                DonneClavier();
+            }});
         Arbitrage& a = session.CreeArbitrage(*services_);
         auto* lignes = new QVBoxLayout(feuille_);
         lignes->setContentsMargins(0, 0, 0, 0);
@@ -265,7 +285,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         };
         feuilleScores_->tabulation = [this] {
             if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = true;
-            FocusFeuilleOuListe();
+            DonneClavier();
         };
         // One decision bar on screen: the window's own (with its captions) routes each click to
         // the sheet's bar, whose duplicate buttons and counters stay hidden; its keypad stays.
@@ -297,9 +317,6 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         .barreDecisions = *panneauSpeedArb_,
         .listeSolutions = *arbList_,
         .services = *services_,
-        .rafraichitFeuille = [this] { RafraichitFeuille(); },
-        .afficheTitre = [this] { AfficheTitre(); },
-        .afficheTopsCoup = [this](int coup) { affichage_->AfficheTopsCoup(coup); },
         .dispose = [this] { Dispose(); },
         .bloqueMenus = [this](bool bloque) { bloque ? menus_->BloqueMenus() : menus_->DebloqueMenus(); }});
     feuilleArbitre_->ConstruitMenus();
@@ -311,14 +328,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     klignote_.setInterval(1000);
     connect(&klignote_, &QTimer::timeout, this, [this] { KlignoteTimer(); });
     session.apresCoup = [this](int coup, bool fin) { affichage_->ApresCoup(coup, fin); };
-    // The file side speaks through this window and hands it back every game it loads.
+    // The file side speaks through this window.
     session.ChoisitDialogue(&dialogue_);
-    session.apresChargement = [this] {
-        affichage_->RedessineAuCoup(session_.partie->coupAffiche);
-        DimensionneFeuille();
-    };
-    session.apresNouvellePartie = [this] { affichage_->ApresNouvellePartie(); };
-    session.afficheTitre = [this] { AfficheTitre(); };
     // While the game cannot be written, the status bar says so.
     nonEnregistree_ = new QLabel(QString::fromUtf8("Partie NON enregistrée"), statusBar());
     nonEnregistree_->setObjectName("PartieNonEnregistree");
@@ -346,16 +357,20 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
                 geo_.tailleCase = 0;
                 Dispose();
             },
-        .afficheTitre = [this] { AfficheTitre(); },
-        .rafraichitFeuille = [this] { RafraichitFeuille(); },
-        .dimensionneFeuille = [this] { DimensionneFeuille(); },
-        .apresNouvellePartie = [this] { affichage_->ApresNouvellePartie(); },
         .montreEcranArbitrage = [this](bool montre) { montre ? menus_->MontreEcranArbitrage() : menus_->MasqueEcranArbitrage(); }});
     options_->CreeMenus();
-    AfficheTitre();
-    DimensionneFeuille();
     resize(1000, 700);
     barres_ = new BarresEtat(*this);
+    Ecoute();
+    // The game the session loaded before this window: shown as any game loaded.
+    session.Signale(kChangeTout);
+    // The keys' rule after every command of the menus, the toolbar and their keys (each
+    // command runs its windows to their close before this comes).
+    for (QAction* a : findChildren<QAction*>())
+        if (!a->objectName().isEmpty()) connect(a, &QAction::triggered, this, [this] { DonneClavier(); });
+    new RegleClavier(*this);  // and after each closed window (a child of this one)
+    // The keys of the first screen: where the game loaded says.
+    DonneClavier();
     for (QWidget* w : findChildren<QWidget*>())
         if (w->window() == this) w->installEventFilter(this);
     if (session.ListeEnAttente()) gardeListe_ = new GardeListe(*this);
@@ -395,6 +410,7 @@ bool TArbitre::event(QEvent* e) {
                 if (!ChargeListeDifferee()) return;
                 annexes_->ConstruitFenetresDifferees();
                 for (auto& travail : std::exchange(apresPremiereImage_, {})) travail();
+                DonneClavier();
             },
             Qt::QueuedConnection);
     }
@@ -439,13 +455,10 @@ TArbitre::~TArbitre() {
     session_.contexte.jauge = nullptr;
     session_.apresCoup = nullptr;
     session_.ChoisitDialogue(nullptr);
-    session_.apresChargement = nullptr;
-    session_.apresNouvellePartie = nullptr;
-    session_.afficheTitre = nullptr;
+    session_.RetireEcouteurs();
     session_.apresSauvegarde = nullptr;
     session_.demandeNomPartie = nullptr;
     session_.sac.ChoisitObservateur(nullptr);
-    if (Arbitre == this) Arbitre = nullptr;
 }
 
 void TArbitre::CreeMenus() {
@@ -458,13 +471,9 @@ void TArbitre::CreeMenus() {
                   .options = [this] { options_->MOptionsClick(); },
                   .enregistreTexte = [this] { return fichiers_->FileSaveTextClick(); },
                   .imprimePartie = [this] { impression_->PrintPartieClick(); }};
-    coups_ = std::make_unique<CoupsArbitre>(VueCoups{.arbitre = *this,
-                                                    .attente = attente_.get(),
-                                                    .afficheTitre = [this] { AfficheTitre(); }});
+    coups_ = std::make_unique<CoupsArbitre>(VueCoups{.arbitre = *this, .attente = attente_.get()});
     chrono_ = std::make_unique<ChronoArbitre>(*this);
-    recherches_ = std::make_unique<RecherchesArbitre>(VueRecherches{
-        .arbitre = *this,
-        .rafraichitFeuille = [this] { RafraichitFeuille(); }});
+    recherches_ = std::make_unique<RecherchesArbitre>(VueRecherches{.arbitre = *this});
     impression_ = std::make_unique<ImpressionArbitre>(VueImpression{
         .arbitre = *this,
         .demandeTitre = [this] { return options_->DemandeTitreImpression(); },
@@ -472,12 +481,9 @@ void TArbitre::CreeMenus() {
         .contexteResultats = [this] { return joueurs_->ContexteDesResultats(); }});
     fichiers_ = std::make_unique<FichiersArbitre>(VueFichiers{
         .arbitre = *this,
-        .afficheTitre = [this] { AfficheTitre(); },
         .commandeSuivante = [this](bool tirage) { services_->CommandeSuivante(tirage); }});
     joueurs_ = std::make_unique<JoueursArbitre>(VueJoueurs{.arbitre = *this,
-                                                          .impression = *impression_,
-                                                          .afficheTitre = [this] { AfficheTitre(); },
-                                                          .dimensionneFeuille = [this] { DimensionneFeuille(); }});
+                                                          .impression = *impression_});
     auto action = [this](QMenu* m, const char* nom, const char* texte, QKeySequence touche, auto f) {
         QAction* a = AjouteAction(*this, m, nom, texte, touche);
         connect(a, &QAction::triggered, this, f);
@@ -619,11 +625,44 @@ void TArbitre::RafraichitFeuille() {
     decisions_->Rafraichit();
 }
 
-void TArbitre::FocusFeuilleOuListe() {
-    if (session_.partie->coupCourant == 0 || feuilleScores_ == nullptr) return;
-    const bool liste = (session_.arbitrage != nullptr && session_.arbitrage->modeListe) || !feuilleScores_->isEnabled();
-    if (liste) arbList_->setFocus();
-    else feuilleScores_->setFocus();
+void TArbitre::Ecoute() {
+    // Who listens to what, in the order of the redraws: what the previous game left in sight
+    // goes first, then the sheet's size, its cells and selection (the status line follows the
+    // sheet), the display of the move, the title and the menus, the display board.
+    session_.Ecoute(kChangePartie, [this](Changements) {
+        affichage_->OubliePartie();
+        if (barres_ != nullptr) barres_->Vide();
+    });
+    session_.Ecoute(kChangeTables, [this](Changements) {
+        if (feuilleScores_ != nullptr) feuilleScores_->DimensionneFeuille();
+    });
+    session_.Ecoute(kChangeCellules | kChangeTable | kChangeTables | kChangeCoup,
+                    [this](Changements) { RafraichitFeuille(); });
+    session_.Ecoute(kChangeCoup | kChangeListe | kChangeCellules | kChangeTable,
+                    [this](Changements c) { affichage_->Actualise(c); });
+    session_.Ecoute(kChangeTitre | kChangeMenus | kChangeTables, [this](Changements) { AfficheTitre(); });
+    session_.Ecoute(kChangePartie, [this](Changements) {
+        hoteTableau_->NouvellePartie();
+        hoteTableau_->Rafraichit();
+    });
+}
+
+void TArbitre::DonneClavier() {
+    if (feuilleScores_ == nullptr || fermetureEnCours_) return;
+    // Only while the main window holds the keys: a window opened by the command keeps them.
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (QWidget* actif = QApplication::activeWindow(); actif != nullptr && actif != this && actif->isVisible()) return;
+    const Arbitrage* a = session_.arbitrage.get();
+    if (a != nullptr && a->grilleCumulAffichee) return;  // the cumulative grid has them
+    if (feuille_->isHidden() && arbList_->isHidden()) return;  // a new game being set up
+    if (RegleDuClavier(*session_.partie, a != nullptr && a->modeListe, feuilleScores_->isEnabled()) ==
+        DestinationClavier::Feuille) {
+        // On the current table's cell.
+        feuilleScores_->Rafraichit();
+        feuilleScores_->setFocus();
+    } else {
+        arbList_->setFocus();
+    }
 }
 
 void TArbitre::AutoSaveTimer() { session_.AutoSave(); }

@@ -74,9 +74,11 @@ public:
     // The searches: claims, direct search, tops of tops, dictionary, definitions.
     RecherchesArbitre& Recherches() { return *recherches_; }
     void QuitteClick();         // Ctrl+Q
-    // Once a move has been played the keyboard goes to the solution list while the list has it
-    // (Tab) or the sheet is disabled, else to the sheet.
-    void FocusFeuilleOuListe() override;
+    // The keys' rule, applied here only: after every command (the menus, the toolbar, their
+    // keys) and every closed window, while the main window holds the keys, they go where the
+    // state says (RegleDuClavier): the sheet on the current table's cell once a move is played,
+    // unless the list has them (Tab) or the sheet is disabled; the solution list before.
+    void DonneClavier() override;
     // The commands of the parts the secondary windows run.
     const CommandesAnnexes& Commandes() const override { return commandes_; }
     void AutoSaveTimer();
@@ -153,6 +155,8 @@ protected:
 
 private:
     void CreeMenus();
+    // The parts listen to the session's change notices, in the order of the redraws.
+    void Ecoute();
     bool FormCloseQuery();
     // At the close, a game that could not be written: the arbiter tries again, saves it
     // elsewhere or quits without it after a second question. False: the program stays open.
@@ -201,8 +205,5 @@ private:
     std::unique_ptr<ImpressionArbitre> impression_;
     std::unique_ptr<JoueursArbitre> joueurs_;
 };
-
-// The main window while it exists.
-extern TArbitre* Arbitre;
 
 }  // namespace zozodurad::fenetres

@@ -100,11 +100,6 @@ void AffichageArbitre::MontreCoupAffiche() {
     EncadreSelection();
 }
 
-void AffichageArbitre::SuitLaFeuille() {
-    coupVu_ = -1;
-    if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
-}
-
 void AffichageArbitre::ApresCoup(int coup, bool) {
     // The board as it stood before the move with the word played framed, the ruler, the list
     // and the captions of the move just played.
@@ -116,26 +111,33 @@ void AffichageArbitre::ApresCoup(int coup, bool) {
     vue_.arbitre.Klignote().start();
     const Solution& s = session_.partie->coups[coup].solution;
     Encadre(s, int(OrigineCadre::ListeArbitre), true);
-    vue_.afficheTitre();
-    // The sheet on the move just played, first table in play, with the focus: its points are
-    // typed next.
+    // The sheet on the move just played, first table in play: its points are typed next (the
+    // keys' rule gives it the keys once the command ends).
     if (Arbitrage* a = session_.arbitrage.get()) {
         a->saisieAcceptee = true;
         a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
-        vue_.dimensionneFeuille();
-        zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
-        if (feuille->isEnabled() && !vue_.feuilleZoomee()) feuille->setFocus();
     }
+    session_.Signale(kChangeTables | kChangeTitre | kChangeMenus);
 }
 
-void AffichageArbitre::ApresNouvellePartie() {
+void AffichageArbitre::OubliePartie() {
     vue_.arbitre.Plateau()->EffaceCadre();
     vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
     coupVu_ = -1;
-    if (BarresEtat* b = vue_.barres()) b->Vide();
-    vue_.nouvellePartieTableau();
-    RedessineAuCoup(0);
-    AfficheTopsCoup(0);
+}
+
+void AffichageArbitre::Actualise(Changements c) {
+    if (vue_.fermetureEnCours()) return;
+    if ((c & (kChangeCoup | kChangeListe)) != 0) {
+        MontreCoupAffiche();
+    } else if ((c & kChangeTable) != 0) {
+        if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
+    } else if ((c & kChangeCellules) != 0 && vue_.barres() != nullptr) {
+        AfficheTopsCoup(session_.partie->coupAffiche);
+    }
+    // The labels on the current cell, or hidden when there is none.
+    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && vue_.barres() != nullptr)
+        AfficheReperes(a->tableCourante, a->Coup());
 }
 
 void AffichageArbitre::SelectionDeplacee(int table, int coup) {
@@ -150,10 +152,6 @@ void AffichageArbitre::SelectionDeplacee(int table, int coup) {
         EncadreSelection();
     }
     AfficheReperes(table, coup);
-}
-
-void AffichageArbitre::MoyenneModifiee(int coup) {
-    if (vue_.barres() != nullptr && coup == session_.partie->coupAffiche) AfficheTopsCoup(coup);
 }
 
 void AffichageArbitre::ReplaceReperes() {

@@ -34,10 +34,6 @@ struct VueAffichage {
     CaptionsBarre barre;
     std::function<BarresEtat*()> barres;  // the status bars, none while the window is being built
     std::function<bool()> fermetureEnCours;
-    std::function<bool()> feuilleZoomee;
-    std::function<void()> afficheTitre;
-    std::function<void()> dimensionneFeuille;
-    std::function<void()> nouvellePartieTableau;  // the display board empties for a new game
 };
 
 class AffichageArbitre : public CommandesAffichage {
@@ -52,14 +48,18 @@ public:
     // A move just played: the board before it with the word framed, its list and captions, then
     // the sheet on its first table in play, with the keyboard.
     void ApresCoup(int coup, bool fin);
-    // Whatever road set a new game up: nothing of the previous game stays in sight (no frame
-    // blinking, no rack on the ruler or the display board, no status text, no list).
-    void ApresNouvellePartie();
-    void MontreCoupAffiche() override;
+    // The notices of the session this part listens to: the displayed move (board, ruler,
+    // list, captions, frame), the sheet's cells (the captions), the current table (the labels).
+    void Actualise(Changements c);
+    // Another game: nothing of the previous one stays in sight (no frame blinking, no red
+    // coordinates); the redraw from the state follows.
+    void OubliePartie();
+    // The screen back on the displayed move (board, ruler, list, captions, frame, labels).
+    void MontreCoupAffiche();
     void AutreVue() override { coupVu_ = -1; }
-    void SuitLaFeuille() override;
-    void SelectionDeplacee(int table, int coup) override;
-    void MoyenneModifiee(int coup) override;
+    // The sheet's selection moved: the board, the list and the captions follow its move, the
+    // position labels its cell.
+    void SelectionDeplacee(int table, int coup);
     // The labels StaticNumCoup and StaticNumTable over the sheet's cell (table, coup).
     void AfficheReperes(int table, int coup);
     // The two labels again where the sheet now stands (it moved, changed size, scrolled or hid).

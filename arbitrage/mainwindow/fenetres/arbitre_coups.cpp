@@ -49,13 +49,18 @@ void CoupsArbitre::TirLettreClick() {
     bool garde = true;
     if (session.DebutTirage()) garde = a.Annexes().Sac()->OuvreTirage();
     else session.TirageJeuneDuCoup(vue_.attente, nullptr);  // a youth game: drawn until at the level
+    if (!p.coups[p.coupCourant].tire) {
+        // The draw abandoned: the screen back on the displayed move, as the sheet shows it.
+        session.Signale(kChangeCoup | kChangeTitre | kChangeMenus);
+        return;
+    }
     // The board shows the move being drawn; the sheet stays on its row.
     a.Affichage().AutreVue();
     a.Affichage().RedessineAuCoup(p.coupCourant);
     a.Klignote().start();
     a.Affichage().EncadreSelection();
     if (p.coupCourant == 0) a.Reglette()->AfficheReglette(0);
-    vue_.afficheTitre();
+    session.Signale(kChangeTitre | kChangeMenus);
     if (garde) a.HoteDuTableau().ApresTirage();
     if (session.FinTirage()) ChoixMotClick();
 }
@@ -67,8 +72,7 @@ void CoupsArbitre::ChoixMotClick() {
         return;
     }
     a.Annexes().Choix()->OuvreChoix(a.Session().partie->coupCourant);
-    if (!a.Annexes().Choix()->Frame()->joue) a.Affichage().MontreCoupAffiche();
-    a.FocusFeuilleOuListe();
+    if (!a.Annexes().Choix()->Frame()->joue) a.Session().Signale(kChangeCoup);
 }
 
 void CoupsArbitre::ReliquatF61Click() { vue_.arbitre.Annexes().Sac()->OuvreReliquat(); }
@@ -86,7 +90,6 @@ void CoupsArbitre::ArbListEntree() {
     zozodurad::Feuille* feuille = vue_.arbitre.FeuilleScores();
     if (feuille == nullptr) return;
     feuille->ToucheSimulee(kToucheEntree);
-    vue_.arbitre.FocusFeuilleOuListe();
 }
 
 }  // namespace zozodurad::fenetres

@@ -23,7 +23,6 @@ namespace zozodurad::fenetres {
 struct VueCoups {
     VueArbitre& arbitre;  // the session, the board, the ruler, the sheet, the draw and choice windows
     zozodurad::Jauge* attente;            // the wait panel of a youth game's draw
-    std::function<void()> afficheTitre;
 };
 
 class CoupsArbitre : public QObject, public CommandesCoups {

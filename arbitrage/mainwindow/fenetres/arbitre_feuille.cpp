@@ -45,8 +45,7 @@ void FeuilleArbitre::ConstruitMenus() {
     };
     // After a command: the sheet, the decision captions and the menus follow the record.
     auto suite = [this] {
-        vue_.rafraichitFeuille();
-        vue_.afficheTopsCoup(session_.partie->coupAffiche);
+        session_.Signale(kChangeCellules | kChangeTable | kChangeMenus);
         MajMenus();
     };
     // A command of the sheet's rules, then its follow-up.
@@ -54,7 +53,7 @@ void FeuilleArbitre::ConstruitMenus() {
     auto commande = [&](QMenu* m, const char* nom, const char* texte, Commande c, bool titre = false) {
         return action(m, nom, texte, [this, c, titre, suite] {
             c(*session_.arbitrage, *vue_.arbitre.FeuilleScores());
-            if (titre) vue_.afficheTitre();
+            if (titre) session_.Signale(kChangeTitre);
             suite();
         });
     };
@@ -127,8 +126,8 @@ void FeuilleArbitre::ConstruitMenus() {
     connect(&vue_.listeSolutions, &QListWidget::itemDoubleClicked, this, [this] {
         if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
         session_.arbitrage->DoubleClicSolution();
-        vue_.rafraichitFeuille();
-        vue_.arbitre.FocusFeuilleOuListe();
+        session_.Signale(kChangeCellules | kChangeTable);
+        vue_.arbitre.DonneClavier();
     });
     // Ctrl+N typed while the sheet has the focus is the menu's command.
     vue_.arbitre.FeuilleScores()->negatifClick = [this] { NegatifClick(); };
@@ -198,7 +197,7 @@ zozodurad::GrilleCumul& FeuilleArbitre::GrilleCumulFaite() {
         vue_.barreDecisions.show();
         vue_.bloqueMenus(false);
         MajMenus();
-        vue_.arbitre.FocusFeuilleOuListe();
+        vue_.arbitre.DonneClavier();
     });
     for (QWidget* w : {static_cast<QWidget*>(grilleCumul_), static_cast<QWidget*>(panelInfo_)}) {
         w->installEventFilter(&fenetre_);
@@ -241,6 +240,8 @@ void FeuilleArbitre::ZoomClick() {
     // The current move stays in view, at the bottom of the rows shown.
     const QModelIndex courant = vue_.arbitre.FeuilleScores()->currentIndex();
     if (courant.isValid()) vue_.arbitre.FeuilleScores()->scrollTo(courant, QAbstractItemView::PositionAtBottom);
+    // The position labels over the cell where the sheet now stands.
+    session_.Signale(kChangeTable);
     vue_.arbitre.FeuilleScores()->setFocus();
 }
 
@@ -253,7 +254,7 @@ void FeuilleArbitre::NegatifClick() {
     vue_.arbitre.FeuilleScores()->hide();
     vue_.arbitre.FeuilleScores()->show();
     MajMenus();
-    vue_.arbitre.FocusFeuilleOuListe();
+    vue_.arbitre.DonneClavier();
 }
 
 }  // namespace zozodurad::fenetres

@@ -35,9 +35,6 @@ struct VueFeuille {
     QWidget& barreDecisions;  // the decision bar's row, which the grid's panel replaces
     QListWidget& listeSolutions;
     ServicesFeuilleArbitre& services;  // the two tables asked, the settings written
-    std::function<void()> rafraichitFeuille;
-    std::function<void()> afficheTitre;
-    std::function<void(int coup)> afficheTopsCoup;
     std::function<void()> dispose;  // the layout again
     std::function<void(bool)> bloqueMenus;  // the main menus off (true) or on again
 };

@@ -64,10 +64,8 @@ void FichiersArbitre::ActionTops(QMenu* partie) {
 }
 
 bool FichiersArbitre::FileOpenClick() {
-    const bool ouverte = ::FileOpenClick(&fenetre_, session_.Fichiers());
-    vue_.arbitre.Affichage().RedessineAuCoup(session_.partie->coupAffiche);
-    vue_.afficheTitre();
-    return ouverte;
+    // The game opened is shown by the session's notices of its load.
+    return ::FileOpenClick(&fenetre_, session_.Fichiers());
 }
 
 int FichiersArbitre::FileDeleteClick() {
@@ -103,16 +101,18 @@ public:
         a_.arbitre.HoteDuTableau().AvantModif(coup);
     }
     void ApresModif(fichiers::ModeModif mode) override {
-        a_.arbitre.Affichage().RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
+        a_.arbitre.Session().Signale(kChangeModif);
         a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
         a_.arbitre.HoteDuTableau().ApresModif();
     }
     void ModifAnnulee() override {
-        a_.arbitre.Affichage().RedessineAuCoup(a_.arbitre.Session().partie->coupAffiche);
+        a_.arbitre.Session().Signale(kChangeModif);
         a_.arbitre.HoteDuTableau().ApresModif();
     }
 
 private:
+    // The game cut back to an earlier move: its moves, sheet and title.
+    static constexpr Changements kChangeModif = kChangeCoup | kChangeCellules | kChangeTables | kChangeTitre | kChangeMenus;
     VueFichiers& a_;
 };
 }  // namespace

@@ -22,7 +22,6 @@ class VueArbitre;
 // What the file commands see of the main window.
 struct VueFichiers {
     VueArbitre& arbitre;  // the session, the window, the board and its blink
-    std::function<void()> afficheTitre;  // a game opened names itself in the title
     std::function<void(bool tirage)> commandeSuivante;  // F4 (true) or F5 on a modified move
 };
 

@@ -55,6 +55,7 @@ QAction* JoueursArbitre::MenuJoueurs() {
     action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
         ContexteJoueurs ctx = ContexteInscription();
         TImp::ImportItemClick(&fenetre_, ctx);
+        InscriptionsModifiees();
     });
     return insc;
 }
@@ -102,7 +103,7 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
     c.placeListe = vue_.arbitre.ListeSolutionsEcran().topLeft();
     c.grandePolice = plateforme::qt::GrandesPolices(&fenetre_);
     c.confirmeFinSaisie = session_.confirmeFinSaisie;
-    c.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
+    c.partieModifiee = [this] { session_.MarqueModifiee(); };
     c.ouvreInscription = [this] {
         InscClick();
         return true;
@@ -111,12 +112,20 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
     return c;
 }
 
+void JoueursArbitre::InscriptionsModifiees() {
+    // The sheet on the tables now registered: its columns, its current table in play, its cells,
+    // the title's and the status line's players.
+    if (Arbitrage* a = session_.arbitrage.get()) {
+        a->MajCoupsComplets();
+        if (!a->EnJeu(a->tableCourante)) a->SelectionneCellule(a->PremiereTableEnJeu(), a->Coup());
+    }
+    session_.Signale(kChangeTables | kChangeCellules | kChangeTable | kChangeTitre | kChangeMenus);
+}
+
 void JoueursArbitre::InscClick() {
     ContexteJoueurs ctx = ContexteInscription();
     ::zozodurad::fenetres::InscClick(&fenetre_, ctx, session_.Fichiers().memesTables);
-    vue_.afficheTitre();
-    // The sheet takes the tables registered.
-    vue_.dimensionneFeuille();
+    InscriptionsModifiees();
     session_.Fichiers().Enregistre();
 }
 

@@ -24,8 +24,6 @@ class VueArbitre;
 struct VueJoueurs {
     VueArbitre& arbitre;  // the session, the window, the solution list's place
     ImpressionArbitre& impression;  // the print buttons of the players' windows
-    std::function<void()> afficheTitre;  // the title counts the players
-    std::function<void()> dimensionneFeuille;  // the sheet takes the tables registered
 };
 
 class JoueursArbitre : public QObject {
@@ -44,6 +42,8 @@ public:
     ContexteJoueurs ContexteInscription();
     ContexteResultats ContexteDesResultats();
     void InscClick();
+    // The registered tables changed (registration, import of names): said to the windows.
+    void InscriptionsModifiees();
     bool FileUpdateClick();
     void ListeJoueursClick(int mode);  // JoueurClubClick, FileFedeClick, FileAjoutClick (TListeClub::Mode)
     void CoordClubClick();

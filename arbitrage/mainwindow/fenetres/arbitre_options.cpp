@@ -80,7 +80,7 @@ void OptionsPartieArbitre::MEnvironItemClick() {
     ServicesEnvironnement s;
     s.ecritParametres = [this] { return session_.EcritParametres(); };
     s.redessine = [this] { vue_.redessineAspect(); };
-    s.partieModifiee = [this] { session_.Fichiers().partieModifiee = true; };
+    s.partieModifiee = [this] { session_.MarqueModifiee(); };
     s.tableau = &vue_.arbitre.HoteDuTableau().Tableau();
     ::MEnvironItemClick(&fenetre_, session_.params, options_->environnement, std::move(s));
     vue_.redessineAspect();
@@ -113,10 +113,10 @@ void OptionsPartieArbitre::AppliqueTypeChoisi(bool changementStyle) {
     AppliqueTypePartie(session_.params, *session_.partie);
     if (changementStyle) {
         session_.partie->regles.partieJoker = session_.params.PartieJoker();
-        session_.Fichiers().partieModifiee = true;
+        session_.MarqueModifiee();
     }
     vue_.redessineAspect();
-    vue_.afficheTitre();
+    session_.Signale(kChangeTitre | kChangeMenus);
 }
 
 namespace {
@@ -157,7 +157,6 @@ void OptionsPartieArbitre::NewPartieClick() {
     // before the game is saved and put away.
     if (session_.arbitrage != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
         session_.arbitrage->SelectionneCellule(0, 0);
-        vue_.rafraichitFeuille();
         vue_.arbitre.FeuilleScores()->scrollToTop();
     }
     vue_.arbitre.Plateau()->EffaceCadre();
@@ -205,9 +204,7 @@ void OptionsPartieArbitre::NewPartieClick() {
     vue_.redessineAspect();
     // The board, the ruler and the list of the empty game, nothing framed (the new game's
     // reset showed them; the aspect drawn again, they are shown once more).
-    vue_.apresNouvellePartie();
-    vue_.dimensionneFeuille();
-    vue_.afficheTitre();
+    session_.Signale(kChangeTout);
     vue_.arbitre.Klignote().start();
     vue_.joueurs.InscClick();
 }

@@ -26,10 +26,6 @@ struct VueOptions {
     JoueursArbitre& joueurs;  // the registration that follows a new game
     std::function<bool()> fermetureEnCours;
     std::function<void()> redessineAspect;  // every picture of the board and the ruler again
-    std::function<void()> afficheTitre;
-    std::function<void()> rafraichitFeuille;
-    std::function<void()> dimensionneFeuille;
-    std::function<void()> apresNouvellePartie;
     std::function<void(bool)> montreEcranArbitrage;  // the working controls shown (true) or hidden
 };
 

@@ -69,13 +69,13 @@ bool RecherchesArbitre::RechercheClick(bool complete) {
     c.encadre = [this](const Solution& s) { vue_.arbitre.Affichage().Encadre(s, int(OrigineCadre::Reclamation), false); };
     c.fermeture = [this] { FermeRechercheFeuille(); };
     const bool ouverte = zozodurad::OuvreRecherche(c, complete, &fenetre_);
-    vue_.rafraichitFeuille();
+    session_.Signale(kChangeCellules | kChangeTable);
     return ouverte;
 }
 
 void RecherchesArbitre::FermeRechercheFeuille() {
     vue_.arbitre.Affichage().EncadreSelection();
-    vue_.arbitre.FocusFeuilleOuListe();
+    vue_.arbitre.DonneClavier();
 }
 
 void RecherchesArbitre::RechercheDirecteClick() {
@@ -85,9 +85,8 @@ void RecherchesArbitre::RechercheDirecteClick() {
     Sept = &fenetre;
     fenetre.exec();
     Sept = nullptr;
-    // The displayed move again, the focus back on the sheet.
-    vue_.arbitre.Affichage().SuitLaFeuille();
-    if (session_.partie->coupCourant > 0 && vue_.arbitre.FeuilleScores() != nullptr && vue_.arbitre.FeuilleScores()->isEnabled()) vue_.arbitre.FeuilleScores()->setFocus();
+    // The displayed move again (the keys' rule follows the command).
+    session_.Signale(kChangeCoup);
 }
 
 void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
@@ -110,8 +109,8 @@ void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
         vue_.arbitre.Plateau()->RectSelect()->hide();
         // The choice closed: the displayed move again, its list's line framed, not the zone's
         // last top.
-        vue_.arbitre.Affichage().MontreCoupAffiche();
-        vue_.arbitre.FocusFeuilleOuListe();
+        session_.Signale(kChangeCoup);
+        vue_.arbitre.DonneClavier();
     };
     vue_.arbitre.Plateau()->DebutSelectionZone();
 }
@@ -125,8 +124,7 @@ void RecherchesArbitre::TopTopEntiereClick(bool avecReliquat) {
     session_.ChercheTopsEntiere(avecReliquat);
     vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
     session_.moteur->RestaureApresTopDesTops();
-    vue_.arbitre.Affichage().MontreCoupAffiche();
-    vue_.arbitre.FocusFeuilleOuListe();
+    session_.Signale(kChangeCoup);
 }
 
 void RecherchesArbitre::ConsultClick() {
@@ -134,7 +132,6 @@ void RecherchesArbitre::ConsultClick() {
     std::error_code e;
     std::filesystem::current_path(session_.Dossier(), e);
     ConsultLXD();
-    vue_.arbitre.FocusFeuilleOuListe();
 }
 
 QMenu* RecherchesArbitre::PopupGrille(int ligne, int colonne) {

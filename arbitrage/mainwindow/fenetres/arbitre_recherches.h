@@ -21,7 +21,6 @@ class VueArbitre;
 // What the searches see of the main window.
 struct VueRecherches {
     VueArbitre& arbitre;  // the session, the window, the board, the sheet, the choice and definitions windows
-    std::function<void()> rafraichitFeuille;
 };
 
 class RecherchesArbitre : public QObject {

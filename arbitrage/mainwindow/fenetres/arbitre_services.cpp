@@ -78,8 +78,22 @@ void ServicesFeuilleArbitre::CommandeSuivante(bool tirage) {
 void ServicesFeuilleArbitre::SauvePartie() { vue_.arbitre.Session().Sauve(); }
 void ServicesFeuilleArbitre::EcritReglages() { vue_.arbitre.Session().EcritFichierIni(); }
 
-void ServicesFeuilleArbitre::SelectionDeplacee(int table, int coup) { vue_.arbitre.Affichage().SelectionDeplacee(table, coup); }
-void ServicesFeuilleArbitre::MoyenneModifiee(int coup, int) { vue_.arbitre.Affichage().MoyenneModifiee(coup); }
+void ServicesFeuilleArbitre::SelectionDeplacee(int, int) { vue_.arbitre.Session().Signale(kChangeTable); }
+void ServicesFeuilleArbitre::MoyenneModifiee(int, int) { CellulesModifiees(); }
+void ServicesFeuilleArbitre::CelluleModifiee(int, int) {
+    vue_.arbitre.Session().MarqueModifiee();
+    CellulesModifiees();
+}
+void ServicesFeuilleArbitre::CellulesModifiees() {
+    if (std::exchange(cellulesEnAttente_, true)) return;
+    QMetaObject::invokeMethod(
+        &vue_.arbitre.Fenetre(),
+        [this] {
+            cellulesEnAttente_ = false;
+            vue_.arbitre.Session().Signale(kChangeCellules);
+        },
+        Qt::QueuedConnection);
+}
 
 int ServicesFeuilleArbitre::ScoreSelectionListe(int coup) const {
     const SessionArbitrage& s = vue_.arbitre.Session();

@@ -43,13 +43,18 @@ public:
     void InscritNouveauJoueur(int table) override;
     // The score of the solution list's chosen line, while the list shows move `coup`; -1 else.
     int ScoreSelectionListe(int coup) const override;
-    // The sheet's selection moved: the board, the list and the captions follow its move, the
-    // position labels its cell.
+    // The rules' own notices, said on by the session: the selection moved (at once: a question
+    // may be asked over the cell), a cell or an average changed (once the event loop comes back,
+    // for all the cells a command changed; the game is marked changed at once, so that the
+    // autosave keeps every entry accepted).
     void SelectionDeplacee(int table, int coup) override;
     void MoyenneModifiee(int coup, int moyenne) override;
+    void CelluleModifiee(int table, int coup) override;
 
 private:
+    void CellulesModifiees();
     VueServices vue_;
+    bool cellulesEnAttente_ = false;
 };
 
 }  // namespace zozodurad::fenetres

@@ -204,13 +204,6 @@ void HoteTableau::InstalleMenu() {
     if (auto* aide = barre->findChild<QMenu*>("MenuAide")) avant = aide->menuAction();
     barre->insertMenu(avant, menu);
     connect(menu, &QMenu::aboutToShow, this, [this] { MajMenu(); });
-    // A game loaded or reloaded shows on a shown board as it stands.
-    SessionArbitrage& session = a_.Session();
-    auto apres = session.apresChargement;
-    session.apresChargement = [this, apres] {
-        if (apres) apres();
-        Rafraichit();
-    };
 }
 
 }  // namespace zozodurad::fenetres

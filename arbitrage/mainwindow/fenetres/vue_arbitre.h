@@ -76,16 +76,8 @@ public:
     // cannot be.
     virtual bool Encadre(const Solution& s, int origine, bool drapeau) = 0;
     virtual void EncadreSelection() = 0;  // frames the solution list's selected line
-    // The screen back on the displayed move after a window showed another one.
-    virtual void MontreCoupAffiche() = 0;
-    // The board no longer shows the sheet's move: the next move of the selection redraws it.
+    // The board no longer shows the sheet's move: the next notice of the selection redraws it.
     virtual void AutreVue() = 0;
-    // The board and the list back on the move of the sheet's current cell.
-    virtual void SuitLaFeuille() = 0;
-    // The sheet's selection moved: the board, the list and the captions follow its move, the
-    // position labels its cell.
-    virtual void SelectionDeplacee(int table, int coup) = 0;
-    virtual void MoyenneModifiee(int coup) = 0;  // the captions of that move, if it is shown
 
 protected:
     virtual ~CommandesAffichage() = default;
@@ -134,7 +126,7 @@ public:
     virtual zozodurad::Feuille* FeuilleScores() const = 0;
     virtual QTimer& Klignote() = 0;
     virtual QRect ListeSolutionsEcran() const = 0;
-    virtual void FocusFeuilleOuListe() = 0;
+    virtual void DonneClavier() = 0;
     // The display of a move.
     virtual CommandesAffichage& Affichage() = 0;
 

@@ -325,6 +325,7 @@ void GrilleCumul::Ouvre(int mode) {
     setColumnCount(std::max(1, a_.partie().nbTables));
     for (int c = 0; c < columnCount(); ++c) setColumnWidth(c, aspect::kLargeurTable);
     a_.grilleCumulAffichee = true;
+    tableAvant_ = a_.tableCourante;
     const int t = a_.PremiereTableEnJeu();
     setCurrentCell(0, std::clamp(a_.tableCourante, 0, columnCount() - 1));
     if (aspect::HorsJeu(a_.partie(), currentColumn()) && t < columnCount()) setCurrentCell(0, t);
@@ -336,8 +337,8 @@ void GrilleCumul::Ouvre(int mode) {
 void GrilleCumul::Ferme() {
     hide();
     a_.grilleCumulAffichee = false;
-    // The sheet's cell of the grid's table opens afresh: its editor shows that table's points.
-    a_.SelectionneCellule(std::max(0, currentColumn()), a_.Coup());
+    // The sheet back on the table it stood on when the grid opened, its editor afresh.
+    a_.SelectionneCellule(std::max(0, tableAvant_), a_.Coup());
     Q_EMIT Fermee(mode_);
 }
 

@@ -92,6 +92,7 @@ private:
     void Refus() const;
     Arbitrage& a_;
     int mode_ = 0;
+    int tableAvant_ = 0;  // the sheet's table when the grid opened
     bool frais_ = true;
     std::string edition_;
 };

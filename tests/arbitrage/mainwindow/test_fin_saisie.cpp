@@ -99,6 +99,8 @@ TEST(FinSaisie, UneEgaliteRetireLeSolo) {
     EXPECT_EQ(f.Code(0, 0), 0);
     EXPECT_EQ(f.Points(0, 0), 50);
     EXPECT_EQ(f.partie->tables[0].solos[0], 0);
+    // Its cumulative cells lose the bonus with the points.
+    EXPECT_EQ(f.partie->tables[0].cumuls[0], 50);
     EXPECT_NE(std::find(f.services.messages.begin(), f.services.messages.end(), "La table n° 1 ne mérite plus de solo !"),
               f.services.messages.end());
     EXPECT_EQ(f.a.tableCourante, 2);

@@ -111,9 +111,10 @@ TEST(ImportNoms, ImportAvecTablesVacantesEtNouveaux) {
     // Case or accents differing from the players file make a new player.
     EXPECT_EQ(r.nouveaux, (std::vector<std::string>{"Dupont Luc", W("ÉLODIE Rose")}));
     EXPECT_EQ(Champ(p.tables[1].licence), "9000001");
-    EXPECT_EQ(Champ(p.tables[1].club), "----");
-    EXPECT_EQ(Champ(p.tables[1].federation), "--");
-    EXPECT_EQ(t.dossier.LitAjoutes(), W("Dupont Luc;;9000001;;7;----;;--\r\nÉLODIE Rose;;9000002;;7;----;;--\r\n"));
+    // An added player's club and federation, not those of a vacant table.
+    EXPECT_EQ(Champ(p.tables[1].club), "-");
+    EXPECT_EQ(Champ(p.tables[1].federation), "-");
+    EXPECT_EQ(t.dossier.LitAjoutes(), W("Dupont Luc;;9000001;;7;-;;-\r\nÉLODIE Rose;;9000002;;7;-;;-\r\n"));
     // Counters and first table set before the recount.
     EXPECT_EQ(PremiereTable(p), 1);
     EXPECT_EQ(p.nbTables, 6);

@@ -62,6 +62,11 @@ Verrou PrendVerrous(std::unique_ptr<VerrouProgramme>& pris) {
     return Verrou::Libre;
 }
 
+DestinationClavier RegleDuClavier(const Partie& p, bool modeListe, bool feuilleActive) {
+    if (p.coupCourant == 0 || modeListe || !feuilleActive) return DestinationClavier::Liste;
+    return DestinationClavier::Feuille;
+}
+
 std::string DossierDuProgramme() {
     std::error_code e;
     const std::string courant = fs::current_path(e).string();
@@ -91,7 +96,7 @@ public:
         s_.moteur->resultats.PourChaqueFait([](ResultatsCoup& r) { r.Efface(); });
         s_.sac.PrepareSac(s_.params);
         s_.jeu.VideGrille();
-        if (s_.apresNouvellePartie) s_.apresNouvellePartie();
+        s_.Signale(kChangeTout);
     }
     void ParametresLus() override {
         s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
@@ -113,11 +118,17 @@ public:
             s_.jeu.RejouePartie();
         }
         s_.listePrete_ = false;
-        if (s_.apresChargement) s_.apresChargement();
+        if (s_.rejeuListe_) {
+            // The same game, now with its solution lists.
+            s_.Signale(kChangeCoup | kChangeListe);
+            return;
+        }
+        // Another game, or the same one read again: the sheet on its saved table, at the move
+        // before the current one, and nothing of what was shown before stays.
+        s_.PrepareFeuille();
+        s_.Signale(kChangeTout);
     }
-    void AfficheTitre() override {
-        if (s_.afficheTitre) s_.afficheTitre();
-    }
+    void AfficheTitre() override { s_.Signale(kChangeTitre | kChangeMenus); }
     std::optional<std::string> DemandeNomPartie(bool copie, const std::string& nomInitial) override {
         if (!s_.demandeNomPartie) return std::nullopt;
         return s_.demandeNomPartie(copie, nomInitial);
@@ -170,8 +181,29 @@ Arbitrage& SessionArbitrage::CreeArbitrage(ServicesArbitrage& services) {
     arbitrage.reset();
     if (!scoresMoteur_) scoresMoteur_ = std::make_unique<ScoresDuMoteur>(*moteur);
     arbitrage = std::make_unique<Arbitrage>(*partie, params, *scoresMoteur_, services);
+    // The game loaded at start: the sheet on its saved table and move.
+    PrepareFeuille();
     return *arbitrage;
 }
+
+void SessionArbitrage::PrepareFeuille() {
+    // Without a table in play there is no cell to go to (and the rules' preparation would stay
+    // programmed until the next one).
+    if (arbitrage && arbitrage->DerniereTableEnJeu() >= arbitrage->PremiereTableEnJeu()) arbitrage->PrepareFeuille();
+}
+
+void SessionArbitrage::Ecoute(Changements masque, std::function<void(Changements)> ecouteur) {
+    ecouteurs_.emplace_back(masque, std::move(ecouteur));
+}
+
+void SessionArbitrage::Signale(Changements c) {
+    // A copy: a listener may add or drop listeners (a window built or gone meanwhile).
+    const auto ecouteurs = ecouteurs_;
+    for (const auto& [masque, ecouteur] : ecouteurs)
+        if ((masque & c) != 0) ecouteur(c);
+}
+
+void SessionArbitrage::MarqueModifiee() { fichiers_->partieModifiee = true; }
 
 void SessionArbitrage::Relie() {
     contexte.graphe = dico.Graphe();
@@ -233,7 +265,9 @@ bool SessionArbitrage::ChargeListeEnAttente(ServicesDialogue& dialogue) {
     dialogue_ = avant;
     if (!GrapheCharge()) return false;
     // The game was replayed without its searches: again, with them.
+    rejeuListe_ = true;
     servicesFichiers_->RejouePartie();
+    rejeuListe_ = false;
     return true;
 }
 

@@ -69,6 +69,27 @@ struct Refus {
     ServicesDialogue::Icone icone = ServicesDialogue::Icone::Avertissement;
 };
 
+// What a command changed, said to the windows so that each part redraws itself from the state
+// (a part never calls another part's redraw). One notice may name several changes.
+enum Changement : unsigned {
+    kChangeCoup = 1u << 0,      // the displayed move: board, ruler, list, captions, frame
+    kChangeCellules = 1u << 1,  // the sheet's cells: points, decisions, cumuls, averages
+    kChangeTable = 1u << 2,     // the current table: the sheet's selection, its labels, the status line
+    kChangeTitre = 1u << 3,     // the window's title
+    kChangeMenus = 1u << 4,     // the menus' state
+    kChangeListe = 1u << 5,     // the solution list
+    kChangeTables = 1u << 6,    // the registered tables: the sheet's columns and rows
+    kChangePartie = 1u << 7,    // another game: nothing of the previous one stays in sight
+    kChangeTout = 0xFFu,
+};
+using Changements = unsigned;
+
+// Where the keys go after a command or a closed window: the sheet once a move is played (on
+// the current table's cell), unless the list has them (Tab) or the sheet is disabled; the
+// solution list before the first move.
+enum class DestinationClavier { Feuille, Liste };
+DestinationClavier RegleDuClavier(const Partie& p, bool modeListe, bool feuilleActive);
+
 // The session's answer to a choice in the move-choice list.
 enum class VerdictChoix { Jouer, Confirmer, Refuser, Rien };
 
@@ -125,12 +146,18 @@ public:
     bool SauveAvantFermeture();
     // Told after each save of the game whether its file holds it.
     std::function<void(bool enregistree)> apresSauvegarde;
-    // The window's part after a game was loaded or restarted, and of the title; the save dialog.
-    std::function<void()> apresChargement;
-    // A new game was set up (board, bag and rack empty): the windows show it.
-    std::function<void()> apresNouvellePartie;
-    std::function<void()> afficheTitre;
+    // A game loaded or restarted, a new game set up, a title to redo: said by notices (the
+    // sheet's rules first put the sheet on the game's saved table and move). The save dialog.
     std::function<std::optional<std::string>(bool copie, const std::string& nomInitial)> demandeNomPartie;
+
+    // --- Change notices
+    // A listener is told each notice whose changes meet its mask, in the order the listeners
+    // were given (the window gives them in the order of its redraws).
+    void Ecoute(Changements masque, std::function<void(Changements)> ecouteur);
+    void Signale(Changements c);
+    void RetireEcouteurs() { ecouteurs_.clear(); }  // the window goes
+    // The game differs from its file: the autosave writes it within its period.
+    void MarqueModifiee();
 
     // --- A move
 
@@ -204,6 +231,8 @@ public:
     // their services (messages, dialogs, searches) and drops them before it goes.
     std::unique_ptr<Arbitrage> arbitrage;
     Arbitrage& CreeArbitrage(ServicesArbitrage& services);
+    // The sheet on the game's saved table, at the move before the current one (a game loaded).
+    void PrepareFeuille();
 
 private:
     class ServicesSession;
@@ -231,6 +260,8 @@ private:
     std::unique_ptr<ScoresDuMoteur> scoresMoteur_;
     ListeChoix choix_;
     std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)
+    std::vector<std::pair<Changements, std::function<void(Changements)>>> ecouteurs_;
+    bool rejeuListe_ = false;  // the replay of the same game once its deferred list is loaded
     bool listePrete_ = false;
     bool listeEnAttente_ = false;
 };

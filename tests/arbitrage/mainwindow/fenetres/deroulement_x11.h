@@ -30,6 +30,13 @@ struct Etape {
     std::function<std::vector<std::string>()> calcul = nullptr;
 };
 
+// The xdotool arguments of keys pressed one after the other ("ctrl+q", "Return"...).
+inline std::vector<std::string> Touches(std::initializer_list<const char*> t) {
+    std::vector<std::string> v{"key", "--delay", "80"};
+    for (const char* x : t) v.push_back(x);
+    return v;
+}
+
 class Deroulement : public QObject {
 public:
     // `prefixe`: the start of the screenshots' names.

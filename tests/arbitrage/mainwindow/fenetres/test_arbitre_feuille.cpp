@@ -461,10 +461,12 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     EXPECT_FALSE(grille->isVisible());
     EXPECT_TRUE(fichier->isEnabled());
     EXPECT_TRUE(Action("NegatifItem")->isEnabled());
-    // The command again: open, then closed by the same command.
+    // The sheet back on the table it stood on when the grid opened, not on the grid's last one.
+    EXPECT_EQ(a.tableCourante, 0);
+    // The command again: open on that table, then closed by the same command.
     Action("CumulItem")->trigger();
     EXPECT_TRUE(grille->isVisible());
-    EXPECT_EQ(grille->currentColumn(), 1);
+    EXPECT_EQ(grille->currentColumn(), 0);
     Action("CumulItem")->trigger();
     EXPECT_FALSE(grille->isVisible());
     EXPECT_TRUE(fichier->isEnabled());

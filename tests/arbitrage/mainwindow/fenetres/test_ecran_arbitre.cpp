@@ -33,11 +33,6 @@ namespace {
 
 using namespace essais_zozodurad;
 
-std::vector<std::string> Touches(std::initializer_list<const char*> t) {
-    std::vector<std::string> v{"key", "--delay", "80"};
-    for (const char* x : t) v.push_back(x);
-    return v;
-}
 std::vector<std::string> Tape(const std::string& t) { return {"type", "--delay", "80", t}; }
 
 // The frame's top-left corner: where the referee sees the window.

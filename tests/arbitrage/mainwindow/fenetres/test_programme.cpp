@@ -216,8 +216,8 @@ TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
             }
         }
     }
-    // Started again on that game, the next draw opened and given up: the board shows the move
-    // played with the joker's tile.
+    // Started again on that game, the next draw opened and given up: the screen is back on the
+    // displayed move, the word played framed with the joker's tile.
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
@@ -229,12 +229,14 @@ TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
     });
     QApplication::setActiveWindow(&f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    ASSERT_EQ(f.Plateau()->CoupAffiche(), 1);
-    const int ligne = jouee.ligne + (jouee.direction == kVertical ? place : 0);
-    const int colonne = jouee.colonne + (jouee.direction == kHorizontal ? place : 0);
+    ASSERT_EQ(l.Session().partie->coupAffiche, 0);
+    ASSERT_EQ(f.Plateau()->CoupAffiche(), 0);
+    QWidget* cadre = f.Plateau()->Surcouche();
+    ASSERT_TRUE(cadre->isVisible());
     const int cote = f.Plateau()->Geo().tailleCase;
-    const Point o = OrigineTuile(f.Plateau()->Geo(), ligne, colonne);
-    EXPECT_EQ(MilieuTuile(f.Plateau()->grab().toImage(), o.x, o.y, cote),
+    const int x = jouee.direction == kHorizontal ? place * (cote - 1) : 0;
+    const int y = jouee.direction == kHorizontal ? 0 : place * (cote - 1);
+    EXPECT_EQ(MilieuTuile(cadre->grab().toImage(), x, y, cote),
               MilieuTuile(f.Images().joker[size_t(index)].toImage(), 0, 0, cote));
 }
 

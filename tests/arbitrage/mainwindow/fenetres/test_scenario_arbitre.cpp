@@ -275,7 +275,9 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             EXPECT_EQ(Focus(), &Feuille());
         }
         if (m == 9) {
-            // The claimed totals typed in the cumulative grid; Escape closes it on table 5.
+            // The claimed totals typed in the cumulative grid; Escape closes it, the sheet back on
+            // the table it stood on.
+            const int avant = A().tableCourante;
             Menu(F(), "MenuJoueur", "CumulItem");
             QWidget* grille = F().findChild<QWidget*>("GrilleCumul");
             ASSERT_TRUE(grille->isVisible());
@@ -287,8 +289,8 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             }
             Touche(Qt::Key_Escape);
             EXPECT_FALSE(grille->isVisible());
-            EXPECT_EQ(A().tableCourante, 4);
-            EXPECT_EQ(A().texteCellule, std::to_string(P().tables[4].points[m]));
+            EXPECT_EQ(A().tableCourante, avant);
+            EXPECT_EQ(A().texteCellule, std::to_string(P().tables[avant].points[m]));
             EXPECT_EQ(Focus(), &Feuille());
         }
         if (m == 10) {

@@ -1,0 +1,176 @@
+// The roads that lost the referee's keys or points, on the real display (Xvfb and openbox), every
+// key a real X event (xdotool) to the window that has the focus: a real quit mid-entry and a new
+// start, the points typed next; F4 while points are typed, the draw abandoned by Escape, the points
+// typed next; the program itself killed 12 s after a typed point, started again. Each step leaves
+// a picture of the desktop in the build folder (routes_*.png).
+#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+
+#include <signal.h>
+
+#include <QProcess>
+
+#include <QTreeWidget>
+
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/setup/fenetres/liste_parties.h"
+#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+
+namespace {
+
+using namespace essais_zozodurad_reel;
+
+// Digits then a key, as the referee types them.
+std::vector<std::string> Points(int32_t n, const char* puis) {
+    std::vector<std::string> v{"type", "--delay", "80", std::to_string(n), "key", puis};
+    return v;
+}
+QWidget* Modale() { return QApplication::activeModalWidget(); }
+
+class RoutesReel : public ProgrammeReel {
+protected:
+    bool Deroule(std::deque<Etape> etapes) {
+        Deroulement x(std::move(etapes), QStringLiteral("routes_"));
+        return QTest::qWaitFor([&] { return x.Fini(); }, 120000) && !x.Echec();
+    }
+    bool Clavier() const { return QApplication::focusWidget() == l->Fenetre().FeuilleScores(); }
+    void Depart();
+    int32_t top = 0;
+};
+
+// Three moves played, "Saisie obligatoire" off, the keys on the sheet.
+void RoutesReel::Depart() {
+    EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    S().params.FixeSaisieObligatoire(0);  // the program quits with entries left to type
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
+    F().DonneClavier();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
+    top = P().coups[2].solution.score;
+}
+
+// Table 1's points typed (the top: the selection goes on to table 2 by itself), a real quit
+// (Ctrl+Q, the question answered by Enter), a new start: the sheet on table 2 with the keys, the
+// points typed next go to table 2.
+TEST_F(RoutesReel, RelanceEnCoursDeSaisie) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    ASSERT_TRUE(Deroule({
+        {"points_table_1", {"type", "--delay", "80", std::to_string(top)},
+         [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
+        {"quitter", Touches({"ctrl+q"}), [] { return Modale() != nullptr; }},
+        {"quitte", Touches({"Return"}), [&] { return !F().isVisible(); }},
+    }));
+    l.reset();
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    EXPECT_EQ(S().arbitrage->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
+    EXPECT_EQ(P().coupAffiche, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille au démarrage";
+    EXPECT_TRUE(Deroule({
+        {"relance_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
+    })) << "les points tapés après la relance sont perdus";
+    EXPECT_EQ(P().tables[0].points[2], top) << "les points de la table 1 sont remplacés";
+}
+
+// F4 while table 2's points are typed, the draw abandoned by Escape: the board back on the sheet's
+// move, the points typed next go to table 2.
+TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    ASSERT_TRUE(Deroule({
+        {"abandon_points_table_1", {"type", "--delay", "80", std::to_string(top)},
+         [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
+        {"tirage", Touches({"F4"}), [] { return FenetreSac != nullptr && FenetreSac->isVisible(); }},
+        {"tirage_abandonne", Touches({"Escape"}), [&] { return FenetreSac == nullptr && QApplication::activeWindow() == &F(); }},
+    }));
+    EXPECT_EQ(F().Plateau()->CoupAffiche(), P().coupAffiche) << "la grille montre un autre coup que la feuille";
+    EXPECT_TRUE(Deroule({
+        {"abandon_points_table_2", Points(top, "Return"), [&] { return P().tables[1].points[2] == top; }},
+    })) << "les touches après l'abandon sont perdues";
+}
+
+// The program itself (its executable) started on the game, a point typed by real keys, killed
+// 12 s later: started again, the point is there (the autosave kept it).
+TEST_F(RoutesReel, PointGardeApresArretBrutal) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    S().Ferme();
+    l.reset();
+    // The executable in the program folder: it reads the settings file beside it.
+    const std::filesystem::path programme = std::filesystem::path(d.Chemin()) / "Zozodurad";
+    std::error_code e;
+    std::filesystem::create_hard_link(KB_ZOZODURAD, programme, e);
+    if (e) std::filesystem::copy_file(KB_ZOZODURAD, programme);
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
+    p.start(QString::fromStdString(programme.string()), {});
+    ASSERT_TRUE(p.waitForStarted(5000));
+    // Its main window (the title names the game's type) active, the word list loaded.
+    QProcess cherche;
+    cherche.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Partie normale"});
+    ASSERT_TRUE(cherche.waitForFinished(30000));
+    const QString fenetre = QString::fromLatin1(cherche.readAllStandardOutput()).split('\n').first().trimmed();
+    ASSERT_FALSE(fenetre.isEmpty());
+    // The windows it builds after its first frame (the chronometer) come first.
+    QTest::qWait(4000);
+    QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
+    QTest::qWait(500);
+    QProcess::execute("xdotool", {"type", "--delay", "80", QString::number(top)});
+    QTest::qWait(12000);
+    CaptureEcran("routes_arret_brutal");
+    ::kill(pid_t(p.processId()), SIGKILL);
+    p.waitForFinished(5000);
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    EXPECT_EQ(P().tables[0].points[2], top) << "le point tapé avant l'arrêt est perdu";
+    EXPECT_EQ(S().arbitrage->tableCourante, 1) << "la feuille n'est pas sur la table laissée";
+}
+
+// Ctrl+O, a game double-clicked in the list of games: on a game with a blinking word, the game
+// opened shows at its own move, nothing of the other one framed; then on a game without tables or
+// moves, nothing of the previous game stays (no frame, no status line, no labels).
+TEST_F(RoutesReel, OuvertureParCtrlO) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    ASSERT_TRUE(S().Sauve());
+    std::filesystem::copy_file(d / kPartieEssai, d / "Parties/Autre.CLP");
+    {
+        Partie vide;
+        ASSERT_TRUE(AppliqueParametres(vide, parametres::ParametresParDefaut()));
+        vide.regles.type = TypePartie::Club;
+        ASSERT_EQ(vide.EcritFichier((d / "Parties/Vide.CLP").c_str()), 0);
+    }
+    ASSERT_TRUE(JoueUnCoup(S()));  // a fourth move here: its word blinks
+    F().DonneClavier();
+    // The line of a game in the open window, double-clicked.
+    auto ligne = [](const char* nom) {
+        return [nom]() -> std::vector<std::string> {
+            auto* liste = Ouvre->findChild<QTreeWidget*>("ListOuvre");
+            for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                if (liste->topLevelItem(i)->text(0).contains(nom)) {
+                    liste->scrollToItem(liste->topLevelItem(i));
+                    const QRect r = liste->visualItemRect(liste->topLevelItem(i));
+                    const QPoint g = liste->viewport()->mapToGlobal(r.center());
+                    return {"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "--repeat", "2", "1"};
+                }
+            ADD_FAILURE() << nom << " absente de la liste";
+            return {};
+        };
+    };
+    auto ouverte = [] { return Ouvre != nullptr && Ouvre->isVisible() && QApplication::activeWindow() == Ouvre; };
+    ASSERT_TRUE(Deroule({
+        {"ctrl_o", Touches({"ctrl+o"}), ouverte},
+        {"autre_ouverte", {}, [&] { return Ouvre == nullptr && QApplication::activeWindow() == &F() && P().coupCourant == 3; }, ligne("Autre")},
+    }));
+    EXPECT_EQ(P().coupAffiche, 2);
+    EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
+    if (F().Plateau()->Encadre()) {
+        EXPECT_STREQ(F().Plateau()->Surcouche()->SolutionEncadree().mot, P().coups[2].solution.mot)
+            << "le mot de l'autre partie reste encadré";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    ASSERT_TRUE(Deroule({
+        {"ctrl_o_vide", Touches({"ctrl+o"}), ouverte},
+        {"vide_ouverte", {}, [&] { return Ouvre == nullptr && QApplication::activeWindow() == &F() && P().nbTables == 0; }, ligne("Vide")},
+    }));
+    EXPECT_FALSE(F().Plateau()->Encadre()) << "le mot de la partie précédente reste encadré";
+    EXPECT_FALSE(TextesBarres(F()).contains("Joueur")) << TextesBarres(F()).toStdString();
+    auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
+    EXPECT_TRUE(numCoup == nullptr || !numCoup->isVisible()) << "le repère de la partie précédente reste";
+}
+
+}  // namespace
