@@ -93,8 +93,8 @@ std::optional<std::string> DemandeNomPartie(QWidget* parent, const std::string& 
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.copie = copie;
     // Moving to a removable drive is warned at once, unless a copy is being saved.
-    QObject::connect(&d, &QFileDialog::directoryEntered, &d, [&d, copie](const QString& dossier) {
-        if (!copie && SurDisqueAmovible(dossier.toStdString()))
+    QObject::connect(&d, &QFileDialog::directoryEntered, &d, [&d, copie](const QString& entre) {
+        if (!copie && SurDisqueAmovible(entre.toStdString()))
             plateforme::qt::BoiteMessage(&d, QString::fromUtf8(kMessageAmovible), QString(), plateforme::qt::IconeMessage::Avertissement);
     });
     d.setNameFilters(Filtres());

@@ -187,8 +187,8 @@ TOuvre::TOuvre(FichiersPartie& fichiers, QWidget* parent) : TListeParties(fichie
     connect(BGFichier, &QPushButton::clicked, this, &TOuvre::BGFichierClick);
     connect(BFerme, &QPushButton::clicked, this, &TOuvre::BFermeClick);
     connect(liste_, &QTreeWidget::itemDoubleClicked, this, [this] { BOuvreClick(); });
-    choisitFichier = [this](QWidget* parent) {
-        return zozodurad::fichiers::fenetres::ChoisitPartieAOuvrir(parent, fichiers_.Absolu(kDossierParties), 7);
+    choisitFichier = [this](QWidget* proprietaire) {
+        return zozodurad::fichiers::fenetres::ChoisitPartieAOuvrir(proprietaire, fichiers_.Absolu(kDossierParties), 7);
     };
     BFerme->setFocus();
 }

@@ -146,10 +146,10 @@ TOptTab::TOptTab(parametres::ParametresPartie& parametres, std::function<bool()>
     connect(BAbandon, &QPushButton::clicked, this, &QDialog::reject);
 
     Charge();
-    for (QCheckBox* c : {CBAuto, CBChrono, CBAideTirage, CBPartie, CBValeur, CB3DRef, CB3DScr})
-        connect(c, &QCheckBox::toggled, this, &TOptTab::AppliqueOptionsTableau);
-    for (QCheckBox* c : {CBRefRouge, CBCadre, CBCoulQ})
-        connect(c, &QCheckBox::toggled, this, [this] {
+    for (QCheckBox* case_ : {CBAuto, CBChrono, CBAideTirage, CBPartie, CBValeur, CB3DRef, CB3DScr})
+        connect(case_, &QCheckBox::toggled, this, &TOptTab::AppliqueOptionsTableau);
+    for (QCheckBox* case_ : {CBRefRouge, CBCadre, CBCoulQ})
+        connect(case_, &QCheckBox::toggled, this, [this] {
             ActiveCouleurs();
             AppliqueOptionsTableau();
         });
