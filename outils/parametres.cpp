@@ -250,7 +250,8 @@ bool EcritParametresDefaut(const std::string& base, const char* nomFichier) {
     const auto dossier = DossierParametres(base, false);
     if (!dossier) return false;
     const std::string nom = plateforme::VersUtf8(nomFichier);
-    // An existing file of that name in another case is the one rewritten, as on the original system.
+    // An existing file of that name in another case is the one rewritten: the suite's file names
+    // are found whatever their case.
     const std::string chemin = plateforme::TrouveFichier(*dossier, nom).value_or(Joint(*dossier, nom));
     return plateforme::EcritFichierAtomique(chemin, ParametresParDefaut().Octets());
 }
