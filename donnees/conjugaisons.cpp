@@ -194,7 +194,6 @@ constexpr size_t kMasculinSingulier = kParticipePasse;
 constexpr size_t kFemininSingulier = kParticipePasse + 2;
 constexpr size_t kNbCases = 51;
 constexpr char kEGrave = static_cast<char>(0xE8);  // è in Windows-1252
-constexpr char kEAigu = static_cast<char>(0xE9);   // é
 using Paradigme = std::array<Formes, kNbCases>;
 
 // Where each tense of a template lies in conjugation-fr.xml.

@@ -214,6 +214,12 @@ ParametresPartie ParametresParDefaut() {
 // --- Default files ---------------------------------------------------------------------------
 
 namespace {
+// One default file of the set that CreeDefaut makes sure exists.
+struct FichierDefaut {
+    const char* nom;  // Windows-1252 (plain ASCII here)
+    uint8_t genreListe;
+    const char* nomListe;
+};
 constexpr FichierDefaut kFichiersDefaut[] = {
     {"LXD 6 Standard.KB7", 2, "LXD6 Complet.dwl"},
     {"LXD 6 Sans Conjugaison.KB7", 2, "LXD6 Sans Conjugaison.dwl"},
@@ -242,8 +248,6 @@ std::optional<std::string> DossierParametres(const std::string& base, bool cree)
     return dossier;
 }
 }  // namespace
-
-std::span<const FichierDefaut> FichiersDefaut() { return kFichiersDefaut; }
 
 bool EcritParametresDefaut(const std::string& base, const char* nomFichier) {
     if (nomFichier == nullptr || *nomFichier == 0) return false;

@@ -80,10 +80,6 @@ bool Dictionnaire::LitGrapheNouveaux(std::vector<uint8_t>& g, std::string* messa
     return false;
 }
 
-void Dictionnaire::IndexeDeuxLettres() {
-    index_ = graphe_.empty() ? graphe::IndexDeuxLettres{} : graphe::ConstruitIndexDeuxLettres(Graphe(), NbNoeuds());
-}
-
 CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std::string* message,
                                         std::string* avertissement) {
     const std::string nom(partie.nomListe, strnlen(partie.nomListe, sizeof partie.nomListe));
