@@ -1,11 +1,12 @@
 #include "donnees/conjugaisons.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <span>
 #include <string_view>
 #include <utility>
+
+#include <QString>
+#include <QXmlStreamReader>
 
 #include "outils/caracteres.h"
 #include "outils/conjugaison.h"
@@ -29,8 +30,9 @@ constexpr size_t kMaxTitre = conjugaison::kLargeurTitre - 1;
 std::string Cp(std::string_view utf8) { return plateforme::DepuisUtf8(utf8); }
 
 // ---------------------------------------------------------------------------------------------
-// A small XML reader, enough for the two files: prolog, comments, a DOCTYPE with its internal
-// subset, elements with attributes, text with the predefined and numeric entities.
+// The two files are read with Qt's XML stream reader into a small tree of their elements. It
+// takes the prolog, comments, a DOCTYPE with its internal subset, CDATA and every entity the
+// files may declare; it never fetches an external one, and it bounds what entities expand to.
 
 struct Element {
     std::string nom;
@@ -51,225 +53,101 @@ struct Element {
     }
 };
 
-class LecteurXml {
+// The files nest five levels deep; a deeper tree is refused before it grows (a tree of
+// thousands of levels would overflow the stack when it is freed).
+constexpr size_t kProfondeurMax = 64;
+
+std::string Utf8(QStringView s) { return s.toString().toStdString(); }
+
+// The reader asks here for an entity that the file does not declare, just before it fails: the
+// message can then name it.
+class EntitesInconnues : public QXmlStreamEntityResolver {
 public:
-    LecteurXml(std::string_view texte, std::string nomFichier) : s_(texte), fichier_(std::move(nomFichier)) {}
-
-    std::optional<Element> Lit(std::string& erreur) {
-        std::vector<Element> pile;
-        std::optional<Element> racine;
-        while (i_ < s_.size()) {
-            if (s_[i_] != '<') {
-                const size_t fin = std::min(s_.find('<', i_), s_.size());
-                const std::string_view brut = s_.substr(i_, fin - i_);
-                if (pile.empty()) {
-                    if (brut.find_first_not_of(" \t\r\n") != std::string_view::npos)
-                        return Echec(erreur, "texte en dehors de l'élément principal");
-                } else if (!Decode(brut, pile.back().texte, erreur)) {
-                    return std::nullopt;
-                }
-                Avance(fin);
-            } else if (Suit("<!--")) {
-                if (!SauteJusqua("-->")) return Echec(erreur, "commentaire non fermé");
-            } else if (Suit("<?")) {
-                if (!SauteJusqua("?>")) return Echec(erreur, "instruction « <? » non fermée");
-            } else if (Suit("<![CDATA[")) {
-                const size_t fin = s_.find("]]>", i_);
-                if (fin == std::string_view::npos || pile.empty()) return Echec(erreur, "section CDATA mal placée");
-                pile.back().texte += s_.substr(i_ + 9, fin - i_ - 9);
-                Avance(fin + 3);
-            } else if (Suit("<!")) {
-                if (!SauteDeclaration()) return Echec(erreur, "déclaration « <! » non fermée");
-            } else if (Suit("</")) {
-                Avance(i_ + 2);
-                const std::string nom = LitNom();
-                SauteBlancs();
-                if (nom.empty() || i_ >= s_.size() || s_[i_] != '>')
-                    return Echec(erreur, "balise fermante mal formée");
-                Avance(i_ + 1);
-                if (pile.empty() || pile.back().nom != nom)
-                    return Echec(erreur, "balise fermante </" + nom + "> inattendue" +
-                                             (pile.empty() ? std::string() : " (attendu </" + pile.back().nom + ">)"));
-                Element e = std::move(pile.back());
-                pile.pop_back();
-                if (!Range(std::move(e), pile, racine, erreur)) return std::nullopt;
-            } else {
-                Element e;
-                e.ligne = ligne_;
-                Avance(i_ + 1);
-                e.nom = LitNom();
-                if (e.nom.empty()) return Echec(erreur, "nom de balise attendu après « < »");
-                bool vide = false;
-                for (;;) {
-                    SauteBlancs();
-                    if (i_ >= s_.size()) return Echec(erreur, "balise <" + e.nom + "> non fermée");
-                    if (Suit("/>")) {
-                        Avance(i_ + 2);
-                        vide = true;
-                        break;
-                    }
-                    if (s_[i_] == '>') {
-                        Avance(i_ + 1);
-                        break;
-                    }
-                    std::string cle = LitNom();
-                    SauteBlancs();
-                    if (cle.empty() || i_ >= s_.size() || s_[i_] != '=')
-                        return Echec(erreur, "attribut mal formé dans <" + e.nom + ">");
-                    Avance(i_ + 1);
-                    SauteBlancs();
-                    if (i_ >= s_.size() || (s_[i_] != '"' && s_[i_] != '\''))
-                        return Echec(erreur, "valeur d'attribut sans guillemets dans <" + e.nom + ">");
-                    const char guillemet = s_[i_];
-                    const size_t fin = s_.find(guillemet, i_ + 1);
-                    if (fin == std::string_view::npos) return Echec(erreur, "valeur d'attribut non fermée");
-                    std::string valeur;
-                    if (!Decode(s_.substr(i_ + 1, fin - i_ - 1), valeur, erreur)) return std::nullopt;
-                    Avance(fin + 1);
-                    e.attributs.emplace_back(std::move(cle), std::move(valeur));
-                }
-                if (pile.empty() && racine) return Echec(erreur, "second élément principal <" + e.nom + ">");
-                if (vide) {
-                    if (!Range(std::move(e), pile, racine, erreur)) return std::nullopt;
-                } else {
-                    pile.push_back(std::move(e));
-                }
-            }
-        }
-        if (!pile.empty()) return Echec(erreur, "balise <" + pile.back().nom + "> non fermée à la fin du fichier");
-        if (!racine) return Echec(erreur, "aucun élément");
-        return racine;
+    QString resolveUndeclaredEntity(const QString& nom) override {
+        derniere = nom.toStdString();
+        return {};
     }
-
-private:
-    std::nullopt_t Echec(std::string& erreur, const std::string& message) const {
-        erreur = fichier_ + ", ligne " + std::to_string(ligne_) + " : " + message + ".";
-        return std::nullopt;
-    }
-
-    bool Range(Element&& e, std::vector<Element>& pile, std::optional<Element>& racine, std::string& erreur) {
-        if (!pile.empty()) {
-            pile.back().enfants.push_back(std::move(e));
-        } else if (racine) {
-            Echec(erreur, "second élément principal <" + e.nom + ">");
-            return false;
-        } else {
-            racine = std::move(e);
-        }
-        return true;
-    }
-
-    bool Suit(std::string_view motif) const { return s_.substr(i_).starts_with(motif); }
-
-    void Avance(size_t j) {
-        ligne_ += static_cast<int>(std::count(s_.begin() + static_cast<ptrdiff_t>(i_),
-                                              s_.begin() + static_cast<ptrdiff_t>(j), '\n'));
-        i_ = j;
-    }
-
-    bool SauteJusqua(std::string_view fin) {
-        const size_t j = s_.find(fin, i_ + 2);
-        if (j == std::string_view::npos) return false;
-        Avance(j + fin.size());
-        return true;
-    }
-
-    // <!DOCTYPE …> and the declarations of its internal subset: up to the '>' that closes it,
-    // outside quotes, brackets and nested comments.
-    bool SauteDeclaration() {
-        int profondeur = 0;
-        size_t j = i_ + 2;
-        while (j < s_.size()) {
-            const char c = s_[j];
-            if (c == '"' || c == '\'') {
-                j = s_.find(c, j + 1);
-                if (j == std::string_view::npos) return false;
-            } else if (s_.substr(j).starts_with("<!--")) {
-                j = s_.find("-->", j + 4);
-                if (j == std::string_view::npos) return false;
-                j += 2;
-            } else if (c == '[' || c == '<') {
-                ++profondeur;
-            } else if (c == ']') {
-                --profondeur;
-            } else if (c == '>') {
-                if (profondeur == 0) {
-                    Avance(j + 1);
-                    return true;
-                }
-                --profondeur;
-            }
-            ++j;
-        }
-        return false;
-    }
-
-    void SauteBlancs() {
-        size_t j = i_;
-        while (j < s_.size() && (s_[j] == ' ' || s_[j] == '\t' || s_[j] == '\r' || s_[j] == '\n')) ++j;
-        Avance(j);
-    }
-
-    std::string LitNom() {
-        size_t j = i_;
-        while (j < s_.size()) {
-            const unsigned char c = static_cast<unsigned char>(s_[j]);
-            if (std::isalnum(c) || c == '-' || c == '_' || c == ':' || c == '.' || c >= 0x80) {
-                ++j;
-            } else {
-                break;
-            }
-        }
-        std::string nom(s_.substr(i_, j - i_));
-        Avance(j);
-        return nom;
-    }
-
-    bool Decode(std::string_view brut, std::string& sortie, std::string& erreur) const {
-        for (size_t k = 0; k < brut.size(); ++k) {
-            if (brut[k] != '&') {
-                sortie += brut[k];
-                continue;
-            }
-            const size_t fin = brut.find(';', k);
-            if (fin == std::string_view::npos) {
-                Echec(erreur, "« & » sans « ; »");
-                return false;
-            }
-            const std::string_view nom = brut.substr(k + 1, fin - k - 1);
-            if (nom == "lt") sortie += '<';
-            else if (nom == "gt") sortie += '>';
-            else if (nom == "amp") sortie += '&';
-            else if (nom == "apos") sortie += '\'';
-            else if (nom == "quot") sortie += '"';
-            else if (nom.size() > 1 && nom[0] == '#') {
-                const bool hexa = nom[1] == 'x' || nom[1] == 'X';
-                const std::string chiffres(nom.substr(hexa ? 2 : 1));
-                char* finNombre = nullptr;
-                const unsigned long code = std::strtoul(chiffres.c_str(), &finNombre, hexa ? 16 : 10);
-                const std::optional<unsigned char> octet =
-                    chiffres.empty() || *finNombre != '\0' || code == 0 || code > 0x10FFFF
-                        ? std::nullopt
-                        : plateforme::OctetWindows1252(static_cast<char32_t>(code));
-                if (!octet) {
-                    Echec(erreur, "référence de caractère « &" + std::string(nom) + "; » invalide ou hors de Windows-1252");
-                    return false;
-                }
-                sortie += plateforme::VersUtf8(std::string(1, static_cast<char>(*octet)));
-            } else {
-                Echec(erreur, "entité « &" + std::string(nom) + "; » inconnue");
-                return false;
-            }
-            k = fin;
-        }
-        return true;
-    }
-
-    std::string_view s_;
-    std::string fichier_;
-    size_t i_ = 0;
-    int ligne_ = 1;
+    std::string derniere;
 };
+
+// What the reader found wrong, in French (its own messages are English): the closing tag that
+// does not match, the unknown entity, the unclosed element, else the text just before the fault.
+struct Faute {
+    std::string message;
+    bool colonne = false;  // the message says where on the line
+};
+Faute MessageErreur(const QXmlStreamReader& lecteur, QStringView source, const std::vector<Element>& pile,
+                    const std::optional<Element>& racine, const std::string& entite) {
+    if (lecteur.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return {pile.empty() ? "aucun élément" : "balise <" + pile.back().nom + "> non fermée à la fin du fichier"};
+    if (!entite.empty()) return {"entité « &" + entite + "; » inconnue"};
+    if (racine) return {"contenu après l'élément principal <" + racine->nom + ">"};
+    const QStringView avant = source.left(std::clamp<qsizetype>(lecteur.characterOffset(), 0, source.size()));
+    const qsizetype balise = avant.lastIndexOf(u'<');
+    if (balise >= 0 && avant.mid(balise).startsWith(u"</") && !pile.empty()) {
+        QStringView nom = avant.mid(balise + 2);
+        while (!nom.isEmpty() && (nom.back() == u'>' || nom.back().isSpace())) nom.chop(1);
+        if (Utf8(nom) != pile.back().nom)
+            return {"balise fermante </" + Utf8(nom) + "> inattendue (attendu </" + pile.back().nom + ">)"};
+    }
+    const QStringView ligne = avant.mid(avant.lastIndexOf(u'\n') + 1).right(30).trimmed();
+    Faute f{"XML mal formé", true};
+    if (!ligne.isEmpty()) f.message += " après « " + Utf8(ligne) + " »";
+    return f;
+}
+
+// The tree of a UTF-8 text; none, with a French message naming the file and the line, when it
+// is not well-formed XML.
+std::optional<Element> LitXml(std::string_view texte, const std::string& fichier, std::string& erreur) {
+    // Handed over decoded, so that an encoding the prolog may name is not applied.
+    const QString source = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
+    QXmlStreamReader lecteur(source);
+    lecteur.setNamespaceProcessing(false);  // names are kept as written, prefix included
+    EntitesInconnues entites;
+    lecteur.setEntityResolver(&entites);
+    std::vector<Element> pile;
+    std::optional<Element> racine;
+    const auto echec = [&](const Faute& f) {
+        erreur = fichier + ", ligne " + std::to_string(lecteur.lineNumber()) +
+                 (f.colonne ? ", colonne " + std::to_string(lecteur.columnNumber()) : "") + " : " + f.message + ".";
+        return std::nullopt;
+    };
+    while (!lecteur.atEnd()) {
+        switch (lecteur.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (pile.size() >= kProfondeurMax)
+                return echec({"éléments imbriqués sur plus de " + std::to_string(kProfondeurMax) + " niveaux"});
+            Element e;
+            e.nom = Utf8(lecteur.qualifiedName());
+            e.ligne = static_cast<int>(lecteur.lineNumber());
+            for (const QXmlStreamAttribute& a : lecteur.attributes())
+                e.attributs.emplace_back(Utf8(a.qualifiedName()), Utf8(a.value()));
+            pile.push_back(std::move(e));
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            Element e = std::move(pile.back());
+            pile.pop_back();
+            if (pile.empty()) {
+                racine = std::move(e);
+            } else {
+                pile.back().enfants.push_back(std::move(e));
+            }
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            if (!pile.empty()) pile.back().texte += Utf8(lecteur.text());
+            break;
+        case QXmlStreamReader::EntityReference:  // left unresolved when the DOCTYPE names an outside file
+            return echec({"entité « &" + Utf8(lecteur.name()) + "; » inconnue"});
+        default:
+            break;
+        }
+    }
+    if (lecteur.hasError()) return echec(MessageErreur(lecteur, source, pile, racine, entites.derniere));
+    if (!racine) return echec({"aucun élément"});
+    return racine;
+}
 
 // The file's main element, which must be named `racine`.
 std::optional<Element> LitFichierXml(const std::string& dossier, const std::string& nom, const std::string& racine,
@@ -285,7 +163,7 @@ std::optional<Element> LitFichierXml(const std::string& dossier, const std::stri
         erreur = nom + " n'est pas un texte UTF-8 valide.";
         return std::nullopt;
     }
-    std::optional<Element> e = LecteurXml(texte, nom).Lit(erreur);
+    std::optional<Element> e = LitXml(texte, nom, erreur);
     if (e && e->nom != racine) {
         erreur = nom + " : élément principal <" + racine + "> attendu, <" + e->nom + "> trouvé.";
         return std::nullopt;
@@ -316,7 +194,6 @@ constexpr size_t kMasculinSingulier = kParticipePasse;
 constexpr size_t kFemininSingulier = kParticipePasse + 2;
 constexpr size_t kNbCases = 51;
 constexpr char kEGrave = static_cast<char>(0xE8);  // è in Windows-1252
-constexpr char kEAigu = static_cast<char>(0xE9);   // é
 using Paradigme = std::array<Formes, kNbCases>;
 
 // Where each tense of a template lies in conjugation-fr.xml.
@@ -476,7 +353,11 @@ std::optional<Verbiste> LitVerbiste(const std::string& dossier, std::string& err
             return std::nullopt;
         }
         const std::optional<std::string> verbe = EnWindows1252(i->texte);
-        if (!verbe || verbe->empty() || verbe->size() > kMaxForme) {
+        if (!verbe) {
+            erreur = ici + "l'infinitif « " + i->texte + " » a un caractère hors de Windows-1252.";
+            return std::nullopt;
+        }
+        if (verbe->empty() || verbe->size() > kMaxForme) {
             erreur = ici + "infinitif « " + i->texte + " » invalide.";
             return std::nullopt;
         }

@@ -9,6 +9,7 @@
 #include "donnees/lexique.h"
 #include "donnees/sorties.h"
 #include "donnees/thesaurus.h"
+#include "outils/fichiers_installes.h"
 #include "plateforme/fichiers.h"
 
 namespace donnees {
@@ -42,7 +43,7 @@ std::vector<std::string> SourcesDonnees::FichiersSurveilles() const {
 bool ConstruitDonnees(const SourcesDonnees& sources, const std::string& dossierInstall, bool forcer,
                       RapportConstruction& rapport, std::string& erreur) {
     rapport = RapportConstruction();
-    const std::string dossier = dossierInstall + "/Razuvir";
+    const std::string dossier = dossierInstall + "/" + fichiers_installes::kDossierListes;
     if (!plateforme::CreeDossiers(dossier)) {
         erreur = "Impossible de créer le dossier " + dossier + ".";
         return false;

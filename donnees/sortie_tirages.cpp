@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "donnees/empreinte.h"
+#include "outils/fichiers_installes.h"
 #include "outils/graphe.h"
 #include "pelorn/training/bloc_parametres.h"
 #include "pelorn/training/listes_tirages.h"
@@ -225,10 +226,10 @@ bool EcritDonneesPelorn(const std::string& dossierInstall, bool forcer, RapportT
                               pelorn::kFichierTravail})
         if (!EcritSiAbsent(Chemin(dossierInstall, liste), {}, erreur)) return false;
 
-    const std::string razuvir = dossierInstall + "/Razuvir";
-    const std::string complete = razuvir + "/LXD8 Complet.dwl";
-    const std::string reduite = plateforme::ResoutChemin(razuvir + "/LXD8 Sans conjugaison.dwl");
-    const std::string nouveaux = razuvir + "/Razuvir.021";
+    const std::string razuvir = dossierInstall + "/" + fichiers_installes::kDossierListes;
+    const std::string complete = razuvir + "/" + fichiers_installes::kListeComplete;
+    const std::string reduite = plateforme::ResoutChemin(razuvir + "/" + fichiers_installes::kListeSansConjugaison);
+    const std::string nouveaux = razuvir + "/" + fichiers_installes::kGrapheNouveaux;
     const std::string empreinte = EmpreinteEntrees({complete, reduite, nouveaux}, kVersionTirages);
     std::vector<std::string> sorties;
     for (uint8_t base : {0, 1})

@@ -12,20 +12,21 @@
 #include "donnees/conjugaisons.h"
 #include "donnees/lexique.h"
 #include "donnees/thesaurus.h"
+#include "outils/fichiers_installes.h"
 
 namespace donnees {
 
-inline constexpr const char* kFichierListeComplete = "LXD8 Complet.dwl";
-inline constexpr const char* kFichierListeSansConjugaison = "LXD8 Sans Conjugaison.dwl";
-inline constexpr const char* kFichierGrapheNouveaux = "Razuvir.021";
-inline constexpr const char* kFichierAccentsComplet = "Razuvir.020";
-inline constexpr const char* kFichierAccentsSansConjugaison = "Razuvir.019";
-inline constexpr const char* kFichierConjugaisons = "Razuvir.005";
-inline constexpr const char* kFichierEntreesComplet = "Razuvir.006";
-inline constexpr const char* kFichierEntreesSansConjugaison = "Razuvir.023";
-inline constexpr const char* kFichierFichesDefinitions = "Razuvir.012";
-inline constexpr const char* kFichierMarquesDefinitions = "Razuvir.022";
-inline constexpr const char* kFichierNiveaux = "Niveau.KLB";
+inline constexpr const char* kFichierListeComplete = fichiers_installes::kListeComplete;
+inline constexpr const char* kFichierListeSansConjugaison = fichiers_installes::kListeSansConjugaison;
+inline constexpr const char* kFichierGrapheNouveaux = fichiers_installes::kGrapheNouveaux;
+inline constexpr const char* kFichierAccentsComplet = fichiers_installes::kAccentsComplet;
+inline constexpr const char* kFichierAccentsSansConjugaison = fichiers_installes::kAccentsSansConjugaison;
+inline constexpr const char* kFichierConjugaisons = fichiers_installes::kConjugaisons;
+inline constexpr const char* kFichierEntreesComplet = fichiers_installes::kEntreesComplet;
+inline constexpr const char* kFichierEntreesSansConjugaison = fichiers_installes::kEntreesSansConjugaison;
+inline constexpr const char* kFichierFichesDefinitions = fichiers_installes::kFichesDefinitions;
+inline constexpr const char* kFichierMarquesDefinitions = fichiers_installes::kMarquesDefinitions;
+inline constexpr const char* kFichierNiveaux = fichiers_installes::kNiveaux;
 
 // What every output may read.
 struct ContexteSortie {

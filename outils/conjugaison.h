@@ -36,6 +36,7 @@
 
 #include "outils/brouillage.h"
 #include "outils/definitions.h"
+#include "outils/fichiers_installes.h"
 
 namespace conjugaison {
 
@@ -48,7 +49,7 @@ inline constexpr size_t kMaxVerbe = kTailleVerbe - 1;
 inline constexpr size_t kTailleTravail = 40;      // work buffer of one person's text
 inline constexpr size_t kTailleCellule = 56;      // one formatted cell
 inline constexpr int kNbLignesDefinition = 5;
-inline constexpr const char* kCheminFichier = "Razuvir/Razuvir.005";
+inline constexpr const char* kCheminFichier = fichiers_installes::kCheminConjugaisons.data();
 
 namespace fiche {
 inline constexpr size_t kLongueurTerminaison = 0;

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "outils/fichiers_installes.h"
 #include "outils/graphe.h"
 
 namespace consultation {
 
-inline constexpr const char* kFichierLXD8Complet = "Razuvir/LXD8 Complet.dwl";
-inline constexpr const char* kFichierGrapheNouveaux = "Razuvir/Razuvir.021";
+inline constexpr const char* kFichierLXD8Complet = fichiers_installes::kCheminListeComplete.data();
+inline constexpr const char* kFichierGrapheNouveaux = fichiers_installes::kCheminGrapheNouveaux.data();
 
 struct GrapheConsultation {
     std::vector<uint8_t> graphe;      // "Razuvir/LXD8 Complet.dwl", unscrambled and checked

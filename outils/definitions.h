@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "outils/brouillage.h"
+#include "outils/fichiers_installes.h"
 #include "outils/graphe.h"
 
 namespace definitions {
@@ -33,11 +34,11 @@ inline constexpr size_t kTailleMaxTexte = 255;
 inline constexpr size_t kTailleTamponTexte = 256;
 inline constexpr uint8_t kPremierOctetTexte = 0x20;  // no control byte in a plain text
 
-inline constexpr const char* kDossierDefinitions = "Razuvir";
-inline constexpr const char* kFichierTextes = "Razuvir.002";
-inline constexpr const char* kFichierOffsets = "Razuvir.003";
-inline constexpr const char* kFichierNumerosComplet = "Razuvir.004";
-inline constexpr const char* kFichierNumerosSansConjugaisons = "Razuvir.010";
+inline constexpr const char* kDossierDefinitions = fichiers_installes::kDossierListes;
+inline constexpr const char* kFichierTextes = fichiers_installes::kTextesDefinitions;
+inline constexpr const char* kFichierOffsets = fichiers_installes::kPositionsDefinitions;
+inline constexpr const char* kFichierNumerosComplet = fichiers_installes::kNumerosComplet;
+inline constexpr const char* kFichierNumerosSansConjugaisons = fichiers_installes::kNumerosSansConjugaison;
 
 using NumerosMot = std::array<int32_t, kNbCases>;
 static_assert(sizeof(NumerosMot) == kTailleFicheNumeros, "one record of definition numbers");

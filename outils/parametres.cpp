@@ -214,6 +214,12 @@ ParametresPartie ParametresParDefaut() {
 // --- Default files ---------------------------------------------------------------------------
 
 namespace {
+// One default file of the set that CreeDefaut makes sure exists.
+struct FichierDefaut {
+    const char* nom;  // Windows-1252 (plain ASCII here)
+    uint8_t genreListe;
+    const char* nomListe;
+};
 constexpr FichierDefaut kFichiersDefaut[] = {
     {"LXD 6 Standard.KB7", 2, "LXD6 Complet.dwl"},
     {"LXD 6 Sans Conjugaison.KB7", 2, "LXD6 Sans Conjugaison.dwl"},
@@ -243,14 +249,13 @@ std::optional<std::string> DossierParametres(const std::string& base, bool cree)
 }
 }  // namespace
 
-std::span<const FichierDefaut> FichiersDefaut() { return kFichiersDefaut; }
-
 bool EcritParametresDefaut(const std::string& base, const char* nomFichier) {
     if (nomFichier == nullptr || *nomFichier == 0) return false;
     const auto dossier = DossierParametres(base, false);
     if (!dossier) return false;
     const std::string nom = plateforme::VersUtf8(nomFichier);
-    // An existing file of that name in another case is the one rewritten, as on the original system.
+    // An existing file of that name in another case is the one rewritten: the suite's file names
+    // are found whatever their case.
     const std::string chemin = plateforme::TrouveFichier(*dossier, nom).value_or(Joint(*dossier, nom));
     return plateforme::EcritFichierAtomique(chemin, ParametresParDefaut().Octets());
 }

@@ -480,14 +480,6 @@ ParametresPartie ParametresParDefaut();
 
 inline constexpr std::string_view kDossierParametres = "Paramètres";  // UTF-8 on disk
 
-// One default file of the set that CreeDefaut makes sure exists.
-struct FichierDefaut {
-    const char* nom;        // Windows-1252 (plain ASCII here)
-    uint8_t genreListe;
-    const char* nomListe;
-};
-std::span<const FichierDefaut> FichiersDefaut();
-
 // Writes the defaults to <base>/Paramètres/<nomFichier>, base "" being the current folder and
 // nomFichier a Windows-1252 name. The file is replaced atomically: a failure leaves the former
 // file, never a truncated one. A null name writes nothing. False when nothing was written.

@@ -1,6 +1,6 @@
 #pragma once
-// Files as the programs expect them on their original platform: names found whatever their
-// case, whole-file reads and writes, and saves that never leave a half-written file.
+// Files as the programs of the suite expect them: names found whatever their case, whole-file
+// reads and writes, and saves that never leave a half-written file.
 // Paths are file-system paths (UTF-8 on this platform), with '/' as separator.
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // Settings files: sections in square brackets and one "key=value" line per setting, with the
-// conventions of the original platform's ini files:
+// conventions of the suite's ini files:
 // - sections and keys are found without regard to case (ASCII and the accented letters of
 //   Windows-1252), and an existing key keeps its spelling when its value is rewritten;
 // - a value is read without its surrounding blanks and, when it is enclosed in a pair of

@@ -1,6 +1,6 @@
 #pragma once
-// Starting another program of the suite, or the user's browser, without waiting for it (the
-// shell's "open" on the original platform): the launcher starts the modules and the update
+// Starting another program of the suite, or the user's browser, without waiting for it (like
+// the desktop's "open"): the launcher starts the modules and the update
 // tool, the update tool starts its new copy. Detached: the program outlives its starter. Every
 // start goes through one replaceable service, so that a test records the starts instead of
 // running programs.

@@ -5,16 +5,17 @@
 #include <cstring>
 
 #include "outils/brouillage.h"
+#include "outils/fichiers_installes.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 
 namespace zozodurad {
 
 namespace {
-constexpr const char* kDossierListes = "Razuvir";
-constexpr const char* kGrapheNouveaux = "Razuvir.021";
-constexpr const char* kAccentsComplet = "Razuvir.020";
-constexpr const char* kAccentsSansConjugaisons = "Razuvir.019";
+constexpr const char* kDossierListes = fichiers_installes::kDossierListes;
+constexpr const char* kGrapheNouveaux = fichiers_installes::kGrapheNouveaux;
+constexpr const char* kAccentsComplet = fichiers_installes::kAccentsComplet;
+constexpr const char* kAccentsSansConjugaisons = fichiers_installes::kAccentsSansConjugaison;
 
 std::string Guillemets(const std::string& nomCp1252) { return "« " + plateforme::VersUtf8(nomCp1252) + " »"; }
 }  // namespace
@@ -77,10 +78,6 @@ bool Dictionnaire::LitGrapheNouveaux(std::vector<uint8_t>& g, std::string* messa
                     (repertoire_.empty() ? std::string(".") : repertoire_);
     }
     return false;
-}
-
-void Dictionnaire::IndexeDeuxLettres() {
-    index_ = graphe_.empty() ? graphe::IndexDeuxLettres{} : graphe::ConstruitIndexDeuxLettres(Graphe(), NbNoeuds());
 }
 
 CodeChargement Dictionnaire::ChargeDico(const Partie& partie, bool sansSon, std::string* message,

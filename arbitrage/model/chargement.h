@@ -52,8 +52,6 @@ public:
     CodeChargement LitDico(const char* nomListe, std::vector<uint8_t>& graphe, std::string* message) const;
     // Razuvir.021, read plain and checked; false (and `message`) when it cannot be used.
     bool LitGrapheNouveaux(std::vector<uint8_t>& graphe, std::string* message) const;
-    // The two-letter index of the graph in service.
-    void IndexeDeuxLettres();
 
     // Word graph in service (node 0), null before the first load.
     const uint8_t* Graphe() const { return graphe_.empty() ? nullptr : graphe_.data(); }

@@ -1,6 +1,6 @@
 // Saved-game file. All integers 32-bit little-endian signed; strings fixed-width, zero-ended
 // inside the field (Windows-1252). Formats 2 and 3 are packed; format 1 (read only) keeps the
-// alignment gaps of its original records: present in the file, never read.
+// alignment gaps between the fields of its records: present in the file, never read.
 //
 // Format 3 (written), 72239 bytes; format 2, 66218 bytes:
 //   0 magic "KALIMBOR" (8) | 8 version 5 | 12 format (2 or 3)

@@ -7,6 +7,7 @@
 #include "arbitrage/model/mot_case.h"
 #include "arbitrage/model/mots_fixes.h"
 #include "arbitrage/model/provisoires.h"
+#include "outils/fichiers_installes.h"
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"
 
@@ -43,7 +44,8 @@ bool MotAuNiveau(const Partie& partie, int niveau, std::string_view mot) {
 
 NiveauxVocabulaire NiveauxVocabulaire::DuDossierInstall(const std::string& dossierInstall,
                                                        std::optional<uint32_t> nbMots) {
-    const std::string dossier = dossierInstall.empty() ? std::string("Razuvir") : dossierInstall + "/Razuvir";
+    const std::string listes = fichiers_installes::kDossierListes;
+    const std::string dossier = dossierInstall.empty() ? listes : dossierInstall + "/" + listes;
     const std::optional<std::string> trouve = plateforme::TrouveFichier(dossier, kFichierNiveaux);
     return NiveauxVocabulaire(trouve ? *trouve : dossier + "/" + kFichierNiveaux, nbMots);
 }

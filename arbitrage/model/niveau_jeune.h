@@ -27,10 +27,11 @@
 #include "arbitrage/model/sac.h"
 #include "arbitrage/model/services.h"
 #include "arbitrage/model/tops.h"
+#include "outils/fichiers_installes.h"
 
 namespace zozodurad {
 
-inline constexpr const char* kFichierNiveaux = "Niveau.KLB";
+inline constexpr const char* kFichierNiveaux = fichiers_installes::kNiveaux;
 inline constexpr int kNiveauMax = 9;
 inline constexpr int kSansNiveau = -1;
 inline constexpr int kEssaisTirageJeune = 100;

@@ -18,28 +18,6 @@ std::string_view ExtensionPartie(TypePartie type) {
     }
 }
 
-std::string_view TitreTypePartie(TypePartie type, bool tsap) {
-    switch (type) {
-    case TypePartie::Simultane: return " - Simultané. ";
-    case TypePartie::Club: return " - Club. ";
-    case TypePartie::Pap: return " - PAP. ";
-    case TypePartie::Trap: return tsap ? " - TSAP. " : " - TRAP. ";
-    case TypePartie::Homologue: return " - Tournoi Homologué. ";
-    case TypePartie::Interclubs: return " - Interclubs. ";
-    default: return {};
-    }
-}
-
-std::string_view NomStylePartie(StylePartie style) {
-    switch (style) {
-    case StylePartie::Normale: return "NORMALE";
-    case StylePartie::Joker: return "JOKER";
-    case StylePartie::SeptSurHuit: return "7 sur 8";
-    case StylePartie::Speciale: return "SPÉCIALE";
-    default: return {};
-    }
-}
-
 Partie::Partie() {
     std::memset(blocJeune, 1, sizeof blocJeune);
     Defauts();

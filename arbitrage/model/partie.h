@@ -53,10 +53,6 @@ enum class StylePartie : uint8_t {
 
 // ".SIP" .. ".INP"; empty for an unknown type.
 std::string_view ExtensionPartie(TypePartie type);
-// " - Simultané. " .. " - Interclubs. " (UTF-8); `tsap` chooses " - TSAP. " for type 4.
-std::string_view TitreTypePartie(TypePartie type, bool tsap);
-// "NORMALE", "JOKER", "7 sur 8", "SPÉCIALE" (UTF-8); empty for an unknown style.
-std::string_view NomStylePartie(StylePartie style);
 
 // One placement of letters on the board.
 struct Solution {

@@ -350,7 +350,7 @@ std::string RechercheDirecte::TexteSauvegarde() const {
             lignes(l.plusDeux);
         }
     }
-    // Text mode of the original platform: every line ends with CR LF.
+    // The suite's text files end every line with CR LF.
     std::string crlf;
     crlf.reserve(t.size() + t.size() / 8);
     for (char c : t) {

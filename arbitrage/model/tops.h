@@ -93,7 +93,6 @@ private:
     // The records, made at their first use (they are big: the program's start does without).
     std::vector<EvaluationTop>& Evaluations() const;
 
-    void ReliquatTop(const Partie& partie, const Grille& grille, const Solution& top, EvaluationTop& e) const;
     void Prolongements(Moteur& moteur, Partie& partie, const Solution& top, EvaluationTop& e, bool avant,
                        const uint8_t* graphe);
     void Evalue(Moteur& moteur, Partie& partie, const Solution& top, EvaluationTop& e, const uint8_t* graphe);

@@ -69,12 +69,6 @@ Licencie TeteTable(const Joueur& j) {
 
 void CopieTete(Joueur& j, const Licencie& l) { std::memcpy(j.nom, &l, sizeof l); }
 
-Licencie TetePartenaire(const Joueur& j) {
-    Licencie l;
-    std::memcpy(&l, j.nomPartenaire, sizeof l);
-    return l;
-}
-
 void CopieTetePartenaire(Joueur& j, const Licencie& l) { std::memcpy(j.nomPartenaire, &l, sizeof l); }
 
 // The identity blocks of the table record are laid out as one 83-byte players-file entry.

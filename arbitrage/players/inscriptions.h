@@ -38,7 +38,6 @@ inline bool Inscrite(int32_t cle) { return cle > 0; }
 // The 83 identity bytes of a table record, from or to a players-file entry.
 Licencie TeteTable(const Joueur& j);
 void CopieTete(Joueur& j, const Licencie& l);
-Licencie TetePartenaire(const Joueur& j);
 void CopieTetePartenaire(Joueur& j, const Licencie& l);
 
 // Number typed in a first-table field: 9800 or more gives 9800; an empty field keeps `actuelle`.

@@ -74,10 +74,4 @@ int CumulApres(const Joueur& j, int n) {
     return j.cumuls[n - 1] < 0 ? 0 : j.cumuls[n - 1];
 }
 
-int SommeTops(const Partie& partie, int n) {
-    int s = 0;
-    for (int m = 0; m < n && m < kNbCoups; ++m) s += std::max(0, partie.coups[m].solution.score);
-    return s;
-}
-
 }  // namespace impression

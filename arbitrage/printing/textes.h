@@ -39,7 +39,5 @@ std::string TexteType(const zozodurad::Partie& partie, const ContextePartie& ctx
 
 // Cumulated points of a table after `n` played moves (0 before the first, or when not computed).
 int CumulApres(const zozodurad::Joueur& j, int n);
-// Sum of the tops of the first `n` moves.
-int SommeTops(const zozodurad::Partie& partie, int n);
 
 }  // namespace impression

@@ -14,7 +14,7 @@ constexpr const char* kParametre = "Paramètre";
 constexpr const char* kTesteur = "Testeur";
 constexpr const char* kFederation = "Fédération";
 
-// Paths written on the original platform keep their backslashes: ours use '/'.
+// The settings file writes paths with backslashes (Windows form): ours use '/'.
 std::string Barres(std::string s) {
     std::replace(s.begin(), s.end(), '\\', '/');
     return s;

@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "outils/fichiers_installes.h"
+
 namespace ormaquine::fenetre {
 
-inline constexpr const char* kCheminRazuvir021 = "Razuvir/Razuvir.021";
+inline constexpr const char* kCheminRazuvir021 = fichiers_installes::kCheminGrapheNouveaux.data();
 
 // Reads "Razuvir/Razuvir.021" below the install folder into `graphe`, as stored. An empty
 // result on success; otherwise the French message to show (missing, unreadable or damaged

@@ -10,6 +10,7 @@
 #include "ormaquine/wordlists/accents.h"
 #include "ormaquine/wordlists/listes_triees.h"
 #include "outils/definitions.h"
+#include "outils/fichiers_installes.h"
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"
 
@@ -21,7 +22,8 @@ using brouillage::GroupeEdition;
 using brouillage::SchemaListe;
 
 constexpr EditionListe kEditions[] = {
-    {"LXD8S", "LXD 8 sans conjugaisons", "Razuvir/LXD8 Sans Conjugaison.dwl", "Razuvir", SchemaListe::Editions7et8,
+    {"LXD8S", "LXD 8 sans conjugaisons", fichiers_installes::kCheminListeSansConjugaison.data(),
+     fichiers_installes::kDossierListes, SchemaListe::Editions7et8,
      GroupeEdition::Edition8, true},
     {"LXD7S", "LXD 7 sans conjugaisons", "Razuvir/LXD7 Sans Conjugaison.dwl", "Razuvir/LXD7",
      SchemaListe::Editions7et8, GroupeEdition::Edition7, true},
@@ -43,19 +45,20 @@ constexpr EditionListe kEditions[] = {
      GroupeEdition::Editions3a5, false},
     {"LXD3", "LXD 3 complet", "Razuvir/LXD3/Razuvir.001", "Razuvir/LXD3", SchemaListe::Aucun,
      GroupeEdition::Editions3a5, false},
-    {"LXD8", "LXD 8 complet", "Razuvir/LXD8 Complet.dwl", "Razuvir", SchemaListe::Editions7et8,
+    {"LXD8", "LXD 8 complet", fichiers_installes::kCheminListeComplete.data(), fichiers_installes::kDossierListes,
+     SchemaListe::Editions7et8,
      GroupeEdition::Edition8, false},
 };
 constexpr size_t kNbEditions = std::size(kEditions);
 
 // Side file names by role: complete list, list without conjugations.
 constexpr const char* kFichiersRoles[kNbRoles][2] = {
-    {"Razuvir.020", "Razuvir.019"},  // RoleAccents
-    {"Razuvir.002", "Razuvir.002"},  // RoleTextes
-    {"Razuvir.006", "Razuvir.023"},  // RoleEntrees
-    {"Razuvir.003", "Razuvir.003"},  // RolePositions
-    {"Razuvir.004", "Razuvir.010"},  // RoleNumeros
-    {"Razuvir.012", "Razuvir.012"},  // RoleFiches
+    {fichiers_installes::kAccentsComplet, fichiers_installes::kAccentsSansConjugaison},                // RoleAccents
+    {fichiers_installes::kTextesDefinitions, fichiers_installes::kTextesDefinitions},                  // RoleTextes
+    {fichiers_installes::kEntreesComplet, fichiers_installes::kEntreesSansConjugaison},                // RoleEntrees
+    {fichiers_installes::kPositionsDefinitions, fichiers_installes::kPositionsDefinitions},            // RolePositions
+    {fichiers_installes::kNumerosComplet, fichiers_installes::kNumerosSansConjugaison},                // RoleNumeros
+    {fichiers_installes::kFichesDefinitions, fichiers_installes::kFichesDefinitions},                  // RoleFiches
 };
 // Record size by role, which turns a file size into its Taille.
 constexpr uint64_t kUnitesRoles[kNbRoles] = {kTailleAccentsMot, 1, 1, 4, 4, kTailleFicheDefinition};

@@ -4,18 +4,19 @@
 #include <cstring>
 
 #include "outils/brouillage.h"
+#include "outils/fichiers_installes.h"
 #include "plateforme/fichiers.h"
 
 namespace pelorn {
 
 namespace {
 
-constexpr const char* kDossierListes = "Razuvir";
-constexpr const char* kListeComplete = "LXD8 Complet.dwl";
-constexpr const char* kListeReduite = "LXD8 Sans conjugaison.dwl";
-constexpr const char* kGrapheNouveaux = "Razuvir.021";
-constexpr const char* kFiches = "Razuvir.012";
-constexpr const char* kNouvellesDefinitions = "Razuvir.022";
+constexpr const char* kDossierListes = fichiers_installes::kDossierListes;
+constexpr const char* kListeComplete = fichiers_installes::kListeComplete;
+constexpr const char* kListeReduite = fichiers_installes::kListeSansConjugaison;
+constexpr const char* kGrapheNouveaux = fichiers_installes::kGrapheNouveaux;
+constexpr const char* kFiches = fichiers_installes::kFichesDefinitions;
+constexpr const char* kNouvellesDefinitions = fichiers_installes::kMarquesDefinitions;
 constexpr size_t kTailleNormalise = 23;
 
 Fichier Ouvre(const std::string& chemin) { return Fichier(std::fopen(chemin.c_str(), "rb")); }

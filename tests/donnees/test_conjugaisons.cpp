@@ -353,12 +353,21 @@ TEST(ConjugaisonsErreurs, UneDonneeFautiveDonneUnMessageClairSansRienConstruire)
     };
     const std::string bon = Conjugaisons(Modele("aim:er"));
     const std::string verbe = Verbes("<v><i>aimer</i><t>aim:er</t></v>");
+    // Deep enough that a tree of it would overflow the stack when freed.
+    std::string profond;
+    for (int k = 0; k < 100000; ++k) profond += "<a>";
+    for (int k = 0; k < 100000; ++k) profond += "</a>";
     const Cas cas[] = {
         {"fichier absent", "", verbe, "introuvable"},
         {"balise non fermée", kEntete + "<conjugation-fr>\n" + Modele("aim:er"), verbe, "ligne 5 : balise <conjugation-fr> non fermée"},
         {"balise croisée", Conjugaisons("<template name=\"aim:er\"></infinitive>"), verbe, "</infinitive> inattendue"},
         {"entité inconnue", Conjugaisons("&eacute;"), verbe, "entité « &eacute; » inconnue"},
-        {"caractère hors de Windows-1252", Conjugaisons("&#x4E00;"), verbe, "hors de Windows-1252"},
+        {"caractère hors de Windows-1252", bon, Verbes("<v><i>aim&#x4E00;er</i><t>aim:er</t></v>"), "ligne 5 : l'infinitif « aim\u4E00er » a un caractère hors de Windows-1252"},
+        {"entité d'un fichier extérieur", bon, "<!DOCTYPE verbs-fr SYSTEM \"verbes.dtd\"><verbs-fr>&verbe;</verbs-fr>", "entité « &verbe; » inconnue"},
+        {"référence de caractère invalide", Conjugaisons("&#0;"), verbe, "ligne 5, colonne "},
+        {"attribut sans guillemets", Conjugaisons("<template name=aim:er/>"), verbe, "ligne 5, colonne 16 : XML mal formé après « <template name=a »"},
+        {"contenu après l'élément principal", bon + "<conjugation-fr/>", verbe, "contenu après l'élément principal <conjugation-fr>"},
+        {"imbrication sans fin", Conjugaisons(profond), verbe, "ligne 5 : éléments imbriqués sur plus de 64 niveaux"},
         {"autre élément principal", kEntete + "<conjugaisons/>", verbe, "<conjugation-fr> attendu, <conjugaisons> trouvé"},
         {"personne manquante", Conjugaisons(Modele("aim:er", 5)), verbe, "n'a pas 6 personnes pour le présent de l'indicatif"},
         {"nom de modèle", Conjugaisons(Modele("aimer")), verbe, "radical:terminaison"},

@@ -37,7 +37,7 @@ TEST_F(Mutex, UnSeulDetenteurDansLeProcessus) {
     EXPECT_FALSE(dejaPris);
     EXPECT_EQ(m->Nom(), "ARBITRAGEKB7");
     EXPECT_TRUE(MutexExiste("ARBITRAGEKB7"));
-    EXPECT_FALSE(MutexExiste("arbitragekb7"));  // names are exact, as on the original platform
+    EXPECT_FALSE(MutexExiste("arbitragekb7"));  // names are exact: case counts
     EXPECT_FALSE(MutexExiste("MAJKB7"));
 
     EXPECT_FALSE(MutexNomme::Cree("ARBITRAGEKB7", dejaPris));  // a second instance is refused

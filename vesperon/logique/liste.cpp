@@ -46,7 +46,7 @@ std::vector<std::string> DecoupeLignes(std::string_view texte) {
 }
 
 std::vector<std::string> DecoupeChamps(std::string_view ligne) {
-    // A NUL byte ends the line, as it ends the text the original parser sees.
+    // A NUL byte ends the line: the fields are C strings, so nothing after it counts.
     ligne = ligne.substr(0, ligne.find('\0'));
     std::vector<std::string> champs;
     size_t p = 0;

@@ -52,7 +52,7 @@ TEST_F(ReglagesFichier, MaximiseeNeLitPasLaPlace) {
 }
 
 TEST_F(ReglagesFichier, LEcritureNeTouchePasAuTesteurEtGardeLeCode) {
-    // Written as the original platform did: Windows-1252, backslashes.
+    // Written in the file's own form: Windows-1252, backslashes.
     const std::string avant = "[Fichier]\r\nPartie Arbitr\xE9" "e=Parties\\Ma partie.CLP\r\n"
                               "[Testeur]\r\nServeur=http://essai.local\r\n"
                               "[F\xE9" "d\xE9" "ration]\r\nCode=FRA\r\n";
