@@ -39,7 +39,7 @@ inline std::unique_ptr<Partie> PartieEssai(int nbTables, int nbCoups) {
     }
     for (int t = 0; t < nbTables; ++t) {
         Joueur& j = p->tables[t];
-        std::snprintf(j.libelleTable, sizeof j.libelleTable, "%d", t + 1);
+        std::snprintf(j.libelleTable, sizeof j.libelleTable, "%u", static_cast<unsigned>(t + 1) % 10000u);
         std::snprintf(j.nom, sizeof j.nom, "JOUEUR %d", t + 1);
         int cumul = 0;
         for (int m = 0; m < nbCoups; ++m) {

@@ -55,7 +55,9 @@ struct Essai {
     std::unique_ptr<CycleTirage> cycle;
 
     explicit Essai(uint8_t source) {
-        if (moteur.BaseChargee() != kBaseComplete) EXPECT_EQ(moteur.Charge(kBaseComplete), CodeChargement::Ok);
+        if (moteur.BaseChargee() != kBaseComplete) {
+            EXPECT_EQ(moteur.Charge(kBaseComplete), CodeChargement::Ok);
+        }
         std::filesystem::remove(f / kFichierScores);
         std::filesystem::remove(parametres.CheminJournal());
         EXPECT_TRUE(pelorn::EcritListe(f / kFichierRates, kRatesAvant));
@@ -94,7 +96,9 @@ struct Essai {
         ASSERT_EQ(cycle->Tirage(), kTrouve);
         for (char t : std::string("AIDER")) cycle->Touche(t);
         ASSERT_FALSE(cycle->EnCours());
-        if (s == Seance::MotsTirageEnCours) ASSERT_TRUE(cycle->NouveauTirage());
+        if (s == Seance::MotsTirageEnCours) {
+            ASSERT_TRUE(cycle->NouveauTirage());
+        }
     }
 
     BlocParametres SurDisque() const {
@@ -163,7 +167,9 @@ TEST(ChangementOptions, ChaqueSourceVersChaqueSource) {
                         EXPECT_EQ(e.pseudos, mots ? 1 : 0);
                         const std::vector<FicheScore> fiches = LitScores(e.f / kFichierScores);
                         ASSERT_EQ(fiches.size(), mots ? 1u : 0u);
-                        if (mots) EXPECT_EQ(fiches[0].mots, 1);
+                        if (mots) {
+                            EXPECT_EQ(fiches[0].mots, 1);
+                        }
                         EXPECT_EQ(e.parametres.bloc.Entier(champ::MotsSession), 0);
                         EXPECT_FALSE(std::filesystem::exists(e.parametres.CheminJournal()));
                         // The file keeps the options played until "OUI"; the block shows the change.

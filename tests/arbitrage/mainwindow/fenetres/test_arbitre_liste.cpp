@@ -316,7 +316,9 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
         QApplication::sendEvent(liste->viewport(), &e);
         TReliqA* r = F().Annexes().ReliqA();
         reliquat = r->isVisible();
-        if (reliquat) EXPECT_EQ(couleur(r->textReliq, {1, 1}), 0xFFFFC0u);
+        if (reliquat) {
+            EXPECT_EQ(couleur(r->textReliq, {1, 1}), 0xFFFFC0u);
+        }
         w->findChild<QPushButton*>("BFerme")->click();
     });
     Active(&F());

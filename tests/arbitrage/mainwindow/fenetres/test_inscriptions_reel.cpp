@@ -39,7 +39,7 @@ class InscriptionsReelles : public ProgrammeReel {
 protected:
     void Joueurs(const std::vector<std::string>& lignes) {
         std::string csv = "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\n";
-        for (const std::string& l : lignes) csv += l + "\r\n";
+        for (const std::string& ligne : lignes) csv += ligne + "\r\n";
         std::ofstream f(d.Chemin() + "/Fédé/Joueurs.csv", std::ios::binary | std::ios::trunc);
         f << csv;
     }

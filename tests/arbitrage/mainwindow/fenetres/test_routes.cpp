@@ -93,25 +93,26 @@ protected:
         SCOPED_TRACE(route);
         Attend();
         const Partie& p = P();
-        const int d = p.coupAffiche;
+        const int affiche = p.coupAffiche;
         // One move shown: the board, the ruler, the list, the captions and the sheet's row.
-        EXPECT_EQ(F().Plateau()->CoupAffiche(), d) << "la grille montre un autre coup";
-        EXPECT_EQ(Lettres(F().Reglette()->Vue()), Lettres(RegletteDuCoup(p, d, 22))) << "la réglette montre un autre coup";
-        const int m = S().NbPlacements(d) > 0 || d == 0 ? d : d - 1;
+        EXPECT_EQ(F().Plateau()->CoupAffiche(), affiche) << "la grille montre un autre coup";
+        EXPECT_EQ(Lettres(F().Reglette()->Vue()), Lettres(RegletteDuCoup(p, affiche, 22))) << "la réglette montre un autre coup";
+        const int m = S().NbPlacements(affiche) > 0 || affiche == 0 ? affiche : affiche - 1;
         const LignesListe lignes =
             LignesListeSolutions(S().SolutionsDuCoup(m), S().NbPlacements(m), p.coups[std::clamp(m, 0, kNbCoups - 1)].indexChoisi);
         EXPECT_EQ(Liste()->count(), int(lignes.lignes.size())) << "la liste montre un autre coup";
-        if (Liste()->count() > 0 && !lignes.lignes.empty())
+        if (Liste()->count() > 0 && !lignes.lignes.empty()) {
             EXPECT_EQ(Liste()->item(0)->text(), plateforme::qt::DepuisCp1252(lignes.lignes[0]));
+        }
         auto* top = F().centralWidget()->findChild<QPushButton*>("SBATop");
         auto* ctrlT = F().centralWidget()->findChild<QPushButton*>("SBACtrlT");
         auto* ctrlS = F().centralWidget()->findChild<QPushButton*>("SBACtrlS");
         auto* solo = F().centralWidget()->findChild<QPushButton*>("SBASolo");
-        const CaptionsDecisions c = CaptionsDuCoup(p, d, {ctrlT->width(), ctrlS->width(), solo->width()},
+        const CaptionsDecisions c = CaptionsDuCoup(p, affiche, {ctrlT->width(), ctrlS->width(), solo->width()},
                                                    S().params.Octet(parametres::champ::kSoloMinTables));
         EXPECT_EQ(top->text().toStdString(), c.top) << "Top= d'un autre coup";
         if (p.nbTables > 0) {
-            EXPECT_EQ(Feuille()->currentRow(), d + 1) << "la feuille est sur un autre coup";
+            EXPECT_EQ(Feuille()->currentRow(), affiche + 1) << "la feuille est sur un autre coup";
             EXPECT_EQ(Feuille()->currentColumn(), 3 + 3 * A().tableCourante) << "la feuille est sur une autre table";
         }
         // Nothing framed but a solution of the displayed move.
@@ -130,7 +131,7 @@ protected:
         const bool reperes = p.coupCourant > 0 && p.nbTables > 0 && Feuille()->isVisible() && Feuille()->isEnabled();
         EXPECT_EQ(numCoup != nullptr && numCoup->isVisible(), reperes) << "repère du coup";
         if (reperes && numCoup != nullptr && numTable != nullptr) {
-            EXPECT_EQ(numCoup->text(), QString::number(d + 1));
+            EXPECT_EQ(numCoup->text(), QString::number(affiche + 1));
             const Joueur& j = p.tables[A().tableCourante];
             EXPECT_EQ(numTable->text().toStdString(), std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable)));
         }

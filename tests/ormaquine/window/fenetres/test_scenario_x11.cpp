@@ -99,7 +99,9 @@ private:
                 envoye_ = true;
                 debut_ = Horloge::now();
                 const QStringList args = p.touches();
-                if (!args.isEmpty()) EXPECT_EQ(QProcess::execute("xdotool", args), 0) << p.nom;
+                if (!args.isEmpty()) {
+                    EXPECT_EQ(QProcess::execute("xdotool", args), 0) << p.nom;
+                }
             }
         } else if (p.atteinte()) {
             QTest::qWait(100);  // the window manager's last paint, for the picture
@@ -194,7 +196,9 @@ protected:
     void SetUp() override {
         // A French keyboard, as the players have: the accented letters have their own keys,
         // which the program knows from its start.
-        if (qgetenv("QT_QPA_PLATFORM") == "xcb" && std::getenv("DISPLAY") != nullptr) EXPECT_EQ(std::system("setxkbmap fr"), 0);
+        if (qgetenv("QT_QPA_PLATFORM") == "xcb" && std::getenv("DISPLAY") != nullptr) {
+            EXPECT_EQ(std::system("setxkbmap fr"), 0);
+        }
         essais_qt::Application();
         // Qt's own texts (the file dialog's) in French, as the program installs them at start.
         plateforme::qt::InstalleFrancais();
