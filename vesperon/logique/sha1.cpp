@@ -109,9 +109,7 @@ std::string Sha1Fichier(const std::string& chemin) {
 int64_t TailleFichier(const std::string& chemin) {
     // Asked of the folder, never by opening the file: a file this user may not read still has
     // its size, and opening a FIFO would wait for a writer.
-    struct stat s {};
-    if (::stat(chemin.c_str(), &s) != 0 || !S_ISREG(s.st_mode)) return 0;
-    return static_cast<int64_t>(s.st_size);
+    return static_cast<int64_t>(plateforme::TailleFichier(chemin).value_or(0));
 }
 
 }  // namespace vesperon
