@@ -221,10 +221,12 @@ void TKrono::BMarcheClick() {
 }
 
 void TKrono::BPauseClick() {
-    if (!chrono.Pause()) return;
-    if (chrono.EnMarche()) minuterie_.start();
-    else minuterie_.stop();
-    bPause->setText(chrono.EnMarche() ? "Pause" : "Reprise");
+    // A pause before the first second is refused; the keys go back all the same.
+    if (chrono.Pause()) {
+        if (chrono.EnMarche()) minuterie_.start();
+        else minuterie_.stop();
+        bPause->setText(chrono.EnMarche() ? "Pause" : "Reprise");
+    }
     RendLeFocus();
 }
 

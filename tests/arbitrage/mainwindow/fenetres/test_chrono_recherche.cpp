@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QWindow>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
@@ -79,6 +80,40 @@ TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
     // Its frame's place.
     EXPECT_EQ(QPoint(l.Session().reglages.chrono.gauche, l.Session().reglages.chrono.haut),
               plateforme::qt::CadreDe(k).topLeft());
+}
+
+// A click on Marche or Pause gives the keys back to the main window, whether the window manager
+// activates the chronometer before the click reaches it or only after (a quick click on the
+// inactive chronometer: the activation comes once the button has already answered).
+TEST_F(ChronoEtRecherche, UnClicSurLeChronoRendLesTouches) {
+    TArbitre& f = l.Fenetre();
+    TKrono* k = f.Annexes().Krono();
+    Touche(Qt::Key_F11);
+    ASSERT_TRUE(k->isVisible());
+    struct Cas {
+        const char* nom;
+        bool activeAvantLeClic;
+        QPushButton* TKrono::*bouton;
+    };
+    for (const Cas& c : {Cas{"activé avant le clic, Marche", true, &TKrono::bMarche},
+                         Cas{"activé avant le clic, Pause", true, &TKrono::bPause},
+                         Cas{"activé après le clic, Marche", false, &TKrono::bMarche},
+                         Cas{"activé après le clic, Pause", false, &TKrono::bPause}}) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(Active(&f));
+        if (c.activeAvantLeClic) {
+            ASSERT_TRUE(Active(k));
+        }
+        Clic(k->*c.bouton);
+        // The window manager's activation of the clicked window, after the click.
+        if (!c.activeAvantLeClic) {
+            // The keys may already be back by the time this wait looks: its verdict is the next.
+            k->activateWindow();
+            static_cast<void>(QTest::qWaitFor([k] { return QApplication::activeWindow() == k; }, 2000));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return QApplication::activeWindow() == &f; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return Focus() != nullptr && Focus()->window() == &f; }, 5000));
+    }
 }
 
 TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
