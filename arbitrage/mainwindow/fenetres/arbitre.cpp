@@ -319,7 +319,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         .services = *services_,
         .dispose = [this] { Dispose(); },
         .bloqueMenus = [this](bool bloque) { bloque ? menus_->BloqueMenus() : menus_->DebloqueMenus(); }});
-    feuilleArbitre_->ConstruitMenus();
+    feuilleArbitre_->ConstruitMenus(menusFenetre_);
     autoSave_.setObjectName("AutoSave");
     autoSave_.setInterval(10000);
     connect(&autoSave_, &QTimer::timeout, this, [this] { AutoSaveTimer(); });
@@ -344,7 +344,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     // The secondary windows the first screen may show; the others come after its first frame,
     // the chronometer first (Krono()).
     hoteTableau_ = std::make_unique<HoteTableau>(*this);
-    hoteTableau_->InstalleMenu();
+    hoteTableau_->InstalleMenu(menusFenetre_);
     options_ = std::make_unique<OptionsPartieArbitre>(VueOptions{
         .arbitre = *this,
         .impression = *impression_,
@@ -358,7 +358,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
                 Dispose();
             },
         .montreEcranArbitrage = [this](bool montre) { montre ? menus_->MontreEcranArbitrage() : menus_->MasqueEcranArbitrage(); }});
-    options_->CreeMenus();
+    options_->CreeMenus(menusFenetre_);
     resize(1000, 700);
     barres_ = new BarresEtat(*this);
     Ecoute();
@@ -462,7 +462,7 @@ TArbitre::~TArbitre() {
 }
 
 void TArbitre::CreeMenus() {
-    menus_ = std::make_unique<MenusArbitre>(*this, session_,
+    menus_ = std::make_unique<MenusArbitre>(*this, session_, menusFenetre_,
                                             std::vector<QWidget*>{quadrimier_, reglette_, arbList_, feuille_,
                                                                   panneauSpeedArb_, statusBar()});
     aide_ = std::make_unique<AideArbitre>(*this);
@@ -504,19 +504,28 @@ void TArbitre::CreeMenus() {
     fichiers_->ActionTops(partie);
     partie->addSeparator();
     QAction* classAct = joueurs_->ActionsPartie(partie);
-    QAction* insc = joueurs_->MenuJoueurs();
+    QAction* insc = joueurs_->MenuJoueurs(menusFenetre_);
     QAction* consult = recherches_->MenuRecherche();
-    for (const char* nom : {"MenuClub", "MenuPAP", "MenuTRAP"}) {
-        QMenu* m = menuBar()->addMenu(nom == std::string("MenuPAP") ? "&PAP" : "&Club");
+    auto menuClub = [this](const char* nom, const char* titre) {
+        QMenu* m = menuBar()->addMenu(titre);
         m->setObjectName(nom);
         m->menuAction()->setObjectName(QString(nom) + "Action");
-    }
-    joueurs_->ActionsClubs();
+        return m;
+    };
+    menusFenetre_.fichier = fichier;
+    menusFenetre_.jeu = jeu;
+    menusFenetre_.partie = partie;
+    menusFenetre_.club = menuClub("MenuClub", "&Club");
+    menusFenetre_.pap = menuClub("MenuPAP", "&PAP");
+    menusFenetre_.trap = menuClub("MenuTRAP", "&Club");
+    joueurs_->ActionsClubs(menusFenetre_);
     QMenu* options = menuBar()->addMenu("&Options");
     options->setObjectName("MenuOptions");
+    menusFenetre_.options = options;
     QAction* chrono = chrono_->MenuChrono(options);
-    aide_->MenuAide();
+    menusFenetre_.aide = aide_->MenuAide();
     auto* barre = addToolBar("Barre d'outils");
+    menusFenetre_.barre = barre;
     barre->setObjectName("ToolBar");
     barre->setMovable(false);
     barre->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -537,7 +546,7 @@ void TArbitre::CreeMenus() {
     bouton(consult, "TBConsult", "LXD F8");
     // Every menu shows the game's values when it opens.
     for (QMenu* m : menuBar()->findChildren<QMenu*>()) connect(m, &QMenu::aboutToShow, this, [this] { menus_->MajMenus(); });
-    impression_->ConstruitMenus();
+    impression_->ConstruitMenus(menusFenetre_);
 }
 
 // --- Layout

@@ -23,6 +23,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre_menus.h"
 #include "arbitrage/mainwindow/fenetres/images_tuiles.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/players/fenetres/commun.h"
 #include "arbitrage/players/fenetres/fenetres_resultats.h"
@@ -199,6 +200,7 @@ private:
     std::unique_ptr<ServicesFeuilleArbitre> services_;
     std::unique_ptr<AideArbitre> aide_;
     std::unique_ptr<MenusArbitre> menus_;
+    MenusFenetre menusFenetre_;  // the menus and the toolbar, given to the parts that fill them
     std::unique_ptr<FeuilleArbitre> feuilleArbitre_;
     std::unique_ptr<RecherchesArbitre> recherches_;
     std::unique_ptr<FichiersArbitre> fichiers_;

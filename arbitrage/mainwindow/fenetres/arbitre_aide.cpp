@@ -17,13 +17,14 @@ namespace zozodurad::fenetres {
 
 AideArbitre::AideArbitre(VueArbitre& arbitre) : arbitre_(arbitre) {}
 
-void AideArbitre::MenuAide() {
+QMenu* AideArbitre::MenuAide() {
     auto action = FabriqueCommandes(arbitre_.Fenetre(), this);
     QMenu* aide = arbitre_.Fenetre().menuBar()->addMenu("Aide &?");
     aide->setObjectName("MenuAide");
     action(aide, "AideItem", "Aide en ligne", QKeySequence(Qt::CTRL | Qt::Key_F1), [this] { AideExecute(); });
     QAction* apropos = action(aide, "About", "A propos...", QKeySequence(), [this] { AboutClick(); });
     apropos->setStatusTip("Afficher des informations sur le programme");
+    return aide;
 }
 
 void AideArbitre::AideExecute() {

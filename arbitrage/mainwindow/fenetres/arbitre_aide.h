@@ -3,6 +3,8 @@
 // them, and the about box.
 #include <QObject>
 
+class QMenu;
+
 namespace zozodurad::fenetres {
 
 class VueArbitre;
@@ -13,7 +15,7 @@ public:
     explicit AideArbitre(VueArbitre& arbitre);
 
     // The menu "Aide ?" at the end of the menu bar.
-    void MenuAide();
+    QMenu* MenuAide();
     void AideExecute();
     void AboutClick();
 

@@ -18,6 +18,7 @@
 #include "arbitrage/mainwindow/fenetres/arbitre_services.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/listes.h"
+#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "plateforme/qt/textes.h"
@@ -39,7 +40,7 @@ FeuilleArbitre::FeuilleArbitre(VueFeuille vue)
 
 FeuilleArbitre::~FeuilleArbitre() = default;
 
-void FeuilleArbitre::ConstruitMenus() {
+void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto f, QKeySequence touche = {}) {
         return AjouteCommande(fenetre_, this, m, nom, texte, touche, f);
     };
@@ -68,7 +69,7 @@ void FeuilleArbitre::ConstruitMenus() {
     };
 
     // "Joueurs": the players who leave or come back, the cumulative grid, the reset of a table.
-    QMenu* joueur = fenetre_.menuBar()->findChild<QMenu*>("MenuJoueur");
+    QMenu* joueur = menus.joueurs;
     joueur->addSeparator();
     commande(joueur, "AbandonneItem", "Abandon d'un joueur", AbandonneClick, true);
     commande(joueur, "RetourItem", "Retour d'un joueur", RetourClick, true);
@@ -82,7 +83,7 @@ void FeuilleArbitre::ConstruitMenus() {
     // Its key is B: T is the decision bar's "&Top=".
     QMenu* tableur = new QMenu("Ta&bleur", fenetre_.menuBar());
     tableur->setObjectName("MenuTableur");
-    fenetre_.menuBar()->insertMenu(fenetre_.menuBar()->findChild<QMenu*>("MenuOptions")->menuAction(), tableur);
+    fenetre_.menuBar()->insertMenu(menus.options->menuAction(), tableur);
     action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(&fenetre_); });
     action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
         PermuteClick(*session_.arbitrage, *vue_.arbitre.FeuilleScores(), vue_.services.DemandeDeuxTables());
@@ -101,7 +102,7 @@ void FeuilleArbitre::ConstruitMenus() {
     autoF5->setCheckable(true);
 
     // "Options": how the points are entered, the warnings and the solos.
-    QMenu* options = fenetre_.menuBar()->findChild<QMenu*>("MenuOptions");
+    QMenu* options = menus.options;
     options->addSeparator();
     QMenu* param = options->addMenu("&Saisie des points");
     param->setObjectName("MenuParam");

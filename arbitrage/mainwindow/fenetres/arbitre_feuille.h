@@ -25,6 +25,7 @@ namespace zozodurad::fenetres {
 
 class ServicesFeuilleArbitre;
 class SessionArbitrage;
+struct MenusFenetre;
 class VueArbitre;
 
 // What the sheet's commands see of the main window.
@@ -44,7 +45,7 @@ public:
     explicit FeuilleArbitre(VueFeuille vue);
     ~FeuilleArbitre() override;
 
-    void ConstruitMenus();
+    void ConstruitMenus(const MenusFenetre& menus);
     void MajMenus();
     void CumulClick(int mode);  // "Saisie des cumuls revendiqués" (0), "... précédents" (1)
     // The cumulative grid with its panel, built at the first command that opens it.

@@ -17,6 +17,7 @@
 
 #include "arbitrage/mainwindow/fenetres/actions_nommees.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/feuille/commandes_feuille.h"
 #include "arbitrage/model/definitions_arbitrage.h"
@@ -97,7 +98,7 @@ void GardeFeuilleImprimee(SessionArbitrage& s, const impression::ContexteImpress
 ImpressionArbitre::ImpressionArbitre(VueImpression vue)
     : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
 
-void ImpressionArbitre::ConstruitMenus() {
+void ImpressionArbitre::ConstruitMenus(const MenusFenetre& menus) {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto commande) {
         QAction* a = AjouteAction(fenetre_, m, nom, texte);
         connect(a, &QAction::triggered, this, commande);
@@ -106,7 +107,7 @@ void ImpressionArbitre::ConstruitMenus() {
     auto* imprimer = new QMenu(QStringLiteral("&Imprimer"), fenetre_.menuBar());
     imprimer->setObjectName("MenuImprimer");
     // After the file menu, before the game menu.
-    if (auto* jeu = fenetre_.menuBar()->findChild<QMenu*>("MenuJeu")) fenetre_.menuBar()->insertMenu(jeu->menuAction(), imprimer);
+    if (QMenu* jeu = menus.jeu) fenetre_.menuBar()->insertMenu(jeu->menuAction(), imprimer);
     else fenetre_.menuBar()->addMenu(imprimer);
     action(imprimer, "PrintSetupItem", "Configuration de l'impression", [this] { PrintSetupClick(); });
     imprimer->addSeparator();
@@ -119,7 +120,7 @@ void ImpressionArbitre::ConstruitMenus() {
     action(imprimer, "PrintClassItem", "Classement", [this] { PrintClassClick(); });
     connect(imprimer, &QMenu::aboutToShow, this, [this] { MenuImprimerClick(); });
     // The sheet's text form, in the file menu beside the game's.
-    if (auto* fichier = fenetre_.menuBar()->findChild<QMenu*>("MenuFichier")) {
+    if (QMenu* fichier = menus.fichier) {
         auto* a = new QAction(QStringLiteral("Enregistrer la feuille d'arbitrage au format texte"), &fenetre_);
         a->setObjectName("MEnregFeuille");
         connect(a, &QAction::triggered, this, [this] { MEnregFeuilleClick(); });
@@ -128,11 +129,11 @@ void ImpressionArbitre::ConstruitMenus() {
         fichier->insertAction(i >= 0 && i + 1 < items.size() ? items[i + 1] : nullptr, a);
         fenetre_.addAction(a);
     }
-    if (auto* partie = fenetre_.menuBar()->findChild<QMenu*>("MenuPartie")) {
+    if (QMenu* partie = menus.partie) {
         partie->addSeparator();
         action(partie, "Imprimerlafeuilledarbitrage1", "Imprimer la feuille d'arbitrage", [this] { PrintArbClick(); });
     }
-    if (auto* trap = fenetre_.menuBar()->findChild<QMenu*>("MenuTRAP")) {
+    if (QMenu* trap = menus.trap) {
         trap->addSeparator();
         action(trap, "ClassementPartie", "Sortie du classement de la Partie", [this] { PrintClassClick(); });
         action(trap, "ClassementCumul", "Sortie du classement Cumulé", [this] { ClassementCumulClick(); });

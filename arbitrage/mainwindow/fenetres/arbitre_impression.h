@@ -17,6 +17,7 @@ class QMainWindow;
 namespace zozodurad::fenetres {
 
 class SessionArbitrage;
+struct MenusFenetre;
 class VueArbitre;
 
 // What the printing sees of the main window.
@@ -36,7 +37,7 @@ public:
 
     // The print menu after the file menu, the sheet's text form in the file menu, the sheet's
     // printout in the game menu and the rankings in the TRAP menu.
-    void ConstruitMenus();
+    void ConstruitMenus(const MenusFenetre& menus);
     void MenuImprimerClick();  // the items' state and the disputes' caption, when a menu opens
     void PrintSetupClick();
     void PrintPartieClick();

@@ -10,6 +10,7 @@
 #include "arbitrage/mainwindow/fenetres/actions_nommees.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/players/fenetres/commandes.h"
 #include "arbitrage/players/fenetres/tficheclub.h"
@@ -45,11 +46,12 @@ QAction* JoueursArbitre::ActionsPartie(QMenu* partie) {
     return classAct;
 }
 
-QAction* JoueursArbitre::MenuJoueurs() {
+QAction* JoueursArbitre::MenuJoueurs(MenusFenetre& menus) {
     auto action = FabriqueCommandes(fenetre_, this);
     // Its key is U: J opens "Jeu".
     QMenu* joueur = fenetre_.menuBar()->addMenu("Jo&ueurs");
     joueur->setObjectName("MenuJoueur");
+    menus.joueurs = joueur;
     QAction* insc =
         action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
     action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
@@ -60,16 +62,16 @@ QAction* JoueursArbitre::MenuJoueurs() {
     return insc;
 }
 
-void JoueursArbitre::ActionsClubs() {
+void JoueursArbitre::ActionsClubs(const MenusFenetre& menus) {
     auto action = FabriqueCommandes(fenetre_, this);
     // The club's players and its code, in the club menu and in the PAP menu.
-    for (auto [menu, coord, liste] : {std::tuple{"MenuClub", "CoordClubItem", "JoueurClubItem"},
-                                      std::tuple{"MenuPAP", "Coordonnesduclub1", "JoueursDuClub"}})
-        if (auto* m = fenetre_.menuBar()->findChild<QMenu*>(menu)) {
+    for (auto [m, coord, liste] : {std::tuple{menus.club, "CoordClubItem", "JoueurClubItem"},
+                                   std::tuple{menus.pap, "Coordonnesduclub1", "JoueursDuClub"}})
+        if (m != nullptr) {
             action(m, coord, "Coordonnées du club", QKeySequence(), [this] { CoordClubClick(); });
             action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
         }
-    if (auto* trap = fenetre_.menuBar()->findChild<QMenu*>("MenuTRAP")) {
+    if (QMenu* trap = menus.trap) {
         action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
         trap->addSeparator();
         action(trap, "EnvoiParInternetResultatsTSAP", "Envoi par INTERNET des résultats", QKeySequence(),

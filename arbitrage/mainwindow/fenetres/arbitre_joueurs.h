@@ -19,6 +19,7 @@ namespace zozodurad::fenetres {
 class ImpressionArbitre;
 class SessionArbitrage;
 class VueArbitre;
+struct MenusFenetre;
 
 // What the players' part sees of the main window.
 struct VueJoueurs {
@@ -36,8 +37,8 @@ public:
     // menus' items.
     void MenuFichierJoueurs(QMenu* fichier);
     QAction* ActionsPartie(QMenu* partie);
-    QAction* MenuJoueurs();
-    void ActionsClubs();
+    QAction* MenuJoueurs(MenusFenetre& menus);  // the players' menu kept in `menus`
+    void ActionsClubs(const MenusFenetre& menus);
 
     ContexteJoueurs ContexteInscription();
     ContexteResultats ContexteDesResultats();

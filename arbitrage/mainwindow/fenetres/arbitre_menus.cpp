@@ -10,11 +10,13 @@
 
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
 
 namespace zozodurad::fenetres {
 
-MenusArbitre::MenusArbitre(QMainWindow& fenetre, SessionArbitrage& session, std::vector<QWidget*> ecran)
-    : fenetre_(fenetre), session_(session), ecran_(std::move(ecran)) {}
+MenusArbitre::MenusArbitre(QMainWindow& fenetre, SessionArbitrage& session, const MenusFenetre& menus,
+                           std::vector<QWidget*> ecran)
+    : fenetre_(fenetre), session_(session), menus_(menus), ecran_(std::move(ecran)) {}
 
 void MenusArbitre::BloqueMenus() {
     for (QMenu* m : fenetre_.menuBar()->findChildren<QMenu*>()) m->menuAction()->setEnabled(false);
@@ -25,7 +27,7 @@ void MenusArbitre::BloqueMenus() {
                 a->setEnabled(false);
                 actionsBloquees_.emplace_back(a);
             }
-    if (auto* b = fenetre_.findChild<QToolBar*>("ToolBar")) b->setEnabled(false);
+    if (menus_.barre != nullptr) menus_.barre->setEnabled(false);
 }
 
 void MenusArbitre::DebloqueMenus() {
@@ -33,7 +35,7 @@ void MenusArbitre::DebloqueMenus() {
     for (const QPointer<QAction>& a : actionsBloquees_)
         if (a != nullptr) a->setEnabled(true);
     actionsBloquees_.clear();
-    if (auto* b = fenetre_.findChild<QToolBar*>("ToolBar")) b->setEnabled(true);
+    if (menus_.barre != nullptr) menus_.barre->setEnabled(true);
     MajMenus();
 }
 
@@ -47,13 +49,12 @@ void MenusArbitre::MontreEcranArbitrage() {
 
 void MenusArbitre::MajMenus() {
     const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), session_.Fichiers().identifiantPartie);
-    auto menu = [this](const char* nom) { return fenetre_.menuBar()->findChild<QMenu*>(nom); };
     auto act = [this](const char* nom) { return fenetre_.findChild<QAction*>(nom); };
-    menu("MenuClub")->setTitle(QString::fromStdString(e.captionClub));
-    menu("MenuClub")->menuAction()->setVisible(e.menuClub);
-    menu("MenuPAP")->menuAction()->setVisible(e.menuPap);
-    menu("MenuTRAP")->setTitle(QString::fromStdString(e.captionTrap));
-    menu("MenuTRAP")->menuAction()->setVisible(e.menuTrap);
+    menus_.club->setTitle(QString::fromStdString(e.captionClub));
+    menus_.club->menuAction()->setVisible(e.menuClub);
+    menus_.pap->menuAction()->setVisible(e.menuPap);
+    menus_.trap->setTitle(QString::fromStdString(e.captionTrap));
+    menus_.trap->menuAction()->setVisible(e.menuTrap);
     for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
     for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
     act("DefinitionsItem")->setEnabled(e.dictionnaire);

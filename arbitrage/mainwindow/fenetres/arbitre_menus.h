@@ -13,11 +13,13 @@ class QWidget;
 namespace zozodurad::fenetres {
 
 class SessionArbitrage;
+struct MenusFenetre;
 
 class MenusArbitre {
 public:
-    // `ecran`: the working controls (board, ruler, list, sheet, decision bar, status bar).
-    MenusArbitre(QMainWindow& fenetre, SessionArbitrage& session, std::vector<QWidget*> ecran);
+    // `ecran`: the working controls (board, ruler, list, sheet, decision bar, status bar);
+    // `menus`: the menu bar's menus and the toolbar, filled by the main window once they stand.
+    MenusArbitre(QMainWindow& fenetre, SessionArbitrage& session, const MenusFenetre& menus, std::vector<QWidget*> ecran);
 
     void MajMenus();  // game-type menus and the items that follow the game
     // The main menus off and on again (while the cumulative grid is open).
@@ -30,6 +32,7 @@ public:
 private:
     QMainWindow& fenetre_;
     SessionArbitrage& session_;
+    const MenusFenetre& menus_;
     std::vector<QWidget*> ecran_;
     std::vector<QPointer<QAction>> actionsBloquees_;  // keys held with the menus
 };

@@ -15,6 +15,7 @@
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
 #include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
 #include "arbitrage/mainwindow/fenetres/plateau.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
@@ -51,11 +52,11 @@ OptionsPartieArbitre::OptionsPartieArbitre(VueOptions vue)
 
 OptionsPartieArbitre::~OptionsPartieArbitre() = default;
 
-void OptionsPartieArbitre::CreeMenus() {
+void OptionsPartieArbitre::CreeMenus(const MenusFenetre& menus) {
     auto action = [this](QMenu* m, QAction* avant, const char* nom, const char* texte, QKeySequence touche, auto f) {
         return AjouteCommande(fenetre_, this, m, nom, texte, touche, f, avant);
     };
-    if (auto* partie = fenetre_.menuBar()->findChild<QMenu*>("MenuPartie")) {
+    if (QMenu* partie = menus.partie) {
         QAction* premiere = partie->actions().value(0);
         QAction* nouvelle = action(partie, premiere, "NewPartieItem", "Débuter une nouvelle partie",
                                    QKeySequence(Qt::CTRL | Qt::Key_D), [this] { NewPartieClick(); });
@@ -63,14 +64,14 @@ void OptionsPartieArbitre::CreeMenus() {
                                 [this] { ChangeStyleItemClick(); });
         partie->insertSeparator(premiere);
         connect(partie, &QMenu::aboutToShow, this, [this, style] { style->setEnabled(!session_.partie->finPartie); });
-        if (auto* barre = fenetre_.findChild<QToolBar*>("ToolBar")) {
+        if (QToolBar* barre = menus.barre) {
             auto* b = new QAction(U("Débuter"), &fenetre_);
             b->setObjectName("TBDebut");
             connect(b, &QAction::triggered, nouvelle, &QAction::trigger);
             barre->insertAction(barre->actions().value(0), b);
         }
     }
-    if (auto* options = fenetre_.menuBar()->findChild<QMenu*>("MenuOptions")) {
+    if (QMenu* options = menus.options) {
         options->addSeparator();
         action(options, nullptr, "MEnvironItem", "Environnement", QKeySequence(), [this] { MEnvironItemClick(); });
     }

@@ -18,6 +18,7 @@ class JoueursArbitre;
 class SessionArbitrage;
 class VueArbitre;
 struct OptionsArbitre;
+struct MenusFenetre;
 
 // What the set-up and options see of the main window.
 struct VueOptions {
@@ -36,7 +37,7 @@ public:
 
     // "Débuter une nouvelle partie" and "Changer le Style de partie" at the head of the game
     // menu (the first also in the toolbar), "Environnement" at the end of the options menu.
-    void CreeMenus();
+    void CreeMenus(const MenusFenetre& menus);
     void NewPartieClick();  // Ctrl+D
     void ChangeStyleItemClick();
     void MOptionsClick();

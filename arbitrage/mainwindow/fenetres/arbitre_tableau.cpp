@@ -9,11 +9,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolBar>
 
 #include <cstring>
 
 #include "arbitrage/mainwindow/fenetres/annexes.h"
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
 #include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
 #include "arbitrage/mainwindow/feuille/feuille.h"
 #include "arbitrage/setup/fenetres/opttab.h"
@@ -109,7 +111,7 @@ bool HoteTableau::MTabAfficheClick() {
     // they lie on the board's monitor.
     const QRect liste = a_.ListeSolutionsEcran();
     QPoint refuge = liste.topLeft();
-    if (auto* barre = a_.Fenetre().findChild<QWidget*>("ToolBar")) refuge.ry() -= barre->height();
+    if (barreOutils_ != nullptr) refuge.ry() -= barreOutils_->height();
     const std::array<QWidget*, 3> laterales = a_.Annexes().FenetresLaterales();
     const bool ok = tableau_->MTabAfficheClick(
         &a_.Fenetre(), {laterales[0], laterales[1], laterales[2]}, refuge);
@@ -117,10 +119,8 @@ bool HoteTableau::MTabAfficheClick() {
     MajMenu();
     a_.Fenetre().show();
     a_.Fenetre().activateWindow();
-    // The focus back to the sheet once it takes entries, else to the solution list.
-    QWidget* feuille = a_.FeuilleScores();
-    if (feuille != nullptr && feuille->isEnabled()) feuille->setFocus();
-    else if (auto* solutions = a_.Fenetre().findChild<QListWidget*>("ArbList")) solutions->setFocus();
+    // The keys where the state says (the sheet once a move is played, else the list).
+    a_.DonneClavier();
     return ok;
 }
 
@@ -197,12 +197,11 @@ bool HoteTableau::eventFilter(QObject* objet, QEvent* e) {
     return false;
 }
 
-void HoteTableau::InstalleMenu() {
+void HoteTableau::InstalleMenu(const MenusFenetre& menus) {
     QMenuBar* barre = a_.Fenetre().menuBar();
     QMenu* menu = CreeMenu(barre);
-    QAction* avant = nullptr;
-    if (auto* aide = barre->findChild<QMenu*>("MenuAide")) avant = aide->menuAction();
-    barre->insertMenu(avant, menu);
+    barre->insertMenu(menus.aide != nullptr ? menus.aide->menuAction() : nullptr, menu);
+    barreOutils_ = menus.barre;
     connect(menu, &QMenu::aboutToShow, this, [this] { MajMenu(); });
 }
 

@@ -19,6 +19,7 @@
 class QMenu;
 class QAction;
 class QWidget;
+class QToolBar;
 class TSTitre;
 
 namespace zozodurad::fenetres_tableau {
@@ -28,6 +29,7 @@ class TableauElectronique;
 namespace zozodurad::fenetres {
 
 class VueArbitre;
+struct MenusFenetre;
 
 // What follows a kept draw while the board is shown, by the board's chronometer mode: the
 // announcement help (modes 1, 4, 6; its close starts the chronometer), the chronometer at
@@ -52,7 +54,7 @@ public:
     QMenu* CreeMenu(QWidget* parent);
     // That menu in the main window's menu bar, before the help menu; a game loaded then shows on
     // a shown board as it stands.
-    void InstalleMenu();
+    void InstalleMenu(const MenusFenetre& menus);
     void MajMenu();
 
     // "Afficher le tableau" / "Cacher le tableau".
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<fenetres_tableau::TableauElectronique> tableau_;
     QMenu* menu_ = nullptr;
     QAction *affiche_ = nullptr, *cache_ = nullptr;
+    QToolBar* barreOutils_ = nullptr;  // its height off the windows' refuge
 };
 
 // The option dialogs' state kept for the whole run: the environment's "an aspect changed" and
