@@ -397,7 +397,7 @@ void TParty::OuvrePartie() {
         FixeAspect(it, AspectLignePartie(plateforme::qt::VersCp1252(it->text()), s.partie->regles.tailleTirage, bonus, rouge));
     }
     resize(width(), std::max(400, m * 18 + 135));
-    arbitre_.Affichage().RedessineAuCoup(m);
+    s.MontreCoup(m);
     arbitre_.Klignote().start();
     if (listPartie->count() > 0) listPartie->setCurrentRow(0);
     listPartie->setFocus();

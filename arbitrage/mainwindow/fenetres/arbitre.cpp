@@ -649,6 +649,7 @@ void TArbitre::Ecoute() {
                     [this](Changements) { RafraichitFeuille(); });
     session_.Ecoute(kChangeCoup | kChangeListe | kChangeCellules | kChangeTable,
                     [this](Changements c) { affichage_->Actualise(c); });
+    session_.Ecoute(kChangeVue, [this](Changements) { affichage_->MontreCoup(session_.CoupMontre()); });
     session_.Ecoute(kChangeTitre | kChangeMenus | kChangeTables, [this](Changements) { AfficheTitre(); });
     session_.Ecoute(kChangePartie, [this](Changements) {
         hoteTableau_->NouvellePartie();

@@ -40,7 +40,7 @@ class AffichageArbitre : public CommandesAffichage {
 public:
     explicit AffichageArbitre(VueAffichage vue);
 
-    void RedessineAuCoup(int n) override;  // board, ruler, list at move n
+    void RedessineAuCoup(int n);  // board, ruler, list at move n
     void RemplitListeSolutions(int n);     // the solution list of move n
     bool Encadre(const Solution& s, int origine, bool drapeau) override;
     void EncadreSelection() override;  // frames the list's selected line (origin 3)
@@ -56,7 +56,12 @@ public:
     void OubliePartie();
     // The screen back on the displayed move (board, ruler, list, captions, frame, labels).
     void MontreCoupAffiche();
-    void AutreVue() override { coupVu_ = -1; }
+    // Another move than the sheet's on the board, the ruler and the list (kChangeVue): the next
+    // notice of the selection redraws the sheet's move.
+    void MontreCoup(int n) {
+        coupVu_ = -1;
+        RedessineAuCoup(n);
+    }
     // The sheet's selection moved: the board, the list and the captions follow its move, the
     // position labels its cell.
     void SelectionDeplacee(int table, int coup);

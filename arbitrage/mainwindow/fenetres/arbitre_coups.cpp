@@ -43,7 +43,7 @@ void CoupsArbitre::TirLettreClick() {
         session.TirageSansSac();
         return;
     }
-    a.Plateau()->AfficheGrilleAuCoup(p.coupCourant);
+    session.MontreCoup(p.coupCourant);
     a.Plateau()->EffaceCadre();
     a.Klignote().stop();
     bool garde = true;
@@ -55,8 +55,7 @@ void CoupsArbitre::TirLettreClick() {
         return;
     }
     // The board shows the move being drawn; the sheet stays on its row.
-    a.Affichage().AutreVue();
-    a.Affichage().RedessineAuCoup(p.coupCourant);
+    session.MontreCoup(p.coupCourant);
     a.Klignote().start();
     a.Affichage().EncadreSelection();
     if (p.coupCourant == 0) a.Reglette()->AfficheReglette(0);

@@ -97,7 +97,7 @@ class ModifArbitre : public fichiers::ServicesModif {
 public:
     explicit ModifArbitre(VueFichiers& a) : a_(a) {}
     void AvantModif(int coup) override {
-        a_.arbitre.Affichage().RedessineAuCoup(coup);
+        a_.arbitre.Session().MontreCoup(coup);
         a_.arbitre.HoteDuTableau().AvantModif(coup);
     }
     void ApresModif(fichiers::ModeModif mode) override {
@@ -137,9 +137,8 @@ bool FichiersArbitre::EnregistreImageGrille(const QString& fichier) {
     vue_.arbitre.Plateau()->AfficheTuilesGrille();
     vue_.arbitre.Plateau()->AfficheCoordonnees(-1, -1);
     const bool ok = vue_.arbitre.Plateau()->grab().save(fichier, "BMP");
-    vue_.arbitre.Affichage().RedessineAuCoup(session_.partie->coupAffiche);
-    vue_.arbitre.Klignote().start();
-    vue_.arbitre.Affichage().EncadreSelection();
+    // The displayed move again, its frame blinking.
+    session_.Signale(kChangeCoup);
     if (ok)
         plateforme::qt::AfficheMessage(&fenetre_, QString::fromUtf8("L'image de la grille est enregistrée dans le fichier : ") + fichier);
     else

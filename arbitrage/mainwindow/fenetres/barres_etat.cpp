@@ -242,8 +242,7 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
         if (!regardSuivant_) {
             a_.Klignote().stop();
             a_.Plateau()->EffaceCadre();
-            a_.Reglette()->AfficheReglette(partie.coupCourant);
-            a_.Plateau()->AfficheGrilleAuCoup(partie.coupCourant);
+            a_.Session().MontreCoup(partie.coupCourant);
             if (arbList_ != nullptr) arbList_->hide();
             regardSuivant_ = true;
         }
@@ -251,9 +250,8 @@ void BarresEtat::FeuilleMouseMove(QPoint p) {
     }
     if (regardSuivant_) {
         regardSuivant_ = false;
-        a_.Klignote().start();
-        a_.Affichage().RedessineAuCoup(partie.coupAffiche);
-        a_.Affichage().EncadreSelection();
+        // The sheet's move again, its frame blinking.
+        a_.Session().Signale(kChangeCoup);
         if (arbList_ != nullptr) arbList_->show();
     }
     AfficheBarreFeuille();

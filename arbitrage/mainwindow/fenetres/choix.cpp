@@ -286,8 +286,8 @@ void TFrChoix::BValideDicoClick() {
     if (mot.empty()) {
         // The word panel closes and the move's own list comes back, on the board before the move.
         panneauDico->hide();
-        s.moteur->filtreMot[0] = 0;
-        arbitre_.Affichage().RedessineAuCoup(s.partie->coupCourant);
+        s.OublieFiltreMot();
+        s.MontreCoup(s.partie->coupCourant);
         s.PrepareChoix();
         Remplit();
         listTop->setFocus();
@@ -476,7 +476,7 @@ void TChoix::reject() {
 
 void TChoix::OuvreChoix(int n) {
     SessionArbitrage& s = arbitre_.Session();
-    arbitre_.Affichage().RedessineAuCoup(n);
+    s.MontreCoup(n);
     frame_->joue = false;
     setWindowTitle((s.moteur->topDesTopsAffiche ? QString("TOP des TOPS pour le coup n° ")
                                                 : QString("Choix du mot pour le coup n° ")) +

@@ -435,8 +435,8 @@ void TFrSac::BTirAutoClick() {
 }
 
 void TFrSac::BValideTireClick() {
-    const ResultatVerification r = session_.sac.VerifieTirage(Saisie().c_str(), false, arbitre_.Dialogue());
-    arbitre_.Affichage().RedessineAuCoup(session_.partie->coupCourant);
+    const ResultatVerification r = session_.VerifieTirage(Saisie(), arbitre_.Dialogue());
+    session_.MontreCoup(session_.partie->coupCourant);
     if (r == ResultatVerification::Garde) {
         valide = true;
         if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
@@ -446,7 +446,7 @@ void TFrSac::BValideTireClick() {
 void TFrSac::BAbandonTireClick() {
     session_.sac.AbandonneTirage();
     annule = true;
-    arbitre_.Affichage().RedessineAuCoup(session_.partie->coupCourant);
+    session_.MontreCoup(session_.partie->coupCourant);
     if (auto* d = qobject_cast<QDialog*>(window())) d->reject();
 }
 
@@ -563,8 +563,8 @@ void TSac::reject() {
     // The system box and Escape are "Abandon": the letters typed go back into the bag.
     if (tirageOuvert_ && !frame_->valide && !frame_->annule) {
         frame_->annule = true;
-        arbitre_.Session().sac.AbandonneTirage();
-        arbitre_.Affichage().RedessineAuCoup(arbitre_.Session().partie->coupCourant);
+        arbitre_.Session().AbandonneTirage();
+        arbitre_.Session().MontreCoup(arbitre_.Session().partie->coupCourant);
     }
     QDialog::reject();
 }

@@ -71,13 +71,10 @@ protected:
 // windows and the parts ask for; the main window's part for it implements these.
 class CommandesAffichage {
 public:
-    virtual void RedessineAuCoup(int n) = 0;  // board, ruler and solution list at move n
     // The solution framed on the board (blinking while the blink timer runs); false when it
     // cannot be.
     virtual bool Encadre(const Solution& s, int origine, bool drapeau) = 0;
     virtual void EncadreSelection() = 0;  // frames the solution list's selected line
-    // The board no longer shows the sheet's move: the next notice of the selection redraws it.
-    virtual void AutreVue() = 0;
 
 protected:
     virtual ~CommandesAffichage() = default;

@@ -198,12 +198,24 @@ void SessionArbitrage::Ecoute(Changements masque, std::function<void(Changements
 
 void SessionArbitrage::Signale(Changements c) {
     // A copy: a listener may add or drop listeners (a window built or gone meanwhile).
+    // The displayed move again: no other move stays shown.
+    if ((c & kChangeCoup) != 0) {
+        coupMontre_ = -1;
+        c &= ~Changements(kChangeVue);
+    }
     const auto ecouteurs = ecouteurs_;
     for (const auto& [masque, ecouteur] : ecouteurs)
         if ((masque & c) != 0) ecouteur(c);
 }
 
 void SessionArbitrage::MarqueModifiee() { fichiers_->partieModifiee = true; }
+void SessionArbitrage::MontreCoup(int n) {
+    coupMontre_ = std::clamp(n, 0, kNbCoups - 1);
+    Signale(kChangeVue);
+}
+
+int SessionArbitrage::CoupMontre() const { return coupMontre_ >= 0 ? coupMontre_ : partie->coupAffiche; }
+
 
 void SessionArbitrage::Relie() {
     contexte.graphe = dico.Graphe();

@@ -80,7 +80,11 @@ enum Changement : unsigned {
     kChangeListe = 1u << 5,     // the solution list
     kChangeTables = 1u << 6,    // the registered tables: the sheet's columns and rows
     kChangePartie = 1u << 7,    // another game: nothing of the previous one stays in sight
-    kChangeTout = 0xFFu,
+    // The board, the ruler and the list on another move than the displayed one, while a window
+    // shows it (the draw, the move choice, the game overview, the modification's preview, the
+    // next draw under the mouse): CoupMontre(). The displayed move again is kChangeCoup.
+    kChangeVue = 1u << 8,
+    kChangeTout = 0x1FFu,
 };
 using Changements = unsigned;
 
@@ -158,6 +162,10 @@ public:
     void RetireEcouteurs() { ecouteurs_.clear(); }  // the window goes
     // The game differs from its file: the autosave writes it within its period.
     void MarqueModifiee();
+    // The board shows move `n` while a window shows it (kChangeVue), until the displayed move is
+    // shown again (kChangeCoup).
+    void MontreCoup(int n);
+    int CoupMontre() const;
 
     // --- A move
 
@@ -267,3 +275,4 @@ private:
 };
 
 }  // namespace zozodurad::fenetres
+    int coupMontre_ = -1;  // the move a window shows on the board, -1: the displayed move
