@@ -55,12 +55,6 @@
 
 namespace zozodurad::fenetres {
 
-TParChrono* ParChrono = nullptr;
-THelp* Help = nullptr;
-TVAPropos* VAPropos = nullptr;
-TSept* Sept = nullptr;
-TBenj* Benj = nullptr;
-
 namespace {
 constexpr const char* kBleuCiel = "#A6CAF0";
 // How long after a click on the chronometer its activation by the window manager may come.

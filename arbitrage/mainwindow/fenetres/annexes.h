@@ -93,7 +93,6 @@ public:
 private:
     ReglagesChrono& reglages_;
 };
-extern TParChrono* ParChrono;
 
 // --- Game overview
 
@@ -141,7 +140,6 @@ private:
     VueArbitre& arbitre_;
 };
 
-
 // --- Definitions
 
 class TDef : public QDialog {
@@ -182,7 +180,6 @@ public:
     THelp(QWidget* parent, const std::string& page);
     QTextBrowser* browser;
 };
-extern THelp* Help;
 
 class TVAPropos : public QDialog {
 public:
@@ -191,7 +188,6 @@ public:
     QLabel* labVersion;
     plateforme::qt::LienWeb* lienVrel;
 };
-extern TVAPropos* VAPropos;
 
 // --- Splash
 
@@ -249,7 +245,6 @@ private:
     SonsModele sons_;
     RechercheDirecte recherche_;
 };
-extern TSept* Sept;
 
 // --- Youth level
 
@@ -283,7 +278,6 @@ private:
     void Cherche(bool benjamins);
     VueArbitre& arbitre_;
 };
-extern TBenj* Benj;
 
 // --- Announcement help of the display board
 

@@ -30,7 +30,6 @@ QMenu* AideArbitre::MenuAide() {
 void AideArbitre::AideExecute() {
     SessionArbitrage& session = arbitre_.Session();
     THelp fenetre(&arbitre_.Fenetre(), aide::CheminPage(session.Dossier(), kPageAide));
-    Help = &fenetre;
     RectangleSauve& r = session.reglages.aide;
     if (r.haut < 0 || r.largeur <= 0) {
         r.haut = -1;
@@ -40,15 +39,12 @@ void AideArbitre::AideExecute() {
     }
     GardePlace(&fenetre, r, plateforme::qt::TailleGardee::Entiere);
     fenetre.exec();
-    Help = nullptr;
 }
 
 void AideArbitre::AboutClick() {
     SessionArbitrage& session = arbitre_.Session();
     TVAPropos fenetre(&arbitre_.Fenetre(), session.Version(), vesperon::AdresseSite(session.reglages.serveur));
-    VAPropos = &fenetre;
     fenetre.exec();
-    VAPropos = nullptr;
 }
 
 }  // namespace zozodurad::fenetres

@@ -38,10 +38,8 @@ void ChronoArbitre::MChronoItemClick() {
 void ChronoArbitre::ChronoItemClick() {
     TKrono* k = arbitre_.Annexes().Krono();
     TParChrono fenetre(&arbitre_.Fenetre(), k->chrono.reglages);
-    ParChrono = &fenetre;
     fenetre.exec();
     fenetre.Ferme();
-    ParChrono = nullptr;
     SessionArbitrage& session = arbitre_.Session();
     k->chrono.reglages.Ecrit(session.params);
     k->setVisible(k->chrono.reglages.visible);

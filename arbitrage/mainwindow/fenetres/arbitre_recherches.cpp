@@ -82,9 +82,7 @@ void RecherchesArbitre::RechercheDirecteClick() {
     if (!session_.GrapheCharge()) return;
     TSept fenetre(vue_.arbitre);
     GardePlace(&fenetre, session_.reglages.septPlusUn, plateforme::qt::TailleGardee::Aucune);
-    Sept = &fenetre;
     fenetre.exec();
-    Sept = nullptr;
     // The displayed move again (the keys' rule follows the command).
     session_.Signale(kChangeCoup);
 }
@@ -156,9 +154,7 @@ QMenu* RecherchesArbitre::PopupGrille(int ligne, int colonne) {
 void RecherchesArbitre::BenjaminsClick() {
     if (!vue_.arbitre.Session().GrapheCharge()) return;
     TBenj fenetre(vue_.arbitre);
-    Benj = &fenetre;
     fenetre.exec();
-    Benj = nullptr;
 }
 
 void RecherchesArbitre::DefinitionsDuMot(const std::string& mot) {

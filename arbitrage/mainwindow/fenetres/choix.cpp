@@ -31,8 +31,6 @@
 
 namespace zozodurad::fenetres {
 
-TChoix* FenetreChoix = nullptr;
-
 TFrChoix::TFrChoix(QWidget* parent, VueArbitre& arbitre) : QWidget(parent), arbitre_(arbitre) {
     setObjectName("FrChoix");
     auto* l = new QVBoxLayout(this);
@@ -486,9 +484,7 @@ void TChoix::OuvreChoix(int n) {
     for (QPushButton* b : {frame_->bJoue, frame_->bBenjamin, frame_->bProlonge, frame_->bReliquat, frame_->bExiste})
         b->setVisible(jouable);
     frame_->Remplit();
-    FenetreChoix = this;
     exec();
-    FenetreChoix = nullptr;
     arbitre_.Annexes().Def()->FermeDef();
     frame_->FermeReliquat();
     frame_->ligneProlongements = -1;

@@ -70,6 +70,4 @@ private:
     TFrChoix* frame_;
 };
 
-extern TChoix* FenetreChoix;
-
 }  // namespace zozodurad::fenetres

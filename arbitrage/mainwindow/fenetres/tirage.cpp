@@ -19,8 +19,6 @@
 
 namespace zozodurad::fenetres {
 
-TSac* FenetreSac = nullptr;
-
 namespace {
 constexpr int kPasJeton = 34;
 constexpr int kJetonsParLigne = 11;
@@ -536,11 +534,9 @@ bool TSac::OuvreTirage() {
     frame_->Vue().panNumTir->setText(numero);
     setWindowTitle(QString::asprintf("Tirage des lettres du coup N°%3d", n));
     adjustSize();
-    FenetreSac = this;
     tirageOuvert_ = true;
     exec();
     tirageOuvert_ = false;
-    FenetreSac = nullptr;
     return frame_->valide;
 }
 
@@ -548,9 +544,7 @@ void TSac::OuvreReliquat() {
     if (!frame_->AfficheSac(true)) return;
     setWindowTitle("Consultation du reliquat des lettres");
     adjustSize();
-    FenetreSac = this;
     exec();
-    FenetreSac = nullptr;
 }
 
 void TSac::closeEvent(QCloseEvent* e) {

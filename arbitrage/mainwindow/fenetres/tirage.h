@@ -124,7 +124,4 @@ private:
     bool tirageOuvert_ = false;  // a draw, not the view of the remainder
 };
 
-// The draw window while one is open (tests drive it).
-extern TSac* FenetreSac;
-
 }  // namespace zozodurad::fenetres

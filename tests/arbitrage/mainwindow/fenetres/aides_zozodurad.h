@@ -202,9 +202,9 @@ inline void Clic(QWidget* w) {
 // draw kept, then the choice window by Enter (the top played). Set up before the F4 (or the
 // Enter) that opens them; `choix` becomes true once the choice window has been answered.
 inline void TirageAutomatiqueEtTop(bool& choix) {
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&choix](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&choix](QWidget* w) {
         ASSERT_TRUE(Active(w));
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&choix](QWidget* c) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&choix](QWidget* c) {
             ASSERT_TRUE(Active(c));
             choix = true;
             Touche(Qt::Key_Return);  // the top

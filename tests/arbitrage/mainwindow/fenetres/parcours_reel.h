@@ -148,7 +148,7 @@ protected:
     // and editable when the draw window opens.
     void JoueUnCoupAuClavier(bool entreeVide) {
         bool tirage = false, choix = false;
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&, entreeVide](QWidget* w) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&, entreeVide](QWidget* w) {
             tirage = true;
             ASSERT_TRUE(Active(w));
             auto* saisie = w->findChild<QLineEdit*>("SaisieTirage");
@@ -161,7 +161,7 @@ protected:
                 EXPECT_EQ(S().sac.Compteurs().lettres, 102);
             }
             Capture(w, "nouvelle_partie_reel_tirage");
-            QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+            QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
                 choix = true;
                 ASSERT_TRUE(Active(c));
                 Touche(Qt::Key_Return);  // the top played

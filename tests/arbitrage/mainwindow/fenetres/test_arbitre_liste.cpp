@@ -193,8 +193,8 @@ TEST_F(ArbitreListe, EntreeDansLaListeAvantLePremierCoup) {
     ASSERT_EQ(QApplication::focusWidget(), liste);
     bool sac = false;
     essais_qt::PendantModal([&] {
-        sac = FenetreSac != nullptr && FenetreSac->isVisible();
-        if (FenetreSac) FenetreSac->Frame()->findChild<QPushButton*>(FenetreSac->Frame()->VueTuiles() ? "BAbandonTire" : "BAbandonTire2")->click();
+        sac = Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible();
+        if (Ouverte<TSac>()) Ouverte<TSac>()->Frame()->findChild<QPushButton*>(Ouverte<TSac>()->Frame()->VueTuiles() ? "BAbandonTire" : "BAbandonTire2")->click();
     });
     Touche(Qt::Key_Return);
     EXPECT_TRUE(sac);
@@ -204,7 +204,7 @@ TEST_F(ArbitreListe, EntreeDansLaListeAvantLePremierCoup) {
     S().FinTirage();
     liste->setFocus();
     QString titre;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* w) {
         titre = w->windowTitle();
         w->findChild<QPushButton*>("BFerme")->click();
     });
@@ -308,7 +308,7 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
     F().Affichage().RedessineAuCoup(P().coupCourant);
     S().params.FixeOctet(parametres::champ::kSurvolTop, 1);
     bool reliquat = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* w) {
         auto* liste = w->findChild<QListWidget*>("ListTop");
         const QPoint p = liste->visualItemRect(liste->item(0)).center();
         QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(liste->viewport()->mapToGlobal(p)), Qt::NoButton,
@@ -353,7 +353,7 @@ TEST_F(ArbitreListe, TopDesTopsSurLaGrilleEntiere) {
         SCOPED_TRACE(nom);
         QString titre;
         int lignes = 0;
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* w) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* w) {
             titre = w->windowTitle();
             lignes = w->findChild<QListWidget*>("ListTop")->count();
             w->findChild<QPushButton*>("BFerme")->click();
@@ -389,22 +389,22 @@ TEST_F(ArbitreListe, AidePremiereOuverture) {
     bool maximisee = false;
     QString page;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Help, nullptr);
-        maximisee = Help->isMaximized();
-        page = Help->browser->source().toLocalFile() + Help->browser->toPlainText();
-        Help->showNormal();
-        Help->setGeometry(40, 50, 600, 400);
-        QTest::mouseClick(Help->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
+        ASSERT_NE(Ouverte<THelp>(), nullptr);
+        maximisee = Ouverte<THelp>()->isMaximized();
+        page = Ouverte<THelp>()->browser->source().toLocalFile() + Ouverte<THelp>()->browser->toPlainText();
+        Ouverte<THelp>()->showNormal();
+        Ouverte<THelp>()->setGeometry(40, 50, 600, 400);
+        QTest::mouseClick(Ouverte<THelp>()->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
     });
     Action("AideItem")->trigger();
     EXPECT_TRUE(maximisee);
     EXPECT_TRUE(page.contains("/Aide/Html/Zozodurad.html")) << page.toStdString();
     QRect place;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Help, nullptr);
-        maximisee = Help->isMaximized();
-        place = Help->geometry();
-        QTest::mouseClick(Help->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
+        ASSERT_NE(Ouverte<THelp>(), nullptr);
+        maximisee = Ouverte<THelp>()->isMaximized();
+        place = Ouverte<THelp>()->geometry();
+        QTest::mouseClick(Ouverte<THelp>()->findChild<QPushButton*>("SBFerme"), Qt::LeftButton);
     });
     Action("AideItem")->trigger();
     EXPECT_FALSE(maximisee);
@@ -498,13 +498,13 @@ TEST_F(ArbitreListe, TirageAutomatiqueEtChevaletPlein) {
         bool visible = !autorise;
         std::vector<std::string> joues;
         essais_qt::PendantModal([&] {
-            ASSERT_NE(FenetreSac, nullptr);
-            Active(FenetreSac);
-            visible = FenetreSac->findChild<QPushButton*>("BTirAuto2")->isVisible();
+            ASSERT_NE(Ouverte<TSac>(), nullptr);
+            Active(Ouverte<TSac>());
+            visible = Ouverte<TSac>()->findChild<QPushButton*>("BTirAuto2")->isVisible();
             sons.joues.clear();
             Texte("EEAASSI");
             joues = sons.joues;
-            FenetreSac->findChild<QPushButton*>("BAbandonTire2")->click();
+            Ouverte<TSac>()->findChild<QPushButton*>("BAbandonTire2")->click();
         });
         Action("TirLettre")->trigger();
         EXPECT_EQ(visible, autorise);

@@ -29,12 +29,12 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     // The draw window, tile view then count view.
     for (int vue : {1, 0}) {
         s.partie->modesParametres[2] = uint8_t(vue);
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&, vue](QWidget* w) {
-            auto* e = FenetreSac->Frame()->Vue().saisie;
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&, vue](QWidget* w) {
+            auto* e = Ouverte<TSac>()->Frame()->Vue().saisie;
             for (char c : std::string("EA")) QTest::keyClick(e, c);
             QApplication::processEvents();
             Capture(w, vue ? "tirage_sac" : "tirage_compteurs");
-            FenetreSac->Frame()->BAbandonTireClick();
+            Ouverte<TSac>()->Frame()->BAbandonTireClick();
         });
         f.Coups().TirLettreClick();
     }
@@ -43,11 +43,11 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     JoueUnCoup(s);
     ASSERT_TRUE(TireUnCoup(s));
     f.Affichage().RedessineAuCoup(s.partie->coupCourant);
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         auto* liste = Controle<QListWidget>(c, "ListTop");
         liste->setCurrentRow(0);
         s.params.FixeOctet(parametres::champ::kSurvolTop, 1);
-        FenetreChoix->Frame()->SurvolLigne(0);  // the mouse over the top: its extensions and remainder
+        Ouverte<TChoix>()->Frame()->SurvolLigne(0);  // the mouse over the top: its extensions and remainder
         QApplication::processEvents();
         Capture(c, "choix");
         EXPECT_TRUE(Controle<QWidget>(c, "PanneauPro")->isVisible());
@@ -56,20 +56,20 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         while (s.SolutionDeLigne(dessous) != nullptr && s.SolutionDeLigne(dessous)->score == s.SolutionDeLigne(0)->score)
             ++dessous;
         // The phonetic reminder of a transcription, and nothing for none.
-        FenetreChoix->Frame()->AfficheRappelPhonetique("p-an-d-an");
-        QWidget* phone = FenetreChoix->Frame()->phone;
+        Ouverte<TChoix>()->Frame()->AfficheRappelPhonetique("p-an-d-an");
+        QWidget* phone = Ouverte<TChoix>()->Frame()->phone;
         EXPECT_TRUE(phone->isVisible());
         EXPECT_TRUE(phone->findChild<QLabel*>("pendant")->isVisibleTo(phone));
         EXPECT_FALSE(phone->findChild<QLabel*>("papa")->isVisibleTo(phone));
         Capture(phone, "phonetique");
-        FenetreChoix->Frame()->AfficheRappelPhonetique("");
+        Ouverte<TChoix>()->Frame()->AfficheRappelPhonetique("");
         EXPECT_FALSE(phone->isVisible());
         // A right click on the top: the definitions of the words it forms.
-        FenetreChoix->Frame()->DefinitionsDeLigne(0);
+        Ouverte<TChoix>()->Frame()->DefinitionsDeLigne(0);
         EXPECT_TRUE(f.Annexes().Def()->isVisible());
         EXPECT_GT(f.Annexes().Def()->boiteDef->count(), 0);
         f.Annexes().Def()->hide();
-        FenetreChoix->Frame()->SurvolLigne(dessous);  // below the top: both hidden
+        Ouverte<TChoix>()->Frame()->SurvolLigne(dessous);  // below the top: both hidden
         EXPECT_FALSE(Controle<QWidget>(c, "PanneauPro")->isVisible());
         EXPECT_FALSE(f.Annexes().ReliqA()->isVisible());
         Capture(&f, "principale_choix");
@@ -78,8 +78,8 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
             Capture(p, "prolongements");
             f.Annexes().Prol()->bFermer->click();
         });
-        FenetreChoix->Frame()->BProlongeClick();
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        Ouverte<TChoix>()->Frame()->BProlongeClick();
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
             QApplication::processEvents();
             Capture(w, "reliquat");
             // The remainder view: no entry, the close button, the top's remainder.
@@ -88,9 +88,9 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
             EXPECT_FALSE(Controle<QWidget>(w, "SaisieTirage")->isVisible());
             EXPECT_TRUE(Controle<QWidget>(w, "BFermeReliquat")->isVisible());
             EXPECT_TRUE(Controle<QWidget>(w, "PanReliquat")->isVisible());
-            FenetreSac->Frame()->Vue().fermeReliquat->click();
+            Ouverte<TSac>()->Frame()->Vue().fermeReliquat->click();
         });
-        FenetreChoix->Frame()->BReliquatClick();
+        Ouverte<TChoix>()->Frame()->BReliquatClick();
         f.Annexes().ReliqA()->textReliq->setText("EIST");
         f.Annexes().ReliqA()->show();
         Capture(f.Annexes().ReliqA(), "reliquat_choix");
@@ -114,20 +114,20 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     for (int i = 0; i < 42; ++i) f.Annexes().Krono()->TChronoTimer();
     QApplication::processEvents();
     Capture(f.Annexes().Krono(), "chrono");
-    QuandOuverte([] { return static_cast<QWidget*>(Benj); }, [&](QWidget* b) {
-        Benj->editMot->setEditText("FAIRE");
-        Benj->BChercheBClick();
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TBenj>()); }, [&](QWidget* b) {
+        Ouverte<TBenj>()->editMot->setEditText("FAIRE");
+        Ouverte<TBenj>()->BChercheBClick();
         QApplication::processEvents();
         Capture(b, "benjamins");
-        Benj->bFermer->click();
+        Ouverte<TBenj>()->bFermer->click();
     });
     f.Recherches().BenjaminsClick();
-    QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* x) {
-        Sept->septEdit->setEditText("AEINRST");
-        Sept->Cherche();
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSept>()); }, [&](QWidget* x) {
+        Ouverte<TSept>()->septEdit->setEditText("AEINRST");
+        Ouverte<TSept>()->Cherche();
         QApplication::processEvents();
         Capture(x, "recherche_directe");
-        Sept->bFerme->click();
+        Ouverte<TSept>()->bFerme->click();
     });
     f.Recherches().RechercheDirecteClick();
     TSplash splash;

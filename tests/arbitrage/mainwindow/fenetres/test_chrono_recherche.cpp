@@ -129,26 +129,26 @@ TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
     ASSERT_EQ(affiche, 0);
     const std::string rack(s.partie->coups[affiche].tirage, strnlen(s.partie->coups[affiche].tirage, kTailleTirage));
     bool vu = false;
-    QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSept>()); }, [&](QWidget* w) {
         vu = true;
         ASSERT_TRUE(Active(w));
         // Opened on the displayed move's draw (the two drawn ones offered), already searched.
-        EXPECT_EQ(Sept->septEdit->count(), 2);
-        EXPECT_EQ(Sept->septEdit->currentText().toStdString(), rack);
-        EXPECT_EQ(Sept->labelTirage->text(), QString::fromUtf8(" Tirage n° 1 :"));
-        EXPECT_GT(Sept->listSec->count() + Sept->listPlus1->count() + Sept->listPlus2->count(), 0);
-        ASSERT_EQ(Focus(), Sept->septEdit);
+        EXPECT_EQ(Ouverte<TSept>()->septEdit->count(), 2);
+        EXPECT_EQ(Ouverte<TSept>()->septEdit->currentText().toStdString(), rack);
+        EXPECT_EQ(Ouverte<TSept>()->labelTirage->text(), QString::fromUtf8(" Tirage n° 1 :"));
+        EXPECT_GT(Ouverte<TSept>()->listSec->count() + Ouverte<TSept>()->listPlus1->count() + Ouverte<TSept>()->listPlus2->count(), 0);
+        ASSERT_EQ(Focus(), Ouverte<TSept>()->septEdit);
         // A draw of its own: letters in capitals, a digit refused with a warning, two jokers at most.
         Touche(Qt::Key_A, Qt::ControlModifier);  // all selected
         Touche(Qt::Key_Backspace);
         sons.joues.clear();
         messages.demandes.clear();
         Tape("ab1");
-        EXPECT_EQ(Sept->septEdit->currentText(), "AB");
+        EXPECT_EQ(Ouverte<TSept>()->septEdit->currentText(), "AB");
         EXPECT_EQ(std::count(sons.joues.begin(), sons.joues.end(), plateforme::qt::kSonAttention2), 1);
-        EXPECT_EQ(Sept->labelTirage->text(), QString::fromUtf8("Autre tirage :"));
+        EXPECT_EQ(Ouverte<TSept>()->labelTirage->text(), QString::fromUtf8("Autre tirage :"));
         Tape("???");
-        EXPECT_EQ(Sept->septEdit->currentText(), "AB??");
+        EXPECT_EQ(Ouverte<TSept>()->septEdit->currentText(), "AB??");
         ASSERT_EQ(messages.Textes().size(), 1u);
         EXPECT_EQ(messages.Textes()[0], "Pas plus de 2 jokers !");
         // Enter searches the typed draw.
@@ -156,13 +156,13 @@ TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
         Touche(Qt::Key_Backspace);
         Tape("aeinrst");
         Touche(Qt::Key_Return);
-        ASSERT_GT(Sept->listSec->count(), 0);
-        for (int i = 0; i < Sept->listSec->count(); ++i) EXPECT_EQ(Sept->listSec->item(i)->text().size(), 7) << i;
+        ASSERT_GT(Ouverte<TSept>()->listSec->count(), 0);
+        for (int i = 0; i < Ouverte<TSept>()->listSec->count(); ++i) EXPECT_EQ(Ouverte<TSept>()->listSec->item(i)->text().size(), 7) << i;
         Touche(Qt::Key_Escape);
     });
     Touche(Qt::Key_F7);
     EXPECT_TRUE(vu);
-    EXPECT_EQ(Sept, nullptr);
+    EXPECT_EQ(Ouverte<TSept>(), nullptr);
 }
 
 }  // namespace

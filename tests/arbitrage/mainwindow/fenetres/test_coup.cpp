@@ -37,8 +37,8 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     std::string tirageVu;
     int indexJoue = -1, scoreJoue = -1, top = -1;
 
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
-        TFrSac* fr = FenetreSac->Frame();
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
+        TFrSac* fr = Ouverte<TSac>()->Frame();
         ASSERT_TRUE(fr->VueTuiles());
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Tirage des lettres du coup N°  1"));
         QLineEdit* e = Controle<QLineEdit>(w, "SaisieTirage");
@@ -79,7 +79,7 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
         tirageVu = e->text().mid(1).toStdString();
         Controle<QPushButton>(w, "BValideTire")->click();
         // F5 runs at once on the first move: the move-choice window follows.
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
             auto* liste = Controle<QListWidget>(c, "ListTop");
             ASSERT_GT(liste->count(), 2);
             top = s.SolutionDeLigne(0)->score;
@@ -148,8 +148,8 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     s.reglages.f5Automatique = false;
     std::vector<int> dansSac;
     for (const TableLettres& x : s.partie->lettres) dansSac.push_back(x.dansSac);
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
-        EXPECT_FALSE(FenetreSac->Frame()->VueTuiles());
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
+        EXPECT_FALSE(Ouverte<TSac>()->Frame()->VueTuiles());
         QLineEdit* e = Controle<QLineEdit>(w, "SaisieTirage2");
         Tape(e, "ZZ");
         EXPECT_EQ(e->text(), "Z");
@@ -175,7 +175,7 @@ TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
     ASSERT_TRUE(TireUnCoup(s));
     s.FinTirage();
     bool ferme = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         auto* liste = Controle<QListWidget>(c, "ListTop");
         const int lignes = liste->count();
         QTest::keyClick(liste, Qt::Key_E);  // "Existence", whatever the case
@@ -184,7 +184,7 @@ TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
         auto* boite = Controle<QComboBox>(c, "BoxSaisie");
         boite->setEditText("QXWKQ");
         // Closing while the panel is open validates the word and keeps the window.
-        FenetreChoix->reject();
+        Ouverte<TChoix>()->reject();
         EXPECT_TRUE(c->isVisible());
         EXPECT_EQ(Controle<QLabel>(c, "TitreTop")->text(), "Mot INCONNU");
         // An empty box closes the panel and gives the move's list back; then the window closes.
@@ -207,9 +207,9 @@ TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
     s.partie->partieJeune = 1;
     s.partie->blocJeune[0] = 1;  // category 1, no verb form of a level
     bool choix = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         choix = true;
-        EXPECT_EQ(FenetreSac, nullptr);  // no typing: the draw is random
+        EXPECT_EQ(Ouverte<TSac>(), nullptr);  // no typing: the draw is random
         Controle<QPushButton>(c, "BFerme")->click();
     });
     l.Fenetre().Coups().TirLettreClick();

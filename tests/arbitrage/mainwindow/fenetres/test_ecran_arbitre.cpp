@@ -75,12 +75,12 @@ QWidget* Recherche() {
     return w != nullptr && w->isVisible() && QApplication::activeWindow() == w ? w : nullptr;
 }
 bool Active(const QWidget* w) { return w != nullptr && w->isVisible() && QApplication::activeWindow() == w; }
-bool Tirage() { return FenetreSac != nullptr && FenetreSac->isVisible(); }
-bool Choix() { return FenetreChoix != nullptr && FenetreChoix->isVisible(); }
+bool Tirage() { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible(); }
+bool Choix() { return Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible(); }
 QWidget* Annonce() { return Modale() != nullptr && Modale()->objectName() == "AideTableau" ? Modale() : nullptr; }
 // The choice window on screen with its frame, at `place`.
-bool ChoixA(QPoint place) { return Choix() && Encadree(FenetreChoix) && Coin(FenetreChoix) == place; }
-QWidget* AideOuverte() { return Active(Help) ? static_cast<QWidget*>(Help) : nullptr; }
+bool ChoixA(QPoint place) { return Choix() && Encadree(Ouverte<TChoix>()) && Coin(Ouverte<TChoix>()) == place; }
+QWidget* AideOuverte() { return Active(Ouverte<THelp>()) ? static_cast<QWidget*>(Ouverte<THelp>()) : nullptr; }
 
 // A window that the referee opens, moves, closes and opens again: it opens again where it was
 // left. `ouvre`: the keys that open it; `fenetre`: the window once open and active.
@@ -174,13 +174,13 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
             {"03_tirage", Touches({"F4"}), tirage},
             {"04_tirage_tape", Tape("esartin"),
              [] {
-                 auto* e = FenetreSac != nullptr ? FenetreSac->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+                 auto* e = Ouverte<TSac>() != nullptr ? Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage") : nullptr;
                  return e != nullptr && e->text() == "ESARTIN";
              }},
             {"05_annonce", Touches({"Return"}), [annonce] { return annonce() != nullptr; }},
             // "Démarrage du Chrono" starts the chronometer.
             {"06_chrono_demarre", Touches({"Return"}), [krono, choix] {
-                 return krono->chrono.EnMarche() && choix() && Encadree(FenetreChoix);
+                 return krono->chrono.EnMarche() && choix() && Encadree(Ouverte<TChoix>());
              }},
             // The choice window moved by the referee.
             {"06_choix_deplace", {}, [&places] {
@@ -189,8 +189,8 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                  return true;
              },
              [&places] {
-                 places["choix"] = Coin(FenetreChoix);
-                 return Glisse(FenetreChoix);
+                 places["choix"] = Coin(Ouverte<TChoix>());
+                 return Glisse(Ouverte<TChoix>());
              }},
             {"07_coup1_joue", Touches({"Return"}), [&p, choix] { return p.coupCourant == 1 && !choix(); }},
             // Table 1: a double-click on the line under the move played; its score, and the keys
@@ -234,14 +234,14 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         // again from 0, never stops it.
         etapes.push_back({"14_tirage2", Touches({"Return"}), tirage});
         etapes.push_back({"15_tirage2_auto", Touches({"Return"}), [&s] {
-                              return FenetreSac != nullptr && strnlen(s.sac.chevalet.lettres, kTailleTirage) == 7;
+                              return Ouverte<TSac>() != nullptr && strnlen(s.SacDuJeu().chevalet.lettres, kTailleTirage) == 7;
                           }});
         etapes.push_back({"16_annonce2", Touches({"Return"}), [annonce, krono] { return annonce() != nullptr && krono->chrono.EnMarche(); }});
         etapes.push_back({"17_chrono_repart", Touches({"Return"}), [krono, &places] {
                               return ChoixA(places["choix"]) && krono->chrono.EnMarche() && krono->chrono.Compteur() < 5;
                           }});
         etapes.push_back({"18_coup2_joue", Touches({"Return"}), [&p, choix] { return p.coupCourant == 2 && !choix(); }});
-        OuvreDeplaceRouvre(etapes, "F7", Touches({"F7"}), [] { return Active(Sept) ? static_cast<QWidget*>(Sept) : nullptr; }, places, f);
+        OuvreDeplaceRouvre(etapes, "F7", Touches({"F7"}), [] { return Active(Ouverte<TSept>()) ? static_cast<QWidget*>(Ouverte<TSept>()) : nullptr; }, places, f);
         // The chronometer, still running, moved beside the main window.
         etapes.push_back({"19_chrono_deplace", {}, [krono, &places] {
                               const QPoint avant = places.count("chrono") ? places["chrono"] : QPoint();
@@ -289,8 +289,8 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         std::deque<Etape> etapes = {
             // F11 shows the chronometer when it is hidden (else stops it): where it was left.
             {"01_chrono", Touches({"F11"}), [krono, &places] { return krono->isVisible() && Coin(krono) == places["chrono"]; }},
-            {"02_F7", Touches({"F7"}), [&places] { return Active(Sept) && Coin(Sept) == places["F7"]; }},
-            {"03_F7_fermee", Touches({"Escape"}), [&f] { return Sept == nullptr && Active(&f); }},
+            {"02_F7", Touches({"F7"}), [&places] { return Active(Ouverte<TSept>()) && Coin(Ouverte<TSept>()) == places["F7"]; }},
+            {"03_F7_fermee", Touches({"Escape"}), [&f] { return Ouverte<TSept>() == nullptr && Active(&f); }},
             {"04_F12", Touches({"F12"}), [&places] { return Recherche() != nullptr && Coin(Recherche()) == places["F12"]; }},
             {"05_F12_fermee", Touches({"Escape"}), [&f] { return Recherche() == nullptr && Active(&f); }},
             {"06_F2", Touches({"F2"}), [&places] {
@@ -302,11 +302,11 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                  QWidget* w = AideOuverte();
                  return w != nullptr && Encadree(w) && Coin(w) == places["aide"];
              }},
-            {"09_aide_fermee", Touches({"Escape"}), [&f] { return Help == nullptr && Active(&f); }},
+            {"09_aide_fermee", Touches({"Escape"}), [&f] { return Ouverte<THelp>() == nullptr && Active(&f); }},
             // The next move drawn: its choice window where it was left.
             {"10_tirage3", Touches({"F4"}), Tirage},
             {"11_tirage3_auto", Touches({"Return"}), [&l] {
-                 return FenetreSac != nullptr && strnlen(l.Session().sac.chevalet.lettres, kTailleTirage) == 7;
+                 return Ouverte<TSac>() != nullptr && strnlen(l.Session().SacDuJeu().chevalet.lettres, kTailleTirage) == 7;
              }},
             {"12_annonce_ou_choix", Touches({"Return"}), [] { return Annonce() != nullptr || Choix(); }},
             {"13_choix", {}, [&places] { return ChoixA(places["choix"]); },

@@ -42,10 +42,10 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
         return v;
     };
     auto tape = [](const std::string& t) { return std::vector<std::string>{"type", "--delay", "60", t}; };
-    auto tirage = [] { return FenetreSac != nullptr && FenetreSac->isVisible(); };
-    auto choix = [] { return FenetreChoix != nullptr && FenetreChoix->isVisible(); };
+    auto tirage = [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible(); };
+    auto choix = [] { return Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible(); };
     auto boite = []() -> QComboBox* {
-        return FenetreChoix != nullptr ? FenetreChoix->findChild<QComboBox*>("BoxSaisie") : nullptr;
+        return Ouverte<TChoix>() != nullptr ? Ouverte<TChoix>()->findChild<QComboBox*>("BoxSaisie") : nullptr;
     };
     TDef* def = f.Annexes().Def();
     std::deque<Etape> etapes = {
@@ -53,7 +53,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
         {"02_tirage_F4", touche({"F4"}), tirage},
         {"03_tirage_tape", tape("esartin"),
          [] {
-             auto* e = FenetreSac != nullptr ? FenetreSac->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+             auto* e = Ouverte<TSac>() != nullptr ? Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage") : nullptr;
              return e != nullptr && e->text() == "ESARTIN";
          }},
         {"04_choix", touche({"Return"}), choix},
@@ -62,7 +62,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
         {"06_points", touche({"t", "t", "t", "t", "t", "t"}), [&p] { return p.coups[0].pointsComplets == 1; }},
         {"07_tirage2_Entree", touche({"Return"}), tirage},
         {"08_tirage2_auto", touche({"Return"}),
-         [&s] { return FenetreSac != nullptr && strnlen(s.sac.chevalet.lettres, kTailleTirage) == 7; }},
+         [&s] { return Ouverte<TSac>() != nullptr && strnlen(s.SacDuJeu().chevalet.lettres, kTailleTirage) == 7; }},
         {"09_choix2", touche({"Return"}), choix},
         // The word panel of the move choice: a word typed in capitals with its completions, then
         // its possibilities.
@@ -70,11 +70,11 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
         {"11_mot_tape", tape("maison"), [boite] { return boite()->currentText() == "MAISON" && boite()->count() > 1; }},
         {"12_possibilites", touche({"Return"}), [boite] { return boite()->currentText().isEmpty(); }},
         {"13_panneau_ferme", touche({"Return"}),
-         [] { return !FenetreChoix->findChild<QWidget*>("PanneauDico")->isVisible(); }},
+         [] { return !Ouverte<TChoix>()->findChild<QWidget*>("PanneauDico")->isVisible(); }},
         // A right click on a line: the definitions open above the move choice and take the keys.
         {"14_definitions", {}, [def] { return def->isVisible() && QApplication::activeWindow() == def; },
          [] {
-             auto* liste = FenetreChoix->findChild<QListWidget*>("ListTop");
+             auto* liste = Ouverte<TChoix>()->findChild<QListWidget*>("ListTop");
              const QPoint g = liste->viewport()->mapToGlobal(liste->visualItemRect(liste->item(0)).center());
              return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()),
                                              "click", "3"};
@@ -82,7 +82,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
         {"15_definitions_tape", tape("maison"), [def] { return def->boxSaisie->currentText() == "MAISON"; }},
         {"16_definitions_mot", touche({"Return"}), [def] { return def->boxSaisie->currentText().isEmpty(); }},
         {"17_definitions_fermees", touche({"Escape"}),
-         [def] { return !def->isVisible() && QApplication::activeWindow() == FenetreChoix; }},
+         [def] { return !def->isVisible() && QApplication::activeWindow() == Ouverte<TChoix>(); }},
         {"18_coup2_joue", touche({"Return"}), [&p, choix] { return p.coupCourant == 2 && !choix(); }},
     };
     Deroulement deroulement(std::move(etapes));

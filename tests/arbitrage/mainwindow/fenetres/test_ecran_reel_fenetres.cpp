@@ -149,7 +149,7 @@ protected:
 // third). The list of a typed word's placements draws the top's lines in red.
 TEST_F(TroisCoups, LeChoixFermeSansJouerLaisseUnSeulCoup) {
     bool vu = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         vu = true;
         Pose(c);
         ASSERT_TRUE(Active(c));
@@ -362,7 +362,7 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
 // choice its keys back.
 TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
     int vus = 0;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         Pose(c);
         ASSERT_TRUE(Active(c));
         for (Qt::Key k : {Qt::Key_P, Qt::Key_B}) {

@@ -103,15 +103,15 @@ TEST_F(Chrono, LaSecondeSonnerieNeBloquePasLaFenetre) {
 TEST_F(Chrono, ReglagesEchangesEtEcrits) {
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([] {
-        ASSERT_NE(ParChrono, nullptr);
-        ParChrono->boxMin1->setValue(3);
-        ParChrono->boxSec1->setValue(0);
-        ParChrono->boxMin2->setValue(2);
-        ParChrono->boxSec2->setValue(30);
-        ParChrono->checkBox1->setChecked(false);
-        EXPECT_FALSE(ParChrono->sb1->isEnabled());
-        ParChrono->rbRebours->setChecked(true);
-        ParChrono->boutonFerme->click();
+        ASSERT_NE(Ouverte<TParChrono>(), nullptr);
+        Ouverte<TParChrono>()->boxMin1->setValue(3);
+        Ouverte<TParChrono>()->boxSec1->setValue(0);
+        Ouverte<TParChrono>()->boxMin2->setValue(2);
+        Ouverte<TParChrono>()->boxSec2->setValue(30);
+        Ouverte<TParChrono>()->checkBox1->setChecked(false);
+        EXPECT_FALSE(Ouverte<TParChrono>()->sb1->isEnabled());
+        Ouverte<TParChrono>()->rbRebours->setChecked(true);
+        Ouverte<TParChrono>()->boutonFerme->click();
     });
     l.Fenetre().Chrono().ChronoItemClick();
     const ReglagesChrono& r = l.Fenetre().Annexes().Krono()->chrono.reglages;
@@ -137,38 +137,38 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     // Ctrl+F1 opens the installed page, never a page-not-found text.
     essais_qt::PendantModal([] {
-        ASSERT_NE(Help, nullptr);
-        EXPECT_EQ(Help->windowTitle(), "Aide en ligne");
-        EXPECT_TRUE(Help->browser->source().toLocalFile().endsWith("/Aide/Html/Zozodurad.html")) << Help->browser->source().toString().toStdString();
-        const QString texte = Help->browser->toPlainText();
+        ASSERT_NE(Ouverte<THelp>(), nullptr);
+        EXPECT_EQ(Ouverte<THelp>()->windowTitle(), "Aide en ligne");
+        EXPECT_TRUE(Ouverte<THelp>()->browser->source().toLocalFile().endsWith("/Aide/Html/Zozodurad.html")) << Ouverte<THelp>()->browser->source().toString().toStdString();
+        const QString texte = Ouverte<THelp>()->browser->toPlainText();
         EXPECT_TRUE(texte.contains("F4"));
         EXPECT_FALSE(texte.contains("introuvable") || texte.contains(QString::fromUtf8("pas installée"))) << texte.toStdString();
         // The first opening is maximized: the arbiter restores it, then sizes it.
-        Help->showNormal();
-        Help->setGeometry(40, 50, 700, 500);
-        Controle<QPushButton>(Help, "SBFerme")->click();
+        Ouverte<THelp>()->showNormal();
+        Ouverte<THelp>()->setGeometry(40, 50, 700, 500);
+        Controle<QPushButton>(Ouverte<THelp>(), "SBFerme")->click();
     });
     QTest::keyClick(&f, Qt::Key_F1, Qt::ControlModifier);
-    EXPECT_EQ(Help, nullptr);
+    EXPECT_EQ(Ouverte<THelp>(), nullptr);
     // The help's rectangle is kept for the next opening.
     EXPECT_EQ(l.Session().reglages.aide.largeur, 700);
     // The about box links to the page of the configured server, its address shown whole.
     l.Session().reglages.serveur = "resultats.club.example";
     essais_qt::PendantModal([&] {
-        ASSERT_NE(VAPropos, nullptr);
-        EXPECT_EQ(VAPropos->windowTitle(), "A Propos de Kalimbor");
+        ASSERT_NE(Ouverte<TVAPropos>(), nullptr);
+        EXPECT_EQ(Ouverte<TVAPropos>()->windowTitle(), "A Propos de Kalimbor");
         // The version, or the Windows-1252 error text of an unreadable one, read right.
         const std::string version = l.Session().Version();
         const std::string lue = plateforme::EstUtf8Valide(version) ? version : plateforme::VersUtf8(version);
-        EXPECT_EQ(VAPropos->labVersion->text(), QString::fromUtf8("Version n° ") + QString::fromStdString(lue));
-        auto* lien = Controle<QLabel>(VAPropos, "LienVrel");
+        EXPECT_EQ(Ouverte<TVAPropos>()->labVersion->text(), QString::fromUtf8("Version n° ") + QString::fromStdString(lue));
+        auto* lien = Controle<QLabel>(Ouverte<TVAPropos>(), "LienVrel");
         EXPECT_EQ(lien->text(), "https://resultats.club.example/kalimbor.php");
         EXPECT_GE(lien->contentsRect().width(), lien->fontMetrics().horizontalAdvance(lien->text()));
         QTest::mouseClick(lien, Qt::LeftButton);
-        Controle<QPushButton>(VAPropos, "BitBtn1")->click();
+        Controle<QPushButton>(Ouverte<TVAPropos>(), "BitBtn1")->click();
     });
     f.findChild<QAction*>("About")->trigger();
-    EXPECT_EQ(VAPropos, nullptr);
+    EXPECT_EQ(Ouverte<TVAPropos>(), nullptr);
     EXPECT_EQ(processus.adresses, std::vector<std::string>{"https://resultats.club.example/kalimbor.php"});
 }
 
@@ -278,30 +278,30 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     f.Annexes().Def()->hide();
     // Direct search on the draws of the game.
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Sept, nullptr);
-        EXPECT_GE(Sept->septEdit->count(), 2);
-        Sept->septEdit->setEditText("AEINRST");
-        Sept->Cherche();
-        ASSERT_GT(Sept->listSec->count(), 0);
-        Sept->listSec->setCurrentRow(0);  // a word's first definition line
-        EXPECT_EQ(Sept->listDef->count(), 1);
+        ASSERT_NE(Ouverte<TSept>(), nullptr);
+        EXPECT_GE(Ouverte<TSept>()->septEdit->count(), 2);
+        Ouverte<TSept>()->septEdit->setEditText("AEINRST");
+        Ouverte<TSept>()->Cherche();
+        ASSERT_GT(Ouverte<TSept>()->listSec->count(), 0);
+        Ouverte<TSept>()->listSec->setCurrentRow(0);  // a word's first definition line
+        EXPECT_EQ(Ouverte<TSept>()->listDef->count(), 1);
         const std::string texte = d / "sept.txt";
-        EXPECT_TRUE(Sept->EnregistreSous(texte));
+        EXPECT_TRUE(Ouverte<TSept>()->EnregistreSous(texte));
         EXPECT_FALSE(essais::LitFichier(texte).empty());
-        Sept->bFerme->click();
+        Ouverte<TSept>()->bFerme->click();
     });
     f.Recherches().RechercheDirecteClick();
-    EXPECT_EQ(Sept, nullptr);
+    EXPECT_EQ(Ouverte<TSept>(), nullptr);
     // The benjamins of any word.
     essais_qt::PendantModal([] {
-        ASSERT_NE(Benj, nullptr);
-        Benj->editMot->setEditText("FAIRE");
-        Benj->BChercheBClick();
-        EXPECT_GT(Benj->listBenj->count(), 0);
-        EXPECT_TRUE(Benj->titre->text().startsWith("Benjamins de 1 à"));
-        Benj->listBenj->setCurrentRow(0);
-        EXPECT_EQ(Benj->listDef->count(), 1);
-        Benj->bFermer->click();
+        ASSERT_NE(Ouverte<TBenj>(), nullptr);
+        Ouverte<TBenj>()->editMot->setEditText("FAIRE");
+        Ouverte<TBenj>()->BChercheBClick();
+        EXPECT_GT(Ouverte<TBenj>()->listBenj->count(), 0);
+        EXPECT_TRUE(Ouverte<TBenj>()->titre->text().startsWith("Benjamins de 1 à"));
+        Ouverte<TBenj>()->listBenj->setCurrentRow(0);
+        EXPECT_EQ(Ouverte<TBenj>()->listDef->count(), 1);
+        Ouverte<TBenj>()->bFermer->click();
     });
     f.Recherches().BenjaminsClick();
     // The announcement help of the rack: its close starts the chronometer.
@@ -335,7 +335,7 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     auto centre = [&](int col, int lig) { return QPoint(g.cadre + col * (g.tailleCase - 1) + 4, g.cadre + lig * (g.tailleCase - 1) + 4); };
     std::string titre;
     int placements = -1;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         titre = c->windowTitle().toStdString();
         placements = s.NbPlacements(1);
         Controle<QPushButton>(c, "BFerme")->click();

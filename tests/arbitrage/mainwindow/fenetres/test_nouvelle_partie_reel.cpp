@@ -280,9 +280,9 @@ TEST_F(ProgrammeReel, BenjaminsEtRallongesDepuisLeChoix) {
                          4000);
             QTest::keyClick(Focus(), touche[0]);
         };
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         ASSERT_TRUE(Active(w));
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
             ASSERT_TRUE(Active(c));
             demande(c, "b", "benjamins", [&](QWidget* c2) {
                 demande(c2, "p", "rallonges", [&](QWidget*) {

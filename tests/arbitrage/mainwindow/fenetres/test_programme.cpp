@@ -126,7 +126,7 @@ TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     const int dansLeSac = l.Session().sac.Compteurs().lettres;
     bool ouverte = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         ouverte = true;
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Tirage des lettres du coup N°  1"));
         for (size_t e = 0; e < f.Images().tirage.size(); ++e) EXPECT_FALSE(f.Images().tirage[e].isNull()) << e;
@@ -136,8 +136,8 @@ TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
     EXPECT_TRUE(ouverte);
-    EXPECT_EQ(FenetreSac, nullptr);
-    EXPECT_EQ(l.Session().sac.Compteurs().lettres, dansLeSac);
+    EXPECT_EQ(Ouverte<TSac>(), nullptr);
+    EXPECT_EQ(l.Session().SacDuJeu().Compteurs().lettres, dansLeSac);
     // Once the event loop has run, every secondary window is there.
     for (int i = 0; i < 200 && f.findChild<QDialog*>("Def") == nullptr; ++i) QTest::qWait(5);
     for (const char* n : differees) EXPECT_NE(f.findChild<QDialog*>(n), nullptr) << n;
@@ -173,11 +173,11 @@ TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
             EXPECT_FALSE(f.Images().joker.Dessinee(i)) << i;
         }
         SessionArbitrage& s = l.Session();
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
             QLineEdit* e = Controle<QLineEdit>(w, "SaisieTirage");
             for (char c : std::string("?ESARTI")) QTest::keyClick(e, c);
             ASSERT_EQ(e->text(), "?ESARTI");
-            QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+            QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
                 auto* liste = Controle<QListWidget>(c, "ListTop");
                 int ligne = -1;
                 for (int i = 0; i < liste->count() && ligne < 0; ++i) {
@@ -223,7 +223,7 @@ TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
     ASSERT_EQ(l.Session().partie->coupCourant, 1);
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         QApplication::setActiveWindow(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
@@ -260,14 +260,14 @@ TEST(Demarrage, ListeChargeeApresLaPremiereImage) {
         ASSERT_NE(Focus(), nullptr);
         bool vu = false;
         int trouves = 0;
-        QuandOuverte([] { return static_cast<QWidget*>(Sept); }, [&](QWidget* w) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSept>()); }, [&](QWidget* w) {
             vu = true;
             Active(w);
             essais_zozodurad::Touche(Qt::Key_A, Qt::ControlModifier);
             essais_zozodurad::Touche(Qt::Key_Backspace);
             essais_zozodurad::Tape("aeinrst");
             essais_zozodurad::Touche(Qt::Key_Return);
-            trouves = Sept->listSec->count();
+            trouves = Ouverte<TSept>()->listSec->count();
             essais_zozodurad::Touche(Qt::Key_Escape);
         });
         essais_zozodurad::Touche(Qt::Key_F7);

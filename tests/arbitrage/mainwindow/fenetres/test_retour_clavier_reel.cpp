@@ -43,8 +43,8 @@ TEST(RetourClavierReel, LeDicoFermeRendLesTouchesALaFenetrePrincipale) {
              return std::vector<std::string>{};
          }},
         // F4 at once: the main window has the keys again, its draw opens.
-        {"03_tirage", Touches("F4"), [] { return FenetreSac != nullptr && Active(FenetreSac); }},
-        {"04_tirage_abandonne", Touches("Escape"), [&f] { return FenetreSac == nullptr || !FenetreSac->isVisible(); }},
+        {"03_tirage", Touches("F4"), [] { return Ouverte<TSac>() != nullptr && Active(Ouverte<TSac>()); }},
+        {"04_tirage_abandonne", Touches("Escape"), [&f] { return Ouverte<TSac>() == nullptr || !Ouverte<TSac>()->isVisible(); }},
     };
     Deroulement deroulement(std::move(etapes), QStringLiteral("retour_clavier_"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 60000));

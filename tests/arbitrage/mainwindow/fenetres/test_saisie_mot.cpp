@@ -71,7 +71,7 @@ TEST_F(SaisieMot, PanneauDuMotDansLeChoix) {
     ASSERT_TRUE(TireUnCoup(s()));
     s().FinTirage();
     bool vu = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         vu = true;
         ASSERT_TRUE(Active(c));
         auto* liste = Controle<QListWidget>(c, "ListTop");
@@ -153,7 +153,7 @@ TEST_F(SaisieMot, PanneauDuMotDansLeChoix) {
     });
     Touche(Qt::Key_F5);
     EXPECT_TRUE(vu);
-    EXPECT_FALSE(FenetreChoix != nullptr && FenetreChoix->isVisible());
+    EXPECT_FALSE(Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible());
     EXPECT_EQ(s().partie->coups[0].joue, 0);
 }
 
@@ -164,7 +164,7 @@ TEST_F(SaisieMot, DefinitionsAuDessusDuChoixEtDeLApercu) {
     TDef* def = l.Fenetre().Annexes().Def();
     // Over the move choice: a right click on a line shows the definitions of its words.
     bool choix = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         choix = true;
         ASSERT_TRUE(Active(c));
         ClicDroit(Controle<QListWidget>(c, "ListTop"), 0);

@@ -88,12 +88,12 @@ protected:
     // F5 by itself; the top played, or the first solution below it.
     void JoueCoup(int m, const std::string& lettres, bool clicJeton, bool sousLeTop) {
         bool tirage = false, choix = false;
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&, m](QWidget* w) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&, m](QWidget* w) {
             tirage = true;
             ASSERT_TRUE(Active(w));
             EXPECT_EQ(w->windowTitle(), QString::asprintf("Tirage des lettres du coup N°%3d", m + 1));
             EXPECT_EQ(Focus(), w->findChild<QLineEdit*>("SaisieTirage")) << (Focus() ? Focus()->objectName().toStdString() + " " + Focus()->metaObject()->className() : "");
-            QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&, m](QWidget* c) {
+            QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&, m](QWidget* c) {
                 choix = true;
                 ASSERT_TRUE(Active(c));
                 auto* liste = c->findChild<QListWidget*>("ListTop");
@@ -113,8 +113,8 @@ protected:
             });
             if (clicJeton) {
                 // A click on a tile of the bag, then the automatic draw completes the rack.
-                TFrSac* fr = FenetreSac->Frame();
-                Clic(fr->Jeton(S().sac.PremierJetonLettre(5)));  // an E
+                TFrSac* fr = Ouverte<TSac>()->Frame();
+                Clic(fr->Jeton(S().SacDuJeu().PremierJetonLettre(5)));  // an E
                 Clic(w->findChild<QPushButton*>("BTirAuto"));
                 Clic(w->findChild<QPushButton*>("BValideTire"));
             } else if (lettres.empty()) {

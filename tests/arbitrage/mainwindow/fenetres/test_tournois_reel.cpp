@@ -173,7 +173,7 @@ TEST_F(TournoisReels, LeTirageAutomatiqueDesPartiesSimultaneesEtDesTsap) {
         const QString type = c.type == TypePartie::Trap ? QStringLiteral(" - TSAP. ") : QString::fromUtf8(" - Simultané. ");
         EXPECT_TRUE(F().windowTitle().contains(type)) << F().windowTitle().toStdString();
         bool vu = false;
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
             vu = true;
             ASSERT_TRUE(Active(w));
             bool offert = false;
@@ -302,9 +302,9 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
     ASSERT_NO_FATAL_FAILURE(Lance());
     std::string choisi;
     bool joue = false;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         ASSERT_TRUE(Active(w));
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
             ASSERT_TRUE(Active(c));
             auto* liste = c->findChild<QListWidget*>("ListTop");
             ASSERT_NE(liste, nullptr);

@@ -119,11 +119,11 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     Capture(::Tableau, "arbitre_tableau_0_ouvert");
 
     std::string rack;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [&](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         Controle<QPushButton>(w, "BTirAuto")->click();
         Controle<QPushButton>(w, "BValideTire")->click();
         // The draw is on the board and its chronometer runs before the move-choice window.
-        QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
             rack = s.partie->coups[0].tirage;
             EXPECT_TRUE(::Tableau->imChevalet->isVisible());
             EXPECT_TRUE(f.Annexes().Krono()->chrono.EnMarche());
