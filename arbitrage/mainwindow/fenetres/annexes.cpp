@@ -1246,7 +1246,7 @@ TBenj::TBenj(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitr
     connect(bChercheP, &QPushButton::clicked, this, [this] { BChercheBPClick(); });
     connect(bFermer, &QPushButton::clicked, this, [this] { reject(); });
     SessionArbitrage& s = arbitre.Session();
-    for (const std::string& m : MotsDeLaGrille(*s.moteur, *s.partie, "", s.dico.Graphe()))
+    for (const std::string& m : s.MotsDuPlateau())
         editMot->addItem(plateforme::qt::DepuisCp1252(m));
     editMot->setCurrentText("");
     resize(469, 206);

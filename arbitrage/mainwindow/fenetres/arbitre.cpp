@@ -151,7 +151,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
                    .demarrageEnCours = [this] { return demarrageEnCours; },
                    .hoteTableau = [this] { return hoteTableau_.get(); }});
     reglette_ = new RegletteTirage(centre_, *session.partie, images_);
-    quadrimier_ = new Quadrimier(centre_, *session.partie, session.moteur->grille, images_);
+    quadrimier_ = new Quadrimier(centre_, *session.partie, session.MoteurDuJeu().grille, images_);
     quadrimier_->popup = [this](int l, int c, const QPoint& ou) {
         if (QMenu* m = recherches_->PopupGrille(l, c)) {
             m->exec(ou);
@@ -458,7 +458,7 @@ TArbitre::~TArbitre() {
     session_.RetireEcouteurs();
     session_.apresSauvegarde = nullptr;
     session_.demandeNomPartie = nullptr;
-    session_.sac.ChoisitObservateur(nullptr);
+    session_.ObserveSac(nullptr);
 }
 
 void TArbitre::CreeMenus() {

@@ -58,7 +58,7 @@ void ChronoArbitre::ChronoSilentClick() {
 void ChronoArbitre::AfficheAideTableau() {
     SessionArbitrage& session = arbitre_.Session();
     const Partie& p = *session.partie;
-    TAideTableau fenetre(&arbitre_.Fenetre(), p.coups[p.coupCourant].tirage, session.sac.LettresATirer(),
+    TAideTableau fenetre(&arbitre_.Fenetre(), p.coups[p.coupCourant].tirage, session.SacDuJeu().LettresATirer(),
                          session.params.Entier16(parametres::champ::kSecondeCloche));
     fenetre.exec();
     // Closing it starts the chronometer, never stops it.

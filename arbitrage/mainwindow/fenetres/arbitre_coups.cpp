@@ -39,7 +39,7 @@ void CoupsArbitre::TirLettreClick() {
         a.Dialogue().Message("Zozodurad", r->texte, r->icone);
         return;
     }
-    if (session.sac.Compteurs().lettres == 0) {
+    if (session.SacDuJeu().Compteurs().lettres == 0) {
         session.TirageSansSac();
         return;
     }

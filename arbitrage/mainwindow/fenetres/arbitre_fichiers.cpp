@@ -79,14 +79,14 @@ bool FichiersArbitre::FileSaveTextClick() {
     auto forme = [this](const Solution& sol) {
         return session_.GraphieAccentuee(std::string(sol.mot, strnlen(sol.mot, kTailleMotSolution)));
     };
-    return fichiers::fenetres::FileSaveTextClick(&fenetre_, session_.Fichiers(), *s.partie, s.moteur->resultats,
+    return fichiers::fenetres::FileSaveTextClick(&fenetre_, session_.Fichiers(), *s.partie, s.MoteurDuJeu().resultats,
                                                  fenetre_.windowTitle().toStdString(), forme);
 }
 
 bool FichiersArbitre::EnregTopItemClick() {
     const SessionArbitrage& s = session_;
     const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
-    return fichiers::fenetres::EnregTopItemClick(&fenetre_, session_.Fichiers(), s.moteur->resultats[size_t(n)],
+    return fichiers::fenetres::EnregTopItemClick(&fenetre_, session_.Fichiers(), s.MoteurDuJeu().resultats[size_t(n)],
                                                  s.contexte.etoile);
 }
 
@@ -119,7 +119,7 @@ private:
 
 void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
     ModifArbitre services(vue_);
-    ::ModifieCoupPrecedent(&fenetre_, mode, *session_.partie, session_.moteur->resultats,
+    ::ModifieCoupPrecedent(&fenetre_, mode, *session_.partie, session_.MoteurDesRecherches().resultats,
                            session_.Fichiers(), vue_.arbitre.Dialogue(), services, session_.contexte.etoile);
 }
 

@@ -58,7 +58,7 @@ QAction* RecherchesArbitre::MenuRecherche() {
 bool RecherchesArbitre::RechercheClick(bool complete) {
     if (vue_.arbitre.FeuilleScores() == nullptr) return false;
     zozodurad::ContexteFenetreRecherche c;
-    c.moteur = session_.moteur.get();
+    c.moteur = &session_.MoteurDesRecherches();
     c.partie = session_.partie.get();
     c.feuille = vue_.arbitre.FeuilleScores();
     c.graphe = session_.dico.Graphe();
@@ -103,7 +103,7 @@ void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
         banniere->hide();
         session_.ChercheTopsZone(z, avecReliquat);
         vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
-        session_.moteur->RestaureApresTopDesTops();
+        session_.FinTopDesTops();
         vue_.arbitre.Plateau()->RectSelect()->hide();
         // The choice closed: the displayed move again, its list's line framed, not the zone's
         // last top.
@@ -121,7 +121,7 @@ void RecherchesArbitre::TopTopEntiereClick(bool avecReliquat) {
     }
     session_.ChercheTopsEntiere(avecReliquat);
     vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
-    session_.moteur->RestaureApresTopDesTops();
+    session_.FinTopDesTops();
     session_.Signale(kChangeCoup);
 }
 
@@ -135,7 +135,7 @@ void RecherchesArbitre::ConsultClick() {
 QMenu* RecherchesArbitre::PopupGrille(int ligne, int colonne) {
     if (session_.partie->typeListe >= 2) return nullptr;  // a list without definitions
     const MotsDuPopup mots =
-        MotsDeLaCasePopup(session_.moteur->grille, *session_.partie, ligne, colonne, vue_.arbitre.Plateau()->CoupAffiche());
+        MotsDeLaCasePopup(session_.MoteurDuJeu().grille, *session_.partie, ligne, colonne, vue_.arbitre.Plateau()->CoupAffiche());
     if (mots.horizontal.empty() && mots.vertical.empty()) return nullptr;
     auto* menu = new QMenu(&fenetre_);
     menu->setObjectName("PopupGrille");

@@ -53,8 +53,8 @@ OptionsArbitre::~OptionsArbitre() {
 
 HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
     SessionArbitrage& s = a.Session();
-    tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(*s.partie, s.moteur->grille, s.params, s.Dossier());
-    tableau_->tirageCourant = [&s] { return static_cast<const char*>(s.sac.chevalet.lettres); };
+    tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(*s.partie, s.MoteurDuJeu().grille, s.params, s.Dossier());
+    tableau_->tirageCourant = [&s] { return static_cast<const char*>(s.SacDuJeu().chevalet.lettres); };
     tableau_->motAffiche = [&s](int i) {
         if (i < 0 || i >= kNbCoups) return std::string();
         return s.GraphieAccentuee(MotJoue(s.partie->coups[i].solution));

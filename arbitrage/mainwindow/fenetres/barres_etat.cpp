@@ -226,7 +226,7 @@ void BarresEtat::QuadrimierMouseMove(QPoint p, bool boutonGauche) {
     colonne_ = colonne;
     ligneCase_ = ligne;
     const SessionArbitrage& s = a_.Session();
-    const CurseurCase c = BarreCase(barreGrille_, s.moteur->grille, *s.partie, colonne, ligne, q->CoupAffiche(),
+    const CurseurCase c = BarreCase(barreGrille_, s.MoteurDuJeu().grille, *s.partie, colonne, ligne, q->CoupAffiche(),
                                     s.partie->coupCourant, LargeurBarres());
     q->setCursor(Curseur(c));
     grille_->Applique(barreGrille_);

@@ -155,7 +155,7 @@ TFrChoix::TFrChoix(QWidget* parent, VueArbitre& arbitre) : QWidget(parent), arbi
     // Typing and completion in the word panel; Escape drops the word filter and closes the
     // definitions.
     boiteMot_ = new BoiteMot(boxSaisie, bValideDico, arbitre, {[this] { BValideDicoClick(); }, [this] {
-                                 arbitre_.Session().moteur->filtreMot[0] = 0;
+                                 arbitre_.Session().OublieFiltreMot();
                                  arbitre_.Annexes().Def()->FermeDef();
                              }});
 }
@@ -232,7 +232,7 @@ void TFrChoix::BBenjaminClick() {
     if (sol == nullptr || arbitre_.Annexes().Prol() == nullptr) return;
     arbitre_.Klignote().stop();
     arbitre_.Plateau()->EffaceCadre();
-    arbitre_.Annexes().Prol()->Montre(BenjaminsJouables(*s.moteur, *s.partie, *sol, arbitre_.Annexes().Prol()->resultats, s.dico.Graphe()));
+    arbitre_.Annexes().Prol()->Montre(s.Benjamins(*sol, arbitre_.Annexes().Prol()->resultats));
 }
 
 void TFrChoix::BProlongeClick() {
@@ -242,7 +242,7 @@ void TFrChoix::BProlongeClick() {
     arbitre_.Klignote().stop();
     arbitre_.Plateau()->EffaceCadre();
     arbitre_.Annexes().Prol()->Montre(
-        ProlongementsJouables(*s.moteur, *s.partie, *sol, arbitre_.Annexes().Prol()->resultats, s.dico.Graphe()));
+        s.Prolongements(*sol, arbitre_.Annexes().Prol()->resultats));
 }
 
 void TFrChoix::BReliquatClick() {
@@ -258,7 +258,7 @@ void TFrChoix::BReliquatClick() {
     TFrSac* f = arbitre_.Annexes().Sac()->Frame();
     f->Vue().textTopReliquat->setText(plateforme::qt::DepuisCp1252(t));
     f->Vue().panReliquat->setText(
-        plateforme::qt::DepuisCp1252(ReliquatCoup(*s.partie, s.moteur->grille, *sol)));
+        plateforme::qt::DepuisCp1252(ReliquatCoup(*s.partie, s.MoteurDuJeu().grille, *sol)));
     for (QWidget* w : {static_cast<QWidget*>(f->Vue().titreReliquat), static_cast<QWidget*>(f->Vue().textTopReliquat),
                        static_cast<QWidget*>(f->Vue().panReliquat)})
         w->show();
@@ -293,15 +293,15 @@ void TFrChoix::BValideDicoClick() {
     }
     OptionsChoix o;
     o.silencieux = s.Silencieux();
-    const ListeChoix l = PossibilitesDuMot(*s.moteur, *s.partie, mot, s.dico.Graphe(), o);
+    const ListeChoix l = s.PossibilitesDuMot(mot, o);
     titreTop->setText(QString::fromStdString(l.titre));
     listTop->clear();
     for (const std::string& x : l.lignes) listTop->addItem(QString::fromStdString(x));
     // The word's placements as the move's: those of the first one's score in red, the jokers
     // underlined. The lines follow the second list, its empty slots left out.
     if (!l.motInconnu) {
-        const ListeSolutions& annexe = s.moteur->listeAnnexe;
-        const int n = std::min<int>(s.moteur->nbListeAnnexe, kNbSolutionsCoup);
+        const ListeSolutions& annexe = s.MoteurDuJeu().listeAnnexe;
+        const int n = std::min<int>(s.MoteurDuJeu().nbListeAnnexe, kNbSolutionsCoup);
         for (int i = 0, k = 0; i < n && k < listTop->count(); ++i) {
             if (annexe[size_t(i)].mot[0] == 0) {
                 if (i == kLigneSouligneeChoix) ++k;
@@ -339,7 +339,7 @@ void TFrChoix::SurvolLigne(int ligne) {
         const std::string mot = s.GraphieAccentuee(std::string(sol->mot, strnlen(sol->mot, kTailleMotSolution)));
         DefinitionsArbitrage& d = arbitre_.Annexes().Def()->DefinitionsPretes();
         std::vector<std::string> lignes;
-        const std::string propre = MotsFormesParSolution(s.moteur->grille, *sol).back();
+        const std::string propre = MotsFormesParSolution(s.MoteurDuJeu().grille, *sol).back();
         if (d.DefinitionsChoix(d.NumeroMot(propre.c_str(), false, true, true), lignes) && !lignes.empty())
         {
             auto* it = new QListWidgetItem(::fenetres::TexteLigneDefinition(lignes.front()), listPro);
@@ -379,7 +379,7 @@ void TFrChoix::DefinitionsDeLigne(int ligne) {
     TDef* def = arbitre_.Annexes().Def();
     DefinitionsArbitrage& d = def->DefinitionsPretes();
     d.EffaceDefinitions();
-    for (const std::string& mot : MotsFormesParSolution(s.moteur->grille, *sol))
+    for (const std::string& mot : MotsFormesParSolution(s.MoteurDuJeu().grille, *sol))
         d.AfficheDefinitions(d.NumeroMot(mot.c_str(), false, true, true), false, false);
     def->OuvreDef();
     def->Remplit();
@@ -476,11 +476,11 @@ void TChoix::OuvreChoix(int n) {
     SessionArbitrage& s = arbitre_.Session();
     s.MontreCoup(n);
     frame_->joue = false;
-    setWindowTitle((s.moteur->topDesTopsAffiche ? QString("TOP des TOPS pour le coup n° ")
+    setWindowTitle((s.MoteurDuJeu().topDesTopsAffiche ? QString("TOP des TOPS pour le coup n° ")
                                                 : QString("Choix du mot pour le coup n° ")) +
                    QString::number(n + 1));
     frame_->panneauDico->hide();
-    const bool jouable = !s.moteur->topDesTopsAffiche && !s.partie->coups[n].joue;
+    const bool jouable = !s.MoteurDuJeu().topDesTopsAffiche && !s.partie->coups[n].joue;
     for (QPushButton* b : {frame_->bJoue, frame_->bBenjamin, frame_->bProlonge, frame_->bReliquat, frame_->bExiste})
         b->setVisible(jouable);
     frame_->Remplit();

@@ -97,7 +97,7 @@ TFrSac::TFrSac(QWidget* parent, VueArbitre& arbitre)
     l->addWidget(compteurs_.panneau);
     ConstruitVue(tuiles_, "", true);
     ConstruitVue(compteurs_, "2", false);
-    session_.sac.ChoisitObservateur(this);
+    session_.ObserveSac(this);
 }
 
 void TFrSac::ConstruitVue(VueSac& v, const QString& s, bool tuiles) {
@@ -202,8 +202,8 @@ void TFrSac::ConstruitVue(VueSac& v, const QString& s, bool tuiles) {
 bool TFrSac::VueTuiles() const { return session_.partie->modesParametres[2] != 0; }
 
 int TFrSac::LettresAEntrer() const {
-    const int n = session_.sac.LettresATirer();
-    return rejetComplet_ ? n : n - session_.sac.chevalet.nbGardees;
+    const int n = session_.SacDuJeu().LettresATirer();
+    return rejetComplet_ ? n : n - session_.SacDuJeu().chevalet.nbGardees;
 }
 
 std::string TFrSac::Saisie() const {
@@ -265,7 +265,7 @@ bool TFrSac::AfficheSac(bool reliquat) {
     }
     for (; j < kJetonsMaxSac; ++j) dansSacAOuverture_[size_t(j)] = false;
     const int compte = tuiles ? dansSac : somme;
-    if (compte != session_.sac.Compteurs().lettres) {
+    if (compte != session_.SacDuJeu().Compteurs().lettres) {
         plateforme::qt::BoiteMessage(
             this,
             tuiles ? QString::fromUtf8("Anomalie détectée dans le reliquat des lettres\n    peut-être due à un changement "
@@ -283,15 +283,15 @@ bool TFrSac::AfficheSac(bool reliquat) {
     jokerAjoute_ = false;
     rejetComplet_ = p.coups[p.coupCourant].rejete != 0;
     if (!reliquat) {
-        const SaisieInitiale s = SaisieAOuverture(p, session_.sac.chevalet);
+        const SaisieInitiale s = SaisieAOuverture(p, session_.SacDuJeu().chevalet);
         v.saisie->setMaxLength(std::max(1, s.longueurMax));
         v.saisie->setText(plateforme::qt::DepuisCp1252(s.texte));
         // A joker game takes its joker at once while the bag holds one.
         bool joker = false;
-        for (int i = 0; i < kTailleTirage; ++i) joker = joker || session_.sac.chevalet.lettres[i] == '?';
+        for (int i = 0; i < kTailleTirage; ++i) joker = joker || session_.SacDuJeu().chevalet.lettres[i] == '?';
         if (p.regles.partieJoker && !joker && p.lettres[kIndexJoker].dansSac > 0) {
-            if (tuiles) CliqueLettreSac(session_.sac.PremierJetonLettre(kIndexJoker), false);
-            else session_.sac.PrendLettre('?', false);
+            if (tuiles) CliqueLettreSac(session_.SacDuJeu().PremierJetonLettre(kIndexJoker), false);
+            else session_.PrendLettreTirage('?');
             jokerAjoute_ = true;
         }
         v.saisie->setFocus();
@@ -302,7 +302,7 @@ bool TFrSac::AfficheSac(bool reliquat) {
 }
 
 void TFrSac::AfficheResteSac() {
-    const ResteSac r = TexteResteSac(ContenuDuSac(*session_.partie, session_.sac.Compteurs()));
+    const ResteSac r = TexteResteSac(ContenuDuSac(*session_.partie, session_.SacDuJeu().Compteurs()));
     VueSac& v = Vue();
     v.label1->setText(QString::fromStdString(r.ligne1));
     v.label2->setText(QString::fromStdString(r.ligne2));
@@ -310,7 +310,7 @@ void TFrSac::AfficheResteSac() {
 
 void TFrSac::CliqueLettreSac(int position, bool clique) {
     if (position < 0 || position >= kJetonsMaxSac) return;
-    const char lettre = session_.sac.LettreDuSac(position);
+    const char lettre = session_.SacDuJeu().LettreDuSac(position);
     if (lettre == 0) return;
     JetonSac* j = jetons_[size_t(position)];
     const bool pris = VueTuiles() ? j->Pris() : session_.partie->lettres[IndexLettre(lettre)].dansSac == 0;
@@ -319,14 +319,14 @@ void TFrSac::CliqueLettreSac(int position, bool clique) {
         return;
     }
     if (clique) Sonne(plateforme::qt::kSonPrendUneLettre);
-    if (pris) session_.sac.RendLettre(lettre, false);
-    else session_.sac.PrendLettre(lettre, false);
+    if (pris) session_.RendLettreTirage(lettre);
+    else session_.PrendLettreTirage(lettre);
 }
 
 void TFrSac::LettrePrise(int index, bool silencieux) {
     const Partie& p = *session_.partie;
     if (VueTuiles()) {
-        const int pos = session_.sac.PremierJetonLettre(index) + p.lettres[index].dansSac;
+        const int pos = session_.SacDuJeu().PremierJetonLettre(index) + p.lettres[index].dansSac;
         if (pos >= 0 && pos < kJetonsMaxSac)
             jetons_[size_t(pos)]->Montre(LettreDIndex(index), false, true, &arbitre_.Images().tirage[size_t(index)]);
     } else {
@@ -346,7 +346,7 @@ void TFrSac::LettrePrise(int index, bool silencieux) {
 void TFrSac::LettreRendue(int index, bool silencieux) {
     const Partie& p = *session_.partie;
     if (VueTuiles()) {
-        const int pos = session_.sac.PremierJetonLettre(index) + p.lettres[index].dansSac - 1;
+        const int pos = session_.SacDuJeu().PremierJetonLettre(index) + p.lettres[index].dansSac - 1;
         if (pos >= 0 && pos < kJetonsMaxSac)
             jetons_[size_t(pos)]->Montre(LettreDIndex(index), true, true, &arbitre_.Images().tirage[size_t(index)]);
     } else {
@@ -360,7 +360,7 @@ void TFrSac::LettreRendue(int index, bool silencieux) {
         t.chop(1);
     } else {
         const int plus = t.indexOf('+');
-        const int debut = plus >= 0 ? plus + 1 : (t.startsWith('-') ? 1 : session_.sac.chevalet.nbGardees);
+        const int debut = plus >= 0 ? plus + 1 : (t.startsWith('-') ? 1 : session_.SacDuJeu().chevalet.nbGardees);
         const int i = t.indexOf(QChar(LettreDIndex(index)), debut);
         if (i >= 0) t.remove(i, 1);
     }
@@ -371,11 +371,11 @@ void TFrSac::LettreRendue(int index, bool silencieux) {
 }
 
 void TFrSac::ApresSaisie() {
-    arbitre_.Reglette()->AfficheTirageSaisi(Saisie(), session_.sac.chevalet.nbGardees, rejetComplet_);
+    arbitre_.Reglette()->AfficheTirageSaisi(Saisie(), session_.SacDuJeu().chevalet.nbGardees, rejetComplet_);
 }
 
 void TFrSac::RebatitSaisie() {
-    const Chevalet& ch = session_.sac.chevalet;
+    const Chevalet& ch = session_.SacDuJeu().chevalet;
     const std::string rack(ch.lettres, strnlen(ch.lettres, kTailleTirage));
     std::string t;
     if (rejetComplet_) t = "-" + rack;
@@ -394,14 +394,14 @@ void TFrSac::JokerDuSac() {
     bool joker = false;
     for (char c : Saisie()) joker = joker || c == '?';
     if (p.regles.partieJoker && !joker && p.lettres[kIndexJoker].dansSac > 0) {
-        if (VueTuiles()) CliqueLettreSac(session_.sac.PremierJetonLettre(kIndexJoker), false);
-        else session_.sac.PrendLettre('?', false);
+        if (VueTuiles()) CliqueLettreSac(session_.SacDuJeu().PremierJetonLettre(kIndexJoker), false);
+        else session_.PrendLettreTirage('?');
     }
 }
 
 void TFrSac::BRejetTireClick() {
     autoEnCours_ = true;
-    session_.sac.RejetteDepuis(Saisie().c_str(), session_.sac.chevalet.nbGardees);
+    session_.RejetteTirageDepuis(Saisie(), session_.SacDuJeu().chevalet.nbGardees);
     autoEnCours_ = false;
     RebatitSaisie();
     JokerDuSac();
@@ -410,11 +410,11 @@ void TFrSac::BRejetTireClick() {
 
 void TFrSac::BRejetCompletClick() {
     autoEnCours_ = true;
-    session_.sac.RejetteDepuis(Saisie().c_str(), 0);
+    session_.RejetteTirageDepuis(Saisie(), 0);
     autoEnCours_ = false;
     session_.partie->coups[session_.partie->coupCourant].rejete = 1;
     rejetComplet_ = true;
-    Vue().saisie->setMaxLength(session_.sac.LettresATirer() + 2);
+    Vue().saisie->setMaxLength(session_.SacDuJeu().LettresATirer() + 2);
     RebatitSaisie();
     JokerDuSac();
     Vue().saisie->setFocus();
@@ -422,8 +422,8 @@ void TFrSac::BRejetCompletClick() {
 
 void TFrSac::BTirAutoClick() {
     autoEnCours_ = true;
-    session_.sac.RejetteDepuis(Saisie().c_str(), rejetComplet_ ? 0 : session_.sac.chevalet.nbGardees);
-    const ResultatTirage r = session_.sac.TirageAuto();
+    session_.RejetteTirageDepuis(Saisie(), rejetComplet_ ? 0 : session_.SacDuJeu().chevalet.nbGardees);
+    const ResultatTirage r = session_.TirageAuto();
     rejetComplet_ = rejetComplet_ || session_.partie->coups[session_.partie->coupCourant].rejete != 0;
     autoEnCours_ = false;
     if (r == ResultatTirage::FinPartie)
@@ -442,7 +442,7 @@ void TFrSac::BValideTireClick() {
 }
 
 void TFrSac::BAbandonTireClick() {
-    session_.sac.AbandonneTirage();
+    session_.AbandonneTirage();
     annule = true;
     session_.MontreCoup(session_.partie->coupCourant);
     if (auto* d = qobject_cast<QDialog*>(window())) d->reject();
@@ -463,10 +463,10 @@ void TFrSac::TouchesSaisie(QKeyEvent* e) {
             retourArriere_ = true;
             const int index = IndexLettre(c);
             if (VueTuiles()) {
-                const int pos = session_.sac.PremierJetonLettre(index) + p.lettres[index].dansSac;
+                const int pos = session_.SacDuJeu().PremierJetonLettre(index) + p.lettres[index].dansSac;
                 CliqueLettreSac(pos, false);
             } else {
-                session_.sac.RendLettre(c, false);
+                session_.RendLettreTirage(c);
             }
             retourArriere_ = false;
         } else {
@@ -495,7 +495,7 @@ void TFrSac::TouchesSaisie(QKeyEvent* e) {
     if (c == '?') {
         const std::string s = Saisie();
         if (p.regles.partieJoker && s.find('?') != std::string::npos && p.lettres[kIndexJoker].dansSac > 0 &&
-            session_.sac.Compteurs().lettres > LettresAEntrer() - tapees_) {
+            session_.SacDuJeu().Compteurs().lettres > LettresAEntrer() - tapees_) {
             plateforme::qt::BoiteMessage(this, "Il y a déjà un joker dans le tirage", "ATTENTION",
                                          plateforme::qt::IconeMessage::Avertissement);
             return;
@@ -513,8 +513,8 @@ void TFrSac::TouchesSaisie(QKeyEvent* e) {
         Sonne(plateforme::qt::kSonAttention2);
         return;
     }
-    if (VueTuiles()) CliqueLettreSac(session_.sac.PremierJetonLettre(index), false);
-    else session_.sac.PrendLettre(c, false);
+    if (VueTuiles()) CliqueLettreSac(session_.SacDuJeu().PremierJetonLettre(index), false);
+    else session_.PrendLettreTirage(c);
 }
 
 TSac::TSac(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/model/benjamins.h"
 #include "outils/definitions.h"
 #include "outils/ruriva.h"
 #include "plateforme/cp1252.h"
@@ -93,8 +94,8 @@ public:
         // The tables kept or not, the new game starts without any points.
         if (s_.arbitrage) s_.arbitrage->VideArbitrage();
         // No solution of the previous game is listed or framed on the empty board.
-        s_.moteur->resultats.PourChaqueFait([](ResultatsCoup& r) { r.Efface(); });
-        s_.sac.PrepareSac(s_.params);
+        s_.moteur_->resultats.PourChaqueFait([](ResultatsCoup& r) { r.Efface(); });
+        s_.sac_.PrepareSac(s_.params);
         s_.jeu.VideGrille();
         s_.Signale(kChangeTout);
     }
@@ -144,18 +145,18 @@ private:
 SessionArbitrage::SessionArbitrage(std::string dossier)
     : params(parametres::ParametresParDefaut()),
       partie(std::make_unique<Partie>()),
-      moteur(CreeMoteur()),
-      sac(*partie),
+      moteur_(CreeMoteur()),
+      sac_(*partie),
       dico(dossier),
-      jeu(*partie, sac, moteur->grille),
+      jeu(*partie, sac_, moteur_->grille),
       joueurs(dossier),
       servicesFichiers_(std::make_unique<ServicesSession>(*this)),
       fichiers_(std::make_unique<fichiers::FichiersPartie>(dossier, *partie, params, *servicesFichiers_)),
       reglages(fichiers_->reglages),
       dossier_(std::move(dossier)) {
-    servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur, *partie, contexte);
+    servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte);
     jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
-    sac.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
+    sac_.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
     contexte.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops); };
     chargeJoueurs = [this](ServicesDialogue& d) {
         const ResultatChargement r = joueurs.ChargeFichierJoueurs();
@@ -179,7 +180,7 @@ void SessionArbitrage::RecompteJoueursClub() {
 
 Arbitrage& SessionArbitrage::CreeArbitrage(ServicesArbitrage& services) {
     arbitrage.reset();
-    if (!scoresMoteur_) scoresMoteur_ = std::make_unique<ScoresDuMoteur>(*moteur);
+    if (!scoresMoteur_) scoresMoteur_ = std::make_unique<ScoresDuMoteur>(*moteur_);
     arbitrage = std::make_unique<Arbitrage>(*partie, params, *scoresMoteur_, services);
     // The game loaded at start: the sheet on its saved table and move.
     PrepareFeuille();
@@ -197,18 +198,17 @@ void SessionArbitrage::Ecoute(Changements masque, std::function<void(Changements
 }
 
 void SessionArbitrage::Signale(Changements c) {
-    // A copy: a listener may add or drop listeners (a window built or gone meanwhile).
     // The displayed move again: no other move stays shown.
     if ((c & kChangeCoup) != 0) {
         coupMontre_ = -1;
         c &= ~Changements(kChangeVue);
     }
+    // A copy: a listener may add or drop listeners (a window built or gone meanwhile).
     const auto ecouteurs = ecouteurs_;
     for (const auto& [masque, ecouteur] : ecouteurs)
         if ((masque & c) != 0) ecouteur(c);
 }
 
-void SessionArbitrage::MarqueModifiee() { fichiers_->partieModifiee = true; }
 void SessionArbitrage::MontreCoup(int n) {
     coupMontre_ = std::clamp(n, 0, kNbCoups - 1);
     Signale(kChangeVue);
@@ -216,6 +216,7 @@ void SessionArbitrage::MontreCoup(int n) {
 
 int SessionArbitrage::CoupMontre() const { return coupMontre_ >= 0 ? coupMontre_ : partie->coupAffiche; }
 
+void SessionArbitrage::MarqueModifiee() { fichiers_->partieModifiee = true; }
 
 void SessionArbitrage::Relie() {
     contexte.graphe = dico.Graphe();
@@ -337,18 +338,18 @@ std::optional<Refus> SessionArbitrage::RefusTirage(bool rechercheOuverte) const 
     using I = ServicesDialogue::Icone;
     if (partie->nbTables == 0)
         return Refus{"Veuillez saisir le nom de vos joueurs !\n\r               ( Ctrl + I )\n\r", I::Avertissement};
-    if (sac.Compteurs().lettres == 0 && partie->coupCourant == 0 && !partie->coups[0].joue)
+    if (sac_.Compteurs().lettres == 0 && partie->coupCourant == 0 && !partie->coups[0].joue)
         return Refus{"Veuillez Démarrez une nouvelle partie !\n\r               ( Ctrl + D )\n\r", I::Avertissement};
     if (partie->finPartie && !rechercheOuverte) return Refus{"La partie est TERMINÉE !", I::Information};
     return std::nullopt;
 }
 
 bool SessionArbitrage::TirageSansSac() {
-    if (sac.Compteurs().lettres != 0) return false;
+    if (sac_.Compteurs().lettres != 0) return false;
     Coup& c = partie->coups[partie->coupCourant];
-    std::memcpy(c.tirage, sac.chevalet.lettres, sizeof c.tirage);
+    std::memcpy(c.tirage, sac_.chevalet.lettres, sizeof c.tirage);
     c.tire = 1;
-    c.nbGardees = sac.chevalet.nbGardees;
+    c.nbGardees = sac_.chevalet.nbGardees;
     c.joue = 0;
     c.cherche = 0;
     return true;
@@ -356,7 +357,7 @@ bool SessionArbitrage::TirageSansSac() {
 
 bool SessionArbitrage::DebutTirage() {
     listePrete_ = false;
-    return sac.NouveauTirage();
+    return sac_.NouveauTirage();
 }
 
 ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, ServicesTirageJeune* fenetres) {
@@ -366,8 +367,8 @@ ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, Services
     });
     contexteTops.motAuNiveau = [this, &controle](const char* mot) { return controle.Accepte(*partie, mot); };
     ContexteTirageJeune c;
-    c.moteur = moteur.get();
-    c.sac = &sac;
+    c.moteur = moteur_.get();
+    c.sac = &sac_;
     c.recherche = contexte;
     c.classement = &classement;
     c.controle = &controle;
@@ -395,13 +396,13 @@ std::optional<Refus> SessionArbitrage::ChercheCoup() {
     const int m = partie->coupCourant;
     if (partie->finPartie) return Refus{"La partie est TERMINÉE !", I::Information};
     if (!partie->coups[m].tire) return Refus{"Faites d'abord le tirage des lettres ( F4 ) !", I::Avertissement};
-    moteur->filtreMot[0] = 0;
-    if (moteur->RechercheCoup(*partie, contexte)) {
+    moteur_->filtreMot[0] = 0;
+    if (moteur_->RechercheCoup(*partie, contexte)) {
         PrepareChoix();
         return std::nullopt;
     }
     listePrete_ = false;
-    if (sac.Compteurs().lettres > 0) return Refus{"Pas de solution ! Faites un autre tirage", I::Avertissement};
+    if (sac_.Compteurs().lettres > 0) return Refus{"Pas de solution ! Faites un autre tirage", I::Avertissement};
     partie->finPartie = 1;
     return Refus{"La partie est TERMINÉE !", I::Information};
 }
@@ -410,18 +411,18 @@ void SessionArbitrage::PrepareChoix() {
     OptionsChoix o;
     o.silencieux = Silencieux();
     // The accented spelling for the words of the top score, when the display option asks.
-    const int32_t premier = moteur->resultats[size_t(partie->coupCourant)].solutions[0].score;
+    const int32_t premier = moteur_->resultats[size_t(partie->coupCourant)].solutions[0].score;
     if (params.Octet(parametres::champ::kTopsAccentues) != 0)
         o.graphie = [this, premier](const Solution& s) {
             return s.score == premier ? GraphieAccentuee(std::string(s.mot, strnlen(s.mot, kTailleMotSolution)))
                                       : std::string();
         };
-    choix_ = AfficheSolutions(*moteur, *partie, &classement, o);
+    choix_ = AfficheSolutions(*moteur_, *partie, &classement, o);
     // The same walk as the list's: a slot without word leaves no line, except the underscore.
     lignesChoix_.clear();
     const int m = partie->coupCourant;
-    const ResultatsCoup& r = moteur->resultats[size_t(m)];
-    const bool ordre = !moteur->topDesTopsAffiche && moteur->filtreMot[0] == 0;
+    const ResultatsCoup& r = moteur_->resultats[size_t(m)];
+    const bool ordre = !moteur_->topDesTopsAffiche && moteur_->filtreMot[0] == 0;
     const int nb = std::min<int>(r.nbPlacements, kNbSolutionsCoup);
     for (int i = 0; i < nb; ++i) {
         const int slot = ordre ? std::clamp(classement[i].index, 0, kNbSolutionsCoup - 1) : i;
@@ -437,12 +438,12 @@ void SessionArbitrage::PrepareChoix() {
 int SessionArbitrage::IndexSolutionDeLigne(int ligne) const {
     if (ligne < 0 || ligne >= int(lignesChoix_.size()) || lignesChoix_[size_t(ligne)] < 0) return -1;
     const int rec = lignesChoix_[size_t(ligne)];
-    const bool ordre = !moteur->topDesTopsAffiche && moteur->filtreMot[0] == 0;
+    const bool ordre = !moteur_->topDesTopsAffiche && moteur_->filtreMot[0] == 0;
     return ordre ? std::clamp(classement[rec].index, 0, kNbSolutionsCoup - 1) : rec;
 }
 
 const EvaluationTop* SessionArbitrage::EvaluationDeLigne(int ligne) const {
-    if (moteur->topDesTopsAffiche || moteur->filtreMot[0] != 0) return nullptr;
+    if (moteur_->topDesTopsAffiche || moteur_->filtreMot[0] != 0) return nullptr;
     if (ligne < 0 || ligne >= int(lignesChoix_.size()) || lignesChoix_[size_t(ligne)] < 0) return nullptr;
     return &classement[lignesChoix_[size_t(ligne)]];
 }
@@ -450,14 +451,14 @@ const EvaluationTop* SessionArbitrage::EvaluationDeLigne(int ligne) const {
 const Solution* SessionArbitrage::SolutionDeLigne(int ligne) const {
     const int i = IndexSolutionDeLigne(ligne);
     if (i < 0) return nullptr;
-    return &moteur->resultats[size_t(partie->coupCourant)].solutions[i];
+    return &moteur_->resultats[size_t(partie->coupCourant)].solutions[i];
 }
 
 VerdictChoix SessionArbitrage::VerifieChoix(int ligne, std::string& texte) const {
-    if (moteur->topDesTopsAffiche || moteur->filtreMot[0] != 0 || !listePrete_) return VerdictChoix::Rien;
+    if (moteur_->topDesTopsAffiche || moteur_->filtreMot[0] != 0 || !listePrete_) return VerdictChoix::Rien;
     const Solution* s = SolutionDeLigne(ligne);
     if (s == nullptr || partie->coups[partie->coupCourant].joue) return VerdictChoix::Rien;
-    const int top = moteur->resultats[size_t(partie->coupCourant)].solutions[0].score;
+    const int top = moteur_->resultats[size_t(partie->coupCourant)].solutions[0].score;
     const int rec = lignesChoix_[size_t(ligne)];
     if (classement.TopSignale() && classement[rec].valeur < kValeurFinPartie && s->score == top) {
         texte = "Vous ne POUVEZ PAS choisir cette solution !\n\rLe règlement officiel du Quadrimo duplicate impose le "
@@ -480,34 +481,52 @@ bool SessionArbitrage::JoueLigne(int ligne) {
 
 void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
     const int m = partie->coupCourant;
-    const Grille entiere = moteur->grille;
+    const Grille entiere = moteur_->grille;
     for (int l = 0; l < kTailleGrille; ++l)
         for (int c = 0; c < kTailleGrille; ++c)
-            if (l < z.ligne1 || l > z.ligne2 || c < z.colonne1 || c > z.colonne2) moteur->grille(l, c).MultMot = 0;
+            if (l < z.ligne1 || l > z.ligne2 || c < z.colonne1 || c > z.colonne2) moteur_->grille(l, c).MultMot = 0;
     partie->coups[m].cherche = 0;
-    moteur->avecReliquat = avecReliquat;
-    moteur->TopDesTops(*partie, contexte);
-    moteur->grille = entiere;
+    moteur_->avecReliquat = avecReliquat;
+    moteur_->TopDesTops(*partie, contexte);
+    moteur_->grille = entiere;
     // The search kept the restricted board as the move's board: later searches on this move
     // (claims) must see the whole one.
-    if (m >= 0 && m < kNbCoups) moteur->historique[size_t(m)] = entiere;
+    if (m >= 0 && m < kNbCoups) moteur_->historique[size_t(m)] = entiere;
     PrepareChoix();
 }
 
 void SessionArbitrage::ChercheTopsEntiere(bool avecReliquat) {
     partie->coups[partie->coupAffiche].cherche = 0;
-    moteur->avecReliquat = avecReliquat;
-    moteur->TopDesTops(*partie, contexte);
+    moteur_->avecReliquat = avecReliquat;
+    moteur_->TopDesTops(*partie, contexte);
     PrepareChoix();
 }
 
+ListeJouables SessionArbitrage::Benjamins(const Solution& top, ResultatsProlongement& resultats) {
+    return BenjaminsJouables(*moteur_, *partie, top, resultats, dico.Graphe());
+}
+
+ListeJouables SessionArbitrage::Prolongements(const Solution& top, ResultatsProlongement& resultats) {
+    return ProlongementsJouables(*moteur_, *partie, top, resultats, dico.Graphe());
+}
+
+ListeChoix SessionArbitrage::PossibilitesDuMot(const std::string& mot, const OptionsChoix& options) {
+    return ::zozodurad::PossibilitesDuMot(*moteur_, *partie, mot, dico.Graphe(), options);
+}
+
+std::vector<std::string> SessionArbitrage::MotsDuPlateau() { return MotsDeLaGrille(*moteur_, *partie, "", dico.Graphe()); }
+
+void SessionArbitrage::OublieFiltreMot() { moteur_->filtreMot[0] = 0; }
+
+void SessionArbitrage::FinTopDesTops() { moteur_->RestaureApresTopDesTops(); }
+
 int SessionArbitrage::NbPlacements(int coup) const {
     if (coup < 0 || coup >= kNbCoups) return 0;
-    return moteur->resultats[size_t(coup)].nbPlacements;
+    return moteur_->resultats[size_t(coup)].nbPlacements;
 }
 
 const ListeSolutions& SessionArbitrage::SolutionsDuCoup(int coup) const {
-    return moteur->resultats[size_t(std::clamp(coup, 0, kNbCoups - 1))].solutions;
+    return moteur_->resultats[size_t(std::clamp(coup, 0, kNbCoups - 1))].solutions;
 }
 
 std::string SessionArbitrage::NomPartie() const {

@@ -98,6 +98,8 @@ DestinationClavier RegleDuClavier(const Partie& p, bool modeListe, bool feuilleA
 enum class VerdictChoix { Jouer, Confirmer, Refuser, Rien };
 
 class SessionArbitrage : public ServicesPartie {
+    friend struct AccesSession;  // the tests' set-up of a game (tests/…/acces_session.h)
+
 public:
     // `dossier`: the program folder (holds Razuvir/, Paramètres/, son/, Fédé/).
     explicit SessionArbitrage(std::string dossier);
@@ -160,12 +162,12 @@ public:
     void Ecoute(Changements masque, std::function<void(Changements)> ecouteur);
     void Signale(Changements c);
     void RetireEcouteurs() { ecouteurs_.clear(); }  // the window goes
-    // The game differs from its file: the autosave writes it within its period.
-    void MarqueModifiee();
     // The board shows move `n` while a window shows it (kChangeVue), until the displayed move is
     // shown again (kChangeCoup).
     void MontreCoup(int n);
     int CoupMontre() const;
+    // The game differs from its file: the autosave writes it within its period.
+    void MarqueModifiee();
 
     // --- A move
 
@@ -200,7 +202,42 @@ public:
     // Called by the window after each move played.
     std::function<void(int coup, bool fin)> apresCoup;
 
+    // The draw window's commands on the bag and the rack (the letter given or taken back is
+    // said to the bag's observer, the draw window).
+    void ObserveSac(ObservateurSac* o) { sac_.ChoisitObservateur(o); }
+    // The draw's random source (the time by default; tests give a fixed one).
+    void ChoisitHorlogeTirage(Sac::Horloge h) { sac_.ChoisitHorloge(std::move(h)); }
+    bool PrendLettreTirage(char lettre) { return sac_.PrendLettre(lettre, false); }
+    bool RendLettreTirage(char lettre) { return sac_.RendLettre(lettre, false); }
+    // The letters typed from `position` on go back to the bag.
+    void RejetteTirageDepuis(const std::string& saisie, int position) { sac_.RejetteDepuis(saisie.c_str(), position); }
+    ResultatTirage TirageAuto() { return sac_.TirageAuto(); }
+    ResultatVerification VerifieTirage(const std::string& saisie, ServicesDialogue& dialogue) {
+        return sac_.VerifieTirage(saisie.c_str(), false, dialogue);
+    }
+    void AbandonneTirage() { sac_.AbandonneTirage(); }
+
+    // The searches the windows run on the current move; their results go to the engine's side
+    // list (MoteurDuJeu().listeAnnexe), the game is not changed.
+    ListeJouables Benjamins(const Solution& top, ResultatsProlongement& resultats);
+    ListeJouables Prolongements(const Solution& top, ResultatsProlongement& resultats);
+    ListeChoix PossibilitesDuMot(const std::string& mot, const OptionsChoix& options);
+    // The words on the board (the completion list of the extensions window).
+    std::vector<std::string> MotsDuPlateau();
+    // The word filter of the move choice dropped: the move's own list again.
+    void OublieFiltreMot();
+    // The board and the move's list back after the tops of tops were shown.
+    void FinTopDesTops();
+    // The engine of the windows that search and change an earlier move themselves (the claim
+    // searches, the modification of an earlier move).
+    Moteur& MoteurDesRecherches() { return *moteur_; }
+
     // --- Views
+
+    // The bag and the rack of the current move.
+    const Sac& SacDuJeu() const { return sac_; }
+    // The board, the moves' results and the side list of the last search run by a window.
+    const Moteur& MoteurDuJeu() const { return *moteur_; }
 
     // The display spelling of a word of the list (accents from the list's side file); the word
     // itself (Windows-1252, jokers in lower case) when it has none.
@@ -220,8 +257,12 @@ public:
     // --- The game and its services (public: the windows read them, tests set them up)
     parametres::ParametresPartie params;
     std::unique_ptr<Partie> partie;
-    std::unique_ptr<Moteur> moteur;
-    Sac sac;
+
+private:
+    std::unique_ptr<Moteur> moteur_;  // the board, the moves' results: read through MoteurDuJeu
+    Sac sac_;  // the bag and the rack: read through SacDuJeu, changed by the draw's commands
+
+public:
     Dictionnaire dico;
     ClassementTops classement;
     ContexteRecherche contexte;
@@ -272,7 +313,7 @@ private:
     bool rejeuListe_ = false;  // the replay of the same game once its deferred list is loaded
     bool listePrete_ = false;
     bool listeEnAttente_ = false;
+    int coupMontre_ = -1;  // the move a window shows on the board, -1: the displayed move
 };
 
 }  // namespace zozodurad::fenetres
-    int coupMontre_ = -1;  // the move a window shows on the board, -1: the displayed move

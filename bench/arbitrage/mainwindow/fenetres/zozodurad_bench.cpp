@@ -73,12 +73,12 @@ void JoueDixCoups(SessionArbitrage& s) {
         bool Question(std::string_view, std::string_view) override { return true; }
         void Message(std::string_view, std::string_view, Icone) override {}
     } oui;
-    s.sac.ChoisitHorloge([] { return int64_t(31415); });
+    s.ChoisitHorlogeTirage([] { return int64_t(31415); });
     for (int i = 0; i < 10; ++i) {
         s.DebutTirage();
-        if (s.sac.TirageAuto() != ResultatTirage::Tire) break;
-        const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
-        s.sac.VerifieTirage(rack.c_str(), false, oui);
+        if (s.TirageAuto() != ResultatTirage::Tire) break;
+        const std::string rack(s.SacDuJeu().chevalet.lettres, strnlen(s.SacDuJeu().chevalet.lettres, kTailleTirage));
+        s.VerifieTirage(rack, oui);
         s.FinTirage();
         if (s.ChercheCoup()) break;
         s.JoueLigne(0);
@@ -159,7 +159,7 @@ void RedessinPlateau(benchmark::State& state) {
     Quadrimier* q = p.fenetre->Plateau();
     QPixmap image(q->size());
     int tuiles = 0;
-    for (const Case& c : s.moteur->grille.cases) tuiles += c.Occupee() ? 1 : 0;
+    for (const Case& c : s.MoteurDuJeu().grille.cases) tuiles += c.Occupee() ? 1 : 0;
     for (auto _ : state) {
         q->AfficheGrilleAuCoup(s.partie->coupCourant);
         q->render(&image);

@@ -170,6 +170,14 @@ inline void Capture(QWidget* fenetre, const QString& nom) {
 
 // The user's hands: keys on the widget that has the focus, clicks on visible widgets.
 inline QWidget* Focus() { return QApplication::focusWidget(); }
+// The window of type T the program shows (a modal window opened by a command), found through
+// Qt; null while none is shown.
+template <typename T>
+T* Ouverte() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = dynamic_cast<T*>(w); t != nullptr && t->isVisible()) return t;
+    return nullptr;
+}
 
 // A key on the widget that has the focus.
 inline void Touche(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -246,10 +254,10 @@ public:
 // The next rack drawn at random and kept, not searched.
 inline bool TireUnCoup(SessionArbitrage& s) {
     s.DebutTirage();
-    if (s.sac.TirageAuto() != ResultatTirage::Tire) return false;
+    if (s.TirageAuto() != ResultatTirage::Tire) return false;
     DialogueOui oui;
-    const std::string rack(s.sac.chevalet.lettres, strnlen(s.sac.chevalet.lettres, kTailleTirage));
-    return s.sac.VerifieTirage(rack.c_str(), false, oui) == ResultatVerification::Garde;
+    const std::string rack(s.SacDuJeu().chevalet.lettres, strnlen(s.SacDuJeu().chevalet.lettres, kTailleTirage));
+    return s.VerifieTirage(rack, oui) == ResultatVerification::Garde;
 }
 inline bool JoueUnCoup(SessionArbitrage& s, int ligne = 0) {
     if (!TireUnCoup(s)) return false;

@@ -135,7 +135,7 @@ protected:
         ASSERT_EQ(l->Demarre(), 0);
         l->Fenetre().AutoSave().stop();
         S().params.FixeNomArbitre("Arbitre");  // the club's arbiter, identified before
-        S().sac.ChoisitHorloge([this] { return int64_t(777 + 31 * P().coupCourant); });
+        S().ChoisitHorlogeTirage([this] { return int64_t(777 + 31 * P().coupCourant); });
         F().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 10000)) << "la fenêtre principale n'est pas active";
     }
@@ -158,7 +158,7 @@ protected:
                 EXPECT_EQ(saisie->text(), "") << "le tirage commence avec des lettres d'une autre partie";
                 EXPECT_FALSE(saisie->isReadOnly());
                 EXPECT_TRUE(saisie->isEnabled());
-                EXPECT_EQ(S().sac.Compteurs().lettres, 102);
+                EXPECT_EQ(S().SacDuJeu().Compteurs().lettres, 102);
             }
             Capture(w, "nouvelle_partie_reel_tirage");
             QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
@@ -184,10 +184,10 @@ protected:
     void VerifieEcranVide(const char* capture) {
         SCOPED_TRACE(capture);
         EXPECT_EQ(P().coupCourant, 0);
-        for (const Case& k : S().moteur->grille.cases) EXPECT_FALSE(k.Occupee());
-        EXPECT_EQ(S().sac.chevalet.lettres[0], 0);
-        EXPECT_EQ(S().sac.chevalet.nbGardees, 0);
-        EXPECT_EQ(S().sac.Compteurs().lettres, 102);
+        for (const Case& k : S().MoteurDuJeu().grille.cases) EXPECT_FALSE(k.Occupee());
+        EXPECT_EQ(S().SacDuJeu().chevalet.lettres[0], 0);
+        EXPECT_EQ(S().SacDuJeu().chevalet.nbGardees, 0);
+        EXPECT_EQ(S().SacDuJeu().Compteurs().lettres, 102);
         EXPECT_TRUE(F().Reglette()->Vue().lettres.empty());
         EXPECT_EQ(F().findChild<QListWidget*>("ArbList")->count(), 0);
         EXPECT_FALSE(TextesBarres(F()).contains("Top")) << TextesBarres(F()).toStdString();

@@ -292,7 +292,7 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
     const auto couleur = [](QWidget* w, QPoint p) { return w->grab().toImage().pixelColor(p).rgb() & 0xFFFFFFu; };
     const QRgb marine = 0x000080, jaune = 0xFFFFE1;
     // Draws known in advance: the second move's top keeps a remainder.
-    S().sac.ChoisitHorloge([] { return int64_t(123); });
+    S().ChoisitHorlogeTirage([] { return int64_t(123); });
     UnCoupJoue();
     // The draw box: the mouse over the first move's row of the sheet.
     QMouseEvent survol(QEvent::MouseMove, QPointF(20, Feuille()->rowViewportPosition(1) + 3),
@@ -361,7 +361,7 @@ TEST_F(ArbitreListe, TopDesTopsSurLaGrilleEntiere) {
         Action(nom)->trigger();
         EXPECT_EQ(titre, QString::fromUtf8("TOP des TOPS pour le coup n° 2"));
         EXPECT_GT(lignes, 0);
-        EXPECT_EQ(S().moteur->avecReliquat, std::string(nom) == "TopTopEA");
+        EXPECT_EQ(S().MoteurDuJeu().avecReliquat, std::string(nom) == "TopTopEA");
         EXPECT_EQ(S().NbPlacements(1), placements);
     }
 }

@@ -41,7 +41,7 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     f.resize(1180, 820);
-    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    s.ChoisitHorlogeTirage([] { return int64_t(4242); });
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s));
     f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
     QApplication::processEvents();
@@ -49,7 +49,7 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
     ASSERT_NE(b, nullptr);
     Quadrimier* q = f.Plateau();
     const Geometrie g = q->Geo();
-    const Grille& grille = s.moteur->grille;
+    const Grille& grille = s.MoteurDuJeu().grille;
 
     // A tile: its move, word and counts; the hand cursor.
     int tc = -1, tl = -1, vc = -1, vl = -1, lc = -1, ll = -1;
@@ -134,7 +134,7 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     f.resize(1180, 820);
-    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    s.ChoisitHorlogeTirage([] { return int64_t(4242); });
     QApplication::processEvents();
     BarresEtat* b = f.Barres();
     zozodurad::Feuille* feuille = f.FeuilleScores();

@@ -21,7 +21,7 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     f.resize(1180, 820);
-    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    s.ChoisitHorlogeTirage([] { return int64_t(4242); });
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(JoueUnCoup(s));
     f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
     QApplication::processEvents();

@@ -120,7 +120,7 @@ TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
     essais_qt::SonsEnregistres sons;
     SessionArbitrage& s = l.Session();
     s.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warnings are heard
-    s.sac.ChoisitHorloge([] { return int64_t(31); });
+    s.ChoisitHorlogeTirage([] { return int64_t(31); });
     ASSERT_TRUE(JoueUnCoup(s));
     ASSERT_TRUE(TireUnCoup(s));
     s.FinTirage();

@@ -31,9 +31,9 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(20240); });
+    s.ChoisitHorlogeTirage([] { return int64_t(20240); });
     s.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning sounds are heard
-    ASSERT_EQ(s.sac.Compteurs().lettres, 102);
+    ASSERT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
     std::string tirageVu;
     int indexJoue = -1, scoreJoue = -1, top = -1;
 
@@ -54,27 +54,27 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
         jeton->click();
         EXPECT_EQ(e->text(), "?");
         EXPECT_TRUE(Joue(sons.joues, plateforme::qt::kSonPrendUneLettre));
-        const int posJoker = s.sac.PremierJetonLettre(0) + s.partie->lettres[0].dansSac;
+        const int posJoker = s.SacDuJeu().PremierJetonLettre(0) + s.partie->lettres[0].dansSac;
         EXPECT_TRUE(fr->Jeton(posJoker)->Pris());
         fr->Jeton(posJoker)->click();
         EXPECT_EQ(e->text(), "");
         EXPECT_EQ(s.partie->lettres[0].dansSac, 2);
         Tape(e, "ESARTIN");
         EXPECT_EQ(e->text(), "ESARTIN");
-        EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+        EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 95);
         Tape(e, "O");  // the rack is full
         EXPECT_TRUE(Joue(sons.joues, plateforme::qt::kSonAttention2));
         EXPECT_EQ(e->text(), "ESARTIN");
         // A complete rejection gives everything back and marks the move.
         Controle<QPushButton>(w, "BRejetComplet")->click();
         EXPECT_EQ(e->text(), "-");
-        EXPECT_EQ(s.sac.Compteurs().lettres, 102);
+        EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
         EXPECT_EQ(s.partie->coups[0].rejete, 1);
         // The automatic draw completes the rack.
         Controle<QPushButton>(w, "BTirAuto")->click();
         EXPECT_EQ(e->text().size(), 8);
         EXPECT_TRUE(e->text().startsWith('-'));
-        EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+        EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 95);
         EXPECT_EQ(fr->findChild<QLabel*>("Label1")->text(), "Reste 95 lettres, dont 2 Jokers, 1 Y,");
         tirageVu = e->text().mid(1).toStdString();
         Controle<QPushButton>(w, "BValideTire")->click();
@@ -123,13 +123,13 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     // The board shows the word, the ruler the letters left, the bag did not change.
     const int longueur = int(std::strlen(c0.solution.mot));
     int tuiles = 0;
-    for (const Case& k : s.moteur->grille.cases) tuiles += k.Occupee() ? 1 : 0;
+    for (const Case& k : s.MoteurDuJeu().grille.cases) tuiles += k.Occupee() ? 1 : 0;
     EXPECT_EQ(tuiles, longueur);
     // The board as it stood before the move, the word played framed on it; the ruler shows
     // the move's rack.
     EXPECT_EQ(f.Plateau()->CoupAffiche(), 0);
     EXPECT_EQ(int(f.Reglette()->Vue().lettres.size()), 7);
-    EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+    EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 95);
     auto* arbList = f.findChild<QListWidget*>("ArbList");
     ASSERT_NE(arbList->currentItem(), nullptr);
     EXPECT_TRUE(arbList->currentItem()->text().startsWith(QString::fromLatin1(c0.solution.mot)));
@@ -163,7 +163,7 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     });
     l.Fenetre().Coups().TirLettreClick();
     for (int i = 0; i < kNbLettres; ++i) EXPECT_EQ(s.partie->lettres[i].dansSac, dansSac[size_t(i)]) << i;
-    EXPECT_EQ(s.sac.Compteurs().lettres, 102);
+    EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
     EXPECT_EQ(s.partie->coups[0].rejete, 0);
     EXPECT_EQ(s.partie->coups[0].tire, 0);
 }
@@ -171,7 +171,7 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
 TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(77); });
+    s.ChoisitHorlogeTirage([] { return int64_t(77); });
     ASSERT_TRUE(TireUnCoup(s));
     s.FinTirage();
     bool ferme = false;
@@ -203,7 +203,7 @@ TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
 TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(5); });
+    s.ChoisitHorlogeTirage([] { return int64_t(5); });
     s.partie->partieJeune = 1;
     s.partie->blocJeune[0] = 1;  // category 1, no verb form of a level
     bool choix = false;
@@ -218,7 +218,7 @@ TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
     EXPECT_EQ(c0.tire, 1);
     EXPECT_EQ(c0.cherche, 1);
     EXPECT_EQ(std::strlen(c0.tirage), 7u);
-    EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+    EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 95);
 }
 
 TEST(RefusDesCommandes, HorsDeLeurOrdre) {

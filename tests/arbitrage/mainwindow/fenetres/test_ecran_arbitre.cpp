@@ -142,7 +142,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         TArbitre& f = l.Fenetre();
         SessionArbitrage& s = l.Session();
         const Partie& p = *s.partie;
-        s.sac.ChoisitHorloge([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
+        s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
         for (int t = 0; t < 4; ++t)
             std::snprintf(s.partie->tables[t].libelleTable, sizeof s.partie->tables[t].libelleTable, "%d", t + 1);
         // The display board helps the announcement of each draw (its draw mode 6).

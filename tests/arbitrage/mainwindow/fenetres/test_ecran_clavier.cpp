@@ -26,7 +26,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
+    s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
     for (int t = 0; t < 6; ++t) std::snprintf(s.partie->tables[t].libelleTable, sizeof s.partie->tables[t].libelleTable, "%d", t + 1);
     f.DimensionneFeuille();
     f.Annexes().Krono()->chrono.reglages.visible = true;  // shown with the main window

@@ -113,7 +113,7 @@ protected:
         f().AutoSave().stop();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&f(), 10000));
         Pose(&f());
-        s().sac.ChoisitHorloge([] { return int64_t(4242); });
+        s().ChoisitHorlogeTirage([] { return int64_t(4242); });
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s()));
         ASSERT_TRUE(TireUnCoup(s()));
         s().FinTirage();

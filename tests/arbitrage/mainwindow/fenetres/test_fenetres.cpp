@@ -213,7 +213,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(777); });
+    s.ChoisitHorlogeTirage([] { return int64_t(777); });
     EXPECT_FALSE(f.findChild<QAction*>("VoirPartieItem")->isEnabled());  // nothing played yet
     f.Coups().VoirPartieItemClick();  // F9 at move 0 does nothing
     EXPECT_FALSE(f.Annexes().Party()->isVisible());
@@ -321,11 +321,11 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(99); });
+    s.ChoisitHorlogeTirage([] { return int64_t(99); });
     ASSERT_TRUE(JoueUnCoup(s));
     // The next rack drawn, not searched.
     ASSERT_TRUE(TireUnCoup(s));
-    const Grille avant = s.moteur->grille;
+    const Grille avant = s.MoteurDuJeu().grille;
     f.Recherches().TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();
     ASSERT_TRUE(q->SelectionZone());
@@ -348,16 +348,16 @@ TEST_F(ZoneDeRecherche, LaGrilleEntiereResteCelleDuCoup) {
     EXPECT_FALSE(q->SelectionZone());
     // The board and the move's saved board are whole again: no square left out of play.
     for (int i = 0; i < kNbCases; ++i) {
-        EXPECT_EQ(s.moteur->grille[i].MultMot, avant[i].MultMot) << i;
-        EXPECT_NE(s.moteur->historique[1][i].MultMot, 0) << i;
+        EXPECT_EQ(s.MoteurDuJeu().grille[i].MultMot, avant[i].MultMot) << i;
+        EXPECT_NE(s.MoteurDuJeu().historique[1][i].MultMot, 0) << i;
     }
-    EXPECT_FALSE(s.moteur->topDesTopsAffiche);
+    EXPECT_FALSE(s.MoteurDuJeu().topDesTopsAffiche);
 }
 
 TEST_F(FenetresAnnexes, ImageDeLaGrilleEtProlongementsDuTop) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    s.ChoisitHorlogeTirage([] { return int64_t(4242); });
     ASSERT_TRUE(JoueUnCoup(s));
     // The picture holds every tile, whatever move is displayed.
     const std::string image = d / "grille.bmp";
@@ -381,7 +381,7 @@ TEST_F(FenetresAnnexes, ImageDeLaGrilleEtProlongementsDuTop) {
 TEST_F(FenetresAnnexes, EncadrementEtClignotement) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(11); });
+    s.ChoisitHorlogeTirage([] { return int64_t(11); });
     ASSERT_TRUE(JoueUnCoup(s));
     const Solution sol = s.partie->coups[0].solution;
     QWidget* surcouche = f.Plateau()->Surcouche();
@@ -411,18 +411,18 @@ TEST_F(FenetresAnnexes, EncadrementEtClignotement) {
 
 TEST_F(FenetresAnnexes, DixCoupsJoues) {
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(31415); });
+    s.ChoisitHorlogeTirage([] { return int64_t(31415); });
     int posees = 0;
     for (int i = 0; i < 10; ++i) {
-        auto avant = s.moteur->grille;
+        auto avant = s.MoteurDuJeu().grille;
         ASSERT_TRUE(JoueUnCoup(s)) << i;
         int n = 0;
-        for (int k = 0; k < kNbCases; ++k) n += s.moteur->grille[k].Occupee() && !avant[k].Occupee() ? 1 : 0;
+        for (int k = 0; k < kNbCases; ++k) n += s.MoteurDuJeu().grille[k].Occupee() && !avant[k].Occupee() ? 1 : 0;
         EXPECT_LE(n, 7) << i << " " << s.partie->coups[i].solution.mot;
         posees += n;
     }
     int tuiles = 0;
-    for (const Case& c : s.moteur->grille.cases) tuiles += c.Occupee() ? 1 : 0;
+    for (const Case& c : s.MoteurDuJeu().grille.cases) tuiles += c.Occupee() ? 1 : 0;
     EXPECT_EQ(tuiles, posees);
 }
 

@@ -9,6 +9,7 @@
 
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "arbitrage/setup/fenetres/modif.h"
+#include "tests/arbitrage/mainwindow/fenetres/acces_session.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
@@ -142,7 +143,7 @@ TEST_F(MenuFichier, LExportTexteGardeLesAccents) {
     SessionArbitrage& s = l.Session();
     ASSERT_TRUE(JoueUnCoup(s));
     ASSERT_EQ(s.partie->coupCourant, 1);
-    ResultatsCoup& r = s.moteur->resultats[0];
+    ResultatsCoup& r = AccesSession::MoteurDe(s).resultats[0];
     ASSERT_GE(r.nbPlacements, 2);
     // The top played was ETE with its last E a joker; the first other solution of the list is
     // ECHOUE.

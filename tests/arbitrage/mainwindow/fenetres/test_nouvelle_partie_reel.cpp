@@ -22,7 +22,7 @@ TEST_F(ProgrammeReel, RackSacEtPlateauVidesAChaqueNouvellePartie) {
     // The first game: one move played, letters left on the rack, a word framed on the board.
     JoueUnCoupAuClavier(false);
     ASSERT_EQ(P().coupCourant, 1);
-    ASSERT_GT(S().sac.chevalet.nbGardees, 0) << "le coup n'a laissé aucune lettre sur le chevalet";
+    ASSERT_GT(S().SacDuJeu().chevalet.nbGardees, 0) << "le coup n'a laissé aucune lettre sur le chevalet";
     cumul = P().coups[0].topCumule;
     ASSERT_TRUE(F().Plateau()->Encadre());
     Capture(&F(), "nouvelle_partie_reel_avant");
@@ -47,7 +47,7 @@ TEST_F(ProgrammeReel, RackSacEtPlateauVidesAChaqueNouvellePartie) {
     // Its first move: the empty draw, seven letters from the full bag.
     JoueUnCoupAuClavier(true);
     const std::string club2 = S().Fichiers().cheminPartie;
-    ASSERT_GT(S().sac.chevalet.nbGardees, 0);
+    ASSERT_GT(S().SacDuJeu().chevalet.nbGardees, 0);
     cumul = P().coups[0].topCumule;
 
     // A new TRAP by Ctrl+D, new players, in the original style: its special rules are asked.

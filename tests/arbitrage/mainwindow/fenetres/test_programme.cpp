@@ -124,7 +124,7 @@ TEST_F(FenetrePrincipale, ToucheAvantLaPremiereImage) {
     for (const char* n : differees) EXPECT_EQ(f.findChild<QDialog*>(n), nullptr) << n;
     QApplication::setActiveWindow(&f);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
-    const int dansLeSac = l.Session().sac.Compteurs().lettres;
+    const int dansLeSac = l.Session().SacDuJeu().Compteurs().lettres;
     bool ouverte = false;
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         ouverte = true;
@@ -464,7 +464,7 @@ TEST(Demarrage, PartieIntrouvableRepartSurUnePartieClubVierge) {
     // The blank game has a file of its own, and a full bag.
     EXPECT_EQ(l.Session().Fichiers().cheminPartie, d / "Parties/Partie de club.CLP");
     EXPECT_TRUE(fs::exists(d / "Parties/Partie de club.CLP"));
-    EXPECT_EQ(l.Session().sac.Compteurs().lettres, 102);
+    EXPECT_EQ(l.Session().SacDuJeu().Compteurs().lettres, 102);
     EXPECT_EQ(l.Session().partie->regles.type, TypePartie::Club);
 }
 

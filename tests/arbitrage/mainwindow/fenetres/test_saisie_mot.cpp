@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ProgrammeLance::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        s().sac.ChoisitHorloge([] { return int64_t(77); });
+        s().ChoisitHorlogeTirage([] { return int64_t(77); });
         s().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning is heard
         l.Fenetre().show();
         ASSERT_TRUE(Active(&l.Fenetre()));
@@ -138,7 +138,7 @@ TEST_F(SaisieMot, PanneauDuMotDansLeChoix) {
         // Escape drops the word filter and keeps the window.
         Tape("ma");
         Touche(Qt::Key_Escape);
-        EXPECT_EQ(s().moteur->filtreMot[0], 0);
+        EXPECT_EQ(s().MoteurDuJeu().filtreMot[0], 0);
         EXPECT_TRUE(c->isVisible());
         // Enter on the empty box closes the panel and gives the move's list back.
         Touche(Qt::Key_Backspace);

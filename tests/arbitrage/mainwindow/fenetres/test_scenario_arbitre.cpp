@@ -68,7 +68,7 @@ protected:
         if (!d.Pret()) KB_SANS_DONNEES_INSTALLEES("KB_REP_INSTALL n'est pas défini");
         l = std::make_unique<Lancement>(d, false);
         ASSERT_EQ(l->Demarre(), 0);
-        S().sac.ChoisitHorloge([this] { return int64_t(4242 + 17 * P().coupCourant); });
+        S().ChoisitHorlogeTirage([this] { return int64_t(4242 + 17 * P().coupCourant); });
         // A solo from 6 registered players, looked for by the program.
         S().params.FixeSoloMinTables(6);
         S().params.FixeNomArbitre("Arbitre");  // the program knows who referees
@@ -145,15 +145,15 @@ protected:
         auto* top = F().findChild<QPushButton*>("SBATop");
         EXPECT_EQ(top->text(), QString("&Top=%1").arg(P().coups[m].solution.score));
         // The next move is not drawn while the bag holds letters: its row asks for F4.
-        EXPECT_EQ(P().coups[m + 1].tire, S().sac.Compteurs().lettres == 0 ? 1 : 0);
+        EXPECT_EQ(P().coups[m + 1].tire, S().SacDuJeu().Compteurs().lettres == 0 ? 1 : 0);
         const zozodurad::aspect::LigneCoup suivant = zozodurad::aspect::AspectCoup(P(), m + 1);
         if (!P().finPartie) {
             EXPECT_EQ(suivant.aide, "( F4 )");
         }
         // The bag: 102 tiles less those on the board and on the next rack.
         int tuiles = 0;
-        for (const Case& k : S().moteur->grille.cases) tuiles += k.Occupee() ? 1 : 0;
-        EXPECT_EQ(S().sac.Compteurs().lettres + tuiles + int(strnlen(S().sac.chevalet.lettres, kTailleTirage)), 102);
+        for (const Case& k : S().MoteurDuJeu().grille.cases) tuiles += k.Occupee() ? 1 : 0;
+        EXPECT_EQ(S().SacDuJeu().Compteurs().lettres + tuiles + int(strnlen(S().SacDuJeu().chevalet.lettres, kTailleTirage)), 102);
         auto* arbList = F().findChild<QListWidget*>("ArbList");
         ASSERT_NE(arbList->currentItem(), nullptr);
         EXPECT_TRUE(arbList->currentItem()->text().startsWith(QString::fromLatin1(P().coups[m].solution.mot)));

@@ -1,6 +1,7 @@
 // The session's rules of F4 without a window: the refusals in their order, the rack taken as it
 // is once the bag is empty, the settings kept through the file side.
 #include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "tests/arbitrage/mainwindow/fenetres/acces_session.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,22 @@ namespace {
 
 TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     SessionArbitrage s("");
-    s.sac.PrepareSac(s.params);
+    Sac& sac = AccesSession::SacDe(s);
+    sac.PrepareSac(s.params);
     EXPECT_EQ(s.RefusTirage()->texte, "Veuillez saisir le nom de vos joueurs !\n\r               ( Ctrl + I )\n\r");
     s.partie->nbTables = 2;
     EXPECT_FALSE(s.RefusTirage().has_value());
     // Every tile out of the bag before any move: a new game is asked for.
     for (int e = 0; e < kNbLettres; ++e)
-        while (s.sac.PrendLettre(LettreDIndex(e), true)) {
+        while (sac.PrendLettre(LettreDIndex(e), true)) {
         }
-    ASSERT_EQ(s.sac.Compteurs().lettres, 0);
+    ASSERT_EQ(s.SacDuJeu().Compteurs().lettres, 0);
     EXPECT_EQ(s.RefusTirage()->texte, "Veuillez Démarrez une nouvelle partie !\n\r               ( Ctrl + D )\n\r");
     // At a later move the letters left on the rack become the move's rack without a draw.
     s.partie->coups[0].joue = 1;
     s.partie->coupCourant = s.partie->coupAffiche = 1;
-    std::strcpy(s.sac.chevalet.lettres, "EIS");
-    s.sac.chevalet.nbGardees = 3;
+    std::strcpy(sac.chevalet.lettres, "EIS");
+    sac.chevalet.nbGardees = 3;
     EXPECT_FALSE(s.RefusTirage().has_value());
     ASSERT_TRUE(s.TirageSansSac());
     EXPECT_STREQ(s.partie->coups[1].tirage, "EIS");
@@ -58,30 +60,31 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
                          Cas{"paires", 2, 1, false}}) {
         SCOPED_TRACE(c.nom);
         SessionArbitrage s("");
-        s.sac.PrepareSac(s.params);
+        Sac& sac = AccesSession::SacDe(s);
+        sac.PrepareSac(s.params);
         s.partie->nbTables = s.partie->nbInscrits = 2;
         std::strcpy(s.partie->tables[1].nom, "Joueur 2");
         // The end of the previous game: FRÊNE on the board, MPRU left on the rack.
-        for (char l : std::string("FRENEMPRU")) ASSERT_TRUE(s.sac.PrendLettre(l, true));
-        for (int k = 0; k < 5; ++k) PoseTuile(s.moteur->grille, 7, 5 + k, "FRENE"[k], 1, 9);
-        std::strcpy(s.sac.chevalet.lettres, "MPRU");
-        s.sac.chevalet.nbGardees = 4;
+        for (char l : std::string("FRENEMPRU")) ASSERT_TRUE(sac.PrendLettre(l, true));
+        for (int k = 0; k < 5; ++k) PoseTuile(AccesSession::MoteurDe(s).grille, 7, 5 + k, "FRENE"[k], 1, 9);
+        std::strcpy(sac.chevalet.lettres, "MPRU");
+        sac.chevalet.nbGardees = 4;
         s.partie->coupCourant = s.partie->coupAffiche = 10;
         std::strcpy(s.partie->coups[10].reliquat, "MPRU");
         s.partie->coups[10].nbGardees = 4;
         s.partie->coups[9].topCumule = 591;
-        s.moteur->resultats[9].nbPlacements = 12;
+        AccesSession::MoteurDe(s).resultats[9].nbPlacements = 12;
 
         s.params.FixeTypePartie(c.type);
         s.params.FixePartieEnPaires(c.paires);
         s.Fichiers().memesTables = c.memesTables;
         s.Fichiers().NouvellePartie(0);
 
-        EXPECT_EQ(s.sac.chevalet.lettres[0], 0);
-        EXPECT_EQ(s.sac.chevalet.nbGardees, 0);
-        EXPECT_EQ(s.sac.Compteurs().lettres, 102);
+        EXPECT_EQ(s.SacDuJeu().chevalet.lettres[0], 0);
+        EXPECT_EQ(s.SacDuJeu().chevalet.nbGardees, 0);
+        EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
         for (int e = 0; e < kNbLettres; ++e) EXPECT_EQ(s.partie->lettres[e].dansSac, s.partie->lettres[e].nombre) << e;
-        for (const Case& k : s.moteur->grille.cases) EXPECT_FALSE(k.Occupee());
+        for (const Case& k : s.MoteurDuJeu().grille.cases) EXPECT_FALSE(k.Occupee());
         EXPECT_EQ(s.partie->coupCourant, 0);
         EXPECT_EQ(s.partie->coupAffiche, 0);
         for (int m = 0; m < kNbCoups; ++m) {
@@ -97,10 +100,10 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
         s.partie->nbTables = std::max(s.partie->nbTables, 1);
         ASSERT_FALSE(s.RefusTirage().has_value());
         s.DebutTirage();
-        ASSERT_EQ(s.sac.TirageAuto(), ResultatTirage::Tire);
-        EXPECT_EQ(strnlen(s.sac.chevalet.lettres, kTailleTirage), 7u);
-        EXPECT_EQ(s.sac.chevalet.nbGardees, 0);
-        EXPECT_EQ(s.sac.Compteurs().lettres, 95);
+        ASSERT_EQ(s.TirageAuto(), ResultatTirage::Tire);
+        EXPECT_EQ(strnlen(s.SacDuJeu().chevalet.lettres, kTailleTirage), 7u);
+        EXPECT_EQ(s.SacDuJeu().chevalet.nbGardees, 0);
+        EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 95);
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     essais_qt::GardeModale garde;
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.sac.ChoisitHorloge([] { return int64_t(4242); });
+    s.ChoisitHorlogeTirage([] { return int64_t(4242); });
     s.params.FixeTableauChrono(2);  // the chronometer starts at each draw
 
     // The menu shows on a desktop of two screens; the board opens full screen on the other one.

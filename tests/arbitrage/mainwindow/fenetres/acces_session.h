@@ -1,0 +1,14 @@
+#pragma once
+// The tests' hand on the session's own objects, to set up a game as it stands at some move (a
+// rack kept, tiles out of the bag) without playing it. The windows have only the session's
+// read-only views and its commands.
+#include "arbitrage/mainwindow/fenetres/logique/session.h"
+
+namespace zozodurad::fenetres {
+
+struct AccesSession {
+    static Sac& SacDe(SessionArbitrage& s) { return s.sac_; }
+    static Moteur& MoteurDe(SessionArbitrage& s) { return *s.moteur_; }
+};
+
+}  // namespace zozodurad::fenetres
