@@ -4,6 +4,7 @@
 // game, the sheet's columns for the registered tables, the cumulative cells equal to their sum,
 // the keys where the rule says. Each road starts from the same game: three tables, three moves
 // played, table 1's points typed at the last move, the selection left on table 2.
+#include "tests/arbitrage/mainwindow/fenetres/invariants_routes.h"
 #include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
 
 #include <QFileDialog>
@@ -27,13 +28,6 @@ using namespace essais_zozodurad;
 using essais_zozodurad_reel::EcritPartieDepart;
 using essais_zozodurad_reel::TextesBarres;
 using essais_zozodurad::Touche;
-
-// The letters a rack ruler shows, in order.
-std::vector<int> Lettres(const Reglette& r) {
-    std::vector<int> v;
-    for (const PlaceReglette& p : r.lettres) v.push_back(p.indexLettre);
-    return v;
-}
 
 class Routes : public ::testing::Test {
 protected:
@@ -90,82 +84,8 @@ protected:
 
     // The checks after every road.
     void Invariants(const std::string& route) {
-        SCOPED_TRACE(route);
         Attend();
-        const Partie& p = P();
-        const int affiche = p.coupAffiche;
-        // One move shown: the board, the ruler, the list, the captions and the sheet's row.
-        EXPECT_EQ(F().Plateau()->CoupAffiche(), affiche) << "la grille montre un autre coup";
-        EXPECT_EQ(Lettres(F().Reglette()->Vue()), Lettres(RegletteDuCoup(p, affiche, 22))) << "la réglette montre un autre coup";
-        const int m = S().NbPlacements(affiche) > 0 || affiche == 0 ? affiche : affiche - 1;
-        const LignesListe lignes =
-            LignesListeSolutions(S().SolutionsDuCoup(m), S().NbPlacements(m), p.coups[std::clamp(m, 0, kNbCoups - 1)].indexChoisi);
-        EXPECT_EQ(Liste()->count(), int(lignes.lignes.size())) << "la liste montre un autre coup";
-        if (Liste()->count() > 0 && !lignes.lignes.empty()) {
-            EXPECT_EQ(Liste()->item(0)->text(), plateforme::qt::DepuisCp1252(lignes.lignes[0]));
-        }
-        auto* top = F().centralWidget()->findChild<QPushButton*>("SBATop");
-        auto* ctrlT = F().centralWidget()->findChild<QPushButton*>("SBACtrlT");
-        auto* ctrlS = F().centralWidget()->findChild<QPushButton*>("SBACtrlS");
-        auto* solo = F().centralWidget()->findChild<QPushButton*>("SBASolo");
-        const CaptionsDecisions c = CaptionsDuCoup(p, affiche, {ctrlT->width(), ctrlS->width(), solo->width()},
-                                                   S().params.Octet(parametres::champ::kSoloMinTables));
-        EXPECT_EQ(top->text().toStdString(), c.top) << "Top= d'un autre coup";
-        if (p.nbTables > 0) {
-            EXPECT_EQ(Feuille()->currentRow(), affiche + 1) << "la feuille est sur un autre coup";
-            EXPECT_EQ(Feuille()->currentColumn(), 3 + 3 * A().tableCourante) << "la feuille est sur une autre table";
-        }
-        // Nothing framed but a solution of the displayed move.
-        if (F().Plateau()->Encadre()) {
-            const Solution& s = F().Plateau()->Surcouche()->SolutionEncadree();
-            bool trouvee = false;
-            for (int i = 0; i < S().NbPlacements(m) && !trouvee; ++i) {
-                const Solution& t = S().SolutionsDuCoup(m)[i];
-                trouvee = std::strncmp(t.mot, s.mot, sizeof s.mot) == 0 && t.ligne == s.ligne && t.colonne == s.colonne;
-            }
-            EXPECT_TRUE(trouvee) << "un mot d'un autre coup est encadré : " << std::string(s.mot, strnlen(s.mot, sizeof s.mot));
-        }
-        // The position labels on the current cell, once a move is played.
-        auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
-        auto* numTable = F().findChild<QLabel*>("StaticNumTable");
-        const bool reperes = p.coupCourant > 0 && p.nbTables > 0 && Feuille()->isVisible() && Feuille()->isEnabled();
-        EXPECT_EQ(numCoup != nullptr && numCoup->isVisible(), reperes) << "repère du coup";
-        if (reperes && numCoup != nullptr && numTable != nullptr) {
-            EXPECT_EQ(numCoup->text(), QString::number(affiche + 1));
-            const Joueur& j = p.tables[A().tableCourante];
-            EXPECT_EQ(numTable->text().toStdString(), std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable)));
-        }
-        // The title and the status line of this game.
-        ContexteTitre titre;
-        titre.version = plateforme::EstUtf8Valide(S().Version()) ? S().Version() : plateforme::VersUtf8(S().Version());
-        titre.nomPartie = S().NomPartie();
-        EXPECT_EQ(F().windowTitle().toStdString(), TitreFenetre(p, titre)) << "titre d'une autre partie";
-        BarrePanneaux* barre = F().Barres()->Feuille();
-        if (p.nbTables == 0) {
-            for (int i = 0; i < barre->NbPanneaux(); ++i)
-                EXPECT_TRUE(barre->Panneau_(i)->text().trimmed().isEmpty()) << "barre d'une autre partie : " << TextesBarres(F()).toStdString();
-        } else if (p.coupCourant > 0) {
-            const Joueur& j = p.tables[A().tableCourante];
-            EXPECT_TRUE(barre->Panneau_(5)->text().contains(QString::fromLatin1(j.nom))) << TextesBarres(F()).toStdString();
-        }
-        // The sheet's columns: the registered tables.
-        EXPECT_EQ(Feuille()->columnCount(), std::max(6, 3 * p.nbTables + 3)) << "colonnes de la feuille";
-        // The cumulative cells: the sum of the points.
-        for (int t = 0; t < p.nbTables; ++t) {
-            int32_t somme = 0;
-            for (int i = 0; i < p.coupCourant; ++i) {
-                if (p.tables[t].points[i] < 0) continue;
-                somme += p.tables[t].points[i];
-                EXPECT_EQ(p.tables[t].cumuls[i], somme) << "cumul de la table " << t + 1 << " au coup " << i + 1;
-            }
-        }
-        // The keys where the rule says, while the main window has them.
-        if (QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &F()) {
-            const bool feuille =
-                RegleDuClavier(p, A().modeListe, Feuille()->isEnabled()) == DestinationClavier::Feuille;
-            EXPECT_EQ(Focus(), feuille ? static_cast<QWidget*>(Feuille()) : static_cast<QWidget*>(Liste()))
-                << "le clavier est ailleurs : " << (Focus() ? Focus()->objectName().toStdString() : "aucun");
-        }
+        VerifieInvariants(F(), S(), route);
     }
     // A menu command by its action, as its key does.
     void Commande(const char* nom) {
@@ -222,12 +142,12 @@ TEST_F(Routes, RelanceApresArretBrutal) {
 // F4 while points are typed, the draw abandoned by Escape: the screen on the displayed move,
 // the keys on the sheet.
 TEST_F(Routes, TirageAbandonne) {
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreSac); }, [](QWidget* w) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [](QWidget* w) {
         ASSERT_TRUE(Active(w));
         Touche(Qt::Key_Escape);
     });
     Commande("TirLettre");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return FenetreSac == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Ouverte<TSac>() == nullptr; }, 5000));
     F().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
     Attend();

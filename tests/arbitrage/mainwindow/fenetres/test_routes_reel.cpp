@@ -1,19 +1,26 @@
 // The roads that lost the referee's keys or points, on the real display (Xvfb and openbox), every
 // key a real X event (xdotool) to the window that has the focus: a real quit mid-entry and a new
 // start, the points typed next; F4 while points are typed, the draw abandoned by Escape, the points
-// typed next; the program itself killed 12 s after a typed point, started again. Each step leaves
-// a picture of the desktop in the build folder (routes_*.png).
+// typed next; the program itself killed 12 s after a typed point, started again; the import of
+// names through the players' menu; a solo given at the end of an entry, then taken back. Each step
+// leaves a picture of the desktop in the build folder (routes_*.png); the roads that end on the
+// main window are checked as the offscreen roads are (VerifieInvariants).
 #include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
 
 #include <signal.h>
 
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QProcess>
-
 #include <QTreeWidget>
 
+#include <fstream>
+
 #include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/players/fenetres/timp.h"
 #include "arbitrage/setup/fenetres/liste_parties.h"
 #include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/mainwindow/fenetres/invariants_routes.h"
 
 namespace {
 
@@ -25,6 +32,16 @@ std::vector<std::string> Points(int32_t n, const char* puis) {
     return v;
 }
 QWidget* Modale() { return QApplication::activeModalWidget(); }
+// The text of the message box open, empty without one.
+QString TexteModale() {
+    auto* m = qobject_cast<QMessageBox*>(Modale());
+    return m != nullptr ? m->text() : QString();
+}
+// A click in the middle of a widget on the screen.
+std::vector<std::string> CliqueSur(const QWidget* w, QPoint place = QPoint(-1, -1)) {
+    const QPoint g = w->mapToGlobal(place.x() < 0 ? w->rect().center() : place);
+    return {"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "click", "1"};
+}
 
 class RoutesReel : public ProgrammeReel {
 protected:
@@ -77,8 +94,8 @@ TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
     ASSERT_TRUE(Deroule({
         {"abandon_points_table_1", {"type", "--delay", "80", std::to_string(top)},
          [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
-        {"tirage", Touches({"F4"}), [] { return FenetreSac != nullptr && FenetreSac->isVisible(); }},
-        {"tirage_abandonne", Touches({"Escape"}), [&] { return FenetreSac == nullptr && QApplication::activeWindow() == &F(); }},
+        {"tirage", Touches({"F4"}), [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible(); }},
+        {"tirage_abandonne", Touches({"Escape"}), [&] { return Ouverte<TSac>() == nullptr && QApplication::activeWindow() == &F(); }},
     }));
     EXPECT_EQ(F().Plateau()->CoupAffiche(), P().coupAffiche) << "la grille montre un autre coup que la feuille";
     EXPECT_TRUE(Deroule({
@@ -171,6 +188,111 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
     EXPECT_FALSE(TextesBarres(F()).contains("Joueur")) << TextesBarres(F()).toStdString();
     auto* numCoup = F().findChild<QLabel*>("StaticNumCoup");
     EXPECT_TRUE(numCoup == nullptr || !numCoup->isVisible()) << "le repère de la partie précédente reste";
+}
+
+// "Importer les noms de joueurs" through the players' menu (Alt+U, a click on the item), the
+// question over the registered tables answered by its OK button, the file's path typed in the file dialog,
+// the first and last tables typed, "Importer les noms", "Fermer" on the new players: the main
+// window on the four tables, the title, the status line and the keys of this game.
+TEST_F(RoutesReel, ImportDesNoms) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    const std::string fichier = d / "tables.txt";
+    {
+        std::ofstream f(fichier, std::ios::binary);
+        f << "1,JOUEUR Un\r\n2,JOUEUR Deux\r\n4,JOUEUR Quatre\r\n";
+    }
+    auto imp = []() -> QWidget* { return Imp != nullptr && Imp->isVisible() ? Imp : nullptr; };
+    auto dialogue = [] { return qobject_cast<QFileDialog*>(Modale()); };
+    auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    auto champ = [imp](const char* nom) { return imp()->findChild<QLineEdit*>(nom); };
+    auto tape = [champ](const char* nom, const char* texte) {
+        return [champ, nom, texte] {
+            std::vector<std::string> v = CliqueSur(champ(nom));
+            for (const char* x : {"type", texte}) v.emplace_back(x);  // the field takes digits only
+            return v;
+        };
+    };
+    auto nouveaux = [imp] {
+        auto* b = imp() != nullptr ? imp()->findChild<QPushButton*>("BitBtn1") : nullptr;
+        return b != nullptr && b->isVisible() ? b : nullptr;
+    };
+    ASSERT_TRUE(Deroule({
+        {"import_menu", Touches({"alt+u"}), [menu] { return menu() != nullptr; }},
+        {"import_item", {}, [] { return Modale() != nullptr; },
+         [menu] {
+             for (QAction* a : menu()->actions())
+                 if (a->objectName() == "ImportItem") return CliqueSur(menu(), menu()->actionGeometry(a).center());
+             ADD_FAILURE() << "« Importer les noms de joueurs » absent du menu";
+             return std::vector<std::string>{};
+         }},
+        // Tables already registered: the import over them is asked first.
+        {"import_question", {}, [dialogue] { return dialogue() != nullptr; },
+         [] {
+             auto* m = qobject_cast<QMessageBox*>(Modale());
+             return m != nullptr ? CliqueSur(m->button(QMessageBox::Ok)) : std::vector<std::string>{};
+         }},
+        {"import_chemin", {"type", "--delay", "40", fichier},
+         [dialogue] {
+             auto* e = dialogue() != nullptr ? dialogue()->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+             return e != nullptr && e->text().endsWith("tables.txt");
+         }},
+        {"import_fenetre", Touches({"Return"}), [imp] { return imp() != nullptr && QApplication::activeWindow() == imp(); }},
+        {"import_premiere", {}, [champ] { return champ("EditPrem")->text() == "1"; }, tape("EditPrem", "1")},
+        {"import_derniere", {}, [champ] { return champ("EditDer")->text() == "4"; }, tape("EditDer", "4")},
+        {"import_noms", {}, [imp, nouveaux] { return !TexteModale().isEmpty() || nouveaux() != nullptr || imp() == nullptr; },
+         [imp] { return CliqueSur(imp()->findChild<QPushButton*>("BEnreg")); }},
+        {"import_message", {}, [imp, nouveaux] { return TexteModale().isEmpty() && (nouveaux() != nullptr || imp() == nullptr); },
+         [] { return TexteModale().isEmpty() ? std::vector<std::string>{} : Touches({"Return"}); }},
+        {"import_ferme", {}, [&, imp] { return imp() == nullptr && QApplication::activeWindow() == &F(); },
+         [nouveaux] { return nouveaux() != nullptr ? CliqueSur(nouveaux()) : std::vector<std::string>{}; }},
+    }));
+    EXPECT_EQ(P().nbTables, 4);
+    EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), "import des noms");
+}
+
+// A solo given at the end of the entry, then taken back: table 1 alone at the top, tables 2 and
+// 3 at a lower score typed by digits and Enter; the solo's message answered by Enter, its bonus
+// given by "Oui"; table 3's
+// cell clicked and given the top by "t": "La table n° 1 ne mérite plus de solo !" answered by
+// Enter. Table 1's points and cumulative cells lose the bonus, and the window is as every road
+// leaves it.
+TEST_F(RoutesReel, SoloRetire) {
+    ASSERT_NO_FATAL_FAILURE(Depart());
+    S().params.FixeRechercheSolos(1);
+    S().params.FixeSoloMinTables(2);
+    // A lower score of the move's own list, of two digits, not begun as the top is (the top's
+    // digits are taken as the top at once).
+    int32_t bas = 0;
+    for (int i = 0; i < S().NbPlacements(2) && bas == 0; ++i) {
+        const int32_t v = S().SolutionsDuCoup(2)[i].score;
+        if (v >= 10 && v < top && std::to_string(v)[0] != std::to_string(top)[0]) bas = v;
+    }
+    ASSERT_GT(bas, 0);
+    auto cellule = [&](int table) {
+        zozodurad::Feuille* f = F().FeuilleScores();
+        const int ligne = P().coupAffiche + 1, colonne = 3 + 3 * table;
+        return CliqueSur(f->viewport(), QPoint(f->columnViewportPosition(colonne) + f->columnWidth(colonne) / 2,
+                                               f->rowViewportPosition(ligne) + f->rowHeight(ligne) / 2));
+    };
+    ASSERT_TRUE(Deroule({
+        {"solo_table_1", {"type", "--delay", "80", std::to_string(top)},
+         [&] { return P().tables[0].points[2] == top && S().arbitrage->tableCourante == 1; }},
+        {"solo_table_2", Points(bas, "Return"), [&] { return P().tables[1].points[2] == bas; }},
+        {"solo_table_3", Points(bas, "Return"), [] { return TexteModale().contains("mérite un SOLO"); }},
+        {"solo_message", Touches({"Return"}), [] { return TexteModale().contains("attribuer la prime"); }},
+        // The bonus given by its "Oui" button (the box's default is "Non").
+        {"solo_donne", {}, [&] { return Modale() == nullptr && P().tables[0].solos[2] != 0; },
+         [] { return CliqueSur(qobject_cast<QMessageBox*>(Modale())->button(QMessageBox::Yes)); }},
+        {"solo_cellule_table_3", {}, [&] { return S().arbitrage->tableCourante == 2; }, [&] { return cellule(2); }},
+        {"solo_top_table_3", Touches({"t"}), [] { return TexteModale().contains("ne mérite plus de solo"); }},
+        {"solo_retire", Touches({"Return"}), [&] { return Modale() == nullptr && P().tables[0].solos[2] == 0; }},
+    }));
+    EXPECT_EQ(P().tables[0].points[2], top);
+    EXPECT_EQ(P().tables[2].points[2], top);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
+    VerifieInvariants(F(), S(), "solo retiré");
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#pragma once
+// The checks of the main window after every road that changes the game, the same for the
+// offscreen roads and for those on the real display: one move shown (board, ruler, list, Top=,
+// sheet agree), nothing framed but a solution of the displayed move, the position labels on the
+// current cell, the title and the status line of this game, the sheet's columns for the
+// registered tables, the cumulative cells equal to their sum, the keys where the rule says.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "arbitrage/mainwindow/fenetres/arbitre.h"
+#include "arbitrage/mainwindow/fenetres/barres_etat.h"
+#include "arbitrage/mainwindow/fenetres/listes.h"
+#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "plateforme/cp1252.h"
+#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+
+namespace essais_zozodurad {
+
+// The letters a rack ruler shows, in order.
+inline std::vector<int> Lettres(const zozodurad::fenetres::Reglette& r) {
+    std::vector<int> v;
+    for (const zozodurad::fenetres::PlaceReglette& p : r.lettres) v.push_back(p.indexLettre);
+    return v;
+}
+
+inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::fenetres::SessionArbitrage& session,
+                              const std::string& route) {
+    using namespace zozodurad;
+    using namespace zozodurad::fenetres;
+    SCOPED_TRACE(route);
+    const Arbitrage& a = *session.arbitrage;
+    zozodurad::Feuille* feuille = f.FeuilleScores();
+    QListWidget* liste = f.findChild<QListWidget*>("ArbList");
+    const Partie& p = *session.partie;
+    const int affiche = p.coupAffiche;
+    // One move shown: the board, the ruler, the list, the captions and the sheet's row.
+    EXPECT_EQ(f.Plateau()->CoupAffiche(), affiche) << "la grille montre un autre coup";
+    EXPECT_EQ(Lettres(f.Reglette()->Vue()), Lettres(RegletteDuCoup(p, affiche, 22))) << "la réglette montre un autre coup";
+    const int m = session.NbPlacements(affiche) > 0 || affiche == 0 ? affiche : affiche - 1;
+    const LignesListe lignes =
+        LignesListeSolutions(session.SolutionsDuCoup(m), session.NbPlacements(m), p.coups[std::clamp(m, 0, kNbCoups - 1)].indexChoisi);
+    EXPECT_EQ(liste->count(), int(lignes.lignes.size())) << "la liste montre un autre coup";
+    if (liste->count() > 0 && !lignes.lignes.empty()) {
+        EXPECT_EQ(liste->item(0)->text(), plateforme::qt::DepuisCp1252(lignes.lignes[0]));
+    }
+    auto* top = f.centralWidget()->findChild<QPushButton*>("SBATop");
+    auto* ctrlT = f.centralWidget()->findChild<QPushButton*>("SBACtrlT");
+    auto* ctrlS = f.centralWidget()->findChild<QPushButton*>("SBACtrlS");
+    auto* solo = f.centralWidget()->findChild<QPushButton*>("SBASolo");
+    const CaptionsDecisions c = CaptionsDuCoup(p, affiche, {ctrlT->width(), ctrlS->width(), solo->width()},
+                                               session.params.Octet(parametres::champ::kSoloMinTables));
+    EXPECT_EQ(top->text().toStdString(), c.top) << "Top= d'un autre coup";
+    if (p.nbTables > 0) {
+        EXPECT_EQ(feuille->currentRow(), affiche + 1) << "la feuille est sur un autre coup";
+        EXPECT_EQ(feuille->currentColumn(), 3 + 3 * a.tableCourante) << "la feuille est sur une autre table";
+    }
+    // Nothing framed but a solution of the displayed move.
+    if (f.Plateau()->Encadre()) {
+        const Solution& s = f.Plateau()->Surcouche()->SolutionEncadree();
+        bool trouvee = false;
+        for (int i = 0; i < session.NbPlacements(m) && !trouvee; ++i) {
+            const Solution& t = session.SolutionsDuCoup(m)[i];
+            trouvee = std::strncmp(t.mot, s.mot, sizeof s.mot) == 0 && t.ligne == s.ligne && t.colonne == s.colonne;
+        }
+        EXPECT_TRUE(trouvee) << "un mot d'un autre coup est encadré : " << std::string(s.mot, strnlen(s.mot, sizeof s.mot));
+    }
+    // The position labels on the current cell, once a move is played.
+    auto* numCoup = f.findChild<QLabel*>("StaticNumCoup");
+    auto* numTable = f.findChild<QLabel*>("StaticNumTable");
+    const bool reperes = p.coupCourant > 0 && p.nbTables > 0 && feuille->isVisible() && feuille->isEnabled();
+    EXPECT_EQ(numCoup != nullptr && numCoup->isVisible(), reperes) << "repère du coup";
+    if (reperes && numCoup != nullptr && numTable != nullptr) {
+        EXPECT_EQ(numCoup->text(), QString::number(affiche + 1));
+        const Joueur& j = p.tables[a.tableCourante];
+        EXPECT_EQ(numTable->text().toStdString(), std::string(j.libelleTable, strnlen(j.libelleTable, sizeof j.libelleTable)));
+    }
+    // The title and the status line of this game.
+    ContexteTitre titre;
+    titre.version = plateforme::EstUtf8Valide(session.Version()) ? session.Version() : plateforme::VersUtf8(session.Version());
+    titre.nomPartie = session.NomPartie();
+    EXPECT_EQ(f.windowTitle().toStdString(), TitreFenetre(p, titre)) << "titre d'une autre partie";
+    BarrePanneaux* barre = f.Barres()->Feuille();
+    if (p.nbTables == 0) {
+        for (int i = 0; i < barre->NbPanneaux(); ++i)
+            EXPECT_TRUE(barre->Panneau_(i)->text().trimmed().isEmpty()) << "barre d'une autre partie : " << essais_zozodurad_reel::TextesBarres(f).toStdString();
+    } else if (p.coupCourant > 0) {
+        const Joueur& j = p.tables[a.tableCourante];
+        EXPECT_TRUE(barre->Panneau_(5)->text().contains(QString::fromLatin1(j.nom))) << essais_zozodurad_reel::TextesBarres(f).toStdString();
+    }
+    // The sheet's columns: the registered tables.
+    EXPECT_EQ(feuille->columnCount(), std::max(6, 3 * p.nbTables + 3)) << "colonnes de la feuille";
+    // The cumulative cells: the sum of the points.
+    for (int t = 0; t < p.nbTables; ++t) {
+        int32_t somme = 0;
+        for (int i = 0; i < p.coupCourant; ++i) {
+            if (p.tables[t].points[i] < 0) continue;
+            somme += p.tables[t].points[i];
+            EXPECT_EQ(p.tables[t].cumuls[i], somme) << "cumul de la table " << t + 1 << " au coup " << i + 1;
+        }
+    }
+    // The keys where the rule says, while the main window has them.
+    if (QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &f) {
+        const bool surFeuille =
+            RegleDuClavier(p, a.modeListe, feuille->isEnabled()) == DestinationClavier::Feuille;
+        EXPECT_EQ(Focus(), surFeuille ? static_cast<QWidget*>(feuille) : static_cast<QWidget*>(liste))
+            << "le clavier est ailleurs : " << (Focus() ? Focus()->objectName().toStdString() : "aucun");
+    }
+}
+
+}  // namespace essais_zozodurad
