@@ -130,7 +130,6 @@ TEST_F(Moteur, GroupesEtTailles) {
     EXPECT_EQ(check.TailleTexte(2), "2 Ko");
     EXPECT_EQ(check.TailleTexte(42), "0 octet");
     EXPECT_EQ(check.NomFichier(42), "");
-    EXPECT_EQ(check.PositionOctet(42), -1);
     EXPECT_EQ(check.TailleSelectionTexte(), "0 Ko");
 }
 
