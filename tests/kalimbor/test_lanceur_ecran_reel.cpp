@@ -88,20 +88,27 @@ std::vector<std::string> Clic(QAbstractButton* b) {
     return {"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y()), "click", "1"};
 }
 
-TEST_F(LanceurReel, OffreNotesEtModules) {
-    TEcran ecran;
+// How the notes window is closed while its notes still come.
+enum class FermetureNotes { BoutonNePasMettreAJour, CaseDeFermeture };
+
+// The offer at the first activation, accepted by its key; the notes window, closed at once
+// (`fermeture`) although the server is still trickling its notes; then `suite`, the steps after
+// it. Nothing shows over the launcher afterwards, until the notes would have come whole and beyond.
+void JoueOffreEtNotes(TEcran& ecran, FermetureNotes fermeture, std::deque<Etape> suite, const std::string& dossier) {
     TFDetailMaj* detail = ecran.FDetailMaj();
     auto* texteNotes = detail->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
-    QAbstractButton* zozodurad = nullptr;
-    QElapsedTimer fermeture;
+    QElapsedTimer chrono;
     qint64 fermetureMs = -1;
     QElapsedTimer depuisLesNotes;
-    // Any box or window of the launcher that shows once the notes window is closed.
+    // A box, or the notes window again, once the notes window is closed (the windows the steps
+    // after it open by their buttons are theirs).
     bool fenetreApres = false;
     QTimer guet;
     QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != nullptr) fenetreApres = true;
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == detail || qobject_cast<QMessageBox*>(w) != nullptr) fenetreApres = true;
     });
+    const QString suffixe = fermeture == FermetureNotes::CaseDeFermeture ? QStringLiteral("_case") : QString();
 
     std::deque<Etape> etapes = {
         // The check at the first activation offers the update in a real box.
@@ -115,18 +122,42 @@ TEST_F(LanceurReel, OffreNotesEtModules) {
              return detail->isVisible() && detail->isActiveWindow() && detail->NotesEnCours() &&
                     texteNotes->toPlainText() == QString::fromUtf8("Notes d'avant");
          }},
-        // "Ne pas mettre à jour" while the notes still trickle: the window goes at once.
-        {"notes_fermees", {}, [&] {
+        // "Ne pas mettre à jour", or the window manager's close (its key), while the notes still
+        // trickle: the window goes at once.
+        {"notes_fermees" + suffixe.toStdString(), {}, [&] {
              if (detail->isVisible()) return false;
-             if (fermetureMs < 0) fermetureMs = fermeture.elapsed();
+             if (fermetureMs < 0) fermetureMs = chrono.elapsed();
              depuisLesNotes.start();
              guet.start(20);
              return true;
          },
          [&] {
-             fermeture.start();
+             chrono.start();
+             if (fermeture == FermetureNotes::CaseDeFermeture)
+                 return std::vector<std::string>{"key", "--clearmodifiers", "alt+F4"};
              return Clic(BoutonDeTexte(detail, QString::fromUtf8("Ne pas mettre à jour")));
          }},
+    };
+    for (Etape& e : suite) etapes.push_back(std::move(e));
+    essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 240000));
+    EXPECT_FALSE(deroulement.Echec());
+    // At once: far below the 12 s the notes take to come.
+    EXPECT_GE(fermetureMs, 0);
+    EXPECT_LT(fermetureMs, 5000) << "la fenêtre des notes s'est fermée " << fermetureMs << " ms après le clic";
+    // Until the notes would have come whole, and beyond: nothing shows over the launcher.
+    const int reste = std::max<int>(0, kNotes.size() * kPauseNotesMs + 2000 - static_cast<int>(depuisLesNotes.elapsed()));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return fenetreApres; }, reste)) << "une fenêtre est apparue après les notes";
+    EXPECT_FALSE(fenetreApres);
+    std::ifstream notes(dossier + "/Vesperon7.rtf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
+}
+
+TEST_F(LanceurReel, OffreNotesEtModules) {
+    TEcran ecran;
+    QAbstractButton* zozodurad = nullptr;
+    std::deque<Etape> modules = {
         // A module started by its button: greyed while it runs.
         {"module_grise", {}, [&] {
              return zozodurad != nullptr && plateforme::MutexExiste("ARBITRAGEKB7") && !zozodurad->isEnabled();
@@ -144,19 +175,22 @@ TEST_F(LanceurReel, OffreNotesEtModules) {
         {"quitter", {}, [&] { return !ecran.isVisible(); },
          [&] { return Clic(BoutonDeTexte(&ecran, QStringLiteral("Quitter"))); }},
     };
-    essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
-    ecran.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 240000));
-    EXPECT_FALSE(deroulement.Echec());
-    // At once: far below the 12 s the notes take to come.
-    EXPECT_GE(fermetureMs, 0);
-    EXPECT_LT(fermetureMs, 5000) << "la fenêtre des notes s'est fermée " << fermetureMs << " ms après le clic";
-    // Until the notes would have come whole, and beyond: nothing shows over the launcher.
-    const int reste = std::max<int>(0, kNotes.size() * kPauseNotesMs + 2000 - static_cast<int>(depuisLesNotes.elapsed()));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return fenetreApres; }, reste)) << "une fenêtre est apparue après les notes";
-    EXPECT_FALSE(fenetreApres);
-    std::ifstream notes(dossier_ + "/Vesperon7.rtf", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
+    JoueOffreEtNotes(ecran, FermetureNotes::BoutonNePasMettreAJour, std::move(modules), dossier_);
+}
+
+// The road the fault was met on: the notes window closed by the window manager (its close key)
+// while the notes trickle; the launcher answers at once and no box comes over it afterwards.
+TEST_F(LanceurReel, NotesFermeesParLeGestionnaireDeFenetres) {
+    TEcran ecran;
+    std::deque<Etape> suite = {
+        // The launcher takes clicks at once: its "Mise à jour" button opens the update window.
+        {"fenetre_maj", {}, [&] { return ecran.FMaj()->isVisible(); },
+         [&] { return Clic(BoutonDeTexte(&ecran, QString::fromUtf8("Mise à jour"))); }},
+        {"fenetre_maj_fermee", {}, [&] { return !ecran.FMaj()->isVisible(); },
+         [&] { return Clic(BoutonDeTexte(ecran.FMaj(), QStringLiteral("Fermer"))); }},
+    };
+    JoueOffreEtNotes(ecran, FermetureNotes::CaseDeFermeture, std::move(suite), dossier_);
+    ecran.close();
 }
 
 // ---------------------------------------------------------------- the launcher of lancer.sh
