@@ -1264,24 +1264,33 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
 }
 
 // The settings file that cannot be written, by the two roads that write it (the place kept at the
-// close, the options' "Enregistrer"), on a full disk and on a read-only one: told once over the
-// window that writes, with the file, its folder and the cause in words; the file keeps its content
-// byte for byte, and the window closes.
+// close, the options' "Enregistrer"), on a full disk and on a read-only one, and a file the program
+// may not read (never written over, so as not to lose it): told once over the window that writes,
+// with the file, its folder and the cause in words; the file keeps its content byte for byte, and
+// the window closes.
 TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
     struct Cas {
         bool parLesOptions;
         int erreur;
+        bool lecture;  // the file cannot be read (from the start on), rather than written
         const char* cause;
     };
     const std::string dossier = fs::canonical(dossier_).string();
-    for (const Cas& c : {Cas{false, ENOSPC, "Le disque est plein"}, Cas{false, EROFS, "Le dossier est en lecture seule"},
-                         Cas{true, ENOSPC, "Le disque est plein"}, Cas{true, EROFS, "Le dossier est en lecture seule"}}) {
+    for (const Cas& c : {Cas{false, ENOSPC, false, "Le disque est plein"}, Cas{false, EROFS, false, "Le dossier est en lecture seule"},
+                         Cas{true, ENOSPC, false, "Le disque est plein"}, Cas{true, EROFS, false, "Le dossier est en lecture seule"},
+                         Cas{false, EACCES, true, "Accès refusé"}}) {
         SCOPED_TRACE(std::string(c.parLesOptions ? "options " : "fermeture ") + c.cause);
-        Demarre();
-        Fenetre->setGeometry(130, 90, 900, 760);
+        if (!fs::exists(dossier_ / "Ormaquine.ini")) {
+            Demarre();
+            LibereFormulaires();
+        }
         const auto avant = plateforme::LitFichier("Ormaquine.ini");
         ASSERT_TRUE(avant);
-        essais::EchecEcriture disque(c.erreur, "Ormaquine.ini");
+        std::optional<essais::EchecLecture> illisible;
+        if (c.lecture) illisible.emplace(c.erreur, "Ormaquine.ini");
+        Demarre();
+        Fenetre->setGeometry(130, 90, 900, 760);
+        essais::EchecEcriture disque(c.lecture ? 0 : c.erreur, "Ormaquine.ini");
         essais_qt::MessagesEnregistres messages;
         if (c.parLesOptions) {
             PendantModalDe(FenetreOptions, [] { Clic(Controle<QPushButton>(FenetreOptions, "BoutonEnregistrer")); });
@@ -1297,11 +1306,12 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
         const std::string attendu =
             "Le fichier « Ormaquine.ini » n'a pas pu être enregistré dans le dossier « " + dossier + " » :\n" + c.cause;
         EXPECT_TRUE(m.texte.startsWith(U(attendu.c_str()))) << m.texte.toStdString();
+        LibereFormulaires();
+        illisible.reset();
         if (!c.parLesOptions) {
             EXPECT_EQ(plateforme::LitFichier("Ormaquine.ini"), avant);
         }
-        EXPECT_FALSE(disque.refuses.empty());
-        LibereFormulaires();
+        EXPECT_TRUE(!disque.refuses.empty() || c.lecture);
         plateforme::OublieEchecs();
     }
 }
