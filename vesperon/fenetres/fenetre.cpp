@@ -613,7 +613,7 @@ void TFenetre::CheckListBox1ClickCheck(QListWidgetItem* item) {
 // ------------------------------------------------------------------ medium pages
 
 void TFenetre::AfficheMajDepuisMedia() {
-    modeMedia_ = QStringLiteral("MajDepuisMedia");
+    modeMedia_ = ModeMedia::MajDepuisMedia;
     const std::string rep = check_->LitRepInstall();
     std::error_code ec;
     if (rep.empty() || !std::filesystem::is_directory(rep, ec)) {
@@ -642,11 +642,11 @@ void TFenetre::AfficheMajDepuisMedia() {
     PoseBouton(3, QStringLiteral("Actualiser"), Action::ActualiserListeDisques, true, 400, 231, 100);
     Pompe();
     ListeDisques();
-    etatDisques_ = QStringLiteral("PrepareMedia");
+    disquesListes_ = true;
 }
 
 void TFenetre::AffichePrepareMedia() {
-    modeMedia_ = QStringLiteral("PrepareMedia");
+    modeMedia_ = ModeMedia::PrepareMedia;
     page_ = QStringLiteral("MajMedia");  // the steps and the copy's lines keep the page's width
     progressBar1_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
@@ -666,7 +666,7 @@ void TFenetre::AffichePrepareMedia() {
     Pompe();
     PoseBouton(3, QStringLiteral("Actualiser"), Action::ActualiserListeDisques, true, 400, 231, 100);
     ListeDisques();
-    etatDisques_ = QStringLiteral("PrepareMedia");
+    disquesListes_ = true;
     ChoixDossier();
 }
 
@@ -723,9 +723,9 @@ void TFenetre::ChoixDossier() {
         check_->Journal(defaut);
         comboBox2_->addItem(QString::fromStdString(defaut));
         std::error_code ec;
-        if (modeMedia_ == QLatin1String("PrepareMedia") || std::filesystem::is_directory(defaut, ec))
+        if (modeMedia_ == ModeMedia::PrepareMedia || std::filesystem::is_directory(defaut, ec))
             comboBox2_->setCurrentIndex(1);
-        if (comboBox2_->currentIndex() == 0 && modeMedia_ == QLatin1String("MajDepuisMedia")) {
+        if (comboBox2_->currentIndex() == 0 && modeMedia_ == ModeMedia::MajDepuisMedia) {
             const QString choisi = services_.choisitDossier(
                 this, QStringLiteral("Sélectionnez le répertoire où se trouve la mise à jour"), QString::fromStdString(racine));
             if (!choisi.isEmpty()) {
@@ -738,12 +738,12 @@ void TFenetre::ChoixDossier() {
     labelsBoutons_[1]->show();
     comboBox2_->setGeometry(124, 264, 260, 22);
     comboBox2_->show();
-    etatDossiers_ = QStringLiteral("SelectRepMedia");
+    dossiersListes_ = true;
     BoutonInstallation();
 }
 
 void TFenetre::BoutonInstallation() {
-    if (modeMedia_ != QLatin1String("MajDepuisMedia")) return;
+    if (modeMedia_ != ModeMedia::MajDepuisMedia) return;
     if (comboBox2_->currentIndex() < 1) {
         boutons_[0]->hide();
         actionBouton_[0] = Action::Aucune;
@@ -754,13 +754,13 @@ void TFenetre::BoutonInstallation() {
 }
 
 void TFenetre::ComboBox1Select() {
-    if (etatDisques_ != QLatin1String("PrepareMedia")) return;
-    if (modeMedia_ == QLatin1String("PrepareMedia")) ChoixDossier();
+    if (!disquesListes_) return;
+    if (modeMedia_ == ModeMedia::PrepareMedia) ChoixDossier();
     else if (comboBox1_->currentIndex() > 0) ChoixDossier();
 }
 
 void TFenetre::ComboBox2Select() {
-    if (etatDossiers_ != QLatin1String("SelectRepMedia")) return;
+    if (!dossiersListes_) return;
     if (comboBox2_->currentIndex() == 0) {
         const QString titre = QStringLiteral("Sélectionnez le répertoire de destination");
         check_->Journal(titre.toStdString());

@@ -126,7 +126,12 @@ private:
 
     std::array<Action, 4> actionBouton_{};
     std::array<bool, 4> gardeAction_{};
-    QString etatDisques_, etatDossiers_, page_, modeMedia_;
+    QString page_;
+    // The medium pages: installing from a medium or copying to one; their drive and folder
+    // lists filled once.
+    enum class ModeMedia { Aucun, MajDepuisMedia, PrepareMedia };
+    ModeMedia modeMedia_ = ModeMedia::Aucun;
+    bool disquesListes_ = false, dossiersListes_ = false;
     bool sansRelecture_ = false;
     bool commandeTraitee_ = false;
     bool occupe_ = false;         // a flow is running: another one must not start inside it
