@@ -289,7 +289,6 @@ TEST_F(LanceurReel, DemarreParLancerSh) {
     lancer.setProcessChannelMode(QProcess::MergedChannels);
     lancer.start(QStringLiteral("bash"), arguments);
     ASSERT_TRUE(lancer.waitForStarted());
-    QString fenetre;
     QPoint origine;
     // The arbiter's button as the screen shows it now: greyed (true) or not, when it is nearer
     // to one look than to the other.
@@ -307,13 +306,16 @@ TEST_F(LanceurReel, DemarreParLancerSh) {
                                         // away from the button, so that it shows without the pointer over it
                                         "mousemove", "--sync", std::to_string(origine.x() + 400), std::to_string(origine.y() + 300)};
     };
+    // The install copies the whole build first: a loaded machine is given time for it.
+    const QString titre = QString::fromStdString(lanceur::LegendeLanceur());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FenetreX(titre) || lancer.state() == QProcess::NotRunning; }, 180000));
+    ASSERT_NE(lancer.state(), QProcess::NotRunning) << QString::fromUtf8(lancer.readAll()).toStdString();
     std::deque<Etape> etapes = {
         // The launcher's window, in the window manager's frame, its module buttons live.
         {"sh_lanceur", {}, [&] {
-             const auto f = FenetreX(QString::fromStdString(lanceur::LegendeLanceur()));
+             const auto f = FenetreX(titre);
              const auto o = f ? OrigineClient(*f) : std::nullopt;
              if (!o || o->y() == 0) return false;  // not yet framed
-             fenetre = *f;
              origine = *o;
              return boutonGrise() == false;
          }},
