@@ -1607,9 +1607,10 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     essais_qt::GardeModale garde;
     Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
     ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-    // The window manager's frame known, as a person sees the windows.
+    // The window manager's frame known, as a person sees the windows (a loaded machine's window
+    // manager may take seconds to frame a window).
     auto cadre = [](QWidget* w) {
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); })) << w->objectName();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 30000)) << w->objectName();
         return w->frameGeometry().topLeft();
     };
     // Each picker, from its first opening on, 30 pixels right of the main window's frame and 50
