@@ -1311,7 +1311,8 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
         if (!c.parLesOptions) {
             EXPECT_EQ(plateforme::LitFichier("Ormaquine.ini"), avant);
         }
-        EXPECT_TRUE(!disque.refuses.empty() || c.lecture);
+        // One write tried and refused (none when the file could not be read: it is not tried).
+        EXPECT_EQ(disque.refuses.size(), c.lecture ? 0u : 1u);
         plateforme::OublieEchecs();
     }
 }
