@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kalimbor/fenetres_maj.h"
 #include "kalimbor/logique/demarrage.h"
 #include "kalimbor/logique/verification.h"
 #include "plateforme/mutex.h"
@@ -196,8 +195,8 @@ TEcran::TEcran(QWidget* parent) : QWidget(parent) {
         aTerminer_ = true;
     }
 
-    fmaj_ = new TFMaj(this);
-    fdetailMaj_ = new TFDetailMaj(this);
+    fmaj_ = new TFMaj(this, *this);
+    fdetailMaj_ = new TFDetailMaj(this, *this);
     fhotline_ = new TFHotline(this);
 }
 

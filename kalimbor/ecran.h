@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "kalimbor/fenetres_maj.h"
 #include "kalimbor/logique/modules.h"
 #include "plateforme/qt/http.h"
 
@@ -16,11 +17,8 @@ class QAbstractButton;
 class QFrame;
 class QLabel;
 class QTimer;
-class TFDetailMaj;
-class TFHotline;
-class TFMaj;
 
-class TEcran : public QWidget {
+class TEcran : public QWidget, public ServicesMaj {
     Q_OBJECT
 
 public:
@@ -57,12 +55,12 @@ public:
     // Starts the update tool of the install folder with its parameter, after releasing the
     // launcher's lock, then ends the launcher. When the tool cannot be started, says so and
     // stays.
-    void DemarreOutilMaj(const QString& parametre);
+    void DemarreOutilMaj(const QString& parametre) override;
 
     // The address of a page of the server that the settings name.
-    QString Adresse(const char* page) const;
+    QString Adresse(const char* page) const override;
     // "Kalimbor.ini" of the current folder.
-    QString FichierReglages() const;
+    QString FichierReglages() const override;
 
     TFMaj* FMaj() const { return fmaj_; }
     TFDetailMaj* FDetailMaj() const { return fdetailMaj_; }

@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "kalimbor/ecran.h"
+#include "kalimbor/logique/modules.h"
 #include "kalimbor/logique/verification.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
@@ -56,7 +56,7 @@ void Erreur(QWidget* parent, const QString& texte) {
 
 // --- TFMaj ----------------------------------------------------------------------------------
 
-TFMaj::TFMaj(TEcran* ecran) : QDialog(ecran), ecran_(ecran) {
+TFMaj::TFMaj(QWidget* parent, ServicesMaj& services) : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("FMaj"));
     setWindowTitle(U("Mise à jour de Kalimbor 7"));
     auto* d = new QVBoxLayout(this);
@@ -91,11 +91,11 @@ void TFMaj::showEvent(QShowEvent* evenement) {
 }
 
 void TFMaj::FormShow() {
-    CBVerifAuto->setChecked(lanceur::ReglagesLanceur(ecran_->FichierReglages().toStdString()).VerifAutoAuMontrer());
+    CBVerifAuto->setChecked(lanceur::ReglagesLanceur(services_.FichierReglages().toStdString()).VerifAutoAuMontrer());
 }
 
 void TFMaj::NoteVerifAuto() {
-    const std::string fichier = ecran_->FichierReglages().toStdString();
+    const std::string fichier = services_.FichierReglages().toStdString();
     if (!lanceur::ReglagesLanceur(fichier).NoteVerifAuto(CBVerifAuto->isChecked()))
         plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture(),
                                              U("La case « vérification automatique » n'est pas retenue."));
@@ -103,12 +103,12 @@ void TFMaj::NoteVerifAuto() {
 
 void TFMaj::BBAutoClick() {
     NoteVerifAuto();
-    ecran_->DemarreOutilMaj(QStringLiteral("-majauto"));
+    services_.DemarreOutilMaj(QStringLiteral("-majauto"));
 }
 
 void TFMaj::BBManuClick() {
     NoteVerifAuto();
-    ecran_->DemarreOutilMaj(QStringLiteral("-majmanuelle"));
+    services_.DemarreOutilMaj(QStringLiteral("-majmanuelle"));
 }
 
 void TFMaj::BBFermerClick() {
@@ -118,7 +118,7 @@ void TFMaj::BBFermerClick() {
 
 // --- TFDetailMaj ----------------------------------------------------------------------------
 
-TFDetailMaj::TFDetailMaj(TEcran* ecran) : QDialog(ecran), ecran_(ecran) {
+TFDetailMaj::TFDetailMaj(QWidget* parent, ServicesMaj& services) : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("FDetailMaj"));
     setWindowTitle(U("Mise à jour disponible"));
     setMinimumHeight(377);
@@ -164,7 +164,7 @@ void TFDetailMaj::FormActivate() {
     if (notes_ != nullptr || !isVisible()) return;
     MontreNotes(false);  // the earlier notes, if any, while the new ones come
     plateforme::qt::ClientHttp client(kDelaiNotesMs);
-    notes_ = client.Lance(QUrl(ecran_->Adresse(lanceur::kPageNotes)), [this](const plateforme::qt::ReponseHttp& r) {
+    notes_ = client.Lance(QUrl(services_.Adresse(lanceur::kPageNotes)), [this](const plateforme::qt::ReponseHttp& r) {
         // Handled from the event loop, out of the request's own call, which ends there.
         QTimer::singleShot(0, this, [this, r] {
             if (notes_ == nullptr) return;  // the window closed meanwhile
@@ -199,13 +199,13 @@ void TFDetailMaj::MontreNotes(bool signaleAbsence) {
     RichEdit1->setPlainText(QString::fromStdString(texte));
 }
 
-void TFDetailMaj::BBMajClick() { ecran_->DemarreOutilMaj(QStringLiteral("-majauto")); }
+void TFDetailMaj::BBMajClick() { services_.DemarreOutilMaj(QStringLiteral("-majauto")); }
 
 void TFDetailMaj::BitBtn1Click() { reject(); }
 
 // --- TFHotline ------------------------------------------------------------------------------
 
-TFHotline::TFHotline(TEcran* ecran) : QDialog(ecran) {
+TFHotline::TFHotline(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FHotline"));
     setWindowTitle(U("Hotline Kalimbor 7"));
     auto* d = new QVBoxLayout(this);

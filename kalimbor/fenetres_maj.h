@@ -9,14 +9,28 @@
 
 class QCheckBox;
 class QPushButton;
+class QString;
 class QTextEdit;
-class TEcran;
+
+// What the update windows ask of the window that opens them (the launcher's): its settings file,
+// the server's pages and the start of the update tool. They see nothing more of it.
+class ServicesMaj {
+public:
+    virtual ~ServicesMaj() = default;
+    // "Kalimbor.ini" of the current folder.
+    virtual QString FichierReglages() const = 0;
+    // The address of a page of the server that the settings name.
+    virtual QString Adresse(const char* page) const = 0;
+    // Starts the update tool with its parameter and ends the launcher; when the tool cannot be
+    // started, says so and stays.
+    virtual void DemarreOutilMaj(const QString& parametre) = 0;
+};
 
 class TFMaj : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFMaj(TEcran* ecran);
+    TFMaj(QWidget* parent, ServicesMaj& services);
 
     void FormShow();
     void BBAutoClick();
@@ -29,7 +43,7 @@ protected:
 private:
     void NoteVerifAuto();
 
-    TEcran* ecran_;
+    ServicesMaj& services_;
     QCheckBox* CBVerifAuto;
     QPushButton* BBAuto;
     QPushButton* BBManu;
@@ -40,7 +54,7 @@ class TFDetailMaj : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFDetailMaj(TEcran* ecran);
+    TFDetailMaj(QWidget* parent, ServicesMaj& services);
 
     // Shows the notes of an earlier download at once and asks the server for the new ones in
     // the background: the window and its buttons answer while they come. Once in, they are
@@ -62,7 +76,7 @@ private:
     // Loads "Vesperon7.rtf" into the text; when `signaleAbsence`, says so if there is none.
     void MontreNotes(bool signaleAbsence);
 
-    TEcran* ecran_;
+    ServicesMaj& services_;
     std::unique_ptr<plateforme::qt::ClientHttp::Asynchrone> notes_;
     QPushButton* BBMaj;
     QPushButton* BitBtn1;
@@ -73,7 +87,7 @@ class TFHotline : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TFHotline(TEcran* ecran);
+    explicit TFHotline(QWidget* parent);
 
     void BBTeamViewerClick();
     void BBFermerClick();

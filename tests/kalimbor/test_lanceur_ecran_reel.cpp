@@ -5,21 +5,29 @@
 // server is still trickling its notes, no box over the launcher afterwards, a module's button
 // greyed while the module runs and given back after, the launcher closed by "Quitter". Pictures
 // of the screen after each step are left in the build folder.
+// The second road is the set-up's: scripts/lancer.sh installs the built programs into a private
+// install folder and starts the launcher there, in a process of its own; its buttons are found by
+// their texts in the same window built here, and what they show is read from the screen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "kalimbor/ecran.h"
 #include "kalimbor/fenetres_maj.h"
+#include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
 #include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
@@ -80,20 +88,27 @@ std::vector<std::string> Clic(QAbstractButton* b) {
     return {"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y()), "click", "1"};
 }
 
-TEST_F(LanceurReel, OffreNotesEtModules) {
-    TEcran ecran;
+// How the notes window is closed while its notes still come.
+enum class FermetureNotes { BoutonNePasMettreAJour, CaseDeFermeture };
+
+// The offer at the first activation, accepted by its key; the notes window, closed at once
+// (`fermeture`) although the server is still trickling its notes; then `suite`, the steps after
+// it. Nothing shows over the launcher afterwards, until the notes would have come whole and beyond.
+void JoueOffreEtNotes(TEcran& ecran, FermetureNotes fermeture, std::deque<Etape> suite, const std::string& dossier) {
     TFDetailMaj* detail = ecran.FDetailMaj();
     auto* texteNotes = detail->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
-    QAbstractButton* zozodurad = nullptr;
-    QElapsedTimer fermeture;
+    QElapsedTimer chrono;
     qint64 fermetureMs = -1;
     QElapsedTimer depuisLesNotes;
-    // Any box or window of the launcher that shows once the notes window is closed.
+    // A box, or the notes window again, once the notes window is closed (the windows the steps
+    // after it open by their buttons are theirs).
     bool fenetreApres = false;
     QTimer guet;
     QObject::connect(&guet, &QTimer::timeout, [&] {
-        if (QApplication::activeModalWidget() != nullptr) fenetreApres = true;
+        QWidget* w = QApplication::activeModalWidget();
+        if (w == detail || qobject_cast<QMessageBox*>(w) != nullptr) fenetreApres = true;
     });
+    const QString suffixe = fermeture == FermetureNotes::CaseDeFermeture ? QStringLiteral("_case") : QString();
 
     std::deque<Etape> etapes = {
         // The check at the first activation offers the update in a real box.
@@ -107,18 +122,42 @@ TEST_F(LanceurReel, OffreNotesEtModules) {
              return detail->isVisible() && detail->isActiveWindow() && detail->NotesEnCours() &&
                     texteNotes->toPlainText() == QString::fromUtf8("Notes d'avant");
          }},
-        // "Ne pas mettre à jour" while the notes still trickle: the window goes at once.
-        {"notes_fermees", {}, [&] {
+        // "Ne pas mettre à jour", or the window manager's close (its key), while the notes still
+        // trickle: the window goes at once.
+        {"notes_fermees" + suffixe.toStdString(), {}, [&] {
              if (detail->isVisible()) return false;
-             if (fermetureMs < 0) fermetureMs = fermeture.elapsed();
+             if (fermetureMs < 0) fermetureMs = chrono.elapsed();
              depuisLesNotes.start();
              guet.start(20);
              return true;
          },
          [&] {
-             fermeture.start();
+             chrono.start();
+             if (fermeture == FermetureNotes::CaseDeFermeture)
+                 return std::vector<std::string>{"key", "--clearmodifiers", "alt+F4"};
              return Clic(BoutonDeTexte(detail, QString::fromUtf8("Ne pas mettre à jour")));
          }},
+    };
+    for (Etape& e : suite) etapes.push_back(std::move(e));
+    essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
+    ecran.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 240000));
+    EXPECT_FALSE(deroulement.Echec());
+    // At once: far below the 12 s the notes take to come.
+    EXPECT_GE(fermetureMs, 0);
+    EXPECT_LT(fermetureMs, 5000) << "la fenêtre des notes s'est fermée " << fermetureMs << " ms après le clic";
+    // Until the notes would have come whole, and beyond: nothing shows over the launcher.
+    const int reste = std::max<int>(0, kNotes.size() * kPauseNotesMs + 2000 - static_cast<int>(depuisLesNotes.elapsed()));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return fenetreApres; }, reste)) << "une fenêtre est apparue après les notes";
+    EXPECT_FALSE(fenetreApres);
+    std::ifstream notes(dossier + "/Vesperon7.rtf", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
+}
+
+TEST_F(LanceurReel, OffreNotesEtModules) {
+    TEcran ecran;
+    QAbstractButton* zozodurad = nullptr;
+    std::deque<Etape> modules = {
         // A module started by its button: greyed while it runs.
         {"module_grise", {}, [&] {
              return zozodurad != nullptr && plateforme::MutexExiste("ARBITRAGEKB7") && !zozodurad->isEnabled();
@@ -136,19 +175,184 @@ TEST_F(LanceurReel, OffreNotesEtModules) {
         {"quitter", {}, [&] { return !ecran.isVisible(); },
          [&] { return Clic(BoutonDeTexte(&ecran, QStringLiteral("Quitter"))); }},
     };
+    JoueOffreEtNotes(ecran, FermetureNotes::BoutonNePasMettreAJour, std::move(modules), dossier_);
+}
+
+// The road the fault was met on: the notes window closed by the window manager (its close key)
+// while the notes trickle; the launcher answers at once and no box comes over it afterwards.
+TEST_F(LanceurReel, NotesFermeesParLeGestionnaireDeFenetres) {
+    TEcran ecran;
+    std::deque<Etape> suite = {
+        // The launcher takes clicks at once: its "Mise à jour" button opens the update window.
+        {"fenetre_maj", {}, [&] { return ecran.FMaj()->isVisible(); },
+         [&] { return Clic(BoutonDeTexte(&ecran, QString::fromUtf8("Mise à jour"))); }},
+        {"fenetre_maj_fermee", {}, [&] { return !ecran.FMaj()->isVisible(); },
+         [&] { return Clic(BoutonDeTexte(ecran.FMaj(), QStringLiteral("Fermer"))); }},
+    };
+    JoueOffreEtNotes(ecran, FermetureNotes::CaseDeFermeture, std::move(suite), dossier_);
+    ecran.close();
+}
+
+// ---------------------------------------------------------------- the launcher of lancer.sh
+
+// The output of a short command (xdotool, xwininfo), empty when it failed.
+QString Sortie(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The visible X window whose title is `titre` (xdotool's search), if any.
+std::optional<QString> FenetreX(const QString& titre) {
+    const QString ids = Sortie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + titre + "$"}).trimmed();
+    if (ids.isEmpty()) return std::nullopt;
+    return ids.split(QLatin1Char('\n')).first();
+}
+
+// The top-left corner of that window's client area on the screen (inside the window manager's frame).
+std::optional<QPoint> OrigineClient(const QString& id) {
+    int x = -1, y = -1;
+    for (const QString& ligne : Sortie(QStringLiteral("xwininfo"), {"-id", id}).split(QLatin1Char('\n'))) {
+        const QString l = ligne.trimmed();
+        if (l.startsWith(QStringLiteral("Absolute upper-left X:"))) x = l.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (l.startsWith(QStringLiteral("Absolute upper-left Y:"))) y = l.section(QLatin1Char(':'), 1).trimmed().toInt();
+    }
+    if (x < 0 || y < 0) return std::nullopt;
+    return QPoint(x, y);
+}
+
+// The button of the launcher's window whose text, without its access-key mark, is `texte`, in a
+// window that is built and not shown: its place is the one the real window shows it at.
+QAbstractButton* BoutonDuModele(QWidget* modele, const QString& texte) {
+    for (auto* b : modele->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(modele) && b->text().remove(QLatin1Char('&')) == texte) return b;
+    ADD_FAILURE() << "pas de bouton « " << texte.toStdString() << " »";
+    return nullptr;
+}
+
+// How far two pictures of the same size are apart: the sum of their channels' differences.
+qint64 Ecart(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return std::numeric_limits<qint64>::max();
+    qint64 somme = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            somme += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return somme;
+}
+
+// The launch step of the set-up, as a person runs it: without a display it says how to run the
+// suite and succeeds; with one, it installs the suite into its install folder (a private one
+// here, never the machine's) and opens the launcher. Its arbiter's button, found by its text,
+// starts the arbiter's program (the one built in the tree, else the stand-in under its name) and
+// shows greyed while it runs, as the screen shows it; "Quitter" ends the launcher and the script.
+TEST_F(LanceurReel, DemarreParLancerSh) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", QString::fromStdString(dossier_ + "/bureau"));
+    env.insert("KB_REP_INSTALL", QString::fromStdString(install_));
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    const QStringList arguments{QStringLiteral(KB_SOURCES "/scripts/lancer.sh"), QStringLiteral(KB_BUILD)};
+
+    {
+        QProcess sansEcran;
+        QProcessEnvironment e = env;
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) e.remove(v);
+        e.insert("KB_REP_INSTALL", QString::fromStdString(dossier_ + "/sans_ecran"));
+        sansEcran.setProcessEnvironment(e);
+        sansEcran.setProcessChannelMode(QProcess::MergedChannels);
+        sansEcran.start(QStringLiteral("bash"), arguments);
+        ASSERT_TRUE(sansEcran.waitForFinished(120000));
+        const QString sortie = QString::fromUtf8(sansEcran.readAll());
+        EXPECT_EQ(sansEcran.exitCode(), 0) << sortie.toStdString();
+        EXPECT_TRUE(sortie.contains(QString::fromUtf8("Aucun écran graphique"))) << sortie.toStdString();
+        EXPECT_TRUE(sortie.contains(QStringLiteral("xvfb-run -a bash"))) << sortie.toStdString();
+    }
+
+    // No update check at the launcher's first activation: this road is the modules' one.
+    std::ofstream(install_ + "/Kalimbor.ini", std::ios::binary) << "[Vesperon]\r\nVerifAuto=false\r\n";
+    // The window as the launcher builds it, never shown: where each button is.
+    TEcran modele;
+    QAbstractButton* zozodurad = BoutonDuModele(&modele, QStringLiteral("Zozodurad"));
+    QAbstractButton* quitter = BoutonDuModele(&modele, QStringLiteral("Quitter"));
+    ASSERT_NE(zozodurad, nullptr);
+    ASSERT_NE(quitter, nullptr);
+    const QRect placeZozodurad(zozodurad->mapTo(&modele, QPoint(0, 0)), zozodurad->size());
+    const QImage actif = zozodurad->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    zozodurad->setEnabled(false);
+    const QImage grise = zozodurad->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_GT(Ecart(actif, grise), 0);
+
+    QProcess lancer;
+    lancer.setProcessEnvironment(env);
+    lancer.setProcessChannelMode(QProcess::MergedChannels);
+    lancer.start(QStringLiteral("bash"), arguments);
+    ASSERT_TRUE(lancer.waitForStarted());
+    QPoint origine;
+    // The arbiter's button as the screen shows it now: greyed (true) or not, when it is nearer
+    // to one look than to the other.
+    const auto boutonGrise = [&]() -> std::optional<bool> {
+        const QRect r = placeZozodurad.translated(origine);
+        const QImage vu = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+                              .toImage().convertToFormat(QImage::Format_RGB32);
+        const qint64 versActif = Ecart(vu, actif), versGrise = Ecart(vu, grise);
+        if (versActif == versGrise) return std::nullopt;
+        return versGrise < versActif;
+    };
+    const auto clicSur = [&](QAbstractButton* b) {
+        const QPoint p = origine + b->mapTo(&modele, b->rect().center());
+        return std::vector<std::string>{"mousemove", "--sync", std::to_string(p.x()), std::to_string(p.y()), "click", "1",
+                                        // away from the button, so that it shows without the pointer over it
+                                        "mousemove", "--sync", std::to_string(origine.x() + 400), std::to_string(origine.y() + 300)};
+    };
+    // The install copies the whole build first: a loaded machine is given time for it.
+    const QString titre = QString::fromStdString(lanceur::LegendeLanceur());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FenetreX(titre) || lancer.state() == QProcess::NotRunning; }, 180000));
+    ASSERT_NE(lancer.state(), QProcess::NotRunning) << QString::fromUtf8(lancer.readAll()).toStdString();
+    std::deque<Etape> etapes = {
+        // The launcher's window, in the window manager's frame, its module buttons live.
+        {"sh_lanceur", {}, [&] {
+             const auto f = FenetreX(titre);
+             const auto o = f ? OrigineClient(*f) : std::nullopt;
+             if (!o || o->y() == 0) return false;  // not yet framed
+             origine = *o;
+             return boutonGrise() == false;
+         }},
+        // A click on "Zozodurad": the arbiter's program opens and holds its lock, its button greyed.
+        {"sh_zozodurad", {}, [&] {
+             return plateforme::MutexExiste("ARBITRAGEKB7") &&
+                    !Sortie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "Zozodurad"}).isEmpty() &&
+                    boutonGrise() == true;
+         },
+         [&] { return clicSur(zozodurad); }},
+        // The arbiter's program ends (the stand-in on its stop file, the real one by its process):
+        // the button comes back.
+        {"sh_zozodurad_ferme", {}, [&] { return !plateforme::MutexExiste("ARBITRAGEKB7") && boutonGrise() == false; },
+         [&] {
+             std::ofstream(install_ + "/Zozodurad.arret");
+             const QString id = Sortie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "Zozodurad"})
+                                    .trimmed().section(QLatin1Char('\n'), 0, 0);
+             const QString pid = id.isEmpty() ? QString() : Sortie(QStringLiteral("xdotool"), {"getwindowpid", id}).trimmed();
+             if (!pid.isEmpty() && !QFileInfo(QString::fromStdString(install_ + "/figurant.journal")).exists())
+                 QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-TERM"), pid});
+             return std::vector<std::string>{};
+         }},
+        // "Quitter": the launcher ends, and the script with it.
+        {"sh_quitter", {}, [&] { return lancer.state() == QProcess::NotRunning; }, [&] { return clicSur(quitter); }},
+    };
     essais_zozodurad::Deroulement deroulement(std::move(etapes), QStringLiteral("lanceur_"));
-    ecran.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return deroulement.Fini(); }, 240000));
-    EXPECT_FALSE(deroulement.Echec());
-    // At once: far below the 12 s the notes take to come.
-    EXPECT_GE(fermetureMs, 0);
-    EXPECT_LT(fermetureMs, 5000) << "la fenêtre des notes s'est fermée " << fermetureMs << " ms après le clic";
-    // Until the notes would have come whole, and beyond: nothing shows over the launcher.
-    const int reste = std::max<int>(0, kNotes.size() * kPauseNotesMs + 2000 - static_cast<int>(depuisLesNotes.elapsed()));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return fenetreApres; }, reste)) << "une fenêtre est apparue après les notes";
-    EXPECT_FALSE(fenetreApres);
-    std::ifstream notes(dossier_ + "/Vesperon7.rtf", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "Notes d'avant");
+    const bool fini = QTest::qWaitFor([&] { return deroulement.Fini(); }, 240000);
+    if (lancer.state() != QProcess::NotRunning) {
+        lancer.kill();
+        lancer.waitForFinished();
+    }
+    const std::string journal = QString::fromUtf8(lancer.readAll()).toStdString();
+    ASSERT_TRUE(fini) << journal;
+    EXPECT_FALSE(deroulement.Echec()) << journal;
+    EXPECT_EQ(lancer.exitStatus(), QProcess::NormalExit) << journal;
+    EXPECT_EQ(lancer.exitCode(), 0) << journal;
+    EXPECT_TRUE(fs::exists(install_ + "/Kalimbor")) << "installé dans le dossier d'installation privé";
 }
 
 }  // namespace

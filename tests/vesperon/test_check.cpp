@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string_view>
 
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
@@ -12,6 +14,7 @@
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/logique/chemins.h"
 #include "vesperon/logique/demarrage.h"
+#include "vesperon/logique/parcours.h"
 
 namespace {
 
@@ -130,7 +133,6 @@ TEST_F(Moteur, GroupesEtTailles) {
     EXPECT_EQ(check.TailleTexte(2), "2 Ko");
     EXPECT_EQ(check.TailleTexte(42), "0 octet");
     EXPECT_EQ(check.NomFichier(42), "");
-    EXPECT_EQ(check.PositionOctet(42), -1);
     EXPECT_EQ(check.TailleSelectionTexte(), "0 Ko");
 }
 
@@ -420,3 +422,66 @@ TEST_F(Moteur, OutilAbsentAnnonceLaVersion) {
 }
 
 }  // namespace
+
+// The flows of the window, headless: what the page shows after the verification (up to date, or
+// rows to update, or a stopped verification), after a download (done, failed), and each bottom
+// action's word, distinct.
+TEST_F(Moteur, ParcoursDisentCeQueMontreLaPage) {
+    using vesperon::Action;
+    Pose("a.txt", "a");
+    TCheck& check = Prepare(Ligne("a.txt", "a"));
+    vesperon::ParcoursMaj parcours(check);
+    auto vue = parcours.Verifie(false);
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(vue->texte, "Vérification terminée (1 fichiers)\r\nVotre version de Kalimbor est à jour !");
+    EXPECT_TRUE(vue->aLaPlaceDeLaBarre);
+    ASSERT_EQ(vue->boutons.size(), 2u);
+    EXPECT_EQ(vue->boutons[0].action, Action::PrepareMedia);
+    EXPECT_EQ(vue->boutons[1].action, Action::LancerKalimbor);
+    EXPECT_EQ(vue->decalageBoutons, 48);
+
+    Prepare(Ligne("a.txt", "a") + Ligne("b.txt", "b"));
+    Publie("b.txt", "b");
+    vesperon::ParcoursMaj offre(*check_);
+    vue = offre.Verifie(false);
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(vue->texte, "Vérification terminée (2 fichiers)\r\nMise à jour disponible pour 1 fichiers (0 Ko)");
+    EXPECT_FALSE(vue->aLaPlaceDeLaBarre);
+    ASSERT_EQ(vue->boutons.size(), 2u);
+    EXPECT_EQ(vue->boutons[0].action, Action::MajComplete);
+    EXPECT_FALSE(vue->boutons[0].garde);
+    EXPECT_EQ(vue->boutons[1].action, Action::MajSelective);
+    EXPECT_FALSE(vue->boutons[1].explication.empty());
+    EXPECT_EQ(vue->journal, (std::vector<std::string>{vue->texte, "1 fichiers caducs"}));
+    offre.CocheTout(false);
+    EXPECT_EQ(check_->NbSelectionnes(), 0);
+    offre.AnnuleSelection();
+    EXPECT_EQ(check_->NbSelectionnes(), 1);
+
+    const vesperon::VuePage fin = offre.Telecharge(true);
+    EXPECT_EQ(fin.texte, "La mise à jour sélective est terminée !\r\nKalimbor est maintenant à jour.");
+    EXPECT_TRUE(fin.noteVerification);
+    EXPECT_EQ(fin.decalageBoutons, 64);
+    EXPECT_EQ(Contenu("b.txt"), "b");
+
+    // A download that fails: the red line with its code, no button, nothing noted.
+    Prepare(Ligne("c.txt", "c"));
+    vesperon::ParcoursMaj echec(*check_);
+    ASSERT_TRUE(echec.Verifie(false));
+    const vesperon::VuePage rate = echec.Telecharge(false);
+    EXPECT_EQ(rate.couleur, vesperon::Couleur::Rouge);
+    EXPECT_TRUE(rate.boutons.empty());
+    EXPECT_FALSE(rate.noteVerification);
+    EXPECT_EQ(rate.texte.rfind("Erreur lors de la mise à jour complète (code ", 0), 0u) << rate.texte;
+
+    // A verification stopped by the user shows nothing more.
+    check_->ArreteVerification();
+    EXPECT_FALSE(echec.Verifie(true));
+
+    std::set<std::string_view> mots;
+    for (int a = static_cast<int>(Action::Aucune); a <= static_cast<int>(Action::Terminer); ++a)
+        mots.insert(vesperon::NomAction(static_cast<Action>(a)));
+    EXPECT_EQ(mots.size(), static_cast<size_t>(Action::Terminer) + 1);
+    EXPECT_EQ(vesperon::NomAction(Action::MajComplete), "maj_complete");
+    EXPECT_EQ(vesperon::NomAction(Action::Aucune), "");
+}

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -280,6 +281,34 @@ TEST_F(Fenetre, PageSelective) {
     EXPECT_EQ(Contenu("c.txt"), "neuf c");
     EXPECT_EQ(Contenu("Razuvir/a.dwl"), "vieux a");
     EXPECT_EQ(Texte("LabelEtape"), "La mise à jour sélective est terminée !\nIl reste 2 fichiers à mettre à jour.");
+}
+
+// A name too long for the list is cut at its end with an ellipsis, on one line, the whole name in
+// its tooltip; a short one is shown whole. Pictured in the build folder.
+TEST_F(Fenetre, PageSelectiveNomsLongsCoupesParUneEllipse) {
+    const std::string longNom =
+        "Razuvir\\Dictionnaire des mots admis en tournoi avec leurs definitions et leurs conjugaisons.dwl";
+    liste_ += Ligne(longNom, "neuf long");
+    serveur_.reponses[std::string(vesperon::kPageListe)] = Ok(liste_);
+    Ouvre({"-relance"});
+    Controle<QToolButton>("BoutonMajAuto")->click();
+    Bouton(2)->click();
+    auto* liste = Controle<QListWidget>("CheckListBox1");
+    ASSERT_EQ(liste->count(), 4);
+    const QListWidgetItem* court = liste->item(2);
+    const QListWidgetItem* coupe = liste->item(3);
+    EXPECT_EQ(court->text(), "c.txt (6 octets)");
+    EXPECT_FALSE(court->text().contains(QChar(0x2026)));
+    EXPECT_TRUE(coupe->text().endsWith(QChar(0x2026))) << coupe->text().toStdString();
+    EXPECT_TRUE(coupe->text().startsWith(QString::fromUtf8("Razuvir\\Dictionnaire des mots"))) << coupe->text().toStdString();
+    EXPECT_FALSE(coupe->text().contains(QLatin1Char('\n')));
+    EXPECT_EQ(coupe->toolTip(), QString::fromStdString(longNom));
+    // The cut text and its tick box fit in the list's row.
+    const int caseACocher = liste->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, liste);
+    EXPECT_LE(liste->fontMetrics().horizontalAdvance(coupe->text()) + caseACocher, liste->viewport()->width())
+        << coupe->text().toStdString();
+    EXPECT_EQ(liste->visualItemRect(coupe).height(), liste->visualItemRect(court).height());
+    Capture("page_selective_nom_long");
 }
 
 TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {

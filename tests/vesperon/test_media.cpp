@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,6 +154,71 @@ TEST_F(Copies, RelanceDepuisLeMediaQuandLOutilTourneDuDossier) {
     std::ifstream lanceur(autre + "/Kalimbor", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lanceur), {}), "lanceur");
     for (const auto& m : ecran_.messages) EXPECT_EQ(m.texte.find("n'a pas pu"), std::string::npos) << m.texte;
+}
+
+// Writes `texte` into a file of /proc (the mappings of a user namespace).
+bool EcritProc(const char* fichier, const std::string& texte) {
+    const int fd = ::open(fichier, O_WRONLY);
+    if (fd < 0) return false;
+    const bool ok = ::write(fd, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
+    return ::close(fd) == 0 && ok;
+}
+
+// A temporary folder where nothing may run (a file system mounted without execution: here a tmpfs
+// mounted so, in namespaces of a child process of the test's own): the medium's tool is not
+// started and no restart "depuis la clef USB" is announced; the installed tool installs the
+// medium's files, its own new copy included, and says it is up to date.
+TEST_F(Copies, DossierTemporaireNonExecutableSansAnnonceDeRelance) {
+    TCheck source(serveur_, ecran_, nullptr, rep_);
+    ASSERT_EQ(source.ListeControle(), 0);
+    ASSERT_EQ(vesperon::CopieVersMedia(source, media_, 1 << 30), ResultatCopie::Terminee);
+    const std::string autre = Chemin("autre"), temporaire = Chemin("temporaire_sans_execution");
+    std::filesystem::create_directories(autre);
+    std::filesystem::create_directories(temporaire);
+    std::ofstream(autre + "/Vesperon7") << "vieil outil";
+
+    enum Faute { Resultat = 1, Demarre = 2, Annonce = 4, Quitte = 8, Outil = 16, Lanceur = 32, Etape = 64 };
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        const std::string uid = "0 " + std::to_string(::getuid()) + " 1", gid = "0 " + std::to_string(::getgid()) + " 1";
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !EcritProc("/proc/self/setgroups", "deny") ||
+            !EcritProc("/proc/self/uid_map", uid) || !EcritProc("/proc/self/gid_map", gid) ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("none", temporaire.c_str(), "tmpfs", MS_NOEXEC | MS_NOSUID | MS_NODEV, nullptr) != 0)
+            ::_exit(100);
+        ::setenv("TMPDIR", temporaire.c_str(), 1);
+        EcranEnregistre ecran;
+        TCheck cible(serveur_, ecran, nullptr, autre);
+        cible.CheminProgramme = autre + "/Vesperon7";
+        int fautes = 0;
+        if (vesperon::CopieVersDisqueDur(cible, media_, 1 << 30) != ResultatCopie::Terminee) fautes |= Resultat;
+        if (!ecran.demarres.empty()) fautes |= Demarre;
+        for (const auto& m : ecran.messages)
+            if (m.texte.find("relanc") != std::string::npos || m.texte.find("clef USB") != std::string::npos) fautes |= Annonce;
+        if (ecran.quitte) fautes |= Quitte;
+        const auto contenu = [&](const char* nom) {
+            std::ifstream f(autre + "/" + nom, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(f), {});
+        };
+        if (contenu("Vesperon7") != "outil") fautes |= Outil;
+        if (contenu("Kalimbor") != "lanceur") fautes |= Lanceur;
+        if (ecran.etapes.empty() || ecran.etapes.back() != "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !")
+            fautes |= Etape;
+        ::_exit(fautes);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    if (WEXITSTATUS(statut) == 100) GTEST_SKIP() << "pas d'espace de noms où monter un dossier sans exécution";
+    const int fautes = WEXITSTATUS(statut);
+    EXPECT_FALSE(fautes & Resultat) << "la mise à jour depuis le média n'est pas terminée";
+    EXPECT_FALSE(fautes & Demarre) << "l'outil du média a été démarré";
+    EXPECT_FALSE(fautes & Annonce) << "une relance depuis la clef a été annoncée";
+    EXPECT_FALSE(fautes & Quitte) << "l'outil installé s'est arrêté";
+    EXPECT_FALSE(fautes & Outil) << "la nouvelle copie de l'outil n'est pas installée";
+    EXPECT_FALSE(fautes & Lanceur) << "le lanceur n'est pas installé";
+    EXPECT_FALSE(fautes & Etape) << "le texte de fin n'est pas celui d'une mise à jour faite";
 }
 
 // The private copy really runs, though the medium's file has no execute bit: a medium whose

@@ -113,6 +113,12 @@ GenreLecteur GenreVolume(const QStorageInfo& v) {
     return GenreLecteur::Inconnu;
 }
 
+// The folder chosen in the folder list (its first row is the prompt): empty when none.
+std::string DossierChoisi(const QComboBox* dossiers) {
+    if (dossiers->currentIndex() < 1) return {};
+    return dossiers->currentText().toStdString();
+}
+
 // Marks a flow as running for its scope.
 class Occupation {
 public:
@@ -199,6 +205,7 @@ TFenetre::TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, Se
     // The log goes to the folder that is current at start, before the install folder is.
     log_ = std::make_unique<TLog>(QDir::currentPath().toStdString() + "/" + std::string(kFichierJournal));
     check_ = std::make_unique<TCheck>(*relais_, *this, log_.get(), std::move(repInstall));
+    parcours_ = std::make_unique<ParcoursMaj>(*check_);
     check_->ArgumentsRelance = ArgumentsATransmettre(ligne_);
     check_->Relance = ligne_.relance;
     check_->CheminProgramme = QCoreApplication::applicationFilePath().toStdString();
@@ -281,7 +288,10 @@ void TFenetre::Construit() {
     boutonAnnuler_->setProperty(plateforme::qt::kActifPendantAttente, true);
     boutonAnnuler_->setGeometry(kLargeur - 108, kHauteur - 33, 100, 25);
     boutonAnnuler_->hide();
-    connect(boutonAnnuler_, &QPushButton::clicked, this, [this] { AnnuleTransfert(); });
+    connect(boutonAnnuler_, &QPushButton::clicked, this, [this] {
+        check_->Journal("Clic sur le bouton Annuler");
+        check_->Annule();
+    });
     connect(comboBox2_, &QComboBox::activated, this, [this] { ComboBox2Select(); });
 
     // "Quitter" answers while the server is waited for; the menu's windows wait for the flow.
@@ -320,16 +330,12 @@ void TFenetre::FormCreate() {
     if (!rep.empty())
         for (const std::string& reste : NettoieTemporaires(rep)) check_->Journal("Fichier temporaire supprimé : " + reste);
     if (!rep.empty() && ::chdir(rep.c_str()) != 0) check_->Journal("Le dossier d'installation n'est pas accessible.");
-    MajTitre();
+    routines::Routines routines;
+    setWindowTitle(QStringLiteral("Vesperon ") + QString::fromStdString(routines.LitVersion(4)));
     AfficheMajComplete();
 }
 
-void TFenetre::MajTitre() {
-    routines::Routines r;
-    setWindowTitle(QStringLiteral("Vesperon ") + QString::fromStdString(r.LitVersion(4)));
-}
-
-void TFenetre::PoseBouton(int i, const QString& texte, const QString& action, bool garde, int x, int y, int largeur) {
+void TFenetre::PoseBouton(int i, const QString& texte, Action action, bool garde, int x, int y, int largeur) {
     boutons_[i]->setText(texte);
     boutons_[i]->setGeometry(x, y, largeur, 25);
     boutons_[i]->setEnabled(true);
@@ -389,20 +395,16 @@ void TFenetre::AfficheMajComplete() {
         commandeTraitee_ = true;
         // Acted on once the window is on screen, and only once: the boxes it may raise at once
         // are then placed over the window, not where an unplaced window would be.
-        QTimer::singleShot(0, this, [this] { TraiteCommandeALEcran(); });
+        QTimer::singleShot(0, this, [this] { TraiteCommande(); });
     }
-}
-
-void TFenetre::TraiteCommandeALEcran() {
-    if (finDemandee_) return;
-    if (!isVisible() || windowHandle() == nullptr || !windowHandle()->isExposed()) {
-        QTimer::singleShot(20, this, [this] { TraiteCommandeALEcran(); });
-        return;
-    }
-    TraiteCommande();
 }
 
 void TFenetre::TraiteCommande() {
+    if (finDemandee_) return;
+    if (!isVisible() || windowHandle() == nullptr || !windowHandle()->isExposed()) {
+        QTimer::singleShot(20, this, [this] { TraiteCommande(); });
+        return;
+    }
     if (ligne_.majAuto) {
         BoutonMajAutoClick();
     } else if (ligne_.majManuelle) {
@@ -426,71 +428,37 @@ void TFenetre::BoutonMajAutoClick() {
     Etape("Préparation de la connexion ...", Couleur::Noir);
     CacheBasDePage();
     Pompe();
-    check_->SourceListe = std::string(kSourceWeb);
-    check_->Journal("Vérification de la connexion ...");
-    if (check_->TesteConnexion() != kReussite) {
-        sansRelecture_ = false;
-        return;
-    }
-    if (!sansRelecture_) {
-        check_->Journal("Préparation de la mise à jour ...");
-        if (check_->ListeControle() != kReussite) {
-            // An empty, refused or missing list: say so where the connection was said to work.
-            if (!check_->EchecListe().empty()) {
-                const int y = progressBar1_->y();
-                progressBar1_->hide();
-                labelEtape_->move(8, y);
-                Etape(check_->EchecListe(), Couleur::Rouge);
-                AfficheAccueil();
-            }
-            return;
-        }
-        check_->Journal("Maintenance ...");
-        check_->Maintenance();
-        check_->Journal("Vérification des fichiers ...");
-        check_->VerifieFichiers();
-    }
+    const std::optional<VuePage> vue = parcours_->Verifie(sansRelecture_);
     sansRelecture_ = false;
-    if (check_->Arret()) return;
-    std::string texte = "Vérification terminée (" + std::to_string(check_->NombreFichiers()) + " fichiers)\r\n";
+    if (vue) Montre(*vue);
+}
+
+void TFenetre::Montre(const VuePage& vue) {
     const int y = progressBar1_->y();
-    const bool refus = check_->NombreRefus() > 0;
-    if (check_->NbAMettreAJour() == 0 && refus) {
-        texte += "La mise à jour est incomplète : " + std::to_string(check_->NombreRefus()) +
-                 " chemin(s) refusé(s) dans les listes du serveur.";
-    } else if (check_->NbAMettreAJour() == 0) {
-        texte += "Votre version de Kalimbor est à jour !";
-        check_->NoteDerniereVerif();
-        PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + 48, 160);
-        PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + 80, 160);
+    if (vue.aLaPlaceDeLaBarre) {
         labelsBoutons_[0]->hide();
-        labelsBoutons_[1]->hide();
-    } else {
-        texte += "Mise à jour disponible pour " + std::to_string(check_->NbAMettreAJour()) + " fichiers (" +
-                 check_->TailleSelectionTexte() + ")";
-    }
-    if (check_->NbAMettreAJour() == 0) {
-        // Nothing to download: the result takes the bar's place.
         progressBar1_->hide();
         labelEtape_->move(8, y);
     }
-    Etape(texte, refus && check_->NbAMettreAJour() == 0 ? Couleur::Rouge : Couleur::Violet);
-    check_->Journal(texte);
-    if (check_->NbAMettreAJour() == 0) {
-        AfficheAccueil();
-        return;
+    Etape(vue.texte, vue.couleur);
+    for (const std::string& ligne : vue.journal) check_->Journal(ligne);
+    if (vue.aLaPlaceDeLaBarre) AfficheAccueil();
+    if (vue.noteVerification) check_->NoteDerniereVerif();
+    for (size_t i = 0; i < vue.boutons.size() && i < boutons_.size(); ++i) {
+        const BoutonPage& b = vue.boutons[i];
+        const int haut = y + vue.decalageBoutons + 32 * static_cast<int>(i);
+        QLabel* explication = labelsBoutons_[i];
+        PoseBouton(static_cast<int>(i), QString::fromStdString(b.texte), b.action, b.garde, 8, haut,
+                   b.explication.empty() ? 160 : 200);
+        if (b.explication.empty()) {
+            explication->hide();
+            continue;
+        }
+        explication->setText(QString::fromStdString(b.explication));
+        explication->setGeometry(224, haut - 2, kLargeur - 232, 30);
+        explication->setWordWrap(true);
+        explication->show();
     }
-    check_->Journal(std::to_string(check_->NbAMettreAJour()) + " fichiers caducs");
-    PoseBouton(0, QStringLiteral("Mise à jour complète"), QStringLiteral("maj_complete"), false, 8, y + 40, 200);
-    labelsBoutons_[0]->setText(QStringLiteral("Télécharge tous les fichiers nécessaires à la mise à jour"));
-    labelsBoutons_[0]->setGeometry(224, y + 38, kLargeur - 232, 30);
-    labelsBoutons_[0]->setWordWrap(true);
-    labelsBoutons_[0]->show();
-    PoseBouton(1, QStringLiteral("Mise à jour sélective"), QStringLiteral("maj_selective"), false, 8, y + 72, 200);
-    labelsBoutons_[1]->setText(QStringLiteral("Ne télécharge que les fichiers que vous aurez sélectionnés"));
-    labelsBoutons_[1]->setGeometry(224, y + 70, kLargeur - 232, 30);
-    labelsBoutons_[1]->setWordWrap(true);
-    labelsBoutons_[1]->show();
 }
 
 void TFenetre::BoutonMajMediaClick() {
@@ -501,59 +469,48 @@ void TFenetre::BoutonMajMediaClick() {
 
 void TFenetre::BoutonBasClick(int bouton) {
     if (bouton < 0 || bouton > 3) return;
-    const QString action = actionBouton_[bouton];
-    if (!gardeAction_[bouton]) actionBouton_[bouton].clear();
+    const Action action = actionBouton_[bouton];
+    if (!gardeAction_[bouton]) actionBouton_[bouton] = Action::Aucune;
     // Stopping the verification is the one action that runs inside another flow.
-    if (occupe_ && action != QLatin1String("arreter_verif")) return;
+    if (occupe_ && action != Action::ArreterVerif) return;
     Lance(action);
     Pompe();
 }
 
-void TFenetre::Lance(const QString& action) {
-    if (action == QLatin1String("arreter_verif")) {
+void TFenetre::Lance(Action action) {
+    if (action == Action::ArreterVerif) {
         check_->ArreteVerification();
         return;
     }
     Occupation occupation(occupe_);
-    if (action == QLatin1String("copie_vers_disque_dur")) {
-        occupe_ = false;
-        CopieVersDisqueDur(DossierSelectionne());
-    } else if (action == QLatin1String("copie_vers_media")) {
-        CopieVersMedia();
-    } else if (action == QLatin1String("prepare_media")) {
-        AffichePrepareMedia();
-    } else if (action == QLatin1String("maj_complete")) {
-        MajComplete();
-    } else if (action == QLatin1String("maj_selection")) {
-        occupe_ = false;
-        MajSelection();
-    } else if (action == QLatin1String("maj_selective")) {
-        AfficheMajSelective();
-    } else if (action == QLatin1String("tout_cocher") || action == QLatin1String("tout_decocher")) {
-        const bool cocher = action == QLatin1String("tout_cocher");
-        check_->Journal(cocher ? "Tout cocher ..." : "Tout décocher ...");
-        for (int i = 0; i < check_->NombreFichiers(); ++i)
-            if (check_->AMettreAJour(i)) cocher ? check_->AjouteMaj(i, true) : check_->EnleveMaj(i, true);
-    } else if (action == QLatin1String("annuler_maj_selective")) {
-        check_->Journal("Annulation de la mise à jour sélective");
-        for (int i = 0; i < check_->NombreFichiers(); ++i)
-            if (check_->AMettreAJour(i)) check_->AjouteMaj(i, true);
-        AfficheMajComplete();
-        sansRelecture_ = true;
-        occupe_ = false;
-        BoutonMajAutoClick();
-    } else if (action == QLatin1String("actualiser_liste_disques")) {
-        ListeDisques();
-    } else if (action == QLatin1String("lancer_kalimbor")) {
-        LancerKalimbor();
-    } else if (action == QLatin1String("terminer")) {
-        Quitte();
+    switch (action) {
+        case Action::Aucune:
+        case Action::ArreterVerif: break;
+        case Action::CopieVersDisqueDur:
+            occupe_ = false;
+            CopieVersDisqueDur(DossierChoisi(comboBox2_));
+            break;
+        case Action::CopieVersMedia: CopieVersMedia(); break;
+        case Action::PrepareMedia: AffichePrepareMedia(); break;
+        case Action::MajComplete: Montre(parcours_->Telecharge(false)); break;
+        case Action::MajSelection:
+            occupe_ = false;
+            MajSelection();
+            break;
+        case Action::MajSelective: AfficheMajSelective(); break;
+        case Action::ToutCocher:
+        case Action::ToutDecocher: parcours_->CocheTout(action == Action::ToutCocher); break;
+        case Action::AnnulerMajSelective:
+            parcours_->AnnuleSelection();
+            AfficheMajComplete();
+            sansRelecture_ = true;
+            occupe_ = false;
+            BoutonMajAutoClick();
+            break;
+        case Action::ActualiserListeDisques: ListeDisques(); break;
+        case Action::LancerKalimbor: LancerKalimbor(); break;
+        case Action::Terminer: Quitte(); break;
     }
-}
-
-void TFenetre::MajComplete() {
-    const int r = check_->Telecharge();
-    FinTelechargement(r, "La mise à jour est terminée !", "Erreur lors de la mise à jour complète", 32);
 }
 
 void TFenetre::MajSelection() {
@@ -563,51 +520,13 @@ void TFenetre::MajSelection() {
     // A failed connection test stops here: nothing is downloaded without a server.
     if (!check_->Connecte()) return;
     Occupation occupation(occupe_);
-    const int r = check_->Telecharge();
-    std::string texte = "La mise à jour sélective est terminée !";
-    if (check_->NbAMettreAJour() == 0) texte += "\r\nKalimbor est maintenant à jour.";
-    else texte += "\r\nIl reste " + std::to_string(check_->NbAMettreAJour()) + " fichiers à mettre à jour.";
-    FinTelechargement(r, texte, "Erreur lors de la mise à jour sélective", 64);
-}
-
-void TFenetre::FinTelechargement(int resultat, const std::string& reussite, const std::string& echec, int decalage) {
-    labelsBoutons_[0]->hide();
-    progressBar1_->hide();
-    const int y = progressBar1_->y();
-    AfficheAccueil();
-    labelEtape_->move(8, y);
-    if (resultat == kAnnule) {
-        const std::string texte = "Le téléchargement a été annulé. Les fichiers déjà installés sont conservés.";
-        Etape(texte, Couleur::Rouge);
-        check_->Journal(texte);
-        return;
-    }
-    if (resultat != kReussite) {
-        const std::string texte = echec + " (code " + std::to_string(resultat) + ").";
-        Etape(texte, Couleur::Rouge);
-        check_->Journal(texte);
-        return;
-    }
-    if (check_->NombreRefus() > 0) {
-        const std::string texte = reussite + "\r\nMais " + std::to_string(check_->NombreRefus()) +
-                                  " chemin(s) refusé(s) dans les listes du serveur n'ont pas été traités.";
-        Etape(texte, Couleur::Rouge);
-        check_->Journal(texte);
-        return;
-    }
-    Etape(reussite, Couleur::Violet);
-    check_->Journal(reussite);
-    check_->NoteDerniereVerif();
-    PoseBouton(0, QStringLiteral("Copier sur un média"), QStringLiteral("prepare_media"), false, 8, y + decalage, 160);
-    PoseBouton(1, QStringLiteral("Lancer Kalimbor 7 LXD 8"), QStringLiteral("lancer_kalimbor"), false, 8, y + decalage + 32, 160);
-    labelsBoutons_[0]->hide();
-    labelsBoutons_[1]->hide();
+    Montre(parcours_->Telecharge(true));
 }
 
 void TFenetre::LancerKalimbor() {
     const std::string lanceur = check_->LitRepInstall() + "/" + std::string(kLanceur);
     if (!Demarre(lanceur, {"-waitmutexvesperon"}))
-        Alerte("Le lanceur de Kalimbor 7 n'a pas pu être démarré :\r\n" + lanceur);
+        check_->Alerte("Le lanceur de Kalimbor 7 n'a pas pu être démarré :\r\n" + lanceur);
     Quitte();
 }
 
@@ -645,10 +564,10 @@ void TFenetre::AfficheMajSelective() {
     }
     checkListBox1_->show();
     const int x = 404, l = kLargeur - x - 8;
-    PoseBouton(0, QStringLiteral("Tout cocher"), QStringLiteral("tout_cocher"), true, x, 64, l);
-    PoseBouton(1, QStringLiteral("Tout décocher"), QStringLiteral("tout_decocher"), true, x, 96, l);
-    PoseBouton(2, QStringLiteral("Télécharger"), QStringLiteral("maj_selection"), false, x, 160, l);
-    PoseBouton(3, QStringLiteral("Annuler"), QStringLiteral("annuler_maj_selective"), false, x, 192, l);
+    PoseBouton(0, QStringLiteral("Tout cocher"), Action::ToutCocher, true, x, 64, l);
+    PoseBouton(1, QStringLiteral("Tout décocher"), Action::ToutDecocher, true, x, 96, l);
+    PoseBouton(2, QStringLiteral("Télécharger"), Action::MajSelection, false, x, 160, l);
+    PoseBouton(3, QStringLiteral("Annuler"), Action::AnnulerMajSelective, false, x, 192, l);
     labelsBoutons_[0]->setGeometry(x, 256, l, 40);
     labelsBoutons_[0]->show();
     page_ = QStringLiteral("MajSelective");
@@ -694,7 +613,7 @@ void TFenetre::CheckListBox1ClickCheck(QListWidgetItem* item) {
 // ------------------------------------------------------------------ medium pages
 
 void TFenetre::AfficheMajDepuisMedia() {
-    modeMedia_ = QStringLiteral("MajDepuisMedia");
+    modeMedia_ = ModeMedia::MajDepuisMedia;
     const std::string rep = check_->LitRepInstall();
     std::error_code ec;
     if (rep.empty() || !std::filesystem::is_directory(rep, ec)) {
@@ -720,14 +639,14 @@ void TFenetre::AfficheMajDepuisMedia() {
     comboBox2_->hide();
     comboBox1_->setGeometry(124, 232, 260, 22);
     comboBox1_->show();
-    PoseBouton(3, QStringLiteral("Actualiser"), QStringLiteral("actualiser_liste_disques"), true, 400, 231, 100);
+    PoseBouton(3, QStringLiteral("Actualiser"), Action::ActualiserListeDisques, true, 400, 231, 100);
     Pompe();
     ListeDisques();
-    etatDisques_ = QStringLiteral("PrepareMedia");
+    disquesListes_ = true;
 }
 
 void TFenetre::AffichePrepareMedia() {
-    modeMedia_ = QStringLiteral("PrepareMedia");
+    modeMedia_ = ModeMedia::PrepareMedia;
     page_ = QStringLiteral("MajMedia");  // the steps and the copy's lines keep the page's width
     progressBar1_->hide();
     labelEtape_->setGeometry(8, 200, kLargeur - 16, 18);
@@ -745,9 +664,9 @@ void TFenetre::AffichePrepareMedia() {
     comboBox2_->clear();
     comboBox2_->hide();
     Pompe();
-    PoseBouton(3, QStringLiteral("Actualiser"), QStringLiteral("actualiser_liste_disques"), true, 400, 231, 100);
+    PoseBouton(3, QStringLiteral("Actualiser"), Action::ActualiserListeDisques, true, 400, 231, 100);
     ListeDisques();
-    etatDisques_ = QStringLiteral("PrepareMedia");
+    disquesListes_ = true;
     ChoixDossier();
 }
 
@@ -792,7 +711,7 @@ void TFenetre::ChoixDossier() {
     labelsBoutons_[1]->setGeometry(8, 264, 112, 22);
     labelsBoutons_[1]->setWordWrap(false);  // one line: the label served other texts that wrap
     labelsBoutons_[1]->setText(QStringLiteral("Nom du dossier : "));
-    PoseBouton(0, QStringLiteral("Lancer la copie"), QStringLiteral("copie_vers_media"), true, 8, 296, 120);
+    PoseBouton(0, QStringLiteral("Lancer la copie"), Action::CopieVersMedia, true, 8, 296, 120);
     comboBox2_->addItem(QStringLiteral("Sélectionner un dossier"));
     check_->Journal("Sélectionner un dossier");
     comboBox2_->setCurrentIndex(0);
@@ -804,9 +723,9 @@ void TFenetre::ChoixDossier() {
         check_->Journal(defaut);
         comboBox2_->addItem(QString::fromStdString(defaut));
         std::error_code ec;
-        if (modeMedia_ == QLatin1String("PrepareMedia") || std::filesystem::is_directory(defaut, ec))
+        if (modeMedia_ == ModeMedia::PrepareMedia || std::filesystem::is_directory(defaut, ec))
             comboBox2_->setCurrentIndex(1);
-        if (comboBox2_->currentIndex() == 0 && modeMedia_ == QLatin1String("MajDepuisMedia")) {
+        if (comboBox2_->currentIndex() == 0 && modeMedia_ == ModeMedia::MajDepuisMedia) {
             const QString choisi = services_.choisitDossier(
                 this, QStringLiteral("Sélectionnez le répertoire où se trouve la mise à jour"), QString::fromStdString(racine));
             if (!choisi.isEmpty()) {
@@ -819,29 +738,29 @@ void TFenetre::ChoixDossier() {
     labelsBoutons_[1]->show();
     comboBox2_->setGeometry(124, 264, 260, 22);
     comboBox2_->show();
-    etatDossiers_ = QStringLiteral("SelectRepMedia");
+    dossiersListes_ = true;
     BoutonInstallation();
 }
 
 void TFenetre::BoutonInstallation() {
-    if (modeMedia_ != QLatin1String("MajDepuisMedia")) return;
+    if (modeMedia_ != ModeMedia::MajDepuisMedia) return;
     if (comboBox2_->currentIndex() < 1) {
         boutons_[0]->hide();
-        actionBouton_[0].clear();
+        actionBouton_[0] = Action::Aucune;
         gardeAction_[0] = false;
     } else {
-        PoseBouton(0, QStringLiteral("Lancer la mise à jour"), QStringLiteral("copie_vers_disque_dur"), true, 8, 296, 160);
+        PoseBouton(0, QStringLiteral("Lancer la mise à jour"), Action::CopieVersDisqueDur, true, 8, 296, 160);
     }
 }
 
 void TFenetre::ComboBox1Select() {
-    if (etatDisques_ != QLatin1String("PrepareMedia")) return;
-    if (modeMedia_ == QLatin1String("PrepareMedia")) ChoixDossier();
+    if (!disquesListes_) return;
+    if (modeMedia_ == ModeMedia::PrepareMedia) ChoixDossier();
     else if (comboBox1_->currentIndex() > 0) ChoixDossier();
 }
 
 void TFenetre::ComboBox2Select() {
-    if (etatDossiers_ != QLatin1String("SelectRepMedia")) return;
+    if (!dossiersListes_) return;
     if (comboBox2_->currentIndex() == 0) {
         const QString titre = QStringLiteral("Sélectionnez le répertoire de destination");
         check_->Journal(titre.toStdString());
@@ -863,11 +782,6 @@ void TFenetre::ComboBox2Select() {
     BoutonInstallation();
 }
 
-std::string TFenetre::DossierSelectionne() const {
-    if (comboBox2_->currentIndex() < 1) return {};
-    return comboBox2_->currentText().toStdString();
-}
-
 void TFenetre::CopieVersMedia() {
     if (comboBox2_->currentIndex() < 1) return;
     if (comboBox1_->currentIndex() < 1 || comboBox1_->currentText().isEmpty()) {
@@ -876,7 +790,7 @@ void TFenetre::CopieVersMedia() {
         check_->Journal(m);
         return;
     }
-    const std::string dossier = DossierSelectionne();
+    const std::string dossier = DossierChoisi(comboBox2_);
     comboBox1_->hide();
     comboBox2_->hide();
     CacheBasDePage();
@@ -893,7 +807,7 @@ void TFenetre::CopieVersMedia() {
         labelEtape_->resize(kLargeur - 16, std::max(18, labelEtape_->heightForWidth(kLargeur - 16)));
         labelsBoutons_[0]->setWordWrap(true);  // the medium page sets it back to one line
         labelsBoutons_[0]->resize(kLargeur - 16, std::max(48, labelsBoutons_[0]->heightForWidth(kLargeur - 16)));
-        PoseBouton(0, QStringLiteral("Choisir un média"), QStringLiteral("prepare_media"), false, 8,
+        PoseBouton(0, QStringLiteral("Choisir un média"), Action::PrepareMedia, false, 8,
                    labelsBoutons_[0]->geometry().bottom() + 12, 160);
         return;
     }
@@ -901,7 +815,7 @@ void TFenetre::CopieVersMedia() {
         AffichePrepareMedia();
         return;
     }
-    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), QStringLiteral("lancer_kalimbor"), false, 8, 296, 120);
+    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), Action::LancerKalimbor, false, 8, 296, 120);
 }
 
 void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
@@ -925,7 +839,7 @@ void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
     // The result where the step was, the whole width, the button under it.
     labelEtape_->move(8, 200);
     labelEtape_->resize(kLargeur - 16, std::max(24, labelEtape_->heightForWidth(kLargeur - 16)));
-    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), QStringLiteral("lancer_kalimbor"), false, 8,
+    PoseBouton(0, QStringLiteral("Lancer Kalimbor"), Action::LancerKalimbor, false, 8,
                labelEtape_->geometry().bottom() + 12, 120);
 }
 
@@ -994,16 +908,16 @@ void TFenetre::BarreTotale(int64_t position, int64_t maximum) {
 void TFenetre::Verification(bool enCours) {
     if (enCours) {
         const QRect b = progressBar1_->geometry();
-        PoseBouton(0, QStringLiteral("Arrêter la vérification"), QStringLiteral("arreter_verif"), false, b.x(), b.y() + 40,
+        PoseBouton(0, QStringLiteral("Arrêter la vérification"), Action::ArreterVerif, false, b.x(), b.y() + 40,
                    b.width());
         for (int i : {1, 2}) {
             boutons_[i]->hide();
             labelsBoutons_[i]->hide();
-            actionBouton_[i].clear();
+            actionBouton_[i] = Action::Aucune;
         }
     } else {
         boutons_[0]->hide();
-        actionBouton_[0].clear();
+        actionBouton_[0] = Action::Aucune;
         labelsBoutons_[0]->hide();
     }
 }
@@ -1012,11 +926,6 @@ void TFenetre::MontreAnnulation() {
     boutonAnnuler_->setVisible(attente_ || telechargement_);
     boutonAnnuler_->raise();
     for (QAction* a : actionsMenu_) a->setEnabled(!attente_);
-}
-
-void TFenetre::AnnuleTransfert() {
-    check_->Journal("Clic sur le bouton Annuler");
-    check_->Annule();
 }
 
 void TFenetre::Telechargement(bool enCours) {
@@ -1050,8 +959,6 @@ void TFenetre::Message(const std::string& texte, const std::string& titre, Icone
     else plateforme::qt::BoiteMessage(parent, Q(texte), Q(titre), i);
     MontreAnnulation();
 }
-
-void TFenetre::Alerte(const std::string& message) { check_->Alerte(message); }
 
 void TFenetre::Pompe() { QCoreApplication::processEvents(); }
 

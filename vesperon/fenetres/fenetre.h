@@ -1,7 +1,8 @@
 #pragma once
 // TFenetre: the one main window of the update tool. It shows the engine's steps (it is the
-// engine's Affichage), carries the four bottom buttons driven by action words, the selective
-// page and the two medium pages. Rules live in vesperon/logique; this class only routes.
+// engine's Affichage), carries the four bottom buttons driven by their actions, the selective
+// page and the two medium pages. The update flows and what their pages show live in
+// vesperon/logique (ParcoursMaj); this class runs them and draws what they say.
 #include <QMainWindow>
 #include <QString>
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vesperon/logique/affichage.h"
@@ -16,6 +18,7 @@
 #include "vesperon/logique/demarrage.h"
 #include "vesperon/logique/journal.h"
 #include "vesperon/logique/media.h"
+#include "vesperon/logique/parcours.h"
 
 class QAction;
 class QComboBox;
@@ -66,7 +69,6 @@ public:
     void AffichePrepareMedia();
     void ListeDisques();
     void ChoixDossier();
-    void Alerte(const std::string& message);
     void Diagnostic1Click();
     void Historiquedesmodifications1Click();
     void Apropos1Click();
@@ -75,7 +77,8 @@ public:
     TCheck& Check() { return *check_; }
     bool FinDemandee() const { return finDemandee_; }
     const QString& Page() const { return page_; }
-    const QString& ActionBouton(int i) const { return actionBouton_[i]; }
+    // The action of a bottom button, by its word ("maj_complete"; empty: none).
+    std::string_view ActionBouton(int i) const { return NomAction(actionBouton_[i]); }
 
     // Affichage
     void Etape(const std::string& texte, Couleur couleur) override;
@@ -96,27 +99,22 @@ protected:
 private:
     void Construit();
     void FormCreate();
-    void MajTitre();
+    // The command line, once the window is on screen.
     void TraiteCommande();
-    void TraiteCommandeALEcran();
-    void PoseBouton(int i, const QString& texte, const QString& action, bool garde, int x, int y, int largeur);
+    void PoseBouton(int i, const QString& texte, Action action, bool garde, int x, int y, int largeur);
     void CacheBasDePage();
-    void Lance(const QString& action);
-    void MajComplete();
+    void Lance(Action action);
     void MajSelection();
-    // The end of a download: the result line, the stamp, and the two buttons `decalage` pixels
-    // below the progress bar's top.
-    void FinTelechargement(int resultat, const std::string& reussite, const std::string& echec, int decalage);
+    // What a flow says its page shows at its end: the result line, the buttons.
+    void Montre(const VuePage& vue);
     void LancerKalimbor();
     void CopieVersMedia();
     void CopieVersDisqueDur(const std::string& dossier);
     void MajLabelSelection();
-    std::string DossierSelectionne() const;
     // Installing from a medium: "Lancer la mise à jour" only once a folder row is chosen.
     void BoutonInstallation();
     // The cancel button: visible while a request waits or a download runs.
     void MontreAnnulation();
-    void AnnuleTransfert();
 
     ServicesFenetre services_;
     LigneCommande ligne_;
@@ -124,10 +122,16 @@ private:
     std::unique_ptr<Transport> relais_;  // transport_ seen through the cancel button
     std::unique_ptr<TLog> log_;
     std::unique_ptr<TCheck> check_;
+    std::unique_ptr<ParcoursMaj> parcours_;
 
-    std::array<QString, 4> actionBouton_;
+    std::array<Action, 4> actionBouton_{};
     std::array<bool, 4> gardeAction_{};
-    QString etatDisques_, etatDossiers_, page_, modeMedia_;
+    QString page_;
+    // The medium pages: installing from a medium or copying to one; their drive and folder
+    // lists filled once.
+    enum class ModeMedia { Aucun, MajDepuisMedia, PrepareMedia };
+    ModeMedia modeMedia_ = ModeMedia::Aucun;
+    bool disquesListes_ = false, dossiersListes_ = false;
     bool sansRelecture_ = false;
     bool commandeTraitee_ = false;
     bool occupe_ = false;         // a flow is running: another one must not start inside it

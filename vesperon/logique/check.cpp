@@ -71,20 +71,8 @@ void TCheck::Alerte(const std::string& message) {
 
 std::string TCheck::NomFichier(int l) const { return LigneValide(l) ? lignes_[l].nom : std::string(); }
 int64_t TCheck::TailleServeur(int l) const { return LigneValide(l) ? lignes_[l].taille : 0; }
-std::string TCheck::Sha1Serveur(int l) const { return LigneValide(l) ? lignes_[l].sha1 : std::string(); }
-std::string TCheck::MethodeControle(int l) const { return LigneValide(l) ? lignes_[l].methode : std::string(); }
 bool TCheck::AMettreAJour(int l) const { return LigneValide(l) && lignes_[l].aMettreAJour; }
 bool TCheck::Selectionne(int l) const { return LigneValide(l) && lignes_[l].selectionne; }
-
-int64_t TCheck::PositionOctet(int l) const {
-    if (!LigneValide(l)) return -1;
-    return LitEntierSigne(lignes_[l].position).value_or(-1);
-}
-
-int TCheck::ValeurOctet(int l) const {
-    if (!LigneValide(l)) return 0;
-    return static_cast<int>(LitEntierSigne(lignes_[l].valeur).value_or(0) & 0xFF);
-}
 
 std::string TCheck::TailleTexte(int l) const {
     const int64_t t = TailleServeur(l);
@@ -93,11 +81,6 @@ std::string TCheck::TailleTexte(int l) const {
 }
 
 std::string TCheck::TailleSelectionTexte() const { return std::to_string(tailleSelection_ / 1024) + " Ko"; }
-
-std::string TCheck::CheminLocal(int l) {
-    if (!LigneValide(l)) return {};
-    return CheminInstalle(LitRepInstall(), lignes_[l].nom).value_or(std::string());
-}
 
 // ---------------------------------------------------------------- selection
 

@@ -94,10 +94,6 @@ public:
     std::string NomFichier(int ligne) const;
     int64_t TailleServeur(int ligne) const;
     std::string TailleTexte(int ligne) const;
-    std::string Sha1Serveur(int ligne) const;
-    std::string MethodeControle(int ligne) const;
-    int64_t PositionOctet(int ligne) const;
-    int ValeurOctet(int ligne) const;
     bool AMettreAJour(int ligne) const;
     bool Selectionne(int ligne) const;
     const std::vector<LigneControle>& Lignes() const { return lignes_; }
@@ -112,7 +108,6 @@ public:
     int64_t TailleTotale() const { return tailleTotale_; }
     int64_t TailleSelection() const { return tailleSelection_; }
     std::string TailleSelectionTexte() const;
-    bool ListesChargees() const { return listesChargees_; }
     bool Connecte() const { return connecte_; }
     bool Arret() const { return arret_; }
 
@@ -120,8 +115,6 @@ public:
     std::string LitRepInstall();
     std::string LitNomOrdinateur();
     void EcritRegistre(std::string_view nom, std::string_view valeur);
-    // The installed path of a row's file; empty when its path is refused.
-    std::string CheminLocal(int ligne);
 
     // --- what the medium copies use
     Transport& Serveur() { return transport_; }

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
@@ -254,7 +256,14 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     LitOptions();
 }
 
-std::string TFenetreOptions::Chemin() { return of::kFichierReglages; }
+// The file of the current folder, named with that folder, so that a failure to write it says
+// where it is, as every failed write of the suite does.
+std::string TFenetreOptions::Chemin() {
+    std::error_code erreur;
+    const std::filesystem::path courant = std::filesystem::current_path(erreur);
+    if (erreur || courant.empty()) return of::kFichierReglages;
+    return (courant / of::kFichierReglages).string();
+}
 
 void TFenetreOptions::LitFichier(of::ReglagesOrmaquine& reglages) {
     plateforme::FichierIni ini(Chemin());

@@ -24,7 +24,7 @@ public:
     static void LitFichier(ormaquine::fenetre::ReglagesOrmaquine& reglages);
     // "Enregistrer": the controls into the settings, then the file.
     void Enregistrer();
-    // The path of the settings file.
+    // The path of the settings file: "Ormaquine.ini" of the current folder, with that folder.
     static std::string Chemin();
 
     ormaquine::fenetre::ReglagesOrmaquine Reglages;

@@ -1263,25 +1263,58 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_FALSE(Fenetre->ModeSimple);
 }
 
-// The place written at the close on a full disk: told once over the window, with the file and the
-// cause; the window closes, and the settings file keeps its content byte for byte.
-TEST_F(Ormaquine, PlaceNonEcriteALaFermetureDiteUneFois) {
-    Demarre();
-    Fenetre->setGeometry(130, 90, 900, 760);
-    const auto avant = plateforme::LitFichier("Ormaquine.ini");
-    ASSERT_TRUE(avant);
-    essais::EchecEcriture disque(ENOSPC, "Ormaquine.ini");
-    essais_qt::MessagesEnregistres messages;
-    Fenetre->close();
-    EXPECT_FALSE(Fenetre->isVisible());
-    ASSERT_EQ(messages.demandes.size(), 1u);
-    const plateforme::qt::DemandeMessage& m = messages.demandes[0];
-    EXPECT_EQ(m.titre, U(plateforme::kTitreEchecEcriture));
-    EXPECT_EQ(m.parent, Fenetre) << "over the window being closed";
-    EXPECT_TRUE(m.texte.contains("Ormaquine.ini")) << m.texte;
-    EXPECT_TRUE(m.texte.contains(U("Le disque est plein"))) << m.texte;
-    EXPECT_EQ(plateforme::LitFichier("Ormaquine.ini"), avant);
-    EXPECT_EQ(disque.refuses.size(), 1u);
+// The settings file that cannot be written, by the two roads that write it (the place kept at the
+// close, the options' "Enregistrer"), on a full disk and on a read-only one, and a file the program
+// may not read (never written over, so as not to lose it): told once over the window that writes,
+// with the file, its folder and the cause in words; the file keeps its content byte for byte, and
+// the window closes.
+TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
+    struct Cas {
+        bool parLesOptions;
+        int erreur;
+        bool lecture;  // the file cannot be read (from the start on), rather than written
+        const char* cause;
+    };
+    const std::string dossier = fs::canonical(dossier_).string();
+    for (const Cas& c : {Cas{false, ENOSPC, false, "Le disque est plein"}, Cas{false, EROFS, false, "Le dossier est en lecture seule"},
+                         Cas{true, ENOSPC, false, "Le disque est plein"}, Cas{true, EROFS, false, "Le dossier est en lecture seule"},
+                         Cas{false, EACCES, true, "Accès refusé"}}) {
+        SCOPED_TRACE(std::string(c.parLesOptions ? "options " : "fermeture ") + c.cause);
+        if (!fs::exists(dossier_ / "Ormaquine.ini")) {
+            Demarre();
+            LibereFormulaires();
+        }
+        const auto avant = plateforme::LitFichier("Ormaquine.ini");
+        ASSERT_TRUE(avant);
+        std::optional<essais::EchecLecture> illisible;
+        if (c.lecture) illisible.emplace(c.erreur, "Ormaquine.ini");
+        Demarre();
+        Fenetre->setGeometry(130, 90, 900, 760);
+        essais::EchecEcriture disque(c.lecture ? 0 : c.erreur, "Ormaquine.ini");
+        essais_qt::MessagesEnregistres messages;
+        if (c.parLesOptions) {
+            PendantModalDe(FenetreOptions, [] { Clic(Controle<QPushButton>(FenetreOptions, "BoutonEnregistrer")); });
+            Fenetre->OptionsClick();
+            disque.Change(0);  // the close then writes its place
+        }
+        Fenetre->close();
+        EXPECT_FALSE(Fenetre->isVisible());
+        ASSERT_EQ(messages.demandes.size(), 1u);
+        const plateforme::qt::DemandeMessage& m = messages.demandes[0];
+        EXPECT_EQ(m.titre, U(plateforme::kTitreEchecEcriture));
+        EXPECT_EQ(m.parent, c.parLesOptions ? static_cast<QWidget*>(FenetreOptions) : Fenetre);
+        const std::string attendu =
+            "Le fichier « Ormaquine.ini » n'a pas pu être enregistré dans le dossier « " + dossier + " » :\n" + c.cause;
+        EXPECT_TRUE(m.texte.startsWith(U(attendu.c_str()))) << m.texte.toStdString();
+        LibereFormulaires();
+        illisible.reset();
+        if (!c.parLesOptions) {
+            EXPECT_EQ(plateforme::LitFichier("Ormaquine.ini"), avant);
+        }
+        // One write tried and refused (none when the file could not be read: it is not tried).
+        EXPECT_EQ(disque.refuses.size(), c.lecture ? 0u : 1u);
+        plateforme::OublieEchecs();
+    }
 }
 
 // The search form in both modes, at the form's size and at the smallest the window allows: every
@@ -1575,9 +1608,10 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     essais_qt::GardeModale garde;
     Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
     ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-    // The window manager's frame known, as a person sees the windows.
+    // The window manager's frame known, as a person sees the windows (a loaded machine's window
+    // manager may take seconds to frame a window).
     auto cadre = [](QWidget* w) {
-        EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); })) << w->objectName();
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 30000)) << w->objectName();
         return w->frameGeometry().topLeft();
     };
     // Each picker, from its first opening on, 30 pixels right of the main window's frame and 50
