@@ -1,0 +1,259 @@
+// Laying a word found by the walk: its score, then every arrangement of the rack's jokers on its
+// new tiles (their order: generateur.h).
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "arbitrage/model/marcheur.h"
+
+namespace zozodurad::marche {
+
+void Marcheur::PoseMot(int s, int d, int i) {
+    const int longueur = i + 1;
+    using Mode = Moteur::Session::Mode;
+    if (s_.mode == Mode::Mot) {
+        if (longueur != longueurFiltre_) return;
+    } else if (s_.mode == Mode::Selective) {
+        const CritereSelectif& c = m_.critere;
+        if (longueur < longueurFiltre_) return;
+        if (c.justeLeMot && longueur != longueurFiltre_) return;
+        if (c.referenceDonnee) {
+            if (d != c.sensReference) return;
+            if (c.ligneReference != -1 && LigneDe(s) != c.ligneReference) return;
+            if (c.colonneReference != -1 && ColonneDe(s) != c.colonneReference) return;
+        }
+    }
+    const int pas = PasDuSens(d);
+    if (simple_ && cr_.dispo[0] == 0) {
+        PoseSansJokerHorsLigne(s, d, longueur, pas);
+        return;
+    }
+    int64_t produit = 1, somme = 0, transverses = 0;
+    int k = 0;
+    int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
+    uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
+    for (int j = 0; j < longueur; ++j) {
+        const Case& c = g_[s + j * pas];
+        if (c.MultMot == 0) return;  // outside the playing area: no placement
+        if (c.Occupee()) {
+            somme += c.Valeur;
+            surLaGrille |= 1u << j;
+            continue;
+        }
+        produit *= c.MultMot;
+        const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * c.MultLettre;
+        somme += v;
+        int64_t perte = 0;
+        if (c.sens[d].Transverse) {
+            transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
+            perte = v * c.MultMot;
+        }
+        position_[k] = int8_t(j);  // (read only by what follows: written in place)
+        valeur[k] = v;
+        perteTransverse[k] = perte;
+        ++k;
+    }
+    if (k > s_.regles.maxPlacees) return;
+    nbNouvelles_ = k;
+    total0_ = somme * produit + transverses;
+    for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
+    pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
+
+    // The walk's own arrangement, in new-tile numbering.
+    // (A walk without joker leaves the joker field of the start squares as it was.)
+    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] : 0;
+    uint32_t jokers = 0;
+    for (int n = 0; n < k; ++n)
+        if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
+    const int nbJokers = NbBits(jokers);
+    const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
+    suivi_ = suivi;
+    if (suivi) {
+        // The arrangements, and their order, depend on the word, which of its letters are
+        // tiles already there and the walk's jokers, not on the square: the same word laid
+        // again the same way (the first move's columns, a word at several places) replays
+        // those recorded the first time.
+        Arrangements& a = arrangements_;
+        if (a.numeroMot == numeroMot_ && a.longueur == longueur && a.surLaGrille == surLaGrille && a.jokers == jokers) {
+            suivi_ = false;
+            for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+            return;
+        }
+        a.numeroMot = numeroMot_;
+        a.longueur = longueur;
+        a.surLaGrille = surLaGrille;
+        a.jokers = jokers;
+        a.nb = 0;
+        // (An arrangement of k new tiles is below 2^k: most words need one word of the set.)
+        if (k <= 6) emis_[0] = 0;
+        else std::memset(emis_, 0, sizeof emis_);
+    }
+    Emet(jokers);
+    if (!suivi) return;
+
+    // Moves of the jokers onto the other new tiles of their letters.
+    if (nbJokers == 1) {
+        // One joker: onto each earlier new tile of its letter, nearest first.
+        const int n0 = std::countr_zero(jokers);
+        const char lettre = mot_[position_[n0]];
+        for (int n = n0 - 1; n >= 0; --n)
+            if (mot_[position_[n]] == lettre) Emet(1u << n);
+    } else if (nbJokers > 0) {
+        char w[kTailleGrille + 1];
+        static_assert(sizeof w <= sizeof mot_);
+        std::memcpy(w, mot_, sizeof w);  // (whole: a fixed size is copied in place)
+        for (int n = 0; n < k; ++n)
+            if ((jokers >> n) & 1) w[position_[n]] = char(w[position_[n]] - 'A' + 'a');
+        for (uint32_t b = surLaGrille; b; b &= b - 1) {
+            const int j = std::countr_zero(b);
+            w[j] = char(w[j] | 0x80);
+        }
+        uint32_t marques = 0;
+        PlaceJokers(w, longueur, nbJokers, marques);
+    }
+    const int jokersTirage = cr_.dispo[0];
+    if (varianteAutorisee_ && jokersTirage > 0) {
+        // A word found without joker: the jokers replace real letters of new tiles.
+        if (nbJokers == 0) {
+            if (jokersTirage == 1) {
+                for (int n = 0; n < k; ++n) Emet(1u << n);
+            } else {
+                for (int n1 = 0; n1 < k; ++n1)
+                    for (int n2 = n1 + 1; n2 < k; ++n2) Emet(1u << n1 | 1u << n2);
+            }
+        }
+        // Every other arrangement the rack allows, fewest jokers first.
+        // With one joker the arrangements above are all there are.
+        if (jokersTirage >= 2) EmetLesAutres(std::min(jokersTirage, k), false, nbJokers == 0);
+    } else if (nbJokers > 0) {
+        if (nbJokers >= 2) EmetLesAutres(nbJokers, true, false);
+    }
+}
+
+// Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
+// the following jokers being moved for each of its places. Board letters carry the high bit.
+inline void Marcheur::PlaceJokers(char* w, int longueur, int nombre, uint32_t& marques) {
+    --nombre;
+    int p = -1;
+    for (int j = 0; j < longueur; ++j) {
+        if (EstMinuscule(w[j]) && !((marques >> j) & 1)) {
+            p = j;
+            break;
+        }
+    }
+    if (p < 0) return;
+    for (;;) {
+        if (nombre > 0) {
+            marques |= 1u << p;
+            PlaceJokers(w, longueur, nombre, marques);
+            marques &= ~(1u << p);
+        }
+        const char majuscule = char(w[p] - 'a' + 'A');
+        int q = -1;
+        for (int j = p - 1; j >= 0; --j) {
+            if (w[j] == majuscule) {
+                q = j;
+                break;
+            }
+        }
+        if (q < 0) return;
+        w[p] = majuscule;
+        w[q] = char(w[q] - 'A' + 'a');
+        uint32_t jokers = 0;
+        for (int n = 0; n < nbNouvelles_; ++n)
+            if (EstMinuscule(w[position_[n]])) jokers |= 1u << n;
+        Emet(jokers);
+        p = q;
+    }
+}
+
+// Arrangements of `taille` jokers or fewer (exactly the walk's need per letter when `exact`)
+// not yet recorded, by number of jokers then in order of positions. `sansManque`: the walk
+// laid the word without joker, so the rack pays for every letter of its new tiles.
+inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
+    const int k = nbNouvelles_;
+    // Per letter the rack cannot pay for, its places (in new-tile numbering), which need that
+    // many jokers among them; and for the one- and two-joker arrangements, the places that
+    // may take a joker alone (valides0) and, per letter, those that may take the second joker
+    // when the first is not (apres0) or is (apres1) on that letter's places.
+    const uint32_t tous = (1u << k) - 1;
+    int nbManques = 0, totalBesoin = 0;
+    uint32_t placesManques[kMaxNouvelles];
+    int besoins[kMaxNouvelles];
+    uint32_t apres0[kMaxNouvelles], apres1[kMaxNouvelles];
+    uint32_t toutesManques = 0;
+    if (!sansManque) {
+        uint32_t places[kNbLettres];
+        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] = 0;
+        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+        for (int n = 0; n < k; ++n) {
+            const int x = mot_[position_[n]] - 'A' + 1;
+            if (places[x] == 0) continue;  // letter already seen
+            const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
+            if (besoin > 0) {
+                placesManques[nbManques] = places[x];
+                besoins[nbManques++] = besoin;
+                totalBesoin += besoin;
+                toutesManques |= places[x];
+            }
+            places[x] = 0;
+        }
+    }
+    auto satisfait = [exact](int dans, int besoin) { return exact ? dans == besoin : dans >= besoin; };
+    const uint32_t permis = exact ? toutesManques & tous : tous;
+    uint32_t valides0 = permis;
+    for (int m = 0; m < nbManques; ++m) {
+        const uint32_t p = placesManques[m];
+        const int b = besoins[m];
+        apres0[m] = (satisfait(1, b) ? p : 0) | (satisfait(0, b) ? ~p : 0);
+        apres1[m] = (satisfait(2, b) ? p : 0) | (satisfait(1, b) ? ~p : 0);
+        valides0 &= apres0[m];
+    }
+    const int premier = exact ? taille : std::max(1, totalBesoin);
+    for (int t = premier; t <= taille; ++t) {
+        if (!exact && totalBesoin == 0) {
+            // A word found without joker: every pair was recorded with the word; any set
+            // of new tiles of another size is an arrangement.
+            if (t == 2) continue;
+            if (t == 1) {
+                for (int n = 0; n < k; ++n) Emet(1u << n);
+                continue;
+            }
+        }
+        // One or two jokers (the bag's usual count), in the order of the general loop below.
+        if (t == 1) {
+            for (uint32_t v = valides0; v; v &= v - 1) Emet(1u << std::countr_zero(v));
+            continue;
+        }
+        if (t == 2) {
+            for (uint32_t premiers = permis; premiers; premiers &= premiers - 1) {
+                const int n1 = std::countr_zero(premiers);
+                uint32_t seconds = permis & ~((2u << n1) - 1);
+                if (nbManques == 1) seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
+                else
+                    for (int m = 0; m < nbManques; ++m) seconds &= (placesManques[m] >> n1) & 1 ? apres1[m] : apres0[m];
+                for (; seconds; seconds &= seconds - 1) Emet(1u << n1 | 1u << std::countr_zero(seconds));
+            }
+            continue;
+        }
+        auto essaie = [&](uint32_t jokers) {
+            bool valide = !exact || (jokers & ~toutesManques) == 0;
+            for (int m = 0; m < nbManques && valide; ++m) valide = satisfait(NbBits(jokers & placesManques[m]), besoins[m]);
+            if (valide) Emet(jokers);
+        };
+        int c[kMaxNouvelles];
+        for (int j = 0; j < t; ++j) c[j] = j;
+        for (;;) {
+            uint32_t jokers = 0;
+            for (int j = 0; j < t; ++j) jokers |= 1u << c[j];
+            essaie(jokers);
+            int j = t - 1;
+            while (j >= 0 && c[j] == k - t + j) --j;
+            if (j < 0) break;
+            ++c[j];
+            for (int r = j + 1; r < t; ++r) c[r] = c[r - 1] + 1;
+        }
+    }
+}
+
+}  // namespace zozodurad::marche

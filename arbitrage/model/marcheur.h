@@ -1,0 +1,451 @@
+#pragma once
+// The walker of the move engine: one walk of the word graph over the board's start squares and
+// the rack counts, which lays every word it completes and hands each placement to the recording
+// session. Its parts: the walk over the start-square lists (marche.cpp), the first move's walk
+// (premier_coup.cpp), the laying of a word with jokers and its joker arrangements
+// (arrangements_jokers.cpp), what the recording does with one placement (enregistrement.cpp);
+// the laying without joker, which every walk calls at each word, stands here.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "arbitrage/model/enregistrement.h"
+#include "arbitrage/model/forme_graphe.h"
+#include "arbitrage/model/generateur.h"
+
+namespace zozodurad::marche {
+
+inline constexpr uint8_t kFinDeMot = 2;    // flags of a prefix: the node ends a word
+inline constexpr uint8_t kToutTirage = 1;  // flags of a prefix: every letter of it can come from the rack
+inline constexpr int kMaxNouvelles = 10;   // new tiles of one placement (rack size at most 10)
+
+inline bool EstMinuscule(char c) { return c >= 'a' && c <= 'z'; }
+
+// How a placement without joker of an ordinary search of the move is recorded: in the move's
+// results, only counted (ModeRecherche::brut), or after the check for duplicates ("7 sur 8").
+enum class Voie { Ordinaire, Brute, Dedoublonnee };
+
+class Marcheur {
+public:
+    Marcheur(Moteur& m, Moteur::Session& s, const uint8_t* graphe, const FormeGraphe& forme)
+        : m_(m), g_(m.grille), a_(m.ancres), cr_(m.comptes), s_(s), graphe_(graphe),
+          noeuds_(forme.Noeuds()), lettresRacine_(forme.LettresRacine()),
+          taille_(s.regles.tailleTirage), pile_(s.pile.get()) {
+        if (s.mode == Moteur::Session::Mode::Mot) {
+            filtre_ = m.filtreMot;
+            longueurFiltre_ = int(strnlen(filtre_, kTailleFiltreMot));
+            for (int i = 0; i < longueurFiltre_; ++i)
+                if (filtre_[i] >= 'a' && filtre_[i] <= 'z') majFiltre_[i] = char(filtre_[i] - 'a' + 'A');
+                else majFiltre_[i] = filtre_[i];
+        } else if (s.mode == Moteur::Session::Mode::Selective) {
+            filtre_ = m.critere.prefixe;
+            longueurFiltre_ = std::clamp(m.critere.longueurPrefixe, 0, kTailleFiltreMot - 1);
+            std::memcpy(majFiltre_, filtre_, size_t(longueurFiltre_));
+            motBorne_ = m.critere.justeLeMot;
+        }
+        if (s.mode == Moteur::Session::Mode::Mot) motBorne_ = true;
+        profondeurBornee_ = motBorne_ ? std::min(longueurFiltre_, int(kTailleGrille)) : kTailleGrille;
+        const ModeRecherche& r = s.recherche;
+        varianteAutorisee_ = s.mode == Moteur::Session::Mode::Selective ||
+                             !(r.benjamins || r.prolongements || r.topDesTops);
+        brut_ = s.mode == Moteur::Session::Mode::Coup && r.brut;
+        for (int x = 1; x < kNbLettres; ++x) valeurCar_['A' + x - 1] = s.regles.valeurs[x];
+        for (int b = 0; b < kNbBonus; ++b) {
+            const int n = s.regles.bonusLongueur[b];
+            if (s.regles.bonusActif[b] && n >= 0 && n <= kTailleGrille) {
+                bonus_[n] += s.regles.bonusValeur[b];
+                avecBonus_[n] = true;
+            }
+        }
+        // (The rack is only compared with the remainder in a top of tops "AVEC le reliquat".)
+        const bool reliquat = s.testReliquat && r.topDesTops && r.avecReliquat;
+        simple_ = s.mode == Moteur::Session::Mode::Coup && !s.direct && !reliquat &&
+                  !((r.benjamins || r.prolongements) && r.receveur);
+        for (int j = 0; j <= kNbProfondeurs; ++j)
+            for (int d = 0; d < 2; ++d) {
+                listes_[j][d][0] = pile_ + (size_t(j) * 4 + size_t(d) * 2) * kNbCases;
+                listes_[j][d][1] = listes_[j][d][0] + kNbCases;
+            }
+    }
+
+    void Lance();
+
+private:
+    static constexpr uint32_t kOccupee = 1u << 31;
+
+    // ---- The walk over the start-square lists (marche.cpp).
+    // (PlaceAuxAncrages and the steps below it are inlined into ProfondeurForme, their one caller:
+    // a call for each letter and direction would cost more than most of them do.)
+    inline void LanceListes();
+    template <bool J>
+    inline uint32_t Possibles(int i, bool parentTirage);
+    template <bool J>
+    [[gnu::always_inline]] inline void DescendForme(uint32_t noeud, uint32_t lettres, int i, bool parentTirage);
+    template <bool J>
+    inline void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage);
+    template <bool J>
+    [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i);
+    template <bool J, int d>
+    [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i);
+    template <bool J, int d>
+    [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i);
+    template <bool J>
+    inline bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces);
+    template <bool J, int d>
+    [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, bool etapeLettres,
+                                                     bool etapeCourantes, bool etapeLongueurs);
+
+    // The lists of depth j: the current list of direction d (squares that took the prefix so far)
+    // and the squares the walk added to the length list of that depth.
+    // (Read from a table of their places: the walk asks for them at every letter.)
+    Vivante* Courantes(int j, int d) const { return listes_[j][d][0]; }
+    Vivante* Longueurs(int j, int d) const { return listes_[j][d][1]; }
+
+    // Adds a square of a current list, what it accepts and the letters of the tiles crossed before
+    // it, to the unions of its list.
+    static void Unions(uint32_t acc, uint32_t croisees, uint32_t& fixes, uint32_t& vides) {
+        if (acc & kOccupee) {
+            fixes |= acc & kMasqueLibre;
+        } else {
+            fixes |= acc & croisees;
+            vides |= acc;
+        }
+    }
+
+    // Adds an empty square of a current list of the next depth that still has a joker of the rack
+    // (its jokers so far `jokers`, written before it is listed) to the union of what those accept.
+    void UnionJoker(uint32_t acc, uint32_t jokers, uint32_t& videsJoker) const {
+        if (!(acc & kOccupee) && MoinsDe(jokers, cr_.dispo[0])) videsJoker |= acc;
+    }
+
+    // Set bits of x (a letter mask; without relying on a population-count instruction).
+    static uint32_t NbLettres(uint32_t x) {
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        return (((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24;
+    }
+
+    bool LimiteOk(int t) const { return caseLimite_ < 0 || t > caseLimite_; }
+
+    // ---- The first move (premier_coup.cpp): the empty board, its centre marked across, every other square free.
+    // There the start squares are those of the centre's row from (rack size - 1) squares before
+    // the centre (or the row's start) up to it, every one of them takes any letter and a word may end anywhere, so the
+    // walk of the lists comes down to the rack's words: a prefix goes one letter deeper while it
+    // is shorter than the rack, and each word is laid at each column that puts it over the
+    // centre, from left to right (the order of the lists: the square whose first constraint is
+    // the centre at this depth, then those carried on from shorter prefixes, leftmost first).
+    static constexpr int kLigneCentre = kCaseCentre / kTailleGrille;
+    static constexpr int kColonneCentre = kCaseCentre % kTailleGrille;
+
+    void LancePremierCoup();
+    template <bool J>
+    inline void PremierCoup(uint32_t noeud, uint32_t lettres, int i);
+    // (Inlined into PremierCoup, its one caller.)
+    template <bool J>
+    [[gnu::always_inline]] inline void PosePremierCoup(int i);
+    inline bool RejoueAuCentre(int c, int longueur);
+
+    static int NbBits(uint32_t x) { return int(NbLettres(x)); }
+    // Whether x has fewer than n set bits (n small: a rack's jokers, a letter's excess).
+    static bool MoinsDe(uint32_t x, int n) {
+        for (; n > 1 && x != 0; --n) x &= x - 1;
+        return n > 0 && x == 0;
+    }
+
+    // ---- Laying a word: its score, then every arrangement of the jokers (order: generateur.h).
+    // The general way and the arrangements are in arrangements_jokers.cpp, the way without joker
+    // here.
+    // The score of an arrangement is the score without joker less, for each joker, its letter's
+    // value times the letter multiplier, times the word product plus the square's word multiplier
+    // when a cross word goes through it.
+
+    // A walk without joker in an ordinary search of the move goes straight to the short way. The
+    // other searches without joker take the general way through a call: inlined at each of the
+    // walk's calls, it would spread copies of code that an ordinary search never runs between the
+    // hot paths of the loops.
+    template <bool J>
+    void PoseSelonRack(int s, int d, int i) {
+        if constexpr (J) PoseMot(s, d, i);
+        else if (simple_) [[likely]] PoseSansJokerSelonJeu(s, d, i + 1, PasDuSens(d));
+        else PoseMotHorsLigne(s, d, i);
+    }
+
+    [[gnu::noinline]] void PoseMotHorsLigne(int s, int d, int i) { PoseMot(s, d, i); }
+    // (PoseMot's way to it: a walk with jokers, which inlines PoseMot, never takes it.)
+    [[gnu::noinline]] void PoseSansJokerHorsLigne(int s, int d, int longueur, int pas) {
+        PoseSansJokerSelonJeu(s, d, longueur, pas);
+    }
+
+    // The general way: every arrangement of the jokers.
+    void PoseMot(int s, int d, int i);
+
+    // The usual case, a search of the move with a rack without joker: one arrangement, scored and
+    // recorded without the general bookkeeping. (One copy per board and way of recording, which
+    // Lance and LanceListes choose once: each placement's way is known where it is recorded, and
+    // the walk's many places that lay a word hold one call each.)
+    void PoseSansJokerSelonJeu(int s, int d, int longueur, int pas) {
+        (this->*poseSansJoker_)(s, d, longueur, pas);
+    }
+    using PoseParVoie = void (Marcheur::*)(int, int, int, int);
+    // The copy for voieSansJoker_.
+    static PoseParVoie PoseDeLaVoie(int voie) {
+        switch (voie) {
+        case 0: return &Marcheur::PoseSansJoker<false, Voie::Ordinaire>;
+        case 1: return &Marcheur::PoseSansJoker<true, Voie::Ordinaire>;
+        case 2: return &Marcheur::PoseSansJoker<false, Voie::Brute>;
+        case 3: return &Marcheur::PoseSansJoker<true, Voie::Brute>;
+        case 4: return &Marcheur::PoseSansJoker<false, Voie::Dedoublonnee>;
+        default: return &Marcheur::PoseSansJoker<true, Voie::Dedoublonnee>;
+        }
+    }
+
+    // H: some square of the board is outside the playing area (LanceListes looks); V: how the
+    // placement is recorded.
+    template <bool H, Voie V>
+    [[gnu::noinline]] void PoseSansJoker(int s, int d, int longueur, int pas) {
+        int64_t produit = 1, somme = 0, transverses = 0;
+        int k = 0;
+        for (int j = 0; j < longueur; ++j) {
+            const Case& c = g_[s + j * pas];
+            if (H && c.MultMot == 0) return;
+            if (c.Occupee()) {
+                somme += c.Valeur;
+                continue;
+            }
+            produit *= c.MultMot;
+            const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
+            somme += v;
+            if (c.sens[d].Transverse) transverses += (v + c.sens[d].SommeTransverse) * c.MultMot;
+            ++k;
+        }
+        if (k == 0 || k > s_.regles.maxPlacees) return;
+        RangeSansJoker<V>(s, d, longueur, somme * produit + transverses, k);
+    }
+
+    // Whether a placement of score 0..511 may still enter the list by the walk's own count (see
+    // ecritsParScore_); if so it is counted as written.
+    bool AdmisParLaMarche(int32_t score) {
+        if (seuilActif_) {
+            if (score <= seuil_) return false;
+            ++ecritsParScore_[score];
+            // The bar rises to the next score written while 500 lie above it.
+            if (++auDessus_ >= kNbSolutionsCoup) {
+                do {
+                    while (ecritsParScore_[++seuil_] == 0) {
+                    }
+                    auDessus_ -= ecritsParScore_[seuil_];
+                } while (auDessus_ >= kNbSolutionsCoup);
+            }
+            return true;
+        }
+        ++ecritsParScore_[score];
+        if (++nbEcrits_ == kNbSolutionsCoup) {
+            int32_t n = 0;
+            seuil_ = kScoresComptes;
+            do n += ecritsParScore_[--seuil_];
+            while (n < kNbSolutionsCoup);
+            auDessus_ = n - ecritsParScore_[seuil_];
+            seuilActif_ = true;
+        }
+        return true;
+    }
+
+    // A placement without joker of an ordinary search of the move, `nbPosees` tiles placed for
+    // `total` points before the bonuses: counted, its score marked and, when it may enter,
+    // written in the buffer.
+    template <Voie V>
+    [[gnu::always_inline]] void RangeSansJoker(int s, int d, int longueur, int64_t total, int nbPosees) {
+        const int32_t score = Borne32(total + bonus_[nbPosees]);
+        const bool bonus = avecBonus_[nbPosees];
+        if constexpr (V == Voie::Brute) {
+            ++nbBrut_;
+            sommeBrute_ += score;
+            return;
+        }
+        // The placement written in the buffer's next slot.
+        Moteur::Session& se = s_;
+        const size_t place = se.nbTampon;
+        auto ecrit = [&]() __attribute__((always_inline)) -> Solution& {
+            Solution& sol = se.tampon[place];
+            EcritTete(sol, d, s);
+            CopieMot(sol.mot, mot_, longueur);
+            sol.score = score;
+            EcritQueue(sol, bonus);
+            return sol;
+        };
+        // "7 sur 8": the placement is written in the buffer's next slot to be compared with
+        // those already recorded, and kept there only when it enters.
+        constexpr bool dedoublonne = V == Voie::Dedoublonnee;
+        if constexpr (!dedoublonne) {
+            // (Counted and marked here, handed to the move's results once the walk is over.)
+            ++nbLocal_;
+            static_assert(64 * kMotsScoresLocaux == Moteur::Session::kScoresChaines);
+            if (uint32_t(score) < uint32_t(64 * kMotsScoresLocaux)) [[likely]] {
+                scoresLocaux_[uint32_t(score) >> 6] |= uint64_t(1) << (score & 63);
+                if (!se.Admet(score)) return;
+                ecrit();
+                se.RangeDansChaines(place, score);
+                return;
+            }
+            s_.scores->Marque(score);
+            if (!s_.Admet(score)) return;
+        }
+        Solution& sol = ecrit();
+        if constexpr (dedoublonne) {
+            if (s_.DejaVu(sol)) return;
+            ++*s_.compteur;
+            s_.scores->Marque(score);
+            if (!s_.Admet(score)) return;
+        }
+        s_.Range(score);
+    }
+
+    inline void PlaceJokers(char* w, int longueur, int nombre, uint32_t& marques);
+    inline void EmetLesAutres(int taille, bool exact, bool sansManque);
+
+    // Scores the placement being laid under one arrangement of its jokers (bit n: a joker on its
+    // n-th new tile) and records it.
+    void Emet(uint32_t jokers) {
+        if (suivi_) {
+            if ((emis_[jokers >> 6] >> (jokers & 63)) & 1) return;
+            emis_[jokers >> 6] |= uint64_t(1) << (jokers & 63);
+            arrangements_.suite[arrangements_.nb++] = uint16_t(jokers);
+        }
+        int64_t total = total0_;
+        uint32_t masque = 0;
+        for (uint32_t j = jokers; j; j &= j - 1) {
+            const int n = std::countr_zero(j);
+            total -= perte_[n];
+            masque |= 1u << position_[n];
+        }
+        pose_.jokers = masque;
+        pose_.total = total;
+        Enregistre(pose_);
+    }
+
+    void Enregistre(const Pose& p);  // (enregistrement.cpp)
+
+    Moteur& m_;
+    Grille& g_;
+    TableAncres& a_;
+    // The rack counts, a copy the walk reads and updates through the walker itself. (Wider than
+    // ComptesRack's bytes: a one-byte write may touch anything as far as the compiler knows, so
+    // each would make it read the walker's fields again.)
+    struct Comptes {
+        int16_t dispo[kNbLettres];
+        int16_t utilise[kNbLettres];
+        explicit Comptes(const ComptesRack& c) {
+            for (int x = 0; x < kNbLettres; ++x) {
+                dispo[x] = c.dispo[x];
+                utilise[x] = c.utilise[x];
+            }
+        }
+    } cr_;
+    Moteur::Session& s_;
+    const uint8_t* graphe_;
+    const uint64_t* noeuds_;  // the graph's form
+    const uint32_t lettresRacine_;
+    const int taille_;
+    const char* filtre_ = nullptr;
+    char majFiltre_[kTailleFiltreMot] = {};
+    int longueurFiltre_ = 0;
+    bool motBorne_ = false;  // no word longer than the filter
+    int profondeurBornee_ = kTailleGrille;  // the walk goes below depth i while i + 1 is less
+    bool simple_ = false;    // a search of the move without special recording
+    bool brut_ = false;      // generation alone (ModeRecherche::brut)
+    int8_t valeurCar_['Z' + 1] = {};  // value of a letter 'A'..'Z' by its character
+    // By number of tiles placed, the bonuses' total and whether one applies.
+    int64_t bonus_[kTailleGrille + 1] = {};
+    bool avecBonus_[kTailleGrille + 1] = {};
+    int64_t nbBrut_ = 0;
+    int64_t sommeBrute_ = 0;
+    // Placements of an ordinary search of the move that drops no duplicate, counted and their
+    // scores below 512 marked by the walk (Lance adds them to the move's results at its end).
+    static constexpr int kMotsScoresLocaux = 8;
+    int32_t nbLocal_ = 0;
+    uint64_t scoresLocaux_[kMotsScoresLocaux] = {};
+    // The walk's own bar for the 500 best, in a walk with jokers of an ordinary search of the
+    // move that drops no duplicate (each word there has many arrangements, most of them below
+    // the best): per score below 512, the placements of this walk that were written; once 500
+    // are, the score `seuil_` that the 500th best of them reaches, and how many lie strictly
+    // above it. A placement that does not beat it has 500 written before it at its score or
+    // better, so it cannot enter the list and is not written. (Cleared by Lance for such a
+    // walk only, which it marks in barre_.)
+    static constexpr int kScoresComptes = 64 * kMotsScoresLocaux;
+    bool barre_ = false;
+    uint16_t ecritsParScore_[kScoresComptes];
+    int32_t nbEcrits_ = 0;
+    bool seuilActif_ = false;
+    int32_t seuil_ = 0;
+    int32_t auDessus_ = 0;
+    bool varianteAutorisee_ = true;
+    bool horsJeu_ = true;  // a square outside the playing area (MultMot 0) may be on the way
+    // How a placement without joker of an ordinary search is recorded (Voie, times 2) and,
+    // in bit 0, horsJeu_ (set by Lance and LanceListes).
+    int voieSansJoker_ = 1;
+    PoseParVoie poseSansJoker_ = nullptr;  // PoseDeLaVoie(voieSansJoker_)
+
+    // The walk's tables by depth are not cleared at construction (a search with few placements
+    // would spend more on clearing them than on its walk): Possibles writes the unions of depth i
+    // before they are read, the lists' counts and unions of depth 0 are written by LanceListes
+    // and those of depth i + 1 by PlaceAuxAncrages before the walk goes there.
+    uint32_t unionCourantes_[kNbProfondeurs][2];
+    uint32_t unionLongueurs_[kNbProfondeurs][2];
+    uint32_t unionLettres_[kNbProfondeurs][2];
+    uint32_t unionTout_[kNbProfondeurs][2];  // the three above together
+    Vivante* const pile_;  // the lists of each depth of the walk's path, then the length lists
+    Vivante* listes_[kNbProfondeurs + 1][2][2];  // in pile_, by depth and direction: current, length
+    int nbCourantes_[kNbProfondeurs + 1][2];
+    int nbLongueurs_[kNbProfondeurs + 1][2];
+    // Of the current lists: the letters their squares take whatever the rack holds (a tile's own
+    // letter, on an empty square a letter of a tile the word has crossed), and what their empty
+    // squares accept.
+    uint32_t fixesVives_[kNbProfondeurs + 1][2];
+    uint32_t videsVives_[kNbProfondeurs + 1][2];
+    // Walks with jokers: what their empty squares that have a joker of the rack left accept.
+    uint32_t videsJokerVives_[kNbProfondeurs + 1][2];
+    uint32_t unionLongueursVives_[kNbProfondeurs + 1][2];
+    // Written whole by LanceListes before the walk reads them.
+    Vivante* longueursBase_[2][kNbProfondeurs];
+    int nbLongueursBase_[2][kNbProfondeurs];
+    uint32_t unionLongueursBase_[2][kNbProfondeurs];
+    uint32_t lettresTirage_ = 0;
+    int caseLimite_ = -1;
+    uint32_t accepte_[2][kNbCases];
+    bool finPossible_[2][kNbCases];
+    uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
+    uint32_t bitsJoker_ = 0;
+    char mot_[kTailleGrille + 2] = {};  // (16 bytes or more: CopieMot reads 16)
+    static_assert(kTailleGrille + 2 >= kTailleMotSolution);
+    // The first move (LancePremierCoup): the walk's depth, the centre row's squares whose letter
+    // multiplier is not 1 (column, multiplier less 1), and the word products by start column and
+    // length.
+    int profondeurPremier_ = 0;
+    int nbPrimesRangee_ = 0;
+    int8_t colonnePrime_[kTailleGrille];
+    int64_t surplusPrime_[kTailleGrille];
+    int64_t produitRangee_[kColonneCentre + 1][kTailleGrille + 1];
+
+    // Placement being laid (PoseMot writes them before Emet reads them).
+    Pose pose_{};
+    int nbNouvelles_ = 0;
+    int64_t total0_ = 0;
+    int64_t perte_[kTailleGrille];
+    int8_t position_[kTailleGrille];
+    bool suivi_ = false;
+    uint64_t emis_[(1 << kMaxNouvelles) / 64];
+    // Each word met by the walk gets the next number (numeroMot_); the arrangements recorded for
+    // the last word laid with every arrangement tracked, with what they depend on.
+    uint64_t numeroMot_ = 0;
+    struct Arrangements {
+        uint64_t numeroMot = ~uint64_t(0);
+        int longueur = 0;
+        uint32_t surLaGrille = 0;
+        uint32_t jokers = 0;
+        int nb = 0;
+        uint16_t suite[1 << kMaxNouvelles];
+    } arrangements_;
+};
+
+}  // namespace zozodurad::marche

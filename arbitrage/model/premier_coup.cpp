@@ -1,0 +1,133 @@
+// The first move's walk: the empty board, whose only start squares are those of the centre row.
+#include <algorithm>
+#include <bit>
+
+#include "arbitrage/model/marcheur.h"
+
+namespace zozodurad::marche {
+
+void Marcheur::LancePremierCoup() {
+    profondeurPremier_ = std::min(taille_, kTailleGrille);
+    if (profondeurPremier_ < 1) return;
+    // The centre row's premiums, and the word product of n squares from each column (0 when
+    // one of them is outside the playing area).
+    const Case* rangee = &g_[kLigneCentre * kTailleGrille];
+    nbPrimesRangee_ = 0;
+    for (int c = 0; c < kTailleGrille; ++c) {
+        if (rangee[c].MultLettre == 1) continue;
+        colonnePrime_[nbPrimesRangee_] = int8_t(c);
+        surplusPrime_[nbPrimesRangee_++] = int64_t(rangee[c].MultLettre) - 1;
+    }
+    // (Only the lengths the walk can reach.)
+    for (int c = std::max(0, kColonneCentre + 1 - profondeurPremier_); c <= kColonneCentre; ++c) {
+        int64_t produit = 1;
+        for (int n = 1, fin = std::min(kTailleGrille - c, profondeurPremier_); n <= fin; ++n) {
+            produit *= rangee[c + n - 1].MultMot;
+            produitRangee_[c][n] = produit;
+        }
+    }
+    if (cr_.dispo[0] != 0) PremierCoup<true>(0, lettresRacine_, 0);
+    else PremierCoup<false>(0, lettresRacine_, 0);
+}
+
+// The walk below a node of depth i - 1 (its first child `noeud` and its children's letters
+// `lettres` in the graph's form), as ProfondeurForme reaches the children.
+template <bool J>
+inline void Marcheur::PremierCoup(uint32_t noeud, uint32_t lettres, int i) {
+    const uint32_t possibles = (J && cr_.dispo[0] > cr_.utilise[0] ? kMasqueLibre : lettresTirage_) & lettres;
+    if (possibles == 0) return;
+    const uint32_t bas = (1u << i) - 1;
+    const bool plusProfond = i + 1 < profondeurPremier_;
+    const bool tous = possibles == lettres;
+    uint32_t rang = 0;
+    for (uint32_t reste = possibles; reste != 0; reste &= reste - 1) {
+        const int l = std::countr_zero(reste);
+        const uint64_t e = noeuds_[noeud + (tous ? rang++ : NbLettres(lettres & ((1u << l) - 1)))];
+        {
+            const int li = l + 1;
+            if (++cr_.utilise[li] == cr_.dispo[li]) lettresTirage_ &= ~(1u << l);
+            if (J) {
+                bitsJoker_ &= bas;
+                if (cr_.utilise[li] > cr_.dispo[li]) {
+                    ++cr_.utilise[0];
+                    bitsJoker_ |= 1u << i;
+                }
+            }
+            mot_[i] = char('A' + l);
+            ++numeroMot_;
+            if (e & kFormeFinDeMot) PosePremierCoup<J>(i);
+            const uint32_t lettresFils = uint32_t(e >> 32);
+            if (lettresFils != 0 && plusProfond) PremierCoup<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1);
+            if (cr_.utilise[li]-- == cr_.dispo[li]) lettresTirage_ |= 1u << l;
+            if (J && ((bitsJoker_ >> i) & 1)) --cr_.utilise[0];
+        }
+    }
+}
+
+// The word of i + 1 letters at each column that puts it over the centre and inside the row.
+template <bool J>
+inline void Marcheur::PosePremierCoup(int i) {
+    const int longueur = i + 1;
+    const int premiere = std::max(0, kColonneCentre - i);
+    const int derniere = std::min(kColonneCentre, kTailleGrille - longueur);
+    const int depart = kLigneCentre * kTailleGrille;
+    if (J || !simple_) {
+        for (int c = premiere; c <= derniere; ++c) {
+            const int s = depart + c;
+            if (!LimiteOk(s + i)) continue;
+            if (J && simple_ && RejoueAuCentre(c, longueur)) continue;
+            if (J) a_.Jokers[kHorizontal][s] = bitsJoker_;
+            PoseSelonRack<J>(s, kHorizontal, i);
+        }
+        return;
+    }
+    // The short way: every square is empty and free, so a placement's score is its letters,
+    // plus their values again on the letter premiums, times the word product, plus the bonus.
+    if (longueur > s_.regles.maxPlacees) return;
+    int64_t valeurs[kTailleGrille];
+    int64_t base = 0;
+    for (int j = 0; j < longueur; ++j) base += valeurs[j] = valeurCar_[uint8_t(mot_[j])];
+    for (int c = premiere; c <= derniere; ++c) {
+        const int64_t produit = produitRangee_[c][longueur];
+        if (produit == 0 || !LimiteOk(depart + c + i)) continue;
+        int64_t somme = base;
+        for (int p = 0; p < nbPrimesRangee_; ++p) {
+            const unsigned j = unsigned(colonnePrime_[p] - c);
+            if (j < unsigned(longueur)) somme += valeurs[j] * surplusPrime_[p];
+        }
+        const int s = depart + c;
+        const int64_t total = somme * produit;
+        constexpr int h = kHorizontal;
+        switch (Voie(voieSansJoker_ >> 1)) {
+        case Voie::Ordinaire: RangeSansJoker<Voie::Ordinaire>(s, h, longueur, total, longueur); break;
+        case Voie::Brute: RangeSansJoker<Voie::Brute>(s, h, longueur, total, longueur); break;
+        case Voie::Dedoublonnee: RangeSansJoker<Voie::Dedoublonnee>(s, h, longueur, total, longueur); break;
+        }
+    }
+}
+
+// A word with jokers laid again at column c of the centre row, once PoseMot has recorded its
+// arrangements at an earlier column (every tile new, the walk's jokers the same): the
+// placement's values from the row's premiums, then those arrangements replayed. False
+// (nothing laid) when none are recorded for it.
+inline bool Marcheur::RejoueAuCentre(int c, int longueur) {
+    const Arrangements& a = arrangements_;
+    if (a.numeroMot != numeroMot_ || a.longueur != longueur || a.surLaGrille != 0 || a.jokers != bitsJoker_)
+        return false;
+    const int64_t produit = produitRangee_[c][longueur];
+    if (produit == 0) return true;  // a square outside the playing area: no placement
+    const Case* rangee = &g_[kLigneCentre * kTailleGrille + c];
+    int64_t somme = 0;
+    for (int j = 0; j < longueur; ++j) {
+        const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * rangee[j].MultLettre;
+        somme += v;
+        perte_[j] = v * produit;
+    }
+    total0_ = somme * produit;
+    pose_ = {kHorizontal, kLigneCentre, c, longueur, mot_, 0, longueur, 0};
+    suivi_ = false;
+    for (int n = 0; n < a.nb; ++n) Emet(a.suite[n]);
+    return true;
+}
+
+}  // namespace zozodurad::marche
