@@ -1,34 +1,45 @@
-# Fails when a logic folder includes a Qt Widgets header or links Qt Widgets.
-# One folder a line, so that parallel work adds its folder without touching the others.
-set(LOGIQUE
-  plateforme
-  plateforme/suite
-  outils
-  donnees
-  arbitrage/model
-  arbitrage/mainwindow
-  arbitrage/mainwindow/fenetres/logique
-  arbitrage/players
-  arbitrage/setup
-  ormaquine/wordlists
-  ormaquine/evaluation
-  ormaquine/window
-  pelorn/training
-  pelorn/training/logique
-  pelorn/research
-  vesperon/logique
-  kalimbor/logique
-)
+# Fails when a source of a library or program that does not link Qt Widgets includes a Qt
+# Widgets header, itself or through a header of the suite it includes.
+#   -DRACINE=<source root> -DFICHIERS=<the logic sources, one a line, from the root>
+#   -DENTETES=<the names of Qt Widgets' headers, one a line>
+cmake_policy(SET CMP0057 NEW)
+file(STRINGS "${FICHIERS}" a_lire)
+file(STRINGS "${ENTETES}" entetes)
+set(VUS "")
 set(FAUTES "")
-foreach(d IN LISTS LOGIQUE)
-  file(GLOB fichiers "${RACINE}/${d}/*.h" "${RACINE}/${d}/*.cpp" "${RACINE}/${d}/CMakeLists.txt")
-  foreach(f IN LISTS fichiers)
-    file(STRINGS "${f}" lignes REGEX "#include *<Q(Widget|Dialog|MainWindow|Label|PushButton|Application)|QtWidgets|Qt6::Widgets|Qt::Widgets")
-    if(lignes)
-      list(APPEND FAUTES "${f}: ${lignes}")
+while(a_lire)
+  list(POP_FRONT a_lire f)
+  if(f IN_LIST VUS OR NOT EXISTS "${RACINE}/${f}")
+    continue()
+  endif()
+  list(APPEND VUS "${f}")
+  file(STRINGS "${RACINE}/${f}" lignes REGEX "^[ \t]*#[ \t]*include")
+  foreach(l IN LISTS lignes)
+    if(l MATCHES "<(QtWidgets/)?([A-Za-z0-9_.]+)>")
+      set(nom "${CMAKE_MATCH_2}")
+      if(nom IN_LIST entetes OR CMAKE_MATCH_1)
+        list(APPEND FAUTES "${f}: ${l}")
+      endif()
+    elseif(l MATCHES "\"([^\"]+)\"")
+      set(inclus "${CMAKE_MATCH_1}")
+      if(EXISTS "${RACINE}/${inclus}")
+        list(APPEND a_lire "${inclus}")
+      else()
+        get_filename_component(ici "${f}" DIRECTORY)
+        if(EXISTS "${RACINE}/${ici}/${inclus}")
+          file(RELATIVE_PATH r "${RACINE}" "${RACINE}/${ici}/${inclus}")
+          list(APPEND a_lire "${r}")
+        endif()
+      endif()
     endif()
   endforeach()
-endforeach()
-if(FAUTES)
-  message(FATAL_ERROR "Qt Widgets in a logic folder:\n${FAUTES}")
+endwhile()
+list(LENGTH VUS n)
+if(n EQUAL 0)
+  message(FATAL_ERROR "No logic source was given: the widget-free check read nothing.")
 endif()
+if(FAUTES)
+  string(REPLACE ";" "\n  " texte "${FAUTES}")
+  message(FATAL_ERROR "Qt Widgets included by a library that does not link Qt Widgets:\n  ${texte}")
+endif()
+message(STATUS "${n} files of the logic libraries read, none includes Qt Widgets.")
