@@ -247,6 +247,7 @@ private:
     std::unique_ptr<pelorn::ProlongementsSolutions> prolongements_;
     std::string motSurvole_, motProlongeAffiche_;
     QGroupBox* GroupProlonge = nullptr;
+    QLabel* LegendeProlonge = nullptr;  // the caption of GroupProlonge, wrapped where it is narrow
     QTreeWidget* TreeProl = nullptr;
     QListWidget* ListCousins = nullptr;
 };

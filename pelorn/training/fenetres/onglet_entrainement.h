@@ -166,6 +166,8 @@ private:
     void MontreBoutonsRoule();
     void JoueSons();
     void RemplitInfos();
+    // The four boxes of the information panel given their widths (LargeursPanneauxInfos).
+    void DisposeInfos();
     // The information of the draw in play, filled once: in the background while the player reads
     // the draw, or at once, over the wait panel, when it is needed before.
     void RemplitInfosDuTirage(bool attente);

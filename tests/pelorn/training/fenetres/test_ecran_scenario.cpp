@@ -152,10 +152,10 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
         {
             QWidget* infos = C(e, "PanInfos");
             ASSERT_TRUE(infos->isVisible());
-            auto* prolonge = C<QGroupBox>(e, "GroupProlonge");
+            auto* legende = C<QLabel>(e, "LegendeProlonge");
             const QRect cousins(C(e, "ListCousins")->mapTo(infos, QPoint()), C(e, "ListCousins")->size());
             EXPECT_LE(cousins.right(), infos->width()) << "la liste des cousins est coupée";
-            EXPECT_GE(prolonge->width(), prolonge->fontMetrics().horizontalAdvance(prolonge->title()));
+            EXPECT_GE(legende->height(), legende->heightForWidth(legende->width())) << "la légende est coupée";
             QWidget* roule = C(e, "SBDeroule")->isVisible() ? C(e, "SBDeroule") : C(e, "SBEnroule");
             EXPECT_TRUE(roule->isVisible());
             const QRect bouton(roule->mapTo(&e, QPoint()), roule->size());
