@@ -79,8 +79,6 @@ public:
     void ActionAideExecute();
     void ChronoTimer();
     void TimePenalTimer();
-    void SBDerouleClick();
-    void SBEnrouleClick();
     void RouleListes(bool deroule);
     void SBQuitteClick();
     // The layout of the tab for its size (and the length of the draw).

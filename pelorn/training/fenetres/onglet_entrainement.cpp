@@ -954,8 +954,6 @@ void TOngletEntrainement::InserePanneauInfos(QWidget* w, int position) {
     qobject_cast<QHBoxLayout*>(PanInfos->layout())->insertWidget(position, w);
 }
 
-bool TOngletEntrainement::InfosVisibles() const { return PanInfos->isVisible(); }
-
 // The pointer over the rack: the definitions of the word it shows (a two-anagram draw shown as
 // one of its words, or a word plus jokers), with the program's own pointer.
 void TOngletEntrainement::ImageFondMouseMove(QPoint p) {
