@@ -23,6 +23,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/saisie_high.h"
@@ -169,19 +170,19 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
         bool pseudo = false;
         auto* attente = new QTimer(&e);
         QObject::connect(attente, &QTimer::timeout, [attente, &pseudo] {
-            if (SaisieHigh == nullptr || !SaisieHigh->isActiveWindow() || SaisieHigh->frameGeometry() == SaisieHigh->geometry())
+            if (SaisieHigh() == nullptr || !SaisieHigh()->isActiveWindow() || SaisieHigh()->frameGeometry() == SaisieHigh()->geometry())
                 return;
             attente->stop();
             pseudo = true;
             // Its title whole, of fixed size: no maximise button.
-            EXPECT_GE(SaisieHigh->width(), plateforme::qt::LargeurPourTitre(SaisieHigh));
-            EXPECT_EQ(SaisieHigh->minimumSize(), SaisieHigh->maximumSize());
+            EXPECT_GE(SaisieHigh()->width(), plateforme::qt::LargeurPourTitre(SaisieHigh()));
+            EXPECT_EQ(SaisieHigh()->minimumSize(), SaisieHigh()->maximumSize());
             Capture("04_pseudo");
-            CaseDeFermeture(SaisieHigh);
+            CaseDeFermeture(SaisieHigh());
         });
         attente->start(50);
         Touches({"Escape"});
-        ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours() && pseudo && SaisieHigh == nullptr; })) << "pas de question du pseudo";
+        ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours() && pseudo && SaisieHigh() == nullptr; })) << "pas de question du pseudo";
         delete attente;
 
         // 4. Enter again: a draw of 7 letters after the information of one of 8.
