@@ -1,5 +1,7 @@
 #include "pelorn/research/listes_dessinees.h"
 
+#include "outils/balises_definition.h"
+
 namespace pelorn {
 
 Apparence ApparenceDe(ListeDessinee l) {
@@ -65,24 +67,25 @@ std::vector<CaractereDessine> CaracteresDefinition(std::string_view ligne, bool 
         r.push_back(d);
         faceCourante();  // '#' and '^' act on one character only
     };
+    using definitions::Balise;
     for (char c : ligne) {
-        switch (c) {
-            case '#':
+        switch (definitions::BaliseDe(c)) {
+            case Balise::Lettrine:
                 f.face = FaceDefinition::StoneSans;
                 f.points = 14;
                 f.y = 2;
                 break;
-            case '^': f.y = 2; break;
-            case '*':
+            case Balise::Exposant: f.y = 2; break;
+            case Balise::Gras:
                 gras = !gras;
                 faceCourante();
                 break;
-            case '+':
+            case Balise::Italique:
                 italique = !italique;
                 f.face = FaceDefinition::Leawood;
                 f.y = 4;
                 break;
-            case '|':
+            case Balise::Barre:
                 // A tall bold "I", whatever the bold state.
                 f.face = FaceDefinition::StoneSans;
                 f.gras = true;
@@ -90,13 +93,13 @@ std::vector<CaractereDessine> CaracteresDefinition(std::string_view ligne, bool 
                 f.y = 0;
                 dessine('I');
                 break;
-            case '>':
+            case Balise::Fleche:
                 f.face = FaceDefinition::Wingdings3;
                 f.points = 16;
                 f.y = 3;
                 dessine('g');
                 break;
-            default: dessine(c);
+            case Balise::Caractere: dessine(c); break;
         }
     }
     return r;

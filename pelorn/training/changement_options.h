@@ -28,7 +28,6 @@ public:
     // True from the first change to its "OUI" or "Annuler".
     bool Ouvert() const { return ouvert_; }
     // The block as played, its session ended (what "Annuler" puts back).
-    const BlocParametres& Avant() const { return avant_; }
 
     // A change of options. The first one of a change first closes what was played: the draw in
     // course ends missed and the session ends (its pseudo asked when it has words; its record and

@@ -4,19 +4,22 @@
 #include <cstring>
 #include <optional>
 
+#include "outils/balises_definition.h"
 #include "outils/caracteres.h"
 
 namespace pelorn {
 
 std::string MotRenvoye(const std::string& ligne) {
-    const size_t fleche = ligne.find('>');
-    if (fleche == std::string::npos) return {};
+    using definitions::Balise;
+    using definitions::BaliseDe;
+    const auto fleche = std::find_if(ligne.begin(), ligne.end(), [](char c) { return BaliseDe(c) == Balise::Fleche; });
+    if (fleche == ligne.end()) return {};
     std::string pris;
     int etoiles = 0;
-    for (size_t i = fleche + 1; i < ligne.size() && pris.size() < caracteres::kMaxCaracteres; ++i) {
-        const char c = ligne[i];
-        if (c == '#') continue;
-        if (c == '*') {
+    for (auto i = fleche + 1; i != ligne.end() && pris.size() < caracteres::kMaxCaracteres; ++i) {
+        const char c = *i;
+        if (BaliseDe(c) == Balise::Lettrine) continue;
+        if (BaliseDe(c) == Balise::Gras) {
             if (!pris.empty() || ++etoiles >= 2) break;
             continue;
         }

@@ -100,7 +100,6 @@ public:
     const std::string& Place(int p) const { return places_[p]; }
     // Sounds asked since the last call.
     std::vector<Son> PrendSons() { return std::exchange(sons_, {}); }
-    int CompteurSauvegarde() const { return compteurSauvegarde_; }
     int EcrituresTravail() const { return ecrituresTravail_; }
 
 private:

@@ -1,6 +1,7 @@
 #include "pelorn/training/disposition.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace pelorn {
@@ -117,6 +118,21 @@ int TailleFonteReponse(int longueur, bool grandesPolices) {
     if (longueur <= 10) return grandesPolices ? 14 : 16;
     if (longueur > 13) return grandesPolices ? 10 : 12;
     return grandesPolices ? 12 : 14;
+}
+
+std::array<int, 4> LargeursPanneauxInfos(const std::array<int, 3>& besoins, int minimumProlongements, int place) {
+    const int pourArbres = std::max(place - minimumProlongements, 0);
+    int64_t total = 0;
+    for (int b : besoins) total += std::max(b, 0);
+    std::array<int, 4> l{};
+    int pris = 0;
+    for (size_t i = 0; i < besoins.size(); ++i) {
+        const int besoin = std::max(besoins[i], 0);
+        l[i] = total <= pourArbres ? besoin : static_cast<int>(besoin * int64_t(pourArbres) / total);
+        pris += l[i];
+    }
+    l[3] = std::max(place - pris, minimumProlongements);
+    return l;
 }
 
 }  // namespace pelorn

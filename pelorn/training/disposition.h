@@ -64,4 +64,12 @@ std::string MotDuChevalet(int ordreAlpha, int selection, std::string_view tirage
 // Font size of the answer box.
 int TailleFonteReponse(int longueur, bool grandesPolices);
 
+// The widths of the information panel's four boxes side by side (origins, direct and indirect
+// descendants, prolongements and cousins) sharing `place` pixels: each tree of the draw gets what
+// its lines need, the prolongements all the rest and at least `minimumProlongements`, whose own
+// tree scrolls sideways by design (its lines follow the pointer). When the trees of the draw need
+// more than that leaves, they share it in proportion to their needs. The four widths add up to
+// `place` (never below the prolongements' minimum).
+std::array<int, 4> LargeursPanneauxInfos(const std::array<int, 3>& besoins, int minimumProlongements, int place);
+
 }  // namespace pelorn

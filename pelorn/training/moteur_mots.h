@@ -144,7 +144,6 @@ public:
     // The four definition numbers (1-based, 0 for an empty slot) of word `numero`; all 0 for -1, a
     // number outside the file, or no file.
     definitions::NumerosMot NumerosDefinitions(int32_t numero) const;
-    bool FichierNumerosOuvert() const { return numeros_ != nullptr; }
     // Invariable marks of definition record n (1-based); false when unreadable.
     bool DefinitionInvariable(int32_t numeroDefinition) const;
     // Definition d (0-based) listed in Razuvir.022.
@@ -175,6 +174,5 @@ private:
 std::string NormaliseMot(std::string_view texte);
 // Sorts the characters in increasing byte order ('?' before the letters).
 void TriLettres(std::string& texte);
-inline bool EstPair(int n) { return n % 2 == 0; }
 
 }  // namespace pelorn

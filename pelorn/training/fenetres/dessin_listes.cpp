@@ -2,11 +2,10 @@
 // (pelorn/research/listes_dessinees.h); the delegates only turn them into faces and colours.
 #include "pelorn/training/fenetres/dessin_listes.h"
 
-#include <QGroupBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -198,23 +197,6 @@ int pelorn::LargeurPourSesMots(QTreeWidget* t) {
     for (int k = 0; k < t->topLevelItemCount(); ++k) mesure(t->topLevelItem(k), 0);
     // The item's own margins, the frame and the vertical scroll bar come on top of the text.
     return lignes == 0 ? 0 : lignes + 12 + 2 * t->frameWidth() + t->verticalScrollBar()->sizeHint().width();
-}
-
-void pelorn::LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int place) {
-    std::vector<int> besoins;
-    int total = 0;
-    for (QTreeWidget* t : arbres) total += besoins.emplace_back(LargeurPourSesMots(t));
-    for (size_t i = 0; i < arbres.size(); ++i) {
-        const int largeur = total <= place || total == 0 ? besoins[i] : static_cast<int>(int64_t(besoins[i]) * std::max(place, 0) / total);
-        arbres[i]->setMinimumWidth(largeur);
-        if (QWidget* boite = arbres[i]->parentWidget(); boite != nullptr && boite->layout() != nullptr) {
-            // A box stays at least as wide as its title.
-            const auto* groupe = qobject_cast<QGroupBox*>(boite);
-            const int titre = groupe != nullptr ? groupe->fontMetrics().horizontalAdvance(groupe->title()) + 24 : 0;
-            boite->setMinimumWidth(0);
-            boite->setMinimumWidth(std::max(titre, boite->layout()->minimumSize().width()));
-        }
-    }
 }
 
 void pelorn::DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras) {

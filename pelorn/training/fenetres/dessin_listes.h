@@ -25,6 +25,10 @@ int LongueurDernierMot(QTreeWidget* t);
 using MotDeLigne = std::function<std::string(const QString&)>;
 using TestGras = std::function<bool(std::string_view)>;
 
+// The step of a level in the training tab's information trees: narrower than the toolkit's, so
+// that their words take the room.
+inline constexpr int kIndentationInfos = 14;
+
 // A tree or a word list of kind `genre` takes its look and its delegate.
 void DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras);
 void DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras);
@@ -32,10 +36,6 @@ void DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras);
 // The width a tree needs to show every line it holds, rolled or not (a new word's line in bold),
 // without cutting it or scrolling sideways; 0 for an empty tree.
 int LargeurPourSesMots(QTreeWidget* t);
-// Trees side by side, each in its own box, take the widths their lines need, within `place`
-// pixels for the trees together: when they need more, each gets its share of `place` in
-// proportion to its need.
-void LargeursPourLeursMots(const std::vector<QTreeWidget*>& arbres, int place);
 
 // A tree of the logic in a tree view: each group head with its nodes under it.
 void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);

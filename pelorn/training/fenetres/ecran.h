@@ -79,8 +79,6 @@ public:
     void ActionAideExecute();
     void ChronoTimer();
     void TimePenalTimer();
-    void SBDerouleClick();
-    void SBEnrouleClick();
     void RouleListes(bool deroule);
     void SBQuitteClick();
     // The layout of the tab for its size (and the length of the draw).
@@ -247,6 +245,7 @@ private:
     std::unique_ptr<pelorn::ProlongementsSolutions> prolongements_;
     std::string motSurvole_, motProlongeAffiche_;
     QGroupBox* GroupProlonge = nullptr;
+    QLabel* LegendeProlonge = nullptr;  // the caption of GroupProlonge, wrapped where it is narrow
     QTreeWidget* TreeProl = nullptr;
     QListWidget* ListCousins = nullptr;
 };

@@ -87,9 +87,6 @@ void TEcran::keyPressEvent(QKeyEvent* e) {
     QMainWindow::keyPressEvent(e);
 }
 
-void TEcran::SBDerouleClick() { RouleListes(true); }
-void TEcran::SBEnrouleClick() { RouleListes(false); }
-
 // Both tabs share the roll state: the trees filled later follow it.
 void TEcran::RouleListes(bool deroule) {
     jeu_->RouleArbres(deroule);

@@ -16,8 +16,6 @@
 
 using namespace pelorn;
 
-TOKDeb* OKDeb = nullptr;
-
 namespace {
 
 QRadioButton* Radio(QVBoxLayout* v, const char* nom, const char* texte, bool coche) {
@@ -180,9 +178,7 @@ void TEcran::OuvreOKDeb(const QuestionsOKDeb& q) {
         return ChangementOptions::Compte(Contexte(), gestionAutoRates_).compte;
     };
     TOKDeb d(this, q, b, gestionAutoRates_, compte);
-    OKDeb = &d;
     d.exec();
-    OKDeb = nullptr;
     if (q.base) b.FixeOctet(champ::Base, d.Base());
     if (q.binome) b.FixeOctet(champ::OrdreAlpha, d.OrdreAlpha());
     if (q.rates) gestionAutoRates_ = d.GestionAutoRates();

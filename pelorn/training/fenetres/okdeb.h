@@ -50,5 +50,3 @@ private:
     std::function<int32_t(uint8_t)> compte_;
 };
 
-// Set while the dialog is shown.
-extern TOKDeb* OKDeb;

@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -26,7 +27,9 @@
 
 #include <filesystem>
 
+#include "pelorn/research/listes_dessinees.h"
 #include "pelorn/research/recherche.h"
+#include "pelorn/training/fenetres/dessin_listes.h"
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/images_pelorn.h"
 #include "pelorn/training/fenetres/ouvre.h"
@@ -131,6 +134,9 @@ private:
 // under it.
 constexpr int kMargeBas = 8;
 constexpr int kEcartsBas = 10 + kMargeBas;
+// The prolongements' tree keeps at least this width beside the cousins; narrower than its lines,
+// it scrolls sideways.
+constexpr int kLargeurMinProlongements = 80;
 
 }  // namespace
 
@@ -302,6 +308,7 @@ void TOngletEntrainement::ConstruitInfos() {
         auto* t = new QTreeWidget;
         t->setObjectName(QString::fromUtf8(nom));
         t->setHeaderHidden(true);
+        t->setIndentation(kIndentationInfos);
         t->setFont(plateforme::qt::PoliceSuite(QStringLiteral("Courier New"), 10));
         v->addWidget(t);
         h->addWidget(g);
@@ -323,6 +330,50 @@ void TOngletEntrainement::ConstruitInfos() {
     PlaceBoutonsRoule();
     MontreBoutonsRoule();
     if (e_.infosConstruites) e_.infosConstruites();
+    DisposeInfos();
+}
+
+void TOngletEntrainement::DisposeInfos() {
+    if (TreeViewO == nullptr) return;
+    auto* h = qobject_cast<QHBoxLayout*>(PanInfos->layout());
+    // A box's frame (the group box's own margins) and its layout's margins around what it holds.
+    const auto tour = [](QWidget* boite) {
+        const QMargins m = boite->contentsMargins() + boite->layout()->contentsMargins();
+        return m.left() + m.right();
+    };
+    std::array<int, 3> besoins{};
+    const std::array<QTreeWidget*, 3> arbres{TreeViewO, TreeViewD, TreeViewDD};
+    for (size_t i = 0; i < arbres.size(); ++i) {
+        auto* boite = qobject_cast<QGroupBox*>(arbres[i]->parentWidget());
+        arbres[i]->setMinimumWidth(0);
+        const int titre = boite->fontMetrics().horizontalAdvance(boite->title()) + 24;
+        besoins[i] = std::max(titre, LargeurPourSesMots(arbres[i]) + tour(boite));
+    }
+    // The prolongements: the cousins whole (words of the draw's length, in bold at worst, after their
+    // offset) beside their tree, or under it where the box is too narrow for both side by side.
+    QWidget* prolonge = h->count() > 3 ? h->itemAt(3)->widget() : nullptr;
+    auto* cousins = prolonge != nullptr ? prolonge->findChild<QListWidget*>(QStringLiteral("ListCousins")) : nullptr;
+    int largeurCousins = 0;
+    if (cousins != nullptr) {
+        QFont gras = cousins->font();
+        gras.setBold(true);
+        const int lettres = std::clamp(longueurTirage_, 2, 15);
+        largeurCousins = ApparenceDe(ListeDessinee::ListCousins).dx + QFontMetrics(gras).horizontalAdvance(QString(lettres, QLatin1Char('W'))) +
+                         2 * cousins->frameWidth() + cousins->verticalScrollBar()->sizeHint().width() + 2;
+    }
+    const int minimum = prolonge != nullptr ? tour(prolonge) + std::max(largeurCousins, kLargeurMinProlongements) : 0;
+    const int ecarts = h->spacing() * (h->count() - 1);
+    const std::array<int, 4> l = LargeursPanneauxInfos(besoins, minimum, PanInfos->width() - ecarts);
+    for (int i = 0; i < h->count() && i < 4; ++i)
+        if (QWidget* w = h->itemAt(i)->widget()) w->setFixedWidth(l[static_cast<size_t>(i)]);
+    if (cousins == nullptr) return;
+    auto* rangee = qobject_cast<QBoxLayout*>(cousins->parentWidget()->layout()->itemAt(1)->layout());
+    const bool cote = l[3] - tour(prolonge) >= largeurCousins + rangee->spacing() + 2 * kLargeurMinProlongements;
+    rangee->setDirection(cote ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    rangee->setStretch(0, 3);
+    rangee->setStretch(1, cote ? 0 : 2);
+    cousins->setMinimumWidth(largeurCousins);
+    cousins->setMaximumWidth(cote ? largeurCousins : QWIDGETSIZE_MAX);
 }
 
 void TOngletEntrainement::PlaceBoutonsRoule() {
@@ -419,6 +470,7 @@ void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
     const int colonne = 150;
     PanOptions->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
     PanInfos->setGeometry(8, bas, W - 24 - colonne, H - bas - kMargeBas);
+    DisposeInfos();
     BOptions->setGeometry(W - 8 - colonne, bas + 6, colonne, 44);
     PanHigh->setGeometry(W - 8 - colonne, bas + 56, colonne, 120);
     PlaceBoutonsRoule();
@@ -657,12 +709,8 @@ void TOngletEntrainement::RemplitInfos() {
     RemplitArbre(TreeViewO, ChercheOrigines(*moteur_, mot, Genre::OriginesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewD, DescendancesDirectes(*moteur_, mot, Genre::DescDirectesEntrainement).arbre, deroule);
     RemplitArbre(TreeViewDD, DescendancesIndirectes(*moteur_, mot, Genre::DescIndirectesEntrainement).arbre, deroule);
-    // The trees of the draw take what their lines need; the spaces and the boxes' frames keep 48
-    // pixels, the prolongements panel at least its title and 300.
-    int prolongements = 300;
-    if (const auto* g = PanInfos->findChild<QGroupBox*>(QStringLiteral("GroupProlonge")))
-        prolongements = std::max(prolongements, g->fontMetrics().horizontalAdvance(g->title()) + 24);
-    LargeursPourLeursMots({TreeViewO, TreeViewD, TreeViewDD}, PanInfos->width() - 48 - prolongements);
+    // The trees of the draw take what their lines need.
+    DisposeInfos();
 }
 
 void TOngletEntrainement::RemplitInfosDuTirage(bool attente) {
@@ -905,8 +953,6 @@ std::array<QTreeWidget*, 3> TOngletEntrainement::ArbresInfos() {
 void TOngletEntrainement::InserePanneauInfos(QWidget* w, int position) {
     qobject_cast<QHBoxLayout*>(PanInfos->layout())->insertWidget(position, w);
 }
-
-bool TOngletEntrainement::InfosVisibles() const { return PanInfos->isVisible(); }
 
 // The pointer over the rack: the definitions of the word it shows (a two-anagram draw shown as
 // one of its words, or a word plus jokers), with the program's own pointer.

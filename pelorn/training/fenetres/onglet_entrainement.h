@@ -125,12 +125,10 @@ public:
     std::array<QTreeWidget*, 3> ArbresInfos();
     // The prolongements group goes beside the three trees of the information panel.
     void InserePanneauInfos(QWidget* w, int position);
-    bool InfosVisibles() const;
 
     const pelorn::TuilesPelorn& TuilesChevalet() const { return tuilesChevalet_; }
     const pelorn::TuilesPelorn& TuilesSolutions() const { return tuilesSolutions_; }
     int TailleTuileChevalet() const { return tailleTuileChevalet_; }
-    int TailleTuileSolution() const { return tailleTuileSolution_; }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
@@ -166,6 +164,8 @@ private:
     void MontreBoutonsRoule();
     void JoueSons();
     void RemplitInfos();
+    // The four boxes of the information panel given their widths (LargeursPanneauxInfos).
+    void DisposeInfos();
     // The information of the draw in play, filled once: in the background while the player reads
     // the draw, or at once, over the wait panel, when it is needed before.
     void RemplitInfosDuTirage(bool attente);

@@ -39,28 +39,33 @@ public:
 }  // namespace
 
 void TEcran::ConstruitGroupProlonge() {
-    GroupProlonge = new QGroupBox(QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
+    // The caption stands in a label of the box's own that wraps onto a second line where the
+    // box is narrower than it: the trees of the draw keep the width their words need.
+    GroupProlonge = new QGroupBox;
     GroupProlonge->setObjectName(QStringLiteral("GroupProlonge"));
-    auto* h = new QHBoxLayout(GroupProlonge);
-    h->setContentsMargins(4, 4, 4, 4);
+    auto* v = new QVBoxLayout(GroupProlonge);
+    v->setContentsMargins(4, 2, 4, 4);
+    v->setSpacing(2);
+    LegendeProlonge = new QLabel(QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
+    LegendeProlonge->setObjectName(QStringLiteral("LegendeProlonge"));
+    LegendeProlonge->setWordWrap(true);
+    LegendeProlonge->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    v->addWidget(LegendeProlonge);
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
     TreeProl = new QTreeWidget;
     TreeProl->setObjectName(QStringLiteral("TreeProl"));
     TreeProl->setHeaderHidden(true);
+    TreeProl->setIndentation(kIndentationInfos);
     ListCousins = new QListWidget;
     ListCousins->setObjectName(QStringLiteral("ListCousins"));
-    ListCousins->setFixedWidth(110);
     h->addWidget(TreeProl, 1);
     h->addWidget(ListCousins);
-    // Beside the three trees of the draw, before the roll buttons.
+    v->addLayout(h, 1);
+    // Beside the three trees of the draw, before the roll buttons; the training tab gives the four
+    // boxes their widths (DisposeInfos).
     jeu_->InserePanneauInfos(GroupProlonge, 3);
-    auto* infos = qobject_cast<QHBoxLayout*>(GroupProlonge->parentWidget()->layout());
-    // The four panels share the width; the prolongements, padded to line up, take the most.
-    for (int i = 0; i < 4; ++i) {
-        infos->setStretch(i, i == 0 ? 3 : i == 3 ? 7 : 4);
-        if (QWidget* w = infos->itemAt(i)->widget()) w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-    // Its caption is whole: the other panels give up the width it needs.
-    GroupProlonge->setMinimumWidth(GroupProlonge->fontMetrics().horizontalAdvance(GroupProlonge->title()) + 24);
     connect(TreeProl, &QTreeWidget::itemClicked, this, [this] { TreeProlClick(); });
     connect(TreeProl, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n) {
         if (n == nullptr) return;
@@ -117,9 +122,8 @@ void TEcran::ChercheProlongements(int place) {
         }
         ListCousins->clear();
         for (const std::string& c : v->cousins) ListCousins->addItem(plateforme::qt::DepuisCp1252(c));
-        GroupProlonge->setTitle(QString::fromUtf8(v->legende));
-        GroupProlonge->setMinimumWidth(GroupProlonge->fontMetrics().horizontalAdvance(GroupProlonge->title()) + 24);
-        GroupProlonge->setStyleSheet(v->partielle ? QStringLiteral("QGroupBox{background:rgb(255,208,208);font-weight:bold}")
+        LegendeProlonge->setText(QString::fromUtf8(v->legende));
+        GroupProlonge->setStyleSheet(v->partielle ? QStringLiteral("QGroupBox{background:rgb(255,208,208)} QLabel{font-weight:bold}")
                                                   : QStringLiteral("QGroupBox{background:rgb(166,202,240)}"));
         motProlongeAffiche_ = motSurvole_;
     }

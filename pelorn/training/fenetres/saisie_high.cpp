@@ -9,8 +9,6 @@
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/textes.h"
 
-TSaisieHigh* SaisieHigh = nullptr;
-
 namespace {
 constexpr int kLongueurPseudo = 15;
 }
@@ -50,9 +48,7 @@ std::optional<std::string> pelorn::DemandePseudo(QWidget* parent, const std::str
         const QRect p = parent->frameGeometry();
         d.move(p.x() + (p.width() - d.width()) / 2, p.y() + (p.height() - d.height()) / 2);
     }
-    SaisieHigh = &d;
     const int r = d.exec();
-    SaisieHigh = nullptr;
     if (r != QDialog::Accepted) return std::nullopt;
     std::string nom = plateforme::qt::VersCp1252(d.EditNom->text().trimmed());
     if (nom.empty()) return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 // The pseudo dialog at the end of a session with words: "Enregistrement du score", the pseudo
-// (at most 15 characters, typed no further) and "Enregistrer" / "Annuler". Its exported pointer
-// `SaisieHigh` is set while it is shown.
+// (at most 15 characters, typed no further) and "Enregistrer" / "Annuler". Its object name is
+// "SaisieHigh".
 #include <QDialog>
 
 #include <optional>
@@ -19,7 +19,6 @@ public:
     QPushButton* BNonNom;
 };
 
-extern TSaisieHigh* SaisieHigh;
 
 namespace pelorn {
 // Shows the dialog centred on `parent`: the pseudo to record (Windows-1252), or none when it is

@@ -32,6 +32,26 @@ TEST(Disposition, TaillesDesTuilesDeSolution) {
     EXPECT_EQ(TailleTuileChevalet(400, 1000, 14), 70);  // 71 made even
 }
 
+// The information panel: the trees of the draw whole whenever the prolongements keep their
+// minimum; the prolongements take the rest; short of room, the trees share it by their needs.
+TEST(Disposition, LargeursDesPanneauxDInformation) {
+    struct Cas {
+        std::array<int, 3> besoins;
+        int minimum, place;
+        std::array<int, 4> largeurs;
+    };
+    const Cas cas[] = {
+        {{150, 200, 220}, 250, 1100, {150, 200, 220, 530}},  // maximised: all the rest to the prolongements
+        {{150, 200, 220}, 250, 820, {150, 200, 220, 250}},   // just enough
+        {{150, 200, 250}, 250, 820, {142, 190, 237, 251}},   // 570 for 600: by their needs, rounded down
+        {{0, 0, 0}, 250, 820, {0, 0, 0, 820}},               // empty trees
+        {{100, 100, 100}, 250, 200, {0, 0, 0, 250}},         // no room: the prolongements keep their minimum
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(LargeursPanneauxInfos(c.besoins, c.minimum, c.place), c.largeurs) << c.place << " " << c.besoins[2];
+    }
+}
+
 TEST(Disposition, PlacesEnColonnesEtEcartDesRangs) {
     const int C = 988, H = 231;
     // Three or four solutions: the gap between the two rows is halved; five or six: not.

@@ -36,6 +36,7 @@
 #include <set>
 #include <memory>
 
+#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
 #include "pelorn/training/disposition.h"
 #include "pelorn/training/fenetres/demarrage.h"
 #include "pelorn/training/fenetres/ecran.h"
@@ -962,9 +963,9 @@ TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     // The session had words: its end asks for the pseudo of the record.
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([] {
-        ASSERT_NE(SaisieHigh, nullptr);
-        SaisieHigh->EditNom->setText(QString::fromUtf8("Zo\xC3\xA9"));
-        QTest::mouseClick(SaisieHigh->BOkNom, Qt::LeftButton);
+        ASSERT_NE(SaisieHigh(), nullptr);
+        SaisieHigh()->EditNom->setText(QString::fromUtf8("Zo\xC3\xA9"));
+        QTest::mouseClick(SaisieHigh()->BOkNom, Qt::LeftButton);
     });
     p.Controle<QRadioButton>("RBNiveau4")->click();
     const auto fiches = LitScores(p.f / kFichierScores);

@@ -22,6 +22,7 @@
 
 #include <filesystem>
 
+#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/okdeb.h"
 #include "pelorn/training/fenetres/saisie_high.h"
@@ -88,7 +89,7 @@ void ChoisitSource(TEcran& e, const char* bouton) {
 }
 // The pseudo asked at a session's end, given by Enter.
 ReponseModale PseudoParEntree() {
-    return ReponseModale([] { return Active(SaisieHigh); }, [] { Touches({"Return"}); });
+    return ReponseModale([] { return Active(SaisieHigh()); }, [] { Touches({"Return"}); });
 }
 
 }  // namespace
@@ -124,13 +125,13 @@ TEST(EcranChangements, SourcesSeanceEtArretBrutal) {
         Rate(e, "AEEIM");
         ChoisitSource(e, "RBSource2");
         Capture("01_rates_choisis");
-        ReponseModale questions([] { return Active(OKDeb); }, [] {
-            EXPECT_TRUE(OKDeb->RBOui->isChecked());
+        ReponseModale questions([] { return Active(OKDeb()); }, [] {
+            EXPECT_TRUE(OKDeb()->RBOui->isChecked());
             Capture("02_options_supplementaires");
-            Clique(OKDeb->SBFerme);
+            Clique(OKDeb()->SBFerme);
         });
         Clique(e.OKDlg()->OKBtn);
-        ASSERT_TRUE(Attends([&] { return questions.Faite() && OKDeb == nullptr && !e.OKDlg()->isVisible(); }));
+        ASSERT_TRUE(Attends([&] { return questions.Faite() && OKDeb() == nullptr && !e.OKDlg()->isVisible(); }));
         EXPECT_EQ(Lignes(f / kFichierRates), (Liste{"AEIMR", "AEEMR", "AEEIM"})) << "les tirages ratés de la séance";
         EXPECT_EQ(e.Listes().travail, (Liste{"AEEIM", "AEEMR", "AEIMR"}));
         EXPECT_EQ(SurDisque(dossier).Octet(champ::Source), 2);
@@ -188,7 +189,7 @@ TEST(EcranChangements, SourcesSeanceEtArretBrutal) {
         Capture("06_apres_arret_brutal");
         // The next missed draw ends no session: nothing is asked, nothing recorded.
         bool demande = false;
-        ReponseModale pseudo([] { return Active(SaisieHigh); }, [&demande] {
+        ReponseModale pseudo([] { return Active(SaisieHigh()); }, [&demande] {
             demande = true;
             Touches({"Escape"});
         });

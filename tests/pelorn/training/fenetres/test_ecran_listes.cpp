@@ -102,7 +102,7 @@ TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
     ASSERT_EQ(cousins->count(), 2);
     EXPECT_EQ(cousins->item(0)->text(), "MOIRE");
     EXPECT_EQ(cousins->item(1)->text(), "MAURE");
-    EXPECT_EQ(x.Controle<QGroupBox>("GroupProlonge")->title(),
+    EXPECT_EQ(x.Controle<QLabel>("LegendeProlonge")->text(),
               QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
     // A, B, then A again: two walks of the word list; the second place has no prolongement.
     x.ecran->SurvolSolution(1);
@@ -163,7 +163,7 @@ TEST(EcranListes, ListePartielleDeProlongements) {
     x.ecran->ActionNewExecute();
     x.Tape("ba");
     x.ecran->SurvolSolution(0);
-    EXPECT_EQ(x.Controle<QGroupBox>("GroupProlonge")->title(),
+    EXPECT_EQ(x.Controle<QLabel>("LegendeProlonge")->text(),
               QString::fromUtf8("Liste PARTIELLE (20 / 26). Utilisez \xC2\xAB" "Ormaquine\xC2\xBB pour avoir la liste compl\xC3\xA8te"));
     auto* arbre = x.Controle<QTreeWidget>("TreeProl");
     int lignes = arbre->topLevelItemCount();

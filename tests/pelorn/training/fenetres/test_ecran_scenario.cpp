@@ -23,6 +23,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "pelorn/training/fenetres/saisie_high.h"
@@ -152,10 +153,10 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
         {
             QWidget* infos = C(e, "PanInfos");
             ASSERT_TRUE(infos->isVisible());
-            auto* prolonge = C<QGroupBox>(e, "GroupProlonge");
+            auto* legende = C<QLabel>(e, "LegendeProlonge");
             const QRect cousins(C(e, "ListCousins")->mapTo(infos, QPoint()), C(e, "ListCousins")->size());
             EXPECT_LE(cousins.right(), infos->width()) << "la liste des cousins est coupée";
-            EXPECT_GE(prolonge->width(), prolonge->fontMetrics().horizontalAdvance(prolonge->title()));
+            EXPECT_GE(legende->height(), legende->heightForWidth(legende->width())) << "la légende est coupée";
             QWidget* roule = C(e, "SBDeroule")->isVisible() ? C(e, "SBDeroule") : C(e, "SBEnroule");
             EXPECT_TRUE(roule->isVisible());
             const QRect bouton(roule->mapTo(&e, QPoint()), roule->size());
@@ -169,19 +170,19 @@ TEST(EcranScenario, SeanceAvecConfirmationsEtRedemarrage) {
         bool pseudo = false;
         auto* attente = new QTimer(&e);
         QObject::connect(attente, &QTimer::timeout, [attente, &pseudo] {
-            if (SaisieHigh == nullptr || !SaisieHigh->isActiveWindow() || SaisieHigh->frameGeometry() == SaisieHigh->geometry())
+            if (SaisieHigh() == nullptr || !SaisieHigh()->isActiveWindow() || SaisieHigh()->frameGeometry() == SaisieHigh()->geometry())
                 return;
             attente->stop();
             pseudo = true;
             // Its title whole, of fixed size: no maximise button.
-            EXPECT_GE(SaisieHigh->width(), plateforme::qt::LargeurPourTitre(SaisieHigh));
-            EXPECT_EQ(SaisieHigh->minimumSize(), SaisieHigh->maximumSize());
+            EXPECT_GE(SaisieHigh()->width(), plateforme::qt::LargeurPourTitre(SaisieHigh()));
+            EXPECT_EQ(SaisieHigh()->minimumSize(), SaisieHigh()->maximumSize());
             Capture("04_pseudo");
-            CaseDeFermeture(SaisieHigh);
+            CaseDeFermeture(SaisieHigh());
         });
         attente->start(50);
         Touches({"Escape"});
-        ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours() && pseudo && SaisieHigh == nullptr; })) << "pas de question du pseudo";
+        ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours() && pseudo && SaisieHigh() == nullptr; })) << "pas de question du pseudo";
         delete attente;
 
         // 4. Enter again: a draw of 7 letters after the information of one of 8.

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
 #include "pelorn/training/fenetres/okdeb.h"
 #include "pelorn/training/fenetres/saisie_high.h"
 #include "pelorn/training/reglages.h"
@@ -83,9 +84,9 @@ TEST(JoueurPelorn, RienNOuvreSousLaFenetreDeConfirmation) {
     j.Clique("RBSource1");
     bool couvert = true, ouvert = false;
     essais_qt::PendantModal([&] {
-        ouvert = OKDeb != nullptr;
+        ouvert = OKDeb() != nullptr;
         couvert = j.ecran->OKDlg()->isVisible();
-        if (OKDeb != nullptr) OKDeb->SBFermeClick();
+        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_TRUE(ouvert);
@@ -114,14 +115,14 @@ TEST(JoueurPelorn, NiveauEtChronoEntreDeuxTiragesEnregistrentLaSession) {
         int longueur = 0;
         bool tableauFini = false;
         essais_qt::PendantModal([&] {
-            ASSERT_NE(SaisieHigh, nullptr);
-            titre = SaisieHigh->windowTitle();
-            bouton = SaisieHigh->BOkNom->text();
+            ASSERT_NE(SaisieHigh(), nullptr);
+            titre = SaisieHigh()->windowTitle();
+            bouton = SaisieHigh()->BOkNom->text();
             tableauFini = !j.ecran->Cycle().EnCours();
-            SaisieHigh->EditNom->clear();
-            QTest::keyClicks(SaisieHigh->EditNom, "Abcdefghijklmnopqr");
-            longueur = static_cast<int>(SaisieHigh->EditNom->text().size());
-            QTest::mouseClick(SaisieHigh->BOkNom, Qt::LeftButton);
+            SaisieHigh()->EditNom->clear();
+            QTest::keyClicks(SaisieHigh()->EditNom, "Abcdefghijklmnopqr");
+            longueur = static_cast<int>(SaisieHigh()->EditNom->text().size());
+            QTest::mouseClick(SaisieHigh()->BOkNom, Qt::LeftButton);
         });
         j.Clique(c.controle);
         EXPECT_EQ(titre, "Enregistrement du score");
@@ -281,7 +282,7 @@ TEST(JoueurPelorn, FichierPersonnelDUneSessionPrecedente) {
     EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
     j.Clique("RBSource4");
     essais_qt::PendantModal([] {
-        if (OKDeb != nullptr) OKDeb->SBFermeClick();
+        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_TRUE(j.messages.Textes().empty());

@@ -25,6 +25,7 @@
 #include <fstream>
 #include <set>
 
+#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
 #include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/okdeb.h"
 #include "pelorn/training/scores.h"
@@ -219,8 +220,8 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
     // The change ends the session, whose words are recorded under the pseudo given.
     essais_qt::PendantModal([] {
-        ASSERT_NE(SaisieHigh, nullptr);
-        QTest::mouseClick(SaisieHigh->findChild<QPushButton*>("BOkNom"), Qt::LeftButton);
+        ASSERT_NE(SaisieHigh(), nullptr);
+        QTest::mouseClick(SaisieHigh()->findChild<QPushButton*>("BOkNom"), Qt::LeftButton);
     });
     e.C<QSpinBox>("LongMin")->setValue(3);
     EXPECT_EQ(LitScores(e.f / kFichierScores).size(), 1u);
@@ -256,8 +257,8 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     for (const char* m : {"MIRE", "RIME"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
     essais_qt::PendantModal([] {
-        ASSERT_NE(SaisieHigh, nullptr);
-        QTest::mouseClick(SaisieHigh->findChild<QPushButton*>("BNonNom"), Qt::LeftButton);
+        ASSERT_NE(SaisieHigh(), nullptr);
+        QTest::mouseClick(SaisieHigh()->findChild<QPushButton*>("BNonNom"), Qt::LeftButton);
     });
     e.C<QSpinBox>("LongMin")->setValue(4);
     EXPECT_EQ(LitScores(e.f / kFichierScores).size(), 1u) << "cancelled: nothing recorded";
@@ -289,7 +290,7 @@ TEST(OptionsPelorn, OKDebToutesSortiesValident) {
         });
         QTest::mouseClick(e.ecran->OKDlg()->OKBtn, Qt::LeftButton);
         EXPECT_TRUE(ferme);
-        EXPECT_EQ(OKDeb, nullptr);
+        EXPECT_EQ(OKDeb(), nullptr);
         EXPECT_FALSE(e.ecran->GestionAutoRates());
         EXPECT_EQ(e.Bloc().Octet(champ::Base), 1);
     }

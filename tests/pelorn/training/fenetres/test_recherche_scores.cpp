@@ -311,7 +311,8 @@ TEST(InfosJoueur, ArbresDuTirageAssezLargesPourLeursMots) {
     }
     auto* prolongements = ecran.findChild<QGroupBox*>(QStringLiteral("GroupProlonge"));
     auto* infos = ecran.findChild<QWidget*>(QStringLiteral("PanInfos"));
-    EXPECT_GE(prolongements->width(), prolongements->fontMetrics().horizontalAdvance(prolongements->title()) + 12);
+    auto* legende = ecran.findChild<QLabel*>(QStringLiteral("LegendeProlonge"));
+    EXPECT_GE(legende->height(), legende->heightForWidth(legende->width())) << "the caption is cut";
     EXPECT_LE(prolongements->geometry().right(), infos->width());
     EXPECT_EQ(ecran.width(), 1280);
     essais_pelorn::Capture(&ecran, "infos_du_tirage");

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 
+#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
 #include "pelorn/training/fenetres/okdeb.h"
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fenetres/saisie_high.h"
@@ -38,15 +39,15 @@ void FinVerrou(Joueur& j) {
 // The pseudo dialog of a session's end: recorded under `pseudo`, or cancelled when empty.
 void RepondPseudo(const char* pseudo, bool* vu) {
     essais_qt::PendantModal([pseudo, vu] {
-        ASSERT_NE(SaisieHigh, nullptr);
+        ASSERT_NE(SaisieHigh(), nullptr);
         *vu = true;
         if (*pseudo == 0) {
-            QTest::mouseClick(SaisieHigh->BNonNom, Qt::LeftButton);
+            QTest::mouseClick(SaisieHigh()->BNonNom, Qt::LeftButton);
             return;
         }
-        SaisieHigh->EditNom->selectAll();
-        QTest::keyClicks(SaisieHigh->EditNom, QString::fromUtf8(pseudo));
-        QTest::keyClick(SaisieHigh->EditNom, Qt::Key_Return);
+        SaisieHigh()->EditNom->selectAll();
+        QTest::keyClicks(SaisieHigh()->EditNom, QString::fromUtf8(pseudo));
+        QTest::keyClick(SaisieHigh()->EditNom, Qt::Key_Return);
     });
 }
 QString Titre(Joueur& j) { return j.C<QGroupBox>("PanelSolutions")->title(); }
@@ -193,7 +194,7 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     j.Clique("SBPerso");
     EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
     essais_qt::PendantModal([] {
-        if (OKDeb != nullptr) OKDeb->SBFermeClick();
+        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::NbPossibles), 3);

@@ -1,0 +1,269 @@
+// The trainer's less travelled roads on a real display (Xvfb with openbox), by real X keys and
+// clicks, each seen on the screen (pictures in the build folder):
+//  - started while the update tool runs: its message, answered by Enter, and no main window;
+//  - "Nettoie le fichier" in the personal files window, confirmed by its question's "Oui";
+//  - a personal file deleted, chosen in its list by keys and confirmed;
+//  - the colour of the letters changed through the colour dialog ("Personnalisée");
+//  - the wait window of a prolongements search, at the first hover of a found solution.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "pelorn/training/fenetres/demarrage.h"
+#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/training/reglages.h"
+#include "plateforme/mutex.h"
+#include "plateforme/qt/langue.h"
+#include "plateforme/qt/places.h"
+#include "tests/outils/aides_essais.h"
+#include "tests/pelorn/training/fenetres/ecran_x11.h"
+#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/plateforme/qt/aides_qt.h"
+
+using namespace pelorn;
+using namespace essais_pelorn_x11;
+
+namespace {
+
+void Capture(const char* nom) { essais_pelorn_x11::Capture(QStringLiteral("recoins_%1").arg(QString::fromUtf8(nom))); }
+
+// The first visible X window whose title matches `titre` (xdotool), empty when none.
+QString FenetreX(const QString& titre) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), titre});
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+template <class T>
+T* Modale(const char* nom = nullptr) {
+    auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (w == nullptr || !Active(w) || (nom != nullptr && w->objectName() != QLatin1String(nom))) return nullptr;
+    return w;
+}
+
+// The question of a message box answered by its "Oui" button's key.
+ReponseModale OuiALaQuestion(const char* capture) {
+    return ReponseModale([] { return Modale<QMessageBox>() != nullptr; }, [capture] {
+        Capture(capture);
+        Touches({"alt+o"});
+    });
+}
+
+// A row of a tree clicked where it shows.
+void CliqueLigne(QTreeWidget* t, const QString& texte) {
+    const QList<QTreeWidgetItem*> l = t->findItems(texte, Qt::MatchExactly);
+    ASSERT_EQ(l.size(), 1) << texte.toStdString();
+    CliqueEn(t->viewport()->mapToGlobal(t->visualItemRect(l[0]).center()));
+}
+
+// Sees every event of the application, without changing any.
+class Espion : public QObject {
+public:
+    explicit Espion(std::function<void(QObject*, QEvent*)> f) : f_(std::move(f)) { qApp->installEventFilter(this); }
+    ~Espion() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        f_(o, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> f_;
+};
+
+// A control of the options panel, its page shown first by a click on the page's tab.
+QWidget* PageDe(TEcran& e, QWidget* w) {
+    auto* pages = C<QTabWidget>(e, "OngletsOptions");
+    for (int i = 0; pages != nullptr && i < pages->count() && !w->isVisible(); ++i)
+        if (pages->widget(i)->isAncestorOf(w)) {
+            CliqueEn(pages->tabBar()->mapToGlobal(pages->tabBar()->tabRect(i).center()));
+            Attends([w] { return w->isVisible(); }, 5000);
+        }
+    return w;
+}
+
+void Onglet(TEcran& e, int i) {
+    auto* onglets = C<QTabWidget>(e, "Onglet");
+    QTabBar* barre = onglets->tabBar();
+    CliqueEn(barre->mapToGlobal(barre->tabRect(i).center()));
+    ASSERT_TRUE(Attends([onglets, i] { return onglets->currentIndex() == i; })) << "onglet " << i;
+}
+
+}  // namespace
+
+// Started while the update tool holds its mutex: the program says so and ends, with no window.
+TEST(EcranRecoins, RefuseDeDemarrerPendantLaMiseAJour) {
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    essais::DossierTemporaire dossier;
+    bool pris = false;
+    const auto maj = plateforme::MutexNomme::Cree(kMutexMiseAJour, pris);
+    ASSERT_NE(maj, nullptr) << "le verrou de la mise à jour";
+    QProcess pelorn;
+    pelorn.setWorkingDirectory(QString::fromStdString(dossier.Chemin()));
+    pelorn.setProcessChannelMode(QProcess::MergedChannels);
+    pelorn.start(QStringLiteral(KB_PELORN), {});
+    ASSERT_TRUE(pelorn.waitForStarted(30000));
+    // Its title matched without its accented letter, whatever the encoding of the window's name.
+    QString boite;
+    QElapsedTimer duree;
+    duree.start();
+    while ((boite = FenetreX(QStringLiteral("jour en cours$"))).isEmpty() && duree.elapsed() < 60000) QTest::qWait(100);
+    ASSERT_FALSE(boite.isEmpty()) << "pas de message de la mise à jour";
+    Capture("01_mise_a_jour_en_cours");
+    EXPECT_TRUE(FenetreX(QStringLiteral("^Pelorn ")).isEmpty()) << "la fenêtre principale est venue";
+    Xdo({"windowactivate", "--sync", boite});
+    Touches({"Return"});
+    ASSERT_TRUE(pelorn.waitForFinished(30000)) << "Pelorn ne s'est pas arrêté";
+    EXPECT_EQ(pelorn.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(pelorn.exitCode(), 0) << pelorn.readAll().toStdString();
+}
+
+TEST(EcranRecoins, FichiersPersonnelsCouleurEtAttente) {
+    essais_pelorn::InstallFixture f;
+    const std::string dossier = f.Dossier();
+    essais_qt::DossierCourant courant(dossier);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    // As the program: Qt's own buttons and dialogs in French ("&Oui", "&Non").
+    plateforme::qt::InstalleFrancais();
+    plateforme::qt::FixeFichierReglages(f / "Pelorn.ini");
+    essais_qt::SonsEnregistres sons;
+    essais_pelorn::PrepareSeance(f, {"AEIMR"}, 0, 5, 5, [](BlocParametres& b) {
+        b.FixeOctet(champ::SansInfoTirage, 0);
+        b.FixeOctet(champ::InfoSolutions, 1);
+        b.FixeEntier(champ::NbPossibles, 1);
+    });
+    // Two personal files: one with lines to clean (a word in lower case, a one-letter line).
+    const std::filesystem::path perso = f / "Trivo/Perso";
+    std::filesystem::create_directories(perso);
+    ASSERT_TRUE(EcritListe((perso / "Mots.txt").string(), {"MAIRE", "ramie", "AIMER", "X"}));
+    ASSERT_TRUE(EcritListe((perso / "Vieux.txt").string(), {"AIMER"}));
+    {
+        ReglagesPelorn r = LitReglages(f / "Pelorn.ini", dossier, 740, 1024);
+        r.haut = 30, r.gauche = 50, r.largeur = 1024, r.hauteur = 740;
+        ASSERT_TRUE(EcritReglages(f / "Pelorn.ini", r));
+    }
+    essais_qt::GardeModale garde(600000);
+    std::unique_ptr<TEcran> ecran = essais_pelorn_x11::Demarre();
+    ASSERT_NE(ecran, nullptr);
+    TEcran& e = *ecran;
+
+    // 1. The personal files window: a file chosen, cleaned after the question, then closed.
+    {
+        ReponseModale nettoie([] { return Modale<QDialog>("Ouvre") != nullptr; }, [] {
+            QDialog* ouvre = Modale<QDialog>("Ouvre");
+            CliqueLigne(C<QTreeWidget>(*ouvre, "ListOuvre"), QStringLiteral("Mots"));
+            auto* bouton = C<QPushButton>(*ouvre, "BNettoie");
+            ASSERT_TRUE(Attends([bouton] { return bouton->isEnabled(); })) << "rien à nettoyer";
+            Capture("02_fichier_a_nettoyer");
+            ReponseModale oui = OuiALaQuestion("03_question_nettoyage");
+            Clique(bouton);
+            ASSERT_TRUE(Attends([&oui, bouton] { return oui.Faite() && !bouton->isEnabled(); })) << "pas nettoyé";
+            Capture("04_fichier_nettoye");
+            Clique(C(*ouvre, "BFerme"));
+        });
+        // The personal files are a source of draws: chosen, the confirmation window comes up and
+        // the button opens their window.
+        Clique(PageDe(e, C(e, "RBSource4")));
+        ASSERT_TRUE(Attends([&e] { return e.OKDlg()->isVisible(); })) << "pas de confirmation";
+        Clique(C(e, "SBPerso"));
+        ASSERT_TRUE(Attends([&] { return nettoie.Faite() && QApplication::activeModalWidget() == nullptr; }));
+        ListeTirages lignes;
+        ASSERT_TRUE(LitListe((perso / "Mots.txt").string(), lignes));
+        EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "AIMER"}));
+        // The option change is left as it was.
+        TOKDlg* dlg = e.OKDlg();
+        ASSERT_TRUE(Attends([dlg] { return dlg->isVisible() && dlg->frameGeometry() != dlg->geometry(); }))
+            << "la confirmation n'est pas revenue";
+        QTest::qWait(500);
+        Clique(e.OKDlg()->CancelBtn);
+        ASSERT_TRUE(Attends([&e] { return !e.OKDlg()->isVisible(); }));
+    }
+
+    // 2. A personal file deleted: chosen in the list by keys, the deletion confirmed.
+    {
+        ReponseModale choix([] { return Modale<QInputDialog>("ChoixSupPerso") != nullptr; }, [] {
+            auto* d = Modale<QInputDialog>("ChoixSupPerso");
+            for (int i = 0; i < 4 && d->textValue() != QStringLiteral("Vieux.txt"); ++i) {
+                Touches({"Down"});
+                QTest::qWait(100);
+            }
+            EXPECT_EQ(d->textValue(), QStringLiteral("Vieux.txt"));
+            Capture("05_fichier_a_supprimer");
+            Touches({"Return"});
+        });
+        ReponseModale oui = OuiALaQuestion("06_question_suppression");
+        Clique(PageDe(e, C(e, "SBSupPerso")));
+        ASSERT_TRUE(Attends([&] { return choix.Faite() && oui.Faite() && QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_FALSE(std::filesystem::exists(perso / "Vieux.txt")) << "le fichier est resté";
+        EXPECT_TRUE(std::filesystem::exists(perso / "Mots.txt"));
+    }
+
+    // 3. The colour of the letters: "Personnalisée", then the colour dialog given red by its
+    // HTML field and Enter.
+    {
+        Onglet(e, 2);
+        auto* couleurs = C<QComboBox>(e, "ColorL");
+        ReponseModale rouge([] { return Modale<QColorDialog>() != nullptr; }, [] {
+            auto* d = Modale<QColorDialog>();
+            QLineEdit* html = nullptr;
+            for (QLineEdit* l : d->findChildren<QLineEdit*>())
+                if (l->text().startsWith(QLatin1Char('#'))) html = l;
+            ASSERT_NE(html, nullptr);
+            Clique(html);
+            Touches({"ctrl+a"});
+            Tape("#ff0000");
+            Capture("07_dialogue_couleur");
+            Touches({"Return"});
+        });
+        Clique(couleurs);
+        QTest::qWait(300);
+        Touches({"End", "Return"});
+        ASSERT_TRUE(Attends([&] { return rouge.Faite() && QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_EQ(static_cast<uint32_t>(e.Parametres().bloc.Entier(champ::Couleur)) & 0xFFFFFFu, 0x0000FFu) << "pas de rouge";
+        Onglet(e, 0);
+    }
+
+    // 4. A draw found, then its first solution hovered: the prolongements are searched behind
+    // their wait window.
+    {
+        QString attente;
+        Espion vu([&attente](QObject* o, QEvent* ev) {
+            if (ev->type() != QEvent::Show || o->objectName() != QStringLiteral("AttenteProl") || !attente.isEmpty()) return;
+            auto* w = static_cast<QLabel*>(o);
+            attente = w->text();
+            QDir().mkpath(QStringLiteral(CAPTURES));
+            EXPECT_TRUE(w->grab().save(QStringLiteral(CAPTURES "/recoins_09_attente_prolongements.png")));
+        });
+        Touches({"F5"});
+        ASSERT_TRUE(Attends([&] { return e.Cycle().EnCours(); }));
+        for (const Solution& s : e.Cycle().Solutions().solutions) Tape(Minuscules(s.mot));
+        ASSERT_TRUE(Attends([&] { return !e.Cycle().EnCours(); })) << "mots non trouvés";
+        Capture("08_tirage_trouve_en_rouge");
+        QWidget* solution = C(e, "PanS1");
+        const QPoint centre = solution->mapToGlobal(solution->rect().center());
+        Xdo({"mousemove", "--sync", QString::number(centre.x() - 3), QString::number(centre.y())});
+        Xdo({"mousemove", "--sync", QString::number(centre.x()), QString::number(centre.y())});
+        ASSERT_TRUE(Attends([&attente] { return !attente.isEmpty(); })) << "pas de fenêtre d'attente";
+        EXPECT_EQ(attente, QStringLiteral("Recherche des prolongements"));
+        EXPECT_TRUE(Attends([&e] { return e.findChild<QWidget*>(QStringLiteral("AttenteProl")) == nullptr; })) << "l'attente reste";
+    }
+    Touches({"alt+F4"});
+    ASSERT_TRUE(Attends([&e] { return !e.isVisible(); })) << "Alt+F4 n'a pas fermé la fenêtre";
+}
