@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "ormaquine/window/reponses.h"
 #include "ormaquine/wordlists/dico.h"
@@ -94,17 +95,28 @@ std::string LigneRapide(BoutonRapide bouton, std::string_view appui, std::string
     return std::string(mot);
 }
 
-std::vector<std::string> LignesPanneauRapide(BoutonRapide bouton, const Reponses& r, std::span<const int32_t> ordre,
-                                             const std::function<const AccentsMot*(int32_t ligne)>& accents) {
+LignesRapides::LignesRapides(BoutonRapide bouton, const Reponses& reponses, std::vector<int32_t> ordre, Accents accents)
+    : bouton_(bouton), reponses_(&reponses), ordre_(std::move(ordre)), accents_(std::move(accents)) {}
+
+std::string LignesRapides::Ligne(size_t i) const {
+    if (reponses_ == nullptr) return i < lignes_.size() ? lignes_[i] : std::string();
+    if (i >= ordre_.size()) return {};
+    const int32_t k = ordre_[i];
+    const std::string& mot = reponses_->Valeur(kValMot, static_cast<size_t>(k));
+    AccentsMot a;
+    const std::string w = accents_ && accents_(k, a) ? RestaureAccents(mot, a, ModeAccents::Rapide) : mot;
+    return LigneRapide(bouton_, reponses_->Valeur(kValApp, static_cast<size_t>(k)), w);
+}
+
+void LignesRapides::Fige() {
+    if (reponses_ == nullptr) return;
     std::vector<std::string> lignes;
-    lignes.reserve(ordre.size());
-    for (int32_t k : ordre) {
-        const std::string& mot = r.Valeur(kValMot, static_cast<size_t>(k));
-        const AccentsMot* a = accents ? accents(k) : nullptr;
-        const std::string w = a != nullptr ? RestaureAccents(mot, *a, ModeAccents::Rapide) : mot;
-        lignes.push_back(LigneRapide(bouton, r.Valeur(kValApp, static_cast<size_t>(k)), w));
-    }
-    return lignes;
+    lignes.reserve(ordre_.size());
+    for (size_t i = 0; i < ordre_.size(); ++i) lignes.push_back(Ligne(i));
+    lignes_ = std::move(lignes);
+    reponses_ = nullptr;
+    ordre_ = {};
+    accents_ = nullptr;
 }
 
 int LignesGrille(size_t n) { return static_cast<int>(std::min(n, static_cast<size_t>(kLignesGrilleMax))) + 1; }

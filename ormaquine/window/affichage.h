@@ -50,10 +50,30 @@ std::string TexteProfondeur(BoutonRapide bouton, const ReglagesOrmaquine& option
 // One line of the quick panel: "+APP = WORD" for the two support-letter buttons, else the word.
 std::string LigneRapide(BoutonRapide bouton, std::string_view appui, std::string_view mot);
 // The quick panel after a quick search: one line for every answer in display order (all of
-// them, past the grid's limit too), the word with its accents restored. `accents` gives the
-// accent record of a row's word, null when the list has none.
-std::vector<std::string> LignesPanneauRapide(BoutonRapide bouton, const Reponses& reponses, std::span<const int32_t> ordre,
-                                             const std::function<const AccentsMot*(int32_t ligne)>& accents);
+// them, past the grid's limit too), the word with its accents restored. A line is made when it
+// is asked for (the panel asks for those it draws), from the answers table and the accent
+// records as they are then: a run that changes the table and leaves the panel as it was must
+// make them all first (Fige). `accents` fills the accent record of a row's word, false when the
+// list has none.
+class LignesRapides {
+public:
+    using Accents = std::function<bool(int32_t ligne, AccentsMot& accents)>;
+    LignesRapides() = default;
+    LignesRapides(BoutonRapide bouton, const Reponses& reponses, std::vector<int32_t> ordre, Accents accents);
+    size_t Nb() const { return reponses_ != nullptr ? ordre_.size() : lignes_.size(); }
+    // Line i (Windows-1252), empty past the last.
+    std::string Ligne(size_t i) const;
+    // Every line made now: the lines no longer read the table nor the lists.
+    void Fige();
+    bool Figee() const { return reponses_ == nullptr; }
+
+private:
+    BoutonRapide bouton_ = BoutonRapide::Anagrammes;
+    const Reponses* reponses_ = nullptr;
+    std::vector<int32_t> ordre_;
+    Accents accents_;
+    std::vector<std::string> lignes_;
+};
 // Rows the grid holds (the title row included) for n answers.
 int LignesGrille(size_t n);
 
