@@ -196,6 +196,15 @@ void RequeteLourde(std::deque<Pas>& pas, const std::string& nom, std::function<b
                    }});
 }
 
+// The program quit by Alt+F4, the main window's place kept as it goes.
+void Quitte(std::deque<Pas>& pas, const std::string& nom, QRect& principale) {
+    pas.push_back({nom, [&principale] {
+                       principale = Fenetre->geometry();
+                       return Touches({"alt+F4"});
+                   },
+                   [] { return !Fenetre->isVisible(); }});
+}
+
 class ScenarioX11 : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -282,11 +291,7 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
                    [] { return !FenetreEnCours->ExportEnCours && !FenetreEnCours->isVisible(); },
                    [] { return FenetreEnCours->ExportEnCours && FenetreEnCours->isVisible(); }});
     QRect principale;
-    pas.push_back({"quitte", [&principale] {
-                       principale = Fenetre->geometry();
-                       return Touches({"alt+F4"});
-                   },
-                   [] { return !Fenetre->isVisible(); }});
+    Quitte(pas, "quitte", principale);
     Execute(std::move(pas));
     VerifieCentrees(options, principale);
     EXPECT_EQ(options.size(), 2u);
@@ -420,11 +425,7 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
     pas.push_back({"deux_ecrans_dictionnaire_ferme", [] { return Touches({"alt+F4"}); },
                    [] { return Dictionnaire() == nullptr && Fenetre->isActiveWindow(); }});
     QRect principale;
-    pas.push_back({"deux_ecrans_quitte", [&principale] {
-                       principale = Fenetre->geometry();
-                       return Touches({"alt+F4"});
-                   },
-                   [] { return !Fenetre->isVisible(); }});
+    Quitte(pas, "deux_ecrans_quitte", principale);
     Execute(std::move(pas));
     EXPECT_TRUE(ACheval(principale)) << principale.x() << "," << principale.width();
     ASSERT_EQ(options.size(), 1u);
