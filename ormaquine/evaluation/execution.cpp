@@ -227,7 +227,10 @@ const std::vector<std::string> Execution::kAucunMot;
 Execution::Execution(Recherche& r, RecepteurReponses& reponses, SuiviRecherche& suivi, const OptionsRecherche& options)
     : r_(r), reponses_(reponses), suivi_(suivi), options_(options), etat_(*r.etat_) {
     place_.maximum = options.maxLiens;
+    liensVariantes_.Reprend(std::move(r_.stockLiens_));
 }
+
+Execution::~Execution() { r_.stockLiens_ = liensVariantes_.Rend(); }
 
 const Recherche::Index& Execution::Index() {
     if (!r_.index_) {

@@ -84,6 +84,9 @@ struct SqueletteCompile {
 class Execution {
 public:
     Execution(Recherche& r, RecepteurReponses& reponses, SuiviRecherche& suivi, const OptionsRecherche& options);
+    ~Execution();
+    Execution(const Execution&) = delete;
+    Execution& operator=(const Execution&) = delete;
     int32_t Lance(std::string_view texte);
 
 private:

@@ -1,25 +1,30 @@
 #include "ormaquine/evaluation/liens.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ormaquine {
 
 void LiensParMot::Range(size_t nbMots) {
     if (range_) return;
-    debuts_.assign(nbMots + 1, 0);
-    for (const Lien& l : liens_) ++debuts_[static_cast<size_t>(l.cle) + 1];
-    for (size_t k = 0; k < nbMots; ++k) debuts_[k + 1] += debuts_[k];
-    std::vector<Lien> ranges(liens_.size());
-    std::vector<uint32_t> places(debuts_.begin(), debuts_.end() - 1);
-    for (const Lien& l : liens_) ranges[places[static_cast<size_t>(l.cle)]++] = l;
-    liens_ = std::move(ranges);
+    std::vector<Lien>& liens = stock_.liens;
+    std::vector<uint32_t>& debuts = stock_.debuts;
+    debuts.assign(nbMots + 1, 0);
+    for (const Lien& l : liens) ++debuts[static_cast<size_t>(l.cle) + 1];
+    for (size_t k = 0; k < nbMots; ++k) debuts[k + 1] += debuts[k];
+    std::vector<Lien>& ranges = stock_.tampon;
+    ranges.resize(liens.size());
+    stock_.places.assign(debuts.begin(), debuts.end() - 1);
+    for (const Lien& l : liens) ranges[stock_.places[static_cast<size_t>(l.cle)]++] = l;
+    std::swap(liens, ranges);
     range_ = true;
 }
 
 std::span<const Lien> LiensParMot::Sous(int32_t cle) const {
-    if (!range_ || cle < 0 || static_cast<size_t>(cle) + 1 >= debuts_.size()) return {};
-    const uint32_t d = debuts_[static_cast<size_t>(cle)], f = debuts_[static_cast<size_t>(cle) + 1];
-    return std::span<const Lien>(liens_.data() + d, f - d);
+    const std::vector<uint32_t>& debuts = stock_.debuts;
+    if (!range_ || cle < 0 || static_cast<size_t>(cle) + 1 >= debuts.size()) return {};
+    const uint32_t d = debuts[static_cast<size_t>(cle)], f = debuts[static_cast<size_t>(cle) + 1];
+    return std::span<const Lien>(stock_.liens.data() + d, f - d);
 }
 
 // Four stable passes of a radix sort on 16 bits of the hash each: entries with one key keep their

@@ -42,23 +42,36 @@ struct Lien {
     int32_t index;     // index of the related word
 };
 
+// The memory of a LiensParMot, which a search keeps from one run to the next: a run as large as
+// the last one fills its table without asking for (and faulting in) new memory.
+struct StockLiens {
+    std::vector<Lien> liens, tampon;
+    std::vector<uint32_t> debuts, places;
+};
+
 class LiensParMot {
 public:
     explicit LiensParMot(PlaceLiens& place) : place_(place) {}
-    void Ajoute(int32_t cle, int32_t variante, int32_t index) {
-        place_.Prend();
-        liens_.push_back({cle, variante, index});
+    // Takes over the memory of an earlier table (emptied), and gives it back.
+    void Reprend(StockLiens&& stock) {
+        stock_ = std::move(stock);
+        stock_.liens.clear();
         range_ = false;
     }
-    bool Vide() const { return liens_.empty(); }
+    StockLiens Rend() { return std::move(stock_); }
+    void Ajoute(int32_t cle, int32_t variante, int32_t index) {
+        place_.Prend();
+        stock_.liens.push_back({cle, variante, index});
+        range_ = false;
+    }
+    bool Vide() const { return stock_.liens.empty(); }
     // Groups the entries by key (keys below nbMots); needed before Sous, again after new entries.
     void Range(size_t nbMots);
     std::span<const Lien> Sous(int32_t cle) const;
 
 private:
     PlaceLiens& place_;
-    std::vector<Lien> liens_;
-    std::vector<uint32_t> debuts_;
+    StockLiens stock_;  // liens: the entries; debuts: after Range, where each key's start
     bool range_ = false;
 };
 

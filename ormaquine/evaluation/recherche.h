@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ormaquine/evaluation/liens.h"
 #include "ormaquine/wordlists/requete.h"
 
 namespace ormaquine {
@@ -226,6 +227,8 @@ private:
     std::vector<int32_t> numerosReponses_;
     std::vector<int32_t> ordreReponses_;
     std::vector<LigneReponse> lignes_;
+    // The memory of the variants' link table, kept from one run to the next.
+    StockLiens stockLiens_;
 
     // Hash index of Dico::Mots for the variant and group look-ups, built at first need after a
     // load and kept until the next one.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <utility>
 
 #include "ormaquine/window/reponses.h"
 #include "ormaquine/wordlists/dico.h"
@@ -13,7 +14,6 @@ namespace ormaquine::fenetre {
 
 namespace {
 
-constexpr int kCodeLigature = 24;
 constexpr size_t kLigneImpressionMax = 63;  // the row buffer of 64 bytes
 
 int32_t Nombre(std::string_view t) {
@@ -28,34 +28,6 @@ bool EgalSansCasse(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-std::string RestaureAccents(std::string_view mot, const AccentsMot& accents, ModeAccents mode) {
-    std::string w(mot);
-    if (mode == ModeAccents::Rapide) {
-        for (int k = 0; k < kNbMarquesAccent; ++k) {
-            const size_t p = static_cast<size_t>(accents.Position(k));
-            const size_t c = static_cast<size_t>(accents.Code(k));
-            if (p == 0 || p > w.size() || c >= kTableAccents.size()) break;
-            w[p - 1] = kTableAccents[c];
-            if (c >= kCodeLigature && p < w.size()) w.erase(p, 1);
-        }
-        return w;
-    }
-    // Letter numbers over the characters that are not markers, up to a comma.
-    std::vector<size_t> positions;
-    for (size_t i = 0; i < w.size() && w[i] != ','; ++i)
-        if (w[i] != '#') positions.push_back(i);
-    for (int k = 0; k < kNbMarquesAccent; ++k) {
-        const size_t lettre = static_cast<size_t>(accents.Position(k));
-        const size_t c = static_cast<size_t>(accents.Code(k));
-        if (lettre == 0 || lettre > positions.size() || c >= kTableAccents.size()) break;
-        const size_t p = positions[lettre - 1];
-        if (p >= w.size()) break;
-        w[p] = kTableAccents[c];
-        if (c >= kCodeLigature && p + 1 < w.size()) w.erase(p + 1, 1);
-    }
-    return w;
-}
 
 std::string TexteNombreReponses(std::string_view titre, size_t n) {
     if (n == 0) return "Aucune réponse ...";
@@ -94,17 +66,28 @@ std::string LigneRapide(BoutonRapide bouton, std::string_view appui, std::string
     return std::string(mot);
 }
 
-std::vector<std::string> LignesPanneauRapide(BoutonRapide bouton, const Reponses& r, std::span<const int32_t> ordre,
-                                             const std::function<const AccentsMot*(int32_t ligne)>& accents) {
+LignesRapides::LignesRapides(BoutonRapide bouton, const Reponses& reponses, std::vector<int32_t> ordre, Accents accents)
+    : bouton_(bouton), reponses_(&reponses), ordre_(std::move(ordre)), accents_(std::move(accents)) {}
+
+std::string LignesRapides::Ligne(size_t i) const {
+    if (reponses_ == nullptr) return i < lignes_.size() ? lignes_[i] : std::string();
+    if (i >= ordre_.size()) return {};
+    const int32_t k = ordre_[i];
+    const std::string& mot = reponses_->Valeur(kValMot, static_cast<size_t>(k));
+    AccentsMot a;
+    const std::string w = accents_ && accents_(k, a) ? RestaureAccents(mot, a, ModeAccents::Rapide) : mot;
+    return LigneRapide(bouton_, reponses_->Valeur(kValApp, static_cast<size_t>(k)), w);
+}
+
+void LignesRapides::Fige() {
+    if (reponses_ == nullptr) return;
     std::vector<std::string> lignes;
-    lignes.reserve(ordre.size());
-    for (int32_t k : ordre) {
-        const std::string& mot = r.Valeur(kValMot, static_cast<size_t>(k));
-        const AccentsMot* a = accents ? accents(k) : nullptr;
-        const std::string w = a != nullptr ? RestaureAccents(mot, *a, ModeAccents::Rapide) : mot;
-        lignes.push_back(LigneRapide(bouton, r.Valeur(kValApp, static_cast<size_t>(k)), w));
-    }
-    return lignes;
+    lignes.reserve(ordre_.size());
+    for (size_t i = 0; i < ordre_.size(); ++i) lignes.push_back(Ligne(i));
+    lignes_ = std::move(lignes);
+    reponses_ = nullptr;
+    ordre_ = {};
+    accents_ = nullptr;
 }
 
 int LignesGrille(size_t n) { return static_cast<int>(std::min(n, static_cast<size_t>(kLignesGrilleMax))) + 1; }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ormaquine/window/accents_affiches.h"
 #include "ormaquine/window/requetes.h"
 #include "ormaquine/wordlists/fiches.h"
 #include "ormaquine/wordlists/requete.h"
@@ -24,21 +25,6 @@ namespace ormaquine::fenetre {
 
 class Reponses;
 
-// The 26 replacing characters of an accent record (Windows-1252): 0 to 23 single letters,
-// 24 Æ and 25 Œ, ligatures standing for two stored letters.
-inline constexpr std::string_view kTableAccents =
-    "\xC7\xC4\xC5\xC9\xD6\xDC\xD1\xC1\xC2\xC0\xC3\xCA\xCB\xC8\xCD\xCE\xCF\xCC\xD3\xD4\xD2\xDA\xDB\xD9\xC6\x8C";
-
-// How an output numbers the letters of a stored word:
-// - Rapide (quick panel): positions in the word as the previous pairs left it;
-// - Grille (grid) and Impression (printing): letters numbered over the characters that are not
-//   '#' markers (kept in the text), positions not renumbered after a ligature.
-// In every mode a ligature takes the place of its first letter and the second is dropped, so
-// the three outputs show the same word. A position beyond the word, or a code outside the
-// table, ends the record (a damaged data file cannot reach outside the word).
-enum class ModeAccents { Rapide, Grille, Impression };
-std::string RestaureAccents(std::string_view mot, const AccentsMot& accents, ModeAccents mode);
-
 // The answer count of the "Réponses" tab: "[title : ]1 réponse", "N réponses", and past the
 // grid's limit " (liste restreinte à 32000)"; "Aucune réponse ..." for none.
 std::string TexteNombreReponses(std::string_view titreUtf8, size_t n);
@@ -50,10 +36,30 @@ std::string TexteProfondeur(BoutonRapide bouton, const ReglagesOrmaquine& option
 // One line of the quick panel: "+APP = WORD" for the two support-letter buttons, else the word.
 std::string LigneRapide(BoutonRapide bouton, std::string_view appui, std::string_view mot);
 // The quick panel after a quick search: one line for every answer in display order (all of
-// them, past the grid's limit too), the word with its accents restored. `accents` gives the
-// accent record of a row's word, null when the list has none.
-std::vector<std::string> LignesPanneauRapide(BoutonRapide bouton, const Reponses& reponses, std::span<const int32_t> ordre,
-                                             const std::function<const AccentsMot*(int32_t ligne)>& accents);
+// them, past the grid's limit too), the word with its accents restored. A line is made when it
+// is asked for (the panel asks for those it draws), from the answers table and the accent
+// records as they are then: a run that changes the table and leaves the panel as it was must
+// make them all first (Fige). `accents` fills the accent record of a row's word, false when the
+// list has none.
+class LignesRapides {
+public:
+    using Accents = std::function<bool(int32_t ligne, AccentsMot& accents)>;
+    LignesRapides() = default;
+    LignesRapides(BoutonRapide bouton, const Reponses& reponses, std::vector<int32_t> ordre, Accents accents);
+    size_t Nb() const { return reponses_ != nullptr ? ordre_.size() : lignes_.size(); }
+    // Line i (Windows-1252), empty past the last.
+    std::string Ligne(size_t i) const;
+    // Every line made now: the lines no longer read the table nor the lists.
+    void Fige();
+    bool Figee() const { return reponses_ == nullptr; }
+
+private:
+    BoutonRapide bouton_ = BoutonRapide::Anagrammes;
+    const Reponses* reponses_ = nullptr;
+    std::vector<int32_t> ordre_;
+    Accents accents_;
+    std::vector<std::string> lignes_;
+};
 // Rows the grid holds (the title row included) for n answers.
 int LignesGrille(size_t n);
 

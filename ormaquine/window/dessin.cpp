@@ -1,6 +1,7 @@
 #include "ormaquine/window/dessin.h"
 
-#include "ormaquine/window/affichage.h"
+#include "ormaquine/window/accents_affiches.h"
+#include "outils/balises_definition.h"
 
 namespace ormaquine::fenetre {
 
@@ -71,27 +72,28 @@ DessinCellule DessineDefinition(std::string_view phonetique, std::string_view de
         look.italique = italique;
         look.compteDouble = false;
     };
+    using definitions::Balise;
     for (char c : texte) {
-        switch (c) {
-            case '*':
+        switch (definitions::BaliseDe(c)) {
+            case Balise::Gras:
                 sans = !sans;
                 Courant();
                 continue;
-            case '+':
+            case Balise::Italique:
                 italique = !italique;
                 look.police = PoliceDessin::Serif;
                 look.italique = italique;
                 look.y = 2;
                 continue;
-            case '#':
+            case Balise::Lettrine:
                 look.police = PoliceDessin::Sans;
                 look.taille = 14;
                 look.y = 2;
                 continue;
-            case '^':
+            case Balise::Exposant:
                 look.y = 2;
                 continue;
-            case '|':
+            case Balise::Barre:
                 look.police = PoliceDessin::Sans;
                 look.gras = true;
                 look.taille = 18;
@@ -99,13 +101,13 @@ DessinCellule DessineDefinition(std::string_view phonetique, std::string_view de
                 look.compteDouble = true;
                 c = 'I';
                 break;
-            case '>':
+            case Balise::Fleche:
                 look.police = PoliceDessin::Fleches;
                 look.taille = 12;
                 look.y = 2;
                 look.compteDouble = true;
                 break;
-            default: break;
+            case Balise::Caractere: break;
         }
         Ajoute(d.segments, c, look);
         Courant();

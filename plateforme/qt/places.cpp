@@ -108,6 +108,7 @@ public:
             // its layout), each of which makes Qt give the window system the client area's place
             // again: the place is given once more as the frame's.
             natif_->setFramePosition(*voulu_);
+            aVerifier_ = voulu_;
             voulu_.reset();
         } else if (objet == natif_ && e->type() == QEvent::Expose && fenetre_->isVisible()) {
             Note();
@@ -118,9 +119,23 @@ public:
 private:
     // While the window manager maps the window, its place is its client area's for a moment:
     // noted once it is framed.
+    // A window manager may keep a new dialog on one monitor (openbox does): a dialog given a
+    // place across the line between two monitors, inside the desktop, is put there once more
+    // when it is mapped, as a move of a window on screen is taken as it is.
     void Note() {
-        const QWindow* natif = fenetre_->windowHandle();
-        if (natif != nullptr && natif->isVisible() && !natif->frameMargins().isNull()) ecrit_(CadreDe(fenetre_));
+        QWindow* natif = fenetre_->windowHandle();
+        if (natif == nullptr || !natif->isVisible() || natif->frameMargins().isNull()) return;
+        if (aVerifier_) {
+            const QPoint voulu = *aVerifier_;
+            aVerifier_.reset();
+            const QScreen* ecran = natif->screen();
+            if (CadreDe(fenetre_).topLeft() != voulu && ecran != nullptr &&
+                ecran->virtualGeometry().contains(QRect(voulu, fenetre_->frameGeometry().size()))) {
+                natif->setFramePosition(voulu);
+                return;
+            }
+        }
+        ecrit_(CadreDe(fenetre_));
     }
     void Place() {
         const QRect r = lit_();
@@ -137,6 +152,7 @@ private:
     QWidget* fenetre_;
     QWindow* natif_ = nullptr;
     std::optional<QPoint> voulu_;  // the place given at the show, until the window is mapped
+    std::optional<QPoint> aVerifier_;  // the same, until the window manager has framed it
     std::function<QRect()> lit_;
     std::function<void(const QRect&)> ecrit_;
     TailleGardee taille_;

@@ -578,6 +578,8 @@ void TFenetre::BoutonLancerRequeteClick() {
     // query keeps none of them.
     appuiRapide_ = RechercheRapideEnCours && of::BoutonAvecAppui(static_cast<of::BoutonRapide>(IndexBoutonRapide));
     reponses_.FixeAppuiRapide(appuiRapide_);
+    // A run from the form leaves the quick panel as it is, over rows and lists the run replaces.
+    if (!RequeteRapide) MemoRapide->Fige();
     const int32_t chargements = recherche_->NbChargements();
     FenetreEnCours->Ouvre();
     const int32_t resultat =
@@ -625,13 +627,15 @@ void TFenetre::AfficheResultats() {
     grille_->AppliqueColonnes();
     grille_->scrollToTop();
     if (RequeteRapide) {
-        ormaquine::Dico* dico = recherche_->DicoCourant();
-        const auto& numeros = recherche_->NumerosReponses();
-        ormaquine::AccentsMot accents;
-        // The "+ = " lines only for the run of a button that gives support letters.
-        MemoRapide->FixeLignes(of::LignesPanneauRapide(appuiRapide_ ? bouton : of::BoutonRapide::Anagrammes, reponses_, ordre_, [&](int32_t ligne) -> const ormaquine::AccentsMot* {
-            if (dico == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= numeros.size()) return nullptr;
-            return dico->LitAccents(numeros[static_cast<size_t>(ligne)], accents) ? &accents : nullptr;
+        // The lines are made as the panel draws them, from this run's rows and lists: a run that
+        // leaves the panel as it is makes them all first (BoutonLancerRequeteClick). The "+ = "
+        // lines only for the run of a button that gives support letters.
+        MemoRapide->FixeLignes(of::LignesRapides(appuiRapide_ ? bouton : of::BoutonRapide::Anagrammes, reponses_, ordre_,
+                                                 [r = recherche_.get()](int32_t ligne, ormaquine::AccentsMot& accents) {
+            ormaquine::Dico* dico = r->DicoCourant();
+            const auto& numeros = r->NumerosReponses();
+            if (dico == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= numeros.size()) return false;
+            return dico->LitAccents(numeros[static_cast<size_t>(ligne)], accents);
         }));
     }
     if (recherche_->RechercheAnnulee()) return;

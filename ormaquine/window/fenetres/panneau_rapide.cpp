@@ -7,31 +7,38 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 #include "plateforme/qt/textes.h"
 
-// The lines of the run, each turned into a QString only when the view asks for it.
+// The lines of the run, each made and turned into a QString only when the view asks for it.
 class TPanneauRapide::Modele : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : static_cast<int>(lignes_.size());
+        return parent.isValid() ? 0 : static_cast<int>(lignes_.Nb());
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || static_cast<size_t>(index.row()) >= lignes_.size())
+        if (role != Qt::DisplayRole || !index.isValid() || static_cast<size_t>(index.row()) >= lignes_.Nb())
             return {};
+        ++faites_;
         return Ligne(index.row());
     }
-    QString Ligne(int ligne) const { return plateforme::qt::DepuisCp1252(lignes_[static_cast<size_t>(ligne)]); }
-    void Fixe(std::vector<std::string> lignes) {
+    QString Ligne(int ligne) const {
+        return plateforme::qt::DepuisCp1252(lignes_.Ligne(static_cast<size_t>(ligne)));
+    }
+    void Fixe(ormaquine::fenetre::LignesRapides lignes) {
         beginResetModel();
         lignes_ = std::move(lignes);
+        faites_ = 0;
         endResetModel();
     }
-    const std::vector<std::string>& Lignes() const { return lignes_; }
+    void Fige() { lignes_.Fige(); }
+    int Faites() const { return faites_; }
 
 private:
-    std::vector<std::string> lignes_;
+    ormaquine::fenetre::LignesRapides lignes_;
+    mutable int faites_ = 0;
 };
 
 TPanneauRapide::TPanneauRapide(QWidget* parent) : QListView(parent), modele_(new Modele(this)) {
@@ -44,11 +51,15 @@ TPanneauRapide::TPanneauRapide(QWidget* parent) : QListView(parent), modele_(new
 
 TPanneauRapide::~TPanneauRapide() = default;
 
-void TPanneauRapide::FixeLignes(std::vector<std::string> lignes) {
+void TPanneauRapide::FixeLignes(ormaquine::fenetre::LignesRapides lignes) {
     modele_->Fixe(std::move(lignes));
     scrollToTop();
     if (modele_->rowCount() > 0) selectionModel()->setCurrentIndex(modele_->index(0), QItemSelectionModel::NoUpdate);
 }
+
+void TPanneauRapide::Fige() { modele_->Fige(); }
+
+int TPanneauRapide::LignesFaites() const { return modele_->Faites(); }
 
 int TPanneauRapide::NbLignes() const { return modele_->rowCount(); }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The quick tab's panel of answers ("MemoRapide"): one line per answer, the word with its
 // accents (after "+" and the support letters for the buttons that give them). The lines are
-// kept as texts of the run; the view asks only for those it draws, so a run of 200,000 answers
-// costs no text layout of its own. The player selects lines with the mouse or the keys and
+// made only when the view draws them (a run of 200,000 answers costs the panel the lines on
+// screen, not one text per answer). The player selects lines with the mouse or the keys and
 // copies them with Ctrl+C, one line each.
 #include <QListView>
 
-#include <string>
-#include <vector>
+#include "ormaquine/window/affichage.h"
 
 class QAbstractListModel;
 
@@ -16,12 +15,16 @@ class TPanneauRapide : public QListView {
 public:
     explicit TPanneauRapide(QWidget* parent = nullptr);
     ~TPanneauRapide() override;
-    // The panel's new lines (Windows-1252), shown from the first one.
-    void FixeLignes(std::vector<std::string> lignes);
+    // The panel's new lines, shown from the first one.
+    void FixeLignes(ormaquine::fenetre::LignesRapides lignes);
     void Vide() { FixeLignes({}); }
+    // Every line made now, before a run changes the answers while the panel keeps its lines.
+    void Fige();
     int NbLignes() const;
     // The lines as one text, separated by line feeds.
     QString Texte() const;
+    // The lines the view has had made since the last FixeLignes.
+    int LignesFaites() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -142,19 +142,50 @@ TEST(Bulles, TexteEtAffichageImmediat) {
     EXPECT_TRUE(of::BulleAffichee(b, "DEF", 40, 300, 20));
 }
 
+// Each line made when asked for, and the same once they are all made (Fige): then the table can
+// change under them.
 TEST(PanneauRapide, LignesAvecAccentsEtAppui) {
     of::Reponses r;
-    r.Vide();
-    r.FixeAppui(true, "LEEV");
-    r.AjouteReponse("ELEVE", NumerosDefinitions{}, {}, 0, -1);
-    r.AjouteReponse("LEVEE", NumerosDefinitions{}, {}, 0, -1);
+    auto remplit = [&r] {
+        r.Vide();
+        r.FixeAppui(true, "LEEV");
+        r.AjouteReponse("ELEVE", NumerosDefinitions{}, {}, 0, -1);
+        r.AjouteReponse("LEVEE", NumerosDefinitions{}, {}, 0, -1);
+    };
     const std::vector<int32_t> ordre{1, 0};
     const AccentsMot eleve = Accents({{1, 3}, {3, 13}});
-    auto accents = [&](int32_t ligne) { return ligne == 0 ? &eleve : nullptr; };
-    EXPECT_EQ(of::LignesPanneauRapide(of::BoutonRapide::Plus1Lettre, r, ordre, accents),
-              (std::vector<std::string>{"+E = LEVEE", "+E = \xC9L\xC8VE"}));
-    EXPECT_EQ(of::LignesPanneauRapide(of::BoutonRapide::Anagrammes, r, ordre, accents),
-              (std::vector<std::string>{"LEVEE", "\xC9L\xC8VE"}));
+    int lus = 0;
+    auto accents = [&](int32_t ligne, AccentsMot& a) {
+        ++lus;
+        if (ligne != 0) return false;
+        a = eleve;
+        return true;
+    };
+    auto lignes = [](const of::LignesRapides& l) {
+        std::vector<std::string> v;
+        for (size_t i = 0; i < l.Nb(); ++i) v.push_back(l.Ligne(i));
+        return v;
+    };
+    struct Cas {
+        of::BoutonRapide bouton;
+        std::vector<std::string> attendues;
+    };
+    for (const Cas& c : {Cas{of::BoutonRapide::Plus1Lettre, {"+E = LEVEE", "+E = \xC9L\xC8VE"}},
+                         Cas{of::BoutonRapide::Anagrammes, {"LEVEE", "\xC9L\xC8VE"}}}) {
+        remplit();
+        lus = 0;
+        of::LignesRapides l(c.bouton, r, ordre, accents);
+        EXPECT_EQ(lus, 0);  // nothing made before it is asked for
+        EXPECT_EQ(l.Ligne(1), c.attendues[1]);
+        EXPECT_EQ(lus, 1);
+        EXPECT_EQ(lignes(l), c.attendues);
+        EXPECT_EQ(l.Ligne(2), "");
+        l.Fige();
+        EXPECT_TRUE(l.Figee());
+        r.Vide();
+        r.AjouteReponse("ZOZO", NumerosDefinitions{}, {}, 0, -1);
+        EXPECT_EQ(lignes(l), c.attendues);
+    }
 }
 
 TEST(Impression, PagesEtColonnes) {

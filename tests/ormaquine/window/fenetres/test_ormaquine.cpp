@@ -884,6 +884,41 @@ TEST_F(Ormaquine, AppuiDUneRechercheRapideNeFuitPas) {
     EXPECT_TRUE(Fenetre->MemoRapide->Texte().startsWith("+")) << Fenetre->MemoRapide->Texte().left(40);
 }
 
+// After a quick search, a heavy query fills the quick panel with all its answers, yet the panel
+// makes only the lines it draws; the lines read as before (accents restored), and a run from the
+// form, which leaves the panel as it is, leaves its texts as they were too.
+TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
+    Demarre();
+    Tape("eleve");
+    Touche(Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->MemoRapide->Texte().split('\n').contains(U("ÉLÈVE"))) << Fenetre->MemoRapide->Texte();
+    LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\n");
+    const size_t n = Fenetre->OrdreReponses().size();
+    ASSERT_GT(n, 32000u);
+    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return Fenetre->MemoRapide->LignesFaites() > 0; }));
+    EXPECT_EQ(static_cast<size_t>(Fenetre->MemoRapide->NbLignes()), n);
+    const int pages = Fenetre->MemoRapide->viewport()->height() /
+                          std::max(1, Fenetre->MemoRapide->sizeHintForRow(0)) + 2;
+    EXPECT_GT(Fenetre->MemoRapide->LignesFaites(), 0);
+    EXPECT_LE(Fenetre->MemoRapide->LignesFaites(), 4 * pages) << "lignes faites pour " << n << " réponses";
+    const QStringList lignes = Fenetre->MemoRapide->Texte().split('\n');
+    ASSERT_EQ(static_cast<size_t>(lignes.size()), n);
+    EXPECT_TRUE(lignes.contains(U("ÉLÈVERAIT"))) << lignes.mid(0, 5).join(",").toStdString();
+    // The last line, reached by End as a person does, as the whole text has it.
+    Clic(Fenetre->MemoRapide, Fenetre->MemoRapide->visualRect(Fenetre->MemoRapide->model()->index(0, 0)).center());
+    Touche(Qt::Key_End);
+    EXPECT_EQ(Fenetre->MemoRapide->currentIndex().data().toString(), lignes.last());
+
+    // A count from the form changes the answers but not the panel.
+    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));
+    Saisit(Fenetre->EditContientTexte, U("chènevière"));
+    Touche(Qt::Key_F4);
+    ASSERT_EQ(Fenetre->OrdreReponses().size(), 8u);
+    EXPECT_EQ(Fenetre->MemoRapide->Texte().split('\n'), lignes);
+}
+
 // F4 pressed in the progress window after a count shows the list and asks for lists again: the
 // next runs end on their answers, not on the count.
 TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {

@@ -3,6 +3,8 @@
 // restart: a definition search typed with its accents in the form, the options opened twice,
 // a heavy expert query, a quick search followed by a heavy expert query, a spreadsheet export
 // cancelled part-way; then, started again, the options and the main window at their places.
+// On two monitors (avec_openbox.sh --deux-ecrans), the windows opened from a main window lying
+// across the line between them, and the dictionary given a word.
 // Each step waits, with a bound far above what a loaded machine needs, for what its keys bring;
 // a picture of the screen is left in the build folder after each one.
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -149,13 +152,15 @@ std::optional<QRect> CadreOptions() {
     return FenetreOptions->frameGeometry();
 }
 
-// Opens the options from their menu by the keyboard, keeps their frame, closes them by Escape.
+// Opens the options from their menu by the keyboard, keeps their frame once it is centred on
+// the main window (as the window manager may put a dialog elsewhere first), closes them by Escape.
 void OuvreOptions(std::deque<Pas>& pas, std::vector<QRect>& cadres, const std::string& nom) {
     pas.push_back({nom + "_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
     pas.push_back({nom, [] { return Touches({"Return"}); }, [&cadres] {
                        const auto c = CadreOptions();
-                       if (c) cadres.push_back(*c);
-                       return c.has_value();
+                       if (!c || (c->center() - Fenetre->geometry().center()).manhattanLength() > 2) return false;
+                       cadres.push_back(*c);
+                       return true;
                    }});
     pas.push_back({nom + "_ferme", [] { return Touches({"Escape"}); }, [] { return !FenetreOptions->isVisible(); }});
 }
@@ -189,6 +194,15 @@ void RequeteLourde(std::deque<Pas>& pas, const std::string& nom, std::function<b
     pas.push_back({nom + "_lance", [] { return ClicSur(Fenetre->BoutonLancerRequete); }, [montree] {
                        return RunFinie() && Fenetre->OrdreReponses().size() == kReponsesLourdes && montree();
                    }});
+}
+
+// The program quit by Alt+F4, the main window's place kept as it goes.
+void Quitte(std::deque<Pas>& pas, const std::string& nom, QRect& principale) {
+    pas.push_back({nom, [&principale] {
+                       principale = Fenetre->geometry();
+                       return Touches({"alt+F4"});
+                   },
+                   [] { return !Fenetre->isVisible(); }});
 }
 
 class ScenarioX11 : public ::testing::Test {
@@ -277,11 +291,7 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
                    [] { return !FenetreEnCours->ExportEnCours && !FenetreEnCours->isVisible(); },
                    [] { return FenetreEnCours->ExportEnCours && FenetreEnCours->isVisible(); }});
     QRect principale;
-    pas.push_back({"quitte", [&principale] {
-                       principale = Fenetre->geometry();
-                       return Touches({"alt+F4"});
-                   },
-                   [] { return !Fenetre->isVisible(); }});
+    Quitte(pas, "quitte", principale);
     Execute(std::move(pas));
     VerifieCentrees(options, principale);
     EXPECT_EQ(options.size(), 2u);
@@ -328,6 +338,115 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     EXPECT_EQ(parmi, QStringList({"ZOO"}));
     ASSERT_EQ(reprise.size(), 1u);
     VerifieCentrees({reprise[0], options.empty() ? reprise[0] : options[0]}, principale);
+}
+
+// The dictionary window when it is the modal window in front.
+TDicLXD* Dictionnaire() { return qobject_cast<TDicLXD*>(QApplication::activeModalWidget()); }
+
+// The screen that holds a point, null when none does.
+QScreen* EcranDe(QPoint p) {
+    for (QScreen* e : QGuiApplication::screens())
+        if (e->geometry().contains(p)) return e;
+    return nullptr;
+}
+
+// Whether a frame lies across the line between the two monitors.
+bool ACheval(const QRect& r) {
+    const auto ecrans = QGuiApplication::screens();
+    return ecrans.size() >= 2 && r.left() < ecrans[1]->geometry().left() && r.right() >= ecrans[1]->geometry().left();
+}
+
+// On two monitors side by side (avec_openbox.sh --deux-ecrans), the main window dragged by its
+// title bar across the line between them: the options centred on it and a picker 30 and 50
+// pixels from its corner, both across the line too; the dictionary (F2) maximised on the monitor
+// that holds the main window's middle, a word typed in it showing its definitions; then, started
+// again, the main window at the same place across the two monitors.
+TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
+    if (QGuiApplication::screens().size() < 2) GTEST_SKIP() << "un seul moniteur (avec_openbox.sh --deux-ecrans)";
+    Demarre();
+    const int ligne = QGuiApplication::screens()[1]->geometry().left();
+    std::deque<Pas> pas;
+    // The title bar held and the window taken across the line, its middle 150 pixels left of it.
+    pas.push_back({"deplace", [ligne] {
+                       const QRect cadre = Fenetre->frameGeometry();
+                       const QPoint titre(cadre.center().x(), (cadre.top() + Fenetre->geometry().top()) / 2);
+                       const int dx = ligne - 150 - cadre.center().x();
+                       // Paced as a hand goes: the window manager takes the press, then the moves.
+                       QStringList a{"mousemove", QString::number(titre.x()), QString::number(titre.y()), "sleep", "0.2",
+                                     "mousedown", "1", "sleep", "0.2"};
+                       for (int k = 1; k <= 8; ++k)
+                           a << "mousemove" << QString::number(titre.x() + dx * k / 8) << QString::number(titre.y()) << "sleep" << "0.05";
+                       return a << "mouseup" << "1";
+                   },
+                   [] { return ACheval(Fenetre->frameGeometry()); }});
+    std::vector<QRect> options;
+    OuvreOptions(pas, options, "deux_ecrans_options");
+    pas.push_back({"deux_ecrans_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
+                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRecherche; }});
+    QPoint ecartSelecteur;
+    QRect cadreSelecteur;
+    // The picker's frame, once it is 30 and 50 pixels from the main window's.
+    pas.push_back({"deux_ecrans_selecteur", [] { return ClicSur(Fenetre->BoutonsAjouter[1]); }, [&] {
+                       QWidget* s = QApplication::activeModalWidget();
+                       if (s == nullptr || s == Fenetre || s->frameGeometry() == s->geometry()) return false;
+                       cadreSelecteur = s->frameGeometry();
+                       ecartSelecteur = cadreSelecteur.topLeft() - Fenetre->frameGeometry().topLeft();
+                       return ecartSelecteur == QPoint(30, 50);
+                   }});
+    pas.push_back({"deux_ecrans_selecteur_ferme", [] { return Touches({"Escape"}); },
+                   [] { return QApplication::activeModalWidget() == nullptr; }});
+    // The dictionary from the quick tab, a word typed and validated: its definitions shown.
+    pas.push_back({"deux_ecrans_onglet_rapide", [] { return ClicOnglet(TFenetre::kOngletRapide); },
+                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRapide; }});
+    pas.push_back({"deux_ecrans_champ", [] { return ClicSur(Fenetre->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Fenetre->EditRapideMot; }});
+    QScreen* ecranDictionnaire = nullptr;
+    QRect cadreDictionnaire;
+    pas.push_back({"deux_ecrans_dictionnaire", [] { return Touches({"F2"}); }, [&] {
+                       TDicLXD* d = Dictionnaire();
+                       if (d == nullptr || !d->isActiveWindow() || !d->isMaximized()) return false;
+                       ecranDictionnaire = d->screen();
+                       cadreDictionnaire = d->frameGeometry();
+                       return true;
+                   }});
+    pas.push_back({"deux_ecrans_dictionnaire_mot", [] { return Tape(QStringLiteral("chanvre")); }, [] {
+                       TDicLXD* d = Dictionnaire();
+                       return d != nullptr && d->Prefixe() == "CHANVRE";
+                   }});
+    QStringList definitions;
+    pas.push_back({"deux_ecrans_dictionnaire_valide", [] { return Touches({"Return"}); }, [&definitions] {
+                       TDicLXD* d = Dictionnaire();
+                       if (d == nullptr || d->DernierMot() != "CHANVRE") return false;
+                       auto* liste = d->findChild<QListWidget*>("BoiteDef");
+                       definitions.clear();
+                       for (int i = 0; liste != nullptr && i < liste->count(); ++i) definitions << liste->item(i)->text();
+                       return !definitions.isEmpty();
+                   }});
+    pas.push_back({"deux_ecrans_dictionnaire_ferme", [] { return Touches({"alt+F4"}); },
+                   [] { return Dictionnaire() == nullptr && Fenetre->isActiveWindow(); }});
+    QRect principale;
+    Quitte(pas, "deux_ecrans_quitte", principale);
+    Execute(std::move(pas));
+    EXPECT_TRUE(ACheval(principale)) << principale.x() << "," << principale.width();
+    ASSERT_EQ(options.size(), 1u);
+    VerifieCentrees(options, principale);
+    EXPECT_TRUE(ACheval(options[0]));
+    EXPECT_EQ(ecartSelecteur, QPoint(30, 50));
+    EXPECT_TRUE(ACheval(cadreSelecteur));
+    ASSERT_NE(ecranDictionnaire, nullptr);
+    EXPECT_EQ(ecranDictionnaire, EcranDe(principale.center()));
+    EXPECT_TRUE(ecranDictionnaire->geometry().contains(cadreDictionnaire.center()));
+    EXPECT_FALSE(ACheval(cadreDictionnaire));
+    ASSERT_FALSE(definitions.isEmpty());
+    EXPECT_TRUE(definitions.front().startsWith("CHANVRE")) << definitions.front().toStdString();
+
+    // Started again: the main window across the two monitors where it was left.
+    LibereFormulaires();
+    Demarre();
+    EXPECT_EQ(Fenetre->geometry(), principale);
+    std::deque<Pas> fin;
+    fin.push_back({"deux_ecrans_reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Fenetre->isVisible(); }});
+    Execute(std::move(fin));
 }
 
 }  // namespace
