@@ -3,7 +3,7 @@
 // the rack counts, which lays every word it completes and hands each placement to the recording
 // session. Its parts: the walk over the start-square lists (marche.cpp), the first move's walk
 // (premier_coup.cpp), the laying of a word with jokers and its joker arrangements
-// (arrangements_jokers.cpp), what the recording does with one placement (enregistrement.cpp);
+// (arrangements_jokers.cpp), what the recording does with one placement (enregistrement_placements.cpp);
 // the laying without joker, which every walk calls at each word, stands here.
 #include <algorithm>
 #include <bit>
@@ -324,7 +324,7 @@ private:
         Enregistre(pose_);
     }
 
-    void Enregistre(const Pose& p);  // (enregistrement.cpp)
+    void Enregistre(const Pose& p);  // (enregistrement_placements.cpp)
 
     Moteur& m_;
     Grille& g_;
