@@ -86,4 +86,30 @@ void ReprendFinSession(const std::string& cheminScores, const ParametresPelorn& 
     fin.Ecrit();
 }
 
+// The end of a session with words: the record inserted when the player gave a pseudo, the
+// session's counters reset, and the journal of the end written.
+bool ScoreSession::FinSession(ParametresPelorn& p, const std::string& cheminScores, const FinDeSession& fin) {
+    BlocParametres& b = p.bloc;
+    if (b.Entier(champ::MotsSession) == 0) return false;
+    std::optional<FicheScore> fiche;
+    if (fin.pseudo && !fin.pseudo->empty()) {
+        FicheScore& f = fiche.emplace();
+        f.chrono = fin.chrono;
+        f.date = DateMaintenant();
+        f.longueur = CodeLongueur(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax));
+        f.secondes = b.Entier(champ::SecondesSession);
+        f.mots = b.Entier(champ::MotsSession);
+        f.trouvees = static_cast<int8_t>(fin.trouvees);
+        f.solutions = static_cast<int8_t>(fin.solutions);
+        f.pseudo = fin.pseudo->substr(0, 15);
+        f.tirage = fin.tirage.substr(0, 15);
+        f.niveau = b.Octet(champ::Niveau);
+        InsereRecord(b, static_cast<int>(fin.tirage.size()));
+    }
+    b.FixeEntier(champ::SecondesSession, 0);
+    b.FixeEntier(champ::MotsSession, 0);
+    affichage.scoreRouge = true;
+    return EcritFinSession(cheminScores, p, fiche) && fiche.has_value();
+}
+
 }  // namespace pelorn

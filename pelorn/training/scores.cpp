@@ -8,7 +8,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "pelorn/training/fin_session.h"
 #include "plateforme/fichiers.h"
 
 namespace pelorn {
@@ -246,30 +245,6 @@ bool ScoreSession::MotTrouve(BlocParametres& b, int32_t secondes) {
     b.FixeEntier(champ::MotsSession, b.Entier(champ::MotsSession) + 1);
     b.FixeEntier(champ::SecondesSession, b.Entier(champ::SecondesSession) + secondes);
     return AfficheScore(b);
-}
-
-bool ScoreSession::FinSession(ParametresPelorn& p, const std::string& cheminScores, const FinDeSession& fin) {
-    BlocParametres& b = p.bloc;
-    if (b.Entier(champ::MotsSession) == 0) return false;
-    std::optional<FicheScore> fiche;
-    if (fin.pseudo && !fin.pseudo->empty()) {
-        FicheScore& f = fiche.emplace();
-        f.chrono = fin.chrono;
-        f.date = DateMaintenant();
-        f.longueur = CodeLongueur(b.Octet(champ::LongueurMin), b.Octet(champ::LongueurMax));
-        f.secondes = b.Entier(champ::SecondesSession);
-        f.mots = b.Entier(champ::MotsSession);
-        f.trouvees = static_cast<int8_t>(fin.trouvees);
-        f.solutions = static_cast<int8_t>(fin.solutions);
-        f.pseudo = fin.pseudo->substr(0, 15);
-        f.tirage = fin.tirage.substr(0, 15);
-        f.niveau = b.Octet(champ::Niveau);
-        InsereRecord(b, static_cast<int>(fin.tirage.size()));
-    }
-    b.FixeEntier(champ::SecondesSession, 0);
-    b.FixeEntier(champ::MotsSession, 0);
-    affichage.scoreRouge = true;
-    return EcritFinSession(cheminScores, p, fiche) && fiche.has_value();
 }
 
 void ScoreSession::InsereRecord(const BlocParametres& b, int lettres) {

@@ -14,8 +14,6 @@
 #include <functional>
 
 #include "pelorn/research/listes_dessinees.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
@@ -212,37 +210,13 @@ void pelorn::DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras) {
     l->setItemDelegate(new DelegueMots(l, genre, std::move(gras)));
 }
 
-QListWidget* TEcran::ListeDefinitions() {
-    if (ListDef != nullptr) return ListDef;
-    ListDef = new QListWidget;
-    ListDef->setObjectName(QStringLiteral("ListDef"));
-    ListDef->setFocusPolicy(Qt::NoFocus);
-    ListDef->hide();
-    Habille(ListDef, ListeDessinee::ListDef);
-    ListDef->setItemDelegate(new DelegueDefinition(ListDef));
-    // Under the hint, in the band at the bottom of the window (ConstruitIndications).
-    centralWidget()->findChild<QWidget*>(QStringLiteral("PanBas"))->layout()->addWidget(ListDef);
-    return ListDef;
+void pelorn::DessineDefinitions(QListWidget* l) {
+    Habille(l, ListeDessinee::ListDef);
+    l->setItemDelegate(new DelegueDefinition(l));
 }
 
-void TEcran::InstalleListesInfos() {
-    const TestGras gras = [this](std::string_view mot) {
-        return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
-                      [this](std::string_view m) { return moteur_->MotNouveau(m); });
-    };
-    auto debut = [](QTreeWidget* t) {
-        return [t](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Debut, LongueurPremierMot(t)); };
-    };
-    auto fin = [](std::function<int()> n) {
-        return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
-    };
-    const auto [TreeViewO, TreeViewD, TreeViewDD] = jeu_->ArbresInfos();
-    DessineArbre(TreeViewO, ListeDessinee::TreeViewO, debut(TreeViewO), gras);
-    DessineArbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }), gras);
-    DessineArbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([t = TreeViewDD] { return LongueurDernierMot(t); }), gras);
-    DessineArbre(TreeProl, ListeDessinee::TreeProl,
-                 [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); }, gras);
-    Habille(ListCousins, ListeDessinee::ListCousins);
-    ListCousins->setItemDelegate(new DelegueCousins(
-        ListCousins, gras, [this] { return motSurvole_; }, [this] { return static_cast<int>(cycle_->Tirage().size()); }));
+void pelorn::DessineCousins(QListWidget* l, TestGras gras, std::function<std::string()> survole,
+                            std::function<int()> longueur) {
+    Habille(l, ListeDessinee::ListCousins);
+    l->setItemDelegate(new DelegueCousins(l, std::move(gras), std::move(survole), std::move(longueur)));
 }

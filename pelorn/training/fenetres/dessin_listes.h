@@ -32,6 +32,11 @@ inline constexpr int kIndentationInfos = 14;
 // A tree or a word list of kind `genre` takes its look and its delegate.
 void DessineArbre(QTreeWidget* t, ListeDessinee genre, MotDeLigne mot, TestGras gras);
 void DessineListe(QListWidget* l, ListeDessinee genre, TestGras gras);
+// The definition strip of the bottom band: its look, and its faces drawn from the mark-up.
+void DessineDefinitions(QListWidget* l);
+// The cousins of the hovered solution: the word hovered and the draw's length are asked at each
+// drawing.
+void DessineCousins(QListWidget* l, TestGras gras, std::function<std::string()> survole, std::function<int()> longueur);
 
 // The width a tree needs to show every line it holds, rolled or not (a new word's line in bold),
 // without cutting it or scrolling sideways; 0 for an empty tree.

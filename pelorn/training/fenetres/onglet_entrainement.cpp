@@ -35,7 +35,6 @@
 #include "pelorn/training/fenetres/ouvre.h"
 #include "pelorn/training/fichiers_perso.h"
 #include "pelorn/training/preparation_liste.h"
-#include "pelorn/training/fenetres/ecran.h"
 #include "pelorn/training/fenetres/options_filtres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
