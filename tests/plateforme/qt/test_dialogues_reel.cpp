@@ -205,8 +205,11 @@ QRect CadreDeLaModale(const std::function<void()>& ouvre) {
         QWidget* m = QApplication::activeModalWidget();
         if (m == nullptr || !m->isVisible() || !m->isActiveWindow()) return;
         attente->stop();
-        Encadree(*m);
-        cadre = m->frameGeometry();
+        // Framed by the window manager (a loaded display takes its time), then still.
+        if (QTest::qWaitFor([m] { return m->frameGeometry() != m->geometry(); }, 30000)) {
+            Encadree(*m);
+            cadre = m->frameGeometry();
+        }
         Capture("boite_placee");
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
     });
@@ -274,7 +277,7 @@ TEST(DialoguesReels, UneBoiteSansParentVisibleSeCentreSurLaFenetreDeTravail) {
             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 5000));
         }
         const QRect cadre = CadreDeLaModale(c.ouvre);
-        ASSERT_TRUE(cadre.isValid());
+        ASSERT_TRUE(cadre.isValid()) << "jamais encadrée";
         const QPoint attendu = c.surPrincipale ? principale.frameGeometry().center() : droite->availableGeometry().center();
         EXPECT_LE((cadre.center() - attendu).manhattanLength(), 4)
             << cadre.x() << "," << cadre.y() << " " << cadre.width() << "x" << cadre.height() << " ; centre attendu "
