@@ -309,10 +309,10 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
         const int largeur = fin - col.bords[k];
         col.bords[k] += decalage;
         if (champ == kPoints) {
-            col.largeurPoints = std::max(4 * u, pg.LargeurTexte("Points") + u / 2 + decalageTextes);
+            col.largeurPoints = std::max(4 * u, u / 3 + pg.LargeurTexte("Points") + u / 2 + decalageTextes);
             int ecart = pg.LargeurTexte(" \xC9" "cart");
             for (int m : c.lignes) ecart = std::max(ecart, pg.LargeurTexte(TexteEcart(c.points[c.sortie[static_cast<size_t>(m)]], c.top)));
-            col.largeurEcart = std::max(4 * u, u / 3 + ecart + u / 2 + decalageTextes);
+            col.largeurEcart = std::max(4 * u, u / 2 + ecart + u / 2 + decalageTextes);
             decalage += col.largeurPoints + col.largeurEcart - 8 * u;
             continue;
         }
@@ -322,7 +322,7 @@ void ElargitColonnes(Page& pg, const Partie& partie, const Classement& c, Colonn
         if (champ == kPourcentage)  // "100.00%" is wider than the column's six units
             for (int m : c.lignes) {
                 const int t = c.sortie[static_cast<size_t>(m)];
-                besoin = std::max(besoin, u / 3 + pg.LargeurTexte(Format("%6.2f%%", Pourcentage(c.points[t], c.top))));
+                besoin = std::max(besoin, u / 2 + pg.LargeurTexte(Format("%6.2f%%", Pourcentage(c.points[t], c.top))));
             }
         if (champ == kNom || champ == kClub || champ == kLicence || champ == kSerie)
             for (int m : c.lignes) {
@@ -415,10 +415,10 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
         const int x2 = k + 1 < n ? col.bords[k + 1] : col.droite;
         switch (col.champs[k]) {
         case kPoints: {
-            T(x + u / 6, y0 + lh / 8, "Points");  // clear of the frame's top rule
-            T(x + u / 6, y0 + lh, Format("%5d", c.top));
+            T(x + u / 3, y0 + lh / 8, "Points");  // clear of the frame's top rule
+            T(x + u / 3, y0 + lh, Format("%5d", c.top));
             pointille = x + col.largeurPoints;
-            T(pointille + u / 6, y0 + lh / 3, " \xC9" "cart");
+            T(pointille + u / 3, y0 + lh / 3, " \xC9" "cart");
             const int blocs = pointille + col.largeurEcart;
             for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                 const int cx = blocs + 7 * u * (g - 1);
@@ -463,16 +463,16 @@ void ImprimePageClassement(Page& pg, const Partie& partie, const ParametresParti
             }
             case kNom: T(x + u / 2, y, NomTable(j, paires, 30)); break;
             case kPoints: {
-                T(x + u / 6, y, Format("%5d", pts));
+                T(x + u / 3, y, Format("%5d", pts));
                 const int xe = x + col.largeurPoints, blocs = xe + col.largeurEcart;
-                T(xe + u / 3, y, TexteEcart(pts, c.top));
+                T(xe + u / 2, y, TexteEcart(pts, c.top));
                 for (int g = 1; g <= c.nbParties && c.cumul; ++g) {
                     T(blocs + 7 * u * (g - 1) + 5, y, Format("%5d", j.scoresSerie[g - 1]));
                     T(blocs + 4 * u + 7 * u * (g - 1) + 5, y, Format("%3d", j.rangsSerie[g - 1]));
                 }
                 break;
             }
-            case kPourcentage: T(x + u / 3, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
+            case kPourcentage: T(x + u / 2, y, Format("%6.2f%%", Pourcentage(pts, c.top))); break;
             case kClub:
             case kLicence:
             case kSerie: T(x + RetraitCellule(col.champs[k], u), y, TexteCellule(j, paires, col.champs[k])); break;

@@ -242,6 +242,9 @@ void Dessin::DessinePage(int p0) {
 
     // Header row.
     const int y0 = y;
+    // A text after a column's rule or the frame stands a third of a column unit right of it (a
+    // few points would let its first letter touch the rule in print).
+    const int retrait = std::max(5, cw / 3);
     for (int i = 0; i < k; ++i) pg.Texte(i == 3 ? b[i] : b[i] + 10, y0 + lh / 2, d.titres[i]);
     Taille(10);
     for (int col = 0; col < q; ++col) pg.Texte(gauche(col) + 10, y0 + lh / 2, Format("%4s", partie.tables[tables[col]].libelleTable));
@@ -258,13 +261,13 @@ void Dessin::DessinePage(int p0) {
         const Coup& coup = partie.coups[m - 1];
         y += lh;
         const int yt = y + lh / 4;
-        pg.Texte(b[0] + 5, yt, Format("%2d", m));
+        pg.Texte(b[0] + retrait, yt, Format("%2d", m));
         pg.Ligne(b[1], y, b[1], y + lh);
-        if (colTirage) pg.Texte(b[1] + 5, yt, TexteTirage(coup, partie.regles.tailleTirage));
+        if (colTirage) pg.Texte(b[1] + retrait, yt, TexteTirage(coup, partie.regles.tailleTirage));
         if (colMot) {
-            pg.Texte(b[1 + (colTirage ? 1 : 0)] + 5, yt,
+            pg.Texte(b[1 + (colTirage ? 1 : 0)] + retrait, yt,
                      Graphie(ctx, std::string(coup.solution.mot, strnlen(coup.solution.mot, sizeof coup.solution.mot))));
-            pg.Texte(b[2 + (colTirage ? 1 : 0)] + 5, yt, Reference(coup.solution));
+            pg.Texte(b[2 + (colTirage ? 1 : 0)] + retrait, yt, Reference(coup.solution));
         }
         const int top = std::max(0, coup.solution.score);
         pg.Texte(b[k - 1] + cw / 2, yt, Format("%4d", top));
@@ -296,7 +299,7 @@ void Dessin::DessinePage(int p0) {
             Taille(8, true);
             pg.Stylo(3);
             travers(y);
-            pg.Texte(b[0] + 5, y + lh / 4, k > 2 ? "Cumul interm\xE9" "diaire" : " #");
+            pg.Texte(b[0] + retrait, y + lh / 4, k > 2 ? "Cumul interm\xE9" "diaire" : " #");
             pg.Texte(b[k - 1] + cw / 2, y + lh / 4, Format("%4d", s));
             for (int col = 0; col < q; ++col) {
                 const int cm = CumulApres(partie.tables[tables[col]], m);
@@ -313,17 +316,17 @@ void Dessin::DessinePage(int p0) {
     y += lh;
     pg.Stylo(1);
     travers(y);
-    pg.Texte(b[0] + 5, y + lh / 4, k > 2 ? "TOP =" : "Tp=");
+    pg.Texte(b[0] + retrait, y + lh / 4, k > 2 ? "TOP =" : "Tp=");
     pg.Texte(b[k - 1] + cw / 2, y + lh / 4, Format("%4d", s));
     for (int col = 0; col < q; ++col) pg.Texte(gauche(col) + cw, y + lh / 4, Format("%4d", CumulApres(partie.tables[tables[col]], n)));
     y += lh;
-    pg.Texte(b[0] + 5, y + lh / 4, "\xC9" "cart");
+    pg.Texte(b[0] + retrait, y + lh / 4, "\xC9" "cart");
     for (int col = 0; col < q; ++col) {
         const int T = CumulApres(partie.tables[tables[col]], n);
         pg.Texte(gauche(col) + cw, y + lh / 4, T > s ? Format("+%4d", T - s) : T < s ? Format("-%4d", s - T) : "  =");
     }
     y += lh;
-    pg.Texte(b[0] + 5, y + lh / 4, k > 2 ? "P\xC9NALIT\xC9S" : "P\xC9NAL");
+    pg.Texte(b[0] + retrait, y + lh / 4, k > 2 ? "P\xC9NALIT\xC9S" : "P\xC9NAL");
     for (int col = 0; col < q; ++col) {
         const int pen = partie.tables[tables[col]].pointsAvertissements;
         pg.Texte(gauche(col) + cw, y + lh / 4, pen != 0 ? Format("-%4d", pen) : "   -");
@@ -331,7 +334,7 @@ void Dessin::DessinePage(int p0) {
     y += lh;
     travers(y);
     Taille(8, true);
-    pg.Texte(b[0] + 5, y + lh, k > 2 ? "CUMUL R\xC9" "EL" : "CUMUL");
+    pg.Texte(b[0] + retrait, y + lh, k > 2 ? "CUMUL R\xC9" "EL" : "CUMUL");
     Taille(12, true);
     for (int col = 0; col < q; col += 2) {
         const Joueur& j = partie.tables[tables[col]];

@@ -32,6 +32,12 @@ inline constexpr const char* kCheminPartieClubPrecedente = "Parties/Partie de cl
 inline constexpr const char* kTitreAttention = "Attention !";
 inline constexpr const char* kSuitePartieEnMemoire =
     "La partie reste en mémoire : son enregistrement est retenté toutes les 10 secondes.";
+// What a write that fails at the close loses.
+inline constexpr const char* kSuiteReglagesPerdus =
+    "Les réglages de cette séance (places des fenêtres, options) ne seront pas retrouvés au prochain démarrage.";
+inline constexpr const char* kSuiteParametresPerdus =
+    "Les paramètres de la partie changés pendant cette séance ne seront pas retrouvés au prochain démarrage.";
+inline constexpr const char* kSuitePartieFermee = "Le fichier de la partie garde son dernier enregistrement.";
 inline constexpr const char* kTitreReinitialisation = "Réinitialisation";
 inline constexpr const char* kMessageIncoherence =
     "Incohérence détectée dans le nom de la dernière partie jouée\n\rKalimbor redémarre sur une nouvelle partie «CLUB» par défaut";
@@ -133,12 +139,19 @@ public:
 
     // --- Saving
     // Writes the game to cheminPartie (nothing for a path naming no file). A failure is
-    // reported once until a save succeeds again; false then.
-    bool SauvePartie();
+    // reported once until a save succeeds again; false then. `ditParLAppelant`: the caller tells
+    // the failure itself (the close's question), so it is not told again here, nor after.
+    bool SauvePartie(bool ditParLAppelant = false);
     // The last save of the game failed: the game is only in memory.
     bool PartieNonEnregistree() const { return partieNonEnregistree_; }
     // Why the last save of the game failed (an errno value), 0 after a save that succeeded.
     int ErreurSauvegarde() const { return erreurSauvegarde_; }
+    // The program closes: a write that fails from now on says what the close loses, instead of
+    // what stays in memory.
+    void EntreEnFermeture() { fermeture_ = true; }
+    // While the close is asked for (before the close's own question on a game not written): a
+    // failed save of the game is not told, and stays to be told if the close is given up.
+    void TaitEchecsPartie(bool taire) { echecsPartieTus_ = taire; }
     // File > "Enregistrer".
     void Enregistre();
     void RepartSurPartieClub(bool silencieux);
@@ -176,7 +189,7 @@ private:
     // A file of the program that could not be written: said once (the file, the cause, `suite`)
     // until that file is written again.
     void SignaleEchecEcriture(const std::string& chemin, std::string_view suite);
-    bool NoteEcriture(const std::string& chemin, bool ecrit, std::string_view suite);
+    bool NoteEcriture(const std::string& chemin, bool ecrit, std::string_view suite, bool ditParLAppelant = false);
 
     std::string dossier_;
     Partie& partie_;
@@ -187,6 +200,8 @@ private:
     bool partieNonEnregistree_ = false;
     int erreurSauvegarde_ = 0;
     std::set<std::string> echecsSignales_;
+    bool fermeture_ = false;
+    bool echecsPartieTus_ = false;
 };
 
 }  // namespace zozodurad::fichiers

@@ -99,7 +99,7 @@ bool FichiersPartie::EcritParametresPartie() {
     const std::string chemin = plateforme::ResoutChemin(Absolu(cheminParametres));
     plateforme::CreeDossiers(DossierDe(chemin));
     return NoteEcriture(chemin, plateforme::EcritFichierAtomique(chemin, params_.Octets()),
-                        "Les paramètres de la partie restent en mémoire.");
+                        fermeture_ ? kSuiteParametresPerdus : "Les paramètres de la partie restent en mémoire.");
 }
 
 void FichiersPartie::CreePartieClubVierge() {

@@ -41,7 +41,7 @@ bool FichiersPartie::EcritFichierIni() {
     reglages.cheminPartie = cheminPartie;
     reglages.repertoireTxt = repertoireTxt;
     EcritReglages(ini, reglages);
-    return NoteEcriture(ini.Chemin(), ini.Enregistre(), "Les réglages restent en mémoire.");
+    return NoteEcriture(ini.Chemin(), ini.Enregistre(), fermeture_ ? kSuiteReglagesPerdus : "Les réglages restent en mémoire.");
 }
 
 // --- Writes that fail
@@ -55,15 +55,16 @@ void FichiersPartie::SignaleEchecEcriture(const std::string& chemin, std::string
     services_.Message(plateforme::kTitreEchecEcriture, texte, ServicesDialogue::Icone::Erreur);
 }
 
-bool FichiersPartie::NoteEcriture(const std::string& chemin, bool ecrit, std::string_view suite) {
+bool FichiersPartie::NoteEcriture(const std::string& chemin, bool ecrit, std::string_view suite, bool ditParLAppelant) {
     if (ecrit) echecsSignales_.erase(chemin);
+    else if (ditParLAppelant) echecsSignales_.insert(chemin);
     else SignaleEchecEcriture(chemin, suite);
     return ecrit;
 }
 
 // --- Saving
 
-bool FichiersPartie::SauvePartie() {
+bool FichiersPartie::SauvePartie(bool ditParLAppelant) {
     if (NeNommeAucunFichier(cheminPartie)) return true;
     const std::string chemin = plateforme::ResoutChemin(Absolu(cheminPartie));
     plateforme::CreeDossiers(DossierDe(chemin));
@@ -74,7 +75,8 @@ bool FichiersPartie::SauvePartie() {
     partieNonEnregistree_ = !ecrit;
     // A game that could not be written differs from its file: the autosave tries again.
     partieModifiee = !ecrit;
-    NoteEcriture(chemin, ecrit, kSuitePartieEnMemoire);
+    if (ecrit || !echecsPartieTus_)
+        NoteEcriture(chemin, ecrit, fermeture_ ? kSuitePartieFermee : kSuitePartieEnMemoire, ditParLAppelant);
     services_.EtatEnregistrement(ecrit);
     return ecrit;
 }

@@ -1,6 +1,9 @@
 #include "plateforme/qt/dialogues_entiers.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+#include <QWindow>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 
+#include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 
 namespace plateforme::qt {
@@ -31,17 +35,58 @@ bool EstDialogue(const QWidget* w) {
     return (genre == Qt::Dialog || genre == Qt::Sheet) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
+// The last edges seen around a framed window: the window manager's, for a window not yet framed
+// when no other one is on screen.
+QMargins gDerniersBords;
+
+QMargins BordsDe(const QWidget* f) {
+    const QRect c = f->frameGeometry(), g = f->geometry();
+    const QMargins b(g.left() - c.left(), g.top() - c.top(), c.right() - g.right(), c.bottom() - g.bottom());
+    if (!b.isNull()) gDerniersBords = b;
+    return b;
+}
+
 // The edges the window manager puts around the dialog: its own once framed, else those of its
 // parent (the same window manager frames both alike), else none.
 QMargins Bords(const QWidget* w) {
-    auto bords = [](const QWidget* f) {
-        const QRect c = f->frameGeometry(), g = f->geometry();
-        return QMargins(g.left() - c.left(), g.top() - c.top(), c.right() - g.right(), c.bottom() - g.bottom());
-    };
-    if (w->isVisible() && w->frameGeometry() != w->geometry()) return bords(w);
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) return BordsDe(w);
     if (const QWidget* p = w->parentWidget())
-        if (p->window()->isVisible()) return bords(p->window());
+        if (p->window()->isVisible()) return BordsDe(p->window());
     return {};
+}
+
+// A dialog that Qt places itself (no place of its own), its frame centred on its parent's window
+// frame; one whose parent is not on screen (none, hidden, closed, never shown), which Qt would
+// place over that parent's old or empty place (the screen's top-left corner), on the window a box
+// would be shown over (HoteDeBoite), else on the free area of the pointer's screen.
+void Centre(QWidget* w) {
+    // A message box takes its size as it shows, after this: it takes it now.
+    if (qobject_cast<QMessageBox*>(w) != nullptr) {
+        QEvent mise(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(w, &mise);
+    }
+    QWidget* hote = HoteDeBoite(w->parentWidget());
+    if (hote == w) hote = nullptr;
+    QRect autour;
+    QMargins b;
+    if (hote != nullptr) {
+        autour = hote->window()->frameGeometry();
+        b = BordsDe(hote->window());
+    } else if (QScreen* e = QGuiApplication::screenAt(QCursor::pos()); e != nullptr) {
+        autour = e->availableGeometry();
+        b = gDerniersBords;
+    } else {
+        return;
+    }
+    if (w->isVisible() && w->frameGeometry() != w->geometry()) b = BordsDe(w);  // framed before
+    QRect cadre(QPoint(), w->size().grownBy(b));
+    cadre.moveCenter(autour.center());
+    if (QScreen* e = QGuiApplication::screenAt(autour.center()); e != nullptr) {
+        cadre = CadreDansZone(cadre, e->availableGeometry());
+        if (QWindow* natif = w->windowHandle()) natif->setScreen(e);
+    }
+    // Its client area: the window manager frames it around.
+    w->setGeometry(cadre.marginsRemoved(b));
 }
 
 void Garde(QWidget* w) {
@@ -69,11 +114,18 @@ protected:
                 if (e->type() == QEvent::Show) {
                     // Wide enough for its whole title in the window manager's bar, where it can
                     // grow. A dialog put at a place of its own is brought on its screen before the
-                    // window is mapped; the others are centred on their parent and kept on its
-                    // screen by Qt, after this event.
+                    // window is mapped; the others are centred (Centre), before Qt would place them.
                     const int titre = std::min(LargeurPourTitre(w), w->maximumWidth());
                     if (w->width() < titre) w->resize(titre, w->height());
-                    if (w->testAttribute(Qt::WA_Moved)) Garde(w);
+                    if (w->testAttribute(Qt::WA_Moved)) {
+                        Garde(w);
+                    } else {
+                        Centre(w);
+                        // Not a place of its own: centred again at its next showing.
+                        QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {
+                            if (f) f->setAttribute(Qt::WA_Moved, false);
+                        });
+                    }
                 }
                 // Once its layout has settled (a dialog grows in steps), and once framed.
                 QTimer::singleShot(0, w, [f = QPointer<QWidget>(w)] {

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QMimeDatabase>
 #include <QHeaderView>
 #include <QListView>
 #include <QScreen>
@@ -40,6 +43,17 @@ struct EnvironnementFrancais {
 };
 const EnvironnementFrancais kEnvironnementFrancais;
 
+// The type column of the file dialogs: a file whose name's extension the system does not know
+// (a game, "partie.SIP") is a "Fichier SIP", not the "inconnu" of an unknown content type.
+class TypesDeFichiers : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isFile() && QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).isDefault())
+            return info.suffix().isEmpty() ? QStringLiteral("Fichier") : QStringLiteral("Fichier ") + info.suffix().toUpper();
+        return QFileIconProvider::type(info);
+    }
+};
+
 // Qt's file dialog opens narrow: the French column titles ("Dernière modification"), the sizes
 // and dates and the places ("Ordinateur") came out shortened. Each one shown is widened, its
 // columns fitted to their titles and contents (the name takes what is left), its side list to
@@ -66,6 +80,15 @@ private:
         QSize voulue = d->size().expandedTo(QSize(800, 460));
         if (const QScreen* ecran = d->screen()) voulue = voulue.boundedTo(ecran->availableGeometry().size());
         if (voulue != d->size()) d->resize(voulue);
+        static TypesDeFichiers types;
+        if (d->iconProvider() != &types) {
+            d->setIconProvider(&types);
+            // The types already read are read again with it.
+            if (auto* modele = d->findChild<QFileSystemModel*>()) {
+                QEvent relecture(QEvent::LanguageChange);
+                QCoreApplication::sendEvent(modele, &relecture);
+            }
+        }
         auto* places = d->findChild<QListView*>(QStringLiteral("sidebar"));
         auto* partage = d->findChild<QSplitter*>(QStringLiteral("splitter"));
         if (places != nullptr && partage != nullptr && partage->count() == 2) {
@@ -92,6 +115,19 @@ public:
     }
 };
 
+// The suite's own words where Qt's translation says it otherwise: asked before Qt's translations.
+class TextesSuite : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* contexte, const char* source, const char*, int) const override {
+        if (contexte != nullptr && source != nullptr && std::string_view(contexte) == "QFileDialog" &&
+            std::string_view(source) == "%1 already exists.\nDo you want to replace it?")
+            return QString::fromUtf8("Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?");
+        return {};
+    }
+};
+
 }  // namespace
 
 QString DossierTraductionsQt() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
@@ -112,12 +148,17 @@ bool InstalleFrancais() {
     static QTranslator* traduction = nullptr;
     if (traduction != nullptr) return true;
     auto* t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 DossierTraductionsQt())) {
-        delete t;
-        return false;
+    const bool lue = t->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             DossierTraductionsQt());
+    if (lue) QCoreApplication::installTranslator(t);
+    else delete t;
+    // Installed last, asked first.
+    static QTranslator* suite = nullptr;
+    if (suite == nullptr) {
+        suite = new TextesSuite(QCoreApplication::instance());
+        QCoreApplication::installTranslator(suite);
     }
-    QCoreApplication::installTranslator(t);
+    if (!lue) return false;
     traduction = t;
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QSpacerItem>
 
 #include "plateforme/fichiers.h"
@@ -34,7 +35,8 @@ ServiceMessages* gInstalle = nullptr;
 }  // namespace
 
 QMessageBox::StandardButton MessagesQt::Affiche(const DemandeMessage& d) {
-    QMessageBox boite(IconeQt(d.icone), d.titre.isEmpty() ? TitreParDefaut() : d.titre, d.texte, d.boutons, d.parent);
+    QMessageBox boite(IconeQt(d.icone), d.titre.isEmpty() ? TitreParDefaut() : d.titre, d.texte, d.boutons,
+                      HoteDeBoite(d.parent));
     if (d.defaut != QMessageBox::NoButton) boite.setDefaultButton(d.defaut);
     for (const auto& [bouton, texte] : d.textesBoutons)
         if (QAbstractButton* b = boite.button(bouton)) b->setText(texte);
@@ -77,6 +79,20 @@ QWidget* FenetreDeTravail(QWidget* repli) {
     if (QWidget* modale = QApplication::activeModalWidget(); modale != nullptr && modale->isVisible()) return modale;
     if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) return active;
     return repli;
+}
+
+namespace {
+
+bool AEcran(const QWidget* w) { return w != nullptr && w->isVisible() && !w->isMinimized(); }
+
+}  // namespace
+
+QWidget* HoteDeBoite(QWidget* parent) {
+    if (parent != nullptr && AEcran(parent->window())) return parent;
+    if (QWidget* travail = FenetreDeTravail(nullptr); AEcran(travail)) return travail;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) != nullptr && AEcran(w)) return w;
+    return nullptr;
 }
 
 void InstalleSignaleurEchecs(QWidget* repli, const QString& suite) {

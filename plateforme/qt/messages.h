@@ -53,6 +53,11 @@ QMessageBox::StandardButton BoiteMessage(QWidget* parent, const QString& texte, 
 // The window the user works in: the modal window open, else the active window of the program,
 // else `repli`. A message shown over it cannot open behind it.
 QWidget* FenetreDeTravail(QWidget* repli);
+// The window a box is shown over and centred on: its parent's window while that one is on screen;
+// else the window the user works in, else the program's main window (its first main window on
+// screen, not minimised); null when the program shows none (the box is then centred on the screen
+// of the pointer). A box never opens over a parent that is hidden, closed or not yet shown.
+QWidget* HoteDeBoite(QWidget* parent);
 
 // A file that could not be written: the suite's one message (the file, its folder and the cause,
 // plateforme::MessageEchecEcriture), with `suite` on a line of its own after it (what is kept,

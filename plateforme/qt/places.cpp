@@ -116,6 +116,12 @@ public:
         return false;
     }
 
+    void NoteTaille() {
+        if (fenetre_->isVisible()) return;
+        const QRect r = lit_();
+        if (r.top() != kPlaceParDefaut) ecrit_(QRect(r.topLeft(), fenetre_->size()));
+    }
+
 private:
     // While the window manager maps the window, its place is its client area's for a moment:
     // noted once it is framed.
@@ -164,6 +170,11 @@ private:
 void GardeCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void(const QRect&)> ecrit,
                 TailleGardee taille) {
     new GardienCadre(fenetre, std::move(lit), std::move(ecrit), taille);
+}
+
+void NoteTailleCachee(QWidget* fenetre) {
+    for (QObject* enfant : fenetre->children())
+        if (auto* gardien = dynamic_cast<GardienCadre*>(enfant)) gardien->NoteTaille();
 }
 
 void MetCadreA(QWidget* fenetre, QPoint cadre) {

@@ -73,6 +73,9 @@ enum class TailleGardee { Aucune, Hauteur, Entiere };
 // a title bar higher.
 void GardeCadre(QWidget* fenetre, std::function<QRect()> lit, std::function<void(const QRect&)> ecrit,
                 TailleGardee taille = TailleGardee::Entiere);
+// A window kept by GardeCadre resized by the program while it is hidden: its record takes the new
+// size (at its recorded place), so that its next show keeps it instead of the size it was hidden at.
+void NoteTailleCachee(QWidget* fenetre);
 
 // The settings file of the running program: its executable's path with ".INI" (the file is
 // found whatever the case of its name). A test, or a program keeping its settings elsewhere,

@@ -373,7 +373,7 @@ TParty::TParty(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
     listPartie->viewport()->installEventFilter(this);
     listPartie->installEventFilter(this);
     setMinimumSize(362, 450);
-    resize(490, 450);
+    resize(362, 450);
 }
 
 void TParty::OuvrePartie() {
@@ -505,6 +505,7 @@ TProl::TProl(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitr
     connect(bAutre, &QPushButton::clicked, this, [this] { arbitre_.Commandes().benjamins(); });
     connect(listBenjaminTop, &QListWidget::currentRowChanged, this, [this] { EncadreProlongement(); });
     setMinimumSize(362, 450);
+    resize(362, 450);
 }
 
 bool TProl::eventFilter(QObject* o, QEvent* e) {
@@ -675,6 +676,7 @@ void TDef::OuvreDef() {
         int h = arbitre_.Fenetre().height() - height() - 8;
         if (w->isVisible()) h = std::min(h, haut - 8 - w->frameGeometry().top() - bord);
         w->resize(w->width(), std::max(w->minimumHeight(), h));
+        plateforme::qt::NoteTailleCachee(w);  // a hidden one opens at that height
         if (w->isVisible() && w->frameGeometry().top() + bord + w->height() > haut - 8)
             w->move(w->x(), std::max(ecranHaut, haut - 8 - bord - w->height()));
     }
@@ -728,8 +730,12 @@ void TDef::BApprofondirClick() {
 
 void TDef::hideEvent(QHideEvent* e) {
     // The side windows take the main window's height again.
+    // (A hidden one, closed before the definitions, opens at that height next time.)
     for (QWidget* w : arbitre_.Annexes().FenetresLaterales())
-        if (w != nullptr) w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.Fenetre().centralWidget()->height()));
+        if (w != nullptr) {
+            w->resize(w->width(), std::max(w->minimumHeight(), arbitre_.Fenetre().height()));
+            plateforme::qt::NoteTailleCachee(w);
+        }
     QDialog::hideEvent(e);
 }
 

@@ -682,10 +682,15 @@ void TArbitre::KlignoteTimer() { quadrimier_->ClignoteSelection(); }
 void TArbitre::QuitteClick() { close(); }
 
 bool TArbitre::FormCloseQuery() {
-    const bool ok = plateforme::qt::BoiteMessage(this, "Quitter l'Zozodurad ?", QString::fromUtf8("ARRÊT"),
-                                                 plateforme::qt::IconeMessage::Avertissement,
-                                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
-                    session_.confirmeFinSaisie();
+    bool ok = plateforme::qt::BoiteMessage(this, "Quitter l'Zozodurad ?", QString::fromUtf8("ARRÊT"),
+                                           plateforme::qt::IconeMessage::Avertissement,
+                                           QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    if (ok) {
+        // The save of the end of entry that fails is told by the close's question that follows.
+        session_.Fichiers().TaitEchecsPartie(true);
+        ok = session_.confirmeFinSaisie();
+        session_.Fichiers().TaitEchecsPartie(false);
+    }
     if (ok) klignote_.stop();
     else klignote_.start();
     return ok;

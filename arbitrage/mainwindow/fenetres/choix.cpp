@@ -440,15 +440,21 @@ bool TFrChoix::eventFilter(QObject* o, QEvent* e) {
     return QWidget::eventFilter(o, e);
 }
 
+namespace {
+// Every resize of the move choice caps its width there.
+constexpr int kLargeurChoix = 362;
+}  // namespace
+
 TChoix::TChoix(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre) {
     setObjectName("Choix");
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 4);
     frame_ = new TFrChoix(this, arbitre);
     l->addWidget(frame_);
-    setMinimumSize(362, 450);
-    resize(362, 520);
-    // Each opening at the frame the referee left it at (at most 370 wide, at least 450 high), or
+    setMinimumSize(kLargeurChoix, 450);
+    setMaximumWidth(kLargeurChoix);
+    resize(kLargeurChoix, 520);
+    // Each opening at the frame the referee left it at (its width capped, at least 450 high), or
     // over the main window's solution list; where it is left goes to the settings.
     plateforme::qt::GardeCadre(
         this,
@@ -458,8 +464,8 @@ TChoix::TChoix(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
             const QRect ecran = arbitre_.Fenetre().screen() != nullptr ? arbitre_.Fenetre().screen()->geometry() : QRect(0, 0, 1280, 1024);
             const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
                                                          QGuiApplication::screens().size() <= 1, ecran.width(),
-                                                         {liste.left(), liste.top()}, 370, arbitre_.Fenetre().height());
-            return QRect(place.x, place.y, std::min(place.largeur, 370), std::max(place.hauteur, 450));
+                                                         {liste.left(), liste.top()}, kLargeurChoix, arbitre_.Fenetre().height());
+            return QRect(place.x, place.y, std::min(place.largeur, kLargeurChoix), std::max(place.hauteur, 450));
         },
         [this](const QRect& g) { arbitre_.Session().reglages.choix = {g.left(), g.top(), g.height(), g.width()}; });
 }

@@ -274,7 +274,8 @@ std::vector<std::string> Chevauchements(const PageEnregistree& page) {
 
 }  // namespace
 
-// Texts that a vertical rule crosses, or that start less than `marge` after one (texts set right
+// Texts that a vertical rule crosses, or that start less than `marge` after one (a third of a
+// column unit keeps a text off its rule in print; texts set right
 // with leading blanks aside: their blanks are narrow on paper).
 std::vector<std::string> TextesSurLesRegles(const PageEnregistree& page, int marge) {
     std::vector<std::string> r;
@@ -315,7 +316,7 @@ TEST(Classement, ColonnesDuClassementGeneralLisibles) {
     etat.dernierePage = 0;
     ImprimeClassement(page, *partie, p, etat, c, "t");
     EXPECT_EQ(Chevauchements(page), std::vector<std::string>{});
-    EXPECT_EQ(TextesSurLesRegles(page, etat.m.largeurColonne / 6), std::vector<std::string>{});
+    EXPECT_EQ(TextesSurLesRegles(page, etat.m.largeurColonne / 3), std::vector<std::string>{});
     // " Partie 2" between the solid rules of its block, 7 units apart.
     const int u = etat.m.largeurColonne;
     const auto* entete = page.Cherche(" Partie 2");
@@ -357,5 +358,5 @@ TEST(Classement, ColonnesDuClassementDeLaPartieLisibles) {
     etat.dernierePage = 0;
     ImprimeClassement(page, *partie, p, etat, c, "t");
     ASSERT_TRUE(page.Cherche("100.00%"));
-    EXPECT_EQ(TextesSurLesRegles(page, etat.m.largeurColonne / 6), std::vector<std::string>{});
+    EXPECT_EQ(TextesSurLesRegles(page, etat.m.largeurColonne / 3), std::vector<std::string>{});
 }

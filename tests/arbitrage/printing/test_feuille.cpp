@@ -58,6 +58,32 @@ TEST(Feuille, LignesIntermediairesTousLesCinqCoups) {
     }
 }
 
+// The texts that begin at a column's rule or at the frame (the move's number, the rack, the word,
+// the reference, the labels of the intermediate and final rows) stand a third of a column unit
+// right of the nearest vertical rule at their left, in each orientation.
+TEST(Feuille, LesTextesNeTouchentPasLesFilets) {
+    for (bool paysage : {false, true}) {
+        SCOPED_TRACE(paysage ? "paysage" : "portrait");
+        Sheet s;
+        s.p.FixeOctet(kPaysage, paysage ? 1 : 0);
+        s.p.FixeOctet(kFeuilleTirage, 1);
+        auto partie = PartieEssai(3, 11);
+        s.Imprime(*partie);
+        const int cw = s.etat.m.largeurColonne;
+        for (const char* texte : {"EE+L?NRS", " 1", "Cumul interm\xE9" "diaire", "TOP =", "\xC9" "cart", "P\xC9NALIT\xC9S"}) {
+            SCOPED_TRACE(texte);
+            const auto* t = s.page.Cherche(texte);
+            ASSERT_NE(t, nullptr);
+            int filet = -1;  // the nearest vertical rule at the text's left, on its page
+            for (const auto& c : s.page.Commandes())
+                if (c.genre == 'L' && c.x1 == c.x2 && c.page == t->page && c.x1 <= t->x1 &&
+                    std::min(c.y1, c.y2) <= t->y1 + 1 && std::max(c.y1, c.y2) >= t->y1 - 1)
+                    filet = std::max(filet, c.x1);
+            EXPECT_GE(t->x1 - std::max(filet, 0), cw / 3) << "x " << t->x1 << ", filet " << filet;
+        }
+    }
+}
+
 TEST(Feuille, MarquesCellulesGrisesEtModifiees) {
     Sheet s;
     auto partie = PartieEssai(3, 2);

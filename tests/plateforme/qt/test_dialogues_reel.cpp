@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QProcess>
+#include <QTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -19,11 +21,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/dialogues_entiers.h"
+#include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
 
@@ -188,6 +192,96 @@ TEST(DialoguesReels, UnDialogueFixeNeDemandeNiReductionNiAgrandissement) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return EtatWm(d->winId()) == 1 && EtatWm(principale.winId()) == 1; }, 5000))
             << "revenues ensemble : " << EtatWm(d->winId()) << " " << EtatWm(principale.winId());
         d->hide();
+    }
+}
+
+// The frame of the modal window that `ouvre` opens, read once the window manager has framed and
+// placed it; the window is then answered by the Escape key through the X server.
+QRect CadreDeLaModale(const std::function<void()>& ouvre) {
+    QRect cadre;
+    auto* attente = new QTimer;
+    attente->setInterval(20);
+    QObject::connect(attente, &QTimer::timeout, [attente, &cadre] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m == nullptr || !m->isVisible() || !m->isActiveWindow()) return;
+        attente->stop();
+        // Framed by the window manager (a loaded display takes its time), then still.
+        if (QTest::qWaitFor([m] { return m->frameGeometry() != m->geometry(); }, 30000)) {
+            Encadree(*m);
+            cadre = m->frameGeometry();
+        }
+        Capture("boite_placee");
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+    });
+    attente->start();
+    ouvre();
+    delete attente;
+    return cadre;
+}
+
+// A box or a dialog whose parent is not on screen (none, never shown, closed) opens centred over
+// the window the user works in, else the program's main window, else on the pointer's monitor:
+// never over its parent's old or empty place (the screen's top-left corner).
+TEST(DialoguesReels, UneBoiteSansParentVisibleSeCentreSurLaFenetreDeTravail) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus";
+    QScreen* gauche = EcranGauche();
+    QScreen* droite = QGuiApplication::screens()[0] == gauche ? QGuiApplication::screens()[1] : QGuiApplication::screens()[0];
+    // The pointer on the other monitor, where Qt centres a box of no parent.
+    const QPoint pointeur = droite->geometry().center();
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(pointeur.x()),
+                                                  QString::number(pointeur.y())});
+    QMainWindow principale;
+    principale.setWindowTitle(QStringLiteral("Principale"));
+    principale.setGeometry(gauche->availableGeometry().x() + 60, 200, 520, 420);
+    principale.show();
+    Encadree(principale);
+    principale.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return principale.isActiveWindow(); }, 5000));
+    QDialog jamaisMontre(&principale);
+    QDialog referme(&principale);
+    referme.setWindowTitle(QStringLiteral("Impression du classement"));
+    referme.setMinimumSize(300, 200);
+    referme.move(droite->availableGeometry().topLeft() + QPoint(100, 100));
+    referme.show();
+    Encadree(referme);
+    referme.hide();
+    auto boite = [](QWidget* parent) {
+        return [parent] {
+            plateforme::qt::BoiteMessage(parent, QStringLiteral("Quitter l'Zozodurad ?"), QStringLiteral("ARRÊT"),
+                                         plateforme::qt::IconeMessage::Avertissement);
+        };
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> ouvre;
+        bool surPrincipale;  // else on the pointer's monitor
+    } cas[] = {
+        {"boîte sans parent", boite(nullptr), true},
+        {"boîte au parent jamais montré", boite(&jamaisMontre), true},
+        {"boîte au parent refermé", boite(&referme), true},
+        {"dialogue au parent refermé",
+         [&] {
+             QDialog d(&referme);
+             d.setWindowTitle(QStringLiteral("Choix du fichier"));
+             (new QVBoxLayout(&d))->addWidget(new QLabel(QStringLiteral("Nom du fichier")));
+             d.exec();
+         },
+         true},
+        {"boîte sans fenêtre", boite(nullptr), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (!c.surPrincipale) {
+            principale.hide();
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 5000));
+        }
+        const QRect cadre = CadreDeLaModale(c.ouvre);
+        ASSERT_TRUE(cadre.isValid()) << "jamais encadrée";
+        const QPoint attendu = c.surPrincipale ? principale.frameGeometry().center() : droite->availableGeometry().center();
+        EXPECT_LE((cadre.center() - attendu).manhattanLength(), 4)
+            << cadre.x() << "," << cadre.y() << " " << cadre.width() << "x" << cadre.height() << " ; centre attendu "
+            << attendu.x() << "," << attendu.y();
     }
 }
 

@@ -5,6 +5,10 @@
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -51,6 +55,40 @@ TEST(Francais, TypeDesDossiers) {
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), QStringLiteral("Dossier"));
     // The other texts still come from Qt's translations.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuler"));
+}
+
+// Saving over a file that exists: the suite's own question, a whole sentence; the files of the
+// suite (a game, "partie.SIP") show their extension as their type, not "inconnu".
+TEST(Francais, RemplacementEtTypesDesDialoguesDeFichier) {
+    essais_qt::Application();
+    ASSERT_TRUE(plateforme::qt::InstalleFrancais());
+    QTemporaryDir dossier;
+    for (const char* nom : {"classement.pdf", "partie.SIP"}) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x01\x02\x03 partie");
+    }
+    essais_qt::GardeModale garde;
+    QString type, question;
+    essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
+        auto* modele = d->findChild<QFileSystemModel*>();
+        ASSERT_NE(modele, nullptr);
+        (void)QTest::qWaitFor([&] {  // the folder is read on a thread; the type is checked below
+            const QModelIndex i = modele->index(dossier.filePath(QStringLiteral("partie.SIP")), 2);
+            type = i.isValid() ? modele->data(i).toString() : QString();
+            return !type.isEmpty() && type != QStringLiteral("inconnu");
+        }, 5000);
+        essais_qt::QuandModal<QMessageBox>([&](QMessageBox* b) {
+            question = b->text();
+            QTest::keyClick(b, Qt::Key_Escape);  // Non: back to the file dialog
+            QTimer::singleShot(0, d, [d] { QTest::keyClick(d, Qt::Key_Escape); });
+        });
+        essais_qt::TapeNomDeFichier(d, QStringLiteral("classement.pdf"));
+    });
+    EXPECT_TRUE(QFileDialog::getSaveFileName(nullptr, QStringLiteral("Impression PDF"), dossier.path(),
+                                             QStringLiteral("Tous les fichiers (*)")).isEmpty());
+    EXPECT_EQ(type, QStringLiteral("Fichier SIP"));
+    EXPECT_EQ(question, QString::fromUtf8("Le fichier classement.pdf existe déjà.\nVoulez-vous le remplacer ?"));
 }
 
 // The file dialogs' sizes and dates are written with the system locale: French too, whatever

@@ -290,9 +290,9 @@ bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {
     return c == CodeChargement::Charge && GrapheCharge();
 }
 
-bool SessionArbitrage::Sauve() {
+bool SessionArbitrage::Sauve(bool ditParLAppelant) {
     if (fichiers::NeNommeAucunFichier(fichiers_->cheminPartie)) return false;
-    const bool ok = fichiers_->SauvePartie();
+    const bool ok = fichiers_->SauvePartie(ditParLAppelant);
     if (ok) journal.push_back(fichiers::NomSansDossier(fichiers_->cheminPartie));
     return ok;
 }
@@ -310,6 +310,7 @@ bool SessionArbitrage::EcritFichierIni() {
 }
 
 void SessionArbitrage::Ferme() {
+    fichiers_->EntreEnFermeture();
     EcritFichierIni();
     EcritParametres();
     Sauve();
@@ -324,7 +325,8 @@ bool SessionArbitrage::SauveAvantFermeture() {
     // A game unchanged since a save that succeeded is in its file already: the close writes it
     // again in its turn, after the settings and the parameters.
     if (!fichiers_->partieModifiee && !fichiers_->PartieNonEnregistree()) return true;
-    return Sauve();
+    // A failure is told by the close's question (the choice of what to do), not before it.
+    return Sauve(true);
 }
 
 void SessionArbitrage::CoupJoue(int numeroCoup, bool finPartie) {

@@ -141,7 +141,8 @@ public:
     // The uncommon-word mark of each word played, from the definitions the window holds.
     std::function<uint8_t(const Solution&)> marqueDefinition;
     uint8_t MarqueDefinition(const Solution& s) override { return marqueDefinition ? marqueDefinition(s) : 0; }
-    bool Sauve();
+    // `ditParLAppelant`: a failure is told by the caller (the close's question), not by the file side.
+    bool Sauve(bool ditParLAppelant = false);
     void CoupJoue(int numeroCoup, bool finPartie) override;
     bool EcritParametres();
     bool EcritFichierIni();

@@ -1,4 +1,4 @@
-// The games folder full, on a real X display with a window manager (Xvfb and openbox), the real
+// The games folder full (or refused: no permission), on a real X display with a window manager (Xvfb and openbox), the real
 // message boxes answered by keys: a move and its points typed, the failure said once over the
 // window the referee works in, the status bar telling the game is not saved; Alt+F4 and
 // "Quitter ?" OK leave the program open on the failure's question until the referee saves the
@@ -65,7 +65,8 @@ private:
 // A real key pressed on the display, as the referee's keyboard sends it to the window manager.
 void ToucheX(const char* touches) { ASSERT_EQ(QProcess::execute("xdotool", {"key", touches}), 0); }
 
-TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFermeture) {
+// `erreur`: why the games folder takes no write, `raison` what the referee reads of it.
+void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
     DossierProgramme d;
     SANS_DONNEES_PASSE(d);
     essais_qt::Application();
@@ -88,7 +89,7 @@ TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFer
         EXPECT_FALSE(nonEnregistree->isVisible());
 
         // From here on the games folder has no room left.
-        essais::EchecEcriture disque(ENOSPC, "/Parties/");
+        essais::EchecEcriture disque(erreur, "/Parties/");
         BoitesEchec echecs;
         // The move: F4, the automatic draw kept, F5 by itself, the top played by Enter.
         bool choix = false;
@@ -111,7 +112,7 @@ TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFer
         ASSERT_TRUE(Attends([&] { return disque.refuses.size() >= essais + 5; }));
         ASSERT_EQ(echecs.textes.size(), 1u) << "said once";
         EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8("« Essai.CLP »")));
-        EXPECT_TRUE(echecs.textes[0].contains("Le disque est plein"));
+        EXPECT_TRUE(echecs.textes[0].contains(QString::fromUtf8(raison)));
         ASSERT_NE(echecs.au_dessus[0], nullptr);
         EXPECT_TRUE(echecs.au_dessus[0]->isVisible()) << "over a window the referee sees";
         EXPECT_TRUE(nonEnregistree->isVisible());
@@ -157,7 +158,7 @@ TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFer
         EXPECT_EQ(questions[0], "Quitter l'Zozodurad ?");
         for (size_t i = 1; i < questions.size(); ++i) {
             EXPECT_TRUE(questions[i].contains(QString::fromUtf8("« Essai.CLP »"))) << questions[i].toStdString();
-            EXPECT_TRUE(questions[i].contains("Le disque est plein"));
+            EXPECT_TRUE(questions[i].contains(QString::fromUtf8(raison)));
         }
         EXPECT_TRUE(ouvertePendantLaQuestion);
         EXPECT_TRUE(dialogue);
@@ -178,6 +179,16 @@ TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFer
     });
     l.Fenetre().close();
     EXPECT_TRUE(Attends([&] { return !l.Fenetre().isVisible(); }, 5000));
+}
+
+// The games folder full, or one the referee may not write to (no permission, which a test run as
+// root cannot make with the folder's rights: the write is refused the same way).
+TEST(EcranReelEchecEcriture, DisquePleinLaPartieEstEnregistreeAilleursAvantLaFermeture) {
+    EnregistreeAilleursAvantLaFermeture(ENOSPC, "Le disque est plein");
+}
+
+TEST(EcranReelEchecEcriture, SansPermissionLaPartieEstEnregistreeAilleursAvantLaFermeture) {
+    EnregistreeAilleursAvantLaFermeture(EACCES, "Accès refusé");
 }
 
 }  // namespace

@@ -391,6 +391,44 @@ TEST_F(TroisCoups, LesProlongementsEtBenjaminsDepuisLeChoix) {
     EXPECT_EQ(vus, 2);
 }
 
+// The side windows keep the width made for them (the move choice, the extensions, the overview:
+// 362) and, once the definitions that shortened them close, the main window's height, also the
+// choice closed before the definitions: it opens at that height next time.
+TEST_F(TroisCoups, LesFenetresLateralesGardentLeurLargeurEtReprennentLaHauteur) {
+    const int hauteur = std::max(450, f().height());
+    int ouvertures = 0;
+    int hauteurAvecDefinitions = 0;
+    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+        ++ouvertures;
+        Pose(c);
+        ASSERT_TRUE(Active(c));
+        EXPECT_EQ(c->width(), 362);
+        EXPECT_EQ(c->height(), hauteur);
+        QuandOuverte([&] { return static_cast<QWidget*>(f().Annexes().Prol()); }, [&](QWidget* p) {
+            Pose(p);
+            EXPECT_EQ(p->width(), 362);
+            Clic(Controle<QPushButton>(p, "BBenjaminFerme"));
+        });
+        QTest::keyClick(Focus(), Qt::Key_P);
+        ASSERT_TRUE(Attends([&] { return QApplication::activeWindow() == c; }, 2000));
+        // A right click on the top: its definitions, the choice shortened above them.
+        auto* liste = Controle<QListWidget>(c, "ListTop");
+        ASSERT_GT(liste->count(), 0);
+        QTest::mouseClick(liste->viewport(), Qt::RightButton, Qt::NoModifier, liste->visualItemRect(liste->item(0)).center());
+        ASSERT_TRUE(Attends([&] { return f().Annexes().Def()->isVisible(); }, 3000));
+        hauteurAvecDefinitions = c->height();
+        CaptureEcran(c, "choix_et_definitions");
+        Clic(Controle<QPushButton>(c, "BFerme"));  // the choice goes, then the definitions
+    });
+    Touche(Qt::Key_F5);
+    ASSERT_EQ(ouvertures, 1);
+    EXPECT_LT(hauteurAvecDefinitions, hauteur);
+    EXPECT_FALSE(f().Annexes().Def()->isVisible());
+    // Where the choice opens next: the main window's height again.
+    EXPECT_EQ(s().reglages.choix.hauteur, hauteur);
+    EXPECT_EQ(s().reglages.choix.largeur, 362);
+}
+
 // Large fonts (a screen of more than 96 pixels per inch; the test is run a second time on a
 // display of 120, KB_GRANDES_POLICES set): the sheet takes its smaller font and every text of the main window stays
 // whole.

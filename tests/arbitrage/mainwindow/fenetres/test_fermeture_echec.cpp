@@ -98,4 +98,46 @@ TEST(FermetureEchec, LaFenetreNeSeFermeQueSurUnChoixDeLArbitre) {
     }
 }
 
+// A close on a read-only install, the game changed since its last save: the game's failure is told
+// once, by the close's question; the settings and the parameters, which the close writes last,
+// say what the close loses, not what would stay in memory of a program that ends.
+TEST(FermetureEchec, UneInstallationEnLectureSeuleDitCeQueLaFermeturePerd) {
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    Repondeur r([](const plateforme::qt::DemandeMessage& q) {
+        if (q.texte == "Quitter l'Zozodurad ?") return B::Ok;
+        if (q.texte.startsWith(QString::fromUtf8("Quitter sans enregistrer la partie ?"))) return B::Yes;
+        if (q.boutons & B::Discard) return B::Discard;
+        return B::Ok;
+    });
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    l.Fenetre().AutoSave().stop();
+    essais::EchecEcriture lectureSeule(EROFS, d.Chemin());
+    std::strcpy(l.Session().partie->tables[0].nom, "Nouveau nom");
+    l.Session().Fichiers().partieModifiee = true;
+    r.demandes.clear();
+    l.Fenetre().show();
+    l.Fenetre().close();
+    EXPECT_FALSE(l.Fenetre().isVisible());
+    std::vector<QString> echecs;
+    int questions = 0;
+    for (const auto& q : r.demandes) {
+        if (q.boutons & B::Discard) ++questions;
+        if (q.titre == QString::fromUtf8(plateforme::kTitreEchecEcriture)) echecs.push_back(q.texte);
+    }
+    EXPECT_EQ(questions, 1);
+    ASSERT_FALSE(echecs.empty());
+    for (const QString& e : echecs) {
+        SCOPED_TRACE(e.toStdString());
+        EXPECT_FALSE(e.contains(QString::fromUtf8("en mémoire"))) << "the program ends";
+        EXPECT_FALSE(e.contains(QString::fromStdString(kPartieEssai))) << "the game's failure told by the question";
+    }
+    const auto dit = [&](const char* suite) {
+        return std::any_of(echecs.begin(), echecs.end(), [&](const QString& e) { return e.endsWith(QString::fromUtf8(suite)); });
+    };
+    EXPECT_TRUE(dit(zozodurad::fichiers::kSuiteReglagesPerdus));
+    EXPECT_TRUE(dit(zozodurad::fichiers::kSuiteParametresPerdus));
+}
+
 }  // namespace
