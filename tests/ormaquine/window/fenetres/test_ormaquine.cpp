@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QFontInfo>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
@@ -52,6 +53,7 @@
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/echec_ecriture.h"
 #include "plateforme/qt/langue.h"
@@ -403,6 +405,32 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     // The answers keep their definitions: the list was not read again under them.
     EXPECT_EQ(Fenetre->Recherche()->DicoCourant()->NumerosDefinitionsReponses.size(), 4 * Fenetre->OrdreReponses().size());
     EXPECT_TRUE(messages_.demandes.empty());
+}
+
+// The start as the program's main() runs it: the start preparation's thread (the font
+// configuration, the picture modules) at work from before the application, beside the window's
+// construction, the picture prepared on a thread and the raster engine's one helper; then a word
+// typed and entered is answered from the whole list and the answers drawn with the thread pool at
+// its full size again.
+struct PreparationDuProgramme {
+    plateforme::qt::PreparationDemarrage preparation;
+};
+class OrmaquineCommeSonProgramme : protected PreparationDuProgramme, public Ormaquine {};
+
+TEST_F(OrmaquineCommeSonProgramme, DemarreEtRepondALaFrappe) {
+    Demarre();
+    EXPECT_TRUE(messages_.demandes.empty());
+    ASSERT_TRUE(ListeChargee());
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
+    Saisit(Fenetre->EditRapideMot, QStringLiteral("ruinerai"));
+    Touche(Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
+        << Fenetre->LabelNbReponsesRapide->text();
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    Fenetre->resize(1100, 800);
+    const QImage image = Fenetre->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(1100, 800) * image.devicePixelRatio());
+    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 4);
 }
 
 // The tabs that the start tab hides and the secondary windows are built after the first frame;
