@@ -65,6 +65,7 @@
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 // QStrings in the messages of failed checks.
@@ -1467,8 +1468,9 @@ TEST_F(Ormaquine, DictionnaireSurF2) {
     essais_qt::GardeModale garde;
     bool ouvert = false;
     essais_qt::PendantModal([&] {
-        ouvert = DicLXD != nullptr;
-        if (DicLXD != nullptr) DicLXD->close();
+        auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
+        ouvert = dictionnaire != nullptr;
+        if (dictionnaire != nullptr) dictionnaire->close();
     });
     QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F2);
     EXPECT_TRUE(ouvert);
