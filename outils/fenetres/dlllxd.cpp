@@ -16,14 +16,13 @@
 
 #include <memory>
 
+#include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/images.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "outils/graphe.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
-
-TDicLXD* DicLXD = nullptr;
 
 namespace {
 
@@ -293,7 +292,7 @@ void TDicLXD::Validation() {
 
 void TDicLXD::AfficheDefinitions(int32_t numero) {
     // The conjugation window reads definitions too; the list is left alone while it is open.
-    if (Conjugaison != nullptr) return;
+    if (ConjugaisonOuverte() != nullptr) return;
     lignes_ = consultation::DefinitionsDuMot(source_, graphe::TypeListeRuriva(), numero,
                                              [](const char* mot) { return definitions::NumeroMot(mot); });
     RemplitListe();
@@ -372,11 +371,9 @@ void TDicLXD::Redimensionne() {
 
 extern "C" void ConsultLXD() {
     auto fenetre = std::make_unique<TDicLXD>();
-    DicLXD = fenetre.get();
     // Maximised on the screen of the window it is called from, not on the desktop's first one.
     if (const QWidget* appelant = QApplication::activeWindow())
         fenetre->move(appelant->screen()->availableGeometry().topLeft());
     fenetre->setWindowState(Qt::WindowMaximized);
     fenetre->exec();
-    DicLXD = nullptr;
 }

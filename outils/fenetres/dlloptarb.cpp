@@ -11,8 +11,6 @@
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/sons.h"
 
-TOptArb* OptArb = nullptr;
-
 namespace fenetres {
 
 namespace {
@@ -163,9 +161,7 @@ extern "C" int AppelOptArb(int type, int valeur) {
         plateforme::qt::RestaurePlace(&fenetre, reglages, genre->cle);
     else
         plateforme::qt::MetALaPlace(&fenetre, {});
-    OptArb = &fenetre;
     fenetre.exec();
-    OptArb = nullptr;
     if (genre != nullptr) plateforme::qt::SauvePlace(&fenetre, reglages, genre->cle);
     return fenetre.Resultat();
 }

@@ -14,8 +14,6 @@
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
 
-TOptArb2C* OptArb2C = nullptr;
-
 namespace {
 
 constexpr const char* kClePlace = "PermuteJoueur";
@@ -100,13 +98,11 @@ extern "C" const char* AppelOptArb2C() {
     const std::string reglages = plateforme::qt::FichierReglages();
     TOptArb2C fenetre;
     plateforme::qt::RestaurePlace(&fenetre, reglages, kClePlace);
-    OptArb2C = &fenetre;
     // The window's close box cancels too.
     if (fenetre.exec() == QDialog::Accepted)
         resultat = fenetre.Resultat();
     else
         resultat = "0";
-    OptArb2C = nullptr;
     plateforme::qt::SauvePlace(&fenetre, reglages, kClePlace);
     return resultat.c_str();
 }

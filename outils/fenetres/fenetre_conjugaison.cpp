@@ -1,5 +1,6 @@
 #include "outils/fenetres/fenetre_conjugaison.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -22,8 +23,6 @@
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"
-
-TConjugaison* Conjugaison = nullptr;
 
 using plateforme::qt::CouleurBGR;
 using plateforme::qt::DepuisCp1252;
@@ -612,6 +611,12 @@ std::vector<std::string> LignesDuMotRuriva(std::string_view mot) {
     return textes;
 }
 
+TConjugaison* ConjugaisonOuverte() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<TConjugaison*>(w)) return c;
+    return nullptr;
+}
+
 void AfficheTableauDans(TConjugaison* fenetre, int32_t tableau, bool dansFenetre, bool rafraichir,
                         bool chargerSeulement, uint8_t mode) {
     auto& etat = EtatRuriva();
@@ -620,7 +625,6 @@ void AfficheTableauDans(TConjugaison* fenetre, int32_t tableau, bool dansFenetre
     if (!dansFenetre && !rafraichir && !chargerSeulement && fenetre == nullptr) {
         nouvelle = std::make_unique<TConjugaison>();
         fenetre = nouvelle.get();
-        Conjugaison = fenetre;
     }
     const conjugaison::AffichageTableau a =
         conjugaison::PrepareTableau(etat, std::string(), tableau, dansFenetre, rafraichir, chargerSeulement, mode);
@@ -629,7 +633,6 @@ void AfficheTableauDans(TConjugaison* fenetre, int32_t tableau, bool dansFenetre
         fenetre->Montre(*a.vue);
         if (nouvelle) nouvelle->exec();
     }
-    if (nouvelle) Conjugaison = nullptr;
 }
 
 extern "C" void AfficheTableau(int32_t tableau, uint8_t dansFenetre, uint8_t rafraichir, uint8_t chargerSeulement,
@@ -637,7 +640,7 @@ extern "C" void AfficheTableau(int32_t tableau, uint8_t dansFenetre, uint8_t raf
     // A table asked for by its number from outside belongs to no word: the lines of a form
     // searched earlier must not decide its participle (as in the search by number).
     if (!dansFenetre && !rafraichir && !chargerSeulement) EtatRuriva().lignesDefinition.fill(std::string());
-    AfficheTableauDans(Conjugaison, tableau, dansFenetre != 0, rafraichir != 0, chargerSeulement != 0, mode);
+    AfficheTableauDans(ConjugaisonOuverte(), tableau, dansFenetre != 0, rafraichir != 0, chargerSeulement != 0, mode);
 }
 
 namespace {
@@ -645,7 +648,7 @@ void Ouvre(const char* verbe, int32_t tableau, bool seconde) {
     auto& etat = EtatRuriva();
     const std::string v = verbe != nullptr ? std::string(verbe, strnlen(verbe, conjugaison::kTailleVerbe)) : std::string();
     const int32_t t = conjugaison::PrepareConjugue(etat, v, tableau, seconde, LignesDuMotRuriva);
-    AfficheTableauDans(Conjugaison, t, false, false, false, etat.modeAffichage);
+    AfficheTableauDans(ConjugaisonOuverte(), t, false, false, false, etat.modeAffichage);
 }
 }  // namespace
 

@@ -87,6 +87,10 @@ private:
     std::array<conjugaison::BoutonChoix, 3> choix_{};
 };
 
+// The conjugation window open (at most one: AfficheTableauDans makes it, holds it while it is
+// shown and frees it), found among the application's windows; null when none is.
+TConjugaison* ConjugaisonOuverte();
+
 // AfficheTableau on a given window (the one open, or none): what the export does, and what the
 // window's own searches call to refresh themselves.
 void AfficheTableauDans(TConjugaison* fenetre, int32_t tableau, bool dansFenetre, bool rafraichir,

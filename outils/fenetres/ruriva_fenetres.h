@@ -1,19 +1,14 @@
 #pragma once
 // The windows of Ruriva, exported under their historical names (library RurivaFenetres, on top
 // of the window-free library Ruriva). Texts are Windows-1252 byte strings; a verb travels in a
-// 22-byte buffer. Each window is created for one call, shown modally and freed before the call
-// returns; its exported pointer designates it meanwhile and is null otherwise.
+// 22-byte buffer. Each window is created for one call, held by it, shown modally and freed before
+// the call returns; nothing outside the call points to it (a test finds it through Qt).
 //
 // The word graph and its two-letter tables must have been handed over with PasseVariable
 // (outils/ruriva.h) first; the definition and conjugation files are read from "Razuvir/" of the
 // current folder, the sounds from "son/", and the value dialogs keep their places in the
 // program's settings file (plateforme/qt/places.h).
 #include <stdint.h>
-
-class TDicLXD;
-class TConjugaison;
-class TOptArb;
-class TOptArb2C;
 
 extern "C" {
 
@@ -35,11 +30,5 @@ void AfficheTableau(int32_t tableau, uint8_t dansFenetre, uint8_t rafraichir, ui
 // buffer of the library valid until the next call.
 int AppelOptArb(int type, int valeur);
 const char* AppelOptArb2C();
-
-// --- The open windows (null when closed).
-extern TDicLXD* DicLXD;
-extern TConjugaison* Conjugaison;
-extern TOptArb* OptArb;
-extern TOptArb2C* OptArb2C;
 
 }  // extern "C"

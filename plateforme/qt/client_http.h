@@ -8,9 +8,15 @@
 // Once loaded the module stays until the process ends, and every Qt object of a request (the
 // network manager, its reply, its connection thread) is created and destroyed within the call:
 // nothing of Qt Network is left for the exit to tear down.
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QPair>
+#include <QUrl>
+
 #include <functional>
 
-#include "plateforme/qt/http.h"
+#include "plateforme/qt/interface_http.h"
 
 namespace plateforme::qt {
 

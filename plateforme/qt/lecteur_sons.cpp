@@ -21,7 +21,7 @@ constexpr int kAttenteMaxMs = 15000;
 
 class LecteurQt : public LecteurSons {
 public:
-    void Joue(const std::string& chemin, int duree, AttenteSon attente) override {
+    void Joue(const std::string& chemin, int duree, bool jusquALaFin) override {
         if (QMediaDevices::audioOutputs().isEmpty()) return;
         auto& effet = effets_[chemin];
         if (!effet) {
@@ -30,7 +30,7 @@ public:
         }
         if (effet->status() == QSoundEffect::Error) return;
         effet->play();
-        if (attente != AttenteSon::JusquALaFin) return;
+        if (!jusquALaFin) return;
 
         // Wait for the end, but never longer than the file lasts (plus the time to start it).
         QEventLoop boucle;

@@ -86,7 +86,7 @@ void SonsQt::JoueFichier(std::string_view nom, AttenteSon attente) {
         if (cree == nullptr) return;
         lecteur_.reset(cree());
     }
-    lecteur_->Joue(chemin, duree, attente);
+    lecteur_->Joue(chemin, duree, attente == AttenteSon::JusquALaFin);
 }
 
 namespace {

@@ -20,7 +20,9 @@
 #include "kalimbor/logique/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
+#include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/langue.h"
+#include "plateforme/qt/places.h"
 #include "tests/kalimbor/environnement_lanceur.h"
 #include "tests/plateforme/processus_enregistres.h"
 #include "tests/plateforme/echec_ecriture.h"
@@ -346,6 +348,33 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
     EXPECT_EQ(notes, QString::fromUtf8("Version 7.2\n<b>Pelorn</b> corrigé"));
     EXPECT_EQ(Lit("Vesperon7.rtf").substr(0, 5), "{\\rtf");
     EXPECT_EQ(messages_.demandes.size(), 1u);  // the question only
+}
+
+// The launcher's start as its main() runs it: the start preparation's thread at work from before
+// the application, beside the window's construction; the window shown and activated, the check
+// at start runs in the background (the network module's threads) and its offer comes once the
+// reply is in.
+struct PreparationDuLanceur {
+    plateforme::qt::PreparationDemarrage preparation{plateforme::qt::ModulesImages::Ignores};
+};
+class LanceurCommeSonProgramme : protected PreparationDuLanceur, public VerificationAuDemarrage {};
+
+TEST_F(LanceurCommeSonProgramme, VerifieALaPremiereActivation) {
+    serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000"});
+    Reglages("VerifAuto=true\r\n");
+    messages_.reponses = {QMessageBox::Cancel};  // the update offered is declined
+    TEcran ecran;
+    ASSERT_FALSE(ecran.ATerminer());
+    plateforme::qt::MetALaPlace(&ecran, {});
+    ecran.show();
+    ecran.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ecran));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages_.demandes.empty(); }, 20000));
+    EXPECT_TRUE(messages_.demandes[0].texte.startsWith(QString::fromUtf8("Une mise à jour est disponible !")));
+    ASSERT_EQ(serveur_.requetes().size(), 1u);
+    EXPECT_EQ(serveur_.requetes()[0].chemin, "/inet/vesperon7_check.php?src=lanceur");
+    EXPECT_FALSE(ecran.VerificationEnCours());
+    EXPECT_FALSE(ecran.FDetailMaj()->isVisible());
 }
 
 // A server that trickles its date page (one byte every 200 ms): the launcher's buttons answer a

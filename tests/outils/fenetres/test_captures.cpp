@@ -13,6 +13,7 @@
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -31,27 +32,29 @@ void Capture(QWidget* fenetre, const QString& nom) {
 void CaptureDictionnaireEtConjugaison(const QString& mot, const QString& suffixe) {
     bool conjugue = false;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(DicLXD, nullptr);
-        Tape(Controle<QComboBox>(DicLXD, "BoxSaisie")->lineEdit(), mot);
-        QTest::keyClick(Controle<QComboBox>(DicLXD, "BoxSaisie")->lineEdit(), Qt::Key_Return);
-        auto* liste = Controle<QListWidget>(DicLXD, "BoiteDef");
+        auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
+        ASSERT_NE(dictionnaire, nullptr);
+        Tape(Controle<QComboBox>(dictionnaire, "BoxSaisie")->lineEdit(), mot);
+        QTest::keyClick(Controle<QComboBox>(dictionnaire, "BoxSaisie")->lineEdit(), Qt::Key_Return);
+        auto* liste = Controle<QListWidget>(dictionnaire, "BoiteDef");
         EXPECT_GT(liste->count(), 0) << mot.toStdString();
         for (int i = 0; i < liste->count(); ++i) {
             liste->setCurrentRow(i);
-            if (Controle<QPushButton>(DicLXD, "BConjugue")->isEnabled()) break;
+            if (Controle<QPushButton>(dictionnaire, "BConjugue")->isEnabled()) break;
         }
-        Capture(DicLXD, QStringLiteral("dictionnaire") + suffixe);
-        auto* bouton = Controle<QPushButton>(DicLXD, "BConjugue");
+        Capture(dictionnaire, QStringLiteral("dictionnaire") + suffixe);
+        auto* bouton = Controle<QPushButton>(dictionnaire, "BConjugue");
         if (bouton->isEnabled()) {
             essais_qt::PendantModal([&] {
-                ASSERT_NE(Conjugaison, nullptr);
+                auto* conjugaison = essais_qt::FenetreOuverte<TConjugaison>();
+                ASSERT_NE(conjugaison, nullptr);
                 conjugue = true;
-                Capture(Conjugaison, QStringLiteral("conjugaison") + suffixe);
-                Conjugaison->close();
+                Capture(conjugaison, QStringLiteral("conjugaison") + suffixe);
+                conjugaison->close();
             });
             bouton->click();
         }
-        DicLXD->close();
+        dictionnaire->close();
     });
     ConsultLXD();
     EXPECT_TRUE(conjugue) << mot.toStdString() << " has no verb line";
@@ -62,22 +65,27 @@ class Captures : public essais_fenetres::JeuEssai {};
 TEST_F(Captures, FenetresSurLesDonneesDEssai) {
     CaptureDictionnaireEtConjugaison(QStringLiteral("leve"), QStringLiteral("_essai"));
     essais_qt::PendantModal([] {
-        ASSERT_NE(Conjugaison, nullptr);
-        Controle<QPushButton>(Conjugaison, "BAppliquer")->click();
-        Capture(Conjugaison, QStringLiteral("conjugaison_appliquee_essai"));
-        Conjugaison->close();
+        auto* conjugaison = essais_qt::FenetreOuverte<TConjugaison>();
+        ASSERT_NE(conjugaison, nullptr);
+        Controle<QPushButton>(conjugaison, "BAppliquer")->click();
+        Capture(conjugaison, QStringLiteral("conjugaison_appliquee_essai"));
+        conjugaison->close();
     });
     Conjugue("SEMER", 11);
     essais_qt::PendantModal([] {
-        Tape(Controle<QLineEdit>(OptArb, "Valeur"), "12");
-        Capture(OptArb, QStringLiteral("optarb"));
-        OptArb->close();
+        auto* valeur = essais_qt::FenetreOuverte<TOptArb>();
+        ASSERT_NE(valeur, nullptr);
+        Tape(Controle<QLineEdit>(valeur, "Valeur"), "12");
+        Capture(valeur, QStringLiteral("optarb"));
+        valeur->close();
     });
     AppelOptArb(0, 7);
     essais_qt::PendantModal([] {
-        Tape(Controle<QLineEdit>(OptArb2C, "Valeur1"), "3");
-        Capture(OptArb2C, QStringLiteral("optarb2c"));
-        OptArb2C->close();
+        auto* permutation = essais_qt::FenetreOuverte<TOptArb2C>();
+        ASSERT_NE(permutation, nullptr);
+        Tape(Controle<QLineEdit>(permutation, "Valeur1"), "3");
+        Capture(permutation, QStringLiteral("optarb2c"));
+        permutation->close();
     });
     AppelOptArb2C();
 }

@@ -13,6 +13,7 @@
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/impression.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -26,14 +27,15 @@ protected:
     void Dans(const std::function<void()>& ouvre, const std::function<void(TConjugaison&)>& test) {
         bool vue = false;
         essais_qt::PendantModal([&] {
-            ASSERT_NE(Conjugaison, nullptr);
+            auto* fenetre = essais_qt::FenetreOuverte<TConjugaison>();
+            ASSERT_NE(fenetre, nullptr);
             vue = true;
-            test(*Conjugaison);
-            if (Conjugaison != nullptr) Conjugaison->close();
+            test(*fenetre);
+            if (auto* encore = essais_qt::FenetreOuverte<TConjugaison>()) encore->close();
         });
         ouvre();
         EXPECT_TRUE(vue);
-        EXPECT_EQ(Conjugaison, nullptr);
+        EXPECT_EQ(essais_qt::FenetreOuverte<TConjugaison>(), nullptr);
     }
     // Whether `ouvre` opened a window (closed at once if it did).
     bool OuvreUneFenetre(const std::function<void()>& ouvre) {
@@ -259,7 +261,7 @@ TEST_F(FenetreConjugaison, RienSansLeTableau) {
     ASSERT_EQ(std::remove("Razuvir/Razuvir.005"), 0);
     EXPECT_FALSE(OuvreUneFenetre([] { Conjugue("LEVER", 11); }));
     EXPECT_FALSE(OuvreUneFenetre([] { AfficheTableau(11, 0, 0, 0, 0); }));
-    EXPECT_EQ(Conjugaison, nullptr);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TConjugaison>(), nullptr);
     EXPECT_TRUE(messages.demandes.empty());
 }
 

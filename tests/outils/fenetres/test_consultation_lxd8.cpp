@@ -9,6 +9,7 @@
 #include "outils/fenetres/consultation_lxd8.h"
 #include "outils/fenetres/dlllxd.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -22,16 +23,17 @@ TEST_F(CommandeDictionnaire, OuvreLaConsultationSurSaPropreListe) {
     essais_qt::MessagesEnregistres messages;
     bool vue = false;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(DicLXD, nullptr);
+        auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
+        ASSERT_NE(dictionnaire, nullptr);
         vue = true;
         EXPECT_NE(graphe::GrapheRuriva(), graphe_.data()) << "a copy of its own";
         EXPECT_TRUE(graphe::SansSonRuriva()) << "no warning sounds";
         EXPECT_EQ(graphe::TypeListeRuriva(), graphe::kListeComplete);
-        Tape(Controle<QComboBox>(DicLXD, "BoxSaisie")->lineEdit(), "zy");
-        auto* liste = Controle<QListWidget>(DicLXD, "BoiteDef");
+        Tape(Controle<QComboBox>(dictionnaire, "BoxSaisie")->lineEdit(), "zy");
+        auto* liste = Controle<QListWidget>(dictionnaire, "BoiteDef");
         ASSERT_EQ(liste->count(), 1);
         EXPECT_TRUE(liste->item(0)->text().startsWith("ZYTHUM"));
-        DicLXD->close();
+        dictionnaire->close();
     });
     EXPECT_TRUE(fenetres::ConsulteLeDictionnaire(""));
     EXPECT_TRUE(vue);

@@ -11,6 +11,7 @@
 #include "outils/fenetres/dlloptarb2c.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/ini.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -21,22 +22,24 @@ class Dialogues : public essais_fenetres::JeuEssai {
 protected:
     int Valeur(int type, int courante, const std::function<void(TOptArb&, QLineEdit&)>& actions) {
         essais_qt::PendantModal([&] {
-            ASSERT_NE(OptArb, nullptr);
-            actions(*OptArb, *Controle<QLineEdit>(OptArb, "Valeur"));
-            if (OptArb != nullptr && OptArb->isVisible()) OptArb->close();
+            auto* fenetre = essais_qt::FenetreOuverte<TOptArb>();
+            ASSERT_NE(fenetre, nullptr);
+            actions(*fenetre, *Controle<QLineEdit>(fenetre, "Valeur"));
+            if (auto* encore = essais_qt::FenetreOuverte<TOptArb>(); encore != nullptr && encore->isVisible()) encore->close();
         });
         const int r = AppelOptArb(type, courante);
-        EXPECT_EQ(OptArb, nullptr);
+        EXPECT_EQ(essais_qt::FenetreOuverte<TOptArb>(), nullptr);
         return r;
     }
     std::string Permutation(const std::function<void(TOptArb2C&)>& actions) {
         essais_qt::PendantModal([&] {
-            ASSERT_NE(OptArb2C, nullptr);
-            actions(*OptArb2C);
-            if (OptArb2C != nullptr && OptArb2C->isVisible()) OptArb2C->close();
+            auto* fenetre = essais_qt::FenetreOuverte<TOptArb2C>();
+            ASSERT_NE(fenetre, nullptr);
+            actions(*fenetre);
+            if (auto* encore = essais_qt::FenetreOuverte<TOptArb2C>(); encore != nullptr && encore->isVisible()) encore->close();
         });
         const std::string r = AppelOptArb2C();
-        EXPECT_EQ(OptArb2C, nullptr);
+        EXPECT_EQ(essais_qt::FenetreOuverte<TOptArb2C>(), nullptr);
         return r;
     }
     static void Clique(QWidget* w, const char* nom) { Controle<QPushButton>(w, nom)->click(); }

@@ -16,6 +16,7 @@
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -24,22 +25,23 @@ using essais_fenetres::Tape;
 
 class Dictionnaire : public essais_fenetres::JeuEssai {
 protected:
-    // Runs `test` on the open window, then closes it; checks that the pointer is cleared after.
+    // Runs `test` on the open window, then closes it; checks that the window is gone after.
     void Consulte(const std::function<void(TDicLXD&)>& test) {
         bool vue = false;
         essais_qt::PendantModal([&] {
-            ASSERT_NE(DicLXD, nullptr);
+            auto* fenetre = essais_qt::FenetreOuverte<TDicLXD>();
+            ASSERT_NE(fenetre, nullptr);
             vue = true;
-            TDicLXD& d = *DicLXD;
+            TDicLXD& d = *fenetre;
             box_ = Controle<QComboBox>(&d, "BoxSaisie");
             saisie_ = box_->lineEdit();
             liste_ = Controle<QListWidget>(&d, "BoiteDef");
             test(d);
-            if (DicLXD != nullptr) DicLXD->close();
+            if (auto* encore = essais_qt::FenetreOuverte<TDicLXD>()) encore->close();
         });
         ConsultLXD();
         EXPECT_TRUE(vue);
-        EXPECT_EQ(DicLXD, nullptr);
+        EXPECT_EQ(essais_qt::FenetreOuverte<TDicLXD>(), nullptr);
     }
     std::vector<QString> Elements() const {
         std::vector<QString> e;
@@ -126,7 +128,7 @@ TEST_F(Dictionnaire, TouchesRefuseesEtAccents) {
             EXPECT_EQ(box_->count(), 4);
             // Escape in the box closes the window.
             Touche(saisie_, Qt::Key_Escape);
-            EXPECT_FALSE(DicLXD->isVisible());
+            EXPECT_FALSE(essais_qt::FenetreOuverte<TDicLXD>()->isVisible());
         });
         EXPECT_EQ(sons.joues, std::vector<std::string>(c.sons, plateforme::qt::kSonAttention1)) << int(c.sansSon);
     }
@@ -206,18 +208,19 @@ TEST_F(Dictionnaire, BoutonsDeConjugaisonSuiventLaLigneEtOuvrentLaFenetre) {
         ASSERT_TRUE(b1->isEnabled());
         bool ouverte = false;
         essais_qt::PendantModal([&] {
-            ASSERT_NE(Conjugaison, nullptr);
+            auto* conjugaison = essais_qt::FenetreOuverte<TConjugaison>();
+            ASSERT_NE(conjugaison, nullptr);
             ouverte = true;
-            EXPECT_EQ(Controle<QLabel>(Conjugaison, "Titre")->text(), "11 : LEVER");
-            auto* je = Controle<QLabel>(Conjugaison, "IndPrJe");
+            EXPECT_EQ(Controle<QLabel>(conjugaison, "Titre")->text(), "11 : LEVER");
+            auto* je = Controle<QLabel>(conjugaison, "IndPrJe");
             EXPECT_EQ(je->text(), QStringLiteral("je lève"));
             EXPECT_TRUE(je->font().bold());
-            EXPECT_FALSE(Controle<QLabel>(Conjugaison, "IndImpJe")->font().bold());
-            Controle<QPushButton>(Conjugaison, "BoutonFermer")->click();
+            EXPECT_FALSE(Controle<QLabel>(conjugaison, "IndImpJe")->font().bold());
+            Controle<QPushButton>(conjugaison, "BoutonFermer")->click();
         });
         b1->click();
         EXPECT_TRUE(ouverte);
-        EXPECT_EQ(Conjugaison, nullptr);
+        EXPECT_EQ(essais_qt::FenetreOuverte<TConjugaison>(), nullptr);
         EXPECT_EQ(conjugaison::EtatRuriva().verbe, "LEVER");
         EXPECT_EQ(conjugaison::EtatRuriva().PremierTableau(), 11);
     });

@@ -25,6 +25,7 @@
 #include "plateforme/ini.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/echec_ecriture.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -202,10 +203,11 @@ TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
         SCOPED_TRACE(std::string(c.premiere) + ";" + c.seconde);
         messages.demandes.clear();
         essais_qt::PendantModal([c] {
-            ASSERT_NE(OptArb2C, nullptr);
-            OptArb2C->findChild<QLineEdit*>("Valeur1")->setText(c.premiere);
-            OptArb2C->findChild<QLineEdit*>("Valeur2")->setText(c.seconde);
-            OptArb2C->BValideClick();
+            auto* permutation = essais_qt::FenetreOuverte<TOptArb2C>();
+            ASSERT_NE(permutation, nullptr);
+            permutation->findChild<QLineEdit*>("Valeur1")->setText(c.premiere);
+            permutation->findChild<QLineEdit*>("Valeur2")->setText(c.seconde);
+            permutation->BValideClick();
         });
         Action("PermuteItem")->trigger();
         if (c.refus != nullptr) {
@@ -289,9 +291,10 @@ TEST_F(ArbitreFeuille, InterrupteursEtValeurs) {
     for (const Valeur& v : valeurs) {
         SCOPED_TRACE(v.item);
         essais_qt::PendantModal([&v] {
-            ASSERT_NE(OptArb, nullptr);
-            for (const char* c = v.chiffres; *c; ++c) OptArb->ChiffreClick(*c);
-            OptArb->BValideClick();
+            auto* valeur = essais_qt::FenetreOuverte<TOptArb>();
+            ASSERT_NE(valeur, nullptr);
+            for (const char* c = v.chiffres; *c; ++c) valeur->ChiffreClick(*c);
+            valeur->BValideClick();
         });
         Action(v.item)->trigger();
         EXPECT_EQ(v.valeur(), std::atoi(v.chiffres));
@@ -311,8 +314,9 @@ TEST_F(ArbitreFeuille, LaPlaceDUnDialogueNonEcriteEstDiteUneFois) {
     ASSERT_TRUE(avant);
     auto penalite = [this] {
         essais_qt::PendantModal([] {
-            ASSERT_NE(OptArb, nullptr);
-            QTest::keyClick(OptArb->findChild<QLineEdit*>("Valeur"), Qt::Key_Escape);
+            auto* valeur = essais_qt::FenetreOuverte<TOptArb>();
+            ASSERT_NE(valeur, nullptr);
+            QTest::keyClick(valeur->findChild<QLineEdit*>("Valeur"), Qt::Key_Escape);
         });
         Action("PenalItem")->trigger();
     };

@@ -33,6 +33,7 @@
 #include "plateforme/qt/image_gardee.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -263,9 +264,10 @@ TEST_F(ArbitreListe, ConsulterLeDictionnaire) {
         bool ouverte = false;
         std::string dossier;
         essais_qt::PendantModal([&] {
-            ouverte = DicLXD != nullptr && DicLXD->isVisible();
+            auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
+            ouverte = dictionnaire != nullptr && dictionnaire->isVisible();
             dossier = std::filesystem::current_path().string();
-            if (DicLXD) DicLXD->close();
+            if (dictionnaire != nullptr) dictionnaire->close();
         });
         if (fois == 0) {
             Touche(Qt::Key_F8);
@@ -278,7 +280,7 @@ TEST_F(ArbitreListe, ConsulterLeDictionnaire) {
         }
         EXPECT_TRUE(ouverte) << fois;
         EXPECT_EQ(std::filesystem::canonical(dossier), std::filesystem::canonical(d.Chemin()));
-        EXPECT_EQ(DicLXD, nullptr);
+        EXPECT_EQ(essais_qt::FenetreOuverte<TDicLXD>(), nullptr);
         Revient();
     }
     EXPECT_EQ(QApplication::focusWidget(), Feuille());

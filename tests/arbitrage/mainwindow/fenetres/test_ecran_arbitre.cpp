@@ -28,6 +28,7 @@
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -223,10 +224,10 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                               return Tape(std::to_string(tape));
                           }});
         // The dictionary, closed by its button: Enter and the keys work at once on the sheet.
-        etapes.push_back({"11_dico", Touches({"F8"}), [] { return Active(DicLXD); }});
-        etapes.push_back({"12_dico_ferme", {}, [&f, feuille] { return DicLXD == nullptr && Active(&f) && QApplication::focusWidget() == feuille; },
+        etapes.push_back({"11_dico", Touches({"F8"}), [] { return Active(essais_qt::FenetreOuverte<TDicLXD>()); }});
+        etapes.push_back({"12_dico_ferme", {}, [&f, feuille] { return essais_qt::FenetreOuverte<TDicLXD>() == nullptr && Active(&f) && QApplication::focusWidget() == feuille; },
                           [] {
-                              auto* b = DicLXD->findChild<QPushButton*>("BFermeDef");
+                              auto* b = essais_qt::FenetreOuverte<TDicLXD>()->findChild<QPushButton*>("BFermeDef");
                               return Clique(b, b->rect().center());
                           }});
         etapes.push_back({"13_top_table4", Touches({"t"}), [&p, top] { return p.tables[3].points[0] == top() && p.coups[0].pointsComplets; }});

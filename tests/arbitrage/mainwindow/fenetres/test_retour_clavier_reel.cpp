@@ -12,6 +12,7 @@
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -35,11 +36,11 @@ TEST(RetourClavierReel, LeDicoFermeRendLesTouchesALaFenetrePrincipale) {
     const QRect bureau = QGuiApplication::primaryScreen()->geometry();
     QCursor::setPos(bureau.bottomRight() - QPoint(2, 2));
     std::deque<Etape> etapes = {
-        {"01_dico", Touches("F8"), [] { return Active(DicLXD); }},
+        {"01_dico", Touches("F8"), [] { return Active(essais_qt::FenetreOuverte<TDicLXD>()); }},
         // The button pressed by the mouse of the test, the pointer left where it is.
-        {"02_dico_ferme", {}, [] { return DicLXD == nullptr; },
+        {"02_dico_ferme", {}, [] { return essais_qt::FenetreOuverte<TDicLXD>() == nullptr; },
          [] {
-             QTest::mouseClick(DicLXD->findChild<QPushButton*>("BFermeDef"), Qt::LeftButton);
+             QTest::mouseClick(essais_qt::FenetreOuverte<TDicLXD>()->findChild<QPushButton*>("BFermeDef"), Qt::LeftButton);
              return std::vector<std::string>{};
          }},
         // F4 at once: the main window has the keys again, its draw opens.

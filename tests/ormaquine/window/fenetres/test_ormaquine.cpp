@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QFontInfo>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
@@ -52,6 +53,7 @@
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/mutex.h"
+#include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/echec_ecriture.h"
 #include "plateforme/qt/langue.h"
@@ -63,6 +65,7 @@
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 // QStrings in the messages of failed checks.
@@ -403,6 +406,32 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     // The answers keep their definitions: the list was not read again under them.
     EXPECT_EQ(Fenetre->Recherche()->DicoCourant()->NumerosDefinitionsReponses.size(), 4 * Fenetre->OrdreReponses().size());
     EXPECT_TRUE(messages_.demandes.empty());
+}
+
+// The start as the program's main() runs it: the start preparation's thread (the font
+// configuration, the picture modules) at work from before the application, beside the window's
+// construction, the picture prepared on a thread and the raster engine's one helper; then a word
+// typed and entered is answered from the whole list and the answers drawn with the thread pool at
+// its full size again.
+struct PreparationDuProgramme {
+    plateforme::qt::PreparationDemarrage preparation;
+};
+class OrmaquineCommeSonProgramme : protected PreparationDuProgramme, public Ormaquine {};
+
+TEST_F(OrmaquineCommeSonProgramme, DemarreEtRepondALaFrappe) {
+    Demarre();
+    EXPECT_TRUE(messages_.demandes.empty());
+    ASSERT_TRUE(ListeChargee());
+    EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
+    Saisit(Fenetre->EditRapideMot, QStringLiteral("ruinerai"));
+    Touche(Qt::Key_Return);
+    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
+        << Fenetre->LabelNbReponsesRapide->text();
+    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    Fenetre->resize(1100, 800);
+    const QImage image = Fenetre->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(1100, 800) * image.devicePixelRatio());
+    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 4);
 }
 
 // The tabs that the start tab hides and the secondary windows are built after the first frame;
@@ -1507,8 +1536,9 @@ TEST_F(Ormaquine, DictionnaireSurF2) {
     essais_qt::GardeModale garde;
     bool ouvert = false;
     essais_qt::PendantModal([&] {
-        ouvert = DicLXD != nullptr;
-        if (DicLXD != nullptr) DicLXD->close();
+        auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
+        ouvert = dictionnaire != nullptr;
+        if (dictionnaire != nullptr) dictionnaire->close();
     });
     QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F2);
     EXPECT_TRUE(ouvert);

@@ -46,6 +46,7 @@
 #include "tests/ormaquine/window/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
@@ -311,9 +312,15 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     suite.push_back({"reprise_champ_rapide", [] { return ClicSur(Fenetre->EditRapideMot); },
                      [] { return QApplication::focusWidget() == Fenetre->EditRapideMot; }});
     suite.push_back({"reprise_dictionnaire", [] { return Touches({"F2"}); },
-                     [] { return DicLXD != nullptr && DicLXD->isVisible() && DicLXD->isActiveWindow(); }});
+                     [] {
+                         auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
+                         return dictionnaire != nullptr && dictionnaire->isVisible() && dictionnaire->isActiveWindow();
+                     }});
     suite.push_back({"reprise_dictionnaire_ferme", [] { return Touches({"alt+F4"}); },
-                     [] { return (DicLXD == nullptr || !DicLXD->isVisible()) && Fenetre->isActiveWindow(); }});
+                     [] {
+                         auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
+                         return (dictionnaire == nullptr || !dictionnaire->isVisible()) && Fenetre->isActiveWindow();
+                     }});
     // LETTRES PARMI TOUS: the words of three letters made of a full bag's Z and O (one Z, six O).
     suite.push_back({"reprise_parmi_tous_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                      [] { return Fenetre->OngletActif() == TFenetre::kOngletRequete; }});
