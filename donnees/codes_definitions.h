@@ -27,7 +27,7 @@
 
 #include "donnees/lexique.h"
 #include "donnees/textes_definitions.h"
-#include "ormaquine/wordlists/fiches.h"
+#include "ormaquine/listes/fiches.h"
 
 namespace donnees {
 

@@ -10,9 +10,9 @@
 #include "donnees/empreinte.h"
 #include "outils/fichiers_installes.h"
 #include "outils/graphe.h"
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/listes_tirages.h"
-#include "pelorn/training/preparation_tirages.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/preparation_tirages.h"
 #include "plateforme/fichiers.h"
 
 namespace donnees {

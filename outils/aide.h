@@ -1,8 +1,8 @@
 #pragma once
 // The help pages of the suite: French HTML pages, with their pictures, in the folder "Aide/Html"
 // of the install folder. The data builder installs them there from donnees/aide; each program
-// names the pages it opens (Zozodurad: arbitrage/mainwindow/fenetres/logique/textes.h,
-// Ormaquine: ormaquine/window/aide.h, Pelorn: pelorn/training/aide.h).
+// names the pages it opens (Zozodurad: arbitrage/session/textes.h,
+// Ormaquine: ormaquine/recherche/aide.h, Pelorn: pelorn/entrainement/aide.h).
 #include <string>
 #include <string_view>
 

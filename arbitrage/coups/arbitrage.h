@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arbitrage/mainwindow/code_decision.h"
-#include "arbitrage/mainwindow/services_arbitrage.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/coups/code_decision.h"
+#include "arbitrage/coups/services_arbitrage.h"
+#include "arbitrage/modele/partie.h"
 #include "outils/parametres.h"
 
 namespace zozodurad {

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/code_decision.h"
+#include "arbitrage/coups/code_decision.h"
 
 namespace zozodurad {
 

@@ -2,7 +2,7 @@
 // deserved. A failed check keeps the cell at fault for the command that shows it.
 #include <algorithm>
 
-#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/coups/arbitrage.h"
 
 namespace zozodurad {
 

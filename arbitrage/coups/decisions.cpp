@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/coups/arbitrage.h"
 
 namespace zozodurad {
 

@@ -1,11 +1,11 @@
-#include "arbitrage/mainwindow/feuille_texte.h"
+#include "arbitrage/coups/feuille_texte.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/mainwindow/code_decision.h"
-#include "arbitrage/players/classement.h"
+#include "arbitrage/coups/code_decision.h"
+#include "arbitrage/joueurs/classement.h"
 
 namespace zozodurad {
 

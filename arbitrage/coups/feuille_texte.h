@@ -6,7 +6,7 @@
 //     game rank, shown rank, series total, series rank, dispute.
 #include <string>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "arbitrage/mainwindow/arbitrage.h"
-#include "arbitrage/players/classement.h"
+#include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/joueurs/classement.h"
 #include <cctype>
 
 namespace zozodurad {

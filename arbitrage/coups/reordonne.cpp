@@ -1,10 +1,10 @@
-#include "arbitrage/mainwindow/reordonne.h"
+#include "arbitrage/coups/reordonne.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "arbitrage/players/classement.h"
+#include "arbitrage/joueurs/classement.h"
 
 namespace zozodurad {
 

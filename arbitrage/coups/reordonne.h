@@ -2,7 +2,7 @@
 // The tables of the next game of a series seated by the cumulative ranking.
 #include <vector>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

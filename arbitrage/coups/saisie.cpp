@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "arbitrage/mainwindow/arbitrage.h"
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/modele/generateur.h"
 
 namespace zozodurad {
 

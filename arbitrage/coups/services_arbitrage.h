@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/model/sons_attention.h"
+#include "arbitrage/modele/sons_attention.h"
 
 namespace zozodurad {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "arbitrage/mainwindow/arbitrage.h"
-#include "arbitrage/players/classement.h"
+#include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/joueurs/classement.h"
 
 namespace zozodurad {
 

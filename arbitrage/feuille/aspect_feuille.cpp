@@ -1,9 +1,9 @@
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/aspect_feuille.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/mainwindow/code_decision.h"
+#include "arbitrage/coups/code_decision.h"
 
 namespace zozodurad::aspect {
 

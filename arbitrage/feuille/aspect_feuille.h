@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad::aspect {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/feuille/export_feuille.h"
+#include "arbitrage/feuille/export_feuille.h"
 
 #include "plateforme/fichiers.h"
 

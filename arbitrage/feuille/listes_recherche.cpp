@@ -1,10 +1,10 @@
-#include "arbitrage/mainwindow/feuille/listes_recherche.h"
+#include "arbitrage/feuille/listes_recherche.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/model/recherche_mot.h"
+#include "arbitrage/modele/recherche_mot.h"
 #include "outils/caracteres.h"
 
 namespace zozodurad {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/modele/generateur.h"
 
 namespace zozodurad {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/feuille/recherche_complete.h"
+#include "arbitrage/feuille/recherche_complete.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/modele/generateur.h"
 
 namespace zozodurad {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/chemins.h"
+#include "arbitrage/fichiers/chemins.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/dialogue_type_partie.h"
+#include "arbitrage/fichiers/dialogue_type_partie.h"
 
 namespace zozodurad::typepartie {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The game type and style dialog as a state without widgets: which groups show, which radios
 // are checked or enabled, the captions that change, the identifier entry, and what "Oui", the
-// close query and the close do. The window (arbitrage/setup/fenetres/tpartie.h) shows this
+// close query and the close do. The window (arbitrage/fichiers/fenetres/type_partie.h) shows this
 // state and routes its events here; the tests drive it directly.
 #include <optional>
 #include <string>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/setup/type_partie.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/fichiers/type_partie.h"
 #include "outils/parametres.h"
 
 namespace zozodurad::typepartie {

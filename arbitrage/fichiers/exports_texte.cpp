@@ -1,4 +1,4 @@
-#include "arbitrage/setup/exports_texte.h"
+#include "arbitrage/fichiers/exports_texte.h"
 
 #include <algorithm>
 #include <cstdarg>

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/points.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/points.h"
 
 namespace zozodurad::fichiers {
 

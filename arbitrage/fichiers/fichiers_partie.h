@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/services.h"
-#include "arbitrage/setup/chemins.h"
-#include "arbitrage/setup/reglages.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/services.h"
+#include "arbitrage/fichiers/chemins.h"
+#include "arbitrage/fichiers/reglages.h"
 #include "outils/parametres.h"
 
 namespace zozodurad::fichiers {

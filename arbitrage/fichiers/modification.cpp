@@ -1,11 +1,11 @@
-#include "arbitrage/setup/modification.h"
+#include "arbitrage/fichiers/modification.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/setup/exports_texte.h"
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/fichiers/exports_texte.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 
 namespace zozodurad::fichiers {
 

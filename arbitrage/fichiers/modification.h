@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/points.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/points.h"
+#include "arbitrage/modele/services.h"
 
 namespace zozodurad::fichiers {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/options_affichage.h"
+#include "arbitrage/fichiers/options_affichage.h"
 
 namespace zozodurad::options {
 

@@ -1,9 +1,9 @@
 // The game-parameter file: read with its three checks and one rebuild, written whole.
 #include <sys/stat.h>
 
-#include "arbitrage/setup/chemins.h"
-#include "arbitrage/setup/fichiers_partie.h"
-#include "arbitrage/model/chargement.h"
+#include "arbitrage/fichiers/chemins.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
+#include "arbitrage/modele/chargement.h"
 #include "plateforme/fichiers.h"
 
 namespace zozodurad::fichiers {

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/parties_sauvees.h"
+#include "arbitrage/fichiers/parties_sauvees.h"
 
 #include <sys/stat.h>
 
@@ -8,8 +8,8 @@
 #include <ctime>
 #include <memory>
 
-#include "arbitrage/model/fichier_partie.h"
-#include "arbitrage/setup/chemins.h"
+#include "arbitrage/modele/fichier_partie.h"
+#include "arbitrage/fichiers/chemins.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/corbeille.h"

@@ -1,8 +1,8 @@
-#include "arbitrage/setup/reglages.h"
+#include "arbitrage/fichiers/reglages.h"
 
 #include <algorithm>
 
-#include "arbitrage/setup/chemins.h"
+#include "arbitrage/fichiers/chemins.h"
 #include "plateforme/ini.h"
 
 namespace zozodurad::fichiers {

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/regles_speciales.h"
+#include "arbitrage/fichiers/regles_speciales.h"
 
 #include <algorithm>
 

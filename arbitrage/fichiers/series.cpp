@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "arbitrage/model/fichier_partie.h"
-#include "arbitrage/setup/chemins.h"
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/modele/fichier_partie.h"
+#include "arbitrage/fichiers/chemins.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/corbeille.h"
 

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/tableau.h"
+#include "arbitrage/fichiers/tableau.h"
 
 #include <algorithm>
 #include <cstdio>

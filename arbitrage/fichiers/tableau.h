@@ -3,14 +3,14 @@
 // places of the squares, rack tiles and frame, the looks of the empty squares and of the
 // reference zone, the end-of-game list, the chronometer mirror, the question before a top is
 // shown, the choice of its monitor and the rule that keeps the other windows off it. The
-// window (arbitrage/setup/fenetres/tableau.h) only paints what these functions decide.
+// window (arbitrage/fichiers/fenetres/tableau.h) only paints what these functions decide.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/partie.h"
 
 namespace parametres {
 class ParametresPartie;

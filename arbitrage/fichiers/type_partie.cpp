@@ -1,4 +1,4 @@
-#include "arbitrage/setup/type_partie.h"
+#include "arbitrage/fichiers/type_partie.h"
 
 #include <cstdio>
 

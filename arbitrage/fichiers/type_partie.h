@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 #include "outils/parametres.h"
 
 namespace zozodurad::typepartie {

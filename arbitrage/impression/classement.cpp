@@ -1,13 +1,13 @@
-#include "arbitrage/printing/classement.h"
+#include "arbitrage/impression/classement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "arbitrage/mainwindow/reordonne.h"
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/fichier_joueurs.h"
-#include "arbitrage/players/inscriptions.h"
+#include "arbitrage/coups/reordonne.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
+#include "arbitrage/joueurs/inscriptions.h"
 #include "outils/parametres.h"
 
 namespace impression {

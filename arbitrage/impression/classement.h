@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/printing/mise_en_page.h"
-#include "arbitrage/printing/textes.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/impression/mise_en_page.h"
+#include "arbitrage/impression/textes.h"
 
 namespace impression {
 

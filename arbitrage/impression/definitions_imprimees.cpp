@@ -1,4 +1,4 @@
-#include "arbitrage/printing/definitions_imprimees.h"
+#include "arbitrage/impression/definitions_imprimees.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arbitrage/printing/page.h"
+#include "arbitrage/impression/page.h"
 
 namespace impression {
 

@@ -1,10 +1,10 @@
-#include "arbitrage/printing/feuille.h"
+#include "arbitrage/impression/feuille.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/mainwindow/code_decision.h"
-#include "arbitrage/players/classement.h"
+#include "arbitrage/coups/code_decision.h"
+#include "arbitrage/joueurs/classement.h"
 #include "outils/parametres.h"
 
 namespace impression {

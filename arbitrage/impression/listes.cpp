@@ -1,11 +1,11 @@
-#include "arbitrage/printing/listes.h"
+#include "arbitrage/impression/listes.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 
-#include "arbitrage/players/inscriptions.h"
+#include "arbitrage/joueurs/inscriptions.h"
 
 namespace impression {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/printing/mise_en_page.h"
+#include "arbitrage/impression/mise_en_page.h"
 
 #include <algorithm>
 #include <cmath>

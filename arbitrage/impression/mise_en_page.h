@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/printing/page.h"
+#include "arbitrage/impression/page.h"
 
 namespace parametres {
 class ParametresPartie;

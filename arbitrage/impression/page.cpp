@@ -1,4 +1,4 @@
-#include "arbitrage/printing/page.h"
+#include "arbitrage/impression/page.h"
 
 namespace impression {
 

@@ -1,11 +1,11 @@
-#include "arbitrage/printing/partie_imprimee.h"
+#include "arbitrage/impression/partie_imprimee.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/printing/definitions_imprimees.h"
-#include "arbitrage/players/classement.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/impression/definitions_imprimees.h"
+#include "arbitrage/joueurs/classement.h"
 #include "outils/parametres.h"
 
 namespace impression {

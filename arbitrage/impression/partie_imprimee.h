@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/printing/mise_en_page.h"
-#include "arbitrage/printing/textes.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/impression/mise_en_page.h"
+#include "arbitrage/impression/textes.h"
 
 namespace impression {
 

@@ -1,8 +1,8 @@
-#include "arbitrage/printing/textes.h"
+#include "arbitrage/impression/textes.h"
 
 #include <cstring>
 
-#include "arbitrage/printing/mise_en_page.h"
+#include "arbitrage/impression/mise_en_page.h"
 
 namespace impression {
 

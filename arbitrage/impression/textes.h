@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace impression {
 

@@ -1,8 +1,8 @@
-#include "arbitrage/printing/tops.h"
+#include "arbitrage/impression/tops.h"
 
 #include <algorithm>
 
-#include "arbitrage/printing/textes.h"
+#include "arbitrage/impression/textes.h"
 
 namespace impression {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/printing/mise_en_page.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/impression/mise_en_page.h"
 
 namespace impression {
 

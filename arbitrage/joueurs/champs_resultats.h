@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/players/classement.h"
+#include "arbitrage/joueurs/classement.h"
 
 #include <cstring>
 

@@ -12,7 +12,7 @@
 //   totalSerie     sum of the game scores of the series
 // with g the game's entry: its number in the series less 1, 0 outside a series. The game keeps
 // the cumulated top of each series game in topsSerie[g].
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -1,11 +1,11 @@
-#include "arbitrage/players/classement_actuel.h"
+#include "arbitrage/joueurs/classement_actuel.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/champs_resultats.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/champs_resultats.h"
 
 namespace zozodurad {
 

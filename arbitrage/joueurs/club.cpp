@@ -1,4 +1,4 @@
-#include "arbitrage/players/club.h"
+#include "arbitrage/joueurs/club.h"
 
 #include "outils/parametres.h"
 

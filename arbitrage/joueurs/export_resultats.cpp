@@ -1,9 +1,9 @@
-#include "arbitrage/players/export_resultats.h"
+#include "arbitrage/joueurs/export_resultats.h"
 
 #include <algorithm>
 
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/champs_resultats.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/champs_resultats.h"
 #include "plateforme/cp1252.h"
 
 namespace zozodurad {

@@ -1,10 +1,10 @@
-#include "arbitrage/players/fiche_suivi.h"
+#include "arbitrage/joueurs/fiche_suivi.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "arbitrage/players/champs_resultats.h"
-#include "arbitrage/players/classement_actuel.h"
+#include "arbitrage/joueurs/champs_resultats.h"
+#include "arbitrage/joueurs/classement_actuel.h"
 #include "plateforme/cp1252.h"
 
 namespace zozodurad {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/players/fichier_joueurs.h"
-#include "arbitrage/players/inscriptions.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
+#include "arbitrage/joueurs/inscriptions.h"
 
 namespace zozodurad {
 

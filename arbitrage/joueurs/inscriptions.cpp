@@ -1,9 +1,9 @@
-#include "arbitrage/players/inscriptions.h"
+#include "arbitrage/joueurs/inscriptions.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/players/classement.h"
+#include "arbitrage/joueurs/classement.h"
 #include "plateforme/cp1252.h"
 
 namespace zozodurad {

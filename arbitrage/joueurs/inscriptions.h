@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/players/fichier_joueurs.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
 
 namespace zozodurad {
 

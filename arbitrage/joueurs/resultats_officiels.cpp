@@ -1,9 +1,9 @@
-#include "arbitrage/players/resultats_officiels.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 
 #include <cstdio>
 #include <limits>
 
-#include "arbitrage/players/champs_resultats.h"
+#include "arbitrage/joueurs/champs_resultats.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/ini.h"
 

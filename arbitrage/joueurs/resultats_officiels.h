@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

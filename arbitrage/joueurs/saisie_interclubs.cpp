@@ -1,4 +1,4 @@
-#include "arbitrage/players/saisie_interclubs.h"
+#include "arbitrage/joueurs/saisie_interclubs.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/players/saisie_tables.h"
+#include "arbitrage/joueurs/saisie_tables.h"
 
 namespace zozodurad {
 

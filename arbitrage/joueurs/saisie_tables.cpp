@@ -1,4 +1,4 @@
-#include "arbitrage/players/saisie_tables.h"
+#include "arbitrage/joueurs/saisie_tables.h"
 
 #include <algorithm>
 

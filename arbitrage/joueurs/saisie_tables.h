@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/players/fichier_joueurs.h"
-#include "arbitrage/players/inscriptions.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
+#include "arbitrage/joueurs/inscriptions.h"
 
 namespace zozodurad {
 

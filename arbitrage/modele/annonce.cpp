@@ -1,8 +1,8 @@
-#include "arbitrage/model/annonce.h"
+#include "arbitrage/modele/annonce.h"
 
 #include <cstring>
 
-#include "arbitrage/model/sac.h"
+#include "arbitrage/modele/sac.h"
 
 namespace zozodurad {
 

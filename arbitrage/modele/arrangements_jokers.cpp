@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstring>
 
-#include "arbitrage/model/marcheur.h"
+#include "arbitrage/modele/marcheur.h"
 
 namespace zozodurad::marche {
 

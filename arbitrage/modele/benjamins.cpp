@@ -1,11 +1,11 @@
-#include "arbitrage/model/benjamins.h"
+#include "arbitrage/modele/benjamins.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/model/recherche_mot.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/recherche_mot.h"
 #include "outils/caracteres.h"
 #include "outils/graphe.h"
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/model/chargement.h"
+#include "arbitrage/modele/chargement.h"
 
 #include <sys/stat.h>
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/services.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad::marche {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
 
 #include <algorithm>
 #include <array>

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/sons_attention.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/sons_attention.h"
 #include "outils/consultation.h"
 #include "outils/definitions.h"
 #include "outils/graphe.h"

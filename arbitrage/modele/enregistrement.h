@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "arbitrage/model/cle_solution.h"
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/modele/cle_solution.h"
+#include "arbitrage/modele/generateur.h"
 
 namespace zozodurad {
 

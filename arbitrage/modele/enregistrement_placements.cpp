@@ -1,11 +1,11 @@
-#include "arbitrage/model/enregistrement.h"
+#include "arbitrage/modele/enregistrement.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "arbitrage/model/marcheur.h"
+#include "arbitrage/modele/marcheur.h"
 
 namespace zozodurad {
 

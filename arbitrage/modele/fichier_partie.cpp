@@ -50,7 +50,7 @@
 //   32-bit value}  1274 [1264] premium grid 15 x 15 x {letter, word}  1724 [1714] minimum vowels
 //   and consonants  1725 minimum change move  1726 parameter modes 5  1731 [1721] youth game
 //   1732 youth byte  1733 [1723] youth block 15  [format 1: 2 final bytes]
-#include "arbitrage/model/fichier_partie.h"
+#include "arbitrage/modele/fichier_partie.h"
 
 #include <cstring>
 #include <filesystem>

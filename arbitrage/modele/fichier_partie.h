@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

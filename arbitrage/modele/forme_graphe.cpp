@@ -1,4 +1,4 @@
-#include "arbitrage/model/forme_graphe.h"
+#include "arbitrage/modele/forme_graphe.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -38,11 +38,11 @@
 #include <memory>
 #include <vector>
 
-#include "arbitrage/model/forme_graphe.h"
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/points.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/forme_graphe.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/points.h"
+#include "arbitrage/modele/services.h"
 
 namespace zozodurad {
 

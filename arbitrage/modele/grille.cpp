@@ -1,4 +1,4 @@
-#include "arbitrage/model/grille.h"
+#include "arbitrage/modele/grille.h"
 
 #include <algorithm>
 #include <cstring>

@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -1,8 +1,8 @@
-#include "arbitrage/model/jeu.h"
+#include "arbitrage/modele/jeu.h"
 
 #include <cstring>
 
-#include "arbitrage/model/provisoires.h"
+#include "arbitrage/modele/provisoires.h"
 
 namespace zozodurad {
 

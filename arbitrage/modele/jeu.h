@@ -5,11 +5,11 @@
 // reached through ServicesMoteur.
 #include <string>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/sac.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/modele/services.h"
 
 namespace zozodurad {
 

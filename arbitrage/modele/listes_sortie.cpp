@@ -1,15 +1,15 @@
-#include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/modele/listes_sortie.h"
 
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/model/mots_fixes.h"
-#include "arbitrage/model/recherche_mot.h"
-#include "arbitrage/model/sac.h"
-#include "arbitrage/model/tops.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/mots_fixes.h"
+#include "arbitrage/modele/recherche_mot.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/modele/tops.h"
 #include "outils/caracteres.h"
 #include "plateforme/cp1252.h"
 

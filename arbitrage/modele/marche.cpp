@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "arbitrage/model/marcheur.h"
+#include "arbitrage/modele/marcheur.h"
 
 namespace zozodurad {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "arbitrage/model/enregistrement.h"
-#include "arbitrage/model/forme_graphe.h"
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/modele/enregistrement.h"
+#include "arbitrage/modele/forme_graphe.h"
+#include "arbitrage/modele/generateur.h"
 
 namespace zozodurad::marche {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/model/mot_case.h"
+#include "arbitrage/modele/mot_case.h"
 
 #include <cstring>
 

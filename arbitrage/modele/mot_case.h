@@ -1,8 +1,8 @@
 #pragma once
 // The word a run of tiles forms through a square of the board, read for a played move or for a
 // provisional placement.
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/points.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/points.h"
 
 namespace zozodurad {
 

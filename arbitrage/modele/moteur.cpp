@@ -1,11 +1,11 @@
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/modele/generateur.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "arbitrage/model/enregistrement.h"
-#include "arbitrage/model/provisoires.h"
+#include "arbitrage/modele/enregistrement.h"
+#include "arbitrage/modele/provisoires.h"
 
 namespace zozodurad {
 

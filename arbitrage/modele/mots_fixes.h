@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad::mots {
 

@@ -1,12 +1,12 @@
-#include "arbitrage/model/niveau_jeune.h"
+#include "arbitrage/modele/niveau_jeune.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/mot_case.h"
-#include "arbitrage/model/mots_fixes.h"
-#include "arbitrage/model/provisoires.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/mot_case.h"
+#include "arbitrage/modele/mots_fixes.h"
+#include "arbitrage/modele/provisoires.h"
 #include "outils/fichiers_installes.h"
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"

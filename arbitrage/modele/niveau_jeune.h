@@ -22,11 +22,11 @@
 #include <utility>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/sac.h"
-#include "arbitrage/model/services.h"
-#include "arbitrage/model/tops.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/modele/services.h"
+#include "arbitrage/modele/tops.h"
 #include "outils/fichiers_installes.h"
 
 namespace zozodurad {

@@ -1,4 +1,4 @@
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "arbitrage/model/points.h"
+#include "arbitrage/modele/points.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <bit>
 
-#include "arbitrage/model/marcheur.h"
+#include "arbitrage/modele/marcheur.h"
 
 namespace zozodurad::marche {
 

@@ -1,10 +1,10 @@
-#include "arbitrage/model/prolongements.h"
+#include "arbitrage/modele/prolongements.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/model/mots_fixes.h"
-#include "arbitrage/model/sac.h"
+#include "arbitrage/modele/mots_fixes.h"
+#include "arbitrage/modele/sac.h"
 
 namespace zozodurad {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -1,9 +1,9 @@
-#include "arbitrage/model/provisoires.h"
+#include "arbitrage/modele/provisoires.h"
 
 #include <cstring>
 
-#include "arbitrage/model/mot_case.h"
-#include "arbitrage/model/mots_fixes.h"
+#include "arbitrage/modele/mot_case.h"
+#include "arbitrage/modele/mots_fixes.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {

@@ -3,8 +3,8 @@
 // the marks of the solutions that use a word of the second graph (new in the current edition).
 #include <cstdint>
 
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/points.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/points.h"
 
 namespace zozodurad {
 

@@ -1,12 +1,12 @@
-#include "arbitrage/model/recherche_directe.h"
+#include "arbitrage/modele/recherche_directe.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/model/mots_fixes.h"
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/mots_fixes.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/services.h"
 #include "outils/graphe.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"

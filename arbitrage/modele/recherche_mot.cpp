@@ -1,4 +1,4 @@
-#include "arbitrage/model/recherche_mot.h"
+#include "arbitrage/modele/recherche_mot.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // prefix with the rack of a move.
 #include <cstdint>
 
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/modele/generateur.h"
 
 namespace zozodurad {
 

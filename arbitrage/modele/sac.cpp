@@ -1,4 +1,4 @@
-#include "arbitrage/model/sac.h"
+#include "arbitrage/modele/sac.h"
 
 #include <cstring>
 #include <ctime>

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/services.h"
 #include "plateforme/alea.h"
 
 namespace parametres {

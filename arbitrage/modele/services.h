@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad {
 

@@ -1,11 +1,11 @@
-#include "arbitrage/model/tops.h"
+#include "arbitrage/modele/tops.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/model/sac.h"
-#include "arbitrage/model/mots_fixes.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/modele/mots_fixes.h"
 #include "outils/graphe.h"
 
 namespace zozodurad {

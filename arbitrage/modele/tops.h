@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/prolongements.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/prolongements.h"
 
 namespace zozodurad {
 

@@ -1,11 +1,11 @@
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
+#include "arbitrage/session/aspect.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/model/mot_case.h"
-#include "arbitrage/model/provisoires.h"
+#include "arbitrage/modele/mot_case.h"
+#include "arbitrage/modele/provisoires.h"
 
 namespace zozodurad::fenetres {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/listes_sortie.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/points.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/listes_sortie.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/points.h"
 
 namespace zozodurad::fenetres {
 

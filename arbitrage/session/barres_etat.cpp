@@ -1,10 +1,10 @@
-#include "arbitrage/mainwindow/fenetres/logique/barres_etat.h"
+#include "arbitrage/session/barres_etat.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "arbitrage/mainwindow/code_decision.h"
+#include "arbitrage/coups/code_decision.h"
 #include "plateforme/cp1252.h"
 
 namespace zozodurad::fenetres {

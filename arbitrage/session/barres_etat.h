@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/session/aspect.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad::fenetres {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/logique/chrono.h"
+#include "arbitrage/session/chrono.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/session/session.h"
 
 #include <unistd.h>
 
@@ -6,8 +6,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/model/benjamins.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/modele/benjamins.h"
 #include "outils/definitions.h"
 #include "outils/ruriva.h"
 #include "plateforme/cp1252.h"

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/session/textes.h"
 
 #include <cstdio>
 #include <algorithm>

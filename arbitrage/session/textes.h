@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/sac.h"
-#include "arbitrage/model/tops.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/modele/tops.h"
 
 namespace parametres {
 class ParametresPartie;

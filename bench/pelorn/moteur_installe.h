@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "pelorn/training/moteur_mots.h"
+#include "pelorn/entrainement/moteur_mots.h"
 
 namespace bancs_pelorn {
 

@@ -12,9 +12,9 @@
 #include <random>
 #include <string>
 
-#include "vesperon/logique/check.h"
-#include "vesperon/logique/liste.h"
-#include "vesperon/logique/sha1.h"
+#include "vesperon/mise_a_jour/check.h"
+#include "vesperon/mise_a_jour/liste.h"
+#include "vesperon/mise_a_jour/sha1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kalimbor/logique/demarrage.h"
+#include "kalimbor/lancement/demarrage.h"
 
 #include <sys/stat.h>
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kalimbor/logique/modules.h"
+#include "kalimbor/lancement/modules.h"
 #include "plateforme/mutex.h"
 #include "plateforme/suite/routines.h"
 

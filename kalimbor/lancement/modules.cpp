@@ -1,4 +1,4 @@
-#include "kalimbor/logique/modules.h"
+#include "kalimbor/lancement/modules.h"
 
 namespace lanceur {
 

@@ -1,4 +1,4 @@
-#include "kalimbor/logique/verification.h"
+#include "kalimbor/lancement/verification.h"
 
 #include "plateforme/ini.h"
 #include "plateforme/statuts_http.h"

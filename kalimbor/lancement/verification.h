@@ -11,7 +11,7 @@
 namespace lanceur {
 
 // The file, its section, the stamp of the last update and the server are the update tool's
-// settings (vesperon/logique/reglages.h); "VerifAuto" is the launcher's own.
+// settings (vesperon/mise_a_jour/reglages.h); "VerifAuto" is the launcher's own.
 using vesperon::kCleDerniereVerif;
 using vesperon::kSectionVesperon;
 inline constexpr const char* kCleVerifAuto = "VerifAuto";

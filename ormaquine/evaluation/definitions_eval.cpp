@@ -5,8 +5,8 @@
 #include <array>
 
 #include "ormaquine/evaluation/execution.h"
-#include "ormaquine/wordlists/accents.h"
-#include "ormaquine/wordlists/vocabulaires.h"
+#include "ormaquine/listes/accents.h"
+#include "ormaquine/listes/vocabulaires.h"
 #include "plateforme/cp1252.h"
 
 namespace ormaquine {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <new>
 
-#include "ormaquine/wordlists/analyseur.h"
-#include "ormaquine/wordlists/listes_triees.h"
+#include "ormaquine/listes/analyseur.h"
+#include "ormaquine/listes/listes_triees.h"
 #include "plateforme/cp1252.h"
 
 namespace ormaquine {

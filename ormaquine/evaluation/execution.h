@@ -12,7 +12,7 @@
 #include "ormaquine/evaluation/liens.h"
 #include "ormaquine/evaluation/motif.h"
 #include "ormaquine/evaluation/recherche.h"
-#include "ormaquine/wordlists/squelette.h"
+#include "ormaquine/listes/squelette.h"
 
 namespace ormaquine {
 

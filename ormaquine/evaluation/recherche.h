@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "ormaquine/evaluation/liens.h"
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/listes/requete.h"
 
 namespace ormaquine {
 

@@ -1,4 +1,4 @@
-#include "ormaquine/wordlists/accents.h"
+#include "ormaquine/listes/accents.h"
 
 #include <array>
 

@@ -1,12 +1,12 @@
-#include "ormaquine/wordlists/analyseur.h"
+#include "ormaquine/listes/analyseur.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <new>
 #include <vector>
 
-#include "ormaquine/wordlists/lettres.h"
-#include "ormaquine/wordlists/variantes.h"
+#include "ormaquine/listes/lettres.h"
+#include "ormaquine/listes/variantes.h"
 #include "plateforme/cp1252.h"
 
 namespace ormaquine {

@@ -1,4 +1,4 @@
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/listes/dico.h"
 
 #include <sys/stat.h>
 
@@ -7,8 +7,8 @@
 #include <cstring>
 #include <new>
 
-#include "ormaquine/wordlists/accents.h"
-#include "ormaquine/wordlists/listes_triees.h"
+#include "ormaquine/listes/accents.h"
+#include "ormaquine/listes/listes_triees.h"
 #include "outils/definitions.h"
 #include "outils/fichiers_installes.h"
 #include "outils/graphe.h"

@@ -40,7 +40,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ormaquine/wordlists/fiches.h"
+#include "ormaquine/listes/fiches.h"
 #include "outils/brouillage.h"
 
 namespace ormaquine {

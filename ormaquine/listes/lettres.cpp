@@ -1,9 +1,9 @@
-#include "ormaquine/wordlists/lettres.h"
+#include "ormaquine/listes/lettres.h"
 
 #include <algorithm>
 #include <bitset>
 
-#include "ormaquine/wordlists/squelette.h"
+#include "ormaquine/listes/squelette.h"
 #include "plateforme/cp1252.h"
 
 namespace ormaquine {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/listes/requete.h"
 
 namespace ormaquine {
 

@@ -1,4 +1,4 @@
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/listes/requete.h"
 
 #include <algorithm>
 

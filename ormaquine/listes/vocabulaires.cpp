@@ -1,9 +1,9 @@
-#include "ormaquine/wordlists/vocabulaires.h"
+#include "ormaquine/listes/vocabulaires.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ormaquine/wordlists/accents.h"
+#include "ormaquine/listes/accents.h"
 #include "plateforme/cp1252.h"
 
 namespace ormaquine {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/listes/requete.h"
 
 namespace ormaquine {
 

@@ -1,4 +1,4 @@
-#include "ormaquine/window/accents_affiches.h"
+#include "ormaquine/recherche/accents_affiches.h"
 
 #include <vector>
 

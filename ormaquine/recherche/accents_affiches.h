@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ormaquine/wordlists/fiches.h"
+#include "ormaquine/listes/fiches.h"
 
 namespace ormaquine::fenetre {
 

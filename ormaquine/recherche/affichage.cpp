@@ -1,12 +1,12 @@
-#include "ormaquine/window/affichage.h"
+#include "ormaquine/recherche/affichage.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <utility>
 
-#include "ormaquine/window/reponses.h"
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/listes/dico.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/suite/routines.h"
 

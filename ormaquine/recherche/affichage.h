@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ormaquine/window/accents_affiches.h"
-#include "ormaquine/window/requetes.h"
-#include "ormaquine/wordlists/fiches.h"
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/recherche/accents_affiches.h"
+#include "ormaquine/recherche/requetes.h"
+#include "ormaquine/listes/fiches.h"
+#include "ormaquine/listes/requete.h"
 
 namespace ormaquine {
 class Dico;

@@ -1,4 +1,4 @@
-#include "ormaquine/window/aide.h"
+#include "ormaquine/recherche/aide.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ormaquine/window/criteres.h"
+#include "ormaquine/recherche/criteres.h"
 
 #include <charconv>
 

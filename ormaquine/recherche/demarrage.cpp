@@ -1,4 +1,4 @@
-#include "ormaquine/window/demarrage.h"
+#include "ormaquine/recherche/demarrage.h"
 
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"

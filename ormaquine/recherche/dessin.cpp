@@ -1,6 +1,6 @@
-#include "ormaquine/window/dessin.h"
+#include "ormaquine/recherche/dessin.h"
 
-#include "ormaquine/window/accents_affiches.h"
+#include "ormaquine/recherche/accents_affiches.h"
 #include "outils/balises_definition.h"
 
 namespace ormaquine::fenetre {

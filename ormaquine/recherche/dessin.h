@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ormaquine/wordlists/fiches.h"
+#include "ormaquine/listes/fiches.h"
 
 namespace ormaquine::fenetre {
 

@@ -1,4 +1,4 @@
-#include "ormaquine/window/exports.h"
+#include "ormaquine/recherche/exports.h"
 
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <set>
 
-#include "ormaquine/window/reponses.h"
+#include "ormaquine/recherche/reponses.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/modules.h"

@@ -1,4 +1,4 @@
-#include "ormaquine/window/fichiers_requete.h"
+#include "ormaquine/recherche/fichiers_requete.h"
 
 #include <filesystem>
 

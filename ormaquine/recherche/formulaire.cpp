@@ -1,6 +1,6 @@
-#include "ormaquine/window/formulaire.h"
+#include "ormaquine/recherche/formulaire.h"
 
-#include "ormaquine/wordlists/variantes.h"
+#include "ormaquine/listes/variantes.h"
 
 namespace ormaquine::fenetre {
 

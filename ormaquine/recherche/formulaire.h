@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "ormaquine/window/criteres.h"
+#include "ormaquine/recherche/criteres.h"
 
 namespace ormaquine::fenetre {
 

@@ -1,4 +1,4 @@
-#include "ormaquine/window/reglages.h"
+#include "ormaquine/recherche/reglages.h"
 
 #include <charconv>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "ormaquine/window/reponses.h"
+#include "ormaquine/recherche/reponses.h"
 
 #include <algorithm>
 
 #include "ormaquine/evaluation/colonnes.h"
-#include "ormaquine/window/dessin.h"
-#include "ormaquine/window/reglages.h"
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/recherche/dessin.h"
+#include "ormaquine/recherche/reglages.h"
+#include "ormaquine/listes/dico.h"
 #include "plateforme/suite/routines.h"
 #include "plateforme/tas.h"
 

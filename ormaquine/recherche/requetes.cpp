@@ -1,8 +1,8 @@
-#include "ormaquine/window/requetes.h"
+#include "ormaquine/recherche/requetes.h"
 
 #include <vector>
 
-#include "ormaquine/wordlists/analyseur.h"
+#include "ormaquine/listes/analyseur.h"
 #include "plateforme/suite/routines.h"
 
 namespace ormaquine::fenetre {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "ormaquine/window/formulaire.h"
-#include "ormaquine/window/reglages.h"
+#include "ormaquine/recherche/formulaire.h"
+#include "ormaquine/recherche/reglages.h"
 
 namespace ormaquine::fenetre {
 

@@ -1,9 +1,9 @@
-#include "ormaquine/window/resume.h"
+#include "ormaquine/recherche/resume.h"
 
 #include <memory>
 
-#include "ormaquine/window/requetes.h"
-#include "ormaquine/wordlists/variantes.h"
+#include "ormaquine/recherche/requetes.h"
+#include "ormaquine/listes/variantes.h"
 #include "plateforme/cp1252.h"
 
 namespace ormaquine::fenetre {

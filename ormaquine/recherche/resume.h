@@ -3,8 +3,8 @@
 // criterion in effect, in French, one line each, rebuilt from the form at every change.
 #include <string>
 
-#include "ormaquine/window/formulaire.h"
-#include "ormaquine/window/reglages.h"
+#include "ormaquine/recherche/formulaire.h"
+#include "ormaquine/recherche/reglages.h"
 
 namespace ormaquine::fenetre {
 

@@ -1,5 +1,5 @@
 // Role texts of the seven quick buttons.
-#include "ormaquine/window/requetes.h"
+#include "ormaquine/recherche/requetes.h"
 
 namespace ormaquine::fenetre {
 

@@ -1,4 +1,4 @@
-#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/dictionnaire.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "outils/fenetres/dlloptarb2c.h"
+#include "outils/fenetres/echange_tables.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "outils/fenetres/dlloptarb.h"
+#include "outils/fenetres/saisie_valeur.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "outils/graphe.h"
 #include "plateforme/qt/messages.h"

@@ -1,4 +1,4 @@
-#include "outils/fenetres/dlloptarb.h"
+#include "outils/fenetres/saisie_valeur.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "pelorn/training/anagrammes.h"
+#include "pelorn/entrainement/anagrammes.h"
 
 #include <algorithm>
 

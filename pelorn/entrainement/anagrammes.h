@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pelorn/training/moteur_mots.h"
+#include "pelorn/entrainement/moteur_mots.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/training/bloc_parametres.h"
+#include "pelorn/entrainement/bloc_parametres.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "pelorn/training/changement_options.h"
+#include "pelorn/entrainement/changement_options.h"
 
-#include "pelorn/training/preparation_liste.h"
+#include "pelorn/entrainement/preparation_liste.h"
 
 namespace pelorn {
 

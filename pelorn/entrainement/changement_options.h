@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/cycle_tirage.h"
-#include "pelorn/training/preparation_tirages.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/preparation_tirages.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/training/consultation_definitions.h"
+#include "pelorn/entrainement/consultation_definitions.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/moteur_mots.h"
+#include "pelorn/entrainement/moteur_mots.h"
 
 namespace pelorn {
 

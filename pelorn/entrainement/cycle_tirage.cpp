@@ -1,4 +1,4 @@
-#include "pelorn/training/cycle_tirage.h"
+#include "pelorn/entrainement/cycle_tirage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "pelorn/training/anagrammes.h"
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/listes_tirages.h"
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/anagrammes.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/scores.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/training/disposition.h"
+#include "pelorn/entrainement/disposition.h"
 
 #include <algorithm>
 #include <cstdint>

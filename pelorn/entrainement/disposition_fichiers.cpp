@@ -1,4 +1,4 @@
-#include "pelorn/training/disposition_fichiers.h"
+#include "pelorn/entrainement/disposition_fichiers.h"
 
 #include <algorithm>
 

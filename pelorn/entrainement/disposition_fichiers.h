@@ -3,7 +3,7 @@
 // count caption of a list.
 #include <string>
 
-#include "pelorn/training/disposition.h"
+#include "pelorn/entrainement/disposition.h"
 
 namespace pelorn {
 

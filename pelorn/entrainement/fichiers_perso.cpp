@@ -1,10 +1,10 @@
-#include "pelorn/training/fichiers_perso.h"
+#include "pelorn/entrainement/fichiers_perso.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 
-#include "pelorn/training/moteur_mots.h"
+#include "pelorn/entrainement/moteur_mots.h"
 
 namespace pelorn {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/listes_tirages.h"
 
 namespace pelorn {
 

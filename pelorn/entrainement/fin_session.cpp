@@ -1,4 +1,4 @@
-#include "pelorn/training/fin_session.h"
+#include "pelorn/entrainement/fin_session.h"
 
 #include <algorithm>
 #include <cstring>

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/scores.h"
 
 namespace pelorn {
 

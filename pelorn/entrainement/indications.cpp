@@ -1,4 +1,4 @@
-#include "pelorn/training/indications.h"
+#include "pelorn/entrainement/indications.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/training/liste_scores.h"
+#include "pelorn/entrainement/liste_scores.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/scores.h"
 
 namespace pelorn {
 

@@ -1,8 +1,8 @@
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/listes_tirages.h"
 
 #include <algorithm>
 
-#include "pelorn/training/moteur_mots.h"
+#include "pelorn/entrainement/moteur_mots.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 

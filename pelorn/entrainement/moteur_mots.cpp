@@ -1,4 +1,4 @@
-#include "pelorn/training/moteur_mots.h"
+#include "pelorn/entrainement/moteur_mots.h"
 
 #include <algorithm>
 #include <cstring>

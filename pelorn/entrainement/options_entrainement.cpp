@@ -1,4 +1,4 @@
-#include "pelorn/training/options_entrainement.h"
+#include "pelorn/entrainement/options_entrainement.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "pelorn/training/preparation_liste.h"
+#include "pelorn/entrainement/preparation_liste.h"
 
 namespace pelorn {
 

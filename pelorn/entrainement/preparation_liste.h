@@ -2,8 +2,8 @@
 // The whole preparation of a new list of draws, as the confirmation dialog and the start-up run
 // it: the run's draws merged into the saved lists, the word list of the chosen base loaded, the
 // draws filtered, then the list, its counters and the session renewed and the records reloaded.
-#include "pelorn/training/cycle_tirage.h"
-#include "pelorn/training/preparation_tirages.h"
+#include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/preparation_tirages.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/training/preparation_tirages.h"
+#include "pelorn/entrainement/preparation_tirages.h"
 
 #include <algorithm>
 #include <set>

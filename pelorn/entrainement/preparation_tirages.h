@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/training/reglages.h"
+#include "pelorn/entrainement/reglages.h"
 
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"

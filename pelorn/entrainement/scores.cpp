@@ -1,4 +1,4 @@
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/scores.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/bloc_parametres.h"
+#include "pelorn/entrainement/bloc_parametres.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/research/boutons_tri.h"
+#include "pelorn/recherche/boutons_tri.h"
 
 namespace pelorn {
 

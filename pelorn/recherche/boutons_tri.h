@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "pelorn/training/reglages.h"
+#include "pelorn/entrainement/reglages.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/research/disposition_recherche.h"
+#include "pelorn/recherche/disposition_recherche.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "pelorn/training/disposition.h"
+#include "pelorn/entrainement/disposition.h"
 
 namespace pelorn {
 

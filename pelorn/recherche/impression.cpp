@@ -1,4 +1,4 @@
-#include "pelorn/research/impression.h"
+#include "pelorn/recherche/impression.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "pelorn/research/impression_recherche.h"
+#include "pelorn/recherche/impression_recherche.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/recherche/listes_dessinees.h"
 
 namespace pelorn {
 

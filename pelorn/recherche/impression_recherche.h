@@ -6,8 +6,8 @@
 // the last page.
 #include <vector>
 
-#include "pelorn/research/impression.h"
-#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/recherche/impression.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
 
 namespace pelorn {
 

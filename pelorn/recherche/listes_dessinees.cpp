@@ -1,4 +1,4 @@
-#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/recherche/listes_dessinees.h"
 
 #include "outils/balises_definition.h"
 

@@ -1,4 +1,4 @@
-#include "pelorn/research/prolongements.h"
+#include "pelorn/recherche/prolongements.h"
 
 #include <algorithm>
 #include <cstdio>

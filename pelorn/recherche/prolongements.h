@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/research/recherche.h"
+#include "pelorn/recherche/recherche.h"
 
 namespace pelorn {
 

@@ -1,4 +1,4 @@
-#include "pelorn/research/recherche.h"
+#include "pelorn/recherche/recherche.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pelorn/training/anagrammes.h"
+#include "pelorn/entrainement/anagrammes.h"
 
 namespace pelorn {
 

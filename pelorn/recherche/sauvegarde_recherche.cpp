@@ -1,4 +1,4 @@
-#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
 
 #include <algorithm>
 #include <cstdio>

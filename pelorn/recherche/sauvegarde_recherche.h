@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pelorn/research/recherche.h"
+#include "pelorn/recherche/recherche.h"
 
 namespace pelorn {
 

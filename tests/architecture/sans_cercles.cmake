@@ -2,7 +2,7 @@
 # one node (foo.h and foo.cpp), so that a window whose source includes the main window while the
 # main window's source includes it is a circle too: whoever is called sees the caller only
 # through a narrow view of its own folder. Only the folder's own include lines are read.
-#   -DRACINE=<source root> -DDOSSIER=<folder under the root, e.g. arbitrage/mainwindow>
+#   -DRACINE=<source root> -DDOSSIER=<folder under the root, e.g. arbitrage/coups>
 cmake_policy(SET CMP0057 NEW)
 file(GLOB_RECURSE fichiers "${RACINE}/${DOSSIER}/*.h" "${RACINE}/${DOSSIER}/*.cpp")
 set(NOEUDS "")

@@ -3,7 +3,7 @@
 
 #include "donnees/selection.h"
 #include "donnees/sorties.h"
-#include "ormaquine/wordlists/fiches.h"
+#include "ormaquine/listes/fiches.h"
 
 namespace {
 

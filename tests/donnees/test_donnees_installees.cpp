@@ -12,7 +12,7 @@
 #include "outils/conjugaison.h"
 #include "outils/definitions.h"
 #include "outils/graphe.h"
-#include "ormaquine/wordlists/fiches.h"
+#include "ormaquine/listes/fiches.h"
 #include "plateforme/fichiers.h"
 #include "tests/plateforme/donnees_installees.h"
 

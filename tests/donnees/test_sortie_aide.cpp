@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "ormaquine/window/aide.h"
+#include "arbitrage/session/textes.h"
+#include "ormaquine/recherche/aide.h"
 #include "outils/aide.h"
-#include "pelorn/training/aide.h"
+#include "pelorn/entrainement/aide.h"
 #include "tests/plateforme/dossier_temporaire.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "donnees/sortie_tirages.h"
-#include "pelorn/training/listes_tirages.h"
-#include "pelorn/training/preparation_tirages.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/preparation_tirages.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using Lignes = std::vector<std::string>;
 

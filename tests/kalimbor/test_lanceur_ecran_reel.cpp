@@ -25,12 +25,12 @@
 #include <fstream>
 #include <optional>
 
-#include "kalimbor/ecran.h"
-#include "kalimbor/fenetres_maj.h"
-#include "kalimbor/logique/demarrage.h"
+#include "kalimbor/lancement/fenetres/ecran.h"
+#include "kalimbor/lancement/fenetres/fenetres_maj.h"
+#include "kalimbor/lancement/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
-#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/kalimbor/environnement_lanceur.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/serveur_http_essai.h"

@@ -15,9 +15,9 @@
 #include <fstream>
 #include <functional>
 
-#include "kalimbor/ecran.h"
-#include "kalimbor/fenetres_maj.h"
-#include "kalimbor/logique/demarrage.h"
+#include "kalimbor/lancement/fenetres/ecran.h"
+#include "kalimbor/lancement/fenetres/fenetres_maj.h"
+#include "kalimbor/lancement/demarrage.h"
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
 #include "plateforme/qt/demarrage.h"

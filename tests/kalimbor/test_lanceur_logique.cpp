@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "kalimbor/logique/demarrage.h"
-#include "kalimbor/logique/modules.h"
-#include "kalimbor/logique/verification.h"
+#include "kalimbor/lancement/demarrage.h"
+#include "kalimbor/lancement/modules.h"
+#include "kalimbor/lancement/verification.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/registre.h"
 #include "plateforme/suite/routines.h"

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "tests/plateforme/dossier_temporaire.h"
-#include "vesperon/logique/affichage.h"
-#include "vesperon/logique/check.h"
-#include "vesperon/logique/transport.h"
+#include "vesperon/mise_a_jour/affichage.h"
+#include "vesperon/mise_a_jour/check.h"
+#include "vesperon/mise_a_jour/transport.h"
 
 namespace essais_vesperon {
 

@@ -12,9 +12,9 @@
 #include "plateforme/suite/routines.h"
 #include "tests/plateforme/echec_ecriture.h"
 #include "tests/vesperon/essais_vesperon.h"
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/demarrage.h"
-#include "vesperon/logique/parcours.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/demarrage.h"
+#include "vesperon/mise_a_jour/parcours.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "tests/plateforme/dossier_temporaire.h"
-#include "vesperon/logique/installation.h"
-#include "vesperon/logique/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/chemins.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "vesperon/logique/demarrage.h"
+#include "vesperon/mise_a_jour/demarrage.h"
 
 namespace {
 

@@ -26,12 +26,12 @@
 #include "tests/vesperon/essais_vesperon.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 #include "tests/plateforme/qt/textes_coupes.h"
-#include "vesperon/fenetres/fenetre.h"
-#include "vesperon/fenetres/fenetres_annexes.h"
-#include "vesperon/logique/installation.h"
-#include "vesperon/logique/transport_http.h"
+#include "vesperon/mise_a_jour/fenetres/fenetre.h"
+#include "vesperon/mise_a_jour/fenetres/fenetres_annexes.h"
+#include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/transport_http.h"
 #include "serveur_http_essai.h"
-#include "vesperon/logique/chemins.h"
+#include "vesperon/mise_a_jour/chemins.h"
 
 namespace {
 

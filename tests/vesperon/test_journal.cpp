@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "tests/plateforme/dossier_temporaire.h"
-#include "vesperon/logique/journal.h"
+#include "vesperon/mise_a_jour/journal.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "vesperon/logique/liste.h"
+#include "vesperon/mise_a_jour/liste.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "tests/vesperon/essais_vesperon.h"
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/installation.h"
-#include "vesperon/logique/media.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/media.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
 

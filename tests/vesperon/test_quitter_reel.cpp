@@ -19,7 +19,7 @@
 #include "serveur_http_essai.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/vesperon/essais_vesperon.h"
-#include "vesperon/logique/check.h"
+#include "vesperon/mise_a_jour/check.h"
 
 namespace {
 

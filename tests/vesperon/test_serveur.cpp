@@ -11,10 +11,10 @@
 #include "tests/plateforme/qt/aides_qt.h"
 #include "plateforme/fichiers.h"
 #include "tests/vesperon/essais_vesperon.h"
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/demarrage.h"
-#include "vesperon/logique/installation.h"
-#include "vesperon/logique/transport_http.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/demarrage.h"
+#include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/transport_http.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/plateforme/dossier_temporaire.h"
-#include "vesperon/logique/sha1.h"
+#include "vesperon/mise_a_jour/sha1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vesperon/logique/check.h"
+#include "vesperon/mise_a_jour/check.h"
 
 #include <unistd.h>
 
@@ -14,9 +14,9 @@
 #include "plateforme/ini.h"
 #include "plateforme/registre.h"
 #include "plateforme/suite/routines.h"
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/installation.h"
-#include "vesperon/logique/sha1.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/sha1.h"
 
 namespace vesperon {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "plateforme/suite/reglages_maj.h"
-#include "vesperon/logique/affichage.h"
-#include "vesperon/logique/journal.h"
-#include "vesperon/logique/liste.h"
-#include "vesperon/logique/transport.h"
+#include "vesperon/mise_a_jour/affichage.h"
+#include "vesperon/mise_a_jour/journal.h"
+#include "vesperon/mise_a_jour/liste.h"
+#include "vesperon/mise_a_jour/transport.h"
 
 namespace vesperon {
 

@@ -1,4 +1,4 @@
-#include "vesperon/logique/chemins.h"
+#include "vesperon/mise_a_jour/chemins.h"
 
 #include <filesystem>
 

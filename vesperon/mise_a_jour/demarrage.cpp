@@ -1,9 +1,9 @@
-#include "vesperon/logique/demarrage.h"
+#include "vesperon/mise_a_jour/demarrage.h"
 
 #include <cstdio>
 #include <filesystem>
 
-#include "vesperon/logique/chemins.h"
+#include "vesperon/mise_a_jour/chemins.h"
 
 namespace vesperon {
 

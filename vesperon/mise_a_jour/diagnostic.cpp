@@ -1,4 +1,4 @@
-#include "vesperon/logique/diagnostic.h"
+#include "vesperon/mise_a_jour/diagnostic.h"
 
 namespace vesperon {
 

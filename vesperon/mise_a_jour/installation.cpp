@@ -1,4 +1,4 @@
-#include "vesperon/logique/installation.h"
+#include "vesperon/mise_a_jour/installation.h"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "plateforme/fichiers.h"
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/sha1.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/sha1.h"
 
 namespace vesperon {
 

@@ -1,4 +1,4 @@
-#include "vesperon/logique/journal.h"
+#include "vesperon/mise_a_jour/journal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

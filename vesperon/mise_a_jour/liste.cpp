@@ -1,4 +1,4 @@
-#include "vesperon/logique/liste.h"
+#include "vesperon/mise_a_jour/liste.h"
 
 #include <algorithm>
 

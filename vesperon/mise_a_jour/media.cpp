@@ -1,4 +1,4 @@
-#include "vesperon/logique/media.h"
+#include "vesperon/mise_a_jour/media.h"
 
 #include <unistd.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "plateforme/fichiers.h"
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/installation.h"
-#include "vesperon/logique/sha1.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
+#include "vesperon/mise_a_jour/sha1.h"
 
 namespace vesperon {
 

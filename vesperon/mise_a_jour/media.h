@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "vesperon/logique/check.h"
+#include "vesperon/mise_a_jour/check.h"
 
 namespace vesperon {
 

@@ -1,6 +1,6 @@
-#include "vesperon/logique/parcours.h"
+#include "vesperon/mise_a_jour/parcours.h"
 
-#include "vesperon/logique/check.h"
+#include "vesperon/mise_a_jour/check.h"
 
 namespace vesperon {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "vesperon/logique/affichage.h"
+#include "vesperon/mise_a_jour/affichage.h"
 
 namespace vesperon {
 

@@ -1,4 +1,4 @@
-#include "vesperon/logique/sha1.h"
+#include "vesperon/mise_a_jour/sha1.h"
 
 #include <QCryptographicHash>
 

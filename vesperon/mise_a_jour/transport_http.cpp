@@ -1,4 +1,4 @@
-#include "vesperon/logique/transport_http.h"
+#include "vesperon/mise_a_jour/transport_http.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 
 #include "plateforme/fichiers.h"
 #include "plateforme/statuts_http.h"
-#include "vesperon/logique/check.h"
+#include "vesperon/mise_a_jour/check.h"
 
 namespace vesperon {
 

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "plateforme/qt/http.h"
-#include "vesperon/logique/check.h"
-#include "vesperon/logique/transport.h"
+#include "vesperon/mise_a_jour/check.h"
+#include "vesperon/mise_a_jour/transport.h"
 
 namespace vesperon {
 

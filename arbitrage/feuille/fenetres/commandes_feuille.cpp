@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
+#include "arbitrage/feuille/fenetres/commandes_feuille.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/mainwindow/feuille/export_feuille.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/players/fenetres/commandes.h"
+#include "arbitrage/feuille/export_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/joueurs/fenetres/commandes.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/coups/arbitrage.h"
 
 class QGroupBox;
 class QLineEdit;

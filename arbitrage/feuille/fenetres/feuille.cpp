@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,7 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/aspect_feuille.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/sons.h"

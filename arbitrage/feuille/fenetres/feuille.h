@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/coups/arbitrage.h"
 
 class QLabel;
 class QPushButton;

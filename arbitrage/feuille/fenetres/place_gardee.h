@@ -3,7 +3,7 @@
 // of the "Fenêtre" section, top -1 when never placed), written to the settings file at the close.
 #include <QRect>
 
-#include "arbitrage/setup/reglages.h"
+#include "arbitrage/fichiers/reglages.h"
 #include "plateforme/qt/places.h"
 
 namespace zozodurad {

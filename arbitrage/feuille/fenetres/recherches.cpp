@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/feuille/recherches.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -13,8 +13,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/feuille/place_gardee.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/feuille/fenetres/place_gardee.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/mainwindow/feuille/listes_recherche.h"
-#include "arbitrage/mainwindow/feuille/recherche_complete.h"
-#include "arbitrage/setup/reglages.h"
+#include "arbitrage/feuille/listes_recherche.h"
+#include "arbitrage/feuille/recherche_complete.h"
+#include "arbitrage/fichiers/reglages.h"
 
 class QCheckBox;
 class QFrame;

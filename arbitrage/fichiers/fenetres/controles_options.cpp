@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/controles_options.h"
+#include "arbitrage/fichiers/fenetres/controles_options.h"
 #include "plateforme/qt/police_suite.h"
 
 #include <QCheckBox>

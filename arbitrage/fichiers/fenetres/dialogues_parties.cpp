@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/dialogues_parties.h"
+#include "arbitrage/fichiers/fenetres/dialogues_parties.h"
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -9,7 +9,7 @@
 
 #include <fstream>
 
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/qt/messages.h"
 
 namespace zozodurad::fichiers::fenetres {

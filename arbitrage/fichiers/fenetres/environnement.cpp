@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/opt.h"
+#include "arbitrage/fichiers/fenetres/environnement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "arbitrage/setup/fenetres/controles_options.h"
-#include "arbitrage/setup/fenetres/tableau.h"
+#include "arbitrage/fichiers/fenetres/controles_options.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
 
 using namespace zozodurad;
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "arbitrage/setup/options_affichage.h"
+#include "arbitrage/fichiers/options_affichage.h"
 
 class QCheckBox;
 class QPushButton;

@@ -1,11 +1,11 @@
-#include "arbitrage/setup/fenetres/exports.h"
+#include "arbitrage/fichiers/fenetres/exports.h"
 
 #include <QMessageBox>
 #include <QString>
 
-#include "arbitrage/setup/chemins.h"
-#include "arbitrage/setup/fenetres/dialogues_parties.h"
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/fichiers/chemins.h"
+#include "arbitrage/fichiers/fenetres/dialogues_parties.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"
 

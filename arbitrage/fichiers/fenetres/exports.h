@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "arbitrage/setup/exports_texte.h"
+#include "arbitrage/fichiers/exports_texte.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/liste_parties.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "arbitrage/setup/chemins.h"
-#include "arbitrage/setup/fenetres/dialogues_parties.h"
+#include "arbitrage/fichiers/chemins.h"
+#include "arbitrage/fichiers/fenetres/dialogues_parties.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/police_suite.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/setup/fichiers_partie.h"
-#include "arbitrage/setup/parties_sauvees.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
+#include "arbitrage/fichiers/parties_sauvees.h"
 
 class QButtonGroup;
 class QLabel;

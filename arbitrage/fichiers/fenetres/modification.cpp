@@ -1,10 +1,10 @@
-#include "arbitrage/setup/fenetres/modif.h"
+#include "arbitrage/fichiers/fenetres/modification.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"

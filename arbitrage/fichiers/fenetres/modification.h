@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/setup/modification.h"
+#include "arbitrage/fichiers/modification.h"
 
 class QLabel;
 class QListWidget;

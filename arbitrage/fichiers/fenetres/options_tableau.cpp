@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/opttab.h"
+#include "arbitrage/fichiers/fenetres/options_tableau.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "arbitrage/setup/fenetres/controles_options.h"
-#include "arbitrage/setup/fenetres/tableau.h"
+#include "arbitrage/fichiers/fenetres/controles_options.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
 #include "plateforme/qt/textes.h"
 
 using namespace zozodurad;

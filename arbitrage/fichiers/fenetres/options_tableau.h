@@ -2,13 +2,13 @@
 // "Options du tableau électronique": every change is applied at once (the display-board block
 // of the parameter image, the parameter file written, a shown board laid out again). "&OUI"
 // and "&Abandon" only close: nothing is undone. The mapping of the controls to the bytes lives
-// in arbitrage/setup/options_affichage.h.
+// in arbitrage/fichiers/options_affichage.h.
 #include <QDialog>
 
 #include <array>
 #include <functional>
 
-#include "arbitrage/setup/options_affichage.h"
+#include "arbitrage/fichiers/options_affichage.h"
 
 class QCheckBox;
 class QComboBox;

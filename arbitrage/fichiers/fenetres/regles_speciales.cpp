@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/originale.h"
+#include "arbitrage/fichiers/fenetres/regles_speciales.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #pragma once
 // "Règles spéciales": letters drawn and placed, three bonuses and the joker choice of an
 // original or special game. The spins take no typed key; the rules that tie them together live
-// in arbitrage/setup/regles_speciales.h. The dialog writes the 13 bytes of the special rules on
+// in arbitrage/fichiers/regles_speciales.h. The dialog writes the 13 bytes of the special rules on
 // "Valide" only.
 #include <QDialog>
 
 #include <array>
 
-#include "arbitrage/setup/regles_speciales.h"
+#include "arbitrage/fichiers/regles_speciales.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,10 +1,10 @@
-#include "arbitrage/setup/fenetres/services_qt.h"
+#include "arbitrage/fichiers/fenetres/services_qt.h"
 
 #include <QString>
 
 #include <filesystem>
 
-#include "arbitrage/setup/fenetres/dialogues_parties.h"
+#include "arbitrage/fichiers/fenetres/dialogues_parties.h"
 #include "plateforme/qt/messages.h"
 
 namespace zozodurad::fichiers::fenetres {

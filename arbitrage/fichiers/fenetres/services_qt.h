@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 
 class QWidget;
 

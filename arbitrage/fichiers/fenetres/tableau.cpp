@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/tableau.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
 
 #include <QEvent>
 #include <QFile>

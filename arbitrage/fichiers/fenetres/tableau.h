@@ -13,7 +13,7 @@
 //   - the chronometer: AfficheChrono each second;
 //   - the option dialogs: Rafraichit (the whole board laid out and painted again);
 //   - the detached windows: ProtegeFenetre(window) keeps each one off the board's monitor.
-// What is painted is decided by arbitrage/setup/tableau.h.
+// What is painted is decided by arbitrage/fichiers/tableau.h.
 #include <QPixmap>
 #include <QWidget>
 
@@ -22,9 +22,9 @@
 #include <memory>
 #include <string>
 
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/services.h"
-#include "arbitrage/setup/tableau.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/services.h"
+#include "arbitrage/fichiers/tableau.h"
 #include "outils/parametres.h"
 
 class QFrame;

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/stitre.h"
+#include "arbitrage/fichiers/fenetres/titre_impression.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "arbitrage/setup/fenetres/controles_options.h"
-#include "arbitrage/setup/options_affichage.h"
+#include "arbitrage/fichiers/fenetres/controles_options.h"
+#include "arbitrage/fichiers/options_affichage.h"
 #include "plateforme/qt/textes.h"
 
 using namespace zozodurad;

@@ -1,4 +1,4 @@
-#include "arbitrage/setup/fenetres/tpartie.h"
+#include "arbitrage/fichiers/fenetres/type_partie.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +16,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-#include "arbitrage/setup/fenetres/controles_options.h"
-#include "arbitrage/setup/fenetres/originale.h"
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/fichiers/fenetres/controles_options.h"
+#include "arbitrage/fichiers/fenetres/regles_speciales.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/qt/messages.h"
 
 using namespace zozodurad;

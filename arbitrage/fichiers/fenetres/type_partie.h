@@ -1,6 +1,6 @@
 #pragma once
 // "Sélection du TYPE et du STYLE de la prochaine partie": a thin window over the dialog's state
-// (arbitrage/setup/dialogue_type_partie.h). The main window's new-game command calls
+// (arbitrage/fichiers/dialogue_type_partie.h). The main window's new-game command calls
 // ChoisitTypePartie with the mode 0, its style command with the mode 10, and reads the result:
 // 0 abandoned, 1 a new game of the chosen type, 10 the running game goes on in its new style.
 // After a validated result the main window applies the type and style and redraws its board.
@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/setup/dialogue_type_partie.h"
+#include "arbitrage/fichiers/dialogue_type_partie.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,10 +1,10 @@
-#include "arbitrage/printing/fenetres/commandes.h"
+#include "arbitrage/impression/fenetres/commandes.h"
 
-#include "arbitrage/printing/fenetres/page_qt.h"
-#include "arbitrage/printing/fenetres/tconf.h"
-#include "arbitrage/printing/fenetres/timprc.h"
-#include "arbitrage/printing/fenetres/timprf.h"
-#include "arbitrage/printing/fenetres/timprp.h"
+#include "arbitrage/impression/fenetres/page_qt.h"
+#include "arbitrage/impression/fenetres/parametres_impression.h"
+#include "arbitrage/impression/fenetres/impression_classement.h"
+#include "arbitrage/impression/fenetres/impression_feuille.h"
+#include "arbitrage/impression/fenetres/impression_partie.h"
 
 namespace impression {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/printing/classement.h"
-#include "arbitrage/printing/fenetres/lancement.h"
-#include "arbitrage/printing/listes.h"
-#include "arbitrage/printing/mise_en_page.h"
-#include "arbitrage/printing/partie_imprimee.h"
-#include "arbitrage/printing/textes.h"
-#include "arbitrage/printing/tops.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/impression/classement.h"
+#include "arbitrage/impression/fenetres/lancement.h"
+#include "arbitrage/impression/listes.h"
+#include "arbitrage/impression/mise_en_page.h"
+#include "arbitrage/impression/partie_imprimee.h"
+#include "arbitrage/impression/textes.h"
+#include "arbitrage/impression/tops.h"
 #include "outils/parametres.h"
 
 namespace impression {

@@ -1,4 +1,4 @@
-#include "arbitrage/printing/fenetres/timprc.h"
+#include "arbitrage/impression/fenetres/impression_classement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -8,9 +8,9 @@
 #include <map>
 #include <memory>
 
-#include "arbitrage/printing/classement.h"
-#include "arbitrage/printing/fenetres/lancement.h"
-#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/impression/classement.h"
+#include "arbitrage/impression/fenetres/lancement.h"
+#include "arbitrage/impression/fenetres/page_qt.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "arbitrage/printing/fenetres/timprf.h"
+#include "arbitrage/impression/fenetres/impression_feuille.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/printing/feuille.h"
+#include "arbitrage/impression/feuille.h"
 #include "outils/dates.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"

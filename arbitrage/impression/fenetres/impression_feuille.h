@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "arbitrage/printing/fenetres/lancement.h"
+#include "arbitrage/impression/fenetres/lancement.h"
 
 class QCheckBox;
 

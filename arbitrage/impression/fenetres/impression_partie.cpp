@@ -1,4 +1,4 @@
-#include "arbitrage/printing/fenetres/timprp.h"
+#include "arbitrage/impression/fenetres/impression_partie.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/printing/partie_imprimee.h"
+#include "arbitrage/impression/partie_imprimee.h"
 
 namespace impression {
 

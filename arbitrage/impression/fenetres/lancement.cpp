@@ -1,9 +1,9 @@
-#include "arbitrage/printing/fenetres/lancement.h"
+#include "arbitrage/impression/fenetres/lancement.h"
 
 #include <QFileDialog>
 
-#include "arbitrage/printing/fenetres/page_qt.h"
-#include "arbitrage/printing/fenetres/tconf.h"
+#include "arbitrage/impression/fenetres/page_qt.h"
+#include "arbitrage/impression/fenetres/parametres_impression.h"
 #include "outils/dates.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"

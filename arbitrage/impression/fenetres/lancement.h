@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/printing/mise_en_page.h"
-#include "arbitrage/printing/partie_imprimee.h"
-#include "arbitrage/printing/textes.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/impression/mise_en_page.h"
+#include "arbitrage/impression/partie_imprimee.h"
+#include "arbitrage/impression/textes.h"
 #include "outils/parametres.h"
 
 namespace impression {

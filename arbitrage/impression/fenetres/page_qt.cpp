@@ -1,4 +1,4 @@
-#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/impression/fenetres/page_qt.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/printing/page.h"
+#include "arbitrage/impression/page.h"
 #include "plateforme/qt/impression.h"
 
 namespace impression {

@@ -1,4 +1,4 @@
-#include "arbitrage/printing/fenetres/tconf.h"
+#include "arbitrage/impression/fenetres/parametres_impression.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

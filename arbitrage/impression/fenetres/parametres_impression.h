@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "arbitrage/printing/mise_en_page.h"
+#include "arbitrage/impression/mise_en_page.h"
 #include "outils/parametres.h"
 
 class QCheckBox;

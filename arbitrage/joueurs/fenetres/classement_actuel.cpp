@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/classemt.h"
+#include "arbitrage/joueurs/fenetres/classement_actuel.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -6,8 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/fenetres/outils_fenetres.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/fenetres/outils_fenetres.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"

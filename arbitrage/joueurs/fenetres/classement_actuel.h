@@ -3,7 +3,7 @@
 // interclubs match, the rankings of the two teams.
 #include <QDialog>
 
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 
 class QGroupBox;
 class QLabel;

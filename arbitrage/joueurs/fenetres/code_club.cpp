@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/tficheclub.h"
+#include "arbitrage/joueurs/fenetres/code_club.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/players/club.h"
+#include "arbitrage/joueurs/club.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
 
 class QGroupBox;
 class QLabel;

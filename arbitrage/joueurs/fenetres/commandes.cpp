@@ -1,11 +1,11 @@
-#include "arbitrage/players/fenetres/commandes.h"
+#include "arbitrage/joueurs/fenetres/commandes.h"
 
 #include <QFileDialog>
 
-#include "arbitrage/players/fenetres/timp.h"
-#include "arbitrage/players/fenetres/tprem.h"
-#include "arbitrage/players/fenetres/tsaisii.h"
-#include "arbitrage/players/fenetres/tsaisit.h"
+#include "arbitrage/joueurs/fenetres/import_noms.h"
+#include "arbitrage/joueurs/fenetres/utilisateur_inconnu.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_interclubs.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_tables.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/messages.h"
 

@@ -3,7 +3,7 @@
 // installation of a new federation file ("Mise à jour du &fichier").
 #include <QString>
 
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "arbitrage/players/fenetres/tnewjou.h"
+#include "arbitrage/joueurs/fenetres/nouveau_joueur.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"

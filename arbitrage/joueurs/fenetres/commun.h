@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/players/fichier_joueurs.h"
-#include "arbitrage/players/saisie_tables.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
+#include "arbitrage/joueurs/saisie_tables.h"
 
 class QLabel;
 

@@ -1,13 +1,13 @@
-#include "arbitrage/players/fenetres/exporte.h"
+#include "arbitrage/joueurs/fenetres/export_resultats.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
-#include "arbitrage/players/champs_resultats.h"
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/fenetres/outils_fenetres.h"
-#include "arbitrage/players/resultats_officiels.h"
+#include "arbitrage/joueurs/champs_resultats.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/fenetres/outils_fenetres.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 

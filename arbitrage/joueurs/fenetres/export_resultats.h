@@ -3,7 +3,7 @@
 // file name; "&Enregistrer le fichier" writes the export.
 #include <QDialog>
 
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 
 class QLabel;
 class QPushButton;

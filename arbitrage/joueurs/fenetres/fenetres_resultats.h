@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/players/classement_actuel.h"
-#include "arbitrage/players/export_resultats.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/classement_actuel.h"
+#include "arbitrage/joueurs/export_resultats.h"
 
 class QWidget;
 

@@ -1,13 +1,13 @@
-#include "arbitrage/players/fenetres/fiche_joueur.h"
+#include "arbitrage/joueurs/fenetres/fiche_joueur.h"
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/fenetres/outils_fenetres.h"
-#include "arbitrage/players/fiche_suivi.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/fenetres/outils_fenetres.h"
+#include "arbitrage/joueurs/fiche_suivi.h"
 #include "plateforme/qt/textes.h"
 
 using namespace zozodurad;

@@ -3,7 +3,7 @@
 // points, gap to the top, average and rank, and the whole tournament's.
 #include <QDialog>
 
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 
 class QComboBox;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/timp.h"
+#include "arbitrage/joueurs/fenetres/import_noms.h"
 
 #include <algorithm>
 

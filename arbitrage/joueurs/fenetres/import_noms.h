@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "arbitrage/players/fenetres/commun.h"
-#include "arbitrage/players/import_noms.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
+#include "arbitrage/joueurs/import_noms.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/tsaisii.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_interclubs.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

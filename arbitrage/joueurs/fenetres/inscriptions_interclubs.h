@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "arbitrage/players/fenetres/commun.h"
-#include "arbitrage/players/saisie_interclubs.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
+#include "arbitrage/joueurs/saisie_interclubs.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/tsaisit.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/club.h"
-#include "arbitrage/players/fenetres/tnewjou.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/club.h"
+#include "arbitrage/joueurs/fenetres/nouveau_joueur.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"

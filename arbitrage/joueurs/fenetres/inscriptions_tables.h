@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
 
 class QCheckBox;
 class QLabel;

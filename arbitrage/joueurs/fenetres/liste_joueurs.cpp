@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/tlisteclub.h"
+#include "arbitrage/joueurs/fenetres/liste_joueurs.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/players/club.h"
+#include "arbitrage/joueurs/club.h"
 #include "outils/parametres.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"

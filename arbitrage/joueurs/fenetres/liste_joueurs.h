@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
 
 class QGroupBox;
 class QLineEdit;

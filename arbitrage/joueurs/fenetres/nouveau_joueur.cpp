@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/tnewjou.h"
+#include "arbitrage/joueurs/fenetres/nouveau_joueur.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "arbitrage/players/fichier_joueurs.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
 
 class QLabel;
 class QLineEdit;

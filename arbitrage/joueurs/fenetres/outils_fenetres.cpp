@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/outils_fenetres.h"
+#include "arbitrage/joueurs/fenetres/outils_fenetres.h"
 
 #include <QFileDialog>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 
 class QPushButton;
 class QWidget;

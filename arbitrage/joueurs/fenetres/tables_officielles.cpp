@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/simul.h"
+#include "arbitrage/joueurs/fenetres/tables_officielles.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,9 +9,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/fenetres/outils_fenetres.h"
-#include "arbitrage/players/resultats_officiels.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/fenetres/outils_fenetres.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 #include "plateforme/qt/http.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"

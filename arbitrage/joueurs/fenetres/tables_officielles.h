@@ -3,7 +3,7 @@
 // upload window that sends them to the publisher's server.
 #include <QDialog>
 
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 
 class QCloseEvent;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "arbitrage/players/fenetres/tprem.h"
+#include "arbitrage/joueurs/fenetres/utilisateur_inconnu.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/players/club.h"
-#include "arbitrage/players/fenetres/tnewjou.h"
+#include "arbitrage/joueurs/club.h"
+#include "arbitrage/joueurs/fenetres/nouveau_joueur.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"

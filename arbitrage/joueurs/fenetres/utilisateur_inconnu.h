@@ -4,7 +4,7 @@
 // arbiter's name, licence and club block.
 #include <QDialog>
 
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/annexes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,17 +30,17 @@
 #include <cstring>
 #include <filesystem>
 
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/saisie_mot.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/saisie_mot.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
-#include "arbitrage/model/annonce.h"
-#include "arbitrage/model/benjamins.h"
-#include "arbitrage/model/niveau_jeune.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/modele/annonce.h"
+#include "arbitrage/modele/benjamins.h"
+#include "arbitrage/modele/niveau_jeune.h"
+#include "arbitrage/session/textes.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"

@@ -9,14 +9,14 @@
 
 #include <memory>
 
-#include "arbitrage/mainwindow/fenetres/logique/chrono.h"
+#include "arbitrage/session/chrono.h"
 #include "plateforme/qt/lien.h"
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/listes_sortie.h"
-#include "arbitrage/model/recherche_directe.h"
-#include "arbitrage/model/annonce.h"
-#include "arbitrage/model/tops.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/listes_sortie.h"
+#include "arbitrage/modele/recherche_directe.h"
+#include "arbitrage/modele/annonce.h"
+#include "arbitrage/modele/tops.h"
 
 class QLabel;
 class QListWidget;

@@ -15,19 +15,19 @@
 #include <memory>
 #include <vector>
 
-#include "arbitrage/mainwindow/arbitrage.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_affichage.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_menus.h"
-#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
-#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/players/fenetres/commun.h"
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
-#include "arbitrage/setup/modification.h"
+#include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/session/fenetres/arbitre_affichage.h"
+#include "arbitrage/session/fenetres/arbitre_annexes.h"
+#include "arbitrage/session/fenetres/arbitre_chrono.h"
+#include "arbitrage/session/fenetres/arbitre_coups.h"
+#include "arbitrage/session/fenetres/arbitre_menus.h"
+#include "arbitrage/session/fenetres/images_tuiles.h"
+#include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
+#include "arbitrage/fichiers/modification.h"
 
 class QLabel;
 class QListWidget;

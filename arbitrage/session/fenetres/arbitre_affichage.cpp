@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_affichage.h"
+#include "arbitrage/session/fenetres/arbitre_affichage.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/mainwindow/arbitrage.h"
-#include "arbitrage/mainwindow/fenetres/barres_etat.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/session/fenetres/barres_etat.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/aspect.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/textes.h"
 

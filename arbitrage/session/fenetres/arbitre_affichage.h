@@ -6,7 +6,7 @@
 // another one. The controls are the window's (its layout places them); this part fills them.
 #include <functional>
 
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
 
 class QLabel;
 class QPushButton;

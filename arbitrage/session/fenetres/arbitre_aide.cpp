@@ -1,14 +1,14 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_aide.h"
+#include "arbitrage/session/fenetres/arbitre_aide.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/feuille/place_gardee.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/feuille/fenetres/place_gardee.h"
 #include "outils/aide.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/suite/reglages_maj.h"

@@ -1,14 +1,14 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_annexes.h"
+#include "arbitrage/session/fenetres/arbitre_annexes.h"
 
 #include <QListWidget>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "arbitrage/mainwindow/feuille/place_gardee.h"
-#include "arbitrage/model/chargement.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/arbitre_tableau.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/images_tuiles.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/feuille/fenetres/place_gardee.h"
+#include "arbitrage/modele/chargement.h"
 
 namespace zozodurad::fenetres {
 

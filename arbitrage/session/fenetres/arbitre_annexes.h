@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
 
 namespace zozodurad::fenetres {
 

@@ -1,9 +1,9 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_chrono.h"
+#include "arbitrage/session/fenetres/arbitre_chrono.h"
 
 #include <QMenu>
 
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/annexes.h"
 
 namespace zozodurad::fenetres {
 

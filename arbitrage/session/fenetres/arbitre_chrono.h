@@ -4,7 +4,7 @@
 // itself is a secondary window of the main window.
 #include <QObject>
 
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
 
 class QAction;
 class QMenu;

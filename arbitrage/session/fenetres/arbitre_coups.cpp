@@ -1,16 +1,16 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_coups.h"
+#include "arbitrage/session/fenetres/arbitre_coups.h"
 
 #include <QMenu>
 #include <QMenuBar>
 
-#include "arbitrage/mainwindow/arbitrage.h"
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/arbitre_tableau.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
 
 namespace zozodurad::fenetres {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_feuille.h"
+#include "arbitrage/session/fenetres/arbitre_feuille.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,13 +14,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_services.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
-#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/arbitre_services.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
+#include "arbitrage/feuille/fenetres/commandes_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/qt/textes.h"
 
 namespace zozodurad::fenetres {

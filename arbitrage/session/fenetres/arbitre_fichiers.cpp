@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_fichiers.h"
+#include "arbitrage/session/fenetres/arbitre_fichiers.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
@@ -10,14 +10,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/setup/fenetres/exports.h"
-#include "arbitrage/setup/fenetres/liste_parties.h"
-#include "arbitrage/setup/fenetres/modif.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/arbitre_tableau.h"
+#include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/fichiers/fenetres/exports.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
+#include "arbitrage/fichiers/fenetres/modification.h"
 #include "plateforme/qt/messages.h"
 
 namespace zozodurad::fenetres {

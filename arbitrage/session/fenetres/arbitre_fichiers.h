@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "arbitrage/setup/modification.h"
+#include "arbitrage/fichiers/modification.h"
 
 class QAction;
 class QMainWindow;

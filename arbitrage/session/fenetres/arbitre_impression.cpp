@@ -1,5 +1,5 @@
 // The print state (set-up choices, metrics) lives as long as the program.
-#include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
+#include "arbitrage/session/fenetres/arbitre_impression.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,18 +15,18 @@
 #include <cctype>
 #include <cstring>
 
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
-#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/players/classement_actuel.h"
-#include "arbitrage/players/club.h"
-#include "arbitrage/players/fenetres/classemt.h"
-#include "arbitrage/players/inscriptions.h"
-#include "arbitrage/printing/fenetres/commandes.h"
-#include "arbitrage/printing/feuille.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/feuille/fenetres/commandes_feuille.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/joueurs/classement_actuel.h"
+#include "arbitrage/joueurs/club.h"
+#include "arbitrage/joueurs/fenetres/classement_actuel.h"
+#include "arbitrage/joueurs/inscriptions.h"
+#include "arbitrage/impression/fenetres/commandes.h"
+#include "arbitrage/impression/feuille.h"
 #include "outils/dates.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/textes.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/players/fenetres/commun.h"
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 
 class QMainWindow;
 

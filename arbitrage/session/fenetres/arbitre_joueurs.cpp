@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
+#include "arbitrage/session/fenetres/arbitre_joueurs.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -7,15 +7,15 @@
 #include <tuple>
 #include <utility>
 
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_impression.h"
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
-#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/players/fenetres/commandes.h"
-#include "arbitrage/players/fenetres/tficheclub.h"
-#include "arbitrage/players/fenetres/timp.h"
-#include "arbitrage/players/fenetres/tlisteclub.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/arbitre_impression.h"
+#include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/joueurs/fenetres/commandes.h"
+#include "arbitrage/joueurs/fenetres/code_club.h"
+#include "arbitrage/joueurs/fenetres/import_noms.h"
+#include "arbitrage/joueurs/fenetres/liste_joueurs.h"
 #include "plateforme/qt/police_suite.h"
 
 namespace zozodurad::fenetres {

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "arbitrage/players/fenetres/commun.h"
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 
 class QAction;
 class QMainWindow;

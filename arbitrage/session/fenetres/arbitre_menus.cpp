@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_menus.h"
+#include "arbitrage/session/fenetres/arbitre_menus.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -8,9 +8,9 @@
 
 #include <utility>
 
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
+#include "arbitrage/session/session.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
 
 namespace zozodurad::fenetres {
 

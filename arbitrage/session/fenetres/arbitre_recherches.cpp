@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_recherches.h"
+#include "arbitrage/session/fenetres/arbitre_recherches.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -9,15 +9,15 @@
 #include <filesystem>
 #include <utility>
 
-#include "arbitrage/mainwindow/fenetres/actions_nommees.h"
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/feuille/place_gardee.h"
-#include "arbitrage/mainwindow/feuille/recherches.h"
+#include "arbitrage/session/fenetres/actions_nommees.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/aspect.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/feuille/fenetres/place_gardee.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/textes.h"

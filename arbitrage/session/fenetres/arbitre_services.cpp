@@ -1,15 +1,15 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_services.h"
+#include "arbitrage/session/fenetres/arbitre_services.h"
 
 #include <QListWidget>
 #include <QMessageBox>
 
 #include <utility>
 
-#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
-#include "arbitrage/mainwindow/feuille/recherches.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/players/fenetres/tsaisit.h"
+#include "arbitrage/feuille/fenetres/commandes_feuille.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_tables.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/sons.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/mainwindow/services_arbitrage.h"
-#include "arbitrage/players/fenetres/commun.h"
+#include "arbitrage/coups/services_arbitrage.h"
+#include "arbitrage/joueurs/fenetres/commun.h"
 
 class QListWidget;
 

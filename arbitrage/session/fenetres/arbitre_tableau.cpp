@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
+#include "arbitrage/session/fenetres/arbitre_tableau.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,14 +13,14 @@
 
 #include <cstring>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
-#include "arbitrage/mainwindow/fenetres/menus_fenetre.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/setup/fenetres/opttab.h"
-#include "arbitrage/setup/fenetres/stitre.h"
-#include "arbitrage/setup/fenetres/tableau.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/fichiers/fenetres/options_tableau.h"
+#include "arbitrage/fichiers/fenetres/titre_impression.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
 
 namespace zozodurad::fenetres {
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "arbitrage/setup/options_affichage.h"
+#include "arbitrage/fichiers/options_affichage.h"
 
 class QMenu;
 class QAction;

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/barres_etat.h"
+#include "arbitrage/session/fenetres/barres_etat.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -10,10 +10,10 @@
 
 #include <algorithm>
 
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/qt/apparence.h"
 
 namespace zozodurad::fenetres {

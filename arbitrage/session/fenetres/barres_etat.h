@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "arbitrage/mainwindow/fenetres/logique/barres_etat.h"
+#include "arbitrage/session/barres_etat.h"
 
 class QGroupBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/session/fenetres/choix.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,15 +12,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/saisie_mot.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/aspect.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/saisie_mot.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/modele/listes_sortie.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
+#include "arbitrage/session/fenetres/images_tuiles.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -12,8 +12,8 @@
 #include <bitset>
 #include <functional>
 
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/session/aspect.h"
+#include "arbitrage/modele/partie.h"
 #include "outils/parametres.h"
 
 namespace zozodurad::fenetres {

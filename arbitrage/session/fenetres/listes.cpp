@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/listes.h"
+#include "arbitrage/session/fenetres/listes.h"
 
 #include <QKeyEvent>
 #include <QPainter>

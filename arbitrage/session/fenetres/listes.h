@@ -7,8 +7,8 @@
 #include <functional>
 #include <QStyledItemDelegate>
 
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/session/aspect.h"
+#include "arbitrage/session/textes.h"
 
 namespace zozodurad::fenetres {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/plateau.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

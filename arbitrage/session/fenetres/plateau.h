@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/partie.h"
+#include "arbitrage/session/fenetres/images_tuiles.h"
+#include "arbitrage/session/aspect.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/partie.h"
 
 namespace zozodurad::fenetres {
 

@@ -1,13 +1,13 @@
-#include "arbitrage/mainwindow/fenetres/programme.h"
+#include "arbitrage/session/fenetres/programme.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
 #include <QScreen>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_joueurs.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/arbitre.h"
+#include "arbitrage/session/fenetres/arbitre_joueurs.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"

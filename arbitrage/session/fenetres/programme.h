@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/session/session.h"
 
 namespace zozodurad::fenetres {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/saisie_mot.h"
+#include "arbitrage/session/fenetres/saisie_mot.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/session/textes.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"

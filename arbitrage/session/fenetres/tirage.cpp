@@ -1,4 +1,4 @@
-#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/session/fenetres/tirage.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "arbitrage/mainwindow/fenetres/images_tuiles.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/vue_arbitre.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/session/fenetres/images_tuiles.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/vue_arbitre.h"
+#include "arbitrage/session/fenetres/arbitre_tableau.h"
+#include "arbitrage/session/textes.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"

@@ -13,8 +13,8 @@
 #include <array>
 #include <string>
 
-#include "arbitrage/model/sac.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/modele/services.h"
 
 namespace zozodurad::fenetres {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/session/session.h"
+#include "arbitrage/modele/services.h"
 
 
 namespace zozodurad {

@@ -1,5 +1,5 @@
 // The arbitration program of the suite.
-#include "arbitrage/mainwindow/fenetres/programme.h"
+#include "arbitrage/session/fenetres/programme.h"
 #include "plateforme/qt/demarrage.h"
 
 int main(int argc, char** argv) {

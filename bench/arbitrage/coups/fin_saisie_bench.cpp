@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/coups/arbitrage.h"
 
 using namespace zozodurad;
 

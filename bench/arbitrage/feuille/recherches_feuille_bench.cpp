@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "arbitrage/mainwindow/feuille/listes_recherche.h"
-#include "arbitrage/mainwindow/feuille/recherche_complete.h"
-#include "bench/arbitrage/model/positions.h"
+#include "arbitrage/feuille/listes_recherche.h"
+#include "arbitrage/feuille/recherche_complete.h"
+#include "bench/arbitrage/modele/positions.h"
 #include "outils/parametres.h"
 
 namespace {
@@ -28,7 +28,7 @@ Position& Milieu() {
         Position b;
         const auto& g = banc_moteur::GrapheParDefaut();
         banc_moteur::PositionBanc pos;
-        if (g.empty() || !banc_moteur::LitPosition(std::string(KB_SOURCES) + "/bench/arbitrage/model/positions/milieu_a.txt", pos))
+        if (g.empty() || !banc_moteur::LitPosition(std::string(KB_SOURCES) + "/bench/arbitrage/modele/positions/milieu_a.txt", pos))
             return b;
         Partie& partie = *b.partie;
         if (!AppliqueParametres(partie, parametres::ParametresParDefaut())) return b;

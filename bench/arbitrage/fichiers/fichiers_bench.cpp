@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "arbitrage/model/fichier_partie.h"
-#include "arbitrage/setup/fichiers_partie.h"
-#include "arbitrage/setup/parties_sauvees.h"
+#include "arbitrage/modele/fichier_partie.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
+#include "arbitrage/fichiers/parties_sauvees.h"
 
 using namespace zozodurad;
 using namespace zozodurad::fichiers;

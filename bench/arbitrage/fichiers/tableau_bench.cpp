@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "arbitrage/setup/fenetres/tableau.h"
-#include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
+#include "tests/arbitrage/fichiers/fenetres/tableau/partie_tableau.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
 #include "plateforme/qt/police_suite.h"
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "arbitrage/printing/classement.h"
-#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/impression/classement.h"
+#include "arbitrage/impression/fenetres/page_qt.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/police_suite.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "arbitrage/players/classement.h"
+#include "arbitrage/joueurs/classement.h"
 
 using namespace zozodurad;
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "arbitrage/players/classement.h"
-#include "arbitrage/players/classement_actuel.h"
-#include "arbitrage/players/fenetres/classemt.h"
+#include "arbitrage/joueurs/classement.h"
+#include "arbitrage/joueurs/classement_actuel.h"
+#include "arbitrage/joueurs/fenetres/classement_actuel.h"
 #include "plateforme/qt/police_suite.h"
 
 using namespace zozodurad;

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "arbitrage/players/fichier_joueurs.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
 
 using namespace zozodurad;
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/recherche_directe.h"
-#include "arbitrage/model/tops.h"
-#include "bench/arbitrage/model/positions.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/recherche_directe.h"
+#include "arbitrage/modele/tops.h"
+#include "bench/arbitrage/modele/positions.h"
 #include "outils/graphe.h"
 #include "outils/parametres.h"
 #include "plateforme/alea.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/listes/dico.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "ormaquine/evaluation/recherche.h"
-#include "ormaquine/window/affichage.h"
-#include "ormaquine/window/exports.h"
-#include "ormaquine/window/reponses.h"
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/exports.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/listes/dico.h"
 
 namespace of = ormaquine::fenetre;
 

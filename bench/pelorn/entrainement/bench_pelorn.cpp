@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "bench/pelorn/moteur_installe.h"
-#include "pelorn/research/sauvegarde_recherche.h"
-#include "pelorn/training/cycle_tirage.h"
-#include "pelorn/training/preparation_tirages.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
+#include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/preparation_tirages.h"
 
 using namespace pelorn;
 

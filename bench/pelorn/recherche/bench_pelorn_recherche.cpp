@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bench/pelorn/moteur_installe.h"
-#include "pelorn/research/impression_recherche.h"
-#include "pelorn/research/prolongements.h"
+#include "pelorn/recherche/impression_recherche.h"
+#include "pelorn/recherche/prolongements.h"
 
 using namespace pelorn;
 

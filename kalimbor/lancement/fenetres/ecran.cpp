@@ -1,4 +1,4 @@
-#include "kalimbor/ecran.h"
+#include "kalimbor/lancement/fenetres/ecran.h"
 
 #include <QApplication>
 
@@ -15,8 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kalimbor/logique/demarrage.h"
-#include "kalimbor/logique/verification.h"
+#include "kalimbor/lancement/demarrage.h"
+#include "kalimbor/lancement/verification.h"
 #include "plateforme/mutex.h"
 #include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The launcher window: a button per module (disabled while its module runs), the update
-// window, remote help and the way out. The rules live in kalimbor/logique; this class only
+// window, remote help and the way out. The rules live in kalimbor/lancement; this class only
 // routes the user's actions to them and to the platform's services.
 #include <QWidget>
 
@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "kalimbor/fenetres_maj.h"
-#include "kalimbor/logique/modules.h"
+#include "kalimbor/lancement/fenetres/fenetres_maj.h"
+#include "kalimbor/lancement/modules.h"
 #include "plateforme/qt/http.h"
 
 class QAbstractButton;

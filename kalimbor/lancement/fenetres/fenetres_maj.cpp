@@ -1,4 +1,4 @@
-#include "kalimbor/fenetres_maj.h"
+#include "kalimbor/lancement/fenetres/fenetres_maj.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -13,8 +13,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "kalimbor/logique/modules.h"
-#include "kalimbor/logique/verification.h"
+#include "kalimbor/lancement/modules.h"
+#include "kalimbor/lancement/verification.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/processus.h"
 #include "plateforme/qt/http.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kalimbor/ecran.h"
-#include "kalimbor/logique/demarrage.h"
+#include "kalimbor/lancement/fenetres/ecran.h"
+#include "kalimbor/lancement/demarrage.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/demarrage.h"

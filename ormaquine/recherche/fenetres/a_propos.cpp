@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/a_propos.h"
+#include "ormaquine/recherche/fenetres/a_propos.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -12,15 +12,15 @@
 
 #include <unistd.h>
 
-#include "ormaquine/window/affichage.h"
-#include "ormaquine/window/aide.h"
+#include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/aide.h"
 #include "outils/aide.h"
-#include "ormaquine/window/fenetres/a_propos.h"
-#include "ormaquine/window/fenetres/conf_imp.h"
-#include "ormaquine/window/fenetres/en_cours.h"
-#include "ormaquine/window/fenetres/fenetre.h"
-#include "ormaquine/window/fenetres/options.h"
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/recherche/fenetres/a_propos.h"
+#include "ormaquine/recherche/fenetres/configuration_impression.h"
+#include "ormaquine/recherche/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/listes/dico.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "outils/graphe.h"
 #include "outils/ruriva.h"

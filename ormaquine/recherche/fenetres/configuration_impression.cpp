@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/conf_imp.h"
+#include "ormaquine/recherche/fenetres/configuration_impression.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -13,9 +13,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ormaquine/window/reponses.h"
-#include "ormaquine/wordlists/dico.h"
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/listes/dico.h"
+#include "ormaquine/listes/requete.h"
 #include "outils/ruriva.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/noms_sons.h"

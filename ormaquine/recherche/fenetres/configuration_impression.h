@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ormaquine/window/affichage.h"
+#include "ormaquine/recherche/affichage.h"
 
 class QCheckBox;
 class QLabel;

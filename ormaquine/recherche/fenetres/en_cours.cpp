@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/en_cours.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,8 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "ormaquine/window/affichage.h"
-#include "ormaquine/window/reponses.h"
+#include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/reponses.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,14 +31,14 @@
 #include <filesystem>
 #include <optional>
 
-#include "ormaquine/window/affichage.h"
-#include "ormaquine/window/demarrage.h"
-#include "ormaquine/window/fichiers_requete.h"
-#include "ormaquine/window/fenetres/a_propos.h"
-#include "ormaquine/window/fenetres/conf_imp.h"
-#include "ormaquine/window/fenetres/en_cours.h"
-#include "ormaquine/window/fenetres/options.h"
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/demarrage.h"
+#include "ormaquine/recherche/fichiers_requete.h"
+#include "ormaquine/recherche/fenetres/a_propos.h"
+#include "ormaquine/recherche/fenetres/configuration_impression.h"
+#include "ormaquine/recherche/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/listes/dico.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/ecran_demarrage.h"

@@ -2,7 +2,7 @@
 // The main window of the word search: five tabs (quick mode, search form, expert memo,
 // answers, help), the menus and the keys. It only wires the logic: the query texts come from
 // the quick buttons, the form and the memo; the run, the answers table, the grid's runs, the
-// exports and the print arithmetic live in ormaquine/window and ormaquine/evaluation.
+// exports and the print arithmetic live in ormaquine/recherche and ormaquine/evaluation.
 #include <QMainWindow>
 
 #include <array>
@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "ormaquine/evaluation/recherche.h"
-#include "ormaquine/window/exports.h"
-#include "ormaquine/window/formulaire.h"
-#include "ormaquine/window/reglages.h"
-#include "ormaquine/window/reponses.h"
-#include "ormaquine/window/requetes.h"
-#include "ormaquine/window/fenetres/grille.h"
-#include "ormaquine/window/fenetres/panneau_rapide.h"
+#include "ormaquine/recherche/exports.h"
+#include "ormaquine/recherche/formulaire.h"
+#include "ormaquine/recherche/reglages.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/recherche/requetes.h"
+#include "ormaquine/recherche/fenetres/grille.h"
+#include "ormaquine/recherche/fenetres/panneau_rapide.h"
 #include "plateforme/suite/routines.h"
 
 class QCheckBox;

@@ -14,12 +14,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ormaquine/window/fenetres/en_cours.h"
-#include "ormaquine/window/fenetres/fenetre.h"
-#include "ormaquine/window/fenetres/options.h"
-#include "ormaquine/window/fenetres/selecteurs.h"
-#include "ormaquine/window/aide.h"
-#include "ormaquine/window/resume.h"
+#include "ormaquine/recherche/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/recherche/fenetres/selecteurs.h"
+#include "ormaquine/recherche/aide.h"
+#include "ormaquine/recherche/resume.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"

@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/grille.h"
+#include "ormaquine/recherche/fenetres/grille.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ormaquine/window/affichage.h"
-#include "ormaquine/window/demarrage.h"
-#include "ormaquine/window/reponses.h"
-#include "ormaquine/wordlists/dico.h"
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/demarrage.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/listes/dico.h"
+#include "ormaquine/listes/requete.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 #include "plateforme/suite/routines.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "ormaquine/window/dessin.h"
+#include "ormaquine/recherche/dessin.h"
 
 namespace ormaquine {
 class Dico;

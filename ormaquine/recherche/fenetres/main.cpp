@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/ormaquine.h"
+#include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "plateforme/qt/demarrage.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/options.h"
+#include "ormaquine/recherche/fenetres/options.h"
 
 #include <QCheckBox>
 #include <QComboBox>

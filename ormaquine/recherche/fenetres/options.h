@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "ormaquine/window/reglages.h"
+#include "ormaquine/recherche/reglages.h"
 
 class QCheckBox;
 class QComboBox;

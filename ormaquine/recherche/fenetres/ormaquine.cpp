@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/ormaquine.h"
+#include "ormaquine/recherche/fenetres/ormaquine.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -7,13 +7,13 @@
 
 #include <memory>
 
-#include "ormaquine/window/demarrage.h"
-#include "ormaquine/window/fenetres/a_propos.h"
-#include "ormaquine/window/fenetres/conf_imp.h"
-#include "ormaquine/window/fenetres/en_cours.h"
-#include "ormaquine/window/fenetres/fenetre.h"
-#include "ormaquine/window/fenetres/options.h"
-#include "ormaquine/window/fenetres/selecteurs.h"
+#include "ormaquine/recherche/demarrage.h"
+#include "ormaquine/recherche/fenetres/a_propos.h"
+#include "ormaquine/recherche/fenetres/configuration_impression.h"
+#include "ormaquine/recherche/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/recherche/fenetres/selecteurs.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/dialogues_entiers.h"

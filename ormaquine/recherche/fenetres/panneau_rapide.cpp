@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/panneau_rapide.h"
+#include "ormaquine/recherche/fenetres/panneau_rapide.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

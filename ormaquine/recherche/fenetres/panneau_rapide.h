@@ -6,7 +6,7 @@
 // copies them with Ctrl+C, one line each.
 #include <QListView>
 
-#include "ormaquine/window/affichage.h"
+#include "ormaquine/recherche/affichage.h"
 
 class QAbstractListModel;
 

@@ -1,4 +1,4 @@
-#include "ormaquine/window/fenetres/selecteurs.h"
+#include "ormaquine/recherche/fenetres/selecteurs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

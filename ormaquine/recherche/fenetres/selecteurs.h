@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ormaquine/window/criteres.h"
+#include "ormaquine/recherche/criteres.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,11 +1,11 @@
 // The wait windows of the trainer.
-#include "pelorn/training/fenetres/attente.h"
+#include "pelorn/entrainement/fenetres/attente.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "pelorn/training/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
 #include "plateforme/qt/police_suite.h"
 
 FenetreAttente::FenetreAttente(QWidget* principale, const char* nom, QSize taille, const QColor& fond, bool dessus,

@@ -1,6 +1,6 @@
 // The trainer's own-drawn lists and trees: what each row draws comes from the logic's decisions
-// (pelorn/research/listes_dessinees.h); the delegates only turn them into faces and colours.
-#include "pelorn/training/fenetres/dessin_listes.h"
+// (pelorn/recherche/listes_dessinees.h); the delegates only turn them into faces and colours.
+#include "pelorn/entrainement/fenetres/dessin_listes.h"
 
 #include <QHeaderView>
 #include <QLayout>
@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/recherche/listes_dessinees.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pelorn/research/listes_dessinees.h"
-#include "pelorn/research/recherche.h"
+#include "pelorn/recherche/listes_dessinees.h"
+#include "pelorn/recherche/recherche.h"
 
 class QListWidget;
 class QString;

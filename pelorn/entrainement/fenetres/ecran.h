@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/research/prolongements.h"
-#include "pelorn/training/changement_options.h"
-#include "pelorn/training/cycle_tirage.h"
-#include "pelorn/training/fenetres/dessin_listes.h"
-#include "pelorn/training/fenetres/options_filtres.h"
-#include "pelorn/training/fenetres/tuiles.h"
-#include "pelorn/training/reglages.h"
+#include "pelorn/recherche/prolongements.h"
+#include "pelorn/entrainement/changement_options.h"
+#include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/fenetres/dessin_listes.h"
+#include "pelorn/entrainement/fenetres/options_filtres.h"
+#include "pelorn/entrainement/fenetres/tuiles.h"
+#include "pelorn/entrainement/reglages.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,6 @@
 // The main form's drawn lists: the definition strip of the bottom band and the information
 // trees of the training tab, dressed by the list painting.
-#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
 
 #include <QLayout>
 #include <QListWidget>
@@ -8,9 +8,9 @@
 
 #include <functional>
 
-#include "pelorn/research/listes_dessinees.h"
-#include "pelorn/training/fenetres/dessin_listes.h"
-#include "pelorn/training/fenetres/onglet_entrainement.h"
+#include "pelorn/recherche/listes_dessinees.h"
+#include "pelorn/entrainement/fenetres/dessin_listes.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;

@@ -1,15 +1,15 @@
 // The main form's glue with the research, settings and files tabs.
 #include <QCheckBox>
 
-#include "pelorn/research/impression.h"
-#include "pelorn/training/fenetres/attente.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/gestion_fichier.h"
-#include "pelorn/training/fenetres/impression_pelorn.h"
-#include "pelorn/training/fenetres/onglet_entrainement.h"
-#include "pelorn/training/fenetres/onglet_fichiers.h"
-#include "pelorn/training/fenetres/onglet_param.h"
-#include "pelorn/training/fenetres/onglet_recherche.h"
+#include "pelorn/recherche/impression.h"
+#include "pelorn/entrainement/fenetres/attente.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/gestion_fichier.h"
+#include "pelorn/entrainement/fenetres/impression_pelorn.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/fenetres/onglet_fichiers.h"
+#include "pelorn/entrainement/fenetres/onglet_param.h"
+#include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;

@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/entrainement/fenetres/enregistrement_score.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "pelorn/training/fenetres/gestion_fichier.h"
-#include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/entrainement/fenetres/gestion_fichier.h"
+#include "pelorn/entrainement/fenetres/impression_pelorn.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/listes_tirages.h"
 
 class QLabel;
 class QPushButton;

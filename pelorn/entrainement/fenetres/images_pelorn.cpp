@@ -1,7 +1,7 @@
 // The picture holder's artwork. The textures are quiet on purpose: controls and their captions
 // lie over them. Each texture joins its neighbours without a seam: its variations are whole
 // periods across the picture and its grain is a hash of the position.
-#include "pelorn/training/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
 #include "plateforme/qt/police_suite.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/impression_pelorn.h"
+#include "pelorn/entrainement/fenetres/impression_pelorn.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -8,7 +8,7 @@
 #include <QPen>
 
 #include "outils/dates.h"
-#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"

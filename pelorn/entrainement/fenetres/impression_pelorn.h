@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/research/impression.h"
-#include "pelorn/research/impression_recherche.h"
+#include "pelorn/recherche/impression.h"
+#include "pelorn/recherche/impression_recherche.h"
 
 namespace pelorn {
 

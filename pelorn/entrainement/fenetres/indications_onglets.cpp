@@ -4,8 +4,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/indications.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/indications.h"
 
 // The hint panel shares the bottom of the window with the definition strip, whatever the tab: one
 // band of the strip's height (six lines), always there, so that nothing above moves when either

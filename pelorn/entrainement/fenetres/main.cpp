@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "pelorn/training/fenetres/demarrage.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/splash_pelorn.h"
+#include "pelorn/entrainement/fenetres/demarrage.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/splash_pelorn.h"
 #include "plateforme/qt/demarrage.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/ecran_demarrage.h"

@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/onglet_aide.h"
+#include "pelorn/entrainement/fenetres/onglet_aide.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "outils/aide.h"
-#include "pelorn/training/aide.h"
+#include "pelorn/entrainement/aide.h"
 
 TOngletAide::TOngletAide(std::string dossier, const char* version) : dossier_(std::move(dossier)) {
     setObjectName(QStringLiteral("TabAide"));

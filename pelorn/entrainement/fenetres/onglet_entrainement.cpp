@@ -1,6 +1,6 @@
 // The training tab: the rack, the answer box, the countdown, the solution places, the help, the
 // options panel and the score.
-#include "pelorn/training/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -27,15 +27,15 @@
 
 #include <filesystem>
 
-#include "pelorn/research/listes_dessinees.h"
-#include "pelorn/research/recherche.h"
-#include "pelorn/training/fenetres/dessin_listes.h"
-#include "pelorn/training/disposition.h"
-#include "pelorn/training/fenetres/images_pelorn.h"
-#include "pelorn/training/fenetres/ouvre.h"
-#include "pelorn/training/fichiers_perso.h"
-#include "pelorn/training/preparation_liste.h"
-#include "pelorn/training/fenetres/options_filtres.h"
+#include "pelorn/recherche/listes_dessinees.h"
+#include "pelorn/recherche/recherche.h"
+#include "pelorn/entrainement/fenetres/dessin_listes.h"
+#include "pelorn/entrainement/disposition.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/fenetres/ouvre.h"
+#include "pelorn/entrainement/fichiers_perso.h"
+#include "pelorn/entrainement/preparation_liste.h"
+#include "pelorn/entrainement/fenetres/options_filtres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"

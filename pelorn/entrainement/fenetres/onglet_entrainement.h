@@ -16,9 +16,9 @@
 #include <functional>
 #include <string>
 
-#include "pelorn/training/cycle_tirage.h"
-#include "pelorn/training/fenetres/tuiles.h"
-#include "pelorn/training/reglages.h"
+#include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/fenetres/tuiles.h"
+#include "pelorn/entrainement/reglages.h"
 
 class FiltresOptions;
 struct TaillesOptionsGardees;

@@ -1,6 +1,6 @@
 // The training tab's options panel: composition and selection of draws, the base choice and the
 // list captions.
-#include "pelorn/training/fenetres/options_filtres.h"
+#include "pelorn/entrainement/fenetres/options_filtres.h"
 
 #include <QCheckBox>
 #include <QCryptographicHash>
@@ -22,8 +22,8 @@
 #include <optional>
 #include <tuple>
 
-#include "pelorn/training/fenetres/onglet_entrainement.h"
-#include "pelorn/training/options_entrainement.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/options_entrainement.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"

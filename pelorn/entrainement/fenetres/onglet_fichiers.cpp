@@ -1,5 +1,5 @@
-#include "pelorn/training/fenetres/onglet_fichiers.h"
-#include "pelorn/training/fenetres/controles.h"
+#include "pelorn/entrainement/fenetres/onglet_fichiers.h"
+#include "pelorn/entrainement/fenetres/controles.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "pelorn/training/disposition_fichiers.h"
-#include "pelorn/training/preparation_tirages.h"
-#include "pelorn/training/fenetres/images_pelorn.h"
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/disposition_fichiers.h"
+#include "pelorn/entrainement/preparation_tirages.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/listes_tirages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 

@@ -1,5 +1,5 @@
-#include "pelorn/training/fenetres/onglet_param.h"
-#include "pelorn/training/fenetres/controles.h"
+#include "pelorn/entrainement/fenetres/onglet_param.h"
+#include "pelorn/entrainement/fenetres/controles.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,9 +19,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/fenetres/images_pelorn.h"
-#include "pelorn/training/fenetres/tuiles.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/fenetres/tuiles.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 

@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/onglet_recherche.h"
+#include "pelorn/entrainement/fenetres/onglet_recherche.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -22,15 +22,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "pelorn/research/disposition_recherche.h"
-#include "pelorn/research/listes_dessinees.h"
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/fenetres/controles.h"
-#include "pelorn/training/fenetres/dessin_listes.h"
-#include "pelorn/training/fenetres/images_pelorn.h"
-#include "pelorn/training/fenetres/impression_pelorn.h"
-#include "pelorn/training/moteur_mots.h"
-#include "pelorn/training/reglages.h"
+#include "pelorn/recherche/disposition_recherche.h"
+#include "pelorn/recherche/listes_dessinees.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/fenetres/controles.h"
+#include "pelorn/entrainement/fenetres/dessin_listes.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/fenetres/impression_pelorn.h"
+#include "pelorn/entrainement/moteur_mots.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"

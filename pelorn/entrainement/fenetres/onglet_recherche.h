@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
 
 class QFrame;
 class QGroupBox;

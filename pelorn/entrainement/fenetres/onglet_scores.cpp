@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/onglet_scores.h"
+#include "pelorn/entrainement/fenetres/onglet_scores.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "pelorn/research/boutons_tri.h"
-#include "pelorn/training/fenetres/controles.h"
-#include "pelorn/training/fenetres/images_pelorn.h"
-#include "pelorn/training/fenetres/titres_colonnes.h"
-#include "pelorn/training/indications.h"
-#include "pelorn/training/liste_scores.h"
-#include "pelorn/training/scores.h"
+#include "pelorn/recherche/boutons_tri.h"
+#include "pelorn/entrainement/fenetres/controles.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/fenetres/titres_colonnes.h"
+#include "pelorn/entrainement/indications.h"
+#include "pelorn/entrainement/liste_scores.h"
+#include "pelorn/entrainement/scores.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 

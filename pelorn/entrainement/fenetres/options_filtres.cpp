@@ -1,6 +1,6 @@
 // The options panel's controls: the keys typed in the letter fields and the pointer over the
 // panels are handed to whoever asked for them.
-#include "pelorn/training/fenetres/options_filtres.h"
+#include "pelorn/entrainement/fenetres/options_filtres.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/okdeb.h"
+#include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -7,11 +7,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "pelorn/training/fenetres/attente.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/onglet_entrainement.h"
-#include "pelorn/training/changement_options.h"
-#include "pelorn/training/reglages.h"
+#include "pelorn/entrainement/fenetres/attente.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/changement_options.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;

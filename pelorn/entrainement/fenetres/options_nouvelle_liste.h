@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/options_entrainement.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/options_entrainement.h"
 
 class QGroupBox;
 class QLabel;

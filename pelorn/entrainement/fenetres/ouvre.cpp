@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/ouvre.h"
+#include "pelorn/entrainement/fenetres/ouvre.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "pelorn/training/fichiers_perso.h"
+#include "pelorn/entrainement/fichiers_perso.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/police_suite.h"

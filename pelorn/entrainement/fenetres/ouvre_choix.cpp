@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "pelorn/training/fenetres/ouvre.h"
+#include "pelorn/entrainement/fenetres/ouvre.h"
 
 namespace {
 

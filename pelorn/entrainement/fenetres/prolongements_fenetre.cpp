@@ -10,11 +10,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "pelorn/research/listes_dessinees.h"
-#include "pelorn/research/recherche.h"
-#include "pelorn/training/fenetres/dessin_listes.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/onglet_entrainement.h"
+#include "pelorn/recherche/listes_dessinees.h"
+#include "pelorn/recherche/recherche.h"
+#include "pelorn/entrainement/fenetres/dessin_listes.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;

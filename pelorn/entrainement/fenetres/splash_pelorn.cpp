@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/splash_pelorn.h"
+#include "pelorn/entrainement/fenetres/splash_pelorn.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // The column-title dialog and the sort buttons above the high-score lists.
-#include "pelorn/training/fenetres/titres_colonnes.h"
+#include "pelorn/entrainement/fenetres/titres_colonnes.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "pelorn/research/boutons_tri.h"
-#include "pelorn/training/fenetres/images_pelorn.h"
+#include "pelorn/recherche/boutons_tri.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;

@@ -1,4 +1,4 @@
-#include "pelorn/training/fenetres/tuiles.h"
+#include "pelorn/entrainement/fenetres/tuiles.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "pelorn/training/disposition.h"
+#include "pelorn/entrainement/disposition.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/polices.h"
 #include "plateforme/qt/textes.h"

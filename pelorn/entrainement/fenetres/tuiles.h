@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "pelorn/training/bloc_parametres.h"
+#include "pelorn/entrainement/bloc_parametres.h"
 
 namespace pelorn {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/mainwindow/arbitrage.h"
+#include "arbitrage/coups/arbitrage.h"
 #include "outils/parametres.h"
 
 namespace essais_arbitrage {

@@ -1,8 +1,8 @@
 // The referee's decisions: codes, marks, warnings, solo, penalty, average, top and sub-top.
 #include <gtest/gtest.h>
 
-#include "arbitrage/mainwindow/code_decision.h"
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "arbitrage/coups/code_decision.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
 
 using namespace essais_arbitrage;
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace essais_arbitrage;

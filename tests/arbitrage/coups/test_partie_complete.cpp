@@ -10,14 +10,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "arbitrage/mainwindow/feuille_texte.h"
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/jeu.h"
-#include "arbitrage/model/sac.h"
-#include "arbitrage/players/classement.h"
+#include "arbitrage/coups/feuille_texte.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/jeu.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/joueurs/classement.h"
 #include "outils/graphe.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace essais_arbitrage;
@@ -31,7 +31,7 @@ constexpr int kTableOpen = 4;       // table "5"
 constexpr int kCoupAbandon = 7, kCoupRetour = 11;
 constexpr int kCoupSauvegarde = 10;  // saved and read back once 10 moves are complete
 
-const char kReference[] = KB_SOURCES "/tests/arbitrage/mainwindow/donnees/partie_complete.txt";
+const char kReference[] = KB_SOURCES "/tests/arbitrage/coups/donnees/partie_complete.txt";
 
 class Oui : public ServicesDialogue {
 public:

@@ -2,7 +2,7 @@
 // selection leaves it, and the flat penalty, average and zero readings of a typed value.
 #include <gtest/gtest.h>
 
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
 
 using namespace essais_arbitrage;
 

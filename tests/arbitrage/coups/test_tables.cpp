@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "arbitrage/mainwindow/reordonne.h"
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "arbitrage/coups/reordonne.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
 
 using namespace essais_arbitrage;
 

@@ -1,8 +1,8 @@
 // What the score sheet and the cumulative grid draw, from a small sheet played by hand.
 #include <gtest/gtest.h>
 
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "arbitrage/feuille/aspect_feuille.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
 
 namespace {
 
@@ -98,8 +98,8 @@ TEST(AspectFeuille, GrilleCumulTopEtLitige) {
 #include <filesystem>
 #include <fstream>
 
-#include "arbitrage/mainwindow/feuille/export_feuille.h"
-#include "arbitrage/mainwindow/feuille_texte.h"
+#include "arbitrage/feuille/export_feuille.h"
+#include "arbitrage/coups/feuille_texte.h"
 
 namespace {
 

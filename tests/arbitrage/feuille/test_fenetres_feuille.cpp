@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
-#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
+#include "arbitrage/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/fenetres/commandes_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 namespace {

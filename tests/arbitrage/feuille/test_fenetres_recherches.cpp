@@ -10,13 +10,13 @@
 #include <filesystem>
 #include <cstdlib>
 
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/feuille/recherches.h"
-#include "arbitrage/model/generateur.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
+#include "arbitrage/modele/generateur.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/places.h"
-#include "tests/arbitrage/mainwindow/aides_arbitrage.h"
-#include "tests/arbitrage/model/moteur_parties.h"
+#include "tests/arbitrage/coups/aides_arbitrage.h"
+#include "tests/arbitrage/modele/moteur_parties.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "arbitrage/mainwindow/feuille/recherche_complete.h"
-#include "tests/arbitrage/model/moteur_parties.h"
+#include "arbitrage/feuille/recherche_complete.h"
+#include "tests/arbitrage/modele/moteur_parties.h"
 
 namespace moteur_essais {
 namespace {

@@ -3,8 +3,8 @@
 // placement counts and the move's own list as they were.
 #include <gtest/gtest.h>
 
-#include "arbitrage/mainwindow/feuille/listes_recherche.h"
-#include "tests/arbitrage/model/moteur_parties.h"
+#include "arbitrage/feuille/listes_recherche.h"
+#include "tests/arbitrage/modele/moteur_parties.h"
 
 namespace moteur_essais {
 namespace {

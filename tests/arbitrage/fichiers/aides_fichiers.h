@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/fichier_partie.h"
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/modele/fichier_partie.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 #include "outils/parametres.h"
 #include "plateforme/qt/corbeille.h"
 #include "tests/plateforme/dossier_temporaire.h"

@@ -2,7 +2,7 @@
 // the last game at start, identifiers from names and the open dialog's extension check.
 #include <filesystem>
 
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 
 using namespace essais_fichiers;
 

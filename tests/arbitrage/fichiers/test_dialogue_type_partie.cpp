@@ -6,7 +6,7 @@
 #include <deque>
 #include <set>
 
-#include "arbitrage/setup/dialogue_type_partie.h"
+#include "arbitrage/fichiers/dialogue_type_partie.h"
 
 using namespace zozodurad;
 using namespace zozodurad::typepartie;

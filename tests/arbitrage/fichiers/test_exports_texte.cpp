@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "arbitrage/setup/exports_texte.h"
+#include "arbitrage/fichiers/exports_texte.h"
 #include "plateforme/cp1252.h"
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 
 using namespace essais_fichiers;
 
 namespace {
 
 std::string Attendu(const std::string& nom, const std::string& obtenu) {
-    const std::string chemin = std::string(KB_SOURCES) + "/tests/arbitrage/setup/attendus/" + nom;
+    const std::string chemin = std::string(KB_SOURCES) + "/tests/arbitrage/fichiers/attendus/" + nom;
     if (std::getenv("KB_ENREGISTRE_ATTENDUS")) std::ofstream(chemin, std::ios::binary) << obtenu;
     std::ifstream f(chemin, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});

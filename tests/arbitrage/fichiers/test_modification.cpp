@@ -1,7 +1,7 @@
 // Cutting a game back to an earlier move: the window's lines, the moves emptied, the points
 // question, the save and the reload.
-#include "arbitrage/setup/modification.h"
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "arbitrage/fichiers/modification.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 
 using namespace essais_fichiers;
 

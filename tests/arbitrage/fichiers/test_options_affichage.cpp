@@ -2,8 +2,8 @@
 // image, and that each dialog writes its own bytes and no other.
 #include <gtest/gtest.h>
 
-#include "arbitrage/setup/options_affichage.h"
-#include "tests/arbitrage/setup/aides_options.h"
+#include "arbitrage/fichiers/options_affichage.h"
+#include "tests/arbitrage/fichiers/aides_options.h"
 
 using namespace zozodurad::options;
 using parametres::ParametresPartie;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 #include "plateforme/fichiers.h"
 
 using namespace essais_fichiers;

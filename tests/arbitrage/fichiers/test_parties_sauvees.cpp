@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "arbitrage/setup/parties_sauvees.h"
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "arbitrage/fichiers/parties_sauvees.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 
 using namespace essais_fichiers;
 

@@ -2,7 +2,7 @@
 // code, and the write order of the keys.
 #include "plateforme/cp1252.h"
 #include "plateforme/ini.h"
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 
 using namespace essais_fichiers;
 

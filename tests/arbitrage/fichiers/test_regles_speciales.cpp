@@ -1,9 +1,9 @@
 // The special rules dialog's interlocks and the 13 bytes it reads and writes.
 #include <gtest/gtest.h>
 
-#include "arbitrage/setup/regles_speciales.h"
-#include "arbitrage/setup/type_partie.h"
-#include "tests/arbitrage/setup/aides_options.h"
+#include "arbitrage/fichiers/regles_speciales.h"
+#include "arbitrage/fichiers/type_partie.h"
+#include "tests/arbitrage/fichiers/aides_options.h"
 
 using namespace zozodurad::regles;
 using parametres::ParametresPartie;

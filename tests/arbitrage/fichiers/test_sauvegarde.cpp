@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 #include "tests/plateforme/echec_ecriture.h"
 
 using namespace essais_fichiers;

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 
 using namespace essais_fichiers;
 

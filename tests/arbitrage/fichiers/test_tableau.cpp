@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "arbitrage/setup/tableau.h"
+#include "arbitrage/fichiers/tableau.h"
 #include "outils/parametres.h"
 
 using namespace zozodurad;

@@ -2,8 +2,8 @@
 // confirmations of "Oui" and the TSAP's bytes.
 #include <gtest/gtest.h>
 
-#include "arbitrage/setup/type_partie.h"
-#include "tests/arbitrage/setup/aides_options.h"
+#include "arbitrage/fichiers/type_partie.h"
+#include "tests/arbitrage/fichiers/aides_options.h"
 
 using namespace zozodurad::typepartie;
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 #include "outils/parametres.h"
 
 namespace essais_impression {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "arbitrage/mainwindow/reordonne.h"
-#include "arbitrage/printing/classement.h"
+#include "arbitrage/coups/reordonne.h"
+#include "arbitrage/impression/classement.h"
 #include "partie_essai.h"
 
 using namespace impression;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "arbitrage/printing/feuille.h"
+#include "arbitrage/impression/feuille.h"
 #include "partie_essai.h"
 
 using namespace impression;

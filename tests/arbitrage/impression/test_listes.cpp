@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arbitrage/printing/listes.h"
+#include "arbitrage/impression/listes.h"
 #include "partie_essai.h"
 
 using namespace impression;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arbitrage/printing/mise_en_page.h"
+#include "arbitrage/impression/mise_en_page.h"
 #include "outils/parametres.h"
 
 using namespace impression;

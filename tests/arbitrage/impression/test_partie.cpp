@@ -4,8 +4,8 @@
 #include <cctype>
 #include <set>
 
-#include "arbitrage/printing/definitions_imprimees.h"
-#include "arbitrage/printing/partie_imprimee.h"
+#include "arbitrage/impression/definitions_imprimees.h"
+#include "arbitrage/impression/partie_imprimee.h"
 #include "partie_essai.h"
 
 using namespace impression;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "arbitrage/printing/tops.h"
+#include "arbitrage/impression/tops.h"
 
 using namespace impression;
 

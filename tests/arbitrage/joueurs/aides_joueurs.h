@@ -26,7 +26,7 @@ inline std::string W(const std::string& utf8) { return plateforme::DepuisUtf8(ut
 
 // The fixture players file of the tests (Windows-1252, CR LF).
 inline std::string FichierEssai() {
-    return LitBrut(std::filesystem::path(KB_SOURCES) / "tests/arbitrage/players/donnees/joueurs_essai.csv");
+    return LitBrut(std::filesystem::path(KB_SOURCES) / "tests/arbitrage/joueurs/donnees/joueurs_essai.csv");
 }
 
 class DossierProgramme {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/players/classement.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/joueurs/classement.h"
 
 namespace essais_resultats {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/players/classement_actuel.h"
+#include "arbitrage/joueurs/classement_actuel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arbitrage/players/fichier_joueurs.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arbitrage/players/import_noms.h"
+#include "arbitrage/joueurs/import_noms.h"
 
 #include <gtest/gtest.h>
 

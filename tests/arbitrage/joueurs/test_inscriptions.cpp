@@ -1,4 +1,4 @@
-#include "arbitrage/players/inscriptions.h"
+#include "arbitrage/joueurs/inscriptions.h"
 
 #include <gtest/gtest.h>
 

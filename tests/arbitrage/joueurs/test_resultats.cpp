@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "arbitrage/players/export_resultats.h"
-#include "arbitrage/players/fiche_suivi.h"
-#include "arbitrage/players/resultats_officiels.h"
+#include "arbitrage/joueurs/export_resultats.h"
+#include "arbitrage/joueurs/fiche_suivi.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 #include "partie_resultats.h"
 
 using namespace zozodurad;

@@ -1,5 +1,5 @@
-#include "arbitrage/players/saisie_interclubs.h"
-#include "arbitrage/players/saisie_tables.h"
+#include "arbitrage/joueurs/saisie_interclubs.h"
+#include "arbitrage/joueurs/saisie_tables.h"
 
 #include <gtest/gtest.h>
 

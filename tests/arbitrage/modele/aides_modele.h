@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/sac.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/sac.h"
+#include "arbitrage/modele/services.h"
 #include "outils/parametres.h"
 
 namespace essais_modele {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "tests/arbitrage/model/moteur_aides.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
 #include "tests/outils/aides_essais.h"
 
 namespace essais_extras {

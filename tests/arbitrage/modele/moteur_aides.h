@@ -16,10 +16,10 @@
 #include <tuple>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/grille.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/points.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/grille.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/points.h"
 #include "outils/graphe.h"
 #include "outils/parametres.h"
 #include "tests/outils/aides_essais.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "plateforme/alea.h"
-#include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
 
 namespace moteur_essais {
 

@@ -1,4 +1,4 @@
-#include "arbitrage/model/annonce.h"
+#include "arbitrage/modele/annonce.h"
 
 #include <gtest/gtest.h>
 

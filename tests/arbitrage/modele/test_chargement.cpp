@@ -1,4 +1,4 @@
-#include "arbitrage/model/chargement.h"
+#include "arbitrage/modele/chargement.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "outils/brouillage.h"
 #include "outils/graphe.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/model/aides_modele.h"
+#include "tests/arbitrage/modele/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

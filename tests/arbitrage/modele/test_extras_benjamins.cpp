@@ -1,13 +1,13 @@
 // Benjamins and extensions of a word straight from the word graph, and the window's keys.
-#include "arbitrage/model/benjamins.h"
+#include "arbitrage/modele/benjamins.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/generateur.h"
-#include "tests/arbitrage/model/moteur_aides.h"
+#include "arbitrage/modele/generateur.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

@@ -1,7 +1,7 @@
 // Definitions in the arbitration program: word numbers and their cache, the panel with its
 // cross-references and neighbouring texts, the conjugation buttons, the completion of a typed
 // word, the uncommon-word test and the printed lines.
-#include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/model/extras_aides.h"
+#include "tests/arbitrage/modele/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

@@ -1,6 +1,6 @@
 // Direct search on a draw: the exact, one-letter and two-letter lists, the shortest words, the
 // 10,000-word cap, the keys of the draw field and the saved text.
-#include "arbitrage/model/recherche_directe.h"
+#include "arbitrage/modele/recherche_directe.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/model/services.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/services.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/model/aides_modele.h"
-#include "tests/arbitrage/model/moteur_aides.h"
-#include "tests/arbitrage/model/extras_aides.h"
+#include "tests/arbitrage/modele/aides_modele.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
+#include "tests/arbitrage/modele/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

@@ -1,6 +1,6 @@
 // Search output lists: the game overview, the move-choice list and its titles, the playable
 // benjamins and extensions of a top.
-#include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/modele/listes_sortie.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/definitions_arbitrage.h"
-#include "arbitrage/model/tops.h"
-#include "tests/arbitrage/model/moteur_aides.h"
-#include "tests/arbitrage/model/extras_aides.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/tops.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
+#include "tests/arbitrage/modele/extras_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

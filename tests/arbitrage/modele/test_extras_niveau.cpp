@@ -1,6 +1,6 @@
 // Youth vocabulary level: the acceptance rule, the level dialog, the level file, the test of a
 // move's top and the youth redraw.
-#include "arbitrage/model/niveau_jeune.h"
+#include "arbitrage/modele/niveau_jeune.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/model/aides_modele.h"
-#include "tests/arbitrage/model/extras_aides.h"
-#include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/modele/aides_modele.h"
+#include "tests/arbitrage/modele/extras_aides.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

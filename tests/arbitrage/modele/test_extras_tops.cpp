@@ -1,6 +1,6 @@
 // Ranking of equal tops on hand-built positions: the first-move column weights, the joker and
 // end-of-game marks, the order among equal values, the extension groups, and the state left.
-#include "arbitrage/model/tops.h"
+#include "arbitrage/modele/tops.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

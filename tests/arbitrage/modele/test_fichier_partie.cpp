@@ -1,4 +1,4 @@
-#include "arbitrage/model/fichier_partie.h"
+#include "arbitrage/modele/fichier_partie.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "arbitrage/model/jeu.h"
+#include "arbitrage/modele/jeu.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/model/fichier_partie.h"
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/modele/fichier_partie.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/listes_sortie.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/model/aides_modele.h"
+#include "tests/arbitrage/modele/aides_modele.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace zozodurad;

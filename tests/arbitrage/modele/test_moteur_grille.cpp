@@ -1,7 +1,7 @@
 // The board: start squares (which squares can start a word, at which depth) and cross-checks.
 #include <gtest/gtest.h>
 
-#include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
 
 namespace moteur_essais {
 namespace {

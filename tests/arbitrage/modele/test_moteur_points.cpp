@@ -2,7 +2,7 @@
 // outside the usual range, and the list's rules (500 slots, ties, empty slots).
 #include <gtest/gtest.h>
 
-#include "tests/arbitrage/model/moteur_aides.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
 
 namespace moteur_essais {
 namespace {

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <functional>
 
-#include "arbitrage/model/mot_case.h"
-#include "arbitrage/model/provisoires.h"
-#include "arbitrage/model/recherche_mot.h"
-#include "tests/arbitrage/model/moteur_aides.h"
-#include "tests/arbitrage/model/moteur_parties.h"
+#include "arbitrage/modele/mot_case.h"
+#include "arbitrage/modele/provisoires.h"
+#include "arbitrage/modele/recherche_mot.h"
+#include "tests/arbitrage/modele/moteur_aides.h"
+#include "tests/arbitrage/modele/moteur_parties.h"
 
 namespace moteur_essais {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/model/moteur_parties.h"
+#include "tests/arbitrage/modele/moteur_parties.h"
 
 namespace moteur_essais {
 namespace {

@@ -1,6 +1,6 @@
-#include "arbitrage/model/partie.h"
+#include "arbitrage/modele/partie.h"
 
-#include "arbitrage/model/fichier_partie.h"
+#include "arbitrage/modele/fichier_partie.h"
 #include "outils/parametres.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "arbitrage/model/sac.h"
-#include "tests/arbitrage/model/aides_modele.h"
+#include "arbitrage/modele/sac.h"
+#include "tests/arbitrage/modele/aides_modele.h"
 
 using namespace zozodurad;
 using namespace essais_modele;

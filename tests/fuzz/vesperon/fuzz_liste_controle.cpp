@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/liste.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/liste.h"
 
 namespace {
 

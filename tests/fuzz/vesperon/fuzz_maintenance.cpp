@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/liste.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/liste.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/check.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/check.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ormaquine/evaluation/recherche.h"
-#include "tests/ormaquine/wordlists/dico_essais.h"
+#include "tests/ormaquine/listes/dico_essais.h"
 
 namespace essais {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/listes/dico.h"
 #include "outils/brouillage.h"
 #include "outils/definitions.h"
 #include "tests/outils/aides_essais.h"

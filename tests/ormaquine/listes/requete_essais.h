@@ -2,7 +2,7 @@
 // Shared by the query-language tests.
 #include <memory>
 
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/listes/requete.h"
 
 namespace ormaquine::essais {
 

@@ -1,11 +1,11 @@
-#include "ormaquine/wordlists/analyseur.h"
+#include "ormaquine/listes/analyseur.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "ormaquine/wordlists/requete.h"
+#include "ormaquine/listes/requete.h"
 #include "plateforme/cp1252.h"
 
 using namespace ormaquine;

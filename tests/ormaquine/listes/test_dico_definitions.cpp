@@ -2,8 +2,8 @@
 // accent folding; the record formats of the side files.
 #include <gtest/gtest.h>
 
-#include "ormaquine/wordlists/dico.h"
-#include "tests/ormaquine/wordlists/dico_essais.h"
+#include "ormaquine/listes/dico.h"
+#include "tests/ormaquine/listes/dico_essais.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "ormaquine/wordlists/dico.h"
+#include "ormaquine/listes/dico.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/outils/aides_essais.h"
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "ormaquine/wordlists/dico.h"
-#include "tests/ormaquine/wordlists/dico_essais.h"
+#include "ormaquine/listes/dico.h"
+#include "tests/ormaquine/listes/dico_essais.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ormaquine/wordlists/lettres.h"
+#include "ormaquine/listes/lettres.h"
 
 #include <gtest/gtest.h>
 

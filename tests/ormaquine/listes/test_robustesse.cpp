@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ormaquine/wordlists/analyseur.h"
-#include "ormaquine/wordlists/lettres.h"
-#include "ormaquine/wordlists/squelette.h"
-#include "ormaquine/wordlists/variantes.h"
-#include "ormaquine/wordlists/vocabulaires.h"
+#include "ormaquine/listes/analyseur.h"
+#include "ormaquine/listes/lettres.h"
+#include "ormaquine/listes/squelette.h"
+#include "ormaquine/listes/variantes.h"
+#include "ormaquine/listes/vocabulaires.h"
 #include "plateforme/alea.h"
 
 using namespace ormaquine;

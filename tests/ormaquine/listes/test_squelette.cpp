@@ -1,4 +1,4 @@
-#include "ormaquine/wordlists/squelette.h"
+#include "ormaquine/listes/squelette.h"
 
 #include <gtest/gtest.h>
 

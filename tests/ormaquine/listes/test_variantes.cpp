@@ -1,4 +1,4 @@
-#include "ormaquine/wordlists/variantes.h"
+#include "ormaquine/listes/variantes.h"
 
 #include <gtest/gtest.h>
 

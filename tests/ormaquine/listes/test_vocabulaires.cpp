@@ -1,4 +1,4 @@
-#include "ormaquine/wordlists/vocabulaires.h"
+#include "ormaquine/listes/vocabulaires.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ormaquine/wordlists/accents.h"
+#include "ormaquine/listes/accents.h"
 #include "plateforme/cp1252.h"
 
 using namespace ormaquine;

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "ormaquine/window/affichage.h"
-#include "ormaquine/window/reponses.h"
+#include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/reponses.h"
 
 namespace of = ormaquine::fenetre;
 using ormaquine::AccentsMot;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ormaquine/window/aide.h"
+#include "ormaquine/recherche/aide.h"
 
 namespace of = ormaquine::fenetre;
 

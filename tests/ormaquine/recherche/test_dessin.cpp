@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ormaquine/window/dessin.h"
+#include "ormaquine/recherche/dessin.h"
 
 namespace of = ormaquine::fenetre;
 

@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "ormaquine/window/exports.h"
-#include "ormaquine/window/reponses.h"
-#include "ormaquine/window/fichiers_requete.h"
+#include "ormaquine/recherche/exports.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/recherche/fichiers_requete.h"
 #include "plateforme/fichiers.h"
-#include "tests/ormaquine/window/fenetre_essais.h"
+#include "tests/ormaquine/recherche/fenetre_essais.h"
 #include "tests/plateforme/echec_ecriture.h"
 
 namespace of = ormaquine::fenetre;

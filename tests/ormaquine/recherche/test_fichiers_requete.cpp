@@ -1,9 +1,9 @@
 // Query files of the expert tab: bytes written, lines read back, names.
 #include <gtest/gtest.h>
 
-#include "ormaquine/window/fichiers_requete.h"
-#include "ormaquine/window/requetes.h"
-#include "tests/ormaquine/window/fenetre_essais.h"
+#include "ormaquine/recherche/fichiers_requete.h"
+#include "ormaquine/recherche/requetes.h"
+#include "tests/ormaquine/recherche/fenetre_essais.h"
 
 namespace of = ormaquine::fenetre;
 

@@ -2,8 +2,8 @@
 // "Réinitialiser", and the definition pickers' choices.
 #include <gtest/gtest.h>
 
-#include "ormaquine/window/formulaire.h"
-#include "ormaquine/window/requetes.h"
+#include "ormaquine/recherche/formulaire.h"
+#include "ormaquine/recherche/requetes.h"
 
 namespace of = ormaquine::fenetre;
 

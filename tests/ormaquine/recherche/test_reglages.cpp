@@ -1,9 +1,9 @@
 // The settings file Ormaquine.ini: first run, the reading rules, writing and the captions.
 #include <gtest/gtest.h>
 
-#include "ormaquine/window/reglages.h"
+#include "ormaquine/recherche/reglages.h"
 #include "plateforme/ini.h"
-#include "tests/ormaquine/window/fenetre_essais.h"
+#include "tests/ormaquine/recherche/fenetre_essais.h"
 
 namespace of = ormaquine::fenetre;
 

@@ -1,13 +1,13 @@
 // The answers table: values stored per row, displayed keys, titles and widths, grid arithmetic.
-#include "tests/ormaquine/window/fenetre_essais.h"  // first: the word-list headers in one unit
+#include "tests/ormaquine/recherche/fenetre_essais.h"  // first: the word-list headers in one unit
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ormaquine/window/affichage.h"
-#include "ormaquine/window/reponses.h"
-#include "ormaquine/window/requetes.h"
+#include "ormaquine/recherche/affichage.h"
+#include "ormaquine/recherche/reponses.h"
+#include "ormaquine/recherche/requetes.h"
 
 namespace of = ormaquine::fenetre;
 using ormaquine::NumerosDefinitions;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ormaquine/window/requetes.h"
-#include "ormaquine/wordlists/analyseur.h"
-#include "tests/ormaquine/window/fenetre_essais.h"
+#include "ormaquine/recherche/requetes.h"
+#include "ormaquine/listes/analyseur.h"
+#include "tests/ormaquine/recherche/fenetre_essais.h"
 
 namespace of = ormaquine::fenetre;
 

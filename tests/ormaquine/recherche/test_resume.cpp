@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "ormaquine/window/resume.h"
+#include "ormaquine/recherche/resume.h"
 
 namespace of = ormaquine::fenetre;
 

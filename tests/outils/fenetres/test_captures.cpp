@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "jeu_essai.h"
-#include "outils/fenetres/dlllxd.h"
-#include "outils/fenetres/dlloptarb.h"
-#include "outils/fenetres/dlloptarb2c.h"
+#include "outils/fenetres/dictionnaire.h"
+#include "outils/fenetres/saisie_valeur.h"
+#include "outils/fenetres/echange_tables.h"
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/plateforme/donnees_installees.h"

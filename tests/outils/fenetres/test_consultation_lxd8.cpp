@@ -7,7 +7,7 @@
 
 #include "jeu_essai.h"
 #include "outils/fenetres/consultation_lxd8.h"
-#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "jeu_essai.h"
-#include "outils/fenetres/dlloptarb.h"
-#include "outils/fenetres/dlloptarb2c.h"
+#include "outils/fenetres/saisie_valeur.h"
+#include "outils/fenetres/echange_tables.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/ini.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"

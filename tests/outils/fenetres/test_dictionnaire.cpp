@@ -12,7 +12,7 @@
 
 #include "jeu_essai.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
-#include "outils/fenetres/dlllxd.h"
+#include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/fenetre_conjugaison.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"

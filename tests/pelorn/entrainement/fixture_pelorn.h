@@ -11,9 +11,9 @@
 
 #include "outils/brouillage.h"
 #include "outils/definitions.h"
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/listes_tirages.h"
-#include "pelorn/training/moteur_mots.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/moteur_mots.h"
 #include "tests/outils/aides_essais.h"
 
 namespace essais_pelorn {

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <set>
 
-#include "pelorn/training/changement_options.h"
-#include "pelorn/training/fin_session.h"
-#include "pelorn/training/preparation_liste.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "pelorn/entrainement/changement_options.h"
+#include "pelorn/entrainement/fin_session.h"
+#include "pelorn/entrainement/preparation_liste.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using namespace pelorn;
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "pelorn/training/cycle_tirage.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "pelorn/entrainement/cycle_tirage.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using namespace pelorn;
 

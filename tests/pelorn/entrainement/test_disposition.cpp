@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/training/cycle_tirage.h"
-#include "pelorn/training/disposition.h"
-#include "pelorn/training/liste_scores.h"
+#include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/disposition.h"
+#include "pelorn/entrainement/liste_scores.h"
 
 #include <cmath>
 

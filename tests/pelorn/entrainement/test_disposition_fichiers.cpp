@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/training/disposition_fichiers.h"
+#include "pelorn/entrainement/disposition_fichiers.h"
 
 using namespace pelorn;
 

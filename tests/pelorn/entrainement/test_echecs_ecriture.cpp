@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <functional>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/listes_tirages.h"
-#include "pelorn/training/reglages.h"
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/reglages.h"
+#include "pelorn/entrainement/scores.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/plateforme/echec_ecriture.h"
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/scores.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace pelorn;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "pelorn/training/fichiers_perso.h"
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/fichiers_perso.h"
+#include "pelorn/entrainement/listes_tirages.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace pelorn;

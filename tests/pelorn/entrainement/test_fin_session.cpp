@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "pelorn/training/fin_session.h"
+#include "pelorn/entrainement/fin_session.h"
 #include "plateforme/fichiers.h"
 #include "tests/outils/aides_essais.h"
 

@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include "pelorn/training/consultation_definitions.h"
-#include "pelorn/training/listes_tirages.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "pelorn/entrainement/consultation_definitions.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using namespace pelorn;
 using essais_pelorn::InstallFixture;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/training/anagrammes.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "pelorn/entrainement/anagrammes.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using namespace pelorn;
 using essais_pelorn::InstallFixture;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/training/indications.h"
-#include "pelorn/training/options_entrainement.h"
+#include "pelorn/entrainement/indications.h"
+#include "pelorn/entrainement/options_entrainement.h"
 
 using namespace pelorn;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/reglages.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/ini.h"
 #include "tests/outils/aides_essais.h"
 

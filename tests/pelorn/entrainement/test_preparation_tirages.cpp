@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/training/anagrammes.h"
-#include "pelorn/training/preparation_liste.h"
-#include "pelorn/training/preparation_tirages.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "pelorn/entrainement/anagrammes.h"
+#include "pelorn/entrainement/preparation_liste.h"
+#include "pelorn/entrainement/preparation_tirages.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using namespace pelorn;
 using Liste = std::vector<std::string>;

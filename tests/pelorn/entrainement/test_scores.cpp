@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/training/liste_scores.h"
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/liste_scores.h"
+#include "pelorn/entrainement/scores.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace pelorn;

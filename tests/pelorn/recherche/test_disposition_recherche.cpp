@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "pelorn/research/disposition_recherche.h"
+#include "pelorn/recherche/disposition_recherche.h"
 
 using namespace pelorn;
 

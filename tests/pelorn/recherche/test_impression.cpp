@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/research/impression.h"
+#include "pelorn/recherche/impression.h"
 
 using namespace pelorn;
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pelorn/research/impression_recherche.h"
+#include "pelorn/recherche/impression_recherche.h"
 
 using namespace pelorn;
 

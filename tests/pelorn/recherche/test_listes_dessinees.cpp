@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/research/boutons_tri.h"
-#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/recherche/boutons_tri.h"
+#include "pelorn/recherche/listes_dessinees.h"
 
 using namespace pelorn;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/research/prolongements.h"
-#include "pelorn/research/recherche.h"
-#include "pelorn/research/sauvegarde_recherche.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "pelorn/recherche/prolongements.h"
+#include "pelorn/recherche/recherche.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 
 using namespace pelorn;
 using essais_pelorn::InstallFixture;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
 #include "tests/outils/aides_essais.h"
 
 using namespace pelorn;

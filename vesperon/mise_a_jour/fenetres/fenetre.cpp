@@ -1,4 +1,4 @@
-#include "vesperon/fenetres/fenetre.h"
+#include "vesperon/mise_a_jour/fenetres/fenetre.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,9 +27,9 @@
 #include "plateforme/processus.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/suite/routines.h"
-#include "vesperon/fenetres/fenetres_annexes.h"
-#include "vesperon/logique/chemins.h"
-#include "vesperon/logique/installation.h"
+#include "vesperon/mise_a_jour/fenetres/fenetres_annexes.h"
+#include "vesperon/mise_a_jour/chemins.h"
+#include "vesperon/mise_a_jour/installation.h"
 #include "plateforme/qt/http.h"
 
 namespace vesperon {

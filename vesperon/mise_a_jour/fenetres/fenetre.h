@@ -2,7 +2,7 @@
 // TFenetre: the one main window of the update tool. It shows the engine's steps (it is the
 // engine's Affichage), carries the four bottom buttons driven by their actions, the selective
 // page and the two medium pages. The update flows and what their pages show live in
-// vesperon/logique (ParcoursMaj); this class runs them and draws what they say.
+// vesperon/mise_a_jour (ParcoursMaj); this class runs them and draws what they say.
 #include <QMainWindow>
 #include <QString>
 
@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
-#include "vesperon/logique/affichage.h"
-#include "vesperon/logique/check.h"
-#include "vesperon/logique/demarrage.h"
-#include "vesperon/logique/journal.h"
-#include "vesperon/logique/media.h"
-#include "vesperon/logique/parcours.h"
+#include "vesperon/mise_a_jour/affichage.h"
+#include "vesperon/mise_a_jour/check.h"
+#include "vesperon/mise_a_jour/demarrage.h"
+#include "vesperon/mise_a_jour/journal.h"
+#include "vesperon/mise_a_jour/media.h"
+#include "vesperon/mise_a_jour/parcours.h"
 
 class QAction;
 class QComboBox;

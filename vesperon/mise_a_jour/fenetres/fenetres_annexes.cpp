@@ -1,4 +1,4 @@
-#include "vesperon/fenetres/fenetres_annexes.h"
+#include "vesperon/mise_a_jour/fenetres/fenetres_annexes.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -21,7 +21,7 @@
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/rtf.h"
 #include "plateforme/suite/routines.h"
-#include "vesperon/logique/check.h"
+#include "vesperon/mise_a_jour/check.h"
 
 namespace vesperon {
 

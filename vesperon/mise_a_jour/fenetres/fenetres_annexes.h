@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "vesperon/logique/diagnostic.h"
+#include "vesperon/mise_a_jour/diagnostic.h"
 
 class QTableWidget;
 class QTextEdit;

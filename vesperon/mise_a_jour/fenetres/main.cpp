@@ -15,9 +15,9 @@
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/suite/reglages_maj.h"
 #include "plateforme/suite/routines.h"
-#include "vesperon/fenetres/fenetre.h"
-#include "vesperon/logique/demarrage.h"
-#include "vesperon/logique/transport_http.h"
+#include "vesperon/mise_a_jour/fenetres/fenetre.h"
+#include "vesperon/mise_a_jour/demarrage.h"
+#include "vesperon/mise_a_jour/transport_http.h"
 
 int main(int argc, char** argv) {
     const plateforme::qt::PreparationDemarrage preparation;

@@ -15,9 +15,9 @@
 #include <functional>
 #include <iostream>
 
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/programme.h"
+#include "arbitrage/session/fenetres/arbitre.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/programme.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/police_suite.h"
 

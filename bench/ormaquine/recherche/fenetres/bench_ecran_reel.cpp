@@ -37,10 +37,10 @@
 
 #include "ormaquine/evaluation/listes.h"  // first: the word-list headers in one unit
 #include "ormaquine/evaluation/recherche.h"
-#include "ormaquine/window/fenetres/en_cours.h"
-#include "ormaquine/window/fenetres/fenetre.h"
-#include "ormaquine/window/fenetres/ormaquine.h"
-#include "ormaquine/window/reglages.h"
+#include "ormaquine/recherche/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/ormaquine.h"
+#include "ormaquine/recherche/reglages.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"

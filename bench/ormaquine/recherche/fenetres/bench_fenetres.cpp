@@ -16,8 +16,8 @@
 
 #include "ormaquine/evaluation/listes.h"  // first: the word-list headers in one unit
 #include "ormaquine/evaluation/recherche.h"
-#include "ormaquine/window/fenetres/fenetre.h"
-#include "ormaquine/window/fenetres/ormaquine.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "plateforme/qt/police_suite.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 // error output; the blinking caret of the answer box is left out, and the clock's first tick comes
 // a second after the draw).
 //
-//   bash tests/plateforme/qt/avec_openbox.sh build/release/bench/pelorn/training/fenetres/bench_pelorn_ecran
+//   bash tests/plateforme/qt/avec_openbox.sh build/release/bench/pelorn/entrainement/fenetres/bench_pelorn_ecran
 //
 // Counters: mediane_ms, pire_ms (of 40), seconds_repeints (draws repainted again within 0.5 s).
 #include <benchmark/benchmark.h>
@@ -35,8 +35,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/pelorn/training/fenetres/dossier_banc.h"
-#include "pelorn/training/fenetres/ecran.h"
+#include "bench/pelorn/entrainement/fenetres/dossier_banc.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/police_suite.h"
 

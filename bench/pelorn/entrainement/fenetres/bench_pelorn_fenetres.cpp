@@ -25,8 +25,8 @@
 #include <functional>
 #include <memory>
 
-#include "bench/pelorn/training/fenetres/dossier_banc.h"
-#include "pelorn/training/fenetres/ecran.h"
+#include "bench/pelorn/entrainement/fenetres/dossier_banc.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/police_suite.h"
 

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
 #include "plateforme/qt/places.h"
 
 namespace bancs_pelorn {

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "arbitrage/setup/fenetres/tpartie.h"
-#include "tests/arbitrage/setup/aides_options.h"
+#include "arbitrage/fichiers/fenetres/type_partie.h"
+#include "tests/arbitrage/fichiers/aides_options.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace zozodurad;

@@ -12,12 +12,12 @@
 #include <QTreeWidget>
 
 #include "plateforme/fichiers.h"
-#include "arbitrage/setup/fenetres/dialogues_parties.h"
-#include "arbitrage/setup/fenetres/exports.h"
-#include "arbitrage/setup/fenetres/liste_parties.h"
-#include "arbitrage/setup/fenetres/modif.h"
-#include "arbitrage/setup/fenetres/services_qt.h"
-#include "tests/arbitrage/setup/aides_fichiers.h"
+#include "arbitrage/fichiers/fenetres/dialogues_parties.h"
+#include "arbitrage/fichiers/fenetres/exports.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
+#include "arbitrage/fichiers/fenetres/modification.h"
+#include "arbitrage/fichiers/fenetres/services_qt.h"
+#include "tests/arbitrage/fichiers/aides_fichiers.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace essais_fichiers;

@@ -14,13 +14,13 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "arbitrage/model/partie.h"
-#include "arbitrage/setup/fenetres/opt.h"
-#include "arbitrage/setup/fenetres/opttab.h"
-#include "arbitrage/setup/fenetres/originale.h"
-#include "arbitrage/setup/fenetres/stitre.h"
-#include "arbitrage/setup/fenetres/tableau.h"
-#include "tests/arbitrage/setup/aides_options.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/fichiers/fenetres/environnement.h"
+#include "arbitrage/fichiers/fenetres/options_tableau.h"
+#include "arbitrage/fichiers/fenetres/regles_speciales.h"
+#include "arbitrage/fichiers/fenetres/titre_impression.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
+#include "tests/arbitrage/fichiers/aides_options.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/printing/classement.h"
-#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/impression/classement.h"
+#include "arbitrage/impression/fenetres/page_qt.h"
 #include "partie_essai.h"
 #include "tests/plateforme/qt/aides_qt.h"
 

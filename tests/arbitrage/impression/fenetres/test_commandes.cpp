@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "arbitrage/printing/fenetres/commandes.h"
-#include "arbitrage/printing/fenetres/tconf.h"
+#include "arbitrage/impression/fenetres/commandes.h"
+#include "arbitrage/impression/fenetres/parametres_impression.h"
 #include "partie_essai.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/langue.h"

@@ -11,10 +11,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "arbitrage/printing/fenetres/tconf.h"
-#include "arbitrage/printing/fenetres/timprc.h"
-#include "arbitrage/printing/fenetres/timprf.h"
-#include "arbitrage/printing/fenetres/timprp.h"
+#include "arbitrage/impression/fenetres/parametres_impression.h"
+#include "arbitrage/impression/fenetres/impression_classement.h"
+#include "arbitrage/impression/fenetres/impression_feuille.h"
+#include "arbitrage/impression/fenetres/impression_partie.h"
 #include "partie_essai.h"
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/qt/aides_qt.h"

@@ -7,7 +7,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "arbitrage/printing/fenetres/tconf.h"
+#include "arbitrage/impression/fenetres/parametres_impression.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace impression;

@@ -12,12 +12,12 @@
 #include <map>
 #include <optional>
 
-#include "arbitrage/printing/classement.h"
-#include "arbitrage/printing/feuille.h"
-#include "arbitrage/printing/listes.h"
-#include "arbitrage/printing/partie_imprimee.h"
-#include "arbitrage/printing/tops.h"
-#include "arbitrage/printing/fenetres/page_qt.h"
+#include "arbitrage/impression/classement.h"
+#include "arbitrage/impression/feuille.h"
+#include "arbitrage/impression/listes.h"
+#include "arbitrage/impression/partie_imprimee.h"
+#include "arbitrage/impression/tops.h"
+#include "arbitrage/impression/fenetres/page_qt.h"
 #include "partie_essai.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/textes.h"

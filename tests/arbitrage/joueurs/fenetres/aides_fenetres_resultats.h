@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "aides_qt.h"
-#include "arbitrage/players/fenetres/fenetres_resultats.h"
+#include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 #include "partie_resultats.h"
 #include "plateforme/qt/places.h"
 

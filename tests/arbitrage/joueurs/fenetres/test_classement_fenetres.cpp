@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "aides_fenetres_resultats.h"
-#include "arbitrage/players/fenetres/classemt.h"
-#include "arbitrage/players/fenetres/fiche_joueur.h"
+#include "arbitrage/joueurs/fenetres/classement_actuel.h"
+#include "arbitrage/joueurs/fenetres/fiche_joueur.h"
 #include "plateforme/ini.h"
 
 using namespace zozodurad;

@@ -9,8 +9,8 @@
 #include <functional>
 
 #include "aides_fenetres_resultats.h"
-#include "arbitrage/players/fenetres/exporte.h"
-#include "arbitrage/players/fenetres/simul.h"
+#include "arbitrage/joueurs/fenetres/export_resultats.h"
+#include "arbitrage/joueurs/fenetres/tables_officielles.h"
 #include "plateforme/qt/http.h"
 #include "serveur_http_essai.h"
 

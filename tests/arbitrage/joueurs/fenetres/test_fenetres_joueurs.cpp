@@ -10,16 +10,16 @@
 
 #include <memory>
 
-#include "arbitrage/players/fenetres/commandes.h"
-#include "arbitrage/players/fenetres/tficheclub.h"
-#include "arbitrage/players/fenetres/timp.h"
-#include "arbitrage/players/fenetres/tlisteclub.h"
-#include "arbitrage/players/fenetres/tnewjou.h"
-#include "arbitrage/players/fenetres/tprem.h"
-#include "arbitrage/players/fenetres/tsaisii.h"
-#include "arbitrage/players/fenetres/tsaisit.h"
+#include "arbitrage/joueurs/fenetres/commandes.h"
+#include "arbitrage/joueurs/fenetres/code_club.h"
+#include "arbitrage/joueurs/fenetres/import_noms.h"
+#include "arbitrage/joueurs/fenetres/liste_joueurs.h"
+#include "arbitrage/joueurs/fenetres/nouveau_joueur.h"
+#include "arbitrage/joueurs/fenetres/utilisateur_inconnu.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_interclubs.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_tables.h"
 #include "outils/parametres.h"
-#include "tests/arbitrage/players/aides_joueurs.h"
+#include "tests/arbitrage/joueurs/aides_joueurs.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 

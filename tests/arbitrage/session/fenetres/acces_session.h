@@ -2,7 +2,7 @@
 // The tests' hand on the session's own objects, to set up a game as it stands at some move (a
 // rack kept, tiles out of the bag) without playing it. The windows have only the session's
 // read-only views and its commands.
-#include "arbitrage/mainwindow/fenetres/logique/session.h"
+#include "arbitrage/session/session.h"
 
 namespace zozodurad::fenetres {
 

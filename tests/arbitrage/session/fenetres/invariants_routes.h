@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "arbitrage/mainwindow/fenetres/arbitre.h"
-#include "arbitrage/mainwindow/fenetres/barres_etat.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
+#include "arbitrage/session/fenetres/arbitre.h"
+#include "arbitrage/session/fenetres/barres_etat.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/cp1252.h"
-#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+#include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 namespace essais_zozodurad {
 

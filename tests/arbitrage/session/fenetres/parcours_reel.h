@@ -23,11 +23,11 @@
 #include <iterator>
 #include <map>
 
-#include "arbitrage/mainwindow/fenetres/barres_etat.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "arbitrage/session/fenetres/barres_etat.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace essais_zozodurad_reel {
 

@@ -4,7 +4,7 @@
 // refused with its sound), the solution list's score for Enter, the frame after a claim search
 // closed, and the registration of a newcomer at an empty table.
 // First: the value dialogs' header declares a namespace the program's helpers would clash with.
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -12,14 +12,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
-#include "arbitrage/mainwindow/feuille/commandes_feuille.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/feuille/recherches.h"
-#include "arbitrage/players/fenetres/tsaisit.h"
-#include "outils/fenetres/dlloptarb.h"
-#include "outils/fenetres/dlloptarb2c.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/fenetres/commandes_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_tables.h"
+#include "outils/fenetres/saisie_valeur.h"
+#include "outils/fenetres/echange_tables.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"

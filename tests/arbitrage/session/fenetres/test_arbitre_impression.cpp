@@ -15,17 +15,17 @@
 
 #include <fstream>
 
-#include "arbitrage/printing/fenetres/tconf.h"
-#include "arbitrage/printing/fenetres/timprc.h"
-#include "arbitrage/printing/fenetres/timprf.h"
-#include "arbitrage/printing/fenetres/timprp.h"
-#include "arbitrage/setup/fenetres/stitre.h"
+#include "arbitrage/impression/fenetres/parametres_impression.h"
+#include "arbitrage/impression/fenetres/impression_classement.h"
+#include "arbitrage/impression/fenetres/impression_feuille.h"
+#include "arbitrage/impression/fenetres/impression_partie.h"
+#include "arbitrage/fichiers/fenetres/titre_impression.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/impression.h"
 #include "tests/plateforme/bibliotheques.h"
 #include "plateforme/qt/textes.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // Escape from a button, the automatic-draw button and the count view's full rack, the close of
 // a TRAP game and the splash. Keys go to the focused widget, clicks to visible controls.
 // First: the value dialogs' header declares a namespace the program's helpers would clash with.
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -21,13 +21,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/feuille/recherches.h"
-#include "outils/fenetres/dlllxd.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
+#include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/image_gardee.h"

@@ -1,12 +1,12 @@
 // The look of the board and the texts of the main window, decided without Qt.
-#include "arbitrage/mainwindow/fenetres/logique/aspect.h"
+#include "arbitrage/session/aspect.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "arbitrage/mainwindow/fenetres/logique/barres_etat.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/session/barres_etat.h"
+#include "arbitrage/session/textes.h"
 #include "outils/parametres.h"
 
 using namespace zozodurad;

@@ -1,6 +1,6 @@
 // The texts and panel widths of the main window's two information bars and of the sheet's draw
 // box, decided without Qt.
-#include "arbitrage/mainwindow/fenetres/logique/barres_etat.h"
+#include "arbitrage/session/barres_etat.h"
 
 #include <gtest/gtest.h>
 

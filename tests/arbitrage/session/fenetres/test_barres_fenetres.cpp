@@ -5,14 +5,14 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/barres_etat.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/barres_etat.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The chronometer: bells, stop at the second bell, pause, count up or down, settings.
-#include "arbitrage/mainwindow/fenetres/logique/chrono.h"
+#include "arbitrage/session/chrono.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/annexes.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
 

@@ -17,17 +17,17 @@
 
 #include <map>
 
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/feuille/recherches.h"
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "outils/fenetres/dlllxd.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/arbitre_tableau.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "outils/fenetres/dictionnaire.h"
 #include "plateforme/qt/places.h"
 #include "outils/fenetres/ruriva_fenetres.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
-#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
-#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 
 namespace {
 

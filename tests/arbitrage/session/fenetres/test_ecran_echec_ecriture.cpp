@@ -13,11 +13,11 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/fichiers.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QScreen>
 
 #include "plateforme/mutex.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 
 #include <cstdlib>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "plateforme/qt/police_suite.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 

@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/plateau.h"
 #include "plateforme/cp1252.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/noms_sons.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/processus_enregistres.h"
 
 namespace {

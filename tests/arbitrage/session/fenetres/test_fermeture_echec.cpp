@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "plateforme/fichiers.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "arbitrage/players/fenetres/tsaisit.h"
-#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
-#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+#include "arbitrage/joueurs/fenetres/inscriptions_tables.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 namespace {
 

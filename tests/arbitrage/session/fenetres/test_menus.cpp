@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "arbitrage/setup/fenetres/liste_parties.h"
-#include "arbitrage/setup/fenetres/modif.h"
-#include "tests/arbitrage/mainwindow/fenetres/acces_session.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
+#include "arbitrage/fichiers/fenetres/modification.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {

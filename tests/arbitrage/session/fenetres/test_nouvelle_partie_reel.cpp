@@ -7,9 +7,9 @@
 // decoded: move 1 drawn whole, nothing kept, 102 tiles in the game.
 #include <QProcess>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/annexes.h"
 #include "plateforme/qt/impression.h"
-#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+#include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "arbitrage/mainwindow/fenetres/tirage.h"
-#include "outils/fenetres/dlllxd.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
-#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {

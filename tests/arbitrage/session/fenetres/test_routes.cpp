@@ -4,8 +4,8 @@
 // game, the sheet's columns for the registered tables, the cumulative cells equal to their sum,
 // the keys where the rule says. Each road starts from the same game: three tables, three moves
 // played, table 1's points typed at the last move, the selection left on table 2.
-#include "tests/arbitrage/mainwindow/fenetres/invariants_routes.h"
-#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+#include "tests/arbitrage/session/fenetres/invariants_routes.h"
+#include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -15,11 +15,11 @@
 
 #include <fstream>
 
-#include "arbitrage/mainwindow/fenetres/arbitre_affichage.h"
-#include "arbitrage/mainwindow/fenetres/listes.h"
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/players/fenetres/timp.h"
+#include "arbitrage/session/fenetres/arbitre_affichage.h"
+#include "arbitrage/session/fenetres/listes.h"
+#include "arbitrage/session/textes.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/joueurs/fenetres/import_noms.h"
 #include "plateforme/cp1252.h"
 
 namespace {

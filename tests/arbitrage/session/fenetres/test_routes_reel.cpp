@@ -5,7 +5,7 @@
 // names through the players' menu; a solo given at the end of an entry, then taken back. Each step
 // leaves a picture of the desktop in the build folder (routes_*.png); the roads that end on the
 // main window are checked as the offscreen roads are (VerifieInvariants).
-#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+#include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 #include <signal.h>
 
@@ -16,11 +16,11 @@
 
 #include <fstream>
 
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/players/fenetres/timp.h"
-#include "arbitrage/setup/fenetres/liste_parties.h"
-#include "tests/arbitrage/mainwindow/fenetres/deroulement_x11.h"
-#include "tests/arbitrage/mainwindow/fenetres/invariants_routes.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/joueurs/fenetres/import_noms.h"
+#include "arbitrage/fichiers/fenetres/liste_parties.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/invariants_routes.h"
 
 namespace {
 

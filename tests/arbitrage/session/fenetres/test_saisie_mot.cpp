@@ -9,10 +9,10 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/choix.h"
 #include "plateforme/qt/noms_sons.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
 

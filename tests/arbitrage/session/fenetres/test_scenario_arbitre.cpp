@@ -17,15 +17,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "arbitrage/mainwindow/feuille/aspect_feuille.h"
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/mainwindow/feuille/recherches.h"
-#include "arbitrage/mainwindow/feuille_texte.h"
-#include "arbitrage/mainwindow/fenetres/choix.h"
-#include "arbitrage/mainwindow/fenetres/plateau.h"
-#include "arbitrage/mainwindow/fenetres/tirage.h"
+#include "arbitrage/feuille/aspect_feuille.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/feuille/fenetres/recherches.h"
+#include "arbitrage/coups/feuille_texte.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/places.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Title line, decision captions, bag texts, entry line and rack ruler.
-#include "arbitrage/mainwindow/fenetres/logique/textes.h"
+#include "arbitrage/session/textes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "arbitrage/model/listes_sortie.h"
+#include "arbitrage/modele/listes_sortie.h"
 #include "outils/parametres.h"
 
 using namespace zozodurad;

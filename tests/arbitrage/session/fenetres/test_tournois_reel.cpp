@@ -14,13 +14,13 @@
 
 #include <set>
 
-#include "arbitrage/mainwindow/feuille/feuille.h"
-#include "arbitrage/setup/reglages.h"
-#include "arbitrage/mainwindow/fenetres/annexes.h"
-#include "arbitrage/model/definitions_arbitrage.h"
+#include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/fichiers/reglages.h"
+#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/modele/definitions_arbitrage.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
-#include "tests/arbitrage/mainwindow/fenetres/parcours_reel.h"
+#include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "arbitrage/setup/fichiers_partie.h"
+#include "arbitrage/fichiers/fichiers_partie.h"
 #include "plateforme/qt/corbeille.h"
 
 namespace fuzz_fichiers {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "arbitrage/model/fichier_partie.h"
+#include "arbitrage/modele/fichier_partie.h"
 #include "plateforme/fichiers.h"
-#include "tests/fuzz/arbitrage/setup/aides_fuzz.h"
+#include "tests/fuzz/arbitrage/fichiers/aides_fuzz.h"
 
 using namespace zozodurad;
 using namespace zozodurad::fichiers;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "arbitrage/model/chargement.h"
+#include "arbitrage/modele/chargement.h"
 #include "plateforme/fichiers.h"
-#include "tests/fuzz/arbitrage/setup/aides_fuzz.h"
+#include "tests/fuzz/arbitrage/fichiers/aides_fuzz.h"
 
 using namespace zozodurad;
 using namespace zozodurad::fichiers;

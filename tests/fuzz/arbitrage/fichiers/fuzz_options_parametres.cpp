@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "arbitrage/setup/options_affichage.h"
-#include "arbitrage/setup/regles_speciales.h"
-#include "arbitrage/setup/type_partie.h"
+#include "arbitrage/fichiers/options_affichage.h"
+#include "arbitrage/fichiers/regles_speciales.h"
+#include "arbitrage/fichiers/type_partie.h"
 
 namespace {
 void Verifie(bool condition) {

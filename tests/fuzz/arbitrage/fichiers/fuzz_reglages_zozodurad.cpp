@@ -1,9 +1,9 @@
 // The settings reader: any file gives settings that, written back and read again, are the same.
 #include <cstdlib>
 
-#include "arbitrage/setup/reglages.h"
+#include "arbitrage/fichiers/reglages.h"
 #include "plateforme/ini.h"
-#include "tests/fuzz/arbitrage/setup/aides_fuzz.h"
+#include "tests/fuzz/arbitrage/fichiers/aides_fuzz.h"
 
 using namespace zozodurad::fichiers;
 

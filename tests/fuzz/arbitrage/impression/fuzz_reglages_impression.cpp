@@ -7,8 +7,8 @@
 #include <memory>
 #include <set>
 
-#include "arbitrage/printing/classement.h"
-#include "arbitrage/printing/feuille.h"
+#include "arbitrage/impression/classement.h"
+#include "arbitrage/impression/feuille.h"
 #include "outils/parametres.h"
 
 using namespace impression;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/players/fichier_joueurs.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
 
 using namespace zozodurad;
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "arbitrage/players/import_noms.h"
+#include "arbitrage/joueurs/import_noms.h"
 #include "dossier_fuzz.h"
 
 using namespace zozodurad;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "arbitrage/players/fichier_joueurs.h"
+#include "arbitrage/joueurs/fichier_joueurs.h"
 #include "plateforme/cp1252.h"
 #include "dossier_fuzz.h"
 

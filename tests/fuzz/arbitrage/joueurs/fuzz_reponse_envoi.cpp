@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "arbitrage/players/resultats_officiels.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 #include "plateforme/cp1252.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "arbitrage/players/resultats_officiels.h"
+#include "arbitrage/joueurs/resultats_officiels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);

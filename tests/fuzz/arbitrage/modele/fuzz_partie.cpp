@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "arbitrage/model/fichier_partie.h"
-#include "arbitrage/model/generateur.h"
-#include "arbitrage/model/jeu.h"
-#include "arbitrage/model/partie.h"
-#include "arbitrage/model/sac.h"
+#include "arbitrage/modele/fichier_partie.h"
+#include "arbitrage/modele/generateur.h"
+#include "arbitrage/modele/jeu.h"
+#include "arbitrage/modele/partie.h"
+#include "arbitrage/modele/sac.h"
 #include "outils/parametres.h"
 #include "tests/outils/graphe_essais.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ormaquine/window/dessin.h"
+#include "ormaquine/recherche/dessin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     namespace of = ormaquine::fenetre;

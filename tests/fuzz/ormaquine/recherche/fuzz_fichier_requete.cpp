@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ormaquine/window/fichiers_requete.h"
+#include "ormaquine/recherche/fichiers_requete.h"
 
 namespace of = ormaquine::fenetre;
 

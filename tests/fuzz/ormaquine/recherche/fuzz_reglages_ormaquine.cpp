@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "ormaquine/window/reglages.h"
+#include "ormaquine/recherche/reglages.h"
 #include "plateforme/ini.h"
 
 namespace of = ormaquine::fenetre;

@@ -1,7 +1,7 @@
 // Parameter files of any size and content: a 132-byte block with both length limits set is
 // taken as it is; anything else is replaced by the defaults, written back.
-#include "pelorn/training/bloc_parametres.h"
-#include "tests/fuzz/pelorn/training/fichier_essai.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "tests/fuzz/pelorn/entrainement/fichier_essai.h"
 
 using namespace pelorn;
 

@@ -2,8 +2,8 @@
 // carried out when whole and removed in every case; a journal read whole writes back the same.
 #include <filesystem>
 
-#include "pelorn/training/fin_session.h"
-#include "tests/fuzz/pelorn/training/fichier_essai.h"
+#include "pelorn/entrainement/fin_session.h"
+#include "tests/fuzz/pelorn/entrainement/fichier_essai.h"
 
 using namespace pelorn;
 

@@ -1,11 +1,11 @@
 // Draw lists, prepared draw files and personal files as anyone may write them: every line goes
 // through the composition filter and the personal-draw folding without a crash; an accepted draw
 // has the asked length; a list written back reads the same.
-#include "pelorn/training/fichiers_perso.h"
-#include "pelorn/training/listes_tirages.h"
-#include "pelorn/training/preparation_tirages.h"
+#include "pelorn/entrainement/fichiers_perso.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/preparation_tirages.h"
 #include "plateforme/cp1252.h"
-#include "tests/fuzz/pelorn/training/fichier_essai.h"
+#include "tests/fuzz/pelorn/entrainement/fichier_essai.h"
 
 using namespace pelorn;
 

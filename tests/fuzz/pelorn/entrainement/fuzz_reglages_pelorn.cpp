@@ -1,7 +1,7 @@
 // Pelorn.ini as a user may edit it: the level times read are always valid, the parameter path
 // is never shorter than two characters, and what is written back reads the same.
-#include "pelorn/training/reglages.h"
-#include "tests/fuzz/pelorn/training/fichier_essai.h"
+#include "pelorn/entrainement/reglages.h"
+#include "tests/fuzz/pelorn/entrainement/fichier_essai.h"
 
 using namespace pelorn;
 

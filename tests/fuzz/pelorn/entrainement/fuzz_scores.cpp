@@ -1,9 +1,9 @@
 // Score files as a crash or another program may leave them: every whole record reads, a short
 // tail is ignored, and a record written back reads the same.
-#include "pelorn/training/liste_scores.h"
-#include "pelorn/training/reglages.h"
-#include "pelorn/training/scores.h"
-#include "tests/fuzz/pelorn/training/fichier_essai.h"
+#include "pelorn/entrainement/liste_scores.h"
+#include "pelorn/entrainement/reglages.h"
+#include "pelorn/entrainement/scores.h"
+#include "tests/fuzz/pelorn/entrainement/fichier_essai.h"
 
 using namespace pelorn;
 

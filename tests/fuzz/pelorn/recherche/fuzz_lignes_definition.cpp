@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "pelorn/research/listes_dessinees.h"
+#include "pelorn/recherche/listes_dessinees.h"
 
 using namespace pelorn;
 

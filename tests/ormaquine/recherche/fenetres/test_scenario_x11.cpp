@@ -36,14 +36,14 @@
 #include <optional>
 #include <string>
 
-#include "ormaquine/window/fenetres/en_cours.h"
-#include "ormaquine/window/fenetres/fenetre.h"
-#include "ormaquine/window/fenetres/options.h"
-#include "ormaquine/window/fenetres/ormaquine.h"
-#include "outils/fenetres/dlllxd.h"
+#include "ormaquine/recherche/fenetres/en_cours.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/recherche/fenetres/ormaquine.h"
+#include "outils/fenetres/dictionnaire.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/langue.h"
-#include "tests/ormaquine/window/fenetres/installation_essai.h"
+#include "tests/ormaquine/recherche/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"

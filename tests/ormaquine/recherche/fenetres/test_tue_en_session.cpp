@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "ormaquine/window/demarrage.h"
-#include "ormaquine/window/fenetres/fenetre.h"
-#include "ormaquine/window/fenetres/ormaquine.h"
-#include "ormaquine/window/fichiers_requete.h"
-#include "tests/ormaquine/window/fenetres/installation_essai.h"
+#include "ormaquine/recherche/demarrage.h"
+#include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/ormaquine.h"
+#include "ormaquine/recherche/fichiers_requete.h"
+#include "tests/ormaquine/recherche/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/tue_aux_ecritures.h"

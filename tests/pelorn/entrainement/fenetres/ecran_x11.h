@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "pelorn/training/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
 
 namespace essais_pelorn_x11 {
 

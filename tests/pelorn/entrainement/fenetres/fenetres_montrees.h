@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "pelorn/training/fenetres/okdeb.h"
-#include "pelorn/training/fenetres/saisie_high.h"
+#include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
+#include "pelorn/entrainement/fenetres/enregistrement_score.h"
 
 namespace essais_pelorn {
 

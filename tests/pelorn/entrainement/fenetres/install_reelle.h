@@ -7,8 +7,8 @@
 #include <vector>
 #include <string>
 
-#include "pelorn/training/bloc_parametres.h"
-#include "pelorn/training/listes_tirages.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
 #include "tests/outils/aides_essais.h"
 
 namespace essais_pelorn {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/fenetres/ecran.h"
-#include "tests/pelorn/training/fenetres/install_reelle.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "tests/pelorn/entrainement/fenetres/install_reelle.h"
 #include "plateforme/qt/places.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 namespace essais_pelorn {

@@ -22,16 +22,16 @@
 
 #include <filesystem>
 
-#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/okdeb.h"
-#include "pelorn/training/fenetres/saisie_high.h"
-#include "pelorn/training/reglages.h"
-#include "pelorn/training/scores.h"
+#include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
+#include "pelorn/entrainement/fenetres/enregistrement_score.h"
+#include "pelorn/entrainement/reglages.h"
+#include "pelorn/entrainement/scores.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/qt/places.h"
-#include "tests/pelorn/training/fenetres/ecran_x11.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace pelorn;

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/reglages.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/qt/places.h"
 #include "plateforme/qt/textes.h"
-#include "tests/pelorn/training/fenetres/ecran_x11.h"
-#include "tests/pelorn/training/fenetres/install_reelle.h"
+#include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
+#include "tests/pelorn/entrainement/fenetres/install_reelle.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 

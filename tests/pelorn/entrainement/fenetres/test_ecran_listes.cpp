@@ -22,20 +22,20 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "pelorn/research/boutons_tri.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/onglet_recherche.h"
-#include "pelorn/training/fenetres/onglet_scores.h"
-#include "pelorn/training/fenetres/impression_pelorn.h"
-#include "pelorn/training/fenetres/titres_colonnes.h"
+#include "pelorn/recherche/boutons_tri.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/onglet_recherche.h"
+#include "pelorn/entrainement/fenetres/onglet_scores.h"
+#include "pelorn/entrainement/fenetres/impression_pelorn.h"
+#include "pelorn/entrainement/fenetres/titres_colonnes.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "plateforme/qt/places.h"
-#include "pelorn/research/sauvegarde_recherche.h"
+#include "pelorn/recherche/sauvegarde_recherche.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/pelorn/training/fenetres/install_reelle.h"
-#include "tests/pelorn/training/fenetres/programme_pelorn.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/install_reelle.h"
+#include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace pelorn;

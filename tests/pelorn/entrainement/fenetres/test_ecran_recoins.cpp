@@ -22,15 +22,15 @@
 
 #include <filesystem>
 
-#include "pelorn/training/fenetres/demarrage.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/reglages.h"
+#include "pelorn/entrainement/fenetres/demarrage.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/langue.h"
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
-#include "tests/pelorn/training/fenetres/ecran_x11.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace pelorn;

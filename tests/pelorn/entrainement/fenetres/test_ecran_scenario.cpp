@@ -23,17 +23,17 @@
 #include <functional>
 #include <string>
 
-#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/onglet_entrainement.h"
-#include "pelorn/training/fenetres/saisie_high.h"
-#include "pelorn/training/reglages.h"
+#include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/fenetres/enregistrement_score.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/places.h"
 #include "tests/outils/aides_essais.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/pelorn/training/fenetres/ecran_x11.h"
-#include "tests/pelorn/training/fenetres/install_reelle.h"
+#include "tests/pelorn/entrainement/fenetres/ecran_x11.h"
+#include "tests/pelorn/entrainement/fenetres/install_reelle.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace pelorn;

@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "pelorn/training/fenetres/images_pelorn.h"
-#include "pelorn/training/scores.h"
-#include "tests/pelorn/training/fenetres/programme_pelorn.h"
+#include "pelorn/entrainement/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/scores.h"
+#include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 
 using essais_pelorn::Programme;
 

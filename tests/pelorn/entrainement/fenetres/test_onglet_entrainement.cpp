@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/training/preparation_tirages.h"
-#include "pelorn/training/fenetres/okdeb.h"
-#include "pelorn/training/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/preparation_tirages.h"
+#include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "plateforme/qt/impression.h"
-#include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 using namespace pelorn;

@@ -14,12 +14,12 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "pelorn/research/disposition_recherche.h"
-#include "pelorn/training/disposition_fichiers.h"
-#include "pelorn/training/fenetres/onglet_recherche.h"
+#include "pelorn/recherche/disposition_recherche.h"
+#include "pelorn/entrainement/disposition_fichiers.h"
+#include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "tests/plateforme/donnees_installees.h"
-#include "tests/pelorn/training/fenetres/install_reelle.h"
-#include "tests/pelorn/training/fenetres/programme_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/install_reelle.h"
+#include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 
 using namespace pelorn;
 using essais_pelorn::Programme;

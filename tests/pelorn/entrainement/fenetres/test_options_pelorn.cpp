@@ -25,14 +25,14 @@
 #include <fstream>
 #include <set>
 
-#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
-#include "pelorn/training/fenetres/ecran.h"
-#include "pelorn/training/fenetres/okdeb.h"
-#include "pelorn/training/scores.h"
-#include "pelorn/training/fenetres/saisie_high.h"
-#include "pelorn/training/fenetres/ouvre.h"
+#include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "pelorn/entrainement/fenetres/ecran.h"
+#include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
+#include "pelorn/entrainement/scores.h"
+#include "pelorn/entrainement/fenetres/enregistrement_score.h"
+#include "pelorn/entrainement/fenetres/ouvre.h"
 #include "plateforme/qt/places.h"
-#include "tests/pelorn/training/fixture_pelorn.h"
+#include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 

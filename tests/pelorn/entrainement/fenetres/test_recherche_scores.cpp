@@ -20,13 +20,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "pelorn/training/liste_scores.h"
-#include "pelorn/training/reglages.h"
-#include "pelorn/training/scores.h"
+#include "pelorn/entrainement/liste_scores.h"
+#include "pelorn/entrainement/reglages.h"
+#include "pelorn/entrainement/scores.h"
 #include "plateforme/qt/impression.h"
 // The real install first: its helpers name the logic's list writer.
-#include "tests/pelorn/training/fenetres/programme_pelorn.h"
-#include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
 

@@ -13,12 +13,12 @@
 
 #include <filesystem>
 
-#include "tests/pelorn/training/fenetres/fenetres_montrees.h"
-#include "pelorn/training/fenetres/okdeb.h"
-#include "pelorn/training/fenetres/ouvre.h"
-#include "pelorn/training/fenetres/saisie_high.h"
-#include "pelorn/training/scores.h"
-#include "tests/pelorn/training/fenetres/joueur_pelorn.h"
+#include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
+#include "pelorn/entrainement/fenetres/ouvre.h"
+#include "pelorn/entrainement/fenetres/enregistrement_score.h"
+#include "pelorn/entrainement/scores.h"
+#include "tests/pelorn/entrainement/fenetres/joueur_pelorn.h"
 
 using namespace pelorn;
 using essais_pelorn::Joueur;

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "pelorn/training/fenetres/demarrage.h"
-#include "pelorn/training/listes_tirages.h"
-#include "pelorn/training/scores.h"
-#include "tests/pelorn/training/fenetres/programme_pelorn.h"
+#include "pelorn/entrainement/fenetres/demarrage.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/scores.h"
+#include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 #include "tests/plateforme/tue_aux_ecritures.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "arbitrage/model/jeu.h"
-#include "arbitrage/model/sac.h"
+#include "arbitrage/modele/jeu.h"
+#include "arbitrage/modele/sac.h"
 #include "outils/parametres.h"
 
 namespace essais_tableau {

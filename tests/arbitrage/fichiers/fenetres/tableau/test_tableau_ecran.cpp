@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "arbitrage/setup/fenetres/tableau.h"
-#include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
+#include "tests/arbitrage/fichiers/fenetres/tableau/partie_tableau.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
 

@@ -9,9 +9,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
-#include "arbitrage/setup/fenetres/opttab.h"
-#include "arbitrage/setup/fenetres/tableau.h"
-#include "tests/arbitrage/setup/fenetres/tableau/partie_tableau.h"
+#include "arbitrage/fichiers/fenetres/options_tableau.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
+#include "tests/arbitrage/fichiers/fenetres/tableau/partie_tableau.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
 using namespace zozodurad;

@@ -15,8 +15,8 @@
 
 #include <functional>
 
-#include "arbitrage/printing/fenetres/commandes.h"
-#include "arbitrage/printing/fenetres/timprc.h"
+#include "arbitrage/impression/fenetres/commandes.h"
+#include "arbitrage/impression/fenetres/impression_classement.h"
 #include "partie_essai.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/places.h"

@@ -2,9 +2,9 @@
 // set ahead), and showing the board says there is no second screen and leaves the board hidden.
 #include <QAction>
 
-#include "arbitrage/mainwindow/fenetres/arbitre_tableau.h"
-#include "arbitrage/setup/fenetres/tableau.h"
-#include "tests/arbitrage/mainwindow/fenetres/aides_zozodurad.h"
+#include "arbitrage/session/fenetres/arbitre_tableau.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
+#include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
 
