@@ -94,7 +94,7 @@ enum class FermetureNotes { BoutonNePasMettreAJour, CaseDeFermeture };
 // The offer at the first activation, accepted by its key; the notes window, closed at once
 // (`fermeture`) although the server is still trickling its notes; then `suite`, the steps after
 // it. Nothing shows over the launcher afterwards, until the notes would have come whole and beyond.
-void JoueOffreEtNotes(TEcran& ecran, FermetureNotes fermeture, std::deque<Etape> suite, const std::string& dossier) {
+void JoueOffreEtNotes(TLanceur& ecran, FermetureNotes fermeture, std::deque<Etape> suite, const std::string& dossier) {
     TFDetailMaj* detail = ecran.FDetailMaj();
     auto* texteNotes = detail->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
     QElapsedTimer chrono;
@@ -155,7 +155,7 @@ void JoueOffreEtNotes(TEcran& ecran, FermetureNotes fermeture, std::deque<Etape>
 }
 
 TEST_F(LanceurReel, OffreNotesEtModules) {
-    TEcran ecran;
+    TLanceur ecran;
     QAbstractButton* zozodurad = nullptr;
     std::deque<Etape> modules = {
         // A module started by its button: greyed while it runs.
@@ -181,7 +181,7 @@ TEST_F(LanceurReel, OffreNotesEtModules) {
 // The road the fault was met on: the notes window closed by the window manager (its close key)
 // while the notes trickle; the launcher answers at once and no box comes over it afterwards.
 TEST_F(LanceurReel, NotesFermeesParLeGestionnaireDeFenetres) {
-    TEcran ecran;
+    TLanceur ecran;
     std::deque<Etape> suite = {
         // The launcher takes clicks at once: its "Mise à jour" button opens the update window.
         {"fenetre_maj", {}, [&] { return ecran.FMaj()->isVisible(); },
@@ -273,7 +273,7 @@ TEST_F(LanceurReel, DemarreParLancerSh) {
     // No update check at the launcher's first activation: this road is the modules' one.
     std::ofstream(install_ + "/Kalimbor.ini", std::ios::binary) << "[Vesperon]\r\nVerifAuto=false\r\n";
     // The window as the launcher builds it, never shown: where each button is.
-    TEcran modele;
+    TLanceur modele;
     QAbstractButton* zozodurad = BoutonDuModele(&modele, QStringLiteral("Zozodurad"));
     QAbstractButton* quitter = BoutonDuModele(&modele, QStringLiteral("Quitter"));
     ASSERT_NE(zozodurad, nullptr);

@@ -81,7 +81,7 @@ protected:
 TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
     ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", ""));
     {
-        TEcran ecran;
+        TLanceur ecran;
         EXPECT_TRUE(ecran.ATerminer());
         ASSERT_EQ(messages_.demandes.size(), 2u);  // both errors, one after the other
         EXPECT_TRUE(messages_.demandes[0].texte.contains("RepInstall"));
@@ -89,7 +89,7 @@ TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
     }
     messages_.demandes.clear();
     ASSERT_TRUE(plateforme::EcritValeurRegistre("RepInstall", install_ + "/"));
-    TEcran ecran;
+    TLanceur ecran;
     EXPECT_FALSE(ecran.ATerminer());
     EXPECT_TRUE(messages_.demandes.empty());
     EXPECT_EQ(ecran.DossierInstallation(), install_);
@@ -104,7 +104,7 @@ TEST_F(FenetresLanceur, DossierDInstallationAbsent) {
 // in its update window.
 TEST_F(FenetresLanceur, DialoguesEnFrancaisEtTextesEntiers) {
     ASSERT_TRUE(plateforme::qt::InstalleFrancais());
-    TEcran ecran;
+    TLanceur ecran;
     ecran.show();
     EXPECT_EQ(essais_qt::TextesCoupes(&ecran), QStringList());
     essais_qt::GardeModale garde;
@@ -134,7 +134,7 @@ TEST_F(FenetresLanceur, DialoguesEnFrancaisEtTextesEntiers) {
 
 TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
     essais::ProcessusEnregistres processus;
-    TEcran ecran;
+    TLanceur ecran;
     ecran.show();
     QTest::mouseClick(Bouton(&ecran, "Button1"), Qt::LeftButton);
     EXPECT_FALSE(Bouton(&ecran, "Button1")->isEnabled());
@@ -163,7 +163,7 @@ TEST_F(FenetresLanceur, UnClicDemarreLeModuleDansLeDossierDInstallation) {
 TEST_F(FenetresLanceur, LeLienDuSiteMeneAuServeurConfigureEtSeLitEnEntier) {
     essais::ProcessusEnregistres processus;
     Ecrit("Kalimbor.ini", "[Vesperon]\r\nServeur=informations.club-de-quadrimo-de-la-vallee.example/\r\n");
-    TEcran ecran;
+    TLanceur ecran;
     ecran.show();
     auto* lien = ecran.findChild<QLabel*>("LienSite");
     const QString adresse = "https://informations.club-de-quadrimo-de-la-vallee.example/kalimbor.php";
@@ -178,7 +178,7 @@ TEST_F(FenetresLanceur, LeLienDuSiteMeneAuServeurConfigureEtSeLitEnEntier) {
 }
 
 TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {
-    TEcran ecran;
+    TLanceur ecran;
     ecran.show();
     const char* mutex[] = {"ARBITRAGEKB7", "ENTRAINEMENTKB7", "PARAMETRAGEKB7", "PELORNKB7", "ORMAQUINEKB7"};
     for (int i = 0; i < 5; ++i) {
@@ -199,7 +199,7 @@ TEST_F(FenetresLanceur, ChaqueBoutonSuitLeVerrouDeSonModuleEnUnTop) {
 // disabled while it runs, and gives it back within a tick of its end.
 TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
     Figurant("Pelorn");
-    TEcran ecran;
+    TLanceur ecran;
     ecran.show();
     auto* bouton = Bouton(&ecran, "Button4");
     QTest::mouseClick(bouton, Qt::LeftButton);
@@ -216,7 +216,7 @@ TEST_F(FenetresLanceur, ModuleReelDemarreParUnClic) {
 
 TEST_F(FenetresLanceur, MiseAJourRefuseeTantQuUnModuleTourne) {
     essais::ProcessusEnregistres processus;
-    TEcran ecran;
+    TLanceur ecran;
     bool pris = false;
     auto ormaquine = plateforme::MutexNomme::Cree("ORMAQUINEKB7", pris);
     auto pelorn = plateforme::MutexNomme::Cree("PELORNKB7", pris);
@@ -290,7 +290,7 @@ TEST_F(VerificationAuDemarrage, EstampillesEtEchecs) {
         const auto avant = serveur_.requetes().size();
         messages_.demandes.clear();
         messages_.reponses = {QMessageBox::Cancel};  // the update offered is declined
-        TEcran ecran;
+        TLanceur ecran;
         ecran.FormActivate();
         ecran.FormActivate();  // later activations do nothing
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000)) << c.reglages;
@@ -318,7 +318,7 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
         ferme.close();
         Ecrit("Kalimbor.ini", "[Vesperon]\r\nVerifAuto=true\r\nServeur=http://127.0.0.1:" + std::to_string(port) + "\r\n");
         // No server at all: the check gives up without a word.
-        TEcran ecran;
+        TLanceur ecran;
         ecran.FormActivate();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !ecran.VerificationEnCours(); }, 20000));
         EXPECT_TRUE(messages_.demandes.empty());
@@ -329,7 +329,7 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
     serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf",
                     {200, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}Version 7.2\\par <b>Pelorn</b> corrig\\'e9}"});
     Reglages("VerifAuto=true\r\n");
-    TEcran ecran;
+    TLanceur ecran;
     QString notes;
     auto* detail = ecran.FDetailMaj();
     auto* texte = detail->findChild<QTextEdit*>("RichEdit1");
@@ -363,7 +363,7 @@ TEST_F(LanceurCommeSonProgramme, VerifieALaPremiereActivation) {
     serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000"});
     Reglages("VerifAuto=true\r\n");
     messages_.reponses = {QMessageBox::Cancel};  // the update offered is declined
-    TEcran ecran;
+    TLanceur ecran;
     ASSERT_FALSE(ecran.ATerminer());
     plateforme::qt::MetALaPlace(&ecran, {});
     ecran.show();
@@ -384,7 +384,7 @@ TEST_F(LanceurCommeSonProgramme, VerifieALaPremiereActivation) {
 TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000", 1, 200});
     Reglages("VerifAuto=true\r\n");
-    TEcran ecran;
+    TLanceur ecran;
     ecran.FixeDelaisVerification(20000, 500);
     ecran.show();
     ecran.FormActivate();
@@ -403,7 +403,7 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
     // The stamp comes whole, but while the update window is open: the offer waits for it.
     serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000"});
     messages_.reponses = {QMessageBox::Cancel};
-    TEcran autre;
+    TLanceur autre;
     autre.show();
     bool offreDansLaFenetre = true;
     essais_qt::QuandModal<QDialog>([&](QDialog* d) {
@@ -420,7 +420,7 @@ TEST_F(VerificationAuDemarrage, GoutteAGoutteSansBloquer) {
 
 TEST_F(VerificationAuDemarrage, NotesDeSecours) {
     Reglages("");
-    TEcran ecran;
+    TLanceur ecran;
     auto* detail = ecran.FDetailMaj();
     auto* texte = detail->findChild<QTextEdit*>("RichEdit1");
     // The window shown, as the offer shows it; its notes come in the background: done once
@@ -470,7 +470,7 @@ TEST_F(VerificationAuDemarrage, NotesAuCompteGouttesFermeesAussitot) {
     Reglages("");
     Ecrit("Vesperon7.rtf", "Notes d'avant");
     serveur_.Repond("/files/prive/kalimbor7/Vesperon7.rtf", {200, "{\\rtf1 Nouvelles notes}", 1, 200});
-    TEcran ecran;
+    TLanceur ecran;
     ecran.show();
     auto* detail = ecran.FDetailMaj();
     const std::function<void()> fermetures[] = {
@@ -500,7 +500,7 @@ TEST_F(FenetresLanceur, LOutilDeMiseAJourDemarreApresLaLiberationDuVerrou) {
     Figurant("Vesperon7");
     auto demarrage = lanceur::Demarre({}, [](std::string_view m) { return plateforme::MutexExiste(m); }, [](int) {});
     ASSERT_EQ(demarrage.issue, lanceur::IssueDemarrage::Lance);
-    TEcran ecran;
+    TLanceur ecran;
     ecran.FixeVerrou([&] { demarrage.verrou.reset(); },
                      [&] {
                          bool pris = false;
@@ -522,7 +522,7 @@ TEST_F(FenetresLanceur, OutilsAbsents) {
     essais::ProcessusEnregistres processus;
     processus.reussite = false;
     bool libere = false, repris = false;
-    TEcran ecran;
+    TLanceur ecran;
     ecran.FixeVerrou([&] { libere = true; }, [&] { repris = true; });
     ecran.show();
     // The notes window's button takes the tool from the install folder too; when it cannot be
@@ -555,7 +555,7 @@ namespace {
 TEST_F(FenetresLanceur, Captures) {
     const QString dossier = QStringLiteral(CAPTURES);
     fs::create_directories(dossier.toStdString());
-    TEcran ecran;
+    TLanceur ecran;
     ecran.show();
     QEvent entree(QEvent::Enter);
     QCoreApplication::sendEvent(Bouton(&ecran, "Button4"), &entree);

@@ -36,7 +36,7 @@
 namespace {
 
 using namespace essais_vesperon;
-using vesperon::TFenetre;
+using vesperon::TFenetreMaj;
 
 // A transport that the window owns but the test keeps reaching.
 class TransportPartage : public vesperon::Transport {
@@ -83,7 +83,7 @@ protected:
         ::unsetenv("KB_REGISTRE");
         Installation::TearDown();
     }
-    TFenetre& Ouvre(std::vector<std::string> arguments = {}, std::unique_ptr<vesperon::Transport> transport = nullptr) {
+    TFenetreMaj& Ouvre(std::vector<std::string> arguments = {}, std::unique_ptr<vesperon::Transport> transport = nullptr) {
         vesperon::ServicesFenetre s;
         s.lecteurs = [this] {
             return std::vector<vesperon::Lecteur>{{"/", "", vesperon::GenreLecteur::Fixe},
@@ -98,7 +98,7 @@ protected:
                 pendantTelechargement_();
                 pendantTelechargement_ = nullptr;
             });
-        fenetre_ = std::make_unique<TFenetre>(std::move(transport), vesperon::LitLigneCommande(arguments), s, rep_);
+        fenetre_ = std::make_unique<TFenetreMaj>(std::move(transport), vesperon::LitLigneCommande(arguments), s, rep_);
         fenetre_->Check().AttenteMs = 0;
         fenetre_->show();
         QApplication::processEvents();
@@ -129,7 +129,7 @@ protected:
 
     essais::ProcessusEnregistres processus_;  // the programs started
     std::unique_ptr<essais_qt::DossierCourant> courant_;
-    std::unique_ptr<TFenetre> fenetre_;
+    std::unique_ptr<TFenetreMaj> fenetre_;
     essais_qt::MessagesEnregistres messages_;
     TransportTable serveur_;
     std::string liste_, media_;
@@ -142,7 +142,7 @@ protected:
 // and its own folder dialog (pictured in the build folder); no text cut in the window.
 TEST_F(Fenetre, DialoguesEnFrancaisEtTextesEntiers) {
     ASSERT_TRUE(plateforme::qt::InstalleFrancais());
-    TFenetre& f = Ouvre();
+    TFenetreMaj& f = Ouvre();
     EXPECT_EQ(essais_qt::TextesCoupes(&f), QStringList());
     essais_qt::GardeModale garde;
     plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
@@ -162,7 +162,7 @@ TEST_F(Fenetre, DialoguesEnFrancaisEtTextesEntiers) {
 }
 
 TEST_F(Fenetre, MiseAJourCompletePuisLanceur) {
-    TFenetre& f = Ouvre();
+    TFenetreMaj& f = Ouvre();
     EXPECT_EQ(f.windowTitle().left(9), "Vesperon ");
     EXPECT_EQ(f.Page(), "MajComplete");
     EXPECT_FALSE(Bouton(1)->isVisible());
@@ -216,7 +216,7 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
         }
     });
     guetteur.start(0);
-    TFenetre& f = Ouvre({"-majauto"});  // the command line runs once the window shows
+    TFenetreMaj& f = Ouvre({"-majauto"});  // the command line runs once the window shows
     EXPECT_TRUE(QTest::qWaitFor([&] { return !guetteur.isActive(); }, 10000));
     EXPECT_TRUE(f.Check().Arret());
     EXPECT_EQ(Texte("LabelEtape"), "La vérification des fichiers a été interrompue.");
@@ -243,7 +243,7 @@ TEST_F(Fenetre, ArretDeLaVerificationEtCommandeUneSeuleFois) {
 TEST_F(Fenetre, PageSelective) {
     Pose("Vesperon7", "outil changé");  // needs an update, but is never listed on the page
     serveur_.reponses[vesperon::CheminServeurFichier("Vesperon7.exe")] = Ok("outil");
-    TFenetre& f = Ouvre({"-relance"});  // as restarted: the tool is not replaced again
+    TFenetreMaj& f = Ouvre({"-relance"});  // as restarted: the tool is not replaced again
     Controle<QToolButton>("BoutonMajAuto")->click();
     Bouton(2)->click();
     ASSERT_EQ(f.Page(), "MajSelective");
@@ -379,7 +379,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
 
     // Another installation, updated from the medium named on the command line.
     std::filesystem::remove(rep_ + "/c.txt");
-    TFenetre& autre = Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8", "-waitmutex"});
+    TFenetreMaj& autre = Ouvre({"-majmanuelle", "-media=" + media_, "-mediarep=Vesperon7.lxd8", "-waitmutex"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return Contenu("c.txt") == "neuf c"; }, 10000));
     EXPECT_EQ(Texte("LabelEtape"), "Votre version de Kalimbor 7 LXD 8 est maintenant à jour !");
     EXPECT_EQ(Bouton(1)->text(), "Lancer Kalimbor");
@@ -399,7 +399,7 @@ TEST_F(Fenetre, CopieSurUnMediaPuisInstallationParLaLigneDeCommande) {
 }
 
 TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
-    TFenetre& f = Ouvre();
+    TFenetreMaj& f = Ouvre();
     Pose("_Vesperon7", "reste");
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([this] {
@@ -449,7 +449,7 @@ TEST_F(Fenetre, FenetresAnnexesEtFermeture) {
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     essais_qt::PendantModal([] {
-        auto* a = dynamic_cast<vesperon::TVAPropos*>(QApplication::activeModalWidget());
+        auto* a = dynamic_cast<vesperon::TAProposMaj*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(a->findChild<QLabel*>("Version")->text().startsWith("Version n° "));
         // The link to the publisher's page of the configured server, its address whole.
@@ -479,7 +479,7 @@ TEST_F(Fenetre, AnnulerEtFermerPendantUnTelechargement) {
                    {200, QByteArray::fromStdString(Ligne("Vesperon7.exe", "outil") + Ligne("goutte.bin", contenu))});
     serveur.Repond(QString::fromStdString(vesperon::CheminServeurFichier("goutte.bin")),
                    {200, QByteArray::fromStdString(contenu), 1, 10, -1});
-    TFenetre& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString()));
+    TFenetreMaj& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString()));
     auto* annuler = Controle<QPushButton>("BoutonAnnuler");
     EXPECT_FALSE(annuler->isVisible());
     // The network module comes with the first request, not with the window.
@@ -533,7 +533,7 @@ TEST_F(Fenetre, QuitterPendantUneAttente) {
     essais_qt::ReponseEssai muet;
     muet.muet = true;
     serveur.Repond(QString::fromUtf8(vesperon::kPageListe.data()), muet);
-    TFenetre& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString(), 600000,
+    TFenetreMaj& f = Ouvre({}, std::make_unique<vesperon::TransportHttp>(serveur.Url("/").toString().toStdString(), 600000,
                                                                        600000));
     auto* barre = f.menuBar();
     bool diagnosticGrise = false;
@@ -590,7 +590,7 @@ TEST_F(Fenetre, PasDAnnulerDerriereUneBoiteDErreur) {
 TEST_F(Fenetre, TextesDesEchecs) {
     serveur_.reponses[std::string(vesperon::kPageOk)] = Coupure(vesperon::Echec::Socket, 10060);
     Pose("Razuvir/.a.dwl.vesperon-Ab12Cd", "reste d'un téléchargement interrompu");
-    TFenetre& f = Ouvre();
+    TFenetreMaj& f = Ouvre();
     EXPECT_FALSE(Existe("Razuvir/.a.dwl.vesperon-Ab12Cd"));  // removed at start
     Controle<QToolButton>("BoutonMajAuto")->click();
     EXPECT_EQ(Texte("LabelEtape"),

@@ -120,7 +120,7 @@ QFrame* PanneauDescription(QWidget* parent, const lanceur::ModuleLanceur& m, int
 
 }  // namespace
 
-TEcran::TEcran(QWidget* parent) : QWidget(parent) {
+TLanceur::TLanceur(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ecran"));
     setWindowTitle(QString::fromStdString(lanceur::LegendeLanceur()));
     setFixedSize(kLargeur, kHauteur);
@@ -165,9 +165,9 @@ TEcran::TEcran(QWidget* parent) : QWidget(parent) {
     BMaj = bas("BMaj", "&Mise à jour", "Vérifie l'existence d'une mise à jour", 440);
     BHotline = bas("BHotline", "&Hotline", "Contrôle à distance du PC par la hotline Vrel", 550);
     BQuitter = bas("BQuitter", "&Quitter", "Quitte définitivement Kalimbor", 660);
-    connect(BMaj, &QAbstractButton::clicked, this, &TEcran::BMajClick);
-    connect(BHotline, &QAbstractButton::clicked, this, &TEcran::BHotlineClick);
-    connect(BQuitter, &QAbstractButton::clicked, this, &TEcran::BQuitterClick);
+    connect(BMaj, &QAbstractButton::clicked, this, &TLanceur::BMajClick);
+    connect(BHotline, &QAbstractButton::clicked, this, &TLanceur::BHotlineClick);
+    connect(BQuitter, &QAbstractButton::clicked, this, &TLanceur::BQuitterClick);
 
     auto* souci = new QLabel(U("Un souci ? Consultez le site de la Vrel :"), this);
     souci->setGeometry(kLargeurPanneau + 10, kHautBas + 6, 290, 20);
@@ -186,7 +186,7 @@ TEcran::TEcran(QWidget* parent) : QWidget(parent) {
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
-    connect(Timer, &QTimer::timeout, this, &TEcran::TimerTimer);
+    connect(Timer, &QTimer::timeout, this, &TLanceur::TimerTimer);
     Timer->start(kPeriodeMs);
 
     dossierInstallation_ = lanceur::LitRepInstall();
@@ -200,31 +200,31 @@ TEcran::TEcran(QWidget* parent) : QWidget(parent) {
     fhotline_ = new TFHotline(this);
 }
 
-TEcran::~TEcran() = default;
+TLanceur::~TLanceur() = default;
 
-void TEcran::FixeVerrou(std::function<void()> libere, std::function<void()> reprend) {
+void TLanceur::FixeVerrou(std::function<void()> libere, std::function<void()> reprend) {
     libereVerrou_ = std::move(libere);
     reprendVerrou_ = std::move(reprend);
 }
 
-QString TEcran::FichierReglages() const {
+QString TLanceur::FichierReglages() const {
     return QString::fromStdString(vesperon::FichierReglages(QDir::currentPath().toStdString()));
 }
 
-QString TEcran::Adresse(const char* page) const {
+QString TLanceur::Adresse(const char* page) const {
     const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
     return QString::fromStdString(reglages.Serveur()) + QLatin1String(page);
 }
 
-bool TEcran::event(QEvent* evenement) {
+bool TLanceur::event(QEvent* evenement) {
     if (evenement->type() == QEvent::WindowActivate && premiereActivation_) {
         // After the activation has been handled, so that the window is drawn first.
-        QTimer::singleShot(0, this, &TEcran::FormActivate);
+        QTimer::singleShot(0, this, &TLanceur::FormActivate);
     }
     return QWidget::event(evenement);
 }
 
-void TEcran::FormActivate() {
+void TLanceur::FormActivate() {
     if (!premiereActivation_) return;
     premiereActivation_ = false;
     const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
@@ -243,11 +243,11 @@ void TEcran::FormActivate() {
     });
 }
 
-void TEcran::FinVerification() {
+void TLanceur::FinVerification() {
     if (!reponseAttendue_ || aTerminer_) return;
     // The user has opened a window of the launcher meanwhile: the reply waits for it to close.
     if (QApplication::activeModalWidget() != nullptr) {
-        QTimer::singleShot(300, this, &TEcran::FinVerification);
+        QTimer::singleShot(300, this, &TLanceur::FinVerification);
         return;
     }
     reponseAttendue_ = false;
@@ -270,7 +270,7 @@ void TEcran::FinVerification() {
     if (choix == QMessageBox::Ok) fdetailMaj_->exec();
 }
 
-void TEcran::ButtonClick(int ligne) {
+void TLanceur::ButtonClick(int ligne) {
     boutons_.at(ligne)->setEnabled(false);
     const QString dossier = QString::fromStdString(dossierInstallation_);
     const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::Modules()[ligne].programme);
@@ -280,12 +280,12 @@ void TEcran::ButtonClick(int ligne) {
                                      plateforme::qt::IconeMessage::Erreur);
 }
 
-void TEcran::TimerTimer() {
+void TLanceur::TimerTimer() {
     const auto enCours = lanceur::ModulesEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
     for (int i = 0; i < lanceur::kNbModules; ++i) boutons_[i]->setEnabled(!enCours[i]);
 }
 
-void TEcran::BMajClick() {
+void TLanceur::BMajClick() {
     const auto ligne = lanceur::PremierModuleEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
     if (ligne) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(lanceur::MessageModuleEnCours(*ligne)), QString(),
@@ -295,13 +295,13 @@ void TEcran::BMajClick() {
     fmaj_->exec();
 }
 
-void TEcran::BHotlineClick() { fhotline_->exec(); }
+void TLanceur::BHotlineClick() { fhotline_->exec(); }
 
-void TEcran::BQuitterClick() { close(); }
+void TLanceur::BQuitterClick() { close(); }
 
-void TEcran::LienSiteClick() { plateforme::OuvreAdresse(LienSite->text().toStdString()); }
+void TLanceur::LienSiteClick() { plateforme::OuvreAdresse(LienSite->text().toStdString()); }
 
-void TEcran::DemarreOutilMaj(const QString& parametre) {
+void TLanceur::DemarreOutilMaj(const QString& parametre) {
     const QString dossier = QString::fromStdString(dossierInstallation_);
     const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeMaj.data());
     // The tool refuses to start while the launcher's lock exists: it goes first.
@@ -319,7 +319,7 @@ void TEcran::DemarreOutilMaj(const QString& parametre) {
     close();
 }
 
-void TEcran::Survole(int etat) {
+void TLanceur::Survole(int etat) {
     if (etat >= 1 && etat <= lanceur::kNbModules) {
         if (!survol_.SurBouton(etat - 1)) return;
         panneaux_[etat - 1]->show();
@@ -338,7 +338,7 @@ void TEcran::Survole(int etat) {
     }
 }
 
-bool TEcran::eventFilter(QObject* objet, QEvent* evenement) {
+bool TLanceur::eventFilter(QObject* objet, QEvent* evenement) {
     const auto type = evenement->type();
     if (type == QEvent::MouseMove || type == QEvent::Enter) {
         for (int i = 0; i < lanceur::kNbModules; ++i)

@@ -18,14 +18,14 @@ class QFrame;
 class QLabel;
 class QTimer;
 
-class TEcran : public QWidget, public ServicesMaj {
+class TLanceur : public QWidget, public ServicesMaj {
     Q_OBJECT
 
 public:
     // Reads the install folder; when it is unusable the errors are shown and ATerminer() is
     // true. Creates the update, notes and remote-help windows, kept until the end.
-    explicit TEcran(QWidget* parent = nullptr);
-    ~TEcran() override;
+    explicit TLanceur(QWidget* parent = nullptr);
+    ~TLanceur() override;
 
     // The launcher is to end (no install folder, or the update tool was started).
     bool ATerminer() const { return aTerminer_; }

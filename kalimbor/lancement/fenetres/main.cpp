@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
             break;
     }
     try {
-        TEcran ecran;
+        TLanceur ecran;
         if (ecran.ATerminer()) return 1;
         ecran.FixeVerrou([&demarrage] { demarrage.verrou.reset(); },
                          [&demarrage] {

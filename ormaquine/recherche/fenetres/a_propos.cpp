@@ -57,7 +57,7 @@ QPixmap Logo(const QFont& police) {
 }
 }  // namespace
 
-TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
+TAProposOrmaquine::TAProposOrmaquine(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
     setObjectName("VAPropos");
     setWindowTitle(U("A Propos de Kalimbor"));
     setToolTip(U("Informations sur Kalimbor"));

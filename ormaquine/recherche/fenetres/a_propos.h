@@ -9,11 +9,11 @@
 
 class QLabel;
 
-class TVAPropos : public QDialog {
+class TAProposOrmaquine : public QDialog {
     Q_OBJECT
 public:
     // `adresseSite`: the publisher's page of the configured server (vesperon::AdresseSite).
-    TVAPropos(QWidget* parent, const std::string& adresseSite);
+    TAProposOrmaquine(QWidget* parent, const std::string& adresseSite);
     plateforme::qt::LienWeb* LienVrel;
 };
 

@@ -179,6 +179,6 @@ void TFenetre::MontrePageAide(const QString& sujet) {
 }
 
 void TFenetre::AProposClick() {
-    TVAPropos apropos(this, vesperon::AdresseSite(vesperon::AdresseServeur(vesperon::FichierReglages(installation_))));
+    TAProposOrmaquine apropos(this, vesperon::AdresseSite(vesperon::AdresseServeur(vesperon::FichierReglages(installation_))));
     apropos.exec();
 }

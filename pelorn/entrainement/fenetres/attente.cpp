@@ -49,7 +49,7 @@ void FenetreAttente::Montre() {
     repaint();
 }
 
-TAttente::TAttente(QWidget* principale)
+TAttenteTirages::TAttenteTirages(QWidget* principale)
     : FenetreAttente(principale, "Attente", {185, 113}, QColor(166, 202, 240), true,
                      QString::fromUtf8("Pr\xC3\xA9paration du fichier")) {
     auto* patience = new QLabel(QStringLiteral("Veuillez patienter..."));

@@ -1,5 +1,5 @@
 #pragma once
-// The wait windows of long tasks: `TAttente` while a list of draws is prepared, `TAttenteImp`
+// The wait windows of long tasks: `TAttenteTirages` while a list of draws is prepared, `TAttenteImp`
 // with its gauge while a list of draws is loaded and its solutions searched for printing. Each
 // is borderless, centred on the main window, shown and painted by its constructor, and closed
 // when it is destroyed; it has no button and takes no input.
@@ -18,9 +18,9 @@ protected:
     void Montre();
 };
 
-class TAttente : public FenetreAttente {
+class TAttenteTirages : public FenetreAttente {
 public:
-    explicit TAttente(QWidget* principale);
+    explicit TAttenteTirages(QWidget* principale);
 };
 
 class TAttenteImp : public FenetreAttente {

@@ -118,7 +118,7 @@ void TEcran::OKDlgValide() {
     // Hidden first: the messages and the further-options dialog would open under it.
     okDlg_->hide();
     if (!PreparationConfirmee()) return;
-    std::optional<TAttente> attente(std::in_place, this);
+    std::optional<TAttenteTirages> attente(std::in_place, this);
     const ResultatPreparation r = changement_.Valide(Contexte(), gestionAutoRates_);
     attente.reset();
     for (const MessagePreparation& m : r.messages)
@@ -204,7 +204,7 @@ void TEcran::SBPersoClick() {
     // Choosing a personal file is an option change: the confirmation window comes up first.
     if (!changement_.Ouvert()) ModifieOption({});
     repaint();
-    TOuvre ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
+    TFichiersPerso ouvre(this, reglages_.repertoirePerso, parametres_->bloc.Octet(champ::Silence) != 0);
     {
         const OKDlgEcarte ecarte(okDlg_);
         ouvre.exec();

@@ -174,7 +174,7 @@ void TEcran::OuvreOKDeb(const QuestionsOKDeb& q) {
     BlocParametres& b = parametres_->bloc;
     auto compte = [this](uint8_t base) {
         parametres_->bloc.FixeOctet(champ::Base, base);
-        const TAttente attente(this);
+        const TAttenteTirages attente(this);
         return ChangementOptions::Compte(Contexte(), gestionAutoRates_).compte;
     };
     TOKDeb d(this, q, b, gestionAutoRates_, compte);

@@ -29,7 +29,7 @@ constexpr int kLignesSansDetail = 5000;
 constexpr int kLignesTailleFixe = 2000;
 }  // namespace
 
-TOuvre::TOuvre(QWidget* parent, std::string repertoire, bool silence)
+TFichiersPerso::TFichiersPerso(QWidget* parent, std::string repertoire, bool silence)
     : QDialog(parent), repertoire_(std::move(repertoire)), silence_(silence) {
     setObjectName(QStringLiteral("Ouvre"));
     setWindowTitle(QString::fromUtf8("Fichiers TXT du r\xC3\xA9pertoire : ") + QString::fromStdString(repertoire_));
@@ -89,28 +89,28 @@ TOuvre::TOuvre(QWidget* parent, std::string repertoire, bool silence)
     BOuvre = bouton("BOuvre", "&Ouvre le fichier s\xC3\xA9lectionn\xC3\xA9");
     auto* nouveau = bouton("BNouveau", "&Cr\xC3\xA9" "e un nouveau fichier");
     auto* gestionnaire = bouton("BGFichier", "Ouvre le &Gestionnaire de Fichiers");
-    connect(nouveau, &QPushButton::clicked, this, &TOuvre::BNouveauClick);
-    connect(gestionnaire, &QPushButton::clicked, this, &TOuvre::BGFichierClick);
+    connect(nouveau, &QPushButton::clicked, this, &TFichiersPerso::BNouveauClick);
+    connect(gestionnaire, &QPushButton::clicked, this, &TFichiersPerso::BGFichierClick);
     auto* ferme = bouton("BFerme", "&Ferme");
     for (QPushButton* b : {BSauve, BNettoie, BOuvre}) b->setEnabled(false);
     droite->addStretch();
     h->addLayout(droite, 1);
-    connect(ListOuvre, &QTreeWidget::itemClicked, this, &TOuvre::ListOuvreClick);
-    connect(ListOuvre, &QTreeWidget::itemDoubleClicked, this, &TOuvre::BOuvreClick);
-    connect(ListOuvre->header(), &QHeaderView::sectionClicked, this, &TOuvre::ListOuvreColumnClick);
+    connect(ListOuvre, &QTreeWidget::itemClicked, this, &TFichiersPerso::ListOuvreClick);
+    connect(ListOuvre, &QTreeWidget::itemDoubleClicked, this, &TFichiersPerso::BOuvreClick);
+    connect(ListOuvre->header(), &QHeaderView::sectionClicked, this, &TFichiersPerso::ListOuvreColumnClick);
     connect(RichEdit, &QPlainTextEdit::textChanged, this, [this] {
         if (!chargement_) BSauve->setEnabled(true);
     });
-    connect(BSauve, &QPushButton::clicked, this, &TOuvre::BSauveClick);
-    connect(BNettoie, &QPushButton::clicked, this, &TOuvre::BNettoieClick);
-    connect(BOuvre, &QPushButton::clicked, this, &TOuvre::BOuvreClick);
-    connect(ferme, &QPushButton::clicked, this, &TOuvre::BFermeClick);
+    connect(BSauve, &QPushButton::clicked, this, &TFichiersPerso::BSauveClick);
+    connect(BNettoie, &QPushButton::clicked, this, &TFichiersPerso::BNettoieClick);
+    connect(BOuvre, &QPushButton::clicked, this, &TFichiersPerso::BOuvreClick);
+    connect(ferme, &QPushButton::clicked, this, &TFichiersPerso::BFermeClick);
     resize(900, 520);
     RemplitListeFichiers();
     AfficheTri();
 }
 
-void TOuvre::RemplitListeFichiers() {
+void TFichiersPerso::RemplitListeFichiers() {
     ListOuvre->clear();
     std::vector<pelorn::FichierPerso> l = ListeFichiersPerso(repertoire_);
     std::stable_sort(l.begin(), l.end(), [this](const pelorn::FichierPerso& a, const pelorn::FichierPerso& b) {
@@ -127,19 +127,19 @@ void TOuvre::RemplitListeFichiers() {
     }
 }
 
-void TOuvre::AfficheTri() {
+void TFichiersPerso::AfficheTri() {
     StatusTri->setText(QString::fromUtf8(triCroissant_ ? "Tri actuel : CROISSANT sur" : "Tri actuel : D\xC3\x89" "CROISSANT sur") +
                        QString::fromUtf8(colonneTri_ == 0 ? " le NOM du fichier." : " la DATE de cr\xC3\xA9" "ation du fichier."));
 }
 
-void TOuvre::ListOuvreColumnClick(int colonne) {
+void TFichiersPerso::ListOuvreColumnClick(int colonne) {
     if (colonne == colonneTri_) triCroissant_ = !triCroissant_;
     else colonneTri_ = colonne;
     RemplitListeFichiers();
     AfficheTri();
 }
 
-void TOuvre::ListOuvreClick() {
+void TFichiersPerso::ListOuvreClick() {
     QTreeWidgetItem* i = ListOuvre->currentItem();
     if (i == nullptr) {
         plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
@@ -167,7 +167,7 @@ void TOuvre::ListOuvreClick() {
     TitreContenu->setText(QFileInfo(QString::fromStdString(fichierEdite_)).fileName());
 }
 
-void TOuvre::CompteParLongueur(long long taille) {
+void TFichiersPerso::CompteParLongueur(long long taille) {
     for (QLabel* c : comptes_) c->setText(QStringLiteral(" "));
     const QStringList lignes = RichEdit->toPlainText().split(QLatin1Char('\n'));
     const int n = RichEdit->toPlainText().isEmpty() ? 0 : static_cast<int>(lignes.size());
@@ -197,7 +197,7 @@ void TOuvre::CompteParLongueur(long long taille) {
     BNettoie->setEnabled(c.aNettoyer);
 }
 
-void TOuvre::BSauveClick() {
+void TFichiersPerso::BSauveClick() {
     ListeTirages l;
     for (const QString& s : RichEdit->toPlainText().split(QLatin1Char('\n')))
         if (!s.isEmpty()) l.push_back(plateforme::qt::VersCp1252(s));
@@ -210,7 +210,7 @@ void TOuvre::BSauveClick() {
     RemplitListeFichiers();  // a new file joins the list
 }
 
-void TOuvre::BNettoieClick() {
+void TFichiersPerso::BNettoieClick() {
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
     if (plateforme::qt::BoiteMessage(
             this, QString::fromUtf8("Les changements seront d\xC3\xA9" "finitifs et irr\xC3\xA9versibles\n\n    \xC3\x8A"
@@ -225,7 +225,7 @@ void TOuvre::BNettoieClick() {
     ListOuvreClick();
 }
 
-void TOuvre::BOuvreClick() {
+void TFichiersPerso::BOuvreClick() {
     QTreeWidgetItem* i = ListOuvre->currentItem();
     if (i == nullptr) {
         plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, silence_);
@@ -237,7 +237,7 @@ void TOuvre::BOuvreClick() {
     accept();
 }
 
-void TOuvre::BFermeClick() {
+void TFichiersPerso::BFermeClick() {
     choisi_ = false;
     reject();
 }

@@ -11,10 +11,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 
-class TOuvre : public QDialog {
+class TFichiersPerso : public QDialog {
     Q_OBJECT
 public:
-    TOuvre(QWidget* parent, std::string repertoire, bool silence);
+    TFichiersPerso(QWidget* parent, std::string repertoire, bool silence);
 
     // Set when the window closed on a chosen file.
     bool FichierChoisi() const { return choisi_; }

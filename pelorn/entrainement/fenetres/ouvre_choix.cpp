@@ -22,7 +22,7 @@ QFileDialog* DialogueTexte(QWidget* parent, const char* nom, const char* titre, 
 }  // namespace
 
 // Nothing is written until "Sauve les modifications": the editor keeps its text for the new name.
-void TOuvre::BNouveauClick() {
+void TFichiersPerso::BNouveauClick() {
     std::unique_ptr<QFileDialog> d(DialogueTexte(this, "SauveText", "Sauvegarde d'un fichier personnel", repertoire_));
     d->setAcceptMode(QFileDialog::AcceptSave);
     if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return;
@@ -32,7 +32,7 @@ void TOuvre::BNouveauClick() {
     RichEdit->setFocus();
 }
 
-void TOuvre::BGFichierClick() {
+void TFichiersPerso::BGFichierClick() {
     std::unique_ptr<QFileDialog> d(DialogueTexte(this, "OpenText", "Ouverture d'un fichier personnel", repertoire_));
     d->setAcceptMode(QFileDialog::AcceptOpen);
     d->setFileMode(QFileDialog::ExistingFile);

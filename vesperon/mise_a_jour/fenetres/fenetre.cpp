@@ -193,7 +193,7 @@ ServicesFenetre ServicesSysteme() {
     return s;
 }
 
-TFenetre::TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, ServicesFenetre services,
+TFenetreMaj::TFenetreMaj(std::unique_ptr<Transport> transport, LigneCommande ligne, ServicesFenetre services,
                    std::string repInstall)
     : services_(std::move(services)), ligne_(std::move(ligne)), transport_(std::move(transport)) {
     setObjectName(QStringLiteral("Fenetre"));
@@ -212,9 +212,9 @@ TFenetre::TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, Se
     FormCreate();
 }
 
-TFenetre::~TFenetre() = default;
+TFenetreMaj::~TFenetreMaj() = default;
 
-void TFenetre::Construit() {
+void TFenetreMaj::Construit() {
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
     centre->setFixedSize(kLargeur, kHauteur);
@@ -305,7 +305,7 @@ void TFenetre::Construit() {
     actionsMenu_.push_back(aide->addAction(QStringLiteral("A &propos"), this, [this] { Apropos1Click(); }));
 }
 
-void TFenetre::FormCreate() {
+void TFenetreMaj::FormCreate() {
     QStorageInfo ici(QDir::currentPath());
     if (ici.isValid() && (ici.isReadOnly() || ici.fileSystemType() == "iso9660" || ici.fileSystemType() == "udf")) {
         plateforme::qt::BoiteMessage(nullptr,
@@ -335,7 +335,7 @@ void TFenetre::FormCreate() {
     AfficheMajComplete();
 }
 
-void TFenetre::PoseBouton(int i, const QString& texte, Action action, bool garde, int x, int y, int largeur) {
+void TFenetreMaj::PoseBouton(int i, const QString& texte, Action action, bool garde, int x, int y, int largeur) {
     boutons_[i]->setText(texte);
     boutons_[i]->setGeometry(x, y, largeur, 25);
     boutons_[i]->setEnabled(true);
@@ -344,7 +344,7 @@ void TFenetre::PoseBouton(int i, const QString& texte, Action action, bool garde
     gardeAction_[i] = garde;
 }
 
-void TFenetre::CacheBasDePage() {
+void TFenetreMaj::CacheBasDePage() {
     for (int i = 0; i < 4; ++i) {
         boutons_[i]->hide();
         labelsBoutons_[i]->hide();
@@ -369,7 +369,7 @@ static void PoseLigneAccueil(QToolButton* bouton, QLabel* titre, QLabel* explica
     explication->show();
 }
 
-void TFenetre::AfficheAccueil() {
+void TFenetreMaj::AfficheAccueil() {
     PoseLigneAccueil(boutonMajAuto_, titreMajAuto_, labelMajAuto_, 48, QStringLiteral("Mise à jour automatique"),
                      QStringLiteral("Effectue la mise à jour de Kalimbor sur cet ordinateur depuis le site de\nla Vrel. "
                                     "Vous pouvez ensuite faire une copie sur un média (clé USB ...)\nafin de mettre à "
@@ -381,7 +381,7 @@ void TFenetre::AfficheAccueil() {
     checkListBox1_->hide();
 }
 
-void TFenetre::AfficheMajComplete() {
+void TFenetreMaj::AfficheMajComplete() {
     check_->Journal("Affichage de la fenêtre de Mise à jour complète.");
     labelTitre_->setText(QStringLiteral("Mise à jour de Kalimbor 7 LXD 8"));
     AfficheAccueil();
@@ -399,7 +399,7 @@ void TFenetre::AfficheMajComplete() {
     }
 }
 
-void TFenetre::TraiteCommande() {
+void TFenetreMaj::TraiteCommande() {
     if (finDemandee_) return;
     if (!isVisible() || windowHandle() == nullptr || !windowHandle()->isExposed()) {
         QTimer::singleShot(20, this, [this] { TraiteCommande(); });
@@ -414,7 +414,7 @@ void TFenetre::TraiteCommande() {
     }
 }
 
-void TFenetre::BoutonMajAutoClick() {
+void TFenetreMaj::BoutonMajAutoClick() {
     if (occupe_) return;
     Occupation occupation(occupe_);
     check_->Journal("Clic sur le bouton Mise à jour automatique");
@@ -433,7 +433,7 @@ void TFenetre::BoutonMajAutoClick() {
     if (vue) Montre(*vue);
 }
 
-void TFenetre::Montre(const VuePage& vue) {
+void TFenetreMaj::Montre(const VuePage& vue) {
     const int y = progressBar1_->y();
     if (vue.aLaPlaceDeLaBarre) {
         labelsBoutons_[0]->hide();
@@ -461,13 +461,13 @@ void TFenetre::Montre(const VuePage& vue) {
     }
 }
 
-void TFenetre::BoutonMajMediaClick() {
+void TFenetreMaj::BoutonMajMediaClick() {
     if (occupe_) return;
     page_ = QStringLiteral("MajMedia");
     AfficheMajDepuisMedia();
 }
 
-void TFenetre::BoutonBasClick(int bouton) {
+void TFenetreMaj::BoutonBasClick(int bouton) {
     if (bouton < 0 || bouton > 3) return;
     const Action action = actionBouton_[bouton];
     if (!gardeAction_[bouton]) actionBouton_[bouton] = Action::Aucune;
@@ -477,7 +477,7 @@ void TFenetre::BoutonBasClick(int bouton) {
     Pompe();
 }
 
-void TFenetre::Lance(Action action) {
+void TFenetreMaj::Lance(Action action) {
     if (action == Action::ArreterVerif) {
         check_->ArreteVerification();
         return;
@@ -513,7 +513,7 @@ void TFenetre::Lance(Action action) {
     }
 }
 
-void TFenetre::MajSelection() {
+void TFenetreMaj::MajSelection() {
     AfficheMajComplete();
     sansRelecture_ = true;
     BoutonMajAutoClick();
@@ -523,14 +523,14 @@ void TFenetre::MajSelection() {
     Montre(parcours_->Telecharge(true));
 }
 
-void TFenetre::LancerKalimbor() {
+void TFenetreMaj::LancerKalimbor() {
     const std::string lanceur = check_->LitRepInstall() + "/" + std::string(kLanceur);
     if (!Demarre(lanceur, {"-waitmutexvesperon"}))
         check_->Alerte("Le lanceur de Kalimbor 7 n'a pas pu être démarré :\r\n" + lanceur);
     Quitte();
 }
 
-void TFenetre::AfficheMajSelective() {
+void TFenetreMaj::AfficheMajSelective() {
     check_->Journal("Affichage de la fenêtre de Mise à jour sélective.");
     for (QWidget* w : std::initializer_list<QWidget*>{boutonMajAuto_, boutonMajMedia_, titreMajAuto_, titreMajMedia_,
                                                       labelMajAuto_, labelMajMedia_, progressBar1_, labelEtape_})
@@ -574,7 +574,7 @@ void TFenetre::AfficheMajSelective() {
     MajLabelSelection();
 }
 
-void TFenetre::MajLabelSelection() {
+void TFenetreMaj::MajLabelSelection() {
     if (page_ != QLatin1String("MajSelective")) return;
     labelsBoutons_[0]->setText(QStringLiteral("Fichiers : %1\nTaille totale : %2")
                                    .arg(check_->NbSelectionnes())
@@ -582,7 +582,7 @@ void TFenetre::MajLabelSelection() {
     boutons_[2]->setEnabled(check_->TailleSelection() > 0 || check_->NbSelectionnes() > 0);
 }
 
-void TFenetre::SelectionChangee() {
+void TFenetreMaj::SelectionChangee() {
     if (page_ != QLatin1String("MajSelective")) return;
     const QSignalBlocker bloque(checkListBox1_);
     for (size_t k = 0; k < lignesAffichees_.size(); ++k) {
@@ -596,7 +596,7 @@ void TFenetre::SelectionChangee() {
                     check_->TailleSelectionTexte());
 }
 
-void TFenetre::CheckListBox1ClickCheck(QListWidgetItem* item) {
+void TFenetreMaj::CheckListBox1ClickCheck(QListWidgetItem* item) {
     const int k = checkListBox1_->row(item);
     if (k < 0 || k >= static_cast<int>(lignesAffichees_.size())) return;
     const int ligne = lignesAffichees_[k];
@@ -612,7 +612,7 @@ void TFenetre::CheckListBox1ClickCheck(QListWidgetItem* item) {
 
 // ------------------------------------------------------------------ medium pages
 
-void TFenetre::AfficheMajDepuisMedia() {
+void TFenetreMaj::AfficheMajDepuisMedia() {
     modeMedia_ = ModeMedia::MajDepuisMedia;
     const std::string rep = check_->LitRepInstall();
     std::error_code ec;
@@ -645,7 +645,7 @@ void TFenetre::AfficheMajDepuisMedia() {
     disquesListes_ = true;
 }
 
-void TFenetre::AffichePrepareMedia() {
+void TFenetreMaj::AffichePrepareMedia() {
     modeMedia_ = ModeMedia::PrepareMedia;
     page_ = QStringLiteral("MajMedia");  // the steps and the copy's lines keep the page's width
     progressBar1_->hide();
@@ -670,7 +670,7 @@ void TFenetre::AffichePrepareMedia() {
     ChoixDossier();
 }
 
-void TFenetre::ListeDisques() {
+void TFenetreMaj::ListeDisques() {
     comboBox1_->clear();
     comboBox1_->addItem(QStringLiteral("Sélectionnez un lecteur :"));
     check_->Journal("Sélectionnez un lecteur :");
@@ -704,7 +704,7 @@ void TFenetre::ListeDisques() {
             }
 }
 
-void TFenetre::ChoixDossier() {
+void TFenetreMaj::ChoixDossier() {
     comboBox2_->clear();
     const int lecteur = comboBox1_->currentIndex();
     if (lecteur < 0) return;
@@ -742,7 +742,7 @@ void TFenetre::ChoixDossier() {
     BoutonInstallation();
 }
 
-void TFenetre::BoutonInstallation() {
+void TFenetreMaj::BoutonInstallation() {
     if (modeMedia_ != ModeMedia::MajDepuisMedia) return;
     if (comboBox2_->currentIndex() < 1) {
         boutons_[0]->hide();
@@ -753,13 +753,13 @@ void TFenetre::BoutonInstallation() {
     }
 }
 
-void TFenetre::ComboBox1Select() {
+void TFenetreMaj::ComboBox1Select() {
     if (!disquesListes_) return;
     if (modeMedia_ == ModeMedia::PrepareMedia) ChoixDossier();
     else if (comboBox1_->currentIndex() > 0) ChoixDossier();
 }
 
-void TFenetre::ComboBox2Select() {
+void TFenetreMaj::ComboBox2Select() {
     if (!dossiersListes_) return;
     if (comboBox2_->currentIndex() == 0) {
         const QString titre = QStringLiteral("Sélectionnez le répertoire de destination");
@@ -782,7 +782,7 @@ void TFenetre::ComboBox2Select() {
     BoutonInstallation();
 }
 
-void TFenetre::CopieVersMedia() {
+void TFenetreMaj::CopieVersMedia() {
     if (comboBox2_->currentIndex() < 1) return;
     if (comboBox1_->currentIndex() < 1 || comboBox1_->currentText().isEmpty()) {
         const std::string m = "Veuillez d'abord sélectionner un disque et un dossier.";
@@ -818,7 +818,7 @@ void TFenetre::CopieVersMedia() {
     PoseBouton(0, QStringLiteral("Lancer Kalimbor"), Action::LancerKalimbor, false, 8, 296, 120);
 }
 
-void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
+void TFenetreMaj::CopieVersDisqueDur(const std::string& dossier) {
     if (occupe_) return;
     Occupation occupation(occupe_);
     page_ = QStringLiteral("MajMedia");
@@ -845,7 +845,7 @@ void TFenetre::CopieVersDisqueDur(const std::string& dossier) {
 
 // ------------------------------------------------------------------ what the engine shows
 
-void TFenetre::Etape(const std::string& texte, Couleur couleur) {
+void TFenetreMaj::Etape(const std::string& texte, Couleur couleur) {
     // Beside the bar while it runs; on the medium page the label stays above it.
     if (labelEtape_->x() < 16 && progressBar1_->isVisible() && page_ != QLatin1String("MajMedia"))
         labelEtape_->move(progressBar1_->geometry().right() + 16, progressBar1_->y());
@@ -862,7 +862,7 @@ void TFenetre::Etape(const std::string& texte, Couleur couleur) {
     labelEtape_->show();
 }
 
-void TFenetre::Detail(const std::string& texte) {
+void TFenetreMaj::Detail(const std::string& texte) {
     QLabel* l = labelsBoutons_[0];
     if (page_ != QLatin1String("MajMedia") && progressBar1_->isVisible())
         l->setGeometry(labelEtape_->x(), labelEtape_->y() + 40, kLargeur - labelEtape_->x() - 8, 40);
@@ -870,7 +870,7 @@ void TFenetre::Detail(const std::string& texte) {
     l->setVisible(!texte.empty());
 }
 
-void TFenetre::Barre(int64_t position, int64_t maximum) {
+void TFenetreMaj::Barre(int64_t position, int64_t maximum) {
     if (maximum < 0) {
         progressBar1_->hide();
         return;
@@ -883,7 +883,7 @@ void TFenetre::Barre(int64_t position, int64_t maximum) {
     progressBar1_->show();
 }
 
-void TFenetre::BarreTotale(int64_t position, int64_t maximum) {
+void TFenetreMaj::BarreTotale(int64_t position, int64_t maximum) {
     if (maximum < 0) {
         delete barreTotale_;
         barreTotale_ = nullptr;
@@ -905,7 +905,7 @@ void TFenetre::BarreTotale(int64_t position, int64_t maximum) {
     barreTotale_->setValue(static_cast<int>(std::min(position, maximum) / echelle));
 }
 
-void TFenetre::Verification(bool enCours) {
+void TFenetreMaj::Verification(bool enCours) {
     if (enCours) {
         const QRect b = progressBar1_->geometry();
         PoseBouton(0, QStringLiteral("Arrêter la vérification"), Action::ArreterVerif, false, b.x(), b.y() + 40,
@@ -922,13 +922,13 @@ void TFenetre::Verification(bool enCours) {
     }
 }
 
-void TFenetre::MontreAnnulation() {
+void TFenetreMaj::MontreAnnulation() {
     boutonAnnuler_->setVisible(attente_ || telechargement_);
     boutonAnnuler_->raise();
     for (QAction* a : actionsMenu_) a->setEnabled(!attente_);
 }
 
-void TFenetre::Telechargement(bool enCours) {
+void TFenetreMaj::Telechargement(bool enCours) {
     telechargement_ = enCours;
     MontreAnnulation();
     boutonMajAuto_->setEnabled(!enCours);
@@ -939,7 +939,7 @@ void TFenetre::Telechargement(bool enCours) {
     }
 }
 
-void TFenetre::Message(const std::string& texte, const std::string& titre, Icone icone) {
+void TFenetreMaj::Message(const std::string& texte, const std::string& titre, Icone icone) {
     using plateforme::qt::IconeMessage;
     const IconeMessage i = icone == Icone::Information     ? IconeMessage::Information
                            : icone == Icone::Avertissement ? IconeMessage::Avertissement
@@ -960,20 +960,20 @@ void TFenetre::Message(const std::string& texte, const std::string& titre, Icone
     MontreAnnulation();
 }
 
-void TFenetre::Pompe() { QCoreApplication::processEvents(); }
+void TFenetreMaj::Pompe() { QCoreApplication::processEvents(); }
 
-bool TFenetre::Demarre(const std::string& programme, const std::vector<std::string>& arguments) {
+bool TFenetreMaj::Demarre(const std::string& programme, const std::vector<std::string>& arguments) {
     const bool ok = plateforme::DemarreProgramme(programme, arguments);
     if (ok && NomDeFichier(programme) == kNouvelOutil) copieLancee_ = true;
     return ok;
 }
 
-void TFenetre::Quitte() {
+void TFenetreMaj::Quitte() {
     finDemandee_ = true;
     QTimer::singleShot(0, this, [this] { close(); });
 }
 
-void TFenetre::closeEvent(QCloseEvent* evenement) {
+void TFenetreMaj::closeEvent(QCloseEvent* evenement) {
     // Closed by the user in the middle of a flow: the transfer is cancelled (its temporary file
     // removed) and the window closes once the flow has ended, never in its middle.
     if (occupe_ && !finDemandee_) {
@@ -999,22 +999,22 @@ void TFenetre::closeEvent(QCloseEvent* evenement) {
 
 // ------------------------------------------------------------------ menu
 
-void TFenetre::Diagnostic1Click() {
+void TFenetreMaj::Diagnostic1Click() {
     TFenetreDiagnostic d(*check_, this);
     d.exec();
 }
 
-void TFenetre::Historiquedesmodifications1Click() {
+void TFenetreMaj::Historiquedesmodifications1Click() {
     TFenetreHistorique h(check_->LitRepInstall(), this);
     h.exec();
 }
 
-void TFenetre::Apropos1Click() {
-    TVAPropos a(this, AdresseSite(AdresseServeur(FichierReglages(check_->LitRepInstall()))));
+void TFenetreMaj::Apropos1Click() {
+    TAProposMaj a(this, AdresseSite(AdresseServeur(FichierReglages(check_->LitRepInstall()))));
     a.exec();
 }
 
-void TFenetre::Quitter1Click() {
+void TFenetreMaj::Quitter1Click() {
     check_->Journal("Fin du programme");
     // In the middle of a flow, as the close box: the flow stops, then the window closes.
     if (occupe_) close();

@@ -1,5 +1,5 @@
 #pragma once
-// TFenetre: the one main window of the update tool. It shows the engine's steps (it is the
+// TFenetreMaj: the one main window of the update tool. It shows the engine's steps (it is the
 // engine's Affichage), carries the four bottom buttons driven by their actions, the selective
 // page and the two medium pages. The update flows and what their pages show live in
 // vesperon/mise_a_jour (ParcoursMaj); this class runs them and draws what they say.
@@ -47,13 +47,13 @@ struct ServicesFenetre {
 };
 ServicesFenetre ServicesSysteme();
 
-class TFenetre : public QMainWindow, public Affichage {
+class TFenetreMaj : public QMainWindow, public Affichage {
 public:
     // `transport`: the server (the program gives a TransportHttp); `ligne`: the command line.
     // The log is created in the current folder, then the install folder becomes current.
-    TFenetre(std::unique_ptr<Transport> transport, LigneCommande ligne, ServicesFenetre services = ServicesSysteme(),
+    TFenetreMaj(std::unique_ptr<Transport> transport, LigneCommande ligne, ServicesFenetre services = ServicesSysteme(),
              std::string repInstall = {});
-    ~TFenetre() override;
+    ~TFenetreMaj() override;
 
     // The form's operations (public so that tests drive them as the user would).
     void AfficheAccueil() override;

@@ -110,7 +110,7 @@ TFenetreHistorique::TFenetreHistorique(const std::string& repInstall, QWidget* p
     }
 }
 
-TVAPropos::TVAPropos(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
+TAProposMaj::TAProposMaj(QWidget* parent, const std::string& adresseSite) : QDialog(parent) {
     setObjectName(QStringLiteral("VAPropos"));
     setWindowTitle(QStringLiteral("A propos de Vesperon7"));
     auto* disposition = new QVBoxLayout(this);

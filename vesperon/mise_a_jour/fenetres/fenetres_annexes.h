@@ -36,9 +36,9 @@ private:
 };
 
 // `adresseSite`: the publisher's page of the configured server (AdresseSite, reglages.h).
-class TVAPropos : public QDialog {
+class TAProposMaj : public QDialog {
 public:
-    TVAPropos(QWidget* parent, const std::string& adresseSite);
+    TAProposMaj(QWidget* parent, const std::string& adresseSite);
 };
 
 }  // namespace vesperon

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         if (plateforme::DemarreProgramme(*installe, relance, rep)) return 0;
     }
 
-    vesperon::TFenetre fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep))), ligne);
+    vesperon::TFenetreMaj fenetre(std::make_unique<vesperon::TransportHttp>(vesperon::AdresseServeur(vesperon::FichierReglages(rep))), ligne);
     if (fenetre.FinDemandee()) return 1;
     fenetre.show();
     return application.exec();

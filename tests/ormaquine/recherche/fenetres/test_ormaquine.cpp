@@ -1606,7 +1606,7 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     EXPECT_TRUE(ini.CleExiste("Rapide", "ComboPlusNLettresMax") || !ini.Sections().empty());
 
     essais_qt::PendantModal([] {
-        auto* a = qobject_cast<TVAPropos*>(QApplication::activeModalWidget());
+        auto* a = qobject_cast<TAProposOrmaquine*>(QApplication::activeModalWidget());
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(Controle<QLabel>(a, "LabVersion")->text().startsWith(U("Version n° ")));
         // The maker's logo across the top, its hint naming the maker.

@@ -783,7 +783,7 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
     ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Mots.txt", {"aimer", "MAIRE", "ARBRE-VERT", "ZOO", "ABCDEFGHIJKLMNOPQ"}));
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([&p] {
-        auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
+        auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
         // The confirmation window came up first, and stands aside while the personal files
         // window is open (it stays on top and would cover it).

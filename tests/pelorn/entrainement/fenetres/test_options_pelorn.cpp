@@ -422,7 +422,7 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
     std::filesystem::create_directories(ailleurs);
     ASSERT_TRUE(EcritListe(ailleurs + "/Choix.txt", {"MAIRE", "RAME"}));
     essais_qt::PendantModal([&] {
-        auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
+        auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
         // Its two texts, and nothing cut at the size it opens at over a window of 1024 x 740.
         EXPECT_NE(ouvre->findChild<QLabel*>("LabChoisissez"), nullptr);

@@ -184,7 +184,7 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     j.Touche(Qt::Key_F3);
     j.Clique("RBSource4");
     essais_qt::PendantModal([&j] {
-        auto* ouvre = qobject_cast<TOuvre*>(QApplication::activeModalWidget());
+        auto* ouvre = qobject_cast<TFichiersPerso*>(QApplication::activeModalWidget());
         ASSERT_NE(ouvre, nullptr);
         auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
         ASSERT_EQ(liste->topLevelItemCount(), 1);
