@@ -7,7 +7,7 @@
 #include "arbitrage/modele/mot_case.h"
 #include "arbitrage/modele/provisoires.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 namespace {
 std::string Format(const char* f, auto... a) {
@@ -277,4 +277,4 @@ int EntreeDuProlongement(const ResultatsProlongement& r, const std::string& lign
     return -1;
 }
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

@@ -12,7 +12,7 @@
 #include "arbitrage/modele/partie.h"
 #include "arbitrage/modele/points.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 inline constexpr int kCaseMinimale = 20;   // smallest square size of the board, pixels
 inline constexpr int kLargeurColonneListe = 208;
@@ -159,4 +159,4 @@ inline int ExtraitVert(uint32_t c) { return int((c >> 8) & 0xff); }
 inline int ExtraitBleu(uint32_t c) { return int((c >> 16) & 0xff); }
 uint32_t FabriqueCouleur(int rouge, int vert, int bleu);  // each clamped to 0..255
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

@@ -7,7 +7,7 @@
 #include "arbitrage/coups/code_decision.h"
 #include "plateforme/cp1252.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 namespace {
 
@@ -211,4 +211,4 @@ InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, i
     return r;
 }
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

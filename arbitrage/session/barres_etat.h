@@ -12,7 +12,7 @@
 #include "arbitrage/modele/grille.h"
 #include "arbitrage/modele/partie.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 struct Panneau {
     int largeur = 0;
@@ -65,4 +65,4 @@ struct InfosCase {
 // `coupAffiche`: the board shows the tiles of the moves before it.
 InfosCase InfosDeLaCase(const Grille& grille, const Partie& partie, int ligne, int colonne, int coupAffiche);
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

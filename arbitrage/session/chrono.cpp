@@ -5,7 +5,7 @@
 
 #include "outils/parametres.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 namespace {
 std::string MinSec(const char* f, int secondes) {
@@ -92,4 +92,4 @@ void FixeSonneries(ReglagesChrono& r, int min1, int sec1, int min2, int sec2) {
     if (r.sonnerie2 < r.sonnerie1) std::swap(r.sonnerie1, r.sonnerie2);
 }
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

@@ -8,7 +8,7 @@ namespace parametres {
 class ParametresPartie;
 }
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 struct ReglagesChrono {
     int sonnerie1 = 150;  // seconds
@@ -62,4 +62,4 @@ std::string TitreChrono(const ReglagesChrono& r);
 // earlier.
 void FixeSonneries(ReglagesChrono& r, int min1, int sec1, int min2, int sec2);
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

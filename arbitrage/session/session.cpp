@@ -15,7 +15,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/registre.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 namespace fs = std::filesystem;
 
@@ -537,4 +537,4 @@ std::string SessionArbitrage::NomPartie() const {
     return plateforme::EstUtf8Valide(t) ? t : plateforme::VersUtf8(t);
 }
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

@@ -29,7 +29,7 @@
 #include "arbitrage/fichiers/fichiers_partie.h"
 #include "outils/parametres.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 // --- Start-up: the suite's locks
 
@@ -317,4 +317,4 @@ private:
     int coupMontre_ = -1;  // the move a window shows on the board, -1: the displayed move
 };
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

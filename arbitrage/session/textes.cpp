@@ -9,7 +9,7 @@
 #include "outils/parametres.h"
 #include "plateforme/cp1252.h"
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 namespace {
 std::string Format(const char* f, auto... a) {
@@ -496,4 +496,4 @@ EtatMenus EtatDesMenus(const Partie& p, uint8_t typeParametres, const std::strin
 }
 std::string CaptionMenuTrap(const std::string& identifiant) { return identifiant.size() == 10 ? "T&SAP" : "T&.R.A.P."; }
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

@@ -14,7 +14,7 @@ namespace parametres {
 class ParametresPartie;
 }
 
-namespace zozodurad::fenetres {
+namespace zozodurad::session {
 
 // The page of the online help (Ctrl+F1), in the help folder of the program folder (outils/aide.h).
 inline constexpr const char* kPageAide = "Zozodurad.html";
@@ -198,4 +198,4 @@ struct EtatMenus {
 };
 EtatMenus EtatDesMenus(const Partie& partie, uint8_t typeParametres, const std::string& identifiant);
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

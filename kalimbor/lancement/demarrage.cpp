@@ -4,7 +4,7 @@
 
 #include "plateforme/suite/routines.h"
 
-namespace lanceur {
+namespace kalimbor {
 
 bool AttenteOutilMaj(const std::vector<std::string>& parametres, const TesteModule& teste,
                      const std::function<void(int ms)>& pause) {
@@ -59,4 +59,4 @@ std::vector<std::string> ErreursInstallation(const std::string& dossier) {
     return erreurs;
 }
 
-}  // namespace lanceur
+}  // namespace kalimbor

@@ -11,7 +11,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/suite/routines.h"
 
-namespace lanceur {
+namespace kalimbor {
 
 inline constexpr std::string_view kOptionAttente = "-waitmutexvesperon";
 inline constexpr int kSondesAttente = 20;
@@ -58,4 +58,4 @@ using routines::LitRepInstall;
 // value); empty when the folder exists. The launcher ends after them.
 std::vector<std::string> ErreursInstallation(const std::string& dossier);
 
-}  // namespace lanceur
+}  // namespace kalimbor

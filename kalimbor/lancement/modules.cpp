@@ -1,6 +1,6 @@
 #include "kalimbor/lancement/modules.h"
 
-namespace lanceur {
+namespace kalimbor {
 
 const std::array<ModuleLanceur, kNbModules>& Modules() {
     static const std::array<ModuleLanceur, kNbModules> table{{
@@ -59,4 +59,4 @@ bool Survol::SurFond() {
     return true;
 }
 
-}  // namespace lanceur
+}  // namespace kalimbor

@@ -10,7 +10,7 @@
 
 #include "plateforme/mutex.h"
 
-namespace lanceur {
+namespace kalimbor {
 
 struct ModuleLanceur {
     const char* mutex;         // named lock held by the running module
@@ -69,4 +69,4 @@ private:
     int etat_ = kAucun;
 };
 
-}  // namespace lanceur
+}  // namespace kalimbor

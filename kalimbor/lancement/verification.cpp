@@ -3,7 +3,7 @@
 #include "plateforme/ini.h"
 #include "plateforme/statuts_http.h"
 
-namespace lanceur {
+namespace kalimbor {
 
 namespace {
 constexpr const char* kVrai = "true";
@@ -65,4 +65,4 @@ std::optional<std::string> EchecNotes(const ResultatHttp& r) {
     return std::string("Une erreur est survenue lors du téléchargement.");
 }
 
-}  // namespace lanceur
+}  // namespace kalimbor

@@ -8,7 +8,7 @@
 
 #include "plateforme/suite/reglages_maj.h"
 
-namespace lanceur {
+namespace kalimbor {
 
 // The file, its section, the stamp of the last update and the server are the update tool's
 // settings (vesperon/mise_a_jour/reglages.h); "VerifAuto" is the launcher's own.
@@ -81,4 +81,4 @@ inline constexpr const char* kMessageNotesIllisibles =
     "Les notes de la mise à jour n'ont pas pu être lues :\r\n"
     "le fichier Vesperon7.rtf est absent ou illisible.";
 
-}  // namespace lanceur
+}  // namespace kalimbor

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::string RestaureAccents(std::string_view mot, const AccentsMot& accents, Mod
     return w;
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

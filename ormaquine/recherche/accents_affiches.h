@@ -7,7 +7,7 @@
 
 #include "ormaquine/listes/fiches.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 // The 26 replacing characters of an accent record (Windows-1252): 0 to 23 single letters,
 // 24 Æ and 25 Œ, ligatures standing for two stored letters.
@@ -24,4 +24,4 @@ inline constexpr std::string_view kTableAccents =
 enum class ModeAccents { Rapide, Grille, Impression };
 std::string RestaureAccents(std::string_view mot, const AccentsMot& accents, ModeAccents mode);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -10,7 +10,7 @@
 #include "plateforme/cp1252.h"
 #include "plateforme/suite/routines.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -383,4 +383,4 @@ std::string EnteteImpression(std::string_view version, std::string_view date) {
     return "Ormaquine " + std::string(version) + " * " + std::string(date.substr(0, 39)) + " *";
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

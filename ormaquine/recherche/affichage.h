@@ -21,7 +21,7 @@ namespace ormaquine {
 class Dico;
 }
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 class Reponses;
 
@@ -141,4 +141,4 @@ std::string EnteteImpression(std::string_view version, std::string_view date);
 // and must end before the right one.
 int LargeurTexteImprime(int largeurColonne, int largeurCar);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

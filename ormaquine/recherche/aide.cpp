@@ -5,7 +5,7 @@
 
 #include "plateforme/cp1252.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::string SujetIcone(std::string_view icone) { return std::string(Valeur(kIcon
 
 std::span<const std::string_view> IconesAide() { return kNomsIcones; }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

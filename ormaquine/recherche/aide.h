@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 inline constexpr const char* kPageAideDefaut = "ormaquine.html";
 
@@ -22,4 +22,4 @@ std::string SujetIcone(std::string_view icone);
 // The twelve icons, in the order of the form's lines.
 std::span<const std::string_view> IconesAide();
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -5,7 +5,7 @@
 #include "plateforme/cp1252.h"
 #include "plateforme/suite/routines.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -201,4 +201,4 @@ void Selecteur::ToutDecoche() {
     numTableau_.clear();
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

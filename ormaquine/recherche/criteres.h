@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 enum class GenreSelecteur { Rubriques, Natures, Pluriels, Feminins };
 
@@ -90,4 +90,4 @@ struct Selecteurs {
     Selecteur feminins{GenreSelecteur::Feminins};
 };
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -3,7 +3,7 @@
 #include "outils/graphe.h"
 #include "plateforme/fichiers.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 std::string LitGrapheRazuvir021(std::string_view installation, std::vector<uint8_t>& graphe) {
     std::string chemin(installation);
@@ -25,4 +25,4 @@ bool DansGraphe(const std::vector<uint8_t>& graphe, std::string_view mot) {
     return graphe::MotExistant(m.c_str(), graphe.data(), graphe.data());
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

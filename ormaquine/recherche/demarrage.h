@@ -8,7 +8,7 @@
 
 #include "outils/fichiers_installes.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 inline constexpr const char* kCheminRazuvir021 = fichiers_installes::kCheminGrapheNouveaux.data();
 
@@ -29,4 +29,4 @@ inline constexpr const char* kMessageSansInstallation =
     "Le chemin du r\u00e9pertoire d'installation de Kalimbor 7 LXD 8 n'a pas \u00e9t\u00e9 trouv\u00e9 dans la base de "
     "registre.\n Assurez-vous que Kalimbor 7 LXD 8 a \u00e9t\u00e9 correctement install\u00e9.";
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -3,7 +3,7 @@
 #include "ormaquine/recherche/accents_affiches.h"
 #include "outils/balises_definition.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -115,4 +115,4 @@ DessinCellule DessineDefinition(std::string_view phonetique, std::string_view de
     return d;
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

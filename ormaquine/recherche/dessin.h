@@ -9,7 +9,7 @@
 
 #include "ormaquine/listes/fiches.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 inline constexpr int kTailleGrille = 15;  // the grid's font, Arial bold, in pixels
 inline constexpr int kRetraitMultiple = 8;  // a cell of several words: its triangle's room before the text
@@ -52,4 +52,4 @@ DessinCellule DessineDefinition(std::string_view phonetique, std::string_view de
 // The text of a cell of several entries for the multiple mark: IDE holds a comma.
 inline bool EntreesMultiples(std::string_view ide) { return ide.find(',') != std::string_view::npos; }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

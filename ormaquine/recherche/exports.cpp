@@ -14,7 +14,7 @@
 #include "plateforme/modules.h"
 #include "plateforme/fichiers.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -306,4 +306,4 @@ ResultatExport EcritListePerso(const std::string& chemin, const SourceExport& s)
 std::string DossierFichiersOrmaquine(std::string_view installation) { return Dossier(installation, "Fichiers TXT/Ormaquine"); }
 std::string DossierListesPerso(std::string_view installation) { return Dossier(installation, "Trivo/Perso"); }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 class Reponses;
 
@@ -72,4 +72,4 @@ ResultatExport EcritListePerso(const std::string& chemin, const SourceExport& s)
 std::string DossierFichiersOrmaquine(std::string_view installation);  // "Fichiers TXT/Ormaquine"
 std::string DossierListesPerso(std::string_view installation);        // "Trivo/Perso"
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -4,7 +4,7 @@
 
 #include "plateforme/fichiers.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 std::string OctetsFichierRequete(std::string_view memo) {
     std::string o;
@@ -73,4 +73,4 @@ LectureRequete ChargeRequete(const std::string& chemin) {
     return r;
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

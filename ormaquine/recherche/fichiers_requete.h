@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 // The bytes of a query file for the memo's text: line feeds left out, and a carriage return
 // directly followed by another one left out, so each line break is one CR.
@@ -35,4 +35,4 @@ struct LectureRequete {
 };
 LectureRequete ChargeRequete(const std::string& chemin);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

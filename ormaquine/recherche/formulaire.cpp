@@ -2,7 +2,7 @@
 
 #include "ormaquine/listes/variantes.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -182,4 +182,4 @@ void Reinitialise(FormulaireRecherche& f, bool regrouperAuto) {
     f.regrouper = regrouperAuto;
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

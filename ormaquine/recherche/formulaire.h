@@ -10,7 +10,7 @@
 
 #include "ormaquine/recherche/criteres.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 inline constexpr int kNbLignesCriteres = 3;
 inline constexpr int kIndexLongueurMax = 13;  // the length combos list "2" to "15"
@@ -100,4 +100,4 @@ void Reinitialise(FormulaireRecherche& f, bool regrouperAuto);
 // -*QU*); empty for a palindrome, an empty field or no kind.
 std::string SqueletteStructure(int genre, const std::string& texte);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -7,7 +7,7 @@
 #include "plateforme/cp1252.h"
 #include "plateforme/ini.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -236,4 +236,4 @@ bool AuMoinsUneColonne(const ReglagesOrmaquine& r) {
     return r.colMot || r.colDef || r.colEntree || r.colLg || r.colTirage;
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

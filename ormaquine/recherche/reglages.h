@@ -12,7 +12,7 @@ namespace plateforme {
 class FichierIni;
 }
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 inline constexpr int32_t kPositionNonDefinie = 9999;
 inline constexpr int kNbChoixPlusNLettresMax = 7;  // "+ 2 lettres" to "+ 8 lettres"
@@ -77,4 +77,4 @@ std::string TexteMemoire(uint64_t total, uint64_t disponible, int chargePourcent
 // "Vous devez garder cochée au moins 1 colonne." when unticking the column box would leave none.
 bool AuMoinsUneColonne(const ReglagesOrmaquine& r);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

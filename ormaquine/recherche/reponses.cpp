@@ -9,7 +9,7 @@
 #include "plateforme/suite/routines.h"
 #include "plateforme/tas.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -301,4 +301,4 @@ Ascenseur CalculeAscenseur(int lignesGrille, int nbLignesVisibles) {
     return a;
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

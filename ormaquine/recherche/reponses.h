@@ -19,7 +19,7 @@ namespace ormaquine {
 class Dico;
 }
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 inline constexpr int kMaxColonnesAffichees = 20;
 inline constexpr int kLignesGrilleMax = 32000;  // answer rows the grid shows (not 32768)
@@ -173,4 +173,4 @@ struct Ascenseur {
 };
 Ascenseur CalculeAscenseur(int lignesGrille, int nbLignesVisibles);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -5,7 +5,7 @@
 #include "ormaquine/listes/analyseur.h"
 #include "plateforme/suite/routines.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -288,4 +288,4 @@ std::string MessageRegrouperImpose() {
            "Rendez-vous dans la fenêtre des Options si vous désirez la désactiver.";
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -10,7 +10,7 @@
 #include "ormaquine/recherche/formulaire.h"
 #include "ormaquine/recherche/reglages.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 // The source name of an item of a dictionary combo: 0 to 11 give LXD8 ... LXD3S; any other
 // index ("Fichier texte", -1 for no selection) gives LXD8.
@@ -57,9 +57,9 @@ std::string TraduitFormulaire(FormulaireRecherche& f, const ReglagesOrmaquine& o
 // the box stays ticked and this message is shown (title "Attention").
 std::string MessageRegrouperImpose();
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 // The role text of a quick button, shown under the buttons: one line per item with its style
 // (UTF-8; an empty line is an item too).
@@ -72,4 +72,4 @@ std::span<const LigneRole> TexteRoleBouton(BoutonRapide bouton);
 // The highlighted button after Down (+1, from the last back to the first) or Up (-1).
 int BoutonSuivant(int index, int sens);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

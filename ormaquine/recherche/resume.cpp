@@ -6,7 +6,7 @@
 #include "ormaquine/listes/variantes.h"
 #include "plateforme/cp1252.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -208,4 +208,4 @@ std::string TexteResume(FormulaireRecherche& f, const ReglagesOrmaquine& o) {
     return t;
 }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -6,10 +6,10 @@
 #include "ormaquine/recherche/formulaire.h"
 #include "ormaquine/recherche/reglages.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 // The summary's text (UTF-8), each line ended by CR LF. With the option "Regrouper
 // automatiquement" the form's grouping box is ticked, as the window does.
 std::string TexteResume(FormulaireRecherche& f, const ReglagesOrmaquine& options);
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -1,7 +1,7 @@
 // Role texts of the seven quick buttons.
 #include "ormaquine/recherche/requetes.h"
 
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::span<const LigneRole> TexteRoleBouton(BoutonRapide bouton) {
 
 int BoutonSuivant(int index, int sens) { return ((index + sens) % kNbBoutonsRapides + kNbBoutonsRapides) % kNbBoutonsRapides; }
 
-}  // namespace ormaquine::fenetre
+}  // namespace ormaquine::recherche

@@ -32,14 +32,14 @@ std::string LitTexte(const fs::path& p) {
 // Every page that a help key, menu, icon or tab of a program opens, with who opens it.
 std::vector<std::pair<std::string, std::string>> PagesOuvertesParLesProgrammes() {
     std::vector<std::pair<std::string, std::string>> pages;
-    pages.emplace_back(zozodurad::fenetres::kPageAide, "Zozodurad, Aide en ligne (Ctrl+F1)");
+    pages.emplace_back(zozodurad::session::kPageAide, "Zozodurad, Aide en ligne (Ctrl+F1)");
     pages.emplace_back(pelorn::kPageAidePelorn, "Pelorn, onglet Aide");
     for (int onglet = 0; onglet < 6; ++onglet)
         pages.emplace_back(pelorn::PageAideOnglet(onglet), "Pelorn, F12 sur l'onglet " + std::to_string(onglet));
-    for (const std::string& p : ormaquine::fenetre::PagesAide()) pages.emplace_back(p, "Ormaquine");
-    for (std::string_view icone : ormaquine::fenetre::IconesAide())
+    for (const std::string& p : ormaquine::recherche::PagesAide()) pages.emplace_back(p, "Ormaquine");
+    for (std::string_view icone : ormaquine::recherche::IconesAide())
         for (bool simple : {true, false})
-            pages.emplace_back(ormaquine::fenetre::PageAide(ormaquine::fenetre::SujetIcone(icone), simple),
+            pages.emplace_back(ormaquine::recherche::PageAide(ormaquine::recherche::SujetIcone(icone), simple),
                                "Ormaquine, icône " + std::string(icone));
     return pages;
 }

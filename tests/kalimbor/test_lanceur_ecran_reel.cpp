@@ -307,7 +307,7 @@ TEST_F(LanceurReel, DemarreParLancerSh) {
                                         "mousemove", "--sync", std::to_string(origine.x() + 400), std::to_string(origine.y() + 300)};
     };
     // The install copies the whole build first: a loaded machine is given time for it.
-    const QString titre = QString::fromStdString(lanceur::LegendeLanceur());
+    const QString titre = QString::fromStdString(kalimbor::LegendeLanceur());
     ASSERT_TRUE(QTest::qWaitFor([&] { return FenetreX(titre) || lancer.state() == QProcess::NotRunning; }, 180000));
     ASSERT_NE(lancer.state(), QProcess::NotRunning) << QString::fromUtf8(lancer.readAll()).toStdString();
     std::deque<Etape> etapes = {

@@ -498,13 +498,13 @@ TEST_F(VerificationAuDemarrage, NotesAuCompteGouttesFermeesAussitot) {
 // update tool is a stand-in that notes whether the launcher's lock still existed when it started.
 TEST_F(FenetresLanceur, LOutilDeMiseAJourDemarreApresLaLiberationDuVerrou) {
     Figurant("Vesperon7");
-    auto demarrage = lanceur::Demarre({}, [](std::string_view m) { return plateforme::MutexExiste(m); }, [](int) {});
-    ASSERT_EQ(demarrage.issue, lanceur::IssueDemarrage::Lance);
+    auto demarrage = kalimbor::Demarre({}, [](std::string_view m) { return plateforme::MutexExiste(m); }, [](int) {});
+    ASSERT_EQ(demarrage.issue, kalimbor::IssueDemarrage::Lance);
     TLanceur ecran;
     ecran.FixeVerrou([&] { demarrage.verrou.reset(); },
                      [&] {
                          bool pris = false;
-                         demarrage.verrou = plateforme::MutexNomme::Cree(lanceur::kMutexLanceur, pris);
+                         demarrage.verrou = plateforme::MutexNomme::Cree(kalimbor::kMutexLanceur, pris);
                      });
     ecran.show();
     essais_qt::PendantModal([&] { QTest::mouseClick(Bouton(ecran.FMaj(), "BBAuto"), Qt::LeftButton); });

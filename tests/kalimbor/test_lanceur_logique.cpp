@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace lanceur;
+using namespace kalimbor;
 
 TesteModule Detenus(std::set<std::string> noms) {
     return [noms = std::move(noms)](std::string_view n) { return noms.count(std::string(n)) > 0; };

@@ -41,6 +41,7 @@
 #include "arbitrage/modele/benjamins.h"
 #include "arbitrage/modele/niveau_jeune.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "outils/fenetres/ligne_definition.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "arbitrage/session/chrono.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "plateforme/qt/lien.h"
 #include "arbitrage/modele/definitions_arbitrage.h"
 #include "arbitrage/modele/generateur.h"

@@ -57,6 +57,7 @@
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "arbitrage/fichiers/fenetres/modification.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/messages.h"

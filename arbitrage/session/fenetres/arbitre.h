@@ -23,6 +23,7 @@
 #include "arbitrage/session/fenetres/arbitre_menus.h"
 #include "arbitrage/session/fenetres/images_tuiles.h"
 #include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/joueurs/fenetres/commun.h"

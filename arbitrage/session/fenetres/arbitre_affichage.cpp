@@ -12,6 +12,7 @@
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/qt/apparence.h"

@@ -7,6 +7,7 @@
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/fenetres/annexes.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/feuille/fenetres/place_gardee.h"
 #include "outils/aide.h"

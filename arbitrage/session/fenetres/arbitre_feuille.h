@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "arbitrage/session/fenetres/noms_session.h"
+
 class QFrame;
 class QListWidget;
 class QMainWindow;
@@ -24,7 +26,6 @@ class ZoneCumuls;
 namespace zozodurad::fenetres {
 
 class ServicesFeuilleArbitre;
-class SessionArbitrage;
 struct MenusFenetre;
 class VueArbitre;
 

@@ -13,6 +13,7 @@
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/fichiers/fenetres/exports.h"

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "arbitrage/fichiers/modification.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 
 class QAction;
 class QMainWindow;
@@ -16,7 +17,6 @@ class QString;
 
 namespace zozodurad::fenetres {
 
-class SessionArbitrage;
 class VueArbitre;
 
 // What the file commands see of the main window.

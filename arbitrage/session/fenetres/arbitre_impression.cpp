@@ -17,6 +17,7 @@
 
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/feuille/fenetres/commandes_feuille.h"

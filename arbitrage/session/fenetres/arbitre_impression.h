@@ -11,12 +11,12 @@
 
 #include "arbitrage/joueurs/fenetres/commun.h"
 #include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 
 class QMainWindow;
 
 namespace zozodurad::fenetres {
 
-class SessionArbitrage;
 struct MenusFenetre;
 class VueArbitre;
 

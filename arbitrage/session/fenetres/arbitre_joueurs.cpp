@@ -10,6 +10,7 @@
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/fenetres/arbitre_impression.h"
 #include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/joueurs/fenetres/commandes.h"

@@ -9,6 +9,7 @@
 
 #include "arbitrage/joueurs/fenetres/commun.h"
 #include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 
 class QAction;
 class QMainWindow;
@@ -17,7 +18,6 @@ class QMenu;
 namespace zozodurad::fenetres {
 
 class ImpressionArbitre;
-class SessionArbitrage;
 class VueArbitre;
 struct MenusFenetre;
 

@@ -10,6 +10,7 @@
 
 #include "arbitrage/session/session.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
 
 namespace zozodurad::fenetres {

@@ -6,13 +6,14 @@
 
 #include <vector>
 
+#include "arbitrage/session/fenetres/noms_session.h"
+
 class QAction;
 class QMainWindow;
 class QWidget;
 
 namespace zozodurad::fenetres {
 
-class SessionArbitrage;
 struct MenusFenetre;
 
 class MenusArbitre {

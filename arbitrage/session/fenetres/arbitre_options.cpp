@@ -17,6 +17,7 @@
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/coups/reordonne.h"

@@ -9,13 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "arbitrage/session/fenetres/noms_session.h"
+
 class QMainWindow;
 
 namespace zozodurad::fenetres {
 
 class ImpressionArbitre;
 class JoueursArbitre;
-class SessionArbitrage;
 class VueArbitre;
 struct OptionsArbitre;
 struct MenusFenetre;

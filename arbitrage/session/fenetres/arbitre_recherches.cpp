@@ -13,6 +13,7 @@
 #include "arbitrage/session/fenetres/annexes.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/aspect.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/feuille/fenetres/feuille.h"

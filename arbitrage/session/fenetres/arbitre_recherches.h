@@ -9,13 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "arbitrage/session/fenetres/noms_session.h"
+
 class QAction;
 class QMainWindow;
 class QMenu;
 
 namespace zozodurad::fenetres {
 
-class SessionArbitrage;
 class VueArbitre;
 
 // What the searches see of the main window.

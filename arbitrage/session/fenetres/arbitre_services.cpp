@@ -8,6 +8,7 @@
 #include "arbitrage/feuille/fenetres/commandes_feuille.h"
 #include "arbitrage/feuille/fenetres/recherches.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/joueurs/fenetres/inscriptions_tables.h"
 #include "outils/fenetres/ruriva_fenetres.h"

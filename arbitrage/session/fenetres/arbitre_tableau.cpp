@@ -15,6 +15,7 @@
 
 #include "arbitrage/session/fenetres/annexes.h"
 #include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/feuille/fenetres/feuille.h"

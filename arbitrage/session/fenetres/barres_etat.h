@@ -10,6 +10,7 @@
 
 #include "arbitrage/session/barres_etat.h"
 
+#include "arbitrage/session/fenetres/noms_session.h"
 class QGroupBox;
 class QLabel;
 class QListWidget;

@@ -15,6 +15,7 @@
 #include "arbitrage/session/fenetres/annexes.h"
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/fenetres/plateau.h"

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "arbitrage/session/aspect.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/modele/partie.h"
 #include "outils/parametres.h"
 

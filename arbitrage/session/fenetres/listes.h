@@ -10,6 +10,7 @@
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/session/textes.h"
 
+#include "arbitrage/session/fenetres/noms_session.h"
 namespace zozodurad::fenetres {
 
 inline constexpr int kRoleAspect = Qt::UserRole + 10;

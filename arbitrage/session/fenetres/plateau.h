@@ -10,6 +10,7 @@
 #include "arbitrage/session/fenetres/images_tuiles.h"
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/modele/grille.h"
 #include "arbitrage/modele/partie.h"
 

@@ -7,6 +7,7 @@
 
 #include "arbitrage/session/session.h"
 
+#include "arbitrage/session/fenetres/noms_session.h"
 namespace zozodurad::fenetres {
 
 class TArbitre;

@@ -9,6 +9,7 @@
 #include "arbitrage/modele/definitions_arbitrage.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
 #include "plateforme/qt/textes.h"

@@ -12,6 +12,7 @@
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"

@@ -15,11 +15,11 @@
 
 #include "arbitrage/modele/sac.h"
 #include "arbitrage/modele/services.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 
 namespace zozodurad::fenetres {
 
 class VueArbitre;
-class SessionArbitrage;
 struct ImagesTuiles;
 
 // One tile of the bag picture (Let1 .. Let102).

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/modele/services.h"
 
 

@@ -18,7 +18,7 @@
 #include "ormaquine/recherche/reponses.h"
 #include "ormaquine/listes/dico.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
@@ -48,7 +48,7 @@ Donnees* DonneesParDefaut() {
 
 int Largeur(std::string_view t) { return static_cast<int>(t.size()) * 9; }
 
-void Remplit(of::Reponses& table, Donnees& d) {
+void Remplit(rech::Reponses& table, Donnees& d) {
     table.FixeMesure(Largeur);
     table.Vide();
     table.FixeDico(d.recherche->DicoCourant());
@@ -64,13 +64,13 @@ void RemplissageTable(benchmark::State& etat) {
     ormaquine::Dico& dico = *d->recherche->DicoCourant();
     size_t accentues = 0;
     for (auto _ : etat) {
-        of::Reponses table;
+        rech::Reponses table;
         Remplit(table, *d);
         accentues = 0;
         for (const ormaquine::LigneReponse& l : d->lignes.lignes) {
             ormaquine::AccentsMot a;
             dico.LitAccents(l.indexMot, a);
-            const std::string w = of::RestaureAccents(l.mot, a, of::ModeAccents::Rapide);
+            const std::string w = rech::RestaureAccents(l.mot, a, rech::ModeAccents::Rapide);
             accentues += w != l.mot;
         }
         benchmark::DoNotOptimize(table.NbLignes());
@@ -79,21 +79,21 @@ void RemplissageTable(benchmark::State& etat) {
     etat.counters["accentues"] = static_cast<double>(accentues);
 }
 
-void Export(benchmark::State& etat, of::FormatExport format, const char* nom) {
+void Export(benchmark::State& etat, rech::FormatExport format, const char* nom) {
     Donnees* d = DonneesParDefaut();
     if (d == nullptr) {
         etat.SkipWithError("liste par défaut absente");
         return;
     }
-    of::Reponses table;
+    rech::Reponses table;
     Remplit(table, *d);
     std::vector<int32_t> ordre(table.NbLignes());
     std::iota(ordre.begin(), ordre.end(), 0);
-    const of::SourceExport source{table, ordre, false, &d->recherche->DicoCourant()->Mots()};
+    const rech::SourceExport source{table, ordre, false, &d->recherche->DicoCourant()->Mots()};
     const std::string chemin = (std::filesystem::temp_directory_path() / (std::string("kb-bench-") + std::to_string(::getpid()) + nom)).string();
     int32_t lignes = 0;
     for (auto _ : etat) {
-        const of::ResultatExport r = of::EcritExport(chemin, source, format);
+        const rech::ResultatExport r = rech::EcritExport(chemin, source, format);
         if (!r.ok) {
             etat.SkipWithError("export impossible");
             break;
@@ -107,7 +107,7 @@ void Export(benchmark::State& etat, of::FormatExport format, const char* nom) {
 }  // namespace
 
 BENCHMARK(RemplissageTable)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Export, Csv, of::FormatExport::Csv, ".csv")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Export, Classeur, of::FormatExport::Classeur, ".xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, Csv, rech::FormatExport::Csv, ".csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Export, Classeur, rech::FormatExport::Classeur, ".xlsx")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

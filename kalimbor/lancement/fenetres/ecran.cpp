@@ -86,7 +86,7 @@ QPixmap Fond(int largeur, int hauteur) {
     return image;
 }
 
-QFrame* PanneauDescription(QWidget* parent, const lanceur::ModuleLanceur& m, int numero) {
+QFrame* PanneauDescription(QWidget* parent, const kalimbor::ModuleLanceur& m, int numero) {
     auto* cadre = new QFrame(parent);
     cadre->setObjectName(QStringLiteral("PanDescription%1").arg(numero));
     cadre->setFrameShape(QFrame::Box);
@@ -122,7 +122,7 @@ QFrame* PanneauDescription(QWidget* parent, const lanceur::ModuleLanceur& m, int
 
 TLanceur::TLanceur(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Ecran"));
-    setWindowTitle(QString::fromStdString(lanceur::LegendeLanceur()));
+    setWindowTitle(QString::fromStdString(kalimbor::LegendeLanceur()));
     setFixedSize(kLargeur, kHauteur);
 
     ImageFond = new QLabel(this);
@@ -138,8 +138,8 @@ TLanceur::TLanceur(QWidget* parent) : QWidget(parent) {
     PanBouton->setFrameShape(QFrame::StyledPanel);
     const QColor couleurs[] = {QColor(230, 190, 90), QColor(140, 200, 120), QColor(170, 170, 220),
                                QColor(230, 140, 120), QColor(120, 190, 220)};
-    for (int i = 0; i < lanceur::kNbModules; ++i) {
-        const auto& m = lanceur::Modules()[i];
+    for (int i = 0; i < kalimbor::kNbModules; ++i) {
+        const auto& m = kalimbor::Modules()[i];
         auto* bouton = new QToolButton(PanBouton);
         bouton->setObjectName(QString::fromLatin1(m.bouton));
         bouton->setText(U(m.legende));
@@ -173,7 +173,7 @@ TLanceur::TLanceur(QWidget* parent) : QWidget(parent) {
     souci->setGeometry(kLargeurPanneau + 10, kHautBas + 6, 290, 20);
     // The publisher's page of the configured server, at the width of its whole text in bold
     // (the hovered link is bold).
-    LienSite = new QLabel(QString::fromStdString(vesperon::AdresseSite(lanceur::ReglagesLanceur(FichierReglages().toStdString()).Serveur())), this);
+    LienSite = new QLabel(QString::fromStdString(vesperon::AdresseSite(kalimbor::ReglagesLanceur(FichierReglages().toStdString()).Serveur())), this);
     LienSite->setObjectName(QStringLiteral("LienSite"));
     QFont gras = LienSite->font();
     gras.setBold(true);
@@ -189,8 +189,8 @@ TLanceur::TLanceur(QWidget* parent) : QWidget(parent) {
     connect(Timer, &QTimer::timeout, this, &TLanceur::TimerTimer);
     Timer->start(kPeriodeMs);
 
-    dossierInstallation_ = lanceur::LitRepInstall();
-    for (const auto& erreur : lanceur::ErreursInstallation(dossierInstallation_)) {
+    dossierInstallation_ = kalimbor::LitRepInstall();
+    for (const auto& erreur : kalimbor::ErreursInstallation(dossierInstallation_)) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(erreur), QString(), plateforme::qt::IconeMessage::Erreur);
         aTerminer_ = true;
     }
@@ -212,7 +212,7 @@ QString TLanceur::FichierReglages() const {
 }
 
 QString TLanceur::Adresse(const char* page) const {
-    const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
+    const kalimbor::ReglagesLanceur reglages(FichierReglages().toStdString());
     return QString::fromStdString(reglages.Serveur()) + QLatin1String(page);
 }
 
@@ -227,12 +227,12 @@ bool TLanceur::event(QEvent* evenement) {
 void TLanceur::FormActivate() {
     if (!premiereActivation_) return;
     premiereActivation_ = false;
-    const lanceur::ReglagesLanceur reglages(FichierReglages().toStdString());
+    const kalimbor::ReglagesLanceur reglages(FichierReglages().toStdString());
     const auto derniere = reglages.EstampilleAVerifier();
     if (!derniere) return;
     derniereVerif_ = *derniere;
     plateforme::qt::ClientHttp client(delaiSilenceMs_, delaiTotalMs_);
-    verification_ = client.Lance(Adresse(lanceur::kPageEstampille), [this](const plateforme::qt::ReponseHttp& r) {
+    verification_ = client.Lance(Adresse(kalimbor::kPageEstampille), [this](const plateforme::qt::ReponseHttp& r) {
         reponseVerification_ = r;
         reponseAttendue_ = true;
         // Handled from the event loop: the request is ended there, out of its own call.
@@ -255,16 +255,16 @@ void TLanceur::FinVerification() {
     // No answer from the server (no connection, silence, a trickle past the delay, a refused
     // certificate): the check gives up quietly; the launcher works as usual.
     if (!reponse.reussie && reponse.echec != plateforme::qt::EchecHttp::Statut) return;
-    const lanceur::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
-    if (const auto echec = lanceur::EchecVerification(r)) {
+    const kalimbor::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
+    if (const auto echec = kalimbor::EchecVerification(r)) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(echec->texte), QString(),
-                                     echec->icone == lanceur::IconeEchec::Information
+                                     echec->icone == kalimbor::IconeEchec::Information
                                          ? plateforme::qt::IconeMessage::Information
                                          : plateforme::qt::IconeMessage::Erreur);
         return;
     }
-    if (!lanceur::MiseAJourOfferte(r.corps, derniereVerif_)) return;
-    const auto choix = plateforme::qt::BoiteMessage(this, U(lanceur::kQuestionMiseAJour), QString(),
+    if (!kalimbor::MiseAJourOfferte(r.corps, derniereVerif_)) return;
+    const auto choix = plateforme::qt::BoiteMessage(this, U(kalimbor::kQuestionMiseAJour), QString(),
                                                     plateforme::qt::IconeMessage::Information,
                                                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (choix == QMessageBox::Ok) fdetailMaj_->exec();
@@ -273,7 +273,7 @@ void TLanceur::FinVerification() {
 void TLanceur::ButtonClick(int ligne) {
     boutons_.at(ligne)->setEnabled(false);
     const QString dossier = QString::fromStdString(dossierInstallation_);
-    const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::Modules()[ligne].programme);
+    const QString programme = dossier + QLatin1Char('/') + QLatin1String(kalimbor::Modules()[ligne].programme);
     // The next tick enables the button again if the module did not take its lock.
     if (!plateforme::DemarreProgramme(programme.toStdString(), {}, dossier.toStdString()))
         plateforme::qt::BoiteMessage(this, U("Le programme n'a pas pu être exécuté :\n") + programme, QString(),
@@ -281,14 +281,14 @@ void TLanceur::ButtonClick(int ligne) {
 }
 
 void TLanceur::TimerTimer() {
-    const auto enCours = lanceur::ModulesEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
-    for (int i = 0; i < lanceur::kNbModules; ++i) boutons_[i]->setEnabled(!enCours[i]);
+    const auto enCours = kalimbor::ModulesEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
+    for (int i = 0; i < kalimbor::kNbModules; ++i) boutons_[i]->setEnabled(!enCours[i]);
 }
 
 void TLanceur::BMajClick() {
-    const auto ligne = lanceur::PremierModuleEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
+    const auto ligne = kalimbor::PremierModuleEnCours([](std::string_view m) { return plateforme::MutexExiste(m); });
     if (ligne) {
-        plateforme::qt::BoiteMessage(this, QString::fromStdString(lanceur::MessageModuleEnCours(*ligne)), QString(),
+        plateforme::qt::BoiteMessage(this, QString::fromStdString(kalimbor::MessageModuleEnCours(*ligne)), QString(),
                                      plateforme::qt::IconeMessage::Avertissement);
         return;
     }
@@ -303,7 +303,7 @@ void TLanceur::LienSiteClick() { plateforme::OuvreAdresse(LienSite->text().toStd
 
 void TLanceur::DemarreOutilMaj(const QString& parametre) {
     const QString dossier = QString::fromStdString(dossierInstallation_);
-    const QString programme = dossier + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeMaj.data());
+    const QString programme = dossier + QLatin1Char('/') + QLatin1String(kalimbor::kProgrammeMaj.data());
     // The tool refuses to start while the launcher's lock exists: it goes first.
     if (libereVerrou_) libereVerrou_();
     if (!plateforme::DemarreProgramme(programme.toStdString(), {parametre.toStdString()}, dossier.toStdString())) {
@@ -320,11 +320,11 @@ void TLanceur::DemarreOutilMaj(const QString& parametre) {
 }
 
 void TLanceur::Survole(int etat) {
-    if (etat >= 1 && etat <= lanceur::kNbModules) {
+    if (etat >= 1 && etat <= kalimbor::kNbModules) {
         if (!survol_.SurBouton(etat - 1)) return;
         panneaux_[etat - 1]->show();
         panneaux_[etat - 1]->raise();
-    } else if (etat == lanceur::Survol::kLien) {
+    } else if (etat == kalimbor::Survol::kLien) {
         if (!survol_.SurLien()) return;
         QFont police = LienSite->font();
         police.setBold(true);
@@ -341,10 +341,10 @@ void TLanceur::Survole(int etat) {
 bool TLanceur::eventFilter(QObject* objet, QEvent* evenement) {
     const auto type = evenement->type();
     if (type == QEvent::MouseMove || type == QEvent::Enter) {
-        for (int i = 0; i < lanceur::kNbModules; ++i)
+        for (int i = 0; i < kalimbor::kNbModules; ++i)
             if (objet == boutons_[i]) Survole(i + 1);
-        if (objet == LienSite) Survole(lanceur::Survol::kLien);
-        if (objet == ImageFond) Survole(lanceur::Survol::kAucun);
+        if (objet == LienSite) Survole(kalimbor::Survol::kLien);
+        if (objet == ImageFond) Survole(kalimbor::Survol::kAucun);
     }
     if (objet == LienSite && type == QEvent::MouseButtonRelease) LienSiteClick();
     return QWidget::eventFilter(objet, evenement);

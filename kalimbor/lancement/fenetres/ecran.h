@@ -78,7 +78,7 @@ private:
     std::string dossierInstallation_;
     bool aTerminer_ = false;
     bool premiereActivation_ = true;
-    lanceur::Survol survol_;
+    kalimbor::Survol survol_;
     std::function<void()> libereVerrou_, reprendVerrou_;
     std::unique_ptr<plateforme::qt::ClientHttp::Asynchrone> verification_;
     bool reponseAttendue_ = false;  // the reply came, not handled yet
@@ -88,8 +88,8 @@ private:
     int delaiTotalMs_ = 60000;
 
     QFrame* PanBouton;
-    std::array<QAbstractButton*, lanceur::kNbModules> boutons_{};
-    std::array<QFrame*, lanceur::kNbModules> panneaux_{};
+    std::array<QAbstractButton*, kalimbor::kNbModules> boutons_{};
+    std::array<QFrame*, kalimbor::kNbModules> panneaux_{};
     QLabel* ImageFond;
     QAbstractButton* BMaj;
     QAbstractButton* BHotline;

@@ -45,7 +45,7 @@ QPushButton* Bouton(const char* nom, const char* legende, QWidget* parent) {
 
 // "Vesperon7.rtf" of the current folder: the notes last downloaded.
 std::string CheminNotes() {
-    return (QDir::currentPath() + QLatin1Char('/') + QLatin1String(lanceur::kFichierNotes)).toStdString();
+    return (QDir::currentPath() + QLatin1Char('/') + QLatin1String(kalimbor::kFichierNotes)).toStdString();
 }
 
 void Erreur(QWidget* parent, const QString& texte) {
@@ -91,12 +91,12 @@ void TFMaj::showEvent(QShowEvent* evenement) {
 }
 
 void TFMaj::FormShow() {
-    CBVerifAuto->setChecked(lanceur::ReglagesLanceur(services_.FichierReglages().toStdString()).VerifAutoAuMontrer());
+    CBVerifAuto->setChecked(kalimbor::ReglagesLanceur(services_.FichierReglages().toStdString()).VerifAutoAuMontrer());
 }
 
 void TFMaj::NoteVerifAuto() {
     const std::string fichier = services_.FichierReglages().toStdString();
-    if (!lanceur::ReglagesLanceur(fichier).NoteVerifAuto(CBVerifAuto->isChecked()))
+    if (!kalimbor::ReglagesLanceur(fichier).NoteVerifAuto(CBVerifAuto->isChecked()))
         plateforme::qt::SignaleEchecEcriture(this, fichier, plateforme::DerniereErreurEcriture(),
                                              U("La case « vérification automatique » n'est pas retenue."));
 }
@@ -164,7 +164,7 @@ void TFDetailMaj::FormActivate() {
     if (notes_ != nullptr || !isVisible()) return;
     MontreNotes(false);  // the earlier notes, if any, while the new ones come
     plateforme::qt::ClientHttp client(kDelaiNotesMs);
-    notes_ = client.Lance(QUrl(services_.Adresse(lanceur::kPageNotes)), [this](const plateforme::qt::ReponseHttp& r) {
+    notes_ = client.Lance(QUrl(services_.Adresse(kalimbor::kPageNotes)), [this](const plateforme::qt::ReponseHttp& r) {
         // Handled from the event loop, out of the request's own call, which ends there.
         QTimer::singleShot(0, this, [this, r] {
             if (notes_ == nullptr) return;  // the window closed meanwhile
@@ -177,8 +177,8 @@ void TFDetailMaj::FormActivate() {
 
 void TFDetailMaj::FinNotes(const plateforme::qt::ReponseHttp& reponse) {
     const std::string fichier = CheminNotes();
-    const lanceur::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
-    if (const auto echec = lanceur::EchecNotes(r)) {
+    const kalimbor::ResultatHttp r{reponse.reussie, reponse.statut, reponse.corps.toStdString()};
+    if (const auto echec = kalimbor::EchecNotes(r)) {
         Erreur(this, QString::fromStdString(*echec));
     } else if (!plateforme::EcritFichierAtomique(fichier, r.corps)) {
         // The copy of an earlier download, if any, is kept whole.
@@ -192,7 +192,7 @@ void TFDetailMaj::MontreNotes(bool signaleAbsence) {
     RichEdit1->clear();
     const auto notes = plateforme::LitFichier(fichier);
     if (!notes) {
-        if (signaleAbsence) Erreur(this, U(lanceur::kMessageNotesIllisibles));
+        if (signaleAbsence) Erreur(this, U(kalimbor::kMessageNotesIllisibles));
         return;
     }
     const std::string texte = plateforme::TexteRtf(std::string_view(reinterpret_cast<const char*>(notes->data()), notes->size()));
@@ -229,7 +229,7 @@ TFHotline::TFHotline(QWidget* parent) : QDialog(parent) {
 
 void TFHotline::BBTeamViewerClick() {
     const QString chemin =
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(lanceur::kProgrammeHotline.data());
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kalimbor::kProgrammeHotline.data());
     if (!plateforme::DemarreProgramme(chemin.toStdString())) Erreur(this, U("Le programme n'a pas pu être exécuté :\n") + chemin);
     accept();
 }

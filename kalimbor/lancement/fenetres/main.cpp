@@ -28,17 +28,17 @@ int main(int argc, char* argv[]) {
     // The temporary files of a save cut short by a kill, of this program or another of the suite.
     plateforme::RetireTemporairesOrphelins();
     std::vector<std::string> parametres(argv + 1, argv + argc);
-    const lanceur::TesteModule teste = [](std::string_view nom) { return plateforme::MutexExiste(nom); };
-    lanceur::Demarrage demarrage = lanceur::Demarre(parametres, teste, [](int ms) { QThread::msleep(ms); });
+    const kalimbor::TesteModule teste = [](std::string_view nom) { return plateforme::MutexExiste(nom); };
+    kalimbor::Demarrage demarrage = kalimbor::Demarre(parametres, teste, [](int ms) { QThread::msleep(ms); });
     switch (demarrage.issue) {
-        case lanceur::IssueDemarrage::MajEnCours:
-            plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(lanceur::kMessageMajEnCours),
-                                         QString::fromUtf8(lanceur::kTitreMajEnCours), plateforme::qt::IconeMessage::Erreur);
+        case kalimbor::IssueDemarrage::MajEnCours:
+            plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(kalimbor::kMessageMajEnCours),
+                                         QString::fromUtf8(kalimbor::kTitreMajEnCours), plateforme::qt::IconeMessage::Erreur);
             return 1;
-        case lanceur::IssueDemarrage::Termine:
-        case lanceur::IssueDemarrage::DejaLance:
+        case kalimbor::IssueDemarrage::Termine:
+        case kalimbor::IssueDemarrage::DejaLance:
             return 0;
-        case lanceur::IssueDemarrage::Lance:
+        case kalimbor::IssueDemarrage::Lance:
             break;
     }
     try {
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
         ecran.FixeVerrou([&demarrage] { demarrage.verrou.reset(); },
                          [&demarrage] {
                              bool pris = false;
-                             demarrage.verrou = plateforme::MutexNomme::Cree(lanceur::kMutexLanceur, pris);
+                             demarrage.verrou = plateforme::MutexNomme::Cree(kalimbor::kMutexLanceur, pris);
                          });
         plateforme::qt::MetALaPlace(&ecran, {});  // centred on the screen
         ecran.show();

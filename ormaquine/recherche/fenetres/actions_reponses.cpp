@@ -30,7 +30,7 @@
 #include "plateforme/qt/textes.h"
 #include "plateforme/suite/reglages_maj.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 using plateforme::qt::DepuisCp1252;
 
 namespace {
@@ -42,21 +42,21 @@ QString CheminPropose(const QString& dossier, const QString& nom) {
 }
 }  // namespace
 
-of::SourceExport TFenetre::Source() const {
+rech::SourceExport TFenetre::Source() const {
     ormaquine::Dico* dico = recherche_ ? recherche_->DicoCourant() : nullptr;
-    return of::SourceExport{reponses_, ordre_, etatTri_->Regrouper, dico != nullptr ? &dico->Mots() : nullptr};
+    return rech::SourceExport{reponses_, ordre_, etatTri_->Regrouper, dico != nullptr ? &dico->Mots() : nullptr};
 }
 
 void TFenetre::ClicEntete(int colonne) {
     if (colonne < 0 || colonne >= reponses_.NbColonnes() || ordre_.empty()) return;
     const std::string cle = reponses_.Colonnes[static_cast<size_t>(colonne)];
-    if (const auto refus = of::RefusTri(cle, etatTri_->Regrouper)) {
+    if (const auto refus = rech::RefusTri(cle, etatTri_->Regrouper)) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(*refus), U("Tri impossible"),
                                      plateforme::qt::IconeMessage::Information);
         return;
     }
-    of::CliqueTri(*etatTri_, cle);
-    of::TrieReponses(ordre_, reponses_, *etatTri_);
+    rech::CliqueTri(*etatTri_, cle);
+    rech::TrieReponses(ordre_, reponses_, *etatTri_);
     grille_->Modele().Recharge();
     grille_->horizontalHeader()->viewport()->update();
 }
@@ -65,10 +65,10 @@ void TFenetre::EnregistrerReponses() {
     if (ordre_.empty()) return;
     static int indexFiltre = 1;
     static QString nom;
-    const QString dossier = QString::fromStdString(of::DossierFichiersOrmaquine(installation_));
-    if (!etatTri_->Titre.empty()) nom = QString::fromStdString(of::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
+    const QString dossier = QString::fromStdString(rech::DossierFichiersOrmaquine(installation_));
+    if (!etatTri_->Titre.empty()) nom = QString::fromStdString(rech::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
     // "name|pattern|name|pattern" into Qt's "name (pattern);;name (pattern)".
-    const QStringList morceaux = QString::fromStdString(of::FiltreExport()).split('|');
+    const QStringList morceaux = QString::fromStdString(rech::FiltreExport()).split('|');
     QStringList filtres;
     for (qsizetype i = 0; i + 1 < morceaux.size(); i += 2) filtres << morceaux[i] + " (" + morceaux[i + 1] + ")";
     const QString filtre = filtres.join(";;");
@@ -76,38 +76,38 @@ void TFenetre::EnregistrerReponses() {
     const QString chemin = Fichier(true, QString(), CheminPropose(dossier, nom), filtre, &choisi);
     if (chemin.isEmpty()) return;
     indexFiltre = std::max<int>(1, static_cast<int>(filtres.indexOf(choisi)) + 1);
-    const of::ChoixExport c = of::CompleteNomExport(chemin.toStdString(), indexFiltre);
+    const rech::ChoixExport c = rech::CompleteNomExport(chemin.toStdString(), indexFiltre);
     if (!c.format) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(c.message), U("Attention"),
                                      plateforme::qt::IconeMessage::Avertissement);
         return;
     }
     nom = QFileInfo(QString::fromStdString(c.chemin)).fileName();
-    of::ResultatExport r;
-    if (*c.format == of::FormatExport::Classeur) {
+    rech::ResultatExport r;
+    if (*c.format == rech::FormatExport::Classeur) {
         FenetreEnCours->ExportEnCours = true;
         FenetreEnCours->ExportAnnule = false;
         FenetreEnCours->show();
-        r = of::EcritExport(c.chemin, Source(), *c.format, [this](int32_t ecrites) {
+        r = rech::EcritExport(c.chemin, Source(), *c.format, [this](int32_t ecrites) {
             FenetreEnCours->AfficheEtatExport(ecrites, ordre_.size());
             return !FenetreEnCours->ExportAnnule;
         });
         FenetreEnCours->ExportEnCours = false;
         FenetreEnCours->hide();
     } else {
-        r = of::EcritExport(c.chemin, Source(), *c.format);
+        r = rech::EcritExport(c.chemin, Source(), *c.format);
     }
     if (!r.ok) plateforme::qt::BoiteMessage(this, QString::fromStdString(r.message), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
 }
 
 void TFenetre::ExportPelorn() {
     if (ordre_.empty()) return;
-    const QString dossier = QString::fromStdString(of::DossierListesPerso(installation_));
-    QString nom = etatTri_->Titre.empty() ? QString() : QString::fromStdString(of::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
+    const QString dossier = QString::fromStdString(rech::DossierListesPerso(installation_));
+    QString nom = etatTri_->Titre.empty() ? QString() : QString::fromStdString(rech::NomFichierPropose(DepuisCp1252(etatTri_->Titre).toStdString()));
     QString chemin = Fichier(true, U("Export vers Pelorn"), CheminPropose(dossier, nom), U("Fichiers TXT de Pelorn (*.txt)"));
     if (chemin.isEmpty()) return;
     if (QFileInfo(chemin).suffix().isEmpty()) chemin += ".txt";
-    const of::ResultatExport r = of::EcritListePerso(chemin.toStdString(), Source());
+    const rech::ResultatExport r = rech::EcritListePerso(chemin.toStdString(), Source());
     if (!r.ok) plateforme::qt::BoiteMessage(this, QString::fromStdString(r.message), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
 }
 
@@ -167,7 +167,7 @@ void TFenetre::Aide(const QString& sujet) {
 }
 
 void TFenetre::MontrePageAide(const QString& sujet) {
-    const QString page = QString::fromStdString(of::PageAide(sujet.toStdString(), ModeSimple));
+    const QString page = QString::fromStdString(rech::PageAide(sujet.toStdString(), ModeSimple));
     PageAideDemandee = page;
     // The install folder's pages first; the pages built into the program otherwise.
     const QString installee = QString::fromStdString(aide::CheminPage(installation_, page.toStdString()));

@@ -24,7 +24,7 @@
 #include "plateforme/qt/textes.h"
 #include "plateforme/suite/routines.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 using plateforme::qt::DepuisCp1252;
 
 TFenetreConfImp* FenetreConfImp = nullptr;
@@ -166,7 +166,7 @@ void TFenetreConfImp::Calcule() {
     QPagedPaintDevice& imprimante = mesure.Imprimante();
     imprimante.setPageOrientation(Etat.Paysage ? QPageLayout::Landscape : QPageLayout::Portrait);
     const int hauteur = imprimante.pageLayout().paintRectPixels(mesure.Resolution()).height();
-    Etat.Geometrie = of::CalculeGeometrie(nbReponses_, Etat.Agrandie, Etat.Paysage, imprimante.logicalDpiX(),
+    Etat.Geometrie = rech::CalculeGeometrie(nbReponses_, Etat.Agrandie, Etat.Paysage, imprimante.logicalDpiX(),
                                           imprimante.logicalDpiY(), hauteur);
 }
 
@@ -189,7 +189,7 @@ void TFenetreConfImp::PrepareImpression(DispositionImpression disposition, size_
     (Etat.Agrandie ? RBBig : RBStd)->setChecked(true);
     const QString t = TitreImpression->text();
     if (t.isEmpty() || t == U("Sans titre") || !titreRequete.empty())
-        TitreImpression->setText(QString::fromStdString(of::TitreImpressionPropose(titreRequete, nbReponses)).left(kTitreMax));
+        TitreImpression->setText(QString::fromStdString(rech::TitreImpressionPropose(titreRequete, nbReponses)).left(kTitreMax));
     Etat.EnMiseAJour = false;
     if (!isVisible()) exec();
 }
@@ -197,7 +197,7 @@ void TFenetreConfImp::PrepareImpression(DispositionImpression disposition, size_
 void TFenetreConfImp::done(int r) {
     if (r != QDialog::Accepted) Etat.ImprimerDemande = false;
     Etat.Agrandie = RBBig->isChecked();
-    const of::PagesImprimees p = of::BornesPages(EditDe->text().toStdString(), EditA->text().toStdString(),
+    const rech::PagesImprimees p = rech::BornesPages(EditDe->text().toStdString(), EditA->text().toStdString(),
                                                  Etat.Geometrie.nbPages);
     Etat.PageDe = p.de;
     Etat.PageA = p.a;
@@ -238,7 +238,7 @@ QString TFenetreConfImp::NomDocument(DispositionImpression disposition) {
 
 bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur, const QString& pdf) {
     const EtatImpression& e = Etat;
-    const of::GeometrieImpression& g = e.Geometrie;
+    const rech::GeometrieImpression& g = e.Geometrie;
     const bool mots = e.Disposition == DispositionImpression::Mots;
     plateforme::qt::TravailImpression travail(NomDocument(e.Disposition));
     if (!pdf.isEmpty()) travail.FixeFichierPdf(pdf);
@@ -253,7 +253,7 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur, const 
     const int W = (largeurPage - 5) / std::max(1, g.nbColonnesPage);
     char date[64] = {};
     ChercheLaDate(date);
-    const std::string entete1 = of::EnteteImpression(of::kVersionImpression, std::string(date).substr(0, 39));
+    const std::string entete1 = rech::EnteteImpression(rech::kVersionImpression, std::string(date).substr(0, 39));
     const QString entete2 = TitreImpression->text();
     // Fonts in printer pixels, sized as points at the printer's resolution.
     auto Police = [&](const char* famille, int points, bool gras) {
@@ -278,8 +278,8 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur, const 
             y += static_cast<int>(1.5 * g.hauteurEntete);
             Police(mots ? "Courier New" : "Arial", g.taillePolice, false);
             const QFontMetrics fl = p.fontMetrics();
-            for (const of::ColonneImprimee& c :
-                 of::ColonnesPage(page, g.nbLignes, g.lignesParColonne, g.nbColonnesPage, W)) {
+            for (const rech::ColonneImprimee& c :
+                 rech::ColonnesPage(page, g.nbLignes, g.lignesParColonne, g.nbColonnesPage, W)) {
                 std::string appuiPrecedent;
                 int yl = y;
                 for (int rangee = c.premiere; rangee < c.fin; ++rangee) {
@@ -290,16 +290,16 @@ bool TFenetreConfImp::Imprime(const SourceImpression& s, QString& erreur, const 
                         const bool avec = s.dico != nullptr && s.numeros != nullptr && ligne < s.numeros->size() &&
                                           s.dico->LitAccents((*s.numeros)[ligne], accents);
                         const bool triAppui = s.etat != nullptr && s.etat->NbClesTri > 0 && s.etat->ClesTri[0] == "APP";
-                        texte = of::LigneImpressionMots(s.reponses->Valeur(of::kValMot, ligne), avec ? &accents : nullptr,
-                                                        s.reponses->Valeur(of::kValApp, ligne), appuiPrecedent, triAppui);
+                        texte = rech::LigneImpressionMots(s.reponses->Valeur(rech::kValMot, ligne), avec ? &accents : nullptr,
+                                                        s.reponses->Valeur(rech::kValApp, ligne), appuiPrecedent, triAppui);
                     } else if (s.dico != nullptr) {
                         const auto& nums = s.dico->NumerosDefinitionsReponses;
                         s.dico->LitDefinition(ligne < nums.size() ? nums[ligne] : 0);
-                        texte = of::LigneImpressionEntree(s.dico->Entree());
+                        texte = rech::LigneImpressionEntree(s.dico->Entree());
                     }
                     QString t = DepuisCp1252(texte);
                     // A row never runs over its column's right line into the next column.
-                    const int place = of::LargeurTexteImprime(W, g.largeurCar);
+                    const int place = rech::LargeurTexteImprime(W, g.largeurCar);
                     while (!t.isEmpty() && fl.horizontalAdvance(t) > place) t.chop(1);
                     p.drawText(c.x + g.largeurCar / 2, yl + fl.ascent(), t);
                     yl += g.hauteurLigne;

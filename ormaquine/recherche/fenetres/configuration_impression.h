@@ -21,7 +21,7 @@ namespace ormaquine {
 class Dico;
 struct EtatRequete;
 }  // namespace ormaquine
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 class Reponses;
 }
 
@@ -36,12 +36,12 @@ struct EtatImpression {
     int Copies = 1;
     bool ImprimerDemande = true;
     bool EnMiseAJour = false;
-    ormaquine::fenetre::GeometrieImpression Geometrie;
+    ormaquine::recherche::GeometrieImpression Geometrie;
 };
 
 // What a printout reads of the last query.
 struct SourceImpression {
-    const ormaquine::fenetre::Reponses* reponses = nullptr;
+    const ormaquine::recherche::Reponses* reponses = nullptr;
     const std::vector<int32_t>* ordre = nullptr;
     const std::vector<int32_t>* numeros = nullptr;
     ormaquine::Dico* dico = nullptr;

@@ -130,10 +130,10 @@ void TFenetreEnCours::AfficheEtat(const ormaquine::Recherche& r) {
 void TFenetreEnCours::AfficheEtatExport(int32_t ecrites, size_t nbReponses) {
     etape_->setText(QString::fromUtf8("Export en cours, veuillez patienter ..."));
     // The bar follows the rows written, out of those the save can write.
-    const int total = static_cast<int>(std::min<size_t>(nbReponses, ormaquine::fenetre::kLignesGrilleMax));
+    const int total = static_cast<int>(std::min<size_t>(nbReponses, ormaquine::recherche::kLignesGrilleMax));
     barre_->setRange(0, std::max(1, total));
     barre_->setValue(std::clamp(ecrites, 0, std::max(1, total)));
-    reponses_->setText(QString::fromStdString(ormaquine::fenetre::TexteExportEnCours(ecrites, nbReponses)));
+    reponses_->setText(QString::fromStdString(ormaquine::recherche::TexteExportEnCours(ecrites, nbReponses)));
     Centre();
     Pompe();
 }

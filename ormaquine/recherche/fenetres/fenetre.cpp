@@ -48,7 +48,7 @@
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
 
@@ -63,10 +63,10 @@ namespace {
 const QColor kCouleurFenetre(162, 180, 220);
 constexpr int kLargeurClient = 858, kHauteurClient = 831, kHauteurMin = 725;
 
-const char* kNomsBoutons[of::kNbBoutonsRapides] = {
+const char* kNomsBoutons[rech::kNbBoutonsRapides] = {
     "BoutonRapideAnagrammes", "BoutonRapideBenjamins", "BoutonRapideRallongesAvant", "BoutonRapideRallongesArriere",
     "BoutonRapidePlus1Lettre", "BoutonRapidePlusNLettres", "BoutonRapideMotLePlusLong"};
-const char* kLegendesBoutons[of::kNbBoutonsRapides] = {"Anagrammes",      "Benjamins",        "Rallonges Avant",
+const char* kLegendesBoutons[rech::kNbBoutonsRapides] = {"Anagrammes",      "Benjamins",        "Rallonges Avant",
                                                        "Rallonges Arrière", "+ 1 lettre", "+ N lettres",
                                                        "Mot le plus long"};
 
@@ -168,8 +168,8 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     g->addWidget(Nomme(new QLabel(U("Dictionnaire :"), groupe), "LabelDicoRapide"), 0, 0);
     ComboRapideSrc = Nomme(new QComboBox(groupe), "ComboRapideSrc");
     ComboRapideSrc->setToolTip(U("Sélectionnez un dictionnaire"));
-    for (int i = 0; i < of::kNbSourcesRapides; ++i)
-        ComboRapideSrc->addItem(QString::fromUtf8(of::LibelleSourceCombo(i).data(), static_cast<qsizetype>(of::LibelleSourceCombo(i).size())));
+    for (int i = 0; i < rech::kNbSourcesRapides; ++i)
+        ComboRapideSrc->addItem(QString::fromUtf8(rech::LibelleSourceCombo(i).data(), static_cast<qsizetype>(rech::LibelleSourceCombo(i).size())));
     g->addWidget(ComboRapideSrc, 0, 1);
     g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :"), groupe), "LabelMotOuTirage"), 1, 0);
     // The text fields would lay out their empty text in the application's default font while
@@ -195,7 +195,7 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     cliquez->setFont(gras);
     g->addWidget(cliquez, 2, 0, 1, 2);
     auto* boutons = new QGridLayout;
-    for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
+    for (int i = 0; i < rech::kNbBoutonsRapides; ++i) {
         auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i]), groupe), kNomsBoutons[i]);
         b->setMinimumHeight(i >= 5 ? 48 : 30);
         BoutonsRapides[static_cast<size_t>(i)] = b;
@@ -226,7 +226,7 @@ void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
     auto* vg = new QVBoxLayout(groupe);
     MemoRequete = Nomme(new QPlainTextEdit, "MemoRequete");
     MemoRequete->setFont(PoliceFixe());
-    MemoRequete->setPlainText(DepuisCp1252(of::TexteRequeteInitiale()));
+    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteInitiale()));
     vg->addWidget(MemoRequete);
     v->addWidget(groupe, 1);
     auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxBoutonsRequete");
@@ -308,7 +308,7 @@ void TFenetre::ConstruitOngletsCaches() {
     MontrePageAide("");
 }
 
-const of::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
+const rech::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
     return FenetreOptions != nullptr ? FenetreOptions->Reglages : reglagesDemarrage_;
 }
 
@@ -356,7 +356,7 @@ void TFenetre::RechercheAfficherlalisteClick(bool liste) {
 bool TFenetre::Demarre() {
     installation_ = routines_.RepertoireInstallation();
     if (installation_.empty()) {
-        plateforme::qt::BoiteMessage(nullptr, U(of::kMessageSansInstallation), U("Erreur"),
+        plateforme::qt::BoiteMessage(nullptr, U(rech::kMessageSansInstallation), U("Erreur"),
                                      plateforme::qt::IconeMessage::Erreur);
         return false;
     }
@@ -364,7 +364,7 @@ bool TFenetre::Demarre() {
     move(100, 50);
     if (FenetreOptions != nullptr) FenetreOptions->LitOptions();
     else TFenetreOptions::LitFichier(reglagesDemarrage_);
-    const of::ReglagesOrmaquine& r = ReglagesCourants();
+    const rech::ReglagesOrmaquine& r = ReglagesCourants();
 
     // The search, the word list and the second graph come once the window has drawn its first
     // frame (AttendListes): nothing of the first screen shows them.
@@ -374,15 +374,15 @@ bool TFenetre::Demarre() {
 
     if (r.memoCoord) {
         QRect g = geometry();
-        if (r.posX != of::kPositionNonDefinie) g.moveLeft(r.posX);
-        if (r.posY != of::kPositionNonDefinie) g.moveTop(r.posY);
-        if (r.posLong != of::kPositionNonDefinie) g.setWidth(r.posLong);
-        if (r.posHaut != of::kPositionNonDefinie) g.setHeight(std::max(r.posHaut, kHauteurMin));
+        if (r.posX != rech::kPositionNonDefinie) g.moveLeft(r.posX);
+        if (r.posY != rech::kPositionNonDefinie) g.moveTop(r.posY);
+        if (r.posLong != rech::kPositionNonDefinie) g.setWidth(r.posLong);
+        if (r.posHaut != rech::kPositionNonDefinie) g.setHeight(std::max(r.posHaut, kHauteurMin));
         setGeometry(g);
     }
     AfficheRoleBouton(0);
-    const int depart = r.ongletDefaut == of::OngletDefaut::Recherche ? kOngletRecherche
-                       : r.ongletDefaut == of::OngletDefaut::Requete ? kOngletRequete
+    const int depart = r.ongletDefaut == rech::OngletDefaut::Recherche ? kOngletRecherche
+                       : r.ongletDefaut == rech::OngletDefaut::Requete ? kOngletRequete
                                                                      : kOngletRapide;
     // A start on another tab than the quick one shows it whole in the first frame.
     if (depart != kOngletRapide) ConstruitOngletsCaches();
@@ -416,11 +416,11 @@ bool TFenetre::AcheveDemarrage() {
         FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
         plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
     });
-    if (recherche_->ChargeSourcesDefaut(of::OptionsDeRecherche(ReglagesCourants())) != ormaquine::kRechercheFaite) {
+    if (recherche_->ChargeSourcesDefaut(rech::OptionsDeRecherche(ReglagesCourants())) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
         return false;
     }
-    const std::string erreur = of::LitGrapheRazuvir021(installation_, graphe021_);
+    const std::string erreur = rech::LitGrapheRazuvir021(installation_, graphe021_);
     if (!erreur.empty()) {
         plateforme::qt::BoiteMessage(this, QString::fromStdString(erreur), U("Erreur"), plateforme::qt::IconeMessage::Erreur);
         return false;
@@ -431,13 +431,13 @@ bool TFenetre::AcheveDemarrage() {
 
 // The options that the main window shows: the two rewritten quick captions, the columns.
 void TFenetre::ReglagesAppliques() {
-    const of::ReglagesOrmaquine& r = ReglagesCourants();
-    BoutonsRapides[5]->setText(QString::fromStdString(of::LegendePlusNLettres(r)));
-    BoutonsRapides[6]->setText(QString::fromStdString(of::LegendeMotLePlusLong(r)));
-    reponses_.FixeOptionsColonnes(of::ColonnesDesReglages(r));
+    const rech::ReglagesOrmaquine& r = ReglagesCourants();
+    BoutonsRapides[5]->setText(QString::fromStdString(rech::LegendePlusNLettres(r)));
+    BoutonsRapides[6]->setText(QString::fromStdString(rech::LegendeMotLePlusLong(r)));
+    reponses_.FixeOptionsColonnes(rech::ColonnesDesReglages(r));
     source_.etoile = r.etoileLXD8;
     source_.phonetique = r.repDefPho;
-    reponses_.FixeEtoile(r.etoileLXD8, [this](std::string_view mot) { return of::DansGraphe(graphe021_, mot); });
+    reponses_.FixeEtoile(r.etoileLXD8, [this](std::string_view mot) { return rech::DansGraphe(graphe021_, mot); });
     // The answers' widths are measured in the grid's font: once the grid is built.
     if (grille_ == nullptr) return;
     const QFontMetrics fm(grille_->font());
@@ -499,10 +499,10 @@ int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
 // --- Quick mode.
 
 void TFenetre::AfficheRoleBouton(int index) {
-    if (index < 0 || index >= of::kNbBoutonsRapides) index = 0;
+    if (index < 0 || index >= rech::kNbBoutonsRapides) index = 0;
     IndexBoutonRapide = index;
     // The highlighted button: its caption bold and blue, and it is the default button (Enter).
-    for (int i = 0; i < of::kNbBoutonsRapides; ++i) {
+    for (int i = 0; i < rech::kNbBoutonsRapides; ++i) {
         QPushButton* b = BoutonsRapides[static_cast<size_t>(i)];
         QFont f = b->font();
         f.setBold(i == index);
@@ -528,11 +528,11 @@ void TFenetre::EcritTexteRole() {
     // One edit: the text is laid out once, not after each of its pieces.
     c.beginEditBlock();
     bool premiere = true;
-    for (const of::LigneRole& l : of::TexteRoleBouton(static_cast<of::BoutonRapide>(IndexBoutonRapide))) {
+    for (const rech::LigneRole& l : rech::TexteRoleBouton(static_cast<rech::BoutonRapide>(IndexBoutonRapide))) {
         QTextCharFormat f;
-        f.setFontWeight(l.style == of::StyleRole::Gras || l.style == of::StyleRole::GrasItalique ? QFont::Bold
+        f.setFontWeight(l.style == rech::StyleRole::Gras || l.style == rech::StyleRole::GrasItalique ? QFont::Bold
                                                                                                  : QFont::Normal);
-        f.setFontItalic(l.style == of::StyleRole::Italique || l.style == of::StyleRole::GrasItalique);
+        f.setFontItalic(l.style == rech::StyleRole::Italique || l.style == rech::StyleRole::GrasItalique);
         if (!premiere) c.insertBlock();
         premiere = false;
         c.insertText(QString::fromUtf8(l.texte.data(), static_cast<qsizetype>(l.texte.size())), f);
@@ -552,8 +552,8 @@ void TFenetre::BoutonRapideClick(int index) {
     const QString saisie = EditRapideMot->text();
     if (saisie.size() < 2 || RechercheRapideEnCours) return;
     RechercheRapideEnCours = true;
-    const of::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
-    const std::string texte = of::TexteRequeteRapide(static_cast<of::BoutonRapide>(index), s, ReglagesCourants());
+    const rech::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
+    const std::string texte = rech::TexteRequeteRapide(static_cast<rech::BoutonRapide>(index), s, ReglagesCourants());
     if (!texte.empty()) {
         MemoRequete->setPlainText(DepuisCp1252(texte));
         RequeteRapide = true;
@@ -576,14 +576,14 @@ void TFenetre::BoutonLancerRequeteClick() {
     const std::string texte = VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"));
     // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
     // query keeps none of them.
-    appuiRapide_ = RechercheRapideEnCours && of::BoutonAvecAppui(static_cast<of::BoutonRapide>(IndexBoutonRapide));
+    appuiRapide_ = RechercheRapideEnCours && rech::BoutonAvecAppui(static_cast<rech::BoutonRapide>(IndexBoutonRapide));
     reponses_.FixeAppuiRapide(appuiRapide_);
     // A run from the form leaves the quick panel as it is, over rows and lists the run replaces.
     if (!RequeteRapide) MemoRapide->Fige();
     const int32_t chargements = recherche_->NbChargements();
     FenetreEnCours->Ouvre();
     const int32_t resultat =
-        recherche_->ExecuteRequete(texte, reponses_, *FenetreEnCours, of::OptionsDeRecherche(ReglagesCourants()));
+        recherche_->ExecuteRequete(texte, reponses_, *FenetreEnCours, rech::OptionsDeRecherche(ReglagesCourants()));
     reponses_.FixeAppuiRapide(false);
     if (resultat != ormaquine::kRechercheFaite) {
         FenetreEnCours->hide();
@@ -605,7 +605,7 @@ void TFenetre::AfficheResultats() {
     source_.numeros = &recherche_->NumerosReponses();
     const size_t n = ordre_.size();
     const QString titre = DepuisCp1252(etat.Titre);
-    const QString compte = QString::fromStdString(of::TexteNombreReponses(titre.toStdString(), n));
+    const QString compte = QString::fromStdString(rech::TexteNombreReponses(titre.toStdString(), n));
     LabelNbReponses->setText(compte);
     if (RequeteRapide) {
         MemoRapide->Vide();
@@ -616,12 +616,12 @@ void TFenetre::AfficheResultats() {
         grille_->AppliqueColonnes();
         return;
     }
-    const auto bouton = static_cast<of::BoutonRapide>(IndexBoutonRapide);
+    const auto bouton = static_cast<rech::BoutonRapide>(IndexBoutonRapide);
     if (RequeteRapide && !recherche_->RechercheAnnulee()) {
         const QString mot = EditRapideMot->text().toUpper();
-        const std::string profondeur = of::TexteProfondeur(bouton, ReglagesCourants());
+        const std::string profondeur = rech::TexteProfondeur(bouton, ReglagesCourants());
         LabelNbReponsesRapide->setText(
-            QString::fromStdString(of::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
+            QString::fromStdString(rech::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
     }
     reponses_.AppliqueLargeurs();
     grille_->AppliqueColonnes();
@@ -630,7 +630,7 @@ void TFenetre::AfficheResultats() {
         // The lines are made as the panel draws them, from this run's rows and lists: a run that
         // leaves the panel as it is makes them all first (BoutonLancerRequeteClick). The "+ = "
         // lines only for the run of a button that gives support letters.
-        MemoRapide->FixeLignes(of::LignesRapides(appuiRapide_ ? bouton : of::BoutonRapide::Anagrammes, reponses_, ordre_,
+        MemoRapide->FixeLignes(rech::LignesRapides(appuiRapide_ ? bouton : rech::BoutonRapide::Anagrammes, reponses_, ordre_,
                                                  [r = recherche_.get()](int32_t ligne, ormaquine::AccentsMot& accents) {
             ormaquine::Dico* dico = r->DicoCourant();
             const auto& numeros = r->NumerosReponses();
@@ -648,10 +648,10 @@ void TFenetre::AfficheResultats() {
 // --- Expert tab.
 
 void TFenetre::BoutonReinitialiserRequeteClick() {
-    MemoRequete->setPlainText(DepuisCp1252(of::TexteRequeteReinitialisee()));
+    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteReinitialisee()));
     QTextCursor c = MemoRequete->textCursor();
     // The template's CR LF count as one character each in the memo.
-    const std::string modele = of::TexteRequeteReinitialisee().substr(0, of::kCurseurReinitialise);
+    const std::string modele = rech::TexteRequeteReinitialisee().substr(0, rech::kCurseurReinitialise);
     c.setPosition(static_cast<int>(modele.size() - static_cast<size_t>(std::count(modele.begin(), modele.end(), '\r'))));
     MemoRequete->setTextCursor(c);
     MemoRequete->setFocus();
@@ -660,7 +660,7 @@ void TFenetre::BoutonReinitialiserRequeteClick() {
 
 // The folder of the query files, created when missing; the dialogs open in it.
 QString TFenetre::DossierRequetes() const {
-    const std::string dossier = of::DossierFichiersOrmaquine(installation_);
+    const std::string dossier = rech::DossierFichiersOrmaquine(installation_);
     std::error_code e;
     std::filesystem::create_directories(std::filesystem::path(dossier), e);
     return QString::fromStdString(dossier) + "/";
@@ -670,7 +670,7 @@ void TFenetre::EnregistrerRequete() {
     if (MemoRequete->toPlainText().isEmpty()) return;
     const QString chemin = Fichier(true, U("Enregistrer la requête"), DossierRequetes(), U("Sauvegardes Ormaquine (*.txt)"));
     if (chemin.isEmpty()) return;
-    const auto r = of::EnregistreRequete(of::NomFichierRequete(chemin.toStdString()),
+    const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()),
                                          VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
     if (!r.ok && !r.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(r.message));
 }
@@ -678,7 +678,7 @@ void TFenetre::EnregistrerRequete() {
 void TFenetre::ImporterRequete() {
     const QString chemin = Fichier(false, U("Importer une requête"), DossierRequetes(), U("Tous les fichiers (*)"));
     if (chemin.isEmpty()) return;
-    const of::LectureRequete l = of::ChargeRequete(chemin.toStdString());
+    const rech::LectureRequete l = rech::ChargeRequete(chemin.toStdString());
     if (!l.ok) {
         if (!l.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(l.message));
         return;
@@ -739,7 +739,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
             }
             if (o == EditRapideMot) {
                 if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
-                    AfficheRoleBouton(of::BoutonSuivant(IndexBoutonRapide, k->key() == Qt::Key_Down ? 1 : -1));
+                    AfficheRoleBouton(rech::BoutonSuivant(IndexBoutonRapide, k->key() == Qt::Key_Down ? 1 : -1));
                     return true;
                 }
                 if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
@@ -751,7 +751,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
                 const QString t = k->text();
                 if (t.size() == 1) {
                     const std::string c = VersCp1252(t);
-                    if (c.size() != 1 || !of::CaractereRapideAccepte(c[0])) return true;
+                    if (c.size() != 1 || !rech::CaractereRapideAccepte(c[0])) return true;
                 }
             }
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && OngletActif() == kOngletRecherche &&
@@ -776,7 +776,7 @@ void TFenetre::closeEvent(QCloseEvent* e) {
     if (ReglagesCourants().memoCoord && demarre_) {
         plateforme::FichierIni ini(TFenetreOptions::Chemin());
         const QRect g = geometry();
-        of::EcritPosition(ini, g.x(), g.y(), g.width(), g.height());
+        rech::EcritPosition(ini, g.x(), g.y(), g.width(), g.height());
         // A failure is told over the window, once, and the program closes as the arbiter's does
         // when its settings cannot be written at its close: the file keeps its other settings.
         plateforme::SuitEcriture(ini.Chemin(), ini.Enregistre());

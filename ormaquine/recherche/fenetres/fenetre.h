@@ -56,7 +56,7 @@ public:
     // The secondary windows' construction, run after the first frame (before the lists load).
     std::function<void()> SurPremiereImage;
     // The settings in force: the options window's once it exists, those read at start before.
-    const ormaquine::fenetre::ReglagesOrmaquine& ReglagesCourants() const;
+    const ormaquine::recherche::ReglagesOrmaquine& ReglagesCourants() const;
 
     // --- Tabs.
     enum Onglet { kOngletRapide, kOngletRecherche, kOngletRequete, kOngletReponses, kOngletAide };
@@ -119,9 +119,9 @@ public:
     int IndexBoutonRapide = 0;
 
     ormaquine::Recherche* Recherche() { return recherche_.get(); }
-    ormaquine::fenetre::Reponses& LesReponses() { return reponses_; }
+    ormaquine::recherche::Reponses& LesReponses() { return reponses_; }
     const std::vector<int32_t>& OrdreReponses() const { return ordre_; }
-    ormaquine::fenetre::FormulaireRecherche& Formulaire() { return formulaire_; }
+    ormaquine::recherche::FormulaireRecherche& Formulaire() { return formulaire_; }
     GrilleReponses* Grille() { return grille_; }
     const std::string& Installation() const { return installation_; }
     // The query state of the last run, whose sort keys a header click edits.
@@ -148,20 +148,20 @@ private:
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
-    ormaquine::fenetre::SourceExport Source() const;
+    ormaquine::recherche::SourceExport Source() const;
     QString DossierRequetes() const;
 
     routines::Routines routines_;
     std::string installation_;
     std::unique_ptr<ormaquine::Recherche> recherche_;
-    ormaquine::fenetre::Reponses reponses_;
+    ormaquine::recherche::Reponses reponses_;
     std::vector<int32_t> ordre_;
     std::unique_ptr<ormaquine::EtatRequete> etatTri_;
     std::vector<uint8_t> graphe021_;
     SourceGrille source_;
-    ormaquine::fenetre::FormulaireRecherche formulaire_;
+    ormaquine::recherche::FormulaireRecherche formulaire_;
     bool demarre_ = false;
-    ormaquine::fenetre::ReglagesOrmaquine reglagesDemarrage_;  // read by Demarre
+    ormaquine::recherche::ReglagesOrmaquine reglagesDemarrage_;  // read by Demarre
     bool ongletsConstruits_ = false;
     bool listesEnAttente_ = false;  // from Demarre until AcheveDemarrage runs
     bool listesPretes_ = false;
@@ -179,7 +179,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* EditRapideMot = nullptr;
     QComboBox* ComboRapideSrc = nullptr;
-    std::array<QPushButton*, ormaquine::fenetre::kNbBoutonsRapides> BoutonsRapides{};
+    std::array<QPushButton*, ormaquine::recherche::kNbBoutonsRapides> BoutonsRapides{};
     QCheckBox* CheckBoxRapideEntree = nullptr;
     QTextEdit* RichEditRoleBouton = nullptr;
     TPanneauRapide* MemoRapide = nullptr;

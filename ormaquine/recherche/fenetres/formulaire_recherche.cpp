@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
 
@@ -119,7 +119,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     g->addWidget(new QLabel(U("Dictionnaire :")), l, 0);
     ComboSimpleSrc = Nomme(new QComboBox, "ComboSimpleSrc");
     ComboSimpleSrc->setToolTip(U("Sélectionnez un dictionnaire"));
-    for (int i = 0; i < of::kNbSourcesFormulaire; ++i) ComboSimpleSrc->addItem(U(of::LibelleSourceCombo(i)));
+    for (int i = 0; i < rech::kNbSourcesFormulaire; ++i) ComboSimpleSrc->addItem(U(rech::LibelleSourceCombo(i)));
     g->addWidget(ComboSimpleSrc, l, 1, 1, 2);
     BoutonMode = Nomme(new QPushButton(U("Passer au mode Avancé >>")), "BoutonMode");
     QFont gras = BoutonMode->font();
@@ -138,7 +138,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
         ComboLgMin->addItem(QString::number(i));
         ComboLgMax->addItem(QString::number(i));
     }
-    ComboLgMax->setCurrentIndex(of::kIndexLongueurMax);
+    ComboLgMax->setCurrentIndex(rech::kIndexLongueurMax);
     EditLgAvance = Champ("EditLgAvance");
     EditLgAvance->hide();
     lg->addWidget(ComboLgMin);
@@ -148,7 +148,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     lg->addStretch();
     g->addLayout(lg, l, 1, 1, 3);
     ++l;
-    EditLO = Champ("EditLO", of::kLongueurMaxLettresObligatoires);
+    EditLO = Champ("EditLO", rech::kLongueurMaxLettresObligatoires);
     EditLI = Champ("EditLI");
     EditLP = Champ("EditLP");
     const std::pair<const char*, QLineEdit*> lettres[] = {
@@ -175,7 +175,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i + 1);
         ComboStruct[static_cast<size_t>(i)] = Nomme(new QComboBox, "ComboStruct" + n);
-        for (int k = 0; k < of::kNbGenresStructure; ++k) ComboStruct[static_cast<size_t>(i)]->addItem(U(of::LibelleStructure(k)));
+        for (int k = 0; k < rech::kNbGenresStructure; ++k) ComboStruct[static_cast<size_t>(i)]->addItem(U(rech::LibelleStructure(k)));
         EditStruct[static_cast<size_t>(i)] = Champ("EditStruct" + n);
         if (i == 0) g->addWidget(Nomme(new QLabel(U("Structure :")), "LabelStructure"), l, 0);
         if (i == 0) g->addWidget(LabelGroupes, l, 3);
@@ -188,10 +188,10 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
         const QString n = QString::number(i + 1);
         const size_t k = static_cast<size_t>(i);
         ComboVariante[k] = Nomme(new QComboBox, "ComboVariante" + n);
-        for (int j = 0; j < of::kNbGenresVariante; ++j) ComboVariante[k]->addItem(U(of::LibelleVariante(j)));
-        EditVariante[k] = Champ("EditVariante" + n, of::kLongueurMaxVariante);
+        for (int j = 0; j < rech::kNbGenresVariante; ++j) ComboVariante[k]->addItem(U(rech::LibelleVariante(j)));
+        EditVariante[k] = Champ("EditVariante" + n, rech::kLongueurMaxVariante);
         LabelPar[k] = Nomme(new QLabel(U("par")), "LabelPar" + n);
-        EditVarianteB[k] = Champ("EditVariante" + n + "b", of::kLongueurMaxVariante);
+        EditVarianteB[k] = Champ("EditVariante" + n + "b", rech::kLongueurMaxVariante);
         LabelPar[k]->hide();
         EditVarianteB[k]->hide();
         if (i == 0) g->addWidget(Nomme(new QLabel(U("Variantes :")), "LabelVariantes"), l, 0);
@@ -263,8 +263,8 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     // The help icons: a "?" at the end of each criteria line.
     const int lignesIcones[12][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0},
                                      {8, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}};
-    for (size_t i = 0; i < of::IconesAide().size(); ++i) {
-        const std::string_view nom = of::IconesAide()[i];
+    for (size_t i = 0; i < rech::IconesAide().size(); ++i) {
+        const std::string_view nom = rech::IconesAide()[i];
         auto* b = Nomme(new QToolButton, U(nom));
         b->setText("?");
         b->setToolTip(U("Cliquez pour l'aide en ligne"));
@@ -301,19 +301,19 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     connect(compter, &QPushButton::clicked, this, &TFenetre::BitBtnCompterClick);
     connect(ComboLgMin, &QComboBox::activated, this, [this](int i) {
         LitFormulaire();
-        of::ChangeLongueurMin(formulaire_, i);
+        rech::ChangeLongueurMin(formulaire_, i);
         EcritFormulaire();
     });
     connect(ComboLgMax, &QComboBox::activated, this, [this](int i) {
         LitFormulaire();
-        of::ChangeLongueurMax(formulaire_, i);
+        rech::ChangeLongueurMax(formulaire_, i);
         EcritFormulaire();
     });
     for (size_t i = 0; i < 3; ++i)
         connect(ComboStruct[i], &QComboBox::activated, this, [this, i](int genre) {
             LitFormulaire();
             // A palindrome takes no field.
-            if (genre == of::kPalindrome) formulaire_.structures[i].texte.clear();
+            if (genre == rech::kPalindrome) formulaire_.structures[i].texte.clear();
             EcritFormulaire();
         });
     for (QComboBox* c : ComboVariante) connect(c, &QComboBox::activated, this, [this] { LitFormulaire(); EcritFormulaire(); });
@@ -332,7 +332,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
     connect(CheckBoxRegrouper, &QCheckBox::clicked, this, [this](bool coche) {
         if (!coche && ReglagesCourants().regrouperAuto) {
             CheckBoxRegrouper->setChecked(true);
-            plateforme::qt::BoiteMessage(this, QString::fromStdString(of::MessageRegrouperImpose()), U("Attention"),
+            plateforme::qt::BoiteMessage(this, QString::fromStdString(rech::MessageRegrouperImpose()), U("Attention"),
                                          plateforme::qt::IconeMessage::Avertissement);
         }
         RafraichitResume();
@@ -341,7 +341,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
 
 // The controls into the form's data.
 void TFenetre::LitFormulaire() {
-    of::FormulaireRecherche& f = formulaire_;
+    rech::FormulaireRecherche& f = formulaire_;
     f.indexSource = ComboSimpleSrc->currentIndex();
     f.modeSimple = ModeSimple;
     f.lgMin = ComboLgMin->currentIndex();
@@ -363,7 +363,7 @@ void TFenetre::LitFormulaire() {
 
 // The form's data into the controls, with the highlights and the summary.
 void TFenetre::EcritFormulaire() {
-    const of::FormulaireRecherche& f = formulaire_;
+    const rech::FormulaireRecherche& f = formulaire_;
     ecritureFormulaire_ = true;
     ModeSimple = f.modeSimple;
     ComboSimpleSrc->setCurrentIndex(f.indexSource);
@@ -391,7 +391,7 @@ void TFenetre::EcritFormulaire() {
 // The form's layout for its mode, the highlights of the criteria in effect and the summary,
 // from the form's data (the fields keep their texts and carets).
 void TFenetre::Surlignages() {
-    const of::FormulaireRecherche& f = formulaire_;
+    const rech::FormulaireRecherche& f = formulaire_;
     // The advanced form: skeletons typed whole over the room of the kind combos, one length field.
     auto* groupe = findChild<QGroupBox*>("GroupBoxSimpleMot");
     groupe->setTitle(ModeSimple ? U("Recherche Simple :") : U("Recherche Avancée :"));
@@ -399,7 +399,7 @@ void TFenetre::Surlignages() {
     findChild<QLabel*>("LabelStructure")->setText(ModeSimple ? U("Structure :") : U("Squelettes :"));
     bool structure = false, variante = false;
     for (size_t i = 0; i < 3; ++i) {
-        const bool palindrome = ModeSimple && f.structures[i].genre == of::kPalindrome;
+        const bool palindrome = ModeSimple && f.structures[i].genre == rech::kPalindrome;
         ComboStruct[i]->setVisible(ModeSimple);
         if (grilleMot_ != nullptr && (grilleMot_->indexOf(EditStruct[i]) >= 0)) {
             int ligne = 0, colonne = 0, lignes = 0, colonnes = 0;
@@ -410,9 +410,9 @@ void TFenetre::Surlignages() {
             }
         }
         EditStruct[i]->setVisible(!palindrome);
-        const bool anacyclique = f.variantes[i].genre == of::kAnacyclique;
+        const bool anacyclique = f.variantes[i].genre == rech::kAnacyclique;
         EditVariante[i]->setVisible(!anacyclique);
-        const bool par = of::ChampParVisible(f, static_cast<int>(i));
+        const bool par = rech::ChampParVisible(f, static_cast<int>(i));
         LabelPar[i]->setVisible(par);
         EditVarianteB[i]->setVisible(par);
         Surligne(ComboStruct[i], !f.structures[i].texte.empty() || palindrome);
@@ -428,7 +428,7 @@ void TFenetre::Surlignages() {
     EditLgAvance->setVisible(!ModeSimple);
     LabelGroupes->setVisible(!ModeSimple);
     // The length line: its label, "à :" and both combos in simple mode.
-    const bool longueur = ModeSimple ? of::LongueurHorsDefaut(f) : !f.lgAvance.empty() && f.lgAvance != "2-15";
+    const bool longueur = ModeSimple ? rech::LongueurHorsDefaut(f) : !f.lgAvance.empty() && f.lgAvance != "2-15";
     Surligne(findChild<QLabel*>("LabelLongueurDe"), longueur);
     for (QWidget* w : std::initializer_list<QWidget*>{findChild<QLabel*>("LabelLongueurA"), ComboLgMin, ComboLgMax})
         Surligne(w, ModeSimple && longueur);
@@ -437,7 +437,7 @@ void TFenetre::Surlignages() {
     Surligne(findChild<QLabel*>("LabelLP"), !f.lettresParmi.empty());
     Surligne(findChild<QLabel*>("LabelContientTexte"), !f.contientTexte.empty());
     Surligne(ComboBoxTexteDans, !f.contientTexte.empty());
-    const of::Selecteur* sel[4] = {&f.selecteurs.rubriques, &f.selecteurs.natures, &f.selecteurs.feminins,
+    const rech::Selecteur* sel[4] = {&f.selecteurs.rubriques, &f.selecteurs.natures, &f.selecteurs.feminins,
                                    &f.selecteurs.pluriels};
     for (size_t i = 0; i < 4; ++i) {
         const bool modifie = sel[i]->Modifie();
@@ -450,7 +450,7 @@ void TFenetre::Surlignages() {
 void TFenetre::RafraichitResume() {
     if (Recapitulatif == nullptr) return;
     LitFormulaire();
-    Recapitulatif->setPlainText(QString::fromStdString(of::TexteResume(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
+    Recapitulatif->setPlainText(QString::fromStdString(rech::TexteResume(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
 }
 
 // The exit check of a field; true when it passes.
@@ -465,12 +465,12 @@ bool TFenetre::ControleChamp(QWidget* champ) {
     std::optional<std::string> refus;
     QLineEdit* retour = qobject_cast<QLineEdit*>(champ);
     for (size_t i = 0; i < 3 && !refus; ++i) {
-        if (champ == EditStruct[i]) refus = of::ControleStructure(formulaire_, formulaire_.structures[i].texte);
-        if (champ == EditVariante[i]) refus = of::ControleVariante(formulaire_, static_cast<int>(i) + 1, formulaire_.variantes[i].texte);
-        if (champ == EditVarianteB[i]) refus = of::ControleVariante(formulaire_, static_cast<int>(i) + 1, formulaire_.variantes[i].texteB);
+        if (champ == EditStruct[i]) refus = rech::ControleStructure(formulaire_, formulaire_.structures[i].texte);
+        if (champ == EditVariante[i]) refus = rech::ControleVariante(formulaire_, static_cast<int>(i) + 1, formulaire_.variantes[i].texte);
+        if (champ == EditVarianteB[i]) refus = rech::ControleVariante(formulaire_, static_cast<int>(i) + 1, formulaire_.variantes[i].texteB);
     }
     if (!refus && (champ == EditLO || champ == EditLP)) {
-        refus = of::ControleLettresParmi(formulaire_);
+        refus = rech::ControleLettresParmi(formulaire_);
         retour = EditLP;
     }
     if (qobject_cast<QLineEdit*>(champ) == nullptr) return !SaisieIncorrecte;
@@ -500,7 +500,7 @@ void TFenetre::LanceFormulaire(bool afficherListe) {
     LitFormulaire();
     // The quick tab's dictionary follows the form's.
     ComboRapideSrc->setCurrentIndex(std::max(0, ComboSimpleSrc->currentIndex()));
-    MemoRequete->setPlainText(DepuisCp1252(of::TraduitFormulaire(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
+    MemoRequete->setPlainText(DepuisCp1252(rech::TraduitFormulaire(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
     RequeteRapide = false;
     // Busy until the run has returned: a click that the run's events let through does nothing.
     BoutonLancerRequete->click();
@@ -514,15 +514,15 @@ void TFenetre::BitBtnCompterClick() { LanceFormulaire(false); }
 void TFenetre::BoutonModeClick() {
     LitFormulaire();
     // The definition criteria, the dictionary and the two boxes are untouched by the switch.
-    if (ModeSimple) of::PasseEnModeAvance(formulaire_);
-    else of::RetourModeSimple(formulaire_);
+    if (ModeSimple) rech::PasseEnModeAvance(formulaire_);
+    else rech::RetourModeSimple(formulaire_);
     BoutonMode->setText(formulaire_.modeSimple ? U("Passer au Mode Avancé >>") : U("<< Retour au Mode Simple"));
     EcritFormulaire();
 }
 
 void TFenetre::BoutonReinitialiserClick() {
     LitFormulaire();
-    of::Reinitialise(formulaire_, ReglagesCourants().regrouperAuto);
+    rech::Reinitialise(formulaire_, ReglagesCourants().regrouperAuto);
     SaisieIncorrecte = false;
     EcritFormulaire();
 }
@@ -537,4 +537,4 @@ void TFenetre::BoutonAjouterClick(int genre) {
     EcritFormulaire();
 }
 
-void TFenetre::ImageAideClick(const QString& icone) { Aide(QString::fromStdString(of::SujetIcone(icone.toStdString()))); }
+void TFenetre::ImageAideClick(const QString& icone) { Aide(QString::fromStdString(rech::SujetIcone(icone.toStdString()))); }

@@ -21,7 +21,7 @@
 #include "plateforme/qt/textes.h"
 #include "plateforme/suite/routines.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 using plateforme::qt::DepuisCp1252;
 
 namespace {
@@ -40,13 +40,13 @@ std::string Cle(const SourceGrille& s, int colonne) {
 }
 
 // A run's text as Qt draws it: the arrow of the definitions is the Unicode arrow.
-QString TexteSegment(const of::Segment& s) {
-    if (s.police == of::PoliceDessin::Fleches) return QString(static_cast<int>(s.texte.size()), QChar(0x2192));
+QString TexteSegment(const rech::Segment& s) {
+    if (s.police == rech::PoliceDessin::Fleches) return QString(static_cast<int>(s.texte.size()), QChar(0x2192));
     return DepuisCp1252(s.texte);
 }
 
 void Triangle(QPainter* p, const QRect& r) {
-    const QPoint pts[3] = {QPoint(r.left(), r.top()), QPoint(r.left() + of::kRetraitMultiple, r.top() + r.height() / 2),
+    const QPoint pts[3] = {QPoint(r.left(), r.top()), QPoint(r.left() + rech::kRetraitMultiple, r.top() + r.height() / 2),
                            QPoint(r.left(), r.bottom())};
     p->save();
     p->setPen(Qt::NoPen);
@@ -56,9 +56,9 @@ void Triangle(QPainter* p, const QRect& r) {
 }
 
 // Draws the runs from x = 4 and returns the width drawn (large I and arrows counted twice).
-int DessineSegments(QPainter* p, const QRect& r, const std::vector<of::Segment>& segments) {
+int DessineSegments(QPainter* p, const QRect& r, const std::vector<rech::Segment>& segments) {
     int x = 4, w = 0;
-    for (const of::Segment& s : segments) {
+    for (const rech::Segment& s : segments) {
         const QFont f = PoliceSegment(s);
         p->setFont(f);
         p->setPen(QColor(static_cast<QRgb>(s.couleur)));
@@ -74,14 +74,14 @@ int DessineSegments(QPainter* p, const QRect& r, const std::vector<of::Segment>&
 
 }  // namespace
 
-QFont PoliceSegment(const of::Segment& s) {
+QFont PoliceSegment(const rech::Segment& s) {
     QFont f;
     switch (s.police) {
-        case of::PoliceDessin::Grille:
-        case of::PoliceDessin::Arial: f.setFamily("Arial"); break;
-        case of::PoliceDessin::Sans: f.setFamily("ITC Stone Sans Std Medium"); break;
-        case of::PoliceDessin::Serif: f.setFamily("ITC Leawood Std Book"); break;
-        case of::PoliceDessin::Fleches: f.setFamily("Arial"); break;
+        case rech::PoliceDessin::Grille:
+        case rech::PoliceDessin::Arial: f.setFamily("Arial"); break;
+        case rech::PoliceDessin::Sans: f.setFamily("ITC Stone Sans Std Medium"); break;
+        case rech::PoliceDessin::Serif: f.setFamily("ITC Leawood Std Book"); break;
+        case rech::PoliceDessin::Fleches: f.setFamily("Arial"); break;
     }
     f.setPixelSize(s.taille);
     f.setBold(s.gras);
@@ -93,7 +93,7 @@ QFont PoliceSegment(const of::Segment& s) {
 
 int ModeleReponses::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || s_.ordre == nullptr) return 0;
-    return static_cast<int>(std::min<size_t>(s_.ordre->size(), of::kLignesGrilleMax));
+    return static_cast<int>(std::min<size_t>(s_.ordre->size(), rech::kLignesGrilleMax));
 }
 
 int ModeleReponses::columnCount(const QModelIndex& parent) const {
@@ -127,17 +127,17 @@ void ModeleReponses::Recharge() {
 
 // --- Delegate.
 
-of::DessinCellule DelegueReponses::Dessin(const QModelIndex& i) const {
+rech::DessinCellule DelegueReponses::Dessin(const QModelIndex& i) const {
     SourceGrille& s = m_.Source();
-    of::DessinCellule d;
+    rech::DessinCellule d;
     const int32_t n = m_.Ligne(i.row());
     if (n < 0 || s.reponses == nullptr) return d;
     const size_t ln = static_cast<size_t>(n);
     const std::string cle = Cle(s, i.column());
     ormaquine::Dico* dico = s.dico ? s.dico() : nullptr;
-    const of::Reponses& r = *s.reponses;
+    const rech::Reponses& r = *s.reponses;
     auto Simple = [&](std::string texte, bool gras, int y) {
-        d.segments.push_back(of::Segment{.texte = std::move(texte), .police = of::PoliceDessin::Arial,
+        d.segments.push_back(rech::Segment{.texte = std::move(texte), .police = rech::PoliceDessin::Arial,
                                          .gras = gras, .y = y});
     };
     const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
@@ -147,11 +147,11 @@ of::DessinCellule DelegueReponses::Dessin(const QModelIndex& i) const {
         uint32_t masque = 0;
         bool multiple = false;
         if (cle == "MOT") {
-            mot = r.Valeur(of::kValMot, ln);
+            mot = r.Valeur(rech::kValMot, ln);
             if (s.numeros != nullptr && ln < s.numeros->size()) index = (*s.numeros)[ln];
             if (ln < r.MasquesLettres.size()) masque = r.MasquesLettres[ln];
         } else {
-            const std::string& v = r.Valeur(of::kValVar, ln);
+            const std::string& v = r.Valeur(rech::kValVar, ln);
             if (v.empty() || dico == nullptr) return d;
             index = Nombre(v);
             if (index < 0 || static_cast<size_t>(index) >= dico->Mots().size()) return d;
@@ -163,9 +163,9 @@ of::DessinCellule DelegueReponses::Dessin(const QModelIndex& i) const {
         bool etoile = false;
         if (s.etoile && s.graphe021 != nullptr && s.routines != nullptr) {
             const std::string seul = mot.substr(0, mot.find(',', 1));
-            etoile = of::DansGraphe(*s.graphe021, s.routines->NormaliseMot(seul, 0));
+            etoile = rech::DansGraphe(*s.graphe021, s.routines->NormaliseMot(seul, 0));
         }
-        d = of::DessineMot(mot, avecAccents ? &accents : nullptr, masque, etoile);
+        d = rech::DessineMot(mot, avecAccents ? &accents : nullptr, masque, etoile);
         d.multiple = d.multiple || multiple;
         return d;
     }
@@ -176,18 +176,18 @@ of::DessinCellule DelegueReponses::Dessin(const QModelIndex& i) const {
         const int32_t numero = k < nums.size() ? nums[k] : 0;
         dico->LitDefinition(numero);
         if (cle == "DEF") {
-            d = of::DessineDefinition(dico->Phonetique(), dico->Definition(), s.phonetique);
+            d = rech::DessineDefinition(dico->Phonetique(), dico->Definition(), s.phonetique);
         } else {
             std::string e = dico->Entree();
             std::erase(e, '#');
             if (!e.empty()) Simple(std::move(e), true, 4);
         }
-        d.multiple = of::EntreesMultiples(r.Valeur(of::kValIde, ln));
+        d.multiple = rech::EntreesMultiples(r.Valeur(rech::kValIde, ln));
         return d;
     }
     if (cle == "LNG" || cle == "NBV") Simple(r.ValeurCle(cle, ln), false, 4);
-    else if (cle == "TIR") Simple(r.Valeur(of::kValTir, ln), true, 4);
-    else if (cle == "APP") Simple("+" + r.Valeur(of::kValApp, ln), true, 2);
+    else if (cle == "TIR") Simple(r.Valeur(rech::kValTir, ln), true, 4);
+    else if (cle == "APP") Simple("+" + r.Valeur(rech::kValApp, ln), true, 2);
     else Simple(r.ValeurCle(cle, ln), true, 4);
     return d;
 }
@@ -198,11 +198,11 @@ void DelegueReponses::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
     fond.text.clear();
     const QWidget* w = o.widget;
     (w != nullptr ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &fond, p, w);
-    const of::DessinCellule d = Dessin(i);
+    const rech::DessinCellule d = Dessin(i);
     p->save();
     p->setClipRect(o.rect);
     QRect r = o.rect;
-    if (d.multiple) r.setLeft(r.left() + of::kRetraitMultiple);
+    if (d.multiple) r.setLeft(r.left() + rech::kRetraitMultiple);
     // Only APP begins at 2 pixels; the runs say where the others stand.
     const std::string cle = Cle(m_.Source(), i.column());
     if (cle == "APP") r.translate(-2, 0);
@@ -213,7 +213,7 @@ void DelegueReponses::paint(QPainter* p, const QStyleOptionViewItem& o, const QM
         // Sized as the rows are drawn: the start fills no table for a grid it does not show.
         auto& l = m_.Source().reponses->LargeursDefinitions;
         const auto ligne = static_cast<size_t>(i.row());
-        if (ligne < static_cast<size_t>(of::kLignesGrilleMax)) {
+        if (ligne < static_cast<size_t>(rech::kLignesGrilleMax)) {
             if (ligne >= l.size()) l.resize(ligne + 1, 0);
             l[ligne] = largeur;
         }
@@ -264,7 +264,7 @@ GrilleReponses::GrilleReponses(SourceGrille& source, QWidget* parent) : QTableVi
     setModel(modele_);
     setItemDelegate(delegue_);
     QFont f = plateforme::qt::PoliceSuite("Arial");
-    f.setPixelSize(of::kTailleGrille);
+    f.setPixelSize(rech::kTailleGrille);
     f.setBold(true);
     setFont(f);
     verticalHeader()->hide();
@@ -311,7 +311,7 @@ int GrilleReponses::LargeurTitre(int colonne) const {
     f.setBold(false);
     const QString titre = QString::fromStdString(s.reponses->TitreColonne(colonne));
     const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
-    const bool triable = of::Reponses::ColonneTriable(s.reponses->Colonnes[static_cast<size_t>(colonne)], regrouper);
+    const bool triable = rech::Reponses::ColonneTriable(s.reponses->Colonnes[static_cast<size_t>(colonne)], regrouper);
     return 2 + (triable ? 16 : 0) + QFontMetrics(f).horizontalAdvance(titre) + 6;
 }
 
@@ -326,7 +326,7 @@ void GrilleReponses::AjusteLargeurDefinitions() {
         if (cle == "DEF" || cle == "DFS") ++nbDefinitions;
         else autres.push_back(std::max({20, s.reponses->LargeurColonne(i), LargeurTitre(i)}));
     }
-    const int def = of::LargeurColonnesDefinition(viewport()->width(), showGrid() ? 1 : 0, autres, nbDefinitions);
+    const int def = rech::LargeurColonnesDefinition(viewport()->width(), showGrid() ? 1 : 0, autres, nbDefinitions);
     size_t k = 0;
     for (int i = 0; i < s.reponses->NbColonnes(); ++i) {
         const std::string& cle = s.reponses->Colonnes[static_cast<size_t>(i)];
@@ -359,13 +359,13 @@ bool GrilleReponses::Bulle(const QPoint& pos, const QPoint& global, bool pause) 
     celluleBulle_ = cellule;
     const std::string cle = Cle(s, i.column());
     const bool regrouper = s.etat != nullptr && s.etat->Regrouper;
-    const of::Bulle b = of::TexteBulle(cle, static_cast<size_t>(n), *s.reponses, s.dico ? s.dico() : nullptr, regrouper);
+    const rech::Bulle b = rech::TexteBulle(cle, static_cast<size_t>(n), *s.reponses, s.dico ? s.dico() : nullptr, regrouper);
     const QString t = DepuisCp1252(b.texte);
     const auto& l = s.reponses->LargeursDefinitions;
     const int dessinee = static_cast<size_t>(i.row()) < l.size() ? l[static_cast<size_t>(i.row())] : 0;
     const int largeurTexte = QFontMetrics(font()).horizontalAdvance(t);
     const bool montre = !b.texte.empty() && (b.immediate || pause) &&
-                        of::BulleAffichee(b, cle, columnWidth(i.column()), dessinee, largeurTexte);
+                        rech::BulleAffichee(b, cle, columnWidth(i.column()), dessinee, largeurTexte);
     if (montre) QToolTip::showText(global, t, viewport());
     else QToolTip::hideText();
     DerniereBulle = montre ? t : QString();

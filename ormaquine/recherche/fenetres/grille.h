@@ -17,7 +17,7 @@ namespace ormaquine {
 class Dico;
 struct EtatRequete;
 }  // namespace ormaquine
-namespace ormaquine::fenetre {
+namespace ormaquine::recherche {
 class Reponses;
 }
 namespace routines {
@@ -26,7 +26,7 @@ class Routines;
 
 // What the grid reads, all owned by the main window.
 struct SourceGrille {
-    ormaquine::fenetre::Reponses* reponses = nullptr;
+    ormaquine::recherche::Reponses* reponses = nullptr;
     const std::vector<int32_t>* ordre = nullptr;     // display position -> answer row
     const std::vector<int32_t>* numeros = nullptr;   // answer row -> word index
     std::function<ormaquine::Dico*()> dico;
@@ -62,7 +62,7 @@ public:
         : QStyledItemDelegate(parent), m_(modele) {}
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
     // The runs of one cell (tests and benchmarks look at them).
-    ormaquine::fenetre::DessinCellule Dessin(const QModelIndex& i) const;
+    ormaquine::recherche::DessinCellule Dessin(const QModelIndex& i) const;
 
 private:
     ModeleReponses& m_;
@@ -115,4 +115,4 @@ private:
 };
 
 // The Qt font of a run.
-QFont PoliceSegment(const ormaquine::fenetre::Segment& s);
+QFont PoliceSegment(const ormaquine::recherche::Segment& s);

@@ -19,7 +19,7 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
@@ -206,7 +206,7 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     vr->addWidget(ram);
     const auto [total, disponible] = MemoirePhysique();
     const int charge = total > 0 ? static_cast<int>(100 - disponible * 100 / total) : 0;
-    auto* memoire = Normal(new QLabel(QString::fromStdString(of::TexteMemoire(total, disponible, charge)), ressources));
+    auto* memoire = Normal(new QLabel(QString::fromStdString(rech::TexteMemoire(total, disponible, charge)), ressources));
     memoire->setObjectName("LabelMem");
     vr->addWidget(memoire);
     systeme->addWidget(ressources);
@@ -229,7 +229,7 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     // "Annuler": every kept control goes back to the file's value.
     connect(annuler, &QPushButton::clicked, this, [this] {
         // Every control back to the file's value (a key the file lacks to its default).
-        Reglages = of::ReglagesOrmaquine{};
+        Reglages = rech::ReglagesOrmaquine{};
         LitOptions();
         if (SurChangement) SurChangement();
         reject();
@@ -245,7 +245,7 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
     for (QCheckBox* c : Colonnes)
         connect(c, &QCheckBox::toggled, this, [this, c](bool coche) {
             DepuisControles();
-            if (!coche && !of::AuMoinsUneColonne(Reglages)) {
+            if (!coche && !rech::AuMoinsUneColonne(Reglages)) {
                 plateforme::qt::BoiteMessage(this, QString::fromUtf8("Vous devez garder cochée au moins 1 colonne."),
                                              QString::fromUtf8("Attention"), plateforme::qt::IconeMessage::Avertissement);
                 c->setChecked(true);
@@ -261,13 +261,13 @@ TFenetreOptions::TFenetreOptions(QWidget* parent) : QDialog(parent) {
 std::string TFenetreOptions::Chemin() {
     std::error_code erreur;
     const std::filesystem::path courant = std::filesystem::current_path(erreur);
-    if (erreur || courant.empty()) return of::kFichierReglages;
-    return (courant / of::kFichierReglages).string();
+    if (erreur || courant.empty()) return rech::kFichierReglages;
+    return (courant / rech::kFichierReglages).string();
 }
 
-void TFenetreOptions::LitFichier(of::ReglagesOrmaquine& reglages) {
+void TFenetreOptions::LitFichier(rech::ReglagesOrmaquine& reglages) {
     plateforme::FichierIni ini(Chemin());
-    of::LitReglages(ini, reglages);
+    rech::LitReglages(ini, reglages);
     if (ini.Modifie()) ini.Enregistre();
 }
 
@@ -279,7 +279,7 @@ void TFenetreOptions::LitOptions() {
 void TFenetreOptions::Enregistrer() {
     DepuisControles();
     plateforme::FichierIni ini(Chemin());
-    of::EcritReglages(ini, Reglages);
+    rech::EcritReglages(ini, Reglages);
     if (!ini.Enregistre())
         plateforme::qt::SignaleEchecEcriture(this, ini.Chemin(), plateforme::DerniereErreurEcriture(),
                                              QString::fromUtf8("Les options choisies restent en service jusqu'à la fin du programme."));
@@ -287,11 +287,11 @@ void TFenetreOptions::Enregistrer() {
 }
 
 void TFenetreOptions::VersControles() {
-    const of::ReglagesOrmaquine& r = Reglages;
+    const rech::ReglagesOrmaquine& r = Reglages;
     OptionMemoCoord->setChecked(r.memoCoord);
-    OptionOngletDefautRapide->setChecked(r.ongletDefaut == of::OngletDefaut::Rapide);
-    OptionOngletDefautRecherche->setChecked(r.ongletDefaut == of::OngletDefaut::Recherche);
-    OptionOngletDefautRequete->setChecked(r.ongletDefaut == of::OngletDefaut::Requete);
+    OptionOngletDefautRapide->setChecked(r.ongletDefaut == rech::OngletDefaut::Rapide);
+    OptionOngletDefautRecherche->setChecked(r.ongletDefaut == rech::OngletDefaut::Recherche);
+    OptionOngletDefautRequete->setChecked(r.ongletDefaut == rech::OngletDefaut::Requete);
     OptionPlusNLettresMax->setChecked(r.plusNLettresMax);
     OptionPlusNLettresProfondeur->setChecked(!r.plusNLettresMax);
     ComboPlusNLettresMax->setCurrentIndex(r.comboPlusNLettresMax);
@@ -316,11 +316,11 @@ void TFenetreOptions::VersControles() {
 }
 
 void TFenetreOptions::DepuisControles() {
-    of::ReglagesOrmaquine& r = Reglages;
+    rech::ReglagesOrmaquine& r = Reglages;
     r.memoCoord = OptionMemoCoord->isChecked();
-    r.ongletDefaut = OptionOngletDefautRecherche->isChecked() ? of::OngletDefaut::Recherche
-                     : OptionOngletDefautRequete->isChecked() ? of::OngletDefaut::Requete
-                                                              : of::OngletDefaut::Rapide;
+    r.ongletDefaut = OptionOngletDefautRecherche->isChecked() ? rech::OngletDefaut::Recherche
+                     : OptionOngletDefautRequete->isChecked() ? rech::OngletDefaut::Requete
+                                                              : rech::OngletDefaut::Rapide;
     r.plusNLettresMax = OptionPlusNLettresMax->isChecked();
     r.plusNLettresProfondeur = OptionPlusNLettresProfondeur->isChecked();
     r.comboPlusNLettresMax = ComboPlusNLettresMax->currentIndex();

@@ -21,13 +21,13 @@ public:
     // Reads the settings file (a first run writes every default into it).
     void LitOptions();
     // The same reading without the window, into `reglages`.
-    static void LitFichier(ormaquine::fenetre::ReglagesOrmaquine& reglages);
+    static void LitFichier(ormaquine::recherche::ReglagesOrmaquine& reglages);
     // "Enregistrer": the controls into the settings, then the file.
     void Enregistrer();
     // The path of the settings file: "Ormaquine.ini" of the current folder, with that folder.
     static std::string Chemin();
 
-    ormaquine::fenetre::ReglagesOrmaquine Reglages;
+    ormaquine::recherche::ReglagesOrmaquine Reglages;
     // The main window's reaction to saved settings (button captions, columns).
     std::function<void()> SurEnregistrement;
 

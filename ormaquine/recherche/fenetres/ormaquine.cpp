@@ -132,8 +132,8 @@ int LanceOrmaquine(int argc, char** argv) {
     // The temporary files of a save cut short by a kill, of this program or another of the suite.
     plateforme::RetireTemporairesOrphelins();
     if (plateforme::MutexExiste("MAJKB7")) {
-        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(ormaquine::fenetre::kMessageVesperon),
-                                     QString::fromUtf8(ormaquine::fenetre::kTitreVesperon),
+        plateforme::qt::BoiteMessage(nullptr, QString::fromUtf8(ormaquine::recherche::kMessageVesperon),
+                                     QString::fromUtf8(ormaquine::recherche::kTitreVesperon),
                                      plateforme::qt::IconeMessage::Erreur);
         return 0;
     }

@@ -27,7 +27,7 @@ public:
     QString Ligne(int ligne) const {
         return plateforme::qt::DepuisCp1252(lignes_.Ligne(static_cast<size_t>(ligne)));
     }
-    void Fixe(ormaquine::fenetre::LignesRapides lignes) {
+    void Fixe(ormaquine::recherche::LignesRapides lignes) {
         beginResetModel();
         lignes_ = std::move(lignes);
         faites_ = 0;
@@ -37,7 +37,7 @@ public:
     int Faites() const { return faites_; }
 
 private:
-    ormaquine::fenetre::LignesRapides lignes_;
+    ormaquine::recherche::LignesRapides lignes_;
     mutable int faites_ = 0;
 };
 
@@ -51,7 +51,7 @@ TPanneauRapide::TPanneauRapide(QWidget* parent) : QListView(parent), modele_(new
 
 TPanneauRapide::~TPanneauRapide() = default;
 
-void TPanneauRapide::FixeLignes(ormaquine::fenetre::LignesRapides lignes) {
+void TPanneauRapide::FixeLignes(ormaquine::recherche::LignesRapides lignes) {
     modele_->Fixe(std::move(lignes));
     scrollToTop();
     if (modele_->rowCount() > 0) selectionModel()->setCurrentIndex(modele_->index(0), QItemSelectionModel::NoUpdate);

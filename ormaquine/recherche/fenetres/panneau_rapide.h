@@ -16,7 +16,7 @@ public:
     explicit TPanneauRapide(QWidget* parent = nullptr);
     ~TPanneauRapide() override;
     // The panel's new lines, shown from the first one.
-    void FixeLignes(ormaquine::fenetre::LignesRapides lignes);
+    void FixeLignes(ormaquine::recherche::LignesRapides lignes);
     void Vide() { FixeLignes({}); }
     // Every line made now, before a run changes the answers while the panel keeps its lines.
     void Fige();

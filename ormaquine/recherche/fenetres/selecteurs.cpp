@@ -12,7 +12,7 @@
 
 #include "plateforme/qt/messages.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 TFenetreSelecteur* FenetreRubriques = nullptr;
 TFenetreSelecteur* FenetreNatures = nullptr;
@@ -31,7 +31,7 @@ struct Forme {
     int colonnes;
 };
 
-const Forme& FormeDe(of::GenreSelecteur g) {
+const Forme& FormeDe(rech::GenreSelecteur g) {
     static const Forme formes[4] = {
         {"FenetreRubriques", "Définitions - Rubriques", "Veuillez cocher les rubriques qui vous intéressent :",
          "Rubriques disponibles :", "CLB_Rubriques", "LabelNbRubriques", 2},
@@ -49,7 +49,7 @@ QString U(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<q
 
 }  // namespace
 
-TFenetreSelecteur::TFenetreSelecteur(of::Selecteur& selecteur, QWidget* parent) : QDialog(parent), s_(selecteur) {
+TFenetreSelecteur::TFenetreSelecteur(rech::Selecteur& selecteur, QWidget* parent) : QDialog(parent), s_(selecteur) {
     const Forme& f = FormeDe(s_.Genre());
     setObjectName(f.nom);
     setWindowTitle(QString::fromUtf8(f.titre));
@@ -68,7 +68,7 @@ TFenetreSelecteur::TFenetreSelecteur(of::Selecteur& selecteur, QWidget* parent) 
     Liste->setWrapping(true);
     Liste->setResizeMode(QListView::Adjust);
     Liste->setMinimumSize(180 * f.colonnes, 360);
-    for (const of::ElementSelecteur& e : of::ElementsSelecteur(s_.Genre())) {
+    for (const rech::ElementSelecteur& e : rech::ElementsSelecteur(s_.Genre())) {
         auto* item = new QListWidgetItem(U(e.libelle), Liste);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
@@ -78,7 +78,7 @@ TFenetreSelecteur::TFenetreSelecteur(of::Selecteur& selecteur, QWidget* parent) 
     auto* cas = new QGridLayout;
     constexpr int kParLigne = 4;
     int k = 0;
-    for (std::string_view libelle : of::CasParticuliers(s_.Genre())) {
+    for (std::string_view libelle : rech::CasParticuliers(s_.Genre())) {
         auto* c = new QCheckBox(U(libelle));
         c->setObjectName(QString("CasParticulier%1").arg(++k));
         Particuliers.push_back(c);
@@ -89,7 +89,7 @@ TFenetreSelecteur::TFenetreSelecteur(of::Selecteur& selecteur, QWidget* parent) 
             s_.ChangeParticulier(i, coche);
         });
     }
-    if (s_.Genre() == of::GenreSelecteur::Natures) {
+    if (s_.Genre() == rech::GenreSelecteur::Natures) {
         auto* tableau = new QHBoxLayout;
         tableau->addWidget(new QLabel(QString::fromUtf8("Tableau de conjug. n° ")));
         NumTableau = new QLineEdit;

@@ -15,7 +15,7 @@ class QListWidget;
 class TFenetreSelecteur : public QDialog {
     Q_OBJECT
 public:
-    TFenetreSelecteur(ormaquine::fenetre::Selecteur& selecteur, QWidget* parent = nullptr);
+    TFenetreSelecteur(ormaquine::recherche::Selecteur& selecteur, QWidget* parent = nullptr);
 
     // Shows the picker modally; "Annuler" (or closing it) gives back the choice it was opened with.
     void Ouvre();
@@ -30,6 +30,6 @@ protected:
     void reject() override;
 
 private:
-    ormaquine::fenetre::Selecteur& s_;
+    ormaquine::recherche::Selecteur& s_;
     bool miseAJour_ = false;
 };

@@ -2,7 +2,7 @@
 
 #include "ormaquine/recherche/aide.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 TEST(Aide, PagesDesSujetsEtDesIcones) {
     struct Cas {
@@ -20,12 +20,12 @@ TEST(Aide, PagesDesSujetsEtDesIcones) {
         {"", true, "ormaquine.html"},
         {"AideInconnue", true, "ormaquine.html"},
     };
-    for (const Cas& c : cas) EXPECT_EQ(of::PageAide(c.sujet, c.simple), c.page) << c.sujet;
-    ASSERT_EQ(of::IconesAide().size(), 12u);
-    EXPECT_EQ(of::IconesAide()[5], "ImageAideStructure");
-    EXPECT_EQ(of::SujetIcone("ImageAideDico"), "AideRechercheDictionnaire");
-    EXPECT_EQ(of::SujetIcone("imageaidepluriels"), "AideRecherchePluriels");
-    EXPECT_EQ(of::SujetIcone("Autre"), "");
+    for (const Cas& c : cas) EXPECT_EQ(rech::PageAide(c.sujet, c.simple), c.page) << c.sujet;
+    ASSERT_EQ(rech::IconesAide().size(), 12u);
+    EXPECT_EQ(rech::IconesAide()[5], "ImageAideStructure");
+    EXPECT_EQ(rech::SujetIcone("ImageAideDico"), "AideRechercheDictionnaire");
+    EXPECT_EQ(rech::SujetIcone("imageaidepluriels"), "AideRecherchePluriels");
+    EXPECT_EQ(rech::SujetIcone("Autre"), "");
     // Every icon leads to a page of its own.
-    for (std::string_view i : of::IconesAide()) EXPECT_NE(of::PageAide(of::SujetIcone(i), true), "ormaquine.html") << i;
+    for (std::string_view i : rech::IconesAide()) EXPECT_NE(rech::PageAide(rech::SujetIcone(i), true), "ormaquine.html") << i;
 }

@@ -2,11 +2,11 @@
 
 #include "ormaquine/recherche/dessin.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
-std::string Texte(const of::DessinCellule& d) {
+std::string Texte(const rech::DessinCellule& d) {
     std::string t;
     for (const auto& s : d.segments) t += s.texte;
     return t;
@@ -15,42 +15,42 @@ std::string Texte(const of::DessinCellule& d) {
 TEST(DessinGrille, MotAvecAccentsLigaturesEtRouges) {
     ormaquine::AccentsMot coeur;
     coeur.Met(0, 2, 25);
-    EXPECT_EQ(Texte(of::DessineMot("COEUR", &coeur, 0, false)), "C\x8C" "UR");
+    EXPECT_EQ(Texte(rech::DessineMot("COEUR", &coeur, 0, false)), "C\x8C" "UR");
     ormaquine::AccentsMot oedeme;
     oedeme.Met(0, 1, 25);
     oedeme.Met(1, 3, 13);
-    EXPECT_EQ(Texte(of::DessineMot("OEDEME", &oedeme, 0, false)), "\x8C" "D\xC8ME");
+    EXPECT_EQ(Texte(rech::DessineMot("OEDEME", &oedeme, 0, false)), "\x8C" "D\xC8ME");
 
-    const of::DessinCellule rouge = of::DessineMot("ABCD", nullptr, 5, false);
+    const rech::DessinCellule rouge = rech::DessineMot("ABCD", nullptr, 5, false);
     ASSERT_EQ(rouge.segments.size(), 4u);
-    EXPECT_EQ(rouge.segments[0].couleur, of::kCouleurRouge);
-    EXPECT_EQ(rouge.segments[1].couleur, of::kCouleurNoir);
-    EXPECT_EQ(rouge.segments[2].couleur, of::kCouleurRouge);
+    EXPECT_EQ(rouge.segments[0].couleur, rech::kCouleurRouge);
+    EXPECT_EQ(rouge.segments[1].couleur, rech::kCouleurNoir);
+    EXPECT_EQ(rouge.segments[2].couleur, rech::kCouleurRouge);
     EXPECT_EQ(rouge.segments[3].texte, "D");
     EXPECT_FALSE(rouge.multiple);
 }
 
 TEST(DessinGrille, MarqueurGroupeEtEtoile) {
-    const of::DessinCellule d = of::DessineMot("#AB,CD", nullptr, 0, true);
+    const rech::DessinCellule d = rech::DessineMot("#AB,CD", nullptr, 0, true);
     EXPECT_TRUE(d.multiple);
     ASSERT_EQ(d.segments.size(), 3u);
-    EXPECT_EQ(d.segments[0], (of::Segment{.texte = "A", .police = of::PoliceDessin::Sans, .taille = 14, .y = 1}));
+    EXPECT_EQ(d.segments[0], (rech::Segment{.texte = "A", .police = rech::PoliceDessin::Sans, .taille = 14, .y = 1}));
     EXPECT_EQ(d.segments[1].texte, "B");
     EXPECT_EQ(d.segments[1].taille, 12);
     EXPECT_EQ(d.segments[1].y, 4);
     EXPECT_EQ(d.segments[2].texte, " *");
-    EXPECT_EQ(d.segments[2].couleur, of::kCouleurFuchsia);
+    EXPECT_EQ(d.segments[2].couleur, rech::kCouleurFuchsia);
     // A comma in first place is a word of its own, not a list.
-    EXPECT_FALSE(of::DessineMot(",A", nullptr, 0, false).multiple);
+    EXPECT_FALSE(rech::DessineMot(",A", nullptr, 0, false).multiple);
 }
 
 TEST(DessinGrille, DefinitionComposee) {
-    const of::DessinCellule d = of::DessineDefinition("[mar]", "*n.m.* Terme +de marine+", true);
+    const rech::DessinCellule d = rech::DessineDefinition("[mar]", "*n.m.* Terme +de marine+", true);
     ASSERT_GE(d.segments.size(), 4u);
     EXPECT_EQ(d.segments[0].texte, "[mar] ");
-    EXPECT_EQ(d.segments[0].police, of::PoliceDessin::Serif);
+    EXPECT_EQ(d.segments[0].police, rech::PoliceDessin::Serif);
     EXPECT_EQ(d.segments[1].texte, "n.m.");
-    EXPECT_EQ(d.segments[1].police, of::PoliceDessin::Sans);
+    EXPECT_EQ(d.segments[1].police, rech::PoliceDessin::Sans);
     EXPECT_TRUE(d.segments[1].gras);
     EXPECT_EQ(d.segments[1].y, 3);
     EXPECT_EQ(d.segments[2].texte, " Terme ");
@@ -58,11 +58,11 @@ TEST(DessinGrille, DefinitionComposee) {
     EXPECT_EQ(d.segments[3].texte, "de marine");
     EXPECT_TRUE(d.segments[3].italique);
 
-    const of::DessinCellule barre = of::DessineDefinition("[x]", "|a>b^#c", false);
+    const rech::DessinCellule barre = rech::DessineDefinition("[x]", "|a>b^#c", false);
     EXPECT_EQ(Texte(barre), "Ia>bc");
     EXPECT_EQ(barre.segments[0].taille, 18);
     EXPECT_TRUE(barre.segments[0].compteDouble);
-    EXPECT_EQ(barre.segments[2].police, of::PoliceDessin::Fleches);
+    EXPECT_EQ(barre.segments[2].police, rech::PoliceDessin::Fleches);
     EXPECT_EQ(barre.segments.back().texte, "c");
     EXPECT_EQ(barre.segments.back().taille, 14);
 }

@@ -14,14 +14,14 @@
 #include "tests/ormaquine/recherche/fenetre_essais.h"
 #include "tests/plateforme/echec_ecriture.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 using ormaquine::NumerosDefinitions;
 
 namespace {
 
 // A table whose rows hold the given word, entry and variant cells, displayed with `colonnes`.
 struct Table {
-    of::Reponses r;
+    rech::Reponses r;
     std::vector<int32_t> ordre;
     std::vector<std::string> union_{"ABAT", "ABATS", "CHAT", "CHATS", "RAPPEL", "RAPPELS"};
 
@@ -31,11 +31,11 @@ struct Table {
     }
     void Ligne(std::string mot, std::string entree = "", std::string var = "") {
         r.AjouteReponse(mot, NumerosDefinitions{}, {}, 0, -1);
-        r.Valeurs[of::kValEnt].back() = std::move(entree);
-        r.Valeurs[of::kValVar].back() = std::move(var);
+        r.Valeurs[rech::kValEnt].back() = std::move(entree);
+        r.Valeurs[rech::kValVar].back() = std::move(var);
         ordre.push_back(static_cast<int32_t>(ordre.size()));
     }
-    of::SourceExport Source(bool regrouper = false) const { return {r, ordre, regrouper, &union_}; }
+    rech::SourceExport Source(bool regrouper = false) const { return {r, ordre, regrouper, &union_}; }
 };
 
 TEST(Exports, TexteEtCsvOctetParOctet) {
@@ -43,35 +43,35 @@ TEST(Exports, TexteEtCsvOctetParOctet) {
     t.Ligne("CHAT", "CHAT");
     t.Ligne("ROSE", "ROSE\nROSER");
     t.Ligne("ESSAI", "a;b \"c\"");
-    EXPECT_EQ(of::TexteExport(t.Source(), of::FormatExport::Texte),
+    EXPECT_EQ(rech::TexteExport(t.Source(), rech::FormatExport::Texte),
               "ENTREE\tMOT\tLONGUEUR\r\nCHAT\tCHAT\t4\r\nROSE\r\nROSER\tROSE\t4\r\na;b \"c\"\tESSAI\t5\r\n");
     // CSV: a cell holding the separator, a quote or a line break is quoted, quotes doubled.
-    EXPECT_EQ(of::TexteExport(t.Source(), of::FormatExport::Csv),
+    EXPECT_EQ(rech::TexteExport(t.Source(), rech::FormatExport::Csv),
               "ENTREE;MOT;LONGUEUR\r\nCHAT;CHAT;4\r\n\"ROSE\r\nROSER\";ROSE;4\r\n\"a;b \"\"c\"\"\";ESSAI;5\r\n");
     // Only definition columns: an empty line per row.
     Table d({"DEF", "DFS"});
     d.Ligne("A");
     d.Ligne("B");
-    EXPECT_EQ(of::TexteExport(d.Source(), of::FormatExport::Csv), "\r\n\r\n\r\n");
+    EXPECT_EQ(rech::TexteExport(d.Source(), rech::FormatExport::Csv), "\r\n\r\n\r\n");
 }
 
 TEST(Exports, MotsGroupesEtVariantes) {
     Table t({"MOT", "VAR", "NBV", "APP"});
     t.Ligne("ABATS,ABAT", "", "1,4");
     t.Ligne("CHAT", "", "");
-    EXPECT_EQ(of::TexteExport(t.Source(true), of::FormatExport::Texte),
+    EXPECT_EQ(rech::TexteExport(t.Source(true), rech::FormatExport::Texte),
               "MOT\tVARIANTES\tNB VAR.\tAPPUI\r\nABATS\tABATS,RAPPEL\t0\t\r\nCHAT\t\t0\t\r\n");
 }
 
 TEST(Exports, TrenteDeuxMilleLignesAuPlus) {
     Table t({"MOT"});
     for (int i = 0; i < 32001; ++i) t.Ligne("MOT" + std::to_string(i));
-    const std::string texte = of::TexteExport(t.Source(), of::FormatExport::Texte);
+    const std::string texte = rech::TexteExport(t.Source(), rech::FormatExport::Texte);
     size_t lignes = 0;
     for (size_t p = 0; (p = texte.find("\r\n", p)) != std::string::npos; p += 2) ++lignes;
     EXPECT_EQ(lignes, 32001u);  // the header and 32000 answers
     EXPECT_EQ(texte.find("MOT32000"), std::string::npos);
-    const std::string perso = of::TexteListePerso(t.Source());
+    const std::string perso = rech::TexteListePerso(t.Source());
     EXPECT_EQ(std::count(perso.begin(), perso.end(), '\n'), 32000);
 }
 
@@ -80,10 +80,10 @@ TEST(Exports, ListePersoPourLEntraineur) {
     t.Ligne("ABATS,ABAT");
     t.Ligne("ABAT");
     t.Ligne("RAP#PEL");
-    EXPECT_EQ(of::TexteListePerso(t.Source(true)), essais::LitTexte(std::string(KB_SOURCES) + "/tests/fixtures/liste_perso.txt"));
+    EXPECT_EQ(rech::TexteListePerso(t.Source(true)), essais::LitTexte(std::string(KB_SOURCES) + "/tests/fixtures/liste_perso.txt"));
     // Ungrouped: the cells in display order, markers removed.
     t.ordre = {2, 1};
-    EXPECT_EQ(of::TexteListePerso(t.Source(false)), "RAPPEL\r\nABAT\r\n");
+    EXPECT_EQ(rech::TexteListePerso(t.Source(false)), "RAPPEL\r\nABAT\r\n");
 }
 
 TEST(Exports, NomDuFichierEtExtension) {
@@ -91,20 +91,20 @@ TEST(Exports, NomDuFichierEtExtension) {
         const char* chemin;
         int filtre;
         const char* attendu;  // "" : refused
-        std::optional<of::FormatExport> format;
+        std::optional<rech::FormatExport> format;
     };
     const Cas cas[] = {
-        {"/d/rep", 3, "/d/rep.csv", of::FormatExport::Csv},
-        {"/d/rep", 2, "/d/rep.xlsx", of::FormatExport::Classeur},
-        {"/d/rep", 1, "/d/rep.txt", of::FormatExport::Texte},
-        {"/d/REP.TXT", 3, "/d/REP.TXT", of::FormatExport::Texte},
-        {"/d/rep.Xlsx", 1, "/d/rep.Xlsx", of::FormatExport::Classeur},
-        {"/d.x/rep", 1, "/d.x/rep.txt", of::FormatExport::Texte},
+        {"/d/rep", 3, "/d/rep.csv", rech::FormatExport::Csv},
+        {"/d/rep", 2, "/d/rep.xlsx", rech::FormatExport::Classeur},
+        {"/d/rep", 1, "/d/rep.txt", rech::FormatExport::Texte},
+        {"/d/REP.TXT", 3, "/d/REP.TXT", rech::FormatExport::Texte},
+        {"/d/rep.Xlsx", 1, "/d/rep.Xlsx", rech::FormatExport::Classeur},
+        {"/d.x/rep", 1, "/d.x/rep.txt", rech::FormatExport::Texte},
         {"/d/rep.doc", 1, "", std::nullopt},
         {"/d/rep.xls", 2, "", std::nullopt},
     };
     for (const Cas& c : cas) {
-        const of::ChoixExport ch = of::CompleteNomExport(c.chemin, c.filtre);
+        const rech::ChoixExport ch = rech::CompleteNomExport(c.chemin, c.filtre);
         EXPECT_EQ(ch.format, c.format) << c.chemin;
         if (c.format) {
             EXPECT_EQ(ch.chemin, c.attendu);
@@ -112,10 +112,10 @@ TEST(Exports, NomDuFichierEtExtension) {
             EXPECT_NE(ch.message.find("n'est pas reconnue"), std::string::npos) << ch.message;
         }
     }
-    EXPECT_EQ(of::NomFichierPropose("Anagrammes de EIORSTUV"), "Anagrammes de EIORSTUV");
-    EXPECT_EQ(of::NomFichierPropose("../a/b\\c:d"), "__a_b_c_d");
-    EXPECT_EQ(of::DossierListesPerso("/i"), "/i/Trivo/Perso");
-    EXPECT_EQ(of::DossierFichiersOrmaquine("/i/"), "/i/Fichiers TXT/Ormaquine");
+    EXPECT_EQ(rech::NomFichierPropose("Anagrammes de EIORSTUV"), "Anagrammes de EIORSTUV");
+    EXPECT_EQ(rech::NomFichierPropose("../a/b\\c:d"), "__a_b_c_d");
+    EXPECT_EQ(rech::DossierListesPerso("/i"), "/i/Trivo/Perso");
+    EXPECT_EQ(rech::DossierFichiersOrmaquine("/i/"), "/i/Fichiers TXT/Ormaquine");
 }
 
 // Every file the search window writes, on a full disk: the message names the file and the
@@ -131,14 +131,14 @@ TEST(Exports, EcritureRateeDitLeFichierEtSaCause) {
         std::function<std::string(const std::string&)> ecrit;  // the message, "" when written
         std::string suite;
     } cas[] = {
-        {"a.txt", [&](const std::string& c) { return of::EcritExport(c, t.Source(), of::FormatExport::Texte).message; },
+        {"a.txt", [&](const std::string& c) { return rech::EcritExport(c, t.Source(), rech::FormatExport::Texte).message; },
          suiteReponses},
-        {"a.csv", [&](const std::string& c) { return of::EcritExport(c, t.Source(), of::FormatExport::Csv).message; },
+        {"a.csv", [&](const std::string& c) { return rech::EcritExport(c, t.Source(), rech::FormatExport::Csv).message; },
          suiteReponses},
-        {"a.xlsx", [&](const std::string& c) { return of::EcritExport(c, t.Source(), of::FormatExport::Classeur).message; },
+        {"a.xlsx", [&](const std::string& c) { return rech::EcritExport(c, t.Source(), rech::FormatExport::Classeur).message; },
          suiteReponses},
-        {"perso.txt", [&](const std::string& c) { return of::EcritListePerso(c, t.Source()).message; }, suiteReponses},
-        {"requete.txt", [&](const std::string& c) { return of::EnregistreRequete(c, "SRC\r\n").message; },
+        {"perso.txt", [&](const std::string& c) { return rech::EcritListePerso(c, t.Source()).message; }, suiteReponses},
+        {"requete.txt", [&](const std::string& c) { return rech::EnregistreRequete(c, "SRC\r\n").message; },
          "\nLa requête reste dans la fenêtre."},
     };
     for (const auto& c : cas) {
@@ -177,7 +177,7 @@ TEST(Exports, ClasseurRelu) {
     t.Ligne("\xC9T\xC9", "\xC9T\xC9\nESTIVAL");  // ÉTÉ
     const std::string chemin = d / "r\xC3\xA9ponses.xlsx";
     std::vector<int32_t> progres;
-    const of::ResultatExport r = of::EcritExport(chemin, t.Source(), of::FormatExport::Classeur, [&](int32_t i) {
+    const rech::ResultatExport r = rech::EcritExport(chemin, t.Source(), rech::FormatExport::Classeur, [&](int32_t i) {
         progres.push_back(i);
         return true;
     });
@@ -188,7 +188,7 @@ TEST(Exports, ClasseurRelu) {
     // Stopped at row 100: the header and the rows written are saved; no temporary file stays.
     Table grand({"MOT"});
     for (int i = 0; i < 250; ++i) grand.Ligne("M" + std::to_string(i));
-    const of::ResultatExport arret = of::EcritExport(d / "arret.xlsx", grand.Source(), of::FormatExport::Classeur,
+    const rech::ResultatExport arret = rech::EcritExport(d / "arret.xlsx", grand.Source(), rech::FormatExport::Classeur,
                                                      [](int32_t i) { return i < 100; });
     ASSERT_TRUE(arret.ok);
     EXPECT_TRUE(arret.annule);

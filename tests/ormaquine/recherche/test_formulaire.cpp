@@ -5,24 +5,24 @@
 #include "ormaquine/recherche/formulaire.h"
 #include "ormaquine/recherche/requetes.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
 TEST(Formulaire, ControlesALaSortieDesChamps) {
-    of::FormulaireRecherche f;
-    EXPECT_FALSE(of::ControleStructure(f, "DE*?"));
-    EXPECT_EQ(of::ControleStructure(f, "DE1").value(), "Le champ ne peut contenir que des lettres,\n ou les caractères ? et *");
+    rech::FormulaireRecherche f;
+    EXPECT_FALSE(rech::ControleStructure(f, "DE*?"));
+    EXPECT_EQ(rech::ControleStructure(f, "DE1").value(), "Le champ ne peut contenir que des lettres,\n ou les caractères ? et *");
     f.modeSimple = false;
-    EXPECT_FALSE(of::ControleStructure(f, "DE1"));
+    EXPECT_FALSE(rech::ControleStructure(f, "DE1"));
 
     f.lettresObligatoires = "AB";
     f.lettresParmi = "+ST";
-    EXPECT_FALSE(of::ControleLettresParmi(f));
+    EXPECT_FALSE(rech::ControleLettresParmi(f));
     f.lettresObligatoires = "A=2";
-    EXPECT_NE(of::ControleLettresParmi(f).value().find("Le + initial n'est autorisé"), std::string::npos);
+    EXPECT_NE(rech::ControleLettresParmi(f).value().find("Le + initial n'est autorisé"), std::string::npos);
     f.lettresParmi = "ST";
-    EXPECT_FALSE(of::ControleLettresParmi(f));
+    EXPECT_FALSE(rech::ControleLettresParmi(f));
 
     struct Cas {
         bool simple;
@@ -31,20 +31,20 @@ TEST(Formulaire, ControlesALaSortieDesChamps) {
         bool accepte;
     };
     const Cas cas[] = {
-        {true, of::kPouvoirInserer, "AB", true},      {true, of::kPouvoirInserer, "A2", false},
-        {true, of::kPouvoirInserer, "", true},        {false, of::kPouvoirInserer, "2,E", true},
-        {false, of::kPouvoirInserer, "0,E", false},   {false, of::kPouvoirInserer, "2,E,F", false},
-        {false, of::kPouvoirSupprimer, "3,2", true},  {false, of::kPouvoirSupprimer, "3,0", false},
-        {false, of::kPouvoirSupprimer, "-2", true},   {false, of::kPouvoirRemplacer, "A,B", true},
-        {false, of::kPouvoirRemplacer, "2,1,E", true}, {false, of::kPouvoirRemplacer, "A", false},
-        {false, of::kAdmetPrefixe, "[AB]E", true},    {false, of::kAnacyclique, "A", false},
-        {false, -1, "A", false},                      {false, of::kNePasInserer, "A,B,C,D,E", false},
+        {true, rech::kPouvoirInserer, "AB", true},      {true, rech::kPouvoirInserer, "A2", false},
+        {true, rech::kPouvoirInserer, "", true},        {false, rech::kPouvoirInserer, "2,E", true},
+        {false, rech::kPouvoirInserer, "0,E", false},   {false, rech::kPouvoirInserer, "2,E,F", false},
+        {false, rech::kPouvoirSupprimer, "3,2", true},  {false, rech::kPouvoirSupprimer, "3,0", false},
+        {false, rech::kPouvoirSupprimer, "-2", true},   {false, rech::kPouvoirRemplacer, "A,B", true},
+        {false, rech::kPouvoirRemplacer, "2,1,E", true}, {false, rech::kPouvoirRemplacer, "A", false},
+        {false, rech::kAdmetPrefixe, "[AB]E", true},    {false, rech::kAnacyclique, "A", false},
+        {false, -1, "A", false},                      {false, rech::kNePasInserer, "A,B,C,D,E", false},
     };
     for (const Cas& c : cas) {
-        of::FormulaireRecherche g;
+        rech::FormulaireRecherche g;
         g.modeSimple = c.simple;
         g.variantes[1].genre = c.genre;
-        const auto refus = of::ControleVariante(g, 2, c.texte);
+        const auto refus = rech::ControleVariante(g, 2, c.texte);
         EXPECT_EQ(!refus.has_value(), c.accepte) << c.texte;
         if (refus) {
             EXPECT_EQ(*refus, "La variante n° 2 est incorrecte.\r\nVeuillez vérifier votre saisie.");
@@ -53,26 +53,26 @@ TEST(Formulaire, ControlesALaSortieDesChamps) {
 }
 
 TEST(Formulaire, LongueursEtModes) {
-    of::FormulaireRecherche f;
-    of::ChangeLongueurMin(f, 6);  // 8
-    of::ChangeLongueurMax(f, 3);  // 5: the minimum follows
+    rech::FormulaireRecherche f;
+    rech::ChangeLongueurMin(f, 6);  // 8
+    rech::ChangeLongueurMax(f, 3);  // 5: the minimum follows
     EXPECT_EQ(f.lgMin, 3);
-    of::ChangeLongueurMax(f, 4);  // 6
-    of::ChangeLongueurMin(f, 7);  // 9: the maximum follows
+    rech::ChangeLongueurMax(f, 4);  // 6
+    rech::ChangeLongueurMin(f, 7);  // 9: the maximum follows
     EXPECT_EQ(f.lgMax, 7);
-    EXPECT_TRUE(of::LongueurHorsDefaut(f));
+    EXPECT_TRUE(rech::LongueurHorsDefaut(f));
 
     f = {};
-    EXPECT_FALSE(of::LongueurHorsDefaut(f));
-    f.structures[0] = {of::kCommencePar, "DE"};
-    f.structures[1] = {of::kNeTerminePasPar, "ER"};
-    f.structures[2] = {of::kPalindrome, ""};
-    f.variantes[0] = {of::kPouvoirRemplacer, "A", "B"};
-    f.variantes[1] = {of::kNePasRemplacer, "A", "A"};
-    f.variantes[2] = {of::kAdmetSuffixe, "S", ""};
-    EXPECT_TRUE(of::ChampParVisible(f, 0));
+    EXPECT_FALSE(rech::LongueurHorsDefaut(f));
+    f.structures[0] = {rech::kCommencePar, "DE"};
+    f.structures[1] = {rech::kNeTerminePasPar, "ER"};
+    f.structures[2] = {rech::kPalindrome, ""};
+    f.variantes[0] = {rech::kPouvoirRemplacer, "A", "B"};
+    f.variantes[1] = {rech::kNePasRemplacer, "A", "A"};
+    f.variantes[2] = {rech::kAdmetSuffixe, "S", ""};
+    EXPECT_TRUE(rech::ChampParVisible(f, 0));
     f.contientTexte = "chat";
-    of::PasseEnModeAvance(f);
+    rech::PasseEnModeAvance(f);
     EXPECT_EQ(f.lgAvance, "2-15");
     EXPECT_EQ(f.structures[0].texte, "DE*");
     EXPECT_EQ(f.structures[1].texte, "-*ER");
@@ -81,33 +81,33 @@ TEST(Formulaire, LongueursEtModes) {
     EXPECT_EQ(f.variantes[0].texte, "A,B");
     EXPECT_EQ(f.variantes[1].texte, "");
     EXPECT_EQ(f.variantes[2].texte, "S");
-    EXPECT_FALSE(of::ChampParVisible(f, 0));
+    EXPECT_FALSE(rech::ChampParVisible(f, 0));
     // The advanced form's text gives the same skeletons as the simple one.
-    EXPECT_NE(of::TraduitFormulaire(f, {}).find("\tSQUELETTE \"DE*\";\r\n\tSQUELETTE \"-*ER\";"), std::string::npos);
+    EXPECT_NE(rech::TraduitFormulaire(f, {}).find("\tSQUELETTE \"DE*\";\r\n\tSQUELETTE \"-*ER\";"), std::string::npos);
 
     f.lettresObligatoires = "Q";
-    of::RetourModeSimple(f);
+    rech::RetourModeSimple(f);
     EXPECT_TRUE(f.modeSimple);
     EXPECT_EQ(f.lettresObligatoires, "");
-    EXPECT_EQ(f.structures[0].genre, of::kCommencePar);
-    EXPECT_EQ(f.structures[1].genre, of::kContient);
-    EXPECT_EQ(f.variantes[2].genre, of::kPouvoirInserer);
+    EXPECT_EQ(f.structures[0].genre, rech::kCommencePar);
+    EXPECT_EQ(f.structures[1].genre, rech::kContient);
+    EXPECT_EQ(f.variantes[2].genre, rech::kPouvoirInserer);
     EXPECT_EQ(f.contientTexte, "chat");  // definition criteria kept
 
     f.selecteurs.natures.ChangeCoche(3, true);
     f.entree = true;
     f.lgMax = 5;
-    of::Reinitialise(f, true);
-    EXPECT_EQ(f.lgMax, of::kIndexLongueurMax);
+    rech::Reinitialise(f, true);
+    EXPECT_EQ(f.lgMax, rech::kIndexLongueurMax);
     EXPECT_EQ(f.contientTexte, "");
     EXPECT_EQ(f.selecteurs.natures.NbCoches(), 0);
     EXPECT_FALSE(f.entree);
     EXPECT_TRUE(f.regrouper);
-    EXPECT_NE(of::MessageRegrouperImpose().find("Regrouper automatiquement"), std::string::npos);
+    EXPECT_NE(rech::MessageRegrouperImpose().find("Regrouper automatiquement"), std::string::npos);
 }
 
 TEST(Selecteurs, MaximumCompteEtAnnulation) {
-    of::Selecteur r(of::GenreSelecteur::Rubriques);
+    rech::Selecteur r(rech::GenreSelecteur::Rubriques);
     EXPECT_EQ(r.TexteCompte(), "0 rubrique sélectionnée");
     for (int i = 0; i < 20; ++i) EXPECT_FALSE(r.ChangeCoche(i, true));
     EXPECT_EQ(r.ChangeCoche(20, true).value(), "Vous pouvez cocher au plus 20 rubriques.");
@@ -115,7 +115,7 @@ TEST(Selecteurs, MaximumCompteEtAnnulation) {
     EXPECT_EQ(r.TexteCompte(), "20 rubriques sélectionnées");
     for (int i = 0; i < 8; ++i) r.ChangeParticulier(i, true);  // special cases have no maximum
 
-    of::Selecteur n(of::GenreSelecteur::Natures);
+    rech::Selecteur n(rech::GenreSelecteur::Natures);
     n.ChangeNumTableau("3");
     EXPECT_TRUE(n.Modifie());
     EXPECT_EQ(n.TexteCompte(), "0 nature sélectionnée");
@@ -134,7 +134,7 @@ TEST(Selecteurs, MaximumCompteEtAnnulation) {
     EXPECT_EQ(n.IndexCoches(), std::vector<int>{0});
     EXPECT_EQ(n.NumTableau(), "");
 
-    of::Selecteur fem(of::GenreSelecteur::Feminins);
+    rech::Selecteur fem(rech::GenreSelecteur::Feminins);
     EXPECT_FALSE(fem.Modifie());
     fem.ChangeCoche(32, true);
     fem.ChangeCoche(1, true);
@@ -142,12 +142,12 @@ TEST(Selecteurs, MaximumCompteEtAnnulation) {
     EXPECT_TRUE(fem.Modifie());
     fem.ToutDecoche();
     EXPECT_FALSE(fem.Modifie());
-    of::Selecteur p(of::GenreSelecteur::Pluriels);
+    rech::Selecteur p(rech::GenreSelecteur::Pluriels);
     for (int i = 0; i < 10; ++i) p.ChangeCoche(i, true);
     EXPECT_EQ(p.ChangeCoche(10, true).value(), "Vous pouvez cocher au plus 10 pluriels.");
-    EXPECT_EQ(of::CodeRubrique("Chemin de fer"), "CHEMINDEFER");
-    EXPECT_EQ(of::CodeRubrique("Droit féodal"), "DROITFEODAL");
-    EXPECT_EQ(of::CodeRubrique("Aéronautique"), "AERONAUTIQUE");
+    EXPECT_EQ(rech::CodeRubrique("Chemin de fer"), "CHEMINDEFER");
+    EXPECT_EQ(rech::CodeRubrique("Droit féodal"), "DROITFEODAL");
+    EXPECT_EQ(rech::CodeRubrique("Aéronautique"), "AERONAUTIQUE");
 }
 
 }  // namespace

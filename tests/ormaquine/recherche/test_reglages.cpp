@@ -5,18 +5,18 @@
 #include "plateforme/ini.h"
 #include "tests/ormaquine/recherche/fenetre_essais.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
 class Reglages : public ::testing::Test {
 protected:
-    std::string Chemin() const { return dossier_ / of::kFichierReglages; }
+    std::string Chemin() const { return dossier_ / rech::kFichierReglages; }
     // Reads a file holding `contenu` into r, and saves what the reading wrote.
-    of::ReglagesOrmaquine Lit(const std::string& contenu, of::ReglagesOrmaquine r = {}) {
-        dossier_.Ecrit(of::kFichierReglages, contenu);
+    rech::ReglagesOrmaquine Lit(const std::string& contenu, rech::ReglagesOrmaquine r = {}) {
+        dossier_.Ecrit(rech::kFichierReglages, contenu);
         plateforme::FichierIni f(Chemin());
-        of::LitReglages(f, r);
+        rech::LitReglages(f, r);
         EXPECT_TRUE(f.Enregistre());
         return r;
     }
@@ -24,9 +24,9 @@ protected:
 };
 
 TEST_F(Reglages, PremierLancementEcritChaqueCleParDefaut) {
-    of::ReglagesOrmaquine r;
+    rech::ReglagesOrmaquine r;
     plateforme::FichierIni f(Chemin());
-    of::LitReglages(f, r);
+    rech::LitReglages(f, r);
     ASSERT_TRUE(f.Enregistre());
     EXPECT_EQ(essais::LitTexte(Chemin()),
               "[G\xE9n\xE9ral]\r\nOngletDefaut=Rapide\r\nMemoCoord=true\r\n\r\n"
@@ -35,10 +35,10 @@ TEST_F(Reglages, PremierLancementEcritChaqueCleParDefaut) {
               "[Recherche]\r\nModeD\xE9" "faut=Simple\r\nEnCoursNbReponses=true\r\nRecDefEntier=true\r\nRecDefAccents=true\r\n\r\n"
               "[R\xE9ponses]\r\nDefPho=true\r\nRegrouperAuto=false\r\nEtoileLXD8=true\r\n\r\n"
               "[Syst\xE8me]\r\nGestionRam=Max\r\n");
-    EXPECT_EQ(of::LegendePlusNLettres(r), "+ 1 à 5 lettres");
-    EXPECT_EQ(of::LegendeMotLePlusLong(r), "Mot le plus long\n(profondeur 3)");
+    EXPECT_EQ(rech::LegendePlusNLettres(r), "+ 1 à 5 lettres");
+    EXPECT_EQ(rech::LegendeMotLePlusLong(r), "Mot le plus long\n(profondeur 3)");
     EXPECT_TRUE(r.etoileLXD8);
-    EXPECT_EQ(r.posX, of::kPositionNonDefinie);
+    EXPECT_EQ(r.posX, rech::kPositionNonDefinie);
 }
 
 TEST_F(Reglages, ReglesDeLecture) {
@@ -46,21 +46,21 @@ TEST_F(Reglages, ReglesDeLecture) {
     struct Cas {
         const char* nom;
         std::string contenu;
-        std::function<void(const of::ReglagesOrmaquine&)> verifie;
+        std::function<void(const rech::ReglagesOrmaquine&)> verifie;
     };
     const std::vector<Cas> cas = {
-        {"onglet", G + "OngletDefaut=Requete\r\n", [](auto& r) { EXPECT_EQ(r.ongletDefaut, of::OngletDefaut::Requete); }},
-        {"onglet inconnu", G + "OngletDefaut=requete\r\n", [](auto& r) { EXPECT_EQ(r.ongletDefaut, of::OngletDefaut::Rapide); }},
+        {"onglet", G + "OngletDefaut=Requete\r\n", [](auto& r) { EXPECT_EQ(r.ongletDefaut, rech::OngletDefaut::Requete); }},
+        {"onglet inconnu", G + "OngletDefaut=requete\r\n", [](auto& r) { EXPECT_EQ(r.ongletDefaut, rech::OngletDefaut::Rapide); }},
         {"coordonnées", G + "MemoCoord=true\r\nMemoCoordX=12\r\nMemoCoordY=-4\r\nMemoCoordLong=\r\nMemoCoordHaut=abc\r\n",
          [](auto& r) {
              EXPECT_EQ(r.posX, 12);
              EXPECT_EQ(r.posY, -4);
-             EXPECT_EQ(r.posLong, of::kPositionNonDefinie);
-             EXPECT_EQ(r.posHaut, of::kPositionNonDefinie);  // not a number: unset, the program goes on
+             EXPECT_EQ(r.posLong, rech::kPositionNonDefinie);
+             EXPECT_EQ(r.posHaut, rech::kPositionNonDefinie);  // not a number: unset, the program goes on
          }},
         {"MemoCoord en capitales", G + "MemoCoord=TRUE\r\nMemoCoordX=12\r\n", [](auto& r) {
              EXPECT_FALSE(r.memoCoord);  // left as it stood (unticked before the reading)
-             EXPECT_EQ(r.posX, of::kPositionNonDefinie);
+             EXPECT_EQ(r.posX, rech::kPositionNonDefinie);
          }},
         {"+8 lettres", "[Rapide]\r\nPlusNLettresMax=true\r\nComboPlusNLettresMax=8\r\n", [](auto& r) {
              EXPECT_TRUE(r.plusNLettresMax);
@@ -72,11 +72,11 @@ TEST_F(Reglages, ReglesDeLecture) {
              EXPECT_FALSE(r.plusNLettresMax);
              EXPECT_TRUE(r.plusNLettresProfondeur);
              EXPECT_EQ(r.comboPlusNLettresProfondeur, 1);
-             EXPECT_EQ(of::LegendePlusNLettres(r), "+ N lettres\n(profondeur 2)");
+             EXPECT_EQ(rech::LegendePlusNLettres(r), "+ N lettres\n(profondeur 2)");
          }},
         {"mot le plus long", "[Rapide]\r\nMotLePlusLongProfondeur=false\r\n", [](auto& r) {
              EXPECT_FALSE(r.motLePlusLongProfondeur);
-             EXPECT_EQ(of::LegendeMotLePlusLong(r), "Mot le plus long");
+             EXPECT_EQ(rech::LegendeMotLePlusLong(r), "Mot le plus long");
          }},
         {"mode avancé", "[Recherche]\r\nModeD\xE9" "faut=Avanc\xE9\r\nRecDefEntier=non\r\nRecDefAccents=false\r\n", [](auto& r) {
              EXPECT_TRUE(r.rechercheAvancee);
@@ -93,28 +93,28 @@ TEST_F(Reglages, ReglesDeLecture) {
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
-        of::ReglagesOrmaquine avant;
+        rech::ReglagesOrmaquine avant;
         avant.memoCoord = false;
         c.verifie(Lit(c.contenu, avant));
     }
 }
 
 TEST_F(Reglages, EnregistrerPuisRelire) {
-    of::ReglagesOrmaquine r = Lit("");
+    rech::ReglagesOrmaquine r = Lit("");
     r.comboPlusNLettresMax = 6;
-    r.ongletDefaut = of::OngletDefaut::Recherche;
+    r.ongletDefaut = rech::OngletDefaut::Recherche;
     r.rechercheAvancee = true;
     r.etoileLXD8 = false;
     r.gestionRamMin = true;
     {
         plateforme::FichierIni f(Chemin());
-        of::EcritPosition(f, 10, 20, 800, 600);
-        of::EcritReglages(f, r);
+        rech::EcritPosition(f, 10, 20, 800, 600);
+        rech::EcritReglages(f, r);
         ASSERT_TRUE(f.Enregistre());
     }
-    of::ReglagesOrmaquine relu = Lit(essais::LitTexte(Chemin()));
+    rech::ReglagesOrmaquine relu = Lit(essais::LitTexte(Chemin()));
     EXPECT_EQ(relu.comboPlusNLettresMax, 6);
-    EXPECT_EQ(relu.ongletDefaut, of::OngletDefaut::Recherche);
+    EXPECT_EQ(relu.ongletDefaut, rech::OngletDefaut::Recherche);
     EXPECT_TRUE(relu.rechercheAvancee);
     EXPECT_FALSE(relu.etoileLXD8);
     EXPECT_TRUE(relu.gestionRamMin);
@@ -123,34 +123,34 @@ TEST_F(Reglages, EnregistrerPuisRelire) {
     relu.memoCoord = false;
     {
         plateforme::FichierIni f(Chemin());
-        of::EcritReglages(f, relu);
+        rech::EcritReglages(f, relu);
         ASSERT_TRUE(f.Enregistre());
     }
     EXPECT_EQ(essais::LitTexte(Chemin()).find("MemoCoordX"), std::string::npos);
-    EXPECT_EQ(Lit(essais::LitTexte(Chemin())).posX, of::kPositionNonDefinie);
+    EXPECT_EQ(Lit(essais::LitTexte(Chemin())).posX, rech::kPositionNonDefinie);
     // Saving with the depth radio keeps PlusNLettresMax as it stood.
     relu.plusNLettresMax = false;
     relu.plusNLettresProfondeur = true;
     relu.comboPlusNLettresProfondeur = 0;
     {
         plateforme::FichierIni f(Chemin());
-        of::EcritReglages(f, relu);
+        rech::EcritReglages(f, relu);
         ASSERT_TRUE(f.Enregistre());
         EXPECT_EQ(f.LitChaine("Rapide", "PlusNLettresMax", ""), "true");
         EXPECT_EQ(f.LitChaine("Rapide", "PlusNLettresProfondeur", ""), "true");
     }
     r = {};
     r.colMot = r.colDef = r.colEntree = r.colLg = false;
-    EXPECT_TRUE(of::AuMoinsUneColonne(r));
+    EXPECT_TRUE(rech::AuMoinsUneColonne(r));
     r.colTirage = false;
-    EXPECT_FALSE(of::AuMoinsUneColonne(r));
+    EXPECT_FALSE(rech::AuMoinsUneColonne(r));
     r.gestionRamMin = true;
     r.recDefAccents = false;
-    const ormaquine::OptionsRecherche o = of::OptionsDeRecherche(r);
+    const ormaquine::OptionsRecherche o = rech::OptionsDeRecherche(r);
     EXPECT_TRUE(o.memoireMinimale);
     EXPECT_FALSE(o.accentsDefinitions);
     EXPECT_TRUE(o.motEntier);
-    EXPECT_EQ(of::TexteMemoire(8ull << 30, 3ull << 30, 62), "Mémoire disponible : 3072 Mo / 8192 Mo (38%)");
+    EXPECT_EQ(rech::TexteMemoire(8ull << 30, 3ull << 30, 62), "Mémoire disponible : 3072 Mo / 8192 Mo (38%)");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "ormaquine/recherche/reponses.h"
 #include "ormaquine/recherche/requetes.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 using ormaquine::NumerosDefinitions;
 
 namespace {
@@ -17,14 +17,14 @@ namespace {
 struct Ligne {
     std::string mot, lng, tir, app, ent, ide, var, nbv, def;
 };
-Ligne Lit(const of::Reponses& r, size_t i) {
-    return {r.Valeur(of::kValMot, i), r.Valeur(of::kValLng, i), r.Valeur(of::kValTir, i), r.Valeur(of::kValApp, i),
-            r.Valeur(of::kValEnt, i), r.Valeur(of::kValIde, i), r.Valeur(of::kValVar, i), r.Valeur(of::kValNbv, i),
-            r.Valeur(of::kValDef, i)};
+Ligne Lit(const rech::Reponses& r, size_t i) {
+    return {r.Valeur(rech::kValMot, i), r.Valeur(rech::kValLng, i), r.Valeur(rech::kValTir, i), r.Valeur(rech::kValApp, i),
+            r.Valeur(rech::kValEnt, i), r.Valeur(rech::kValIde, i), r.Valeur(rech::kValVar, i), r.Valeur(rech::kValNbv, i),
+            r.Valeur(rech::kValDef, i)};
 }
 
 TEST(Reponses, AjouteReponseRemplitChaqueListe) {
-    of::Reponses r;
+    rech::Reponses r;
     r.Vide();  // MOT LNG TIR ENT DEF from the default options
     EXPECT_EQ(r.Colonnes, (std::vector<std::string>{"MOT", "LNG", "TIR", "ENT", "DEF"}));
     r.AjouteReponse("MARE", NumerosDefinitions{0, 0, 0, 0}, {}, 0, -1);
@@ -60,13 +60,13 @@ TEST(Reponses, AjouteReponseRemplitChaqueListe) {
     EXPECT_EQ(Lit(r, 6).nbv, "2");
     EXPECT_EQ(r.MasquesLettres.back(), 0x5u);
     // Every list but DEF and DFS holds one value a row.
-    for (int k : {of::kValMot, of::kValLng, of::kValTir, of::kValApp, of::kValEnt, of::kValIde, of::kValVar, of::kValNbv})
+    for (int k : {rech::kValMot, rech::kValLng, rech::kValTir, rech::kValApp, rech::kValEnt, rech::kValIde, rech::kValVar, rech::kValNbv})
         EXPECT_EQ(r.Valeurs[static_cast<size_t>(k)].size(), r.NbLignes());
-    EXPECT_EQ(r.Valeurs[of::kValDfs].size(), 0u);
+    EXPECT_EQ(r.Valeurs[rech::kValDfs].size(), 0u);
 }
 
 TEST(Reponses, LigneDuMoteurGroupeeGardeLeMotOuvrant) {
-    of::Reponses r;
+    rech::Reponses r;
     r.Vide();
     ormaquine::LigneReponse l;
     l.mot = "ABATS,ABAT";
@@ -77,10 +77,10 @@ TEST(Reponses, LigneDuMoteurGroupeeGardeLeMotOuvrant) {
 }
 
 TEST(Reponses, ColonnesBorneesSansDoublon) {
-    of::Reponses r;
-    of::ReglagesOrmaquine reglages;
+    rech::Reponses r;
+    rech::ReglagesOrmaquine reglages;
     reglages.colMot = reglages.colLg = reglages.colTirage = reglages.colEntree = reglages.colDef = false;
-    r.FixeOptionsColonnes(of::ColonnesDesReglages(reglages));
+    r.FixeOptionsColonnes(rech::ColonnesDesReglages(reglages));
     r.Vide();
     EXPECT_EQ(r.NbColonnes(), 0);
     r.AppliqueColonnesRequete({"ENT", "MOT", "MOT", "PHO", "XYZ", "def"});
@@ -89,7 +89,7 @@ TEST(Reponses, ColonnesBorneesSansDoublon) {
     for (int i = 0; i < 30; ++i) beaucoup.push_back(i % 2 ? "MOT" : "LNG");
     r.AppliqueColonnesRequete(beaucoup);
     EXPECT_EQ(r.NbColonnes(), 2);
-    r.Colonnes.assign(of::kMaxColonnesAffichees, "X");  // the table never holds more than 20
+    r.Colonnes.assign(rech::kMaxColonnesAffichees, "X");  // the table never holds more than 20
     EXPECT_FALSE(r.AjouteColonne("TIR"));
     r.AppliqueColonnesRequete({"MOT", "LNG", "DEF"});
     r.DeplaceColonne(0, 2);
@@ -97,7 +97,7 @@ TEST(Reponses, ColonnesBorneesSansDoublon) {
 }
 
 TEST(Reponses, TitresLargeursEtTri) {
-    of::Reponses r;
+    rech::Reponses r;
     r.FixeMesure([](std::string_view t) { return static_cast<int>(t.size()) * 8; });
     r.Vide();
     r.AppliqueColonnesRequete({"MOT", "DEF", "IDE"});
@@ -111,47 +111,47 @@ TEST(Reponses, TitresLargeursEtTri) {
     r.Vide();
     r.AppliqueLargeurs();
     EXPECT_GE(r.LargeurCle("MOT"), 50);
-    EXPECT_FALSE(of::Reponses::ColonneTriable("MOT", true));
-    EXPECT_TRUE(of::Reponses::ColonneTriable("MOT", false));
-    EXPECT_FALSE(of::Reponses::ColonneTriable("mot", false));
-    EXPECT_FALSE(of::Reponses::ColonneTriable("VAR", false));
+    EXPECT_FALSE(rech::Reponses::ColonneTriable("MOT", true));
+    EXPECT_TRUE(rech::Reponses::ColonneTriable("MOT", false));
+    EXPECT_FALSE(rech::Reponses::ColonneTriable("mot", false));
+    EXPECT_FALSE(rech::Reponses::ColonneTriable("VAR", false));
 }
 
 TEST(Reponses, ArithmetiqueDeLaGrille) {
     const int autres[] = {50, 40};
-    EXPECT_EQ(of::LargeurColonnesDefinition(600, 1, autres, 1), 503);
+    EXPECT_EQ(rech::LargeurColonnesDefinition(600, 1, autres, 1), 503);
     const int larges[] = {500, 400};
-    EXPECT_EQ(of::LargeurColonnesDefinition(600, 1, larges, 1), 100);
-    EXPECT_EQ(of::LargeurColonnesDefinition(600, 1, autres, 0), 0);
-    of::Ascenseur a = of::CalculeAscenseur(3, 15);
+    EXPECT_EQ(rech::LargeurColonnesDefinition(600, 1, larges, 1), 100);
+    EXPECT_EQ(rech::LargeurColonnesDefinition(600, 1, autres, 0), 0);
+    rech::Ascenseur a = rech::CalculeAscenseur(3, 15);
     EXPECT_EQ(a.maximum, 2);
     EXPECT_EQ(a.page, 1);
-    a = of::CalculeAscenseur(101, 15);
+    a = rech::CalculeAscenseur(101, 15);
     EXPECT_EQ(a.page, 15);
-    EXPECT_EQ(of::CalculeAscenseur(1, 15).maximum, 1);
+    EXPECT_EQ(rech::CalculeAscenseur(1, 15).maximum, 1);
 }
 
 TEST(Reponses, TexteDuNombreDeReponses) {
-    EXPECT_EQ(of::TexteNombreReponses("Mots avec Q sans U", 1), "Mots avec Q sans U : 1 réponse");
-    EXPECT_EQ(of::TexteNombreReponses("", 1), "1 réponse");
-    EXPECT_EQ(of::TexteNombreReponses("", 0), "Aucune réponse ...");
-    EXPECT_EQ(of::TexteNombreReponses("", 35000), "35000 réponses (liste restreinte à 32000)");
-    EXPECT_EQ(of::TexteNombreReponses("", 31999), "31999 réponses");
-    EXPECT_EQ(of::LignesGrille(35000), 32001);
-    EXPECT_EQ(of::TexteReponsesRapides(of::BoutonRapide::Anagrammes, "EIORSTUV", 12, ""), "Anagrammes de EIORSTUV : 12 réponses");
-    of::ReglagesOrmaquine o;
+    EXPECT_EQ(rech::TexteNombreReponses("Mots avec Q sans U", 1), "Mots avec Q sans U : 1 réponse");
+    EXPECT_EQ(rech::TexteNombreReponses("", 1), "1 réponse");
+    EXPECT_EQ(rech::TexteNombreReponses("", 0), "Aucune réponse ...");
+    EXPECT_EQ(rech::TexteNombreReponses("", 35000), "35000 réponses (liste restreinte à 32000)");
+    EXPECT_EQ(rech::TexteNombreReponses("", 31999), "31999 réponses");
+    EXPECT_EQ(rech::LignesGrille(35000), 32001);
+    EXPECT_EQ(rech::TexteReponsesRapides(rech::BoutonRapide::Anagrammes, "EIORSTUV", 12, ""), "Anagrammes de EIORSTUV : 12 réponses");
+    rech::ReglagesOrmaquine o;
     o.comboMotLePlusLongProfondeur = 2;
-    EXPECT_EQ(of::TexteReponsesRapides(of::BoutonRapide::MotLePlusLong, "DEEIMOUUZ", 1,
-                                       of::TexteProfondeur(of::BoutonRapide::MotLePlusLong, o)),
+    EXPECT_EQ(rech::TexteReponsesRapides(rech::BoutonRapide::MotLePlusLong, "DEEIMOUUZ", 1,
+                                       rech::TexteProfondeur(rech::BoutonRapide::MotLePlusLong, o)),
               "Mot le plus long sur DEEIMOUUZ (profondeur 3) : 1 réponse");
-    EXPECT_EQ(of::TexteReponsesRapides(of::BoutonRapide::PlusNLettres, "ABC", 2,
-                                       of::TexteProfondeur(of::BoutonRapide::PlusNLettres, o)),
+    EXPECT_EQ(rech::TexteReponsesRapides(rech::BoutonRapide::PlusNLettres, "ABC", 2,
+                                       rech::TexteProfondeur(rech::BoutonRapide::PlusNLettres, o)),
               "ABC + N lettres : 2 réponses");
-    EXPECT_EQ(of::LigneRapide(of::BoutonRapide::Plus1Lettre, "A", "PRAGUOISE"), "+A = PRAGUOISE");
-    EXPECT_EQ(of::LigneRapide(of::BoutonRapide::Anagrammes, "", "VOITURES"), "VOITURES");
-    EXPECT_EQ(of::TexteExportEnCours(100, 40000), "100 réponses exportées (total 32000)");
-    EXPECT_EQ(of::TexteExportEnCours(0, 1), "1 réponse exportée");
-    EXPECT_EQ(of::TexteExportEnCours(0, 0), "export en cours ...");
+    EXPECT_EQ(rech::LigneRapide(rech::BoutonRapide::Plus1Lettre, "A", "PRAGUOISE"), "+A = PRAGUOISE");
+    EXPECT_EQ(rech::LigneRapide(rech::BoutonRapide::Anagrammes, "", "VOITURES"), "VOITURES");
+    EXPECT_EQ(rech::TexteExportEnCours(100, 40000), "100 réponses exportées (total 32000)");
+    EXPECT_EQ(rech::TexteExportEnCours(0, 1), "1 réponse exportée");
+    EXPECT_EQ(rech::TexteExportEnCours(0, 0), "export en cours ...");
 }
 
 }  // namespace
@@ -161,24 +161,24 @@ namespace {
 // The table as the receiver of a real run: the query's columns and support letters apply.
 class SuiviTable : public ormaquine::SuiviRecherche {
 public:
-    explicit SuiviTable(of::Reponses& r) : r_(r) {}
+    explicit SuiviTable(rech::Reponses& r) : r_(r) {}
     void Etape(ormaquine::EtapeRecherche e, const ormaquine::Recherche& recherche) override {
         if (e == ormaquine::EtapeRecherche::Recherche) r_.PrepareRequete(recherche.Etat());
     }
-    of::Reponses& r_;
+    rech::Reponses& r_;
 };
 
 TEST(Reponses, RempliesParUneRecherche) {
     essais::RechercheEssai& essai = essais::RechercheFixture();
-    of::Reponses table;
+    rech::Reponses table;
     SuiviTable suivi(table);
-    const std::string texte = of::TexteRequeteRapide(of::BoutonRapide::Plus1Lettre, {0, "OR", false}, {});
+    const std::string texte = rech::TexteRequeteRapide(rech::BoutonRapide::Plus1Lettre, {0, "OR", false}, {});
     ASSERT_EQ(essai.R().ExecuteRequete(texte, table, suivi), ormaquine::kRechercheFaite) << essai.Messages();
     EXPECT_EQ(table.Colonnes, (std::vector<std::string>{"APP", "MOT", "LNG", "TIR", "DEF"}));
     ASSERT_EQ(table.NbLignes(), 1u);
-    EXPECT_EQ(table.Valeur(of::kValMot, 0), "ROC");
-    EXPECT_EQ(table.Valeur(of::kValApp, 0), "C");
-    EXPECT_EQ(table.Valeurs[of::kValDef].size(), 1u);
+    EXPECT_EQ(table.Valeur(rech::kValMot, 0), "ROC");
+    EXPECT_EQ(table.Valeur(rech::kValApp, 0), "C");
+    EXPECT_EQ(table.Valeurs[rech::kValDef].size(), 1u);
 }
 
 }  // namespace

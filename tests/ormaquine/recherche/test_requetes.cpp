@@ -10,7 +10,7 @@
 #include "ormaquine/listes/analyseur.h"
 #include "tests/ormaquine/recherche/fenetre_essais.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
@@ -24,93 +24,93 @@ std::string Lignes(std::initializer_list<std::string_view> lignes) {
     return t;
 }
 
-of::SaisieRapide Saisie(std::string mot, int source = 0, bool entrees = false) { return {source, std::move(mot), entrees}; }
+rech::SaisieRapide Saisie(std::string mot, int source = 0, bool entrees = false) { return {source, std::move(mot), entrees}; }
 
 TEST(RequetesRapides, AnagrammesDeEIORSTUVDonnentLesDixHuitLignes) {
     const std::string attendu = Lignes({"SRC", "{", "\tLXD8;", "}", "MOT", "{", "\tLONGUEUR 8;",
                                         "\tLETTRES OBLIGATOIRES \"EIORSTUV\";", "}", "TRI", "{", "\tMOT ASC;", "}",
                                         "DST", "{", "\tONGLET RAPIDE;", "\tTITRE \"Anagrammes de EIORSTUV\";", "}"});
-    EXPECT_EQ(of::TexteRequeteRapide(of::BoutonRapide::Anagrammes, Saisie("EIORSTUV"), {}), attendu);
+    EXPECT_EQ(rech::TexteRequeteRapide(rech::BoutonRapide::Anagrammes, Saisie("EIORSTUV"), {}), attendu);
 }
 
 TEST(RequetesRapides, LesSignesDuChampComptentDansLaLongueurSeulement) {
-    const of::ReglagesOrmaquine o;
-    const std::string a = of::TexteRequeteRapide(of::BoutonRapide::Anagrammes, Saisie("OSE."), o);
+    const rech::ReglagesOrmaquine o;
+    const std::string a = rech::TexteRequeteRapide(rech::BoutonRapide::Anagrammes, Saisie("OSE."), o);
     EXPECT_NE(a.find("\tLONGUEUR 4;\r\n\tLETTRES OBLIGATOIRES \"OSE\";\r\n"), std::string::npos) << a;
-    const std::string b = of::TexteRequeteRapide(of::BoutonRapide::Benjamins, Saisie("OSE."), o);
+    const std::string b = rech::TexteRequeteRapide(rech::BoutonRapide::Benjamins, Saisie("OSE."), o);
     EXPECT_NE(b.find("\tLONGUEUR 7;\r\n\tLETTRES OBLIGATOIRES \"OSE\";\r\n\tSQUELETTE \"???OSE\";\r\n"), std::string::npos) << b;
     // A pasted Œ counts one character and gives OE; a comma ends the word.
-    const std::string c = of::TexteRequeteRapide(of::BoutonRapide::Anagrammes, Saisie("\x8CUF,X"), o);
+    const std::string c = rech::TexteRequeteRapide(rech::BoutonRapide::Anagrammes, Saisie("\x8CUF,X"), o);
     EXPECT_NE(c.find("\tLONGUEUR 5;\r\n\tLETTRES OBLIGATOIRES \"OEUF\";"), std::string::npos) << c;
     // Fewer than two characters: no query.
-    EXPECT_EQ(of::TexteRequeteRapide(of::BoutonRapide::Anagrammes, Saisie("A"), o), "");
+    EXPECT_EQ(rech::TexteRequeteRapide(rech::BoutonRapide::Anagrammes, Saisie("A"), o), "");
 }
 
 TEST(RequetesRapides, LignesDeChaqueBoutonSelonLesOptions) {
-    of::ReglagesOrmaquine o;  // "+ 5 lettres", "Mot le plus long" without an item chosen
+    rech::ReglagesOrmaquine o;  // "+ 5 lettres", "Mot le plus long" without an item chosen
     o.comboMotLePlusLongProfondeur = 2;
     struct Cas {
-        of::BoutonRapide bouton;
+        rech::BoutonRapide bouton;
         std::string mot;
         std::string extrait;
     };
     const std::vector<Cas> cas = {
-        {of::BoutonRapide::Anagrammes, "OR", "\tLONGUEUR 2;\r\n\tLETTRES OBLIGATOIRES \"OR\";\r\n}"},
-        {of::BoutonRapide::RallongesAvant, "YONNAISE", "\tLONGUEUR > 8;\r\n\tLETTRES OBLIGATOIRES \"YONNAISE\";\r\n\tSQUELETTE \"*YONNAISE\";\r\n}\r\nTRI\r\n{\r\n\tLNG ASC;\r\n\tMOT ASC;\r\n}"},
-        {of::BoutonRapide::RallongesArriere, "CHATTER", "\tSQUELETTE \"CHATTER*\";\r\n}\r\nTRI\r\n{\r\n\tLNG ASC;\r\n\tMOT ASC;\r\n}\r\nDST\r\n{\r\n\tONGLET RAPIDE;\r\n\tTITRE \"Rallonges arri\xE8re sur CHATTER\";\r\n}\r\n"},
-        {of::BoutonRapide::Plus1Lettre, "PIROGUES", "\tLONGUEUR = 9;\r\n\tLETTRES OBLIGATOIRES \"PIROGUES\";\r\n}\r\nTRI\r\n{\r\n\tAPP ASC;\r\n\tMOT ASC;\r\n}\r\nDST\r\n{\r\n\tONGLET RAPIDE;\r\n\tCOLONNES APP MOT LNG TIR DEF;\r\n\tTITRE \"PIROGUES + 1 lettre\";\r\n}\r\n"},
-        {of::BoutonRapide::PlusNLettres, "AEINRST", "\tLONGUEUR 8-12;\r\n\tLETTRES OBLIGATOIRES \"AEINRST\";\r\n}\r\nTRI\r\n{\r\n\tLNG ASC;\r\n\tAPP ASC;\r\n\tMOT ASC;\r\n}\r\nDST\r\n{\r\n\tONGLET RAPIDE;\r\n\tCOLONNES APP MOT LNG TIR DEF;\r\n\tTITRE \"AEINRST + N lettres\";"},
-        {of::BoutonRapide::MotLePlusLong, "DEEIMOUUZ", "\tLONGUEUR <= 9;\r\n\tLETTRES PARMI \"DEEIMOUUZ\";\r\n}\r\nTRI\r\n{\r\n\tLNG DESC 3;\r\n\tMOT ASC;\r\n}"},
+        {rech::BoutonRapide::Anagrammes, "OR", "\tLONGUEUR 2;\r\n\tLETTRES OBLIGATOIRES \"OR\";\r\n}"},
+        {rech::BoutonRapide::RallongesAvant, "YONNAISE", "\tLONGUEUR > 8;\r\n\tLETTRES OBLIGATOIRES \"YONNAISE\";\r\n\tSQUELETTE \"*YONNAISE\";\r\n}\r\nTRI\r\n{\r\n\tLNG ASC;\r\n\tMOT ASC;\r\n}"},
+        {rech::BoutonRapide::RallongesArriere, "CHATTER", "\tSQUELETTE \"CHATTER*\";\r\n}\r\nTRI\r\n{\r\n\tLNG ASC;\r\n\tMOT ASC;\r\n}\r\nDST\r\n{\r\n\tONGLET RAPIDE;\r\n\tTITRE \"Rallonges arri\xE8re sur CHATTER\";\r\n}\r\n"},
+        {rech::BoutonRapide::Plus1Lettre, "PIROGUES", "\tLONGUEUR = 9;\r\n\tLETTRES OBLIGATOIRES \"PIROGUES\";\r\n}\r\nTRI\r\n{\r\n\tAPP ASC;\r\n\tMOT ASC;\r\n}\r\nDST\r\n{\r\n\tONGLET RAPIDE;\r\n\tCOLONNES APP MOT LNG TIR DEF;\r\n\tTITRE \"PIROGUES + 1 lettre\";\r\n}\r\n"},
+        {rech::BoutonRapide::PlusNLettres, "AEINRST", "\tLONGUEUR 8-12;\r\n\tLETTRES OBLIGATOIRES \"AEINRST\";\r\n}\r\nTRI\r\n{\r\n\tLNG ASC;\r\n\tAPP ASC;\r\n\tMOT ASC;\r\n}\r\nDST\r\n{\r\n\tONGLET RAPIDE;\r\n\tCOLONNES APP MOT LNG TIR DEF;\r\n\tTITRE \"AEINRST + N lettres\";"},
+        {rech::BoutonRapide::MotLePlusLong, "DEEIMOUUZ", "\tLONGUEUR <= 9;\r\n\tLETTRES PARMI \"DEEIMOUUZ\";\r\n}\r\nTRI\r\n{\r\n\tLNG DESC 3;\r\n\tMOT ASC;\r\n}"},
     };
     for (const Cas& c : cas) {
-        const std::string t = of::TexteRequeteRapide(c.bouton, Saisie(c.mot), o);
+        const std::string t = rech::TexteRequeteRapide(c.bouton, Saisie(c.mot), o);
         EXPECT_NE(t.find(c.extrait), std::string::npos) << t;
     }
     // Depth instead of length; no depth item chosen; the depth box unticked.
     o.plusNLettresMax = false;
     o.plusNLettresProfondeur = true;
     o.comboPlusNLettresProfondeur = 1;
-    std::string t = of::TexteRequeteRapide(of::BoutonRapide::PlusNLettres, Saisie("AEINRST"), o);
+    std::string t = rech::TexteRequeteRapide(rech::BoutonRapide::PlusNLettres, Saisie("AEINRST"), o);
     EXPECT_NE(t.find("\tLONGUEUR >= 8;"), std::string::npos);
     EXPECT_NE(t.find("\tLNG ASC 2;"), std::string::npos);
     o.comboPlusNLettresProfondeur = -1;
-    t = of::TexteRequeteRapide(of::BoutonRapide::PlusNLettres, Saisie("AEINRST"), o);
+    t = rech::TexteRequeteRapide(rech::BoutonRapide::PlusNLettres, Saisie("AEINRST"), o);
     EXPECT_NE(t.find("\tLNG ASC;"), std::string::npos);
     o.motLePlusLongProfondeur = false;
-    t = of::TexteRequeteRapide(of::BoutonRapide::MotLePlusLong, Saisie("AEINRST"), o);
+    t = rech::TexteRequeteRapide(rech::BoutonRapide::MotLePlusLong, Saisie("AEINRST"), o);
     EXPECT_NE(t.find("\tLNG DESC;"), std::string::npos);
     // "Fichier texte" names LXD8; a list without conjugations its own name; ENTREE ends MOT.
-    EXPECT_NE(of::TexteRequeteRapide(of::BoutonRapide::Anagrammes, Saisie("OR", 12), o).find("\tLXD8;"), std::string::npos);
-    t = of::TexteRequeteRapide(of::BoutonRapide::Benjamins, Saisie("PORES", 7, true), o);
+    EXPECT_NE(rech::TexteRequeteRapide(rech::BoutonRapide::Anagrammes, Saisie("OR", 12), o).find("\tLXD8;"), std::string::npos);
+    t = rech::TexteRequeteRapide(rech::BoutonRapide::Benjamins, Saisie("PORES", 7, true), o);
     EXPECT_NE(t.find("\tLXD7S;"), std::string::npos);
     EXPECT_NE(t.find("\tSQUELETTE \"???PORES\";\r\n\tENTREE;\r\n}"), std::string::npos) << t;
 }
 
 TEST(RequetesExpert, ModelesNommentLXD8) {
-    const std::string r = of::TexteRequeteReinitialisee();
+    const std::string r = rech::TexteRequeteReinitialisee();
     EXPECT_EQ(r, Lignes({"SRC", "{", "\tLXD8;", "}", "MOT", "{", "\t", "}"}));
-    EXPECT_EQ(r.substr(0, of::kCurseurReinitialise).back(), '\t');
-    EXPECT_EQ(r.substr(of::kCurseurReinitialise, 2), "\r\n");
-    EXPECT_NE(of::TexteRequeteInitiale().find("   LXD8;\r\n"), std::string::npos);
+    EXPECT_EQ(r.substr(0, rech::kCurseurReinitialise).back(), '\t');
+    EXPECT_EQ(r.substr(rech::kCurseurReinitialise, 2), "\r\n");
+    EXPECT_NE(rech::TexteRequeteInitiale().find("   LXD8;\r\n"), std::string::npos);
 }
 
 TEST(RequetesFormulaire, ExempleDesVingtEtUneLignes) {
-    of::FormulaireRecherche f;
+    rech::FormulaireRecherche f;
     f.lettresObligatoires = "Q";
-    f.structures[0] = {of::kNeContientPas, "QU"};
+    f.structures[0] = {rech::kNeContientPas, "QU"};
     f.regrouper = true;
     const std::string attendu =
         Lignes({"SRC", "{", "\tLXD8;", "}", "MOT", "{", "\tLONGUEUR 2-15;", "\tLETTRES OBLIGATOIRES \"Q\";",
                 "\tSQUELETTE \"-*QU*\";", "\tREGROUPER;", "}", "TRI", "{", "\tENT ASC;", "\tMOT ASC;", "}", "DST", "{",
                 "\tONGLET REPONSES;", "\tCOLONNES ENT MOT DEF;", "}"});
-    EXPECT_EQ(of::TraduitFormulaire(f, {}), attendu);
+    EXPECT_EQ(rech::TraduitFormulaire(f, {}), attendu);
 }
 
 // Each entry kind of the form: the extract expected in the text (or absent).
 TEST(RequetesFormulaire, ChaqueGenreDEntree) {
     struct Cas {
         const char* nom;
-        std::function<void(of::FormulaireRecherche&, of::ReglagesOrmaquine&)> prepare;
+        std::function<void(rech::FormulaireRecherche&, rech::ReglagesOrmaquine&)> prepare;
         std::string attendu;
         std::string absent = "";
     };
@@ -121,21 +121,21 @@ TEST(RequetesFormulaire, ChaqueGenreDEntree) {
         {"avancé vide", [](auto& f, auto&) { f.modeSimple = false; }, "\tLONGUEUR 2-15;"},
         {"lettres", [](auto& f, auto&) { f.lettresInterdites = "W"; f.lettresParmi = "+ST"; },
          "\tLETTRES INTERDITES \"W\";\r\n\tLETTRES PARMI \"+ST\";"},
-        {"structures dans l'ordre", [](auto& f, auto&) { f.structures[0].texte = ""; f.structures[1] = {of::kTerminePar, "ION"}; f.structures[2] = {of::kCommencePar, "RE"}; },
+        {"structures dans l'ordre", [](auto& f, auto&) { f.structures[0].texte = ""; f.structures[1] = {rech::kTerminePar, "ION"}; f.structures[2] = {rech::kCommencePar, "RE"}; },
          "\tSQUELETTE \"*ION\";\r\n\tSQUELETTE \"RE*\";"},
-        {"six genres", [](auto& f, auto&) { f.structures = {of::LigneStructure{of::kNeCommencePasPar, "QU"}, {of::kContient, "QU"}, {of::kNeTerminePasPar, "QU"}}; },
+        {"six genres", [](auto& f, auto&) { f.structures = {rech::LigneStructure{rech::kNeCommencePasPar, "QU"}, {rech::kContient, "QU"}, {rech::kNeTerminePasPar, "QU"}}; },
          "\tSQUELETTE \"-QU*\";\r\n\tSQUELETTE \"*QU*\";\r\n\tSQUELETTE \"-*QU\";"},
-        {"palindrome une fois", [](auto& f, auto&) { f.structures[0] = {of::kPalindrome, ""}; f.structures[1] = {of::kPalindrome, ""}; f.entree = true; f.regrouper = true; },
+        {"palindrome une fois", [](auto& f, auto&) { f.structures[0] = {rech::kPalindrome, ""}; f.structures[1] = {rech::kPalindrome, ""}; f.entree = true; f.regrouper = true; },
          "\tPALINDROME;\r\n\tENTREE;\r\n\tREGROUPER;\r\n}"},
         {"texte sans genre", [](auto& f, auto&) { f.structures[0] = {-1, "AB"}; }, "", "SQUELETTE"},
-        {"variantes", [](auto& f, auto&) { f.variantes = {of::LigneVariante{of::kAdmetPrefixe, "RE", ""}, {of::kNePasSupprimer, "S", ""}, {of::kAnacyclique, "", ""}}; },
+        {"variantes", [](auto& f, auto&) { f.variantes = {rech::LigneVariante{rech::kAdmetPrefixe, "RE", ""}, {rech::kNePasSupprimer, "S", ""}, {rech::kAnacyclique, "", ""}}; },
          "VAR\r\n{\r\n\tPREFIXE \"RE\";\r\n\tSUPPRIMER \"!S\";\r\n\tANACYCLIQUE;\r\n}\r\n"},
-        {"remplacer simple", [](auto& f, auto&) { f.variantes[0] = {of::kPouvoirRemplacer, "E", "A"}; }, "\tREMPLACER \"E,A\";\r\n}\r\nTRI"},
-        {"remplacer sans par", [](auto& f, auto&) { f.variantes[0] = {of::kPouvoirRemplacer, "E", ""}; }, "COLONNES LNG MOT NBV VAR DEF", "VAR\r\n"},
-        {"négatives seules", [](auto& f, auto&) { f.variantes[0] = {of::kNAdmetPasSuffixe, "S", ""}; }, "COLONNES MOT LNG TIR ENT DEF"},
-        {"regroupées avec variantes", [](auto& f, auto& o) { f.regrouper = true; f.variantes[1] = {of::kAdmetSuffixe, "S", ""}; o.colEntree = false; }, "COLONNES MOT NBV VAR DEF"},
+        {"remplacer simple", [](auto& f, auto&) { f.variantes[0] = {rech::kPouvoirRemplacer, "E", "A"}; }, "\tREMPLACER \"E,A\";\r\n}\r\nTRI"},
+        {"remplacer sans par", [](auto& f, auto&) { f.variantes[0] = {rech::kPouvoirRemplacer, "E", ""}; }, "COLONNES LNG MOT NBV VAR DEF", "VAR\r\n"},
+        {"négatives seules", [](auto& f, auto&) { f.variantes[0] = {rech::kNAdmetPasSuffixe, "S", ""}; }, "COLONNES MOT LNG TIR ENT DEF"},
+        {"regroupées avec variantes", [](auto& f, auto& o) { f.regrouper = true; f.variantes[1] = {rech::kAdmetSuffixe, "S", ""}; o.colEntree = false; }, "COLONNES MOT NBV VAR DEF"},
         {"aucune colonne", [](auto&, auto& o) { o.colMot = o.colLg = o.colTirage = o.colEntree = o.colDef = false; }, "\tCOLONNES MOT;"},
-        {"variantes sans colonnes", [](auto& f, auto& o) { f.variantes[0] = {of::kAnacyclique, "", ""}; o.colMot = o.colLg = o.colDef = false; }, "\tCOLONNES NBV VAR;"},
+        {"variantes sans colonnes", [](auto& f, auto& o) { f.variantes[0] = {rech::kAnacyclique, "", ""}; o.colMot = o.colLg = o.colDef = false; }, "\tCOLONNES NBV VAR;"},
         {"regrouper auto", [](auto&, auto& o) { o.regrouperAuto = true; }, "\tREGROUPER;\r\n}\r\nTRI\r\n{\r\n\tENT ASC;\r\n\tMOT ASC;"},
         {"phonétique", [](auto& f, auto&) { f.contientTexte = "chat"; f.texteDans = 1; }, "DEF\r\n{\r\n\tPHONETIQUE \"chat\";\r\n}\r\n"},
         {"définition", [](auto& f, auto&) { f.contientTexte = "chat & noir"; }, "\tCONTIENT \"chat & noir\";"},
@@ -173,15 +173,15 @@ TEST(RequetesFormulaire, ChaqueGenreDEntree) {
          "\tVERBE DEFECTIF AVEC FORMES ADMISES;\r\n\tVERBE DEFECTIF INFINITIF;\r\n\tVERBE PPI AVEC FEMININ;\r\n"
          "\t2 TABLEAUX;\r\n\tTABLEAU 3;\r\n\tSANS NATURE OU DEFINITION;\r\n\tPLUSIEURS NATURES;\r\n"
          "\tINVARIABLE AVEC BUTOIR;\r\n\tINVARIABLE PAR NATURE;\r\n\tINVARIABLE MAIS -S POSSIBLE;\r\n}"},
-        {"lettres obligatoires au plus long", [](auto& f, auto&) { f.lettresObligatoires = std::string(of::kLongueurMaxLettresObligatoires, 'E'); },
+        {"lettres obligatoires au plus long", [](auto& f, auto&) { f.lettresObligatoires = std::string(rech::kLongueurMaxLettresObligatoires, 'E'); },
          "\tLETTRES OBLIGATOIRES \"EEEE"},
         {"tableau 0", [](auto& f, auto&) { f.selecteurs.natures.ChangeNumTableau("0"); }, "", "DEF\r\n{"},
     };
     for (const Cas& c : cas) {
-        of::FormulaireRecherche f;
-        of::ReglagesOrmaquine o;
+        rech::FormulaireRecherche f;
+        rech::ReglagesOrmaquine o;
         c.prepare(f, o);
-        const std::string t = of::TraduitFormulaire(f, o);
+        const std::string t = rech::TraduitFormulaire(f, o);
         EXPECT_NE(t.find(c.attendu), std::string::npos) << c.nom << "\n" << t;
         if (!c.absent.empty()) {
             EXPECT_EQ(t.find(c.absent), std::string::npos) << c.nom << "\n" << t;
@@ -197,10 +197,10 @@ TEST(RequetesFormulaire, ChaqueGenreDEntree) {
 }
 
 TEST(RequetesRapides, ChaqueTexteEstLuEtExecute) {
-    of::ReglagesOrmaquine o;
-    for (int b = 0; b < of::kNbBoutonsRapides; ++b) {
+    rech::ReglagesOrmaquine o;
+    for (int b = 0; b < rech::kNbBoutonsRapides; ++b) {
         for (const char* mot : {"EIORSTUV", "OSE.", "PORES"}) {
-            const std::string t = of::TexteRequeteRapide(static_cast<of::BoutonRapide>(b), Saisie(mot, 0, b == 3), o);
+            const std::string t = rech::TexteRequeteRapide(static_cast<rech::BoutonRapide>(b), Saisie(mot, 0, b == 3), o);
             auto etat = std::make_unique<ormaquine::EtatRequete>();
             ASSERT_EQ(ormaquine::AnalyseRequete(*etat, t), ormaquine::kAnalyseAcceptee) << t << etat->MessageAnalyse;
             EXPECT_FALSE(etat->ErreurSousLangage) << t << etat->MessageErreur;
@@ -208,11 +208,11 @@ TEST(RequetesRapides, ChaqueTexteEstLuEtExecute) {
             essais::ExecuteSiListe(t, mot);
         }
     }
-    for (const std::string& t : {of::TexteRequeteInitiale(), of::TexteRequeteReinitialisee()}) {
+    for (const std::string& t : {rech::TexteRequeteInitiale(), rech::TexteRequeteReinitialisee()}) {
         auto etat = std::make_unique<ormaquine::EtatRequete>();
         EXPECT_EQ(ormaquine::AnalyseRequete(*etat, t), ormaquine::kAnalyseAcceptee) << t << etat->MessageAnalyse;
     }
-    essais::ExecuteSiListe(of::TexteRequeteInitiale(), "initiale");
+    essais::ExecuteSiListe(rech::TexteRequeteInitiale(), "initiale");
 }
 
 }  // namespace
@@ -220,22 +220,22 @@ TEST(RequetesRapides, ChaqueTexteEstLuEtExecute) {
 namespace {
 
 TEST(RolesDesBoutons, TextesEtNavigation) {
-    const auto anagrammes = of::TexteRoleBouton(of::BoutonRapide::Anagrammes);
+    const auto anagrammes = rech::TexteRoleBouton(rech::BoutonRapide::Anagrammes);
     ASSERT_EQ(anagrammes.size(), 9u);
     EXPECT_EQ(anagrammes[0].texte, "Anagrammes :");
-    EXPECT_EQ(anagrammes[0].style, of::StyleRole::Gras);
+    EXPECT_EQ(anagrammes[0].style, rech::StyleRole::Gras);
     EXPECT_EQ(anagrammes[6].texte, "OUVRÎTES");
-    EXPECT_EQ(anagrammes[6].style, of::StyleRole::GrasItalique);
-    EXPECT_EQ(of::TexteRoleBouton(of::BoutonRapide::PlusNLettres).size(), 22u);
-    EXPECT_EQ(of::TexteRoleBouton(of::BoutonRapide::MotLePlusLong).size(), 23u);
-    EXPECT_EQ(of::TexteRoleBouton(of::BoutonRapide::Plus1Lettre).size(), 13u);
-    EXPECT_EQ(of::BoutonSuivant(6, 1), 0);
-    EXPECT_EQ(of::BoutonSuivant(0, -1), 6);
-    EXPECT_TRUE(of::CaractereRapideAccepte('.'));
-    EXPECT_TRUE(of::CaractereRapideAccepte('a'));
-    EXPECT_FALSE(of::CaractereRapideAccepte('?'));
-    EXPECT_FALSE(of::CaractereRapideAccepte('\xE9'));
-    EXPECT_FALSE(of::CaractereRapideAccepte(' '));
+    EXPECT_EQ(anagrammes[6].style, rech::StyleRole::GrasItalique);
+    EXPECT_EQ(rech::TexteRoleBouton(rech::BoutonRapide::PlusNLettres).size(), 22u);
+    EXPECT_EQ(rech::TexteRoleBouton(rech::BoutonRapide::MotLePlusLong).size(), 23u);
+    EXPECT_EQ(rech::TexteRoleBouton(rech::BoutonRapide::Plus1Lettre).size(), 13u);
+    EXPECT_EQ(rech::BoutonSuivant(6, 1), 0);
+    EXPECT_EQ(rech::BoutonSuivant(0, -1), 6);
+    EXPECT_TRUE(rech::CaractereRapideAccepte('.'));
+    EXPECT_TRUE(rech::CaractereRapideAccepte('a'));
+    EXPECT_FALSE(rech::CaractereRapideAccepte('?'));
+    EXPECT_FALSE(rech::CaractereRapideAccepte('\xE9'));
+    EXPECT_FALSE(rech::CaractereRapideAccepte(' '));
 }
 
 }  // namespace

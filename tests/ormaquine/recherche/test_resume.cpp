@@ -5,7 +5,7 @@
 
 #include "ormaquine/recherche/resume.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
@@ -13,10 +13,10 @@ TEST(Resume, TexteSelonLEtatDuFormulaire) {
     const std::string defaut = "- Dictionnaire LXD 8 complet\r\n- De 2 à 15 lettres\r\n";
     struct Cas {
         const char* nom;
-        std::function<void(of::FormulaireRecherche&, of::ReglagesOrmaquine&)> prepare;
+        std::function<void(rech::FormulaireRecherche&, rech::ReglagesOrmaquine&)> prepare;
         std::string attendu;  // the whole text, or the lines after the two default lines when it starts with '+'
     };
-    auto avance = [](of::FormulaireRecherche& f, int genre, std::string champ) {
+    auto avance = [](rech::FormulaireRecherche& f, int genre, std::string champ) {
         f.modeSimple = false;
         f.lgAvance.clear();
         f.variantes[0] = {genre, std::move(champ), ""};
@@ -33,33 +33,33 @@ TEST(Resume, TexteSelonLEtatDuFormulaire) {
          defaut + "- Lettres obligatoires : ST\r\n- Lettres parmi : STRE\r\n"},
         {"parmi + seul", [](auto& f, auto&) { f.lettresObligatoires = "ST"; f.lettresParmi = "+"; },
          defaut + "- Lettres obligatoires : ST\r\n- Lettres parmi : ST\r\n"},
-        {"palindromes", [](auto& f, auto&) { f.structures[0] = {of::kPalindrome, ""}; f.structures[2] = {of::kPalindrome, ""}; f.structures[1].texte = "DE"; },
+        {"palindromes", [](auto& f, auto&) { f.structures[0] = {rech::kPalindrome, ""}; f.structures[2] = {rech::kPalindrome, ""}; f.structures[1].texte = "DE"; },
          defaut + "- Est un palindrome\r\n- Contient : DE\r\n- Est un palindrome\r\n"},
         {"squelette avancé", [](auto& f, auto&) { f.modeSimple = false; f.lgAvance = "5"; f.structures[1].texte = "-*QU*"; },
          D + "- Longueur : 5\r\n- Squelette : -*QU*\r\n"},
-        {"remplacer simple", [](auto& f, auto&) { f.variantes[0] = {of::kPouvoirRemplacer, "A", "E"}; f.variantes[1] = {of::kNePasRemplacer, "A", ""}; },
+        {"remplacer simple", [](auto& f, auto&) { f.variantes[0] = {rech::kPouvoirRemplacer, "A", "E"}; f.variantes[1] = {rech::kNePasRemplacer, "A", ""}; },
          defaut + "- Pouvoir remplacer : A par E\r\n"},
-        {"anacyclique simple", [](auto& f, auto&) { f.variantes[2] = {of::kAnacyclique, "", ""}; }, defaut + "- Est un anacyclique.\r\n"},
-        {"anacyclique avancé", [&](auto& f, auto&) { avance(f, of::kAnacyclique, ""); }, D + "- Est un anacyclique\r\n"},
-        {"insérer -3,S", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "-3,S"); }, D + "- Pouvoir insérer : S avant les 2 dernières lettres\r\n"},
-        {"insérer 2,[AE]", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "2,[AE]"); },
+        {"anacyclique simple", [](auto& f, auto&) { f.variantes[2] = {rech::kAnacyclique, "", ""}; }, defaut + "- Est un anacyclique.\r\n"},
+        {"anacyclique avancé", [&](auto& f, auto&) { avance(f, rech::kAnacyclique, ""); }, D + "- Est un anacyclique\r\n"},
+        {"insérer -3,S", [&](auto& f, auto&) { avance(f, rech::kPouvoirInserer, "-3,S"); }, D + "- Pouvoir insérer : S avant les 2 dernières lettres\r\n"},
+        {"insérer 2,[AE]", [&](auto& f, auto&) { avance(f, rech::kPouvoirInserer, "2,[AE]"); },
          D + "- Pouvoir insérer : l'expression [AE] avant la 2ème lettre\r\n"},
-        {"insérer 1,S", [&](auto& f, auto&) { avance(f, of::kNePasInserer, "1,S"); }, D + "- Ne pas pouvoir insérer : S avant la 1ère lettre\r\n"},
-        {"insérer -1,S", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "-1,S"); }, D + "- Pouvoir insérer : S après la dernière lettre\r\n"},
-        {"insérer S", [&](auto& f, auto&) { avance(f, of::kPouvoirInserer, "S"); }, D + "- Pouvoir insérer : S à une position quelconque\r\n"},
-        {"supprimer 3,2", [&](auto& f, auto&) { avance(f, of::kPouvoirSupprimer, "3,2"); },
+        {"insérer 1,S", [&](auto& f, auto&) { avance(f, rech::kNePasInserer, "1,S"); }, D + "- Ne pas pouvoir insérer : S avant la 1ère lettre\r\n"},
+        {"insérer -1,S", [&](auto& f, auto&) { avance(f, rech::kPouvoirInserer, "-1,S"); }, D + "- Pouvoir insérer : S après la dernière lettre\r\n"},
+        {"insérer S", [&](auto& f, auto&) { avance(f, rech::kPouvoirInserer, "S"); }, D + "- Pouvoir insérer : S à une position quelconque\r\n"},
+        {"supprimer 3,2", [&](auto& f, auto&) { avance(f, rech::kPouvoirSupprimer, "3,2"); },
          D + "- Pouvoir supprimer : 2 lettres à partir de la position 3\r\n"},
-        {"supprimer -2", [&](auto& f, auto&) { avance(f, of::kPouvoirSupprimer, "-2"); }, D + "- Pouvoir supprimer : les 2 dernières lettres\r\n"},
-        {"supprimer 02", [&](auto& f, auto&) { avance(f, of::kPouvoirSupprimer, "02"); }, D + "- Pouvoir supprimer : les 02 premières lettres\r\n"},
-        {"remplacer 2,1,E", [&](auto& f, auto&) { avance(f, of::kPouvoirRemplacer, "2,1,E"); },
+        {"supprimer -2", [&](auto& f, auto&) { avance(f, rech::kPouvoirSupprimer, "-2"); }, D + "- Pouvoir supprimer : les 2 dernières lettres\r\n"},
+        {"supprimer 02", [&](auto& f, auto&) { avance(f, rech::kPouvoirSupprimer, "02"); }, D + "- Pouvoir supprimer : les 02 premières lettres\r\n"},
+        {"remplacer 2,1,E", [&](auto& f, auto&) { avance(f, rech::kPouvoirRemplacer, "2,1,E"); },
          D + "- Pouvoir remplacer : 1 lettre à partir de la position 2 par E\r\n"},
-        {"remplacer -1,[AE]", [&](auto& f, auto&) { avance(f, of::kPouvoirRemplacer, "-1,[AE]"); },
+        {"remplacer -1,[AE]", [&](auto& f, auto&) { avance(f, rech::kPouvoirRemplacer, "-1,[AE]"); },
          D + "- Pouvoir remplacer : la dernière lettre par l'expression [AE]\r\n"},
-        {"remplacer A,B", [&](auto& f, auto&) { avance(f, of::kNePasRemplacer, "A,B"); }, D + "- Ne pas pouvoir remplacer : A par B\r\n"},
-        {"remplacer A", [&](auto& f, auto&) { avance(f, of::kPouvoirRemplacer, "A"); }, D},
-        {"préfixe RE", [&](auto& f, auto&) { avance(f, of::kAdmetPrefixe, "RE"); }, D + "- Admet le préfixe : RE\r\n"},
-        {"préfixe [AE]B", [&](auto& f, auto&) { avance(f, of::kAdmetPrefixe, "[AE]B"); }, D + "- Admet un préfixe de la forme [AE]B\r\n"},
-        {"suffixe négatif", [&](auto& f, auto&) { avance(f, of::kNAdmetPasSuffixe, "?S"); }, D + "- N'admet pas de suffixe de la forme ?S\r\n"},
+        {"remplacer A,B", [&](auto& f, auto&) { avance(f, rech::kNePasRemplacer, "A,B"); }, D + "- Ne pas pouvoir remplacer : A par B\r\n"},
+        {"remplacer A", [&](auto& f, auto&) { avance(f, rech::kPouvoirRemplacer, "A"); }, D},
+        {"préfixe RE", [&](auto& f, auto&) { avance(f, rech::kAdmetPrefixe, "RE"); }, D + "- Admet le préfixe : RE\r\n"},
+        {"préfixe [AE]B", [&](auto& f, auto&) { avance(f, rech::kAdmetPrefixe, "[AE]B"); }, D + "- Admet un préfixe de la forme [AE]B\r\n"},
+        {"suffixe négatif", [&](auto& f, auto&) { avance(f, rech::kNAdmetPasSuffixe, "?S"); }, D + "- N'admet pas de suffixe de la forme ?S\r\n"},
         {"définition trois blocs", [](auto& f, auto& o) { f.contientTexte = "chat chien & noir & blanc"; o.recDefEntier = o.recDefAccents = false; },
          defaut + "- Définition contient : (chat OU chien) ET (noir) ET (blanc)\r\n(Options : ne pas tenir compte des accents)\r\n"},
         {"définition options", [](auto& f, auto&) { f.contientTexte = "chat"; },
@@ -87,10 +87,10 @@ TEST(Resume, TexteSelonLEtatDuFormulaire) {
         {"regrouper auto", [](auto&, auto& o) { o.regrouperAuto = true; }, defaut + "(Option: Regrouper automatiquement)\r\n"},
     };
     for (const Cas& c : cas) {
-        of::FormulaireRecherche f;
-        of::ReglagesOrmaquine o;
+        rech::FormulaireRecherche f;
+        rech::ReglagesOrmaquine o;
         c.prepare(f, o);
-        EXPECT_EQ(of::TexteResume(f, o), c.attendu) << c.nom;
+        EXPECT_EQ(rech::TexteResume(f, o), c.attendu) << c.nom;
         if (o.regrouperAuto) {
             EXPECT_TRUE(f.regrouper);
         }

@@ -199,7 +199,7 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete, bool 
         QWidget* vue = rapideAvant ? Fenetre->MemoRapide->viewport() : Fenetre->Grille()->viewport();
         // The pair's two runs, the evaluation first, each on a table emptied beforehand.
         const auto e0 = Horloge::now();
-        if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::fenetre::OptionsDeRecherche(Fenetre->ReglagesCourants())) !=
+        if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::recherche::OptionsDeRecherche(Fenetre->ReglagesCourants())) !=
             ormaquine::kRechercheFaite) {
             state.SkipWithError("la requête a échoué");
             return;

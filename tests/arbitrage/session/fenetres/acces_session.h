@@ -4,6 +4,7 @@
 // read-only views and its commands.
 #include "arbitrage/session/session.h"
 
+#include "arbitrage/session/fenetres/noms_session.h"
 namespace zozodurad::fenetres {
 
 struct AccesSession {

@@ -18,6 +18,7 @@
 #include "arbitrage/session/fenetres/barres_etat.h"
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "plateforme/cp1252.h"
@@ -26,13 +27,13 @@
 namespace essais_zozodurad {
 
 // The letters a rack ruler shows, in order.
-inline std::vector<int> Lettres(const zozodurad::fenetres::Reglette& r) {
+inline std::vector<int> Lettres(const zozodurad::session::Reglette& r) {
     std::vector<int> v;
-    for (const zozodurad::fenetres::PlaceReglette& p : r.lettres) v.push_back(p.indexLettre);
+    for (const zozodurad::session::PlaceReglette& p : r.lettres) v.push_back(p.indexLettre);
     return v;
 }
 
-inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::fenetres::SessionArbitrage& session,
+inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::session::SessionArbitrage& session,
                               const std::string& route) {
     using namespace zozodurad;
     using namespace zozodurad::fenetres;

@@ -7,6 +7,7 @@
 
 #include "arbitrage/session/barres_etat.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "outils/parametres.h"
 
 using namespace zozodurad;

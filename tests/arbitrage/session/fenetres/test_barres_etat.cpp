@@ -2,6 +2,7 @@
 // box, decided without Qt.
 #include "arbitrage/session/barres_etat.h"
 
+#include "arbitrage/session/fenetres/noms_session.h"
 #include <gtest/gtest.h>
 
 #include <cstring>

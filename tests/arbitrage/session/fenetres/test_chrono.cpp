@@ -1,6 +1,7 @@
 // The chronometer: bells, stop at the second bell, pause, count up or down, settings.
 #include "arbitrage/session/chrono.h"
 
+#include "arbitrage/session/fenetres/noms_session.h"
 #include <gtest/gtest.h>
 
 #include "outils/parametres.h"

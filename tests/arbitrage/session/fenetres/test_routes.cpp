@@ -18,6 +18,7 @@
 #include "arbitrage/session/fenetres/arbitre_affichage.h"
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/textes.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/joueurs/fenetres/import_noms.h"
 #include "plateforme/cp1252.h"

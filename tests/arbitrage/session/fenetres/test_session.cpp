@@ -1,6 +1,7 @@
 // The session's rules of F4 without a window: the refusals in their order, the rack taken as it
 // is once the bag is empty, the settings kept through the file side.
 #include "arbitrage/session/session.h"
+#include "arbitrage/session/fenetres/noms_session.h"
 #include "tests/arbitrage/session/fenetres/acces_session.h"
 
 #include <gtest/gtest.h>

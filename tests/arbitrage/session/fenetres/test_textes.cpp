@@ -1,6 +1,7 @@
 // Title line, decision captions, bag texts, entry line and rack ruler.
 #include "arbitrage/session/textes.h"
 
+#include "arbitrage/session/fenetres/noms_session.h"
 #include <gtest/gtest.h>
 
 #include <tuple>

@@ -10,7 +10,7 @@
 #include "ormaquine/recherche/dessin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    namespace of = ormaquine::fenetre;
+    namespace rech = ormaquine::recherche;
     if (taille < ormaquine::kTailleAccentsMot + 4) return 0;
     ormaquine::AccentsMot accents;
     for (size_t i = 0; i < ormaquine::kTailleAccentsMot; ++i) accents.octets[i] = donnees[i];
@@ -26,13 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         attendu += c == '|' ? 'I' : c;
     }
     std::string dessine;
-    for (const of::Segment& s : of::DessineDefinition("", texte, false).segments) dessine += s.texte;
+    for (const rech::Segment& s : rech::DessineDefinition("", texte, false).segments) dessine += s.texte;
     if (dessine != attendu) std::abort();
 
     // A word: never longer than the text, never a marker drawn, the mark last when asked.
-    const of::DessinCellule mot = of::DessineMot(texte, &accents, masque, true);
+    const rech::DessinCellule mot = rech::DessineMot(texte, &accents, masque, true);
     size_t n = 0;
-    for (const of::Segment& s : mot.segments) n += s.texte.size();
+    for (const rech::Segment& s : mot.segments) n += s.texte.size();
     if (mot.segments.empty() || mot.segments.back().texte != " *") std::abort();
     if (n - 2 > texte.size()) std::abort();
     return 0;

@@ -6,17 +6,17 @@
 
 #include "ormaquine/recherche/fichiers_requete.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
     const std::string_view octets(reinterpret_cast<const char*>(donnees), taille);
-    const std::vector<std::string> lignes = of::LignesFichierRequete(octets);
-    const std::string memo = of::TexteMemoRequete(octets);
+    const std::vector<std::string> lignes = rech::LignesFichierRequete(octets);
+    const std::string memo = rech::TexteMemoRequete(octets);
     for (const std::string& l : lignes)
         if (l.find_first_of("\r\n") != std::string::npos) std::abort();
-    const std::string sauve = of::OctetsFichierRequete(memo);
+    const std::string sauve = rech::OctetsFichierRequete(memo);
     if (sauve.find('\n') != std::string::npos) std::abort();
-    if (of::LignesFichierRequete(sauve) != lignes) std::abort();
-    if (of::TexteMemoRequete(sauve) != memo) std::abort();
+    if (rech::LignesFichierRequete(sauve) != lignes) std::abort();
+    if (rech::TexteMemoRequete(sauve) != memo) std::abort();
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "ormaquine/recherche/reglages.h"
 #include "plateforme/ini.h"
 
-namespace of = ormaquine::fenetre;
+namespace rech = ormaquine::recherche;
 
 namespace {
 
@@ -34,23 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         std::ofstream f(Chemin(), std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(donnees), static_cast<std::streamsize>(taille));
     }
-    of::ReglagesOrmaquine lu;
+    rech::ReglagesOrmaquine lu;
     plateforme::FichierIni fichier(Chemin());
     if (!fichier.Lisible()) return 0;
     // The coordinates are read only under "MemoCoord=true"; any other value that ticks the box
     // is rewritten as "true", after which the coordinates are read.
     const bool coordonneesLues = fichier.LitChaine("G\xE9n\xE9ral", "MemoCoord", "") == "true";
-    of::LitReglages(fichier, lu);
-    Verifie(lu.comboPlusNLettresMax >= 0 && lu.comboPlusNLettresMax < of::kNbChoixPlusNLettresMax);
-    Verifie(lu.comboPlusNLettresProfondeur >= -1 && lu.comboPlusNLettresProfondeur < of::kNbProfondeurs);
-    Verifie(lu.comboMotLePlusLongProfondeur >= -1 && lu.comboMotLePlusLongProfondeur < of::kNbProfondeurs);
+    rech::LitReglages(fichier, lu);
+    Verifie(lu.comboPlusNLettresMax >= 0 && lu.comboPlusNLettresMax < rech::kNbChoixPlusNLettresMax);
+    Verifie(lu.comboPlusNLettresProfondeur >= -1 && lu.comboPlusNLettresProfondeur < rech::kNbProfondeurs);
+    Verifie(lu.comboMotLePlusLongProfondeur >= -1 && lu.comboMotLePlusLongProfondeur < rech::kNbProfondeurs);
     Verifie(!(lu.plusNLettresMax && lu.plusNLettresProfondeur));
 
-    of::EcritReglages(fichier, lu);
+    rech::EcritReglages(fichier, lu);
     if (!fichier.Enregistre()) return 0;
     plateforme::FichierIni relu(Chemin());
-    of::ReglagesOrmaquine r;
-    of::LitReglages(relu, r);
+    rech::ReglagesOrmaquine r;
+    rech::LitReglages(relu, r);
     Verifie(r.ongletDefaut == lu.ongletDefaut && r.memoCoord == lu.memoCoord);
     Verifie(r.plusNLettresMax == lu.plusNLettresMax && r.plusNLettresProfondeur == lu.plusNLettresProfondeur);
     Verifie(!lu.plusNLettresMax || r.comboPlusNLettresMax == lu.comboPlusNLettresMax);

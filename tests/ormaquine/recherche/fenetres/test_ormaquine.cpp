@@ -491,7 +491,7 @@ TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
     EcritRegistre("");
     EXPECT_FALSE(CreeFormulaires());
     ASSERT_EQ(messages_.demandes.size(), 1u);
-    EXPECT_EQ(messages_.demandes[0].texte, U(ormaquine::fenetre::kMessageSansInstallation));
+    EXPECT_EQ(messages_.demandes[0].texte, U(ormaquine::recherche::kMessageSansInstallation));
     EXPECT_EQ(Fenetre, nullptr);
 
     // An install folder whose second graph is damaged is refused with a message, not walked.
@@ -550,7 +550,7 @@ TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     bool rouge = false;
     for (int r = 0; r < Fenetre->Grille()->model()->rowCount() && !rouge; ++r) {
         const auto d = Fenetre->Grille()->Delegue().Dessin(Fenetre->Grille()->model()->index(r, 0));
-        for (const auto& s : d.segments) rouge = rouge || s.couleur == ormaquine::fenetre::kCouleurRouge;
+        for (const auto& s : d.segments) rouge = rouge || s.couleur == ormaquine::recherche::kCouleurRouge;
     }
     EXPECT_TRUE(rouge);
 }
@@ -906,7 +906,7 @@ TEST_F(Ormaquine, AppuiDUneRechercheRapideNeFuitPas) {
     ASSERT_FALSE(Fenetre->OrdreReponses().empty());
     EXPECT_FALSE(Fenetre->MemoRapide->Texte().contains("=")) << Fenetre->MemoRapide->Texte().left(60);
     for (size_t i = 0; i < Fenetre->LesReponses().NbLignes(); ++i)
-        EXPECT_EQ(Fenetre->LesReponses().Valeur(ormaquine::fenetre::kValApp, i), "") << i;
+        EXPECT_EQ(Fenetre->LesReponses().Valeur(ormaquine::recherche::kValApp, i), "") << i;
     // The quick button's own run still carries them.
     Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
     Touche(Qt::Key_Return);
@@ -1798,7 +1798,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     int coupees = 0;
     for (int r = 0; r < grille->model()->rowCount(); ++r) {
         const auto d = Fenetre->Grille()->Delegue().Dessin(grille->model()->index(r, colonneVar));
-        int largeur = 4 + (d.multiple ? ormaquine::fenetre::kRetraitMultiple : 0);
+        int largeur = 4 + (d.multiple ? ormaquine::recherche::kRetraitMultiple : 0);
         for (const auto& seg : d.segments)
             largeur += QFontMetrics(PoliceSegment(seg)).horizontalAdvance(plateforme::qt::DepuisCp1252(seg.texte));
         if (largeur > grille->columnWidth(colonneVar) && coupees++ < 3)

@@ -126,7 +126,7 @@ void Redemarrage(const Dossier& x) {
     EXPECT_EQ(LanceOrmaquine(1, argv), 0);
     const fs::path requete = x.chemin / "requete.txt";
     if (fs::exists(requete)) {
-        EXPECT_TRUE(ormaquine::fenetre::ChargeRequete(requete.string()).ok);
+        EXPECT_TRUE(ormaquine::recherche::ChargeRequete(requete.string()).ok);
     }
 }
 
