@@ -3,13 +3,13 @@
 // rack kept, tiles out of the bag) without playing it. The windows have only the session's
 // read-only views and its commands.
 #include "arbitrage/session/session.h"
-
 #include "arbitrage/session/fenetres/noms_session.h"
-namespace zozodurad::fenetres {
+
+namespace zozodurad::session {
 
 struct AccesSession {
     static Sac& SacDe(SessionArbitrage& s) { return s.sac_; }
     static Moteur& MoteurDe(SessionArbitrage& s) { return *s.moteur_; }
 };
 
-}  // namespace zozodurad::fenetres
+}  // namespace zozodurad::session

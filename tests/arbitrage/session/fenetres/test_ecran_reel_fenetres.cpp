@@ -398,7 +398,7 @@ TEST_F(TroisCoups, LesFenetresLateralesGardentLeurLargeurEtReprennentLaHauteur) 
     const int hauteur = std::max(450, f().height());
     int ouvertures = 0;
     int hauteurAvecDefinitions = 0;
-    QuandOuverte([] { return static_cast<QWidget*>(FenetreChoix); }, [&](QWidget* c) {
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         ++ouvertures;
         Pose(c);
         ASSERT_TRUE(Active(c));
