@@ -350,6 +350,8 @@ TEST_F(ArbitreFeuille, LaPlaceDUnDialogueNonEcriteEstDiteUneFois) {
 TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     essais_qt::GardeModale garde;
     F().show();
+    // The shortcut reaches only the active window: wait until the platform has made it so.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&F(), 30000));
     ASSERT_TRUE(JoueUnCoup(S()));
     zozodurad::Feuille& f = *F().FeuilleScores();
     QAction* item = Action("NegatifItem");
