@@ -18,14 +18,6 @@ namespace {
 
 constexpr const char* kClePlace = "PermuteJoueur";
 
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle) {
-    auto* b = new QPushButton(legende, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setToolTip(bulle);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* Entree(QWidget* parent, const char* nom, int y) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(nom));
@@ -59,9 +51,9 @@ TOptArb2C::TOptArb2C(QWidget* parent) : QDialog(parent) {
     note->setAlignment(Qt::AlignCenter);
     note->setGeometry(4, 106, 256, 24);
 
-    BAbandon = Bouton(this, "BAbandon", QStringLiteral("&Annuler"), QStringLiteral("Quitte sans valider"));
+    BAbandon = fenetres::BoutonValeur(this, "BAbandon", QStringLiteral("&Annuler"), QStringLiteral("Quitte sans valider"));
     BAbandon->setGeometry(8, 158, 128, 30);
-    BValide = Bouton(this, "BValide", QStringLiteral("&Valider"), QStringLiteral("Valide et quitte"));
+    BValide = fenetres::BoutonValeur(this, "BValide", QStringLiteral("&Valider"), QStringLiteral("Valide et quitte"));
     BValide->setGeometry(144, 158, 128, 30);
     connect(BAbandon, &QPushButton::clicked, this, &TOptArb2C::BAbandonClick);
     connect(BValide, &QPushButton::clicked, this, &TOptArb2C::BValideClick);

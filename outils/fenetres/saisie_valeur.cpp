@@ -67,11 +67,7 @@ bool ToucheValeur(QLineEdit* entree, QKeyEvent* touche, bool lettres, const std:
     return true;
 }
 
-}  // namespace fenetres
-
-namespace {
-
-QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, const QString& bulle) {
+QPushButton* BoutonValeur(QWidget* parent, const char* nom, const QString& legende, const QString& bulle) {
     auto* b = new QPushButton(legende, parent);
     b->setObjectName(QString::fromLatin1(nom));
     b->setToolTip(bulle);
@@ -79,7 +75,8 @@ QPushButton* Bouton(QWidget* parent, const char* nom, const QString& legende, co
     return b;
 }
 
-}  // namespace
+}  // namespace fenetres
+
 
 TOptArb::TOptArb(int type, int valeur, QWidget* parent)
     : QDialog(parent), valeur_(static_cast<int16_t>(valeur)), resultat_(static_cast<int16_t>(valeur)) {
@@ -111,7 +108,7 @@ TOptArb::TOptArb(int type, int valeur, QWidget* parent)
     for (int i = 0; i < 10; ++i) {
         const char chiffre = static_cast<char>(i < 9 ? '1' + i : '0');
         const QString nom = QStringLiteral("Chiffre%1").arg(QChar(chiffre));
-        auto* b = Bouton(Groupe, nom.toLatin1().constData(), QString(QChar(chiffre)), QString());
+        auto* b = fenetres::BoutonValeur(Groupe, nom.toLatin1().constData(), QString(QChar(chiffre)), QString());
         b->setFocusPolicy(Qt::NoFocus);
         const int ligne = i < 9 ? i / 3 : 3;
         const int colonne = i < 9 ? i % 3 : 1;
@@ -119,9 +116,9 @@ TOptArb::TOptArb(int type, int valeur, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, chiffre] { ChiffreClick(chiffre); });
     }
 
-    BAbandon = Bouton(this, "BAbandon", QStringLiteral("&Annuler"), QStringLiteral("Quitte sans valider"));
+    BAbandon = fenetres::BoutonValeur(this, "BAbandon", QStringLiteral("&Annuler"), QStringLiteral("Quitte sans valider"));
     BAbandon->setGeometry(8, 224, 122, 30);
-    BValide = Bouton(this, "BValide", QStringLiteral("&Valider"), QStringLiteral("Valide et quitte"));
+    BValide = fenetres::BoutonValeur(this, "BValide", QStringLiteral("&Valider"), QStringLiteral("Valide et quitte"));
     BValide->setGeometry(140, 224, 122, 30);
     connect(BAbandon, &QPushButton::clicked, this, &TOptArb::BAbandonClick);
     connect(BValide, &QPushButton::clicked, this, &TOptArb::BValideClick);

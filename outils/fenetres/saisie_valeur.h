@@ -25,6 +25,9 @@ struct GenreOptArb {
 };
 inline constexpr int kNbGenresOptArb = 6;
 inline constexpr int kLongueurValeur = 4;
+
+// A button of the value dialogs: its name, caption and tooltip; Enter never presses it by default.
+QPushButton* BoutonValeur(QWidget* parent, const char* nom, const QString& legende, const QString& bulle);
 // The kind's texts, null outside 0 to 5.
 const GenreOptArb* GenreDeOptArb(int type);
 
