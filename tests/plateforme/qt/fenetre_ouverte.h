@@ -14,4 +14,14 @@ W* FenetreOuverte() {
     return nullptr;
 }
 
+// The window of class W the program shows (a modal window opened by a command), found as a
+// person finds it, through Qt; with a name, only the window of that name. Null while none is up.
+template <class W>
+W* FenetreMontree(const char* nom = nullptr) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<W*>(w); f != nullptr && w->isVisible() && (nom == nullptr || w->objectName() == QLatin1String(nom)))
+            return f;
+    return nullptr;
+}
+
 }  // namespace essais_qt

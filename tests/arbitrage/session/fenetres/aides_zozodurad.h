@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "arbitrage/session/fenetres/arbitre.h"
 #include "arbitrage/session/fenetres/arbitre_feuille.h"
 #include "arbitrage/session/fenetres/arbitre_fichiers.h"
@@ -174,9 +175,7 @@ inline QWidget* Focus() { return QApplication::focusWidget(); }
 // Qt; null while none is shown.
 template <typename T>
 T* Ouverte() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = dynamic_cast<T*>(w); t != nullptr && t->isVisible()) return t;
-    return nullptr;
+    return essais_qt::FenetreMontree<T>();
 }
 
 // A key on the widget that has the focus.
