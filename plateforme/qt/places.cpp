@@ -99,6 +99,7 @@ public:
                 case QEvent::Hide:
                     // Its native window is off the screen already: the place is the widget's,
                     // when the widget knows its frame.
+                    aVerifier_.reset();
                     if (fenetre_->frameGeometry() != fenetre_->geometry()) ecrit_(QRect(fenetre_->pos(), fenetre_->size()));
                     break;
                 default: break;
@@ -127,21 +128,31 @@ private:
     // noted once it is framed.
     // A window manager may keep a new dialog on one monitor (openbox does): a dialog given a
     // place across the line between two monitors, inside the desktop, is put there once more
-    // when it is mapped, as a move of a window on screen is taken as it is.
+    // when it is first drawn, as a move of a window on screen is taken as it is. It is put there
+    // whatever place Qt knows then: the window manager's word of its own placement may come after
+    // the first drawing, on a loaded machine. Before that drawing, the places seen are the
+    // window manager's work in progress, not the window's.
     void Note() {
         QWindow* natif = fenetre_->windowHandle();
         if (natif == nullptr || !natif->isVisible() || natif->frameMargins().isNull()) return;
         if (aVerifier_) {
+            if (!natif->isExposed()) return;
             const QPoint voulu = *aVerifier_;
             aVerifier_.reset();
+            const QRect cadre(voulu, fenetre_->frameGeometry().size());
             const QScreen* ecran = natif->screen();
-            if (CadreDe(fenetre_).topLeft() != voulu && ecran != nullptr &&
-                ecran->virtualGeometry().contains(QRect(voulu, fenetre_->frameGeometry().size()))) {
+            if (ecran != nullptr && ecran->virtualGeometry().contains(cadre) &&
+                (CadreDe(fenetre_).topLeft() != voulu || SurPlusieursEcrans(cadre))) {
                 natif->setFramePosition(voulu);
                 return;
             }
         }
         ecrit_(CadreDe(fenetre_));
+    }
+    static bool SurPlusieursEcrans(const QRect& cadre) {
+        for (const QScreen* e : QGuiApplication::screens())
+            if (e->geometry().contains(cadre)) return false;
+        return true;
     }
     void Place() {
         const QRect r = lit_();
