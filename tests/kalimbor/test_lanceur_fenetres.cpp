@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "kalimbor/lancement/fenetres/ecran.h"
 #include "kalimbor/lancement/fenetres/fenetres_maj.h"
@@ -350,14 +351,24 @@ TEST_F(VerificationAuDemarrage, ServeurInjoignableEtNotesAffichees) {
     EXPECT_EQ(messages_.demandes.size(), 1u);  // the question only
 }
 
-// The launcher's start as its main() runs it: the start preparation's thread at work from before
-// the application, beside the window's construction; the window shown and activated, the check
-// at start runs in the background (the network module's threads) and its offer comes once the
-// reply is in.
-struct PreparationDuLanceur {
-    plateforme::qt::PreparationDemarrage preparation{plateforme::qt::ModulesImages::Ignores};
+// The launcher's start as its main() runs it: the start preparation's thread at work beside the
+// window's construction; the window shown and activated, the check at start runs in the
+// background (the network module's threads) and its offer comes once the reply is in.
+// The thread reads the environment (the font configuration): as in main(), where the environment
+// is settled before it starts, it starts after the test's own settings and ends before they are
+// put back.
+class LanceurCommeSonProgramme : public VerificationAuDemarrage {
+protected:
+    void SetUp() override {
+        VerificationAuDemarrage::SetUp();
+        preparation_.emplace(plateforme::qt::ModulesImages::Ignores);
+    }
+    void TearDown() override {
+        preparation_.reset();
+        VerificationAuDemarrage::TearDown();
+    }
+    std::optional<plateforme::qt::PreparationDemarrage> preparation_;
 };
-class LanceurCommeSonProgramme : protected PreparationDuLanceur, public VerificationAuDemarrage {};
 
 TEST_F(LanceurCommeSonProgramme, VerifieALaPremiereActivation) {
     serveur_.Repond("/inet/vesperon7_check.php", {200, "209912120000"});

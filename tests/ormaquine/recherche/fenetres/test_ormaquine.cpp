@@ -409,14 +409,23 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
 }
 
 // The start as the program's main() runs it: the start preparation's thread (the font
-// configuration, the picture modules) at work from before the application, beside the window's
-// construction, the picture prepared on a thread and the raster engine's one helper; then a word
-// typed and entered is answered from the whole list and the answers drawn with the thread pool at
-// its full size again.
-struct PreparationDuProgramme {
-    plateforme::qt::PreparationDemarrage preparation;
+// configuration, the picture modules) at work beside the window's construction, the picture
+// prepared on a thread and the raster engine's one helper; then a word typed and entered is
+// answered from the whole list and the answers drawn with the thread pool at its full size again.
+// The thread reads the environment: as in main(), where the environment is settled before it
+// starts, it starts after the test's own settings and ends before they are put back.
+class OrmaquineCommeSonProgramme : public Ormaquine {
+protected:
+    void SetUp() override {
+        Ormaquine::SetUp();
+        preparation_.emplace();
+    }
+    void TearDown() override {
+        preparation_.reset();
+        Ormaquine::TearDown();
+    }
+    std::optional<plateforme::qt::PreparationDemarrage> preparation_;
 };
-class OrmaquineCommeSonProgramme : protected PreparationDuProgramme, public Ormaquine {};
 
 TEST_F(OrmaquineCommeSonProgramme, DemarreEtRepondALaFrappe) {
     Demarre();
