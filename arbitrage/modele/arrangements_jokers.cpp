@@ -183,20 +183,26 @@ inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
     uint32_t apres0[kMaxNouvelles], apres1[kMaxNouvelles];
     uint32_t toutesManques = 0;
     if (!sansManque) {
-        uint32_t places[kNbLettres];
-        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] = 0;
-        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+        // Only a letter that the word holds more often than the rack can be short on its new
+        // tiles: the walk's counts (utilise) hold every letter of the word, those of the tiles
+        // on the board too. Its places are gathered from its first new tile on.
+        uint32_t vues = 0;
         for (int n = 0; n < k; ++n) {
-            const int x = mot_[position_[n]] - 'A' + 1;
-            if (places[x] == 0) continue;  // letter already seen
-            const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
+            if ((vues >> n) & 1) continue;  // letter already seen
+            const char lettre = mot_[position_[n]];
+            const int x = lettre - 'A' + 1;
+            if (cr_.utilise[x] <= cr_.dispo[x]) continue;
+            uint32_t places = 1u << n;
+            for (int n2 = n + 1; n2 < k; ++n2)
+                if (mot_[position_[n2]] == lettre) places |= 1u << n2;
+            vues |= places;
+            const int besoin = NbBits(places) - int(cr_.dispo[x]);
             if (besoin > 0) {
-                placesManques[nbManques] = places[x];
+                placesManques[nbManques] = places;
                 besoins[nbManques++] = besoin;
                 totalBesoin += besoin;
-                toutesManques |= places[x];
+                toutesManques |= places;
             }
-            places[x] = 0;
         }
     }
     auto satisfait = [exact](int dans, int besoin) { return exact ? dans == besoin : dans >= besoin; };
