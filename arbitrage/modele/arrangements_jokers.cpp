@@ -235,9 +235,15 @@ inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
             for (uint32_t premiers = permis; premiers; premiers &= premiers - 1) {
                 const int n1 = std::countr_zero(premiers);
                 uint32_t seconds = permis & ~((2u << n1) - 1);
-                if (nbManques == 1) seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
-                else
+                // (One or two short letters, the usual cases with two jokers, without the loop.)
+                if (nbManques == 1) {
+                    seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
+                } else if (nbManques == 2) {
+                    seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
+                    seconds &= (placesManques[1] >> n1) & 1 ? apres1[1] : apres0[1];
+                } else {
                     for (int m = 0; m < nbManques; ++m) seconds &= (placesManques[m] >> n1) & 1 ? apres1[m] : apres0[m];
+                }
                 for (; seconds; seconds &= seconds - 1) Emet(1u << n1 | 1u << std::countr_zero(seconds));
             }
             continue;
