@@ -232,7 +232,11 @@ inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
             continue;
         }
         if (t == 2) {
-            for (uint32_t premiers = permis; premiers; premiers &= premiers - 1) {
+            // A first joker off the short letters' places leaves the second the places above it
+            // that take a joker alone (valides0): when there are none, only the short letters'
+            // places can take the first.
+            const uint32_t premiersPossibles = valides0 != 0 ? permis : permis & toutesManques;
+            for (uint32_t premiers = premiersPossibles; premiers; premiers &= premiers - 1) {
                 const int n1 = std::countr_zero(premiers);
                 uint32_t seconds = permis & ~((2u << n1) - 1);
                 // (One or two short letters, the usual cases with two jokers, without the loop.)
