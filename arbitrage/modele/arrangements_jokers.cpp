@@ -183,20 +183,26 @@ inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
     uint32_t apres0[kMaxNouvelles], apres1[kMaxNouvelles];
     uint32_t toutesManques = 0;
     if (!sansManque) {
-        uint32_t places[kNbLettres];
-        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] = 0;
-        for (int n = 0; n < k; ++n) places[mot_[position_[n]] - 'A' + 1] |= 1u << n;
+        // Only a letter that the word holds more often than the rack can be short on its new
+        // tiles: the walk's counts (utilise) hold every letter of the word, those of the tiles
+        // on the board too. Its places are gathered from its first new tile on.
+        uint32_t vues = 0;
         for (int n = 0; n < k; ++n) {
-            const int x = mot_[position_[n]] - 'A' + 1;
-            if (places[x] == 0) continue;  // letter already seen
-            const int besoin = NbBits(places[x]) - int(cr_.dispo[x]);
+            if ((vues >> n) & 1) continue;  // letter already seen
+            const char lettre = mot_[position_[n]];
+            const int x = lettre - 'A' + 1;
+            if (cr_.utilise[x] <= cr_.dispo[x]) continue;
+            uint32_t places = 1u << n;
+            for (int n2 = n + 1; n2 < k; ++n2)
+                if (mot_[position_[n2]] == lettre) places |= 1u << n2;
+            vues |= places;
+            const int besoin = NbBits(places) - int(cr_.dispo[x]);
             if (besoin > 0) {
-                placesManques[nbManques] = places[x];
+                placesManques[nbManques] = places;
                 besoins[nbManques++] = besoin;
                 totalBesoin += besoin;
-                toutesManques |= places[x];
+                toutesManques |= places;
             }
-            places[x] = 0;
         }
     }
     auto satisfait = [exact](int dans, int besoin) { return exact ? dans == besoin : dans >= besoin; };
@@ -226,12 +232,22 @@ inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
             continue;
         }
         if (t == 2) {
-            for (uint32_t premiers = permis; premiers; premiers &= premiers - 1) {
+            // A first joker off the short letters' places leaves the second the places above it
+            // that take a joker alone (valides0): when there are none, only the short letters'
+            // places can take the first.
+            const uint32_t premiersPossibles = valides0 != 0 ? permis : permis & toutesManques;
+            for (uint32_t premiers = premiersPossibles; premiers; premiers &= premiers - 1) {
                 const int n1 = std::countr_zero(premiers);
                 uint32_t seconds = permis & ~((2u << n1) - 1);
-                if (nbManques == 1) seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
-                else
+                // (One or two short letters, the usual cases with two jokers, without the loop.)
+                if (nbManques == 1) {
+                    seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
+                } else if (nbManques == 2) {
+                    seconds &= (placesManques[0] >> n1) & 1 ? apres1[0] : apres0[0];
+                    seconds &= (placesManques[1] >> n1) & 1 ? apres1[1] : apres0[1];
+                } else {
                     for (int m = 0; m < nbManques; ++m) seconds &= (placesManques[m] >> n1) & 1 ? apres1[m] : apres0[m];
+                }
                 for (; seconds; seconds &= seconds - 1) Emet(1u << n1 | 1u << std::countr_zero(seconds));
             }
             continue;

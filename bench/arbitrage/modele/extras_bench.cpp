@@ -48,7 +48,7 @@ struct Milieu {
     banc_moteur::PositionBanc position;
 
     bool Prepare(const std::string& tirage, const uint8_t* graphe) {
-        const auto fichier = std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "model" / "positions" / kPositionMilieu;
+        const auto fichier = std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "modele" / "positions" / kPositionMilieu;
         position = {};
         if (!banc_moteur::LitPosition(fichier.string(), position)) return false;
         Partie& p = *partie;

@@ -232,7 +232,7 @@ private:
 
 std::vector<std::string> Fichiers() {
     std::vector<std::string> v;
-    const auto dossier = std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "model" / "positions";
+    const auto dossier = std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "modele" / "positions";
     for (const auto& e : std::filesystem::directory_iterator(dossier))
         if (e.path().extension() == ".txt") v.push_back(e.path().string());
     std::sort(v.begin(), v.end());
@@ -269,7 +269,7 @@ int ReecritAttendus() {
 int Profil(const std::string& position, int n, bool recherche) {
     const std::vector<uint8_t>& g = Graphe();
     Banc b;
-    const std::string f = (std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "model" / "positions" / (position + ".txt")).string();
+    const std::string f = (std::filesystem::path(KB_SOURCES) / "bench" / "arbitrage" / "modele" / "positions" / (position + ".txt")).string();
     if (g.empty() || !banc_moteur::LitPosition(f, b.position) || !Prepare(b, g.data())) {
         std::cerr << "Position ou liste par défaut illisible : " << f << "\n";
         return 1;
