@@ -64,7 +64,6 @@ struct Cles {
 };
 
 Cles ClesDe(const Solution& s) { return {s.score, s.direction, s.ligne, s.colonne, s.masqueJoker}; }
-Cles ClesDe(const Validite& v) { return {v.score, v.direction, v.ligne, v.colonne, v.masque}; }
 
 // One search of the word over the board with one set of rack counts.
 class Chercheur {
@@ -236,7 +235,6 @@ private:
 }  // namespace
 
 bool CompareEmplacements(const Solution& a, const Solution& b) { return CompareCles(ClesDe(a), ClesDe(b)); }
-bool CompareValidites(const Validite& a, const Validite& b) { return CompareCles(ClesDe(a), ClesDe(b)); }
 
 void RechercheF12(Moteur& moteur, const Partie& partie, int m, const RequeteComplete& requete,
                   const uint8_t* graphe, ResultatComplet& resultat) {

@@ -39,7 +39,6 @@ MotCroise ScoreMotCroise(const Grille& grille, int ligne, int colonne, int sensM
 // Order of the list: higher score first; then across before down, smaller row, smaller column,
 // smaller joker mask. True when a comes before b.
 bool CompareEmplacements(const Solution& a, const Solution& b);
-bool CompareValidites(const Validite& a, const Validite& b);
 
 struct RequeteComplete {
     char mot[kTailleFiltreMot] = {};  // as typed (accents and case are folded)

@@ -165,10 +165,6 @@ public:
     // Closes the session: the lists get their final order.
     void FermeEnregistrement();
 
-    // Fills the rack counts for a move: the rack letters used by the search (rack size, one less
-    // in "7 sur 8"), plus one tile of `lettreSac` (0 joker, 1..26) when it is not negative.
-    void RemplitComptes(const Partie& partie, int coup, int lettreSac = -1, const char* tirage = nullptr);
-
     // --- State
     Grille grille;
     HistoriqueGrilles historique;

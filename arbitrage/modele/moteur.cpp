@@ -47,14 +47,6 @@ void Remplit(ComptesRack& comptes, const ReglesScore& regles, const Partie& part
     if (lettreSac >= 0 && lettreSac < kNbLettres) ++comptes.dispo[lettreSac];
 }
 
-}  // namespace
-
-void Moteur::RemplitComptes(const Partie& partie, int coup, int lettreSac, const char* tirage) {
-    Remplit(comptes, ReglesDe(partie), partie, coup, lettreSac, tirage);
-}
-
-namespace {
-
 int LettresDansSac(const Partie& partie) {
     int n = 0;
     for (int x = 0; x < kNbLettres; ++x) n += partie.lettres[x].dansSac;

@@ -76,7 +76,6 @@ CouleurChrono Chronometre::Couleur() const {
     return CouleurChrono::Alerte;
 }
 
-std::string Chronometre::TexteTableau() const { return MinSec("%1d:%02d", compteur_); }
 std::string Chronometre::TexteResteTableau() const { return MinSec("Il reste : %1d:%02d", reglages.sonnerie2 - compteur_); }
 
 std::string TitreChrono(const ReglagesChrono& r) {

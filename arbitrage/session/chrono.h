@@ -47,7 +47,6 @@ public:
 
     std::string Texte() const;             // "2:30 +" or "0:30 -"
     CouleurChrono Couleur() const;
-    std::string TexteTableau() const;      // "%1d:%02d" of the counter
     std::string TexteResteTableau() const; // "Il reste : %1d:%02d"
 
 private:

@@ -13,7 +13,6 @@
 
 #include "arbitrage/feuille/export_feuille.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
-#include "arbitrage/joueurs/fenetres/commandes.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
@@ -192,11 +191,6 @@ bool MEnregBMPClick(QWidget* parent, const QImage& image) {
     }
     plateforme::qt::AfficheMessage(parent, "L'image de la grille est enregistrée dans le fichier : " + nom);
     return true;
-}
-
-void InscClickFeuille(QWidget* parent, fenetres::ContexteJoueurs& ctx, bool memesTables, Feuille& f) {
-    fenetres::InscClick(parent, ctx, memesTables);
-    Redessine(f);
 }
 
 }  // namespace zozodurad

@@ -16,9 +16,6 @@ class QPushButton;
 namespace zozodurad {
 
 class Feuille;
-namespace fenetres {
-struct ContexteJoueurs;
-}
 
 class TOptArbC : public QDialog {
     Q_OBJECT
@@ -70,9 +67,5 @@ void NbSoloItemClick(Arbitrage& a, Feuille& f);
 // and the file named, or the failure shown. Both return whether a file was written.
 bool MEnregFeuilleClick(QWidget* parent, const std::string& dossierTexte, const std::function<bool(std::string&)>& ecrit);
 bool MEnregBMPClick(QWidget* parent, const QImage& image);
-
-// The registration command, then the sheet sized for the tables (the caller saves the game and
-// rewrites the title).
-void InscClickFeuille(QWidget* parent, fenetres::ContexteJoueurs& ctx, bool memesTables, Feuille& f);
 
 }  // namespace zozodurad

@@ -24,7 +24,8 @@
 #include <tuple>
 
 #include "arbitrage/session/fenetres/actions_nommees.h"
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/attente.h"
+#include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/fenetres/arbitre_aide.h"
 #include "arbitrage/session/fenetres/arbitre_chrono.h"
 #include "arbitrage/session/fenetres/arbitre_coups.h"

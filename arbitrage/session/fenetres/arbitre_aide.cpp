@@ -5,7 +5,8 @@
 #include <QScreen>
 
 #include "arbitrage/session/fenetres/actions_nommees.h"
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/a_propos.h"
+#include "arbitrage/session/fenetres/aide_en_ligne.h"
 #include "arbitrage/session/textes.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"

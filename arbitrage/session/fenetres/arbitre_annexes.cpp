@@ -2,7 +2,11 @@
 
 #include <QListWidget>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/prolongements.h"
+#include "arbitrage/session/fenetres/reliquat.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/images_tuiles.h"

@@ -3,7 +3,9 @@
 #include <QMenu>
 
 #include "arbitrage/session/fenetres/actions_nommees.h"
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/aide_annonce.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/reglages_chrono.h"
 
 namespace zozodurad::fenetres {
 

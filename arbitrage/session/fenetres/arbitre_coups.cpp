@@ -5,7 +5,7 @@
 
 #include "arbitrage/coups/arbitrage.h"
 #include "arbitrage/session/fenetres/actions_nommees.h"
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"

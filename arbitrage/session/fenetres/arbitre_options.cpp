@@ -6,7 +6,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/niveau_jeune.h"
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/fenetres/arbitre_options.h"
 

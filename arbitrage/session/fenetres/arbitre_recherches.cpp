@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "arbitrage/session/fenetres/actions_nommees.h"
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/benjamins.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/recherche_directe.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/session/fenetres/noms_session.h"

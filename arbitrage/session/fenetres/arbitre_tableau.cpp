@@ -13,7 +13,7 @@
 
 #include <cstring>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/session.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/menus_fenetre.h"

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/prolongements.h"
+#include "arbitrage/session/fenetres/reliquat.h"
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/session/textes.h"
 #include "arbitrage/session/fenetres/noms_session.h"

@@ -2,12 +2,11 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <memory>
 
+#include "arbitrage/session/fenetres/fond_tuile_arbitre.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/polices.h"
 #include "plateforme/qt/textes.h"
@@ -15,6 +14,20 @@
 namespace zozodurad::fenetres {
 
 namespace c = parametres::champ;
+
+::fenetres::AspectFondTuile AspectFondTuile(bool bois) {
+    ::fenetres::AspectFondTuile a;
+    a.clair = bois ? QColor(0xF3, 0xDB, 0xA8) : QColor(0xFD, 0xFB, 0xF2);
+    a.fonce = bois ? QColor(0xD9, 0xB2, 0x72) : QColor(0xE4, 0xDE, 0xC8);
+    a.bord = bois ? QColor(0x8A, 0x62, 0x2A) : QColor(0x9A, 0x94, 0x80);
+    a.retrait = 2;
+    a.diviseurRayon = 7;
+    a.rayonEntier = true;
+    a.rayonMin = 2;
+    a.bordRectangleArrondi = true;
+    if (bois) a.grain = ::fenetres::AspectFondTuile::Grain::Traits;
+    return a;
+}
 
 namespace {
 
@@ -41,30 +54,6 @@ Lettres LettresDe(const parametres::ParametresPartie& p, const Partie* partie) {
 QPixmap Transparente(int s) {
     QPixmap px(s, s);
     px.fill(Qt::transparent);
-    return px;
-}
-
-// The tile background: wood (material 1) or ivory plastic, a rounded face with a soft edge.
-QPixmap FondTuile(int s, bool bois) {
-    QPixmap px = Transparente(s);
-    QPainter p(&px);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, s, s);
-    if (bois) {
-        g.setColorAt(0, QColor(0xF3, 0xDB, 0xA8));
-        g.setColorAt(1, QColor(0xD9, 0xB2, 0x72));
-    } else {
-        g.setColorAt(0, QColor(0xFD, 0xFB, 0xF2));
-        g.setColorAt(1, QColor(0xE4, 0xDE, 0xC8));
-    }
-    const qreal r = std::max(2, s / 7);
-    p.setPen(QPen(bois ? QColor(0x8A, 0x62, 0x2A) : QColor(0x9A, 0x94, 0x80), 1));
-    p.setBrush(g);
-    p.drawRoundedRect(QRectF(0.5, 0.5, s - 2.0, s - 2.0), r, r);
-    if (bois) {  // a few grain lines
-        p.setPen(QPen(QColor(0xC4, 0x98, 0x56, 70), 1));
-        for (int y = s / 5; y < s - 3; y += std::max(3, s / 6)) p.drawLine(QPointF(3, y), QPointF(s - 4, y + 1));
-    }
     return px;
 }
 
@@ -108,7 +97,7 @@ struct RecetteJeu {
     void Prepare() {
         if (pret) return;
         pret = true;
-        fond = FondTuile(s, bois);
+        fond = ::fenetres::FondTuile(AspectFondTuile(bois), s);
         lettre = PoliceLettre(nom, italique, gras, cotePolice, tailleEcriture);
         if (!joker && valeurs) valeur = PoliceValeur(borneValeur);
     }

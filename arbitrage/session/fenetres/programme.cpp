@@ -5,7 +5,8 @@
 #include <QMetaObject>
 #include <QScreen>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/ecran_accueil.h"
 #include "arbitrage/session/fenetres/arbitre.h"
 #include "arbitrage/session/fenetres/arbitre_joueurs.h"
 #include "plateforme/fichiers.h"

@@ -1,13 +1,11 @@
 #include "pelorn/entrainement/fenetres/tuiles.h"
 
 #include <QFontMetrics>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRandomGenerator>
 
 #include <algorithm>
 
+#include "outils/fenetres/fond_tuile.h"
 #include "pelorn/entrainement/disposition.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/polices.h"
@@ -15,48 +13,25 @@
 
 namespace pelorn {
 
-QPixmap FondTuile(bool bois, int cote) {
-    QPixmap p(cote, cote);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const qreal r = cote / 9.0;
-    const QRectF carre(0.5, 0.5, cote - 1.5, cote - 1.5);
-    QPainterPath forme;
-    forme.addRoundedRect(carre, r, r);
-    QLinearGradient degrade(0, 0, cote, cote);
-    if (bois) {
-        degrade.setColorAt(0, QColor(236, 201, 148));
-        degrade.setColorAt(1, QColor(201, 154, 94));
-    } else {
-        degrade.setColorAt(0, QColor(253, 250, 238));
-        degrade.setColorAt(1, QColor(226, 220, 200));
-    }
-    g.fillPath(forme, degrade);
-    if (bois) {
-        // Grain: a few wavy darker lines, the same on every tile of a size.
-        g.setClipPath(forme);
-        QRandomGenerator alea(static_cast<quint32>(cote));
-        for (int i = 0; i < 9; ++i) {
-            const qreal y = cote * (i + 0.5) / 9.0;
-            QPainterPath fil;
-            fil.moveTo(0, y);
-            const qreal a = cote / 14.0 * (alea.bounded(100) / 100.0 + 0.3);
-            fil.cubicTo(cote / 3.0, y - a, 2 * cote / 3.0, y + a, cote, y + a / 2);
-            g.setPen(QPen(QColor(150, 100, 50, 40 + alea.bounded(40)), qMax(1.0, cote / 40.0)));
-            g.drawPath(fil);
-        }
-        g.setClipping(false);
-    }
-    // Bevel: light top-left edge, dark bottom-right edge.
-    g.setPen(QPen(QColor(255, 255, 255, 150), qMax(1.0, cote / 30.0)));
-    g.drawLine(QPointF(r, 1.5), QPointF(cote - r, 1.5));
-    g.drawLine(QPointF(1.5, r), QPointF(1.5, cote - r));
-    g.setPen(QPen(bois ? QColor(110, 70, 30) : QColor(140, 135, 120), qMax(1.0, cote / 36.0)));
-    g.setBrush(Qt::NoBrush);
-    g.drawPath(forme);
-    return p;
+namespace {
+
+// Wood (Matiere 1), with wavy fibres, or plastic; a light bevel on the top and left sides.
+::fenetres::AspectFondTuile AspectFondTuile(bool bois) {
+    ::fenetres::AspectFondTuile a;
+    a.clair = bois ? QColor(236, 201, 148) : QColor(253, 250, 238);
+    a.fonce = bois ? QColor(201, 154, 94) : QColor(226, 220, 200);
+    a.bord = bois ? QColor(110, 70, 30) : QColor(140, 135, 120);
+    a.retrait = 1.5;
+    a.diviseurRayon = 9;
+    a.diviseurBord = 36;
+    if (bois) a.grain = ::fenetres::AspectFondTuile::Grain::Fibres;
+    a.biseau = true;
+    return a;
 }
+
+}  // namespace
+
+QPixmap FondTuile(bool bois, int cote) { return ::fenetres::FondTuile(AspectFondTuile(bois), cote); }
 
 namespace {
 

@@ -21,7 +21,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/aide_en_ligne.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/attente.h"
+#include "arbitrage/session/fenetres/ecran_accueil.h"
+#include "arbitrage/session/fenetres/reliquat.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/fenetres/tirage.h"

@@ -5,7 +5,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/prolongements.h"
+#include "arbitrage/session/fenetres/reliquat.h"
 #include "arbitrage/session/fenetres/barres_etat.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"

@@ -4,7 +4,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/benjamins.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/ecran_accueil.h"
+#include "arbitrage/session/fenetres/prolongements.h"
+#include "arbitrage/session/fenetres/recherche_directe.h"
+#include "arbitrage/session/fenetres/reliquat.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/recherche_directe.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/places.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"

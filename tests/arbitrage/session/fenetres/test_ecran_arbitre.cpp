@@ -19,7 +19,9 @@
 
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/feuille/fenetres/recherches.h"
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/aide_en_ligne.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/recherche_directe.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/tirage.h"

@@ -6,7 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "arbitrage/feuille/fenetres/feuille.h"

@@ -14,7 +14,9 @@
 
 #include <cstdlib>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/prolongements.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/fenetres/plateau.h"

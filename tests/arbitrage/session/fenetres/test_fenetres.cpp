@@ -11,7 +11,17 @@
 #include <QTest>
 #include <QTextBrowser>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/a_propos.h"
+#include "arbitrage/session/fenetres/aide_annonce.h"
+#include "arbitrage/session/fenetres/aide_en_ligne.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/benjamins.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/session/fenetres/niveau_jeune.h"
+#include "arbitrage/session/fenetres/prolongements.h"
+#include "arbitrage/session/fenetres/recherche_directe.h"
+#include "arbitrage/session/fenetres/reglages_chrono.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "plateforme/cp1252.h"

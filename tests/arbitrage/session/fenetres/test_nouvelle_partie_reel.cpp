@@ -7,7 +7,7 @@
 // decoded: move 1 drawn whole, nothing kept, 102 tiles in the game.
 #include <QProcess>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/prolongements.h"
 #include "plateforme/qt/impression.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 

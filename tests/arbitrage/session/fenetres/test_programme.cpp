@@ -13,7 +13,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/recherche_directe.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"

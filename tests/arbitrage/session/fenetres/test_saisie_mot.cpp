@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "plateforme/qt/noms_sons.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"

@@ -16,7 +16,7 @@
 
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/fichiers/reglages.h"
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/modele/definitions_arbitrage.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"

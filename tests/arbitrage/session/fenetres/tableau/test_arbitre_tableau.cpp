@@ -17,7 +17,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "arbitrage/session/fenetres/annexes.h"
+#include "arbitrage/session/fenetres/chronometre.h"
+#include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/plateau.h"
