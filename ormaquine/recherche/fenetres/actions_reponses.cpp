@@ -85,15 +85,15 @@ void TFenetre::EnregistrerReponses() {
     nom = QFileInfo(QString::fromStdString(c.chemin)).fileName();
     rech::ResultatExport r;
     if (*c.format == rech::FormatExport::Classeur) {
-        FenetreEnCours->ExportEnCours = true;
-        FenetreEnCours->ExportAnnule = false;
-        FenetreEnCours->show();
+        enCours_->ExportEnCours = true;
+        enCours_->ExportAnnule = false;
+        enCours_->show();
         r = rech::EcritExport(c.chemin, Source(), *c.format, [this](int32_t ecrites) {
-            FenetreEnCours->AfficheEtatExport(ecrites, ordre_.size());
-            return !FenetreEnCours->ExportAnnule;
+            enCours_->AfficheEtatExport(ecrites, ordre_.size());
+            return !enCours_->ExportAnnule;
         });
-        FenetreEnCours->ExportEnCours = false;
-        FenetreEnCours->hide();
+        enCours_->ExportEnCours = false;
+        enCours_->hide();
     } else {
         r = rech::EcritExport(c.chemin, Source(), *c.format);
     }
@@ -112,8 +112,8 @@ void TFenetre::ExportPelorn() {
 }
 
 void TFenetre::ImprimerReponses() {
-    if (ordre_.empty() || FenetreConfImp == nullptr) return;
-    FenetreConfImp->Etat.ImprimerDemande = false;
+    if (ordre_.empty() || confImp_ == nullptr) return;
+    confImp_->Etat.ImprimerDemande = false;
     // The layout follows what the query did (grouped by entry or not), not the form's box:
     // the definition numbers of a query that did not group are not one a row.
     const DispositionImpression d = etatTri_->Regrouper ? DispositionImpression::Entrees : DispositionImpression::Mots;
@@ -125,12 +125,12 @@ void TFenetre::ImprimerReponses() {
                                                 TFenetreConfImp::NomDocument(d));
         if (pdf.isEmpty()) return;
     }
-    FenetreConfImp->PrepareImpression(d, ordre_.size(), DepuisCp1252(etatTri_->Titre).toStdString());
-    if (!FenetreConfImp->Etat.ImprimerDemande) return;
+    confImp_->PrepareImpression(d, ordre_.size(), DepuisCp1252(etatTri_->Titre).toStdString());
+    if (!confImp_->Etat.ImprimerDemande) return;
     const SourceImpression s{&reponses_, &ordre_, &recherche_->NumerosReponses(), recherche_->DicoCourant(), etatTri_.get()};
     QString erreur;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = FenetreConfImp->Imprime(s, erreur, pdf);
+    const bool ok = confImp_->Imprime(s, erreur, pdf);
     QApplication::restoreOverrideCursor();
     // Declined (no printer, no PDF file wanted): nothing to say.
     if (!ok && !erreur.isEmpty()) plateforme::qt::BoiteMessage(this, erreur, U("Erreur"), plateforme::qt::IconeMessage::Erreur);

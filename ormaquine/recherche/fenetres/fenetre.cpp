@@ -38,6 +38,7 @@
 #include "ormaquine/recherche/fenetres/configuration_impression.h"
 #include "ormaquine/recherche/fenetres/en_cours.h"
 #include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/recherche/fenetres/selecteurs.h"
 #include "ormaquine/listes/dico.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
@@ -51,8 +52,6 @@
 namespace rech = ormaquine::recherche;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
-
-TFenetre* Fenetre = nullptr;
 
 // The help pages built into the program (a static library's resources are registered by hand).
 static void InitialiseAide() { Q_INIT_RESOURCE(aide); }
@@ -154,7 +153,10 @@ TFenetre::~TFenetre() {
     // The grid and the dialogs read the window's members: they go before them.
     delete takeCentralWidget();
     qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
-    if (Fenetre == this) Fenetre = nullptr;
+    enCours_ = nullptr;
+    options_ = nullptr;
+    selecteurs_ = {};
+    confImp_ = nullptr;
 }
 
 // --- Construction of the tabs.
@@ -308,8 +310,33 @@ void TFenetre::ConstruitOngletsCaches() {
     MontrePageAide("");
 }
 
+void TFenetre::CreeFenetresSecondaires() {
+    if (enCours_ != nullptr) return;
+    enCours_ = new TFenetreEnCours(this);
+    enCours_->ReponsesPresentes = [this] { return !ordre_.empty(); };
+    enCours_->SurAfficher = [this] {
+        ActiveOnglet(kOngletReponses);
+        activateWindow();
+    };
+    options_ = new TFenetreOptions(this);
+    auto& sel = formulaire_.selecteurs;
+    selecteurs_.rubriques = new TFenetreSelecteur(sel.rubriques, this);
+    selecteurs_.natures = new TFenetreSelecteur(sel.natures, this);
+    selecteurs_.pluriels = new TFenetreSelecteur(sel.pluriels, this);
+    selecteurs_.feminins = new TFenetreSelecteur(sel.feminins, this);
+    confImp_ = new TFenetreConfImp(this);
+    options_->SurChangement = [this] {
+        ReglagesAppliques();
+        RafraichitResume();
+    };
+    options_->SurEnregistrement = [this] {
+        ReglagesAppliques();
+        RafraichitResume();
+    };
+}
+
 const rech::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
-    return FenetreOptions != nullptr ? FenetreOptions->Reglages : reglagesDemarrage_;
+    return options_ != nullptr ? options_->Reglages : reglagesDemarrage_;
 }
 
 void TFenetre::ConstruitMenus() {
@@ -338,9 +365,9 @@ void TFenetre::ConstruitMenus() {
 
 // F4 and F5: the list or a count, by the active tab.
 void TFenetre::RechercheAfficherlalisteClick(bool liste) {
-    FenetreEnCours->AfficherListe = liste;
-    if (FenetreEnCours->isVisible()) {
-        if (liste) FenetreEnCours->BitBtnEnCoursAfficherClick();
+    enCours_->AfficherListe = liste;
+    if (enCours_->isVisible()) {
+        if (liste) enCours_->BitBtnEnCoursAfficherClick();
         return;
     }
     switch (OngletActif()) {
@@ -362,7 +389,7 @@ bool TFenetre::Demarre() {
     }
     if (installation_.back() == '/' || installation_.back() == '\\') installation_.pop_back();
     move(100, 50);
-    if (FenetreOptions != nullptr) FenetreOptions->LitOptions();
+    if (options_ != nullptr) options_->LitOptions();
     else TFenetreOptions::LitFichier(reglagesDemarrage_);
     const rech::ReglagesOrmaquine& r = ReglagesCourants();
 
@@ -408,13 +435,13 @@ bool TFenetre::AcheveDemarrage() {
     listesEnAttente_ = false;
     if (boucleListes_ != nullptr) boucleListes_->quit();
     ConstruitOngletsCaches();
-    if (SurPremiereImage) std::exchange(SurPremiereImage, nullptr)();
+    CreeFenetresSecondaires();
     recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
     // The loader names each list as it starts reading it: the splash shows it.
-    recherche_->SurChargement([](const std::string& texte) {
-        if (FenetreSplash == nullptr) return;
-        FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
-        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
+    recherche_->SurChargement([this](const std::string& texte) {
+        if (splash_ == nullptr) return;
+        splash_->LabSplash->setText(QString::fromStdString(texte));
+        plateforme::qt::RepeintEcranDemarrage(splash_);
     });
     if (recherche_->ChargeSourcesDefaut(rech::OptionsDeRecherche(ReglagesCourants())) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
@@ -581,12 +608,12 @@ void TFenetre::BoutonLancerRequeteClick() {
     // A run from the form leaves the quick panel as it is, over rows and lists the run replaces.
     if (!RequeteRapide) MemoRapide->Fige();
     const int32_t chargements = recherche_->NbChargements();
-    FenetreEnCours->Ouvre();
+    enCours_->Ouvre();
     const int32_t resultat =
-        recherche_->ExecuteRequete(texte, reponses_, *FenetreEnCours, rech::OptionsDeRecherche(ReglagesCourants()));
+        recherche_->ExecuteRequete(texte, reponses_, *enCours_, rech::OptionsDeRecherche(ReglagesCourants()));
     reponses_.FixeAppuiRapide(false);
     if (resultat != ormaquine::kRechercheFaite) {
-        FenetreEnCours->hide();
+        enCours_->hide();
         AfficheMessagesRecherche();
     }
     // A stopped run shows nothing new: the answers, the labels, the quick panel and the print
@@ -594,7 +621,7 @@ void TFenetre::BoutonLancerRequeteClick() {
     // (the previous rows then went with the lists they named).
     if (!recherche_->RechercheAnnulee() || recherche_->NbChargements() != chargements) AfficheResultats();
     // The progress window gone, the keyboard comes back to the main window.
-    if (!FenetreEnCours->isVisible() && isVisible()) activateWindow();
+    if (!enCours_->isVisible() && isVisible()) activateWindow();
     LancementEnCours = false;
 }
 
@@ -611,7 +638,7 @@ void TFenetre::AfficheResultats() {
         MemoRapide->Vide();
         LabelNbReponsesRapide->setText(compte);
     }
-    if (FenetreConfImp != nullptr) FenetreConfImp->FixeTitre(compte);
+    if (confImp_ != nullptr) confImp_->FixeTitre(compte);
     if (n == 0) {
         grille_->AppliqueColonnes();
         return;
@@ -639,8 +666,8 @@ void TFenetre::AfficheResultats() {
         }));
     }
     if (recherche_->RechercheAnnulee()) return;
-    if (FenetreEnCours->isVisible() && !FenetreEnCours->AfficherListe) return;
-    FenetreEnCours->hide();
+    if (enCours_->isVisible() && !enCours_->AfficherListe) return;
+    enCours_->hide();
     if (!recherche_->MotsReponses().empty()) ActiveOnglet(etat.Onglet == "RAPIDE" ? kOngletRapide : kOngletReponses);
     update();
 }
@@ -781,13 +808,13 @@ void TFenetre::closeEvent(QCloseEvent* e) {
         // when its settings cannot be written at its close: the file keeps its other settings.
         plateforme::SuitEcriture(ini.Chemin(), ini.Enregistre());
     }
-    if (FenetreEnCours != nullptr && FenetreEnCours->isVisible()) FenetreEnCours->close();
+    if (enCours_ != nullptr && enCours_->isVisible()) enCours_->close();
     e->accept();
     QApplication::quit();
 }
 
 void TFenetre::MenuFichierQuitterClick() {
-    if (FenetreOptions != nullptr) FenetreOptions->close();
+    if (options_ != nullptr) options_->close();
     close();
 }
 
@@ -795,10 +822,10 @@ void TFenetre::OptionsClick() {
     // Centred on the main window from its first opening on: its whole frame, title bar included,
     // around the middle of the main window's inside. The window manager's margins are those of
     // the options' own frame once known, else those of the main window's (the same decorations).
-    if (!FenetreOptions->testAttribute(Qt::WA_Resized)) FenetreOptions->adjustSize();
-    const bool cadreConnu = FenetreOptions->isVisible() || FenetreOptions->frameGeometry() != FenetreOptions->geometry();
-    const QWidget* modele = cadreConnu ? static_cast<QWidget*>(FenetreOptions) : this;
-    const QSize cadre = FenetreOptions->size() + (modele->frameGeometry().size() - modele->geometry().size());
-    plateforme::qt::MetCadreA(FenetreOptions, geometry().center() - QPoint(cadre.width() / 2, cadre.height() / 2));
-    FenetreOptions->exec();
+    if (!options_->testAttribute(Qt::WA_Resized)) options_->adjustSize();
+    const bool cadreConnu = options_->isVisible() || options_->frameGeometry() != options_->geometry();
+    const QWidget* modele = cadreConnu ? static_cast<QWidget*>(options_) : this;
+    const QSize cadre = options_->size() + (modele->frameGeometry().size() - modele->geometry().size());
+    plateforme::qt::MetCadreA(options_, geometry().center() - QPoint(cadre.width() / 2, cadre.height() / 2));
+    options_->exec();
 }

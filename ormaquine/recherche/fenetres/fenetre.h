@@ -33,6 +33,11 @@ class QTextBrowser;
 class QTextEdit;
 class QGroupBox;
 class QGridLayout;
+class TFenetreConfImp;
+class TFenetreEnCours;
+class TFenetreOptions;
+class TFenetreSelecteur;
+class TFenetreSplash;
 
 class TFenetre : public QMainWindow {
     Q_OBJECT
@@ -44,7 +49,7 @@ public:
     // program must end (the message has been shown).
     bool Demarre();
     // Once the window is shown: what its first screen does not show (the other tabs, then the
-    // secondary windows through SurPremiereImage), then the default word list LXD8 and the second
+    // secondary windows it owns), then the default word list LXD8 and the second
     // graph, all after the window's first frame, or at once when a key or a click comes first (it
     // then acts on the whole window and the loaded list). Returns when they are read: false when
     // the program must end (a message has been shown, or the window was closed first).
@@ -53,8 +58,8 @@ public:
     // final size (the role's text), done while the display maps the window. The first exposure
     // does it when nobody called this.
     void PreparePremiereImage();
-    // The secondary windows' construction, run after the first frame (before the lists load).
-    std::function<void()> SurPremiereImage;
+    // The splash of the program's start, which names the lists as they load (null: none).
+    void FixeEcranDemarrage(TFenetreSplash* splash) { splash_ = splash; }
     // The settings in force: the options window's once it exists, those read at start before.
     const ormaquine::recherche::ReglagesOrmaquine& ReglagesCourants() const;
 
@@ -150,6 +155,9 @@ private:
                     QString* filtre = nullptr);
     ormaquine::recherche::SourceExport Source() const;
     QString DossierRequetes() const;
+    // The windows the first screen does not show (the progress window, the options, the
+    // pickers, the print settings), made once it is drawn; children of this window.
+    void CreeFenetresSecondaires();
 
     routines::Routines routines_;
     std::string installation_;
@@ -173,6 +181,17 @@ private:
     bool ecritureFormulaire_ = false;  // the form's data going into its fields
     QGridLayout* grilleMot_ = nullptr;
     std::array<int, 3> lignesStructure_{};  // the run under way or last shown carries support letters
+    // The secondary windows (null until the first frame), and the start's splash while shown.
+    TFenetreEnCours* enCours_ = nullptr;
+    TFenetreOptions* options_ = nullptr;
+    struct Selecteurs {
+        TFenetreSelecteur* rubriques = nullptr;
+        TFenetreSelecteur* natures = nullptr;
+        TFenetreSelecteur* pluriels = nullptr;
+        TFenetreSelecteur* feminins = nullptr;
+    } selecteurs_;
+    TFenetreConfImp* confImp_ = nullptr;
+    TFenetreSplash* splash_ = nullptr;
 
 public:
     // Controls found by name in tests.
@@ -213,18 +232,3 @@ public:
     QLabel* LabelGroupes = nullptr;
 };
 
-// The forms of the program, created once at start (null before and after).
-class TFenetreOptions;
-class TFenetreEnCours;
-class TFenetreSelecteur;
-class TFenetreConfImp;
-class TFenetreSplash;
-extern TFenetre* Fenetre;
-extern TFenetreOptions* FenetreOptions;
-extern TFenetreEnCours* FenetreEnCours;
-extern TFenetreSelecteur* FenetreRubriques;
-extern TFenetreSelecteur* FenetreNatures;
-extern TFenetreSelecteur* FenetrePluriels;
-extern TFenetreSelecteur* FenetreFeminins;
-extern TFenetreConfImp* FenetreConfImp;
-extern TFenetreSplash* FenetreSplash;

@@ -496,7 +496,7 @@ bool TFenetre::ControleChamp(QWidget* champ) {
 void TFenetre::LanceFormulaire(bool afficherListe) {
     if (TraductionEnCours) return;
     TraductionEnCours = true;
-    FenetreEnCours->AfficherListe = afficherListe;
+    enCours_->AfficherListe = afficherListe;
     LitFormulaire();
     // The quick tab's dictionary follows the form's.
     ComboRapideSrc->setCurrentIndex(std::max(0, ComboSimpleSrc->currentIndex()));
@@ -528,7 +528,7 @@ void TFenetre::BoutonReinitialiserClick() {
 }
 
 void TFenetre::BoutonAjouterClick(int genre) {
-    TFenetreSelecteur* s[4] = {FenetreRubriques, FenetreNatures, FenetreFeminins, FenetrePluriels};
+    TFenetreSelecteur* s[4] = {selecteurs_.rubriques, selecteurs_.natures, selecteurs_.feminins, selecteurs_.pluriels};
     if (s[genre] == nullptr) return;
     LitFormulaire();
     // The picker opens 30 pixels right of the main window's left edge, 50 below its top.
