@@ -167,7 +167,7 @@ void TFenetre::Aide(const QString& sujet) {
 }
 
 void TFenetre::MontrePageAide(const QString& sujet) {
-    const QString page = QString::fromStdString(rech::PageAide(sujet.toStdString(), ModeSimple));
+    const QString page = QString::fromStdString(rech::PageAide(sujet.toStdString(), ongletFormulaire_->ModeSimple));
     PageAideDemandee = page;
     // The install folder's pages first; the pages built into the program otherwise.
     const QString installee = QString::fromStdString(aide::CheminPage(installation_, page.toStdString()));

@@ -120,7 +120,8 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
     setCentralWidget(PageControl1);
     auto* rapide = Nomme(new QWidget, "OngletRapide");
-    auto* recherche = Nomme(new QWidget, "OngletRecherche");
+    ongletFormulaire_ = new TOngletFormulaire(formulaire_, *this);
+    auto* recherche = ongletFormulaire_;
     auto* requete = Nomme(new QWidget, "OngletRequete");
     auto* reponses = Nomme(new QWidget, "OngletReponses");
     auto* aide = Nomme(new QWidget, "OngletAide");
@@ -130,17 +131,18 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     PageControl1->addTab(reponses, U("Réponses"));
     PageControl1->addTab(aide, U("Aide en ligne"));
     // The window's colour over the whole window, the tabs' pages included.
-    for (QWidget* page : {rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
+    for (QWidget* page : std::initializer_list<QWidget*>{rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
     // The other tabs are built once the first frame is drawn, or before it when the settings
     // start on one of them (ConstruitOngletsCaches).
     ConstruitOngletRapide(rapide);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         if (i == kOngletRapide) EditRapideMot->setFocus();
-        if (i == kOngletRecherche && EditLO != nullptr && EditLO->isVisible() && EditLO->isEnabled()) {
-            EditLO->setFocus();
-            EditLO->deselect();
-            EditLO->setCursorPosition(static_cast<int>(EditLO->text().size()));
+        QLineEdit* lo = ongletFormulaire_->EditLO;
+        if (i == kOngletRecherche && lo != nullptr && lo->isVisible() && lo->isEnabled()) {
+            lo->setFocus();
+            lo->deselect();
+            lo->setCursorPosition(static_cast<int>(lo->text().size()));
         }
         MarqueOnglet(i);
     });
@@ -293,19 +295,19 @@ void TFenetre::ConstruitOngletsCaches() {
     // The sort state of the answers, which their tab shows (a large record: made with the tab).
     etatTri_ = std::make_unique<ormaquine::EtatRequete>();
     source_.etat = etatTri_.get();
-    ConstruitOngletRecherche(PageControl1->widget(kOngletRecherche));
+    ongletFormulaire_->Construit();
     ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
     ConstruitOngletReponses(PageControl1->widget(kOngletReponses));
     ConstruitOngletAide(PageControl1->widget(kOngletAide));
     MemoRapide->setFont(PoliceFixe());
     // Their state: the form's defaults (lengths 2 to 15, the three kinds of each line), the
     // columns and the start page of the help.
-    EcritFormulaire();
+    ongletFormulaire_->EcritFormulaire();
     ReglagesAppliques();
     grille_->AppliqueColonnes();
     if (ReglagesCourants().rechercheAvancee) {
-        ModeSimple = true;
-        BoutonModeClick();
+        ongletFormulaire_->ModeSimple = true;
+        ongletFormulaire_->BoutonModeClick();
     }
     MontrePageAide("");
 }
@@ -327,12 +329,25 @@ void TFenetre::CreeFenetresSecondaires() {
     confImp_ = new TFenetreConfImp(this);
     options_->SurChangement = [this] {
         ReglagesAppliques();
-        RafraichitResume();
+        ongletFormulaire_->RafraichitResume();
     };
     options_->SurEnregistrement = [this] {
         ReglagesAppliques();
-        RafraichitResume();
+        ongletFormulaire_->RafraichitResume();
     };
+}
+
+TFenetreSelecteur* TFenetre::Selecteur(int genre) {
+    TFenetreSelecteur* s[4] = {selecteurs_.rubriques, selecteurs_.natures, selecteurs_.feminins, selecteurs_.pluriels};
+    return genre >= 0 && genre < 4 ? s[genre] : nullptr;
+}
+
+void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) {
+    enCours_->AfficherListe = afficherListe;
+    ComboRapideSrc->setCurrentIndex(source);
+    MemoRequete->setPlainText(DepuisCp1252(requete).replace("\r\n", "\n"));
+    RequeteRapide = false;
+    BoutonLancerRequete->click();
 }
 
 const rech::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
@@ -372,7 +387,7 @@ void TFenetre::RechercheAfficherlalisteClick(bool liste) {
     }
     switch (OngletActif()) {
         case kOngletRapide: BoutonRapideClick(IndexBoutonRapide); break;
-        case kOngletRecherche: liste ? BitBtnAfficherClick() : BitBtnCompterClick(); break;
+        case kOngletRecherche: liste ? ongletFormulaire_->BitBtnAfficherClick() : ongletFormulaire_->BitBtnCompterClick(); break;
         case kOngletRequete: BoutonLancerRequete->click(); break;
         default: break;
     }
@@ -585,10 +600,7 @@ void TFenetre::BoutonRapideClick(int index) {
         MemoRequete->setPlainText(DepuisCp1252(texte));
         RequeteRapide = true;
         // The search form's dictionary follows (no selection for "Fichier texte"), silently.
-        const QSignalBlocker bloque(ComboSimpleSrc);
-        const int source = ComboRapideSrc->currentIndex();
-        ComboSimpleSrc->setCurrentIndex(source < ComboSimpleSrc->count() ? source : -1);
-        RafraichitResume();
+        ongletFormulaire_->SourceSuivie(ComboRapideSrc->currentIndex());
         BoutonLancerRequete->click();
     }
     RechercheRapideEnCours = false;
@@ -682,7 +694,7 @@ void TFenetre::BoutonReinitialiserRequeteClick() {
     c.setPosition(static_cast<int>(modele.size() - static_cast<size_t>(std::count(modele.begin(), modele.end(), '\r'))));
     MemoRequete->setTextCursor(c);
     MemoRequete->setFocus();
-    SaisieIncorrecte = false;
+    ongletFormulaire_->SaisieIncorrecte = false;
 }
 
 // The folder of the query files, created when missing; the dialogs open in it.
@@ -783,16 +795,14 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
             }
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && OngletActif() == kOngletRecherche &&
                 w != MemoRequete) {
-                // The exit check of the field that had the focus decides whether the list runs.
-                ControleChamp(w);
-                if (!SaisieIncorrecte) BitBtnAfficherClick();
+                ongletFormulaire_->EntreeDansLeFormulaire(w);
                 return true;
             }
         }
     }
-    if (e->type() == QEvent::FocusOut && demarre_ && !TraductionEnCours) {
+    if (e->type() == QEvent::FocusOut && demarre_ && !ongletFormulaire_->TraductionEnCours) {
         if (auto* w = qobject_cast<QLineEdit*>(o); w != nullptr && w->window() == this && w != EditRapideMot)
-            ControleChamp(w);
+            ongletFormulaire_->ControleChamp(w);
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -17,6 +17,7 @@
 #include "ormaquine/recherche/reglages.h"
 #include "ormaquine/recherche/reponses.h"
 #include "ormaquine/recherche/requetes.h"
+#include "ormaquine/recherche/fenetres/formulaire_recherche.h"
 #include "ormaquine/recherche/fenetres/grille.h"
 #include "ormaquine/recherche/fenetres/panneau_rapide.h"
 #include "plateforme/suite/routines.h"
@@ -39,7 +40,7 @@ class TFenetreOptions;
 class TFenetreSelecteur;
 class TFenetreSplash;
 
-class TFenetre : public QMainWindow {
+class TFenetre : public QMainWindow, private CommandesFormulaire {
     Q_OBJECT
 public:
     explicit TFenetre(QWidget* parent = nullptr);
@@ -61,7 +62,7 @@ public:
     // The splash of the program's start, which names the lists as they load (null: none).
     void FixeEcranDemarrage(TFenetreSplash* splash) { splash_ = splash; }
     // The settings in force: the options window's once it exists, those read at start before.
-    const ormaquine::recherche::ReglagesOrmaquine& ReglagesCourants() const;
+    const ormaquine::recherche::ReglagesOrmaquine& ReglagesCourants() const override;
 
     // --- Tabs.
     enum Onglet { kOngletRapide, kOngletRecherche, kOngletRequete, kOngletReponses, kOngletAide };
@@ -78,19 +79,8 @@ public:
     void BoutonReinitialiserRequeteClick();
     void EnregistrerRequete();
     void ImporterRequete();
-    // --- Search form.
-    void BitBtnAfficherClick();
-    void BitBtnCompterClick();
-    void LanceFormulaire(bool afficherListe);
+    // --- F4 and F5: the list or a count, by the active tab.
     void RechercheAfficherlalisteClick(bool liste);
-    void BoutonModeClick();
-    void BoutonReinitialiserClick();
-    void BoutonAjouterClick(int genre);
-    void LitFormulaire();
-    void EcritFormulaire();
-    void Surlignages();
-    bool ControleChamp(QWidget* champ);
-    void RafraichitResume();
     // --- Answers.
     void ClicEntete(int colonne);
     void EnregistrerReponses();
@@ -98,8 +88,7 @@ public:
     void ExportPelorn();
     // --- Menus.
     void Consulterledictionnaire1Click();
-    void Aide(const QString& sujet);
-    void ImageAideClick(const QString& icone);
+    void Aide(const QString& sujet) override;
     // The settings of the options window into the window (captions, columns, marks).
     void ReglagesAppliques();
     // The file dialogs (a test answers them instead of a person): save or open, title, folder
@@ -118,15 +107,14 @@ public:
     bool RequeteRapide = false;
     bool LancementEnCours = false;
     bool RechercheRapideEnCours = false;
-    bool SaisieIncorrecte = false;
-    bool ModeSimple = true;
-    bool TraductionEnCours = false;
     int IndexBoutonRapide = 0;
 
     ormaquine::Recherche* Recherche() { return recherche_.get(); }
     ormaquine::recherche::Reponses& LesReponses() { return reponses_; }
     const std::vector<int32_t>& OrdreReponses() const { return ordre_; }
     ormaquine::recherche::FormulaireRecherche& Formulaire() { return formulaire_; }
+    // The parts of the window.
+    TOngletFormulaire* OngletFormulaire() { return ongletFormulaire_; }
     GrilleReponses* Grille() { return grille_; }
     const std::string& Installation() const { return installation_; }
     // The query state of the last run, whose sort keys a header click edits.
@@ -138,7 +126,9 @@ protected:
 
 private:
     void ConstruitOngletRapide(QWidget* onglet);
-    void ConstruitOngletRecherche(QWidget* onglet);
+    // The form's commands (CommandesFormulaire).
+    void LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) override;
+    TFenetreSelecteur* Selecteur(int genre) override;
     void ConstruitOngletRequete(QWidget* onglet);
     void ConstruitOngletReponses(QWidget* onglet);
     void ConstruitOngletAide(QWidget* onglet);
@@ -175,12 +165,9 @@ private:
     bool listesPretes_ = false;
     bool chargementPoste_ = false;
     QEventLoop* boucleListes_ = nullptr;  // AttendListes' wait
-    bool controleEnCours_ = false;
     bool appuiRapide_ = false;
     bool texteRoleEnAttente_ = false;  // until the window is shown (PreparePremiereImage)
-    bool ecritureFormulaire_ = false;  // the form's data going into its fields
-    QGridLayout* grilleMot_ = nullptr;
-    std::array<int, 3> lignesStructure_{};  // the run under way or last shown carries support letters
+    TOngletFormulaire* ongletFormulaire_ = nullptr;
     // The secondary windows (null until the first frame), and the start's splash while shown.
     TFenetreEnCours* enCours_ = nullptr;
     TFenetreOptions* options_ = nullptr;
@@ -208,27 +195,5 @@ public:
     QLabel* LabelNbReponses = nullptr;
     GrilleReponses* grille_ = nullptr;
     QTextBrowser* Browser = nullptr;
-    // Search form.
-    QComboBox* ComboSimpleSrc = nullptr;
-    QComboBox* ComboLgMin = nullptr;
-    QComboBox* ComboLgMax = nullptr;
-    QLineEdit* EditLgAvance = nullptr;
-    QLineEdit* EditLO = nullptr;
-    QLineEdit* EditLI = nullptr;
-    QLineEdit* EditLP = nullptr;
-    std::array<QComboBox*, 3> ComboStruct{};
-    std::array<QLineEdit*, 3> EditStruct{};
-    std::array<QComboBox*, 3> ComboVariante{};
-    std::array<QLineEdit*, 3> EditVariante{};
-    std::array<QLabel*, 3> LabelPar{};
-    std::array<QLineEdit*, 3> EditVarianteB{};
-    QLineEdit* EditContientTexte = nullptr;
-    QComboBox* ComboBoxTexteDans = nullptr;
-    QCheckBox* CheckBoxEntree = nullptr;
-    QCheckBox* CheckBoxRegrouper = nullptr;
-    QPushButton* BoutonMode = nullptr;
-    std::array<QPushButton*, 4> BoutonsAjouter{};
-    QPlainTextEdit* Recapitulatif = nullptr;
-    QLabel* LabelGroupes = nullptr;
 };
 

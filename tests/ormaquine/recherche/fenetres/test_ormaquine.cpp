@@ -325,7 +325,7 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     // At left 100, top 50 (the offscreen platform may move the frame by its border).
     EXPECT_NEAR(Principale()->pos().x(), 100, 4);
     EXPECT_NEAR(Principale()->pos().y(), 50, 4);
-    EXPECT_TRUE(Principale()->ModeSimple);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->ModeSimple);
     // A first run writes the whole settings file.
     EXPECT_TRUE(fs::exists(dossier_ / "Ormaquine.ini"));
     Capture(Principale(), "onglet_rapide_vide");
@@ -452,7 +452,7 @@ TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
         std::optional<bool> rienAvantLeClic;
         premiers.auShow = [&] {
             QTimer::singleShot(0, [&] {
-                rienAvantLeClic = Principale()->EditLO == nullptr && Options() == nullptr && EnCours() == nullptr &&
+                rienAvantLeClic = Principale()->OngletFormulaire()->EditLO == nullptr && Options() == nullptr && EnCours() == nullptr &&
                                   !ListeChargee();
                 QTabBar* onglets = Principale()->PageControl1->tabBar();
                 QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(TFenetre::kOngletRecherche).center());
@@ -462,10 +462,10 @@ TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
         ASSERT_TRUE(rienAvantLeClic.has_value());
         EXPECT_TRUE(*rienAvantLeClic);
         EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
-        ASSERT_NE(Principale()->EditLO, nullptr);
-        EXPECT_TRUE(Principale()->EditLO->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), Principale()->EditLO);
-        EXPECT_FALSE(Principale()->Recapitulatif->toPlainText().isEmpty());
+        ASSERT_NE(Principale()->OngletFormulaire()->EditLO, nullptr);
+        EXPECT_TRUE(Principale()->OngletFormulaire()->EditLO->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Principale()->OngletFormulaire()->EditLO);
+        EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().isEmpty());
         EXPECT_NE(Options(), nullptr);
         EXPECT_NE(ConfImp(), nullptr);
         EXPECT_NE(EnCours(), nullptr);
@@ -483,16 +483,16 @@ TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
     QString resume, mode;
     bool formulaireVisible = false;
     premiers.aLaPremiereImage = [&] {
-        formulaireVisible = Principale()->EditLO != nullptr && Principale()->EditLO->isVisible();
-        if (Principale()->Recapitulatif != nullptr) resume = Principale()->Recapitulatif->toPlainText();
-        if (Principale()->BoutonMode != nullptr) mode = Principale()->BoutonMode->text();
+        formulaireVisible = Principale()->OngletFormulaire()->EditLO != nullptr && Principale()->OngletFormulaire()->EditLO->isVisible();
+        if (Principale()->OngletFormulaire()->Recapitulatif != nullptr) resume = Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+        if (Principale()->OngletFormulaire()->BoutonMode != nullptr) mode = Principale()->OngletFormulaire()->BoutonMode->text();
     };
     ASSERT_TRUE(CreeFormulaires());
     EXPECT_TRUE(formulaireVisible);
     EXPECT_EQ(mode, U("<< Retour au Mode Simple"));
     EXPECT_FALSE(resume.isEmpty());
     // The summary drawn first is the one the complete window shows.
-    EXPECT_EQ(resume, Principale()->Recapitulatif->toPlainText());
+    EXPECT_EQ(resume, Principale()->OngletFormulaire()->Recapitulatif->toPlainText());
     EXPECT_TRUE(messages_.demandes.empty());
 }
 
@@ -567,9 +567,9 @@ TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
 TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     Demarre();
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
-    Principale()->EditLO->setText("AEIRST");
-    Principale()->ComboLgMin->setCurrentIndex(5);  // 7
-    Principale()->ComboLgMax->setCurrentIndex(5);
+    Principale()->OngletFormulaire()->EditLO->setText("AEIRST");
+    Principale()->OngletFormulaire()->ComboLgMin->setCurrentIndex(5);  // 7
+    Principale()->OngletFormulaire()->ComboLgMax->setCurrentIndex(5);
     // F5 counts: the progress window stays on its count and the tab does not change.
     QTest::keyClick(Principale(), Qt::Key_F5);
     EXPECT_FALSE(EnCours()->AfficherListe);
@@ -606,15 +606,15 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     // Enter runs the list unless the field's exit check refuses it.
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
     Principale()->LabelNbReponses->setText("avant");
-    Principale()->EditStruct[0]->setFocus();
-    Principale()->EditStruct[0]->setText("A1");
-    QTest::keyClick(Principale()->EditStruct[0], Qt::Key_Return);
-    EXPECT_TRUE(Principale()->SaisieIncorrecte);
+    Principale()->OngletFormulaire()->EditStruct[0]->setFocus();
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("A1");
+    QTest::keyClick(Principale()->OngletFormulaire()->EditStruct[0], Qt::Key_Return);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->SaisieIncorrecte);
     EXPECT_EQ(messages_.demandes.size(), 1u);
     EXPECT_EQ(Principale()->LabelNbReponses->text(), "avant");
-    Principale()->EditStruct[0]->setText("R");
-    QTest::keyClick(Principale()->EditStruct[0], Qt::Key_Return);
-    EXPECT_FALSE(Principale()->SaisieIncorrecte);
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("R");
+    QTest::keyClick(Principale()->OngletFormulaire()->EditStruct[0], Qt::Key_Return);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->SaisieIncorrecte);
     EXPECT_NE(Principale()->LabelNbReponses->text(), "avant");
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
     EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("AEIRST"));
@@ -637,7 +637,7 @@ TEST_F(Ormaquine, SelecteursModeEtReinitialisation) {
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_EQ(Principale()->Formulaire().selecteurs.rubriques.NbCoches(), 20);
     EXPECT_EQ(Controle<QPushButton>(Principale(), "BoutonAjouterRubriques")->text(), U("Modifier"));
-    EXPECT_TRUE(Principale()->Recapitulatif->toPlainText().contains(U("Rubrique"), Qt::CaseInsensitive));
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("Rubrique"), Qt::CaseInsensitive));
     Capture(Principale(), "onglet_recherche_simple");
 
     // "Annuler" gives back the choice the picker opened with.
@@ -650,20 +650,20 @@ TEST_F(Ormaquine, SelecteursModeEtReinitialisation) {
     EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 0);
 
     // The mode switch keeps the pickers and shows the advanced fields.
-    Principale()->EditStruct[0]->setText("PR");
-    Principale()->BoutonMode->click();
-    EXPECT_FALSE(Principale()->ModeSimple);
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("PR");
+    Principale()->OngletFormulaire()->BoutonMode->click();
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
     EXPECT_EQ(Principale()->Formulaire().selecteurs.rubriques.NbCoches(), 20);
-    EXPECT_TRUE(Principale()->EditLgAvance->isVisible());
-    EXPECT_EQ(Principale()->EditStruct[0]->text(), "PR*");
+    EXPECT_TRUE(Principale()->OngletFormulaire()->EditLgAvance->isVisible());
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditStruct[0]->text(), "PR*");
     Capture(Principale(), "onglet_recherche_avance");
     // Reset: criteria back to their defaults, the mode kept.
     Principale()->Formulaire().selecteurs.natures.ChangeCoche(1, true);
-    Principale()->EditLO->setText("QZ");
+    Principale()->OngletFormulaire()->EditLO->setText("QZ");
     Controle<QPushButton>(Principale(), "BoutonReinitialiser")->click();
     EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 0);
-    EXPECT_TRUE(Principale()->EditLO->text().isEmpty());
-    EXPECT_FALSE(Principale()->ModeSimple);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->EditLO->text().isEmpty());
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
 }
 
 TEST_F(Ormaquine, RequeteExperteEtErreurDeSyntaxe) {
@@ -805,35 +805,35 @@ TEST_F(Ormaquine, ModeAvanceGardeLesSelecteursEtSaDisposition) {
         EXPECT_EQ(liste->item(0)->checkState(), Qt::Checked);
         Clic(Controle<QPushButton>(Selecteur("FenetreNatures"), "BoutonEnregistrer"));
     });
-    Clic(Principale()->BoutonsAjouter[1]);
+    Clic(Principale()->OngletFormulaire()->BoutonsAjouter[1]);
     ASSERT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 1);
-    Saisit(Principale()->EditStruct[2], "ion");  // "Termine par :"
-    EXPECT_EQ(Principale()->EditStruct[2]->text(), "ION");
-    Clic(Principale()->BoutonMode);
-    EXPECT_FALSE(Principale()->ModeSimple);
+    Saisit(Principale()->OngletFormulaire()->EditStruct[2], "ion");  // "Termine par :"
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditStruct[2]->text(), "ION");
+    Clic(Principale()->OngletFormulaire()->BoutonMode);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
     EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 1);
-    EXPECT_EQ(Principale()->BoutonsAjouter[1]->text(), U("Modifier"));
-    EXPECT_TRUE(Principale()->Recapitulatif->toPlainText().contains(U("- Nature : "))) << Principale()->Recapitulatif->toPlainText();
+    EXPECT_EQ(Principale()->OngletFormulaire()->BoutonsAjouter[1]->text(), U("Modifier"));
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("- Nature : "))) << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
     EXPECT_EQ(Controle<QGroupBox>(Principale(), "GroupBoxSimpleMot")->title(), U("Recherche Avancée :"));
     EXPECT_EQ(Controle<QLabel>(Principale(), "LabelLongueurDe")->text(), U("Longueur :"));
     EXPECT_EQ(Controle<QLabel>(Principale(), "LabelStructure")->text(), U("Squelettes :"));
-    EXPECT_EQ(Principale()->BoutonMode->text(), U("<< Retour au Mode Simple"));
-    for (QComboBox* c : Principale()->ComboStruct) EXPECT_FALSE(c->isVisible());
-    EXPECT_EQ(Principale()->EditStruct[2]->text(), "*ION");
+    EXPECT_EQ(Principale()->OngletFormulaire()->BoutonMode->text(), U("<< Retour au Mode Simple"));
+    for (QComboBox* c : Principale()->OngletFormulaire()->ComboStruct) EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditStruct[2]->text(), "*ION");
     EXPECT_TRUE(Controle<QLabel>(Principale(), "LabelStructure")->font().bold());
     // The skeleton field takes the kind combo's room.
-    EXPECT_LT(Principale()->EditStruct[2]->x(), Principale()->ComboVariante[0]->x() + Principale()->ComboVariante[0]->width());
-    Choisit(Principale()->ComboVariante[0], 10);  // "Anacyclique"
-    EXPECT_FALSE(Principale()->EditVariante[0]->isVisible());
-    Saisit(Principale()->EditVariante[1], "ERIE");
+    EXPECT_LT(Principale()->OngletFormulaire()->EditStruct[2]->x(), Principale()->OngletFormulaire()->ComboVariante[0]->x() + Principale()->OngletFormulaire()->ComboVariante[0]->width());
+    Choisit(Principale()->OngletFormulaire()->ComboVariante[0], 10);  // "Anacyclique"
+    EXPECT_FALSE(Principale()->OngletFormulaire()->EditVariante[0]->isVisible());
+    Saisit(Principale()->OngletFormulaire()->EditVariante[1], "ERIE");
     EXPECT_TRUE(Controle<QLabel>(Principale(), "LabelVariantes")->font().bold());
     // Back to the simple form: the pickers still hold their choice.
-    Clic(Principale()->BoutonMode);
-    EXPECT_TRUE(Principale()->ModeSimple);
+    Clic(Principale()->OngletFormulaire()->BoutonMode);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->ModeSimple);
     EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 1);
-    EXPECT_EQ(Principale()->BoutonMode->text(), U("Passer au Mode Avancé >>"));
+    EXPECT_EQ(Principale()->OngletFormulaire()->BoutonMode->text(), U("Passer au Mode Avancé >>"));
     EXPECT_EQ(Controle<QGroupBox>(Principale(), "GroupBoxSimpleMot")->title(), U("Recherche Simple :"));
-    for (QComboBox* c : Principale()->ComboStruct) EXPECT_TRUE(c->isVisible());
+    for (QComboBox* c : Principale()->OngletFormulaire()->ComboStruct) EXPECT_TRUE(c->isVisible());
 }
 
 // The summary follows the typing, and the options' column and definition-search boxes while
@@ -842,22 +842,22 @@ TEST_F(Ormaquine, ResumeSuitLaFrappeEtLesOptions) {
     Demarre();
     essais_qt::GardeModale garde;
     Touche(Qt::Key_F3);
-    Saisit(Principale()->EditLO, "qu");
-    EXPECT_EQ(QApplication::focusWidget(), Principale()->EditLO);  // the field not left
-    EXPECT_TRUE(Principale()->Recapitulatif->toPlainText().contains(U("- Lettres obligatoires : QU")))
-        << Principale()->Recapitulatif->toPlainText();
+    Saisit(Principale()->OngletFormulaire()->EditLO, "qu");
+    EXPECT_EQ(QApplication::focusWidget(), Principale()->OngletFormulaire()->EditLO);  // the field not left
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("- Lettres obligatoires : QU")))
+        << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
     EXPECT_TRUE(Controle<QLabel>(Principale(), "LabelLO")->font().bold());
     PendantModalDe(Options(), [] {
         AuPremierPlan(Options());
         Clic(Options()->Colonnes[2]);  // "Tirage" unticked
         EXPECT_FALSE(Options()->Colonnes[2]->isChecked());
-        EXPECT_TRUE(Principale()->Recapitulatif->toPlainText().contains(U("(Options: Afficher Mot, Longueur, Entrée, Définition)")))
-            << Principale()->Recapitulatif->toPlainText();
+        EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher Mot, Longueur, Entrée, Définition)")))
+            << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
         Clic(Controle<QPushButton>(Options(), "BoutonAnnuler"));
         EXPECT_TRUE(Options()->Colonnes[2]->isChecked());
     });
     Principale()->OptionsClick();
-    EXPECT_FALSE(Principale()->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Principale()->Recapitulatif->toPlainText();
+    EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
 }
 
 // "Importer" runs the loaded query; the query files live in "Fichiers TXT/Ormaquine" of the
@@ -951,7 +951,7 @@ TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
     // A count from the form changes the answers but not the panel.
     Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
     Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));
-    Saisit(Principale()->EditContientTexte, U("chènevière"));
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("chènevière"));
     Touche(Qt::Key_F4);
     ASSERT_EQ(Principale()->OrdreReponses().size(), 8u);
     EXPECT_EQ(Principale()->MemoRapide->Texte().split('\n'), lignes);
@@ -962,7 +962,7 @@ TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
 TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {
     Demarre();
     Touche(Qt::Key_F3);
-    Saisit(Principale()->EditLO, "aeirst");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeirst");
     Touche(Qt::Key_F5);
     ASSERT_TRUE(EnCours()->isVisible());
     EXPECT_FALSE(EnCours()->AfficherListe);
@@ -983,8 +983,8 @@ TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {
 TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
     Demarre();
     Touche(Qt::Key_F3);
-    Choisit(Principale()->ComboSimpleSrc, 1);  // "LXD 7 complet", not installed here
-    Saisit(Principale()->EditLO, "kz");
+    Choisit(Principale()->OngletFormulaire()->ComboSimpleSrc, 1);  // "LXD 7 complet", not installed here
+    Saisit(Principale()->OngletFormulaire()->EditLO, "kz");
     bool occupe = false;
     Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
     EXPECT_EQ(Principale()->ComboRapideSrc->currentIndex(), 1);
@@ -997,13 +997,13 @@ TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
     Clic(Principale()->EditRapideMot);
     Tape("ruinerai");
     Touche(Qt::Key_Return);
-    EXPECT_EQ(Principale()->ComboSimpleSrc->currentIndex(), 0);
-    EXPECT_TRUE(Principale()->Recapitulatif->toPlainText().startsWith(U("- Dictionnaire LXD 8 complet")));
+    EXPECT_EQ(Principale()->OngletFormulaire()->ComboSimpleSrc->currentIndex(), 0);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().startsWith(U("- Dictionnaire LXD 8 complet")));
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
-    PendantLaRecherche([&] { occupe = Principale()->TraductionEnCours; });
+    PendantLaRecherche([&] { occupe = Principale()->OngletFormulaire()->TraductionEnCours; });
     Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
     EXPECT_TRUE(occupe);
-    EXPECT_FALSE(Principale()->TraductionEnCours);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->TraductionEnCours);
     EXPECT_EQ(messages_.demandes.size(), 1u);
 }
 
@@ -1037,25 +1037,25 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
         });
     };
     coche(Selecteur("FenetreNatures"), "CLB_Natures", 13);  // the nouns
-    Clic(Principale()->BoutonsAjouter[1]);
+    Clic(Principale()->OngletFormulaire()->BoutonsAjouter[1]);
     coche(Selecteur("FenetrePluriels"), "CLB_Pluriels", 22);
-    Clic(Principale()->BoutonsAjouter[3]);
+    Clic(Principale()->OngletFormulaire()->BoutonsAjouter[3]);
     const auto& sel = Principale()->Formulaire().selecteurs;
     ASSERT_EQ(sel.natures.NbCoches(), 1);
     ASSERT_EQ(sel.pluriels.NbCoches(), 1);
-    const QString resumeDefinitions = Principale()->Recapitulatif->toPlainText().section(U("- Nature"), 1);
-    Saisit(Principale()->EditLO, "aeinrst");
+    const QString resumeDefinitions = Principale()->OngletFormulaire()->Recapitulatif->toPlainText().section(U("- Nature"), 1);
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeinrst");
     Capture(Principale(), "scenario_formulaire_simple");
     for (int bascule = 0; bascule < 3; ++bascule) {
-        Clic(Principale()->BoutonMode);
-        EXPECT_EQ(Principale()->ModeSimple, bascule % 2 == 1);
+        Clic(Principale()->OngletFormulaire()->BoutonMode);
+        EXPECT_EQ(Principale()->OngletFormulaire()->ModeSimple, bascule % 2 == 1);
         EXPECT_EQ(sel.natures.NbCoches(), 1) << bascule;
         EXPECT_EQ(sel.pluriels.NbCoches(), 1) << bascule;
-        EXPECT_TRUE(Principale()->Recapitulatif->toPlainText().contains(resumeDefinitions)) << bascule;
+        EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(resumeDefinitions)) << bascule;
     }
-    ASSERT_FALSE(Principale()->ModeSimple);
-    Saisit(Principale()->EditLgAvance, "8");
-    Saisit(Principale()->EditLO, "aeinrst");
+    ASSERT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
+    Saisit(Principale()->OngletFormulaire()->EditLgAvance, "8");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeinrst");
     Capture(Principale(), "scenario_formulaire_avance");
     Touche(Qt::Key_F4);
     EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("LONGUEUR 8;"));
@@ -1092,10 +1092,10 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
 
     // A count from the form (F5), F5 and F4 in the progress window.
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
-    Clic(Principale()->BoutonMode);  // back to the simple form
+    Clic(Principale()->OngletFormulaire()->BoutonMode);  // back to the simple form
     Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));  // the pickers emptied
     EXPECT_EQ(sel.natures.NbCoches(), 0);
-    Saisit(Principale()->EditLO, "aeinrst");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeinrst");
     Touche(Qt::Key_F5);
     ASSERT_TRUE(EnCours()->isVisible());
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
@@ -1129,8 +1129,8 @@ TEST_F(Ormaquine, TexteDeDefinitionGardeSesAccents) {
     Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
     ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
     Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));
-    Saisit(Principale()->EditContientTexte, U("chènevière"));
-    EXPECT_EQ(Principale()->EditContientTexte->text(), U("chènevière"));
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("chènevière"));
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditContientTexte->text(), U("chènevière"));
     Touche(Qt::Key_F4);
     EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains(U("CONTIENT \"chènevière\";"))) << Principale()->MemoRequete->toPlainText();
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
@@ -1142,9 +1142,9 @@ TEST_F(Ormaquine, TexteDeDefinitionGardeSesAccents) {
     // In the phonetics (over the words of two letters, for a short run): the query holds the
     // text as typed too.
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
-    Choisit(Principale()->ComboLgMax, 0);
-    Choisit(Principale()->ComboBoxTexteDans, 1);
-    Saisit(Principale()->EditContientTexte, U("été"));
+    Choisit(Principale()->OngletFormulaire()->ComboLgMax, 0);
+    Choisit(Principale()->OngletFormulaire()->ComboBoxTexteDans, 1);
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("été"));
     Touche(Qt::Key_F4);
     EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains(U("PHONETIQUE \"été\";"))) << Principale()->MemoRequete->toPlainText();
 }
@@ -1287,7 +1287,7 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     EXPECT_EQ(t.count('\f'), pages);
 
     // A query grouped by entry prints its entries, whatever the form's grouping box says.
-    ASSERT_FALSE(Principale()->CheckBoxRegrouper->isChecked());
+    ASSERT_FALSE(Principale()->OngletFormulaire()->CheckBoxRegrouper->isChecked());
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"AEINRST\";\n\tREGROUPER;\n}\n");
     ASSERT_FALSE(Principale()->OrdreReponses().empty());
     plateforme::qt::FixeImpressionPdf(pdf);
@@ -1333,7 +1333,7 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     EXPECT_EQ(Principale()->height(), 725);
     EXPECT_EQ(Principale()->width(), 858);
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
-    EXPECT_FALSE(Principale()->ModeSimple);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
 }
 
 // The settings file that cannot be written, by the two roads that write it (the place kept at the
@@ -1395,7 +1395,7 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
 void VerifieEtCaptureFormulaire(const QString& nom) {
     QWidget* onglet = Principale()->findChild<QWidget*>("OngletRecherche");
     for (const bool simple : {true, false}) {
-        if (Principale()->ModeSimple != simple) Principale()->BoutonModeClick();
+        if (Principale()->OngletFormulaire()->ModeSimple != simple) Principale()->OngletFormulaire()->BoutonModeClick();
         QCoreApplication::processEvents();
         for (QLineEdit* e : onglet->findChildren<QLineEdit*>()) {
             if (!e->isVisibleTo(onglet)) continue;
@@ -1411,13 +1411,13 @@ void VerifieEtCaptureFormulaire(const QString& nom) {
         }
         Capture(Principale(), nom + (simple ? "_simple" : "_avance"));
     }
-    Principale()->BoutonModeClick();
+    Principale()->OngletFormulaire()->BoutonModeClick();
 }
 
 TEST_F(Ormaquine, FormulaireDansSesDeuxModesALaTailleMinimale) {
     Demarre();
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
-    Principale()->EditStruct[0]->setText("RE");
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("RE");
     VerifieEtCaptureFormulaire("formulaire_taille_defaut");
     Principale()->resize(Principale()->minimumSizeHint().expandedTo(Principale()->minimumSize()));
     QCoreApplication::processEvents();
@@ -1571,7 +1571,7 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Controle<QToolButton>(Principale(), "ImageAideStructure")->click();
     EXPECT_EQ(Principale()->PageAideDemandee, "ormaquine-recherche-structures.html");
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletAide);
-    Principale()->BoutonModeClick();
+    Principale()->OngletFormulaire()->BoutonModeClick();
     Controle<QToolButton>(Principale(), "ImageAideStructure")->click();
     EXPECT_EQ(Principale()->PageAideDemandee, "ormaquine-recherche-squelettes.html");
     // On each tab, the help key shows its own page, never a page-not-found text.
@@ -1662,7 +1662,7 @@ TEST_F(Ormaquine, EcranReel) {
     QTest::qWait(100);
     Capture(Principale(), "ecran_reel_reponses");
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
-    Principale()->EditStruct[0]->setText("RE");
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("RE");
     QTest::qWait(100);
     VerifieEtCaptureFormulaire("ecran_reel_formulaire_defaut");
     Principale()->resize(Principale()->minimumSizeHint().expandedTo(Principale()->minimumSize()));
@@ -1699,7 +1699,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
                 Capture(selecteur, QString("ecran_reel_selecteur_%1").arg(ouverture));
                 QTest::keyClick(selecteur->focusWidget() != nullptr ? selecteur->focusWidget() : selecteur, Qt::Key_Escape);
             });
-            Clic(Principale()->BoutonsAjouter[static_cast<size_t>(bouton)]);
+            Clic(Principale()->OngletFormulaire()->BoutonsAjouter[static_cast<size_t>(bouton)]);
             EXPECT_EQ(ecart, QPoint(30, 50)) << selecteur->objectName() << " ouverture " << ouverture;
             EXPECT_FALSE(selecteur->isVisible());
         }
@@ -1731,23 +1731,23 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
         auto* w = Principale()->findChild<QWidget*>(nom);
         return w != nullptr && w->font().bold() && w->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
     };
-    Choisit(Principale()->ComboLgMin, 5);
-    Choisit(Principale()->ComboLgMax, 7);
+    Choisit(Principale()->OngletFormulaire()->ComboLgMin, 5);
+    Choisit(Principale()->OngletFormulaire()->ComboLgMax, 7);
     for (const char* nom : {"LabelLongueurDe", "LabelLongueurA", "ComboLgMin", "ComboLgMax"}) EXPECT_TRUE(bleuGras(nom)) << nom;
     // Typing letters makes their label bold: no field moves under the pointer.
     auto places = [] {
         std::vector<QPoint> p;
-        for (QWidget* w : std::initializer_list<QWidget*>{Principale()->EditLO, Principale()->EditLI, Principale()->EditLP,
-                                                          Principale()->ComboStruct[0], Principale()->EditStruct[0],
-                                                          Principale()->ComboVariante[0], Principale()->EditVariante[0],
-                                                          Principale()->ComboLgMax, Principale()->EditContientTexte})
+        for (QWidget* w : std::initializer_list<QWidget*>{Principale()->OngletFormulaire()->EditLO, Principale()->OngletFormulaire()->EditLI, Principale()->OngletFormulaire()->EditLP,
+                                                          Principale()->OngletFormulaire()->ComboStruct[0], Principale()->OngletFormulaire()->EditStruct[0],
+                                                          Principale()->OngletFormulaire()->ComboVariante[0], Principale()->OngletFormulaire()->EditVariante[0],
+                                                          Principale()->OngletFormulaire()->ComboLgMax, Principale()->OngletFormulaire()->EditContientTexte})
             p.push_back(w->mapTo(Principale(), QPoint(0, 0)));
         return p;
     };
     const auto avant = places();
-    Saisit(Principale()->EditLO, "aei");
-    Saisit(Principale()->EditStruct[0], "re");
-    Saisit(Principale()->EditContientTexte, "chat");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aei");
+    Saisit(Principale()->OngletFormulaire()->EditStruct[0], "re");
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, "chat");
     QTest::qWait(50);
     EXPECT_TRUE(bleuGras("LabelLO"));
     EXPECT_TRUE(bleuGras("LabelStructure"));
@@ -1761,7 +1761,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
         refus = b->text();
         QTest::keyClick(b, Qt::Key_Return);
     });
-    Saisit(Principale()->EditVariante[0], "a1");
+    Saisit(Principale()->OngletFormulaire()->EditVariante[0], "a1");
     Touche(Qt::Key_Tab);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !refus.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     plateforme::qt::FixeServiceMessages(&messages_);
@@ -1771,7 +1771,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     EXPECT_TRUE(variantes->font().bold());
     // The keys come back to the refused field once the window manager has made the window
     // active again (not at once on a loaded display).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Principale()->EditVariante[0]; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditVariante[0]; }))
         << "focus : " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "aucun");
     Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));
 

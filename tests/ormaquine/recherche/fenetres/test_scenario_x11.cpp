@@ -177,11 +177,11 @@ void RechercheAccentuee(std::deque<Pas>& pas, const std::string& nom) {
     pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
                    [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
     pas.push_back({nom + "_reinitialise", [] { return ClicSur(Principale()->findChild<QPushButton*>("BoutonReinitialiser")); },
-                   [] { return Principale()->EditLO->text().isEmpty(); }});
-    pas.push_back({nom + "_champ", [] { return ClicSur(Principale()->EditContientTexte); },
-                   [] { return QApplication::focusWidget() == Principale()->EditContientTexte; }});
+                   [] { return Principale()->OngletFormulaire()->EditLO->text().isEmpty(); }});
+    pas.push_back({nom + "_champ", [] { return ClicSur(Principale()->OngletFormulaire()->EditContientTexte); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditContientTexte; }});
     pas.push_back({nom + "_tape", [] { return Tape(U("chènevière")); },
-                   [] { return Principale()->EditContientTexte->text() == U("chènevière"); }});
+                   [] { return Principale()->OngletFormulaire()->EditContientTexte->text() == U("chènevière"); }});
     pas.push_back({nom + "_f4", [] { return Touches({"F4"}); }, [] {
                        return RunFinie() && Principale()->OngletActif() == TFenetre::kOngletReponses &&
                               Principale()->OrdreReponses().size() == 8;
@@ -399,7 +399,7 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
     QPoint ecartSelecteur;
     QRect cadreSelecteur;
     // The picker's frame, once it is 30 and 50 pixels from the main window's.
-    pas.push_back({"deux_ecrans_selecteur", [] { return ClicSur(Principale()->BoutonsAjouter[1]); }, [&] {
+    pas.push_back({"deux_ecrans_selecteur", [] { return ClicSur(Principale()->OngletFormulaire()->BoutonsAjouter[1]); }, [&] {
                        QWidget* s = QApplication::activeModalWidget();
                        if (s == nullptr || s == Principale() || s->frameGeometry() == s->geometry()) return false;
                        cadreSelecteur = s->frameGeometry();
