@@ -123,7 +123,8 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     ongletFormulaire_ = new TOngletFormulaire(formulaire_, *this);
     auto* recherche = ongletFormulaire_;
     auto* requete = Nomme(new QWidget, "OngletRequete");
-    auto* reponses = Nomme(new QWidget, "OngletReponses");
+    ongletReponses_ = new TOngletReponses(source_, ordre_, *this);
+    auto* reponses = ongletReponses_;
     auto* aide = Nomme(new QWidget, "OngletAide");
     PageControl1->addTab(rapide, U("Mode Rapide"));
     PageControl1->addTab(recherche, U("Mode Recherche"));
@@ -252,35 +253,6 @@ void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
     connect(BoutonLancerRequete, &QPushButton::clicked, this, &TFenetre::BoutonLancerRequeteClick);
 }
 
-void TFenetre::ConstruitOngletReponses(QWidget* onglet) {
-    auto* v = new QVBoxLayout(onglet);
-    auto* groupe = Nomme(new QGroupBox(U("Réponses :"), onglet), "GroupBoxReponsesReponses");
-    QFont gras = plateforme::qt::PoliceSuite("Arial");
-    gras.setPixelSize(15);
-    gras.setBold(true);
-    groupe->setFont(gras);
-    auto* vg = new QVBoxLayout(groupe);
-    LabelNbReponses = Nomme(new QLabel(U("Aucune réponse.")), "LabelNbReponses");
-    vg->addWidget(LabelNbReponses);
-    grille_ = new GrilleReponses(source_, groupe);
-    grille_->SurClicEntete = [this](int c) { ClicEntete(c); };
-    vg->addWidget(grille_, 1);
-    v->addWidget(groupe, 1);
-    auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxReponsesActions");
-    auto* h = new QHBoxLayout(actions);
-    auto* pelorn = Nomme(new QPushButton(U("Export vers Pelorn")), "BitBtnReponsesExportPelorn");
-    auto* enregistrer = Nomme(new QPushButton(U("Enregistrer")), "BitBtnReponsesEnregistrer");
-    auto* imprimer = Nomme(new QPushButton(U("Imprimer")), "BitBtnReponsesImprimer");
-    h->addWidget(pelorn);
-    h->addStretch();
-    h->addWidget(enregistrer);
-    h->addWidget(imprimer);
-    v->addWidget(actions);
-    connect(pelorn, &QPushButton::clicked, this, &TFenetre::ExportPelorn);
-    connect(enregistrer, &QPushButton::clicked, this, &TFenetre::EnregistrerReponses);
-    connect(imprimer, &QPushButton::clicked, this, &TFenetre::ImprimerReponses);
-}
-
 void TFenetre::ConstruitOngletAide(QWidget* onglet) {
     auto* va = new QVBoxLayout(onglet);
     va->setContentsMargins(3, 3, 3, 3);
@@ -297,14 +269,14 @@ void TFenetre::ConstruitOngletsCaches() {
     source_.etat = etatTri_.get();
     ongletFormulaire_->Construit();
     ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
-    ConstruitOngletReponses(PageControl1->widget(kOngletReponses));
+    ongletReponses_->Construit(*etatTri_);
     ConstruitOngletAide(PageControl1->widget(kOngletAide));
     MemoRapide->setFont(PoliceFixe());
     // Their state: the form's defaults (lengths 2 to 15, the three kinds of each line), the
     // columns and the start page of the help.
     ongletFormulaire_->EcritFormulaire();
     ReglagesAppliques();
-    grille_->AppliqueColonnes();
+    ongletReponses_->AfficheGrille(false);
     if (ReglagesCourants().rechercheAvancee) {
         ongletFormulaire_->ModeSimple = true;
         ongletFormulaire_->BoutonModeClick();
@@ -480,23 +452,7 @@ void TFenetre::ReglagesAppliques() {
     source_.etoile = r.etoileLXD8;
     source_.phonetique = r.repDefPho;
     reponses_.FixeEtoile(r.etoileLXD8, [this](std::string_view mot) { return rech::DansGraphe(graphe021_, mot); });
-    // The answers' widths are measured in the grid's font: once the grid is built.
-    if (grille_ == nullptr) return;
-    const QFontMetrics fm(grille_->font());
-    // A width is the sum of its characters' advances, each measured once: a heavy query's
-    // hundreds of thousands of rows are not laid out one by one.
-    auto avances = std::make_shared<std::array<int, 256>>();
-    avances->fill(-1);
-    reponses_.FixeMesure([fm, avances](std::string_view t) {
-        int l = 0;
-        for (const char c : t) {
-            int& a = (*avances)[static_cast<unsigned char>(c)];
-            if (a < 0) a = fm.horizontalAdvance(DepuisCp1252(std::string_view(&c, 1)));
-            l += a;
-        }
-        return l;
-    });
-    if (demarre_) grille_->viewport()->update();
+    ongletReponses_->ReglagesAppliques(demarre_);
 }
 
 // What a run has to say, in one box: its lines in order, an error's title and icon when one of
@@ -611,7 +567,7 @@ void TFenetre::BoutonRapideClick(int index) {
 void TFenetre::BoutonLancerRequeteClick() {
     if (LancementEnCours || !recherche_) return;
     LancementEnCours = true;
-    grille_->clearSelection();
+    ongletReponses_->AvantRequete();
     const std::string texte = VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"));
     // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
     // query keeps none of them.
@@ -645,14 +601,14 @@ void TFenetre::AfficheResultats() {
     const size_t n = ordre_.size();
     const QString titre = DepuisCp1252(etat.Titre);
     const QString compte = QString::fromStdString(rech::TexteNombreReponses(titre.toStdString(), n));
-    LabelNbReponses->setText(compte);
+    ongletReponses_->AfficheCompte(compte);
     if (RequeteRapide) {
         MemoRapide->Vide();
         LabelNbReponsesRapide->setText(compte);
     }
     if (confImp_ != nullptr) confImp_->FixeTitre(compte);
     if (n == 0) {
-        grille_->AppliqueColonnes();
+        ongletReponses_->AfficheGrille(false);
         return;
     }
     const auto bouton = static_cast<rech::BoutonRapide>(IndexBoutonRapide);
@@ -663,8 +619,7 @@ void TFenetre::AfficheResultats() {
             QString::fromStdString(rech::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
     }
     reponses_.AppliqueLargeurs();
-    grille_->AppliqueColonnes();
-    grille_->scrollToTop();
+    ongletReponses_->AfficheGrille(true);
     if (RequeteRapide) {
         // The lines are made as the panel draws them, from this run's rows and lists: a run that
         // leaves the panel as it is makes them all first (BoutonLancerRequeteClick). The "+ = "

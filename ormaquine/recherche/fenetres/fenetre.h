@@ -19,6 +19,7 @@
 #include "ormaquine/recherche/requetes.h"
 #include "ormaquine/recherche/fenetres/formulaire_recherche.h"
 #include "ormaquine/recherche/fenetres/grille.h"
+#include "ormaquine/recherche/fenetres/onglet_reponses.h"
 #include "ormaquine/recherche/fenetres/panneau_rapide.h"
 #include "plateforme/suite/routines.h"
 
@@ -40,7 +41,7 @@ class TFenetreOptions;
 class TFenetreSelecteur;
 class TFenetreSplash;
 
-class TFenetre : public QMainWindow, private CommandesFormulaire {
+class TFenetre : public QMainWindow, private CommandesFormulaire, private CommandesReponses {
     Q_OBJECT
 public:
     explicit TFenetre(QWidget* parent = nullptr);
@@ -81,11 +82,6 @@ public:
     void ImporterRequete();
     // --- F4 and F5: the list or a count, by the active tab.
     void RechercheAfficherlalisteClick(bool liste);
-    // --- Answers.
-    void ClicEntete(int colonne);
-    void EnregistrerReponses();
-    void ImprimerReponses();
-    void ExportPelorn();
     // --- Menus.
     void Consulterledictionnaire1Click();
     void Aide(const QString& sujet) override;
@@ -109,14 +105,15 @@ public:
     bool RechercheRapideEnCours = false;
     int IndexBoutonRapide = 0;
 
-    ormaquine::Recherche* Recherche() { return recherche_.get(); }
+    ormaquine::Recherche* Recherche() override { return recherche_.get(); }
     ormaquine::recherche::Reponses& LesReponses() { return reponses_; }
     const std::vector<int32_t>& OrdreReponses() const { return ordre_; }
     ormaquine::recherche::FormulaireRecherche& Formulaire() { return formulaire_; }
     // The parts of the window.
     TOngletFormulaire* OngletFormulaire() { return ongletFormulaire_; }
-    GrilleReponses* Grille() { return grille_; }
-    const std::string& Installation() const { return installation_; }
+    TOngletReponses* OngletReponses() { return ongletReponses_; }
+    GrilleReponses* Grille() { return ongletReponses_->Grille(); }
+    const std::string& Installation() const override { return installation_; }
     // The query state of the last run, whose sort keys a header click edits.
     const ormaquine::EtatRequete& EtatTri() const { return *etatTri_; }
 
@@ -129,8 +126,14 @@ private:
     // The form's commands (CommandesFormulaire).
     void LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) override;
     TFenetreSelecteur* Selecteur(int genre) override;
+    // The answers' commands (CommandesReponses).
+    QString DemandeUnFichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
+                             QString* filtre) override {
+        return Fichier(enregistrer, titre, chemin, filtres, filtre);
+    }
+    TFenetreEnCours* FenetreProgression() override { return enCours_; }
+    TFenetreConfImp* FenetreImpression() override { return confImp_; }
     void ConstruitOngletRequete(QWidget* onglet);
-    void ConstruitOngletReponses(QWidget* onglet);
     void ConstruitOngletAide(QWidget* onglet);
     // The tabs that the start tab hides, built and given their state once.
     void ConstruitOngletsCaches();
@@ -143,7 +146,6 @@ private:
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
-    ormaquine::recherche::SourceExport Source() const;
     QString DossierRequetes() const;
     // The windows the first screen does not show (the progress window, the options, the
     // pickers, the print settings), made once it is drawn; children of this window.
@@ -168,6 +170,7 @@ private:
     bool appuiRapide_ = false;
     bool texteRoleEnAttente_ = false;  // until the window is shown (PreparePremiereImage)
     TOngletFormulaire* ongletFormulaire_ = nullptr;
+    TOngletReponses* ongletReponses_ = nullptr;
     // The secondary windows (null until the first frame), and the start's splash while shown.
     TFenetreEnCours* enCours_ = nullptr;
     TFenetreOptions* options_ = nullptr;
@@ -192,8 +195,6 @@ public:
     QLabel* LabelNbReponsesRapide = nullptr;
     QPlainTextEdit* MemoRequete = nullptr;
     QPushButton* BoutonLancerRequete = nullptr;
-    QLabel* LabelNbReponses = nullptr;
-    GrilleReponses* grille_ = nullptr;
     QTextBrowser* Browser = nullptr;
 };
 

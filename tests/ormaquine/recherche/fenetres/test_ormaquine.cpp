@@ -586,12 +586,12 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     // it presses the highlighted button.
     Principale()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
-    Principale()->LabelNbReponses->setText("avant");
+    Principale()->OngletReponses()->LabelNbReponses->setText("avant");
     QTest::keyClick(Principale(), Qt::Key_F4);
-    EXPECT_EQ(Principale()->LabelNbReponses->text(), "avant");
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     QTest::keyClick(Principale(), Qt::Key_F4);
-    EXPECT_NE(Principale()->LabelNbReponses->text(), "avant");
+    EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
     EnCours()->close();  // a run without answer leaves it open
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Principale()->EditRapideMot->setText("RUINERAI");
@@ -605,17 +605,17 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
 
     // Enter runs the list unless the field's exit check refuses it.
     Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
-    Principale()->LabelNbReponses->setText("avant");
+    Principale()->OngletReponses()->LabelNbReponses->setText("avant");
     Principale()->OngletFormulaire()->EditStruct[0]->setFocus();
     Principale()->OngletFormulaire()->EditStruct[0]->setText("A1");
     QTest::keyClick(Principale()->OngletFormulaire()->EditStruct[0], Qt::Key_Return);
     EXPECT_TRUE(Principale()->OngletFormulaire()->SaisieIncorrecte);
     EXPECT_EQ(messages_.demandes.size(), 1u);
-    EXPECT_EQ(Principale()->LabelNbReponses->text(), "avant");
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
     Principale()->OngletFormulaire()->EditStruct[0]->setText("R");
     QTest::keyClick(Principale()->OngletFormulaire()->EditStruct[0], Qt::Key_Return);
     EXPECT_FALSE(Principale()->OngletFormulaire()->SaisieIncorrecte);
-    EXPECT_NE(Principale()->LabelNbReponses->text(), "avant");
+    EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
     EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("AEIRST"));
 }
@@ -672,8 +672,8 @@ TEST_F(Ormaquine, RequeteExperteEtErreurDeSyntaxe) {
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n\tLETTRES OBLIGATOIRES \"Q\";\n\tLETTRES INTERDITES \"U\";\n}\n"
           "DST\n{\n\tTITRE \"Mots avec Q sans U\";\n\tCOLONNES MOT LNG DEF;\n}\n");
     EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
-    EXPECT_TRUE(Principale()->LabelNbReponses->text().startsWith(U("Mots avec Q sans U : "))) << Principale()->LabelNbReponses->text();
-    EXPECT_EQ(ConfImp()->TitreImpression->text(), Principale()->LabelNbReponses->text());
+    EXPECT_TRUE(Principale()->OngletReponses()->LabelNbReponses->text().startsWith(U("Mots avec Q sans U : "))) << Principale()->OngletReponses()->LabelNbReponses->text();
+    EXPECT_EQ(ConfImp()->TitreImpression->text(), Principale()->OngletReponses()->LabelNbReponses->text());
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
 
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
@@ -681,7 +681,7 @@ TEST_F(Ormaquine, RequeteExperteEtErreurDeSyntaxe) {
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.contains(U("ligne 8"))) << messages_.demandes[0].texte;
     EXPECT_TRUE(messages_.demandes[0].texte.contains(U("colonne"))) << messages_.demandes[0].texte;
-    EXPECT_EQ(Principale()->LabelNbReponses->text(), U("Aucune réponse ..."));
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
     EXPECT_FALSE(EnCours()->isVisible());
     Capture(Principale(), "onglet_expert");
 
@@ -740,7 +740,7 @@ TEST_F(Ormaquine, GrilleLimiteeA32000Lignes) {
     const size_t n = Principale()->OrdreReponses().size();
     ASSERT_GT(n, 32000u);
     EXPECT_EQ(Principale()->Grille()->model()->rowCount(), 32000);
-    EXPECT_EQ(Principale()->LabelNbReponses->text(),
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(),
               QString("%1 réponses (liste restreinte à 32000)").arg(n));
     // The last row of the grid is painted like any other.
     Principale()->Grille()->scrollToBottom();
@@ -755,7 +755,7 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     Tape("ruinerai");
     Touche(Qt::Key_Return);
     const QString avant = Principale()->LabelNbReponsesRapide->text();
-    const QString titre = Principale()->LabelNbReponses->text();
+    const QString titre = Principale()->OngletReponses()->LabelNbReponses->text();
     const QString panneau = Principale()->MemoRapide->Texte();
     const auto ordre = Principale()->OrdreReponses();
     ASSERT_EQ(ordre.size(), 4u);
@@ -772,7 +772,7 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     EXPECT_EQ(Principale()->Recherche()->PasseCourante(), 1);
     EXPECT_FALSE(EnCours()->isVisible());
     EXPECT_EQ(Principale()->LabelNbReponsesRapide->text(), avant);
-    EXPECT_EQ(Principale()->LabelNbReponses->text(), titre);
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), titre);
     EXPECT_EQ(Principale()->MemoRapide->Texte(), panneau);
     EXPECT_EQ(Principale()->OrdreReponses(), ordre);
     EXPECT_EQ(Principale()->Grille()->model()->rowCount(), 4);
@@ -990,7 +990,7 @@ TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
     EXPECT_EQ(Principale()->ComboRapideSrc->currentIndex(), 1);
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.contains("LXD7")) << messages_.demandes[0].texte;
-    EXPECT_EQ(Principale()->LabelNbReponses->text(), U("Aucune réponse ..."));
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
     // The quick tab's choice goes to the form, and the run shows the list was busy meanwhile.
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Choisit(Principale()->ComboRapideSrc, 0);
@@ -1061,7 +1061,7 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("LONGUEUR 8;"));
     EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("DEF\n{"));
     // No noun of 8 letters of that plural: the progress window says so and is closed.
-    EXPECT_EQ(Principale()->LabelNbReponses->text(), U("Aucune réponse ..."));
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
     Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer"));
     EXPECT_FALSE(EnCours()->isVisible());
 
@@ -1071,7 +1071,7 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n"
                   "DST\n{\n\tTITRE \"Mots de 4 lettres avec Z\";\n}\n");
     const auto z4 = Principale()->OrdreReponses();
-    EXPECT_TRUE(Principale()->LabelNbReponses->text().startsWith(U("Mots de 4 lettres avec Z : ")));
+    EXPECT_TRUE(Principale()->OngletReponses()->LabelNbReponses->text().startsWith(U("Mots de 4 lettres avec Z : ")));
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     Clic(Controle<QPushButton>(Principale(), "BitBtn6"));
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n}\n");
@@ -1079,7 +1079,7 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     Clic(Controle<QPushButton>(Principale(), "BitBtn7"));
     EXPECT_EQ(Principale()->OrdreReponses(), z4);
-    const QString titre = Principale()->LabelNbReponses->text();
+    const QString titre = Principale()->OngletReponses()->LabelNbReponses->text();
     EXPECT_TRUE(titre.startsWith(U("Mots de 4 lettres avec Z : "))) << titre;
 
     // A long run cancelled from its window: the previous answers stay.
@@ -1087,7 +1087,7 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
     EXPECT_TRUE(Principale()->Recherche()->RechercheAnnulee());
     EXPECT_EQ(Principale()->OrdreReponses(), z4);
-    EXPECT_EQ(Principale()->LabelNbReponses->text(), titre);
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), titre);
     EXPECT_EQ(Principale()->Grille()->model()->rowCount(), static_cast<int>(z4.size()));
 
     // A count from the form (F5), F5 and F4 in the progress window.
@@ -1534,10 +1534,10 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     EXPECT_EQ(Lit(dossier_ / "requete.txt"), "MOT\r{\r\tLONGUEUR 3;\r}\r");
     Principale()->MemoRequete->clear();
     chemin = QString::fromStdString((dossier_ / "requete.txt").string());
-    const QString avant = Principale()->LabelNbReponses->text();
+    const QString avant = Principale()->OngletReponses()->LabelNbReponses->text();
     Principale()->ImporterRequete();
     EXPECT_EQ(Principale()->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
-    EXPECT_NE(Principale()->LabelNbReponses->text(), avant);  // it ran
+    EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), avant);  // it ran
 }
 
 TEST_F(Ormaquine, DictionnaireSurF2) {
