@@ -77,14 +77,6 @@ W* Nomme(W* w, const char* nom) {
 
 QString U(const char* t) { return QString::fromUtf8(t); }
 
-// The memos' fixed font.
-QFont PoliceFixe() {
-    QFont f = plateforme::qt::PoliceSuite("Courier New");
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(15);
-    return f;
-}
-
 }  // namespace
 
 TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
@@ -122,7 +114,8 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     auto* rapide = Nomme(new QWidget, "OngletRapide");
     ongletFormulaire_ = new TOngletFormulaire(formulaire_, *this);
     auto* recherche = ongletFormulaire_;
-    auto* requete = Nomme(new QWidget, "OngletRequete");
+    ongletExpert_ = new TOngletExpert(*this);
+    auto* requete = ongletExpert_;
     ongletReponses_ = new TOngletReponses(source_, ordre_, *this);
     auto* reponses = ongletReponses_;
     auto* aide = Nomme(new QWidget, "OngletAide");
@@ -225,34 +218,6 @@ void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
     g->setRowStretch(5, 1);
 }
 
-void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
-    auto* v = new QVBoxLayout(onglet);
-    auto* groupe = Nomme(new QGroupBox(U("Requête :"), onglet), "GroupBoxRequete");
-    auto* vg = new QVBoxLayout(groupe);
-    MemoRequete = Nomme(new QPlainTextEdit, "MemoRequete");
-    MemoRequete->setFont(PoliceFixe());
-    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteInitiale()));
-    vg->addWidget(MemoRequete);
-    v->addWidget(groupe, 1);
-    auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxBoutonsRequete");
-    auto* h = new QHBoxLayout(actions);
-    auto* reinit = Nomme(new QPushButton(U("Réinitialiser")), "BoutonReinitialiserRequete");
-    auto* enregistrer = Nomme(new QPushButton(U("Enregistrer")), "BitBtn6");
-    auto* importer = Nomme(new QPushButton(U("Importer")), "BitBtn7");
-    BoutonLancerRequete = Nomme(new QPushButton(U("Lancer la requête")), "BoutonLancerRequete");
-    QFont gras = BoutonLancerRequete->font();
-    gras.setBold(true);
-    BoutonLancerRequete->setFont(gras);
-    for (QPushButton* b : {reinit, enregistrer, importer}) h->addWidget(b);
-    h->addStretch();
-    h->addWidget(BoutonLancerRequete);
-    v->addWidget(actions);
-    connect(reinit, &QPushButton::clicked, this, &TFenetre::BoutonReinitialiserRequeteClick);
-    connect(enregistrer, &QPushButton::clicked, this, &TFenetre::EnregistrerRequete);
-    connect(importer, &QPushButton::clicked, this, &TFenetre::ImporterRequete);
-    connect(BoutonLancerRequete, &QPushButton::clicked, this, &TFenetre::BoutonLancerRequeteClick);
-}
-
 void TFenetre::ConstruitOngletAide(QWidget* onglet) {
     auto* va = new QVBoxLayout(onglet);
     va->setContentsMargins(3, 3, 3, 3);
@@ -268,7 +233,7 @@ void TFenetre::ConstruitOngletsCaches() {
     etatTri_ = std::make_unique<ormaquine::EtatRequete>();
     source_.etat = etatTri_.get();
     ongletFormulaire_->Construit();
-    ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
+    ongletExpert_->Construit();
     ongletReponses_->Construit(*etatTri_);
     ConstruitOngletAide(PageControl1->widget(kOngletAide));
     MemoRapide->setFont(PoliceFixe());
@@ -317,9 +282,9 @@ TFenetreSelecteur* TFenetre::Selecteur(int genre) {
 void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) {
     enCours_->AfficherListe = afficherListe;
     ComboRapideSrc->setCurrentIndex(source);
-    MemoRequete->setPlainText(DepuisCp1252(requete).replace("\r\n", "\n"));
+    ongletExpert_->MontreRequete(DepuisCp1252(requete).replace("\r\n", "\n"));
     RequeteRapide = false;
-    BoutonLancerRequete->click();
+    ongletExpert_->Lance();
 }
 
 const rech::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
@@ -330,8 +295,8 @@ void TFenetre::ConstruitMenus() {
     QMenuBar* barre = menuBar();
     barre->setObjectName("MainMenu1");
     QMenu* fichier = barre->addMenu(U("&Fichier"));
-    fichier->addAction(U("Ouvrir"), this, &TFenetre::ImporterRequete);
-    fichier->addAction(U("Enregistrer"), this, &TFenetre::EnregistrerRequete);
+    fichier->addAction(U("Ouvrir"), this, [this] { ongletExpert_->ImporterRequete(); });
+    fichier->addAction(U("Enregistrer"), this, [this] { ongletExpert_->EnregistrerRequete(); });
     fichier->addSeparator();
     fichier->addAction(U("Quitter"), this, &TFenetre::MenuFichierQuitterClick);
     QMenu* options = barre->addMenu(U("&Options"));
@@ -360,7 +325,7 @@ void TFenetre::RechercheAfficherlalisteClick(bool liste) {
     switch (OngletActif()) {
         case kOngletRapide: BoutonRapideClick(IndexBoutonRapide); break;
         case kOngletRecherche: liste ? ongletFormulaire_->BitBtnAfficherClick() : ongletFormulaire_->BitBtnCompterClick(); break;
-        case kOngletRequete: BoutonLancerRequete->click(); break;
+        case kOngletRequete: ongletExpert_->Lance(); break;
         default: break;
     }
 }
@@ -553,22 +518,23 @@ void TFenetre::BoutonRapideClick(int index) {
     const rech::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
     const std::string texte = rech::TexteRequeteRapide(static_cast<rech::BoutonRapide>(index), s, ReglagesCourants());
     if (!texte.empty()) {
-        MemoRequete->setPlainText(DepuisCp1252(texte));
+        ongletExpert_->MontreRequete(DepuisCp1252(texte));
         RequeteRapide = true;
         // The search form's dictionary follows (no selection for "Fichier texte"), silently.
         ongletFormulaire_->SourceSuivie(ComboRapideSrc->currentIndex());
-        BoutonLancerRequete->click();
+        ongletExpert_->Lance();
     }
     RechercheRapideEnCours = false;
 }
 
 // --- Running a query.
 
-void TFenetre::BoutonLancerRequeteClick() {
+void TFenetre::RequeteReinitialisee() { ongletFormulaire_->SaisieIncorrecte = false; }
+
+void TFenetre::LanceRequete(const std::string& texte) {
     if (LancementEnCours || !recherche_) return;
     LancementEnCours = true;
     ongletReponses_->AvantRequete();
-    const std::string texte = VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"));
     // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
     // query keeps none of them.
     appuiRapide_ = RechercheRapideEnCours && rech::BoutonAvecAppui(static_cast<rech::BoutonRapide>(IndexBoutonRapide));
@@ -622,7 +588,7 @@ void TFenetre::AfficheResultats() {
     ongletReponses_->AfficheGrille(true);
     if (RequeteRapide) {
         // The lines are made as the panel draws them, from this run's rows and lists: a run that
-        // leaves the panel as it is makes them all first (BoutonLancerRequeteClick). The "+ = "
+        // leaves the panel as it is makes them all first (LanceRequete). The "+ = "
         // lines only for the run of a button that gives support letters.
         MemoRapide->FixeLignes(rech::LignesRapides(appuiRapide_ ? bouton : rech::BoutonRapide::Anagrammes, reponses_, ordre_,
                                                  [r = recherche_.get()](int32_t ligne, ormaquine::AccentsMot& accents) {
@@ -637,51 +603,6 @@ void TFenetre::AfficheResultats() {
     enCours_->hide();
     if (!recherche_->MotsReponses().empty()) ActiveOnglet(etat.Onglet == "RAPIDE" ? kOngletRapide : kOngletReponses);
     update();
-}
-
-// --- Expert tab.
-
-void TFenetre::BoutonReinitialiserRequeteClick() {
-    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteReinitialisee()));
-    QTextCursor c = MemoRequete->textCursor();
-    // The template's CR LF count as one character each in the memo.
-    const std::string modele = rech::TexteRequeteReinitialisee().substr(0, rech::kCurseurReinitialise);
-    c.setPosition(static_cast<int>(modele.size() - static_cast<size_t>(std::count(modele.begin(), modele.end(), '\r'))));
-    MemoRequete->setTextCursor(c);
-    MemoRequete->setFocus();
-    ongletFormulaire_->SaisieIncorrecte = false;
-}
-
-// The folder of the query files, created when missing; the dialogs open in it.
-QString TFenetre::DossierRequetes() const {
-    const std::string dossier = rech::DossierFichiersOrmaquine(installation_);
-    std::error_code e;
-    std::filesystem::create_directories(std::filesystem::path(dossier), e);
-    return QString::fromStdString(dossier) + "/";
-}
-
-void TFenetre::EnregistrerRequete() {
-    if (MemoRequete->toPlainText().isEmpty()) return;
-    const QString chemin = Fichier(true, U("Enregistrer la requête"), DossierRequetes(), U("Sauvegardes Ormaquine (*.txt)"));
-    if (chemin.isEmpty()) return;
-    const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()),
-                                         VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
-    if (!r.ok && !r.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(r.message));
-}
-
-void TFenetre::ImporterRequete() {
-    const QString chemin = Fichier(false, U("Importer une requête"), DossierRequetes(), U("Tous les fichiers (*)"));
-    if (chemin.isEmpty()) return;
-    const rech::LectureRequete l = rech::ChargeRequete(chemin.toStdString());
-    if (!l.ok) {
-        if (!l.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(l.message));
-        return;
-    }
-    QString t = DepuisCp1252(l.texte);
-    t.replace("\r\n", "\n");
-    MemoRequete->setPlainText(t);
-    // The loaded query runs at once.
-    BoutonLancerRequete->click();
 }
 
 QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
@@ -749,7 +670,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
                 }
             }
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && OngletActif() == kOngletRecherche &&
-                w != MemoRequete) {
+                w != ongletExpert_->MemoRequete) {
                 ongletFormulaire_->EntreeDansLeFormulaire(w);
                 return true;
             }

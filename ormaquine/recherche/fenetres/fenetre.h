@@ -19,6 +19,7 @@
 #include "ormaquine/recherche/requetes.h"
 #include "ormaquine/recherche/fenetres/formulaire_recherche.h"
 #include "ormaquine/recherche/fenetres/grille.h"
+#include "ormaquine/recherche/fenetres/onglet_expert.h"
 #include "ormaquine/recherche/fenetres/onglet_reponses.h"
 #include "ormaquine/recherche/fenetres/panneau_rapide.h"
 #include "plateforme/suite/routines.h"
@@ -41,7 +42,7 @@ class TFenetreOptions;
 class TFenetreSelecteur;
 class TFenetreSplash;
 
-class TFenetre : public QMainWindow, private CommandesFormulaire, private CommandesReponses {
+class TFenetre : public QMainWindow, private CommandesFormulaire, private CommandesReponses, private CommandesExpert {
     Q_OBJECT
 public:
     explicit TFenetre(QWidget* parent = nullptr);
@@ -75,11 +76,7 @@ public:
     void AfficheRoleBouton(int index);
     void BoutonRapideClick(int index);
     // --- Running a query (the one place every search ends).
-    void BoutonLancerRequeteClick();
-    // --- Expert tab.
-    void BoutonReinitialiserRequeteClick();
-    void EnregistrerRequete();
-    void ImporterRequete();
+    void LanceRequete(const std::string& texte) override;
     // --- F4 and F5: the list or a count, by the active tab.
     void RechercheAfficherlalisteClick(bool liste);
     // --- Menus.
@@ -112,6 +109,7 @@ public:
     // The parts of the window.
     TOngletFormulaire* OngletFormulaire() { return ongletFormulaire_; }
     TOngletReponses* OngletReponses() { return ongletReponses_; }
+    TOngletExpert* OngletExpert() { return ongletExpert_; }
     GrilleReponses* Grille() { return ongletReponses_->Grille(); }
     const std::string& Installation() const override { return installation_; }
     // The query state of the last run, whose sort keys a header click edits.
@@ -133,7 +131,6 @@ private:
     }
     TFenetreEnCours* FenetreProgression() override { return enCours_; }
     TFenetreConfImp* FenetreImpression() override { return confImp_; }
-    void ConstruitOngletRequete(QWidget* onglet);
     void ConstruitOngletAide(QWidget* onglet);
     // The tabs that the start tab hides, built and given their state once.
     void ConstruitOngletsCaches();
@@ -146,7 +143,7 @@ private:
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
-    QString DossierRequetes() const;
+    void RequeteReinitialisee() override;
     // The windows the first screen does not show (the progress window, the options, the
     // pickers, the print settings), made once it is drawn; children of this window.
     void CreeFenetresSecondaires();
@@ -171,6 +168,7 @@ private:
     bool texteRoleEnAttente_ = false;  // until the window is shown (PreparePremiereImage)
     TOngletFormulaire* ongletFormulaire_ = nullptr;
     TOngletReponses* ongletReponses_ = nullptr;
+    TOngletExpert* ongletExpert_ = nullptr;
     // The secondary windows (null until the first frame), and the start's splash while shown.
     TFenetreEnCours* enCours_ = nullptr;
     TFenetreOptions* options_ = nullptr;
@@ -193,8 +191,6 @@ public:
     QTextEdit* RichEditRoleBouton = nullptr;
     TPanneauRapide* MemoRapide = nullptr;
     QLabel* LabelNbReponsesRapide = nullptr;
-    QPlainTextEdit* MemoRequete = nullptr;
-    QPushButton* BoutonLancerRequete = nullptr;
     QTextBrowser* Browser = nullptr;
 };
 

@@ -122,10 +122,10 @@ public:
 // progress window is gone.
 Horloge::duration LanceParClic(const QString& texte) {
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
-    Principale()->MemoRequete->setPlainText(texte);
+    Principale()->OngletExpert()->MemoRequete->setPlainText(texte);
     QCoreApplication::processEvents();
     const auto debut = Horloge::now();
-    QTest::mouseClick(Principale()->BoutonLancerRequete, Qt::LeftButton);
+    QTest::mouseClick(Principale()->OngletExpert()->BoutonLancerRequete, Qt::LeftButton);
     while (EnCours()->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     return Horloge::now() - debut;
 }
@@ -162,10 +162,10 @@ private:
 // the time from the press reaching the program to the first complete frame of `vue`.
 Horloge::duration LanceParClicX(const QString& texte, QWidget* vue) {
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
-    Principale()->MemoRequete->setPlainText(texte);
+    Principale()->OngletExpert()->MemoRequete->setPlainText(texte);
     QCoreApplication::processEvents();
-    const QPoint centre = Principale()->BoutonLancerRequete->mapToGlobal(Principale()->BoutonLancerRequete->rect().center());
-    Temoins temoins(Principale()->BoutonLancerRequete, vue);
+    const QPoint centre = Principale()->OngletExpert()->BoutonLancerRequete->mapToGlobal(Principale()->OngletExpert()->BoutonLancerRequete->rect().center());
+    Temoins temoins(Principale()->OngletExpert()->BoutonLancerRequete, vue);
     QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
                                                          QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
     const auto limite = Horloge::now() + std::chrono::minutes(2);

@@ -92,8 +92,8 @@ BENCHMARK(RechercheRapide)->Unit(benchmark::kMillisecond);
 void PageDeGrille(benchmark::State& state) {
     if (!Prepare(state) || !CreeFormulaires()) return;
     Principale()->resize(1100, 900);
-    Principale()->MemoRequete->setPlainText("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG TIR ENT DEF;\n}\n");
-    Principale()->BoutonLancerRequete->click();
+    Principale()->OngletExpert()->MemoRequete->setPlainText("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG TIR ENT DEF;\n}\n");
+    Principale()->OngletExpert()->BoutonLancerRequete->click();
     Principale()->ActiveOnglet(TFenetre::kOngletReponses);
     QScrollBar* barre = Principale()->Grille()->verticalScrollBar();
     int sens = 1;
@@ -148,9 +148,9 @@ void FenetreRequeteLourde(benchmark::State& state) {
     if (!Prepare(state) || !CreeFormulaires()) return;
     Principale()->resize(1100, 900);
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
-    Principale()->MemoRequete->setPlainText(QString::fromLatin1(kRequeteLourde));
+    Principale()->OngletExpert()->MemoRequete->setPlainText(QString::fromLatin1(kRequeteLourde));
     for (auto _ : state) {
-        Principale()->BoutonLancerRequete->click();
+        Principale()->OngletExpert()->BoutonLancerRequete->click();
         Principale()->Grille()->viewport()->repaint();
     }
     state.counters["reponses"] = static_cast<double>(Principale()->OrdreReponses().size());

@@ -150,8 +150,8 @@ protected:
     }
     // A query typed in the expert memo and run.
     void Lance(const char* texte) {
-        Principale()->MemoRequete->setPlainText(U(texte));
-        Principale()->BoutonLancerRequete->click();
+        Principale()->OngletExpert()->MemoRequete->setPlainText(U(texte));
+        Principale()->OngletExpert()->BoutonLancerRequete->click();
     }
     void Rapide(const char* mot, int bouton) {
         Principale()->EditRapideMot->setText(U(mot));
@@ -243,11 +243,11 @@ protected:
     // The expert memo's whole text replaced by typing, then the run button clicked.
     void LanceEnExpert(const QString& texte) {
         Principale()->ActiveOnglet(TFenetre::kOngletRequete);
-        Clic(Principale()->MemoRequete);
+        Clic(Principale()->OngletExpert()->MemoRequete);
         Touche(Qt::Key_A, Qt::ControlModifier);
         Touche(Qt::Key_Delete);
         Tape(texte);
-        Clic(Principale()->BoutonLancerRequete);
+        Clic(Principale()->OngletExpert()->BoutonLancerRequete);
     }
     // An install folder of the test's own over the default data (files the program writes, such
     // as its query folder, stay in the test's folder).
@@ -617,7 +617,7 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     EXPECT_FALSE(Principale()->OngletFormulaire()->SaisieIncorrecte);
     EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
-    EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("AEIRST"));
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("AEIRST"));
 }
 
 TEST_F(Ormaquine, SelecteursModeEtReinitialisation) {
@@ -874,7 +874,7 @@ TEST_F(Ormaquine, RequetesImporteesLanceesDansLeurDossier) {
         return chemin;
     };
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Principale()->MemoRequete);
+    Clic(Principale()->OngletExpert()->MemoRequete);
     Touche(Qt::Key_A, Qt::ControlModifier);
     Touche(Qt::Key_Delete);
     Clic(Controle<QPushButton>(Principale(), "BitBtn6"));
@@ -897,7 +897,7 @@ TEST_F(Ormaquine, RequetesImporteesLanceesDansLeurDossier) {
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     Clic(Controle<QPushButton>(Principale(), "BitBtn7"));
     EXPECT_EQ(dossierDemande, QString::fromStdString(dossier.string()) + "/");
-    EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("ZZ"));
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("ZZ"));
     EXPECT_EQ(Principale()->OrdreReponses(), attendu);
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
 }
@@ -1058,8 +1058,8 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     Saisit(Principale()->OngletFormulaire()->EditLO, "aeinrst");
     Capture(Principale(), "scenario_formulaire_avance");
     Touche(Qt::Key_F4);
-    EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("LONGUEUR 8;"));
-    EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains("DEF\n{"));
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("LONGUEUR 8;"));
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("DEF\n{"));
     // No noun of 8 letters of that plural: the progress window says so and is closed.
     EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
     Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer"));
@@ -1132,7 +1132,7 @@ TEST_F(Ormaquine, TexteDeDefinitionGardeSesAccents) {
     Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("chènevière"));
     EXPECT_EQ(Principale()->OngletFormulaire()->EditContientTexte->text(), U("chènevière"));
     Touche(Qt::Key_F4);
-    EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains(U("CONTIENT \"chènevière\";"))) << Principale()->MemoRequete->toPlainText();
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains(U("CONTIENT \"chènevière\";"))) << Principale()->OngletExpert()->MemoRequete->toPlainText();
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
     QStringList mots;
     for (int r = 0; r < Principale()->Grille()->model()->rowCount(); ++r) mots << Cellule(r, 0);
@@ -1146,7 +1146,7 @@ TEST_F(Ormaquine, TexteDeDefinitionGardeSesAccents) {
     Choisit(Principale()->OngletFormulaire()->ComboBoxTexteDans, 1);
     Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("été"));
     Touche(Qt::Key_F4);
-    EXPECT_TRUE(Principale()->MemoRequete->toPlainText().contains(U("PHONETIQUE \"été\";"))) << Principale()->MemoRequete->toPlainText();
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains(U("PHONETIQUE \"été\";"))) << Principale()->OngletExpert()->MemoRequete->toPlainText();
 }
 
 // Qt's own texts in French, as the program installs them at start, and no dead end without a
@@ -1528,15 +1528,15 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     EXPECT_EQ(barre->maximum(), static_cast<int>(Principale()->OrdreReponses().size()));
 
     // A query file saved from the expert memo and imported back.
-    Principale()->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
+    Principale()->OngletExpert()->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
     chemin = QString::fromStdString((dossier_ / "requete").string());
-    Principale()->EnregistrerRequete();
+    Principale()->OngletExpert()->EnregistrerRequete();
     EXPECT_EQ(Lit(dossier_ / "requete.txt"), "MOT\r{\r\tLONGUEUR 3;\r}\r");
-    Principale()->MemoRequete->clear();
+    Principale()->OngletExpert()->MemoRequete->clear();
     chemin = QString::fromStdString((dossier_ / "requete.txt").string());
     const QString avant = Principale()->OngletReponses()->LabelNbReponses->text();
-    Principale()->ImporterRequete();
-    EXPECT_EQ(Principale()->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
+    Principale()->OngletExpert()->ImporterRequete();
+    EXPECT_EQ(Principale()->OngletExpert()->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
     EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), avant);  // it ran
 }
 
@@ -1559,7 +1559,7 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     essais_qt::GardeModale garde;
     // F12 shows the help of the active tab.
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
-    QTest::keyClick(Principale()->MemoRequete, Qt::Key_F12);
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_F12);
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletAide);
     EXPECT_TRUE(Principale()->Browser->source().toString().endsWith("ormaquine-expert.html"));
     EXPECT_TRUE(Principale()->Browser->toPlainText().contains(U("Mode Expert")));

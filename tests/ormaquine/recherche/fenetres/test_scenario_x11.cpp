@@ -192,13 +192,13 @@ void RechercheAccentuee(std::deque<Pas>& pas, const std::string& nom) {
 void RequeteLourde(std::deque<Pas>& pas, const std::string& nom, std::function<bool()> montree) {
     pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                    [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
-    pas.push_back({nom + "_memo", [] { return ClicSur(Principale()->MemoRequete); },
-                   [] { return QApplication::focusWidget() == Principale()->MemoRequete; }});
+    pas.push_back({nom + "_memo", [] { return ClicSur(Principale()->OngletExpert()->MemoRequete); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletExpert()->MemoRequete; }});
     pas.push_back({nom + "_vide", [] { return Touches({"ctrl+a", "Delete"}); },
-                   [] { return Principale()->MemoRequete->toPlainText().isEmpty(); }});
+                   [] { return Principale()->OngletExpert()->MemoRequete->toPlainText().isEmpty(); }});
     pas.push_back({nom + "_tape", [] { return Tape(QString::fromLatin1(kRequeteLourde)); },
-                   [] { return Principale()->MemoRequete->toPlainText() == QString::fromLatin1(kRequeteLourde); }});
-    pas.push_back({nom + "_lance", [] { return ClicSur(Principale()->BoutonLancerRequete); }, [montree] {
+                   [] { return Principale()->OngletExpert()->MemoRequete->toPlainText() == QString::fromLatin1(kRequeteLourde); }});
+    pas.push_back({nom + "_lance", [] { return ClicSur(Principale()->OngletExpert()->BoutonLancerRequete); }, [montree] {
                        return RunFinie() && Principale()->OrdreReponses().size() == kReponsesLourdes && montree();
                    }});
 }
@@ -330,15 +330,15 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     // LETTRES PARMI TOUS: the words of three letters made of a full bag's Z and O (one Z, six O).
     suite.push_back({"reprise_parmi_tous_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
                      [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
-    suite.push_back({"reprise_parmi_tous_memo", [] { return ClicSur(Principale()->MemoRequete); },
-                     [] { return QApplication::focusWidget() == Principale()->MemoRequete; }});
+    suite.push_back({"reprise_parmi_tous_memo", [] { return ClicSur(Principale()->OngletExpert()->MemoRequete); },
+                     [] { return QApplication::focusWidget() == Principale()->OngletExpert()->MemoRequete; }});
     suite.push_back({"reprise_parmi_tous_vide", [] { return Touches({"ctrl+a", "Delete"}); },
-                     [] { return Principale()->MemoRequete->toPlainText().isEmpty(); }});
+                     [] { return Principale()->OngletExpert()->MemoRequete->toPlainText().isEmpty(); }});
     const QString parmiTous = QStringLiteral("SRC{LXD8;} MOT{LONGUEUR 3; LETTRES PARMI TOUS \"ZO\";}");
     suite.push_back({"reprise_parmi_tous_tape", [parmiTous] { return Tape(parmiTous); },
-                     [parmiTous] { return Principale()->MemoRequete->toPlainText() == parmiTous; }});
+                     [parmiTous] { return Principale()->OngletExpert()->MemoRequete->toPlainText() == parmiTous; }});
     QStringList parmi;
-    suite.push_back({"reprise_parmi_tous_lance", [] { return ClicSur(Principale()->BoutonLancerRequete); }, [&parmi] {
+    suite.push_back({"reprise_parmi_tous_lance", [] { return ClicSur(Principale()->OngletExpert()->BoutonLancerRequete); }, [&parmi] {
                          if (!RunFinie() || Principale()->OngletActif() != TFenetre::kOngletReponses) return false;
                          parmi.clear();
                          for (int r = 0; r < static_cast<int>(Principale()->OrdreReponses().size()); ++r)

@@ -90,12 +90,12 @@ void Session(const Dossier& x) {
     nom = QString::fromStdString((x.chemin / "perso.txt").string());
     Clic(Principale()->findChild<QPushButton*>("BitBtnReponsesExportPelorn"));
     Principale()->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Principale()->MemoRequete);
-    QTest::keyClick(Principale()->MemoRequete, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Principale()->MemoRequete, Qt::Key_Delete);
-    QTest::keyClicks(Principale()->MemoRequete, QStringLiteral("MOT"));
-    QTest::keyClick(Principale()->MemoRequete, Qt::Key_Return);
-    QTest::keyClicks(Principale()->MemoRequete, QStringLiteral("{ LONGUEUR 3; }"));
+    Clic(Principale()->OngletExpert()->MemoRequete);
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_Delete);
+    QTest::keyClicks(Principale()->OngletExpert()->MemoRequete, QStringLiteral("MOT"));
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_Return);
+    QTest::keyClicks(Principale()->OngletExpert()->MemoRequete, QStringLiteral("{ LONGUEUR 3; }"));
     nom = QString::fromStdString((x.chemin / "requete.txt").string());
     Clic(Principale()->findChild<QPushButton*>("BitBtn6"));  // "Enregistrer"
     Principale()->close();
