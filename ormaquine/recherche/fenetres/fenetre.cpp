@@ -62,13 +62,6 @@ namespace {
 const QColor kCouleurFenetre(162, 180, 220);
 constexpr int kLargeurClient = 858, kHauteurClient = 831, kHauteurMin = 725;
 
-const char* kNomsBoutons[rech::kNbBoutonsRapides] = {
-    "BoutonRapideAnagrammes", "BoutonRapideBenjamins", "BoutonRapideRallongesAvant", "BoutonRapideRallongesArriere",
-    "BoutonRapidePlus1Lettre", "BoutonRapidePlusNLettres", "BoutonRapideMotLePlusLong"};
-const char* kLegendesBoutons[rech::kNbBoutonsRapides] = {"Anagrammes",      "Benjamins",        "Rallonges Avant",
-                                                       "Rallonges Arrière", "+ 1 lettre", "+ N lettres",
-                                                       "Mot le plus long"};
-
 template <class W>
 W* Nomme(W* w, const char* nom) {
     w->setObjectName(nom);
@@ -111,7 +104,8 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
 
     PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
     setCentralWidget(PageControl1);
-    auto* rapide = Nomme(new QWidget, "OngletRapide");
+    ongletRapide_ = new TOngletRapide(*this);
+    auto* rapide = ongletRapide_;
     ongletFormulaire_ = new TOngletFormulaire(formulaire_, *this);
     auto* recherche = ongletFormulaire_;
     ongletExpert_ = new TOngletExpert(*this);
@@ -128,10 +122,10 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     for (QWidget* page : std::initializer_list<QWidget*>{rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
     // The other tabs are built once the first frame is drawn, or before it when the settings
     // start on one of them (ConstruitOngletsCaches).
-    ConstruitOngletRapide(rapide);
+    ongletRapide_->Construit();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i == kOngletRapide) EditRapideMot->setFocus();
+        if (i == kOngletRapide) ongletRapide_->EditRapideMot->setFocus();
         QLineEdit* lo = ongletFormulaire_->EditLO;
         if (i == kOngletRecherche && lo != nullptr && lo->isVisible() && lo->isEnabled()) {
             lo->setFocus();
@@ -157,67 +151,6 @@ TFenetre::~TFenetre() {
 
 // --- Construction of the tabs.
 
-void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
-    auto* v = new QVBoxLayout(onglet);
-    auto* groupe = Nomme(new QGroupBox(U("Recherche rapide :"), onglet), "GroupBoxRapide");
-    v->addWidget(groupe);
-    auto* g = new QGridLayout(groupe);
-    // Each control is created in its group, so that it takes the window's font at once.
-    g->addWidget(Nomme(new QLabel(U("Dictionnaire :"), groupe), "LabelDicoRapide"), 0, 0);
-    ComboRapideSrc = Nomme(new QComboBox(groupe), "ComboRapideSrc");
-    ComboRapideSrc->setToolTip(U("Sélectionnez un dictionnaire"));
-    for (int i = 0; i < rech::kNbSourcesRapides; ++i)
-        ComboRapideSrc->addItem(QString::fromUtf8(rech::LibelleSourceCombo(i).data(), static_cast<qsizetype>(rech::LibelleSourceCombo(i).size())));
-    g->addWidget(ComboRapideSrc, 0, 1);
-    g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :"), groupe), "LabelMotOuTirage"), 1, 0);
-    // The text fields would lay out their empty text in the application's default font while
-    // they are built: the window's font stands in for it (see police_provisoire.h).
-    std::optional<plateforme::qt::PoliceProvisoire> policeProvisoire(std::in_place, font());
-    EditRapideMot = Nomme(new QLineEdit(groupe), "EditRapideMot");
-    QFont grand = EditRapideMot->font();
-    grand.setBold(true);
-    grand.setPixelSize(20);
-    EditRapideMot->setFont(grand);
-    connect(EditRapideMot, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString m = t.toUpper();
-        if (m != t) {
-            const int c = EditRapideMot->cursorPosition();
-            EditRapideMot->setText(m);
-            EditRapideMot->setCursorPosition(c);
-        }
-    });
-    g->addWidget(EditRapideMot, 1, 1);
-    auto* cliquez = Nomme(new QLabel(U("Cliquez sur l'un des boutons ci-dessous :"), groupe), "LabelCliquez");
-    QFont gras = cliquez->font();
-    gras.setBold(true);
-    cliquez->setFont(gras);
-    g->addWidget(cliquez, 2, 0, 1, 2);
-    auto* boutons = new QGridLayout;
-    for (int i = 0; i < rech::kNbBoutonsRapides; ++i) {
-        auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i]), groupe), kNomsBoutons[i]);
-        b->setMinimumHeight(i >= 5 ? 48 : 30);
-        BoutonsRapides[static_cast<size_t>(i)] = b;
-        boutons->addWidget(b, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { BoutonRapideClick(i); });
-    }
-    g->addLayout(boutons, 3, 0, 1, 2);
-    CheckBoxRapideEntree = Nomme(new QCheckBox(U("Ne chercher que les entrées"), groupe), "CheckBoxRapideEntree");
-    g->addWidget(CheckBoxRapideEntree, 4, 0, 1, 2);
-    RichEditRoleBouton = Nomme(new QTextEdit(groupe), "RichEditRoleBouton");
-    RichEditRoleBouton->setReadOnly(true);
-    RichEditRoleBouton->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(RichEditRoleBouton, 5, 0, 1, 2);
-    LabelNbReponsesRapide = Nomme(new QLabel(U("Réponses :"), groupe), "LabelNbReponsesRapide");
-    g->addWidget(LabelNbReponsesRapide, 0, 2);
-    // Empty until a first search: it takes its fixed font with the other tabs, after the first
-    // frame (ConstruitOngletsCaches).
-    MemoRapide = Nomme(new TPanneauRapide(groupe), "MemoRapide");
-    g->addWidget(MemoRapide, 1, 2, 5, 1);
-    policeProvisoire.reset();
-    g->setColumnStretch(2, 1);
-    g->setRowStretch(5, 1);
-}
-
 void TFenetre::ConstruitOngletAide(QWidget* onglet) {
     auto* va = new QVBoxLayout(onglet);
     va->setContentsMargins(3, 3, 3, 3);
@@ -236,7 +169,7 @@ void TFenetre::ConstruitOngletsCaches() {
     ongletExpert_->Construit();
     ongletReponses_->Construit(*etatTri_);
     ConstruitOngletAide(PageControl1->widget(kOngletAide));
-    MemoRapide->setFont(PoliceFixe());
+    ongletRapide_->AchevePanneau();
     // Their state: the form's defaults (lengths 2 to 15, the three kinds of each line), the
     // columns and the start page of the help.
     ongletFormulaire_->EcritFormulaire();
@@ -281,7 +214,7 @@ TFenetreSelecteur* TFenetre::Selecteur(int genre) {
 
 void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) {
     enCours_->AfficherListe = afficherListe;
-    ComboRapideSrc->setCurrentIndex(source);
+    ongletRapide_->SourceSuivie(source);
     ongletExpert_->MontreRequete(DepuisCp1252(requete).replace("\r\n", "\n"));
     RequeteRapide = false;
     ongletExpert_->Lance();
@@ -323,7 +256,7 @@ void TFenetre::RechercheAfficherlalisteClick(bool liste) {
         return;
     }
     switch (OngletActif()) {
-        case kOngletRapide: BoutonRapideClick(IndexBoutonRapide); break;
+        case kOngletRapide: ongletRapide_->BoutonRapideClick(ongletRapide_->IndexBoutonRapide); break;
         case kOngletRecherche: liste ? ongletFormulaire_->BitBtnAfficherClick() : ongletFormulaire_->BitBtnCompterClick(); break;
         case kOngletRequete: ongletExpert_->Lance(); break;
         default: break;
@@ -359,7 +292,7 @@ bool TFenetre::Demarre() {
         if (r.posHaut != rech::kPositionNonDefinie) g.setHeight(std::max(r.posHaut, kHauteurMin));
         setGeometry(g);
     }
-    AfficheRoleBouton(0);
+    ongletRapide_->AfficheRoleBouton(0);
     const int depart = r.ongletDefaut == rech::OngletDefaut::Recherche ? kOngletRecherche
                        : r.ongletDefaut == rech::OngletDefaut::Requete ? kOngletRequete
                                                                      : kOngletRapide;
@@ -411,8 +344,7 @@ bool TFenetre::AcheveDemarrage() {
 // The options that the main window shows: the two rewritten quick captions, the columns.
 void TFenetre::ReglagesAppliques() {
     const rech::ReglagesOrmaquine& r = ReglagesCourants();
-    BoutonsRapides[5]->setText(QString::fromStdString(rech::LegendePlusNLettres(r)));
-    BoutonsRapides[6]->setText(QString::fromStdString(rech::LegendeMotLePlusLong(r)));
+    ongletRapide_->ReglagesAppliques(r);
     reponses_.FixeOptionsColonnes(rech::ColonnesDesReglages(r));
     source_.etoile = r.etoileLXD8;
     source_.phonetique = r.repDefPho;
@@ -461,73 +393,14 @@ int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
 
 // --- Quick mode.
 
-void TFenetre::AfficheRoleBouton(int index) {
-    if (index < 0 || index >= rech::kNbBoutonsRapides) index = 0;
-    IndexBoutonRapide = index;
-    // The highlighted button: its caption bold and blue, and it is the default button (Enter).
-    for (int i = 0; i < rech::kNbBoutonsRapides; ++i) {
-        QPushButton* b = BoutonsRapides[static_cast<size_t>(i)];
-        QFont f = b->font();
-        f.setBold(i == index);
-        b->setFont(f);
-        QPalette p = b->palette();
-        p.setColor(QPalette::ButtonText, i == index ? QColor(0, 0, 255) : QColor(0, 0, 0));
-        b->setPalette(p);
-        b->setDefault(i == index);
-    }
-    // The role's text is laid out at the width of its box, which has none before the window's
-    // first showing: it is written then (PreparePremiereImage), laid out once.
-    if (!isVisible()) {
-        texteRoleEnAttente_ = true;
-        return;
-    }
-    EcritTexteRole();
-}
-
-void TFenetre::EcritTexteRole() {
-    texteRoleEnAttente_ = false;
-    RichEditRoleBouton->clear();
-    QTextCursor c(RichEditRoleBouton->document());
-    // One edit: the text is laid out once, not after each of its pieces.
-    c.beginEditBlock();
-    bool premiere = true;
-    for (const rech::LigneRole& l : rech::TexteRoleBouton(static_cast<rech::BoutonRapide>(IndexBoutonRapide))) {
-        QTextCharFormat f;
-        f.setFontWeight(l.style == rech::StyleRole::Gras || l.style == rech::StyleRole::GrasItalique ? QFont::Bold
-                                                                                                 : QFont::Normal);
-        f.setFontItalic(l.style == rech::StyleRole::Italique || l.style == rech::StyleRole::GrasItalique);
-        if (!premiere) c.insertBlock();
-        premiere = false;
-        c.insertText(QString::fromUtf8(l.texte.data(), static_cast<qsizetype>(l.texte.size())), f);
-    }
-    c.endEditBlock();
-    RichEditRoleBouton->moveCursor(QTextCursor::Start);
-}
-
-// show() sends its show event before the window's map request leaves for the display: the
-// text laid out here, after show(), overlaps the window manager's work instead of preceding it.
-void TFenetre::PreparePremiereImage() {
-    if (texteRoleEnAttente_) EcritTexteRole();
-}
-
-void TFenetre::BoutonRapideClick(int index) {
-    AfficheRoleBouton(index);
-    const QString saisie = EditRapideMot->text();
-    if (saisie.size() < 2 || RechercheRapideEnCours) return;
-    RechercheRapideEnCours = true;
-    const rech::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
-    const std::string texte = rech::TexteRequeteRapide(static_cast<rech::BoutonRapide>(index), s, ReglagesCourants());
-    if (!texte.empty()) {
-        ongletExpert_->MontreRequete(DepuisCp1252(texte));
-        RequeteRapide = true;
-        // The search form's dictionary follows (no selection for "Fichier texte"), silently.
-        ongletFormulaire_->SourceSuivie(ComboRapideSrc->currentIndex());
-        ongletExpert_->Lance();
-    }
-    RechercheRapideEnCours = false;
-}
-
 // --- Running a query.
+
+void TFenetre::LanceRequeteRapide(const std::string& requete, int source) {
+    ongletExpert_->MontreRequete(DepuisCp1252(requete));
+    RequeteRapide = true;
+    ongletFormulaire_->SourceSuivie(source);
+    ongletExpert_->Lance();
+}
 
 void TFenetre::RequeteReinitialisee() { ongletFormulaire_->SaisieIncorrecte = false; }
 
@@ -537,10 +410,10 @@ void TFenetre::LanceRequete(const std::string& texte) {
     ongletReponses_->AvantRequete();
     // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
     // query keeps none of them.
-    appuiRapide_ = RechercheRapideEnCours && rech::BoutonAvecAppui(static_cast<rech::BoutonRapide>(IndexBoutonRapide));
+    appuiRapide_ = ongletRapide_->AppuiDemande();
     reponses_.FixeAppuiRapide(appuiRapide_);
     // A run from the form leaves the quick panel as it is, over rows and lists the run replaces.
-    if (!RequeteRapide) MemoRapide->Fige();
+    ongletRapide_->AvantRequete(RequeteRapide);
     const int32_t chargements = recherche_->NbChargements();
     enCours_->Ouvre();
     const int32_t resultat =
@@ -568,36 +441,16 @@ void TFenetre::AfficheResultats() {
     const QString titre = DepuisCp1252(etat.Titre);
     const QString compte = QString::fromStdString(rech::TexteNombreReponses(titre.toStdString(), n));
     ongletReponses_->AfficheCompte(compte);
-    if (RequeteRapide) {
-        MemoRapide->Vide();
-        LabelNbReponsesRapide->setText(compte);
-    }
+    if (RequeteRapide) ongletRapide_->AfficheCompte(compte);
     if (confImp_ != nullptr) confImp_->FixeTitre(compte);
     if (n == 0) {
         ongletReponses_->AfficheGrille(false);
         return;
     }
-    const auto bouton = static_cast<rech::BoutonRapide>(IndexBoutonRapide);
-    if (RequeteRapide && !recherche_->RechercheAnnulee()) {
-        const QString mot = EditRapideMot->text().toUpper();
-        const std::string profondeur = rech::TexteProfondeur(bouton, ReglagesCourants());
-        LabelNbReponsesRapide->setText(
-            QString::fromStdString(rech::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
-    }
     reponses_.AppliqueLargeurs();
     ongletReponses_->AfficheGrille(true);
-    if (RequeteRapide) {
-        // The lines are made as the panel draws them, from this run's rows and lists: a run that
-        // leaves the panel as it is makes them all first (LanceRequete). The "+ = "
-        // lines only for the run of a button that gives support letters.
-        MemoRapide->FixeLignes(rech::LignesRapides(appuiRapide_ ? bouton : rech::BoutonRapide::Anagrammes, reponses_, ordre_,
-                                                 [r = recherche_.get()](int32_t ligne, ormaquine::AccentsMot& accents) {
-            ormaquine::Dico* dico = r->DicoCourant();
-            const auto& numeros = r->NumerosReponses();
-            if (dico == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= numeros.size()) return false;
-            return dico->LitAccents(numeros[static_cast<size_t>(ligne)], accents);
-        }));
-    }
+    if (RequeteRapide)
+        ongletRapide_->AfficheReponses(n, recherche_->RechercheAnnulee(), appuiRapide_, reponses_, ordre_, recherche_.get());
     if (recherche_->RechercheAnnulee()) return;
     if (enCours_->isVisible() && !enCours_->AfficherListe) return;
     enCours_->hide();
@@ -615,7 +468,7 @@ QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString&
 // --- Keys and closing.
 
 bool TFenetre::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Expose && texteRoleEnAttente_ && o == windowHandle())
+    if (e->type() == QEvent::Expose && ongletRapide_->RoleEnAttente() && o == windowHandle())
         PreparePremiereImage();
     if (listesEnAttente_) {
         switch (e->type()) {
@@ -652,23 +505,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
                 if (OngletActif() < kOngletAide) Aide(sujets[OngletActif()]);
                 return true;
             }
-            if (o == EditRapideMot) {
-                if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
-                    AfficheRoleBouton(rech::BoutonSuivant(IndexBoutonRapide, k->key() == Qt::Key_Down ? 1 : -1));
-                    return true;
-                }
-                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                    BoutonRapideClick(IndexBoutonRapide);
-                    return true;
-                }
-                // A typed character outside the field's set (the clipboard's control
-                // characters included) is discarded; keys without a character pass.
-                const QString t = k->text();
-                if (t.size() == 1) {
-                    const std::string c = VersCp1252(t);
-                    if (c.size() != 1 || !rech::CaractereRapideAccepte(c[0])) return true;
-                }
-            }
+            if (o == ongletRapide_->EditRapideMot && ongletRapide_->ToucheDuMot(k)) return true;
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && OngletActif() == kOngletRecherche &&
                 w != ongletExpert_->MemoRequete) {
                 ongletFormulaire_->EntreeDansLeFormulaire(w);
@@ -677,7 +514,7 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
         }
     }
     if (e->type() == QEvent::FocusOut && demarre_ && !ongletFormulaire_->TraductionEnCours) {
-        if (auto* w = qobject_cast<QLineEdit*>(o); w != nullptr && w->window() == this && w != EditRapideMot)
+        if (auto* w = qobject_cast<QLineEdit*>(o); w != nullptr && w->window() == this && w != ongletRapide_->EditRapideMot)
             ongletFormulaire_->ControleChamp(w);
     }
     return QMainWindow::eventFilter(o, e);

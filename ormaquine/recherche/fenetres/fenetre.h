@@ -20,6 +20,7 @@
 #include "ormaquine/recherche/fenetres/formulaire_recherche.h"
 #include "ormaquine/recherche/fenetres/grille.h"
 #include "ormaquine/recherche/fenetres/onglet_expert.h"
+#include "ormaquine/recherche/fenetres/onglet_rapide.h"
 #include "ormaquine/recherche/fenetres/onglet_reponses.h"
 #include "ormaquine/recherche/fenetres/panneau_rapide.h"
 #include "plateforme/suite/routines.h"
@@ -42,7 +43,7 @@ class TFenetreOptions;
 class TFenetreSelecteur;
 class TFenetreSplash;
 
-class TFenetre : public QMainWindow, private CommandesFormulaire, private CommandesReponses, private CommandesExpert {
+class TFenetre : public QMainWindow, private CommandesFormulaire, private CommandesReponses, private CommandesExpert, private CommandesRapide {
     Q_OBJECT
 public:
     explicit TFenetre(QWidget* parent = nullptr);
@@ -60,7 +61,7 @@ public:
     // Just after show(): what the first frame shows and could only be laid out at the window's
     // final size (the role's text), done while the display maps the window. The first exposure
     // does it when nobody called this.
-    void PreparePremiereImage();
+    void PreparePremiereImage() { ongletRapide_->PreparePremiereImage(); }
     // The splash of the program's start, which names the lists as they load (null: none).
     void FixeEcranDemarrage(TFenetreSplash* splash) { splash_ = splash; }
     // The settings in force: the options window's once it exists, those read at start before.
@@ -72,9 +73,6 @@ public:
     void ActiveOnglet(int onglet);
     int OngletActif() const;
 
-    // --- Quick mode.
-    void AfficheRoleBouton(int index);
-    void BoutonRapideClick(int index);
     // --- Running a query (the one place every search ends).
     void LanceRequete(const std::string& texte) override;
     // --- F4 and F5: the list or a count, by the active tab.
@@ -99,8 +97,6 @@ public:
     // State the Parts share.
     bool RequeteRapide = false;
     bool LancementEnCours = false;
-    bool RechercheRapideEnCours = false;
-    int IndexBoutonRapide = 0;
 
     ormaquine::Recherche* Recherche() override { return recherche_.get(); }
     ormaquine::recherche::Reponses& LesReponses() { return reponses_; }
@@ -110,6 +106,7 @@ public:
     TOngletFormulaire* OngletFormulaire() { return ongletFormulaire_; }
     TOngletReponses* OngletReponses() { return ongletReponses_; }
     TOngletExpert* OngletExpert() { return ongletExpert_; }
+    TOngletRapide* OngletRapide() { return ongletRapide_; }
     GrilleReponses* Grille() { return ongletReponses_->Grille(); }
     const std::string& Installation() const override { return installation_; }
     // The query state of the last run, whose sort keys a header click edits.
@@ -120,7 +117,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void ConstruitOngletRapide(QWidget* onglet);
+    // The quick buttons' commands (CommandesRapide).
+    void LanceRequeteRapide(const std::string& requete, int source) override;
     // The form's commands (CommandesFormulaire).
     void LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) override;
     TFenetreSelecteur* Selecteur(int genre) override;
@@ -136,8 +134,6 @@ private:
     void ConstruitOngletsCaches();
     void MontrePageAide(const QString& sujet);
     void ConstruitMenus();
-    // The highlighted quick button's role into its box.
-    void EcritTexteRole();
     void AfficheResultats();
     bool AcheveDemarrage();
     void AfficheMessagesRecherche();
@@ -165,10 +161,10 @@ private:
     bool chargementPoste_ = false;
     QEventLoop* boucleListes_ = nullptr;  // AttendListes' wait
     bool appuiRapide_ = false;
-    bool texteRoleEnAttente_ = false;  // until the window is shown (PreparePremiereImage)
     TOngletFormulaire* ongletFormulaire_ = nullptr;
     TOngletReponses* ongletReponses_ = nullptr;
     TOngletExpert* ongletExpert_ = nullptr;
+    TOngletRapide* ongletRapide_ = nullptr;
     // The secondary windows (null until the first frame), and the start's splash while shown.
     TFenetreEnCours* enCours_ = nullptr;
     TFenetreOptions* options_ = nullptr;
@@ -184,13 +180,6 @@ private:
 public:
     // Controls found by name in tests.
     QTabWidget* PageControl1 = nullptr;
-    QLineEdit* EditRapideMot = nullptr;
-    QComboBox* ComboRapideSrc = nullptr;
-    std::array<QPushButton*, ormaquine::recherche::kNbBoutonsRapides> BoutonsRapides{};
-    QCheckBox* CheckBoxRapideEntree = nullptr;
-    QTextEdit* RichEditRoleBouton = nullptr;
-    TPanneauRapide* MemoRapide = nullptr;
-    QLabel* LabelNbReponsesRapide = nullptr;
     QTextBrowser* Browser = nullptr;
 };
 

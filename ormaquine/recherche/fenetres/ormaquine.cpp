@@ -10,6 +10,7 @@
 #include "ormaquine/recherche/demarrage.h"
 #include "ormaquine/recherche/fenetres/a_propos.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
+#include "ormaquine/recherche/fenetres/onglet_rapide.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/dialogues_entiers.h"
@@ -72,7 +73,7 @@ bool CreeFormulaires() {
         // role text is laid out and the splash painted; then the window draws its first frame.
         fenetre.show();
         fenetre.PreparePremiereImage();
-        if (fenetre.OngletActif() == TFenetre::kOngletRapide) fenetre.EditRapideMot->setFocus();
+        if (fenetre.OngletActif() == TFenetre::kOngletRapide) fenetre.OngletRapide()->EditRapideMot->setFocus();
         plateforme::qt::MontreEcranDemarrage(splash.get());
         // The splash names the lists as they load, after the window's first frame.
         ok = fenetre.AttendListes();
@@ -82,7 +83,7 @@ bool CreeFormulaires() {
         LibereFormulaires();
         return false;
     }
-    if (fenetre.OngletActif() == TFenetre::kOngletRapide) fenetre.EditRapideMot->setFocus();
+    if (fenetre.OngletActif() == TFenetre::kOngletRapide) fenetre.OngletRapide()->EditRapideMot->setFocus();
     return true;
 }
 

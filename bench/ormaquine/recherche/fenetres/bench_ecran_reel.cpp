@@ -201,10 +201,10 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete, bool 
     for (auto _ : state) {
         if (rapideAvant) {
             Principale()->ActiveOnglet(TFenetre::kOngletRapide);
-            Principale()->EditRapideMot->setText(QStringLiteral("ruinerai"));
-            Principale()->BoutonsRapides[0]->click();
+            Principale()->OngletRapide()->EditRapideMot->setText(QStringLiteral("ruinerai"));
+            Principale()->OngletRapide()->BoutonsRapides[0]->click();
         }
-        QWidget* vue = rapideAvant ? Principale()->MemoRapide->viewport() : Principale()->Grille()->viewport();
+        QWidget* vue = rapideAvant ? Principale()->OngletRapide()->MemoRapide->viewport() : Principale()->Grille()->viewport();
         // The pair's two runs, the evaluation first, each on a table emptied beforehand.
         const auto e0 = Horloge::now();
         if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::recherche::OptionsDeRecherche(Principale()->ReglagesCourants())) !=
@@ -233,7 +233,7 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete, bool 
     state.counters["evaluation_pire"] = evaluation.empty() ? 0 : *std::max_element(evaluation.begin(), evaluation.end());
     state.counters["rapport_pire"] = rapports.empty() ? 0 : *std::max_element(rapports.begin(), rapports.end());
     state.counters["charge"] = Charge();
-    if (rapideAvant) state.counters["lignes_panneau"] = Principale()->MemoRapide->NbLignes();
+    if (rapideAvant) state.counters["lignes_panneau"] = Principale()->OngletRapide()->MemoRapide->NbLignes();
 }
 
 // INSERER "?": 223,386 answers; INSERER "??" then REMPLACER "??,?": 190,480 answers; INSERER "?"

@@ -77,10 +77,10 @@ BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void RechercheRapide(benchmark::State& state) {
     if (!Prepare(state) || !CreeFormulaires()) return;
-    Principale()->EditRapideMot->setText("AEINRST");
+    Principale()->OngletRapide()->EditRapideMot->setText("AEINRST");
     Principale()->ActiveOnglet(TFenetre::kOngletReponses);
     for (auto _ : state) {
-        QTest::keyClick(Principale()->EditRapideMot, Qt::Key_Return);
+        QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_Return);
         Principale()->Grille()->viewport()->repaint();
     }
     state.counters["reponses"] = static_cast<double>(Principale()->OrdreReponses().size());

@@ -146,7 +146,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(Principale()));
         // The player clicks in the word field of the start tab.
         if (Principale()->OngletActif() == TFenetre::kOngletRapide)
-            QTest::mouseClick(Principale()->EditRapideMot, Qt::LeftButton, {}, Principale()->EditRapideMot->rect().center());
+            QTest::mouseClick(Principale()->OngletRapide()->EditRapideMot, Qt::LeftButton, {}, Principale()->OngletRapide()->EditRapideMot->rect().center());
     }
     // A query typed in the expert memo and run.
     void Lance(const char* texte) {
@@ -154,8 +154,8 @@ protected:
         Principale()->OngletExpert()->BoutonLancerRequete->click();
     }
     void Rapide(const char* mot, int bouton) {
-        Principale()->EditRapideMot->setText(U(mot));
-        Principale()->BoutonsRapides[static_cast<size_t>(bouton)]->click();
+        Principale()->OngletRapide()->EditRapideMot->setText(U(mot));
+        Principale()->OngletRapide()->BoutonsRapides[static_cast<size_t>(bouton)]->click();
     }
 
     // As a person does: keys to the widget that has the focus, clicks on visible widgets.
@@ -308,10 +308,10 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     EXPECT_EQ(Principale()->windowTitle(), U("Ormaquine 7 LXD 8"));
     EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRapide);
     EXPECT_EQ(Splash(), nullptr);
-    EXPECT_TRUE(Principale()->BoutonsRapides[0]->font().bold());
-    EXPECT_TRUE(Principale()->BoutonsRapides[0]->isDefault());
-    EXPECT_EQ(Principale()->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
-    EXPECT_FALSE(Principale()->BoutonsRapides[1]->font().bold());
+    EXPECT_TRUE(Principale()->OngletRapide()->BoutonsRapides[0]->font().bold());
+    EXPECT_TRUE(Principale()->OngletRapide()->BoutonsRapides[0]->isDefault());
+    EXPECT_EQ(Principale()->OngletRapide()->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_FALSE(Principale()->OngletRapide()->BoutonsRapides[1]->font().bold());
     // The window's texts are in Arial, or in the face the font system gives in its place.
     QFont arial("Arial");
     arial.setPixelSize(15);
@@ -319,7 +319,7 @@ TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     EXPECT_EQ(Principale()->font().pixelSize(), 15);
     EXPECT_EQ(Principale()->findChild<QWidget*>("OngletRecherche")->palette().color(QPalette::Window), QColor(162, 180, 220));
     EXPECT_TRUE(Principale()->findChild<QWidget*>("OngletRecherche")->autoFillBackground());
-    EXPECT_FALSE(Principale()->RichEditRoleBouton->toPlainText().isEmpty());
+    EXPECT_FALSE(Principale()->OngletRapide()->RichEditRoleBouton->toPlainText().isEmpty());
     EXPECT_FALSE(Principale()->Browser->toPlainText().isEmpty());
     EXPECT_TRUE(messages_.demandes.empty());
     // At left 100, top 50 (the offscreen platform may move the frame by its border).
@@ -367,14 +367,14 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
             splashALaPremiereImage = Splash() != nullptr && Splash()->windowHandle() != nullptr &&
                                      Splash()->windowHandle()->isExposed() && premiers.splashPeint;
             if (Splash() != nullptr) faceDuSplash = Splash()->LabSplash->font().family();
-            roleALaPremiereImage = Principale()->RichEditRoleBouton->toPlainText();
+            roleALaPremiereImage = Principale()->OngletRapide()->RichEditRoleBouton->toPlainText();
         };
         ASSERT_TRUE(CreeFormulaires());
         ASSERT_TRUE(chargeeALaPremiereImage.has_value());
         EXPECT_FALSE(*chargeeALaPremiereImage);
         // The first frame shows the role of the highlighted button, the whole of it.
         EXPECT_FALSE(roleALaPremiereImage.isEmpty());
-        EXPECT_EQ(roleALaPremiereImage, Principale()->RichEditRoleBouton->toPlainText());
+        EXPECT_EQ(roleALaPremiereImage, Principale()->OngletRapide()->RichEditRoleBouton->toPlainText());
         // The splash names the list while it loads, then goes. Its texts are in the window's face.
         EXPECT_TRUE(splashALaPremiereImage);
         EXPECT_EQ(faceDuSplash, Principale()->font().family());
@@ -400,7 +400,7 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     premiers.auShow = [&] {
         QTimer::singleShot(0, [&] {
             QWidget* champ = Principale()->focusWidget();
-            ASSERT_EQ(champ, Principale()->EditRapideMot);
+            ASSERT_EQ(champ, Principale()->OngletRapide()->EditRapideMot);
             chargeeALaFrappe = ListeChargee();
             QTest::keyClicks(champ, QStringLiteral("ruinerai"));
             QTest::keyClick(champ, Qt::Key_Return);
@@ -409,9 +409,9 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     ASSERT_TRUE(CreeFormulaires());
     ASSERT_TRUE(chargeeALaFrappe.has_value());
     EXPECT_FALSE(*chargeeALaFrappe);
-    EXPECT_TRUE(Principale()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
-        << Principale()->LabelNbReponsesRapide->text();
-    EXPECT_TRUE(Principale()->MemoRapide->Texte().split('\n').contains("URINAIRE")) << Principale()->MemoRapide->Texte();
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().split('\n').contains("URINAIRE")) << Principale()->OngletRapide()->MemoRapide->Texte();
     // The answers keep their definitions: the list was not read again under them.
     EXPECT_EQ(Principale()->Recherche()->DicoCourant()->NumerosDefinitionsReponses.size(), 4 * Principale()->OrdreReponses().size());
     EXPECT_TRUE(messages_.demandes.empty());
@@ -432,10 +432,10 @@ TEST_F(OrmaquineCommeSonProgramme, DemarreEtRepondALaFrappe) {
     EXPECT_TRUE(messages_.demandes.empty());
     ASSERT_TRUE(ListeChargee());
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
-    Saisit(Principale()->EditRapideMot, QStringLiteral("ruinerai"));
+    Saisit(Principale()->OngletRapide()->EditRapideMot, QStringLiteral("ruinerai"));
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Principale()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
-        << Principale()->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
     Principale()->ActiveOnglet(TFenetre::kOngletReponses);
     Principale()->resize(1100, 800);
     const QImage image = Principale()->grab().toImage();
@@ -520,36 +520,36 @@ TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
 TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     Demarre();
     Rapide("ruinerai", 0);
-    EXPECT_TRUE(Principale()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : ")))
-        << Principale()->LabelNbReponsesRapide->text();
-    const QStringList lignes = Principale()->MemoRapide->Texte().split('\n');
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : ")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    const QStringList lignes = Principale()->OngletRapide()->MemoRapide->Texte().split('\n');
     EXPECT_TRUE(lignes.contains("RUINERAI")) << lignes.join(",");
     EXPECT_EQ(static_cast<size_t>(lignes.size()), Principale()->OrdreReponses().size());
     EXPECT_EQ(Principale()->Grille()->model()->rowCount(), static_cast<int>(Principale()->OrdreReponses().size()));
     EXPECT_FALSE(EnCours()->isVisible());
     // The field takes letters (in capitals) and the four joker signs, nothing else.
-    Principale()->EditRapideMot->clear();
-    Principale()->EditRapideMot->setFocus();
-    QTest::keyClicks(Principale()->EditRapideMot, "a1 ?b.#");
+    Principale()->OngletRapide()->EditRapideMot->clear();
+    Principale()->OngletRapide()->EditRapideMot->setFocus();
+    QTest::keyClicks(Principale()->OngletRapide()->EditRapideMot, "a1 ?b.#");
     QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, U("é"));
-    QApplication::sendEvent(Principale()->EditRapideMot, &accent);
-    EXPECT_EQ(Principale()->EditRapideMot->text(), "AB.#");
-    Principale()->EditRapideMot->setText("ruinerai");
+    QApplication::sendEvent(Principale()->OngletRapide()->EditRapideMot, &accent);
+    EXPECT_EQ(Principale()->OngletRapide()->EditRapideMot->text(), "AB.#");
+    Principale()->OngletRapide()->EditRapideMot->setText("ruinerai");
     // The highlighted button follows the arrows; Enter runs it.
-    QTest::keyClick(Principale()->EditRapideMot, Qt::Key_Down);
-    EXPECT_EQ(Principale()->IndexBoutonRapide, 1);
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_Down);
+    EXPECT_EQ(Principale()->OngletRapide()->IndexBoutonRapide, 1);
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Capture(Principale(), "onglet_rapide_anagrammes");
     // The panel's lines selected and copied as a person does: a click on the first one,
     // Shift+End, Ctrl+C; one line each.
-    Clic(Principale()->MemoRapide, Principale()->MemoRapide->visualRect(Principale()->MemoRapide->model()->index(0, 0)).center());
+    Clic(Principale()->OngletRapide()->MemoRapide, Principale()->OngletRapide()->MemoRapide->visualRect(Principale()->OngletRapide()->MemoRapide->model()->index(0, 0)).center());
     Touche(Qt::Key_End, Qt::ShiftModifier);
     Touche(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), lignes.join('\n'));
 
     // "+ 1 lettre" lines carry the added letter; a joker's letter is red in the grid.
     Rapide("ETRANGE", 4);
-    EXPECT_TRUE(Principale()->MemoRapide->Texte().startsWith("+")) << Principale()->MemoRapide->Texte().left(40);
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().startsWith("+")) << Principale()->OngletRapide()->MemoRapide->Texte().left(40);
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLP \"ETRANGE?\";\n}\nDST\n{\n\tCOLONNES MOT LNG TIR DEF;\n}\n");
     ASSERT_FALSE(Principale()->OrdreReponses().empty());
     Principale()->ActiveOnglet(TFenetre::kOngletReponses);
@@ -594,12 +594,12 @@ TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
     EnCours()->close();  // a run without answer leaves it open
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
-    Principale()->EditRapideMot->setText("RUINERAI");
+    Principale()->OngletRapide()->EditRapideMot->setText("RUINERAI");
     Principale()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
-    QTest::keyClick(Principale()->EditRapideMot, Qt::Key_F5);
-    EXPECT_TRUE(Principale()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")))
-        << Principale()->LabelNbReponsesRapide->text();
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_F5);
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
     EXPECT_TRUE(EnCours()->isVisible());  // a count leaves the progress window open
     EnCours()->close();
 
@@ -754,9 +754,9 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     Demarre();
     Tape("ruinerai");
     Touche(Qt::Key_Return);
-    const QString avant = Principale()->LabelNbReponsesRapide->text();
+    const QString avant = Principale()->OngletRapide()->LabelNbReponsesRapide->text();
     const QString titre = Principale()->OngletReponses()->LabelNbReponses->text();
-    const QString panneau = Principale()->MemoRapide->Texte();
+    const QString panneau = Principale()->OngletRapide()->MemoRapide->Texte();
     const auto ordre = Principale()->OrdreReponses();
     ASSERT_EQ(ordre.size(), 4u);
     const QString premiere = Cellule(0, 0);
@@ -771,9 +771,9 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     EXPECT_TRUE(Principale()->Recherche()->RechercheAnnulee());
     EXPECT_EQ(Principale()->Recherche()->PasseCourante(), 1);
     EXPECT_FALSE(EnCours()->isVisible());
-    EXPECT_EQ(Principale()->LabelNbReponsesRapide->text(), avant);
+    EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), avant);
     EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), titre);
-    EXPECT_EQ(Principale()->MemoRapide->Texte(), panneau);
+    EXPECT_EQ(Principale()->OngletRapide()->MemoRapide->Texte(), panneau);
     EXPECT_EQ(Principale()->OrdreReponses(), ordre);
     EXPECT_EQ(Principale()->Grille()->model()->rowCount(), 4);
     EXPECT_EQ(Cellule(0, 0), premiere);
@@ -781,10 +781,10 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     EXPECT_FALSE(Principale()->LancementEnCours);
     // The next run goes normally.
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
-    Clic(Principale()->EditRapideMot);
+    Clic(Principale()->OngletRapide()->EditRapideMot);
     Touche(Qt::Key_Return);
     EXPECT_FALSE(Principale()->Recherche()->RechercheAnnulee());
-    EXPECT_EQ(Principale()->LabelNbReponsesRapide->text(), avant);
+    EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), avant);
 }
 
 // The definition pickers live through both switches of the form's mode; the advanced form reads
@@ -908,18 +908,18 @@ TEST_F(Ormaquine, AppuiDUneRechercheRapideNeFuitPas) {
     Demarre();
     Tape("etrange");
     for (int i = 0; i < 5; ++i) Touche(Qt::Key_Down);
-    ASSERT_EQ(Principale()->IndexBoutonRapide, 5);
+    ASSERT_EQ(Principale()->OngletRapide()->IndexBoutonRapide, 5);
     Touche(Qt::Key_Return);
-    ASSERT_TRUE(Principale()->MemoRapide->Texte().startsWith("+")) << Principale()->MemoRapide->Texte().left(40);
+    ASSERT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().startsWith("+")) << Principale()->OngletRapide()->MemoRapide->Texte().left(40);
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"ETRANGE\";\n}\n");
     ASSERT_FALSE(Principale()->OrdreReponses().empty());
-    EXPECT_FALSE(Principale()->MemoRapide->Texte().contains("=")) << Principale()->MemoRapide->Texte().left(60);
+    EXPECT_FALSE(Principale()->OngletRapide()->MemoRapide->Texte().contains("=")) << Principale()->OngletRapide()->MemoRapide->Texte().left(60);
     for (size_t i = 0; i < Principale()->LesReponses().NbLignes(); ++i)
         EXPECT_EQ(Principale()->LesReponses().Valeur(ormaquine::recherche::kValApp, i), "") << i;
     // The quick button's own run still carries them.
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Principale()->MemoRapide->Texte().startsWith("+")) << Principale()->MemoRapide->Texte().left(40);
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().startsWith("+")) << Principale()->OngletRapide()->MemoRapide->Texte().left(40);
 }
 
 // After a quick search, a heavy query fills the quick panel with all its answers, yet the panel
@@ -929,24 +929,24 @@ TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
     Demarre();
     Tape("eleve");
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Principale()->MemoRapide->Texte().split('\n').contains(U("ÉLÈVE"))) << Principale()->MemoRapide->Texte();
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().split('\n').contains(U("ÉLÈVE"))) << Principale()->OngletRapide()->MemoRapide->Texte();
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\n");
     const size_t n = Principale()->OrdreReponses().size();
     ASSERT_GT(n, 32000u);
     Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
-    EXPECT_TRUE(QTest::qWaitFor([] { return Principale()->MemoRapide->LignesFaites() > 0; }));
-    EXPECT_EQ(static_cast<size_t>(Principale()->MemoRapide->NbLignes()), n);
-    const int pages = Principale()->MemoRapide->viewport()->height() /
-                          std::max(1, Principale()->MemoRapide->sizeHintForRow(0)) + 2;
-    EXPECT_GT(Principale()->MemoRapide->LignesFaites(), 0);
-    EXPECT_LE(Principale()->MemoRapide->LignesFaites(), 4 * pages) << "lignes faites pour " << n << " réponses";
-    const QStringList lignes = Principale()->MemoRapide->Texte().split('\n');
+    EXPECT_TRUE(QTest::qWaitFor([] { return Principale()->OngletRapide()->MemoRapide->LignesFaites() > 0; }));
+    EXPECT_EQ(static_cast<size_t>(Principale()->OngletRapide()->MemoRapide->NbLignes()), n);
+    const int pages = Principale()->OngletRapide()->MemoRapide->viewport()->height() /
+                          std::max(1, Principale()->OngletRapide()->MemoRapide->sizeHintForRow(0)) + 2;
+    EXPECT_GT(Principale()->OngletRapide()->MemoRapide->LignesFaites(), 0);
+    EXPECT_LE(Principale()->OngletRapide()->MemoRapide->LignesFaites(), 4 * pages) << "lignes faites pour " << n << " réponses";
+    const QStringList lignes = Principale()->OngletRapide()->MemoRapide->Texte().split('\n');
     ASSERT_EQ(static_cast<size_t>(lignes.size()), n);
     EXPECT_TRUE(lignes.contains(U("ÉLÈVERAIT"))) << lignes.mid(0, 5).join(",").toStdString();
     // The last line, reached by End as a person does, as the whole text has it.
-    Clic(Principale()->MemoRapide, Principale()->MemoRapide->visualRect(Principale()->MemoRapide->model()->index(0, 0)).center());
+    Clic(Principale()->OngletRapide()->MemoRapide, Principale()->OngletRapide()->MemoRapide->visualRect(Principale()->OngletRapide()->MemoRapide->model()->index(0, 0)).center());
     Touche(Qt::Key_End);
-    EXPECT_EQ(Principale()->MemoRapide->currentIndex().data().toString(), lignes.last());
+    EXPECT_EQ(Principale()->OngletRapide()->MemoRapide->currentIndex().data().toString(), lignes.last());
 
     // A count from the form changes the answers but not the panel.
     Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
@@ -954,7 +954,7 @@ TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
     Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("chènevière"));
     Touche(Qt::Key_F4);
     ASSERT_EQ(Principale()->OrdreReponses().size(), 8u);
-    EXPECT_EQ(Principale()->MemoRapide->Texte().split('\n'), lignes);
+    EXPECT_EQ(Principale()->OngletRapide()->MemoRapide->Texte().split('\n'), lignes);
 }
 
 // F4 pressed in the progress window after a count shows the list and asks for lists again: the
@@ -987,14 +987,14 @@ TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
     Saisit(Principale()->OngletFormulaire()->EditLO, "kz");
     bool occupe = false;
     Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
-    EXPECT_EQ(Principale()->ComboRapideSrc->currentIndex(), 1);
+    EXPECT_EQ(Principale()->OngletRapide()->ComboRapideSrc->currentIndex(), 1);
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.contains("LXD7")) << messages_.demandes[0].texte;
     EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
     // The quick tab's choice goes to the form, and the run shows the list was busy meanwhile.
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
-    Choisit(Principale()->ComboRapideSrc, 0);
-    Clic(Principale()->EditRapideMot);
+    Choisit(Principale()->OngletRapide()->ComboRapideSrc, 0);
+    Clic(Principale()->OngletRapide()->EditRapideMot);
     Tape("ruinerai");
     Touche(Qt::Key_Return);
     EXPECT_EQ(Principale()->OngletFormulaire()->ComboSimpleSrc->currentIndex(), 0);
@@ -1017,11 +1017,11 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     // Quick searches: anagrams, then benjamins chosen with the arrows.
     Tape("ruinerai");
     Touche(Qt::Key_Return);
-    EXPECT_EQ(Principale()->LabelNbReponsesRapide->text(), U("Anagrammes de RUINERAI : 4 réponses"));
-    Saisit(Principale()->EditRapideMot, "pores");
+    EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), U("Anagrammes de RUINERAI : 4 réponses"));
+    Saisit(Principale()->OngletRapide()->EditRapideMot, "pores");
     Touche(Qt::Key_Down);
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Principale()->MemoRapide->Texte().split('\n').contains("OOSPORES")) << Principale()->MemoRapide->Texte();
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().split('\n').contains("OOSPORES")) << Principale()->OngletRapide()->MemoRapide->Texte();
 
     // The form: two pickers set, then both switches of the mode.
     Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
@@ -1112,9 +1112,9 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     Principale()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
     Principale()->ActiveOnglet(TFenetre::kOngletRapide);
-    Saisit(Principale()->EditRapideMot, "ruinerai");
+    Saisit(Principale()->OngletRapide()->EditRapideMot, "ruinerai");
     Touche(Qt::Key_Up);
-    ASSERT_EQ(Principale()->IndexBoutonRapide, 0);
+    ASSERT_EQ(Principale()->OngletRapide()->IndexBoutonRapide, 0);
     Touche(Qt::Key_Return);
     EXPECT_FALSE(EnCours()->isVisible());
     EXPECT_EQ(Principale()->OrdreReponses().size(), 4u);
@@ -1549,7 +1549,7 @@ TEST_F(Ormaquine, DictionnaireSurF2) {
         ouvert = dictionnaire != nullptr;
         if (dictionnaire != nullptr) dictionnaire->close();
     });
-    QTest::keyClick(Principale()->EditRapideMot, Qt::Key_F2);
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_F2);
     EXPECT_TRUE(ouvert);
     EXPECT_TRUE(messages_.demandes.empty());
 }
@@ -1609,7 +1609,7 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     });
     Principale()->OptionsClick();
     EXPECT_EQ(Options()->Reglages.comboPlusNLettresMax, 0);
-    EXPECT_EQ(Principale()->BoutonsRapides[5]->text(), U("+ 1 à 2 lettres"));
+    EXPECT_EQ(Principale()->OngletRapide()->BoutonsRapides[5]->text(), U("+ 1 à 2 lettres"));
     EXPECT_EQ(messages_.demandes.size(), 1u);
     plateforme::FichierIni ini("Ormaquine.ini");
     EXPECT_TRUE(ini.CleExiste("Rapide", "ComboPlusNLettresMax") || !ini.Sections().empty());
@@ -1652,10 +1652,10 @@ TEST_F(Ormaquine, EcranReel) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
     Demarre();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()));
-    QTest::keyClicks(Principale()->EditRapideMot, "ruinerai");
-    QTest::keyClick(Principale()->EditRapideMot, Qt::Key_Return);
-    EXPECT_TRUE(Principale()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
-    EXPECT_FALSE(Principale()->MemoRapide->Texte().isEmpty());
+    QTest::keyClicks(Principale()->OngletRapide()->EditRapideMot, "ruinerai");
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_Return);
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
+    EXPECT_FALSE(Principale()->OngletRapide()->MemoRapide->Texte().isEmpty());
     QTest::qWait(100);
     Capture(Principale(), "ecran_reel_rapide");
     Principale()->ActiveOnglet(TFenetre::kOngletReponses);

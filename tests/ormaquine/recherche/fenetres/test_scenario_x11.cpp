@@ -267,15 +267,15 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     // A quick search, then the heavy query: its answers fill the quick panel, which comes forward.
     pas.push_back({"rapide_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); },
                    [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
-    pas.push_back({"rapide_champ", [] { return ClicSur(Principale()->EditRapideMot); },
-                   [] { return QApplication::focusWidget() == Principale()->EditRapideMot; }});
+    pas.push_back({"rapide_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
     pas.push_back({"rapide_tape", [] { return QStringList{"key", "ctrl+a", "BackSpace", "type", "ruinerai"}; },
-                   [] { return Principale()->EditRapideMot->text() == "RUINERAI"; }});
+                   [] { return Principale()->OngletRapide()->EditRapideMot->text() == "RUINERAI"; }});
     pas.push_back({"rapide_entree", [] { return Touches({"Return"}); }, [] {
-                       return RunFinie() && Principale()->LabelNbReponsesRapide->text() == U("Anagrammes de RUINERAI : 4 réponses");
+                       return RunFinie() && Principale()->OngletRapide()->LabelNbReponsesRapide->text() == U("Anagrammes de RUINERAI : 4 réponses");
                    }});
     RequeteLourde(pas, "rapide_puis_lourde", [] {
-        return Principale()->OngletActif() == TFenetre::kOngletRapide && Principale()->MemoRapide->NbLignes() == static_cast<int>(kReponsesLourdes);
+        return Principale()->OngletActif() == TFenetre::kOngletRapide && Principale()->OngletRapide()->MemoRapide->NbLignes() == static_cast<int>(kReponsesLourdes);
     });
     // The answers saved as a spreadsheet, the export stopped by "Fermer" in its progress window
     // while it writes: what was written is kept, no temporary file is left.
@@ -315,8 +315,8 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     std::deque<Pas> suite;
     OuvreOptions(suite, reprise, "reprise_options");
     // The dictionary window from the quick tab (F2), closed by its close box's key.
-    suite.push_back({"reprise_champ_rapide", [] { return ClicSur(Principale()->EditRapideMot); },
-                     [] { return QApplication::focusWidget() == Principale()->EditRapideMot; }});
+    suite.push_back({"reprise_champ_rapide", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                     [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
     suite.push_back({"reprise_dictionnaire", [] { return Touches({"F2"}); },
                      [] {
                          auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
@@ -411,8 +411,8 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
     // The dictionary from the quick tab, a word typed and validated: its definitions shown.
     pas.push_back({"deux_ecrans_onglet_rapide", [] { return ClicOnglet(TFenetre::kOngletRapide); },
                    [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
-    pas.push_back({"deux_ecrans_champ", [] { return ClicSur(Principale()->EditRapideMot); },
-                   [] { return QApplication::focusWidget() == Principale()->EditRapideMot; }});
+    pas.push_back({"deux_ecrans_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
     QScreen* ecranDictionnaire = nullptr;
     QRect cadreDictionnaire;
     pas.push_back({"deux_ecrans_dictionnaire", [] { return Touches({"F2"}); }, [&] {

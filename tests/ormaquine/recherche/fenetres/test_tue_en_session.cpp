@@ -81,9 +81,9 @@ void Session(const Dossier& x) {
     // The file dialogs answered with the names the user types.
     QString nom;
     Principale()->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return nom; };
-    Clic(Principale()->EditRapideMot);
-    QTest::keyClicks(Principale()->EditRapideMot, QStringLiteral("ruinerai"));
-    Clic(Principale()->BoutonsRapides[0]);
+    Clic(Principale()->OngletRapide()->EditRapideMot);
+    QTest::keyClicks(Principale()->OngletRapide()->EditRapideMot, QStringLiteral("ruinerai"));
+    Clic(Principale()->OngletRapide()->BoutonsRapides[0]);
     ASSERT_EQ(Principale()->OrdreReponses().size(), 4u);
     nom = QString::fromStdString((x.chemin / "anagrammes.csv").string());
     Clic(Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer"));
