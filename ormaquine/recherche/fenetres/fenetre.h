@@ -1,8 +1,13 @@
 #pragma once
 // The main window of the word search: five tabs (quick mode, search form, expert memo,
-// answers, help), the menus and the keys. It only wires the logic: the query texts come from
-// the quick buttons, the form and the memo; the run, the answers table, the grid's runs, the
-// exports and the print arithmetic live in ormaquine/recherche and ormaquine/evaluation.
+// answers, help), the menus and the keys. It holds the search state (the search, the answers'
+// rows and order, the query's sort record, the form's data) and is assembled from parts that own
+// their controls: the quick tab (TOngletRapide), the form (TOngletFormulaire), the expert memo
+// (TOngletExpert) and the answers (TOngletReponses). Each part sees the window through a narrow
+// interface of commands (CommandesRapide, CommandesFormulaire, CommandesExpert,
+// CommandesReponses); the window runs every query and tells the parts what changed. The run, the
+// answers table, the grid's runs, the exports and the print arithmetic live in ormaquine/recherche
+// and ormaquine/evaluation.
 #include <QMainWindow>
 
 #include <array>
@@ -22,7 +27,6 @@
 #include "ormaquine/recherche/fenetres/onglet_expert.h"
 #include "ormaquine/recherche/fenetres/onglet_rapide.h"
 #include "ormaquine/recherche/fenetres/onglet_reponses.h"
-#include "ormaquine/recherche/fenetres/panneau_rapide.h"
 #include "plateforme/suite/routines.h"
 
 class QCheckBox;
@@ -43,7 +47,11 @@ class TFenetreOptions;
 class TFenetreSelecteur;
 class TFenetreSplash;
 
-class TFenetre : public QMainWindow, private CommandesFormulaire, private CommandesReponses, private CommandesExpert, private CommandesRapide {
+class TFenetre : public QMainWindow,
+                 private CommandesRapide,
+                 private CommandesFormulaire,
+                 private CommandesExpert,
+                 private CommandesReponses {
     Q_OBJECT
 public:
     explicit TFenetre(QWidget* parent = nullptr);
@@ -94,7 +102,8 @@ public:
     void OptionsClick();
     void MenuFichierQuitterClick();
 
-    // State the Parts share.
+    // Whether the quick panel follows the runs (from a quick button's run until the form's), and
+    // a run under way.
     bool RequeteRapide = false;
     bool LancementEnCours = false;
 
