@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/recherche/affichage.h"
 #include "ormaquine/recherche/demarrage.h"
 #include "ormaquine/recherche/fichiers_requete.h"
@@ -50,6 +51,8 @@
 #include "plateforme/qt/textes.h"
 
 namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
+using ormaquine::fenetres::U;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
 
@@ -61,14 +64,6 @@ namespace {
 // The window's colour $DCB4A2 (red 162, green 180, blue 220).
 const QColor kCouleurFenetre(162, 180, 220);
 constexpr int kLargeurClient = 858, kHauteurClient = 831, kHauteurMin = 725;
-
-template <class W>
-W* Nomme(W* w, const char* nom) {
-    w->setObjectName(nom);
-    return w;
-}
-
-QString U(const char* t) { return QString::fromUtf8(t); }
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 
 #include "ormaquine/recherche/fenetres/formulaire_recherche.h"
 
+#include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/recherche/fenetres/selecteurs.h"
 #include "ormaquine/recherche/aide.h"
 #include "ormaquine/recherche/requetes.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 
 namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
 
@@ -37,12 +39,6 @@ constexpr int kMargeBoutons = 10;
 
 QString U(const char* t) { return QString::fromUtf8(t); }
 QString U(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-template <class W>
-W* Nomme(W* w, const QString& nom) {
-    w->setObjectName(nom);
-    return w;
-}
 
 // `majuscules`: the field turns the letters typed into capitals (the definition text is taken as
 // typed, accents and lower case included).

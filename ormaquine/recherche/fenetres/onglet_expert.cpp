@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/recherche/exports.h"
 #include "ormaquine/recherche/fichiers_requete.h"
 #include "ormaquine/recherche/requetes.h"
@@ -19,17 +20,10 @@
 #include "plateforme/qt/textes.h"
 
 namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
+using ormaquine::fenetres::U;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
-
-namespace {
-QString U(const char* t) { return QString::fromUtf8(t); }
-template <class W>
-W* Nomme(W* w, const char* nom) {
-    w->setObjectName(nom);
-    return w;
-}
-}  // namespace
 
 // The memos' fixed font.
 QFont PoliceFixe() {

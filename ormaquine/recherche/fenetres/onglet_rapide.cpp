@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/listes/dico.h"
 #include "ormaquine/recherche/affichage.h"
@@ -24,6 +25,8 @@
 #include "plateforme/qt/textes.h"
 
 namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
+using ormaquine::fenetres::U;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
 
@@ -35,14 +38,6 @@ const char* kNomsBoutons[rech::kNbBoutonsRapides] = {
 const char* kLegendesBoutons[rech::kNbBoutonsRapides] = {"Anagrammes",      "Benjamins",        "Rallonges Avant",
                                                        "Rallonges Arrière", "+ 1 lettre", "+ N lettres",
                                                        "Mot le plus long"};
-
-template <class W>
-W* Nomme(W* w, const char* nom) {
-    w->setObjectName(nom);
-    return w;
-}
-
-QString U(const char* t) { return QString::fromUtf8(t); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 
+#include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/listes/dico.h"
 #include "ormaquine/recherche/affichage.h"
@@ -28,19 +29,15 @@
 #include "plateforme/qt/textes.h"
 
 namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
+using ormaquine::fenetres::U;
 using plateforme::qt::DepuisCp1252;
 
 namespace {
-QString U(const char* t) { return QString::fromUtf8(t); }
 // The path a save dialog opens on: the folder, with the proposed name when there is one (an
 // untitled query proposes none, not the folder's own name).
 QString CheminPropose(const QString& dossier, const QString& nom) {
     return nom.isEmpty() ? QDir(dossier).path() + "/" : QDir(dossier).filePath(nom);
-}
-template <class W>
-W* Nomme(W* w, const char* nom) {
-    w->setObjectName(nom);
-    return w;
 }
 }  // namespace
 
