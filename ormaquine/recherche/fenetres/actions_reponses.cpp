@@ -1,11 +1,5 @@
 // The menus of the main window: the dictionary window, the help and the about box.
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLabel>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -15,16 +9,12 @@
 #include "ormaquine/recherche/aide.h"
 #include "outils/aide.h"
 #include "ormaquine/recherche/fenetres/a_propos.h"
-#include "ormaquine/recherche/fenetres/configuration_impression.h"
-#include "ormaquine/recherche/fenetres/en_cours.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
-#include "ormaquine/recherche/fenetres/options.h"
 #include "ormaquine/listes/dico.h"
 #include "outils/fenetres/ruriva_fenetres.h"
 #include "outils/graphe.h"
 #include "outils/ruriva.h"
 #include "plateforme/fichiers.h"
-#include "plateforme/qt/impression.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/textes.h"
 #include "plateforme/suite/reglages_maj.h"

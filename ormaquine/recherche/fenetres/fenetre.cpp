@@ -1,40 +1,27 @@
 #include "ormaquine/recherche/fenetres/fenetre.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
 #include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/recherche/affichage.h"
 #include "ormaquine/recherche/demarrage.h"
-#include "ormaquine/recherche/fichiers_requete.h"
 #include "ormaquine/recherche/fenetres/a_propos.h"
 #include "ormaquine/recherche/fenetres/configuration_impression.h"
 #include "ormaquine/recherche/fenetres/en_cours.h"
@@ -46,7 +33,6 @@
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
-#include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
