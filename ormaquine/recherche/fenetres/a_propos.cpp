@@ -14,7 +14,6 @@
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/suite/routines.h"
 
-TFenetreSplash* FenetreSplash = nullptr;
 
 namespace {
 QString U(const char* t) { return QString::fromUtf8(t); }

@@ -27,7 +27,6 @@
 namespace rech = ormaquine::recherche;
 using plateforme::qt::DepuisCp1252;
 
-TFenetreConfImp* FenetreConfImp = nullptr;
 
 namespace {
 QString U(const char* t) { return QString::fromUtf8(t); }

@@ -1,58 +1,46 @@
 #include "ormaquine/recherche/fenetres/fenetre.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
-#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
-#include <filesystem>
-#include <optional>
 
+#include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/recherche/affichage.h"
 #include "ormaquine/recherche/demarrage.h"
-#include "ormaquine/recherche/fichiers_requete.h"
 #include "ormaquine/recherche/fenetres/a_propos.h"
 #include "ormaquine/recherche/fenetres/configuration_impression.h"
 #include "ormaquine/recherche/fenetres/en_cours.h"
 #include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/recherche/fenetres/selecteurs.h"
 #include "ormaquine/listes/dico.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/ecran_demarrage.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
-#include "plateforme/qt/police_provisoire.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/textes.h"
 
 namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
+using ormaquine::fenetres::U;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
-
-TFenetre* Fenetre = nullptr;
 
 // The help pages built into the program (a static library's resources are registered by hand).
 static void InitialiseAide() { Q_INIT_RESOURCE(aide); }
@@ -62,29 +50,6 @@ namespace {
 // The window's colour $DCB4A2 (red 162, green 180, blue 220).
 const QColor kCouleurFenetre(162, 180, 220);
 constexpr int kLargeurClient = 858, kHauteurClient = 831, kHauteurMin = 725;
-
-const char* kNomsBoutons[rech::kNbBoutonsRapides] = {
-    "BoutonRapideAnagrammes", "BoutonRapideBenjamins", "BoutonRapideRallongesAvant", "BoutonRapideRallongesArriere",
-    "BoutonRapidePlus1Lettre", "BoutonRapidePlusNLettres", "BoutonRapideMotLePlusLong"};
-const char* kLegendesBoutons[rech::kNbBoutonsRapides] = {"Anagrammes",      "Benjamins",        "Rallonges Avant",
-                                                       "Rallonges Arrière", "+ 1 lettre", "+ N lettres",
-                                                       "Mot le plus long"};
-
-template <class W>
-W* Nomme(W* w, const char* nom) {
-    w->setObjectName(nom);
-    return w;
-}
-
-QString U(const char* t) { return QString::fromUtf8(t); }
-
-// The memos' fixed font.
-QFont PoliceFixe() {
-    QFont f = plateforme::qt::PoliceSuite("Courier New");
-    f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(15);
-    return f;
-}
 
 }  // namespace
 
@@ -120,10 +85,14 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
 
     PageControl1 = Nomme(new QTabWidget(this), "PageControl1");
     setCentralWidget(PageControl1);
-    auto* rapide = Nomme(new QWidget, "OngletRapide");
-    auto* recherche = Nomme(new QWidget, "OngletRecherche");
-    auto* requete = Nomme(new QWidget, "OngletRequete");
-    auto* reponses = Nomme(new QWidget, "OngletReponses");
+    ongletRapide_ = new TOngletRapide(*this);
+    auto* rapide = ongletRapide_;
+    ongletFormulaire_ = new TOngletFormulaire(formulaire_, *this);
+    auto* recherche = ongletFormulaire_;
+    ongletExpert_ = new TOngletExpert(*this);
+    auto* requete = ongletExpert_;
+    ongletReponses_ = new TOngletReponses(source_, ordre_, *this);
+    auto* reponses = ongletReponses_;
     auto* aide = Nomme(new QWidget, "OngletAide");
     PageControl1->addTab(rapide, U("Mode Rapide"));
     PageControl1->addTab(recherche, U("Mode Recherche"));
@@ -131,17 +100,18 @@ TFenetre::TFenetre(QWidget* parent) : QMainWindow(parent) {
     PageControl1->addTab(reponses, U("Réponses"));
     PageControl1->addTab(aide, U("Aide en ligne"));
     // The window's colour over the whole window, the tabs' pages included.
-    for (QWidget* page : {rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
+    for (QWidget* page : std::initializer_list<QWidget*>{rapide, recherche, requete, reponses, aide}) page->setAutoFillBackground(true);
     // The other tabs are built once the first frame is drawn, or before it when the settings
     // start on one of them (ConstruitOngletsCaches).
-    ConstruitOngletRapide(rapide);
+    ongletRapide_->Construit();
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
-        if (i == kOngletRapide) EditRapideMot->setFocus();
-        if (i == kOngletRecherche && EditLO != nullptr && EditLO->isVisible() && EditLO->isEnabled()) {
-            EditLO->setFocus();
-            EditLO->deselect();
-            EditLO->setCursorPosition(static_cast<int>(EditLO->text().size()));
+        if (i == kOngletRapide) ongletRapide_->EditRapideMot->setFocus();
+        QLineEdit* lo = ongletFormulaire_->EditLO;
+        if (i == kOngletRecherche && lo != nullptr && lo->isVisible() && lo->isEnabled()) {
+            lo->setFocus();
+            lo->deselect();
+            lo->setCursorPosition(static_cast<int>(lo->text().size()));
         }
         MarqueOnglet(i);
     });
@@ -154,128 +124,13 @@ TFenetre::~TFenetre() {
     // The grid and the dialogs read the window's members: they go before them.
     delete takeCentralWidget();
     qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
-    if (Fenetre == this) Fenetre = nullptr;
+    enCours_ = nullptr;
+    options_ = nullptr;
+    selecteurs_ = {};
+    confImp_ = nullptr;
 }
 
 // --- Construction of the tabs.
-
-void TFenetre::ConstruitOngletRapide(QWidget* onglet) {
-    auto* v = new QVBoxLayout(onglet);
-    auto* groupe = Nomme(new QGroupBox(U("Recherche rapide :"), onglet), "GroupBoxRapide");
-    v->addWidget(groupe);
-    auto* g = new QGridLayout(groupe);
-    // Each control is created in its group, so that it takes the window's font at once.
-    g->addWidget(Nomme(new QLabel(U("Dictionnaire :"), groupe), "LabelDicoRapide"), 0, 0);
-    ComboRapideSrc = Nomme(new QComboBox(groupe), "ComboRapideSrc");
-    ComboRapideSrc->setToolTip(U("Sélectionnez un dictionnaire"));
-    for (int i = 0; i < rech::kNbSourcesRapides; ++i)
-        ComboRapideSrc->addItem(QString::fromUtf8(rech::LibelleSourceCombo(i).data(), static_cast<qsizetype>(rech::LibelleSourceCombo(i).size())));
-    g->addWidget(ComboRapideSrc, 0, 1);
-    g->addWidget(Nomme(new QLabel(U("Mot ou Tirage :"), groupe), "LabelMotOuTirage"), 1, 0);
-    // The text fields would lay out their empty text in the application's default font while
-    // they are built: the window's font stands in for it (see police_provisoire.h).
-    std::optional<plateforme::qt::PoliceProvisoire> policeProvisoire(std::in_place, font());
-    EditRapideMot = Nomme(new QLineEdit(groupe), "EditRapideMot");
-    QFont grand = EditRapideMot->font();
-    grand.setBold(true);
-    grand.setPixelSize(20);
-    EditRapideMot->setFont(grand);
-    connect(EditRapideMot, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString m = t.toUpper();
-        if (m != t) {
-            const int c = EditRapideMot->cursorPosition();
-            EditRapideMot->setText(m);
-            EditRapideMot->setCursorPosition(c);
-        }
-    });
-    g->addWidget(EditRapideMot, 1, 1);
-    auto* cliquez = Nomme(new QLabel(U("Cliquez sur l'un des boutons ci-dessous :"), groupe), "LabelCliquez");
-    QFont gras = cliquez->font();
-    gras.setBold(true);
-    cliquez->setFont(gras);
-    g->addWidget(cliquez, 2, 0, 1, 2);
-    auto* boutons = new QGridLayout;
-    for (int i = 0; i < rech::kNbBoutonsRapides; ++i) {
-        auto* b = Nomme(new QPushButton(U(kLegendesBoutons[i]), groupe), kNomsBoutons[i]);
-        b->setMinimumHeight(i >= 5 ? 48 : 30);
-        BoutonsRapides[static_cast<size_t>(i)] = b;
-        boutons->addWidget(b, i < 4 ? i : i - 4, i < 4 ? 0 : 1);
-        connect(b, &QPushButton::clicked, this, [this, i] { BoutonRapideClick(i); });
-    }
-    g->addLayout(boutons, 3, 0, 1, 2);
-    CheckBoxRapideEntree = Nomme(new QCheckBox(U("Ne chercher que les entrées"), groupe), "CheckBoxRapideEntree");
-    g->addWidget(CheckBoxRapideEntree, 4, 0, 1, 2);
-    RichEditRoleBouton = Nomme(new QTextEdit(groupe), "RichEditRoleBouton");
-    RichEditRoleBouton->setReadOnly(true);
-    RichEditRoleBouton->setFocusPolicy(Qt::NoFocus);
-    g->addWidget(RichEditRoleBouton, 5, 0, 1, 2);
-    LabelNbReponsesRapide = Nomme(new QLabel(U("Réponses :"), groupe), "LabelNbReponsesRapide");
-    g->addWidget(LabelNbReponsesRapide, 0, 2);
-    // Empty until a first search: it takes its fixed font with the other tabs, after the first
-    // frame (ConstruitOngletsCaches).
-    MemoRapide = Nomme(new TPanneauRapide(groupe), "MemoRapide");
-    g->addWidget(MemoRapide, 1, 2, 5, 1);
-    policeProvisoire.reset();
-    g->setColumnStretch(2, 1);
-    g->setRowStretch(5, 1);
-}
-
-void TFenetre::ConstruitOngletRequete(QWidget* onglet) {
-    auto* v = new QVBoxLayout(onglet);
-    auto* groupe = Nomme(new QGroupBox(U("Requête :"), onglet), "GroupBoxRequete");
-    auto* vg = new QVBoxLayout(groupe);
-    MemoRequete = Nomme(new QPlainTextEdit, "MemoRequete");
-    MemoRequete->setFont(PoliceFixe());
-    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteInitiale()));
-    vg->addWidget(MemoRequete);
-    v->addWidget(groupe, 1);
-    auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxBoutonsRequete");
-    auto* h = new QHBoxLayout(actions);
-    auto* reinit = Nomme(new QPushButton(U("Réinitialiser")), "BoutonReinitialiserRequete");
-    auto* enregistrer = Nomme(new QPushButton(U("Enregistrer")), "BitBtn6");
-    auto* importer = Nomme(new QPushButton(U("Importer")), "BitBtn7");
-    BoutonLancerRequete = Nomme(new QPushButton(U("Lancer la requête")), "BoutonLancerRequete");
-    QFont gras = BoutonLancerRequete->font();
-    gras.setBold(true);
-    BoutonLancerRequete->setFont(gras);
-    for (QPushButton* b : {reinit, enregistrer, importer}) h->addWidget(b);
-    h->addStretch();
-    h->addWidget(BoutonLancerRequete);
-    v->addWidget(actions);
-    connect(reinit, &QPushButton::clicked, this, &TFenetre::BoutonReinitialiserRequeteClick);
-    connect(enregistrer, &QPushButton::clicked, this, &TFenetre::EnregistrerRequete);
-    connect(importer, &QPushButton::clicked, this, &TFenetre::ImporterRequete);
-    connect(BoutonLancerRequete, &QPushButton::clicked, this, &TFenetre::BoutonLancerRequeteClick);
-}
-
-void TFenetre::ConstruitOngletReponses(QWidget* onglet) {
-    auto* v = new QVBoxLayout(onglet);
-    auto* groupe = Nomme(new QGroupBox(U("Réponses :"), onglet), "GroupBoxReponsesReponses");
-    QFont gras = plateforme::qt::PoliceSuite("Arial");
-    gras.setPixelSize(15);
-    gras.setBold(true);
-    groupe->setFont(gras);
-    auto* vg = new QVBoxLayout(groupe);
-    LabelNbReponses = Nomme(new QLabel(U("Aucune réponse.")), "LabelNbReponses");
-    vg->addWidget(LabelNbReponses);
-    grille_ = new GrilleReponses(source_, groupe);
-    grille_->SurClicEntete = [this](int c) { ClicEntete(c); };
-    vg->addWidget(grille_, 1);
-    v->addWidget(groupe, 1);
-    auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxReponsesActions");
-    auto* h = new QHBoxLayout(actions);
-    auto* pelorn = Nomme(new QPushButton(U("Export vers Pelorn")), "BitBtnReponsesExportPelorn");
-    auto* enregistrer = Nomme(new QPushButton(U("Enregistrer")), "BitBtnReponsesEnregistrer");
-    auto* imprimer = Nomme(new QPushButton(U("Imprimer")), "BitBtnReponsesImprimer");
-    h->addWidget(pelorn);
-    h->addStretch();
-    h->addWidget(enregistrer);
-    h->addWidget(imprimer);
-    v->addWidget(actions);
-    connect(pelorn, &QPushButton::clicked, this, &TFenetre::ExportPelorn);
-    connect(enregistrer, &QPushButton::clicked, this, &TFenetre::EnregistrerReponses);
-    connect(imprimer, &QPushButton::clicked, this, &TFenetre::ImprimerReponses);
-}
 
 void TFenetre::ConstruitOngletAide(QWidget* onglet) {
     auto* va = new QVBoxLayout(onglet);
@@ -291,33 +146,71 @@ void TFenetre::ConstruitOngletsCaches() {
     // The sort state of the answers, which their tab shows (a large record: made with the tab).
     etatTri_ = std::make_unique<ormaquine::EtatRequete>();
     source_.etat = etatTri_.get();
-    ConstruitOngletRecherche(PageControl1->widget(kOngletRecherche));
-    ConstruitOngletRequete(PageControl1->widget(kOngletRequete));
-    ConstruitOngletReponses(PageControl1->widget(kOngletReponses));
+    ongletFormulaire_->Construit();
+    ongletExpert_->Construit();
+    ongletReponses_->Construit(*etatTri_);
     ConstruitOngletAide(PageControl1->widget(kOngletAide));
-    MemoRapide->setFont(PoliceFixe());
+    ongletRapide_->AchevePanneau();
     // Their state: the form's defaults (lengths 2 to 15, the three kinds of each line), the
     // columns and the start page of the help.
-    EcritFormulaire();
+    ongletFormulaire_->EcritFormulaire();
     ReglagesAppliques();
-    grille_->AppliqueColonnes();
+    ongletReponses_->AfficheGrille(false);
     if (ReglagesCourants().rechercheAvancee) {
-        ModeSimple = true;
-        BoutonModeClick();
+        ongletFormulaire_->ModeSimple = true;
+        ongletFormulaire_->BoutonModeClick();
     }
     MontrePageAide("");
 }
 
+void TFenetre::CreeFenetresSecondaires() {
+    if (enCours_ != nullptr) return;
+    enCours_ = new TFenetreEnCours(this);
+    enCours_->ReponsesPresentes = [this] { return !ordre_.empty(); };
+    enCours_->SurAfficher = [this] {
+        ActiveOnglet(kOngletReponses);
+        activateWindow();
+    };
+    options_ = new TFenetreOptions(this);
+    auto& sel = formulaire_.selecteurs;
+    selecteurs_.rubriques = new TFenetreSelecteur(sel.rubriques, this);
+    selecteurs_.natures = new TFenetreSelecteur(sel.natures, this);
+    selecteurs_.pluriels = new TFenetreSelecteur(sel.pluriels, this);
+    selecteurs_.feminins = new TFenetreSelecteur(sel.feminins, this);
+    confImp_ = new TFenetreConfImp(this);
+    options_->SurChangement = [this] {
+        ReglagesAppliques();
+        ongletFormulaire_->RafraichitResume();
+    };
+    options_->SurEnregistrement = [this] {
+        ReglagesAppliques();
+        ongletFormulaire_->RafraichitResume();
+    };
+}
+
+TFenetreSelecteur* TFenetre::Selecteur(int genre) {
+    TFenetreSelecteur* s[4] = {selecteurs_.rubriques, selecteurs_.natures, selecteurs_.feminins, selecteurs_.pluriels};
+    return genre >= 0 && genre < 4 ? s[genre] : nullptr;
+}
+
+void TFenetre::LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) {
+    enCours_->AfficherListe = afficherListe;
+    ongletRapide_->SourceSuivie(source);
+    ongletExpert_->MontreRequete(DepuisCp1252(requete).replace("\r\n", "\n"));
+    RequeteRapide = false;
+    ongletExpert_->Lance();
+}
+
 const rech::ReglagesOrmaquine& TFenetre::ReglagesCourants() const {
-    return FenetreOptions != nullptr ? FenetreOptions->Reglages : reglagesDemarrage_;
+    return options_ != nullptr ? options_->Reglages : reglagesDemarrage_;
 }
 
 void TFenetre::ConstruitMenus() {
     QMenuBar* barre = menuBar();
     barre->setObjectName("MainMenu1");
     QMenu* fichier = barre->addMenu(U("&Fichier"));
-    fichier->addAction(U("Ouvrir"), this, &TFenetre::ImporterRequete);
-    fichier->addAction(U("Enregistrer"), this, &TFenetre::EnregistrerRequete);
+    fichier->addAction(U("Ouvrir"), this, [this] { ongletExpert_->ImporterRequete(); });
+    fichier->addAction(U("Enregistrer"), this, [this] { ongletExpert_->EnregistrerRequete(); });
     fichier->addSeparator();
     fichier->addAction(U("Quitter"), this, &TFenetre::MenuFichierQuitterClick);
     QMenu* options = barre->addMenu(U("&Options"));
@@ -338,15 +231,15 @@ void TFenetre::ConstruitMenus() {
 
 // F4 and F5: the list or a count, by the active tab.
 void TFenetre::RechercheAfficherlalisteClick(bool liste) {
-    FenetreEnCours->AfficherListe = liste;
-    if (FenetreEnCours->isVisible()) {
-        if (liste) FenetreEnCours->BitBtnEnCoursAfficherClick();
+    enCours_->AfficherListe = liste;
+    if (enCours_->isVisible()) {
+        if (liste) enCours_->BitBtnEnCoursAfficherClick();
         return;
     }
     switch (OngletActif()) {
-        case kOngletRapide: BoutonRapideClick(IndexBoutonRapide); break;
-        case kOngletRecherche: liste ? BitBtnAfficherClick() : BitBtnCompterClick(); break;
-        case kOngletRequete: BoutonLancerRequete->click(); break;
+        case kOngletRapide: ongletRapide_->BoutonRapideClick(ongletRapide_->IndexBoutonRapide); break;
+        case kOngletRecherche: liste ? ongletFormulaire_->BitBtnAfficherClick() : ongletFormulaire_->BitBtnCompterClick(); break;
+        case kOngletRequete: ongletExpert_->Lance(); break;
         default: break;
     }
 }
@@ -362,7 +255,7 @@ bool TFenetre::Demarre() {
     }
     if (installation_.back() == '/' || installation_.back() == '\\') installation_.pop_back();
     move(100, 50);
-    if (FenetreOptions != nullptr) FenetreOptions->LitOptions();
+    if (options_ != nullptr) options_->LitOptions();
     else TFenetreOptions::LitFichier(reglagesDemarrage_);
     const rech::ReglagesOrmaquine& r = ReglagesCourants();
 
@@ -380,7 +273,7 @@ bool TFenetre::Demarre() {
         if (r.posHaut != rech::kPositionNonDefinie) g.setHeight(std::max(r.posHaut, kHauteurMin));
         setGeometry(g);
     }
-    AfficheRoleBouton(0);
+    ongletRapide_->AfficheRoleBouton(0);
     const int depart = r.ongletDefaut == rech::OngletDefaut::Recherche ? kOngletRecherche
                        : r.ongletDefaut == rech::OngletDefaut::Requete ? kOngletRequete
                                                                      : kOngletRapide;
@@ -408,13 +301,13 @@ bool TFenetre::AcheveDemarrage() {
     listesEnAttente_ = false;
     if (boucleListes_ != nullptr) boucleListes_->quit();
     ConstruitOngletsCaches();
-    if (SurPremiereImage) std::exchange(SurPremiereImage, nullptr)();
+    CreeFenetresSecondaires();
     recherche_ = std::make_unique<ormaquine::Recherche>(installation_);
     // The loader names each list as it starts reading it: the splash shows it.
-    recherche_->SurChargement([](const std::string& texte) {
-        if (FenetreSplash == nullptr) return;
-        FenetreSplash->LabSplash->setText(QString::fromStdString(texte));
-        plateforme::qt::RepeintEcranDemarrage(FenetreSplash);
+    recherche_->SurChargement([this](const std::string& texte) {
+        if (splash_ == nullptr) return;
+        splash_->LabSplash->setText(QString::fromStdString(texte));
+        plateforme::qt::RepeintEcranDemarrage(splash_);
     });
     if (recherche_->ChargeSourcesDefaut(rech::OptionsDeRecherche(ReglagesCourants())) != ormaquine::kRechercheFaite) {
         AfficheMessagesRecherche();
@@ -432,29 +325,12 @@ bool TFenetre::AcheveDemarrage() {
 // The options that the main window shows: the two rewritten quick captions, the columns.
 void TFenetre::ReglagesAppliques() {
     const rech::ReglagesOrmaquine& r = ReglagesCourants();
-    BoutonsRapides[5]->setText(QString::fromStdString(rech::LegendePlusNLettres(r)));
-    BoutonsRapides[6]->setText(QString::fromStdString(rech::LegendeMotLePlusLong(r)));
+    ongletRapide_->ReglagesAppliques(r);
     reponses_.FixeOptionsColonnes(rech::ColonnesDesReglages(r));
     source_.etoile = r.etoileLXD8;
     source_.phonetique = r.repDefPho;
     reponses_.FixeEtoile(r.etoileLXD8, [this](std::string_view mot) { return rech::DansGraphe(graphe021_, mot); });
-    // The answers' widths are measured in the grid's font: once the grid is built.
-    if (grille_ == nullptr) return;
-    const QFontMetrics fm(grille_->font());
-    // A width is the sum of its characters' advances, each measured once: a heavy query's
-    // hundreds of thousands of rows are not laid out one by one.
-    auto avances = std::make_shared<std::array<int, 256>>();
-    avances->fill(-1);
-    reponses_.FixeMesure([fm, avances](std::string_view t) {
-        int l = 0;
-        for (const char c : t) {
-            int& a = (*avances)[static_cast<unsigned char>(c)];
-            if (a < 0) a = fm.horizontalAdvance(DepuisCp1252(std::string_view(&c, 1)));
-            l += a;
-        }
-        return l;
-    });
-    if (demarre_) grille_->viewport()->update();
+    ongletReponses_->ReglagesAppliques(demarre_);
 }
 
 // What a run has to say, in one box: its lines in order, an error's title and icon when one of
@@ -498,95 +374,34 @@ int TFenetre::OngletActif() const { return PageControl1->currentIndex(); }
 
 // --- Quick mode.
 
-void TFenetre::AfficheRoleBouton(int index) {
-    if (index < 0 || index >= rech::kNbBoutonsRapides) index = 0;
-    IndexBoutonRapide = index;
-    // The highlighted button: its caption bold and blue, and it is the default button (Enter).
-    for (int i = 0; i < rech::kNbBoutonsRapides; ++i) {
-        QPushButton* b = BoutonsRapides[static_cast<size_t>(i)];
-        QFont f = b->font();
-        f.setBold(i == index);
-        b->setFont(f);
-        QPalette p = b->palette();
-        p.setColor(QPalette::ButtonText, i == index ? QColor(0, 0, 255) : QColor(0, 0, 0));
-        b->setPalette(p);
-        b->setDefault(i == index);
-    }
-    // The role's text is laid out at the width of its box, which has none before the window's
-    // first showing: it is written then (PreparePremiereImage), laid out once.
-    if (!isVisible()) {
-        texteRoleEnAttente_ = true;
-        return;
-    }
-    EcritTexteRole();
-}
-
-void TFenetre::EcritTexteRole() {
-    texteRoleEnAttente_ = false;
-    RichEditRoleBouton->clear();
-    QTextCursor c(RichEditRoleBouton->document());
-    // One edit: the text is laid out once, not after each of its pieces.
-    c.beginEditBlock();
-    bool premiere = true;
-    for (const rech::LigneRole& l : rech::TexteRoleBouton(static_cast<rech::BoutonRapide>(IndexBoutonRapide))) {
-        QTextCharFormat f;
-        f.setFontWeight(l.style == rech::StyleRole::Gras || l.style == rech::StyleRole::GrasItalique ? QFont::Bold
-                                                                                                 : QFont::Normal);
-        f.setFontItalic(l.style == rech::StyleRole::Italique || l.style == rech::StyleRole::GrasItalique);
-        if (!premiere) c.insertBlock();
-        premiere = false;
-        c.insertText(QString::fromUtf8(l.texte.data(), static_cast<qsizetype>(l.texte.size())), f);
-    }
-    c.endEditBlock();
-    RichEditRoleBouton->moveCursor(QTextCursor::Start);
-}
-
-// show() sends its show event before the window's map request leaves for the display: the
-// text laid out here, after show(), overlaps the window manager's work instead of preceding it.
-void TFenetre::PreparePremiereImage() {
-    if (texteRoleEnAttente_) EcritTexteRole();
-}
-
-void TFenetre::BoutonRapideClick(int index) {
-    AfficheRoleBouton(index);
-    const QString saisie = EditRapideMot->text();
-    if (saisie.size() < 2 || RechercheRapideEnCours) return;
-    RechercheRapideEnCours = true;
-    const rech::SaisieRapide s{ComboRapideSrc->currentIndex(), VersCp1252(saisie.toUpper()), CheckBoxRapideEntree->isChecked()};
-    const std::string texte = rech::TexteRequeteRapide(static_cast<rech::BoutonRapide>(index), s, ReglagesCourants());
-    if (!texte.empty()) {
-        MemoRequete->setPlainText(DepuisCp1252(texte));
-        RequeteRapide = true;
-        // The search form's dictionary follows (no selection for "Fichier texte"), silently.
-        const QSignalBlocker bloque(ComboSimpleSrc);
-        const int source = ComboRapideSrc->currentIndex();
-        ComboSimpleSrc->setCurrentIndex(source < ComboSimpleSrc->count() ? source : -1);
-        RafraichitResume();
-        BoutonLancerRequete->click();
-    }
-    RechercheRapideEnCours = false;
-}
-
 // --- Running a query.
 
-void TFenetre::BoutonLancerRequeteClick() {
+void TFenetre::LanceRequeteRapide(const std::string& requete, int source) {
+    ongletExpert_->MontreRequete(DepuisCp1252(requete));
+    RequeteRapide = true;
+    ongletFormulaire_->SourceSuivie(source);
+    ongletExpert_->Lance();
+}
+
+void TFenetre::RequeteReinitialisee() { ongletFormulaire_->SaisieIncorrecte = false; }
+
+void TFenetre::LanceRequete(const std::string& texte) {
     if (LancementEnCours || !recherche_) return;
     LancementEnCours = true;
-    grille_->clearSelection();
-    const std::string texte = VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"));
+    ongletReponses_->AvantRequete();
     // Support letters only for the run of a "+ 1 lettre" or "+ N lettres" button itself: a later
     // query keeps none of them.
-    appuiRapide_ = RechercheRapideEnCours && rech::BoutonAvecAppui(static_cast<rech::BoutonRapide>(IndexBoutonRapide));
+    appuiRapide_ = ongletRapide_->AppuiDemande();
     reponses_.FixeAppuiRapide(appuiRapide_);
     // A run from the form leaves the quick panel as it is, over rows and lists the run replaces.
-    if (!RequeteRapide) MemoRapide->Fige();
+    ongletRapide_->AvantRequete(RequeteRapide);
     const int32_t chargements = recherche_->NbChargements();
-    FenetreEnCours->Ouvre();
+    enCours_->Ouvre();
     const int32_t resultat =
-        recherche_->ExecuteRequete(texte, reponses_, *FenetreEnCours, rech::OptionsDeRecherche(ReglagesCourants()));
+        recherche_->ExecuteRequete(texte, reponses_, *enCours_, rech::OptionsDeRecherche(ReglagesCourants()));
     reponses_.FixeAppuiRapide(false);
     if (resultat != ormaquine::kRechercheFaite) {
-        FenetreEnCours->hide();
+        enCours_->hide();
         AfficheMessagesRecherche();
     }
     // A stopped run shows nothing new: the answers, the labels, the quick panel and the print
@@ -594,7 +409,7 @@ void TFenetre::BoutonLancerRequeteClick() {
     // (the previous rows then went with the lists they named).
     if (!recherche_->RechercheAnnulee() || recherche_->NbChargements() != chargements) AfficheResultats();
     // The progress window gone, the keyboard comes back to the main window.
-    if (!FenetreEnCours->isVisible() && isVisible()) activateWindow();
+    if (!enCours_->isVisible() && isVisible()) activateWindow();
     LancementEnCours = false;
 }
 
@@ -606,88 +421,22 @@ void TFenetre::AfficheResultats() {
     const size_t n = ordre_.size();
     const QString titre = DepuisCp1252(etat.Titre);
     const QString compte = QString::fromStdString(rech::TexteNombreReponses(titre.toStdString(), n));
-    LabelNbReponses->setText(compte);
-    if (RequeteRapide) {
-        MemoRapide->Vide();
-        LabelNbReponsesRapide->setText(compte);
-    }
-    if (FenetreConfImp != nullptr) FenetreConfImp->FixeTitre(compte);
+    ongletReponses_->AfficheCompte(compte);
+    if (RequeteRapide) ongletRapide_->AfficheCompte(compte);
+    if (confImp_ != nullptr) confImp_->FixeTitre(compte);
     if (n == 0) {
-        grille_->AppliqueColonnes();
+        ongletReponses_->AfficheGrille(false);
         return;
-    }
-    const auto bouton = static_cast<rech::BoutonRapide>(IndexBoutonRapide);
-    if (RequeteRapide && !recherche_->RechercheAnnulee()) {
-        const QString mot = EditRapideMot->text().toUpper();
-        const std::string profondeur = rech::TexteProfondeur(bouton, ReglagesCourants());
-        LabelNbReponsesRapide->setText(
-            QString::fromStdString(rech::TexteReponsesRapides(bouton, mot.toStdString(), n, profondeur)));
     }
     reponses_.AppliqueLargeurs();
-    grille_->AppliqueColonnes();
-    grille_->scrollToTop();
-    if (RequeteRapide) {
-        // The lines are made as the panel draws them, from this run's rows and lists: a run that
-        // leaves the panel as it is makes them all first (BoutonLancerRequeteClick). The "+ = "
-        // lines only for the run of a button that gives support letters.
-        MemoRapide->FixeLignes(rech::LignesRapides(appuiRapide_ ? bouton : rech::BoutonRapide::Anagrammes, reponses_, ordre_,
-                                                 [r = recherche_.get()](int32_t ligne, ormaquine::AccentsMot& accents) {
-            ormaquine::Dico* dico = r->DicoCourant();
-            const auto& numeros = r->NumerosReponses();
-            if (dico == nullptr || ligne < 0 || static_cast<size_t>(ligne) >= numeros.size()) return false;
-            return dico->LitAccents(numeros[static_cast<size_t>(ligne)], accents);
-        }));
-    }
+    ongletReponses_->AfficheGrille(true);
+    if (RequeteRapide)
+        ongletRapide_->AfficheReponses(n, recherche_->RechercheAnnulee(), appuiRapide_, reponses_, ordre_, recherche_.get());
     if (recherche_->RechercheAnnulee()) return;
-    if (FenetreEnCours->isVisible() && !FenetreEnCours->AfficherListe) return;
-    FenetreEnCours->hide();
+    if (enCours_->isVisible() && !enCours_->AfficherListe) return;
+    enCours_->hide();
     if (!recherche_->MotsReponses().empty()) ActiveOnglet(etat.Onglet == "RAPIDE" ? kOngletRapide : kOngletReponses);
     update();
-}
-
-// --- Expert tab.
-
-void TFenetre::BoutonReinitialiserRequeteClick() {
-    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteReinitialisee()));
-    QTextCursor c = MemoRequete->textCursor();
-    // The template's CR LF count as one character each in the memo.
-    const std::string modele = rech::TexteRequeteReinitialisee().substr(0, rech::kCurseurReinitialise);
-    c.setPosition(static_cast<int>(modele.size() - static_cast<size_t>(std::count(modele.begin(), modele.end(), '\r'))));
-    MemoRequete->setTextCursor(c);
-    MemoRequete->setFocus();
-    SaisieIncorrecte = false;
-}
-
-// The folder of the query files, created when missing; the dialogs open in it.
-QString TFenetre::DossierRequetes() const {
-    const std::string dossier = rech::DossierFichiersOrmaquine(installation_);
-    std::error_code e;
-    std::filesystem::create_directories(std::filesystem::path(dossier), e);
-    return QString::fromStdString(dossier) + "/";
-}
-
-void TFenetre::EnregistrerRequete() {
-    if (MemoRequete->toPlainText().isEmpty()) return;
-    const QString chemin = Fichier(true, U("Enregistrer la requête"), DossierRequetes(), U("Sauvegardes Ormaquine (*.txt)"));
-    if (chemin.isEmpty()) return;
-    const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()),
-                                         VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
-    if (!r.ok && !r.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(r.message));
-}
-
-void TFenetre::ImporterRequete() {
-    const QString chemin = Fichier(false, U("Importer une requête"), DossierRequetes(), U("Tous les fichiers (*)"));
-    if (chemin.isEmpty()) return;
-    const rech::LectureRequete l = rech::ChargeRequete(chemin.toStdString());
-    if (!l.ok) {
-        if (!l.message.empty()) plateforme::qt::AfficheMessage(this, QString::fromStdString(l.message));
-        return;
-    }
-    QString t = DepuisCp1252(l.texte);
-    t.replace("\r\n", "\n");
-    MemoRequete->setPlainText(t);
-    // The loaded query runs at once.
-    BoutonLancerRequete->click();
 }
 
 QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
@@ -700,7 +449,7 @@ QString TFenetre::Fichier(bool enregistrer, const QString& titre, const QString&
 // --- Keys and closing.
 
 bool TFenetre::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::Expose && texteRoleEnAttente_ && o == windowHandle())
+    if (e->type() == QEvent::Expose && ongletRapide_->RoleEnAttente() && o == windowHandle())
         PreparePremiereImage();
     if (listesEnAttente_) {
         switch (e->type()) {
@@ -737,35 +486,17 @@ bool TFenetre::eventFilter(QObject* o, QEvent* e) {
                 if (OngletActif() < kOngletAide) Aide(sujets[OngletActif()]);
                 return true;
             }
-            if (o == EditRapideMot) {
-                if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) {
-                    AfficheRoleBouton(rech::BoutonSuivant(IndexBoutonRapide, k->key() == Qt::Key_Down ? 1 : -1));
-                    return true;
-                }
-                if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                    BoutonRapideClick(IndexBoutonRapide);
-                    return true;
-                }
-                // A typed character outside the field's set (the clipboard's control
-                // characters included) is discarded; keys without a character pass.
-                const QString t = k->text();
-                if (t.size() == 1) {
-                    const std::string c = VersCp1252(t);
-                    if (c.size() != 1 || !rech::CaractereRapideAccepte(c[0])) return true;
-                }
-            }
+            if (o == ongletRapide_->EditRapideMot && ongletRapide_->ToucheDuMot(k)) return true;
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && OngletActif() == kOngletRecherche &&
-                w != MemoRequete) {
-                // The exit check of the field that had the focus decides whether the list runs.
-                ControleChamp(w);
-                if (!SaisieIncorrecte) BitBtnAfficherClick();
+                w != ongletExpert_->MemoRequete) {
+                ongletFormulaire_->EntreeDansLeFormulaire(w);
                 return true;
             }
         }
     }
-    if (e->type() == QEvent::FocusOut && demarre_ && !TraductionEnCours) {
-        if (auto* w = qobject_cast<QLineEdit*>(o); w != nullptr && w->window() == this && w != EditRapideMot)
-            ControleChamp(w);
+    if (e->type() == QEvent::FocusOut && demarre_ && !ongletFormulaire_->TraductionEnCours) {
+        if (auto* w = qobject_cast<QLineEdit*>(o); w != nullptr && w->window() == this && w != ongletRapide_->EditRapideMot)
+            ongletFormulaire_->ControleChamp(w);
     }
     return QMainWindow::eventFilter(o, e);
 }
@@ -781,13 +512,13 @@ void TFenetre::closeEvent(QCloseEvent* e) {
         // when its settings cannot be written at its close: the file keeps its other settings.
         plateforme::SuitEcriture(ini.Chemin(), ini.Enregistre());
     }
-    if (FenetreEnCours != nullptr && FenetreEnCours->isVisible()) FenetreEnCours->close();
+    if (enCours_ != nullptr && enCours_->isVisible()) enCours_->close();
     e->accept();
     QApplication::quit();
 }
 
 void TFenetre::MenuFichierQuitterClick() {
-    if (FenetreOptions != nullptr) FenetreOptions->close();
+    if (options_ != nullptr) options_->close();
     close();
 }
 
@@ -795,10 +526,10 @@ void TFenetre::OptionsClick() {
     // Centred on the main window from its first opening on: its whole frame, title bar included,
     // around the middle of the main window's inside. The window manager's margins are those of
     // the options' own frame once known, else those of the main window's (the same decorations).
-    if (!FenetreOptions->testAttribute(Qt::WA_Resized)) FenetreOptions->adjustSize();
-    const bool cadreConnu = FenetreOptions->isVisible() || FenetreOptions->frameGeometry() != FenetreOptions->geometry();
-    const QWidget* modele = cadreConnu ? static_cast<QWidget*>(FenetreOptions) : this;
-    const QSize cadre = FenetreOptions->size() + (modele->frameGeometry().size() - modele->geometry().size());
-    plateforme::qt::MetCadreA(FenetreOptions, geometry().center() - QPoint(cadre.width() / 2, cadre.height() / 2));
-    FenetreOptions->exec();
+    if (!options_->testAttribute(Qt::WA_Resized)) options_->adjustSize();
+    const bool cadreConnu = options_->isVisible() || options_->frameGeometry() != options_->geometry();
+    const QWidget* modele = cadreConnu ? static_cast<QWidget*>(options_) : this;
+    const QSize cadre = options_->size() + (modele->frameGeometry().size() - modele->geometry().size());
+    plateforme::qt::MetCadreA(options_, geometry().center() - QPoint(cadre.width() / 2, cadre.height() / 2));
+    options_->exec();
 }

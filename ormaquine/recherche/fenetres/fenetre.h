@@ -1,8 +1,13 @@
 #pragma once
 // The main window of the word search: five tabs (quick mode, search form, expert memo,
-// answers, help), the menus and the keys. It only wires the logic: the query texts come from
-// the quick buttons, the form and the memo; the run, the answers table, the grid's runs, the
-// exports and the print arithmetic live in ormaquine/recherche and ormaquine/evaluation.
+// answers, help), the menus and the keys. It holds the search state (the search, the answers'
+// rows and order, the query's sort record, the form's data) and is assembled from parts that own
+// their controls: the quick tab (TOngletRapide), the form (TOngletFormulaire), the expert memo
+// (TOngletExpert) and the answers (TOngletReponses). Each part sees the window through a narrow
+// interface of commands (CommandesRapide, CommandesFormulaire, CommandesExpert,
+// CommandesReponses); the window runs every query and tells the parts what changed. The run, the
+// answers table, the grid's runs, the exports and the print arithmetic live in ormaquine/recherche
+// and ormaquine/evaluation.
 #include <QMainWindow>
 
 #include <array>
@@ -17,8 +22,11 @@
 #include "ormaquine/recherche/reglages.h"
 #include "ormaquine/recherche/reponses.h"
 #include "ormaquine/recherche/requetes.h"
+#include "ormaquine/recherche/fenetres/formulaire_recherche.h"
 #include "ormaquine/recherche/fenetres/grille.h"
-#include "ormaquine/recherche/fenetres/panneau_rapide.h"
+#include "ormaquine/recherche/fenetres/onglet_expert.h"
+#include "ormaquine/recherche/fenetres/onglet_rapide.h"
+#include "ormaquine/recherche/fenetres/onglet_reponses.h"
 #include "plateforme/suite/routines.h"
 
 class QCheckBox;
@@ -33,8 +41,17 @@ class QTextBrowser;
 class QTextEdit;
 class QGroupBox;
 class QGridLayout;
+class TFenetreConfImp;
+class TFenetreEnCours;
+class TFenetreOptions;
+class TFenetreSelecteur;
+class TFenetreSplash;
 
-class TFenetre : public QMainWindow {
+class TFenetre : public QMainWindow,
+                 private CommandesRapide,
+                 private CommandesFormulaire,
+                 private CommandesExpert,
+                 private CommandesReponses {
     Q_OBJECT
 public:
     explicit TFenetre(QWidget* parent = nullptr);
@@ -44,7 +61,7 @@ public:
     // program must end (the message has been shown).
     bool Demarre();
     // Once the window is shown: what its first screen does not show (the other tabs, then the
-    // secondary windows through SurPremiereImage), then the default word list LXD8 and the second
+    // secondary windows it owns), then the default word list LXD8 and the second
     // graph, all after the window's first frame, or at once when a key or a click comes first (it
     // then acts on the whole window and the loaded list). Returns when they are read: false when
     // the program must end (a message has been shown, or the window was closed first).
@@ -52,11 +69,11 @@ public:
     // Just after show(): what the first frame shows and could only be laid out at the window's
     // final size (the role's text), done while the display maps the window. The first exposure
     // does it when nobody called this.
-    void PreparePremiereImage();
-    // The secondary windows' construction, run after the first frame (before the lists load).
-    std::function<void()> SurPremiereImage;
+    void PreparePremiereImage() { ongletRapide_->PreparePremiereImage(); }
+    // The splash of the program's start, which names the lists as they load (null: none).
+    void FixeEcranDemarrage(TFenetreSplash* splash) { splash_ = splash; }
     // The settings in force: the options window's once it exists, those read at start before.
-    const ormaquine::recherche::ReglagesOrmaquine& ReglagesCourants() const;
+    const ormaquine::recherche::ReglagesOrmaquine& ReglagesCourants() const override;
 
     // --- Tabs.
     enum Onglet { kOngletRapide, kOngletRecherche, kOngletRequete, kOngletReponses, kOngletAide };
@@ -64,37 +81,13 @@ public:
     void ActiveOnglet(int onglet);
     int OngletActif() const;
 
-    // --- Quick mode.
-    void AfficheRoleBouton(int index);
-    void BoutonRapideClick(int index);
     // --- Running a query (the one place every search ends).
-    void BoutonLancerRequeteClick();
-    // --- Expert tab.
-    void BoutonReinitialiserRequeteClick();
-    void EnregistrerRequete();
-    void ImporterRequete();
-    // --- Search form.
-    void BitBtnAfficherClick();
-    void BitBtnCompterClick();
-    void LanceFormulaire(bool afficherListe);
+    void LanceRequete(const std::string& texte) override;
+    // --- F4 and F5: the list or a count, by the active tab.
     void RechercheAfficherlalisteClick(bool liste);
-    void BoutonModeClick();
-    void BoutonReinitialiserClick();
-    void BoutonAjouterClick(int genre);
-    void LitFormulaire();
-    void EcritFormulaire();
-    void Surlignages();
-    bool ControleChamp(QWidget* champ);
-    void RafraichitResume();
-    // --- Answers.
-    void ClicEntete(int colonne);
-    void EnregistrerReponses();
-    void ImprimerReponses();
-    void ExportPelorn();
     // --- Menus.
     void Consulterledictionnaire1Click();
-    void Aide(const QString& sujet);
-    void ImageAideClick(const QString& icone);
+    void Aide(const QString& sujet) override;
     // The settings of the options window into the window (captions, columns, marks).
     void ReglagesAppliques();
     // The file dialogs (a test answers them instead of a person): save or open, title, folder
@@ -109,21 +102,22 @@ public:
     void OptionsClick();
     void MenuFichierQuitterClick();
 
-    // State the Parts share.
+    // Whether the quick panel follows the runs (from a quick button's run until the form's), and
+    // a run under way.
     bool RequeteRapide = false;
     bool LancementEnCours = false;
-    bool RechercheRapideEnCours = false;
-    bool SaisieIncorrecte = false;
-    bool ModeSimple = true;
-    bool TraductionEnCours = false;
-    int IndexBoutonRapide = 0;
 
-    ormaquine::Recherche* Recherche() { return recherche_.get(); }
+    ormaquine::Recherche* Recherche() override { return recherche_.get(); }
     ormaquine::recherche::Reponses& LesReponses() { return reponses_; }
     const std::vector<int32_t>& OrdreReponses() const { return ordre_; }
     ormaquine::recherche::FormulaireRecherche& Formulaire() { return formulaire_; }
-    GrilleReponses* Grille() { return grille_; }
-    const std::string& Installation() const { return installation_; }
+    // The parts of the window.
+    TOngletFormulaire* OngletFormulaire() { return ongletFormulaire_; }
+    TOngletReponses* OngletReponses() { return ongletReponses_; }
+    TOngletExpert* OngletExpert() { return ongletExpert_; }
+    TOngletRapide* OngletRapide() { return ongletRapide_; }
+    GrilleReponses* Grille() { return ongletReponses_->Grille(); }
+    const std::string& Installation() const override { return installation_; }
     // The query state of the last run, whose sort keys a header click edits.
     const ormaquine::EtatRequete& EtatTri() const { return *etatTri_; }
 
@@ -132,24 +126,32 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void ConstruitOngletRapide(QWidget* onglet);
-    void ConstruitOngletRecherche(QWidget* onglet);
-    void ConstruitOngletRequete(QWidget* onglet);
-    void ConstruitOngletReponses(QWidget* onglet);
+    // The quick buttons' commands (CommandesRapide).
+    void LanceRequeteRapide(const std::string& requete, int source) override;
+    // The form's commands (CommandesFormulaire).
+    void LanceRequeteFormulaire(const std::string& requete, int source, bool afficherListe) override;
+    TFenetreSelecteur* Selecteur(int genre) override;
+    // The answers' commands (CommandesReponses).
+    QString DemandeUnFichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
+                             QString* filtre) override {
+        return Fichier(enregistrer, titre, chemin, filtres, filtre);
+    }
+    TFenetreEnCours* FenetreProgression() override { return enCours_; }
+    TFenetreConfImp* FenetreImpression() override { return confImp_; }
     void ConstruitOngletAide(QWidget* onglet);
     // The tabs that the start tab hides, built and given their state once.
     void ConstruitOngletsCaches();
     void MontrePageAide(const QString& sujet);
     void ConstruitMenus();
-    // The highlighted quick button's role into its box.
-    void EcritTexteRole();
     void AfficheResultats();
     bool AcheveDemarrage();
     void AfficheMessagesRecherche();
     QString Fichier(bool enregistrer, const QString& titre, const QString& chemin, const QString& filtres,
                     QString* filtre = nullptr);
-    ormaquine::recherche::SourceExport Source() const;
-    QString DossierRequetes() const;
+    void RequeteReinitialisee() override;
+    // The windows the first screen does not show (the progress window, the options, the
+    // pickers, the print settings), made once it is drawn; children of this window.
+    void CreeFenetresSecondaires();
 
     routines::Routines routines_;
     std::string installation_;
@@ -167,64 +169,26 @@ private:
     bool listesPretes_ = false;
     bool chargementPoste_ = false;
     QEventLoop* boucleListes_ = nullptr;  // AttendListes' wait
-    bool controleEnCours_ = false;
     bool appuiRapide_ = false;
-    bool texteRoleEnAttente_ = false;  // until the window is shown (PreparePremiereImage)
-    bool ecritureFormulaire_ = false;  // the form's data going into its fields
-    QGridLayout* grilleMot_ = nullptr;
-    std::array<int, 3> lignesStructure_{};  // the run under way or last shown carries support letters
+    TOngletFormulaire* ongletFormulaire_ = nullptr;
+    TOngletReponses* ongletReponses_ = nullptr;
+    TOngletExpert* ongletExpert_ = nullptr;
+    TOngletRapide* ongletRapide_ = nullptr;
+    // The secondary windows (null until the first frame), and the start's splash while shown.
+    TFenetreEnCours* enCours_ = nullptr;
+    TFenetreOptions* options_ = nullptr;
+    struct Selecteurs {
+        TFenetreSelecteur* rubriques = nullptr;
+        TFenetreSelecteur* natures = nullptr;
+        TFenetreSelecteur* pluriels = nullptr;
+        TFenetreSelecteur* feminins = nullptr;
+    } selecteurs_;
+    TFenetreConfImp* confImp_ = nullptr;
+    TFenetreSplash* splash_ = nullptr;
 
 public:
     // Controls found by name in tests.
     QTabWidget* PageControl1 = nullptr;
-    QLineEdit* EditRapideMot = nullptr;
-    QComboBox* ComboRapideSrc = nullptr;
-    std::array<QPushButton*, ormaquine::recherche::kNbBoutonsRapides> BoutonsRapides{};
-    QCheckBox* CheckBoxRapideEntree = nullptr;
-    QTextEdit* RichEditRoleBouton = nullptr;
-    TPanneauRapide* MemoRapide = nullptr;
-    QLabel* LabelNbReponsesRapide = nullptr;
-    QPlainTextEdit* MemoRequete = nullptr;
-    QPushButton* BoutonLancerRequete = nullptr;
-    QLabel* LabelNbReponses = nullptr;
-    GrilleReponses* grille_ = nullptr;
     QTextBrowser* Browser = nullptr;
-    // Search form.
-    QComboBox* ComboSimpleSrc = nullptr;
-    QComboBox* ComboLgMin = nullptr;
-    QComboBox* ComboLgMax = nullptr;
-    QLineEdit* EditLgAvance = nullptr;
-    QLineEdit* EditLO = nullptr;
-    QLineEdit* EditLI = nullptr;
-    QLineEdit* EditLP = nullptr;
-    std::array<QComboBox*, 3> ComboStruct{};
-    std::array<QLineEdit*, 3> EditStruct{};
-    std::array<QComboBox*, 3> ComboVariante{};
-    std::array<QLineEdit*, 3> EditVariante{};
-    std::array<QLabel*, 3> LabelPar{};
-    std::array<QLineEdit*, 3> EditVarianteB{};
-    QLineEdit* EditContientTexte = nullptr;
-    QComboBox* ComboBoxTexteDans = nullptr;
-    QCheckBox* CheckBoxEntree = nullptr;
-    QCheckBox* CheckBoxRegrouper = nullptr;
-    QPushButton* BoutonMode = nullptr;
-    std::array<QPushButton*, 4> BoutonsAjouter{};
-    QPlainTextEdit* Recapitulatif = nullptr;
-    QLabel* LabelGroupes = nullptr;
 };
 
-// The forms of the program, created once at start (null before and after).
-class TFenetreOptions;
-class TFenetreEnCours;
-class TFenetreSelecteur;
-class TFenetreConfImp;
-class TFenetreSplash;
-extern TFenetre* Fenetre;
-extern TFenetreOptions* FenetreOptions;
-extern TFenetreEnCours* FenetreEnCours;
-extern TFenetreSelecteur* FenetreRubriques;
-extern TFenetreSelecteur* FenetreNatures;
-extern TFenetreSelecteur* FenetrePluriels;
-extern TFenetreSelecteur* FenetreFeminins;
-extern TFenetreConfImp* FenetreConfImp;
-extern TFenetreSplash* FenetreSplash;

@@ -14,11 +14,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ormaquine/recherche/fenetres/en_cours.h"
-#include "ormaquine/recherche/fenetres/fenetre.h"
-#include "ormaquine/recherche/fenetres/options.h"
+#include "ormaquine/recherche/fenetres/formulaire_recherche.h"
+
+#include "ormaquine/recherche/fenetres/nommes.h"
 #include "ormaquine/recherche/fenetres/selecteurs.h"
 #include "ormaquine/recherche/aide.h"
+#include "ormaquine/recherche/requetes.h"
 #include "ormaquine/recherche/resume.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/places.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 
 namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
 
@@ -37,12 +39,6 @@ constexpr int kMargeBoutons = 10;
 
 QString U(const char* t) { return QString::fromUtf8(t); }
 QString U(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-template <class W>
-W* Nomme(W* w, const QString& nom) {
-    w->setObjectName(nom);
-    return w;
-}
 
 // `majuscules`: the field turns the letters typed into capitals (the definition text is taken as
 // typed, accents and lower case included).
@@ -110,7 +106,14 @@ const char* kSelecteurs[4] = {"Rubriques", "Natures", "Feminins", "Pluriels"};
 
 }  // namespace
 
-void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
+TOngletFormulaire::TOngletFormulaire(rech::FormulaireRecherche& formulaire, CommandesFormulaire& commandes)
+    : formulaire_(formulaire), commandes_(commandes) {
+    setObjectName("OngletRecherche");
+}
+
+void TOngletFormulaire::Construit() {
+    if (EstConstruit()) return;
+    QWidget* onglet = this;
     auto* v = new QVBoxLayout(onglet);
     auto* mot = Nomme(new QGroupBox(U("Recherche Simple :"), onglet), "GroupBoxSimpleMot");
     auto* g = new QGridLayout(mot);
@@ -295,10 +298,10 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
         GardeLargeurEnGras(findChild<QLabel*>(QString("Label") + kSelecteurs[i]));
         GardeLargeurEnGras(BoutonsAjouter[i], {U("Ajouter ..."), U("Modifier")});
     }
-    connect(BoutonMode, &QPushButton::clicked, this, &TFenetre::BoutonModeClick);
-    connect(reinit, &QPushButton::clicked, this, &TFenetre::BoutonReinitialiserClick);
-    connect(afficher, &QPushButton::clicked, this, &TFenetre::BitBtnAfficherClick);
-    connect(compter, &QPushButton::clicked, this, &TFenetre::BitBtnCompterClick);
+    connect(BoutonMode, &QPushButton::clicked, this, &TOngletFormulaire::BoutonModeClick);
+    connect(reinit, &QPushButton::clicked, this, &TOngletFormulaire::BoutonReinitialiserClick);
+    connect(afficher, &QPushButton::clicked, this, &TOngletFormulaire::BitBtnAfficherClick);
+    connect(compter, &QPushButton::clicked, this, &TOngletFormulaire::BitBtnCompterClick);
     connect(ComboLgMin, &QComboBox::activated, this, [this](int i) {
         LitFormulaire();
         rech::ChangeLongueurMin(formulaire_, i);
@@ -330,9 +333,9 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
             Surlignages();
         });
     connect(CheckBoxRegrouper, &QCheckBox::clicked, this, [this](bool coche) {
-        if (!coche && ReglagesCourants().regrouperAuto) {
+        if (!coche && commandes_.ReglagesCourants().regrouperAuto) {
             CheckBoxRegrouper->setChecked(true);
-            plateforme::qt::BoiteMessage(this, QString::fromStdString(rech::MessageRegrouperImpose()), U("Attention"),
+            plateforme::qt::BoiteMessage(window(), QString::fromStdString(rech::MessageRegrouperImpose()), U("Attention"),
                                          plateforme::qt::IconeMessage::Avertissement);
         }
         RafraichitResume();
@@ -340,7 +343,7 @@ void TFenetre::ConstruitOngletRecherche(QWidget* onglet) {
 }
 
 // The controls into the form's data.
-void TFenetre::LitFormulaire() {
+void TOngletFormulaire::LitFormulaire() {
     rech::FormulaireRecherche& f = formulaire_;
     f.indexSource = ComboSimpleSrc->currentIndex();
     f.modeSimple = ModeSimple;
@@ -362,7 +365,7 @@ void TFenetre::LitFormulaire() {
 }
 
 // The form's data into the controls, with the highlights and the summary.
-void TFenetre::EcritFormulaire() {
+void TOngletFormulaire::EcritFormulaire() {
     const rech::FormulaireRecherche& f = formulaire_;
     ecritureFormulaire_ = true;
     ModeSimple = f.modeSimple;
@@ -390,7 +393,7 @@ void TFenetre::EcritFormulaire() {
 
 // The form's layout for its mode, the highlights of the criteria in effect and the summary,
 // from the form's data (the fields keep their texts and carets).
-void TFenetre::Surlignages() {
+void TOngletFormulaire::Surlignages() {
     const rech::FormulaireRecherche& f = formulaire_;
     // The advanced form: skeletons typed whole over the room of the kind combos, one length field.
     auto* groupe = findChild<QGroupBox*>("GroupBoxSimpleMot");
@@ -447,16 +450,16 @@ void TFenetre::Surlignages() {
     RafraichitResume();
 }
 
-void TFenetre::RafraichitResume() {
+void TOngletFormulaire::RafraichitResume() {
     if (Recapitulatif == nullptr) return;
     LitFormulaire();
-    Recapitulatif->setPlainText(QString::fromStdString(rech::TexteResume(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
+    Recapitulatif->setPlainText(QString::fromStdString(rech::TexteResume(formulaire_, commandes_.ReglagesCourants())).replace("\r\n", "\n"));
 }
 
 // The exit check of a field; true when it passes.
-bool TFenetre::ControleChamp(QWidget* champ) {
+bool TOngletFormulaire::ControleChamp(QWidget* champ) {
     // The refusal's message box takes the focus from the field: that exit is not checked again.
-    if (controleEnCours_ || champ == nullptr || champ->window() != this) return true;
+    if (controleEnCours_ || champ == nullptr || champ->window() != window()) return true;
     if (QApplication::focusWidget() == findChild<QPushButton*>("BoutonReinitialiser")) {
         SaisieIncorrecte = false;
         return true;
@@ -482,7 +485,7 @@ bool TFenetre::ControleChamp(QWidget* champ) {
             if (champ == EditVariante[i] || champ == EditVarianteB[i])
                 Marque(findChild<QLabel*>("LabelVariantes"), true, QColor(255, 0, 0));
         controleEnCours_ = true;
-        plateforme::qt::BoiteMessage(this, QString::fromStdString(*refus), QString(),
+        plateforme::qt::BoiteMessage(window(), QString::fromStdString(*refus), QString(),
                                      plateforme::qt::IconeMessage::Avertissement);
         if (retour != nullptr) retour->setFocus();
         controleEnCours_ = false;
@@ -493,25 +496,22 @@ bool TFenetre::ControleChamp(QWidget* champ) {
 }
 
 // The form's query into the expert memo, then the run: the list shown, or a count only.
-void TFenetre::LanceFormulaire(bool afficherListe) {
+void TOngletFormulaire::LanceFormulaire(bool afficherListe) {
     if (TraductionEnCours) return;
     TraductionEnCours = true;
-    FenetreEnCours->AfficherListe = afficherListe;
     LitFormulaire();
-    // The quick tab's dictionary follows the form's.
-    ComboRapideSrc->setCurrentIndex(std::max(0, ComboSimpleSrc->currentIndex()));
-    MemoRequete->setPlainText(DepuisCp1252(rech::TraduitFormulaire(formulaire_, ReglagesCourants())).replace("\r\n", "\n"));
-    RequeteRapide = false;
     // Busy until the run has returned: a click that the run's events let through does nothing.
-    BoutonLancerRequete->click();
+    // The quick tab's dictionary follows the form's.
+    commandes_.LanceRequeteFormulaire(rech::TraduitFormulaire(formulaire_, commandes_.ReglagesCourants()),
+                                      std::max(0, ComboSimpleSrc->currentIndex()), afficherListe);
     TraductionEnCours = false;
 }
 
-void TFenetre::BitBtnAfficherClick() { LanceFormulaire(true); }
+void TOngletFormulaire::BitBtnAfficherClick() { LanceFormulaire(true); }
 
-void TFenetre::BitBtnCompterClick() { LanceFormulaire(false); }
+void TOngletFormulaire::BitBtnCompterClick() { LanceFormulaire(false); }
 
-void TFenetre::BoutonModeClick() {
+void TOngletFormulaire::BoutonModeClick() {
     LitFormulaire();
     // The definition criteria, the dictionary and the two boxes are untouched by the switch.
     if (ModeSimple) rech::PasseEnModeAvance(formulaire_);
@@ -520,21 +520,35 @@ void TFenetre::BoutonModeClick() {
     EcritFormulaire();
 }
 
-void TFenetre::BoutonReinitialiserClick() {
+void TOngletFormulaire::BoutonReinitialiserClick() {
     LitFormulaire();
-    rech::Reinitialise(formulaire_, ReglagesCourants().regrouperAuto);
+    rech::Reinitialise(formulaire_, commandes_.ReglagesCourants().regrouperAuto);
     SaisieIncorrecte = false;
     EcritFormulaire();
 }
 
-void TFenetre::BoutonAjouterClick(int genre) {
-    TFenetreSelecteur* s[4] = {FenetreRubriques, FenetreNatures, FenetreFeminins, FenetrePluriels};
-    if (s[genre] == nullptr) return;
+void TOngletFormulaire::BoutonAjouterClick(int genre) {
+    TFenetreSelecteur* selecteur = commandes_.Selecteur(genre);
+    if (selecteur == nullptr) return;
     LitFormulaire();
     // The picker opens 30 pixels right of the main window's left edge, 50 below its top.
-    plateforme::qt::MetCadreA(s[genre], pos() + QPoint(30, 50));
-    s[genre]->Ouvre();
+    plateforme::qt::MetCadreA(selecteur, window()->pos() + QPoint(30, 50));
+    selecteur->Ouvre();
     EcritFormulaire();
 }
 
-void TFenetre::ImageAideClick(const QString& icone) { Aide(QString::fromStdString(rech::SujetIcone(icone.toStdString()))); }
+void TOngletFormulaire::ImageAideClick(const QString& icone) {
+    commandes_.Aide(QString::fromStdString(rech::SujetIcone(icone.toStdString())));
+}
+
+void TOngletFormulaire::EntreeDansLeFormulaire(QWidget* champ) {
+    ControleChamp(champ);
+    if (!SaisieIncorrecte) BitBtnAfficherClick();
+}
+
+void TOngletFormulaire::SourceSuivie(int source) {
+    if (ComboSimpleSrc == nullptr) return;
+    const QSignalBlocker bloque(ComboSimpleSrc);
+    ComboSimpleSrc->setCurrentIndex(source < ComboSimpleSrc->count() ? source : -1);
+    RafraichitResume();
+}

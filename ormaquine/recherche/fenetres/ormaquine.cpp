@@ -9,11 +9,8 @@
 
 #include "ormaquine/recherche/demarrage.h"
 #include "ormaquine/recherche/fenetres/a_propos.h"
-#include "ormaquine/recherche/fenetres/configuration_impression.h"
-#include "ormaquine/recherche/fenetres/en_cours.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
-#include "ormaquine/recherche/fenetres/options.h"
-#include "ormaquine/recherche/fenetres/selecteurs.h"
+#include "ormaquine/recherche/fenetres/onglet_rapide.h"
 #include "plateforme/fichiers.h"
 #include "plateforme/mutex.h"
 #include "plateforme/qt/dialogues_entiers.h"
@@ -23,9 +20,6 @@
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/police_suite.h"
 #include "plateforme/qt/style_suite.h"
-
-TFenetreOptions* FenetreOptions = nullptr;
-TFenetreEnCours* FenetreEnCours = nullptr;
 
 namespace {
 
@@ -48,77 +42,54 @@ private:
     int taille_;
 };
 
-// The windows that the first screen does not show (the progress window, the options, the
-// selectors, the print settings), built once it is drawn.
-void CreeFenetresSecondaires() {
-    FenetreEnCours = new TFenetreEnCours(Fenetre);
-    FenetreEnCours->ReponsesPresentes = [] { return Fenetre != nullptr && !Fenetre->OrdreReponses().empty(); };
-    FenetreEnCours->SurAfficher = [] {
-        Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-        Fenetre->activateWindow();
-    };
-    FenetreOptions = new TFenetreOptions(Fenetre);
-    auto& sel = Fenetre->Formulaire().selecteurs;
-    FenetreRubriques = new TFenetreSelecteur(sel.rubriques, Fenetre);
-    FenetreNatures = new TFenetreSelecteur(sel.natures, Fenetre);
-    FenetrePluriels = new TFenetreSelecteur(sel.pluriels, Fenetre);
-    FenetreFeminins = new TFenetreSelecteur(sel.feminins, Fenetre);
-    FenetreConfImp = new TFenetreConfImp(Fenetre);
-    FenetreOptions->SurChangement = [] {
-        Fenetre->ReglagesAppliques();
-        Fenetre->RafraichitResume();
-    };
-    FenetreOptions->SurEnregistrement = [] {
-        Fenetre->ReglagesAppliques();
-        Fenetre->RafraichitResume();
-    };
+// The program's main window, which owns the others; held by the program's start from
+// CreeFormulaires to LibereFormulaires, and reached by nobody else through this name.
+std::unique_ptr<TFenetre>& Principale() {
+    static std::unique_ptr<TFenetre> fenetre;
+    return fenetre;
 }
 
 }  // namespace
 
 bool CreeFormulaires() {
     const PoolDuDemarrage pool;
-    FenetreSplash = new TFenetreSplash;
-    FenetreSplash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
+    // Held by the start while the lists load, then freed.
+    const std::unique_ptr<TFenetreSplash> splash = std::make_unique<TFenetreSplash>();
+    splash->LabSplash->setText(QString::fromUtf8("Chargement de Ormaquine 7 LXD 8 en cours"));
     // Shown first: the display maps it while the main window is built, then it is painted.
-    plateforme::qt::AfficheEcranDemarrage(FenetreSplash);
+    plateforme::qt::AfficheEcranDemarrage(splash.get());
 
-    Fenetre = new TFenetre;
-    FenetreSplash->FixeFamille(Fenetre->font().family());
-    Fenetre->SurPremiereImage = CreeFenetresSecondaires;
+    Principale() = std::make_unique<TFenetre>();
+    TFenetre& fenetre = *Principale();
+    splash->FixeFamille(fenetre.font().family());
+    fenetre.FixeEcranDemarrage(splash.get());
 
-    bool ok = Fenetre->Demarre();
+    bool ok = fenetre.Demarre();
     if (ok) {
         // Its picture is new memory for its first paint: prepared on a thread, at the size the
         // settings gave the window, while the window is shown and mapped.
-        plateforme::qt::PrechauffeMemoireFenetre(Fenetre, Fenetre->size());
+        plateforme::qt::PrechauffeMemoireFenetre(&fenetre, fenetre.size());
         // The window manager maps the main window (above the splash, shown before it) while the
         // role text is laid out and the splash painted; then the window draws its first frame.
-        Fenetre->show();
-        Fenetre->PreparePremiereImage();
-        if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
-        plateforme::qt::MontreEcranDemarrage(FenetreSplash);
+        fenetre.show();
+        fenetre.PreparePremiereImage();
+        if (fenetre.OngletActif() == TFenetre::kOngletRapide) fenetre.OngletRapide()->EditRapideMot->setFocus();
+        plateforme::qt::MontreEcranDemarrage(splash.get());
         // The splash names the lists as they load, after the window's first frame.
-        ok = Fenetre->AttendListes();
+        ok = fenetre.AttendListes();
     }
-    delete FenetreSplash;
-    FenetreSplash = nullptr;
+    fenetre.FixeEcranDemarrage(nullptr);
     if (!ok) {
         LibereFormulaires();
         return false;
     }
-    if (Fenetre->OngletActif() == TFenetre::kOngletRapide) Fenetre->EditRapideMot->setFocus();
+    if (fenetre.OngletActif() == TFenetre::kOngletRapide) fenetre.OngletRapide()->EditRapideMot->setFocus();
     return true;
 }
 
 void LibereFormulaires() {
     // The other forms are children of the main window.
-    delete Fenetre;
-    Fenetre = nullptr;
-    FenetreOptions = nullptr;
-    FenetreEnCours = nullptr;
-    FenetreRubriques = FenetreNatures = FenetrePluriels = FenetreFeminins = nullptr;
-    FenetreConfImp = nullptr;
+    Principale().reset();
 }
 
 int LanceOrmaquine(int argc, char** argv) {

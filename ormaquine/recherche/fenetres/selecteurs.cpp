@@ -14,10 +14,6 @@
 
 namespace rech = ormaquine::recherche;
 
-TFenetreSelecteur* FenetreRubriques = nullptr;
-TFenetreSelecteur* FenetreNatures = nullptr;
-TFenetreSelecteur* FenetrePluriels = nullptr;
-TFenetreSelecteur* FenetreFeminins = nullptr;
 
 namespace {
 

@@ -1,16 +1,18 @@
 #pragma once
 // The window of class W that is open (made and not yet freed), found among the application's
 // windows as a person sees it, without a pointer of the code that holds it; null when none is.
-// For the dialogs a library makes, holds and frees within one call.
+// For the dialogs a library makes, holds and frees within one call, and the windows a program
+// makes and owns; with a name, only the window of that name (several of one class).
 #include <QApplication>
 #include <QWidget>
 
 namespace essais_qt {
 
 template <class W>
-W* FenetreOuverte() {
+W* FenetreOuverte(const char* nom = nullptr) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<W*>(w)) return f;
+        if (auto* f = qobject_cast<W*>(w); f != nullptr && (nom == nullptr || w->objectName() == QLatin1String(nom)))
+            return f;
     return nullptr;
 }
 

@@ -39,6 +39,7 @@
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/recherche/fenetres/en_cours.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "ormaquine/recherche/reglages.h"
 #include "plateforme/qt/langue.h"
@@ -49,6 +50,11 @@ namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
 namespace {
+
+// The program's windows, found through Qt as a person finds them: the program keeps no
+// pointer to them that a test could read.
+TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
+TFenetreEnCours* EnCours() { return essais_qt::FenetreOuverte<TFenetreEnCours>(); }
 
 constexpr int kPaires = 10;
 
@@ -96,13 +102,13 @@ bool Demarre(benchmark::State& state) {
     ::setenv("KB_REGISTRE", (Dossier() / "registre.ini").c_str(), 1);
     fs::current_path(Dossier());
     (void)app;
-    if (Fenetre == nullptr && !CreeFormulaires()) {
+    if (Principale() == nullptr && !CreeFormulaires()) {
         state.SkipWithError("démarrage impossible");
         return false;
     }
-    Fenetre->resize(1100, 900);
-    Fenetre->activateWindow();
-    return QTest::qWaitForWindowExposed(Fenetre);
+    Principale()->resize(1100, 900);
+    Principale()->activateWindow();
+    return QTest::qWaitForWindowExposed(Principale());
 }
 
 class LignesGardees : public ormaquine::RecepteurReponses {
@@ -115,19 +121,19 @@ public:
 // The query typed in the expert tab, run by a click inside the program; returns when the
 // progress window is gone.
 Horloge::duration LanceParClic(const QString& texte) {
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Fenetre->MemoRequete->setPlainText(texte);
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Principale()->OngletExpert()->MemoRequete->setPlainText(texte);
     QCoreApplication::processEvents();
     const auto debut = Horloge::now();
-    QTest::mouseClick(Fenetre->BoutonLancerRequete, Qt::LeftButton);
-    while (FenetreEnCours->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QTest::mouseClick(Principale()->OngletExpert()->BoutonLancerRequete, Qt::LeftButton);
+    while (EnCours()->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     return Horloge::now() - debut;
 }
 
 // The moment the button press reaches the program, and the first paint of a view after the run.
 class Temoins : public QObject {
 public:
-    Temoins(QWidget* bouton, QWidget* vue) : bouton_(bouton), vue_(vue) {
+    Temoins(QWidget* bouton, QWidget* vue) : bouton_(bouton), vue_(vue), fenetre_(Principale()), enCours_(EnCours()) {
         bouton_->installEventFilter(this);
         vue_->installEventFilter(this);
     }
@@ -138,7 +144,7 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == bouton_ && e->type() == QEvent::MouseButtonPress && !appui) appui = Horloge::now();
         // A paint once the run is over: the answers' first frame.
-        if (o == vue_ && e->type() == QEvent::Paint && appui && !Fenetre->LancementEnCours && !FenetreEnCours->isVisible())
+        if (o == vue_ && e->type() == QEvent::Paint && appui && !fenetre_->LancementEnCours && !enCours_->isVisible())
             peinte = true;
         return false;
     }
@@ -148,16 +154,18 @@ public:
 private:
     QWidget* bouton_;
     QWidget* vue_;
+    TFenetre* fenetre_;
+    TFenetreEnCours* enCours_;
 };
 
 // The query typed in the expert tab and run by a real X click on "Lancer la requête"; returns
 // the time from the press reaching the program to the first complete frame of `vue`.
 Horloge::duration LanceParClicX(const QString& texte, QWidget* vue) {
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Fenetre->MemoRequete->setPlainText(texte);
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Principale()->OngletExpert()->MemoRequete->setPlainText(texte);
     QCoreApplication::processEvents();
-    const QPoint centre = Fenetre->BoutonLancerRequete->mapToGlobal(Fenetre->BoutonLancerRequete->rect().center());
-    Temoins temoins(Fenetre->BoutonLancerRequete, vue);
+    const QPoint centre = Principale()->OngletExpert()->BoutonLancerRequete->mapToGlobal(Principale()->OngletExpert()->BoutonLancerRequete->rect().center());
+    Temoins temoins(Principale()->OngletExpert()->BoutonLancerRequete, vue);
     QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(centre.x()),
                                                          QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
     const auto limite = Horloge::now() + std::chrono::minutes(2);
@@ -192,14 +200,14 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete, bool 
     LanceParClic(texte);  // the lists of the query loaded once, as after the first run
     for (auto _ : state) {
         if (rapideAvant) {
-            Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
-            Fenetre->EditRapideMot->setText(QStringLiteral("ruinerai"));
-            Fenetre->BoutonsRapides[0]->click();
+            Principale()->ActiveOnglet(TFenetre::kOngletRapide);
+            Principale()->OngletRapide()->EditRapideMot->setText(QStringLiteral("ruinerai"));
+            Principale()->OngletRapide()->BoutonsRapides[0]->click();
         }
-        QWidget* vue = rapideAvant ? Fenetre->MemoRapide->viewport() : Fenetre->Grille()->viewport();
+        QWidget* vue = rapideAvant ? Principale()->OngletRapide()->MemoRapide->viewport() : Principale()->Grille()->viewport();
         // The pair's two runs, the evaluation first, each on a table emptied beforehand.
         const auto e0 = Horloge::now();
-        if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::recherche::OptionsDeRecherche(Fenetre->ReglagesCourants())) !=
+        if (seule.ExecuteRequete(requete, lignes, suivi, ormaquine::recherche::OptionsDeRecherche(Principale()->ReglagesCourants())) !=
             ormaquine::kRechercheFaite) {
             state.SkipWithError("la requête a échoué");
             return;
@@ -217,7 +225,7 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete, bool 
         evaluation.push_back(e);
         rapports.push_back(f / e);
     }
-    state.counters["reponses"] = static_cast<double>(Fenetre->OrdreReponses().size());
+    state.counters["reponses"] = static_cast<double>(Principale()->OrdreReponses().size());
     state.counters["fenetre_ms"] = Mediane(fenetre);
     state.counters["evaluation_ms"] = Mediane(evaluation);
     state.counters["rapport"] = Mediane(rapports);
@@ -225,7 +233,7 @@ void RequeteEcranReel(benchmark::State& state, const std::string& requete, bool 
     state.counters["evaluation_pire"] = evaluation.empty() ? 0 : *std::max_element(evaluation.begin(), evaluation.end());
     state.counters["rapport_pire"] = rapports.empty() ? 0 : *std::max_element(rapports.begin(), rapports.end());
     state.counters["charge"] = Charge();
-    if (rapideAvant) state.counters["lignes_panneau"] = Fenetre->MemoRapide->NbLignes();
+    if (rapideAvant) state.counters["lignes_panneau"] = Principale()->OngletRapide()->MemoRapide->NbLignes();
 }
 
 // INSERER "?": 223,386 answers; INSERER "??" then REMPLACER "??,?": 190,480 answers; INSERER "?"
@@ -243,26 +251,26 @@ void ClasseurEcranReel(benchmark::State& state) {
     if (!Demarre(state)) return;
     LanceParClic("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
     const QString chemin = QString::fromStdString((Dossier() / "reponses.xlsx").string());
-    Fenetre->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString* filtre) {
+    Principale()->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString* filtre) {
         if (filtre != nullptr) *filtre = QStringLiteral("Fichier Excel (*.xlsx)");
         return chemin;
     };
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-    auto* bouton = Fenetre->findChild<QPushButton*>("BitBtnReponsesEnregistrer");
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
+    auto* bouton = Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer");
     std::vector<double> temps;
     for (auto _ : state) {
         QCoreApplication::processEvents();
         const auto debut = Horloge::now();
         QTest::mouseClick(bouton, Qt::LeftButton);
-        while (FenetreEnCours->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        while (EnCours()->isVisible()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double t = Ms(Horloge::now() - debut);
         state.SetIterationTime(t / 1000.0);
         temps.push_back(t);
     }
-    state.counters["lignes"] = std::min<double>(32000, static_cast<double>(Fenetre->OrdreReponses().size()));
+    state.counters["lignes"] = std::min<double>(32000, static_cast<double>(Principale()->OrdreReponses().size()));
     state.counters["mediane_ms"] = Mediane(temps);
     state.counters["octets"] = static_cast<double>(fs::file_size(chemin.toStdString()));
-    Fenetre->DemandeFichier = nullptr;
+    Principale()->DemandeFichier = nullptr;
 }
 BENCHMARK(ClasseurEcranReel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kPaires);
 

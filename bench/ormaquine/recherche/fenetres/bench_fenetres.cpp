@@ -17,12 +17,17 @@
 #include "ormaquine/evaluation/listes.h"  // first: the word-list headers in one unit
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "plateforme/qt/police_suite.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The program's windows, found through Qt as a person finds them: the program keeps no
+// pointer to them that a test could read.
+TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
 
 QApplication& Application() {
     static int argc = 1;
@@ -72,13 +77,13 @@ BENCHMARK(Demarrage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void RechercheRapide(benchmark::State& state) {
     if (!Prepare(state) || !CreeFormulaires()) return;
-    Fenetre->EditRapideMot->setText("AEINRST");
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    Principale()->OngletRapide()->EditRapideMot->setText("AEINRST");
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
     for (auto _ : state) {
-        QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Return);
-        Fenetre->Grille()->viewport()->repaint();
+        QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_Return);
+        Principale()->Grille()->viewport()->repaint();
     }
-    state.counters["reponses"] = static_cast<double>(Fenetre->OrdreReponses().size());
+    state.counters["reponses"] = static_cast<double>(Principale()->OrdreReponses().size());
     LibereFormulaires();
 }
 BENCHMARK(RechercheRapide)->Unit(benchmark::kMillisecond);
@@ -86,19 +91,19 @@ BENCHMARK(RechercheRapide)->Unit(benchmark::kMillisecond);
 // One page of a grid of 32,000 rows: a scroll of one page and its repaint.
 void PageDeGrille(benchmark::State& state) {
     if (!Prepare(state) || !CreeFormulaires()) return;
-    Fenetre->resize(1100, 900);
-    Fenetre->MemoRequete->setPlainText("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG TIR ENT DEF;\n}\n");
-    Fenetre->BoutonLancerRequete->click();
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-    QScrollBar* barre = Fenetre->Grille()->verticalScrollBar();
+    Principale()->resize(1100, 900);
+    Principale()->OngletExpert()->MemoRequete->setPlainText("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG TIR ENT DEF;\n}\n");
+    Principale()->OngletExpert()->BoutonLancerRequete->click();
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
+    QScrollBar* barre = Principale()->Grille()->verticalScrollBar();
     int sens = 1;
     for (auto _ : state) {
         if (barre->value() + barre->pageStep() > barre->maximum()) sens = -1;
         if (barre->value() - barre->pageStep() < 0) sens = 1;
         barre->setValue(barre->value() + sens * barre->pageStep());
-        Fenetre->Grille()->viewport()->repaint();
+        Principale()->Grille()->viewport()->repaint();
     }
-    state.counters["lignes"] = Fenetre->Grille()->model()->rowCount();
+    state.counters["lignes"] = Principale()->Grille()->model()->rowCount();
     state.counters["par_page"] = barre->pageStep();
     LibereFormulaires();
 }
@@ -141,14 +146,14 @@ BENCHMARK(EvaluationRequeteLourde)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 void FenetreRequeteLourde(benchmark::State& state) {
     if (!Prepare(state) || !CreeFormulaires()) return;
-    Fenetre->resize(1100, 900);
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Fenetre->MemoRequete->setPlainText(QString::fromLatin1(kRequeteLourde));
+    Principale()->resize(1100, 900);
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Principale()->OngletExpert()->MemoRequete->setPlainText(QString::fromLatin1(kRequeteLourde));
     for (auto _ : state) {
-        Fenetre->BoutonLancerRequete->click();
-        Fenetre->Grille()->viewport()->repaint();
+        Principale()->OngletExpert()->BoutonLancerRequete->click();
+        Principale()->Grille()->viewport()->repaint();
     }
-    state.counters["reponses"] = static_cast<double>(Fenetre->OrdreReponses().size());
+    state.counters["reponses"] = static_cast<double>(Principale()->OrdreReponses().size());
     LibereFormulaires();
 }
 BENCHMARK(FenetreRequeteLourde)->Unit(benchmark::kMillisecond)->Iterations(3);

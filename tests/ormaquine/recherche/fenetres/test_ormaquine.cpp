@@ -73,6 +73,15 @@ inline std::ostream& operator<<(std::ostream& o, const QString& s) { return o <<
 
 namespace {
 
+// The program's windows, found through Qt as a person finds them: the program keeps no
+// pointer to them that a test could read.
+TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
+TFenetreEnCours* EnCours() { return essais_qt::FenetreOuverte<TFenetreEnCours>(); }
+TFenetreOptions* Options() { return essais_qt::FenetreOuverte<TFenetreOptions>(); }
+TFenetreConfImp* ConfImp() { return essais_qt::FenetreOuverte<TFenetreConfImp>(); }
+TFenetreSplash* Splash() { return essais_qt::FenetreOuverte<TFenetreSplash>(); }
+TFenetreSelecteur* Selecteur(const char* nom) { return essais_qt::FenetreOuverte<TFenetreSelecteur>(nom); }
+
 namespace fs = std::filesystem;
 
 std::string Installation() {
@@ -131,22 +140,22 @@ protected:
     }
     void Demarre() {
         ASSERT_TRUE(CreeFormulaires()) << "démarrage";
-        ASSERT_NE(Fenetre, nullptr);
+        ASSERT_NE(Principale(), nullptr);
         // The menu's shortcuts work in the active window only.
-        Fenetre->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+        Principale()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Principale()));
         // The player clicks in the word field of the start tab.
-        if (Fenetre->OngletActif() == TFenetre::kOngletRapide)
-            QTest::mouseClick(Fenetre->EditRapideMot, Qt::LeftButton, {}, Fenetre->EditRapideMot->rect().center());
+        if (Principale()->OngletActif() == TFenetre::kOngletRapide)
+            QTest::mouseClick(Principale()->OngletRapide()->EditRapideMot, Qt::LeftButton, {}, Principale()->OngletRapide()->EditRapideMot->rect().center());
     }
     // A query typed in the expert memo and run.
     void Lance(const char* texte) {
-        Fenetre->MemoRequete->setPlainText(U(texte));
-        Fenetre->BoutonLancerRequete->click();
+        Principale()->OngletExpert()->MemoRequete->setPlainText(U(texte));
+        Principale()->OngletExpert()->BoutonLancerRequete->click();
     }
     void Rapide(const char* mot, int bouton) {
-        Fenetre->EditRapideMot->setText(U(mot));
-        Fenetre->BoutonsRapides[static_cast<size_t>(bouton)]->click();
+        Principale()->OngletRapide()->EditRapideMot->setText(U(mot));
+        Principale()->OngletRapide()->BoutonsRapides[static_cast<size_t>(bouton)]->click();
     }
 
     // As a person does: keys to the widget that has the focus, clicks on visible widgets.
@@ -233,12 +242,12 @@ protected:
     }
     // The expert memo's whole text replaced by typing, then the run button clicked.
     void LanceEnExpert(const QString& texte) {
-        Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-        Clic(Fenetre->MemoRequete);
+        Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+        Clic(Principale()->OngletExpert()->MemoRequete);
         Touche(Qt::Key_A, Qt::ControlModifier);
         Touche(Qt::Key_Delete);
         Tape(texte);
-        Clic(Fenetre->BoutonLancerRequete);
+        Clic(Principale()->OngletExpert()->BoutonLancerRequete);
     }
     // An install folder of the test's own over the default data (files the program writes, such
     // as its query folder, stay in the test's folder).
@@ -258,7 +267,7 @@ protected:
     static void PendantModalDe(QWidget* fenetre, std::function<void()> action) {
         auto relance = std::make_shared<std::function<void()>>();
         *relance = [fenetre, action, relance] {
-            if (Fenetre == nullptr) return;
+            if (Principale() == nullptr) return;
             if (fenetre->isVisible() && QApplication::activeModalWidget() == fenetre) {
                 action();
                 *relance = nullptr;
@@ -273,8 +282,8 @@ protected:
     static void PendantLaRecherche(std::function<void()> action) {
         auto relance = std::make_shared<std::function<void()>>();
         *relance = [action, relance] {
-            if (Fenetre == nullptr) return;
-            if (Fenetre->Recherche() != nullptr && Fenetre->Recherche()->RechercheEnCours()) {
+            if (Principale() == nullptr) return;
+            if (Principale()->Recherche() != nullptr && Principale()->Recherche()->RechercheEnCours()) {
                 action();
                 *relance = nullptr;  // the cycle ends
                 return;
@@ -284,7 +293,7 @@ protected:
         QTimer::singleShot(0, *relance);
     }
     static QString Cellule(int ligne, int colonne) {
-        return Fenetre->Grille()->model()->index(ligne, colonne).data().toString();
+        return Principale()->Grille()->model()->index(ligne, colonne).data().toString();
     }
 
     essais_qt::MessagesEnregistres messages_;
@@ -295,31 +304,31 @@ protected:
 
 TEST_F(Ormaquine, DemarreSurLesDonneesParDefaut) {
     Demarre();
-    EXPECT_TRUE(Fenetre->isVisible());
-    EXPECT_EQ(Fenetre->windowTitle(), U("Ormaquine 7 LXD 8"));
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
-    EXPECT_EQ(FenetreSplash, nullptr);
-    EXPECT_TRUE(Fenetre->BoutonsRapides[0]->font().bold());
-    EXPECT_TRUE(Fenetre->BoutonsRapides[0]->isDefault());
-    EXPECT_EQ(Fenetre->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
-    EXPECT_FALSE(Fenetre->BoutonsRapides[1]->font().bold());
+    EXPECT_TRUE(Principale()->isVisible());
+    EXPECT_EQ(Principale()->windowTitle(), U("Ormaquine 7 LXD 8"));
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRapide);
+    EXPECT_EQ(Splash(), nullptr);
+    EXPECT_TRUE(Principale()->OngletRapide()->BoutonsRapides[0]->font().bold());
+    EXPECT_TRUE(Principale()->OngletRapide()->BoutonsRapides[0]->isDefault());
+    EXPECT_EQ(Principale()->OngletRapide()->BoutonsRapides[0]->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_FALSE(Principale()->OngletRapide()->BoutonsRapides[1]->font().bold());
     // The window's texts are in Arial, or in the face the font system gives in its place.
     QFont arial("Arial");
     arial.setPixelSize(15);
-    EXPECT_EQ(QFontInfo(Fenetre->font()).family(), QFontInfo(arial).family());
-    EXPECT_EQ(Fenetre->font().pixelSize(), 15);
-    EXPECT_EQ(Fenetre->findChild<QWidget*>("OngletRecherche")->palette().color(QPalette::Window), QColor(162, 180, 220));
-    EXPECT_TRUE(Fenetre->findChild<QWidget*>("OngletRecherche")->autoFillBackground());
-    EXPECT_FALSE(Fenetre->RichEditRoleBouton->toPlainText().isEmpty());
-    EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty());
+    EXPECT_EQ(QFontInfo(Principale()->font()).family(), QFontInfo(arial).family());
+    EXPECT_EQ(Principale()->font().pixelSize(), 15);
+    EXPECT_EQ(Principale()->findChild<QWidget*>("OngletRecherche")->palette().color(QPalette::Window), QColor(162, 180, 220));
+    EXPECT_TRUE(Principale()->findChild<QWidget*>("OngletRecherche")->autoFillBackground());
+    EXPECT_FALSE(Principale()->OngletRapide()->RichEditRoleBouton->toPlainText().isEmpty());
+    EXPECT_FALSE(Principale()->Browser->toPlainText().isEmpty());
     EXPECT_TRUE(messages_.demandes.empty());
     // At left 100, top 50 (the offscreen platform may move the frame by its border).
-    EXPECT_NEAR(Fenetre->pos().x(), 100, 4);
-    EXPECT_NEAR(Fenetre->pos().y(), 50, 4);
-    EXPECT_TRUE(Fenetre->ModeSimple);
+    EXPECT_NEAR(Principale()->pos().x(), 100, 4);
+    EXPECT_NEAR(Principale()->pos().y(), 50, 4);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->ModeSimple);
     // A first run writes the whole settings file.
     EXPECT_TRUE(fs::exists(dossier_ / "Ormaquine.ini"));
-    Capture(Fenetre, "onglet_rapide_vide");
+    Capture(Principale(), "onglet_rapide_vide");
 }
 
 // What a function sees of the main window's first showing and first frame.
@@ -330,15 +339,15 @@ public:
     PremiersEvenements() { qApp->installEventFilter(this); }
     ~PremiersEvenements() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == FenetreSplash && FenetreSplash != nullptr && e->type() == QEvent::Paint) splashPeint = true;
-        if (o != Fenetre || Fenetre == nullptr) return false;
+        if (e->type() == QEvent::Paint && qobject_cast<TFenetreSplash*>(o) != nullptr) splashPeint = true;
+        if (qobject_cast<TFenetre*>(o) == nullptr) return false;
         if (e->type() == QEvent::Show && auShow) std::exchange(auShow, nullptr)();
         if (e->type() == QEvent::Paint && aLaPremiereImage) std::exchange(aLaPremiereImage, nullptr)();
         return false;
     }
 };
 
-bool ListeChargee() { return Fenetre->Recherche() != nullptr && Fenetre->Recherche()->DicoCourant() != nullptr; }
+bool ListeChargee() { return Principale()->Recherche() != nullptr && Principale()->Recherche()->DicoCourant() != nullptr; }
 
 // The window draws its first frame before the word list is read, its picture prepared on a thread
 // while it is shown; a word typed and entered at once, before the list is there, is answered from
@@ -355,30 +364,30 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
             chargeeALaPremiereImage = ListeChargee();
             filsALaPremiereImage = QThreadPool::globalInstance()->maxThreadCount();
             // Shown, painted and handed to the display before the window's first frame.
-            splashALaPremiereImage = FenetreSplash != nullptr && FenetreSplash->windowHandle() != nullptr &&
-                                     FenetreSplash->windowHandle()->isExposed() && premiers.splashPeint;
-            if (FenetreSplash != nullptr) faceDuSplash = FenetreSplash->LabSplash->font().family();
-            roleALaPremiereImage = Fenetre->RichEditRoleBouton->toPlainText();
+            splashALaPremiereImage = Splash() != nullptr && Splash()->windowHandle() != nullptr &&
+                                     Splash()->windowHandle()->isExposed() && premiers.splashPeint;
+            if (Splash() != nullptr) faceDuSplash = Splash()->LabSplash->font().family();
+            roleALaPremiereImage = Principale()->OngletRapide()->RichEditRoleBouton->toPlainText();
         };
         ASSERT_TRUE(CreeFormulaires());
         ASSERT_TRUE(chargeeALaPremiereImage.has_value());
         EXPECT_FALSE(*chargeeALaPremiereImage);
         // The first frame shows the role of the highlighted button, the whole of it.
         EXPECT_FALSE(roleALaPremiereImage.isEmpty());
-        EXPECT_EQ(roleALaPremiereImage, Fenetre->RichEditRoleBouton->toPlainText());
+        EXPECT_EQ(roleALaPremiereImage, Principale()->OngletRapide()->RichEditRoleBouton->toPlainText());
         // The splash names the list while it loads, then goes. Its texts are in the window's face.
         EXPECT_TRUE(splashALaPremiereImage);
-        EXPECT_EQ(faceDuSplash, Fenetre->font().family());
-        EXPECT_EQ(FenetreSplash, nullptr);
+        EXPECT_EQ(faceDuSplash, Principale()->font().family());
+        EXPECT_EQ(Splash(), nullptr);
         EXPECT_TRUE(ListeChargee());
         // Its picture, prepared on a thread while the window was shown, is the whole window at its
         // size.
-        Fenetre->repaint();
-        QPaintDevice* support = Fenetre->backingStore()->paintDevice();
+        Principale()->repaint();
+        QPaintDevice* support = Principale()->backingStore()->paintDevice();
         ASSERT_EQ(support->devType(), QInternal::Image);
         const auto* image = static_cast<const QImage*>(support);
-        EXPECT_EQ(image->size(), Fenetre->size() * image->devicePixelRatio());
-        EXPECT_EQ(image->copy(QRect(QPoint(), Fenetre->size())), Fenetre->grab().toImage().convertToFormat(image->format()));
+        EXPECT_EQ(image->size(), Principale()->size() * image->devicePixelRatio());
+        EXPECT_EQ(image->copy(QRect(QPoint(), Principale()->size())), Principale()->grab().toImage().convertToFormat(image->format()));
         // The start draws with one helper thread for the raster engine's fills; the pool then
         // gets its size back.
         EXPECT_EQ(filsALaPremiereImage, 1);
@@ -390,8 +399,8 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     std::optional<bool> chargeeALaFrappe;
     premiers.auShow = [&] {
         QTimer::singleShot(0, [&] {
-            QWidget* champ = Fenetre->focusWidget();
-            ASSERT_EQ(champ, Fenetre->EditRapideMot);
+            QWidget* champ = Principale()->focusWidget();
+            ASSERT_EQ(champ, Principale()->OngletRapide()->EditRapideMot);
             chargeeALaFrappe = ListeChargee();
             QTest::keyClicks(champ, QStringLiteral("ruinerai"));
             QTest::keyClick(champ, Qt::Key_Return);
@@ -400,11 +409,11 @@ TEST_F(Ormaquine, LaListeSeChargeApresLaPremiereImage) {
     ASSERT_TRUE(CreeFormulaires());
     ASSERT_TRUE(chargeeALaFrappe.has_value());
     EXPECT_FALSE(*chargeeALaFrappe);
-    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
-        << Fenetre->LabelNbReponsesRapide->text();
-    EXPECT_TRUE(Fenetre->MemoRapide->Texte().split('\n').contains("URINAIRE")) << Fenetre->MemoRapide->Texte();
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().split('\n').contains("URINAIRE")) << Principale()->OngletRapide()->MemoRapide->Texte();
     // The answers keep their definitions: the list was not read again under them.
-    EXPECT_EQ(Fenetre->Recherche()->DicoCourant()->NumerosDefinitionsReponses.size(), 4 * Fenetre->OrdreReponses().size());
+    EXPECT_EQ(Principale()->Recherche()->DicoCourant()->NumerosDefinitionsReponses.size(), 4 * Principale()->OrdreReponses().size());
     EXPECT_TRUE(messages_.demandes.empty());
 }
 
@@ -432,15 +441,15 @@ TEST_F(OrmaquineCommeSonProgramme, DemarreEtRepondALaFrappe) {
     EXPECT_TRUE(messages_.demandes.empty());
     ASSERT_TRUE(ListeChargee());
     EXPECT_EQ(QThreadPool::globalInstance()->maxThreadCount(), QThread::idealThreadCount());
-    Saisit(Fenetre->EditRapideMot, QStringLiteral("ruinerai"));
+    Saisit(Principale()->OngletRapide()->EditRapideMot, QStringLiteral("ruinerai"));
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
-        << Fenetre->LabelNbReponsesRapide->text();
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-    Fenetre->resize(1100, 800);
-    const QImage image = Fenetre->grab().toImage();
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : 4 r")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
+    Principale()->resize(1100, 800);
+    const QImage image = Principale()->grab().toImage();
     EXPECT_EQ(image.size(), QSize(1100, 800) * image.devicePixelRatio());
-    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 4);
+    EXPECT_EQ(Principale()->Grille()->model()->rowCount(), 4);
 }
 
 // The tabs that the start tab hides and the secondary windows are built after the first frame;
@@ -452,23 +461,23 @@ TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
         std::optional<bool> rienAvantLeClic;
         premiers.auShow = [&] {
             QTimer::singleShot(0, [&] {
-                rienAvantLeClic = Fenetre->EditLO == nullptr && FenetreOptions == nullptr && FenetreEnCours == nullptr &&
+                rienAvantLeClic = Principale()->OngletFormulaire()->EditLO == nullptr && Options() == nullptr && EnCours() == nullptr &&
                                   !ListeChargee();
-                QTabBar* onglets = Fenetre->PageControl1->tabBar();
+                QTabBar* onglets = Principale()->PageControl1->tabBar();
                 QTest::mouseClick(onglets, Qt::LeftButton, {}, onglets->tabRect(TFenetre::kOngletRecherche).center());
             });
         };
         ASSERT_TRUE(CreeFormulaires());
         ASSERT_TRUE(rienAvantLeClic.has_value());
         EXPECT_TRUE(*rienAvantLeClic);
-        EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-        ASSERT_NE(Fenetre->EditLO, nullptr);
-        EXPECT_TRUE(Fenetre->EditLO->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), Fenetre->EditLO);
-        EXPECT_FALSE(Fenetre->Recapitulatif->toPlainText().isEmpty());
-        EXPECT_NE(FenetreOptions, nullptr);
-        EXPECT_NE(FenetreConfImp, nullptr);
-        EXPECT_NE(FenetreEnCours, nullptr);
+        EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
+        ASSERT_NE(Principale()->OngletFormulaire()->EditLO, nullptr);
+        EXPECT_TRUE(Principale()->OngletFormulaire()->EditLO->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), Principale()->OngletFormulaire()->EditLO);
+        EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().isEmpty());
+        EXPECT_NE(Options(), nullptr);
+        EXPECT_NE(ConfImp(), nullptr);
+        EXPECT_NE(EnCours(), nullptr);
         EXPECT_TRUE(ListeChargee());
     }
     LibereFormulaires();
@@ -483,16 +492,16 @@ TEST_F(Ormaquine, OngletsCachesConstruitsApresLaPremiereImage) {
     QString resume, mode;
     bool formulaireVisible = false;
     premiers.aLaPremiereImage = [&] {
-        formulaireVisible = Fenetre->EditLO != nullptr && Fenetre->EditLO->isVisible();
-        if (Fenetre->Recapitulatif != nullptr) resume = Fenetre->Recapitulatif->toPlainText();
-        if (Fenetre->BoutonMode != nullptr) mode = Fenetre->BoutonMode->text();
+        formulaireVisible = Principale()->OngletFormulaire()->EditLO != nullptr && Principale()->OngletFormulaire()->EditLO->isVisible();
+        if (Principale()->OngletFormulaire()->Recapitulatif != nullptr) resume = Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+        if (Principale()->OngletFormulaire()->BoutonMode != nullptr) mode = Principale()->OngletFormulaire()->BoutonMode->text();
     };
     ASSERT_TRUE(CreeFormulaires());
     EXPECT_TRUE(formulaireVisible);
     EXPECT_EQ(mode, U("<< Retour au Mode Simple"));
     EXPECT_FALSE(resume.isEmpty());
     // The summary drawn first is the one the complete window shows.
-    EXPECT_EQ(resume, Fenetre->Recapitulatif->toPlainText());
+    EXPECT_EQ(resume, Principale()->OngletFormulaire()->Recapitulatif->toPlainText());
     EXPECT_TRUE(messages_.demandes.empty());
 }
 
@@ -501,7 +510,7 @@ TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
     EXPECT_FALSE(CreeFormulaires());
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_EQ(messages_.demandes[0].texte, U(ormaquine::recherche::kMessageSansInstallation));
-    EXPECT_EQ(Fenetre, nullptr);
+    EXPECT_EQ(Principale(), nullptr);
 
     // An install folder whose second graph is damaged is refused with a message, not walked.
     const fs::path copie = dossier_ / "installation";
@@ -520,45 +529,45 @@ TEST_F(Ormaquine, SansInstallationNiGrapheLeProgrammeSArrete) {
 TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
     Demarre();
     Rapide("ruinerai", 0);
-    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : ")))
-        << Fenetre->LabelNbReponsesRapide->text();
-    const QStringList lignes = Fenetre->MemoRapide->Texte().split('\n');
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI : ")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    const QStringList lignes = Principale()->OngletRapide()->MemoRapide->Texte().split('\n');
     EXPECT_TRUE(lignes.contains("RUINERAI")) << lignes.join(",");
-    EXPECT_EQ(static_cast<size_t>(lignes.size()), Fenetre->OrdreReponses().size());
-    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), static_cast<int>(Fenetre->OrdreReponses().size()));
-    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_EQ(static_cast<size_t>(lignes.size()), Principale()->OrdreReponses().size());
+    EXPECT_EQ(Principale()->Grille()->model()->rowCount(), static_cast<int>(Principale()->OrdreReponses().size()));
+    EXPECT_FALSE(EnCours()->isVisible());
     // The field takes letters (in capitals) and the four joker signs, nothing else.
-    Fenetre->EditRapideMot->clear();
-    Fenetre->EditRapideMot->setFocus();
-    QTest::keyClicks(Fenetre->EditRapideMot, "a1 ?b.#");
+    Principale()->OngletRapide()->EditRapideMot->clear();
+    Principale()->OngletRapide()->EditRapideMot->setFocus();
+    QTest::keyClicks(Principale()->OngletRapide()->EditRapideMot, "a1 ?b.#");
     QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, U("é"));
-    QApplication::sendEvent(Fenetre->EditRapideMot, &accent);
-    EXPECT_EQ(Fenetre->EditRapideMot->text(), "AB.#");
-    Fenetre->EditRapideMot->setText("ruinerai");
+    QApplication::sendEvent(Principale()->OngletRapide()->EditRapideMot, &accent);
+    EXPECT_EQ(Principale()->OngletRapide()->EditRapideMot->text(), "AB.#");
+    Principale()->OngletRapide()->EditRapideMot->setText("ruinerai");
     // The highlighted button follows the arrows; Enter runs it.
-    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Down);
-    EXPECT_EQ(Fenetre->IndexBoutonRapide, 1);
-    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
-    Capture(Fenetre, "onglet_rapide_anagrammes");
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_Down);
+    EXPECT_EQ(Principale()->OngletRapide()->IndexBoutonRapide, 1);
+    Principale()->ActiveOnglet(TFenetre::kOngletRapide);
+    Capture(Principale(), "onglet_rapide_anagrammes");
     // The panel's lines selected and copied as a person does: a click on the first one,
     // Shift+End, Ctrl+C; one line each.
-    Clic(Fenetre->MemoRapide, Fenetre->MemoRapide->visualRect(Fenetre->MemoRapide->model()->index(0, 0)).center());
+    Clic(Principale()->OngletRapide()->MemoRapide, Principale()->OngletRapide()->MemoRapide->visualRect(Principale()->OngletRapide()->MemoRapide->model()->index(0, 0)).center());
     Touche(Qt::Key_End, Qt::ShiftModifier);
     Touche(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), lignes.join('\n'));
 
     // "+ 1 lettre" lines carry the added letter; a joker's letter is red in the grid.
     Rapide("ETRANGE", 4);
-    EXPECT_TRUE(Fenetre->MemoRapide->Texte().startsWith("+")) << Fenetre->MemoRapide->Texte().left(40);
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().startsWith("+")) << Principale()->OngletRapide()->MemoRapide->Texte().left(40);
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLP \"ETRANGE?\";\n}\nDST\n{\n\tCOLONNES MOT LNG TIR DEF;\n}\n");
-    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-    Fenetre->resize(1100, 800);
+    ASSERT_FALSE(Principale()->OrdreReponses().empty());
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
+    Principale()->resize(1100, 800);
     QCoreApplication::processEvents();
-    Capture(Fenetre, "grille_jokers_definitions");
+    Capture(Principale(), "grille_jokers_definitions");
     bool rouge = false;
-    for (int r = 0; r < Fenetre->Grille()->model()->rowCount() && !rouge; ++r) {
-        const auto d = Fenetre->Grille()->Delegue().Dessin(Fenetre->Grille()->model()->index(r, 0));
+    for (int r = 0; r < Principale()->Grille()->model()->rowCount() && !rouge; ++r) {
+        const auto d = Principale()->Grille()->Delegue().Dessin(Principale()->Grille()->model()->index(r, 0));
         for (const auto& s : d.segments) rouge = rouge || s.couleur == ormaquine::recherche::kCouleurRouge;
     }
     EXPECT_TRUE(rouge);
@@ -566,128 +575,128 @@ TEST_F(Ormaquine, AnagrammesRemplissentLePanneauEtLaGrille) {
 
 TEST_F(Ormaquine, ClavierDuFormulaireEtSesRefus) {
     Demarre();
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    Fenetre->EditLO->setText("AEIRST");
-    Fenetre->ComboLgMin->setCurrentIndex(5);  // 7
-    Fenetre->ComboLgMax->setCurrentIndex(5);
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    Principale()->OngletFormulaire()->EditLO->setText("AEIRST");
+    Principale()->OngletFormulaire()->ComboLgMin->setCurrentIndex(5);  // 7
+    Principale()->OngletFormulaire()->ComboLgMax->setCurrentIndex(5);
     // F5 counts: the progress window stays on its count and the tab does not change.
-    QTest::keyClick(Fenetre, Qt::Key_F5);
-    EXPECT_FALSE(FenetreEnCours->AfficherListe);
-    EXPECT_TRUE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-    const size_t n = Fenetre->OrdreReponses().size();
+    QTest::keyClick(Principale(), Qt::Key_F5);
+    EXPECT_FALSE(EnCours()->AfficherListe);
+    EXPECT_TRUE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
+    const size_t n = Principale()->OrdreReponses().size();
     EXPECT_GT(n, 0u);
-    Capture(FenetreEnCours, "en_cours_compte");
+    Capture(EnCours(), "en_cours_compte");
     // F4 with the progress window open shows the list.
     QTest::keyClick(QApplication::activeWindow(), Qt::Key_F4);
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_FALSE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
     // F4 on the answers tab does nothing; on the expert tab it runs the memo; on the quick tab
     // it presses the highlighted button.
-    Fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
-    Fenetre->LabelNbReponses->setText("avant");
-    QTest::keyClick(Fenetre, Qt::Key_F4);
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(), "avant");
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    QTest::keyClick(Fenetre, Qt::Key_F4);
-    EXPECT_NE(Fenetre->LabelNbReponses->text(), "avant");
-    FenetreEnCours->close();  // a run without answer leaves it open
-    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
-    Fenetre->EditRapideMot->setText("RUINERAI");
-    Fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
-    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F5);
-    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")))
-        << Fenetre->LabelNbReponsesRapide->text();
-    EXPECT_TRUE(FenetreEnCours->isVisible());  // a count leaves the progress window open
-    FenetreEnCours->close();
+    Principale()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+    Principale()->OngletReponses()->LabelNbReponses->setText("avant");
+    QTest::keyClick(Principale(), Qt::Key_F4);
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    QTest::keyClick(Principale(), Qt::Key_F4);
+    EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
+    EnCours()->close();  // a run without answer leaves it open
+    Principale()->ActiveOnglet(TFenetre::kOngletRapide);
+    Principale()->OngletRapide()->EditRapideMot->setText("RUINERAI");
+    Principale()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_F5);
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")))
+        << Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    EXPECT_TRUE(EnCours()->isVisible());  // a count leaves the progress window open
+    EnCours()->close();
 
     // Enter runs the list unless the field's exit check refuses it.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    Fenetre->LabelNbReponses->setText("avant");
-    Fenetre->EditStruct[0]->setFocus();
-    Fenetre->EditStruct[0]->setText("A1");
-    QTest::keyClick(Fenetre->EditStruct[0], Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->SaisieIncorrecte);
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    Principale()->OngletReponses()->LabelNbReponses->setText("avant");
+    Principale()->OngletFormulaire()->EditStruct[0]->setFocus();
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("A1");
+    QTest::keyClick(Principale()->OngletFormulaire()->EditStruct[0], Qt::Key_Return);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->SaisieIncorrecte);
     EXPECT_EQ(messages_.demandes.size(), 1u);
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(), "avant");
-    Fenetre->EditStruct[0]->setText("R");
-    QTest::keyClick(Fenetre->EditStruct[0], Qt::Key_Return);
-    EXPECT_FALSE(Fenetre->SaisieIncorrecte);
-    EXPECT_NE(Fenetre->LabelNbReponses->text(), "avant");
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
-    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("AEIRST"));
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("R");
+    QTest::keyClick(Principale()->OngletFormulaire()->EditStruct[0], Qt::Key_Return);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->SaisieIncorrecte);
+    EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), "avant");
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("AEIRST"));
 }
 
 TEST_F(Ormaquine, SelecteursModeEtReinitialisation) {
     Demarre();
     essais_qt::GardeModale garde;
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
     // The rubric picker takes 20 rubrics and refuses the 21st.
     essais_qt::PendantModal([] {
-        auto* liste = Controle<QListWidget>(FenetreRubriques, "CLB_Rubriques");
+        auto* liste = Controle<QListWidget>(Selecteur("FenetreRubriques"), "CLB_Rubriques");
         for (int i = 0; i < 21; ++i) liste->item(i)->setCheckState(Qt::Checked);
         EXPECT_EQ(liste->item(20)->checkState(), Qt::Unchecked);
-        EXPECT_EQ(Controle<QLabel>(FenetreRubriques, "LabelNbRubriques")->text(), U("20 rubriques sélectionnées"));
-        Capture(FenetreRubriques, "selecteur_rubriques");
-        Controle<QPushButton>(FenetreRubriques, "BoutonEnregistrer")->click();
+        EXPECT_EQ(Controle<QLabel>(Selecteur("FenetreRubriques"), "LabelNbRubriques")->text(), U("20 rubriques sélectionnées"));
+        Capture(Selecteur("FenetreRubriques"), "selecteur_rubriques");
+        Controle<QPushButton>(Selecteur("FenetreRubriques"), "BoutonEnregistrer")->click();
     });
-    Controle<QPushButton>(Fenetre, "BoutonAjouterRubriques")->click();
+    Controle<QPushButton>(Principale(), "BoutonAjouterRubriques")->click();
     ASSERT_EQ(messages_.demandes.size(), 1u);
-    EXPECT_EQ(Fenetre->Formulaire().selecteurs.rubriques.NbCoches(), 20);
-    EXPECT_EQ(Controle<QPushButton>(Fenetre, "BoutonAjouterRubriques")->text(), U("Modifier"));
-    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("Rubrique"), Qt::CaseInsensitive));
-    Capture(Fenetre, "onglet_recherche_simple");
+    EXPECT_EQ(Principale()->Formulaire().selecteurs.rubriques.NbCoches(), 20);
+    EXPECT_EQ(Controle<QPushButton>(Principale(), "BoutonAjouterRubriques")->text(), U("Modifier"));
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("Rubrique"), Qt::CaseInsensitive));
+    Capture(Principale(), "onglet_recherche_simple");
 
     // "Annuler" gives back the choice the picker opened with.
     essais_qt::PendantModal([] {
-        Controle<QPushButton>(FenetreNatures, "BoutonToutDecocher")->click();
-        Controle<QListWidget>(FenetreNatures, "CLB_Natures")->item(3)->setCheckState(Qt::Checked);
-        Controle<QPushButton>(FenetreNatures, "BoutonAnnuler")->click();
+        Controle<QPushButton>(Selecteur("FenetreNatures"), "BoutonToutDecocher")->click();
+        Controle<QListWidget>(Selecteur("FenetreNatures"), "CLB_Natures")->item(3)->setCheckState(Qt::Checked);
+        Controle<QPushButton>(Selecteur("FenetreNatures"), "BoutonAnnuler")->click();
     });
-    Controle<QPushButton>(Fenetre, "BoutonAjouterNatures")->click();
-    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 0);
+    Controle<QPushButton>(Principale(), "BoutonAjouterNatures")->click();
+    EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 0);
 
     // The mode switch keeps the pickers and shows the advanced fields.
-    Fenetre->EditStruct[0]->setText("PR");
-    Fenetre->BoutonMode->click();
-    EXPECT_FALSE(Fenetre->ModeSimple);
-    EXPECT_EQ(Fenetre->Formulaire().selecteurs.rubriques.NbCoches(), 20);
-    EXPECT_TRUE(Fenetre->EditLgAvance->isVisible());
-    EXPECT_EQ(Fenetre->EditStruct[0]->text(), "PR*");
-    Capture(Fenetre, "onglet_recherche_avance");
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("PR");
+    Principale()->OngletFormulaire()->BoutonMode->click();
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
+    EXPECT_EQ(Principale()->Formulaire().selecteurs.rubriques.NbCoches(), 20);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->EditLgAvance->isVisible());
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditStruct[0]->text(), "PR*");
+    Capture(Principale(), "onglet_recherche_avance");
     // Reset: criteria back to their defaults, the mode kept.
-    Fenetre->Formulaire().selecteurs.natures.ChangeCoche(1, true);
-    Fenetre->EditLO->setText("QZ");
-    Controle<QPushButton>(Fenetre, "BoutonReinitialiser")->click();
-    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 0);
-    EXPECT_TRUE(Fenetre->EditLO->text().isEmpty());
-    EXPECT_FALSE(Fenetre->ModeSimple);
+    Principale()->Formulaire().selecteurs.natures.ChangeCoche(1, true);
+    Principale()->OngletFormulaire()->EditLO->setText("QZ");
+    Controle<QPushButton>(Principale(), "BoutonReinitialiser")->click();
+    EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 0);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->EditLO->text().isEmpty());
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
 }
 
 TEST_F(Ormaquine, RequeteExperteEtErreurDeSyntaxe) {
     Demarre();
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n\tLETTRES OBLIGATOIRES \"Q\";\n\tLETTRES INTERDITES \"U\";\n}\n"
           "DST\n{\n\tTITRE \"Mots avec Q sans U\";\n\tCOLONNES MOT LNG DEF;\n}\n");
     EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
-    EXPECT_TRUE(Fenetre->LabelNbReponses->text().startsWith(U("Mots avec Q sans U : "))) << Fenetre->LabelNbReponses->text();
-    EXPECT_EQ(FenetreConfImp->TitreImpression->text(), Fenetre->LabelNbReponses->text());
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_TRUE(Principale()->OngletReponses()->LabelNbReponses->text().startsWith(U("Mots avec Q sans U : "))) << Principale()->OngletReponses()->LabelNbReponses->text();
+    EXPECT_EQ(ConfImp()->TitreImpression->text(), Principale()->OngletReponses()->LabelNbReponses->text());
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
 
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3\n}\n");
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.contains(U("ligne 8"))) << messages_.demandes[0].texte;
     EXPECT_TRUE(messages_.demandes[0].texte.contains(U("colonne"))) << messages_.demandes[0].texte;
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(), U("Aucune réponse ..."));
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    Capture(Fenetre, "onglet_expert");
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
+    EXPECT_FALSE(EnCours()->isVisible());
+    Capture(Principale(), "onglet_expert");
 
     // Each faulty skeleton and expression in a box of its own.
     messages_.demandes.clear();
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
     Lance("SRC{LXD8;}\nMOT{SQ \"A*\";\nSQ \"8*\";\nSQ \"-9\";\nREGEX \"(A\";\nREGEX \"B.*\";\n}");
     QStringList boites;
     for (const auto& d : messages_.demandes) boites << d.texte;
@@ -698,10 +707,10 @@ TEST_F(Ormaquine, RequeteExperteEtErreurDeSyntaxe) {
 TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
     Demarre();
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\nDST\n{\n\tCOLONNES MOT LNG TIR DEF;\n}\n");
-    ASSERT_GT(Fenetre->OrdreReponses().size(), 1u);
-    auto* entete = Fenetre->Grille()->horizontalHeader();
-    const auto& etat = Fenetre->EtatTri();
-    const auto premier = Fenetre->OrdreReponses();
+    ASSERT_GT(Principale()->OrdreReponses().size(), 1u);
+    auto* entete = Principale()->Grille()->horizontalHeader();
+    const auto& etat = Principale()->EtatTri();
+    const auto premier = Principale()->OrdreReponses();
     // A click on MOT: the main key is MOT, then its direction turns.
     QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(entete->sectionViewportPosition(0) + 20, 5));
     ASSERT_GE(etat.NbClesTri, 1);
@@ -709,12 +718,12 @@ TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
     const std::string sens = etat.SensTri[0];
     QTest::mouseClick(entete->viewport(), Qt::LeftButton, {}, QPoint(entete->sectionViewportPosition(0) + 20, 5));
     EXPECT_NE(etat.SensTri[0], sens);
-    EXPECT_NE(Fenetre->OrdreReponses(), premier);
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
-    Capture(Fenetre, "grille_triee");
+    EXPECT_NE(Principale()->OrdreReponses(), premier);
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
+    Capture(Principale(), "grille_triee");
     // A drag moves the column's key and sorts nothing.
     const int n = etat.NbClesTri;
-    const auto avant = Fenetre->OrdreReponses();
+    const auto avant = Principale()->OrdreReponses();
     // A real drag of the first title onto the third: press, moves with the button held, release.
     const int y = entete->height() / 2;
     const QPoint de(entete->sectionViewportPosition(0) + 10, y);
@@ -726,25 +735,25 @@ TEST_F(Ormaquine, EnteteTrieUnGlisserDeplace) {
     Souris(QEvent::MouseButtonPress, de, Qt::LeftButton);
     for (int k = 1; k <= 10; ++k) Souris(QEvent::MouseMove, de + (vers - de) * k / 10, Qt::LeftButton);
     Souris(QEvent::MouseButtonRelease, vers, Qt::NoButton);
-    EXPECT_EQ(Fenetre->LesReponses().Colonnes[2], "MOT");
-    EXPECT_EQ(Fenetre->LesReponses().Colonnes[0], "LNG");
+    EXPECT_EQ(Principale()->LesReponses().Colonnes[2], "MOT");
+    EXPECT_EQ(Principale()->LesReponses().Colonnes[0], "LNG");
     EXPECT_EQ(etat.NbClesTri, n);
-    EXPECT_EQ(Fenetre->OrdreReponses(), avant);
-    EXPECT_EQ(Fenetre->Grille()->model()->headerData(2, Qt::Horizontal).toString(),
-              QString::fromStdString(Fenetre->LesReponses().TitreColonne(2)));
+    EXPECT_EQ(Principale()->OrdreReponses(), avant);
+    EXPECT_EQ(Principale()->Grille()->model()->headerData(2, Qt::Horizontal).toString(),
+              QString::fromStdString(Principale()->LesReponses().TitreColonne(2)));
 }
 
 TEST_F(Ormaquine, GrilleLimiteeA32000Lignes) {
     Demarre();
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\nDST\n{\n\tCOLONNES MOT LNG;\n}\n");
-    const size_t n = Fenetre->OrdreReponses().size();
+    const size_t n = Principale()->OrdreReponses().size();
     ASSERT_GT(n, 32000u);
-    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 32000);
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(),
+    EXPECT_EQ(Principale()->Grille()->model()->rowCount(), 32000);
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(),
               QString("%1 réponses (liste restreinte à 32000)").arg(n));
     // The last row of the grid is painted like any other.
-    Fenetre->Grille()->scrollToBottom();
-    const auto d = Fenetre->Grille()->Delegue().Dessin(Fenetre->Grille()->model()->index(31999, 0));
+    Principale()->Grille()->scrollToBottom();
+    const auto d = Principale()->Grille()->Delegue().Dessin(Principale()->Grille()->model()->index(31999, 0));
     EXPECT_FALSE(d.segments.empty());
 }
 
@@ -754,37 +763,37 @@ TEST_F(Ormaquine, FermerLaFenetreEnCoursGardeLesReponsesPrecedentes) {
     Demarre();
     Tape("ruinerai");
     Touche(Qt::Key_Return);
-    const QString avant = Fenetre->LabelNbReponsesRapide->text();
-    const QString titre = Fenetre->LabelNbReponses->text();
-    const QString panneau = Fenetre->MemoRapide->Texte();
-    const auto ordre = Fenetre->OrdreReponses();
+    const QString avant = Principale()->OngletRapide()->LabelNbReponsesRapide->text();
+    const QString titre = Principale()->OngletReponses()->LabelNbReponses->text();
+    const QString panneau = Principale()->OngletRapide()->MemoRapide->Texte();
+    const auto ordre = Principale()->OrdreReponses();
     ASSERT_EQ(ordre.size(), 4u);
     const QString premiere = Cellule(0, 0);
     bool capture = false;
     PendantLaRecherche([&] {
-        if (!capture) Capture(FenetreEnCours, "en_cours_recherche");
+        if (!capture) Capture(EnCours(), "en_cours_recherche");
         capture = true;
-        Clic(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer"));
+        Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer"));
     });
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
     EXPECT_TRUE(capture);
-    EXPECT_TRUE(Fenetre->Recherche()->RechercheAnnulee());
-    EXPECT_EQ(Fenetre->Recherche()->PasseCourante(), 1);
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(), titre);
-    EXPECT_EQ(Fenetre->MemoRapide->Texte(), panneau);
-    EXPECT_EQ(Fenetre->OrdreReponses(), ordre);
-    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), 4);
+    EXPECT_TRUE(Principale()->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Principale()->Recherche()->PasseCourante(), 1);
+    EXPECT_FALSE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), avant);
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), titre);
+    EXPECT_EQ(Principale()->OngletRapide()->MemoRapide->Texte(), panneau);
+    EXPECT_EQ(Principale()->OrdreReponses(), ordre);
+    EXPECT_EQ(Principale()->Grille()->model()->rowCount(), 4);
     EXPECT_EQ(Cellule(0, 0), premiere);
-    EXPECT_EQ(Fenetre->LesReponses().NbLignes(), 4u);
-    EXPECT_FALSE(Fenetre->LancementEnCours);
+    EXPECT_EQ(Principale()->LesReponses().NbLignes(), 4u);
+    EXPECT_FALSE(Principale()->LancementEnCours);
     // The next run goes normally.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
-    Clic(Fenetre->EditRapideMot);
+    Principale()->ActiveOnglet(TFenetre::kOngletRapide);
+    Clic(Principale()->OngletRapide()->EditRapideMot);
     Touche(Qt::Key_Return);
-    EXPECT_FALSE(Fenetre->Recherche()->RechercheAnnulee());
-    EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), avant);
+    EXPECT_FALSE(Principale()->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), avant);
 }
 
 // The definition pickers live through both switches of the form's mode; the advanced form reads
@@ -794,46 +803,46 @@ TEST_F(Ormaquine, ModeAvanceGardeLesSelecteursEtSaDisposition) {
     Demarre();
     essais_qt::GardeModale garde;
     Touche(Qt::Key_F3);
-    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-    PendantModalDe(FenetreNatures, [] {
-        AuPremierPlan(FenetreNatures);
+    ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
+    PendantModalDe(Selecteur("FenetreNatures"), [] {
+        AuPremierPlan(Selecteur("FenetreNatures"));
         // Placed from the main window's frame.
-        EXPECT_EQ(FenetreNatures->pos(), Fenetre->pos() + QPoint(30, 50));
-        auto* liste = Controle<QListWidget>(FenetreNatures, "CLB_Natures");
+        EXPECT_EQ(Selecteur("FenetreNatures")->pos(), Principale()->pos() + QPoint(30, 50));
+        auto* liste = Controle<QListWidget>(Selecteur("FenetreNatures"), "CLB_Natures");
         ClicItem(liste, 0);
         QTest::keyClick(liste, Qt::Key_Space);  // the list has the picker's keyboard
         EXPECT_EQ(liste->item(0)->checkState(), Qt::Checked);
-        Clic(Controle<QPushButton>(FenetreNatures, "BoutonEnregistrer"));
+        Clic(Controle<QPushButton>(Selecteur("FenetreNatures"), "BoutonEnregistrer"));
     });
-    Clic(Fenetre->BoutonsAjouter[1]);
-    ASSERT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 1);
-    Saisit(Fenetre->EditStruct[2], "ion");  // "Termine par :"
-    EXPECT_EQ(Fenetre->EditStruct[2]->text(), "ION");
-    Clic(Fenetre->BoutonMode);
-    EXPECT_FALSE(Fenetre->ModeSimple);
-    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 1);
-    EXPECT_EQ(Fenetre->BoutonsAjouter[1]->text(), U("Modifier"));
-    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("- Nature : "))) << Fenetre->Recapitulatif->toPlainText();
-    EXPECT_EQ(Controle<QGroupBox>(Fenetre, "GroupBoxSimpleMot")->title(), U("Recherche Avancée :"));
-    EXPECT_EQ(Controle<QLabel>(Fenetre, "LabelLongueurDe")->text(), U("Longueur :"));
-    EXPECT_EQ(Controle<QLabel>(Fenetre, "LabelStructure")->text(), U("Squelettes :"));
-    EXPECT_EQ(Fenetre->BoutonMode->text(), U("<< Retour au Mode Simple"));
-    for (QComboBox* c : Fenetre->ComboStruct) EXPECT_FALSE(c->isVisible());
-    EXPECT_EQ(Fenetre->EditStruct[2]->text(), "*ION");
-    EXPECT_TRUE(Controle<QLabel>(Fenetre, "LabelStructure")->font().bold());
+    Clic(Principale()->OngletFormulaire()->BoutonsAjouter[1]);
+    ASSERT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 1);
+    Saisit(Principale()->OngletFormulaire()->EditStruct[2], "ion");  // "Termine par :"
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditStruct[2]->text(), "ION");
+    Clic(Principale()->OngletFormulaire()->BoutonMode);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
+    EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 1);
+    EXPECT_EQ(Principale()->OngletFormulaire()->BoutonsAjouter[1]->text(), U("Modifier"));
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("- Nature : "))) << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+    EXPECT_EQ(Controle<QGroupBox>(Principale(), "GroupBoxSimpleMot")->title(), U("Recherche Avancée :"));
+    EXPECT_EQ(Controle<QLabel>(Principale(), "LabelLongueurDe")->text(), U("Longueur :"));
+    EXPECT_EQ(Controle<QLabel>(Principale(), "LabelStructure")->text(), U("Squelettes :"));
+    EXPECT_EQ(Principale()->OngletFormulaire()->BoutonMode->text(), U("<< Retour au Mode Simple"));
+    for (QComboBox* c : Principale()->OngletFormulaire()->ComboStruct) EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditStruct[2]->text(), "*ION");
+    EXPECT_TRUE(Controle<QLabel>(Principale(), "LabelStructure")->font().bold());
     // The skeleton field takes the kind combo's room.
-    EXPECT_LT(Fenetre->EditStruct[2]->x(), Fenetre->ComboVariante[0]->x() + Fenetre->ComboVariante[0]->width());
-    Choisit(Fenetre->ComboVariante[0], 10);  // "Anacyclique"
-    EXPECT_FALSE(Fenetre->EditVariante[0]->isVisible());
-    Saisit(Fenetre->EditVariante[1], "ERIE");
-    EXPECT_TRUE(Controle<QLabel>(Fenetre, "LabelVariantes")->font().bold());
+    EXPECT_LT(Principale()->OngletFormulaire()->EditStruct[2]->x(), Principale()->OngletFormulaire()->ComboVariante[0]->x() + Principale()->OngletFormulaire()->ComboVariante[0]->width());
+    Choisit(Principale()->OngletFormulaire()->ComboVariante[0], 10);  // "Anacyclique"
+    EXPECT_FALSE(Principale()->OngletFormulaire()->EditVariante[0]->isVisible());
+    Saisit(Principale()->OngletFormulaire()->EditVariante[1], "ERIE");
+    EXPECT_TRUE(Controle<QLabel>(Principale(), "LabelVariantes")->font().bold());
     // Back to the simple form: the pickers still hold their choice.
-    Clic(Fenetre->BoutonMode);
-    EXPECT_TRUE(Fenetre->ModeSimple);
-    EXPECT_EQ(Fenetre->Formulaire().selecteurs.natures.NbCoches(), 1);
-    EXPECT_EQ(Fenetre->BoutonMode->text(), U("Passer au Mode Avancé >>"));
-    EXPECT_EQ(Controle<QGroupBox>(Fenetre, "GroupBoxSimpleMot")->title(), U("Recherche Simple :"));
-    for (QComboBox* c : Fenetre->ComboStruct) EXPECT_TRUE(c->isVisible());
+    Clic(Principale()->OngletFormulaire()->BoutonMode);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->ModeSimple);
+    EXPECT_EQ(Principale()->Formulaire().selecteurs.natures.NbCoches(), 1);
+    EXPECT_EQ(Principale()->OngletFormulaire()->BoutonMode->text(), U("Passer au Mode Avancé >>"));
+    EXPECT_EQ(Controle<QGroupBox>(Principale(), "GroupBoxSimpleMot")->title(), U("Recherche Simple :"));
+    for (QComboBox* c : Principale()->OngletFormulaire()->ComboStruct) EXPECT_TRUE(c->isVisible());
 }
 
 // The summary follows the typing, and the options' column and definition-search boxes while
@@ -842,22 +851,22 @@ TEST_F(Ormaquine, ResumeSuitLaFrappeEtLesOptions) {
     Demarre();
     essais_qt::GardeModale garde;
     Touche(Qt::Key_F3);
-    Saisit(Fenetre->EditLO, "qu");
-    EXPECT_EQ(QApplication::focusWidget(), Fenetre->EditLO);  // the field not left
-    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("- Lettres obligatoires : QU")))
-        << Fenetre->Recapitulatif->toPlainText();
-    EXPECT_TRUE(Controle<QLabel>(Fenetre, "LabelLO")->font().bold());
-    PendantModalDe(FenetreOptions, [] {
-        AuPremierPlan(FenetreOptions);
-        Clic(FenetreOptions->Colonnes[2]);  // "Tirage" unticked
-        EXPECT_FALSE(FenetreOptions->Colonnes[2]->isChecked());
-        EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(U("(Options: Afficher Mot, Longueur, Entrée, Définition)")))
-            << Fenetre->Recapitulatif->toPlainText();
-        Clic(Controle<QPushButton>(FenetreOptions, "BoutonAnnuler"));
-        EXPECT_TRUE(FenetreOptions->Colonnes[2]->isChecked());
+    Saisit(Principale()->OngletFormulaire()->EditLO, "qu");
+    EXPECT_EQ(QApplication::focusWidget(), Principale()->OngletFormulaire()->EditLO);  // the field not left
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("- Lettres obligatoires : QU")))
+        << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+    EXPECT_TRUE(Controle<QLabel>(Principale(), "LabelLO")->font().bold());
+    PendantModalDe(Options(), [] {
+        AuPremierPlan(Options());
+        Clic(Options()->Colonnes[2]);  // "Tirage" unticked
+        EXPECT_FALSE(Options()->Colonnes[2]->isChecked());
+        EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher Mot, Longueur, Entrée, Définition)")))
+            << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
+        Clic(Controle<QPushButton>(Options(), "BoutonAnnuler"));
+        EXPECT_TRUE(Options()->Colonnes[2]->isChecked());
     });
-    Fenetre->OptionsClick();
-    EXPECT_FALSE(Fenetre->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Fenetre->Recapitulatif->toPlainText();
+    Principale()->OptionsClick();
+    EXPECT_FALSE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(U("(Options: Afficher"))) << Principale()->OngletFormulaire()->Recapitulatif->toPlainText();
 }
 
 // "Importer" runs the loaded query; the query files live in "Fichiers TXT/Ormaquine" of the
@@ -868,38 +877,38 @@ TEST_F(Ormaquine, RequetesImporteesLanceesDansLeurDossier) {
     QString dossierDemande;
     QString chemin;
     int dialogues = 0;
-    Fenetre->DemandeFichier = [&](bool, const QString&, const QString& dossier, const QString&, QString*) {
+    Principale()->DemandeFichier = [&](bool, const QString&, const QString& dossier, const QString&, QString*) {
         ++dialogues;
         dossierDemande = dossier;
         return chemin;
     };
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Fenetre->MemoRequete);
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Principale()->OngletExpert()->MemoRequete);
     Touche(Qt::Key_A, Qt::ControlModifier);
     Touche(Qt::Key_Delete);
-    Clic(Controle<QPushButton>(Fenetre, "BitBtn6"));
+    Clic(Controle<QPushButton>(Principale(), "BitBtn6"));
     EXPECT_EQ(dialogues, 0);
     const fs::path dossier = installation / "Fichiers TXT" / "Ormaquine";
     chemin = QString::fromStdString((dossier / "z5").string());
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"ZZ\";\n}\n");
-    const auto attendu = Fenetre->OrdreReponses();
+    const auto attendu = Principale()->OrdreReponses();
     ASSERT_FALSE(attendu.empty());
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Controle<QPushButton>(Fenetre, "BitBtn6"));
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Principale(), "BitBtn6"));
     EXPECT_EQ(dialogues, 1);
     EXPECT_TRUE(fs::is_directory(dossier));
     EXPECT_EQ(dossierDemande, QString::fromStdString(dossier.string()) + "/");
     ASSERT_TRUE(fs::exists(dossier / "z5.txt"));
     // Another query shown, then the file imported: it runs at once.
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n}\n");
-    ASSERT_NE(Fenetre->OrdreReponses(), attendu);
+    ASSERT_NE(Principale()->OrdreReponses(), attendu);
     chemin = QString::fromStdString((dossier / "z5.txt").string());
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Controle<QPushButton>(Fenetre, "BitBtn7"));
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Principale(), "BitBtn7"));
     EXPECT_EQ(dossierDemande, QString::fromStdString(dossier.string()) + "/");
-    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("ZZ"));
-    EXPECT_EQ(Fenetre->OrdreReponses(), attendu);
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("ZZ"));
+    EXPECT_EQ(Principale()->OrdreReponses(), attendu);
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
 }
 
 // The support letters of a "+ N lettres" search end with its run: a later expert query without
@@ -908,18 +917,18 @@ TEST_F(Ormaquine, AppuiDUneRechercheRapideNeFuitPas) {
     Demarre();
     Tape("etrange");
     for (int i = 0; i < 5; ++i) Touche(Qt::Key_Down);
-    ASSERT_EQ(Fenetre->IndexBoutonRapide, 5);
+    ASSERT_EQ(Principale()->OngletRapide()->IndexBoutonRapide, 5);
     Touche(Qt::Key_Return);
-    ASSERT_TRUE(Fenetre->MemoRapide->Texte().startsWith("+")) << Fenetre->MemoRapide->Texte().left(40);
+    ASSERT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().startsWith("+")) << Principale()->OngletRapide()->MemoRapide->Texte().left(40);
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"ETRANGE\";\n}\n");
-    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
-    EXPECT_FALSE(Fenetre->MemoRapide->Texte().contains("=")) << Fenetre->MemoRapide->Texte().left(60);
-    for (size_t i = 0; i < Fenetre->LesReponses().NbLignes(); ++i)
-        EXPECT_EQ(Fenetre->LesReponses().Valeur(ormaquine::recherche::kValApp, i), "") << i;
+    ASSERT_FALSE(Principale()->OrdreReponses().empty());
+    EXPECT_FALSE(Principale()->OngletRapide()->MemoRapide->Texte().contains("=")) << Principale()->OngletRapide()->MemoRapide->Texte().left(60);
+    for (size_t i = 0; i < Principale()->LesReponses().NbLignes(); ++i)
+        EXPECT_EQ(Principale()->LesReponses().Valeur(ormaquine::recherche::kValApp, i), "") << i;
     // The quick button's own run still carries them.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
+    Principale()->ActiveOnglet(TFenetre::kOngletRapide);
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->MemoRapide->Texte().startsWith("+")) << Fenetre->MemoRapide->Texte().left(40);
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().startsWith("+")) << Principale()->OngletRapide()->MemoRapide->Texte().left(40);
 }
 
 // After a quick search, a heavy query fills the quick panel with all its answers, yet the panel
@@ -929,32 +938,32 @@ TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
     Demarre();
     Tape("eleve");
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->MemoRapide->Texte().split('\n').contains(U("ÉLÈVE"))) << Fenetre->MemoRapide->Texte();
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().split('\n').contains(U("ÉLÈVE"))) << Principale()->OngletRapide()->MemoRapide->Texte();
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 7-9;\n}\n");
-    const size_t n = Fenetre->OrdreReponses().size();
+    const size_t n = Principale()->OrdreReponses().size();
     ASSERT_GT(n, 32000u);
-    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
-    EXPECT_TRUE(QTest::qWaitFor([] { return Fenetre->MemoRapide->LignesFaites() > 0; }));
-    EXPECT_EQ(static_cast<size_t>(Fenetre->MemoRapide->NbLignes()), n);
-    const int pages = Fenetre->MemoRapide->viewport()->height() /
-                          std::max(1, Fenetre->MemoRapide->sizeHintForRow(0)) + 2;
-    EXPECT_GT(Fenetre->MemoRapide->LignesFaites(), 0);
-    EXPECT_LE(Fenetre->MemoRapide->LignesFaites(), 4 * pages) << "lignes faites pour " << n << " réponses";
-    const QStringList lignes = Fenetre->MemoRapide->Texte().split('\n');
+    Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRapide).center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return Principale()->OngletRapide()->MemoRapide->LignesFaites() > 0; }));
+    EXPECT_EQ(static_cast<size_t>(Principale()->OngletRapide()->MemoRapide->NbLignes()), n);
+    const int pages = Principale()->OngletRapide()->MemoRapide->viewport()->height() /
+                          std::max(1, Principale()->OngletRapide()->MemoRapide->sizeHintForRow(0)) + 2;
+    EXPECT_GT(Principale()->OngletRapide()->MemoRapide->LignesFaites(), 0);
+    EXPECT_LE(Principale()->OngletRapide()->MemoRapide->LignesFaites(), 4 * pages) << "lignes faites pour " << n << " réponses";
+    const QStringList lignes = Principale()->OngletRapide()->MemoRapide->Texte().split('\n');
     ASSERT_EQ(static_cast<size_t>(lignes.size()), n);
     EXPECT_TRUE(lignes.contains(U("ÉLÈVERAIT"))) << lignes.mid(0, 5).join(",").toStdString();
     // The last line, reached by End as a person does, as the whole text has it.
-    Clic(Fenetre->MemoRapide, Fenetre->MemoRapide->visualRect(Fenetre->MemoRapide->model()->index(0, 0)).center());
+    Clic(Principale()->OngletRapide()->MemoRapide, Principale()->OngletRapide()->MemoRapide->visualRect(Principale()->OngletRapide()->MemoRapide->model()->index(0, 0)).center());
     Touche(Qt::Key_End);
-    EXPECT_EQ(Fenetre->MemoRapide->currentIndex().data().toString(), lignes.last());
+    EXPECT_EQ(Principale()->OngletRapide()->MemoRapide->currentIndex().data().toString(), lignes.last());
 
     // A count from the form changes the answers but not the panel.
-    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
-    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));
-    Saisit(Fenetre->EditContientTexte, U("chènevière"));
+    Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("chènevière"));
     Touche(Qt::Key_F4);
-    ASSERT_EQ(Fenetre->OrdreReponses().size(), 8u);
-    EXPECT_EQ(Fenetre->MemoRapide->Texte().split('\n'), lignes);
+    ASSERT_EQ(Principale()->OrdreReponses().size(), 8u);
+    EXPECT_EQ(Principale()->OngletRapide()->MemoRapide->Texte().split('\n'), lignes);
 }
 
 // F4 pressed in the progress window after a count shows the list and asks for lists again: the
@@ -962,20 +971,20 @@ TEST_F(Ormaquine, PanneauRapideFaitSesLignesAuDessin) {
 TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {
     Demarre();
     Touche(Qt::Key_F3);
-    Saisit(Fenetre->EditLO, "aeirst");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeirst");
     Touche(Qt::Key_F5);
-    ASSERT_TRUE(FenetreEnCours->isVisible());
-    EXPECT_FALSE(FenetreEnCours->AfficherListe);
-    AuPremierPlan(FenetreEnCours);
-    QTest::keyClick(FenetreEnCours->focusWidget() != nullptr ? FenetreEnCours->focusWidget() : FenetreEnCours, Qt::Key_F4);
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
-    EXPECT_TRUE(FenetreEnCours->AfficherListe);
-    Fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
+    ASSERT_TRUE(EnCours()->isVisible());
+    EXPECT_FALSE(EnCours()->AfficherListe);
+    AuPremierPlan(EnCours());
+    QTest::keyClick(EnCours()->focusWidget() != nullptr ? EnCours()->focusWidget() : EnCours(), Qt::Key_F4);
+    EXPECT_FALSE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_TRUE(EnCours()->AfficherListe);
+    Principale()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_FALSE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
 }
 
 // The two dictionary combos follow each other; a list that is not installed says so once; the
@@ -983,27 +992,27 @@ TEST_F(Ormaquine, F4DansLaFenetreEnCoursRendLesListes) {
 TEST_F(Ormaquine, DictionnairesSuivisListeAbsenteUnMessage) {
     Demarre();
     Touche(Qt::Key_F3);
-    Choisit(Fenetre->ComboSimpleSrc, 1);  // "LXD 7 complet", not installed here
-    Saisit(Fenetre->EditLO, "kz");
+    Choisit(Principale()->OngletFormulaire()->ComboSimpleSrc, 1);  // "LXD 7 complet", not installed here
+    Saisit(Principale()->OngletFormulaire()->EditLO, "kz");
     bool occupe = false;
-    Clic(Controle<QPushButton>(Fenetre, "BitBtnAfficher"));
-    EXPECT_EQ(Fenetre->ComboRapideSrc->currentIndex(), 1);
+    Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
+    EXPECT_EQ(Principale()->OngletRapide()->ComboRapideSrc->currentIndex(), 1);
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_TRUE(messages_.demandes[0].texte.contains("LXD7")) << messages_.demandes[0].texte;
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(), U("Aucune réponse ..."));
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
     // The quick tab's choice goes to the form, and the run shows the list was busy meanwhile.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
-    Choisit(Fenetre->ComboRapideSrc, 0);
-    Clic(Fenetre->EditRapideMot);
+    Principale()->ActiveOnglet(TFenetre::kOngletRapide);
+    Choisit(Principale()->OngletRapide()->ComboRapideSrc, 0);
+    Clic(Principale()->OngletRapide()->EditRapideMot);
     Tape("ruinerai");
     Touche(Qt::Key_Return);
-    EXPECT_EQ(Fenetre->ComboSimpleSrc->currentIndex(), 0);
-    EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().startsWith(U("- Dictionnaire LXD 8 complet")));
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    PendantLaRecherche([&] { occupe = Fenetre->TraductionEnCours; });
-    Clic(Controle<QPushButton>(Fenetre, "BitBtnAfficher"));
+    EXPECT_EQ(Principale()->OngletFormulaire()->ComboSimpleSrc->currentIndex(), 0);
+    EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().startsWith(U("- Dictionnaire LXD 8 complet")));
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    PendantLaRecherche([&] { occupe = Principale()->OngletFormulaire()->TraductionEnCours; });
+    Clic(Controle<QPushButton>(Principale(), "BitBtnAfficher"));
     EXPECT_TRUE(occupe);
-    EXPECT_FALSE(Fenetre->TraductionEnCours);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->TraductionEnCours);
     EXPECT_EQ(messages_.demandes.size(), 1u);
 }
 
@@ -1017,15 +1026,15 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
     // Quick searches: anagrams, then benjamins chosen with the arrows.
     Tape("ruinerai");
     Touche(Qt::Key_Return);
-    EXPECT_EQ(Fenetre->LabelNbReponsesRapide->text(), U("Anagrammes de RUINERAI : 4 réponses"));
-    Saisit(Fenetre->EditRapideMot, "pores");
+    EXPECT_EQ(Principale()->OngletRapide()->LabelNbReponsesRapide->text(), U("Anagrammes de RUINERAI : 4 réponses"));
+    Saisit(Principale()->OngletRapide()->EditRapideMot, "pores");
     Touche(Qt::Key_Down);
     Touche(Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->MemoRapide->Texte().split('\n').contains("OOSPORES")) << Fenetre->MemoRapide->Texte();
+    EXPECT_TRUE(Principale()->OngletRapide()->MemoRapide->Texte().split('\n').contains("OOSPORES")) << Principale()->OngletRapide()->MemoRapide->Texte();
 
     // The form: two pickers set, then both switches of the mode.
-    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
-    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
     auto coche = [](TFenetreSelecteur* f, const char* liste, int bas) {
         PendantModalDe(f, [f, liste, bas] {
             AuPremierPlan(f);
@@ -1036,89 +1045,89 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
             Clic(Controle<QPushButton>(f, "BoutonEnregistrer"));
         });
     };
-    coche(FenetreNatures, "CLB_Natures", 13);  // the nouns
-    Clic(Fenetre->BoutonsAjouter[1]);
-    coche(FenetrePluriels, "CLB_Pluriels", 22);
-    Clic(Fenetre->BoutonsAjouter[3]);
-    const auto& sel = Fenetre->Formulaire().selecteurs;
+    coche(Selecteur("FenetreNatures"), "CLB_Natures", 13);  // the nouns
+    Clic(Principale()->OngletFormulaire()->BoutonsAjouter[1]);
+    coche(Selecteur("FenetrePluriels"), "CLB_Pluriels", 22);
+    Clic(Principale()->OngletFormulaire()->BoutonsAjouter[3]);
+    const auto& sel = Principale()->Formulaire().selecteurs;
     ASSERT_EQ(sel.natures.NbCoches(), 1);
     ASSERT_EQ(sel.pluriels.NbCoches(), 1);
-    const QString resumeDefinitions = Fenetre->Recapitulatif->toPlainText().section(U("- Nature"), 1);
-    Saisit(Fenetre->EditLO, "aeinrst");
-    Capture(Fenetre, "scenario_formulaire_simple");
+    const QString resumeDefinitions = Principale()->OngletFormulaire()->Recapitulatif->toPlainText().section(U("- Nature"), 1);
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeinrst");
+    Capture(Principale(), "scenario_formulaire_simple");
     for (int bascule = 0; bascule < 3; ++bascule) {
-        Clic(Fenetre->BoutonMode);
-        EXPECT_EQ(Fenetre->ModeSimple, bascule % 2 == 1);
+        Clic(Principale()->OngletFormulaire()->BoutonMode);
+        EXPECT_EQ(Principale()->OngletFormulaire()->ModeSimple, bascule % 2 == 1);
         EXPECT_EQ(sel.natures.NbCoches(), 1) << bascule;
         EXPECT_EQ(sel.pluriels.NbCoches(), 1) << bascule;
-        EXPECT_TRUE(Fenetre->Recapitulatif->toPlainText().contains(resumeDefinitions)) << bascule;
+        EXPECT_TRUE(Principale()->OngletFormulaire()->Recapitulatif->toPlainText().contains(resumeDefinitions)) << bascule;
     }
-    ASSERT_FALSE(Fenetre->ModeSimple);
-    Saisit(Fenetre->EditLgAvance, "8");
-    Saisit(Fenetre->EditLO, "aeinrst");
-    Capture(Fenetre, "scenario_formulaire_avance");
+    ASSERT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
+    Saisit(Principale()->OngletFormulaire()->EditLgAvance, "8");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeinrst");
+    Capture(Principale(), "scenario_formulaire_avance");
     Touche(Qt::Key_F4);
-    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("LONGUEUR 8;"));
-    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains("DEF\n{"));
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("LONGUEUR 8;"));
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains("DEF\n{"));
     // No noun of 8 letters of that plural: the progress window says so and is closed.
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(), U("Aucune réponse ..."));
-    Clic(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer"));
-    EXPECT_FALSE(FenetreEnCours->isVisible());
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), U("Aucune réponse ..."));
+    Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer"));
+    EXPECT_FALSE(EnCours()->isVisible());
 
     // An expert query, saved, then another, then the saved one imported: it runs.
     QString chemin = QString::fromStdString((dossier_ / "installation" / "Fichiers TXT" / "Ormaquine" / "q").string());
-    Fenetre->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return chemin; };
+    Principale()->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return chemin; };
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n"
                   "DST\n{\n\tTITRE \"Mots de 4 lettres avec Z\";\n}\n");
-    const auto z4 = Fenetre->OrdreReponses();
-    EXPECT_TRUE(Fenetre->LabelNbReponses->text().startsWith(U("Mots de 4 lettres avec Z : ")));
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Controle<QPushButton>(Fenetre, "BitBtn6"));
+    const auto z4 = Principale()->OrdreReponses();
+    EXPECT_TRUE(Principale()->OngletReponses()->LabelNbReponses->text().startsWith(U("Mots de 4 lettres avec Z : ")));
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Principale(), "BitBtn6"));
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 3;\n}\n");
     chemin += ".txt";
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Controle<QPushButton>(Fenetre, "BitBtn7"));
-    EXPECT_EQ(Fenetre->OrdreReponses(), z4);
-    const QString titre = Fenetre->LabelNbReponses->text();
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Controle<QPushButton>(Principale(), "BitBtn7"));
+    EXPECT_EQ(Principale()->OrdreReponses(), z4);
+    const QString titre = Principale()->OngletReponses()->LabelNbReponses->text();
     EXPECT_TRUE(titre.startsWith(U("Mots de 4 lettres avec Z : "))) << titre;
 
     // A long run cancelled from its window: the previous answers stay.
-    PendantLaRecherche([] { Clic(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer")); });
+    PendantLaRecherche([] { Clic(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); });
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nVAR\n{\n\tINSERER \"?\";\n}\n");
-    EXPECT_TRUE(Fenetre->Recherche()->RechercheAnnulee());
-    EXPECT_EQ(Fenetre->OrdreReponses(), z4);
-    EXPECT_EQ(Fenetre->LabelNbReponses->text(), titre);
-    EXPECT_EQ(Fenetre->Grille()->model()->rowCount(), static_cast<int>(z4.size()));
+    EXPECT_TRUE(Principale()->Recherche()->RechercheAnnulee());
+    EXPECT_EQ(Principale()->OrdreReponses(), z4);
+    EXPECT_EQ(Principale()->OngletReponses()->LabelNbReponses->text(), titre);
+    EXPECT_EQ(Principale()->Grille()->model()->rowCount(), static_cast<int>(z4.size()));
 
     // A count from the form (F5), F5 and F4 in the progress window.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    Clic(Fenetre->BoutonMode);  // back to the simple form
-    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));  // the pickers emptied
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    Clic(Principale()->OngletFormulaire()->BoutonMode);  // back to the simple form
+    Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));  // the pickers emptied
     EXPECT_EQ(sel.natures.NbCoches(), 0);
-    Saisit(Fenetre->EditLO, "aeinrst");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aeinrst");
     Touche(Qt::Key_F5);
-    ASSERT_TRUE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-    AuPremierPlan(FenetreEnCours);
-    QWidget* enCours = FenetreEnCours->focusWidget() != nullptr ? FenetreEnCours->focusWidget() : FenetreEnCours;
+    ASSERT_TRUE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
+    AuPremierPlan(EnCours());
+    QWidget* enCours = EnCours()->focusWidget() != nullptr ? EnCours()->focusWidget() : EnCours();
     QTest::keyClick(enCours, Qt::Key_F5);
-    EXPECT_TRUE(FenetreEnCours->isVisible());
-    EXPECT_FALSE(FenetreEnCours->AfficherListe);
+    EXPECT_TRUE(EnCours()->isVisible());
+    EXPECT_FALSE(EnCours()->AfficherListe);
     QTest::keyClick(enCours, Qt::Key_F4);
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_FALSE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
 
     // A normal run: the quick tab's anagrams, shown at once.
-    Fenetre->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Fenetre));
-    Fenetre->ActiveOnglet(TFenetre::kOngletRapide);
-    Saisit(Fenetre->EditRapideMot, "ruinerai");
+    Principale()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Principale()));
+    Principale()->ActiveOnglet(TFenetre::kOngletRapide);
+    Saisit(Principale()->OngletRapide()->EditRapideMot, "ruinerai");
     Touche(Qt::Key_Up);
-    ASSERT_EQ(Fenetre->IndexBoutonRapide, 0);
+    ASSERT_EQ(Principale()->OngletRapide()->IndexBoutonRapide, 0);
     Touche(Qt::Key_Return);
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    EXPECT_EQ(Fenetre->OrdreReponses().size(), 4u);
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRapide);
+    EXPECT_FALSE(EnCours()->isVisible());
+    EXPECT_EQ(Principale()->OrdreReponses().size(), 4u);
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRapide);
     EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
 }
 
@@ -1126,27 +1135,27 @@ TEST_F(Ormaquine, ScenarioDUneSeance) {
 // it searches the definitions or the phonetics; the definitions hold it in lower case.
 TEST_F(Ormaquine, TexteDeDefinitionGardeSesAccents) {
     Demarre();
-    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
-    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));
-    Saisit(Fenetre->EditContientTexte, U("chènevière"));
-    EXPECT_EQ(Fenetre->EditContientTexte->text(), U("chènevière"));
+    Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
+    Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("chènevière"));
+    EXPECT_EQ(Principale()->OngletFormulaire()->EditContientTexte->text(), U("chènevière"));
     Touche(Qt::Key_F4);
-    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains(U("CONTIENT \"chènevière\";"))) << Fenetre->MemoRequete->toPlainText();
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains(U("CONTIENT \"chènevière\";"))) << Principale()->OngletExpert()->MemoRequete->toPlainText();
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
     QStringList mots;
-    for (int r = 0; r < Fenetre->Grille()->model()->rowCount(); ++r) mots << Cellule(r, 0);
+    for (int r = 0; r < Principale()->Grille()->model()->rowCount(); ++r) mots << Cellule(r, 0);
     EXPECT_EQ(mots, QStringList({"ABACA", "ABACAS", "CHANVRE", "CHANVRES", "FILASSE", "FILASSES", "JUTE", "JUTES"}));
     EXPECT_TRUE(messages_.demandes.empty()) << (messages_.demandes.empty() ? "" : messages_.demandes[0].texte.toStdString());
 
     // In the phonetics (over the words of two letters, for a short run): the query holds the
     // text as typed too.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    Choisit(Fenetre->ComboLgMax, 0);
-    Choisit(Fenetre->ComboBoxTexteDans, 1);
-    Saisit(Fenetre->EditContientTexte, U("été"));
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    Choisit(Principale()->OngletFormulaire()->ComboLgMax, 0);
+    Choisit(Principale()->OngletFormulaire()->ComboBoxTexteDans, 1);
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, U("été"));
     Touche(Qt::Key_F4);
-    EXPECT_TRUE(Fenetre->MemoRequete->toPlainText().contains(U("PHONETIQUE \"été\";"))) << Fenetre->MemoRequete->toPlainText();
+    EXPECT_TRUE(Principale()->OngletExpert()->MemoRequete->toPlainText().contains(U("PHONETIQUE \"été\";"))) << Principale()->OngletExpert()->MemoRequete->toPlainText();
 }
 
 // Qt's own texts in French, as the program installs them at start, and no dead end without a
@@ -1157,15 +1166,15 @@ TEST_F(Ormaquine, DialoguesEnFrancaisEtImpressionSansImprimante) {
     ASSERT_TRUE(plateforme::qt::InstalleFrancais());
     essais_qt::GardeModale garde;
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
-    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    ASSERT_FALSE(Principale()->OrdreReponses().empty());
     plateforme::qt::FixeServiceMessages(nullptr);  // the real boxes
-    Fenetre->DemandeFichier = nullptr;              // the real file dialogs
+    Principale()->DemandeFichier = nullptr;              // the real file dialogs
     bool vu = false;
     essais_qt::QuandModal<QFileDialog>([&](QFileDialog* d) {
         vu = true;
         essais_qt::ExigeDialogueFichierEnFrancais(d);
     });
-    QTest::mouseClick(Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn"), Qt::LeftButton);
+    QTest::mouseClick(Controle<QPushButton>(Principale(), "BitBtnReponsesExportPelorn"), Qt::LeftButton);
     EXPECT_TRUE(vu);
     if (!plateforme::qt::ImprimanteSysteme()) {
         const QString pdf = QString::fromStdString((dossier_ / "sans_imprimante").string());
@@ -1188,7 +1197,7 @@ TEST_F(Ormaquine, DialoguesEnFrancaisEtImpressionSansImprimante) {
             EXPECT_TRUE(*fichierChoisi);
             QTest::mouseClick(d->BImprime, Qt::LeftButton);
         });
-        QTest::mouseClick(Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer"), Qt::LeftButton);
+        QTest::mouseClick(Controle<QPushButton>(Principale(), "BitBtnReponsesImprimer"), Qt::LeftButton);
         const QString texte = essais_qt::TexteDuPdf(pdf + ".pdf");
         EXPECT_TRUE(texte.contains(U("Ormaquine"))) << texte.left(300).toStdString();
         QFile::remove(QStringLiteral(KB_CAPTURES "/sans_imprimante/reponses.pdf"));
@@ -1201,16 +1210,16 @@ TEST_F(Ormaquine, DialoguesEnFrancaisEtImpressionSansImprimante) {
 // and the windows it opens at their own sizes.
 TEST_F(Ormaquine, AucunTexteCoupe) {
     Demarre();
-    const QSize ouverture = Fenetre->size();
+    const QSize ouverture = Principale()->size();
     for (const QSize taille : {ouverture, QSize(1, 1)}) {
-        Fenetre->resize(taille);
+        Principale()->resize(taille);
         for (int o = TFenetre::kOngletRapide; o <= TFenetre::kOngletAide; ++o) {
-            Fenetre->ActiveOnglet(static_cast<TFenetre::Onglet>(o));
-            EXPECT_EQ(essais_qt::TextesCoupes(Fenetre), QStringList())
-                << "onglet " << o << " à " << Fenetre->width() << "x" << Fenetre->height();
+            Principale()->ActiveOnglet(static_cast<TFenetre::Onglet>(o));
+            EXPECT_EQ(essais_qt::TextesCoupes(Principale()), QStringList())
+                << "onglet " << o << " à " << Principale()->width() << "x" << Principale()->height();
         }
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{FenetreOptions, FenetreConfImp, FenetreEnCours, FenetreRubriques}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Options(), ConfImp(), EnCours(), Selecteur("FenetreRubriques")}) {
         EXPECT_EQ(essais_qt::TextesCoupes(w), QStringList()) << w->objectName().toStdString();
         w->hide();
     }
@@ -1222,13 +1231,13 @@ TEST_F(Ormaquine, UnPdfQuiNePeutEtreTermineEstDit) {
     Demarre();
     essais_qt::GardeModale garde;
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
-    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    ASSERT_FALSE(Principale()->OrdreReponses().empty());
     const std::string pdf = (dossier_ / "reponses.pdf").string();
     ASSERT_TRUE(plateforme::EcritFichierAtomique(pdf, std::string_view("ancien")));
     plateforme::qt::FixeImpressionPdf(QString::fromStdString(pdf));
     essais::EchecEcriture disque(ENOSPC, "/.reponses.pdf.");
-    essais_qt::PendantModal([] { FenetreConfImp->BImprime->click(); });
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    essais_qt::PendantModal([] { ConfImp()->BImprime->click(); });
+    Controle<QPushButton>(Principale(), "BitBtnReponsesImprimer")->click();
     plateforme::qt::FixeImpressionPdf("");
     EXPECT_EQ(disque.refuses.size(), 1u) << "the job went to its end";
     ASSERT_FALSE(messages_.demandes.empty());
@@ -1242,37 +1251,37 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     Demarre();
     essais_qt::GardeModale garde;
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
-    const size_t n = Fenetre->OrdreReponses().size();
+    const size_t n = Principale()->OrdreReponses().size();
     ASSERT_GT(n, 20u);
     const QString pdf = QString::fromStdString((dossier_ / "reponses.pdf").string());
     plateforme::qt::FixeImpressionPdf(pdf);
     // Big print in landscape; Escape in the dialog is "Abandon": nothing printed.
     essais_qt::PendantModal([] {
-        FenetreConfImp->RBBig->click();
-        Capture(FenetreConfImp, "configuration_impression");
-        QTest::keyClick(FenetreConfImp, Qt::Key_Escape);
+        ConfImp()->RBBig->click();
+        Capture(ConfImp(), "configuration_impression");
+        QTest::keyClick(ConfImp(), Qt::Key_Escape);
     });
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesImprimer")->click();
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(FenetreConfImp->Etat.ImprimerDemande);
+    EXPECT_FALSE(ConfImp()->Etat.ImprimerDemande);
 
     int pages = 0;
     essais_qt::PendantModal([&] {
-        EXPECT_EQ(FenetreConfImp->EditDe->text(), "1");
+        EXPECT_EQ(ConfImp()->EditDe->text(), "1");
         // A letter in a page box is refused with the warning sound; a digit is typed; either
         // moves the choice from "Tout" to "Page(s) de".
-        EXPECT_TRUE(FenetreConfImp->RBTout->isChecked());
-        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_X);
-        EXPECT_TRUE(FenetreConfImp->RBPage->isChecked());
+        EXPECT_TRUE(ConfImp()->RBTout->isChecked());
+        QTest::keyClick(ConfImp()->EditA, Qt::Key_X);
+        EXPECT_TRUE(ConfImp()->RBPage->isChecked());
         EXPECT_EQ(sons_.joues, std::vector<std::string>{"Attention 1.wav"});
-        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_Backspace);
-        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_9);
-        QTest::keyClick(FenetreConfImp->EditA, Qt::Key_9);
-        EXPECT_EQ(FenetreConfImp->EditA->text(), "99");
-        pages = FenetreConfImp->Etat.Geometrie.nbPages;
-        FenetreConfImp->BImprime->click();
+        QTest::keyClick(ConfImp()->EditA, Qt::Key_Backspace);
+        QTest::keyClick(ConfImp()->EditA, Qt::Key_9);
+        QTest::keyClick(ConfImp()->EditA, Qt::Key_9);
+        EXPECT_EQ(ConfImp()->EditA->text(), "99");
+        pages = ConfImp()->Etat.Geometrie.nbPages;
+        ConfImp()->BImprime->click();
     });
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesImprimer")->click();
     plateforme::qt::FixeImpressionPdf("");
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_GE(pages, 1);
@@ -1287,21 +1296,21 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
     EXPECT_EQ(t.count('\f'), pages);
 
     // A query grouped by entry prints its entries, whatever the form's grouping box says.
-    ASSERT_FALSE(Fenetre->CheckBoxRegrouper->isChecked());
+    ASSERT_FALSE(Principale()->OngletFormulaire()->CheckBoxRegrouper->isChecked());
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 8;\n\tLETTRES OBLIGATOIRES \"AEINRST\";\n\tREGROUPER;\n}\n");
-    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
+    ASSERT_FALSE(Principale()->OrdreReponses().empty());
     plateforme::qt::FixeImpressionPdf(pdf);
-    essais_qt::PendantModal([] { FenetreConfImp->BAbandon->click(); });
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesImprimer")->click();
+    essais_qt::PendantModal([] { ConfImp()->BAbandon->click(); });
+    Controle<QPushButton>(Principale(), "BitBtnReponsesImprimer")->click();
     plateforme::qt::FixeImpressionPdf("");
-    EXPECT_EQ(FenetreConfImp->Etat.Disposition, DispositionImpression::Entrees);
+    EXPECT_EQ(ConfImp()->Etat.Disposition, DispositionImpression::Entrees);
 
     // A cell of several words shows them all at once, one a line, when the pointer reaches it.
-    GrilleReponses* g = Fenetre->Grille();
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    GrilleReponses* g = Principale()->Grille();
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
     int mot = -1;
     for (int c = 0; c < g->model()->columnCount(); ++c)
-        if (Fenetre->LesReponses().Colonnes[static_cast<size_t>(c)] == "MOT") mot = c;
+        if (Principale()->LesReponses().Colonnes[static_cast<size_t>(c)] == "MOT") mot = c;
     ASSERT_GE(mot, 0);
     int rangee = -1;
     for (int r = 0; r < g->model()->rowCount() && rangee < 0; ++r)
@@ -1316,8 +1325,8 @@ TEST_F(Ormaquine, ImpressionEnPdf) {
 
 TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     Demarre();
-    Fenetre->setGeometry(130, 90, 900, 760);
-    Fenetre->close();
+    Principale()->setGeometry(130, 90, 900, 760);
+    Principale()->close();
     LibereFormulaires();
     plateforme::FichierIni ini("Ormaquine.ini");
     EXPECT_EQ(ini.LitEntier("G\xE9n\xE9ral", "MemoCoordLong", 0), 900);
@@ -1330,10 +1339,10 @@ TEST_F(Ormaquine, PlaceDeLaFenetreGardeeEtRendue) {
     ini.EcritChaine("Recherche", "ModeD\xE9""faut", "Avanc\xE9");
     ASSERT_TRUE(ini.Enregistre());
     Demarre();
-    EXPECT_EQ(Fenetre->height(), 725);
-    EXPECT_EQ(Fenetre->width(), 858);
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
-    EXPECT_FALSE(Fenetre->ModeSimple);
+    EXPECT_EQ(Principale()->height(), 725);
+    EXPECT_EQ(Principale()->width(), 858);
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
+    EXPECT_FALSE(Principale()->OngletFormulaire()->ModeSimple);
 }
 
 // The settings file that cannot be written, by the two roads that write it (the place kept at the
@@ -1362,20 +1371,20 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
         std::optional<essais::EchecLecture> illisible;
         if (c.lecture) illisible.emplace(c.erreur, "Ormaquine.ini");
         Demarre();
-        Fenetre->setGeometry(130, 90, 900, 760);
+        Principale()->setGeometry(130, 90, 900, 760);
         essais::EchecEcriture disque(c.lecture ? 0 : c.erreur, "Ormaquine.ini");
         essais_qt::MessagesEnregistres messages;
         if (c.parLesOptions) {
-            PendantModalDe(FenetreOptions, [] { Clic(Controle<QPushButton>(FenetreOptions, "BoutonEnregistrer")); });
-            Fenetre->OptionsClick();
+            PendantModalDe(Options(), [] { Clic(Controle<QPushButton>(Options(), "BoutonEnregistrer")); });
+            Principale()->OptionsClick();
             disque.Change(0);  // the close then writes its place
         }
-        Fenetre->close();
-        EXPECT_FALSE(Fenetre->isVisible());
+        Principale()->close();
+        EXPECT_FALSE(Principale()->isVisible());
         ASSERT_EQ(messages.demandes.size(), 1u);
         const plateforme::qt::DemandeMessage& m = messages.demandes[0];
         EXPECT_EQ(m.titre, U(plateforme::kTitreEchecEcriture));
-        EXPECT_EQ(m.parent, c.parLesOptions ? static_cast<QWidget*>(FenetreOptions) : Fenetre);
+        EXPECT_EQ(m.parent, c.parLesOptions ? static_cast<QWidget*>(Options()) : Principale());
         const std::string attendu =
             "Le fichier « Ormaquine.ini » n'a pas pu être enregistré dans le dossier « " + dossier + " » :\n" + c.cause;
         EXPECT_TRUE(m.texte.startsWith(U(attendu.c_str()))) << m.texte.toStdString();
@@ -1393,9 +1402,9 @@ TEST_F(Ormaquine, ReglagesNonEcritsDitsUneFoisAvecLeurDossier) {
 // The search form in both modes, at the form's size and at the smallest the window allows: every
 // field shown is wide enough to type in and lies inside the tab. Screenshots for a person.
 void VerifieEtCaptureFormulaire(const QString& nom) {
-    QWidget* onglet = Fenetre->findChild<QWidget*>("OngletRecherche");
+    QWidget* onglet = Principale()->findChild<QWidget*>("OngletRecherche");
     for (const bool simple : {true, false}) {
-        if (Fenetre->ModeSimple != simple) Fenetre->BoutonModeClick();
+        if (Principale()->OngletFormulaire()->ModeSimple != simple) Principale()->OngletFormulaire()->BoutonModeClick();
         QCoreApplication::processEvents();
         for (QLineEdit* e : onglet->findChildren<QLineEdit*>()) {
             if (!e->isVisibleTo(onglet)) continue;
@@ -1409,17 +1418,17 @@ void VerifieEtCaptureFormulaire(const QString& nom) {
             ASSERT_NE(b, nullptr) << bouton;
             EXPECT_GE((b->width() - b->fontMetrics().horizontalAdvance(b->text())) / 2, 10) << bouton << " " << b->width();
         }
-        Capture(Fenetre, nom + (simple ? "_simple" : "_avance"));
+        Capture(Principale(), nom + (simple ? "_simple" : "_avance"));
     }
-    Fenetre->BoutonModeClick();
+    Principale()->OngletFormulaire()->BoutonModeClick();
 }
 
 TEST_F(Ormaquine, FormulaireDansSesDeuxModesALaTailleMinimale) {
     Demarre();
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    Fenetre->EditStruct[0]->setText("RE");
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("RE");
     VerifieEtCaptureFormulaire("formulaire_taille_defaut");
-    Fenetre->resize(Fenetre->minimumSizeHint().expandedTo(Fenetre->minimumSize()));
+    Principale()->resize(Principale()->minimumSizeHint().expandedTo(Principale()->minimumSize()));
     QCoreApplication::processEvents();
     VerifieEtCaptureFormulaire("formulaire_taille_minimale");
 }
@@ -1467,10 +1476,10 @@ TEST_F(Ormaquine, PendantLaMiseAJourRienNeDemarre) {
 TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     Demarre();
     Rapide("ruinerai", 0);
-    ASSERT_EQ(Fenetre->OrdreReponses().size(), 4u);
+    ASSERT_EQ(Principale()->OrdreReponses().size(), 4u);
     // The dialogs are answered here: the path and the filter they would give.
     QString chemin, filtreChoisi, proposition;
-    Fenetre->DemandeFichier = [&](bool, const QString&, const QString& propose, const QString& filtres, QString* filtre) {
+    Principale()->DemandeFichier = [&](bool, const QString&, const QString& propose, const QString& filtres, QString* filtre) {
         proposition = propose;
         if (filtre != nullptr && !filtreChoisi.isEmpty()) {
             EXPECT_TRUE(filtres.contains(filtreChoisi)) << filtres;
@@ -1484,16 +1493,16 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     };
     // An untitled query proposes no name: the dialog opens on the answers' folder (cancelled).
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
-    ASSERT_FALSE(Fenetre->OrdreReponses().empty());
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    ASSERT_FALSE(Principale()->OrdreReponses().empty());
+    Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer")->click();
     EXPECT_TRUE(proposition.endsWith(U("Fichiers TXT/Ormaquine/"))) << proposition;
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesExportPelorn")->click();
     EXPECT_TRUE(proposition.endsWith(U("/"))) << proposition;
     Rapide("ruinerai", 0);
     // CSV: the name without extension takes the filter's; the title is proposed as the name.
     chemin = QString::fromStdString((dossier_ / "anagrammes").string());
     filtreChoisi = U("Fichier CSV pour Excel (*.csv)");
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer")->click();
     EXPECT_TRUE(proposition.endsWith(U("Anagrammes de RUINERAI"))) << proposition;
     const std::string csv = Lit(dossier_ / "anagrammes.csv");
     EXPECT_NE(csv.find("MOT;"), std::string::npos) << csv;
@@ -1501,43 +1510,43 @@ TEST_F(Ormaquine, EnregistrementsDesReponsesEtDesRequetes) {
     // A workbook goes through the progress window, which is closed at the end.
     chemin = QString::fromStdString((dossier_ / "anagrammes.xlsx").string());
     filtreChoisi.clear();
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer")->click();
     EXPECT_TRUE(fs::exists(dossier_ / "anagrammes.xlsx"));
-    EXPECT_FALSE(FenetreEnCours->isVisible());
-    EXPECT_FALSE(FenetreEnCours->ExportEnCours);
+    EXPECT_FALSE(EnCours()->isVisible());
+    EXPECT_FALSE(EnCours()->ExportEnCours);
     // Another extension is refused with a message, nothing written.
     chemin = QString::fromStdString((dossier_ / "anagrammes.doc").string());
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer")->click();
     ASSERT_EQ(messages_.demandes.size(), 1u);
     EXPECT_EQ(messages_.demandes[0].icone, plateforme::qt::IconeMessage::Avertissement);
     EXPECT_FALSE(fs::exists(dossier_ / "anagrammes.doc"));
     // The personal list for the trainer: one word a line.
     chemin = QString::fromStdString((dossier_ / "perso").string());
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesExportPelorn")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesExportPelorn")->click();
     EXPECT_EQ(Lit(dossier_ / "perso.txt"), "REUNIRAI\r\nRUINERAI\r\nURINAIRE\r\nURINERAI\r\n");
     // A longer save moves the bar as its rows are written.
     Lance("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 5;\n\tLETTRES OBLIGATOIRES \"Z\";\n}\n");
-    ASSERT_GT(Fenetre->OrdreReponses().size(), 300u);
+    ASSERT_GT(Principale()->OrdreReponses().size(), 300u);
     std::vector<int> positions;
-    auto* barre = Controle<QProgressBar>(FenetreEnCours, "ProgressBar1");
+    auto* barre = Controle<QProgressBar>(EnCours(), "ProgressBar1");
     const auto lien = QObject::connect(barre, &QProgressBar::valueChanged, [&](int v) { positions.push_back(v); });
     chemin = QString::fromStdString((dossier_ / "z5.xlsx").string());
-    Controle<QPushButton>(Fenetre, "BitBtnReponsesEnregistrer")->click();
+    Controle<QPushButton>(Principale(), "BitBtnReponsesEnregistrer")->click();
     QObject::disconnect(lien);
     EXPECT_NE(std::find(positions.begin(), positions.end(), 200), positions.end()) << positions.size();
-    EXPECT_EQ(barre->maximum(), static_cast<int>(Fenetre->OrdreReponses().size()));
+    EXPECT_EQ(barre->maximum(), static_cast<int>(Principale()->OrdreReponses().size()));
 
     // A query file saved from the expert memo and imported back.
-    Fenetre->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
+    Principale()->OngletExpert()->MemoRequete->setPlainText("MOT\n{\n\tLONGUEUR 3;\n}\n");
     chemin = QString::fromStdString((dossier_ / "requete").string());
-    Fenetre->EnregistrerRequete();
+    Principale()->OngletExpert()->EnregistrerRequete();
     EXPECT_EQ(Lit(dossier_ / "requete.txt"), "MOT\r{\r\tLONGUEUR 3;\r}\r");
-    Fenetre->MemoRequete->clear();
+    Principale()->OngletExpert()->MemoRequete->clear();
     chemin = QString::fromStdString((dossier_ / "requete.txt").string());
-    const QString avant = Fenetre->LabelNbReponses->text();
-    Fenetre->ImporterRequete();
-    EXPECT_EQ(Fenetre->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
-    EXPECT_NE(Fenetre->LabelNbReponses->text(), avant);  // it ran
+    const QString avant = Principale()->OngletReponses()->LabelNbReponses->text();
+    Principale()->OngletExpert()->ImporterRequete();
+    EXPECT_EQ(Principale()->OngletExpert()->MemoRequete->toPlainText(), "MOT\n{\n\tLONGUEUR 3;\n}\n");
+    EXPECT_NE(Principale()->OngletReponses()->LabelNbReponses->text(), avant);  // it ran
 }
 
 TEST_F(Ormaquine, DictionnaireSurF2) {
@@ -1549,7 +1558,7 @@ TEST_F(Ormaquine, DictionnaireSurF2) {
         ouvert = dictionnaire != nullptr;
         if (dictionnaire != nullptr) dictionnaire->close();
     });
-    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_F2);
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_F2);
     EXPECT_TRUE(ouvert);
     EXPECT_TRUE(messages_.demandes.empty());
 }
@@ -1558,58 +1567,58 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
     Demarre();
     essais_qt::GardeModale garde;
     // F12 shows the help of the active tab.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_F12);
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide);
-    EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith("ormaquine-expert.html"));
-    EXPECT_TRUE(Fenetre->Browser->toPlainText().contains(U("Mode Expert")));
-    Capture(Fenetre, "onglet_aide");
-    QTest::keyClick(Fenetre->Browser, Qt::Key_F12);
-    EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith("ormaquine-expert.html"));
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_F12);
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletAide);
+    EXPECT_TRUE(Principale()->Browser->source().toString().endsWith("ormaquine-expert.html"));
+    EXPECT_TRUE(Principale()->Browser->toPlainText().contains(U("Mode Expert")));
+    Capture(Principale(), "onglet_aide");
+    QTest::keyClick(Principale()->Browser, Qt::Key_F12);
+    EXPECT_TRUE(Principale()->Browser->source().toString().endsWith("ormaquine-expert.html"));
     // The structure icon follows the form's mode.
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
-    EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-structures.html");
-    EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide);
-    Fenetre->BoutonModeClick();
-    Controle<QToolButton>(Fenetre, "ImageAideStructure")->click();
-    EXPECT_EQ(Fenetre->PageAideDemandee, "ormaquine-recherche-squelettes.html");
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    Controle<QToolButton>(Principale(), "ImageAideStructure")->click();
+    EXPECT_EQ(Principale()->PageAideDemandee, "ormaquine-recherche-structures.html");
+    EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletAide);
+    Principale()->OngletFormulaire()->BoutonModeClick();
+    Controle<QToolButton>(Principale(), "ImageAideStructure")->click();
+    EXPECT_EQ(Principale()->PageAideDemandee, "ormaquine-recherche-squelettes.html");
     // On each tab, the help key shows its own page, never a page-not-found text.
     const std::pair<int, const char*> pages[] = {{TFenetre::kOngletRapide, "ormaquine-rapide.html"},
                                                  {TFenetre::kOngletRecherche, "ormaquine-recherche.html"},
                                                  {TFenetre::kOngletRequete, "ormaquine-expert.html"},
                                                  {TFenetre::kOngletReponses, "ormaquine-reponses.html"}};
     for (const auto& [onglet, page] : pages) {
-        QTabBar* barre = Fenetre->PageControl1->tabBar();
+        QTabBar* barre = Principale()->PageControl1->tabBar();
         QTest::mouseClick(barre, Qt::LeftButton, {}, barre->tabRect(onglet).center());
-        ASSERT_EQ(Fenetre->OngletActif(), onglet);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Fenetre, Qt::Key_F1, Qt::ControlModifier);
-        EXPECT_EQ(Fenetre->OngletActif(), TFenetre::kOngletAide) << page;
-        EXPECT_TRUE(Fenetre->Browser->source().toString().endsWith(QString::fromUtf8("/") + page)) << page;
-        EXPECT_FALSE(Fenetre->Browser->toPlainText().contains("introuvable")) << page;
-        EXPECT_FALSE(Fenetre->Browser->toPlainText().isEmpty()) << page;
+        ASSERT_EQ(Principale()->OngletActif(), onglet);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Principale(), Qt::Key_F1, Qt::ControlModifier);
+        EXPECT_EQ(Principale()->OngletActif(), TFenetre::kOngletAide) << page;
+        EXPECT_TRUE(Principale()->Browser->source().toString().endsWith(QString::fromUtf8("/") + page)) << page;
+        EXPECT_FALSE(Principale()->Browser->toPlainText().contains("introuvable")) << page;
+        EXPECT_FALSE(Principale()->Browser->toPlainText().isEmpty()) << page;
     }
 
     // The options: the "+ N lettres" caption follows the saved choice.
     essais_qt::PendantModal([] {
-        FenetreOptions->ComboPlusNLettresMax->setCurrentIndex(0);
+        Options()->ComboPlusNLettresMax->setCurrentIndex(0);
         // A depth list with nothing chosen shows the depth it stands for, never an empty box.
-        for (auto [liste, texte] : {std::pair{FenetreOptions->ComboPlusNLettresProfondeur, "Profondeur 1"},
-                                    std::pair{FenetreOptions->ComboMotLePlusLongProfondeur, "Profondeur 3 (+ sous-sous-tops)"}}) {
+        for (auto [liste, texte] : {std::pair{Options()->ComboPlusNLettresProfondeur, "Profondeur 1"},
+                                    std::pair{Options()->ComboMotLePlusLongProfondeur, "Profondeur 3 (+ sous-sous-tops)"}}) {
             const int avant = liste->currentIndex();
             liste->setCurrentIndex(-1);
             EXPECT_EQ(liste->placeholderText(), QString::fromUtf8(texte)) << liste->objectName().toStdString();
             liste->setCurrentIndex(avant);
         }
         // The last column box cannot be unticked.
-        for (QCheckBox* c : FenetreOptions->Colonnes) c->setChecked(false);
-        EXPECT_TRUE(FenetreOptions->Colonnes[4]->isChecked());
-        Capture(FenetreOptions, "options");
-        Controle<QPushButton>(FenetreOptions, "BoutonEnregistrer")->click();
+        for (QCheckBox* c : Options()->Colonnes) c->setChecked(false);
+        EXPECT_TRUE(Options()->Colonnes[4]->isChecked());
+        Capture(Options(), "options");
+        Controle<QPushButton>(Options(), "BoutonEnregistrer")->click();
     });
-    Fenetre->OptionsClick();
-    EXPECT_EQ(FenetreOptions->Reglages.comboPlusNLettresMax, 0);
-    EXPECT_EQ(Fenetre->BoutonsRapides[5]->text(), U("+ 1 à 2 lettres"));
+    Principale()->OptionsClick();
+    EXPECT_EQ(Options()->Reglages.comboPlusNLettresMax, 0);
+    EXPECT_EQ(Principale()->OngletRapide()->BoutonsRapides[5]->text(), U("+ 1 à 2 lettres"));
     EXPECT_EQ(messages_.demandes.size(), 1u);
     plateforme::FichierIni ini("Ormaquine.ini");
     EXPECT_TRUE(ini.CleExiste("Rapide", "ComboPlusNLettresMax") || !ini.Sections().empty());
@@ -1632,7 +1641,7 @@ TEST_F(Ormaquine, OptionsAideEtAPropos) {
         a->close();
     });
     essais::ProcessusEnregistres processus;
-    Fenetre->AProposClick();
+    Principale()->AProposClick();
     ASSERT_EQ(processus.adresses.size(), 1u);
     EXPECT_TRUE(processus.adresses[0].ends_with("/kalimbor.php")) << processus.adresses[0];
 
@@ -1651,25 +1660,25 @@ namespace {
 TEST_F(Ormaquine, EcranReel) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
     Demarre();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre));
-    QTest::keyClicks(Fenetre->EditRapideMot, "ruinerai");
-    QTest::keyClick(Fenetre->EditRapideMot, Qt::Key_Return);
-    EXPECT_TRUE(Fenetre->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
-    EXPECT_FALSE(Fenetre->MemoRapide->Texte().isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()));
+    QTest::keyClicks(Principale()->OngletRapide()->EditRapideMot, "ruinerai");
+    QTest::keyClick(Principale()->OngletRapide()->EditRapideMot, Qt::Key_Return);
+    EXPECT_TRUE(Principale()->OngletRapide()->LabelNbReponsesRapide->text().startsWith(U("Anagrammes de RUINERAI")));
+    EXPECT_FALSE(Principale()->OngletRapide()->MemoRapide->Texte().isEmpty());
     QTest::qWait(100);
-    Capture(Fenetre, "ecran_reel_rapide");
-    Fenetre->ActiveOnglet(TFenetre::kOngletReponses);
+    Capture(Principale(), "ecran_reel_rapide");
+    Principale()->ActiveOnglet(TFenetre::kOngletReponses);
     QTest::qWait(100);
-    Capture(Fenetre, "ecran_reel_reponses");
-    Fenetre->ActiveOnglet(TFenetre::kOngletRecherche);
-    Fenetre->EditStruct[0]->setText("RE");
+    Capture(Principale(), "ecran_reel_reponses");
+    Principale()->ActiveOnglet(TFenetre::kOngletRecherche);
+    Principale()->OngletFormulaire()->EditStruct[0]->setText("RE");
     QTest::qWait(100);
     VerifieEtCaptureFormulaire("ecran_reel_formulaire_defaut");
-    Fenetre->resize(Fenetre->minimumSizeHint().expandedTo(Fenetre->minimumSize()));
+    Principale()->resize(Principale()->minimumSizeHint().expandedTo(Principale()->minimumSize()));
     QTest::qWait(200);
     VerifieEtCaptureFormulaire("ecran_reel_formulaire_minimal");
-    Fenetre->close();
-    EXPECT_FALSE(Fenetre->isVisible());
+    Principale()->close();
+    EXPECT_FALSE(Principale()->isVisible());
 }
 
 // The search form and the answers grid used on a real display with a window manager, by keys
@@ -1678,10 +1687,10 @@ TEST_F(Ormaquine, EcranReel) {
 TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
     Demarre();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()));
     essais_qt::GardeModale garde;
-    Clic(Fenetre->PageControl1->tabBar(), Fenetre->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
-    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletRecherche);
+    Clic(Principale()->PageControl1->tabBar(), Principale()->PageControl1->tabBar()->tabRect(TFenetre::kOngletRecherche).center());
+    ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletRecherche);
     // The window manager's frame known, as a person sees the windows (a loaded machine's window
     // manager may take seconds to frame a window).
     auto cadre = [](QWidget* w) {
@@ -1691,15 +1700,15 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     // Each picker, from its first opening on, 30 pixels right of the main window's frame and 50
     // below its top; Escape closes it.
     for (int ouverture = 0; ouverture < 2; ++ouverture)
-        for (const auto& [selecteur, bouton] : {std::pair{FenetreNatures, 1}, std::pair{FenetrePluriels, 3}}) {
+        for (const auto& [selecteur, bouton] : {std::pair{Selecteur("FenetreNatures"), 1}, std::pair{Selecteur("FenetrePluriels"), 3}}) {
             QPoint ecart;
             PendantModalDe(selecteur, [&, selecteur = selecteur] {
                 AuPremierPlan(selecteur);
-                ecart = cadre(selecteur) - cadre(Fenetre);
+                ecart = cadre(selecteur) - cadre(Principale());
                 Capture(selecteur, QString("ecran_reel_selecteur_%1").arg(ouverture));
                 QTest::keyClick(selecteur->focusWidget() != nullptr ? selecteur->focusWidget() : selecteur, Qt::Key_Escape);
             });
-            Clic(Fenetre->BoutonsAjouter[static_cast<size_t>(bouton)]);
+            Clic(Principale()->OngletFormulaire()->BoutonsAjouter[static_cast<size_t>(bouton)]);
             EXPECT_EQ(ecart, QPoint(30, 50)) << selecteur->objectName() << " ouverture " << ouverture;
             EXPECT_FALSE(selecteur->isVisible());
         }
@@ -1708,52 +1717,52 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     // frame is centred on the main window, at the same place each time; Escape closes them.
     std::vector<QRect> options;
     for (int ouverture = 0; ouverture < 2; ++ouverture) {
-        PendantModalDe(FenetreOptions, [&, ouverture] {
-            AuPremierPlan(FenetreOptions);
-            options.push_back(QRect(cadre(FenetreOptions), FenetreOptions->frameGeometry().size()));
-            Capture(FenetreOptions, QString("ecran_reel_options_%1").arg(ouverture));
-            QTest::keyClick(FenetreOptions->focusWidget() != nullptr ? FenetreOptions->focusWidget() : FenetreOptions,
+        PendantModalDe(Options(), [&, ouverture] {
+            AuPremierPlan(Options());
+            options.push_back(QRect(cadre(Options()), Options()->frameGeometry().size()));
+            Capture(Options(), QString("ecran_reel_options_%1").arg(ouverture));
+            QTest::keyClick(Options()->focusWidget() != nullptr ? Options()->focusWidget() : Options(),
                             Qt::Key_Escape);
         });
         Touche(Qt::Key_O, Qt::AltModifier);
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr) << "menu Options";
         QTest::keyClick(menu, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(options.size()) == ouverture + 1 && !FenetreOptions->isVisible(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return static_cast<int>(options.size()) == ouverture + 1 && !Options()->isVisible(); }));
     }
     ASSERT_EQ(options.size(), 2u);
     EXPECT_EQ(options[0], options[1]);
-    const QPoint ecartCentre = options[0].center() - Fenetre->geometry().center();
+    const QPoint ecartCentre = options[0].center() - Principale()->geometry().center();
     EXPECT_LE(ecartCentre.manhattanLength(), 2) << ecartCentre.x() << "," << ecartCentre.y();
 
     // Lengths 7 to 9: the whole length line is highlighted.
     auto bleuGras = [](const char* nom) {
-        auto* w = Fenetre->findChild<QWidget*>(nom);
+        auto* w = Principale()->findChild<QWidget*>(nom);
         return w != nullptr && w->font().bold() && w->palette().color(QPalette::WindowText) == QColor(0, 0, 255);
     };
-    Choisit(Fenetre->ComboLgMin, 5);
-    Choisit(Fenetre->ComboLgMax, 7);
+    Choisit(Principale()->OngletFormulaire()->ComboLgMin, 5);
+    Choisit(Principale()->OngletFormulaire()->ComboLgMax, 7);
     for (const char* nom : {"LabelLongueurDe", "LabelLongueurA", "ComboLgMin", "ComboLgMax"}) EXPECT_TRUE(bleuGras(nom)) << nom;
     // Typing letters makes their label bold: no field moves under the pointer.
     auto places = [] {
         std::vector<QPoint> p;
-        for (QWidget* w : std::initializer_list<QWidget*>{Fenetre->EditLO, Fenetre->EditLI, Fenetre->EditLP,
-                                                          Fenetre->ComboStruct[0], Fenetre->EditStruct[0],
-                                                          Fenetre->ComboVariante[0], Fenetre->EditVariante[0],
-                                                          Fenetre->ComboLgMax, Fenetre->EditContientTexte})
-            p.push_back(w->mapTo(Fenetre, QPoint(0, 0)));
+        for (QWidget* w : std::initializer_list<QWidget*>{Principale()->OngletFormulaire()->EditLO, Principale()->OngletFormulaire()->EditLI, Principale()->OngletFormulaire()->EditLP,
+                                                          Principale()->OngletFormulaire()->ComboStruct[0], Principale()->OngletFormulaire()->EditStruct[0],
+                                                          Principale()->OngletFormulaire()->ComboVariante[0], Principale()->OngletFormulaire()->EditVariante[0],
+                                                          Principale()->OngletFormulaire()->ComboLgMax, Principale()->OngletFormulaire()->EditContientTexte})
+            p.push_back(w->mapTo(Principale(), QPoint(0, 0)));
         return p;
     };
     const auto avant = places();
-    Saisit(Fenetre->EditLO, "aei");
-    Saisit(Fenetre->EditStruct[0], "re");
-    Saisit(Fenetre->EditContientTexte, "chat");
+    Saisit(Principale()->OngletFormulaire()->EditLO, "aei");
+    Saisit(Principale()->OngletFormulaire()->EditStruct[0], "re");
+    Saisit(Principale()->OngletFormulaire()->EditContientTexte, "chat");
     QTest::qWait(50);
     EXPECT_TRUE(bleuGras("LabelLO"));
     EXPECT_TRUE(bleuGras("LabelStructure"));
     EXPECT_TRUE(bleuGras("ComboBoxTexteDans"));
     EXPECT_EQ(places(), avant);
-    Capture(Fenetre, "ecran_reel_formulaire_surligne");
+    Capture(Principale(), "ecran_reel_formulaire_surligne");
     // A refused variant: the real message box answered by Enter, "Variantes :" in red.
     plateforme::qt::FixeServiceMessages(nullptr);
     QString refus;
@@ -1761,25 +1770,25 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
         refus = b->text();
         QTest::keyClick(b, Qt::Key_Return);
     });
-    Saisit(Fenetre->EditVariante[0], "a1");
+    Saisit(Principale()->OngletFormulaire()->EditVariante[0], "a1");
     Touche(Qt::Key_Tab);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !refus.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
     plateforme::qt::FixeServiceMessages(&messages_);
     EXPECT_TRUE(refus.startsWith(U("La variante n° 1 est incorrecte."))) << refus;
-    auto* variantes = Fenetre->findChild<QLabel*>("LabelVariantes");
+    auto* variantes = Principale()->findChild<QLabel*>("LabelVariantes");
     EXPECT_EQ(variantes->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(variantes->font().bold());
     // The keys come back to the refused field once the window manager has made the window
     // active again (not at once on a loaded display).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Fenetre->EditVariante[0]; }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditVariante[0]; }))
         << "focus : " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "aucun");
-    Clic(Controle<QPushButton>(Fenetre, "BoutonReinitialiser"));
+    Clic(Controle<QPushButton>(Principale(), "BoutonReinitialiser"));
 
     // The grid: End and Home go to the last and the first answer, in the same column, and
     // scroll there; Page Down and Ctrl+End as before.
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 4;\n}\n");
-    ASSERT_EQ(Fenetre->OngletActif(), TFenetre::kOngletReponses);
-    QTableView* grille = Fenetre->Grille();
+    ASSERT_EQ(Principale()->OngletActif(), TFenetre::kOngletReponses);
+    QTableView* grille = Principale()->Grille();
     const int lignes = grille->model()->rowCount();
     ASSERT_GT(lignes, 100);
     Clic(grille->viewport(), grille->visualRect(grille->model()->index(1, 1)).center());
@@ -1789,7 +1798,7 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     EXPECT_EQ(grille->currentIndex().column(), 1);
     EXPECT_EQ(grille->verticalScrollBar()->value(), grille->verticalScrollBar()->maximum());
     EXPECT_TRUE(grille->viewport()->rect().contains(grille->visualRect(grille->currentIndex())));
-    Capture(Fenetre, "ecran_reel_grille_fin");
+    Capture(Principale(), "ecran_reel_grille_fin");
     Touche(Qt::Key_Home);
     EXPECT_EQ(grille->currentIndex(), grille->model()->index(0, 1));
     EXPECT_EQ(grille->verticalScrollBar()->value(), 0);
@@ -1800,13 +1809,13 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
     // No header cut (NbVar), no variant cut: a query showing them.
     LanceEnExpert("SRC\n{\n\tLXD8;\n}\nMOT\n{\n\tLONGUEUR 6;\n}\nVAR\n{\n\tSUPPRIMER \"?\";\n}\n"
                   "DST\n{\n\tCOLONNES MOT VAR NBV;\n}\n");
-    EXPECT_EQ(essais_qt::TextesCoupes(Fenetre), QStringList());
+    EXPECT_EQ(essais_qt::TextesCoupes(Principale()), QStringList());
     // Each variant cell drawn whole in its column (after the triangle of a cell of several).
     const int colonneVar = 1;
     ASSERT_EQ(grille->model()->headerData(colonneVar, Qt::Horizontal).toString(), U("Variantes"));
     int coupees = 0;
     for (int r = 0; r < grille->model()->rowCount(); ++r) {
-        const auto d = Fenetre->Grille()->Delegue().Dessin(grille->model()->index(r, colonneVar));
+        const auto d = Principale()->Grille()->Delegue().Dessin(grille->model()->index(r, colonneVar));
         int largeur = 4 + (d.multiple ? ormaquine::recherche::kRetraitMultiple : 0);
         for (const auto& seg : d.segments)
             largeur += QFontMetrics(PoliceSegment(seg)).horizontalAdvance(plateforme::qt::DepuisCp1252(seg.texte));
@@ -1814,8 +1823,8 @@ TEST_F(Ormaquine, FormulaireEtGrilleEcranReel) {
             ADD_FAILURE() << "ligne " << r << " : " << largeur << " pour " << grille->columnWidth(colonneVar);
     }
     EXPECT_EQ(coupees, 0);
-    Capture(Fenetre, "ecran_reel_grille_variantes");
-    Fenetre->close();
+    Capture(Principale(), "ecran_reel_grille_variantes");
+    Principale()->close();
 }
 
 }  // namespace

@@ -50,6 +50,12 @@
 
 namespace {
 
+// The program's windows, found through Qt as a person finds them: the program keeps no
+// pointer to them that a test could read.
+TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
+TFenetreEnCours* EnCours() { return essais_qt::FenetreOuverte<TFenetreEnCours>(); }
+TFenetreOptions* Options() { return essais_qt::FenetreOuverte<TFenetreOptions>(); }
+
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
 
@@ -77,7 +83,7 @@ QStringList Touches(std::initializer_list<const char*> t) {
 }
 QStringList Tape(const QString& texte) { return {"type", "--delay", "20", texte}; }
 QStringList ClicOnglet(int onglet) {
-    QTabBar* barre = Fenetre->PageControl1->tabBar();
+    QTabBar* barre = Principale()->PageControl1->tabBar();
     return ClicSur(barre, barre->tabRect(onglet).center());
 }
 
@@ -143,14 +149,14 @@ void Execute(std::deque<Pas> pas) {
 const char kRequeteLourde[] = "SRC{LXD8;} VAR{INSERER \"?\";}";
 constexpr size_t kReponsesLourdes = 223386;
 
-bool RunFinie() { return !Fenetre->LancementEnCours && !FenetreEnCours->isVisible(); }
+bool RunFinie() { return !Principale()->LancementEnCours && !EnCours()->isVisible(); }
 
 // The options window's frame, once the window manager has told it.
 std::optional<QRect> CadreOptions() {
-    if (FenetreOptions == nullptr || !FenetreOptions->isVisible() || QApplication::activeModalWidget() != FenetreOptions ||
-        FenetreOptions->frameGeometry() == FenetreOptions->geometry())
+    if (Options() == nullptr || !Options()->isVisible() || QApplication::activeModalWidget() != Options() ||
+        Options()->frameGeometry() == Options()->geometry())
         return std::nullopt;
-    return FenetreOptions->frameGeometry();
+    return Options()->frameGeometry();
 }
 
 // Opens the options from their menu by the keyboard, keeps their frame once it is centred on
@@ -159,51 +165,51 @@ void OuvreOptions(std::deque<Pas>& pas, std::vector<QRect>& cadres, const std::s
     pas.push_back({nom + "_menu", [] { return Touches({"alt+o"}); }, [] { return QApplication::activePopupWidget() != nullptr; }});
     pas.push_back({nom, [] { return Touches({"Return"}); }, [&cadres] {
                        const auto c = CadreOptions();
-                       if (!c || (c->center() - Fenetre->geometry().center()).manhattanLength() > 2) return false;
+                       if (!c || (c->center() - Principale()->geometry().center()).manhattanLength() > 2) return false;
                        cadres.push_back(*c);
                        return true;
                    }});
-    pas.push_back({nom + "_ferme", [] { return Touches({"Escape"}); }, [] { return !FenetreOptions->isVisible(); }});
+    pas.push_back({nom + "_ferme", [] { return Touches({"Escape"}); }, [] { return !Options()->isVisible(); }});
 }
 
 // The definition search with an accented text, from the form reset: its 8 words.
 void RechercheAccentuee(std::deque<Pas>& pas, const std::string& nom) {
     pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
-                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRecherche; }});
-    pas.push_back({nom + "_reinitialise", [] { return ClicSur(Fenetre->findChild<QPushButton*>("BoutonReinitialiser")); },
-                   [] { return Fenetre->EditLO->text().isEmpty(); }});
-    pas.push_back({nom + "_champ", [] { return ClicSur(Fenetre->EditContientTexte); },
-                   [] { return QApplication::focusWidget() == Fenetre->EditContientTexte; }});
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
+    pas.push_back({nom + "_reinitialise", [] { return ClicSur(Principale()->findChild<QPushButton*>("BoutonReinitialiser")); },
+                   [] { return Principale()->OngletFormulaire()->EditLO->text().isEmpty(); }});
+    pas.push_back({nom + "_champ", [] { return ClicSur(Principale()->OngletFormulaire()->EditContientTexte); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletFormulaire()->EditContientTexte; }});
     pas.push_back({nom + "_tape", [] { return Tape(U("chènevière")); },
-                   [] { return Fenetre->EditContientTexte->text() == U("chènevière"); }});
+                   [] { return Principale()->OngletFormulaire()->EditContientTexte->text() == U("chènevière"); }});
     pas.push_back({nom + "_f4", [] { return Touches({"F4"}); }, [] {
-                       return RunFinie() && Fenetre->OngletActif() == TFenetre::kOngletReponses &&
-                              Fenetre->OrdreReponses().size() == 8;
+                       return RunFinie() && Principale()->OngletActif() == TFenetre::kOngletReponses &&
+                              Principale()->OrdreReponses().size() == 8;
                    }});
 }
 
 // The heavy expert query typed in the memo and run by a click on "Lancer la requête".
 void RequeteLourde(std::deque<Pas>& pas, const std::string& nom, std::function<bool()> montree) {
     pas.push_back({nom + "_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
-                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRequete; }});
-    pas.push_back({nom + "_memo", [] { return ClicSur(Fenetre->MemoRequete); },
-                   [] { return QApplication::focusWidget() == Fenetre->MemoRequete; }});
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
+    pas.push_back({nom + "_memo", [] { return ClicSur(Principale()->OngletExpert()->MemoRequete); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletExpert()->MemoRequete; }});
     pas.push_back({nom + "_vide", [] { return Touches({"ctrl+a", "Delete"}); },
-                   [] { return Fenetre->MemoRequete->toPlainText().isEmpty(); }});
+                   [] { return Principale()->OngletExpert()->MemoRequete->toPlainText().isEmpty(); }});
     pas.push_back({nom + "_tape", [] { return Tape(QString::fromLatin1(kRequeteLourde)); },
-                   [] { return Fenetre->MemoRequete->toPlainText() == QString::fromLatin1(kRequeteLourde); }});
-    pas.push_back({nom + "_lance", [] { return ClicSur(Fenetre->BoutonLancerRequete); }, [montree] {
-                       return RunFinie() && Fenetre->OrdreReponses().size() == kReponsesLourdes && montree();
+                   [] { return Principale()->OngletExpert()->MemoRequete->toPlainText() == QString::fromLatin1(kRequeteLourde); }});
+    pas.push_back({nom + "_lance", [] { return ClicSur(Principale()->OngletExpert()->BoutonLancerRequete); }, [montree] {
+                       return RunFinie() && Principale()->OrdreReponses().size() == kReponsesLourdes && montree();
                    }});
 }
 
 // The program quit by Alt+F4, the main window's place kept as it goes.
 void Quitte(std::deque<Pas>& pas, const std::string& nom, QRect& principale) {
     pas.push_back({nom, [&principale] {
-                       principale = Fenetre->geometry();
+                       principale = Principale()->geometry();
                        return Touches({"alt+F4"});
                    },
-                   [] { return !Fenetre->isVisible(); }});
+                   [] { return !Principale()->isVisible(); }});
 }
 
 class ScenarioX11 : public ::testing::Test {
@@ -235,8 +241,8 @@ protected:
     }
     static void Demarre() {
         ASSERT_TRUE(CreeFormulaires());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Fenetre));
-        ASSERT_TRUE(QTest::qWaitFor([] { return Fenetre->isActiveWindow() && Fenetre->frameGeometry() != Fenetre->geometry(); }));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Principale()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return Principale()->isActiveWindow() && Principale()->frameGeometry() != Principale()->geometry(); }));
     }
     static void VerifieCentrees(const std::vector<QRect>& cadres, const QRect& principale) {
         for (const QRect& c : cadres) {
@@ -257,25 +263,25 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     RechercheAccentuee(pas, "accents");
     OuvreOptions(pas, options, "options_1");
     OuvreOptions(pas, options, "options_2");
-    RequeteLourde(pas, "lourde", [] { return Fenetre->OngletActif() == TFenetre::kOngletReponses; });
+    RequeteLourde(pas, "lourde", [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; });
     // A quick search, then the heavy query: its answers fill the quick panel, which comes forward.
     pas.push_back({"rapide_onglet", [] { return ClicOnglet(TFenetre::kOngletRapide); },
-                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRapide; }});
-    pas.push_back({"rapide_champ", [] { return ClicSur(Fenetre->EditRapideMot); },
-                   [] { return QApplication::focusWidget() == Fenetre->EditRapideMot; }});
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+    pas.push_back({"rapide_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
     pas.push_back({"rapide_tape", [] { return QStringList{"key", "ctrl+a", "BackSpace", "type", "ruinerai"}; },
-                   [] { return Fenetre->EditRapideMot->text() == "RUINERAI"; }});
+                   [] { return Principale()->OngletRapide()->EditRapideMot->text() == "RUINERAI"; }});
     pas.push_back({"rapide_entree", [] { return Touches({"Return"}); }, [] {
-                       return RunFinie() && Fenetre->LabelNbReponsesRapide->text() == U("Anagrammes de RUINERAI : 4 réponses");
+                       return RunFinie() && Principale()->OngletRapide()->LabelNbReponsesRapide->text() == U("Anagrammes de RUINERAI : 4 réponses");
                    }});
     RequeteLourde(pas, "rapide_puis_lourde", [] {
-        return Fenetre->OngletActif() == TFenetre::kOngletRapide && Fenetre->MemoRapide->NbLignes() == static_cast<int>(kReponsesLourdes);
+        return Principale()->OngletActif() == TFenetre::kOngletRapide && Principale()->OngletRapide()->MemoRapide->NbLignes() == static_cast<int>(kReponsesLourdes);
     });
     // The answers saved as a spreadsheet, the export stopped by "Fermer" in its progress window
     // while it writes: what was written is kept, no temporary file is left.
     pas.push_back({"export_onglet", [] { return ClicOnglet(TFenetre::kOngletReponses); },
-                   [] { return Fenetre->OngletActif() == TFenetre::kOngletReponses; }});
-    pas.push_back({"export_dialogue", [] { return ClicSur(Fenetre->findChild<QPushButton*>("BitBtnReponsesEnregistrer")); },
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletReponses; }});
+    pas.push_back({"export_dialogue", [] { return ClicSur(Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer")); },
                    [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }});
     pas.push_back({"export_nom",
                    [classeur] {
@@ -286,11 +292,11 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
                        auto* champ = d != nullptr ? d->findChild<QLineEdit*>("fileNameEdit") : nullptr;
                        return champ != nullptr && champ->text().endsWith("reponses.xlsx");
                    }});
-    pas.push_back({"export_lance", [] { return Touches({"Return"}); }, [] { return FenetreEnCours->ExportEnCours; }});
+    pas.push_back({"export_lance", [] { return Touches({"Return"}); }, [] { return EnCours()->ExportEnCours; }});
     // Sent from the export's own turn of the events, the click is read before it writes on.
-    pas.push_back({"export_annule", [] { return ClicSur(FenetreEnCours->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
-                   [] { return !FenetreEnCours->ExportEnCours && !FenetreEnCours->isVisible(); },
-                   [] { return FenetreEnCours->ExportEnCours && FenetreEnCours->isVisible(); }});
+    pas.push_back({"export_annule", [] { return ClicSur(EnCours()->findChild<QPushButton*>("BitBtnEnCoursFermer")); },
+                   [] { return !EnCours()->ExportEnCours && !EnCours()->isVisible(); },
+                   [] { return EnCours()->ExportEnCours && EnCours()->isVisible(); }});
     QRect principale;
     Quitte(pas, "quitte", principale);
     Execute(std::move(pas));
@@ -304,13 +310,13 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     // definition search as before.
     LibereFormulaires();
     Demarre();
-    EXPECT_EQ(Fenetre->geometry(), principale);
+    EXPECT_EQ(Principale()->geometry(), principale);
     std::vector<QRect> reprise;
     std::deque<Pas> suite;
     OuvreOptions(suite, reprise, "reprise_options");
     // The dictionary window from the quick tab (F2), closed by its close box's key.
-    suite.push_back({"reprise_champ_rapide", [] { return ClicSur(Fenetre->EditRapideMot); },
-                     [] { return QApplication::focusWidget() == Fenetre->EditRapideMot; }});
+    suite.push_back({"reprise_champ_rapide", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                     [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
     suite.push_back({"reprise_dictionnaire", [] { return Touches({"F2"}); },
                      [] {
                          auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
@@ -319,28 +325,28 @@ TEST_F(ScenarioX11, UneSeanceQuitteeEtReprise) {
     suite.push_back({"reprise_dictionnaire_ferme", [] { return Touches({"alt+F4"}); },
                      [] {
                          auto* dictionnaire = essais_qt::FenetreOuverte<TDicLXD>();
-                         return (dictionnaire == nullptr || !dictionnaire->isVisible()) && Fenetre->isActiveWindow();
+                         return (dictionnaire == nullptr || !dictionnaire->isVisible()) && Principale()->isActiveWindow();
                      }});
     // LETTRES PARMI TOUS: the words of three letters made of a full bag's Z and O (one Z, six O).
     suite.push_back({"reprise_parmi_tous_onglet", [] { return ClicOnglet(TFenetre::kOngletRequete); },
-                     [] { return Fenetre->OngletActif() == TFenetre::kOngletRequete; }});
-    suite.push_back({"reprise_parmi_tous_memo", [] { return ClicSur(Fenetre->MemoRequete); },
-                     [] { return QApplication::focusWidget() == Fenetre->MemoRequete; }});
+                     [] { return Principale()->OngletActif() == TFenetre::kOngletRequete; }});
+    suite.push_back({"reprise_parmi_tous_memo", [] { return ClicSur(Principale()->OngletExpert()->MemoRequete); },
+                     [] { return QApplication::focusWidget() == Principale()->OngletExpert()->MemoRequete; }});
     suite.push_back({"reprise_parmi_tous_vide", [] { return Touches({"ctrl+a", "Delete"}); },
-                     [] { return Fenetre->MemoRequete->toPlainText().isEmpty(); }});
+                     [] { return Principale()->OngletExpert()->MemoRequete->toPlainText().isEmpty(); }});
     const QString parmiTous = QStringLiteral("SRC{LXD8;} MOT{LONGUEUR 3; LETTRES PARMI TOUS \"ZO\";}");
     suite.push_back({"reprise_parmi_tous_tape", [parmiTous] { return Tape(parmiTous); },
-                     [parmiTous] { return Fenetre->MemoRequete->toPlainText() == parmiTous; }});
+                     [parmiTous] { return Principale()->OngletExpert()->MemoRequete->toPlainText() == parmiTous; }});
     QStringList parmi;
-    suite.push_back({"reprise_parmi_tous_lance", [] { return ClicSur(Fenetre->BoutonLancerRequete); }, [&parmi] {
-                         if (!RunFinie() || Fenetre->OngletActif() != TFenetre::kOngletReponses) return false;
+    suite.push_back({"reprise_parmi_tous_lance", [] { return ClicSur(Principale()->OngletExpert()->BoutonLancerRequete); }, [&parmi] {
+                         if (!RunFinie() || Principale()->OngletActif() != TFenetre::kOngletReponses) return false;
                          parmi.clear();
-                         for (int r = 0; r < static_cast<int>(Fenetre->OrdreReponses().size()); ++r)
-                             parmi << Fenetre->Grille()->model()->index(r, 0).data().toString();
+                         for (int r = 0; r < static_cast<int>(Principale()->OrdreReponses().size()); ++r)
+                             parmi << Principale()->Grille()->model()->index(r, 0).data().toString();
                          return true;
                      }});
     RechercheAccentuee(suite, "reprise_accents");
-    suite.push_back({"reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Fenetre->isVisible(); }});
+    suite.push_back({"reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Principale()->isVisible(); }});
     Execute(std::move(suite));
     EXPECT_EQ(parmi, QStringList({"ZOO"}));
     ASSERT_EQ(reprise.size(), 1u);
@@ -375,8 +381,8 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
     std::deque<Pas> pas;
     // The title bar held and the window taken across the line, its middle 150 pixels left of it.
     pas.push_back({"deplace", [ligne] {
-                       const QRect cadre = Fenetre->frameGeometry();
-                       const QPoint titre(cadre.center().x(), (cadre.top() + Fenetre->geometry().top()) / 2);
+                       const QRect cadre = Principale()->frameGeometry();
+                       const QPoint titre(cadre.center().x(), (cadre.top() + Principale()->geometry().top()) / 2);
                        const int dx = ligne - 150 - cadre.center().x();
                        // Paced as a hand goes: the window manager takes the press, then the moves.
                        QStringList a{"mousemove", QString::number(titre.x()), QString::number(titre.y()), "sleep", "0.2",
@@ -385,28 +391,28 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
                            a << "mousemove" << QString::number(titre.x() + dx * k / 8) << QString::number(titre.y()) << "sleep" << "0.05";
                        return a << "mouseup" << "1";
                    },
-                   [] { return ACheval(Fenetre->frameGeometry()); }});
+                   [] { return ACheval(Principale()->frameGeometry()); }});
     std::vector<QRect> options;
     OuvreOptions(pas, options, "deux_ecrans_options");
     pas.push_back({"deux_ecrans_onglet", [] { return ClicOnglet(TFenetre::kOngletRecherche); },
-                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRecherche; }});
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRecherche; }});
     QPoint ecartSelecteur;
     QRect cadreSelecteur;
     // The picker's frame, once it is 30 and 50 pixels from the main window's.
-    pas.push_back({"deux_ecrans_selecteur", [] { return ClicSur(Fenetre->BoutonsAjouter[1]); }, [&] {
+    pas.push_back({"deux_ecrans_selecteur", [] { return ClicSur(Principale()->OngletFormulaire()->BoutonsAjouter[1]); }, [&] {
                        QWidget* s = QApplication::activeModalWidget();
-                       if (s == nullptr || s == Fenetre || s->frameGeometry() == s->geometry()) return false;
+                       if (s == nullptr || s == Principale() || s->frameGeometry() == s->geometry()) return false;
                        cadreSelecteur = s->frameGeometry();
-                       ecartSelecteur = cadreSelecteur.topLeft() - Fenetre->frameGeometry().topLeft();
+                       ecartSelecteur = cadreSelecteur.topLeft() - Principale()->frameGeometry().topLeft();
                        return ecartSelecteur == QPoint(30, 50);
                    }});
     pas.push_back({"deux_ecrans_selecteur_ferme", [] { return Touches({"Escape"}); },
                    [] { return QApplication::activeModalWidget() == nullptr; }});
     // The dictionary from the quick tab, a word typed and validated: its definitions shown.
     pas.push_back({"deux_ecrans_onglet_rapide", [] { return ClicOnglet(TFenetre::kOngletRapide); },
-                   [] { return Fenetre->OngletActif() == TFenetre::kOngletRapide; }});
-    pas.push_back({"deux_ecrans_champ", [] { return ClicSur(Fenetre->EditRapideMot); },
-                   [] { return QApplication::focusWidget() == Fenetre->EditRapideMot; }});
+                   [] { return Principale()->OngletActif() == TFenetre::kOngletRapide; }});
+    pas.push_back({"deux_ecrans_champ", [] { return ClicSur(Principale()->OngletRapide()->EditRapideMot); },
+                   [] { return QApplication::focusWidget() == Principale()->OngletRapide()->EditRapideMot; }});
     QScreen* ecranDictionnaire = nullptr;
     QRect cadreDictionnaire;
     pas.push_back({"deux_ecrans_dictionnaire", [] { return Touches({"F2"}); }, [&] {
@@ -430,7 +436,7 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
                        return !definitions.isEmpty();
                    }});
     pas.push_back({"deux_ecrans_dictionnaire_ferme", [] { return Touches({"alt+F4"}); },
-                   [] { return Dictionnaire() == nullptr && Fenetre->isActiveWindow(); }});
+                   [] { return Dictionnaire() == nullptr && Principale()->isActiveWindow(); }});
     QRect principale;
     Quitte(pas, "deux_ecrans_quitte", principale);
     Execute(std::move(pas));
@@ -450,9 +456,9 @@ TEST_F(ScenarioX11, FenetreAChevalSurDeuxMoniteurs) {
     // Started again: the main window across the two monitors where it was left.
     LibereFormulaires();
     Demarre();
-    EXPECT_EQ(Fenetre->geometry(), principale);
+    EXPECT_EQ(Principale()->geometry(), principale);
     std::deque<Pas> fin;
-    fin.push_back({"deux_ecrans_reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Fenetre->isVisible(); }});
+    fin.push_back({"deux_ecrans_reprise_quitte", [] { return Touches({"alt+F4"}); }, [] { return !Principale()->isVisible(); }});
     Execute(std::move(fin));
 }
 

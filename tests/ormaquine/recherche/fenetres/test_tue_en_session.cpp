@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "ormaquine/recherche/demarrage.h"
+#include "ormaquine/recherche/fenetres/a_propos.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "ormaquine/recherche/fichiers_requete.h"
 #include "tests/ormaquine/recherche/fenetres/installation_essai.h"
@@ -32,6 +34,11 @@
 #include "tests/plateforme/tue_aux_ecritures.h"
 
 namespace {
+
+// The program's windows, found through Qt as a person finds them: the program keeps no
+// pointer to them that a test could read.
+TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
+TFenetreSplash* Splash() { return essais_qt::FenetreOuverte<TFenetreSplash>(); }
 
 namespace fs = std::filesystem;
 
@@ -73,26 +80,26 @@ void Session(const Dossier& x) {
     ASSERT_TRUE(CreeFormulaires());
     // The file dialogs answered with the names the user types.
     QString nom;
-    Fenetre->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return nom; };
-    Clic(Fenetre->EditRapideMot);
-    QTest::keyClicks(Fenetre->EditRapideMot, QStringLiteral("ruinerai"));
-    Clic(Fenetre->BoutonsRapides[0]);
-    ASSERT_EQ(Fenetre->OrdreReponses().size(), 4u);
+    Principale()->DemandeFichier = [&](bool, const QString&, const QString&, const QString&, QString*) { return nom; };
+    Clic(Principale()->OngletRapide()->EditRapideMot);
+    QTest::keyClicks(Principale()->OngletRapide()->EditRapideMot, QStringLiteral("ruinerai"));
+    Clic(Principale()->OngletRapide()->BoutonsRapides[0]);
+    ASSERT_EQ(Principale()->OrdreReponses().size(), 4u);
     nom = QString::fromStdString((x.chemin / "anagrammes.csv").string());
-    Clic(Fenetre->findChild<QPushButton*>("BitBtnReponsesEnregistrer"));
+    Clic(Principale()->findChild<QPushButton*>("BitBtnReponsesEnregistrer"));
     nom = QString::fromStdString((x.chemin / "perso.txt").string());
-    Clic(Fenetre->findChild<QPushButton*>("BitBtnReponsesExportPelorn"));
-    Fenetre->ActiveOnglet(TFenetre::kOngletRequete);
-    Clic(Fenetre->MemoRequete);
-    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_Delete);
-    QTest::keyClicks(Fenetre->MemoRequete, QStringLiteral("MOT"));
-    QTest::keyClick(Fenetre->MemoRequete, Qt::Key_Return);
-    QTest::keyClicks(Fenetre->MemoRequete, QStringLiteral("{ LONGUEUR 3; }"));
+    Clic(Principale()->findChild<QPushButton*>("BitBtnReponsesExportPelorn"));
+    Principale()->ActiveOnglet(TFenetre::kOngletRequete);
+    Clic(Principale()->OngletExpert()->MemoRequete);
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_Delete);
+    QTest::keyClicks(Principale()->OngletExpert()->MemoRequete, QStringLiteral("MOT"));
+    QTest::keyClick(Principale()->OngletExpert()->MemoRequete, Qt::Key_Return);
+    QTest::keyClicks(Principale()->OngletExpert()->MemoRequete, QStringLiteral("{ LONGUEUR 3; }"));
     nom = QString::fromStdString((x.chemin / "requete.txt").string());
-    Clic(Fenetre->findChild<QPushButton*>("BitBtn6"));  // "Enregistrer"
-    Fenetre->close();
-    EXPECT_FALSE(Fenetre->isVisible());
+    Clic(Principale()->findChild<QPushButton*>("BitBtn6"));  // "Enregistrer"
+    Principale()->close();
+    EXPECT_FALSE(Principale()->isVisible());
     LibereFormulaires();
 }
 
@@ -111,9 +118,9 @@ void Redemarrage(const Dossier& x) {
     qAddPreRoutine([] {
         auto attend = std::make_shared<std::function<void()>>();
         *attend = [attend] {
-            if (Fenetre != nullptr && FenetreSplash == nullptr && Fenetre->isVisible()) {
+            if (Principale() != nullptr && Splash() == nullptr && Principale()->isVisible()) {
                 EXPECT_EQ(gRelance->tueur.Temporaires(), std::vector<std::string>{}) << "left at the start";
-                Fenetre->close();
+                Principale()->close();
                 *attend = nullptr;
                 return;
             }

@@ -1,0 +1,116 @@
+// The expert tab of the main window: the query memo, its reset, its save and import.
+#include "ormaquine/recherche/fenetres/onglet_expert.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ormaquine/recherche/fenetres/nommes.h"
+#include "ormaquine/recherche/exports.h"
+#include "ormaquine/recherche/fichiers_requete.h"
+#include "ormaquine/recherche/requetes.h"
+#include "plateforme/qt/messages.h"
+#include "plateforme/qt/police_suite.h"
+#include "plateforme/qt/textes.h"
+
+namespace rech = ormaquine::recherche;
+using ormaquine::fenetres::Nomme;
+using ormaquine::fenetres::U;
+using plateforme::qt::DepuisCp1252;
+using plateforme::qt::VersCp1252;
+
+// The memos' fixed font.
+QFont PoliceFixe() {
+    QFont f = plateforme::qt::PoliceSuite("Courier New");
+    f.setStyleHint(QFont::Monospace);
+    f.setPixelSize(15);
+    return f;
+}
+
+TOngletExpert::TOngletExpert(CommandesExpert& commandes) : commandes_(commandes) { setObjectName("OngletRequete"); }
+
+void TOngletExpert::Construit() {
+    if (MemoRequete != nullptr) return;
+    QWidget* onglet = this;
+    auto* v = new QVBoxLayout(onglet);
+    auto* groupe = Nomme(new QGroupBox(U("Requête :"), onglet), "GroupBoxRequete");
+    auto* vg = new QVBoxLayout(groupe);
+    MemoRequete = Nomme(new QPlainTextEdit, "MemoRequete");
+    MemoRequete->setFont(PoliceFixe());
+    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteInitiale()));
+    vg->addWidget(MemoRequete);
+    v->addWidget(groupe, 1);
+    auto* actions = Nomme(new QGroupBox(onglet), "GroupBoxBoutonsRequete");
+    auto* h = new QHBoxLayout(actions);
+    auto* reinit = Nomme(new QPushButton(U("Réinitialiser")), "BoutonReinitialiserRequete");
+    auto* enregistrer = Nomme(new QPushButton(U("Enregistrer")), "BitBtn6");
+    auto* importer = Nomme(new QPushButton(U("Importer")), "BitBtn7");
+    BoutonLancerRequete = Nomme(new QPushButton(U("Lancer la requête")), "BoutonLancerRequete");
+    QFont gras = BoutonLancerRequete->font();
+    gras.setBold(true);
+    BoutonLancerRequete->setFont(gras);
+    for (QPushButton* b : {reinit, enregistrer, importer}) h->addWidget(b);
+    h->addStretch();
+    h->addWidget(BoutonLancerRequete);
+    v->addWidget(actions);
+    connect(reinit, &QPushButton::clicked, this, &TOngletExpert::BoutonReinitialiserRequeteClick);
+    connect(enregistrer, &QPushButton::clicked, this, &TOngletExpert::EnregistrerRequete);
+    connect(importer, &QPushButton::clicked, this, &TOngletExpert::ImporterRequete);
+    connect(BoutonLancerRequete, &QPushButton::clicked, this,
+            [this] { commandes_.LanceRequete(VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n"))); });
+}
+
+void TOngletExpert::BoutonReinitialiserRequeteClick() {
+    MemoRequete->setPlainText(DepuisCp1252(rech::TexteRequeteReinitialisee()));
+    QTextCursor c = MemoRequete->textCursor();
+    // The template's CR LF count as one character each in the memo.
+    const std::string modele = rech::TexteRequeteReinitialisee().substr(0, rech::kCurseurReinitialise);
+    c.setPosition(static_cast<int>(modele.size() - static_cast<size_t>(std::count(modele.begin(), modele.end(), '\r'))));
+    MemoRequete->setTextCursor(c);
+    MemoRequete->setFocus();
+    commandes_.RequeteReinitialisee();
+}
+
+// The folder of the query files, created when missing; the dialogs open in it.
+QString TOngletExpert::DossierRequetes() const {
+    const std::string dossier = rech::DossierFichiersOrmaquine(commandes_.Installation());
+    std::error_code e;
+    std::filesystem::create_directories(std::filesystem::path(dossier), e);
+    return QString::fromStdString(dossier) + "/";
+}
+
+void TOngletExpert::EnregistrerRequete() {
+    if (MemoRequete->toPlainText().isEmpty()) return;
+    const QString chemin = commandes_.DemandeUnFichier(true, U("Enregistrer la requête"), DossierRequetes(),
+                                                        U("Sauvegardes Ormaquine (*.txt)"), nullptr);
+    if (chemin.isEmpty()) return;
+    const auto r = rech::EnregistreRequete(rech::NomFichierRequete(chemin.toStdString()),
+                                         VersCp1252(MemoRequete->toPlainText().replace("\n", "\r\n")));
+    if (!r.ok && !r.message.empty()) plateforme::qt::AfficheMessage(window(), QString::fromStdString(r.message));
+}
+
+void TOngletExpert::ImporterRequete() {
+    const QString chemin = commandes_.DemandeUnFichier(false, U("Importer une requête"), DossierRequetes(),
+                                                        U("Tous les fichiers (*)"), nullptr);
+    if (chemin.isEmpty()) return;
+    const rech::LectureRequete l = rech::ChargeRequete(chemin.toStdString());
+    if (!l.ok) {
+        if (!l.message.empty()) plateforme::qt::AfficheMessage(window(), QString::fromStdString(l.message));
+        return;
+    }
+    QString t = DepuisCp1252(l.texte);
+    t.replace("\r\n", "\n");
+    MemoRequete->setPlainText(t);
+    // The loaded query runs at once.
+    Lance();
+}
+
+void TOngletExpert::MontreRequete(const QString& texte) { MemoRequete->setPlainText(texte); }
+
+void TOngletExpert::Lance() { BoutonLancerRequete->click(); }

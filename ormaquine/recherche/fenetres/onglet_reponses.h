@@ -1,0 +1,76 @@
+#pragma once
+// The "Réponses" tab of the word search's main window: the answers' count and grid, the sort by
+// a header click, the saves (text, CSV, .xlsx with its progress), the list for Pelorn and the
+// printout. The rows, their order and the query's sort record are the main window's; the tab
+// changes them only through the logic's sort (CliqueTri, TrieReponses) and redraws itself when
+// the window tells it a run or the settings changed.
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ormaquine/recherche/exports.h"
+#include "ormaquine/recherche/fenetres/grille.h"
+
+class QLabel;
+class TFenetreConfImp;
+class TFenetreEnCours;
+
+namespace ormaquine {
+class Recherche;
+}
+
+// What the answers tab asks of the main window.
+class CommandesReponses {
+public:
+    virtual ormaquine::Recherche* Recherche() = 0;
+    virtual const std::string& Installation() const = 0;
+    // A file dialog (see TFenetre::Dialogue); empty: cancelled.
+    virtual QString DemandeUnFichier(bool enregistrer, const QString& titre, const QString& chemin,
+                                     const QString& filtres, QString* filtre) = 0;
+    // The progress window (a .xlsx save) and the print set-up: null before the first frame.
+    virtual TFenetreEnCours* FenetreProgression() = 0;
+    virtual TFenetreConfImp* FenetreImpression() = 0;
+
+protected:
+    ~CommandesReponses() = default;
+};
+
+class TOngletReponses : public QWidget {
+    Q_OBJECT
+public:
+    // `source` is the grid's view of the answers (rows, order, numbers, sort record); `ordre` the
+    // order it shows, which a header click sorts.
+    TOngletReponses(SourceGrille& source, std::vector<int32_t>& ordre, CommandesReponses& commandes);
+
+    // The controls, built once the window's first frame is drawn, over the query's sort record.
+    void Construit(ormaquine::EtatRequete& etat);
+
+    void ClicEntete(int colonne);
+    void EnregistrerReponses();
+    void ImprimerReponses();
+    void ExportPelorn();
+
+    // Notices of the main window: a run starts (the selection goes), a run's count and rows
+    // (`lignes`: the grid shows them from the top), the settings changed (the widths are measured
+    // in the grid's font; `redessine`: the grid is drawn again).
+    void AvantRequete();
+    void AfficheCompte(const QString& compte);
+    void AfficheGrille(bool lignes);
+    void ReglagesAppliques(bool redessine);
+
+    GrilleReponses* Grille() { return grille_; }
+
+    // Controls found by name in tests.
+    QLabel* LabelNbReponses = nullptr;
+
+private:
+    ormaquine::recherche::SourceExport Source() const;
+
+    SourceGrille& source_;
+    std::vector<int32_t>& ordre_;
+    CommandesReponses& commandes_;
+    ormaquine::EtatRequete* etat_ = nullptr;
+    GrilleReponses* grille_ = nullptr;
+};
