@@ -4,6 +4,7 @@
 // game, the sheet's columns for the registered tables, the cumulative cells equal to their sum,
 // the keys where the rule says. Each road starts from the same game: three tables, three moves
 // played, table 1's points typed at the last move, the selection left on table 2.
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
@@ -200,7 +201,7 @@ TEST_F(Routes, ImportDesNoms) {
     bool importe = false;
     QuandOuverte([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, [&](QWidget* w) {
         auto* dialogue = static_cast<QFileDialog*>(w);
-        QuandOuverte([] { return static_cast<QWidget*>(Imp); }, [&](QWidget* imp) {
+        QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TImp>()); }, [&](QWidget* imp) {
             for (auto [nom, texte] : {std::pair{"EditPrem", "1"}, std::pair{"EditDer", "4"}}) {
                 auto* e = imp->findChild<QLineEdit*>(nom);
                 ASSERT_NE(e, nullptr) << nom;
