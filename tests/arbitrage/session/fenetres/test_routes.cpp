@@ -258,23 +258,9 @@ class RoutesNouvellePartie : public Routes, public ::testing::WithParamInterface
 TEST_P(RoutesNouvellePartie, EcranDeLaNouvellePartie) {
     const CasNouvellePartie& c = GetParam();
     std::vector<std::string> fenetres;
-    std::function<void(QWidget*)> suite = [&](QWidget* w) {
-        ASSERT_TRUE(Active(w));
-        fenetres.push_back(w->objectName().toStdString());
-        if (w->objectName() == "TPartie") {
-            Clic(w->findChild<QRadioButton*>("RBClub"));
-            Clic(w->findChild<QRadioButton*>("RBMeme"));
-            QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
-            Clic(w->findChild<QPushButton*>("BFType"));
-        } else if (w->objectName() == "SaveDialogParties") {
-            QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
-            Tape("Nouvelle");
-            Touche(Qt::Key_Return);
-        } else {
-            w->close();
-        }
-    };
-    QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        RepondNouvellePartie(w, "Nouvelle", &fenetres, [](QWidget* inscription) { inscription->close(); });
+    });
     if (c.parLaTouche) {
         Touche(Qt::Key_D, Qt::ControlModifier);
     } else {
