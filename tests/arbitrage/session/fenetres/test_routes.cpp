@@ -79,6 +79,13 @@ protected:
         l.reset();
         ASSERT_NO_FATAL_FAILURE(Lance());
     }
+    // The main window active again once the windows of a road are closed, as the window manager
+    // gives it back.
+    void RevientALaFenetre() {
+        F().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        Attend();
+    }
     static void Attend() {
         QCoreApplication::processEvents();
         QTest::qWait(20);
@@ -156,9 +163,7 @@ TEST_F(Routes, TirageAbandonne) {
     });
     Commande("TirLettre");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Ouverte<TSac>() == nullptr; }, 5000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_FALSE(P().coups[3].tire);
     Invariants("tirage abandonné");
     // The next points typed go to the table.
@@ -220,9 +225,7 @@ TEST_F(Routes, ImportDesNoms) {
     });
     Commande("ImportItem");
     ASSERT_TRUE(QTest::qWaitFor([&] { return importe && QApplication::activeModalWidget() == nullptr; }, 10000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(P().nbTables, 4);
     EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
     Invariants("import des noms");
@@ -267,9 +270,7 @@ TEST_P(RoutesNouvellePartie, EcranDeLaNouvellePartie) {
         Commande("TBDebut");
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     ASSERT_EQ(fenetres.size(), 3u);
     EXPECT_EQ(fenetres[2], "SaisiT");
     EXPECT_EQ(P().coupCourant, 0);
@@ -297,9 +298,7 @@ TEST_F(Routes, InscriptionsFermees) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetres.empty() && QApplication::activeModalWidget() == nullptr; }, 10000))
         << (fenetres.empty() ? "aucune" : fenetres.back()) << " "
         << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "");
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(P().nbTables, 3);
     EXPECT_EQ(A().tableCourante, 1) << "la feuille n'est plus sur la table laissée";
     Invariants("inscriptions fermées");
@@ -375,9 +374,7 @@ TEST_P(RoutesTirage, TirageEtChoix) {
     });
     Commande("TirLettre");
     ASSERT_TRUE(QTest::qWaitFor([&] { return tire && Ouverte<TSac>() == nullptr; }, 10000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     ASSERT_TRUE(P().coups[coup].tire) << c.route;
     if (c.saisie == Saisie::Rejetee) {
         EXPECT_NE(P().coups[coup].rejete, 0);
@@ -393,9 +390,7 @@ TEST_P(RoutesTirage, TirageEtChoix) {
     });
     Commande("ChoixMot");
     ASSERT_TRUE(QTest::qWaitFor([&] { return choisi && Ouverte<TChoix>() == nullptr; }, 10000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(P().coupCourant, c.joue ? coup + 1 : coup);
     Invariants(std::string(c.route) + (c.joue ? ", joué" : ", choix fermé"));
     if (!c.joue) return;
@@ -437,9 +432,7 @@ TEST_P(RoutesAbandon, TirageAbandonneParSonBouton) {
     }
     if (!abandonne) Commande("TirLettre");
     ASSERT_TRUE(QTest::qWaitFor([&] { return abandonne && Ouverte<TSac>() == nullptr; }, 10000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_FALSE(P().coups[3].tire);
     Invariants(complet ? "tirage abandonné, saisies complètes" : "tirage abandonné par son bouton");
     if (complet) {
@@ -471,8 +464,7 @@ TEST_F(Routes, TopDesTops) {
         });
         Commande(nom);
         ASSERT_TRUE(QTest::qWaitFor([&] { return ferme && Ouverte<TChoix>() == nullptr; }, 10000));
-        F().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
         Invariants(nom);
     }
 }
@@ -507,8 +499,7 @@ TEST_F(Routes, EffacementRazEtPermutation) {
     });
     Commande("PermuteItem");
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(std::string(P().tables[1].nom), nom1) << "les tables ne sont pas permutées";
     Invariants("permutation");
 
