@@ -14,8 +14,6 @@
 
 using namespace zozodurad;
 
-TOpt* Opt = nullptr;
-
 using namespace zozodurad::fenetres_options;
 
 TOpt::TOpt(parametres::ParametresPartie& parametres, options::SessionEnvironnement& session,
@@ -145,7 +143,5 @@ void TOpt::done(int r) {
 void MEnvironItemClick(QWidget* parent, parametres::ParametresPartie& parametres, options::SessionEnvironnement& session,
                        ServicesEnvironnement services) {
     TOpt fenetre(parametres, session, std::move(services), parent);
-    Opt = &fenetre;
     fenetre.exec();
-    Opt = nullptr;
 }

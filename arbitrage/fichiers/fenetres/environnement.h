@@ -51,8 +51,6 @@ private:
     bool ferme_ = false;
 };
 
-extern TOpt* Opt;
-
 // The menu command "Environnement".
 void MEnvironItemClick(QWidget* parent, parametres::ParametresPartie& parametres,
                        zozodurad::options::SessionEnvironnement& session, ServicesEnvironnement services);

@@ -22,9 +22,6 @@
 using namespace zozodurad;
 using namespace zozodurad::fichiers;
 
-TOuvre* Ouvre = nullptr;
-TPurger* Purger = nullptr;
-
 namespace {
 
 // The form's widths; the date column a little wider for the platform's font.
@@ -328,11 +325,9 @@ bool FileOpenClick(QWidget* parent, FichiersPartie& fichiers) {
     TOuvre fenetre(fichiers, parent);
     fenetre.AfficheTri();  // ascending on the name
     fenetre.Scanne();
-    Ouvre = &fenetre;
     // The games left out of the list, each with why.
     for (const std::string& m : fenetre.Messages()) plateforme::qt::AfficheMessage(parent, Q(m));
     fenetre.exec();
-    Ouvre = nullptr;
     return fenetre.Ouverte();
 }
 
@@ -341,8 +336,6 @@ int FileDeleteClick(QWidget* parent, FichiersPartie& fichiers) {
     fichiers.partieModifiee = false;
     fenetre.Scanne();
     fenetre.AfficheTri();
-    Purger = &fenetre;
     fenetre.exec();
-    Purger = nullptr;
     return fenetre.Supprimees();
 }

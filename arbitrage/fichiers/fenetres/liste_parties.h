@@ -111,10 +111,6 @@ private:
     bool messageFermeture_ = false;
 };
 
-// Set while the window is shown (null otherwise).
-extern TOuvre* Ouvre;
-extern TPurger* Purger;
-
 // The main window's commands: each creates its window, scans, shows it modally and frees it.
 // FileOpen returns whether a game was opened; FileDelete the number of games sent to the trash.
 bool FileOpenClick(QWidget* parent, zozodurad::fichiers::FichiersPartie& fichiers);

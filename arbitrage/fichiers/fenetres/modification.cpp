@@ -12,8 +12,6 @@
 using namespace zozodurad;
 using namespace zozodurad::fichiers;
 
-TModif* Modif = nullptr;
-
 namespace {
 QLabel* Etiquette(QWidget* parent, const char* nom, int pixels, bool gras, const QRect& place) {
     auto* l = new QLabel(parent);
@@ -151,9 +149,7 @@ void ModifieCoupPrecedent(QWidget* parent, ModeModif mode, Partie& partie, Resul
     int k = -1;
     {
         TModif fenetre(partie, mode, etoile, forme, parent);
-        Modif = &fenetre;
         fenetre.exec();
-        Modif = nullptr;
         k = fenetre.K();
     }
     AppliqueModif(k, mode, partie, resultats, fichiers, dialogue, services);

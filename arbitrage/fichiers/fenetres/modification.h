@@ -54,9 +54,6 @@ private:
     QPushButton* BFerme;
 };
 
-// Set while the window is shown.
-extern TModif* Modif;
-
 // "Modifier le TIRAGE d'un coup précédent" (rack mode) and "Modifier le choix du MOT d'un coup
 // précédent" (word mode): the window, then the modification itself.
 void ModifieCoupPrecedent(QWidget* parent, zozodurad::fichiers::ModeModif mode, zozodurad::Partie& partie,

@@ -15,8 +15,6 @@
 
 using namespace zozodurad;
 
-TOptTab* OptTab = nullptr;
-
 namespace {
 struct CouleurNommee {
     const char* nom;
@@ -225,7 +223,5 @@ void TOptTab::AppliqueOptionsTableau() {
 void MOptionsClick(QWidget* parent, parametres::ParametresPartie& parametres, std::function<bool()> ecritParametres,
                    fenetres_tableau::TableauElectronique* tableau) {
     TOptTab fenetre(parametres, std::move(ecritParametres), tableau, parent);
-    OptTab = &fenetre;
     fenetre.exec();
-    OptTab = nullptr;
 }

@@ -51,8 +51,6 @@ private:
     bool chargement_ = false;
 };
 
-extern TOptTab* OptTab;
-
 // The menu command "Options du tableau".
 void MOptionsClick(QWidget* parent, parametres::ParametresPartie& parametres, std::function<bool()> ecritParametres,
                    zozodurad::fenetres_tableau::TableauElectronique* tableau);

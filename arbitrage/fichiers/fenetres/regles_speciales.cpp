@@ -15,8 +15,6 @@
 
 using namespace zozodurad::regles;
 
-TOriginale* Originale = nullptr;
-
 namespace {
 const char* kNomsSpins[kNbSpins] = {"SpinNbTir", "SpinMaxPose", "SpinPrime1", "SpinPrime2",
                                     "SpinPrime3", "SpinLg1",     "SpinLg2",    "SpinLg3"};
@@ -175,8 +173,6 @@ void TOriginale::BValideClick() {
 
 bool OuvreReglesSpeciales(QWidget* parent, parametres::ParametresPartie& parametres) {
     TOriginale fenetre(parametres, parent);
-    Originale = &fenetre;
     const bool valide = fenetre.exec() == QDialog::Accepted;
-    Originale = nullptr;
     return valide;
 }

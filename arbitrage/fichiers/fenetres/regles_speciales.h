@@ -39,8 +39,5 @@ private:
     bool remplissage_ = false;
 };
 
-// Set while the dialog is shown.
-extern TOriginale* Originale;
-
 // Opens the dialog on the special rules of the image; true when "Valide" wrote them.
 bool OuvreReglesSpeciales(QWidget* parent, parametres::ParametresPartie& parametres);

@@ -25,8 +25,6 @@ using namespace zozodurad;
 using namespace zozodurad::tableau;
 using plateforme::qt::CouleurBGR;
 
-TTableau* Tableau = nullptr;
-
 namespace zozodurad::fenetres_tableau {
 
 namespace {
@@ -273,14 +271,12 @@ TableauElectronique::TableauElectronique(const Partie& partie, const Grille& gri
 TableauElectronique::~TableauElectronique() { CacheSansForme(); }
 
 void TableauElectronique::CacheSansForme() {
-    if (Tableau == forme_.get()) Tableau = nullptr;
     forme_.reset();
     affiche_ = false;
 }
 
 bool TableauElectronique::MTabAfficheClick(QWidget* principale, std::initializer_list<QWidget*> fenetres, QPoint refuge) {
     forme_ = std::make_unique<TTableau>();
-    Tableau = forme_.get();
     forme_->hide();
     const std::vector<QRect> ecrans = plateforme::qt::GeometriesEcrans();
     const int i = ChoisitEcranTableau(int(ecrans.size()), plateforme::qt::EcranDe(principale));

@@ -58,9 +58,6 @@ public:
     QPixmap imL2, imL3, imM2, imM3, imN, imFond;
 };
 
-// Set while the display board is shown.
-extern TTableau* Tableau;
-
 namespace zozodurad::fenetres_tableau {
 
 // A picture shown as it is (transparent where the picture is).

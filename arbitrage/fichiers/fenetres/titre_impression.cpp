@@ -12,8 +12,6 @@
 
 using namespace zozodurad;
 
-TSTitre* STitre = nullptr;
-
 TSTitre::TSTitre(parametres::ParametresPartie& parametres, std::string& titre, std::function<bool()> arret, QWidget* parent)
     : QDialog(parent), parametres_(parametres), titre_(titre), arret_(std::move(arret)) {
     zozodurad::fenetres_options::PrepareDialogue(this, "STitre", QStringLiteral("Titre de l'impression"), 620, 150,

@@ -43,4 +43,3 @@ private:
     std::function<bool()> arret_;
 };
 
-extern TSTitre* STitre;

@@ -24,8 +24,6 @@
 using namespace zozodurad;
 using namespace zozodurad::typepartie;
 
-TTPartie* TPartie = nullptr;
-
 namespace {
 
 QString U(const std::string& t) { return QString::fromStdString(t); }
@@ -342,9 +340,7 @@ ResultatTypePartie ChoisitTypePartie(QWidget* parent, int mode, Partie& partie, 
                                      std::string& identifiantPartie, ServicesTypePartie& services) {
     DialogueTypePartie dialogue(partie, parametres, identifiantPartie, services);
     TTPartie fenetre(dialogue, mode, parent);
-    TPartie = &fenetre;
     fenetre.exec();
-    TPartie = nullptr;
     const EtatTypePartie& e = dialogue.Etat();
     return {dialogue.Mode(), e.memesTables, !e.suivante, e.tabClass};
 }

@@ -82,8 +82,6 @@ private:
     bool miseAJour_ = false;
 };
 
-extern TTPartie* TPartie;
-
 struct ResultatTypePartie {
     int mode = 0;              // 0, 1 or 10
     bool memesTables = false;  // the next game keeps the registrations

@@ -42,9 +42,7 @@ void InscClick(QWidget* parent, ContexteJoueurs& ctx, bool memesTables) {
     if (p.regles.type == TypePartie::Interclubs) {
         TSaisiI f(parent, ctx);
         f.Prepare();
-        SaisiI = &f;
         f.exec();
-        SaisiI = nullptr;
     } else {
         bool inscrits = false;
         for (int32_t c : p.clesJoueur1) inscrits = inscrits || c > 0;

@@ -24,8 +24,6 @@
 
 namespace zozodurad::fenetres {
 
-TImp* Imp = nullptr;
-
 using plateforme::qt::DepuisCp1252;
 
 namespace {
@@ -362,9 +360,7 @@ bool TImp::ImportItemClick(QWidget* parent, ContexteJoueurs& ctx, const QString&
         *ctx.cheminImport = (info.absoluteDir().filePath(info.completeBaseName())).toStdString();
     }
     TImp fenetre(parent, ctx, std::move(texte), std::move(a), QFileInfo(fichier).fileName());
-    Imp = &fenetre;
     fenetre.exec();
-    Imp = nullptr;
     return true;
 }
 

@@ -48,6 +48,4 @@ private:
     bool ferme_ = false;
 };
 
-extern TImp* Imp;
-
 }  // namespace zozodurad::fenetres

@@ -18,8 +18,6 @@
 
 namespace zozodurad::fenetres {
 
-TSaisiI* SaisiI = nullptr;
-
 using plateforme::qt::DepuisCp1252;
 using plateforme::qt::VersCp1252;
 

@@ -90,6 +90,4 @@ private:
     bool ferme_ = false;
 };
 
-extern TSaisiI* SaisiI;
-
 }  // namespace zozodurad::fenetres

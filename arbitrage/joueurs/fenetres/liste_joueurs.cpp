@@ -15,8 +15,6 @@
 
 namespace zozodurad::fenetres {
 
-TListeClub* ListeClub = nullptr;
-
 TListeClub::TListeClub(QWidget* parent, ContexteJoueurs& ctx) : QDialog(parent), ctx_(ctx) {
     setObjectName("ListeClub");
     if (ctx.imprimeListe) imprime = [this](int lignes, int mode) { ctx_.imprimeListe(this, lignes, mode); };
@@ -95,9 +93,9 @@ void TListeClub::Prepare(Mode mode) {
     bSupprime_->setVisible(mode == Ajoutes);
 }
 
-void TListeClub::JoueurClubClick() { Prepare(Club), ListeClub = this, exec(), ListeClub = nullptr; }
-void TListeClub::FileFedeClick() { Prepare(Fichier), ListeClub = this, exec(), ListeClub = nullptr; }
-void TListeClub::FileAjoutClick() { Prepare(Ajoutes), ListeClub = this, exec(), ListeClub = nullptr; }
+void TListeClub::JoueurClubClick() { Prepare(Club), exec(); }
+void TListeClub::FileFedeClick() { Prepare(Fichier), exec(); }
+void TListeClub::FileAjoutClick() { Prepare(Ajoutes), exec(); }
 
 void TListeClub::EditChange(const QString& texte) {
     if (texte != texte.toUpper()) {   // an upper-case field

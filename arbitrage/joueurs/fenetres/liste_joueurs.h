@@ -49,6 +49,4 @@ private:
     QGroupBox* aideAjout_;
 };
 
-extern TListeClub* ListeClub;
-
 }  // namespace zozodurad::fenetres

@@ -10,8 +10,6 @@
 
 namespace zozodurad::fenetres {
 
-TNewJou* NewJou = nullptr;
-
 using plateforme::qt::DepuisCp1252;
 
 TNewJou::TNewJou(QWidget* parent, FichiersJoueurs& fichiers, const std::string& nom, OrigineAjout origine)
@@ -89,9 +87,7 @@ std::optional<Licencie> TNewJou::NouveauJoueur(QWidget* parent, FichiersJoueurs&
                                                OrigineAjout origine) {
     fichiers.FixeAjoutsEnAttente(false);
     TNewJou fenetre(parent, fichiers, nom, origine);
-    NewJou = &fenetre;
     fenetre.exec();
-    NewJou = nullptr;
     return fenetre.Ajoute();
 }
 

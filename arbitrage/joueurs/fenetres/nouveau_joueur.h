@@ -38,7 +38,4 @@ private:
     QLabel* textLicence_;
 };
 
-// The window while NouveauJoueur shows it, else null.
-extern TNewJou* NewJou;
-
 }  // namespace zozodurad::fenetres

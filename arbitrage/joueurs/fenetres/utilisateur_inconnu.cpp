@@ -17,8 +17,6 @@
 
 namespace zozodurad::fenetres {
 
-TPrem* Prem = nullptr;
-
 TPrem::TPrem(QWidget* parent, ContexteJoueurs& ctx) : QDialog(parent), ctx_(ctx) {
     setObjectName("Prem");
     setWindowTitle(QStringLiteral("Utilisateur inconnu"));
@@ -49,9 +47,7 @@ void TPrem::IdentifieUtilisateur(QWidget* parent, ContexteJoueurs& ctx) {
     if (!nom.empty() && nom[0] != '?') return;
     TPrem fenetre(parent, ctx);
     RemplitGrille(fenetre.grille_, ctx.fichiers, ctx.fichiers.ListeJoueurs(Appelant::Identification, "", {}).entrees, true);
-    Prem = &fenetre;
     fenetre.exec();
-    Prem = nullptr;
 }
 
 void TPrem::EditNChange(const QString& texte) {

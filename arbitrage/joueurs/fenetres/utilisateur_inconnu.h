@@ -38,6 +38,4 @@ private:
     bool fermetureAcceptee_ = false;
 };
 
-extern TPrem* Prem;
-
 }  // namespace zozodurad::fenetres

@@ -98,7 +98,6 @@ bool OptionsPartieArbitre::DemandeTitreImpression() {
         if (options_->titre == nullptr) {
             options_->titre = std::make_unique<TSTitre>(session_.params, options_->titreImpression,
                                                         vue_.fermetureEnCours, &fenetre_);
-            STitre = options_->titre.get();
         }
         options_->titre->exec();
     }

@@ -42,15 +42,14 @@ SuiteTirage SuiteDuTirage(uint8_t modeChrono) {
 }
 
 bool HorsGarde(const QWidget* w, const QWidget* principale) {
-    if (w == nullptr || !w->isWindow() || w == principale || w == ::Tableau) return true;
+    if (w == nullptr || !w->isWindow() || w == principale) return true;
+    if (dynamic_cast<const TTableau*>(w) != nullptr) return true;  // the display board itself
     if (qobject_cast<const QMenu*>(w) != nullptr) return true;
     const Qt::WindowType genre = w->windowType();
     return genre == Qt::Popup || genre == Qt::ToolTip || genre == Qt::SplashScreen || genre == Qt::Desktop;
 }
 
-OptionsArbitre::~OptionsArbitre() {
-    if (STitre == titre.get()) STitre = nullptr;
-}
+OptionsArbitre::~OptionsArbitre() = default;
 
 HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
     SessionArbitrage& s = a.Session();

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "arbitrage/fichiers/fenetres/type_partie.h"
 #include "tests/arbitrage/fichiers/aides_options.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -46,23 +47,23 @@ TEST(FenetreTPartie, SimultaneSeptEtHuit) {
     Services s;
     const std::string id = FabriqueIdentifiant(12, 5, 2026, 1);
     essais_qt::PendantModal([&] {
-        ASSERT_NE(TPartie, nullptr);
-        EXPECT_TRUE(TPartie->RBClub->isChecked());
-        EXPECT_FALSE(TPartie->RBSpe->isEnabled());
-        TPartie->RBSimul->click();
-        EXPECT_TRUE(TPartie->GroupIdentifiant->isVisible());
-        EXPECT_FALSE(TPartie->BFType->isEnabled());
-        QTest::keyClicks(TPartie->Edidentifiant, QString::fromStdString("12a" + id.substr(2)));
-        EXPECT_EQ(TPartie->Edidentifiant->text().toStdString(), id);  // the letter was dropped
-        EXPECT_TRUE(TPartie->BValidentifiant->isEnabled());
-        TPartie->RBPartie7et8->click();
-        EXPECT_TRUE(TPartie->RBPartie7et8->font().bold());
+        ASSERT_NE(essais_qt::FenetreMontree<TTPartie>(), nullptr);
+        EXPECT_TRUE(essais_qt::FenetreMontree<TTPartie>()->RBClub->isChecked());
+        EXPECT_FALSE(essais_qt::FenetreMontree<TTPartie>()->RBSpe->isEnabled());
+        essais_qt::FenetreMontree<TTPartie>()->RBSimul->click();
+        EXPECT_TRUE(essais_qt::FenetreMontree<TTPartie>()->GroupIdentifiant->isVisible());
+        EXPECT_FALSE(essais_qt::FenetreMontree<TTPartie>()->BFType->isEnabled());
+        QTest::keyClicks(essais_qt::FenetreMontree<TTPartie>()->Edidentifiant, QString::fromStdString("12a" + id.substr(2)));
+        EXPECT_EQ(essais_qt::FenetreMontree<TTPartie>()->Edidentifiant->text().toStdString(), id);  // the letter was dropped
+        EXPECT_TRUE(essais_qt::FenetreMontree<TTPartie>()->BValidentifiant->isEnabled());
+        essais_qt::FenetreMontree<TTPartie>()->RBPartie7et8->click();
+        EXPECT_TRUE(essais_qt::FenetreMontree<TTPartie>()->RBPartie7et8->font().bold());
         QDir().mkpath(QStringLiteral(KB_CAPTURES));
-        TPartie->grab().save(QStringLiteral(KB_CAPTURES "/tpartie_simultane.png"));
-        QTest::keyClick(TPartie->Edidentifiant, Qt::Key_Return);
-        EXPECT_FALSE(TPartie->GroupIdentifiant->isVisible());
-        EXPECT_EQ(TPartie->TextCode->text().toStdString(), "Code de la partie : " + id);
-        TPartie->BFType->click();
+        essais_qt::FenetreMontree<TTPartie>()->grab().save(QStringLiteral(KB_CAPTURES "/tpartie_simultane.png"));
+        QTest::keyClick(essais_qt::FenetreMontree<TTPartie>()->Edidentifiant, Qt::Key_Return);
+        EXPECT_FALSE(essais_qt::FenetreMontree<TTPartie>()->GroupIdentifiant->isVisible());
+        EXPECT_EQ(essais_qt::FenetreMontree<TTPartie>()->TextCode->text().toStdString(), "Code de la partie : " + id);
+        essais_qt::FenetreMontree<TTPartie>()->BFType->click();
     });
     const ResultatTypePartie r = ChoisitTypePartie(nullptr, 0, *partie, p, identifiant, s);
     EXPECT_EQ(r.mode, 1);
@@ -86,12 +87,12 @@ TEST(FenetreTPartie, TrapPartieDeuxSurTrois) {
     std::string identifiant;
     Services s;
     essais_qt::PendantModal([&] {
-        EXPECT_TRUE(TPartie->RBTrap->isChecked());
-        EXPECT_TRUE(TPartie->RBNouveau->isChecked());
-        EXPECT_FALSE(TPartie->RBSuivante->isEnabled());
+        EXPECT_TRUE(essais_qt::FenetreMontree<TTPartie>()->RBTrap->isChecked());
+        EXPECT_TRUE(essais_qt::FenetreMontree<TTPartie>()->RBNouveau->isChecked());
+        EXPECT_FALSE(essais_qt::FenetreMontree<TTPartie>()->RBSuivante->isEnabled());
         QDir().mkpath(QStringLiteral(KB_CAPTURES));
-        TPartie->grab().save(QStringLiteral(KB_CAPTURES "/tpartie_trap.png"));
-        TPartie->close();  // the close box abandons
+        essais_qt::FenetreMontree<TTPartie>()->grab().save(QStringLiteral(KB_CAPTURES "/tpartie_trap.png"));
+        essais_qt::FenetreMontree<TTPartie>()->close();  // the close box abandons
     });
     const ResultatTypePartie r = ChoisitTypePartie(nullptr, 0, *partie, p, identifiant, s);
     EXPECT_EQ(r.mode, 0);

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "plateforme/fichiers.h"
 #include "arbitrage/fichiers/fenetres/dialogues_parties.h"
 #include "arbitrage/fichiers/fenetres/exports.h"
@@ -70,34 +71,34 @@ protected:
 TEST_F(FenetresFichiers, OuvreFiltreTrieEtOuvre) {
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Ouvre, nullptr);
-        auto* liste = Ouvre->findChild<QTreeWidget*>(QStringLiteral("ListOuvre"));
-        auto* tri = Ouvre->findChild<QLabel*>(QStringLiteral("StatusTri"));
+        ASSERT_NE(essais_qt::FenetreMontree<TOuvre>(), nullptr);
+        auto* liste = essais_qt::FenetreMontree<TOuvre>()->findChild<QTreeWidget*>(QStringLiteral("ListOuvre"));
+        auto* tri = essais_qt::FenetreMontree<TOuvre>()->findChild<QLabel*>(QStringLiteral("StatusTri"));
         // The current game is not listed; the TRAP name was repaired on disk.
         EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Coupe", "Tour (N°1)", "Tour (N°2)"}));
         EXPECT_TRUE(Existe("Parties/Tour (N°1).TRP"));
         EXPECT_EQ(tri->text(), QStringLiteral("Tri actuel : CROISSANT sur le NOM de la partie."));
-        Capture(Ouvre, "ouvre");
+        Capture(essais_qt::FenetreMontree<TOuvre>(), "ouvre");
         // Without a selection.
-        Ouvre->findChild<QPushButton*>(QStringLiteral("BOuvre"))->click();
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QPushButton*>(QStringLiteral("BOuvre"))->click();
         EXPECT_EQ(messages.Textes().back(), QString::fromUtf8("Sélectionnez d'abord une partie en cliquant sur son NOM"));
         // Filters.
-        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBTra"))->click();
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QRadioButton*>(QStringLiteral("RBTra"))->click();
         EXPECT_EQ(Noms(liste), (QStringList{"Tour (N°1)", "Tour (N°2)"}));
-        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBTouType"))->click();
-        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBJoker"))->click();
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QRadioButton*>(QStringLiteral("RBTouType"))->click();
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QRadioButton*>(QStringLiteral("RBJoker"))->click();
         EXPECT_EQ(Noms(liste), QStringList{"Coupe"});
-        Ouvre->findChild<QRadioButton*>(QStringLiteral("RBTouStyle"))->click();
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QRadioButton*>(QStringLiteral("RBTouStyle"))->click();
         // Sort on the move count, then descending.
-        Ouvre->ColonneClick(6);
-        Ouvre->ColonneClick(6);
+        essais_qt::FenetreMontree<TOuvre>()->ColonneClick(6);
+        essais_qt::FenetreMontree<TOuvre>()->ColonneClick(6);
         EXPECT_EQ(Noms(liste), (QStringList{"Coupe", "Tour (N°2)", "Club du lundi", "Tour (N°1)"}));
         EXPECT_EQ(tri->text(), QString::fromUtf8("Tri actuel : DÉCROISSANT sur le NOMBRE DE COUPS de la partie."));
         Selectionne(liste, QStringLiteral("Coupe"));
-        Ouvre->findChild<QPushButton*>(QStringLiteral("BOuvre"))->click();
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QPushButton*>(QStringLiteral("BOuvre"))->click();
     });
     EXPECT_TRUE(FileOpenClick(nullptr, *fichiers));
-    EXPECT_EQ(Ouvre, nullptr);
+    EXPECT_EQ(essais_qt::FenetreMontree<TOuvre>(), nullptr);
     EXPECT_EQ(fichiers->cheminPartie, "Parties/Coupe.PAP");
     EXPECT_EQ(partie->regles.type, TypePartie::Pap);
     EXPECT_EQ(partie->coupCourant, 5);
@@ -107,15 +108,15 @@ TEST_F(FenetresFichiers, OuvreFiltreTrieEtOuvre) {
 TEST_F(FenetresFichiers, GestionnaireDeFichiersRefuseLaPartieOuverte) {
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([&] {
-        Ouvre->choisitFichier = [&](QWidget*) { return std::make_optional(std::make_pair(Chemin("Parties/Courante.CLP"), 2)); };
-        Ouvre->BGFichierClick();
+        essais_qt::FenetreMontree<TOuvre>()->choisitFichier = [&](QWidget*) { return std::make_optional(std::make_pair(Chemin("Parties/Courante.CLP"), 2)); };
+        essais_qt::FenetreMontree<TOuvre>()->BGFichierClick();
         EXPECT_TRUE(sons.joues.empty()) << "the silent option is on by default";
         params.FixeOrdinateurSilencieux(0);
-        Ouvre->BGFichierClick();
+        essais_qt::FenetreMontree<TOuvre>()->BGFichierClick();
         EXPECT_EQ(sons.joues, std::vector<std::string>{"Attention 1.wav"});
         EXPECT_EQ(messages.Textes().back(), QStringLiteral("Cette partie est déjà ouverte !"));
-        EXPECT_TRUE(Ouvre->isVisible());
-        Ouvre->findChild<QPushButton*>(QStringLiteral("BFerme"))->click();
+        EXPECT_TRUE(essais_qt::FenetreMontree<TOuvre>()->isVisible());
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QPushButton*>(QStringLiteral("BFerme"))->click();
     });
     EXPECT_FALSE(FileOpenClick(nullptr, *fichiers));
     EXPECT_EQ(fichiers->cheminPartie, "Parties/Courante.CLP");
@@ -128,8 +129,8 @@ TEST_F(FenetresFichiers, PartiesRefuseesSignalees) {
     essais_qt::GardeModale garde;
     QStringList listees;
     essais_qt::PendantModal([&] {
-        listees = Noms(Ouvre->findChild<QTreeWidget*>(QStringLiteral("ListOuvre")));
-        Ouvre->findChild<QPushButton*>(QStringLiteral("BFerme"))->click();
+        listees = Noms(essais_qt::FenetreMontree<TOuvre>()->findChild<QTreeWidget*>(QStringLiteral("ListOuvre")));
+        essais_qt::FenetreMontree<TOuvre>()->findChild<QPushButton*>(QStringLiteral("BFerme"))->click();
     });
     EXPECT_FALSE(FileOpenClick(nullptr, *fichiers));
     EXPECT_FALSE(listees.contains(QStringLiteral("Mal rangee")));
@@ -148,23 +149,23 @@ TEST_F(FenetresFichiers, PurgerEnvoieALaCorbeille) {
     essais_qt::GardeModale garde;
     messages.reponses = {QMessageBox::Yes};
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Purger, nullptr);
-        auto* liste = Purger->findChild<QTreeWidget*>(QStringLiteral("ListPurge"));
-        auto* panP = Purger->findChild<QWidget*>(QStringLiteral("PanBoutonP"));
-        auto* panT = Purger->findChild<QWidget*>(QStringLiteral("PanBoutonT"));
+        ASSERT_NE(essais_qt::FenetreMontree<TPurger>(), nullptr);
+        auto* liste = essais_qt::FenetreMontree<TPurger>()->findChild<QTreeWidget*>(QStringLiteral("ListPurge"));
+        auto* panP = essais_qt::FenetreMontree<TPurger>()->findChild<QWidget*>(QStringLiteral("PanBoutonP"));
+        auto* panT = essais_qt::FenetreMontree<TPurger>()->findChild<QWidget*>(QStringLiteral("PanBoutonT"));
         EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Coupe", "Tour (No1)", "Tour (N°2)"}));
-        EXPECT_TRUE(panP->isVisibleTo(Purger));
+        EXPECT_TRUE(panP->isVisibleTo(essais_qt::FenetreMontree<TPurger>()));
         Selectionne(liste, QStringLiteral("Tour (N°2)"));
-        EXPECT_TRUE(panT->isVisibleTo(Purger));
-        EXPECT_FALSE(panP->isVisibleTo(Purger));
-        Capture(Purger, "purger");
-        Purger->findChild<QPushButton*>(QStringLiteral("BPurgeTrap"))->click();
+        EXPECT_TRUE(panT->isVisibleTo(essais_qt::FenetreMontree<TPurger>()));
+        EXPECT_FALSE(panP->isVisibleTo(essais_qt::FenetreMontree<TPurger>()));
+        Capture(essais_qt::FenetreMontree<TPurger>(), "purger");
+        essais_qt::FenetreMontree<TPurger>()->findChild<QPushButton*>(QStringLiteral("BPurgeTrap"))->click();
         // Only the game of that exact series name went (the other one's name is not repaired here).
         EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Coupe", "Tour (No1)"}));
         Selectionne(liste, QStringLiteral("Coupe"));
-        Purger->findChild<QPushButton*>(QStringLiteral("BPurgeP"))->click();
+        essais_qt::FenetreMontree<TPurger>()->findChild<QPushButton*>(QStringLiteral("BPurgeP"))->click();
         EXPECT_EQ(Noms(liste), (QStringList{"Club du lundi", "Tour (No1)"}));
-        Purger->findChild<QPushButton*>(QStringLiteral("BFermeP"))->click();
+        essais_qt::FenetreMontree<TPurger>()->findChild<QPushButton*>(QStringLiteral("BFermeP"))->click();
     });
     fichiers->partieModifiee = true;
     EXPECT_EQ(FileDeleteClick(nullptr, *fichiers), 2);
@@ -185,8 +186,8 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
 
     // The close box cancels.
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Modif, nullptr);
-        Modif->close();
+        ASSERT_NE(essais_qt::FenetreMontree<TModif>(), nullptr);
+        essais_qt::FenetreMontree<TModif>()->close();
     });
     ModifieCoupPrecedent(nullptr, ModeModif::Tirage, *partie, resultats, *fichiers, services, modif, false);
     EXPECT_EQ(modif.annulees, 1);
@@ -194,8 +195,8 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
 
     // Validating the last move as it stands asks nothing and keeps the warning hidden.
     essais_qt::PendantModal([&] {
-        EXPECT_FALSE(Modif->findChild<QWidget*>(QStringLiteral("PanFaitGaffe"))->isVisibleTo(Modif));
-        Modif->findChild<QPushButton*>(QStringLiteral("BValide"))->click();
+        EXPECT_FALSE(essais_qt::FenetreMontree<TModif>()->findChild<QWidget*>(QStringLiteral("PanFaitGaffe"))->isVisibleTo(essais_qt::FenetreMontree<TModif>()));
+        essais_qt::FenetreMontree<TModif>()->findChild<QPushButton*>(QStringLiteral("BValide"))->click();
     });
     services.reponses = {false};
     ModifieCoupPrecedent(nullptr, ModeModif::Mot, *partie, resultats, *fichiers, services, modif, false);
@@ -208,23 +209,23 @@ TEST_F(FenetresFichiers, ModifChoisitUnCoupEtLaFermetureAnnule) {
     messages.reponses = {QMessageBox::Yes};
     services.reponses = {true};
     essais_qt::PendantModal([&] {
-        auto* gaffe = Modif->findChild<QWidget*>(QStringLiteral("PanFaitGaffe"));
-        auto* tirages = Modif->findChild<QListWidget*>(QStringLiteral("ListBoxTirage"));
-        auto* solutions = Modif->findChild<QListWidget*>(QStringLiteral("ListBoxSoluce"));
-        auto* valide = Modif->findChild<QPushButton*>(QStringLiteral("BValide"));
-        EXPECT_EQ(Modif->findChild<QLabel*>(QStringLiteral("Text1"))->text(), QString::fromUtf8("Actuellement 7 coups ont été joués"));
+        auto* gaffe = essais_qt::FenetreMontree<TModif>()->findChild<QWidget*>(QStringLiteral("PanFaitGaffe"));
+        auto* tirages = essais_qt::FenetreMontree<TModif>()->findChild<QListWidget*>(QStringLiteral("ListBoxTirage"));
+        auto* solutions = essais_qt::FenetreMontree<TModif>()->findChild<QListWidget*>(QStringLiteral("ListBoxSoluce"));
+        auto* valide = essais_qt::FenetreMontree<TModif>()->findChild<QPushButton*>(QStringLiteral("BValide"));
+        EXPECT_EQ(essais_qt::FenetreMontree<TModif>()->findChild<QLabel*>(QStringLiteral("Text1"))->text(), QString::fromUtf8("Actuellement 7 coups ont été joués"));
         EXPECT_EQ(valide->text(), QString::fromUtf8("Modifie le tirage n° 7"));
-        EXPECT_FALSE(gaffe->isVisibleTo(Modif));
+        EXPECT_FALSE(gaffe->isVisibleTo(essais_qt::FenetreMontree<TModif>()));
         EXPECT_TRUE(tirages->isEnabled());
         EXPECT_FALSE(solutions->isEnabled());
         EXPECT_EQ(tirages->currentRow(), 6);
         EXPECT_EQ(tirages->item(0)->text(), QStringLiteral(" 1 ABCDEFG "));
         tirages->setCurrentRow(2);
-        Modif->ListBoxTirageClick();
+        essais_qt::FenetreMontree<TModif>()->ListBoxTirageClick();
         EXPECT_EQ(solutions->currentRow(), 2);
-        EXPECT_TRUE(gaffe->isVisibleTo(Modif));
+        EXPECT_TRUE(gaffe->isVisibleTo(essais_qt::FenetreMontree<TModif>()));
         EXPECT_EQ(valide->text(), QString::fromUtf8("Modifie le tirage n° 3"));
-        Capture(Modif, "modif");
+        Capture(essais_qt::FenetreMontree<TModif>(), "modif");
         valide->click();
     });
     ModifieCoupPrecedent(nullptr, ModeModif::Tirage, *partie, resultats, *fichiers, services, modif, false);

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "arbitrage/modele/partie.h"
 #include "arbitrage/fichiers/fenetres/environnement.h"
 #include "arbitrage/fichiers/fenetres/options_tableau.h"
@@ -84,28 +85,28 @@ TEST(FenetresOptions, ReglesSpeciales) {
 
     // Closed without "Valide": nothing written.
     essais_qt::PendantModal([] {
-        ASSERT_NE(Originale, nullptr);
-        EXPECT_EQ(Originale->spins[regles::MaxPose]->value(), 7);
-        EXPECT_FALSE(Originale->spins[regles::Lg2]->isEnabled());
-        EXPECT_EQ(Originale->spins[regles::Lg3]->value(), 10);
+        ASSERT_NE(essais_qt::FenetreMontree<TOriginale>(), nullptr);
+        EXPECT_EQ(essais_qt::FenetreMontree<TOriginale>()->spins[regles::MaxPose]->value(), 7);
+        EXPECT_FALSE(essais_qt::FenetreMontree<TOriginale>()->spins[regles::Lg2]->isEnabled());
+        EXPECT_EQ(essais_qt::FenetreMontree<TOriginale>()->spins[regles::Lg3]->value(), 10);
         // Typed keys are dropped.
-        QTest::keyClicks(Originale->spins[regles::NbTir], "9");
-        EXPECT_EQ(Originale->spins[regles::NbTir]->value(), 8);
-        QTest::mouseClick(Originale->actives[1], Qt::LeftButton);
-        EXPECT_FALSE(Originale->actives[1]->isChecked());  // 8 letters cannot be placed
-        Capture(Originale, "originale");
-        Originale->close();
+        QTest::keyClicks(essais_qt::FenetreMontree<TOriginale>()->spins[regles::NbTir], "9");
+        EXPECT_EQ(essais_qt::FenetreMontree<TOriginale>()->spins[regles::NbTir]->value(), 8);
+        QTest::mouseClick(essais_qt::FenetreMontree<TOriginale>()->actives[1], Qt::LeftButton);
+        EXPECT_FALSE(essais_qt::FenetreMontree<TOriginale>()->actives[1]->isChecked());  // 8 letters cannot be placed
+        Capture(essais_qt::FenetreMontree<TOriginale>(), "originale");
+        essais_qt::FenetreMontree<TOriginale>()->close();
     });
     EXPECT_FALSE(OuvreReglesSpeciales(nullptr, p));
     EXPECT_EQ(p, avant);
 
     essais_qt::PendantModal([] {
-        Originale->spins[regles::MaxPose]->stepUp();
-        QTest::mouseClick(Originale->actives[1], Qt::LeftButton);
-        EXPECT_TRUE(Originale->actives[1]->isChecked());
-        EXPECT_TRUE(Originale->spins[regles::Lg2]->isEnabled());
-        Originale->RBJoker->click();
-        Originale->BValide->click();
+        essais_qt::FenetreMontree<TOriginale>()->spins[regles::MaxPose]->stepUp();
+        QTest::mouseClick(essais_qt::FenetreMontree<TOriginale>()->actives[1], Qt::LeftButton);
+        EXPECT_TRUE(essais_qt::FenetreMontree<TOriginale>()->actives[1]->isChecked());
+        EXPECT_TRUE(essais_qt::FenetreMontree<TOriginale>()->spins[regles::Lg2]->isEnabled());
+        essais_qt::FenetreMontree<TOriginale>()->RBJoker->click();
+        essais_qt::FenetreMontree<TOriginale>()->BValide->click();
     });
     EXPECT_TRUE(OuvreReglesSpeciales(nullptr, p));
     EXPECT_EQ(p.Octet(kSpecialMaxPoses), 8);
@@ -124,26 +125,26 @@ TEST(FenetresOptions, OptionsDuTableau) {
     const ParametresPartie avant = p;
     int ecritures = 0;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(OptTab, nullptr);
-        EXPECT_TRUE(OptTab->CBChrono->isChecked());
-        EXPECT_TRUE(OptTab->CBAideTirage->isChecked());
+        ASSERT_NE(essais_qt::FenetreMontree<TOptTab>(), nullptr);
+        EXPECT_TRUE(essais_qt::FenetreMontree<TOptTab>()->CBChrono->isChecked());
+        EXPECT_TRUE(essais_qt::FenetreMontree<TOptTab>()->CBAideTirage->isChecked());
         EXPECT_EQ(ecritures, 0);  // loading applies nothing
-        OptTab->CBPartie->click();
+        essais_qt::FenetreMontree<TOptTab>()->CBPartie->click();
         EXPECT_EQ(ecritures, 1);
         EXPECT_EQ(p.TableauChrono(), 6);  // any change stores 6 for the mode 1
-        OptTab->TrackTaille->setValue(160);
-        EXPECT_EQ(OptTab->LabelPrC->text(), QStringLiteral("160 %"));
+        essais_qt::FenetreMontree<TOptTab>()->TrackTaille->setValue(160);
+        EXPECT_EQ(essais_qt::FenetreMontree<TOptTab>()->LabelPrC->text(), QStringLiteral("160 %"));
         EXPECT_EQ(p.TableauTailleChevalet(), 160);
-        OptTab->CBCoulQ->setChecked(true);
-        EXPECT_FALSE(OptTab->couleurs[2]->isEnabled());
-        OptTab->CBCoulQ->setChecked(false);
-        EXPECT_TRUE(OptTab->couleurs[2]->isEnabled());
-        OptTab->ChoisitCouleur(3, 0x00123456);
+        essais_qt::FenetreMontree<TOptTab>()->CBCoulQ->setChecked(true);
+        EXPECT_FALSE(essais_qt::FenetreMontree<TOptTab>()->couleurs[2]->isEnabled());
+        essais_qt::FenetreMontree<TOptTab>()->CBCoulQ->setChecked(false);
+        EXPECT_TRUE(essais_qt::FenetreMontree<TOptTab>()->couleurs[2]->isEnabled());
+        essais_qt::FenetreMontree<TOptTab>()->ChoisitCouleur(3, 0x00123456);
         EXPECT_EQ(p.TableauCouleurFondChevalet(), 0x00123456u);
-        OptTab->RBBois->click();
-        OptTab->RB2->click();
-        Capture(OptTab, "opttab");
-        OptTab->BAbandon->click();  // closes; nothing undone
+        essais_qt::FenetreMontree<TOptTab>()->RBBois->click();
+        essais_qt::FenetreMontree<TOptTab>()->RB2->click();
+        Capture(essais_qt::FenetreMontree<TOptTab>(), "opttab");
+        essais_qt::FenetreMontree<TOptTab>()->BAbandon->click();  // closes; nothing undone
     });
     MOptionsClick(nullptr, p, [&] { return ++ecritures, true; }, nullptr);
     EXPECT_EQ(p.TableauTailleChevalet(), 160);
@@ -164,10 +165,10 @@ TEST(FenetresOptions, Environnement) {
 
     // A display switch alone: no file written, the game marked changed.
     essais_qt::PendantModal([] {
-        ASSERT_NE(Opt, nullptr);
-        EXPECT_TRUE(Opt->RB1->isChecked());
-        Opt->CBGras->click();
-        Opt->BFerme->click();
+        ASSERT_NE(essais_qt::FenetreMontree<TOpt>(), nullptr);
+        EXPECT_TRUE(essais_qt::FenetreMontree<TOpt>()->RB1->isChecked());
+        essais_qt::FenetreMontree<TOpt>()->CBGras->click();
+        essais_qt::FenetreMontree<TOpt>()->BFerme->click();
     });
     MEnvironItemClick(nullptr, p, session, s);
     EXPECT_EQ(ecritures, 0);
@@ -177,15 +178,15 @@ TEST(FenetresOptions, Environnement) {
 
     // An aspect change redraws at once and "Ferme" writes the file.
     essais_qt::PendantModal([] {
-        Opt->RBPlastique->click();
+        essais_qt::FenetreMontree<TOpt>()->RBPlastique->click();
         // The 3D box has its picture beside it, no text of the group cut.
-        auto* image = Opt->findChild<QLabel*>("Image3D");
+        auto* image = essais_qt::FenetreMontree<TOpt>()->findChild<QLabel*>("Image3D");
         ASSERT_NE(image, nullptr);
         EXPECT_TRUE(image->isVisible());
         EXPECT_FALSE(image->pixmap().isNull());
-        EXPECT_EQ(essais_qt::TextesCoupes(Opt), QStringList());
-        Capture(Opt, "environnement");
-        Opt->BFerme->click();
+        EXPECT_EQ(essais_qt::TextesCoupes(essais_qt::FenetreMontree<TOpt>()), QStringList());
+        Capture(essais_qt::FenetreMontree<TOpt>(), "environnement");
+        essais_qt::FenetreMontree<TOpt>()->BFerme->click();
     });
     MEnvironItemClick(nullptr, p, session, s);
     EXPECT_EQ(p.MatiereJetons(), 2);
@@ -195,8 +196,8 @@ TEST(FenetresOptions, Environnement) {
 
     // The close box stores the switches without writing the file.
     essais_qt::PendantModal([] {
-        Opt->CBTirAuto->click();
-        Opt->close();
+        essais_qt::FenetreMontree<TOpt>()->CBTirAuto->click();
+        essais_qt::FenetreMontree<TOpt>()->close();
     });
     MEnvironItemClick(nullptr, p, session, s);
     EXPECT_EQ(ecritures, 1);
@@ -243,7 +244,7 @@ TEST(FenetresOptions, TableauSansDeuxiemeEcran) {
     principale.show();
     EXPECT_FALSE(t.MTabAfficheClick(&principale));
     EXPECT_FALSE(t.Affiche());
-    EXPECT_EQ(Tableau, nullptr);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     ASSERT_EQ(messages.demandes.size(), 1u);
     EXPECT_EQ(messages.demandes[0].texte, QString::fromUtf8("Le deuxième écran est introuvable !"));
     // The painters do nothing while it is hidden.

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "arbitrage/joueurs/fenetres/commandes.h"
 #include "arbitrage/joueurs/fenetres/code_club.h"
 #include "arbitrage/joueurs/fenetres/import_noms.h"
@@ -68,18 +69,18 @@ TEST(FenetresJoueurs, IdentificationDeLArbitre) {
     Monde m;
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Prem, nullptr);
-        auto* editN = Prem->findChild<QLineEdit*>("EditN");
-        auto* grille = Prem->findChild<QTableWidget*>("GrilleJoueur");
-        auto* valide = Prem->findChild<QPushButton*>("BValide");
+        ASSERT_NE(essais_qt::FenetreMontree<TPrem>(), nullptr);
+        auto* editN = essais_qt::FenetreMontree<TPrem>()->findChild<QLineEdit*>("EditN");
+        auto* grille = essais_qt::FenetreMontree<TPrem>()->findChild<QTableWidget*>("GrilleJoueur");
+        auto* valide = essais_qt::FenetreMontree<TPrem>()->findChild<QPushButton*>("BValide");
         EXPECT_FALSE(valide->isEnabled());
         EXPECT_EQ(Cellule(grille, 0, 0), "Nom et prénom");
         // Every heading of the list whole at the window's size ("Série" was cut to "Sé…").
-        EXPECT_EQ(essais_qt::TextesCoupes(Prem), QStringList());
+        EXPECT_EQ(essais_qt::TextesCoupes(essais_qt::FenetreMontree<TPrem>()), QStringList());
         // Closing with an empty name: the warning sound, the window stays.
         QTest::keyClick(editN, Qt::Key_Return);
         EXPECT_EQ(m.sons.joues.size(), 1u);
-        EXPECT_TRUE(Prem->isVisible());
+        EXPECT_TRUE(essais_qt::FenetreMontree<TPrem>()->isVisible());
         Tape(editN, "dur");
         EXPECT_TRUE(valide->isEnabled());
         EXPECT_EQ(Cellule(grille, 1, 0), QString::fromUtf8("DURAND Zoé"));
@@ -87,7 +88,7 @@ TEST(FenetresJoueurs, IdentificationDeLArbitre) {
         EXPECT_EQ(grille->currentRow(), 1);
         QTest::keyClick(editN, Qt::Key_Down);
         EXPECT_EQ(grille->currentRow(), 2);
-        Capture(Prem, "TPrem");
+        Capture(essais_qt::FenetreMontree<TPrem>(), "TPrem");
         QTest::keyClick(editN, Qt::Key_Return);
     });
     TPrem::IdentifieUtilisateur(nullptr, m.ctx);
@@ -105,16 +106,16 @@ TEST(FenetresJoueurs, ArbitreAjouteAuFichier) {
     essais_qt::GardeModale garde;
     m.messages.reponses = {QMessageBox::No, QMessageBox::Yes};
     essais_qt::PendantModal([&] {
-        auto* editN = Prem->findChild<QLineEdit*>("EditN");
+        auto* editN = essais_qt::FenetreMontree<TPrem>()->findChild<QLineEdit*>("EditN");
         Tape(editN, "zzinconnu Jo");
         QTest::keyClick(editN, Qt::Key_Return);   // No: stays
-        EXPECT_TRUE(Prem->isVisible());
+        EXPECT_TRUE(essais_qt::FenetreMontree<TPrem>()->isVisible());
         essais_qt::PendantModal([&] {
-            ASSERT_NE(NewJou, nullptr);
-            EXPECT_EQ(NewJou->findChild<QLabel*>("TextLicence")->text(), "9000001");
-            EXPECT_EQ(NewJou->findChild<QLabel*>("TextSerie")->text(), "7");
-            Capture(NewJou, "TNewJou");
-            NewJou->BValideClick();
+            ASSERT_NE(essais_qt::FenetreMontree<TNewJou>(), nullptr);
+            EXPECT_EQ(essais_qt::FenetreMontree<TNewJou>()->findChild<QLabel*>("TextLicence")->text(), "9000001");
+            EXPECT_EQ(essais_qt::FenetreMontree<TNewJou>()->findChild<QLabel*>("TextSerie")->text(), "7");
+            Capture(essais_qt::FenetreMontree<TNewJou>(), "TNewJou");
+            essais_qt::FenetreMontree<TNewJou>()->BValideClick();
         });
         QTest::keyClick(editN, Qt::Key_Return);   // Yes: the add window
     });
@@ -321,37 +322,37 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
     EXPECT_EQ(m.messages.demandes.back().titre, "ERREUR !");
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Imp, nullptr);
-        EXPECT_EQ(Imp->findChild<QLabel*>("TextPrem")->text(), "1");
-        EXPECT_EQ(Imp->findChild<QLabel*>("TextDer")->text(), "5");
-        EXPECT_EQ(Imp->findChild<QLabel*>("LabelTrouLu")->text(), "Il y a 2 trous dans la numérotation");
-        Tape(Imp->findChild<QLineEdit*>("EditPrem"), "1");
-        Tape(Imp->findChild<QLineEdit*>("EditDer"), "5");
-        EXPECT_EQ(Imp->findChild<QLabel*>("LabelTrou")->text(), "Il y a 2 trous parmi vos tables");
-        EXPECT_EQ(Imp->findChild<QLabel*>("TextNbJ")->text(), "3");
-        Tape(Imp->findChild<QLineEdit*>("EditDer"), "x");   // a letter: the hint about fixed tables
+        ASSERT_NE(essais_qt::FenetreMontree<TImp>(), nullptr);
+        EXPECT_EQ(essais_qt::FenetreMontree<TImp>()->findChild<QLabel*>("TextPrem")->text(), "1");
+        EXPECT_EQ(essais_qt::FenetreMontree<TImp>()->findChild<QLabel*>("TextDer")->text(), "5");
+        EXPECT_EQ(essais_qt::FenetreMontree<TImp>()->findChild<QLabel*>("LabelTrouLu")->text(), "Il y a 2 trous dans la numérotation");
+        Tape(essais_qt::FenetreMontree<TImp>()->findChild<QLineEdit*>("EditPrem"), "1");
+        Tape(essais_qt::FenetreMontree<TImp>()->findChild<QLineEdit*>("EditDer"), "5");
+        EXPECT_EQ(essais_qt::FenetreMontree<TImp>()->findChild<QLabel*>("LabelTrou")->text(), "Il y a 2 trous parmi vos tables");
+        EXPECT_EQ(essais_qt::FenetreMontree<TImp>()->findChild<QLabel*>("TextNbJ")->text(), "3");
+        Tape(essais_qt::FenetreMontree<TImp>()->findChild<QLineEdit*>("EditDer"), "x");   // a letter: the hint about fixed tables
         EXPECT_EQ(m.messages.Textes().back(), "Pour les tables fixes cliquez dans la liste");
-        Capture(Imp, "TImp");
-        EXPECT_EQ(essais_qt::TextesCoupes(Imp), QStringList());
-        Imp->BEnregClick();
+        Capture(essais_qt::FenetreMontree<TImp>(), "TImp");
+        EXPECT_EQ(essais_qt::TextesCoupes(essais_qt::FenetreMontree<TImp>()), QStringList());
+        essais_qt::FenetreMontree<TImp>()->BEnregClick();
         // One unknown name: the box of new players, the window stays.
-        ASSERT_TRUE(Imp->isVisible());
-        auto* groupe = Imp->findChild<QGroupBox*>("GroupNouveau");
+        ASSERT_TRUE(essais_qt::FenetreMontree<TImp>()->isVisible());
+        auto* groupe = essais_qt::FenetreMontree<TImp>()->findChild<QGroupBox*>("GroupNouveau");
         EXPECT_TRUE(groupe->isVisible());
         EXPECT_EQ(groupe->title(), "Nouveau joueur");
         QApplication::processEvents();
         for (const char* nom : {"Ligne1", "Ligne2"}) {
             // Every word of the sentence is on screen.
-            auto* l = Imp->findChild<QLabel*>(nom);
+            auto* l = essais_qt::FenetreMontree<TImp>()->findChild<QLabel*>(nom);
             const QRect place = l->contentsRect();
             const QRect texte = l->fontMetrics().boundingRect(QRect(0, 0, place.width(), 10000),
                                                              l->wordWrap() ? Qt::TextWordWrap : 0, l->text());
             EXPECT_LE(texte.width(), place.width()) << nom;
             EXPECT_LE(texte.height(), place.height()) << nom;
         }
-        Capture(Imp, "TImp_nouveaux");
-        EXPECT_EQ(essais_qt::TextesCoupes(Imp), QStringList());
-        QTest::mouseClick(Imp->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+        Capture(essais_qt::FenetreMontree<TImp>(), "TImp_nouveaux");
+        EXPECT_EQ(essais_qt::TextesCoupes(essais_qt::FenetreMontree<TImp>()), QStringList());
+        QTest::mouseClick(essais_qt::FenetreMontree<TImp>()->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     });
     EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));
     EXPECT_EQ(m.partie->nbTables, 5);
@@ -366,10 +367,10 @@ TEST(FenetresJoueurs, ImportationDesNoms) {
     const std::string ajoutes = m.dossier.LitAjoutes();
     essais_joueurs::EcritBrut(fichier, "1,DURAND Zoé\n2,ZOLA Émile\n");
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Imp, nullptr);
-        Tape(Imp->findChild<QLineEdit*>("EditPrem"), "1");
-        Tape(Imp->findChild<QLineEdit*>("EditDer"), "2");
-        Imp->BEnregClick();
+        ASSERT_NE(essais_qt::FenetreMontree<TImp>(), nullptr);
+        Tape(essais_qt::FenetreMontree<TImp>()->findChild<QLineEdit*>("EditPrem"), "1");
+        Tape(essais_qt::FenetreMontree<TImp>()->findChild<QLineEdit*>("EditDer"), "2");
+        essais_qt::FenetreMontree<TImp>()->BEnregClick();
     });
     m.messages.reponses.push_back(QMessageBox::Ok);  // the registrations are replaced
     EXPECT_TRUE(TImp::ImportItemClick(nullptr, m.ctx, QString::fromStdString(fichier.string())));

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "arbitrage/session/fenetres/arbitre.h"
@@ -219,6 +221,31 @@ inline void TirageAutomatiqueEtTop(bool& choix) {
         Touche(Qt::Key_Return);  // nothing typed: the automatic draw
         Touche(Qt::Key_Return);  // kept
     });
+}
+
+// The windows of a new game with the same tables (Ctrl+D), answered as each opens: the club type
+// and "Vous conservez les MÊMES tables", the game's name `nom` typed, then `inscription` on the
+// registration window. Each window's name goes to `fenetres`. Set up before the key.
+inline void RepondNouvellePartie(QWidget* w, const std::string& nom, std::vector<std::string>* fenetres,
+                                 const std::function<void(QWidget*)>& inscription) {
+    ASSERT_TRUE(Active(w));
+    fenetres->push_back(w->objectName().toStdString());
+    auto suivante = [nom, fenetres, inscription] {
+        QuandOuverte([] { return QApplication::activeModalWidget(); },
+                     [nom, fenetres, inscription](QWidget* x) { RepondNouvellePartie(x, nom, fenetres, inscription); });
+    };
+    if (w->objectName() == "TPartie") {
+        Clic(w->findChild<QRadioButton*>("RBClub"));
+        Clic(w->findChild<QRadioButton*>("RBMeme"));
+        suivante();
+        Clic(w->findChild<QPushButton*>("BFType"));
+    } else if (w->objectName() == "SaveDialogParties") {
+        suivante();
+        Tape(nom);
+        Touche(Qt::Key_Return);
+    } else {
+        inscription(w);
+    }
 }
 
 // A test on the program started in a folder of its own (skipped without the default data),

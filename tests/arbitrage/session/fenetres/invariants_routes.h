@@ -43,10 +43,17 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     QListWidget* liste = f.findChild<QListWidget*>("ArbList");
     const Partie& p = *session.partie;
     const int affiche = p.coupAffiche;
-    // One move shown: the board, the ruler, the list, the captions and the sheet's row.
-    EXPECT_EQ(f.Plateau()->CoupAffiche(), affiche) << "la grille montre un autre coup";
-    EXPECT_EQ(Lettres(f.Reglette()->Vue()), Lettres(RegletteDuCoup(p, affiche, 22))) << "la réglette montre un autre coup";
-    const int m = session.NbPlacements(affiche) > 0 || affiche == 0 ? affiche : affiche - 1;
+    // One move shown: the board, the ruler, the list, the captions and the sheet's row. The board,
+    // the ruler and the list may show another move than the sheet's row only for the rack just
+    // drawn, while the previous move's points are still typed (the captions stay with the sheet).
+    const int montre = session.CoupMontre();
+    if (montre != affiche) {
+        EXPECT_TRUE(montre == p.coupCourant && p.coups[std::clamp(montre, 0, kNbCoups - 1)].tire)
+            << "la grille reste sur le coup " << montre + 1 << " d'une fenêtre fermée";
+    }
+    EXPECT_EQ(f.Plateau()->CoupAffiche(), montre) << "la grille montre un autre coup";
+    EXPECT_EQ(Lettres(f.Reglette()->Vue()), Lettres(RegletteDuCoup(p, montre, 22))) << "la réglette montre un autre coup";
+    const int m = session.NbPlacements(montre) > 0 || montre == 0 ? montre : montre - 1;
     const LignesListe lignes =
         LignesListeSolutions(session.SolutionsDuCoup(m), session.NbPlacements(m), p.coups[std::clamp(m, 0, kNbCoups - 1)].indexChoisi);
     EXPECT_EQ(liste->count(), int(lignes.lignes.size())) << "la liste montre un autre coup";

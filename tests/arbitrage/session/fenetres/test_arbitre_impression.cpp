@@ -57,7 +57,7 @@ struct Etape {
 const Etape kConfiguration{[] { return static_cast<QWidget*>(impression::TConf::Courant()); }, "BImprime"};
 // The personal title, asked before the printouts that carry one (the default title mode).
 const char* const kTitre = "Soir\xC3\xA9" "e du mardi";
-const Etape kTitreSaisi{[] { return static_cast<QWidget*>(STitre); }, "BValide",
+const Etape kTitreSaisi{[] { return static_cast<QWidget*>(essais_qt::FenetreOuverte<TSTitre>()); }, "BValide",
                         [](QWidget* w) { w->findChild<QLineEdit*>("EdiTitre")->setText(QString::fromUtf8(kTitre)); }};
 
 void Enchaine(std::vector<Etape> etapes, size_t i = 0) {

@@ -38,16 +38,16 @@ TEST_F(MenuFichier, OuvrirEtSupprimerOuvrentLesListesDesParties) {
     TArbitre& f = l.Fenetre();
     bool ouvre = false, purger = false;
     essais_qt::PendantModal([&] {
-        ouvre = ::Ouvre != nullptr && ::Ouvre->isVisible();
-        if (::Ouvre != nullptr) ::Ouvre->reject();
+        ouvre = essais_qt::FenetreMontree<TOuvre>() != nullptr && essais_qt::FenetreMontree<TOuvre>()->isVisible();
+        if (essais_qt::FenetreMontree<TOuvre>() != nullptr) essais_qt::FenetreMontree<TOuvre>()->reject();
     });
     Action(f, "FileOpenItem")->trigger();
     EXPECT_TRUE(ouvre);
-    EXPECT_EQ(::Ouvre, nullptr);
+    EXPECT_EQ(essais_qt::FenetreMontree<TOuvre>(), nullptr);
     l.Session().Fichiers().partieModifiee = true;
     essais_qt::PendantModal([&] {
-        purger = ::Purger != nullptr && ::Purger->isVisible();
-        if (::Purger != nullptr) ::Purger->reject();
+        purger = essais_qt::FenetreMontree<TPurger>() != nullptr && essais_qt::FenetreMontree<TPurger>()->isVisible();
+        if (essais_qt::FenetreMontree<TPurger>() != nullptr) essais_qt::FenetreMontree<TPurger>()->reject();
     });
     Action(f, "FileDeleteItem")->trigger();
     EXPECT_TRUE(purger);
@@ -187,12 +187,12 @@ TEST_F(MenuFichier, ModifierUnCoupPrecedentOuvreLaModification) {
     for (const char* nom : {"ModifTirage", "ModifMot"}) {
         bool ouverte = false;
         essais_qt::PendantModal([&] {
-            ouverte = ::Modif != nullptr && ::Modif->isVisible();
-            if (::Modif != nullptr) ::Modif->BFermeClick();
+            ouverte = essais_qt::FenetreMontree<TModif>() != nullptr && essais_qt::FenetreMontree<TModif>()->isVisible();
+            if (essais_qt::FenetreMontree<TModif>() != nullptr) essais_qt::FenetreMontree<TModif>()->BFermeClick();
         });
         Action(f, nom)->trigger();
         EXPECT_TRUE(ouverte) << nom;
-        EXPECT_EQ(::Modif, nullptr);
+        EXPECT_EQ(essais_qt::FenetreMontree<TModif>(), nullptr);
     }
 }
 

@@ -4,6 +4,7 @@
 // game, the sheet's columns for the registered tables, the cumulative cells equal to their sum,
 // the keys where the rule says. Each road starts from the same game: three tables, three moves
 // played, table 1's points typed at the last move, the selection left on table 2.
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
@@ -12,10 +13,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <fstream>
+#include <functional>
 
 #include "arbitrage/session/fenetres/arbitre_affichage.h"
+#include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/tirage.h"
+#include "arbitrage/modele/sac.h"
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/textes.h"
 #include "arbitrage/session/fenetres/noms_session.h"
@@ -55,6 +61,7 @@ protected:
         l = std::make_unique<Lancement>(d, false);
         ASSERT_EQ(l->Demarre(), 0);
         l->Fenetre().AutoSave().stop();
+        S().params.FixeNomArbitre("Arbitre");  // the referee known: no identification first
         F().show();
         // The windows built after the first frame (the chronometer shows itself), then the main
         // window active, as the referee leaves it.
@@ -71,6 +78,13 @@ protected:
         else S().AutoSave();
         l.reset();
         ASSERT_NO_FATAL_FAILURE(Lance());
+    }
+    // The main window active again once the windows of a road are closed, as the window manager
+    // gives it back.
+    void RevientALaFenetre() {
+        F().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
+        Attend();
     }
     static void Attend() {
         QCoreApplication::processEvents();
@@ -149,9 +163,7 @@ TEST_F(Routes, TirageAbandonne) {
     });
     Commande("TirLettre");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Ouverte<TSac>() == nullptr; }, 5000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_FALSE(P().coups[3].tire);
     Invariants("tirage abandonné");
     // The next points typed go to the table.
@@ -194,7 +206,7 @@ TEST_F(Routes, ImportDesNoms) {
     bool importe = false;
     QuandOuverte([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, [&](QWidget* w) {
         auto* dialogue = static_cast<QFileDialog*>(w);
-        QuandOuverte([] { return static_cast<QWidget*>(Imp); }, [&](QWidget* imp) {
+        QuandOuverte([] { return static_cast<QWidget*>(essais_qt::FenetreMontree<TImp>()); }, [&](QWidget* imp) {
             for (auto [nom, texte] : {std::pair{"EditPrem", "1"}, std::pair{"EditDer", "4"}}) {
                 auto* e = imp->findChild<QLineEdit*>(nom);
                 ASSERT_NE(e, nullptr) << nom;
@@ -213,9 +225,7 @@ TEST_F(Routes, ImportDesNoms) {
     });
     Commande("ImportItem");
     ASSERT_TRUE(QTest::qWaitFor([&] { return importe && QApplication::activeModalWidget() == nullptr; }, 10000));
-    F().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&F()));
-    Attend();
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
     EXPECT_EQ(P().nbTables, 4);
     EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
     Invariants("import des noms");
@@ -236,6 +246,273 @@ TEST_F(Routes, Zoom) {
     Invariants("zoom");
     Commande("ZoomItem");
     Invariants("zoom refermé");
+}
+
+// A new game from the game in progress, by Ctrl+D or the toolbar's "Débuter": the question
+// answered OK, the club type with the same tables, the game's name typed, the registration
+// closed by its close box.
+struct CasNouvellePartie {
+    const char* route;
+    bool parLaTouche;   // Ctrl+D typed, else the toolbar's "Débuter"
+};
+
+class RoutesNouvellePartie : public Routes, public ::testing::WithParamInterface<CasNouvellePartie> {};
+
+TEST_P(RoutesNouvellePartie, EcranDeLaNouvellePartie) {
+    const CasNouvellePartie& c = GetParam();
+    std::vector<std::string> fenetres;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        RepondNouvellePartie(w, "Nouvelle", &fenetres, [](QWidget* inscription) { inscription->close(); });
+    });
+    if (c.parLaTouche) {
+        Touche(Qt::Key_D, Qt::ControlModifier);
+    } else {
+        Commande("TBDebut");
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    ASSERT_EQ(fenetres.size(), 3u);
+    EXPECT_EQ(fenetres[2], "SaisiT");
+    EXPECT_EQ(P().coupCourant, 0);
+    EXPECT_EQ(P().nbTables, 3);
+    EXPECT_NE(S().Fichiers().cheminPartie.find("Nouvelle"), std::string::npos) << S().Fichiers().cheminPartie;
+    EXPECT_FALSE(F().Plateau()->Encadre()) << "le mot de la partie précédente reste encadré";
+    Invariants(c.route);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RoutesNouvellePartie,
+                         ::testing::Values(CasNouvellePartie{"Ctrl+D", true},
+                                           CasNouvellePartie{"Débuter", false}));
+
+// The registration window opened by Ctrl+I and closed by Escape: the sheet, the title and the
+// status line as before, the keys back on the sheet.
+TEST_F(Routes, InscriptionsFermees) {
+    std::vector<std::string> fenetres;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        fenetres.push_back(w->objectName().toStdString());
+        Touche(Qt::Key_Escape);
+        if (w->isVisible()) w->close();  // its close box
+    });
+    Touche(Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenetres.empty() && QApplication::activeModalWidget() == nullptr; }, 10000))
+        << (fenetres.empty() ? "aucune" : fenetres.back()) << " "
+        << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString() : "");
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_EQ(P().nbTables, 3);
+    EXPECT_EQ(A().tableCourante, 1) << "la feuille n'est plus sur la table laissée";
+    Invariants("inscriptions fermées");
+}
+
+// The draw of the next move, by each of its roads, then its choice: the screen on the move drawn,
+// then on the move played (or back on the displayed move when the choice is closed).
+enum class Saisie { Tapee, Cliquee, Automatique, Rejetee };
+struct CasTirage {
+    const char* route;
+    Saisie saisie;
+    bool joue;  // the top played in the choice window (Enter), else the window closed (Escape)
+};
+
+class RoutesTirage : public Routes, public ::testing::WithParamInterface<CasTirage> {};
+
+TEST_P(RoutesTirage, TirageEtChoix) {
+    const CasTirage& c = GetParam();
+    const int coup = P().coupCourant;
+    bool tire = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        TFrSac* fr = Ouverte<TSac>()->Frame();
+        if (c.saisie == Saisie::Rejetee) Tape("-");  // the whole rack back in the bag
+        // A rack the check keeps (vowels and consonants both), with the kept letters: each slot
+        // the kind the rack lacks most, a letter still in the bag.
+        const Chevalet& ch = S().SacDuJeu().chevalet;
+        const std::string gardees = c.saisie == Saisie::Rejetee ? "" : std::string(ch.lettres, size_t(ch.nbGardees));
+        auto voyelle = [](char x) { return std::strchr("AEIOUY", x) != nullptr; };
+        int voyelles = int(std::count_if(gardees.begin(), gardees.end(), voyelle));
+        int consonnes = int(gardees.size()) - voyelles;
+        std::vector<int> dansSac(kNbLettres);
+        for (int i = 0; i < kNbLettres; ++i) dansSac[size_t(i)] = P().lettres[i].dansSac;
+        auto suivante = [&]() -> char {
+            const char* ordre = voyelles <= consonnes ? "EAIOU" : "SRTNLCDMP";
+            for (const char* x = ordre; *x != 0; ++x)
+                if (dansSac[size_t(IndexLettre(*x))] > 0) {
+                    --dansSac[size_t(IndexLettre(*x))];
+                    (voyelle(*x) ? voyelles : consonnes) += 1;
+                    return *x;
+                }
+            return 0;
+        };
+        auto prend = [&](const std::function<void()>& geste) {
+            const int avant = fr->NbTapees();
+            geste();
+            return fr->NbTapees() > avant;
+        };
+        if (c.saisie == Saisie::Tapee || c.saisie == Saisie::Cliquee) {
+            for (char lettre = suivante(); lettre != 0; lettre = suivante()) {
+                bool pris = false;
+                if (c.saisie == Saisie::Tapee) {
+                    pris = prend([&] { Tape(std::string(1, lettre)); });
+                } else {
+                    // The bag's tile of that letter, found by its hint.
+                    const QString bulle = QString("Prend un %1 ").arg(QChar(lettre));
+                    for (int i = 0; i < kJetonsMaxSac && !pris; ++i) {
+                        JetonSac* j = fr->Jeton(i);
+                        if (j == nullptr || !j->isVisible() || j->Pris() || j->toolTip() != bulle) continue;
+                        pris = prend([&] { Clic(j); });
+                    }
+                }
+                if (!pris) break;  // the rack is full
+            }
+        }
+        Touche(Qt::Key_Return);  // typed: kept; nothing typed: the automatic draw
+        if (Ouverte<TSac>() != nullptr) Touche(Qt::Key_Return);  // kept
+        if (Ouverte<TSac>() != nullptr) {
+            ADD_FAILURE() << "le tirage n'est pas gardé : " << fr->findChild<QLineEdit*>("SaisieTirage")->text().toStdString();
+            Clic(w->findChild<QPushButton*>("BAbandonTire"));
+        }
+        tire = true;
+    });
+    Commande("TirLettre");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tire && Ouverte<TSac>() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    ASSERT_TRUE(P().coups[coup].tire) << c.route;
+    if (c.saisie == Saisie::Rejetee) {
+        EXPECT_NE(P().coups[coup].rejete, 0);
+    }
+    Invariants(std::string(c.route) + ", tiré");
+
+    // The choice: the top played by Enter, or the window closed by Escape.
+    bool choisi = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        Touche(c.joue ? Qt::Key_Return : Qt::Key_Escape);
+        choisi = true;
+    });
+    Commande("ChoixMot");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return choisi && Ouverte<TChoix>() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_EQ(P().coupCourant, c.joue ? coup + 1 : coup);
+    Invariants(std::string(c.route) + (c.joue ? ", joué" : ", choix fermé"));
+    if (!c.joue) return;
+    // The points of the move just played typed at once for the table left.
+    const int32_t top = P().coups[coup].solution.score;
+    Tape(std::to_string(top));
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(P().tables[A().tableCourante == 0 ? 0 : A().tableCourante - 1].points[coup], top)
+        << "les touches après le coup joué sont perdues";
+    Invariants(std::string(c.route) + ", points tapés");
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RoutesTirage,
+                         ::testing::Values(CasTirage{"tirage tapé", Saisie::Tapee, true},
+                                           CasTirage{"tirage cliqué", Saisie::Cliquee, true},
+                                           CasTirage{"tirage automatique", Saisie::Automatique, true},
+                                           CasTirage{"tirage rejeté", Saisie::Rejetee, true},
+                                           CasTirage{"choix fermé sans jouer", Saisie::Automatique, false}));
+
+// The draw abandoned by its button, while entries are missing and once they are all typed (the
+// kept letters then stay off the screen: no search of them alone).
+class RoutesAbandon : public Routes, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoutesAbandon, TirageAbandonneParSonBouton) {
+    const bool complet = GetParam();
+    bool abandonne = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        Clic(w->findChild<QPushButton*>("BAbandonTire"));
+        abandonne = true;
+    });
+    if (complet) {
+        // Tables 2 and 3 typed: the last Enter may open the draw by itself.
+        for (int t = 1; t < 3; ++t) {
+            Tape(std::to_string(top_));
+            Touche(Qt::Key_Return);
+        }
+        for (int t = 0; t < 3; ++t) ASSERT_EQ(P().tables[t].points[2], top_) << t;
+    }
+    if (!abandonne) Commande("TirLettre");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return abandonne && Ouverte<TSac>() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_FALSE(P().coups[3].tire);
+    Invariants(complet ? "tirage abandonné, saisies complètes" : "tirage abandonné par son bouton");
+    if (complet) {
+        // Nothing left to type on move 3: F5 refuses, the points of a table taken back by hand.
+        return;
+    }
+    Tape(std::to_string(top_));
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(P().tables[1].points[2], top_) << "les touches après l'abandon sont perdues";
+    Invariants("tirage abandonné, points tapés");
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RoutesAbandon, ::testing::Bool());
+
+// The tops of tops of a drawn move, on the whole board with and without the remainder: the
+// choice window closed, the screen back on the displayed move.
+TEST_F(Routes, TopDesTops) {
+    ASSERT_TRUE(TireUnCoup(S()));
+    S().FinTirage();
+    S().Signale(kChangeCoup | kChangeTitre | kChangeMenus);
+    F().DonneClavier();
+    Invariants("tiré pour les tops des tops");
+    for (const char* nom : {"TopTopEA", "TopTopES"}) {
+        bool ferme = false;
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* w) {
+            ASSERT_TRUE(Active(w));
+            Touche(Qt::Key_Escape);
+            ferme = true;
+        });
+        Commande(nom);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ferme && Ouverte<TChoix>() == nullptr; }, 10000));
+        ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+        Invariants(nom);
+    }
+}
+
+// The sheet's commands that take entries back or move them: a point deleted (Delete on the cell),
+// the reset of the current table and of the move (each asked and answered OK), the permutation
+// of tables 1 and 2 (typed in its dialog).
+TEST_F(Routes, EffacementRazEtPermutation) {
+    // The point of table 1 deleted on its cell.
+    Touche(Qt::Key_Left);
+    ASSERT_EQ(A().tableCourante, 0);
+    Touche(Qt::Key_Delete);
+    EXPECT_EQ(P().tables[0].points[2], -1);
+    Invariants("point effacé");
+    Tape(std::to_string(top_));
+    Touche(Qt::Key_Return);
+    ASSERT_EQ(P().tables[0].points[2], top_);
+    Invariants("point retapé");
+
+    // The permutation of tables 1 and 2 by its dialog.
+    const std::string nom1 = P().tables[0].nom;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        for (auto [champ, texte] : {std::pair{"Valeur1", "1"}, std::pair{"Valeur2", "2"}}) {
+            auto* e = w->findChild<QLineEdit*>(champ);
+            ASSERT_NE(e, nullptr) << champ;
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClicks(e, texte);
+        }
+        Touche(Qt::Key_Return);
+    });
+    Commande("PermuteItem");
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_EQ(std::string(P().tables[1].nom), nom1) << "les tables ne sont pas permutées";
+    Invariants("permutation");
+
+    // The reset of the current table, then of the move.
+    messages.reponses = {QMessageBox::Ok};
+    const int table = A().tableCourante;
+    Commande("PurgeJoueurItem");
+    EXPECT_EQ(P().tables[table].points[2], -1);
+    Invariants("R.A.Z. de la table");
+    messages.reponses = {QMessageBox::Ok};
+    Commande("PurgeCoupItem");
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(P().tables[t].points[2], -1) << t;
+    Invariants("R.A.Z. du coup");
 }
 
 // An entry accepted marks the game changed: the autosave writes it.

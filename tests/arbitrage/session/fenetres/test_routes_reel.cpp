@@ -5,6 +5,7 @@
 // names through the players' menu; a solo given at the end of an entry, then taken back. Each step
 // leaves a picture of the desktop in the build folder (routes_*.png); the roads that end on the
 // main window are checked as the offscreen roads are (VerifieInvariants).
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 #include <signal.h>
@@ -156,7 +157,7 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
     // The line of a game in the open window, double-clicked.
     auto ligne = [](const char* nom) {
         return [nom]() -> std::vector<std::string> {
-            auto* liste = Ouvre->findChild<QTreeWidget*>("ListOuvre");
+            auto* liste = essais_qt::FenetreMontree<TOuvre>()->findChild<QTreeWidget*>("ListOuvre");
             for (int i = 0; i < liste->topLevelItemCount(); ++i)
                 if (liste->topLevelItem(i)->text(0).contains(nom)) {
                     liste->scrollToItem(liste->topLevelItem(i));
@@ -168,10 +169,10 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
             return {};
         };
     };
-    auto ouverte = [] { return Ouvre != nullptr && Ouvre->isVisible() && QApplication::activeWindow() == Ouvre; };
+    auto ouverte = [] { return essais_qt::FenetreMontree<TOuvre>() != nullptr && essais_qt::FenetreMontree<TOuvre>()->isVisible() && QApplication::activeWindow() == essais_qt::FenetreMontree<TOuvre>(); };
     ASSERT_TRUE(Deroule({
         {"ctrl_o", Touches({"ctrl+o"}), ouverte},
-        {"autre_ouverte", {}, [&] { return Ouvre == nullptr && QApplication::activeWindow() == &F() && P().coupCourant == 3; }, ligne("Autre")},
+        {"autre_ouverte", {}, [&] { return essais_qt::FenetreMontree<TOuvre>() == nullptr && QApplication::activeWindow() == &F() && P().coupCourant == 3; }, ligne("Autre")},
     }));
     EXPECT_EQ(P().coupAffiche, 2);
     EXPECT_EQ(F().Plateau()->CoupAffiche(), 2) << "la partie ouverte n'est pas montrée à son coup";
@@ -182,7 +183,7 @@ TEST_F(RoutesReel, OuvertureParCtrlO) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000)) << "le clavier n'est pas sur la feuille";
     ASSERT_TRUE(Deroule({
         {"ctrl_o_vide", Touches({"ctrl+o"}), ouverte},
-        {"vide_ouverte", {}, [&] { return Ouvre == nullptr && QApplication::activeWindow() == &F() && P().nbTables == 0; }, ligne("Vide")},
+        {"vide_ouverte", {}, [&] { return essais_qt::FenetreMontree<TOuvre>() == nullptr && QApplication::activeWindow() == &F() && P().nbTables == 0; }, ligne("Vide")},
     }));
     EXPECT_FALSE(F().Plateau()->Encadre()) << "le mot de la partie précédente reste encadré";
     EXPECT_FALSE(TextesBarres(F()).contains("Joueur")) << TextesBarres(F()).toStdString();
@@ -201,7 +202,7 @@ TEST_F(RoutesReel, ImportDesNoms) {
         std::ofstream f(fichier, std::ios::binary);
         f << "1,JOUEUR Un\r\n2,JOUEUR Deux\r\n4,JOUEUR Quatre\r\n";
     }
-    auto imp = []() -> QWidget* { return Imp != nullptr && Imp->isVisible() ? Imp : nullptr; };
+    auto imp = []() -> QWidget* { return essais_qt::FenetreMontree<TImp>() != nullptr && essais_qt::FenetreMontree<TImp>()->isVisible() ? essais_qt::FenetreMontree<TImp>() : nullptr; };
     auto dialogue = [] { return qobject_cast<QFileDialog*>(Modale()); };
     auto menu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
     auto champ = [imp](const char* nom) { return imp()->findChild<QLineEdit*>(nom); };

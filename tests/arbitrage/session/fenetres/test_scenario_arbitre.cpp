@@ -356,19 +356,8 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
         EXPECT_EQ(p.coupCourant, 0);
     };
     std::vector<std::string> fenetres;
-    std::function<void(QWidget*)> suite = [&](QWidget* w) {
-        ASSERT_TRUE(Active(w));
-        fenetres.push_back(w->objectName().toStdString());
-        if (w->objectName() == "TPartie") {
-            Clic(w->findChild<QRadioButton*>("RBClub"));
-            Clic(w->findChild<QRadioButton*>("RBMeme"));
-            QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
-            Clic(w->findChild<QPushButton*>("BFType"));
-        } else if (w->objectName() == "SaveDialogParties") {
-            QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
-            Tape("Seconde");
-            Touche(Qt::Key_Return);
-        } else {
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* fenetre) {
+        RepondNouvellePartie(fenetre, "Seconde", &fenetres, [&](QWidget* w) {
             EXPECT_EQ(P().nbTables, 6);
             EXPECT_STREQ(P().tables[5].nom, "Joueur 1");
             for (int t = 0; t < 6; ++t) EXPECT_EQ(P().tables[t].decisions[0], 0) << t;
@@ -379,9 +368,8 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             EXPECT_TRUE(F().statusBar()->isVisible());
             Capture(&F(), "scenario_nouvelle_partie");
             w->close();
-        }
-    };
-    QuandOuverte([] { return QApplication::activeModalWidget(); }, suite);
+        });
+    });
     Touche(Qt::Key_D, Qt::ControlModifier);
     ASSERT_TRUE(Active(&F()));
     ASSERT_EQ(fenetres.size(), 3u);

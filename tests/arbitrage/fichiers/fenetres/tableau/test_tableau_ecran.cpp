@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "arbitrage/fichiers/fenetres/tableau.h"
 #include "tests/arbitrage/fichiers/fenetres/tableau/partie_tableau.h"
 #include "tests/plateforme/qt/aides_qt.h"
@@ -58,34 +59,34 @@ TEST(TableauEcran, PartieDeCinqCoups) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     essais_qt::MessagesEnregistres messages;
     ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale));
-    ASSERT_NE(Tableau, nullptr);
+    ASSERT_NE(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     EXPECT_TRUE(b.tableau.Affiche());
-    EXPECT_EQ(Tableau->geometry(), QRect(1280, 0, 1920, 1080));
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->geometry(), QRect(1280, 0, 1920, 1080));
     EXPECT_EQ(b.tableau.Disposition().S, 66);
     EXPECT_EQ(b.tableau.Disposition().M, 52);
     EXPECT_EQ(b.tableau.Disposition().T, 98);
     EXPECT_TRUE(messages.demandes.empty());
-    Capture(Tableau, QStringLiteral("tableau_0_vide"));
+    Capture(essais_qt::FenetreOuverte<TTableau>(), QStringLiteral("tableau_0_vide"));
 
     Partie& p = *b.g.partie;
     for (int m = 0; m < 5; ++m) {
         b.g.Tire(m);
         b.tableau.AfficheTirageTableau(b.g.sac.chevalet.lettres, b.g.sac.chevalet.nbGardees);
         b.tableau.AfficheChrono(45 + 40 * m, 120, 180);
-        EXPECT_TRUE(Tableau->PanChrono->isVisible());
-        EXPECT_EQ(Tableau->TextTemps->text(), QString::fromStdString(tableau::TextesDuChrono(45 + 40 * m, 120, 180).temps));
+        EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanChrono->isVisible());
+        EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->TextTemps->text(), QString::fromStdString(tableau::TextesDuChrono(45 + 40 * m, 120, 180).temps));
         // The rack picture grows half a tile when letters were kept.
         const int hauteurChevalet = (98 + 1) * 7 + (b.g.sac.chevalet.nbGardees > 0 ? 49 : 1);
-        EXPECT_EQ(Tableau->imChevalet->height(), hauteurChevalet);
-        Capture(Tableau, QStringLiteral("tableau_%1_tirage").arg(m + 1));
+        EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->imChevalet->height(), hauteurChevalet);
+        Capture(essais_qt::FenetreOuverte<TTableau>(), QStringLiteral("tableau_%1_tirage").arg(m + 1));
 
         const Solution s = b.g.Sol(m);
         ASSERT_TRUE(b.g.jeu.JoueCoup(&s, 0));
         EXPECT_EQ(p.coupCourant, m + 1);
-        ASSERT_TRUE(Tableau->RectSelect->isVisible());
+        ASSERT_TRUE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
         const tableau::Rect cadre = tableau::RectCadre(b.tableau.Disposition(), s);
-        EXPECT_EQ(Tableau->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
-        Capture(Tableau, QStringLiteral("tableau_%1_coup").arg(m + 1));
+        EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
+        Capture(essais_qt::FenetreOuverte<TTableau>(), QStringLiteral("tableau_%1_coup").arg(m + 1));
     }
     // The joker of HoTEL lies on the board as the letter it stands for.
     EXPECT_EQ((*b.g.grille)(11, 4).Lettre, 'O');
@@ -94,23 +95,23 @@ TEST(TableauEcran, PartieDeCinqCoups) {
     // The arbiter ends the game: the end-of-game view.
     p.finPartie = 1;
     b.tableau.AfficheFinPartieTableau();
-    EXPECT_FALSE(Tableau->imChevalet->isVisible());
-    EXPECT_FALSE(Tableau->PanChrono->isVisible());
-    EXPECT_TRUE(Tableau->PanPartie->isVisible());
-    ASSERT_EQ(Tableau->ListPartie->count(), 6);
-    EXPECT_EQ(Tableau->ListPartie->item(2)->text(), QStringLiteral(" 3 HoTEL            L 4  22"));
-    EXPECT_EQ(Tableau->ListPartie->item(5)->text(), QStringLiteral("  86"));
-    EXPECT_EQ(Tableau->LabCp->text(), QStringLiteral("5 coups"));
-    EXPECT_EQ(Tableau->LabPts->text(), QStringLiteral("86 points"));
-    EXPECT_GE(Tableau->PanPartie->x(), 1080);
-    Capture(Tableau, QStringLiteral("tableau_6_fin"));
+    EXPECT_FALSE(essais_qt::FenetreOuverte<TTableau>()->imChevalet->isVisible());
+    EXPECT_FALSE(essais_qt::FenetreOuverte<TTableau>()->PanChrono->isVisible());
+    EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanPartie->isVisible());
+    ASSERT_EQ(essais_qt::FenetreOuverte<TTableau>()->ListPartie->count(), 6);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->ListPartie->item(2)->text(), QStringLiteral(" 3 HoTEL            L 4  22"));
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->ListPartie->item(5)->text(), QStringLiteral("  86"));
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->LabCp->text(), QStringLiteral("5 coups"));
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->LabPts->text(), QStringLiteral("86 points"));
+    EXPECT_GE(essais_qt::FenetreOuverte<TTableau>()->PanPartie->x(), 1080);
+    Capture(essais_qt::FenetreOuverte<TTableau>(), QStringLiteral("tableau_6_fin"));
 
     // Hidden again, then shown on the finished game: the same view at once.
     b.tableau.MTabCacheClick();
-    EXPECT_EQ(Tableau, nullptr);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     EXPECT_FALSE(b.tableau.Affiche());
     ASSERT_TRUE(b.tableau.MTabAfficheClick(&b.principale));
-    EXPECT_TRUE(Tableau->PanPartie->isVisible());
+    EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanPartie->isVisible());
     b.tableau.MTabCacheClick();
 }
 

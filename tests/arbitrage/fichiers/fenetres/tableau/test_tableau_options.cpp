@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "arbitrage/fichiers/fenetres/options_tableau.h"
 #include "arbitrage/fichiers/fenetres/tableau.h"
 #include "tests/arbitrage/fichiers/fenetres/tableau/partie_tableau.h"
@@ -31,9 +32,9 @@ TEST(TableauOptions, ChevaletRedimensionneAussitot) {
     EXPECT_EQ(t.Disposition().T, 98);
     int ecritures = 0;
     essais_qt::PendantModal([&] {
-        OptTab->TrackTaille->setValue(160);
+        essais_qt::FenetreMontree<TOptTab>()->TrackTaille->setValue(160);
         EXPECT_EQ(t.Disposition().T, 104);  // 66 x 160 % = 105, made even
-        OptTab->BFerme->click();
+        essais_qt::FenetreMontree<TOptTab>()->BFerme->click();
     });
     MOptionsClick(&principale, g.params, [&] { return ++ecritures, true; }, &t);
     EXPECT_EQ(ecritures, 1);
@@ -56,11 +57,11 @@ TEST(TableauOptions, FondDesJetonsLuOuDessine) {
     QWidget principale;
     principale.show();
     ASSERT_TRUE(t.MTabAfficheClick(&principale));
-    EXPECT_EQ(Tableau->imFond.toImage().pixelColor(5, 60), QColor(0, 200, 0));
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->imFond.toImage().pixelColor(5, 60), QColor(0, 200, 0));
     // Wood has no picture of that size here: the background is drawn, the layout goes on.
     g.params.FixeTableauMatiere(1);
     t.Rafraichit();
-    EXPECT_NE(Tableau->imFond.toImage().pixelColor(5, 60), QColor(0, 200, 0));
-    EXPECT_FALSE(Tableau->imFond.isNull());
+    EXPECT_NE(essais_qt::FenetreOuverte<TTableau>()->imFond.toImage().pixelColor(5, 60), QColor(0, 200, 0));
+    EXPECT_FALSE(essais_qt::FenetreOuverte<TTableau>()->imFond.isNull());
     t.MTabCacheClick();
 }

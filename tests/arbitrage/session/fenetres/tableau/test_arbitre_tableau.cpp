@@ -47,7 +47,7 @@ void CaptureBureau(QWidget* principale, const QString& nom) {
     bureau.fill(Qt::darkGray);
     QPainter g(&bureau);
     g.drawPixmap(principale->geometry().topLeft(), principale->grab());
-    if (::Tableau != nullptr) g.drawPixmap(::Tableau->geometry().topLeft(), ::Tableau->grab());
+    if (essais_qt::FenetreOuverte<TTableau>() != nullptr) g.drawPixmap(essais_qt::FenetreOuverte<TTableau>()->geometry().topLeft(), essais_qt::FenetreOuverte<TTableau>()->grab());
     g.end();
     QDir().mkpath(QStringLiteral(KB_CAPTURES));
     EXPECT_TRUE(bureau.save(QStringLiteral(KB_CAPTURES "/") + nom + QStringLiteral(".png")));
@@ -113,11 +113,11 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     EXPECT_TRUE(Action("MTableauAction")->isVisible());
     EXPECT_FALSE(Action("MTabCache")->isEnabled());
     Action("MTabAffiche")->trigger();
-    ASSERT_NE(::Tableau, nullptr);
-    EXPECT_EQ(::Tableau->geometry(), QRect(1280, 0, 1920, 1080));
+    ASSERT_NE(essais_qt::FenetreOuverte<TTableau>(), nullptr);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->geometry(), QRect(1280, 0, 1920, 1080));
     EXPECT_FALSE(Action("MTabAffiche")->isEnabled());
     EXPECT_TRUE(Action("MTabCache")->isEnabled());
-    Capture(::Tableau, "arbitre_tableau_0_ouvert");
+    Capture(essais_qt::FenetreOuverte<TTableau>(), "arbitre_tableau_0_ouvert");
 
     std::string rack;
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
@@ -126,13 +126,13 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
         // The draw is on the board and its chronometer runs before the move-choice window.
         QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
             rack = s.partie->coups[0].tirage;
-            EXPECT_TRUE(::Tableau->imChevalet->isVisible());
+            EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->imChevalet->isVisible());
             EXPECT_TRUE(f.Annexes().Krono()->chrono.EnMarche());
-            EXPECT_TRUE(::Tableau->PanChrono->isVisible());
+            EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanChrono->isVisible());
             f.Annexes().Krono()->TChronoTimer();
             f.Annexes().Krono()->TChronoTimer();
-            EXPECT_EQ(::Tableau->TextTemps->text(), QStringLiteral("0:02"));
-            Capture(::Tableau, "arbitre_tableau_1_tirage");
+            EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->TextTemps->text(), QStringLiteral("0:02"));
+            Capture(essais_qt::FenetreOuverte<TTableau>(), "arbitre_tableau_1_tirage");
             CaptureBureau(&f, "arbitre_tableau_1_bureau");
             Controle<QListWidget>(c, "ListTop")->setCurrentRow(0);
             Controle<QPushButton>(c, "BJoue")->click();
@@ -145,16 +145,16 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     // The move played: its frame round the word on the board.
     const Solution& joue = s.partie->coups[0].solution;
     const tableau::Rect cadre = tableau::RectCadre(f.HoteDuTableau().Tableau().Disposition(), joue);
-    EXPECT_TRUE(::Tableau->RectSelect->isVisible());
-    EXPECT_EQ(::Tableau->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
+    EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
     CaptureBureau(&f, "arbitre_tableau_2_bureau");
 
     // The end of the game: the list of the moves; a click frames the move on the main board,
     // another button opens its definitions.
     s.partie->finPartie = 1;
     f.HoteDuTableau().Tableau().AfficheFinPartieTableau();
-    ASSERT_TRUE(::Tableau->PanPartie->isVisible());
-    QListWidget* liste = ::Tableau->ListPartie;
+    ASSERT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanPartie->isVisible());
+    QListWidget* liste = essais_qt::FenetreOuverte<TTableau>()->ListPartie;
     ASSERT_EQ(liste->count(), 2);
     EXPECT_FALSE(f.Annexes().Krono()->chrono.EnMarche());  // the end stops the chronometer
     f.Plateau()->Surcouche()->hide();
@@ -163,11 +163,11 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     Q_EMIT liste->customContextMenuRequested(liste->visualItemRect(liste->item(0)).center());
     EXPECT_TRUE(f.Annexes().Def()->isVisible());
     f.Annexes().Def()->hide();
-    Capture(::Tableau, "arbitre_tableau_3_fin");
+    Capture(essais_qt::FenetreOuverte<TTableau>(), "arbitre_tableau_3_fin");
 
     // Hidden: the menu offers it again.
     Action("MTabCache")->trigger();
-    EXPECT_EQ(::Tableau, nullptr);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     EXPECT_TRUE(Action("MTabAffiche")->isEnabled());
 }
 
@@ -193,21 +193,21 @@ TEST_F(ArbitreTableau, LesOptionsEcriventLeursOctetsEtRedessinent) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
     Action("MTabAffiche")->trigger();
-    ASSERT_NE(::Tableau, nullptr);
+    ASSERT_NE(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     ASSERT_TRUE(TireUnCoup(s));
     s.FinTirage();
     ASSERT_FALSE(s.ChercheCoup());
     ASSERT_TRUE(s.JoueLigne(0));
-    ASSERT_TRUE(::Tableau->RectSelect->isVisible());
+    ASSERT_TRUE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
 
     // "Options du tableau": the frame off, written at once, the board repainted without it.
     const std::string avant = ParametresSurDisque();
     ASSERT_EQ(avant.size(), 1052u);
     essais_qt::PendantModal([&] {
-        ASSERT_NE(OptTab, nullptr);
-        OptTab->CBCadre->setChecked(false);
-        EXPECT_FALSE(::Tableau->RectSelect->isVisible());
-        OptTab->BFerme->click();
+        ASSERT_NE(essais_qt::FenetreMontree<TOptTab>(), nullptr);
+        essais_qt::FenetreMontree<TOptTab>()->CBCadre->setChecked(false);
+        EXPECT_FALSE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
+        essais_qt::FenetreMontree<TOptTab>()->BFerme->click();
     });
     Action("MOptions")->trigger();
     const std::string apres = ParametresSurDisque();
@@ -217,9 +217,9 @@ TEST_F(ArbitreTableau, LesOptionsEcriventLeursOctetsEtRedessinent) {
 
     // "Environnement": the letter values off; "Ferme" writes the file.
     essais_qt::PendantModal([&] {
-        ASSERT_NE(Opt, nullptr);
-        Opt->CBValeur->setChecked(!Opt->CBValeur->isChecked());
-        Opt->BFerme->click();
+        ASSERT_NE(essais_qt::FenetreMontree<TOpt>(), nullptr);
+        essais_qt::FenetreMontree<TOpt>()->CBValeur->setChecked(!essais_qt::FenetreMontree<TOpt>()->CBValeur->isChecked());
+        essais_qt::FenetreMontree<TOpt>()->BFerme->click();
     });
     Action("MEnvironItem")->trigger();
     EXPECT_EQ(Differences(apres, ParametresSurDisque()), std::vector<size_t>{0x375});
@@ -240,10 +240,10 @@ TEST_F(ArbitreTableau, ChangementDeStyleParLeDialogueDuType) {
     messages.reponses = {QMessageBox::Yes};
     bool ouvert = false;
     essais_qt::PendantModal([&] {
-        ASSERT_NE(TPartie, nullptr);
+        ASSERT_NE(essais_qt::FenetreMontree<TTPartie>(), nullptr);
         ouvert = true;
-        TPartie->RBJoker->click();
-        TPartie->BFType->click();
+        essais_qt::FenetreMontree<TTPartie>()->RBJoker->click();
+        essais_qt::FenetreMontree<TTPartie>()->BFType->click();
     });
     Action("ChangeStyleItem")->trigger();
     EXPECT_TRUE(ouvert);
@@ -267,12 +267,12 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     l.Session().arbitrage->SelectionneCellule(1, 0);
     ASSERT_EQ(l.Session().arbitrage->tableCourante, 1);
     essais_qt::PendantModal([&] {
-        ASSERT_NE(TPartie, nullptr);
+        ASSERT_NE(essais_qt::FenetreMontree<TTPartie>(), nullptr);
         EXPECT_FALSE(f.Plateau()->isVisible());  // the arbitration screen is hidden meanwhile
         // The sheet back on its first table and move, the board's frame put away.
         EXPECT_EQ(l.Session().arbitrage->tableCourante, 0);
         EXPECT_FALSE(f.Plateau()->Surcouche()->isVisible());
-        TPartie->BFAbandon->click();
+        essais_qt::FenetreMontree<TTPartie>()->BFAbandon->click();
     });
     Action("NewPartieItem")->trigger();
     EXPECT_TRUE(f.Plateau()->isVisible());
@@ -321,13 +321,13 @@ TEST_F(ArbitreTableau, NouvellePartieDeClubVideLeTableau) {
     Action("MTabAffiche")->trigger();
     ASSERT_TRUE(JoueUnCoup(s));
     s.partie->finPartie = 1;  // over: no question first
-    ASSERT_TRUE(::Tableau->RectSelect->isVisible());
+    ASSERT_TRUE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
     std::vector<QString> vues;
     auto suivante = [&](auto&& self) -> void {
         QuandOuverte([] { return QApplication::activeModalWidget(); }, [&, self](QWidget* w) {
             vues.push_back(w->inherits("QFileDialog") ? QStringLiteral("QFileDialog") : w->objectName());
-            if (w == TPartie) {
-                TPartie->BFType->click();
+            if (w == essais_qt::FenetreMontree<TTPartie>()) {
+                essais_qt::FenetreMontree<TTPartie>()->BFType->click();
                 self(self);
             } else if (auto* dlg = qobject_cast<QFileDialog*>(w)) {
                 dlg->selectFile(QString::fromStdString(d / "Parties/Nouvelle"));
@@ -352,7 +352,7 @@ TEST_F(ArbitreTableau, NouvellePartieDeClubVideLeTableau) {
     EXPECT_TRUE(fs::exists(d / "Parties/Nouvelle.CLP"));
     EXPECT_EQ(s.partie->coupCourant, 0);
     EXPECT_EQ(s.partie->finPartie, 0);
-    EXPECT_FALSE(::Tableau->RectSelect->isVisible());
+    EXPECT_FALSE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
     EXPECT_TRUE(l.Fenetre().Plateau()->isVisible());
 }
 
@@ -388,9 +388,9 @@ TEST_F(ArbitreTableau, TitreDeLImpression) {
     EXPECT_FALSE(f.Options().DemandeTitreImpression());
     f.Session().params.FixeTitreSaisi(1);
     essais_qt::PendantModal([] {
-        ASSERT_NE(STitre, nullptr);
-        STitre->EdiTitre->setText(QStringLiteral("Finale régionale"));
-        STitre->BValide->click();
+        ASSERT_NE(essais_qt::FenetreOuverte<TSTitre>(), nullptr);
+        essais_qt::FenetreOuverte<TSTitre>()->EdiTitre->setText(QStringLiteral("Finale régionale"));
+        essais_qt::FenetreOuverte<TSTitre>()->BValide->click();
     });
     EXPECT_TRUE(f.Options().DemandeTitreImpression());
     EXPECT_EQ(f.Options().TitreImpression(), plateforme::qt::VersCp1252(QStringLiteral("Finale régionale")));
@@ -400,10 +400,10 @@ TEST_F(ArbitreTableau, TitreDeLImpression) {
 // running).
 TEST_F(ArbitreTableau, LaFermetureFermeLeTableau) {
     Action("MTabAffiche")->trigger();
-    ASSERT_NE(::Tableau, nullptr);
+    ASSERT_NE(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     messages.reponses = {QMessageBox::Ok};  // "Quitter ?"
     EXPECT_TRUE(l.Fenetre().close());
-    EXPECT_EQ(::Tableau, nullptr);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     EXPECT_FALSE(l.Fenetre().HoteDuTableau().Affiche());
 }
 
@@ -416,13 +416,13 @@ TEST_F(ArbitreTableau, ModificationAbandonneeRedessineLeTableau) {
     const Solution& joue = s.partie->coups[0].solution;
     const tableau::Disposition& dispo = l.Fenetre().HoteDuTableau().Tableau().Disposition();
     const tableau::Point p = tableau::PositionCase(dispo, joue.ligne, joue.colonne);
-    auto pixel = [&] { return ::Tableau->imTableau->image.toImage().pixel(p.x + dispo.S / 2, p.y + dispo.S / 4); };
+    auto pixel = [&] { return essais_qt::FenetreOuverte<TTableau>()->imTableau->image.toImage().pixel(p.x + dispo.S / 2, p.y + dispo.S / 4); };
     const QRgb tuile = pixel();
     l.Fenetre().HoteDuTableau().Tableau().EffaceTableau();
     ASSERT_NE(pixel(), tuile);
     essais_qt::PendantModal([] {
-        ASSERT_NE(::Modif, nullptr);
-        ::Modif->BFermeClick();
+        ASSERT_NE(essais_qt::FenetreMontree<TModif>(), nullptr);
+        essais_qt::FenetreMontree<TModif>()->BFermeClick();
     });
     Action("ModifMot")->trigger();
     EXPECT_EQ(pixel(), tuile);
@@ -453,10 +453,10 @@ TEST_F(ArbitreTableau, PartieSuivanteDuTrapPlaceLesTablesDApresLeClassement) {
     auto suivante = [&](auto&& self) -> void {
         QuandOuverte([] { return QApplication::activeModalWidget(); }, [&, self](QWidget* w) {
             vues.push_back(w->objectName());
-            if (w == TPartie) {
-                EXPECT_TRUE(TPartie->RBSuivante->isChecked());
-                TPartie->RBTabClass->click();
-                TPartie->BFType->click();
+            if (w == essais_qt::FenetreMontree<TTPartie>()) {
+                EXPECT_TRUE(essais_qt::FenetreMontree<TTPartie>()->RBSuivante->isChecked());
+                essais_qt::FenetreMontree<TTPartie>()->RBTabClass->click();
+                essais_qt::FenetreMontree<TTPartie>()->BFType->click();
                 self(self);
             } else if (w->objectName() == QStringLiteral("TSaisie")) {
                 static_cast<QDialog*>(w)->accept();
@@ -499,7 +499,7 @@ TEST_F(ArbitreTableau, LAideDuTirageLanceLeChrono) {
     f.HoteDuTableau().ApresTirage();
     EXPECT_EQ(vue, QStringLiteral("AideTableau"));
     EXPECT_TRUE(f.Annexes().Krono()->chrono.EnMarche());
-    EXPECT_TRUE(::Tableau->PanChrono->isVisible());
+    EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanChrono->isVisible());
     f.Annexes().Krono()->BasculeChrono();
 }
 

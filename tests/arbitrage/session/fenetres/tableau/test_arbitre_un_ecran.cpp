@@ -21,7 +21,7 @@ TEST_F(UnEcran, PasDeTableauSansDeuxiemeEcran) {
     EXPECT_FALSE(f.HoteDuTableau().MTabAfficheClick());
     ASSERT_FALSE(messages.demandes.empty());
     EXPECT_EQ(messages.demandes.back().texte, QString::fromUtf8("Le deuxième écran est introuvable !"));
-    EXPECT_EQ(::Tableau, nullptr);
+    EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>(), nullptr);
     EXPECT_FALSE(f.HoteDuTableau().Affiche());
     EXPECT_TRUE(f.findChild<QAction*>("MTabAffiche")->isEnabled());
 }
