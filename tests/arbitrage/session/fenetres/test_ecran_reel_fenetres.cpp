@@ -497,12 +497,13 @@ TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
         SCOPED_TRACE(item->text().toStdString());
         EXPECT_EQ(item->data(kRoleAspectArbitre).toList().value(3, false).toBool(), nouveau);
         etoilees += nouveau ? 1 : 0;
-        // On the screen: the star's magenta in the line's first characters.
+        // On the screen: the star's magenta in the line's first characters (the list runs in
+        // columns).
         const QRect r = liste->visualItemRect(item);
-        if (r.bottom() >= vue.height()) continue;
+        if (r.top() < 0 || r.left() < 0 || r.bottom() >= vue.height() || r.left() + 30 > vue.width()) continue;
         int magenta = 0;
-        for (int y = std::max(0, r.top()); y <= r.bottom(); ++y)
-            for (int x = 0; x < 30 && x < image.width(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + 30; ++x)
                 if (QColor(image.pixel(x, y)) == QColor(Qt::magenta)) ++magenta;
         EXPECT_EQ(magenta > 0, nouveau) << magenta;
         ++vues;
