@@ -367,35 +367,43 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
         {"05_annonce_ou_choix", Touches({"Return"}), [] { return Annonce() != nullptr || Choix(); }},
         {"06_choix", {}, [listeTops] { return Choix() && Encadree(Ouverte<TChoix>()) && listeTops()->count() > 0; },
          [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; }},
-        // The pointer over the first top.
+        // The pointer over the first top (no click).
         {"07_reliquat", {}, [reliquat] { return Visible(reliquat) && !reliquat->textReliq->text().isEmpty(); },
          [listeTops] {
              QListWidget* tops = listeTops();
-             return Clique(tops->viewport(), tops->visualItemRect(tops->item(0)).center() + QPoint(0, 1));
+             const QPoint g = Global(tops->viewport(), tops->visualItemRect(tops->item(0)).center());
+             return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "sleep",
+                                             "0.2", "mousemove_relative", "--sync", "0", "1"};
          }},
     };
-    ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("reliquat_")));
-    const QRect choix = plateforme::qt::CadreDe(Ouverte<TChoix>());
-    const QRect reste = plateforme::qt::CadreDe(reliquat);
-    ASSERT_NE(Ouverte<::TTableau>(), nullptr);
-    const QRect tableau = plateforme::qt::CadreDe(Ouverte<::TTableau>());
-    SCOPED_TRACE(QStringLiteral("choix %1,%2 %3x%4, reliquat %5,%6 %7x%8")
-                     .arg(choix.x()).arg(choix.y()).arg(choix.width()).arg(choix.height())
-                     .arg(reste.x()).arg(reste.y()).arg(reste.width()).arg(reste.height()).toStdString());
-    EXPECT_TRUE(principal.contains(choix));
-    EXPECT_FALSE(principal.contains(tableau.center())) << "le tableau sur le second moniteur";
-    EXPECT_LE(reste.right(), choix.left()) << "le reliquat à gauche du choix";
-    EXPECT_TRUE(principal.contains(reste)) << "le reliquat entier sur le moniteur principal";
-    // On the desktop's picture, the remainder window's pale yellow where the window says it is.
-    const QPoint coin = reliquat->textReliq->mapToGlobal(QPoint(2, 2));
-    const QImage bureau = QGuiApplication::primaryScreen()->grabWindow(0, coin.x(), coin.y(), 1, 1).toImage();
-    ASSERT_FALSE(bureau.isNull());
-    EXPECT_EQ(QColor(bureau.pixel(0, 0)), QColor(0xFF, 0xFF, 0xC0));
-    std::deque<Etape> fin = {
-        {"08_choix_ferme", Touches({"Escape"}), [&f, reliquat] { return !Choix() && !Visible(reliquat) && Active(&f); }},
-    };
-    Quitte(fin, f);
-    EXPECT_TRUE(Deroule(std::move(fin), QStringLiteral("reliquat_")));
+    // Read while the choice window is open (its modal loop runs the steps).
+    etapes.push_back({"08_places_lues", {}, [&f, reliquat, principal] {
+                          auto* tableauFenetre = Ouverte<::TTableau>();
+                          EXPECT_NE(tableauFenetre, nullptr);
+                          if (tableauFenetre == nullptr) return true;
+                          const QRect choix = plateforme::qt::CadreDe(Ouverte<TChoix>());
+                          const QRect reste = plateforme::qt::CadreDe(reliquat);
+                          SCOPED_TRACE(QStringLiteral("choix %1,%2 %3x%4, reliquat %5,%6 %7x%8")
+                                           .arg(choix.x()).arg(choix.y()).arg(choix.width()).arg(choix.height())
+                                           .arg(reste.x()).arg(reste.y()).arg(reste.width()).arg(reste.height()).toStdString());
+                          EXPECT_TRUE(principal.contains(choix));
+                          EXPECT_FALSE(principal.contains(plateforme::qt::CadreDe(tableauFenetre).center()))
+                              << "le tableau sur le second moniteur";
+                          EXPECT_LE(reste.right(), choix.left()) << "le reliquat à gauche du choix";
+                          EXPECT_TRUE(principal.contains(reste)) << "le reliquat entier sur le moniteur principal";
+                          // On the desktop's picture, the remainder window's pale yellow where the
+                          // window says it is.
+                          const QPoint coin = reliquat->textReliq->mapToGlobal(QPoint(2, 2));
+                          const QImage bureau = QGuiApplication::primaryScreen()->grabWindow(0, coin.x(), coin.y(), 1, 1).toImage();
+                          EXPECT_FALSE(bureau.isNull());
+                          if (!bureau.isNull()) {
+                              EXPECT_EQ(QColor(bureau.pixel(0, 0)), QColor(0xFF, 0xFF, 0xC0));
+                          }
+                          return Active(Ouverte<TChoix>());
+                      }});
+    etapes.push_back({"09_choix_ferme", Touches({"Escape"}), [&f, reliquat] { return !Choix() && !Visible(reliquat) && Active(&f); }});
+    Quitte(etapes, f);
+    EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("reliquat_")));
 }
 
 }  // namespace
