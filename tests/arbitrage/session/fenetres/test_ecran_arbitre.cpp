@@ -111,6 +111,21 @@ void OuvreDeplaceRouvre(std::deque<Etape>& etapes, const std::string& nom, std::
     etapes.push_back({nom + "_refermee", Touches({"Escape"}), [fenetre, &f] { return fenetre() == nullptr && Active(&f); }});
 }
 
+// The display board shown on the second monitor by the menu "Tableau électronique": its title
+// clicked in the menu bar, then "Afficher le tableau".
+std::vector<Etape> AfficheTableau(TArbitre& f, const std::string& menu, const std::string& tableau) {
+    return {{menu, {}, [&f] { return Visible(f.findChild<QMenu*>("MTableau")); },
+             [&f] {
+                 auto* barre = f.menuBar();
+                 return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>("MTableau")->menuAction()).center());
+             }},
+            {tableau, {}, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); },
+             [&f] {
+                 auto* m = f.findChild<QMenu*>("MTableau");
+                 return Clique(m, m->actionGeometry(f.findChild<QAction*>("MTabAffiche")).center());
+             }}};
+}
+
 // Quits by Ctrl+Q, the real question answered by Enter (its default button, OK).
 void Quitte(std::deque<Etape>& etapes, TArbitre& f) {
     etapes.push_back({"quitter", Touches({"ctrl+q"}), [] { return Boite("Quitter l'Zozodurad ?") != nullptr; }});
@@ -162,17 +177,6 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         QWidget* feuille = f.FeuilleScores();
         std::deque<Etape> etapes = {
             {"01_debut", {}, [] { return true; }},
-            // The display board on the second monitor, by the menu "Tableau électronique".
-            {"02_menu_tableau", {}, [&f] { return Visible(f.findChild<QMenu*>("MTableau")); },
-             [&f] {
-                 auto* barre = f.menuBar();
-                 return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>("MTableau")->menuAction()).center());
-             }},
-            {"03_tableau", {}, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); },
-             [&f] {
-                 auto* menu = f.findChild<QMenu*>("MTableau");
-                 return Clique(menu, menu->actionGeometry(f.findChild<QAction*>("MTabAffiche")).center());
-             }},
             {"03_tirage", Touches({"F4"}), tirage},
             {"04_tirage_tape", Tape("esartin"),
              [] {
@@ -213,6 +217,11 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                  return p.tables[1].points[0] == top() && QApplication::focusWidget() == feuille;
              }},
         };
+        {
+            // The display board on the second monitor.
+            const std::vector<Etape> tableau = AfficheTableau(f, "02_menu_tableau", "03_tableau");
+            etapes.insert(etapes.begin() + 1, tableau.begin(), tableau.end());
+        }
         // Table 3: the claim windows, moved and opened again, then its points typed.
         OuvreDeplaceRouvre(etapes, "F12", Touches({"F12"}), Recherche, places, f);
         OuvreDeplaceRouvre(etapes, "F2", Touches({"F2"}), Recherche, places, f);
@@ -347,16 +356,6 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
     TReliqA* reliquat = f.Annexes().ReliqA();
     auto listeTops = [] { return Ouverte<TChoix>()->findChild<QListWidget*>("ListTop"); };
     std::deque<Etape> etapes = {
-        {"01_menu_tableau", {}, [&f] { return Visible(f.findChild<QMenu*>("MTableau")); },
-         [&f] {
-             auto* barre = f.menuBar();
-             return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>("MTableau")->menuAction()).center());
-         }},
-        {"02_tableau", {}, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); },
-         [&f] {
-             auto* menu = f.findChild<QMenu*>("MTableau");
-             return Clique(menu, menu->actionGeometry(f.findChild<QAction*>("MTabAffiche")).center());
-         }},
         {"03_tirage", Touches({"F4"}), Tirage},
         // A draw without a seven-letter word: every top leaves letters on the rack.
         {"04_tirage_tape", Tape("wxyzaeo"),
@@ -376,6 +375,10 @@ TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
                                              "0.2", "mousemove_relative", "--sync", "0", "1"};
          }},
     };
+    {
+        const std::vector<Etape> tableau = AfficheTableau(f, "01_menu_tableau", "02_tableau");
+        etapes.insert(etapes.begin(), tableau.begin(), tableau.end());
+    }
     // Read while the choice window is open (its modal loop runs the steps).
     etapes.push_back({"08_places_lues", {}, [&f, reliquat, principal] {
                           auto* tableauFenetre = Ouverte<::TTableau>();
