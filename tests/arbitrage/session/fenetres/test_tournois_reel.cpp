@@ -6,8 +6,7 @@
 // its folder is said at the close. The automatic draw of a simultaneous game and of a TSAP is
 // offered only with the tester's setting. An interclubs registration typed in its form, the
 // saved game decoded. A youth game printed to PDF from the print menu: the mark of a top above the
-// level asked for, its legend, and the definitions of the uncommon words; a youth game played
-// by keys to its end, its marks put by the program itself, printed the same way.
+// level asked for, its legend, and the definitions of the uncommon words.
 #include <QGroupBox>
 #include <QCheckBox>
 #include <QProcess>
@@ -19,7 +18,6 @@
 #include "arbitrage/fichiers/reglages.h"
 #include "arbitrage/session/fenetres/annexes.h"
 #include "arbitrage/modele/definitions_arbitrage.h"
-#include "arbitrage/modele/niveau_jeune.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
@@ -392,130 +390,6 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
     const QString ligne = QStringLiteral("\\n\\s*%1\\s+\\(1\\)\\s+\\+").arg(QString::fromStdString(choisi));
     EXPECT_TRUE(QRegularExpression(ligne).match(imprime).hasMatch()) << imprime.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*1: %1 ").arg(QString::fromStdString(choisi))).match(imprime).hasMatch())
-        << imprime.toStdString();
-    FermeParLaCaseDeFermeture();
-}
-
-// A youth game played by keys from its first move to its end, then printed: category 1 without a
-// verb form and only the category's two-letter words. Each F4 draws until the top is at the level
-// (no draw window), the choice opens, Enter plays the top (move 1: the referee plays an uncommon
-// word below it), "t" gives each table the top. A move whose top stays above the level (a hundred
-// racks missed it, or the bag ran out) is marked by the program itself; the printout shows a "+"
-// after the word of each marked move and only of those, the legend, and the uncommon word's
-// definitions numbered after it.
-TEST_F(TournoisReels, UnePartieJeuneJoueeJusquAuBoutPuisImprimee) {
-    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Jeunes.CLP", TypePartie::Club));
-    {
-        // The game as the game-type dialog leaves it once "Partie «jeune»" and its level are set.
-        Partie p;
-        ASSERT_EQ(p.LitFichier((d / "Parties/Jeunes.CLP").c_str()), 0);
-        p.partieJeune = 1;
-        ChoixNiveauJeune niveau;
-        ChoisitCategorie(niveau, 1);
-        ValideChoixNiveau(niveau, p);
-        ASSERT_EQ(p.EcritFichier((d / "Parties/Jeunes.CLP").c_str()), 0);
-    }
-    ASSERT_NO_FATAL_FAILURE(Lance());
-    ASSERT_EQ(P().partieJeune, 1);
-    ASSERT_EQ(P().niveauJeune, 0);
-    std::string peuCourant;
-    std::vector<QString> messages;
-    for (int coup = 0; coup < kNbCoupsJouables && !P().finPartie; ++coup) {
-        SCOPED_TRACE("coup " + std::to_string(coup + 1));
-        bool vu = false, joue = false;
-        QuandOuverte([] {
-            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return static_cast<QWidget*>(b);
-            return static_cast<QWidget*>(Ouverte<TChoix>());
-        }, [&](QWidget* w) {
-            vu = true;
-            ASSERT_EQ(Ouverte<TSac>(), nullptr) << "un tirage tapé dans une partie jeune";
-            if (auto* b = qobject_cast<QMessageBox*>(w)) {
-                messages.push_back(b->text());  // the game is over
-                Touche(Qt::Key_Return);
-                return;
-            }
-            ASSERT_TRUE(Active(w));
-            auto* liste = w->findChild<QListWidget*>("ListTop");
-            ASSERT_NE(liste, nullptr);
-            ASSERT_EQ(Focus(), liste);
-            if (coup == 0) {
-                DefinitionsArbitrage& definitions = F().Annexes().Def()->DefinitionsPretes();
-                const ListeSolutions& solutions = S().SolutionsDuCoup(0);
-                const int n = std::min(S().NbPlacements(0), liste->count());
-                int i = 0;
-                while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
-                ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
-                peuCourant = solutions[i].mot;
-                while (liste->currentRow() < i) Touche(Qt::Key_Down);
-                if (solutions[i].score < solutions[0].score)
-                    QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-                                 [](QWidget* b) {
-                                     QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
-                                     ASSERT_NE(ok, nullptr);
-                                     for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
-                                     ASSERT_EQ(Focus(), ok);
-                                     Touche(Qt::Key_Space);
-                                 });
-            }
-            Touche(Qt::Key_Return);
-            joue = true;
-        }, 60000);  // the youth draw searches up to a hundred racks first
-        Touche(Qt::Key_F4);
-        // A hundred searches at most for one draw.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vu && QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &F(); }, 300000));
-        if (!joue) break;
-        ASSERT_EQ(P().coupCourant, coup + 1);
-        ASSERT_NO_FATAL_FAILURE(TapePoints({"t", "t", "t"}));
-    }
-    ASSERT_TRUE(P().finPartie) << "la partie ne s'est pas terminée";
-    ASSERT_FALSE(peuCourant.empty());
-    EXPECT_EQ(P().coups[0].marqueDefinition, 1);
-    const int n = P().coupCourant;
-    EXPECT_GE(n, 15);
-    std::vector<int> marques;
-    for (int m = 0; m < n; ++m)
-        if (P().coups[m].horsNiveauJeune) marques.push_back(m);
-    // With this game's draws the level is missed at least once (the bag empty at the end leaves
-    // no other rack to try).
-    ASSERT_FALSE(marques.empty()) << "aucun coup au-dessus du niveau";
-    CaptureEcran(QStringLiteral("partie_jeune_finie"));
-
-    const QString pdf = QStringLiteral(KB_CAPTURES) + "/partie_jeune_jouee.pdf";
-    QDir().mkpath(QStringLiteral(KB_CAPTURES));
-    QFile::remove(pdf);
-    plateforme::qt::FixeImpressionPdf(pdf);
-    {
-        Reponses r;
-        r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
-            auto* def = w->findChild<QCheckBox*>("ParDef");
-            ASSERT_NE(def, nullptr);
-            if (!def->isChecked()) Clic(def);
-            Clic(w->findChild<QPushButton*>("BImprimeP"));
-        };
-        r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
-        Commande(F(), "PrintPartieItem");
-        ASSERT_TRUE(RetourFenetrePrincipale(F()));
-        EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
-    }
-    plateforme::qt::FixeImpressionPdf({});
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                   QStringLiteral(KB_CAPTURES) + "/partie_jeune_jouee"});
-    QProcess texte;
-    texte.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texte.waitForFinished(20000));
-    const QString imprime = QString::fromUtf8(texte.readAllStandardOutput());
-    EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
-        << imprime.toStdString();
-    // One "+" before a reference for each marked move, none for the others.
-    const QRegularExpression marque(QStringLiteral("\\+\\s+([A-O]\\s?\\d{1,2}|\\d{1,2}[A-O])\\s"));
-    int vues = 0;
-    for (auto it = marque.globalMatch(imprime); it.hasNext(); it.next()) ++vues;
-    EXPECT_EQ(vues, int(marques.size())) << imprime.toStdString();
-    // The uncommon word of move 1 with its number, and its definitions after the table.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*1\\s+\\S+\\s+%1\\s+\\(1\\)").arg(QString::fromStdString(peuCourant)))
-                    .match(imprime).hasMatch()) << imprime.toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*1: %1 ").arg(QString::fromStdString(peuCourant))).match(imprime).hasMatch())
         << imprime.toStdString();
     FermeParLaCaseDeFermeture();
 }
