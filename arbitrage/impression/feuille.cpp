@@ -159,7 +159,35 @@ struct Dessin {
     }
 
     void DessinePage(int numero);
+    void TexteCellule(int gauche, int droite, int x, int y, const std::string& texte);
 };
+
+// A text in a table's cell stands a third of a column unit clear of both rules of the cell, as
+// every text after a rule does: at x when it fits, else moved left into its own leading blanks,
+// else set smaller ("  12apS" fills a cell five units wide to its right rule).
+void Dessin::TexteCellule(int gauche, int droite, int x, int y, const std::string& texte) {
+    const size_t fin = texte.find_last_not_of(' ');
+    if (fin == std::string::npos) {
+        pg.Texte(x, y, texte);
+        return;
+    }
+    const int retrait = std::max(5, CW() / 3);
+    const std::string_view visible(texte.data(), fin + 1);
+    const Police avant = pg.PoliceCourante();
+    Police f = avant;
+    for (;;) {
+        pg.ChoisitPolice(f);
+        const int largeur = pg.LargeurTexte(visible);
+        const int blancs = pg.LargeurTexte(visible.substr(0, texte.find_first_not_of(' ')));
+        const int xx = std::max(std::min(x, droite - retrait - largeur), gauche + retrait - blancs);
+        if (xx + largeur <= droite - retrait || f.taille <= 5) {
+            pg.Texte(xx, y, texte);
+            break;
+        }
+        --f.taille;
+    }
+    pg.ChoisitPolice(avant);
+}
 
 void Dessin::DessinePage(int p0) {
     const int lh = LH(), cw = CW();
@@ -276,7 +304,7 @@ void Dessin::DessinePage(int p0) {
             const int pts = j.points[m - 1];
             const int T = CumulApres(j, n);
             if (pts < 0) {
-                if (litiges) pg.Texte(gauche(col), yt, "    ?");
+                if (litiges) TexteCellule(gauche(col), droite(col), gauche(col), yt, "    ?");
                 else if (T <= 0) pg.Remplit(gauche(col), y, droite(col), y + lh, 0xF0F0F0);
                 continue;
             }
@@ -290,7 +318,7 @@ void Dessin::DessinePage(int p0) {
                 texte = Format("%4d%s", pts, marque.c_str());
             }
             if (j.modifies[m - 1]) Taille(8, true, true, true);
-            pg.Texte(marque[0] == ' ' ? gauche(col) + cw : gauche(col), yt, texte);
+            TexteCellule(gauche(col), droite(col), marque[0] == ' ' ? gauche(col) + cw : gauche(col), yt, texte);
             if (j.modifies[m - 1]) Taille(8);
         }
         s += top;
@@ -305,7 +333,7 @@ void Dessin::DessinePage(int p0) {
                 const int cm = CumulApres(partie.tables[tables[col]], m);
                 std::string t = Format("%4d", cm);
                 if (negatif) t = cm > s ? Format("+%4d", cm - s) : cm < s ? Format("-%4d", s - cm) : "  -";
-                pg.Texte(gauche(col) + cw, y + lh / 4, t);
+                TexteCellule(gauche(col), droite(col), gauche(col) + cw, y + lh / 4, t);
             }
             Taille(8);
             travers(y + lh);
@@ -318,18 +346,20 @@ void Dessin::DessinePage(int p0) {
     travers(y);
     pg.Texte(b[0] + retrait, y + lh / 4, k > 2 ? "TOP =" : "Tp=");
     pg.Texte(b[k - 1] + cw / 2, y + lh / 4, Format("%4d", s));
-    for (int col = 0; col < q; ++col) pg.Texte(gauche(col) + cw, y + lh / 4, Format("%4d", CumulApres(partie.tables[tables[col]], n)));
+    for (int col = 0; col < q; ++col)
+        TexteCellule(gauche(col), droite(col), gauche(col) + cw, y + lh / 4, Format("%4d", CumulApres(partie.tables[tables[col]], n)));
     y += lh;
     pg.Texte(b[0] + retrait, y + lh / 4, "\xC9" "cart");
     for (int col = 0; col < q; ++col) {
         const int T = CumulApres(partie.tables[tables[col]], n);
-        pg.Texte(gauche(col) + cw, y + lh / 4, T > s ? Format("+%4d", T - s) : T < s ? Format("-%4d", s - T) : "  =");
+        TexteCellule(gauche(col), droite(col), gauche(col) + cw, y + lh / 4,
+                     T > s ? Format("+%4d", T - s) : T < s ? Format("-%4d", s - T) : "  =");
     }
     y += lh;
     pg.Texte(b[0] + retrait, y + lh / 4, k > 2 ? "P\xC9NALIT\xC9S" : "P\xC9NAL");
     for (int col = 0; col < q; ++col) {
         const int pen = partie.tables[tables[col]].pointsAvertissements;
-        pg.Texte(gauche(col) + cw, y + lh / 4, pen != 0 ? Format("-%4d", pen) : "   -");
+        TexteCellule(gauche(col), droite(col), gauche(col) + cw, y + lh / 4, pen != 0 ? Format("-%4d", pen) : "   -");
     }
     y += lh;
     travers(y);

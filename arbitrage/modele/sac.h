@@ -68,6 +68,7 @@ public:
 
     void ChoisitObservateur(ObservateurSac* o) { observateur_ = o; }
     void ChoisitHorloge(Horloge h) { horloge_ = std::move(h); }
+    const Horloge& HorlogeTirage() const { return horloge_; }
     plateforme::GenerateurC& Generateur() { return generateur_; }
 
     // A new game: the 27 letter entries copied whole from the parameters, the bag full and the

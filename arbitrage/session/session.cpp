@@ -377,7 +377,8 @@ ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, Services
     c.attente = attente;
     c.fenetres = fenetres;
     c.partie = this;
-    c.horloge = [] { return int64_t(std::time(nullptr)); };
+    // The bag's clock: the youth redraws seeded like every draw of the game.
+    c.horloge = sac_.HorlogeTirage();
     const ResultatTirageJeune r = TirageJeune(*partie, c);
     contexteTops.motAuNiveau = nullptr;
     if (partie->coups[partie->coupCourant].cherche) PrepareChoix();

@@ -29,10 +29,14 @@ QRect CadreDansZone(const QRect& cadre, const QRect& zone) {
 
 namespace {
 
+// Set on the windows that are no dialogs but are kept whole like them (GardeFenetreEntiere).
+constexpr const char* kGardeeEntiere = "kb_gardee_entiere";
+
 bool EstDialogue(const QWidget* w) {
     if (!w->isWindow()) return false;
     const Qt::WindowType genre = w->windowType();
-    return (genre == Qt::Dialog || genre == Qt::Sheet) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    return (genre == Qt::Dialog || genre == Qt::Sheet || w->property(kGardeeEntiere).toBool()) &&
+           !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 // The last edges seen around a framed window: the window manager's, for a window not yet framed
@@ -138,6 +142,8 @@ protected:
 };
 
 }  // namespace
+
+void GardeFenetreEntiere(QWidget* fenetre) { fenetre->setProperty(kGardeeEntiere, true); }
 
 void GardeDialoguesEntiers() {
     static QObject* filtre = nullptr;

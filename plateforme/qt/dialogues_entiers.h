@@ -8,9 +8,15 @@
 #include <QMargins>
 #include <QRect>
 
+class QWidget;
+
 namespace plateforme::qt {
 
 void GardeDialoguesEntiers();
+
+// A top-level window that is no dialog (a tool window such as a chronometer) kept whole on its
+// parent's screen the same way, at each show and each time it grows.
+void GardeFenetreEntiere(QWidget* fenetre);
 
 // The frame (window with its title bar and edges) brought inside the area: moved by the least,
 // its size cut to the area's first. The top-left corner stays visible when nothing else can.

@@ -13,6 +13,7 @@
 #include "arbitrage/session/fenetres/tirage.h"
 #include "arbitrage/feuille/fenetres/place_gardee.h"
 #include "arbitrage/modele/chargement.h"
+#include "plateforme/qt/dialogues_entiers.h"
 
 namespace zozodurad::fenetres {
 
@@ -26,6 +27,9 @@ AnnexesArbitre::~AnnexesArbitre() = default;
 TKrono* AnnexesArbitre::Krono() {
     if (krono_ == nullptr) {
         krono_ = std::make_unique<TKrono>(vue_.arbitre);
+        // Whole on the main window's screen: wider with large fonts than its default place allows
+        // for, or left on another monitor in a former session.
+        plateforme::qt::GardeFenetreEntiere(krono_.get());
         GardePlace(krono_.get(), session_.reglages.chrono, plateforme::qt::TailleGardee::Entiere);
         PlaceKrono();
     }

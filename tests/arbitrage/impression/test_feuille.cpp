@@ -84,6 +84,52 @@ TEST(Feuille, LesTextesNeTouchentPasLesFilets) {
     }
 }
 
+// The tables' cells (points with a decision's mark such as "  12apS", the intermediate totals, the
+// gaps and penalties, with or without the points shown against the top) keep the same third of a
+// column unit between their letters and each rule of the cell, in each orientation.
+TEST(Feuille, LesCellulesNeTouchentPasLeursFilets) {
+    for (bool paysage : {false, true})
+        for (bool negatif : {false, true}) {
+            SCOPED_TRACE(std::string(paysage ? "paysage" : "portrait") + (negatif ? ", points contre le top" : ""));
+            Sheet s;
+            s.p.FixeOctet(kPaysage, paysage ? 1 : 0);
+            s.p.FixeOctet(kFeuilleMotRetenu, 1);
+            s.p.FixeOctet(kFeuilleTirage, 1);
+            s.p.FixeOctet(kFeuillePointsNegatifs, negatif ? 1 : 0);
+            auto partie = PartieEssai(3, 11);
+            for (int m = 0; m < 11; ++m) partie->tables[0].decisions[m] = m % 2 ? 12 : 11;  // apS, aS
+            partie->tables[1].points[0] = 1234;  // far above the top, its gap in four figures
+            for (int m = 0; m < 11; ++m) partie->tables[1].cumuls[m] += 1234 - 10;
+            partie->tables[2].pointsAvertissements = 100;
+            s.Imprime(*partie);
+            const int cw = s.etat.m.largeurColonne;
+            const DispositionFeuille d = ColonnesFeuille(s.etat.m, s.page, s.p, 3, false);
+            const int debutTables = d.bords[size_t(d.k)];
+            const auto* entete = s.page.Cherche(" Pts");
+            ASSERT_NE(entete, nullptr);
+            int vues = 0, marquees = 0;
+            for (const auto& c : s.page.Commandes()) {
+                const size_t fin = c.texte.find_last_not_of(' ');
+                // A cell's text holds figures, or a dash, an equals sign or a question mark.
+                if (c.genre != 'T' || c.page != 0 || c.y1 <= entete->y1 || c.police.taille > 8 || fin == std::string::npos ||
+                    c.texte.find_first_of("0123456789-=?") == std::string::npos)
+                    continue;
+                s.page.ChoisitPolice(c.police);
+                const int debut = c.x1 + s.page.LargeurTexte(c.texte.substr(0, c.texte.find_first_not_of(' ')));
+                const int bout = c.x1 + s.page.LargeurTexte(c.texte.substr(0, fin + 1));
+                if (debut < debutTables) continue;
+                const int gauche = debutTables + (debut - debutTables) / d.largeurTable * d.largeurTable;
+                SCOPED_TRACE("\"" + c.texte + "\"");
+                EXPECT_GE(debut - gauche, cw / 3);
+                EXPECT_GE(gauche + d.largeurTable - bout, cw / 3);
+                ++vues;
+                if (c.texte.find("apS") != std::string::npos) ++marquees;
+            }
+            EXPECT_GE(vues, 3 * 11);
+            EXPECT_GT(marquees, 0);
+        }
+}
+
 TEST(Feuille, MarquesCellulesGrisesEtModifiees) {
     Sheet s;
     auto partie = PartieEssai(3, 2);
@@ -100,8 +146,9 @@ TEST(Feuille, MarquesCellulesGrisesEtModifiees) {
     ASSERT_TRUE(modifie);
     EXPECT_TRUE(modifie->police.gras && modifie->police.italique && modifie->police.souligne);
     EXPECT_FALSE(aps->police.gras);
-    // The marked cell stands at its column's left edge, the blank-led one a column unit further.
-    EXPECT_EQ(modifie->x1 - aps->x1, s.etat.m.largeurColonne);
+    // The marked cell stands at its column's left edge (or left of it, into its leading blanks,
+    // when its mark would touch the right rule), the blank-led one a column unit further.
+    EXPECT_GE(modifie->x1 - aps->x1, s.etat.m.largeurColonne);
     // Only the table without points has grey cells, one per move.
     int gris = 0;
     for (const auto& c : s.page.Commandes())

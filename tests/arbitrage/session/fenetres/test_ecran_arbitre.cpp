@@ -18,6 +18,7 @@
 #include <map>
 
 #include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/fichiers/fenetres/tableau.h"
 #include "arbitrage/feuille/fenetres/recherches.h"
 #include "arbitrage/session/fenetres/aide_en_ligne.h"
 #include "arbitrage/session/fenetres/chronometre.h"
@@ -112,6 +113,21 @@ void OuvreDeplaceRouvre(std::deque<Etape>& etapes, const std::string& nom, std::
     etapes.push_back({nom + "_refermee", Touches({"Escape"}), [fenetre, &f] { return fenetre() == nullptr && Active(&f); }});
 }
 
+// The display board shown on the second monitor by the menu "Tableau électronique": its title
+// clicked in the menu bar, then "Afficher le tableau".
+std::vector<Etape> AfficheTableau(TArbitre& f, const std::string& menu, const std::string& tableau) {
+    return {{menu, {}, [&f] { return Visible(f.findChild<QMenu*>("MTableau")); },
+             [&f] {
+                 auto* barre = f.menuBar();
+                 return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>("MTableau")->menuAction()).center());
+             }},
+            {tableau, {}, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); },
+             [&f] {
+                 auto* m = f.findChild<QMenu*>("MTableau");
+                 return Clique(m, m->actionGeometry(f.findChild<QAction*>("MTabAffiche")).center());
+             }}};
+}
+
 // Quits by Ctrl+Q, the real question answered by Enter (its default button, OK).
 void Quitte(std::deque<Etape>& etapes, TArbitre& f) {
     etapes.push_back({"quitter", Touches({"ctrl+q"}), [] { return Boite("Quitter l'Zozodurad ?") != nullptr; }});
@@ -163,17 +179,6 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         QWidget* feuille = f.FeuilleScores();
         std::deque<Etape> etapes = {
             {"01_debut", {}, [] { return true; }},
-            // The display board on the second monitor, by the menu "Tableau électronique".
-            {"02_menu_tableau", {}, [&f] { return Visible(f.findChild<QMenu*>("MTableau")); },
-             [&f] {
-                 auto* barre = f.menuBar();
-                 return Clique(barre, barre->actionGeometry(f.findChild<QMenu*>("MTableau")->menuAction()).center());
-             }},
-            {"03_tableau", {}, [&f] { return f.HoteDuTableau().Affiche() && Active(&f); },
-             [&f] {
-                 auto* menu = f.findChild<QMenu*>("MTableau");
-                 return Clique(menu, menu->actionGeometry(f.findChild<QAction*>("MTabAffiche")).center());
-             }},
             {"03_tirage", Touches({"F4"}), tirage},
             {"04_tirage_tape", Tape("esartin"),
              [] {
@@ -214,6 +219,11 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
                  return p.tables[1].points[0] == top() && QApplication::focusWidget() == feuille;
              }},
         };
+        {
+            // The display board on the second monitor.
+            const std::vector<Etape> tableau = AfficheTableau(f, "02_menu_tableau", "03_tableau");
+            etapes.insert(etapes.begin() + 1, tableau.begin(), tableau.end());
+        }
         // Table 3: the claim windows, moved and opened again, then its points typed.
         OuvreDeplaceRouvre(etapes, "F12", Touches({"F12"}), Recherche, places, f);
         OuvreDeplaceRouvre(etapes, "F2", Touches({"F2"}), Recherche, places, f);
@@ -320,6 +330,85 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         ASSERT_TRUE(Deroule(std::move(etapes), QStringLiteral("arbitre_2_")));
     }
     verifieReglages("second arrêt");
+}
+
+// The remainder window of the top under the pointer, with the display board on the right monitor:
+// the choice window left by the referee against the right edge of the main window's monitor, the
+// remainder window opens on its left, whole on that monitor, never on the display board's. Its
+// place is read from the window system and its colour from a real picture of the desktop.
+TEST(EcranArbitre, LeReliquatAGaucheDuChoixQuandLeTableauOccupeLaDroite) {
+    DossierProgramme d(true, 4);
+    SANS_DONNEES_PASSE(d);
+    essais_qt::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "deux moniteurs attendus (avec_openbox.sh --deux-ecrans)";
+    const QRect principal = QGuiApplication::screens()[0]->geometry();
+    {
+        // The choice window where the referee left it: against the right edge of the first monitor.
+        Reglages r = LitReglagesEssai(d.Reglages_());
+        r.choix = {principal.right() - 380, 200, 450, 362};
+        ASSERT_TRUE(EcritReglagesEssai(d.Reglages_(), r));
+    }
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    TArbitre& f = l.Fenetre();
+    SessionArbitrage& s = l.Session();
+    s.params.FixeSurvolTop(1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    TReliqA* reliquat = f.Annexes().ReliqA();
+    auto listeTops = [] { return Ouverte<TChoix>()->findChild<QListWidget*>("ListTop"); };
+    std::deque<Etape> etapes = {
+        {"03_tirage", Touches({"F4"}), Tirage},
+        // A draw without a seven-letter word: every top leaves letters on the rack.
+        {"04_tirage_tape", Tape("wxyzaeo"),
+         [] {
+             auto* e = Ouverte<TSac>() != nullptr ? Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage") : nullptr;
+             return e != nullptr && e->text() == "WXYZAEO";
+         }},
+        {"05_annonce_ou_choix", Touches({"Return"}), [] { return Annonce() != nullptr || Choix(); }},
+        {"06_choix", {}, [listeTops] { return Choix() && Encadree(Ouverte<TChoix>()) && listeTops()->count() > 0; },
+         [] { return Annonce() != nullptr ? Touches({"Return"}) : std::vector<std::string>{}; }},
+        // The pointer over the first top (no click).
+        {"07_reliquat", {}, [reliquat] { return Visible(reliquat) && !reliquat->textReliq->text().isEmpty(); },
+         [listeTops] {
+             QListWidget* tops = listeTops();
+             const QPoint g = Global(tops->viewport(), tops->visualItemRect(tops->item(0)).center());
+             return std::vector<std::string>{"mousemove", "--sync", std::to_string(g.x()), std::to_string(g.y()), "sleep",
+                                             "0.2", "mousemove_relative", "--sync", "0", "1"};
+         }},
+    };
+    {
+        const std::vector<Etape> tableau = AfficheTableau(f, "01_menu_tableau", "02_tableau");
+        etapes.insert(etapes.begin(), tableau.begin(), tableau.end());
+    }
+    // Read while the choice window is open (its modal loop runs the steps).
+    etapes.push_back({"08_places_lues", {}, [&f, reliquat, principal] {
+                          auto* tableauFenetre = Ouverte<::TTableau>();
+                          EXPECT_NE(tableauFenetre, nullptr);
+                          if (tableauFenetre == nullptr) return true;
+                          const QRect choix = plateforme::qt::CadreDe(Ouverte<TChoix>());
+                          const QRect reste = plateforme::qt::CadreDe(reliquat);
+                          SCOPED_TRACE(QStringLiteral("choix %1,%2 %3x%4, reliquat %5,%6 %7x%8")
+                                           .arg(choix.x()).arg(choix.y()).arg(choix.width()).arg(choix.height())
+                                           .arg(reste.x()).arg(reste.y()).arg(reste.width()).arg(reste.height()).toStdString());
+                          EXPECT_TRUE(principal.contains(choix));
+                          EXPECT_FALSE(principal.contains(plateforme::qt::CadreDe(tableauFenetre).center()))
+                              << "le tableau sur le second moniteur";
+                          EXPECT_LE(reste.right(), choix.left()) << "le reliquat à gauche du choix";
+                          EXPECT_TRUE(principal.contains(reste)) << "le reliquat entier sur le moniteur principal";
+                          // On the desktop's picture, the remainder window's pale yellow where the
+                          // window says it is.
+                          const QPoint coin = reliquat->textReliq->mapToGlobal(QPoint(2, 2));
+                          const QImage bureau = QGuiApplication::primaryScreen()->grabWindow(0, coin.x(), coin.y(), 1, 1).toImage();
+                          EXPECT_FALSE(bureau.isNull());
+                          if (!bureau.isNull()) {
+                              EXPECT_EQ(QColor(bureau.pixel(0, 0)), QColor(0xFF, 0xFF, 0xC0));
+                          }
+                          return Active(Ouverte<TChoix>());
+                      }});
+    etapes.push_back({"09_choix_ferme", Touches({"Escape"}), [&f, reliquat] { return !Choix() && !Visible(reliquat) && Active(&f); }});
+    Quitte(etapes, f);
+    EXPECT_TRUE(Deroule(std::move(etapes), QStringLiteral("reliquat_")));
 }
 
 }  // namespace

@@ -3,16 +3,21 @@
 // after a window that showed another move closes, the sheet's labels, the menus reached by their
 // keys with the real questions answered, and the main window with large fonts. Screenshots go to
 // the build folder.
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "arbitrage/session/fenetres/apercu_partie.h"
 #include "arbitrage/session/fenetres/definitions.h"
@@ -22,7 +27,9 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/police_suite.h"
+#include "tests/outils/graphe_essais.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
 namespace {
@@ -429,6 +436,153 @@ TEST_F(TroisCoups, LesFenetresLateralesGardentLeurLargeurEtReprennentLaHauteur) 
     // Where the choice opens next: the main window's height again.
     EXPECT_EQ(s().reglages.choix.hauteur, hauteur);
     EXPECT_EQ(s().reglages.choix.largeur, 362);
+}
+
+// The words new in the list's last edition (its second graph, here the anagrams of ESARTIN): the
+// first move, drawn by typing ESARTIN and played from the choice, lists its solutions in the main
+// window, a magenta star before those whose word is new and before no other, in the list's model
+// and on the screen's picture.
+TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
+    namespace fs = std::filesystem;
+    DossierProgramme d;
+    SANS_DONNEES_PASSE(d);
+    const fs::path razuvir = fs::path(d.Chemin()) / "Razuvir";
+    const fs::path install = fs::read_symlink(razuvir);
+    fs::remove(razuvir);
+    fs::create_directory(razuvir);
+    for (const auto& e : fs::directory_iterator(install))
+        if (e.path().filename() != "Razuvir.021") fs::create_symlink(e.path(), razuvir / e.path().filename());
+    const std::set<QString> nouveaux = {"ENTRAIS", "RETSINA", "SATINER", "TANISER", "TARINES", "TRANSIE", "ARSIN"};
+    {
+        std::vector<std::string> mots;
+        for (const QString& m : nouveaux) mots.push_back(m.toStdString());
+        const std::vector<uint8_t> g = essais::ConstruitGraphe(mots);
+        std::ofstream(razuvir / "Razuvir.021", std::ios::binary).write(reinterpret_cast<const char*>(g.data()), std::streamsize(g.size()));
+    }
+    Lancement l(d);
+    ASSERT_EQ(l.code, 0);
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TArbitre& f = l.Fenetre();
+    f.AutoSave().stop();
+    l.Session().params.FixeEtoileNouveauxMots(1);  // "Mots LXD 8 suivis d'une étoile *"
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
+    Pose(&f);
+    bool joue = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
+            ASSERT_TRUE(Active(c));
+            Touche(Qt::Key_Return);  // the top played
+            joue = true;
+        }, 4000);
+        for (char c : std::string("esartin")) QTest::keyClick(Focus(), c);
+        Touche(Qt::Key_Return);
+        if (Ouverte<TSac>() != nullptr && Active(Ouverte<TSac>())) Touche(Qt::Key_Return);
+    });
+    Touche(Qt::Key_F4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return joue && Active(&f); }, 20000));
+    ASSERT_EQ(l.Session().partie->coupCourant, 1);
+    auto* liste = Controle<QListWidget>(&f, "ArbList");
+    ASSERT_GT(liste->count(), 0);
+    liste->scrollToTop();
+    QTest::qWait(300);
+    const QRect vue(liste->viewport()->mapToGlobal(QPoint(0, 0)), liste->viewport()->size());
+    const QImage image = f.screen()->grabWindow(0, vue.x(), vue.y(), vue.width(), vue.height()).toImage();
+    ASSERT_FALSE(image.isNull());
+    int etoilees = 0, vues = 0;
+    for (int i = 0; i < liste->count(); ++i) {
+        QListWidgetItem* item = liste->item(i);
+        QString mot;
+        for (const QString& x : item->text().split(' ', Qt::SkipEmptyParts))
+            if (nouveaux.count(x.toUpper()) != 0) mot = x;
+        const bool nouveau = !mot.isEmpty();
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_EQ(item->data(kRoleAspectArbitre).toList().value(3, false).toBool(), nouveau);
+        etoilees += nouveau ? 1 : 0;
+        // On the screen: the star's magenta in the line's first characters (the list runs in
+        // columns).
+        const QRect r = liste->visualItemRect(item);
+        if (r.top() < 0 || r.left() < 0 || r.bottom() >= vue.height() || r.left() + 30 > vue.width()) continue;
+        int magenta = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x < r.left() + 30; ++x)
+                if (QColor(image.pixel(x, y)) == QColor(Qt::magenta)) ++magenta;
+        EXPECT_EQ(magenta > 0, nouveau) << magenta;
+        ++vues;
+    }
+    EXPECT_GT(etoilees, 0) << "aucun mot nouveau parmi les solutions";
+    EXPECT_GT(vues, 0);
+    CaptureEcran(&f, "mots_nouveaux_etoiles");
+}
+
+// The controls of a window that overlap one another or stand out of the window, as they are laid
+// out on the display: "name / name" for each pair.
+QStringList Chevauchements(QWidget* fenetre) {
+    QList<QWidget*> controles;
+    for (QWidget* w : fenetre->findChildren<QWidget*>())
+        if (w->isVisibleTo(fenetre) && w->width() > 0 &&
+            (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
+             qobject_cast<QAbstractSpinBox*>(w) != nullptr))
+            controles << w;
+    QStringList r;
+    const QRect dedans(fenetre->mapToGlobal(QPoint(0, 0)), fenetre->size());
+    for (int i = 0; i < controles.size(); ++i) {
+        const QRect a(controles[i]->mapToGlobal(QPoint(0, 0)), controles[i]->size());
+        if (!dedans.contains(a)) r << controles[i]->objectName() + " / " + fenetre->objectName();
+        for (int j = i + 1; j < controles.size(); ++j) {
+            if (controles[i]->isAncestorOf(controles[j]) || controles[j]->isAncestorOf(controles[i])) continue;
+            if (a.intersects(QRect(controles[j]->mapToGlobal(QPoint(0, 0)), controles[j]->size())))
+                r << controles[i]->objectName() + "(" + controles[i]->property("text").toString() + ") / " +
+                         controles[j]->objectName() + "(" + controles[j]->property("text").toString() + ")";
+        }
+    }
+    return r;
+}
+
+// The chronometer at large fonts too (run again on a display of 120 pixels per inch): F11 shows it
+// running, its time and its three buttons whole, side by side, inside the window and the window on
+// its monitor; its set-up, opened from the menu "Options", the same.
+TEST_F(TroisCoups, GrandesPolicesChronometre) {
+    plateforme::qt::GardeDialoguesEntiers();  // as the program does at its start
+    TKrono* krono = f().Annexes().Krono();
+    krono->hide();
+    QTest::keyClick(Focus(), Qt::Key_F11);
+    ASSERT_TRUE(Attends([krono] { return krono->isVisible(); }, 3000));
+    Pose(krono);
+    EXPECT_TRUE(krono->chrono.EnMarche());
+    EXPECT_EQ(essais_qt::TextesCoupes(krono), QStringList());
+    EXPECT_EQ(Chevauchements(krono), QStringList());
+    // Its frame as the window system has it, whole on the main window's screen.
+    const QRect cadre = krono->windowHandle()->frameGeometry();
+    EXPECT_TRUE(f().screen()->availableGeometry().contains(cadre))
+        << cadre.x() << "," << cadre.y() << " " << cadre.width() << "x" << cadre.height() << " dans "
+        << f().screen()->availableGeometry().width() << "x" << f().screen()->availableGeometry().height();
+    // The time's figures inside their label, measured with its font.
+    const QFontMetrics m(krono->textKrono->font());
+    EXPECT_LE(m.horizontalAdvance(krono->textKrono->text()), krono->textKrono->contentsRect().width());
+    EXPECT_LE(m.height(), krono->textKrono->contentsRect().height());
+    const bool grandes = !qEnvironmentVariableIsEmpty("KB_GRANDES_POLICES");
+    CaptureEcran(krono, grandes ? "chrono_grandes_polices" : "chrono_polices_normales");
+    bool vu = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TParChrono>()); }, [&](QWidget* w) {
+        vu = true;
+        Pose(w);
+        EXPECT_EQ(essais_qt::TextesCoupes(w), QStringList());
+        EXPECT_EQ(Chevauchements(w), QStringList());
+        EXPECT_TRUE(f().screen()->availableGeometry().contains(w->windowHandle()->frameGeometry()));
+        CaptureEcran(w, grandes ? "chrono_reglages_grandes_polices" : "chrono_reglages_polices_normales");
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    // The menu by its key, then the item by a click.
+    ASSERT_TRUE(Active(&f()));
+    QTest::keyClick(Focus(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(Attends([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* reglages = f().findChild<QAction*>("ChronoItem");
+    ASSERT_NE(reglages, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reglages).center());
+    EXPECT_TRUE(Attends([&vu] { return vu; }, 5000));
 }
 
 // Large fonts (a screen of more than 96 pixels per inch; the test is run a second time on a
