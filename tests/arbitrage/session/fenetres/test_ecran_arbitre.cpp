@@ -23,6 +23,7 @@
 #include "arbitrage/session/fenetres/aide_en_ligne.h"
 #include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/fenetres/recherche_directe.h"
+#include "arbitrage/session/fenetres/reliquat.h"
 #include "arbitrage/session/fenetres/arbitre_tableau.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/tirage.h"

@@ -20,8 +20,10 @@
 #include <set>
 
 #include "arbitrage/session/fenetres/apercu_partie.h"
+#include "arbitrage/session/fenetres/chronometre.h"
 #include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/prolongements.h"
+#include "arbitrage/session/fenetres/reglages_chrono.h"
 #include "arbitrage/session/fenetres/choix.h"
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/fenetres/plateau.h"
