@@ -257,6 +257,10 @@ struct CasNouvellePartie {
 };
 
 class RoutesNouvellePartie : public Routes, public ::testing::WithParamInterface<CasNouvellePartie> {};
+// The cases' names in the test list (letters only, the same from one build to the next).
+std::string NomNouvellePartie(const ::testing::TestParamInfo<CasNouvellePartie>& c) {
+    return c.param.parLaTouche ? "CtrlD" : "Debuter";
+}
 
 TEST_P(RoutesNouvellePartie, EcranDeLaNouvellePartie) {
     const CasNouvellePartie& c = GetParam();
@@ -282,7 +286,8 @@ TEST_P(RoutesNouvellePartie, EcranDeLaNouvellePartie) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, RoutesNouvellePartie,
                          ::testing::Values(CasNouvellePartie{"Ctrl+D", true},
-                                           CasNouvellePartie{"Débuter", false}));
+                                           CasNouvellePartie{"Débuter", false}),
+                         NomNouvellePartie);
 
 // The registration window opened by Ctrl+I and closed by Escape: the sheet, the title and the
 // status line as before, the keys back on the sheet.
@@ -314,6 +319,10 @@ struct CasTirage {
 };
 
 class RoutesTirage : public Routes, public ::testing::WithParamInterface<CasTirage> {};
+std::string NomTirage(const ::testing::TestParamInfo<CasTirage>& c) {
+    static const char* const kNomsCas[] = {"Tape", "Clique", "Automatique", "Rejete", "ChoixFermeSansJouer"};
+    return kNomsCas[c.index];
+}
 
 TEST_P(RoutesTirage, TirageEtChoix) {
     const CasTirage& c = GetParam();
@@ -408,11 +417,13 @@ INSTANTIATE_TEST_SUITE_P(Routes, RoutesTirage,
                                            CasTirage{"tirage cliqué", Saisie::Cliquee, true},
                                            CasTirage{"tirage automatique", Saisie::Automatique, true},
                                            CasTirage{"tirage rejeté", Saisie::Rejetee, true},
-                                           CasTirage{"choix fermé sans jouer", Saisie::Automatique, false}));
+                                           CasTirage{"choix fermé sans jouer", Saisie::Automatique, false}),
+                         NomTirage);
 
 // The draw abandoned by its button, while entries are missing and once they are all typed (the
 // kept letters then stay off the screen: no search of them alone).
 class RoutesAbandon : public Routes, public ::testing::WithParamInterface<bool> {};
+std::string NomAbandon(const ::testing::TestParamInfo<bool>& c) { return c.param ? "ToutSaisi" : "SaisiesManquantes"; }
 
 TEST_P(RoutesAbandon, TirageAbandonneParSonBouton) {
     const bool complet = GetParam();
@@ -445,7 +456,8 @@ TEST_P(RoutesAbandon, TirageAbandonneParSonBouton) {
     Invariants("tirage abandonné, points tapés");
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, RoutesAbandon, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Routes, RoutesAbandon, ::testing::Bool(),
+                         NomAbandon);
 
 // The tops of tops of a drawn move, on the whole board with and without the remainder: the
 // choice window closed, the screen back on the displayed move.
