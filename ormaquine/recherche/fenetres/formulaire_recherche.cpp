@@ -37,7 +37,7 @@ namespace {
 // Room between a button's caption and its edges.
 constexpr int kMargeBoutons = 10;
 
-QString U(const char* t) { return QString::fromUtf8(t); }
+using ormaquine::fenetres::U;
 QString U(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 // `majuscules`: the field turns the letters typed into capitals (the definition text is taken as
