@@ -39,6 +39,7 @@
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/recherche/fenetres/en_cours.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
+#include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "ormaquine/recherche/reglages.h"
@@ -53,8 +54,8 @@ namespace {
 
 // The program's windows, found through Qt as a person finds them: the program keeps no
 // pointer to them that a test could read.
-TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
-TFenetreEnCours* EnCours() { return essais_qt::FenetreOuverte<TFenetreEnCours>(); }
+using essais_ormaquine::Principale;
+using essais_ormaquine::EnCours;
 
 constexpr int kPaires = 10;
 

@@ -17,6 +17,7 @@
 #include "ormaquine/evaluation/listes.h"  // first: the word-list headers in one unit
 #include "ormaquine/evaluation/recherche.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
+#include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "plateforme/qt/police_suite.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The program's windows, found through Qt as a person finds them: the program keeps no
 // pointer to them that a test could read.
-TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
+using essais_ormaquine::Principale;
 
 QApplication& Application() {
     static int argc = 1;

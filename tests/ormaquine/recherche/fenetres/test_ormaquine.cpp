@@ -65,6 +65,7 @@
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/dialogues_essai.h"
+#include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "tests/plateforme/qt/textes_coupes.h"
 
@@ -75,12 +76,12 @@ namespace {
 
 // The program's windows, found through Qt as a person finds them: the program keeps no
 // pointer to them that a test could read.
-TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
-TFenetreEnCours* EnCours() { return essais_qt::FenetreOuverte<TFenetreEnCours>(); }
-TFenetreOptions* Options() { return essais_qt::FenetreOuverte<TFenetreOptions>(); }
-TFenetreConfImp* ConfImp() { return essais_qt::FenetreOuverte<TFenetreConfImp>(); }
-TFenetreSplash* Splash() { return essais_qt::FenetreOuverte<TFenetreSplash>(); }
-TFenetreSelecteur* Selecteur(const char* nom) { return essais_qt::FenetreOuverte<TFenetreSelecteur>(nom); }
+using essais_ormaquine::Principale;
+using essais_ormaquine::EnCours;
+using essais_ormaquine::Options;
+using essais_ormaquine::ConfImp;
+using essais_ormaquine::Splash;
+using essais_ormaquine::Selecteur;
 
 namespace fs = std::filesystem;
 

@@ -46,15 +46,16 @@
 #include "tests/ormaquine/recherche/fenetres/installation_essai.h"
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 
 namespace {
 
 // The program's windows, found through Qt as a person finds them: the program keeps no
 // pointer to them that a test could read.
-TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
-TFenetreEnCours* EnCours() { return essais_qt::FenetreOuverte<TFenetreEnCours>(); }
-TFenetreOptions* Options() { return essais_qt::FenetreOuverte<TFenetreOptions>(); }
+using essais_ormaquine::Principale;
+using essais_ormaquine::EnCours;
+using essais_ormaquine::Options;
 
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;

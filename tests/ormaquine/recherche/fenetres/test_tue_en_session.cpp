@@ -25,6 +25,7 @@
 #include "ormaquine/recherche/demarrage.h"
 #include "ormaquine/recherche/fenetres/a_propos.h"
 #include "ormaquine/recherche/fenetres/fenetre.h"
+#include "tests/ormaquine/recherche/fenetres/fenetres_ouvertes.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
 #include "ormaquine/recherche/fenetres/ormaquine.h"
 #include "ormaquine/recherche/fichiers_requete.h"
@@ -37,8 +38,8 @@ namespace {
 
 // The program's windows, found through Qt as a person finds them: the program keeps no
 // pointer to them that a test could read.
-TFenetre* Principale() { return essais_qt::FenetreOuverte<TFenetre>(); }
-TFenetreSplash* Splash() { return essais_qt::FenetreOuverte<TFenetreSplash>(); }
+using essais_ormaquine::Principale;
+using essais_ormaquine::Splash;
 
 namespace fs = std::filesystem;
 
