@@ -147,6 +147,8 @@ struct Dessin {
 
     int LH() const { return etat.m.hauteurLigne8 > 0 ? etat.m.hauteurLigne8 : etat.m.hauteurLigne; }
     int CW() const { return etat.m.largeurColonne; }
+    // The room every text keeps from a rule beside it: a third of a column unit.
+    int Retrait() const { return std::max(5, CW() / 3); }
     bool Option(size_t o) const { return p.Octet(o) == 1; }
 
     void Taille(int t, bool gras = false, bool italique = false, bool souligne = false) {
@@ -171,7 +173,7 @@ void Dessin::TexteCellule(int gauche, int droite, int x, int y, const std::strin
         pg.Texte(x, y, texte);
         return;
     }
-    const int retrait = std::max(5, CW() / 3);
+    const int retrait = Retrait();
     const std::string_view visible(texte.data(), fin + 1);
     const Police avant = pg.PoliceCourante();
     Police f = avant;
@@ -272,7 +274,7 @@ void Dessin::DessinePage(int p0) {
     const int y0 = y;
     // A text after a column's rule or the frame stands a third of a column unit right of it (a
     // few points would let its first letter touch the rule in print).
-    const int retrait = std::max(5, cw / 3);
+    const int retrait = Retrait();
     for (int i = 0; i < k; ++i) pg.Texte(i == 3 ? b[i] : b[i] + 10, y0 + lh / 2, d.titres[i]);
     Taille(10);
     for (int col = 0; col < q; ++col) pg.Texte(gauche(col) + 10, y0 + lh / 2, Format("%4s", partie.tables[tables[col]].libelleTable));
