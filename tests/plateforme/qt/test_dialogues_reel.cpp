@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 
@@ -33,13 +34,26 @@
 
 namespace {
 
+// The window's frame as the window system has it (the widget's own record of its frame may lag
+// behind when the window manager framed it late), else the widget's.
+QRect Cadre(const QWidget& w) {
+    const QWindow* natif = w.windowHandle();
+    if (natif != nullptr && natif->isVisible() && !natif->frameMargins().isNull()) return natif->frameGeometry();
+    return w.frameGeometry();
+}
+
+bool EstEncadree(const QWidget& w) {
+    const QWindow* natif = w.windowHandle();
+    return natif != nullptr && natif->isExposed() && !natif->frameMargins().isNull();
+}
+
 // Waits until the window manager has framed the window and left it in place.
 void Encadree(QWidget& w) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 10000));
-    for (int t = 0; t < 5000 && w.frameGeometry() == w.geometry(); t += 10) QTest::qWait(10);
+    for (int t = 0; t < 5000 && !EstEncadree(w); t += 10) QTest::qWait(10);
     QRect avant;
-    for (int t = 0; t < 2000 && avant != w.frameGeometry(); t += 50) {
-        avant = w.frameGeometry();
+    for (int t = 0; t < 2000 && avant != Cadre(w); t += 50) {
+        avant = Cadre(w);
         QTest::qWait(50);
     }
 }
@@ -196,21 +210,39 @@ TEST(DialoguesReels, UnDialogueFixeNeDemandeNiReductionNiAgrandissement) {
 }
 
 // The frame of the modal window that `ouvre` opens, read once the window manager has framed and
-// placed it; the window is then answered by the Escape key through the X server.
-QRect CadreDeLaModale(const std::function<void()>& ouvre) {
+// placed it; the window is then answered by the Escape key through the X server. Not framed, what
+// the program and the window manager know of it is written in `etat`.
+QRect CadreDeLaModale(const std::function<void()>& ouvre, std::string& etat) {
     QRect cadre;
     auto* attente = new QTimer;
     attente->setInterval(20);
-    QObject::connect(attente, &QTimer::timeout, [attente, &cadre] {
+    QObject::connect(attente, &QTimer::timeout, [attente, &cadre, &etat] {
         QWidget* m = QApplication::activeModalWidget();
         if (m == nullptr || !m->isVisible() || !m->isActiveWindow()) return;
         attente->stop();
         // Framed by the window manager (a loaded display takes its time), then still.
-        if (QTest::qWaitFor([m] { return m->frameGeometry() != m->geometry(); }, 30000)) {
+        if (QTest::qWaitFor([m] { return EstEncadree(*m); }, 30000)) {
             Encadree(*m);
-            cadre = m->frameGeometry();
+            cadre = Cadre(*m);
+            Capture("boite_placee");
+        } else {
+            const QWindow* natif = m->windowHandle();
+            const QRect g = m->geometry(), f = m->frameGeometry();
+            QProcess xprop;
+            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(m->winId()),
+                                                  QStringLiteral("_NET_FRAME_EXTENTS"), QStringLiteral("WM_STATE"),
+                                                  QStringLiteral("_NET_WM_STATE")});
+            xprop.waitForFinished(5000);
+            etat = QStringLiteral("client %1,%2 %3x%4 ; cadre du widget %5,%6 %7x%8 ; marges %9 %10 ; exposée %11 ; xprop : %12")
+                       .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                       .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())
+                       .arg(natif != nullptr ? natif->frameMargins().left() : -1)
+                       .arg(natif != nullptr ? natif->frameMargins().top() : -1)
+                       .arg(natif != nullptr && natif->isExposed())
+                       .arg(QString::fromLocal8Bit(xprop.readAllStandardOutput()).simplified())
+                       .toStdString();
+            Capture("boite_jamais_encadree");
         }
-        Capture("boite_placee");
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
     });
     attente->start();
@@ -276,9 +308,10 @@ TEST(DialoguesReels, UneBoiteSansParentVisibleSeCentreSurLaFenetreDeTravail) {
             principale.hide();
             ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 5000));
         }
-        const QRect cadre = CadreDeLaModale(c.ouvre);
-        ASSERT_TRUE(cadre.isValid()) << "jamais encadrée";
-        const QPoint attendu = c.surPrincipale ? principale.frameGeometry().center() : droite->availableGeometry().center();
+        std::string etat;
+        const QRect cadre = CadreDeLaModale(c.ouvre, etat);
+        ASSERT_TRUE(cadre.isValid()) << "jamais encadrée : " << etat;
+        const QPoint attendu = c.surPrincipale ? Cadre(principale).center() : droite->availableGeometry().center();
         EXPECT_LE((cadre.center() - attendu).manhattanLength(), 4)
             << cadre.x() << "," << cadre.y() << " " << cadre.width() << "x" << cadre.height() << " ; centre attendu "
             << attendu.x() << "," << attendu.y();
