@@ -43,10 +43,22 @@ bool EstDialogue(const QWidget* w) {
 // when no other one is on screen.
 QMargins gDerniersBords;
 
+// Edges a window manager can draw: none below zero, none as large as a window. Read while the
+// window manager is still resizing a frame (a loaded machine), a window's edges come out as the
+// difference between its old frame and its new client area, which would place it by a frame it
+// does not have (out of its monitor, or at the screen's corner).
+bool BordsPossibles(const QMargins& b) {
+    constexpr int kBordMax = 64, kTitreMax = 128;
+    return b.left() >= 0 && b.right() >= 0 && b.bottom() >= 0 && b.top() >= 0 && b.left() <= kBordMax &&
+           b.right() <= kBordMax && b.bottom() <= kBordMax && b.top() <= kTitreMax;
+}
+
 QMargins BordsDe(const QWidget* f) {
     const QRect c = f->frameGeometry(), g = f->geometry();
     const QMargins b(g.left() - c.left(), g.top() - c.top(), c.right() - g.right(), c.bottom() - g.bottom());
-    if (!b.isNull()) gDerniersBords = b;
+    if (b.isNull()) return b;
+    if (!BordsPossibles(b)) return gDerniersBords;  // the same window manager frames them all alike
+    gDerniersBords = b;
     return b;
 }
 
@@ -74,8 +86,8 @@ void Centre(QWidget* w) {
     QRect autour;
     QMargins b;
     if (hote != nullptr) {
-        autour = hote->window()->frameGeometry();
         b = BordsDe(hote->window());
+        autour = hote->window()->geometry().marginsAdded(b);
     } else if (QScreen* e = QGuiApplication::screenAt(QCursor::pos()); e != nullptr) {
         autour = e->availableGeometry();
         b = gDerniersBords;
@@ -112,7 +124,10 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override {
-        if ((e->type() == QEvent::Show || e->type() == QEvent::Resize) && objet->isWidgetType()) {
+        // A size the window manager gives (spontaneous) is its own: on a loaded machine it may
+        // pass a window's default size for a moment before the one asked for.
+        const bool propreTaille = e->type() == QEvent::Resize && !e->spontaneous();
+        if ((e->type() == QEvent::Show || propreTaille) && objet->isWidgetType()) {
             auto* w = static_cast<QWidget*>(objet);
             if (EstDialogue(w)) {
                 if (e->type() == QEvent::Show) {

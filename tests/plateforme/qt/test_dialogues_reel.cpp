@@ -318,6 +318,33 @@ TEST(DialoguesReels, UneBoiteSansParentVisibleSeCentreSurLaFenetreDeTravail) {
     }
 }
 
+// A size the window manager gives a dialog (its own decision, or a passing default size while it
+// maps the window on a loaded machine) is left to it: the dialog is kept whole only when the
+// program sizes it.
+TEST(DialoguesReels, UneTailleDonneeParLeGestionnaireLuiReste) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "pas d'écran réel";
+    QScreen* gauche = EcranGauche();
+    QMainWindow principale;
+    principale.setWindowTitle(QStringLiteral("Principale"));
+    principale.setGeometry(gauche->availableGeometry().x() + 60, 200, 520, 420);
+    principale.show();
+    Encadree(principale);
+    QDialog d(&principale);
+    d.setWindowTitle(QStringLiteral("Choix du fichier"));
+    (new QVBoxLayout(&d))->addWidget(new QLabel(QStringLiteral("Nom du fichier")));
+    d.show();
+    Encadree(d);
+    const QPoint place = d.pos();
+    // Wider than the monitor, asked of the window manager from outside the program.
+    const int large = gauche->availableGeometry().width() + 60;
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(d.winId()),
+                                                  QString::number(large), QString::number(d.height())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.width() == large; }, 10000)) << "largeur " << d.width();
+    Encadree(d);
+    EXPECT_EQ(d.width(), large);
+    EXPECT_EQ(d.pos(), place) << d.pos().x() << "," << d.pos().y();
+}
+
 TEST(DialoguesReels, CadreDansZone) {
     const QRect zone(0, 0, 640, 1000);
     struct Cas {
