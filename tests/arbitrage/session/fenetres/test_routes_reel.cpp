@@ -119,18 +119,34 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
     p.start(QString::fromStdString(programme.string()), {});
     ASSERT_TRUE(p.waitForStarted(5000));
-    // Its main window (the title names the game's type) active, the word list loaded.
-    QProcess cherche;
-    cherche.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Partie normale"});
-    ASSERT_TRUE(cherche.waitForFinished(30000));
-    const QString fenetre = QString::fromLatin1(cherche.readAllStandardOutput()).split('\n').first().trimmed();
-    ASSERT_FALSE(fenetre.isEmpty());
+    // Its main window (the title names the game's type) active, the word list loaded. Searched
+    // again and again: a search that meets a window going away (the splash) ends in error.
+    QString fenetre;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess cherche;
+            cherche.start("xdotool", {"search", "--onlyvisible", "--name", "Partie normale"});
+            cherche.waitForFinished(10000);
+            fenetre = QString::fromLatin1(cherche.readAllStandardOutput()).split('\n').first().trimmed();
+            return !fenetre.isEmpty();
+        },
+        60000))
+        << "la fenêtre du programme n'est pas venue";
     // The windows it builds after its first frame (the chronometer) come first.
     QTest::qWait(4000);
     QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
     QTest::qWait(500);
     QProcess::execute("xdotool", {"type", "--delay", "80", QString::number(top)});
-    QTest::qWait(12000);
+    // Killed once its autosave has written the point (its period is 10 s), whatever time the
+    // machine takes to get there.
+    const std::string fichier = d / kPartieEssai;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            Partie enregistree;
+            return enregistree.LitFichier(fichier.c_str()) == kPartieLue && enregistree.tables[0].points[2] == top;
+        },
+        60000))
+        << "l'enregistrement automatique n'a pas écrit le point";
     CaptureEcran("routes_arret_brutal");
     ::kill(pid_t(p.processId()), SIGKILL);
     p.waitForFinished(5000);
