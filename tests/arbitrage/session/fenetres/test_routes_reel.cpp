@@ -1,8 +1,8 @@
 // The roads that lost the referee's keys or points, on the real display (Xvfb and openbox), every
 // key a real X event (xdotool) to the window that has the focus: a real quit mid-entry and a new
 // start, the points typed next; F4 while points are typed, the draw abandoned by Escape, the points
-// typed next; the program itself killed 12 s after a typed point, started again; the import of
-// names through the players' menu; a solo given at the end of an entry, then taken back. Each step
+// typed next; the program itself killed once its autosave wrote a typed point, started again; the
+// import of names through the players' menu; a solo given at the end of an entry, then taken back. Each step
 // leaves a picture of the desktop in the build folder (routes_*.png); the roads that end on the
 // main window are checked as the offscreen roads are (VerifieInvariants).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
@@ -105,7 +105,7 @@ TEST_F(RoutesReel, TirageAbandonnePuisPoints) {
 }
 
 // The program itself (its executable) started on the game, a point typed by real keys, killed
-// 12 s later: started again, the point is there (the autosave kept it).
+// once its autosave has written it: started again, the point is there.
 TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     ASSERT_NO_FATAL_FAILURE(Depart());
     S().Ferme();
@@ -121,21 +121,28 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     ASSERT_TRUE(p.waitForStarted(5000));
     // Its main window (the title names the game's type) active, the word list loaded. Searched
     // again and again: a search that meets a window going away (the splash) ends in error.
+    auto cherche = [](const char* titre) {
+        QProcess x;
+        x.start("xdotool", {"search", "--onlyvisible", "--name", titre});
+        x.waitForFinished(10000);
+        return QString::fromLatin1(x.readAllStandardOutput()).split('\n').first().trimmed();
+    };
     QString fenetre;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(fenetre = cherche("Partie normale")).isEmpty(); }, 60000))
+        << "la fenêtre du programme n'est pas venue";
+    // The windows it builds after its first frame (the chronometer) come first; then the keys go
+    // to its main window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !cherche("Sonneries").isEmpty(); }, 60000)) << "pas de chronomètre";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            QProcess cherche;
-            cherche.start("xdotool", {"search", "--onlyvisible", "--name", "Partie normale"});
-            cherche.waitForFinished(10000);
-            fenetre = QString::fromLatin1(cherche.readAllStandardOutput()).split('\n').first().trimmed();
-            return !fenetre.isEmpty();
+            QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
+            QProcess active;
+            active.start("xdotool", {"getactivewindow"});
+            active.waitForFinished(10000);
+            return QString::fromLatin1(active.readAllStandardOutput()).trimmed() == fenetre;
         },
-        60000))
-        << "la fenêtre du programme n'est pas venue";
-    // The windows it builds after its first frame (the chronometer) come first.
-    QTest::qWait(4000);
-    QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
-    QTest::qWait(500);
+        30000))
+        << "la fenêtre du programme ne prend pas le clavier";
     QProcess::execute("xdotool", {"type", "--delay", "80", QString::number(top)});
     // Killed once its autosave has written the point (its period is 10 s), whatever time the
     // machine takes to get there.
