@@ -301,6 +301,7 @@ private:
         s_.Range(score);
     }
 
+    inline bool JokerDeplacable(uint32_t jokers) const;
     inline void PlaceJokers(char* w, int longueur, int nombre, uint32_t& marques);
     inline void EmetLesAutres(int taille, bool exact, bool sansManque);
 
