@@ -32,6 +32,10 @@ void Marcheur::PoseMot(int s, int d, int i) {
     int k = 0;
     int64_t valeur[kTailleGrille], perteTransverse[kTailleGrille];
     uint32_t surLaGrille = 0;  // bit j: the j-th letter is a tile already there
+    // The walk's own arrangement, in new-tile numbering, gathered on the way.
+    // (A walk without joker leaves the joker field of the start squares as it was.)
+    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] : 0;
+    uint32_t jokers = 0;
     for (int j = 0; j < longueur; ++j) {
         const Case& c = g_[s + j * pas];
         if (c.MultMot == 0) return;  // outside the playing area: no placement
@@ -41,7 +45,7 @@ void Marcheur::PoseMot(int s, int d, int i) {
             continue;
         }
         produit *= c.MultMot;
-        const int64_t v = int64_t(s_.regles.valeurs[mot_[j] - 'A' + 1]) * c.MultLettre;
+        const int64_t v = int64_t(valeurCar_[uint8_t(mot_[j])]) * c.MultLettre;
         somme += v;
         int64_t perte = 0;
         if (c.sens[d].Transverse) {
@@ -51,6 +55,7 @@ void Marcheur::PoseMot(int s, int d, int i) {
         position_[k] = int8_t(j);  // (read only by what follows: written in place)
         valeur[k] = v;
         perteTransverse[k] = perte;
+        jokers |= ((jokersMot >> j) & 1) << k;
         ++k;
     }
     if (k > s_.regles.maxPlacees) return;
@@ -59,12 +64,6 @@ void Marcheur::PoseMot(int s, int d, int i) {
     for (int n = 0; n < k; ++n) perte_[n] = valeur[n] * produit + perteTransverse[n];
     pose_ = {d, LigneDe(s), ColonneDe(s), longueur, mot_, 0, k, 0};
 
-    // The walk's own arrangement, in new-tile numbering.
-    // (A walk without joker leaves the joker field of the start squares as it was.)
-    const uint32_t jokersMot = cr_.dispo[0] != 0 ? a_.Jokers[d][s] : 0;
-    uint32_t jokers = 0;
-    for (int n = 0; n < k; ++n)
-        if ((jokersMot >> position_[n]) & 1) jokers |= 1u << n;
     const int nbJokers = NbBits(jokers);
     const bool suivi = k <= kMaxNouvelles && (nbJokers > 0 || (cr_.dispo[0] > 0 && varianteAutorisee_));
     suivi_ = suivi;
@@ -98,7 +97,7 @@ void Marcheur::PoseMot(int s, int d, int i) {
         const char lettre = mot_[position_[n0]];
         for (int n = n0 - 1; n >= 0; --n)
             if (mot_[position_[n]] == lettre) Emet(1u << n);
-    } else if (nbJokers > 0) {
+    } else if (nbJokers > 0 && JokerDeplacable(jokers)) {
         char w[kTailleGrille + 1];
         static_assert(sizeof w <= sizeof mot_);
         std::memcpy(w, mot_, sizeof w);  // (whole: a fixed size is copied in place)
@@ -128,6 +127,19 @@ void Marcheur::PoseMot(int s, int d, int i) {
     } else if (nbJokers > 0) {
         if (nbJokers >= 2) EmetLesAutres(nbJokers, true, false);
     }
+}
+
+// Whether some joker of the walk's arrangement (in new-tile numbering) has an earlier new tile
+// of its letter that is not a joker: PlaceJokers moves a joker only onto such a tile, and the
+// later jokers only once one has moved, so without one it has nothing to record.
+inline bool Marcheur::JokerDeplacable(uint32_t jokers) const {
+    for (uint32_t b = jokers; b; b &= b - 1) {
+        const int n = std::countr_zero(b);
+        const char lettre = mot_[position_[n]];
+        for (int n2 = 0; n2 < n; ++n2)
+            if (!((jokers >> n2) & 1) && mot_[position_[n2]] == lettre) return true;
+    }
+    return false;
 }
 
 // Moves each joker of w (lower case, not marked) back onto earlier new tiles of its letter,
@@ -182,6 +194,7 @@ inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
     int besoins[kMaxNouvelles];
     uint32_t apres0[kMaxNouvelles], apres1[kMaxNouvelles];
     uint32_t toutesManques = 0;
+    bool sansReel = true;  // the rack holds none of the short letters
     if (!sansManque) {
         // Only a letter that the word holds more often than the rack can be short on its new
         // tiles: the walk's counts (utilise) hold every letter of the word, those of the tiles
@@ -198,12 +211,20 @@ inline void Marcheur::EmetLesAutres(int taille, bool exact, bool sansManque) {
             vues |= places;
             const int besoin = NbBits(places) - int(cr_.dispo[x]);
             if (besoin > 0) {
+                sansReel &= cr_.dispo[x] == 0;
                 placesManques[nbManques] = places;
                 besoins[nbManques++] = besoin;
                 totalBesoin += besoin;
                 toutesManques |= places;
             }
         }
+    }
+    // When the rack holds none of any short letter and the jokers are just as many as those
+    // letters' new tiles, the one arrangement is a joker on each of them: the walk's own or one
+    // that PlaceJokers recorded, so most often nothing is left to record.
+    if (totalBesoin == taille && nbManques > 0 && sansReel) {
+        Emet(toutesManques);
+        return;
     }
     auto satisfait = [exact](int dans, int besoin) { return exact ? dans == besoin : dans >= besoin; };
     const uint32_t permis = exact ? toutesManques & tous : tous;

@@ -1,6 +1,7 @@
 #include "arbitrage/modele/forme_graphe.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 #include "outils/graphe.h"
@@ -67,7 +68,10 @@ void FormeGraphe::Construit(const uint8_t* graphe, size_t nbNoeuds) {
     // end with another) becomes a list of its own from that node. The entries hold their node's
     // number until every list has its place (and serve as the queue of the lists to place).
     constexpr uint32_t kSansPlace = ~uint32_t(0);
-    std::vector<uint32_t> place(nbNoeuds, kSansPlace);  // of the list that starts at a node
+    // (Reserved for the entries: it then holds what each list's ends are, below.)
+    std::vector<uint32_t> place;  // of the list that starts at a node
+    place.reserve(nbNoeuds + nbNoeuds / 8);
+    place.assign(nbNoeuds, kSansPlace);
     noeuds_.reserve(nbNoeuds + nbNoeuds / 8);
     auto ajouteListe = [&](size_t n) {
         place[n] = uint32_t(noeuds_.size());
@@ -96,6 +100,29 @@ void FormeGraphe::Construit(const uint8_t* graphe, size_t nbNoeuds) {
         if (fils != 0 && fils < nbNoeuds) e |= place[fils] | uint64_t(lettresDe(fils)) << 32;
     }
     lettresRacine_ = lettresDe(0);
+    // Then the lengths at which words end below each entry's node (bit j: j letters below, the
+    // node itself at 0), from those of its children's list (one run of entries, as many as its
+    // letters), each list worked out once.
+    constexpr uint32_t kInconnue = ~uint32_t(0);
+    std::vector<uint32_t>& finsListe = place;  // by the list's first entry
+    finsListe.assign(noeuds_.size(), kInconnue);
+    auto fins = [&](auto& soi, uint64_t e) -> uint32_t {
+        const uint32_t lettres = uint32_t(e >> 32);
+        uint32_t f = e & kFormeFinDeMot ? 1 : 0;
+        if (lettres == 0) return f;
+        const size_t premier = size_t(e & kFormeFils);
+        if (finsListe[premier] == kInconnue) {
+            uint32_t g = 0;
+            for (size_t n = premier, fin = premier + size_t(std::popcount(lettres)); n < fin; ++n) g |= soi(soi, noeuds_[n]);
+            finsListe[premier] = g & 0xffff;  // (no word of 17 letters or more fits a board)
+        }
+        return f | finsListe[premier] << 1;
+    };
+    for (uint64_t& e : noeuds_) {
+        // (Every end from 9 letters below on in bit 8.)
+        const uint32_t suites = fins(fins, e) >> 1;
+        e |= uint64_t((suites & 0xff) | (suites > 0xff ? 0x100 : 0)) << 23;
+    }
     Registre()[source_] = this;
 }
 

@@ -9,11 +9,17 @@ namespace zozodurad {
 constexpr uint64_t kFormeFils = 0x3fffff;      // entry of FormeGraphe: first-child number
 constexpr uint64_t kFormeFinDeMot = 1u << 22;  // entry of FormeGraphe: end of word
 
+// The lengths at which words end below an entry's node (FormeGraphe): bit j set when a word ends
+// j + 1 letters below it, for j up to 7, and bit 8 when one ends 9 letters below or more.
+inline uint32_t SuitesDe(uint64_t e) { return uint32_t(e) >> 23; }
+
 // The word graph as the walk reads it: one 64-bit entry per node, built once when a list loads.
-// Bits 0..21 the first-child number, bit 22 the end of word, bits 32..57 the letters of the
-// node's children. A node's children that may follow are then found from its own entry (which
-// child letters the board and rack allow), and each child is reached at once, its place among
-// its siblings being the number of child letters before its own. About 1 MB for a large list.
+// Bits 0..21 the first-child number, bit 22 the end of word, bits 23..31 the lengths at which
+// words end below the node (SuitesDe), bits 32..57 the letters of the node's children. A node's
+// children that may follow are then found from its own entry (which child letters the board and
+// rack allow), and each child is reached at once, its place among its siblings being the number
+// of child letters before its own; a start square goes on below a node only when a word below
+// may end within its reach. About 1 MB for a large list.
 //
 // A form built from a graph is known by that graph's address for as long as it lives (De): the
 // engine walks a graph through its form without being told of it. Whoever changes a graph in

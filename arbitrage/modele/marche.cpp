@@ -108,9 +108,33 @@ inline void Marcheur::LanceListes() {
         fixesVives_[0][d] = videsVives_[0][d] = videsJokerVives_[0][d] = 0;
         unionLongueursVives_[0][d] = 0;
     }
-    // A rack without joker (the usual case) walks without any of the jokers' bookkeeping.
-    if (cr_.dispo[0] != 0) DescendForme<true>(0, lettresRacine_, 0, true);
-    else DescendForme<false>(0, lettresRacine_, 0, true);
+    // A rack without joker (the usual case) walks without any of the jokers' bookkeeping; one
+    // with jokers keeps a square below a prefix only where a word below may end (Suit).
+    if (cr_.dispo[0] != 0) {
+        FinsDesCases();
+        DescendForme<true>(0, lettresRacine_, 0, true);
+    } else {
+        DescendForme<false>(0, lettresRacine_, 0, true);
+    }
+}
+
+// For a walk with jokers, where a word may end from each start square: within its longest word
+// and not right before a tile. (Worked out for every square, read for the listed start squares
+// only, whose LongMax is set.)
+void Marcheur::FinsDesCases() {
+    for (int d = 0; d < 2; ++d) {
+        const int pas = PasDuSens(d), pasLigne = PasDuSens(1 - d);
+        for (int ligne = 0; ligne < kTailleGrille; ++ligne) {
+            const int debut = ligne * pasLigne;
+            uint32_t libres = 0;  // bit p: the square at place p + 1 is empty or the edge
+            for (int p = 0; p < kTailleGrille; ++p)
+                if (p + 1 == kTailleGrille || !(accepte_[d][debut + (p + 1) * pas] & kOccupee)) libres |= 1u << p;
+            for (int p = 0; p < kTailleGrille; ++p) {
+                const int t = debut + p * pas;
+                finsCase_[d][t] = uint16_t((libres >> p) & ((1u << a_.LongMax[d][t]) - 1));
+            }
+        }
+    }
 }
 
 // The letters that may follow the prefix of depth i - 1 with any effect (a superset of those
@@ -192,7 +216,7 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
         const uint8_t drapeaux = uint8_t((e & kFormeFinDeMot ? kFinDeMot : 0) | (toutTirage ? kToutTirage : 0));
         mot_[i] = char('A' + l);
         ++numeroMot_;
-        const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i);
+        const bool vivant = PlaceAuxAncrages<J>(l, drapeaux, i, SuitesDe(e));
         const uint32_t lettresFils = uint32_t(e >> 32);
         if (lettresFils != 0 && plusProfond && (vivant || (i < a_.ProfondeurMax && toutTirage)))
             DescendForme<J>(uint32_t(e) & kFormeFils, lettresFils, i + 1, toutTirage);
@@ -206,9 +230,9 @@ inline void Marcheur::ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t
 // (The direction is a constant of each instance: the walk's tables are then reached at fixed
 // offsets, which keeps the many short calls cheap.)
 template <bool J>
-inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
-    const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i);
-    const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i);
+inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites) {
+    const bool travers = PlaceAuxAncragesSens<J, kHorizontal>(l, drapeaux, i, suites);
+    const bool bas = PlaceAuxAncragesSens<J, kVertical>(l, drapeaux, i, suites);
     return travers || bas;
 }
 
@@ -218,7 +242,7 @@ inline bool Marcheur::PlaceAuxAncrages(int l, uint8_t drapeaux, int i) {
 // keeps only the letters the rack (or a free joker) still covers, which are those that leave
 // the word whole from the rack.
 template <bool J, int d>
-inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i) {
+inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites) {
     const uint32_t bitL = 1u << l;
     if (!(unionTout_[i][d] & bitL)) {
         // No start square of this direction takes the letter: the next lists are empty.
@@ -230,14 +254,14 @@ inline bool Marcheur::PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i) {
     }
     const bool lettres = (unionLettres_[i][d] & bitL) != 0;
     const bool longueurs = (unionLongueurs_[i][d] & bitL) != 0;
-    if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i);
-    return PlaceDansSens<J, d>(l, drapeaux, i, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
+    if (!lettres && !longueurs) return PlaceCourantes<J, d>(l, drapeaux, i, suites);
+    return PlaceDansSens<J, d>(l, drapeaux, i, suites, lettres, (unionCourantes_[i][d] & bitL) != 0, longueurs);
 }
 
 // The most frequent case, only the current list of the direction takes the letter: the same
 // as PlaceDansSens with its first and third steps left out.
 template <bool J, int d>
-inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i) {
+inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
     const uint32_t bas = (1u << i) - 1;
@@ -257,7 +281,7 @@ inline bool Marcheur::PlaceCourantes(int l, uint8_t drapeaux, int i) {
         if (J) jokers[s] &= bas;
         if (compte && !(acc & kOccupee) && !JokerPossible<J>(jokers[s], v->croisees, s, d, l, i, exces)) continue;
         const int t = s + i * pas;
-        if (i < a_.LongMax[d][s] - 1) {
+        if (Suit<J>(d, s, i, suites)) {
             const uint32_t accPlus = accepte_[d][t + pas];
             const uint32_t croisees = v->croisees | (acc & kOccupee ? bitL : 0);
             courantesPlus[nbCourantesPlus++] = {accPlus, croisees, s};
@@ -299,7 +323,8 @@ inline bool Marcheur::JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t
 }
 
 template <bool J, int d>
-inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, bool etapeLettres, bool etapeCourantes, bool etapeLongueurs) {
+inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites, bool etapeLettres,
+                                    bool etapeCourantes, bool etapeLongueurs) {
     bool resultat = false;
     const uint32_t bitL = 1u << l;
     const uint32_t bas = (1u << i) - 1;
@@ -326,7 +351,7 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, bool etapeLe
     // is laid when it may end here.
     auto accepteCase = [&](uint8_t s, uint32_t croisees) {
         const int t = s + i * pas;
-        if (i < longMax[s] - 1) {
+        if (Suit<J>(d, s, i, suites)) {
             ajouteCourante(s, croisees);
             resultat = true;
         }
@@ -341,12 +366,26 @@ inline bool Marcheur::PlaceDansSens(int l, uint8_t drapeaux, int i, bool etapeLe
             const int t = s + i * pas;
             if (J) jokers[s] = bitsJoker_;
             bool pose = true;
-            if (i < longMax[s] - 1) {
+            // (Without joker as it always was: the two ways compile to different code, and that
+            // walk's is kept as it is.)
+            if (!J && i < longMax[s] - 1) {
                 resultat = true;
                 if (!finPossible[t]) {
                     ajouteCourante(s, 0);
                     pose = false;
                 } else {
+                    const uint32_t acc = accepte[s + plus];
+                    longueursPlus[nbLongueursPlus++] = {acc, 0, s};
+                    unionLongueursPlus |= acc;
+                }
+            } else if (J && i < longMax[s] - 1) {
+                // (A square that goes on only where no word below the prefix can end is left.)
+                const bool suit = Suit<J>(d, s, i, suites);
+                resultat |= suit;
+                if (!finPossible[t]) {
+                    if (suit) ajouteCourante(s, 0);
+                    pose = false;
+                } else if (suit) {
                     const uint32_t acc = accepte[s + plus];
                     longueursPlus[nbLongueursPlus++] = {acc, 0, s};
                     unionLongueursPlus |= acc;

@@ -85,16 +85,33 @@ private:
     template <bool J>
     inline void ProfondeurForme(uint32_t noeud, uint32_t lettres, uint32_t possibles, int i, bool parentTirage);
     template <bool J>
-    [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i);
+    [[gnu::always_inline]] inline bool PlaceAuxAncrages(int l, uint8_t drapeaux, int i, uint32_t suites);
     template <bool J, int d>
-    [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i);
+    [[gnu::always_inline]] inline bool PlaceAuxAncragesSens(int l, uint8_t drapeaux, int i, uint32_t suites);
     template <bool J, int d>
-    [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i);
+    [[gnu::always_inline]] inline bool PlaceCourantes(int l, uint8_t drapeaux, int i, uint32_t suites);
     template <bool J>
     inline bool JokerPossible(uint32_t& jokers, uint32_t croisees, uint8_t s, int d, int l, int i, int exces);
     template <bool J, int d>
-    [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, bool etapeLettres,
-                                                     bool etapeCourantes, bool etapeLongueurs);
+    [[gnu::always_inline]] inline bool PlaceDansSens(int l, uint8_t drapeaux, int i, uint32_t suites,
+                                                     bool etapeLettres, bool etapeCourantes, bool etapeLongueurs);
+
+    // Whether start square s of direction d goes on below the prefix of depth i, which words
+    // end below at the lengths `suites` (SuitesDe): while a longer word fits and, in a walk with
+    // jokers, only when one of those words may end on the square's line, within its longest word
+    // and not right before a tile. (The walk would go on to no placement otherwise. A walk with
+    // jokers goes on from many prefixes to few placements; without, most squares pass and the
+    // test would cost more than it spares.)
+    template <bool J>
+    bool Suit(int d, uint8_t s, int i, uint32_t suites) const {
+        if constexpr (!J) {
+            return i < a_.LongMax[d][s] - 1;
+        } else {
+            const uint32_t fins = uint32_t(finsCase_[d][s]) >> (i + 1);  // bit j: a word j + 1 letters longer may end
+            return (fins & suites & 0xff) != 0 || ((suites & 0x100) != 0 && (fins >> 8) != 0);
+        }
+    }
+    void FinsDesCases();
 
     // The lists of depth j: the current list of direction d (squares that took the prefix so far)
     // and the squares the walk added to the length list of that depth.
@@ -301,6 +318,7 @@ private:
         s_.Range(score);
     }
 
+    inline bool JokerDeplacable(uint32_t jokers) const;
     inline void PlaceJokers(char* w, int longueur, int nombre, uint32_t& marques);
     inline void EmetLesAutres(int taille, bool exact, bool sansManque);
 
@@ -413,6 +431,7 @@ private:
     uint32_t lettresTirage_ = 0;
     int caseLimite_ = -1;
     uint32_t accepte_[2][kNbCases];
+    uint16_t finsCase_[2][kNbCases];  // walks with jokers, per start square: bit j, a word of j + 1 letters may end
     bool finPossible_[2][kNbCases];
     uint16_t tuilesLigne_[2][kTailleGrille][26];  // per line and letter: places of its tiles
     uint32_t bitsJoker_ = 0;

@@ -2,6 +2,8 @@
 // the word, score and claim searches of the second list, and the words read through a square.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -120,6 +122,45 @@ TEST(MoteurRecherche, UneListeChargeeALaPlaceDUneAutreEstParcourueParSaNouvelleF
     forme.Construit(b.G(), b.graphe.size() / graphe::kTailleNoeud);
     b.Cherche();
     EXPECT_EQ(b.Liste(), attendu);
+}
+
+TEST(MoteurRecherche, LaFormeDuGrapheSaitOuFinissentLesMotsSousChaqueNoeud) {
+    // Bit j of an entry's lengths: a word ends j + 1 letters below its node, every end from
+    // 9 letters below on in bit 8 (the walk with jokers keeps a start square below a prefix only
+    // where one of them may end).
+    const std::vector<uint8_t> g = essais::ConstruitGraphe({"AB", "ABC", "ABCDEFGHIJKLM", "BA", "BAC"});
+    const FormeGraphe forme(g.data(), g.size() / graphe::kTailleNoeud);
+    const uint64_t* e = forme.Noeuds();
+    // The entry of the prefix `mot`, from the root list down each letter's rank among its siblings.
+    auto entree = [&](const std::string& mot) {
+        uint32_t premier = 0, lettres = forme.LettresRacine();
+        uint64_t x = 0;
+        for (char c : mot) {
+            const int l = c - 'A';
+            x = e[premier + uint32_t(std::popcount(lettres & ((1u << l) - 1)))];
+            premier = uint32_t(x & kFormeFils);
+            lettres = uint32_t(x >> 32);
+        }
+        return x;
+    };
+    const struct {
+        const char* prefixe;
+        uint32_t longueurs;
+    } cas[] = {
+        {"A", 0x103},       // AB, ABC, and 12 letters below
+        {"AB", 0x101},      // ABC, and 11 below
+        {"ABCD", 0x100},    // 9 below: the first length of bit 8
+        {"ABCDE", 0x80},    // 8 below
+        {"ABCDEFGHIJKL", 0x1},
+        {"ABCDEFGHIJKLM", 0},
+        {"B", 0x3},         // BA, BAC
+        {"BAC", 0},
+    };
+    for (const auto& c : cas) EXPECT_EQ(SuitesDe(entree(c.prefixe)), c.longueurs) << c.prefixe;
+    // The entries' other fields are as before: letters of the children and end of word.
+    EXPECT_EQ(uint32_t(entree("AB") >> 32), 1u << ('C' - 'A'));
+    EXPECT_NE(entree("AB") & kFormeFinDeMot, 0u);
+    EXPECT_EQ(entree("ABCD") & kFormeFinDeMot, 0u);
 }
 
 TEST(MoteurRecherche, SansPlacementLeCoupResteACercher) {
@@ -439,6 +480,18 @@ TEST(MoteurRecherche, JokerSurDesLettresDifferentesAUneReference) {
     for (const Trouvee& t : Annexe(*b.moteur))
         if (t.sens == 0 && t.ligne == 7 && t.colonne == 4) aLaColonne4.insert(t.mot);
     EXPECT_EQ(aLaColonne4, (std::set<std::string>{"RASE", "rASE", "RaSE", "RAsE", "RASe"}));
+}
+
+TEST(MoteurRecherche, AvecJokersUnLongMotPasseOuUnPlusCourtNePeutFinir) {
+    // A walk with jokers keeps a start square below a prefix only where a word below may end.
+    // From A (tiles ABCD, then K further on) the only word ends 11 letters below, past the
+    // square before K, where no word may end: the square must stay for the longer word.
+    Banc b({"ABCDEFGHIJKL", "KL"}, "EFGHIJ?");
+    b.Pose(Plateau({{7, 0, true, "ABCD"}, {7, 10, true, "K"}}));
+    const std::set<Trouvee> ref = PlacementsDeReference(*b.moteur, *b.partie, b.G());
+    const auto mot = [](const std::string& m) { return [m](const Trouvee& t) { return t.mot == m; }; };
+    ASSERT_TRUE(std::any_of(ref.begin(), ref.end(), mot("ABCDEFGHIJKl")));
+    CompareAvecReference(b.Cherche(), ref, "ABCD, K");
 }
 
 TEST(MoteurRecherche, MotsDUneCaseEtPoseProvisoire) {
