@@ -15,6 +15,7 @@
 #include "arbitrage/session/session.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/fichiers/fenetres/exports.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
@@ -26,7 +27,7 @@ namespace zozodurad::fenetres {
 FichiersArbitre::FichiersArbitre(VueFichiers vue)
     : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
 
-QMenu* FichiersArbitre::MenuFichier() {
+QMenu* FichiersArbitre::MenuFichier(ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
     QMenu* fichier = fenetre_.menuBar()->addMenu("&Fichier");
     fichier->setObjectName("MenuFichier");
@@ -36,12 +37,12 @@ QMenu* FichiersArbitre::MenuFichier() {
            [this] { FileDeleteClick(); });
     fichier->addSeparator();
     action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().Enregistre(); });
-    action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
-           [this] { session_.Fichiers().EnregistreSous(false); });
+    suivies.enregistreSous = action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
+                                    [this] { session_.Fichiers().EnregistreSous(false); });
     action(fichier, "FileSaveCopyAsItem", "Enregistrer une copie sous ...", QKeySequence(),
            [this] { session_.Fichiers().EnregistreSous(true); });
-    action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte", QKeySequence(),
-           [this] { FileSaveTextClick(); });
+    suivies.enregistreTexte = action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte",
+                                     QKeySequence(), [this] { FileSaveTextClick(); });
     return fichier;
 }
 
@@ -51,17 +52,17 @@ void FichiersArbitre::ActionImageGrille(QMenu* fichier) {
            [this] { MEnregBMPClick(); });
 }
 
-void FichiersArbitre::ActionsModif(QMenu* jeu) {
+void FichiersArbitre::ActionsModif(QMenu* jeu, ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
-    action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F4),
-           [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
-    action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F5),
-           [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
+    suivies.modifTirage = action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent",
+                                 QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
+    suivies.modifMot = action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent",
+                              QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
 }
 
-void FichiersArbitre::ActionTops(QMenu* partie) {
+void FichiersArbitre::ActionTops(QMenu* partie, ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
-    action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
+    suivies.enregistreTops = action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
 }
 
 bool FichiersArbitre::FileOpenClick() {
