@@ -155,6 +155,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       reglages(fichiers_->reglages),
       dossier_(std::move(dossier)) {
     servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte);
+    reclamations_ = std::make_unique<ReclamationsSurMoteur>(*moteur_, *partie, [this] { return dico.Graphe(); });
     jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac_.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
     contexte.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops); };
@@ -217,6 +218,42 @@ void SessionArbitrage::MontreCoup(int n) {
 int SessionArbitrage::CoupMontre() const { return coupMontre_ >= 0 ? coupMontre_ : partie->coupAffiche; }
 
 void SessionArbitrage::MarqueModifiee() { fichiers_->partieModifiee = true; }
+
+namespace {
+
+// The window's services of a modification, with the session's notices: the earlier move shown on
+// the board before the cut, the game cut back (or left as it was) said before the window goes on.
+class RelaisModif final : public fichiers::ServicesModif {
+public:
+    RelaisModif(SessionArbitrage& s, fichiers::ServicesModif& f) : s_(s), f_(f) {}
+    void AvantModif(int coup) override {
+        s_.MontreCoup(coup);
+        f_.AvantModif(coup);
+    }
+    void RecompteAvertissements(int table) override { f_.RecompteAvertissements(table); }
+    void ApresModif(fichiers::ModeModif m) override {
+        s_.Signale(kChangeModif);
+        f_.ApresModif(m);
+    }
+    void ModifAnnulee() override {
+        s_.Signale(kChangeModif);
+        f_.ModifAnnulee();
+    }
+
+private:
+    // The game cut back to an earlier move: its moves, sheet, registered tables, title and menus.
+    static constexpr Changements kChangeModif = kChangeCoup | kChangeCellules | kChangeTables | kChangeTitre | kChangeMenus;
+    SessionArbitrage& s_;
+    fichiers::ServicesModif& f_;
+};
+
+}  // namespace
+
+void SessionArbitrage::ModifieCoupPrecedent(int k, fichiers::ModeModif mode, ServicesDialogue& dialogue,
+                                            fichiers::ServicesModif& fenetre) {
+    RelaisModif relais(*this, fenetre);
+    fichiers::AppliqueModif(k, mode, *partie, moteur_->resultats, *fichiers_, dialogue, relais);
+}
 
 void SessionArbitrage::Relie() {
     contexte.graphe = dico.Graphe();

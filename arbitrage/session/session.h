@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/feuille/reclamations.h"
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/modele/chargement.h"
 #include "arbitrage/modele/fichier_partie.h"
@@ -27,6 +28,7 @@
 #include "arbitrage/modele/tops.h"
 #include "arbitrage/joueurs/fichier_joueurs.h"
 #include "arbitrage/fichiers/fichiers_partie.h"
+#include "arbitrage/fichiers/modification.h"
 #include "outils/parametres.h"
 
 namespace zozodurad::session {
@@ -229,9 +231,13 @@ public:
     void OublieFiltreMot();
     // The board and the move's list back after the tops of tops were shown.
     void FinTopDesTops();
-    // The engine of the windows that search and change an earlier move themselves (the claim
-    // searches, the modification of an earlier move).
-    Moteur& MoteurDesRecherches() { return *moteur_; }
+    // The claim searches (F2, F12) of the sheet's windows: their answers go to the engine's side
+    // list, the game is not changed.
+    RecherchesReclamation& Reclamations() { return *reclamations_; }
+    // The modification of an earlier move, once its window chose move `k` (1-based; -1: cancelled):
+    // the game cut back to it, saved and reloaded, then said by a notice (its moves, sheet, title
+    // and menus) before the window's follow-up (`fenetre.ApresModif`: F4 or F5 on that move).
+    void ModifieCoupPrecedent(int k, fichiers::ModeModif mode, ServicesDialogue& dialogue, fichiers::ServicesModif& fenetre);
 
     // --- Views
 
@@ -308,6 +314,7 @@ private:
     std::unique_ptr<NiveauxVocabulaire> niveaux_;
     std::unique_ptr<ServicesMoteurJeu> servicesMoteur_;
     std::unique_ptr<ScoresDuMoteur> scoresMoteur_;
+    std::unique_ptr<ReclamationsSurMoteur> reclamations_;
     ListeChoix choix_;
     std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)
     std::vector<std::pair<Changements, std::function<void(Changements)>>> ecouteurs_;

@@ -95,34 +95,26 @@ bool FichiersArbitre::EnregTopItemClick() {
 namespace {
 // The main window's part of a modification: the board at the move being cut back to, then
 // F4 or F5 again on it.
+// What the window does around the session's modification (which says what changed first).
 class ModifArbitre : public fichiers::ServicesModif {
 public:
     explicit ModifArbitre(VueFichiers& a) : a_(a) {}
-    void AvantModif(int coup) override {
-        a_.arbitre.Session().MontreCoup(coup);
-        a_.arbitre.HoteDuTableau().AvantModif(coup);
-    }
+    void AvantModif(int coup) override { a_.arbitre.HoteDuTableau().AvantModif(coup); }
     void ApresModif(fichiers::ModeModif mode) override {
-        a_.arbitre.Session().Signale(kChangeModif);
         a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
         a_.arbitre.HoteDuTableau().ApresModif();
     }
-    void ModifAnnulee() override {
-        a_.arbitre.Session().Signale(kChangeModif);
-        a_.arbitre.HoteDuTableau().ApresModif();
-    }
+    void ModifAnnulee() override { a_.arbitre.HoteDuTableau().ApresModif(); }
 
 private:
-    // The game cut back to an earlier move: its moves, sheet and title.
-    static constexpr Changements kChangeModif = kChangeCoup | kChangeCellules | kChangeTables | kChangeTitre | kChangeMenus;
     VueFichiers& a_;
 };
 }  // namespace
 
 void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
     ModifArbitre services(vue_);
-    ::ModifieCoupPrecedent(&fenetre_, mode, *session_.partie, session_.MoteurDesRecherches().resultats,
-                           session_.Fichiers(), vue_.arbitre.Dialogue(), services, session_.contexte.etoile);
+    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, *session_.partie, session_.contexte.etoile);
+    session_.ModifieCoupPrecedent(k, mode, vue_.arbitre.Dialogue(), services);
 }
 
 void FichiersArbitre::MEnregBMPClick() {

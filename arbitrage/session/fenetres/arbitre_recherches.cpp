@@ -63,7 +63,7 @@ QAction* RecherchesArbitre::MenuRecherche(ActionsSuivies& suivies) {
 bool RecherchesArbitre::RechercheClick(bool complete) {
     if (vue_.arbitre.FeuilleScores() == nullptr) return false;
     zozodurad::ContexteFenetreRecherche c;
-    c.moteur = &session_.MoteurDesRecherches();
+    c.recherches = &session_.Reclamations();
     c.partie = session_.partie.get();
     c.feuille = vue_.arbitre.FeuilleScores();
     c.graphe = session_.dico.Graphe();
