@@ -396,6 +396,11 @@ bool SessionArbitrage::TirageSansSac() {
 
 bool SessionArbitrage::DebutTirage() {
     listePrete_ = false;
+    // A move not drawn yet has no list: the game replayed at its load searched its kept letters
+    // alone, which no screen shows once its rack is drawn (the list stays on the last move played
+    // until F5 searches the rack).
+    if (const int cc = partie->coupCourant; cc >= 0 && cc < kNbCoups && !partie->coups[cc].tire)
+        moteur_->resultats[size_t(cc)].Efface();
     return sac_.NouveauTirage();
 }
 
