@@ -100,7 +100,7 @@ public:
         s_.Signale(kChangeTout);
     }
     void ParametresLus() override {
-        s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
+        s_.contexte_.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
         s_.RecompteJoueursClub();
     }
     void ChargeDico() override {
@@ -154,11 +154,11 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       fichiers_(std::make_unique<fichiers::FichiersPartie>(dossier, *partie, params, *servicesFichiers_)),
       reglages(fichiers_->reglages),
       dossier_(std::move(dossier)) {
-    servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte);
+    servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte_);
     reclamations_ = std::make_unique<ReclamationsSurMoteur>(*moteur_, *partie, [this] { return dico.Graphe(); });
     jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac_.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
-    contexte.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops); };
+    contexte_.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops_); };
     chargeJoueurs = [this](ServicesDialogue& d) {
         const ResultatChargement r = joueurs.ChargeFichierJoueurs();
         if (!r.message.empty()) d.Message("Zozodurad", r.message, ServicesDialogue::Icone::Avertissement);
@@ -256,10 +256,10 @@ void SessionArbitrage::ModifieCoupPrecedent(int k, fichiers::ModeModif mode, Ser
 }
 
 void SessionArbitrage::Relie() {
-    contexte.graphe = dico.Graphe();
-    contexte.graphe2 = dico.GrapheNouveaux();
-    contexte.etoile = params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
-    contexteTops.graphe = dico.Graphe();
+    contexte_.graphe = dico.Graphe();
+    contexte_.graphe2 = dico.GrapheNouveaux();
+    contexte_.etoile = params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
+    contexteTops_.graphe = dico.Graphe();
     jeu.ChoisitGraphe(dico.Graphe());
     if (dico.Graphe() != nullptr) comptes_.Reinitialise(dico.Graphe(), dico.NbNoeuds());
 }
@@ -274,7 +274,7 @@ std::string SessionArbitrage::GraphieAccentuee(const std::string& mot) {
 
 ResumePartie SessionArbitrage::ResumeDeLaPartie() {
     OptionsResume o;
-    o.etoile = contexte.etoile;
+    o.etoile = contexte_.etoile;
     o.graphie = [this](int coup) {
         const Solution& s = partie->coups[coup].solution;
         return GraphieAccentuee(std::string(s.mot, strnlen(s.mot, kTailleMotSolution)));
@@ -409,11 +409,11 @@ ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, Services
     ControleNiveau controle(*niveaux_, [this](const char* mot) {
         return definitions::NumeroMot(mot, comptes_, dico.Index(), nullptr);
     });
-    contexteTops.motAuNiveau = [this, &controle](const char* mot) { return controle.Accepte(*partie, mot); };
+    contexteTops_.motAuNiveau = [this, &controle](const char* mot) { return controle.Accepte(*partie, mot); };
     ContexteTirageJeune c;
     c.moteur = moteur_.get();
     c.sac = &sac_;
-    c.recherche = contexte;
+    c.recherche = contexte_;
     c.classement = &classement;
     c.controle = &controle;
     c.attente = attente;
@@ -422,7 +422,7 @@ ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, Services
     // The bag's clock: the youth redraws seeded like every draw of the game.
     c.horloge = sac_.HorlogeTirage();
     const ResultatTirageJeune r = TirageJeune(*partie, c);
-    contexteTops.motAuNiveau = nullptr;
+    contexteTops_.motAuNiveau = nullptr;
     if (partie->coups[partie->coupCourant].cherche) PrepareChoix();
     return r;
 }
@@ -442,7 +442,7 @@ std::optional<Refus> SessionArbitrage::ChercheCoup() {
     if (partie->finPartie) return Refus{"La partie est TERMINÉE !", I::Information};
     if (!partie->coups[m].tire) return Refus{"Faites d'abord le tirage des lettres ( F4 ) !", I::Avertissement};
     moteur_->filtreMot[0] = 0;
-    if (moteur_->RechercheCoup(*partie, contexte)) {
+    if (moteur_->RechercheCoup(*partie, contexte_)) {
         PrepareChoix();
         return std::nullopt;
     }
@@ -532,7 +532,7 @@ void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
             if (l < z.ligne1 || l > z.ligne2 || c < z.colonne1 || c > z.colonne2) moteur_->grille(l, c).MultMot = 0;
     partie->coups[m].cherche = 0;
     moteur_->avecReliquat = avecReliquat;
-    moteur_->TopDesTops(*partie, contexte);
+    moteur_->TopDesTops(*partie, contexte_);
     moteur_->grille = entiere;
     // The search kept the restricted board as the move's board: later searches on this move
     // (claims) must see the whole one.
@@ -543,7 +543,7 @@ void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
 void SessionArbitrage::ChercheTopsEntiere(bool avecReliquat) {
     partie->coups[partie->coupAffiche].cherche = 0;
     moteur_->avecReliquat = avecReliquat;
-    moteur_->TopDesTops(*partie, contexte);
+    moteur_->TopDesTops(*partie, contexte_);
     PrepareChoix();
 }
 

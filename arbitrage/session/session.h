@@ -272,8 +272,19 @@ private:
 public:
     Dictionnaire dico;
     ClassementTops classement;
-    ContexteRecherche contexte;
-    ContexteTops contexteTops;
+
+private:
+    ContexteRecherche contexte_;  // the searches' context: the word lists, the star option, the gauge
+    ContexteTops contexteTops_;   // the tops of tops' context: the list, the wait panel
+
+public:
+    // The wait panel and gauge of the long searches (the main window's; null when it goes).
+    void ChoisitAttente(Jauge* jauge, PanneauAttente* attente) {
+        contexte_.jauge = jauge;
+        contexteTops_.attente = attente;
+    }
+    // The option that marks the words of the second list with a star, as the searches apply it.
+    bool EtoileNouveauxMots() const { return contexte_.etoile; }
     Jeu jeu;
     // The players files (federation and added players) and the arbiter's players key.
     FichiersJoueurs joueurs;

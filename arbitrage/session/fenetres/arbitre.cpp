@@ -308,8 +308,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         }
     }
     attente_ = std::make_unique<TAttente>(centre_);
-    session.contexteTops.attente = attente_.get();
-    session.contexte.jauge = attente_.get();
+    session.ChoisitAttente(attente_.get(), attente_.get());
     statusBar()->setObjectName("StatusLine");
     CreeMenus();
     feuilleArbitre_ = std::make_unique<FeuilleArbitre>(VueFeuille{
@@ -453,8 +452,7 @@ TArbitre::~TArbitre() {
     delete feuille_;
     feuille_ = nullptr;
     session_.arbitrage.reset();
-    session_.contexteTops.attente = nullptr;
-    session_.contexte.jauge = nullptr;
+    session_.ChoisitAttente(nullptr, nullptr);
     session_.apresCoup = nullptr;
     session_.ChoisitDialogue(nullptr);
     session_.RetireEcouteurs();

@@ -89,7 +89,7 @@ bool FichiersArbitre::EnregTopItemClick() {
     const SessionArbitrage& s = session_;
     const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
     return fichiers::fenetres::EnregTopItemClick(&fenetre_, session_.Fichiers(), s.MoteurDuJeu().resultats[size_t(n)],
-                                                 s.contexte.etoile);
+                                                 s.EtoileNouveauxMots());
 }
 
 namespace {
@@ -113,7 +113,7 @@ private:
 
 void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
     ModifArbitre services(vue_);
-    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, *session_.partie, session_.contexte.etoile);
+    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, *session_.partie, session_.EtoileNouveauxMots());
     session_.ModifieCoupPrecedent(k, mode, vue_.arbitre.Dialogue(), services);
 }
 
