@@ -96,7 +96,7 @@ public:
         // No solution of the previous game is listed or framed on the empty board.
         s_.moteur_->resultats.PourChaqueFait([](ResultatsCoup& r) { r.Efface(); });
         s_.sac_.PrepareSac(s_.params);
-        s_.jeu.VideGrille();
+        s_.jeu_.VideGrille();
         s_.Signale(kChangeTout);
     }
     void ParametresLus() override {
@@ -111,12 +111,12 @@ public:
         s_.RecompteJoueursClub();
         if (s_.listeEnAttente_) {
             // No list to search the moves with yet: the tiles alone go back on the board.
-            ServicesMoteur* moteur = s_.jeu.MoteurEnService();
-            s_.jeu.ChoisitMoteur(nullptr);
-            s_.jeu.RejouePartie();
-            s_.jeu.ChoisitMoteur(moteur);
+            ServicesMoteur* moteur = s_.jeu_.MoteurEnService();
+            s_.jeu_.ChoisitMoteur(nullptr);
+            s_.jeu_.RejouePartie();
+            s_.jeu_.ChoisitMoteur(moteur);
         } else {
-            s_.jeu.RejouePartie();
+            s_.jeu_.RejouePartie();
         }
         s_.listePrete_ = false;
         if (s_.rejeuListe_) {
@@ -148,7 +148,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       moteur_(CreeMoteur()),
       sac_(*partie),
       dico(dossier),
-      jeu(*partie, sac_, moteur_->grille),
+      jeu_(*partie, sac_, moteur_->grille),
       joueurs(dossier),
       servicesFichiers_(std::make_unique<ServicesSession>(*this)),
       fichiers_(std::make_unique<fichiers::FichiersPartie>(dossier, *partie, params, *servicesFichiers_)),
@@ -156,9 +156,9 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       dossier_(std::move(dossier)) {
     servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte_);
     reclamations_ = std::make_unique<ReclamationsSurMoteur>(*moteur_, *partie, [this] { return dico.Graphe(); });
-    jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
+    jeu_.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac_.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
-    contexte_.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops_); };
+    contexte_.optimiseTops = [this](Moteur& m, Partie& p) { classement_.OptimiseTops(m, p, contexteTops_); };
     chargeJoueurs = [this](ServicesDialogue& d) {
         const ResultatChargement r = joueurs.ChargeFichierJoueurs();
         if (!r.message.empty()) d.Message("Zozodurad", r.message, ServicesDialogue::Icone::Avertissement);
@@ -166,7 +166,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
         return r.ok;
     };
     AppliqueParametres(*partie, params);
-    jeu.VideGrille();
+    jeu_.VideGrille();
 }
 
 SessionArbitrage::~SessionArbitrage() = default;
@@ -260,7 +260,7 @@ void SessionArbitrage::Relie() {
     contexte_.graphe2 = dico.GrapheNouveaux();
     contexte_.etoile = params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
     contexteTops_.graphe = dico.Graphe();
-    jeu.ChoisitGraphe(dico.Graphe());
+    jeu_.ChoisitGraphe(dico.Graphe());
     if (dico.Graphe() != nullptr) comptes_.Reinitialise(dico.Graphe(), dico.NbNoeuds());
 }
 
@@ -414,7 +414,7 @@ ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, Services
     c.moteur = moteur_.get();
     c.sac = &sac_;
     c.recherche = contexte_;
-    c.classement = &classement;
+    c.classement = &classement_;
     c.controle = &controle;
     c.attente = attente;
     c.fenetres = fenetres;
@@ -462,7 +462,7 @@ void SessionArbitrage::PrepareChoix() {
             return s.score == premier ? GraphieAccentuee(std::string(s.mot, strnlen(s.mot, kTailleMotSolution)))
                                       : std::string();
         };
-    choix_ = AfficheSolutions(*moteur_, *partie, &classement, o);
+    choix_ = AfficheSolutions(*moteur_, *partie, &classement_, o);
     // The same walk as the list's: a slot without word leaves no line, except the underscore.
     lignesChoix_.clear();
     const int m = partie->coupCourant;
@@ -470,7 +470,7 @@ void SessionArbitrage::PrepareChoix() {
     const bool ordre = !moteur_->topDesTopsAffiche && moteur_->filtreMot[0] == 0;
     const int nb = std::min<int>(r.nbPlacements, kNbSolutionsCoup);
     for (int i = 0; i < nb; ++i) {
-        const int slot = ordre ? std::clamp(classement[i].index, 0, kNbSolutionsCoup - 1) : i;
+        const int slot = ordre ? std::clamp(classement_[i].index, 0, kNbSolutionsCoup - 1) : i;
         if (r.solutions[slot].mot[0] == 0) {
             if (i == kLigneSouligneeChoix) lignesChoix_.push_back(-1);
             continue;
@@ -484,13 +484,13 @@ int SessionArbitrage::IndexSolutionDeLigne(int ligne) const {
     if (ligne < 0 || ligne >= int(lignesChoix_.size()) || lignesChoix_[size_t(ligne)] < 0) return -1;
     const int rec = lignesChoix_[size_t(ligne)];
     const bool ordre = !moteur_->topDesTopsAffiche && moteur_->filtreMot[0] == 0;
-    return ordre ? std::clamp(classement[rec].index, 0, kNbSolutionsCoup - 1) : rec;
+    return ordre ? std::clamp(classement_[rec].index, 0, kNbSolutionsCoup - 1) : rec;
 }
 
 const EvaluationTop* SessionArbitrage::EvaluationDeLigne(int ligne) const {
     if (moteur_->topDesTopsAffiche || moteur_->filtreMot[0] != 0) return nullptr;
     if (ligne < 0 || ligne >= int(lignesChoix_.size()) || lignesChoix_[size_t(ligne)] < 0) return nullptr;
-    return &classement[lignesChoix_[size_t(ligne)]];
+    return &classement_[lignesChoix_[size_t(ligne)]];
 }
 
 const Solution* SessionArbitrage::SolutionDeLigne(int ligne) const {
@@ -505,7 +505,7 @@ VerdictChoix SessionArbitrage::VerifieChoix(int ligne, std::string& texte) const
     if (s == nullptr || partie->coups[partie->coupCourant].joue) return VerdictChoix::Rien;
     const int top = moteur_->resultats[size_t(partie->coupCourant)].solutions[0].score;
     const int rec = lignesChoix_[size_t(ligne)];
-    if (classement.TopSignale() && classement[rec].valeur < kValeurFinPartie && s->score == top) {
+    if (classement_.TopSignale() && classement_[rec].valeur < kValeurFinPartie && s->score == top) {
         texte = "Vous ne POUVEZ PAS choisir cette solution !\n\rLe règlement officiel du Quadrimo duplicate impose le "
                 "top signalé.";
         return VerdictChoix::Refuser;
@@ -521,7 +521,7 @@ bool SessionArbitrage::JoueLigne(int ligne) {
     const Solution* s = SolutionDeLigne(ligne);
     if (s == nullptr) return false;
     const Solution copie = *s;
-    return jeu.JoueCoup(&copie, IndexSolutionDeLigne(ligne));
+    return jeu_.JoueCoup(&copie, IndexSolutionDeLigne(ligne));
 }
 
 void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
@@ -576,7 +576,7 @@ const ListeSolutions& SessionArbitrage::SolutionsDuCoup(int coup) const {
 
 std::string SessionArbitrage::NomPartie() const {
     // The name comes from the file's path, UTF-8 already on this system.
-    std::string t = jeu.TitrePartie();
+    std::string t = jeu_.TitrePartie();
     return plateforme::EstUtf8Valide(t) ? t : plateforme::VersUtf8(t);
 }
 

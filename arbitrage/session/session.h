@@ -271,9 +271,9 @@ private:
 
 public:
     Dictionnaire dico;
-    ClassementTops classement;
 
 private:
+    ClassementTops classement_;  // the ranked tops of the move's search
     ContexteRecherche contexte_;  // the searches' context: the word lists, the star option, the gauge
     ContexteTops contexteTops_;   // the tops of tops' context: the list, the wait panel
 
@@ -285,7 +285,15 @@ public:
     }
     // The option that marks the words of the second list with a star, as the searches apply it.
     bool EtoileNouveauxMots() const { return contexte_.etoile; }
-    Jeu jeu;
+    // Whether the move's search ranked its tops (the choice list shows where the ranking ends).
+    bool TopSignale() const { return classement_.TopSignale(); }
+    // The display board the game paints each move played on (null: none).
+    void ChoisitTableau(ServicesTableau* tableau) { jeu_.ChoisitTableau(tableau); }
+
+private:
+    Jeu jeu_;  // the moves played on the board and the bag
+
+public:
     // The players files (federation and added players) and the arbiter's players key.
     FichiersJoueurs joueurs;
     int32_t cleArbitre = 0;
