@@ -147,7 +147,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       partie(std::make_unique<Partie>()),
       moteur_(CreeMoteur()),
       sac_(*partie),
-      dico(dossier),
+      dico_(dossier),
       jeu_(*partie, sac_, moteur_->grille),
       joueurs(dossier),
       servicesFichiers_(std::make_unique<ServicesSession>(*this)),
@@ -155,7 +155,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       reglages(fichiers_->reglages),
       dossier_(std::move(dossier)) {
     servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte_);
-    reclamations_ = std::make_unique<ReclamationsSurMoteur>(*moteur_, *partie, [this] { return dico.Graphe(); });
+    reclamations_ = std::make_unique<ReclamationsSurMoteur>(*moteur_, *partie, [this] { return dico_.Graphe(); });
     jeu_.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac_.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
     contexte_.optimiseTops = [this](Moteur& m, Partie& p) { classement_.OptimiseTops(m, p, contexteTops_); };
@@ -256,19 +256,19 @@ void SessionArbitrage::ModifieCoupPrecedent(int k, fichiers::ModeModif mode, Ser
 }
 
 void SessionArbitrage::Relie() {
-    contexte_.graphe = dico.Graphe();
-    contexte_.graphe2 = dico.GrapheNouveaux();
+    contexte_.graphe = dico_.Graphe();
+    contexte_.graphe2 = dico_.GrapheNouveaux();
     contexte_.etoile = params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
-    contexteTops_.graphe = dico.Graphe();
-    jeu_.ChoisitGraphe(dico.Graphe());
-    if (dico.Graphe() != nullptr) comptes_.Reinitialise(dico.Graphe(), dico.NbNoeuds());
+    contexteTops_.graphe = dico_.Graphe();
+    jeu_.ChoisitGraphe(dico_.Graphe());
+    if (dico_.Graphe() != nullptr) comptes_.Reinitialise(dico_.Graphe(), dico_.NbNoeuds());
 }
 
 std::string SessionArbitrage::GraphieAccentuee(const std::string& mot) {
-    if (dico.Graphe() == nullptr || !dico.AFichierAccents()) return mot;
-    const int32_t n = definitions::NumeroMot(mot.c_str(), comptes_, dico.Index(), nullptr);
+    if (dico_.Graphe() == nullptr || !dico_.AFichierAccents()) return mot;
+    const int32_t n = definitions::NumeroMot(mot.c_str(), comptes_, dico_.Index(), nullptr);
     uint8_t fiche[kTailleFicheAccents] = {};
-    if (n < 0 || !dico.LitAccents(uint32_t(n), fiche)) return mot;
+    if (n < 0 || !dico_.LitAccents(uint32_t(n), fiche)) return mot;
     return AppliqueAccents(mot, fiche);
 }
 
@@ -322,7 +322,7 @@ bool SessionArbitrage::ChargeListeEnAttente(ServicesDialogue& dialogue) {
 }
 
 bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {
-    const CodeChargement c = dico.ChargeDico(*partie, Silencieux(), dialogue);
+    const CodeChargement c = dico_.ChargeDico(*partie, Silencieux(), dialogue);
     Relie();
     return c == CodeChargement::Charge && GrapheCharge();
 }
@@ -407,7 +407,7 @@ bool SessionArbitrage::DebutTirage() {
 ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, ServicesTirageJeune* fenetres) {
     if (!niveaux_) niveaux_ = std::make_unique<NiveauxVocabulaire>(NiveauxVocabulaire::DuDossierInstall(dossier_));
     ControleNiveau controle(*niveaux_, [this](const char* mot) {
-        return definitions::NumeroMot(mot, comptes_, dico.Index(), nullptr);
+        return definitions::NumeroMot(mot, comptes_, dico_.Index(), nullptr);
     });
     contexteTops_.motAuNiveau = [this, &controle](const char* mot) { return controle.Accepte(*partie, mot); };
     ContexteTirageJeune c;
@@ -548,18 +548,18 @@ void SessionArbitrage::ChercheTopsEntiere(bool avecReliquat) {
 }
 
 ListeJouables SessionArbitrage::Benjamins(const Solution& top, ResultatsProlongement& resultats) {
-    return BenjaminsJouables(*moteur_, *partie, top, resultats, dico.Graphe());
+    return BenjaminsJouables(*moteur_, *partie, top, resultats, dico_.Graphe());
 }
 
 ListeJouables SessionArbitrage::Prolongements(const Solution& top, ResultatsProlongement& resultats) {
-    return ProlongementsJouables(*moteur_, *partie, top, resultats, dico.Graphe());
+    return ProlongementsJouables(*moteur_, *partie, top, resultats, dico_.Graphe());
 }
 
 ListeChoix SessionArbitrage::PossibilitesDuMot(const std::string& mot, const OptionsChoix& options) {
-    return ::zozodurad::PossibilitesDuMot(*moteur_, *partie, mot, dico.Graphe(), options);
+    return ::zozodurad::PossibilitesDuMot(*moteur_, *partie, mot, dico_.Graphe(), options);
 }
 
-std::vector<std::string> SessionArbitrage::MotsDuPlateau() { return MotsDeLaGrille(*moteur_, *partie, "", dico.Graphe()); }
+std::vector<std::string> SessionArbitrage::MotsDuPlateau() { return MotsDeLaGrille(*moteur_, *partie, "", dico_.Graphe()); }
 
 void SessionArbitrage::OublieFiltreMot() { moteur_->filtreMot[0] = 0; }
 

@@ -258,7 +258,7 @@ public:
     std::string NomPartie() const;  // the title's game name
     bool PartieJoker() const { return partie->regles.partieJoker != 0; }
     bool Silencieux() const { return params.Octet(parametres::champ::kOrdinateurSilencieux) != 0; }
-    bool GrapheCharge() const { return dico.Graphe() != nullptr; }
+    bool GrapheCharge() const { return dico_.Graphe() != nullptr; }
     const std::string& Dossier() const { return dossier_; }
 
     // --- The game and its services (public: the windows read them, tests set them up)
@@ -270,9 +270,11 @@ private:
     Sac sac_;  // the bag and the rack: read through SacDuJeu, changed by the draw's commands
 
 public:
-    Dictionnaire dico;
+    // The word list of the game (its graph, its index): loaded by the session, read by the windows.
+    const Dictionnaire& ListeDeMots() const { return dico_; }
 
 private:
+    Dictionnaire dico_;
     ClassementTops classement_;  // the ranked tops of the move's search
     ContexteRecherche contexte_;  // the searches' context: the word lists, the star option, the gauge
     ContexteTops contexteTops_;   // the tops of tops' context: the list, the wait panel

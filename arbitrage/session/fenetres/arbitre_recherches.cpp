@@ -66,7 +66,7 @@ bool RecherchesArbitre::RechercheClick(bool complete) {
     c.recherches = &session_.Reclamations();
     c.partie = session_.partie.get();
     c.feuille = vue_.arbitre.FeuilleScores();
-    c.graphe = session_.dico.Graphe();
+    c.graphe = session_.ListeDeMots().Graphe();
     c.silencieux = session_.Silencieux();
     c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
     c.place = complete ? &session_.reglages.f12 : &session_.reglages.f2;
