@@ -96,11 +96,11 @@ public:
         // No solution of the previous game is listed or framed on the empty board.
         s_.moteur_->resultats.PourChaqueFait([](ResultatsCoup& r) { r.Efface(); });
         s_.sac_.PrepareSac(s_.params);
-        s_.jeu.VideGrille();
+        s_.jeu_.VideGrille();
         s_.Signale(kChangeTout);
     }
     void ParametresLus() override {
-        s_.contexte.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
+        s_.contexte_.etoile = s_.params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
         s_.RecompteJoueursClub();
     }
     void ChargeDico() override {
@@ -111,12 +111,12 @@ public:
         s_.RecompteJoueursClub();
         if (s_.listeEnAttente_) {
             // No list to search the moves with yet: the tiles alone go back on the board.
-            ServicesMoteur* moteur = s_.jeu.MoteurEnService();
-            s_.jeu.ChoisitMoteur(nullptr);
-            s_.jeu.RejouePartie();
-            s_.jeu.ChoisitMoteur(moteur);
+            ServicesMoteur* moteur = s_.jeu_.MoteurEnService();
+            s_.jeu_.ChoisitMoteur(nullptr);
+            s_.jeu_.RejouePartie();
+            s_.jeu_.ChoisitMoteur(moteur);
         } else {
-            s_.jeu.RejouePartie();
+            s_.jeu_.RejouePartie();
         }
         s_.listePrete_ = false;
         if (s_.rejeuListe_) {
@@ -147,17 +147,18 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
       partie(std::make_unique<Partie>()),
       moteur_(CreeMoteur()),
       sac_(*partie),
-      dico(dossier),
-      jeu(*partie, sac_, moteur_->grille),
+      dico_(dossier),
+      jeu_(*partie, sac_, moteur_->grille),
       joueurs(dossier),
       servicesFichiers_(std::make_unique<ServicesSession>(*this)),
       fichiers_(std::make_unique<fichiers::FichiersPartie>(dossier, *partie, params, *servicesFichiers_)),
       reglages(fichiers_->reglages),
       dossier_(std::move(dossier)) {
-    servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte);
-    jeu.ChoisitServices(nullptr, servicesMoteur_.get(), this);
+    servicesMoteur_ = std::make_unique<ServicesMoteurJeu>(*moteur_, *partie, contexte_);
+    reclamations_ = std::make_unique<ReclamationsSurMoteur>(*moteur_, *partie, [this] { return dico_.Graphe(); });
+    jeu_.ChoisitServices(nullptr, servicesMoteur_.get(), this);
     sac_.ChoisitHorloge([] { return int64_t(std::time(nullptr)); });
-    contexte.optimiseTops = [this](Moteur& m, Partie& p) { classement.OptimiseTops(m, p, contexteTops); };
+    contexte_.optimiseTops = [this](Moteur& m, Partie& p) { classement_.OptimiseTops(m, p, contexteTops_); };
     chargeJoueurs = [this](ServicesDialogue& d) {
         const ResultatChargement r = joueurs.ChargeFichierJoueurs();
         if (!r.message.empty()) d.Message("Zozodurad", r.message, ServicesDialogue::Icone::Avertissement);
@@ -165,7 +166,7 @@ SessionArbitrage::SessionArbitrage(std::string dossier)
         return r.ok;
     };
     AppliqueParametres(*partie, params);
-    jeu.VideGrille();
+    jeu_.VideGrille();
 }
 
 SessionArbitrage::~SessionArbitrage() = default;
@@ -218,26 +219,62 @@ int SessionArbitrage::CoupMontre() const { return coupMontre_ >= 0 ? coupMontre_
 
 void SessionArbitrage::MarqueModifiee() { fichiers_->partieModifiee = true; }
 
+namespace {
+
+// The window's services of a modification, with the session's notices: the earlier move shown on
+// the board before the cut, the game cut back (or left as it was) said before the window goes on.
+class RelaisModif final : public fichiers::ServicesModif {
+public:
+    RelaisModif(SessionArbitrage& s, fichiers::ServicesModif& f) : s_(s), f_(f) {}
+    void AvantModif(int coup) override {
+        s_.MontreCoup(coup);
+        f_.AvantModif(coup);
+    }
+    void RecompteAvertissements(int table) override { f_.RecompteAvertissements(table); }
+    void ApresModif(fichiers::ModeModif m) override {
+        s_.Signale(kChangeModif);
+        f_.ApresModif(m);
+    }
+    void ModifAnnulee() override {
+        s_.Signale(kChangeModif);
+        f_.ModifAnnulee();
+    }
+
+private:
+    // The game cut back to an earlier move: its moves, sheet, registered tables, title and menus.
+    static constexpr Changements kChangeModif = kChangeCoup | kChangeCellules | kChangeTables | kChangeTitre | kChangeMenus;
+    SessionArbitrage& s_;
+    fichiers::ServicesModif& f_;
+};
+
+}  // namespace
+
+void SessionArbitrage::ModifieCoupPrecedent(int k, fichiers::ModeModif mode, ServicesDialogue& dialogue,
+                                            fichiers::ServicesModif& fenetre) {
+    RelaisModif relais(*this, fenetre);
+    fichiers::AppliqueModif(k, mode, *partie, moteur_->resultats, *fichiers_, dialogue, relais);
+}
+
 void SessionArbitrage::Relie() {
-    contexte.graphe = dico.Graphe();
-    contexte.graphe2 = dico.GrapheNouveaux();
-    contexte.etoile = params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
-    contexteTops.graphe = dico.Graphe();
-    jeu.ChoisitGraphe(dico.Graphe());
-    if (dico.Graphe() != nullptr) comptes_.Reinitialise(dico.Graphe(), dico.NbNoeuds());
+    contexte_.graphe = dico_.Graphe();
+    contexte_.graphe2 = dico_.GrapheNouveaux();
+    contexte_.etoile = params.Octet(parametres::champ::kEtoileNouveauxMots) != 0;
+    contexteTops_.graphe = dico_.Graphe();
+    jeu_.ChoisitGraphe(dico_.Graphe());
+    if (dico_.Graphe() != nullptr) comptes_.Reinitialise(dico_.Graphe(), dico_.NbNoeuds());
 }
 
 std::string SessionArbitrage::GraphieAccentuee(const std::string& mot) {
-    if (dico.Graphe() == nullptr || !dico.AFichierAccents()) return mot;
-    const int32_t n = definitions::NumeroMot(mot.c_str(), comptes_, dico.Index(), nullptr);
+    if (dico_.Graphe() == nullptr || !dico_.AFichierAccents()) return mot;
+    const int32_t n = definitions::NumeroMot(mot.c_str(), comptes_, dico_.Index(), nullptr);
     uint8_t fiche[kTailleFicheAccents] = {};
-    if (n < 0 || !dico.LitAccents(uint32_t(n), fiche)) return mot;
+    if (n < 0 || !dico_.LitAccents(uint32_t(n), fiche)) return mot;
     return AppliqueAccents(mot, fiche);
 }
 
 ResumePartie SessionArbitrage::ResumeDeLaPartie() {
     OptionsResume o;
-    o.etoile = contexte.etoile;
+    o.etoile = contexte_.etoile;
     o.graphie = [this](int coup) {
         const Solution& s = partie->coups[coup].solution;
         return GraphieAccentuee(std::string(s.mot, strnlen(s.mot, kTailleMotSolution)));
@@ -285,7 +322,7 @@ bool SessionArbitrage::ChargeListeEnAttente(ServicesDialogue& dialogue) {
 }
 
 bool SessionArbitrage::ChargeListe(ServicesDialogue& dialogue) {
-    const CodeChargement c = dico.ChargeDico(*partie, Silencieux(), dialogue);
+    const CodeChargement c = dico_.ChargeDico(*partie, Silencieux(), dialogue);
     Relie();
     return c == CodeChargement::Charge && GrapheCharge();
 }
@@ -359,20 +396,25 @@ bool SessionArbitrage::TirageSansSac() {
 
 bool SessionArbitrage::DebutTirage() {
     listePrete_ = false;
+    // A move not drawn yet has no list: the game replayed at its load searched its kept letters
+    // alone, which no screen shows once its rack is drawn (the list stays on the last move played
+    // until F5 searches the rack).
+    if (const int cc = partie->coupCourant; cc >= 0 && cc < kNbCoups && !partie->coups[cc].tire)
+        moteur_->resultats[size_t(cc)].Efface();
     return sac_.NouveauTirage();
 }
 
 ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, ServicesTirageJeune* fenetres) {
     if (!niveaux_) niveaux_ = std::make_unique<NiveauxVocabulaire>(NiveauxVocabulaire::DuDossierInstall(dossier_));
     ControleNiveau controle(*niveaux_, [this](const char* mot) {
-        return definitions::NumeroMot(mot, comptes_, dico.Index(), nullptr);
+        return definitions::NumeroMot(mot, comptes_, dico_.Index(), nullptr);
     });
-    contexteTops.motAuNiveau = [this, &controle](const char* mot) { return controle.Accepte(*partie, mot); };
+    contexteTops_.motAuNiveau = [this, &controle](const char* mot) { return controle.Accepte(*partie, mot); };
     ContexteTirageJeune c;
     c.moteur = moteur_.get();
     c.sac = &sac_;
-    c.recherche = contexte;
-    c.classement = &classement;
+    c.recherche = contexte_;
+    c.classement = &classement_;
     c.controle = &controle;
     c.attente = attente;
     c.fenetres = fenetres;
@@ -380,7 +422,7 @@ ResultatTirageJeune SessionArbitrage::TirageJeuneDuCoup(Jauge* attente, Services
     // The bag's clock: the youth redraws seeded like every draw of the game.
     c.horloge = sac_.HorlogeTirage();
     const ResultatTirageJeune r = TirageJeune(*partie, c);
-    contexteTops.motAuNiveau = nullptr;
+    contexteTops_.motAuNiveau = nullptr;
     if (partie->coups[partie->coupCourant].cherche) PrepareChoix();
     return r;
 }
@@ -400,7 +442,7 @@ std::optional<Refus> SessionArbitrage::ChercheCoup() {
     if (partie->finPartie) return Refus{"La partie est TERMINÉE !", I::Information};
     if (!partie->coups[m].tire) return Refus{"Faites d'abord le tirage des lettres ( F4 ) !", I::Avertissement};
     moteur_->filtreMot[0] = 0;
-    if (moteur_->RechercheCoup(*partie, contexte)) {
+    if (moteur_->RechercheCoup(*partie, contexte_)) {
         PrepareChoix();
         return std::nullopt;
     }
@@ -420,7 +462,7 @@ void SessionArbitrage::PrepareChoix() {
             return s.score == premier ? GraphieAccentuee(std::string(s.mot, strnlen(s.mot, kTailleMotSolution)))
                                       : std::string();
         };
-    choix_ = AfficheSolutions(*moteur_, *partie, &classement, o);
+    choix_ = AfficheSolutions(*moteur_, *partie, &classement_, o);
     // The same walk as the list's: a slot without word leaves no line, except the underscore.
     lignesChoix_.clear();
     const int m = partie->coupCourant;
@@ -428,7 +470,7 @@ void SessionArbitrage::PrepareChoix() {
     const bool ordre = !moteur_->topDesTopsAffiche && moteur_->filtreMot[0] == 0;
     const int nb = std::min<int>(r.nbPlacements, kNbSolutionsCoup);
     for (int i = 0; i < nb; ++i) {
-        const int slot = ordre ? std::clamp(classement[i].index, 0, kNbSolutionsCoup - 1) : i;
+        const int slot = ordre ? std::clamp(classement_[i].index, 0, kNbSolutionsCoup - 1) : i;
         if (r.solutions[slot].mot[0] == 0) {
             if (i == kLigneSouligneeChoix) lignesChoix_.push_back(-1);
             continue;
@@ -442,13 +484,13 @@ int SessionArbitrage::IndexSolutionDeLigne(int ligne) const {
     if (ligne < 0 || ligne >= int(lignesChoix_.size()) || lignesChoix_[size_t(ligne)] < 0) return -1;
     const int rec = lignesChoix_[size_t(ligne)];
     const bool ordre = !moteur_->topDesTopsAffiche && moteur_->filtreMot[0] == 0;
-    return ordre ? std::clamp(classement[rec].index, 0, kNbSolutionsCoup - 1) : rec;
+    return ordre ? std::clamp(classement_[rec].index, 0, kNbSolutionsCoup - 1) : rec;
 }
 
 const EvaluationTop* SessionArbitrage::EvaluationDeLigne(int ligne) const {
     if (moteur_->topDesTopsAffiche || moteur_->filtreMot[0] != 0) return nullptr;
     if (ligne < 0 || ligne >= int(lignesChoix_.size()) || lignesChoix_[size_t(ligne)] < 0) return nullptr;
-    return &classement[lignesChoix_[size_t(ligne)]];
+    return &classement_[lignesChoix_[size_t(ligne)]];
 }
 
 const Solution* SessionArbitrage::SolutionDeLigne(int ligne) const {
@@ -463,7 +505,7 @@ VerdictChoix SessionArbitrage::VerifieChoix(int ligne, std::string& texte) const
     if (s == nullptr || partie->coups[partie->coupCourant].joue) return VerdictChoix::Rien;
     const int top = moteur_->resultats[size_t(partie->coupCourant)].solutions[0].score;
     const int rec = lignesChoix_[size_t(ligne)];
-    if (classement.TopSignale() && classement[rec].valeur < kValeurFinPartie && s->score == top) {
+    if (classement_.TopSignale() && classement_[rec].valeur < kValeurFinPartie && s->score == top) {
         texte = "Vous ne POUVEZ PAS choisir cette solution !\n\rLe règlement officiel du Quadrimo duplicate impose le "
                 "top signalé.";
         return VerdictChoix::Refuser;
@@ -479,7 +521,7 @@ bool SessionArbitrage::JoueLigne(int ligne) {
     const Solution* s = SolutionDeLigne(ligne);
     if (s == nullptr) return false;
     const Solution copie = *s;
-    return jeu.JoueCoup(&copie, IndexSolutionDeLigne(ligne));
+    return jeu_.JoueCoup(&copie, IndexSolutionDeLigne(ligne));
 }
 
 void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
@@ -490,7 +532,7 @@ void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
             if (l < z.ligne1 || l > z.ligne2 || c < z.colonne1 || c > z.colonne2) moteur_->grille(l, c).MultMot = 0;
     partie->coups[m].cherche = 0;
     moteur_->avecReliquat = avecReliquat;
-    moteur_->TopDesTops(*partie, contexte);
+    moteur_->TopDesTops(*partie, contexte_);
     moteur_->grille = entiere;
     // The search kept the restricted board as the move's board: later searches on this move
     // (claims) must see the whole one.
@@ -501,23 +543,23 @@ void SessionArbitrage::ChercheTopsZone(const Zone& z, bool avecReliquat) {
 void SessionArbitrage::ChercheTopsEntiere(bool avecReliquat) {
     partie->coups[partie->coupAffiche].cherche = 0;
     moteur_->avecReliquat = avecReliquat;
-    moteur_->TopDesTops(*partie, contexte);
+    moteur_->TopDesTops(*partie, contexte_);
     PrepareChoix();
 }
 
 ListeJouables SessionArbitrage::Benjamins(const Solution& top, ResultatsProlongement& resultats) {
-    return BenjaminsJouables(*moteur_, *partie, top, resultats, dico.Graphe());
+    return BenjaminsJouables(*moteur_, *partie, top, resultats, dico_.Graphe());
 }
 
 ListeJouables SessionArbitrage::Prolongements(const Solution& top, ResultatsProlongement& resultats) {
-    return ProlongementsJouables(*moteur_, *partie, top, resultats, dico.Graphe());
+    return ProlongementsJouables(*moteur_, *partie, top, resultats, dico_.Graphe());
 }
 
 ListeChoix SessionArbitrage::PossibilitesDuMot(const std::string& mot, const OptionsChoix& options) {
-    return ::zozodurad::PossibilitesDuMot(*moteur_, *partie, mot, dico.Graphe(), options);
+    return ::zozodurad::PossibilitesDuMot(*moteur_, *partie, mot, dico_.Graphe(), options);
 }
 
-std::vector<std::string> SessionArbitrage::MotsDuPlateau() { return MotsDeLaGrille(*moteur_, *partie, "", dico.Graphe()); }
+std::vector<std::string> SessionArbitrage::MotsDuPlateau() { return MotsDeLaGrille(*moteur_, *partie, "", dico_.Graphe()); }
 
 void SessionArbitrage::OublieFiltreMot() { moteur_->filtreMot[0] = 0; }
 
@@ -534,7 +576,7 @@ const ListeSolutions& SessionArbitrage::SolutionsDuCoup(int coup) const {
 
 std::string SessionArbitrage::NomPartie() const {
     // The name comes from the file's path, UTF-8 already on this system.
-    std::string t = jeu.TitrePartie();
+    std::string t = jeu_.TitrePartie();
     return plateforme::EstUtf8Valide(t) ? t : plateforme::VersUtf8(t);
 }
 

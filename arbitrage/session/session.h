@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "arbitrage/coups/arbitrage.h"
+#include "arbitrage/feuille/reclamations.h"
 #include "arbitrage/session/aspect.h"
 #include "arbitrage/modele/chargement.h"
 #include "arbitrage/modele/fichier_partie.h"
@@ -27,6 +28,7 @@
 #include "arbitrage/modele/tops.h"
 #include "arbitrage/joueurs/fichier_joueurs.h"
 #include "arbitrage/fichiers/fichiers_partie.h"
+#include "arbitrage/fichiers/modification.h"
 #include "outils/parametres.h"
 
 namespace zozodurad::session {
@@ -229,9 +231,13 @@ public:
     void OublieFiltreMot();
     // The board and the move's list back after the tops of tops were shown.
     void FinTopDesTops();
-    // The engine of the windows that search and change an earlier move themselves (the claim
-    // searches, the modification of an earlier move).
-    Moteur& MoteurDesRecherches() { return *moteur_; }
+    // The claim searches (F2, F12) of the sheet's windows: their answers go to the engine's side
+    // list, the game is not changed.
+    RecherchesReclamation& Reclamations() { return *reclamations_; }
+    // The modification of an earlier move, once its window chose move `k` (1-based; -1: cancelled):
+    // the game cut back to it, saved and reloaded, then said by a notice (its moves, sheet, title
+    // and menus) before the window's follow-up (`fenetre.ApresModif`: F4 or F5 on that move).
+    void ModifieCoupPrecedent(int k, fichiers::ModeModif mode, ServicesDialogue& dialogue, fichiers::ServicesModif& fenetre);
 
     // --- Views
 
@@ -252,7 +258,7 @@ public:
     std::string NomPartie() const;  // the title's game name
     bool PartieJoker() const { return partie->regles.partieJoker != 0; }
     bool Silencieux() const { return params.Octet(parametres::champ::kOrdinateurSilencieux) != 0; }
-    bool GrapheCharge() const { return dico.Graphe() != nullptr; }
+    bool GrapheCharge() const { return dico_.Graphe() != nullptr; }
     const std::string& Dossier() const { return dossier_; }
 
     // --- The game and its services (public: the windows read them, tests set them up)
@@ -264,11 +270,32 @@ private:
     Sac sac_;  // the bag and the rack: read through SacDuJeu, changed by the draw's commands
 
 public:
-    Dictionnaire dico;
-    ClassementTops classement;
-    ContexteRecherche contexte;
-    ContexteTops contexteTops;
-    Jeu jeu;
+    // The word list of the game (its graph, its index): loaded by the session, read by the windows.
+    const Dictionnaire& ListeDeMots() const { return dico_; }
+
+private:
+    Dictionnaire dico_;
+    ClassementTops classement_;  // the ranked tops of the move's search
+    ContexteRecherche contexte_;  // the searches' context: the word lists, the star option, the gauge
+    ContexteTops contexteTops_;   // the tops of tops' context: the list, the wait panel
+
+public:
+    // The wait panel and gauge of the long searches (the main window's; null when it goes).
+    void ChoisitAttente(Jauge* jauge, PanneauAttente* attente) {
+        contexte_.jauge = jauge;
+        contexteTops_.attente = attente;
+    }
+    // The option that marks the words of the second list with a star, as the searches apply it.
+    bool EtoileNouveauxMots() const { return contexte_.etoile; }
+    // Whether the move's search ranked its tops (the choice list shows where the ranking ends).
+    bool TopSignale() const { return classement_.TopSignale(); }
+    // The display board the game paints each move played on (null: none).
+    void ChoisitTableau(ServicesTableau* tableau) { jeu_.ChoisitTableau(tableau); }
+
+private:
+    Jeu jeu_;  // the moves played on the board and the bag
+
+public:
     // The players files (federation and added players) and the arbiter's players key.
     FichiersJoueurs joueurs;
     int32_t cleArbitre = 0;
@@ -308,6 +335,7 @@ private:
     std::unique_ptr<NiveauxVocabulaire> niveaux_;
     std::unique_ptr<ServicesMoteurJeu> servicesMoteur_;
     std::unique_ptr<ScoresDuMoteur> scoresMoteur_;
+    std::unique_ptr<ReclamationsSurMoteur> reclamations_;
     ListeChoix choix_;
     std::vector<int> lignesChoix_;  // record of each line (-1 for the underscore line)
     std::vector<std::pair<Changements, std::function<void(Changements)>>> ecouteurs_;

@@ -95,7 +95,7 @@ TEfRecherche::TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type
     setMinimumHeight(280);
     resize(448, 267);
     gOuverte = this;
-    comptes_.Garde(*c_.moteur);
+    comptes_.Garde(c_.recherches->MoteurDuJeu());
     modifConfirmee_ = c_.feuille->arbitrage().modificationConfirmee;
 
     auto* principal = new QVBoxLayout(this);
@@ -166,7 +166,7 @@ TEfRecherche::TEfRecherche(const ContexteFenetreRecherche& c, TypeRecherche type
 TEfRecherche::~TEfRecherche() {
     // Destroyed without being closed: the placement counts still go back.
     if (gOuverte == this) {
-        comptes_.Rend(*c_.moteur);
+        c_.recherches->RendComptes(comptes_);
         gOuverte = nullptr;
     }
 }
@@ -194,24 +194,24 @@ void TEfRecherche::CacheInfo() {
 int TEfRecherche::ScoreSelection() const {
     const int i = liste_->currentRow();
     if (i < 0 || size_t(i) >= contenu_.slots.size() || contenu_.slots[size_t(i)] < 0) return -1;
-    return c_.moteur->listeAnnexe[contenu_.slots[size_t(i)]].score;
+    return c_.recherches->MoteurDuJeu().listeAnnexe[contenu_.slots[size_t(i)]].score;
 }
 
 void TEfRecherche::Montre(const EntreeListe& e) {
-    contenu_ = RemplitListe(*c_.moteur, Coup(), e);
+    contenu_ = c_.recherches->ListeDeReclamation(Coup(), e);
     liste_->clear();
     for (size_t i = 0; i < contenu_.lignes.size(); ++i) {
         auto* it = new QListWidgetItem(DepuisCp1252(contenu_.lignes[i]));
         const int s = contenu_.slots[i];
         const bool valide = s < 0 || e.listeDuCoup || size_t(s) >= valides_.size() || valides_[size_t(s)];
         it->setData(Qt::UserRole + 1, valide);
-        it->setData(Qt::UserRole + 2, s >= 0 ? c_.moteur->listeAnnexe[s].masqueJoker : 0u);
+        it->setData(Qt::UserRole + 2, s >= 0 ? c_.recherches->MoteurDuJeu().listeAnnexe[s].masqueJoker : 0u);
         liste_->addItem(it);
     }
     Label1->setText(QString::fromStdString(contenu_.compte));
     Label1->setVisible(contenu_.compteVisible);
     if (liste_->count() > 0) liste_->setCurrentRow(0);
-    if (contenu_.slots.size() > 0 && contenu_.slots[0] >= 0 && c_.encadre) c_.encadre(c_.moteur->listeAnnexe[0]);
+    if (contenu_.slots.size() > 0 && contenu_.slots[0] >= 0 && c_.encadre) c_.encadre(c_.recherches->MoteurDuJeu().listeAnnexe[0]);
 }
 
 void TEfRecherche::ListClick() {
@@ -219,7 +219,7 @@ void TEfRecherche::ListClick() {
     const int i = liste_->currentRow();
     const bool valide = i >= 0 && liste_->item(i)->data(Qt::UserRole + 1).toBool();
     if (score > 0) {
-        if (c_.encadre) c_.encadre(c_.moteur->listeAnnexe[contenu_.slots[size_t(i)]]);
+        if (c_.encadre) c_.encadre(c_.recherches->MoteurDuJeu().listeAnnexe[contenu_.slots[size_t(i)]]);
         BValide->setText(QString("%1 pts").arg(score));
         BAvert->setText(QString("%1 pts + &Av.").arg(score));
         BPenalite->setText(QString("%1 pts - &Pén.").arg(score));
@@ -253,7 +253,7 @@ void TEfRecherche::DeplaceListe(int pas, bool clic) {
     liste_->setCurrentRow(i);
     if (bloque) liste_->blockSignals(false);
     const int s = contenu_.slots[size_t(i)];
-    if (s >= 0 && c_.encadre) c_.encadre(c_.moteur->listeAnnexe[s]);
+    if (s >= 0 && c_.encadre) c_.encadre(c_.recherches->MoteurDuJeu().listeAnnexe[s]);
 }
 
 void TEfRecherche::EffaceSaisieTable(bool effaceDecision) {
@@ -308,7 +308,7 @@ void TEfRecherche::closeEvent(QCloseEvent* e) {
     fermetureEnCours_ = true;
     if (auto* f = findChild<QCheckBox*>("CheckFermeAuto"); f != nullptr && c_.fermetureAuto != nullptr)
         *c_.fermetureAuto = f->isChecked();
-    comptes_.Rend(*c_.moteur);
+    c_.recherches->RendComptes(comptes_);
     if (gOuverte == this) gOuverte = nullptr;
     QDialog::closeEvent(e);
     fermetureEnCours_ = false;
@@ -476,7 +476,7 @@ bool TEf2::ToucheRef(QKeyEvent* e) {
 
 void TEf2::Lance() {
     requete_.mot = plateforme::qt::VersCp1252(SaisieMot->text());
-    const int32_t nb = RechercheF2(*c_.moteur, *c_.partie, Coup(), requete_, c_.graphe);
+    const int32_t nb = c_.recherches->RechercheSelective(Coup(), requete_);
     if (nb < 0) Son(2);
     else if (nb == 0) Son(1);
     EntreeListe e;
@@ -541,7 +541,7 @@ void TEf2::SaisieSTopChange() {
     occupe_ = true;
     SaisieMot->clear();
     occupe_ = false;
-    const bool atteint = ScoreAtteignable(*c_.moteur, Coup(), v);
+    const bool atteint = ScoreAtteignable(c_.recherches->MoteurDuJeu(), Coup(), v);
     rougeSTop_ = !atteint;
     Couleur(SaisieSTop, !atteint);
     if (!atteint) {
@@ -677,9 +677,9 @@ void TEf12::Lance() {
     q.scoreCible = SaisieSTop->text().isEmpty() ? -1 : SaisieSTop->text().toInt();
     q.sens = sens_;
     resultat_ = ResultatComplet{};
-    RechercheF12(*c_.moteur, *c_.partie, Coup(), q, c_.graphe, resultat_);
+    c_.recherches->RechercheComplete(Coup(), q, resultat_);
     if (mot.empty()) Son(2);
-    else if (c_.moteur->nbListeAnnexe == 0) Son(1);
+    else if (c_.recherches->MoteurDuJeu().nbListeAnnexe == 0) Son(1);
     valides_.assign(kNbSolutionsCoup, true);
     for (int i = 0; i < kNbSolutionsCoup; ++i) valides_[size_t(i)] = resultat_.validites[size_t(i)].valide;
     EntreeListe e;
@@ -721,7 +721,7 @@ void TEf12::SaisieSTopChange() {
         else BEffacerClick();
         return;
     }
-    const bool atteint = ScoreAtteignable(*c_.moteur, Coup(), s.toInt());
+    const bool atteint = ScoreAtteignable(c_.recherches->MoteurDuJeu(), Coup(), s.toInt());
     Couleur(SaisieSTop, !atteint);
     critere_ = 1;
     if (!atteint) {

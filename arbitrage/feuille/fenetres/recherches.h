@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "arbitrage/feuille/listes_recherche.h"
+#include "arbitrage/feuille/reclamations.h"
 #include "arbitrage/feuille/recherche_complete.h"
 #include "arbitrage/fichiers/reglages.h"
 
@@ -27,7 +28,8 @@ namespace zozodurad {
 class Feuille;
 
 struct ContexteFenetreRecherche {
-    Moteur* moteur = nullptr;
+    // The searches and the side list they fill, answered by the game's owner.
+    RecherchesReclamation* recherches = nullptr;
     Partie* partie = nullptr;
     Feuille* feuille = nullptr;
     const uint8_t* graphe = nullptr;

@@ -99,8 +99,9 @@ TModif::TModif(const Partie& partie, ModeModif mode, bool etoile, const std::fun
     BFerme->setAutoDefault(false);
     connect(BValide, &QPushButton::clicked, this, &TModif::BValideClick);
     connect(BFerme, &QPushButton::clicked, this, &TModif::BFermeClick);
-    connect(ListBoxTirage, &QListWidget::itemClicked, this, [this] { ListBoxTirageClick(); });
-    connect(ListBoxSoluce, &QListWidget::itemClicked, this, [this] { ListBoxSoluceClick(); });
+    // A line selected by the mouse or by the arrows alike: the move validated is the one shown.
+    connect(ListBoxTirage, &QListWidget::currentRowChanged, this, [this] { ListBoxTirageClick(); });
+    connect(ListBoxSoluce, &QListWidget::currentRowChanged, this, [this] { ListBoxSoluceClick(); });
 
     QListWidget* active = mode == ModeModif::Tirage ? ListBoxTirage : ListBoxSoluce;
     (mode == ModeModif::Tirage ? TextTirage : TextSoluce)->show();
@@ -143,14 +144,16 @@ void TModif::reject() {
     QDialog::reject();
 }
 
+int ChoisitCoupPrecedent(QWidget* parent, ModeModif mode, const Partie& partie, bool etoile,
+                         const std::function<std::string(const Solution&)>& forme) {
+    TModif fenetre(partie, mode, etoile, forme, parent);
+    fenetre.exec();
+    return fenetre.K();
+}
+
 void ModifieCoupPrecedent(QWidget* parent, ModeModif mode, Partie& partie, ResultatsParCoup& resultats,
                           FichiersPartie& fichiers, ServicesDialogue& dialogue, ServicesModif& services, bool etoile,
                           const std::function<std::string(const Solution&)>& forme) {
-    int k = -1;
-    {
-        TModif fenetre(partie, mode, etoile, forme, parent);
-        fenetre.exec();
-        k = fenetre.K();
-    }
+    const int k = ChoisitCoupPrecedent(parent, mode, partie, etoile, forme);
     AppliqueModif(k, mode, partie, resultats, fichiers, dialogue, services);
 }

@@ -54,6 +54,10 @@ private:
     QPushButton* BFerme;
 };
 
+// The window alone: the move chosen (1-based), -1 when cancelled.
+int ChoisitCoupPrecedent(QWidget* parent, zozodurad::fichiers::ModeModif mode, const zozodurad::Partie& partie,
+                         bool etoile, const std::function<std::string(const zozodurad::Solution&)>& forme = {});
+
 // "Modifier le TIRAGE d'un coup précédent" (rack mode) and "Modifier le choix du MOT d'un coup
 // précédent" (word mode): the window, then the modification itself.
 void ModifieCoupPrecedent(QWidget* parent, zozodurad::fichiers::ModeModif mode, zozodurad::Partie& partie,

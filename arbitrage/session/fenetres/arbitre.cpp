@@ -308,8 +308,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         }
     }
     attente_ = std::make_unique<TAttente>(centre_);
-    session.contexteTops.attente = attente_.get();
-    session.contexte.jauge = attente_.get();
+    session.ChoisitAttente(attente_.get(), attente_.get());
     statusBar()->setObjectName("StatusLine");
     CreeMenus();
     feuilleArbitre_ = std::make_unique<FeuilleArbitre>(VueFeuille{
@@ -453,8 +452,7 @@ TArbitre::~TArbitre() {
     delete feuille_;
     feuille_ = nullptr;
     session_.arbitrage.reset();
-    session_.contexteTops.attente = nullptr;
-    session_.contexte.jauge = nullptr;
+    session_.ChoisitAttente(nullptr, nullptr);
     session_.apresCoup = nullptr;
     session_.ChoisitDialogue(nullptr);
     session_.RetireEcouteurs();
@@ -491,23 +489,27 @@ void TArbitre::CreeMenus() {
         connect(a, &QAction::triggered, this, f);
         return a;
     };
-    QMenu* fichier = fichiers_->MenuFichier();
+    ActionsSuivies& suivies = menusFenetre_.actions;
+    QMenu* fichier = fichiers_->MenuFichier(suivies);
     joueurs_->MenuFichierJoueurs(fichier);
     fichiers_->ActionImageGrille(fichier);
     fichier->addSeparator();
     action(fichier, "QuitteItem", "&Quitter", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { QuitteClick(); });
     QMenu* jeu = coups_->MenuJeu();
     const auto [tir, choix, reliq] = coups_->ActionsJeu();
+    suivies.tirage = tir;
+    suivies.choix = choix;
     jeu->addSeparator();
-    fichiers_->ActionsModif(jeu);
+    fichiers_->ActionsModif(jeu, suivies);
     QMenu* partie = menuBar()->addMenu("&Partie");
     partie->setObjectName("MenuPartie");
     QAction* voir = coups_->ActionVoirPartie(partie);
-    fichiers_->ActionTops(partie);
+    suivies.voirPartie = voir;
+    fichiers_->ActionTops(partie, suivies);
     partie->addSeparator();
-    QAction* classAct = joueurs_->ActionsPartie(partie);
+    QAction* classAct = joueurs_->ActionsPartie(partie, suivies);
     QAction* insc = joueurs_->MenuJoueurs(menusFenetre_);
-    QAction* consult = recherches_->MenuRecherche();
+    QAction* consult = recherches_->MenuRecherche(suivies);
     auto menuClub = [this](const char* nom, const char* titre) {
         QMenu* m = menuBar()->addMenu(titre);
         m->setObjectName(nom);
@@ -538,12 +540,12 @@ void TArbitre::CreeMenus() {
         barre->addAction(b);
         return b;
     };
-    bouton(tir, "TBTirage", "Tirage F4");
-    bouton(choix, "TBChoix", "Choix F5");
+    suivies.boutonTirage = bouton(tir, "TBTirage", "Tirage F4");
+    suivies.boutonChoix = bouton(choix, "TBChoix", "Choix F5");
     bouton(reliq, "TBReliquat", "Reliquat F6");
-    bouton(voir, "TBPartie", "Partie F9");
+    suivies.boutonPartie = bouton(voir, "TBPartie", "Partie F9");
     bouton(insc, "TBInsc", "Inscription");
-    bouton(classAct, "TBClass", "Class. F10");
+    suivies.boutonClassement = bouton(classAct, "TBClass", "Class. F10");
     tbChrono_ = bouton(chrono, "TBChrono", "Chrono F11");
     bouton(consult, "TBConsult", "LXD F8");
     // Every menu shows the game's values when it opens.

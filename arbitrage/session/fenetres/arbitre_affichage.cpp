@@ -41,7 +41,7 @@ void AffichageArbitre::RemplitListeSolutions(int n) {
     for (size_t i = 0; i < l.lignes.size(); ++i) {
         auto* item = new QListWidgetItem(plateforme::qt::DepuisCp1252(l.lignes[i]), liste);
         const int k = l.indexSolution[i];
-        FixeAspect(item, AspectLigneListeArbitre(l.lignes[i], solutions[k], top, int(i) == l.selection, session_.contexte.etoile));
+        FixeAspect(item, AspectLigneListeArbitre(l.lignes[i], solutions[k], top, int(i) == l.selection, session_.EtoileNouveauxMots()));
     }
     liste->setCurrentRow(l.selection);
 }

@@ -41,6 +41,7 @@ FeuilleArbitre::FeuilleArbitre(VueFeuille vue)
 FeuilleArbitre::~FeuilleArbitre() = default;
 
 void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
+    imprimeLitiges_ = menus.actions.imprimeLitiges;
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto f, QKeySequence touche = {}) {
         return AjouteCommande(fenetre_, this, m, nom, texte, touche, f);
     };
@@ -71,28 +72,31 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     // "Joueurs": the players who leave or come back, the cumulative grid, the reset of a table.
     QMenu* joueur = menus.joueurs;
     joueur->addSeparator();
-    commande(joueur, "AbandonneItem", "Abandon d'un joueur", AbandonneClick, true);
-    commande(joueur, "RetourItem", "Retour d'un joueur", RetourClick, true);
+    items_.abandonne = commande(joueur, "AbandonneItem", "Abandon d'un joueur", AbandonneClick, true);
+    items_.retour = commande(joueur, "RetourItem", "Retour d'un joueur", RetourClick, true);
     joueur->addSeparator();
-    action(joueur, "CumulItem", "Saisie des cumuls revendiqués", [this] { CumulClick(0); });
-    action(joueur, "SaisieExItem", "Saisie des cumuls précédents", [this] { CumulClick(1); });
+    items_.cumul = action(joueur, "CumulItem", "Saisie des cumuls revendiqués", [this] { CumulClick(0); });
+    items_.saisieEx = action(joueur, "SaisieExItem", "Saisie des cumuls précédents", [this] { CumulClick(1); });
     joueur->addSeparator();
-    commande(joueur, "PurgeJoueurItem", "R.A.Z de la TABLE n° 1", PurgeJoueurClick);
+    items_.purgeJoueur = commande(joueur, "PurgeJoueurItem", "R.A.Z de la TABLE n° 1", PurgeJoueurClick);
 
     // "Tableur": the sheet as a whole.
     // Its key is B: T is the decision bar's "&Top=".
     QMenu* tableur = new QMenu("Ta&bleur", fenetre_.menuBar());
     tableur->setObjectName("MenuTableur");
     fenetre_.menuBar()->insertMenu(menus.options->menuAction(), tableur);
-    action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(&fenetre_); });
-    action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
+    items_.premiereTable =
+        action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(&fenetre_); });
+    items_.permute = action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
         PermuteClick(*session_.arbitrage, *vue_.arbitre.FeuilleScores(), vue_.services.DemandeDeuxTables());
         suite();
     });
-    commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
+    items_.purgeCoup = commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
     tableur->addSeparator();
-    action(tableur, "NegatifItem", "Négatif/Positif", [this] { NegatifClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-    action(tableur, "ZoomItem", "Zoom plein écran", [this] { ZoomClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    items_.negatif =
+        action(tableur, "NegatifItem", "Négatif/Positif", [this] { NegatifClick(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+    items_.zoom =
+        action(tableur, "ZoomItem", "Zoom plein écran", [this] { ZoomClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
         session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
         session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
@@ -100,24 +104,25 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
         MajMenus();
     });
     autoF5->setCheckable(true);
+    items_.autoF5 = autoF5;
 
     // "Options": how the points are entered, the warnings and the solos.
     QMenu* options = menus.options;
     options->addSeparator();
     QMenu* param = options->addMenu("&Saisie des points");
     param->setObjectName("MenuParam");
-    bascule(param, "SaisieObligItem", "&Saisie obligatoire", SaisieObligClick);
-    bascule(param, "ConfirmeItem", "Confirmation de modification", ConfirmeItemClick);
-    bascule(param, "PrevenirItem", "Avertir des pénalités à donner", PrevenirClick);
+    items_.saisieObligatoire = bascule(param, "SaisieObligItem", "&Saisie obligatoire", SaisieObligClick);
+    items_.confirme = bascule(param, "ConfirmeItem", "Confirmation de modification", ConfirmeItemClick);
+    items_.prevenir = bascule(param, "PrevenirItem", "Avertir des pénalités à donner", PrevenirClick);
     QMenu* regles = options->addMenu("&Avertissements");
     regles->setObjectName("MenuRegles");
-    commande(regles, "PenalItem", "Pénalité : 5 points", PenalClick);
-    commande(regles, "GratuitItem", "Avertissements gratuits : 3", GratuitClick);
+    items_.penalite = commande(regles, "PenalItem", "Pénalité : 5 points", PenalClick);
+    items_.gratuits = commande(regles, "GratuitItem", "Avertissements gratuits : 3", GratuitClick);
     QMenu* solos = options->addMenu("S&olos");
     solos->setObjectName("Solo1");
-    bascule(solos, "ChercheSoloItem", "Recherche des solos", ChercheSoloClick);
-    commande(solos, "ValSoloItem", "Solo : 10 points", ValSoloClick);
-    commande(solos, "NbSoloItem", "Solo à partir de : 16 joueurs", NbSoloItemClick);
+    items_.chercheSolos = bascule(solos, "ChercheSoloItem", "Recherche des solos", ChercheSoloClick);
+    items_.valeurSolo = commande(solos, "ValSoloItem", "Solo : 10 points", ValSoloClick);
+    items_.nbSolo = commande(solos, "NbSoloItem", "Solo à partir de : 16 joueurs", NbSoloItemClick);
 
     for (QMenu* m : {joueur, tableur, options, param, regles, solos})
         connect(m, &QMenu::aboutToShow, this, [this] { MajMenus(); });
@@ -142,7 +147,6 @@ void FeuilleArbitre::MajMenus() {
     const Partie& p = *session_.partie;
     const parametres::ParametresPartie& r = session_.params;
     Arbitrage& a = *session_.arbitrage;
-    auto act = [this](const char* nom) { return fenetre_.findChild<QAction*>(nom); };
     const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
     const int d = std::clamp<int>(p.coupAffiche, 0, kNbCoups - 1);
     bool retirees = false, points = false;
@@ -151,29 +155,29 @@ void FeuilleArbitre::MajMenus() {
         points = points || p.tables[t].points[d] >= 0;
     }
     const bool feuille = vue_.arbitre.FeuilleScores()->isEnabled();
-    act("AbandonneItem")->setEnabled(a.PremiereTableEnJeu() != a.DerniereTableEnJeu());
-    act("RetourItem")->setEnabled(retirees);
-    act("SaisieExItem")->setVisible(p.regles.type == TypePartie::Homologue);
-    act("SaisieExItem")->setEnabled(feuille);
-    act("CumulItem")->setEnabled(feuille);
+    items_.abandonne->setEnabled(a.PremiereTableEnJeu() != a.DerniereTableEnJeu());
+    items_.retour->setEnabled(retirees);
+    items_.saisieEx->setVisible(p.regles.type == TypePartie::Homologue);
+    items_.saisieEx->setEnabled(feuille);
+    items_.cumul->setEnabled(feuille);
     const int courante = std::clamp(a.tableCourante, 0, kNbTables - 1);
-    act("PurgeJoueurItem")->setText(Legende("R.A.&Z. de la TABLE n° ") + Libelle(p.tables[courante]));
-    act("PremTabItem")->setText(Legende("&Première table : ") + Libelle(p.tables[0]));
-    act("PermuteItem")->setEnabled(p.regles.numeroPartieSerie < 2);
-    act("PurgeCoupItem")->setText(Legende("R.A.&Z. du COUP n° %1").arg(d + 1));
-    act("PurgeCoupItem")->setEnabled(points);
+    items_.purgeJoueur->setText(Legende("R.A.&Z. de la TABLE n° ") + Libelle(p.tables[courante]));
+    items_.premiereTable->setText(Legende("&Première table : ") + Libelle(p.tables[0]));
+    items_.permute->setEnabled(p.regles.numeroPartieSerie < 2);
+    items_.purgeCoup->setText(Legende("R.A.&Z. du COUP n° %1").arg(d + 1));
+    items_.purgeCoup->setEnabled(points);
     // The display settings hold the negative display (a game loaded may bring other settings).
     if (vue_.arbitre.FeuilleScores()->Negatif() != (r.FeuilleNegative() != 0)) vue_.arbitre.FeuilleScores()->FixeNegatif(r.FeuilleNegative() != 0);
-    act("NegatifItem")->setText(Legende(vue_.arbitre.FeuilleScores()->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
-    act("MAutoF5")->setChecked(session_.reglages.f5Automatique);
-    act("SaisieObligItem")->setChecked(r.SaisieObligatoire() != 0);
-    act("ConfirmeItem")->setChecked(r.ConfirmationModification() != 0);
-    act("PrevenirItem")->setChecked(r.AvertirPenalites() != 0);
-    act("GratuitItem")->setText(Legende("&Avertissements gratuits : %1").arg(p.avertissementsGratuits));
-    act("PenalItem")->setText(Legende("&Pénalité : %1 points").arg(p.penaliteAvertissement));
-    act("ChercheSoloItem")->setChecked(r.RechercheSolos() != 0);
-    act("ValSoloItem")->setText(Legende("&Solo : %1 points").arg(p.valeurSolo));
-    act("NbSoloItem")->setText(Legende("S&olo à partir de : %1 joueurs").arg(r.SoloMinTables()));
+    items_.negatif->setText(Legende(vue_.arbitre.FeuilleScores()->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
+    items_.autoF5->setChecked(session_.reglages.f5Automatique);
+    items_.saisieObligatoire->setChecked(r.SaisieObligatoire() != 0);
+    items_.confirme->setChecked(r.ConfirmationModification() != 0);
+    items_.prevenir->setChecked(r.AvertirPenalites() != 0);
+    items_.gratuits->setText(Legende("&Avertissements gratuits : %1").arg(p.avertissementsGratuits));
+    items_.penalite->setText(Legende("&Pénalité : %1 points").arg(p.penaliteAvertissement));
+    items_.chercheSolos->setChecked(r.RechercheSolos() != 0);
+    items_.valeurSolo->setText(Legende("&Solo : %1 points").arg(p.valeurSolo));
+    items_.nbSolo->setText(Legende("S&olo à partir de : %1 joueurs").arg(r.SoloMinTables()));
 }
 
 zozodurad::GrilleCumul& FeuilleArbitre::GrilleCumulFaite() {
@@ -226,7 +230,7 @@ void FeuilleArbitre::CumulClick(int mode) {
         vue_.barreDecisions.hide();
         // While the grid is open only its keys act: the menus and the toolbar wait.
         vue_.bloqueMenus(true);
-        if (auto* litiges = fenetre_.findChild<QAction*>("PrintLitigeItem")) litiges->setEnabled(false);
+        if (QAction* litiges = imprimeLitiges_) litiges->setEnabled(false);
     }
 }
 
@@ -234,7 +238,7 @@ void FeuilleArbitre::ZoomClick() {
     if (vue_.arbitre.FeuilleScores() == nullptr || !vue_.arbitre.FeuilleScores()->isEnabled()) return;
     zoom_ = !zoom_;
     if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = false;
-    if (auto* item = fenetre_.findChild<QAction*>("ZoomItem")) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
+    if (QAction* item = items_.zoom) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
     // Zoomed, the solution list gives way to the sheet; back, it comes again.
     vue_.listeSolutions.setVisible(!zoom_);
     vue_.dispose();

@@ -11,6 +11,7 @@
 
 #include "arbitrage/session/fenetres/noms_session.h"
 
+class QAction;
 class QFrame;
 class QListWidget;
 class QMainWindow;
@@ -63,6 +64,29 @@ private:
     zozodurad::PanelInfo* panelInfo_ = nullptr;
     std::unique_ptr<zozodurad::ZoneCumuls> zoneCumuls_;
     bool zoom_ = false;  // the sheet and its decision bar over the whole window
+    // The items this part makes whose caption, check or state follow the game.
+    struct Items {
+        QAction* abandonne = nullptr;
+        QAction* retour = nullptr;
+        QAction* cumul = nullptr;
+        QAction* saisieEx = nullptr;
+        QAction* purgeJoueur = nullptr;
+        QAction* premiereTable = nullptr;
+        QAction* permute = nullptr;
+        QAction* purgeCoup = nullptr;
+        QAction* negatif = nullptr;
+        QAction* zoom = nullptr;
+        QAction* autoF5 = nullptr;
+        QAction* saisieObligatoire = nullptr;
+        QAction* confirme = nullptr;
+        QAction* prevenir = nullptr;
+        QAction* penalite = nullptr;
+        QAction* gratuits = nullptr;
+        QAction* chercheSolos = nullptr;
+        QAction* valeurSolo = nullptr;
+        QAction* nbSolo = nullptr;
+    } items_;
+    QAction* imprimeLitiges_ = nullptr;  // the printing part's, held while the cumulative grid is open
 };
 
 }  // namespace zozodurad::fenetres

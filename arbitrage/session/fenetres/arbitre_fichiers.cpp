@@ -15,6 +15,7 @@
 #include "arbitrage/session/session.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/vue_arbitre.h"
 #include "arbitrage/fichiers/fenetres/exports.h"
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
@@ -26,7 +27,7 @@ namespace zozodurad::fenetres {
 FichiersArbitre::FichiersArbitre(VueFichiers vue)
     : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
 
-QMenu* FichiersArbitre::MenuFichier() {
+QMenu* FichiersArbitre::MenuFichier(ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
     QMenu* fichier = fenetre_.menuBar()->addMenu("&Fichier");
     fichier->setObjectName("MenuFichier");
@@ -36,12 +37,12 @@ QMenu* FichiersArbitre::MenuFichier() {
            [this] { FileDeleteClick(); });
     fichier->addSeparator();
     action(fichier, "FileSaveItem", "&Enregistrer", QKeySequence(), [this] { session_.Fichiers().Enregistre(); });
-    action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
-           [this] { session_.Fichiers().EnregistreSous(false); });
+    suivies.enregistreSous = action(fichier, "FileSaveAsItem", "Enregistrer sous...", QKeySequence(),
+                                    [this] { session_.Fichiers().EnregistreSous(false); });
     action(fichier, "FileSaveCopyAsItem", "Enregistrer une copie sous ...", QKeySequence(),
            [this] { session_.Fichiers().EnregistreSous(true); });
-    action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte", QKeySequence(),
-           [this] { FileSaveTextClick(); });
+    suivies.enregistreTexte = action(fichier, "FileSaveTextItem", "Enregistrer la partie au format texte",
+                                     QKeySequence(), [this] { FileSaveTextClick(); });
     return fichier;
 }
 
@@ -51,17 +52,17 @@ void FichiersArbitre::ActionImageGrille(QMenu* fichier) {
            [this] { MEnregBMPClick(); });
 }
 
-void FichiersArbitre::ActionsModif(QMenu* jeu) {
+void FichiersArbitre::ActionsModif(QMenu* jeu, ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
-    action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F4),
-           [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
-    action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent", QKeySequence(Qt::CTRL | Qt::Key_F5),
-           [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
+    suivies.modifTirage = action(jeu, "ModifTirage", "Modifier le TIRAGE d'un coup précédent",
+                                 QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { ModifCoupClick(fichiers::ModeModif::Tirage); });
+    suivies.modifMot = action(jeu, "ModifMot", "Modifier le choix du MOT d'un coup précédent",
+                              QKeySequence(Qt::CTRL | Qt::Key_F5), [this] { ModifCoupClick(fichiers::ModeModif::Mot); });
 }
 
-void FichiersArbitre::ActionTops(QMenu* partie) {
+void FichiersArbitre::ActionTops(QMenu* partie, ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
-    action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
+    suivies.enregistreTops = action(partie, "EnregTopItem", "Enregistrer les tops du coup", QKeySequence(), [this] { EnregTopItemClick(); });
 }
 
 bool FichiersArbitre::FileOpenClick() {
@@ -88,40 +89,32 @@ bool FichiersArbitre::EnregTopItemClick() {
     const SessionArbitrage& s = session_;
     const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
     return fichiers::fenetres::EnregTopItemClick(&fenetre_, session_.Fichiers(), s.MoteurDuJeu().resultats[size_t(n)],
-                                                 s.contexte.etoile);
+                                                 s.EtoileNouveauxMots());
 }
 
 namespace {
 // The main window's part of a modification: the board at the move being cut back to, then
 // F4 or F5 again on it.
+// What the window does around the session's modification (which says what changed first).
 class ModifArbitre : public fichiers::ServicesModif {
 public:
     explicit ModifArbitre(VueFichiers& a) : a_(a) {}
-    void AvantModif(int coup) override {
-        a_.arbitre.Session().MontreCoup(coup);
-        a_.arbitre.HoteDuTableau().AvantModif(coup);
-    }
+    void AvantModif(int coup) override { a_.arbitre.HoteDuTableau().AvantModif(coup); }
     void ApresModif(fichiers::ModeModif mode) override {
-        a_.arbitre.Session().Signale(kChangeModif);
         a_.commandeSuivante(mode == fichiers::ModeModif::Tirage);
         a_.arbitre.HoteDuTableau().ApresModif();
     }
-    void ModifAnnulee() override {
-        a_.arbitre.Session().Signale(kChangeModif);
-        a_.arbitre.HoteDuTableau().ApresModif();
-    }
+    void ModifAnnulee() override { a_.arbitre.HoteDuTableau().ApresModif(); }
 
 private:
-    // The game cut back to an earlier move: its moves, sheet and title.
-    static constexpr Changements kChangeModif = kChangeCoup | kChangeCellules | kChangeTables | kChangeTitre | kChangeMenus;
     VueFichiers& a_;
 };
 }  // namespace
 
 void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
     ModifArbitre services(vue_);
-    ::ModifieCoupPrecedent(&fenetre_, mode, *session_.partie, session_.MoteurDesRecherches().resultats,
-                           session_.Fichiers(), vue_.arbitre.Dialogue(), services, session_.contexte.etoile);
+    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, *session_.partie, session_.EtoileNouveauxMots());
+    session_.ModifieCoupPrecedent(k, mode, vue_.arbitre.Dialogue(), services);
 }
 
 void FichiersArbitre::MEnregBMPClick() {

@@ -18,6 +18,7 @@ class QString;
 namespace zozodurad::fenetres {
 
 class VueArbitre;
+struct ActionsSuivies;
 
 // What the file commands see of the main window.
 struct VueFichiers {
@@ -31,10 +32,10 @@ public:
 
     // The items, each where the menus put it: the file menu's first ones (the menu returned),
     // the board's picture in it, the modifications in the game menu, the tops in the game's.
-    QMenu* MenuFichier();
+    QMenu* MenuFichier(ActionsSuivies& suivies);
     void ActionImageGrille(QMenu* fichier);
-    void ActionsModif(QMenu* jeu);
-    void ActionTops(QMenu* partie);
+    void ActionsModif(QMenu* jeu, ActionsSuivies& suivies);
+    void ActionTops(QMenu* partie, ActionsSuivies& suivies);
 
     bool FileOpenClick();
     int FileDeleteClick();

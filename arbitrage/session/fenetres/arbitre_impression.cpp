@@ -44,8 +44,6 @@ impression::EtatImpression& EtatDuProgramme() {
     return etat;
 }
 
-QAction* Action(QWidget& f, const char* nom) { return f.findChild<QAction*>(QString::fromLatin1(nom)); }
-
 }  // namespace
 
 namespace {
@@ -99,7 +97,7 @@ void GardeFeuilleImprimee(SessionArbitrage& s, const impression::ContexteImpress
 ImpressionArbitre::ImpressionArbitre(VueImpression vue)
     : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
 
-void ImpressionArbitre::ConstruitMenus(const MenusFenetre& menus) {
+void ImpressionArbitre::ConstruitMenus(MenusFenetre& menus) {
     auto action = [this](QMenu* m, const char* nom, const char* texte, auto commande) {
         QAction* a = AjouteAction(fenetre_, m, nom, texte);
         connect(a, &QAction::triggered, this, commande);
@@ -112,13 +110,14 @@ void ImpressionArbitre::ConstruitMenus(const MenusFenetre& menus) {
     else fenetre_.menuBar()->addMenu(imprimer);
     action(imprimer, "PrintSetupItem", "Configuration de l'impression", [this] { PrintSetupClick(); });
     imprimer->addSeparator();
-    action(imprimer, "PrintPartieItem", "Partie et/ou Grille", [this] { PrintPartieClick(); });
-    action(imprimer, "PrintCoupItem", "Solutions du coup", [this] { PrintCoupClick(); })
-        ->setStatusTip(QStringLiteral("Imprimer les tops d'un ou plusieurs coups"));
-    action(imprimer, "PrintArbItem", "Feuille d'arbitrage", [this] { PrintArbClick(); });
-    action(imprimer, "PrintLitigeItem", "Joueurs en litige", [this] { PrintLitigeClick(); });
+    avecCoups_.push_back(action(imprimer, "PrintPartieItem", "Partie et/ou Grille", [this] { PrintPartieClick(); }));
+    avecCoups_.push_back(action(imprimer, "PrintCoupItem", "Solutions du coup", [this] { PrintCoupClick(); }));
+    avecCoups_.back()->setStatusTip(QStringLiteral("Imprimer les tops d'un ou plusieurs coups"));
+    avecCoups_.push_back(action(imprimer, "PrintArbItem", "Feuille d'arbitrage", [this] { PrintArbClick(); }));
+    litiges_ = action(imprimer, "PrintLitigeItem", "Joueurs en litige", [this] { PrintLitigeClick(); });
+    menus.actions.imprimeLitiges = litiges_;
     action(imprimer, "PrintInscItem", "Inscriptions", [this] { PrintInscItemClick(); });
-    action(imprimer, "PrintClassItem", "Classement", [this] { PrintClassClick(); });
+    avecCoups_.push_back(action(imprimer, "PrintClassItem", "Classement", [this] { PrintClassClick(); }));
     connect(imprimer, &QMenu::aboutToShow, this, [this] { MenuImprimerClick(); });
     // The sheet's text form, in the file menu beside the game's.
     if (QMenu* fichier = menus.fichier) {
@@ -126,7 +125,7 @@ void ImpressionArbitre::ConstruitMenus(const MenusFenetre& menus) {
         a->setObjectName("MEnregFeuille");
         connect(a, &QAction::triggered, this, [this] { MEnregFeuilleClick(); });
         const QList<QAction*> items = fichier->actions();
-        const qsizetype i = items.indexOf(fenetre_.findChild<QAction*>("FileSaveTextItem"));
+        const qsizetype i = items.indexOf(menus.actions.enregistreTexte);
         fichier->insertAction(i >= 0 && i + 1 < items.size() ? items[i + 1] : nullptr, a);
         fenetre_.addAction(a);
     }
@@ -136,8 +135,8 @@ void ImpressionArbitre::ConstruitMenus(const MenusFenetre& menus) {
     }
     if (QMenu* trap = menus.trap) {
         trap->addSeparator();
-        action(trap, "ClassementPartie", "Sortie du classement de la Partie", [this] { PrintClassClick(); });
-        action(trap, "ClassementCumul", "Sortie du classement Cumulé", [this] { ClassementCumulClick(); });
+        avecCoups_.push_back(action(trap, "ClassementPartie", "Sortie du classement de la Partie", [this] { PrintClassClick(); }));
+        classementCumul_ = action(trap, "ClassementCumul", "Sortie du classement Cumulé", [this] { ClassementCumulClick(); });
         connect(trap, &QMenu::aboutToShow, this, [this] { MenuImprimerClick(); });
     }
     MenuImprimerClick();
@@ -151,10 +150,9 @@ void ImpressionArbitre::MenuImprimerClick() {
     int litiges = 0;
     for (int t = 0; t < std::clamp(p.nbTables, 0, kNbTables); ++t) litiges += p.tables[t].litige != 0 ? 1 : 0;
     p.nbLitiges = litiges;
-    for (const char* n : {"PrintPartieItem", "PrintCoupItem", "PrintArbItem", "PrintClassItem", "ClassementPartie"})
-        if (QAction* a = Action(fenetre_, n)) a->setEnabled(avecCoups);
-    if (QAction* a = Action(fenetre_, "ClassementCumul")) a->setEnabled(avecCoups && p.regles.numeroPartieSerie > 1);
-    if (QAction* a = Action(fenetre_, "PrintLitigeItem")) {
+    for (QAction* a : avecCoups_) a->setEnabled(avecCoups);
+    if (QAction* a = classementCumul_) a->setEnabled(avecCoups && p.regles.numeroPartieSerie > 1);
+    if (QAction* a = litiges_) {
         a->setText(litiges == 0   ? QStringLiteral("(pas de joueur en litige)")
                    : litiges == 1 ? QStringLiteral("&Imprimer le litige ( 1 joueur )")
                                   : QStringLiteral("&Imprimer les litiges ( %1 joueurs )").arg(litiges));

@@ -13,6 +13,7 @@
 #include "arbitrage/joueurs/fenetres/fenetres_resultats.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 
+class QAction;
 class QMainWindow;
 
 namespace zozodurad::fenetres {
@@ -37,7 +38,7 @@ public:
 
     // The print menu after the file menu, the sheet's text form in the file menu, the sheet's
     // printout in the game menu and the rankings in the TRAP menu.
-    void ConstruitMenus(const MenusFenetre& menus);
+    void ConstruitMenus(MenusFenetre& menus);
     void MenuImprimerClick();  // the items' state and the disputes' caption, when a menu opens
     void PrintSetupClick();
     void PrintPartieClick();
@@ -58,6 +59,11 @@ private:
     VueImpression vue_;
     SessionArbitrage& session_;
     QMainWindow& fenetre_;
+    // The items the menus' opening sets: those that need a move played, the cumulative ranking,
+    // the disputes' printout.
+    std::vector<QAction*> avecCoups_;
+    QAction* classementCumul_ = nullptr;
+    QAction* litiges_ = nullptr;
 };
 
 }  // namespace zozodurad::fenetres

@@ -35,15 +35,15 @@ void JoueursArbitre::MenuFichierJoueurs(QMenu* fichier) {
            [this] { ListeJoueursClick(TListeClub::Fichier); });
 }
 
-QAction* JoueursArbitre::ActionsPartie(QMenu* partie) {
+QAction* JoueursArbitre::ActionsPartie(QMenu* partie, ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
     QAction* classAct =
         action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
-    action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
+    suivies.classementCumule = action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
         ::zozodurad::fenetres::ClassActClick(&fenetre_, *session_.partie, ContexteDesResultats(), VueClassement::Cumulee);
     });
-    action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
-    action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
+    suivies.exporte = action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
+    suivies.internet = action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
     return classAct;
 }
 
@@ -55,7 +55,8 @@ QAction* JoueursArbitre::MenuJoueurs(MenusFenetre& menus) {
     menus.joueurs = joueur;
     QAction* insc =
         action(joueur, "InscItem", "Inscription des joueurs", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { InscClick(); });
-    action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
+    menus.actions.inscription = insc;
+    menus.actions.importNoms = action(joueur, "ImportItem", "Importer les noms de joueurs", QKeySequence(), [this] {
         ContexteJoueurs ctx = ContexteInscription();
         TImp::ImportItemClick(&fenetre_, ctx);
         InscriptionsModifiees();
@@ -63,7 +64,7 @@ QAction* JoueursArbitre::MenuJoueurs(MenusFenetre& menus) {
     return insc;
 }
 
-void JoueursArbitre::ActionsClubs(const MenusFenetre& menus) {
+void JoueursArbitre::ActionsClubs(MenusFenetre& menus) {
     auto action = FabriqueCommandes(fenetre_, this);
     // The club's players and its code, in the club menu and in the PAP menu.
     for (auto [m, coord, liste] : {std::tuple{menus.club, "CoordClubItem", "JoueurClubItem"},
@@ -73,11 +74,11 @@ void JoueursArbitre::ActionsClubs(const MenusFenetre& menus) {
             action(m, liste, "Joueurs du club", QKeySequence(), [this] { ListeJoueursClick(TListeClub::Club); });
         }
     if (QMenu* trap = menus.trap) {
-        action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
+        menus.actions.ficheSuivi = action(trap, "FicheSuiviItem", "Fiche de suivi des joueurs", QKeySequence(), [this] { FicheSuiviItemClick(); });
         trap->addSeparator();
-        action(trap, "EnvoiParInternetResultatsTSAP", "Envoi par INTERNET des résultats", QKeySequence(),
+        menus.actions.internetTrap = action(trap, "EnvoiParInternetResultatsTSAP", "Envoi par INTERNET des résultats", QKeySequence(),
                [this] { MInterItemClick(); });
-        action(trap, "ExporterResultatsTSAP", "Exporter les résultats dans un fichier", QKeySequence(),
+        menus.actions.exporteTrap = action(trap, "ExporterResultatsTSAP", "Exporter les résultats dans un fichier", QKeySequence(),
                [this] { ExportClick(); });
     }
 }

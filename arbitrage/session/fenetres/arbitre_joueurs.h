@@ -20,6 +20,7 @@ namespace zozodurad::fenetres {
 class ImpressionArbitre;
 class VueArbitre;
 struct MenusFenetre;
+struct ActionsSuivies;
 
 // What the players' part sees of the main window.
 struct VueJoueurs {
@@ -36,9 +37,9 @@ public:
     // toolbar), the players' menu (the registration's item returned), the club, PAP and TRAP
     // menus' items.
     void MenuFichierJoueurs(QMenu* fichier);
-    QAction* ActionsPartie(QMenu* partie);
+    QAction* ActionsPartie(QMenu* partie, ActionsSuivies& suivies);
     QAction* MenuJoueurs(MenusFenetre& menus);  // the players' menu kept in `menus`
-    void ActionsClubs(const MenusFenetre& menus);
+    void ActionsClubs(MenusFenetre& menus);
 
     ContexteJoueurs ContexteInscription();
     ContexteResultats ContexteDesResultats();

@@ -50,30 +50,30 @@ void MenusArbitre::MontreEcranArbitrage() {
 
 void MenusArbitre::MajMenus() {
     const EtatMenus e = EtatDesMenus(*session_.partie, session_.params.TypePartie(), session_.Fichiers().identifiantPartie);
-    auto act = [this](const char* nom) { return fenetre_.findChild<QAction*>(nom); };
     menus_.club->setTitle(QString::fromStdString(e.captionClub));
     menus_.club->menuAction()->setVisible(e.menuClub);
     menus_.pap->menuAction()->setVisible(e.menuPap);
     menus_.trap->setTitle(QString::fromStdString(e.captionTrap));
     menus_.trap->menuAction()->setVisible(e.menuTrap);
-    for (const char* n : {"VoirPartieItem", "TBPartie"}) act(n)->setEnabled(e.avecCoups);
-    for (const char* n : {"TirLettre", "ChoixMot", "TBTirage", "TBChoix"}) act(n)->setEnabled(e.jeuEnCours);
-    act("DefinitionsItem")->setEnabled(e.dictionnaire);
-    act("FileSaveAsItem")->setEnabled(e.enregistreSous);
-    for (const char* n : {"FileSaveTextItem", "ModifTirage", "ModifMot", "ExportItem", "MINTERNETItem", "FicheSuiviItem"})
-        act(n)->setEnabled(e.avecCoups);
-    act("EnregTopItem")->setText(QString::fromStdString(e.captionTops));
-    act("EnregTopItem")->setVisible(e.topsVisibles);
-    act("MINTERNETItem")->setVisible(e.internetVisible);
-    for (const char* n : {"EnvoiParInternetResultatsTSAP", "ExporterResultatsTSAP"}) {
-        act(n)->setVisible(e.tsapVisible);
-        act(n)->setEnabled(e.tsapActif);
+    const ActionsSuivies& a = menus_.actions;
+    for (QAction* x : {a.voirPartie, a.boutonPartie}) x->setEnabled(e.avecCoups);
+    for (QAction* x : {a.tirage, a.choix, a.boutonTirage, a.boutonChoix}) x->setEnabled(e.jeuEnCours);
+    a.definitions->setEnabled(e.dictionnaire);
+    a.enregistreSous->setEnabled(e.enregistreSous);
+    for (QAction* x : {a.enregistreTexte, a.modifTirage, a.modifMot, a.exporte, a.internet, a.ficheSuivi})
+        x->setEnabled(e.avecCoups);
+    a.enregistreTops->setText(QString::fromStdString(e.captionTops));
+    a.enregistreTops->setVisible(e.topsVisibles);
+    a.internet->setVisible(e.internetVisible);
+    for (QAction* x : {a.internetTrap, a.exporteTrap}) {
+        x->setVisible(e.tsapVisible);
+        x->setEnabled(e.tsapActif);
     }
-    for (const char* n : {"InscItem", "ImportItem"}) act(n)->setEnabled(e.inscription);
+    for (QAction* x : {a.inscription, a.importNoms}) x->setEnabled(e.inscription);
     // An interclubs set-up ranks its teams from the second move.
-    act("TBClass")->setEnabled(!(session_.params.TypePartie() == 6 && session_.partie->coupCourant < 2));
-    act("ClassCumItem")->setVisible(e.classCumVisible);
-    act("ClassCumItem")->setEnabled(e.classCumActif);
+    a.boutonClassement->setEnabled(!(session_.params.TypePartie() == 6 && session_.partie->coupCourant < 2));
+    a.classementCumule->setVisible(e.classCumVisible);
+    a.classementCumule->setEnabled(e.classCumActif);
 }
 
 }  // namespace zozodurad::fenetres

@@ -11,6 +11,7 @@
 
 #include "arbitrage/session/fenetres/actions_nommees.h"
 #include "arbitrage/session/fenetres/benjamins.h"
+#include "arbitrage/session/fenetres/menus_fenetre.h"
 #include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/recherche_directe.h"
 #include "arbitrage/session/fenetres/choix.h"
@@ -30,7 +31,7 @@ namespace zozodurad::fenetres {
 RecherchesArbitre::RecherchesArbitre(VueRecherches vue)
     : vue_(std::move(vue)), session_(vue_.arbitre.Session()), fenetre_(vue_.arbitre.Fenetre()) {}
 
-QAction* RecherchesArbitre::MenuRecherche() {
+QAction* RecherchesArbitre::MenuRecherche(ActionsSuivies& suivies) {
     auto action = FabriqueCommandes(fenetre_, this);
     QMenu* recherche = fenetre_.menuBar()->addMenu("&Recherche");
     recherche->setObjectName("MenuRecherche");
@@ -40,7 +41,8 @@ QAction* RecherchesArbitre::MenuRecherche() {
     action(recherche, "BenjaminsItem", "&Benjamins et prolongements", QKeySequence(Qt::Key_F3), [this] { BenjaminsClick(); });
     QAction* consult = action(recherche, "ConsultItem", "Consulter le Dictionnaire", QKeySequence(Qt::Key_F8),
                               [this] { ConsultClick(); });
-    action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(), [this] { vue_.arbitre.Annexes().Def()->OuvreDef(); });
+    suivies.definitions = action(recherche, "DefinitionsItem", "&Définitions", QKeySequence(),
+                                 [this] { vue_.arbitre.Annexes().Def()->OuvreDef(); });
     action(recherche, "Conjug", "Tableau de conjugaison", QKeySequence(), [this] {
         fenetre_.statusBar()->show();
         AfficheTableau(10, 0, 0, 0, 1);
@@ -61,10 +63,10 @@ QAction* RecherchesArbitre::MenuRecherche() {
 bool RecherchesArbitre::RechercheClick(bool complete) {
     if (vue_.arbitre.FeuilleScores() == nullptr) return false;
     zozodurad::ContexteFenetreRecherche c;
-    c.moteur = &session_.MoteurDesRecherches();
+    c.recherches = &session_.Reclamations();
     c.partie = session_.partie.get();
     c.feuille = vue_.arbitre.FeuilleScores();
-    c.graphe = session_.dico.Graphe();
+    c.graphe = session_.ListeDeMots().Graphe();
     c.silencieux = session_.Silencieux();
     c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
     c.place = complete ? &session_.reglages.f12 : &session_.reglages.f2;

@@ -18,6 +18,7 @@ class QMenu;
 namespace zozodurad::fenetres {
 
 class VueArbitre;
+struct ActionsSuivies;
 
 // What the searches see of the main window.
 struct VueRecherches {
@@ -29,7 +30,7 @@ public:
     explicit RecherchesArbitre(VueRecherches vue);
 
     // The menu "Recherche" in the menu bar; the dictionary's item is returned (for the toolbar).
-    QAction* MenuRecherche();
+    QAction* MenuRecherche(ActionsSuivies& suivies);
     // The claim searches of the sheet's current table: selective (F2) or complete (F12).
     bool RechercheClick(bool complete);
     void RechercheDirecteClick();

@@ -64,7 +64,7 @@ HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
         if (a_.Annexes().Krono() != nullptr) a_.Annexes().Krono()->BasculeChrono();
     };
     // The engine asks the board before a top is shown and paints each move played on it.
-    s.jeu.ChoisitTableau(tableau_.get());
+    s.ChoisitTableau(tableau_.get());
     qApp->installEventFilter(this);
     auto suit = [this] { MajMenu(); };
     connect(qApp, &QGuiApplication::screenAdded, this, suit);
@@ -73,7 +73,7 @@ HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
 
 HoteTableau::~HoteTableau() {
     qApp->removeEventFilter(this);
-    a_.Session().jeu.ChoisitTableau(nullptr);
+    a_.Session().ChoisitTableau(nullptr);
     tableau_->MTabCacheClick();
 }
 

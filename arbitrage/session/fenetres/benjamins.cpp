@@ -77,7 +77,7 @@ void TBenj::Cherche(bool benjamins) {
     const std::string mot = plateforme::qt::VersCp1252(editMot->currentText().toUpper());
     if (!RechercheBenjaminsPossible(mot)) return;
     const int n = LongueurSaisie(plateforme::qt::VersCp1252(editLongB->text()), kLongueurBenjaminsDefaut);
-    const uint8_t* graphe = arbitre_.Session().dico.Graphe();
+    const uint8_t* graphe = arbitre_.Session().ListeDeMots().Graphe();
     const auto lignes = benjamins ? ListeBenjamins(graphe, mot, n) : ListeProlongements(graphe, mot, n);
     titre->setText(QString::fromStdString(benjamins ? TitreBenjamins(mot, n, int32_t(lignes.size()))
                                                     : TitreProlongements(mot, int32_t(lignes.size()))));

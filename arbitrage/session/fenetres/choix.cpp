@@ -192,7 +192,7 @@ void TFrChoix::ListTopClick() {
     e.scoreTop = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
     e.topsClasses = true;
     const EvaluationTop* ev = s.EvaluationDeLigne(ligne);
-    e.finEvaluation = s.classement.TopSignale() && ev != nullptr ? ev->valeur : 0;
+    e.finEvaluation = s.TopSignale() && ev != nullptr ? ev->valeur : 0;
     const Selection sel = SelectionneSolution(e);
     textFini->setVisible(sel.texteFin != nullptr);
     if (sel.texteFin != nullptr) textFini->setText(QString::fromUtf8(sel.texteFin));

@@ -1,10 +1,44 @@
 #pragma once
 // The main window's menus and toolbar, given by the main window to the parts that put their
-// items in them or follow their state: no part finds a menu by its name.
+// items in them or follow their state: no part finds a menu or an item by its name.
+class QAction;
 class QMenu;
 class QToolBar;
 
 namespace zozodurad::fenetres {
+
+// The items made by one part whose state another part sets from the game (the menu bar's state
+// at each opening, the sheet's while the cumulative grid is open): each part puts here the items
+// it makes as it makes them.
+struct ActionsSuivies {
+    // The file part's.
+    QAction* enregistreSous = nullptr;
+    QAction* enregistreTexte = nullptr;
+    QAction* modifTirage = nullptr;
+    QAction* modifMot = nullptr;
+    QAction* enregistreTops = nullptr;
+    // The move road's, and their toolbar buttons.
+    QAction* tirage = nullptr;
+    QAction* choix = nullptr;
+    QAction* voirPartie = nullptr;
+    QAction* boutonTirage = nullptr;
+    QAction* boutonChoix = nullptr;
+    QAction* boutonPartie = nullptr;
+    // The searches'.
+    QAction* definitions = nullptr;
+    // The players part's, and the ranking's toolbar button.
+    QAction* classementCumule = nullptr;
+    QAction* exporte = nullptr;
+    QAction* internet = nullptr;
+    QAction* inscription = nullptr;
+    QAction* importNoms = nullptr;
+    QAction* ficheSuivi = nullptr;
+    QAction* internetTrap = nullptr;
+    QAction* exporteTrap = nullptr;
+    QAction* boutonClassement = nullptr;
+    // The printing's.
+    QAction* imprimeLitiges = nullptr;
+};
 
 struct MenusFenetre {
     QMenu* fichier = nullptr;
@@ -17,6 +51,7 @@ struct MenusFenetre {
     QMenu* options = nullptr;
     QMenu* aide = nullptr;
     QToolBar* barre = nullptr;
+    ActionsSuivies actions;
 };
 
 }  // namespace zozodurad::fenetres

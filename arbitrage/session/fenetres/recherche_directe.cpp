@@ -28,7 +28,7 @@ using controles::Liste;
 using controles::kBleuCiel;
 
 TSept::TSept(VueArbitre& arbitre)
-    : QDialog(&arbitre.Fenetre()), arbitre_(arbitre), recherche_(arbitre.Session().dico.Graphe(), arbitre.Session().partie->typeListe) {
+    : QDialog(&arbitre.Fenetre()), arbitre_(arbitre), recherche_(arbitre.Session().ListeDeMots().Graphe(), arbitre.Session().partie->typeListe) {
     setObjectName("Sept");
     setWindowTitle("Recherche directe sur un tirage");
     setStyleSheet(QString("QDialog { background: %1; }").arg(kBleuCiel));

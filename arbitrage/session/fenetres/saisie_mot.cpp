@@ -27,7 +27,7 @@ BoiteMot::BoiteMot(QComboBox* boite, QPushButton* bouton, VueArbitre& arbitre, A
 
 void BoiteMot::EtatBouton() {
     const BoutonValide b =
-        EtatBoutonValide(plateforme::qt::VersCp1252(boite_->currentText().toUpper()), arbitre_.Session().dico.Graphe());
+        EtatBoutonValide(plateforme::qt::VersCp1252(boite_->currentText().toUpper()), arbitre_.Session().ListeDeMots().Graphe());
     const QString legende = QString::fromStdString(b.legende);
     bouton_->setText(raccourci_ && b.legende == "Valide" ? "&" + legende : legende);
     bouton_->setEnabled(b.actif);

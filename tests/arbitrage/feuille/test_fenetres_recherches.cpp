@@ -36,7 +36,8 @@ struct Banc {
     Banc()
         : graphe(essais::ConstruitGraphe(moteur_essais::ListeEssai())), partie(moteur_essais::NouvellePartie("", moteur_essais::kSacEssai)),
           moteur(CreeMoteur()), reglages(parametres::ParametresParDefaut()), scores(*moteur),
-          a(*partie, reglages, scores, services), feuille(a), panneau(feuille) {
+          a(*partie, reglages, scores, services), feuille(a), panneau(feuille),
+          recherches(*moteur, *partie, [this] { return graphe.data(); }) {
         plateforme::qt::FixeFichierReglages(dossier + "/essai.ini");
         reglages.FixeOrdinateurSilencieux(0);
         reglages.FixeConfirmationModification(0);
@@ -77,7 +78,7 @@ struct Banc {
     }
     ContexteFenetreRecherche Contexte() {
         ContexteFenetreRecherche c;
-        c.moteur = moteur.get();
+        c.recherches = &recherches;
         c.partie = partie.get();
         c.feuille = &feuille;
         c.graphe = graphe.data();
@@ -120,6 +121,7 @@ struct Banc {
     PanneauDecisions panneau;
     ComptesPlacements comptes;
     ListeSolutions liste;
+    ReclamationsSurMoteur recherches;
 };
 
 TEST(FenetresRecherches, F2LignesParPrefixePointsEtMessages) {

@@ -223,26 +223,33 @@ inline void TirageAutomatiqueEtTop(bool& choix) {
     });
 }
 
-// The windows of a new game with the same tables (Ctrl+D), answered as each opens: the club type
-// and "Vous conservez les MÊMES tables", the game's name `nom` typed, then `inscription` on the
-// registration window. Each window's name goes to `fenetres`. Set up before the key.
+// The windows of a new game (Ctrl+D), answered as each opens: the club type and "Vous conservez
+// les MÊMES tables" (or, `nouveaux`, "Vous arbitrez de NOUVEAUX joueurs" and then the assisted
+// entry of the names), the game's name `nom` typed, then `inscription` on the registration
+// window. Each window's name goes to `fenetres`. Set up before the key.
 inline void RepondNouvellePartie(QWidget* w, const std::string& nom, std::vector<std::string>* fenetres,
-                                 const std::function<void(QWidget*)>& inscription) {
+                                 const std::function<void(QWidget*)>& inscription, bool nouveaux = false) {
     ASSERT_TRUE(Active(w));
     fenetres->push_back(w->objectName().toStdString());
-    auto suivante = [nom, fenetres, inscription] {
-        QuandOuverte([] { return QApplication::activeModalWidget(); },
-                     [nom, fenetres, inscription](QWidget* x) { RepondNouvellePartie(x, nom, fenetres, inscription); });
+    auto suivante = [nom, fenetres, inscription, nouveaux] {
+        QuandOuverte([] { return QApplication::activeModalWidget(); }, [nom, fenetres, inscription, nouveaux](QWidget* x) {
+            RepondNouvellePartie(x, nom, fenetres, inscription, nouveaux);
+        });
     };
     if (w->objectName() == "TPartie") {
         Clic(w->findChild<QRadioButton*>("RBClub"));
-        Clic(w->findChild<QRadioButton*>("RBMeme"));
+        Clic(w->findChild<QRadioButton*>(nouveaux ? "RBNew" : "RBMeme"));
         suivante();
         Clic(w->findChild<QPushButton*>("BFType"));
     } else if (w->objectName() == "SaveDialogParties") {
         suivante();
         Tape(nom);
         Touche(Qt::Key_Return);
+    } else if (w->objectName() == "TSaisie") {
+        // The style of the names' entry: assisted (the players file), as it is offered.
+        suivante();
+        Clic(w->findChild<QRadioButton*>("RBAssistee"));
+        Clic(w->findChild<QPushButton*>("BValide"));
     } else {
         inscription(w);
     }

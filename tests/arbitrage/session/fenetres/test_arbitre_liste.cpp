@@ -6,6 +6,7 @@
 // a TRAP game and the splash. Keys go to the focused widget, clicks to visible controls.
 // First: the value dialogs' header declares a namespace the program's helpers would clash with.
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -337,7 +338,7 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
     EXPECT_EQ(couleur(banniere, {0, 0}), marine);
     EXPECT_EQ(couleur(banniere, {2, 2}), jaune);
     // The wait panel, as the tops search shows it.
-    auto* attente = static_cast<TAttente*>(S().contexteTops.attente);
+    auto* attente = static_cast<TAttente*>(AccesSession::AttenteDe(S()));
     attente->Montre(zozodurad::LignesAttenteTops(), 30);
     EXPECT_TRUE(attente->isVisible());
     EXPECT_EQ(couleur(attente, {0, 0}), marine);

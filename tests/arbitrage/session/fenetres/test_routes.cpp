@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -26,6 +27,7 @@
 #include "arbitrage/session/textes.h"
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
+#include "arbitrage/fichiers/modification.h"
 #include "arbitrage/joueurs/fenetres/import_noms.h"
 #include "plateforme/cp1252.h"
 
@@ -288,6 +290,150 @@ INSTANTIATE_TEST_SUITE_P(Routes, RoutesNouvellePartie,
                          ::testing::Values(CasNouvellePartie{"Ctrl+D", true},
                                            CasNouvellePartie{"Débuter", false}),
                          NomNouvellePartie);
+
+// A new game with NEW players, as a referee starts one: Ctrl+D, the club type and "Vous arbitrez
+// de NOUVEAUX joueurs", the game's name, the assisted entry; on the registration form the
+// referee's name changed (a click on it, a name typed and taken by Enter), three players' names
+// typed each taken by Enter, the form closed by Escape. The sheet, the title and the status line
+// are the new game's: its three tables, no trace of the previous game's.
+TEST_F(Routes, NouvellePartieNouveauxJoueurs) {
+    {
+        std::ofstream f(d / "Fédé/Joueurs.csv", std::ios::binary | std::ios::trunc);
+        f << "NOM;PRENOM;LICENCE;X;SERIE;CLUB;S;FEDE\r\n"
+             "BRUN;Bob;2000001;;5A;A10;F;FR\r\nCARON;Cid;2000002;;5A;A10;F;FR\r\n"
+             "DUPONT;Dan;2000003;;5A;A10;F;FR\r\nEVRARD;Eve;2000004;;5A;A10;F;FR\r\n";
+    }
+    ASSERT_NO_FATAL_FAILURE(Relance(true));  // the players file is read at start
+    std::vector<std::string> fenetres;
+    bool inscrits = false;
+    auto inscription = [&](QWidget* w) {
+        ASSERT_EQ(w->objectName(), "SaisiT");
+        // The referee's name: a click on it, the name typed over it, Enter.
+        Clic(w->findChild<QWidget*>("TArbitre"));
+        auto* entree = w->findChild<QLineEdit*>("EditN");
+        ASSERT_NE(entree, nullptr);
+        ASSERT_EQ(Focus(), entree);
+        entree->selectAll();
+        Tape("brun");
+        Touche(Qt::Key_Return);
+        EXPECT_STREQ(P().nomArbitre, "BRUN Bob");
+        // The players, each taken by Enter on the next free table.
+        for (const char* nom : {"caron", "dupont", "evrard"}) {
+            ASSERT_EQ(Focus(), entree) << nom;
+            Tape(nom);
+            Touche(Qt::Key_Return);
+        }
+        inscrits = true;
+        Touche(Qt::Key_Escape);
+        if (w->isVisible()) w->close();  // its close box
+    };
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        RepondNouvellePartie(w, "Nouveaux", &fenetres, inscription, true);
+    });
+    Touche(Qt::Key_D, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inscrits && QApplication::activeModalWidget() == nullptr; }, 10000))
+        << (fenetres.empty() ? "aucune" : fenetres.back());
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_EQ(fenetres.back(), "SaisiT");
+    EXPECT_EQ(P().coupCourant, 0);
+    EXPECT_EQ(P().nbInscrits, 3);
+    EXPECT_STREQ(P().tables[0].nom, "CARON Cid");
+    EXPECT_STREQ(P().tables[2].nom, "EVRARD Eve");
+    EXPECT_NE(S().Fichiers().cheminPartie.find("Nouveaux"), std::string::npos) << S().Fichiers().cheminPartie;
+    EXPECT_TRUE(F().windowTitle().contains("3 joueurs")) << F().windowTitle().toStdString();
+    EXPECT_FALSE(F().Plateau()->Encadre()) << "le mot de la partie précédente reste encadré";
+    Invariants("nouvelle partie, nouveaux joueurs");
+}
+
+// A move changed by its keys, as a referee does it: Ctrl+F4 (its rack) or Ctrl+F5 (its word), the
+// move chosen by Up (the second) or left on the last, validated by Tab and Space, the question
+// answered Yes (the modification of an earlier move confirmed, or the last move's points cleared);
+// then the draw of that move again (the automatic draw kept) and its choice, or its choice again,
+// the top played by Enter each time. The screen follows the game cut back, then the move played
+// again, and the points typed next go to the sheet.
+struct CasModif {
+    const char* route;
+    bool tirage;  // Ctrl+F4, else Ctrl+F5
+    int haut;     // Up keys in the list: 0 the last move (the third), 1 the second
+};
+
+class RoutesModif : public Routes, public ::testing::WithParamInterface<CasModif> {};
+std::string NomModif(const ::testing::TestParamInfo<CasModif>& c) {
+    return std::string(c.param.tirage ? "CtrlF4" : "CtrlF5") + (c.param.haut > 0 ? "CoupPrecedent" : "DernierCoup");
+}
+
+TEST_P(RoutesModif, CoupModifie) {
+    const CasModif& c = GetParam();
+    const int k = 3 - c.haut;  // the move changed, 1-based
+    messages.reponses = {QMessageBox::Yes};
+    bool choisi = false;
+    // The choice window of the move again: its top played by Enter.
+    auto choix = [&choisi] {
+        QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&choisi](QWidget* w) {
+            ASSERT_TRUE(Active(w));
+            Touche(Qt::Key_Return);
+            choisi = true;
+        });
+    };
+    bool modifie = false;
+    QuandOuverte([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        ASSERT_TRUE(Active(w));
+        ASSERT_EQ(w->objectName(), "Modif");
+        for (int i = 0; i < c.haut; ++i) Touche(Qt::Key_Up);
+        Touche(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), w->findChild<QPushButton*>("BValide"));
+        EXPECT_EQ(Focus()->property("text").toString().toStdString(),
+                  (c.tirage ? "Modifie le tirage n° " : "Modifie le choix n° ") + std::to_string(k))
+            << "le coup validé n'est pas celui choisi par les flèches";
+        if (c.tirage) {
+            // F4 on the move cut back: the draw window, the automatic draw kept.
+            QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [](QWidget* sac) {
+                ASSERT_TRUE(Active(sac));
+                Touche(Qt::Key_Return);
+                if (Ouverte<TSac>() != nullptr) Touche(Qt::Key_Return);
+            });
+        } else {
+            choix();
+        }
+        modifie = true;
+        Touche(Qt::Key_Space);
+    });
+    Touche(c.tirage ? Qt::Key_F4 : Qt::Key_F5, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modifie && QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    ASSERT_FALSE(messages.Textes().empty());
+    if (c.haut > 0) {
+        EXPECT_EQ(messages.Textes()[0].toStdString(), zozodurad::fichiers::kQuestionModif);
+    } else {
+        EXPECT_EQ(P().tables[0].points[2], -1) << "les points du coup modifié restent";
+    }
+    if (c.tirage) {
+        EXPECT_EQ(P().coupCourant, k - 1);
+        EXPECT_TRUE(P().coups[k - 1].tire);
+        Invariants(std::string(c.route) + ", tiré à nouveau");
+        choix();
+        Touche(Qt::Key_F5);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return choisi && QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_NO_FATAL_FAILURE(RevientALaFenetre());
+    EXPECT_EQ(P().coupCourant, k);
+    EXPECT_EQ(P().coupAffiche, k - 1);
+    Invariants(std::string(c.route) + ", rejoué");
+    // The points of the move played again typed at once.
+    const int32_t top = P().coups[k - 1].solution.score;
+    Tape(std::to_string(top));
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(P().tables[A().tableCourante == 0 ? 0 : A().tableCourante - 1].points[k - 1], top)
+        << "les touches après la modification sont perdues";
+    Invariants(std::string(c.route) + ", points tapés");
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RoutesModif,
+                         ::testing::Values(CasModif{"Ctrl+F4, coup précédent", true, 1},
+                                           CasModif{"Ctrl+F5, coup précédent", false, 1},
+                                           CasModif{"Ctrl+F4, dernier coup", true, 0},
+                                           CasModif{"Ctrl+F5, dernier coup", false, 0}),
+                         NomModif);
 
 // The registration window opened by Ctrl+I and closed by Escape: the sheet, the title and the
 // status line as before, the keys back on the sheet.

@@ -46,6 +46,24 @@ TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     EXPECT_FALSE(s.RefusTirage(true).has_value());  // a claim-search window open lets it go on
 }
 
+// The draw of a move not drawn yet starts with no list of that move: the replay of a game at its
+// load searched its kept letters alone, which would stay on the screen once the rack is drawn. A
+// drawn move's list (its rack searched) is kept.
+TEST(SessionSansFenetre, LeTirageDUnCoupNonTireOublieLaRechercheDuReliquat) {
+    for (const bool tire : {false, true}) {
+        SCOPED_TRACE(tire ? "coup tiré" : "coup non tiré");
+        SessionArbitrage s("");
+        AccesSession::SacDe(s).PrepareSac(s.params);
+        s.partie->nbTables = 2;
+        s.partie->coups[0].joue = 1;
+        s.partie->coupCourant = s.partie->coupAffiche = 1;
+        s.partie->coups[1].tire = tire ? 1 : 0;
+        AccesSession::MoteurDe(s).resultats[1].nbPlacements = 4;
+        s.DebutTirage();
+        EXPECT_EQ(s.NbPlacements(1), tire ? 4 : 0);
+    }
+}
+
 // A game ends with letters left on the rack (MPRU kept after the last word), a word on the
 // board and a move's list; whatever the new game keeps of the tables (a club with the same
 // tables, a new TRAP, a pairs game), it starts with an empty rack, a full bag, an empty board,
