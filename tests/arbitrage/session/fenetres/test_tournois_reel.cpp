@@ -72,6 +72,73 @@ protected:
         return r.vues;
     }
     std::string Absolu(const std::string& c) const { return c.starts_with('/') ? c : d.Chemin() + "/" + c; }
+    // The move choice of move 1, active: Down to the first word of its list marked uncommon, and
+    // Enter. Below the top the question's default is "Annuler": the referee goes to OK by Tab and
+    // answers by Space. `mot`: the word chosen.
+    void JoueLePremierMotPeuCourant(QWidget* choix, std::string& mot) {
+        auto* liste = choix->findChild<QListWidget*>("ListTop");
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(Focus(), liste);
+        DefinitionsArbitrage& definitions = F().Annexes().Def()->DefinitionsPretes();
+        const ListeSolutions& solutions = S().SolutionsDuCoup(0);
+        const int n = std::min(S().NbPlacements(0), liste->count());
+        int i = 0;
+        while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
+        ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
+        mot = solutions[i].mot;
+        while (liste->currentRow() < i) Touche(Qt::Key_Down);
+        ASSERT_EQ(liste->currentRow(), i);
+        if (solutions[i].score < solutions[0].score)
+            QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+                         [](QWidget* b) {
+                             QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
+                             ASSERT_NE(ok, nullptr) << static_cast<QMessageBox*>(b)->text().toStdString();
+                             ASSERT_TRUE(Active(b));
+                             ASSERT_TRUE(QTest::qWaitFor([b] { return b->isAncestorOf(Focus()); }, 5000));
+                             for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
+                             ASSERT_EQ(Focus(), ok);
+                             Touche(Qt::Key_Space);
+                         });
+        Touche(Qt::Key_Return);
+    }
+    // The game printed from the print menu with the definitions of the uncommon words (titled
+    // "Partie des jeunes") to a PDF in the build folder, its first page as a PNG beside it; the
+    // text pdftotext reads in it. A youth game's printout carries the legend of its marks.
+    void ImprimeAvecDefinitions(const QString& nom, QString& imprime) {
+        const QString pdf = QStringLiteral(KB_CAPTURES) + "/" + nom + ".pdf";
+        QDir().mkpath(QStringLiteral(KB_CAPTURES));
+        QFile::remove(pdf);
+        plateforme::qt::FixeImpressionPdf(pdf);
+        {
+            Reponses r;
+            r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
+                auto* def = w->findChild<QCheckBox*>("ParDef");
+                ASSERT_NE(def, nullptr);
+                if (!def->isChecked()) Clic(def);
+                EXPECT_TRUE(def->isChecked());
+                Clic(w->findChild<QPushButton*>("BImprimeP"));
+            };
+            r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
+            r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
+                Clic(w->findChild<QLineEdit*>("EdiTitre"));
+                Tape("Partie des jeunes");
+                Clic(w->findChild<QPushButton*>("BValide"));
+            };
+            Commande(F(), "PrintPartieItem");
+            ASSERT_TRUE(RetourFenetrePrincipale(F()));
+            EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
+        }
+        plateforme::qt::FixeImpressionPdf({});
+        ASSERT_TRUE(QFile::exists(pdf));
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                       QStringLiteral(KB_CAPTURES) + "/" + nom});
+        QProcess texte;
+        texte.start("pdftotext", {"-layout", pdf, "-"});
+        ASSERT_TRUE(texte.waitForFinished(20000));
+        imprime = QString::fromUtf8(texte.readAllStandardOutput());
+        EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
+            << imprime.toStdString();
+    }
 };
 
 // The table of a game that holds a player.
@@ -309,29 +376,7 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
         ASSERT_TRUE(Active(w));
         QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
             ASSERT_TRUE(Active(c));
-            auto* liste = c->findChild<QListWidget*>("ListTop");
-            ASSERT_NE(liste, nullptr);
-            ASSERT_EQ(Focus(), liste);
-            DefinitionsArbitrage& definitions = F().Annexes().Def()->DefinitionsPretes();
-            const ListeSolutions& solutions = S().SolutionsDuCoup(0);
-            const int n = std::min(S().NbPlacements(0), liste->count());
-            int i = 0;
-            while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
-            ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
-            choisi = solutions[i].mot;
-            while (liste->currentRow() < i) Touche(Qt::Key_Down);
-            ASSERT_EQ(liste->currentRow(), i);
-            // Below the top: the question's default is "Annuler", the referee goes to OK.
-            QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-                         [](QWidget* b) {
-                             ASSERT_TRUE(Active(b));
-                             QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
-                             ASSERT_NE(ok, nullptr);
-                             for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
-                             ASSERT_EQ(Focus(), ok);
-                             Touche(Qt::Key_Space);
-                         });
-            Touche(Qt::Key_Return);
+            ASSERT_NO_FATAL_FAILURE(JoueLePremierMotPeuCourant(c, choisi));
             joue = true;
         });
         Touche(Qt::Key_Return);  // the automatic draw
@@ -355,39 +400,8 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
     ASSERT_NO_FATAL_FAILURE(Lance());
     ASSERT_EQ(P().partieJeune, 1);
 
-    const QString pdf = QStringLiteral(KB_CAPTURES) + "/partie_jeune.pdf";
-    QDir().mkpath(QStringLiteral(KB_CAPTURES));
-    QFile::remove(pdf);
-    plateforme::qt::FixeImpressionPdf(pdf);
-    {
-        Reponses r;
-        r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
-            auto* def = w->findChild<QCheckBox*>("ParDef");
-            ASSERT_NE(def, nullptr);
-            if (!def->isChecked()) Clic(def);
-            EXPECT_TRUE(def->isChecked());
-            Clic(w->findChild<QPushButton*>("BImprimeP"));
-        };
-        r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
-        r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
-            Clic(w->findChild<QLineEdit*>("EdiTitre"));
-            Tape("Partie des jeunes");
-            Clic(w->findChild<QPushButton*>("BValide"));
-        };
-        Commande(F(), "PrintPartieItem");
-        ASSERT_TRUE(RetourFenetrePrincipale(F()));
-        EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
-    }
-    plateforme::qt::FixeImpressionPdf({});
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                   QStringLiteral(KB_CAPTURES) + "/partie_jeune"});
-    QProcess texte;
-    texte.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texte.waitForFinished(20000));
-    const QString imprime = QString::fromUtf8(texte.readAllStandardOutput());
-    EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
-        << imprime.toStdString();
+    QString imprime;
+    ASSERT_NO_FATAL_FAILURE(ImprimeAvecDefinitions(QStringLiteral("partie_jeune"), imprime));
     // The word, its definition number, then the mark, as the legend says; the definitions after
     // the table.
     const QString ligne = QStringLiteral("\\n\\s*%1\\s+\\(1\\)\\s+\\+").arg(QString::fromStdString(choisi));
@@ -439,32 +453,13 @@ TEST_F(TournoisReels, UnePartieJeuneJoueeJusquAuBoutPuisImprimee) {
                 return;
             }
             ASSERT_TRUE(Active(w));
-            auto* liste = w->findChild<QListWidget*>("ListTop");
-            ASSERT_NE(liste, nullptr);
-            ASSERT_EQ(Focus(), liste);
             if (coup == sacVide) CaptureEcran(QStringLiteral("partie_jeune_sac_vide"));
             if (coup == 0) {
-                DefinitionsArbitrage& definitions = F().Annexes().Def()->DefinitionsPretes();
-                const ListeSolutions& solutions = S().SolutionsDuCoup(0);
-                const int n = std::min(S().NbPlacements(0), liste->count());
-                int i = 0;
-                while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
-                ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
-                peuCourant = solutions[i].mot;
-                while (liste->currentRow() < i) Touche(Qt::Key_Down);
-                if (solutions[i].score < solutions[0].score)
-                    QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-                                 [](QWidget* b) {
-                                     QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
-                                     ASSERT_NE(ok, nullptr) << static_cast<QMessageBox*>(b)->text().toStdString();
-                                     ASSERT_TRUE(Active(b));
-                                     ASSERT_TRUE(QTest::qWaitFor([b] { return b->isAncestorOf(Focus()); }, 5000));
-                                     for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
-                                     ASSERT_EQ(Focus(), ok);
-                                     Touche(Qt::Key_Space);
-                                 });
+                ASSERT_NO_FATAL_FAILURE(JoueLePremierMotPeuCourant(w, peuCourant));
+            } else {
+                ASSERT_EQ(Focus(), w->findChild<QListWidget*>("ListTop"));
+                Touche(Qt::Key_Return);
             }
-            Touche(Qt::Key_Return);
             joue = true;
         }, 60000);  // the youth draw searches up to a hundred racks first
         Touche(Qt::Key_F4);
@@ -489,38 +484,8 @@ TEST_F(TournoisReels, UnePartieJeuneJoueeJusquAuBoutPuisImprimee) {
         if (P().coups[m].horsNiveauJeune) marques.push_back(m);
     CaptureEcran(QStringLiteral("partie_jeune_finie"));
 
-    const QString pdf = QStringLiteral(KB_CAPTURES) + "/partie_jeune_jouee.pdf";
-    QDir().mkpath(QStringLiteral(KB_CAPTURES));
-    QFile::remove(pdf);
-    plateforme::qt::FixeImpressionPdf(pdf);
-    {
-        Reponses r;
-        r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
-            auto* def = w->findChild<QCheckBox*>("ParDef");
-            ASSERT_NE(def, nullptr);
-            if (!def->isChecked()) Clic(def);
-            Clic(w->findChild<QPushButton*>("BImprimeP"));
-        };
-        r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
-        r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
-            Clic(w->findChild<QLineEdit*>("EdiTitre"));
-            Tape("Partie des jeunes");
-            Clic(w->findChild<QPushButton*>("BValide"));
-        };
-        Commande(F(), "PrintPartieItem");
-        ASSERT_TRUE(RetourFenetrePrincipale(F()));
-        EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
-    }
-    plateforme::qt::FixeImpressionPdf({});
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                   QStringLiteral(KB_CAPTURES) + "/partie_jeune_jouee"});
-    QProcess texte;
-    texte.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texte.waitForFinished(20000));
-    const QString imprime = QString::fromUtf8(texte.readAllStandardOutput());
-    EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
-        << imprime.toStdString();
+    QString imprime;
+    ASSERT_NO_FATAL_FAILURE(ImprimeAvecDefinitions(QStringLiteral("partie_jeune_jouee"), imprime));
     // A "+" between the word (and its definition number) and the reference of each marked move,
     // none elsewhere.
     const QRegularExpression marque(QStringLiteral("\\+\\s+([A-O]\\s?\\d{1,2}|\\d{1,2}\\s?[A-O])\\s"));
