@@ -18,6 +18,11 @@ inline constexpr int kRoleAspect = Qt::UserRole + 10;
 // Stores the look of a line in its item.
 void FixeAspect(QListWidgetItem* item, const AspectLigne& a);
 
+// The style sheet of a character-cell list (the move-choice list, the game overview): its pale
+// yellow background and its font, Courier New of `pixels` pixels (large fonts scale the pixels).
+inline constexpr int kPixelsListeChoix = 13, kPixelsListePartie = 12;
+QString StyleListeCaracteres(int pixels);
+
 class DelegueCaracteres : public QStyledItemDelegate {
 public:
     // `gauche`: the left of character 0 from the item's left.
