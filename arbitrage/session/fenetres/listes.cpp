@@ -19,7 +19,7 @@ void FixeAspect(QListWidgetItem* item, const AspectLigne& a) {
 
 namespace {
 
-// A joker's underline under the character cell at `x` of a row whose text is centred vertically
+// A joker's (or an added letter's) underline under the character cell at `x` of a row whose text is centred vertically
 // in `rang`. Drawn here rather than by the font, whose underline falls where its own metrics put
 // it: on a row just as tall as its text that is the row's last pixel line, which reads as a bar
 // over the letters of the row below. Here it stands close under the letter's baseline, its width
@@ -69,10 +69,14 @@ void DelegueCaracteres::paint(QPainter* p, const QStyleOptionViewItem& option, c
         const QColor couleur = choisie ? option.palette.highlightedText().color() : enRouge ? QColor(Qt::red) : option.palette.text().color();
         p->setPen(couleur);
         p->drawText(QRect(x, option.rect.top(), pas, option.rect.height()), Qt::AlignLeft | Qt::AlignVCenter, texte.mid(i, 1));
-        if (i < souligne.size() && souligne[i] == '1') SouligneCase(p, option.rect, base, x, pas, couleur);
+        if (i < souligne.size() && souligne[i] == '1') SouligneCase(p, option.rect, f, x, pas, couleur);
         x += pas;
     }
     p->restore();
+}
+
+QString StyleListeTirageDirect(const char* fond) {
+    return QString("QListWidget { background: %1; color: navy; font: bold %2px 'Courier New'; }").arg(fond).arg(kPixelsListeTirageDirect);
 }
 
 void DelegueTirageDirect::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -110,12 +114,13 @@ void DelegueTirageDirect::paint(QPainter* p, const QStyleOptionViewItem& option,
         QFont f = base;
         const bool dansMot = i >= debutMot && !rien;
         f.setBold(n > 0 && dansMot && !souligne[size_t(i)]);
-        f.setUnderline(souligne[size_t(i)]);
         p->setFont(f);
         QColor couleur = rien ? QColor(Qt::red) : c.isLower() ? QColor(Qt::magenta) : QColor(0x000080);
         if (choisie) couleur = Qt::white;
         p->setPen(couleur);
-        p->drawText(QRect(r.left() + 3 + i * pas, r.top(), pas, r.height()), Qt::AlignLeft | Qt::AlignVCenter, QString(c));
+        const int x = r.left() + 3 + i * pas;
+        p->drawText(QRect(x, r.top(), pas, r.height()), Qt::AlignLeft | Qt::AlignVCenter, QString(c));
+        if (souligne[size_t(i)]) SouligneCase(p, r, f, x, pas, couleur);
     }
     p->restore();
 }

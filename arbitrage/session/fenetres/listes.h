@@ -40,6 +40,9 @@ private:
 // in fuchsia, white on the selected row; the "rien" row in red. On one or two more letters the
 // prefix is written only when it changes from the row above, the word is bold, and the first
 // occurrence of each added letter is underlined and not bold.
+// Their style sheet: the background `fond`, navy bold Courier New of 18 pixels.
+inline constexpr int kPixelsListeTirageDirect = 18;
+QString StyleListeTirageDirect(const char* fond);
 class DelegueTirageDirect : public QStyledItemDelegate {
 public:
     DelegueTirageDirect(QObject* parent, int lettresAjoutees)

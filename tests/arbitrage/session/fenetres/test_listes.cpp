@@ -1,6 +1,7 @@
-// The character-cell lists (the move-choice list, the game overview) drawn by their delegate: a
-// joker's underline stays in its own row, under its own letter, with a blank pixel line between
-// it and the row below, at each list's font and at every screen scale (large fonts).
+// The character-cell lists (the move-choice list, the game overview, the direct search's lists)
+// drawn by their delegates: a joker's underline stays in its own row, under its own letter, with a
+// blank pixel line between it and the row below, at each list's font and at every screen scale
+// (large fonts).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -131,6 +132,51 @@ TEST(ListesCaracteres, LeSoulignementDUnJokerResteSousSaLettreDansSonRang) {
                 SCOPED_TRACE(testing::Message() << c.nom << ' ' << c.pixels << " px, " << m.mot << ", échelle " << echelle);
                 VerifieSoulignement(c, m, echelle);
             }
+}
+
+// The direct search on a draw (F7) underlines the first added letter of each word in its lists on
+// one or two more letters: the same underline, alone on its lines, above the row's last one.
+TEST(ListesCaracteres, LaRechercheDirecteSouligneLaLettreAjouteeDansSonRang) {
+    essais_qt::Application();
+    for (const qreal echelle : {1.0, 1.25, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "échelle " << echelle);
+        QListWidget liste;
+        liste.setStyleSheet(StyleListeTirageDirect("#D0FFFF"));
+        liste.setItemDelegate(new DelegueTirageDirect(&liste, 1));
+        liste.resize(300, 120);
+        for (const char* l : {"+A : ARTISANE", "+A : RAINATES"}) new QListWidgetItem(QString::fromLatin1(l), &liste);
+        liste.show();
+        liste.doItemsLayout();
+        const QImage image = Rangs(liste, echelle);
+        const QRect rang = liste.visualItemRect(liste.item(0));
+        const int pas = QFontMetrics(liste.font()).horizontalAdvance('R') + 1;
+        // The A of ARTISANE, character 5, underlined: its cell's lines with ink, top to bottom.
+        const int haut = int(std::ceil(rang.top() * echelle));
+        const int derniere = int(std::floor((rang.bottom() + 1) * echelle)) - 1;
+        const int gaucheCase = int(std::ceil((rang.left() + 3 + 5 * pas) * echelle));
+        const int droiteCase = int(std::floor((rang.left() + 3 + 6 * pas) * echelle)) - 1;
+        const QRgb fond = image.pixel(gaucheCase, haut);
+        std::string lignes;
+        int soulignement = -1, encreBas = -1;
+        for (int y = haut; y <= derniere; ++y) {
+            int encre = 0;
+            for (int x = gaucheCase; x <= droiteCase; ++x) encre += image.pixel(x, y) != fond ? 1 : 0;
+            lignes += std::to_string(encre) + ' ';
+            // A line inked across most of the cell below the letter's ink is the underline.
+            if (encre > 0 && soulignement < 0 && encreBas >= 0 && y > encreBas + 1 && 2 * encre > droiteCase - gaucheCase)
+                soulignement = y;
+            if (encre > 0 && soulignement < 0) encreBas = y;
+        }
+        const std::string mesures = "rang " + std::to_string(haut) + ".." + std::to_string(derniere) + ", encre par ligne " + lignes;
+        ASSERT_GE(soulignement, 0) << mesures;
+        EXPECT_LE(soulignement - encreBas, 1 + int(std::ceil(echelle))) << mesures;
+        // Nothing on the row's last line, across the whole row.
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, derniere) != fond) {
+                ADD_FAILURE() << "encre en x=" << x << " sur la dernière ligne; " << mesures;
+                break;
+            }
+    }
 }
 
 }  // namespace
