@@ -19,12 +19,13 @@ void FixeAspect(QListWidgetItem* item, const AspectLigne& a) {
 
 namespace {
 
-// A joker's (or an added letter's) underline under the character cell at `x` of a row whose text is centred vertically
-// in `rang`. Drawn here rather than by the font, whose underline falls where its own metrics put
-// it: on a row just as tall as its text that is the row's last pixel line, which reads as a bar
-// over the letters of the row below. Here it stands close under the letter's baseline, its width
-// that of the cell less the pixel between two cells, and keeps at least one blank pixel line
-// between it and the row's bottom edge, counted in the screen's own pixels (large fonts).
+// The underline of a joker (or of an added letter) under the character cell at `x` of a row whose
+// text is centred vertically in `rang`. Drawn here rather than by the font, whose underline falls
+// where its own metrics put it: on a row just as tall as its text, the row's last pixel line or
+// lower than the letter's foot by four, either way read as a bar over the letters of the row
+// below. Here it stands close under the letter's baseline, as wide as the cell less the pixel
+// between two cells, and keeps at least one blank pixel line between it and the row's bottom
+// edge, counted in the screen's own pixels (large fonts).
 void SouligneCase(QPainter* p, const QRect& rang, const QFont& police, int x, int pas, const QColor& couleur) {
     const qreal echelle = p->device() != nullptr ? p->device()->devicePixelRatioF() : 1.0;
     const QFontMetricsF m(police);
