@@ -386,12 +386,25 @@ std::optional<Refus> SessionArbitrage::RefusTirage(bool rechercheOuverte) const 
 bool SessionArbitrage::TirageSansSac() {
     if (sac_.Compteurs().lettres != 0) return false;
     Coup& c = partie->coups[partie->coupCourant];
+    if (partie->partieJeune) {
+        // The youth redraw on an empty bag draws nothing: one search of the rack as it is, its
+        // top tested and marked when above the level.
+        TirageJeuneDuCoup(nullptr, nullptr);
+        c.nbGardees = sac_.chevalet.nbGardees;
+        return c.tire != 0;
+    }
     std::memcpy(c.tirage, sac_.chevalet.lettres, sizeof c.tirage);
     c.tire = 1;
     c.nbGardees = sac_.chevalet.nbGardees;
     c.joue = 0;
     c.cherche = 0;
     return true;
+}
+
+Refus SessionArbitrage::AvisTirageSansSac() const {
+    using I = ServicesDialogue::Icone;
+    if (partie->finPartie) return Refus{"La partie est TERMINÉE !", I::Information};
+    return Refus{"Le sac est vide : les lettres restantes sont le tirage du coup.\n\rChoix du mot ( F5 ).", I::Information};
 }
 
 bool SessionArbitrage::DebutTirage() {

@@ -176,8 +176,13 @@ public:
 
     // F4's refusals, in the order they are checked; none when the draw may run.
     std::optional<Refus> RefusTirage(bool rechercheReclamationOuverte = false) const;
-    // F4 with an empty bag at a later move: the rack becomes the move's rack without a draw.
+    // F4 with an empty bag at a later move: the rack becomes the move's rack without a draw. In a
+    // youth game no other rack can be drawn: the move is searched at once and its top, when
+    // above the level, is marked so.
     bool TirageSansSac();
+    // What the arbiter is told when F5 does not follow the rack taken without a draw (nothing
+    // opens otherwise): the game's end, or that the rack is the letters left.
+    Refus AvisTirageSansSac() const;
     // The draw window's start (the snapshot, the letters beyond the kept ones back to the bag).
     // False in a youth game, whose random draw is redrawn until its top is at the level
     // (TirageJeuneDuCoup) instead of being typed.

@@ -31,7 +31,7 @@ TParty::TParty(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
     titrePartie = Label(fr, "TitrePartie", "Titre de la partie");
     titrePartie->setStyleSheet("font: bold 13px Arial;");
     listPartie = Liste(fr, "ListPartie");
-    listPartie->setStyleSheet("QListWidget { background: #FFFFE1; font: 12px 'Courier New'; }");
+    listPartie->setStyleSheet(StyleListeCaracteres(kPixelsListePartie));
     listPartie->setCursor(Qt::PointingHandCursor);
     constexpr int kGaucheLignes = 5;
     listPartie->setItemDelegate(new DelegueCaracteres(listPartie, kGaucheLignes));

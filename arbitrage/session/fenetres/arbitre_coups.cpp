@@ -40,15 +40,28 @@ void CoupsArbitre::TirLettreClick() {
         return;
     }
     if (session.SacDuJeu().Compteurs().lettres == 0) {
+        // No draw: F5 follows as after a draw, else the arbiter is told why nothing opens.
         session.TirageSansSac();
+        session.Signale(kChangeTitre | kChangeMenus);
+        if (session.FinTirage()) {
+            ChoixMotClick();
+        } else {
+            const Refus avis = session.AvisTirageSansSac();
+            a.Dialogue().Message("Zozodurad", avis.texte, avis.icone);
+        }
         return;
     }
     session.MontreCoup(p.coupCourant);
     a.Plateau()->EffaceCadre();
     a.Klignote().stop();
     bool garde = true;
-    if (session.DebutTirage()) garde = a.Annexes().Sac()->OuvreTirage();
-    else session.TirageJeuneDuCoup(vue_.attente, nullptr);  // a youth game: drawn until at the level
+    if (session.DebutTirage()) {
+        garde = a.Annexes().Sac()->OuvreTirage();
+    } else if (session.TirageJeuneDuCoup(vue_.attente, nullptr).tirage == ResultatTirage::FinPartie) {
+        // A youth game: drawn until at the level; no draw left is the game's end, said as the
+        // draw window says it.
+        a.Dialogue().Message("Zozodurad", "La partie est TERMINÉE !", ServicesDialogue::Icone::Information);
+    }
     if (!p.coups[p.coupCourant].tire) {
         // The draw abandoned: the screen back on the displayed move, as the sheet shows it.
         session.Signale(kChangeCoup | kChangeTitre | kChangeMenus);

@@ -49,7 +49,7 @@ TFrChoix::TFrChoix(QWidget* parent, VueArbitre& arbitre) : QWidget(parent), arbi
     listTop = new QListWidget(pan);
     listTop->setObjectName("ListTop");
     listTop->setToolTip("Clic gauche pour sélectionner. Clic droit pour la définition.");
-    listTop->setStyleSheet("QListWidget { background: #FFFFE1; font: 13px 'Courier New'; }");
+    listTop->setStyleSheet(StyleListeCaracteres(kPixelsListeChoix));
     listTop->installEventFilter(this);
     listTop->viewport()->installEventFilter(this);
     listTop->setMouseTracking(true);

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zozodurad::fenetres {
@@ -13,6 +15,36 @@ void FixeAspect(QListWidgetItem* item, const AspectLigne& a) {
         if (a.souligne[i]) souligne[qsizetype(i)] = '1';
     QVariantList v{souligne, a.debutGras, a.finGras, a.rouge};
     item->setData(kRoleAspect, v);
+}
+
+namespace {
+
+// The underline of a joker (or of an added letter) under the character cell at `x` of a row whose
+// text is centred vertically in `rang`. Drawn here rather than by the font, whose underline falls
+// where its own metrics put it: on a row just as tall as its text, the row's last pixel line or
+// lower than the letter's foot by four, either way read as a bar over the letters of the row
+// below. Here it stands close under the letter's baseline, as wide as the cell less the pixel
+// between two cells, and keeps at least one blank pixel line between it and the row's bottom
+// edge, counted in the screen's own pixels (large fonts).
+void SouligneCase(QPainter* p, const QRect& rang, const QFont& police, int x, int pas, const QColor& couleur) {
+    const qreal echelle = p->device() != nullptr ? p->device()->devicePixelRatioF() : 1.0;
+    const QFontMetricsF m(police);
+    const qreal ligneDeBase = rang.top() + (rang.height() - m.height()) / 2 + m.ascent();
+    const int epaisseur = std::max(1, qRound(m.lineWidth() * echelle));
+    const int ecart = std::max(1, qRound(echelle));
+    const int derniereLigne = int(std::floor((rang.bottom() + 1) * echelle)) - 1;
+    const int haut = std::min(qRound(ligneDeBase * echelle) + ecart, derniereLigne - epaisseur);
+    const int gauche = qRound(x * echelle), droite = qRound((x + pas - 1) * echelle);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->fillRect(QRectF(gauche / echelle, haut / echelle, (droite - gauche) / echelle, epaisseur / echelle), couleur);
+    p->restore();
+}
+
+}  // namespace
+
+QString StyleListeCaracteres(int pixels) {
+    return QString("QListWidget { background: #FFFFE1; font: %1px 'Courier New'; }").arg(pixels);
 }
 
 void DelegueCaracteres::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -33,14 +65,19 @@ void DelegueCaracteres::paint(QPainter* p, const QStyleOptionViewItem& option, c
         const bool gras = i >= debutGras && i < finGras;
         QFont f = base;
         f.setBold(gras);
-        f.setUnderline(i < souligne.size() && souligne[i] == '1');
         p->setFont(f);
         const bool enRouge = rouge && (debutGras < 0 || gras);
-        p->setPen(choisie ? option.palette.highlightedText().color() : enRouge ? QColor(Qt::red) : option.palette.text().color());
+        const QColor couleur = choisie ? option.palette.highlightedText().color() : enRouge ? QColor(Qt::red) : option.palette.text().color();
+        p->setPen(couleur);
         p->drawText(QRect(x, option.rect.top(), pas, option.rect.height()), Qt::AlignLeft | Qt::AlignVCenter, texte.mid(i, 1));
+        if (i < souligne.size() && souligne[i] == '1') SouligneCase(p, option.rect, f, x, pas, couleur);
         x += pas;
     }
     p->restore();
+}
+
+QString StyleListeTirageDirect(const char* fond) {
+    return QString("QListWidget { background: %1; color: navy; font: bold %2px 'Courier New'; }").arg(fond).arg(kPixelsListeTirageDirect);
 }
 
 void DelegueTirageDirect::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
@@ -78,12 +115,13 @@ void DelegueTirageDirect::paint(QPainter* p, const QStyleOptionViewItem& option,
         QFont f = base;
         const bool dansMot = i >= debutMot && !rien;
         f.setBold(n > 0 && dansMot && !souligne[size_t(i)]);
-        f.setUnderline(souligne[size_t(i)]);
         p->setFont(f);
         QColor couleur = rien ? QColor(Qt::red) : c.isLower() ? QColor(Qt::magenta) : QColor(0x000080);
         if (choisie) couleur = Qt::white;
         p->setPen(couleur);
-        p->drawText(QRect(r.left() + 3 + i * pas, r.top(), pas, r.height()), Qt::AlignLeft | Qt::AlignVCenter, QString(c));
+        const int x = r.left() + 3 + i * pas;
+        p->drawText(QRect(x, r.top(), pas, r.height()), Qt::AlignLeft | Qt::AlignVCenter, QString(c));
+        if (souligne[size_t(i)]) SouligneCase(p, r, f, x, pas, couleur);
     }
     p->restore();
 }

@@ -18,6 +18,11 @@ inline constexpr int kRoleAspect = Qt::UserRole + 10;
 // Stores the look of a line in its item.
 void FixeAspect(QListWidgetItem* item, const AspectLigne& a);
 
+// The style sheet of a character-cell list (the move-choice list, the game overview): its pale
+// yellow background and its font, Courier New of `pixels` pixels (large fonts scale the pixels).
+inline constexpr int kPixelsListeChoix = 13, kPixelsListePartie = 12;
+QString StyleListeCaracteres(int pixels);
+
 class DelegueCaracteres : public QStyledItemDelegate {
 public:
     // `gauche`: the left of character 0 from the item's left.
@@ -35,6 +40,9 @@ private:
 // in fuchsia, white on the selected row; the "rien" row in red. On one or two more letters the
 // prefix is written only when it changes from the row above, the word is bold, and the first
 // occurrence of each added letter is underlined and not bold.
+// Their style sheet: the background `fond`, navy bold Courier New of 18 pixels.
+inline constexpr int kPixelsListeTirageDirect = 18;
+QString StyleListeTirageDirect(const char* fond);
 class DelegueTirageDirect : public QStyledItemDelegate {
 public:
     DelegueTirageDirect(QObject* parent, int lettresAjoutees)

@@ -57,7 +57,7 @@ TSept::TSept(VueArbitre& arbitre)
         b = Bouton(p1, nomB, texte);
         lab = Label(p1, nomL, "");
         liste = Liste(p1, nomListe);
-        liste->setStyleSheet(QString("QListWidget { background: %1; color: navy; font: bold 18px 'Courier New'; }").arg(fond));
+        liste->setStyleSheet(StyleListeTirageDirect(fond));
         g->addWidget(b, 0, c);
         g->addWidget(lab, 1, c);
         g->addWidget(liste, 2, c);

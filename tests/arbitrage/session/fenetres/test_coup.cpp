@@ -7,7 +7,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/niveau_jeune.h"
 #include "arbitrage/session/fenetres/choix.h"
+#include "arbitrage/session/fenetres/definitions.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/noms_sons.h"
@@ -17,6 +20,7 @@ namespace {
 
 using namespace essais_zozodurad;
 using CoupComplet = ProgrammeLance;
+using essais_zozodurad::Touche;  // not the program's own
 
 void Tape(QLineEdit* e, const QString& texte) {
     for (QChar c : texte) QTest::keyClick(e, c.toLatin1());
@@ -219,6 +223,76 @@ TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
     EXPECT_EQ(c0.cherche, 1);
     EXPECT_EQ(std::strlen(c0.tirage), 7u);
     EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 95);
+}
+
+// A youth game (category 1, only the category's two-letter words) played through the session
+// with the real-display test's clock and choices: move 1 the first uncommon word of its list, then
+// each top. The bag runs out at move 21; move 22's rack can only be the letters left, and its top
+// is a two-letter word the level refuses. F4 on the empty bag opens no draw window: with
+// "F5 automatique" off the arbiter is told the rack is the letters left (the old F4 said nothing),
+// and the top is marked above the level at once, no other rack being possible (the old F4 left
+// it unmarked, so the printed game had no "+" for it). F5 opens the choice and the top played
+// ends the game.
+TEST_F(CoupComplet, PartieJeuneAuSacVideLeTopEstMarqueEtLArbitrePrevenu) {
+    essais_qt::GardeModale garde;
+    SessionArbitrage& s = l.Session();
+    Partie& p = *s.partie;
+    p.partieJeune = 1;
+    ChoixNiveauJeune niveau;
+    ChoisitCategorie(niveau, 1);
+    ValideChoixNiveau(niveau, p);
+    s.ChoisitHorlogeTirage([&p] { return int64_t(777 + 31 * p.coupCourant); });
+    s.reglages.f5Automatique = false;
+    while (s.SacDuJeu().Compteurs().lettres > 0) {
+        const int m = p.coupCourant;
+        SCOPED_TRACE("coup " + std::to_string(m + 1));
+        ASSERT_LT(m, kNbCoupsJouables);
+        ASSERT_FALSE(s.RefusTirage().has_value());
+        ASSERT_FALSE(s.DebutTirage());
+        s.TirageJeuneDuCoup(nullptr, nullptr);
+        ASSERT_EQ(p.coups[m].tire, 1);
+        s.FinTirage();
+        ASSERT_FALSE(s.ChercheCoup().has_value());
+        int ligne = 0;
+        if (m == 0) {
+            DefinitionsArbitrage& definitions = l.Fenetre().Annexes().Def()->DefinitionsPretes();
+            const ListeSolutions& solutions = s.SolutionsDuCoup(0);
+            while (ligne < s.NbPlacements(0) &&
+                   !definitions.MarqueMotJoue(std::string_view(solutions[ligne].mot, sizeof solutions[ligne].mot)))
+                ++ligne;
+        }
+        ASSERT_TRUE(s.JoueLigne(ligne));
+        ASSERT_FALSE(p.finPartie);
+    }
+    const int m = p.coupCourant;
+    ASSERT_EQ(p.coups[m].tire, 1) << "the rack is the letters left";
+    const std::string reste(p.coups[m].tirage, strnlen(p.coups[m].tirage, kTailleTirage));
+
+    messages.demandes.clear();
+    TArbitre& f = l.Fenetre();
+    QApplication::setActiveWindow(&f);
+    Touche(Qt::Key_F4);
+    EXPECT_EQ(Ouverte<TSac>(), nullptr);
+    EXPECT_EQ(messages.Textes(), std::vector<QString>{QString::fromUtf8(
+                                     "Le sac est vide : les lettres restantes sont le tirage du coup.\n\rChoix du mot ( F5 ).")});
+    EXPECT_EQ(std::string(p.coups[m].tirage, strnlen(p.coups[m].tirage, kTailleTirage)), reste);
+    EXPECT_EQ(p.coups[m].horsNiveauJeune, 1) << "the top of " << reste << " is not marked above the level";
+
+    std::string top;
+    bool choix = false;
+    QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
+        choix = true;
+        ASSERT_TRUE(Active(c));
+        top = s.SolutionDeLigne(0)->mot;
+        Touche(Qt::Key_Return);  // the top played
+    });
+    QApplication::setActiveWindow(&f);
+    Touche(Qt::Key_F5);
+    ASSERT_TRUE(choix);
+    // This game's last top: a refused two-letter word.
+    EXPECT_TRUE(EstDeuxLettresRefuse(top)) << top;
+    EXPECT_EQ(p.coups[m].joue, 1);
+    EXPECT_EQ(p.finPartie, 1);
 }
 
 TEST(RefusDesCommandes, HorsDeLeurOrdre) {

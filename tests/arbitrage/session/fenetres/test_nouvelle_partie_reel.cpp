@@ -4,11 +4,15 @@
 // style), the real question boxes answered by keys. Each new game shows an empty board with no
 // frame blinking, an empty ruler and empty status texts; F4 opens an empty, editable draw, the
 // automatic draw takes seven letters from the full bag; after a real quit the saved game is
-// decoded: move 1 drawn whole, nothing kept, 102 tiles in the game.
+// decoded: move 1 drawn whole, nothing kept, 102 tiles in the game. A typed draw whose equal tops
+// include one that keeps the joker: that top heads the choice with its notice, its equals are
+// refused, it is played.
 #include <QProcess>
 
+#include "arbitrage/modele/tops.h"
 #include "arbitrage/session/fenetres/prolongements.h"
 #include "plateforme/qt/impression.h"
+#include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 namespace {
@@ -300,6 +304,110 @@ TEST_F(ProgrammeReel, BenjaminsEtRallongesDepuisLeChoix) {
     ASSERT_NO_FATAL_FAILURE(TopPourLesTroisTables(P()));
     for (const std::string& v : vues) std::fprintf(stderr, "vu : %s\n", v.c_str());
     // The close: its questions (the points not all entered, the quit) answered by Enter.
+    Reponses fin;
+    F().close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();
+}
+
+// The draw OR?MUOB (found among seeded automatic draws by the engine) has three tops at 22 on the
+// first move: BROUM keeps the joker, BOOMeR and BOUMeR use it. Typed in the draw window by real X
+// keys (xdotool), its choice ranks BROUM first, flagged "Ce coup GARDE LE JOKER", and its two
+// equals after it with no value; Down to an equal hides the notice and Enter on it is refused with
+// the rule's message, answered by Enter; Up and Enter play BROUM, the joker kept on the rack; the
+// tables get the top.
+TEST_F(ProgrammeReel, LeTopQuiGardeLeJokerPasseDevantSesEgaux) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Club.CLP", TypePartie::Club));
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    ASSERT_EQ(P().regles.partieJoker, 0);
+    auto touches = [](std::initializer_list<const char*> t) {
+        std::vector<std::string> v{"key", "--delay", "80"};
+        for (const char* x : t) v.push_back(x);
+        return v;
+    };
+    auto choix = [] { return Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible(); };
+    auto liste = [] { return Ouverte<TChoix>()->findChild<QListWidget*>("ListTop"); };
+    auto notice = [] { return Ouverte<TChoix>()->findChild<QLabel*>("TextFini"); };
+    auto refus = [] {
+        auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return b != nullptr && b->isVisible() && b->text().startsWith(QString::fromUtf8("Vous ne POUVEZ PAS choisir cette solution !"));
+    };
+    // What the list and its notice show on a line, read when the step is reached.
+    struct Vu {
+        std::string mot;
+        int score = -1;
+        int valeur = -1;
+        bool notice = false;
+        QString texteNotice;
+    };
+    std::vector<Vu> lignes;
+    auto lit = [&](int ligne) {
+        Vu v;
+        if (const Solution* s = S().SolutionDeLigne(ligne)) {
+            v.mot = s->mot;
+            v.score = s->score;
+        }
+        if (const EvaluationTop* e = S().EvaluationDeLigne(ligne)) v.valeur = e->valeur;
+        v.notice = notice()->isVisible();
+        v.texteNotice = notice()->text();
+        return v;
+    };
+    std::deque<Etape> etapes = {
+        {"01_tirage_F4", touches({"F4"}), [] { return Ouverte<TSac>() != nullptr && Ouverte<TSac>()->isVisible(); }},
+        {"02_tirage_tape", {"type", "--delay", "80", "or?muob"},
+         [] {
+             auto* e = Ouverte<TSac>()->findChild<QLineEdit*>("SaisieTirage");
+             return e != nullptr && e->text() == "OR?MUOB";
+         }},
+        {"03_choix", touches({"Return"}),
+         [&] {
+             if (!choix() || QApplication::activeWindow() != Ouverte<TChoix>() || liste()->currentRow() != 0) return false;
+             for (int i = 0; i < 4; ++i) lignes.push_back(lit(i));
+             return true;
+         }},
+        {"04_egal_selectionne", touches({"Down"}),
+         [&] {
+             if (liste()->currentRow() != 1) return false;
+             lignes.push_back(lit(1));
+             return true;
+         }},
+        {"05_egal_refuse", touches({"Return"}), refus},
+        {"06_refus_lu", touches({"Return"}), [&] { return !refus() && QApplication::activeWindow() == Ouverte<TChoix>(); }},
+        {"07_top_signale", touches({"Up"}),
+         [&] {
+             if (liste()->currentRow() != 0) return false;
+             lignes.push_back(lit(0));
+             return true;
+         }},
+        {"08_joue", touches({"Return"}), [&] { return P().coupCourant == 1 && !choix(); }},
+        {"09_points", touches({"t", "t", "t"}), [&] { return P().coups[0].pointsComplets != 0; }},
+    };
+    Deroulement route(std::move(etapes), QStringLiteral("top_garde_joker_"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return route.Fini(); }, 120000));
+    ASSERT_FALSE(route.Echec());
+    ASSERT_EQ(lignes.size(), 6u);
+    // The ranking: the top that keeps the joker first and flagged, its equals after it.
+    const QString garde = QString::fromUtf8("Ce coup GARDE LE JOKER");
+    EXPECT_EQ(lignes[0].mot, "BROUM");
+    EXPECT_EQ(lignes[0].valeur, kValeurGardeJoker);
+    EXPECT_TRUE(lignes[0].notice);
+    EXPECT_EQ(lignes[0].texteNotice, garde);
+    const std::set<std::string> egaux = {lignes[1].mot, lignes[2].mot};
+    EXPECT_EQ(egaux, (std::set<std::string>{"BOOMeR", "BOUMeR"}));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lignes[size_t(i)].score, 22);
+    }
+    for (int i : {1, 2}) EXPECT_EQ(lignes[size_t(i)].valeur, 0) << i;
+    EXPECT_LT(lignes[3].score, 22) << lignes[3].mot;
+    // An equal selected: no notice; the flagged top again: the notice back.
+    EXPECT_EQ(lignes[4].mot, lignes[1].mot);
+    EXPECT_FALSE(lignes[4].notice);
+    EXPECT_EQ(lignes[5].mot, "BROUM");
+    EXPECT_TRUE(lignes[5].notice);
+    EXPECT_EQ(lignes[5].texteNotice, garde);
+    // BROUM played, the joker left on the rack.
+    EXPECT_STREQ(P().coups[0].solution.mot, "BROUM");
+    EXPECT_NE(std::string(P().coups[1].reliquat).find('?'), std::string::npos) << P().coups[1].reliquat;
     Reponses fin;
     F().close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !F().isVisible(); }, 20000)) << fin.Texte();

@@ -6,7 +6,8 @@
 // its folder is said at the close. The automatic draw of a simultaneous game and of a TSAP is
 // offered only with the tester's setting. An interclubs registration typed in its form, the
 // saved game decoded. A youth game printed to PDF from the print menu: the mark of a top above the
-// level asked for, its legend, and the definitions of the uncommon words.
+// level asked for, its legend, and the definitions of the uncommon words; a youth game played
+// by keys to its end, its marks put by the program itself, printed the same way.
 #include <QGroupBox>
 #include <QCheckBox>
 #include <QProcess>
@@ -17,7 +18,9 @@
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/fichiers/reglages.h"
 #include "arbitrage/session/fenetres/definitions.h"
+#include "arbitrage/impression/textes.h"
 #include "arbitrage/modele/definitions_arbitrage.h"
+#include "arbitrage/modele/niveau_jeune.h"
 #include "plateforme/ini.h"
 #include "plateforme/qt/impression.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
@@ -69,6 +72,73 @@ protected:
         return r.vues;
     }
     std::string Absolu(const std::string& c) const { return c.starts_with('/') ? c : d.Chemin() + "/" + c; }
+    // The move choice of move 1, active: Down to the first word of its list marked uncommon, and
+    // Enter. Below the top the question's default is "Annuler": the referee goes to OK by Tab and
+    // answers by Space. `mot`: the word chosen.
+    void JoueLePremierMotPeuCourant(QWidget* choix, std::string& mot) {
+        auto* liste = choix->findChild<QListWidget*>("ListTop");
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(Focus(), liste);
+        DefinitionsArbitrage& definitions = F().Annexes().Def()->DefinitionsPretes();
+        const ListeSolutions& solutions = S().SolutionsDuCoup(0);
+        const int n = std::min(S().NbPlacements(0), liste->count());
+        int i = 0;
+        while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
+        ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
+        mot = solutions[i].mot;
+        while (liste->currentRow() < i) Touche(Qt::Key_Down);
+        ASSERT_EQ(liste->currentRow(), i);
+        if (solutions[i].score < solutions[0].score)
+            QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+                         [](QWidget* b) {
+                             QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
+                             ASSERT_NE(ok, nullptr) << static_cast<QMessageBox*>(b)->text().toStdString();
+                             ASSERT_TRUE(Active(b));
+                             ASSERT_TRUE(QTest::qWaitFor([b] { return b->isAncestorOf(Focus()); }, 5000));
+                             for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
+                             ASSERT_EQ(Focus(), ok);
+                             Touche(Qt::Key_Space);
+                         });
+        Touche(Qt::Key_Return);
+    }
+    // The game printed from the print menu with the definitions of the uncommon words (titled
+    // "Partie des jeunes") to a PDF in the build folder, its first page as a PNG beside it; the
+    // text pdftotext reads in it. A youth game's printout carries the legend of its marks.
+    void ImprimeAvecDefinitions(const QString& nom, QString& imprime) {
+        const QString pdf = QStringLiteral(KB_CAPTURES) + "/" + nom + ".pdf";
+        QDir().mkpath(QStringLiteral(KB_CAPTURES));
+        QFile::remove(pdf);
+        plateforme::qt::FixeImpressionPdf(pdf);
+        {
+            Reponses r;
+            r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
+                auto* def = w->findChild<QCheckBox*>("ParDef");
+                ASSERT_NE(def, nullptr);
+                if (!def->isChecked()) Clic(def);
+                EXPECT_TRUE(def->isChecked());
+                Clic(w->findChild<QPushButton*>("BImprimeP"));
+            };
+            r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
+            r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
+                Clic(w->findChild<QLineEdit*>("EdiTitre"));
+                Tape("Partie des jeunes");
+                Clic(w->findChild<QPushButton*>("BValide"));
+            };
+            Commande(F(), "PrintPartieItem");
+            ASSERT_TRUE(RetourFenetrePrincipale(F()));
+            EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
+        }
+        plateforme::qt::FixeImpressionPdf({});
+        ASSERT_TRUE(QFile::exists(pdf));
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
+                                       QStringLiteral(KB_CAPTURES) + "/" + nom});
+        QProcess texte;
+        texte.start("pdftotext", {"-layout", pdf, "-"});
+        ASSERT_TRUE(texte.waitForFinished(20000));
+        imprime = QString::fromUtf8(texte.readAllStandardOutput());
+        EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
+            << imprime.toStdString();
+    }
 };
 
 // The table of a game that holds a player.
@@ -306,29 +376,7 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
         ASSERT_TRUE(Active(w));
         QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
             ASSERT_TRUE(Active(c));
-            auto* liste = c->findChild<QListWidget*>("ListTop");
-            ASSERT_NE(liste, nullptr);
-            ASSERT_EQ(Focus(), liste);
-            DefinitionsArbitrage& definitions = F().Annexes().Def()->DefinitionsPretes();
-            const ListeSolutions& solutions = S().SolutionsDuCoup(0);
-            const int n = std::min(S().NbPlacements(0), liste->count());
-            int i = 0;
-            while (i < n && !definitions.MarqueMotJoue(std::string_view(solutions[i].mot, sizeof solutions[i].mot))) ++i;
-            ASSERT_LT(i, n) << "aucun mot peu courant dans la liste";
-            choisi = solutions[i].mot;
-            while (liste->currentRow() < i) Touche(Qt::Key_Down);
-            ASSERT_EQ(liste->currentRow(), i);
-            // Below the top: the question's default is "Annuler", the referee goes to OK.
-            QuandOuverte([] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-                         [](QWidget* b) {
-                             ASSERT_TRUE(Active(b));
-                             QAbstractButton* ok = static_cast<QMessageBox*>(b)->button(QMessageBox::Ok);
-                             ASSERT_NE(ok, nullptr);
-                             for (int k = 0; k < 4 && Focus() != ok; ++k) Touche(Qt::Key_Tab);
-                             ASSERT_EQ(Focus(), ok);
-                             Touche(Qt::Key_Space);
-                         });
-            Touche(Qt::Key_Return);
+            ASSERT_NO_FATAL_FAILURE(JoueLePremierMotPeuCourant(c, choisi));
             joue = true;
         });
         Touche(Qt::Key_Return);  // the automatic draw
@@ -352,44 +400,112 @@ TEST_F(TournoisReels, UnePartieJeuneImprimeeAvecSaMarqueEtSesDefinitions) {
     ASSERT_NO_FATAL_FAILURE(Lance());
     ASSERT_EQ(P().partieJeune, 1);
 
-    const QString pdf = QStringLiteral(KB_CAPTURES) + "/partie_jeune.pdf";
-    QDir().mkpath(QStringLiteral(KB_CAPTURES));
-    QFile::remove(pdf);
-    plateforme::qt::FixeImpressionPdf(pdf);
-    {
-        Reponses r;
-        r.gestes[QStringLiteral("ImprP")] = [](QWidget* w) {
-            auto* def = w->findChild<QCheckBox*>("ParDef");
-            ASSERT_NE(def, nullptr);
-            if (!def->isChecked()) Clic(def);
-            EXPECT_TRUE(def->isChecked());
-            Clic(w->findChild<QPushButton*>("BImprimeP"));
-        };
-        r.gestes[QStringLiteral("Conf")] = [](QWidget* w) { Clic(w->findChild<QPushButton*>("BImprime")); };
-        r.gestes[QStringLiteral("STitre")] = [](QWidget* w) {
-            Clic(w->findChild<QLineEdit*>("EdiTitre"));
-            Tape("Partie des jeunes");
-            Clic(w->findChild<QPushButton*>("BValide"));
-        };
-        Commande(F(), "PrintPartieItem");
-        ASSERT_TRUE(RetourFenetrePrincipale(F()));
-        EXPECT_TRUE(r.Vue("ImprP")) << r.Texte();
-    }
-    plateforme::qt::FixeImpressionPdf({});
-    ASSERT_TRUE(QFile::exists(pdf));
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf,
-                                   QStringLiteral(KB_CAPTURES) + "/partie_jeune"});
-    QProcess texte;
-    texte.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texte.waitForFinished(20000));
-    const QString imprime = QString::fromUtf8(texte.readAllStandardOutput());
-    EXPECT_TRUE(imprime.contains(QString::fromUtf8("+ Les mots suivis de + sont d'un niveau supérieur à la demande.")))
-        << imprime.toStdString();
+    QString imprime;
+    ASSERT_NO_FATAL_FAILURE(ImprimeAvecDefinitions(QStringLiteral("partie_jeune"), imprime));
     // The word, its definition number, then the mark, as the legend says; the definitions after
     // the table.
     const QString ligne = QStringLiteral("\\n\\s*%1\\s+\\(1\\)\\s+\\+").arg(QString::fromStdString(choisi));
     EXPECT_TRUE(QRegularExpression(ligne).match(imprime).hasMatch()) << imprime.toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*1: %1 ").arg(QString::fromStdString(choisi))).match(imprime).hasMatch())
+        << imprime.toStdString();
+    FermeParLaCaseDeFermeture();
+}
+
+// A youth game played by keys from its first move to its end, then printed: category 1 without a
+// verb form and only the category's two-letter words. Each F4 draws until the top is at the level
+// (no draw window), the choice opens, Enter plays the top (move 1: the referee plays an uncommon
+// word below it), "t" gives each table the top. With these draws the bag runs out at move 21:
+// F4 at move 22 takes the letters left and opens the choice all the same, and their top, a
+// two-letter word of the refused ones, is marked above the level by the program itself (no other
+// rack could be drawn). Its play ends the game. The printout shows a "+" after the word of each
+// marked move and only of those, the legend, and the uncommon word's definitions numbered after it.
+TEST_F(TournoisReels, UnePartieJeuneJoueeJusquAuBoutPuisImprimee) {
+    ASSERT_NO_FATAL_FAILURE(EcritPartieDepart(d, "Parties/Jeunes.CLP", TypePartie::Club));
+    {
+        // The game as the game-type dialog leaves it once "Partie «jeune»" and its level are set.
+        Partie p;
+        ASSERT_EQ(p.LitFichier((d / "Parties/Jeunes.CLP").c_str()), 0);
+        p.partieJeune = 1;
+        ChoixNiveauJeune niveau;
+        ChoisitCategorie(niveau, 1);
+        ValideChoixNiveau(niveau, p);
+        ASSERT_EQ(p.EcritFichier((d / "Parties/Jeunes.CLP").c_str()), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(Lance());
+    ASSERT_EQ(P().partieJeune, 1);
+    ASSERT_EQ(P().niveauJeune, 0);
+    std::string peuCourant;
+    std::vector<QString> messages;
+    int sacVide = -1;  // the first move drawn from an empty bag
+    for (int coup = 0; coup < kNbCoupsJouables && !P().finPartie; ++coup) {
+        SCOPED_TRACE("coup " + std::to_string(coup + 1));
+        if (sacVide < 0 && S().SacDuJeu().Compteurs().lettres == 0) sacVide = coup;
+        bool vu = false, joue = false;
+        QuandOuverte([] {
+            if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return static_cast<QWidget*>(b);
+            return static_cast<QWidget*>(Ouverte<TChoix>());
+        }, [&](QWidget* w) {
+            vu = true;
+            ASSERT_EQ(Ouverte<TSac>(), nullptr) << "un tirage tapé dans une partie jeune";
+            if (auto* b = qobject_cast<QMessageBox*>(w)) {
+                messages.push_back(b->text());
+                Touche(Qt::Key_Return);
+                return;
+            }
+            ASSERT_TRUE(Active(w));
+            if (coup == sacVide) CaptureEcran(QStringLiteral("partie_jeune_sac_vide"));
+            if (coup == 0) {
+                ASSERT_NO_FATAL_FAILURE(JoueLePremierMotPeuCourant(w, peuCourant));
+            } else {
+                ASSERT_EQ(Focus(), w->findChild<QListWidget*>("ListTop"));
+                Touche(Qt::Key_Return);
+            }
+            joue = true;
+        }, 60000);  // the youth draw searches up to a hundred racks first
+        Touche(Qt::Key_F4);
+        // A hundred searches at most for one draw.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vu && QApplication::activeModalWidget() == nullptr && QApplication::activeWindow() == &F(); }, 300000))
+            << "F4 n'a rien ouvert";
+        ASSERT_TRUE(joue) << (messages.empty() ? std::string() : messages.back().toStdString());
+        ASSERT_EQ(P().coupCourant, coup + 1);
+        ASSERT_NO_FATAL_FAILURE(TapePoints({"t", "t", "t"}));
+    }
+    ASSERT_TRUE(P().finPartie) << "la partie ne s'est pas terminée";
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    ASSERT_FALSE(peuCourant.empty());
+    EXPECT_EQ(P().coups[0].marqueDefinition, 1);
+    const int n = P().coupCourant;
+    EXPECT_GE(n, 15);
+    // These draws empty the bag before the end; the rack left then could not be drawn again.
+    ASSERT_GT(sacVide, 0) << "le sac ne s'est pas vidé";
+    EXPECT_EQ(P().coups[sacVide].horsNiveauJeune, 1) << "le dernier tirage, sans autre tirage possible, n'est pas marqué";
+    std::vector<int> marques;
+    for (int m = 0; m < n; ++m)
+        if (P().coups[m].horsNiveauJeune) marques.push_back(m);
+    CaptureEcran(QStringLiteral("partie_jeune_finie"));
+
+    QString imprime;
+    ASSERT_NO_FATAL_FAILURE(ImprimeAvecDefinitions(QStringLiteral("partie_jeune_jouee"), imprime));
+    // A "+" between the word (and its definition number) and the reference of each marked move,
+    // none elsewhere.
+    const QRegularExpression marque(QStringLiteral("\\+\\s+([A-O]\\s?\\d{1,2}|\\d{1,2}\\s?[A-O])\\s"));
+    int vues = 0;
+    for (auto it = marque.globalMatch(imprime); it.hasNext(); it.next()) ++vues;
+    EXPECT_EQ(vues, int(marques.size())) << imprime.toStdString();
+    for (int m : marques) {
+        const Solution& s = P().coups[m].solution;
+        const QString mot = QString::fromLatin1(s.mot, int(strnlen(s.mot, sizeof s.mot))).toUpper();
+        const QString ref = QRegularExpression::escape(QString::fromStdString(impression::Reference(s)).trimmed())
+                                .replace(QStringLiteral("\\ "), QStringLiteral("\\s*"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1(\\s+\\(\\d+\\))?\\s*\\+\\s+%2\\s").arg(QRegularExpression::escape(mot), ref))
+                        .match(imprime).hasMatch())
+            << "coup " << m + 1 << " " << mot.toStdString() << " " << ref.toStdString() << "\n" << imprime.toStdString();
+    }
+    // The uncommon word of move 1 with its number (on the row of its rack, or of the next rack when
+    // the solutions are shifted), and its definitions after the table.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*\\d+\\s+\\S+\\s+%1\\s+\\(1\\)").arg(QString::fromStdString(peuCourant)))
+                    .match(imprime).hasMatch()) << imprime.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\n\\s*1: %1 ").arg(QString::fromStdString(peuCourant))).match(imprime).hasMatch())
         << imprime.toStdString();
     FermeParLaCaseDeFermeture();
 }
