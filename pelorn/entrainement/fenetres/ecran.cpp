@@ -48,6 +48,7 @@
 #include "pelorn/entrainement/fenetres/onglet_param.h"
 #include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "pelorn/entrainement/fenetres/onglet_scores.h"
+#include "pelorn/entrainement/fenetres/prolongements_fenetre.h"
 #include "pelorn/entrainement/fenetres/enregistrement_score.h"
 #include "pelorn/entrainement/liste_scores.h"
 #include "pelorn/entrainement/preparation_liste.h"
@@ -123,7 +124,11 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     okDlg_ = new TOKDlg(this);
     CompleteOKDlg();
     ConstruitIndications(centre);
-    prolongements_ = std::make_unique<ProlongementsSolutions>();
+    prolongements_ = new TProlongements(this, {*cycle_, *parametres_, *moteur_, reglages_, this, [this] { jeu_->ConstruitInfos(); },
+                                               [this](const std::string& mot) {
+                                                   MontreDefinition(mot);
+                                                   dernierSurvol_ = 255;
+                                               }});
     // Marks left on the score lists are confirmed while the scores still show.
     new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
         if (quitte == 3 && ongletScores_ != nullptr) ongletScores_->FinSuppressions();
@@ -557,16 +562,16 @@ void TEcran::SurvolSolution(int place) {
     const Solution* trouvee = nullptr;
     for (const Solution& s : cycle_->Solutions().solutions)
         if (s.place == place + 1 && trouvee == nullptr) trouvee = &s;
-    if (trouvee != nullptr) {
-        motSurvole_ = trouvee->mot;
-        ChercheProlongements(place);
-    }
+    // The draw's trees go back to their top with the group's lists.
+    if (trouvee != nullptr && prolongements_->Cherche(place, trouvee->mot)) jeu_->RameneArbres();
     if (trouvee != nullptr && dernierSurvol_ != place) {
         dernierSurvol_ = place;
         dernierMotDefini_ = " ";
         AfficheLignesDefinition(moteur_->NumeroMot(trouvee->mot));
     }
-    FinSurvolSolution();
+    prolongements_->FinSurvol();
+    // Typed answers keep reaching the answer box; between draws, the next-draw button.
+    jeu_->DonneFocus();
 }
 
 void TEcran::AfficheLignesDefinition(int32_t numero) {
@@ -600,10 +605,9 @@ void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
         if (PanInfo != nullptr) IndicationParDefaut();
     };
     // The prolongements go beside the trees of the draw, drawn as they are.
-    e.infosConstruites = [this] {
-        ConstruitGroupProlonge();
-        InstalleListesInfos();
-    };
+    // Beside the three trees of the draw, before the roll buttons; the training tab gives the four
+    // boxes their widths (DisposeInfos).
+    e.infosConstruites = [this] { jeu_->InserePanneauInfos(prolongements_->Construit(jeu_->ArbresInfos()), 3); };
     jeu_ = new TOngletEntrainement(d, std::move(e));
     PanInfo = new QLabel(jeu_);
     PanInfo->setObjectName(QStringLiteral("PanInfo"));

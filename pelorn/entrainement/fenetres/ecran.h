@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/recherche/prolongements.h"
 #include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/cycle_tirage.h"
 #include "pelorn/entrainement/fenetres/dessin_listes.h"
@@ -46,6 +45,7 @@ class TOngletFichiers;
 class TOngletParam;
 class TOngletRecherche;
 class TOngletScores;
+class TProlongements;
 namespace pelorn {
 struct QuestionsOKDeb;
 }
@@ -95,11 +95,8 @@ public:
     // solution drawn in a place (0 to 20) under the pointer.
     void MontreDefinition(const std::string& mot);
     void SurvolSolution(int place);
-    // Prolongements and cousins of the hovered solution (place 0 to 19) in GroupProlonge.
-    void ChercheProlongements(int place);
-    void TreeProlClick();
-    void ListCousinsClick();
-    const pelorn::ProlongementsSolutions& Prolongements() const { return *prolongements_; }
+    // The group of prolongements and cousins of the information panel.
+    const TProlongements& Prolongements() const { return *prolongements_; }
 
     // --- Settings, scores, files.
     void OuvreGestFichier(int type);
@@ -193,14 +190,9 @@ private:
         explicit OKDlgEcarte(TOKDlg* d);
         ~OKDlgEcarte();
     };
-    void ConstruitGroupProlonge();
-    void VideProlongements();
-    void FinSurvolSolution();
     // The definition strip, hidden until the first definition asked: made once the first frame is
     // up, or by that first definition if it comes before.
     QListWidget* ListeDefinitions();
-    // The trees of the information panel and the prolongements, once built.
-    void InstalleListesInfos();
 
     bool aTerminer_ = false;
     bool listeChargee_ = false;
@@ -241,13 +233,8 @@ private:
     TOKDlg* okDlg_ = nullptr;
     // Found draws leave the missed file when the missed draws are the source; not saved.
     bool gestionAutoRates_ = true;
-    // Prolongements and cousins of the hovered solution; sort buttons of the score lists.
-    std::unique_ptr<pelorn::ProlongementsSolutions> prolongements_;
-    std::string motSurvole_, motProlongeAffiche_;
-    QGroupBox* GroupProlonge = nullptr;
-    QLabel* LegendeProlonge = nullptr;  // the caption of GroupProlonge, wrapped where it is narrow
-    QTreeWidget* TreeProl = nullptr;
-    QListWidget* ListCousins = nullptr;
+    // Prolongements and cousins of the hovered solution.
+    TProlongements* prolongements_ = nullptr;
 };
 
 // The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"

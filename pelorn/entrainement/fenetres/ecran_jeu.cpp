@@ -34,6 +34,7 @@
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/fenetres/prolongements_fenetre.h"
 #include "plateforme/qt/messages.h"
 #include "plateforme/qt/noms_sons.h"
 #include "plateforme/qt/sons.h"
@@ -74,7 +75,7 @@ void TEcran::DebutTirage() {
     dernierSurvol_ = 255;
     if (ListDef != nullptr) ListDef->hide();
     IndicationParDefaut();
-    VideProlongements();
+    prolongements_->Vide();
 }
 
 // Enter runs the next draw wherever the focus stands on the training tab, once the button

@@ -328,6 +328,21 @@ void TOngletEntrainement::ConstruitInfos() {
     connect(SBEnroule, &QToolButton::clicked, this, [this] { RouleArbres(false); });
     PlaceBoutonsRoule();
     MontreBoutonsRoule();
+    // The trees dressed by the list painting: the word of a line in bold when it is new.
+    const TestGras gras = [this](std::string_view mot) {
+        return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
+                      [this](std::string_view m) { return moteur_->MotNouveau(m); });
+    };
+    auto fin = [](std::function<int()> n) {
+        return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
+    };
+    DessineArbre(TreeViewO, ListeDessinee::TreeViewO,
+                 [t = TreeViewO](const QString& s) {
+                     return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Debut, LongueurPremierMot(t));
+                 },
+                 gras);
+    DessineArbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }), gras);
+    DessineArbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([t = TreeViewDD] { return LongueurDernierMot(t); }), gras);
     if (e_.infosConstruites) e_.infosConstruites();
     DisposeInfos();
 }
@@ -942,6 +957,18 @@ void TOngletEntrainement::RouleArbres(bool deroule) {
     }
     reglages_.listesDeroulees = deroule;
     MontreBoutonsRoule();
+}
+
+void TOngletEntrainement::RameneArbres() {
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
+        if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
+        t->horizontalScrollBar()->setValue(0);
+        if (reglages_.listesDeroulees) t->expandAll();
+        else t->collapseAll();
+        const QSignalBlocker bloque(t);
+        t->clearSelection();
+        t->setCurrentItem(nullptr);
+    }
 }
 
 std::array<QTreeWidget*, 3> TOngletEntrainement::ArbresInfos() {

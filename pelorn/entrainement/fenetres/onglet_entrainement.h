@@ -122,6 +122,9 @@ public:
     void SuspendHorloges();
     void ReprendHorloges();
     void RouleArbres(bool deroule);  // the information trees and their two buttons
+    // The information trees back to their top, rolled as the settings say, nothing chosen: the
+    // lists of a hovered solution have just come up beside them.
+    void RameneArbres();
     std::array<QTreeWidget*, 3> ArbresInfos();
     // The prolongements group goes beside the three trees of the information panel.
     void InserePanneauInfos(QWidget* w, int position);

@@ -26,6 +26,7 @@
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "pelorn/entrainement/fenetres/onglet_scores.h"
+#include "pelorn/entrainement/fenetres/prolongements_fenetre.h"
 #include "pelorn/entrainement/fenetres/impression_pelorn.h"
 #include "pelorn/entrainement/fenetres/titres_colonnes.h"
 #include "plateforme/ini.h"
@@ -109,7 +110,7 @@ TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
     EXPECT_EQ(arbre->topLevelItemCount(), 1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0).toStdString(), kPasDeProlongement);
     x.ecran->SurvolSolution(0);
-    EXPECT_EQ(x.ecran->Prolongements().NbParcours(), 2);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().NbParcours(), 2);
     EXPECT_EQ(arbre->topLevelItem(0)->childCount(), 2);
     // A place without a solution changes nothing; typed answers still reach the answer box.
     x.ecran->SurvolSolution(5);
@@ -122,37 +123,54 @@ TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
     x.ecran->ActionNewExecute();
     EXPECT_EQ(arbre->topLevelItemCount(), 0);
     EXPECT_EQ(cousins->count(), 0);
-    EXPECT_TRUE(x.ecran->Prolongements().Emplacement(0).lignes.empty());
+    EXPECT_TRUE(x.ecran->Prolongements().Recherche().Emplacement(0).lignes.empty());
 }
 
 // Hover, click on a prolongement, hover the same place again: three draws of the strip; the
-// same node clicked twice draws once. Switched off, the panel is left alone.
+// same node clicked twice draws once. Switched off, the panel is left alone. The draw found, the
+// information panel shows the group, whose words are clicked.
 TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
     Fenetre x(kMots, {"AEIMR"});
     x.ecran->ActionNewExecute();
     x.Tape("maire");
+    x.Tape("aimer");
+    x.Tape("ramie");
+    ASSERT_FALSE(x.ecran->Cycle().EnCours());
     auto* strip = x.Controle<QListWidget>("ListDef");
     auto* arbre = x.Controle<QTreeWidget>("TreeProl");
+    auto* cousins = x.Controle<QListWidget>("ListCousins");
+    ASSERT_TRUE(arbre->isVisible());
+    ASSERT_TRUE(cousins->isVisible());
     CompteDessins dessins(strip);
+    const auto place = [&x](const std::string& mot) {
+        for (const Solution& s : x.ecran->Cycle().Solutions().solutions)
+            if (s.mot == mot) return s.place - 1;
+        return -1;
+    };
+    ASSERT_EQ(place("MAIRE"), 0);
     x.ecran->SurvolSolution(0);
     x.ecran->SurvolSolution(0);
     EXPECT_EQ(dessins.n, 1);
-    arbre->setCurrentItem(arbre->topLevelItem(0));
-    x.ecran->TreeProlClick();
+    const auto clique = [](QAbstractItemView* vue, const QRect& r) {
+        ASSERT_TRUE(r.isValid());
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    clique(arbre, arbre->visualItemRect(arbre->topLevelItem(0)));
+    EXPECT_EQ(dessins.n, 2);
+    clique(arbre, arbre->visualItemRect(arbre->topLevelItem(0)));
     EXPECT_EQ(dessins.n, 2);
     x.ecran->SurvolSolution(0);
     EXPECT_EQ(dessins.n, 3);
-    auto* cousins = x.Controle<QListWidget>("ListCousins");
-    cousins->setCurrentRow(0);
-    x.ecran->ListCousinsClick();
-    x.ecran->ListCousinsClick();
+    ASSERT_GT(cousins->count(), 0);
+    clique(cousins, cousins->visualItemRect(cousins->item(0)));
+    clique(cousins, cousins->visualItemRect(cousins->item(0)));
     EXPECT_EQ(dessins.n, 4);
+    EXPECT_EQ(cousins->currentRow(), 0);
     x.ecran->SurvolSolution(0);
     EXPECT_EQ(dessins.n, 5);
     EXPECT_EQ(cousins->currentRow(), -1) << "a hover clears the cousins' selection";
-    // Solution information switched off: nothing computed for a new word.
+    // Solution information switched off: nothing computed for another word.
     x.ecran->Parametres().bloc.FixeOctet(champ::InfoSolutions, 0);
-    x.Tape("aimer");
     x.ecran->SurvolSolution(1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0), "          MAIRE-S");
 }
@@ -190,7 +208,7 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
             return false;
         }
     } attentes;
-    attentes.p = &x.ecran->Prolongements();
+    attentes.p = &x.ecran->Prolongements().Recherche();
     qApp->installEventFilter(&attentes);
     x.ecran->ActionNewExecute();
     x.Tape("ab");
@@ -198,8 +216,8 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
     // AB has 28 prolongements (BAB, BAAB, BABA to BABZ), BA 20 + 130.
     x.ecran->SurvolSolution(0);
     x.ecran->SurvolSolution(1);
-    EXPECT_EQ(x.ecran->Prolongements().Emplacement(0).lignes.size(), 28u);
-    EXPECT_EQ(x.ecran->Prolongements().Emplacement(1).lignes.size(), 150u);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().Emplacement(0).lignes.size(), 28u);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().Emplacement(1).lignes.size(), 150u);
     ASSERT_EQ(attentes.regroupements, (std::vector<int>{0, 1}));
     // Back to the short place: no window.
     x.ecran->SurvolSolution(0);
@@ -208,8 +226,8 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
     x.ecran->SurvolSolution(1);
     ASSERT_EQ(attentes.regroupements.size(), 3u);
     EXPECT_EQ(attentes.regroupements[2], 3);
-    EXPECT_EQ(x.ecran->Prolongements().NbRegroupements(), 4);
-    EXPECT_EQ(x.ecran->Prolongements().NbParcours(), 2);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().NbRegroupements(), 4);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().NbParcours(), 2);
     qApp->removeEventFilter(&attentes);
     EXPECT_EQ(x.ecran->findChild<QWidget*>(QStringLiteral("AttenteProl")), nullptr) << "freed after the work";
 }
@@ -386,7 +404,10 @@ TEST(EcranListes, CapturesDesListes) {
     ecran.SurvolSolution(0);
     auto* cousins = ecran.findChild<QListWidget*>(QStringLiteral("ListCousins"));
     EXPECT_GT(ecran.findChild<QTreeWidget*>(QStringLiteral("TreeProl"))->topLevelItemCount(), 0);
-    if (cousins->count() > 0) cousins->setCurrentRow(0), ecran.ListCousinsClick(), cousins->setCurrentRow(-1);
+    if (cousins->count() > 0) {
+        QTest::mouseClick(cousins->viewport(), Qt::LeftButton, Qt::NoModifier, cousins->visualItemRect(cousins->item(0)).center());
+        cousins->setCurrentRow(-1);
+    }
     Capture(&ecran, "entrainement_prolongements");
     auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
     onglet->setCurrentIndex(1);
