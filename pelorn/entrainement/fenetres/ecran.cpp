@@ -482,14 +482,6 @@ void TEcran::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
 }
 
-TEcran::OKDlgEcarte::OKDlgEcarte(TOKDlg* d) : dlg(d), visible(d != nullptr && d->isVisible()) {
-    if (visible) dlg->hide();
-}
-
-TEcran::OKDlgEcarte::~OKDlgEcarte() {
-    if (visible && reprend) dlg->show();
-}
-
 void TEcran::Avertit(const QString& texte) {
     const OKDlgEcarte ecarte(okDlg_);
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
@@ -504,45 +496,6 @@ void TEcran::ActionAideExecute() {
     const QString page = QString::fromUtf8(PageAideOnglet(Onglet->currentIndex()));
     Onglet->setCurrentIndex(5);
     Aide().AffichePage(page);
-}
-
-TOKDlg::TOKDlg(TEcran* ecran)
-    : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      ecran_(ecran) {
-    setObjectName(QStringLiteral("OKDlg"));
-    setWindowTitle(QStringLiteral("Confirmation"));
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(new QLabel(QString::fromUtf8("Ce changement de param\xC3\xA8tre va cr\xC3\xA9" "er une nouvelle liste de tirages.")));
-    Compte = new QLabel;
-    Compte->setObjectName(QStringLiteral("Compte"));
-    v->addWidget(Compte);
-    auto* h = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuler"));
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    h->addWidget(OKBtn);
-    h->addWidget(CancelBtn);
-    v->addLayout(h);
-    connect(OKBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgValide);
-    connect(CancelBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgAnnule);
-    // Of the size of its texts: the window manager gives it no maximise button.
-    v->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void TOKDlg::closeEvent(QCloseEvent* e) {
-    // Closed while the choice is open: the options go back as "Annuler" puts them.
-    if (isVisible()) ecran_->OKDlgAnnule();
-    e->accept();
-}
-
-void TOKDlg::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        ecran_->OKDlgAnnule();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TEcran::MontreDefinition(const std::string& mot) {

@@ -16,6 +16,7 @@
 
 #include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/fenetres/confirmation_options.h"
 #include "pelorn/entrainement/fenetres/dessin_listes.h"
 #include "pelorn/entrainement/fenetres/options_filtres.h"
 #include "pelorn/entrainement/fenetres/tuiles.h"
@@ -235,25 +236,6 @@ private:
     bool gestionAutoRates_ = true;
     // Prolongements and cousins of the hovered solution.
     TProlongements* prolongements_ = nullptr;
-};
-
-// The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"
-// restores the parameter block. Lives as long as the program and is shown without being modal.
-// Every other way out (its close box, Escape, the window manager's close key) is "Annuler".
-class TOKDlg : public QWidget {
-    Q_OBJECT
-public:
-    explicit TOKDlg(TEcran* ecran);
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QLabel* Compte;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    TEcran* ecran_;
 };
 
 namespace pelorn::fenetres {
