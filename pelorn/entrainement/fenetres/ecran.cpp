@@ -121,8 +121,35 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     Onglet->insertTab(0, jeu_, QString::fromUtf8(titres[0]));
     Onglet->setCurrentIndex(0);
     pagesPretes_ = true;
-    okDlg_ = new TOKDlg(this);
-    CompleteOKDlg();
+    TConfirmationOptions::Vue confirmation{*cycle_, *parametres_, *listes_, score_, reglages_, gestionAutoRates_, fichierIni_, this};
+    confirmation.chargeListe = [this] { return ChargeListe(); };
+    confirmation.contexte = [this] { return Contexte(); };
+    confirmation.avertit = [this](const QString& texte) { Avertit(texte); };
+    confirmation.hautOptions = [this] { return jeu_->HautOptionsGlobal(); };
+    confirmation.legendes = [this] { jeu_->AfficheBase(); };
+    confirmation.compteurs = [this] { jeu_->AfficheCompteurs(); };
+    confirmation.changementOuvert = [this] {
+        jeu_->Synchronise();
+        jeu_->CompteursEnAttente();
+    };
+    confirmation.persoChoisi = [this] {
+        jeu_->RemplitFiltres();
+        jeu_->AfficheBase();
+    };
+    confirmation.listeNouvelle = [this](bool renouvelee) {
+        setWindowTitle(TitreSession());
+        jeu_->RemplitOptions();
+        jeu_->RafraichitOngletJeu(false);
+        // A list made to its end: the next key press asks for its first draw.
+        if (renouvelee && jeu_->SuivantPossible()) jeu_->DonneFocus();
+    };
+    confirmation.optionsRestaurees = [this] {
+        setWindowTitle(TitreSession());
+        jeu_->RemplitOptions();
+        jeu_->Synchronise();
+        repaint();
+    };
+    confirmation_ = std::make_unique<TConfirmationOptions>(std::move(confirmation));
     ConstruitIndications(centre);
     prolongements_ = new TProlongements(this, {*cycle_, *parametres_, *moteur_, reglages_, this, [this] { jeu_->ConstruitInfos(); },
                                                [this](const std::string& mot) {
@@ -191,7 +218,7 @@ TEcran::~TEcran() {
     // The controls go before the picture holder and the logic they show, which they may still
     // reach while they are taken down.
     delete takeCentralWidget();
-    delete okDlg_;
+    confirmation_.reset();
 }
 
 void TEcran::ConstruitPage(int i) {
@@ -323,7 +350,7 @@ void TEcran::ChargeTout() {
     c.demandePseudo = [this]() -> std::optional<std::string> {
         // The pseudo of the record, proposed as last given; cancelled: no record. The board
         // shows the draw's end (revealed solutions, stopped clock) behind the dialog.
-        const OKDlgEcarte ecarte(okDlg_);
+        const EcarteConfirmation ecarte(OKDlg());
         if (jeu_ != nullptr) jeu_->Synchronise();
         const std::optional<std::string> pseudo = pelorn::DemandePseudo(this, reglagesScores_.pseudo);
         if (!pseudo) return std::nullopt;
@@ -419,7 +446,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
     if (ongletScores_ != nullptr) ongletScores_->FinSuppressions(true);
     // A change never confirmed is not kept: the options go back as "Annuler" puts them.
-    if (changement_.Ouvert()) OKDlgAnnule();
+    if (confirmation_->Ouvert()) confirmation_->OKDlgAnnule();
     // What the options pages hold now is what the next start shows first.
     jeu_->GardeTaillesOptions();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
@@ -483,7 +510,7 @@ void TEcran::resizeEvent(QResizeEvent* e) {
 }
 
 void TEcran::Avertit(const QString& texte) {
-    const OKDlgEcarte ecarte(okDlg_);
+    const EcarteConfirmation ecarte(OKDlg());
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
     plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Pelorn"), plateforme::qt::IconeMessage::Avertissement);
 }
@@ -540,16 +567,12 @@ void TEcran::AfficheLignesDefinition(int32_t numero) {
 void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     TOngletEntrainement::Donnees d{*cycle_, *parametres_, *listes_, score_, *moteur_, reglages_, *bmp_, &garde};
     TOngletEntrainement::Evenements e;
-    e.modifieOption = [this](const std::function<void(BlocParametres&)>& ecrit) { ModifieOption(ecrit); };
+    e.modifieOption = [this](const std::function<void(BlocParametres&)>& ecrit) { confirmation_->ModifieOption(ecrit); };
     e.suivant = [this] { ActionNewExecute(); };
     e.debutTirage = [this] { DebutTirage(); };
-    e.persoClick = [this] { SBPersoClick(); };
-    e.supPersoClick = [this] { SBSupPersoClick(); };
-    e.videFichier = [this](int liste) {
-        if (liste == 1) SBFavoriClick();
-        if (liste == 2) SBRateClick();
-        if (liste == 3) SBTrouveClick();
-    };
+    e.persoClick = [this] { confirmation_->SBPersoClick(); };
+    e.supPersoClick = [this] { confirmation_->SBSupPersoClick(); };
+    e.videFichier = [this](int liste) { confirmation_->VideFichier(liste); };
     e.avertit = [this](const QString& texte) { Avertit(texte); };
     e.survolSolution = [this](int place) { SurvolSolution(place); };
     e.definition = [this](const std::string& mot) { MontreDefinition(mot); };

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/cycle_tirage.h"
 #include "pelorn/entrainement/fenetres/confirmation_options.h"
 #include "pelorn/entrainement/fenetres/dessin_listes.h"
@@ -86,12 +85,6 @@ public:
     void RafraichitOngletJeu(bool partiel);
     TOngletEntrainement& OngletEntrainement() { return *jeu_; }
 
-    void SBPersoClick();
-    void SBFavoriClick();
-    void SBRateClick();
-    void SBTrouveClick();
-    void SBSupPersoClick();
-
     // The definitions of a word in the strip (not drawn again for the word it shows), and of the
     // solution drawn in a place (0 to 20) under the pointer.
     void MontreDefinition(const std::string& mot);
@@ -130,17 +123,10 @@ public:
     const TBMP& Images() const { return *bmp_; }
     const pelorn::TuilesPelorn& TuilesSolutions() const;
     int TailleTuileChevalet() const;
-    TOKDlg* OKDlg() const { return okDlg_; }
-    // Options changed: the confirmation dialog OKs (prepares) or cancels (restores the block).
-    void ChangeOption(size_t position, uint8_t valeur);
-    void OptionChangee();
-    void OKDlgValide();
-    void OKDlgAnnule();
-    // The list captions of the options panel; the further questions before a preparation (false
-    // when it is refused and the options restored).
+    // The confirmation window of an option change (none until the window has its controls).
+    TOKDlg* OKDlg() const { return confirmation_ ? confirmation_->Dlg() : nullptr; }
+    // The list captions of the options panel.
     void AfficheBase();
-    bool PreparationConfirmee();
-    void OuvreOKDeb(const pelorn::QuestionsOKDeb& q);
     bool GestionAutoRates() const { return gestionAutoRates_; }
     // The hint panel.
     void PanOptionsMouseMove();
@@ -169,9 +155,7 @@ private:
     void LanceApresImage();
     void Avertit(const QString& texte);
     void AfficheLignesDefinition(int32_t numero);
-    void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
-    void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
     // A level button: the session ends at its level, then the block takes the new level and
     // the records of that level are read.
     void ChangeNiveau(int niveau);
@@ -179,18 +163,6 @@ private:
     void ChangeModeChrono();
     // The band at the bottom of `centre`, the controls' holder.
     void ConstruitIndications(QWidget* centre);
-    void CompleteOKDlg();
-    // The first change of options since the last "OUI" or "Annuler" (see ChangementOptions).
-    void OuvreChangement(const std::function<void(pelorn::BlocParametres&)>& change);
-    // The stay-on-top confirmation window hidden while a message or a dialog of the main window
-    // is up (it would cover it), shown again after when it was up and `reprend`.
-    struct OKDlgEcarte {
-        TOKDlg* dlg;
-        bool visible;
-        bool reprend = true;
-        explicit OKDlgEcarte(TOKDlg* d);
-        ~OKDlgEcarte();
-    };
     // The definition strip, hidden until the first definition asked: made once the first frame is
     // up, or by that first definition if it comes before.
     QListWidget* ListeDefinitions();
@@ -209,8 +181,6 @@ private:
     std::unique_ptr<pelorn::ListesPelorn> listes_;
     pelorn::ScoreSession score_;
     std::unique_ptr<pelorn::CycleTirage> cycle_;
-    // An option change from its first change to its "OUI" or "Annuler".
-    pelorn::ChangementOptions changement_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
     QListWidget* ListDef = nullptr;  // see ListeDefinitions
@@ -231,7 +201,8 @@ private:
     // Files tab.
     TOngletFichiers* ongletFichiers_ = nullptr;
     TOngletAide* ongletAide_ = nullptr;
-    TOKDlg* okDlg_ = nullptr;
+    // The option changes and their confirmation window.
+    std::unique_ptr<TConfirmationOptions> confirmation_;
     // Found draws leave the missed file when the missed draws are the source; not saved.
     bool gestionAutoRates_ = true;
     // Prolongements and cousins of the hovered solution.

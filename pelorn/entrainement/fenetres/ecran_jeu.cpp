@@ -62,8 +62,8 @@ void TEcran::ActionNewExecute() {
         return;
     }
     if (onglet != 0 || !jeu_->SuivantPossible()) return;
-    if (okDlg_ != nullptr && okDlg_->isVisible()) {
-        OKDlgValide();
+    if (OKDlg() != nullptr && OKDlg()->isVisible()) {
+        confirmation_->OKDlgValide();
         return;
     }
     jeu_->NouveauTirage();

@@ -8,8 +8,6 @@
 #include <QVBoxLayout>
 
 #include "pelorn/entrainement/fenetres/attente.h"
-#include "pelorn/entrainement/fenetres/ecran.h"
-#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/reglages.h"
 #include "plateforme/qt/textes.h"

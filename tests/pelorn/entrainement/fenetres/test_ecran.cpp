@@ -808,7 +808,11 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
         liste->setCurrentItem(liste->topLevelItem(0));
         ouvre->BOuvreClick();
     });
-    p.ecran->SBPersoClick();
+    // "Choisir/modifier..." is there for the personal file as the source of the draws.
+    QTest::mouseClick(p.ecran->findChild<QRadioButton*>(QStringLiteral("RBSource4")), Qt::LeftButton);
+    auto* choisit = p.ecran->findChild<QPushButton*>(QStringLiteral("SBPerso"));
+    ASSERT_TRUE(choisit->isVisible() && choisit->isEnabled());
+    QTest::mouseClick(choisit, Qt::LeftButton);
     ListeTirages lignes;
     ASSERT_TRUE(LitListe(p.f / "Trivo/Perso/Mots.txt", lignes));
     EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "ARBREVERT", "ZOO"}));

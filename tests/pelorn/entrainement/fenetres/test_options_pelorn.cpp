@@ -451,7 +451,11 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
         });
         ouvre->BGFichierClick();
     });
-    e.ecran->SBPersoClick();
+    // "Choisir/modifier..." is there for the personal file as the source of the draws.
+    QTest::mouseClick(e.ecran->findChild<QRadioButton*>(QStringLiteral("RBSource4")), Qt::LeftButton);
+    auto* choisit = e.ecran->findChild<QPushButton*>(QStringLiteral("SBPerso"));
+    ASSERT_TRUE(choisit->isVisible() && choisit->isEnabled());
+    QTest::mouseClick(choisit, Qt::LeftButton);
     EXPECT_EQ(e.ecran->Listes().perso.size(), 2u);
     EXPECT_EQ(e.C<QLabel>("STFichierPerso")->text(), "Choix");
     e.ecran->close();
