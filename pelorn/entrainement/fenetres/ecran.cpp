@@ -554,16 +554,6 @@ void TEcran::SurvolSolution(int place) {
     jeu_->DonneFocus();
 }
 
-void TEcran::AfficheLignesDefinition(int32_t numero) {
-    QListWidget* liste = ListeDefinitions();
-    liste->clear();
-    const bool rouge = parametres_->bloc.Octet(champ::DefinitionsRouge) != 0;
-    for (const LigneDefinitionPelorn& l : AfficheDefinitions(*moteur_, numero, false, rouge)) {
-        auto* i = new QListWidgetItem(DepuisCp1252(l.texte), liste);
-        if (l.nouvelle && rouge) i->setForeground(Qt::red);
-    }
-}
-
 void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     TOngletEntrainement::Donnees d{*cycle_, *parametres_, *listes_, score_, *moteur_, reglages_, *bmp_, &garde};
     TOngletEntrainement::Evenements e;
