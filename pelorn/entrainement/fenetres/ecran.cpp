@@ -42,6 +42,7 @@
 #include "pelorn/entrainement/fenetres/controles.h"
 #include "pelorn/entrainement/fenetres/images_pelorn.h"
 #include "pelorn/entrainement/fenetres/impression_pelorn.h"
+#include "pelorn/entrainement/fenetres/indications_onglets.h"
 #include "pelorn/entrainement/fenetres/onglet_aide.h"
 #include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "pelorn/entrainement/fenetres/onglet_fichiers.h"
@@ -150,7 +151,10 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
         repaint();
     };
     confirmation_ = std::make_unique<TConfirmationOptions>(std::move(confirmation));
-    ConstruitIndications(centre);
+    // The hints and the definition strip share the band at the bottom of the window, whatever the tab.
+    bande_ = new TBandeBas(centre, *moteur_, *parametres_);
+    pile->addWidget(bande_);
+    connect(Onglet, &QTabWidget::currentChanged, bande_, &TBandeBas::IndicationOnglet);
     prolongements_ = new TProlongements(this, {*cycle_, *parametres_, *moteur_, reglages_, this, [this] { jeu_->ConstruitInfos(); },
                                                [this](const std::string& mot) {
                                                    MontreDefinition(mot);
@@ -161,7 +165,7 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
         if (quitte == 3 && ongletScores_ != nullptr) ongletScores_->FinSuppressions();
     });
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
-        if (ListDef != nullptr) ListDef->hide();
+        bande_->CacheDefinitions();
         if (ongletScores_ != nullptr) ongletScores_->FinSuppressions();
         if (i == 3) {
             const BlocParametres& b = parametres_->bloc;
@@ -183,10 +187,15 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     };
     raccourci(Qt::Key_F5, &TEcran::ActionNewExecute);
     raccourci(Qt::Key_F2, &TEcran::ActionLXDExecute);
-    raccourci(Qt::Key_F3, &TEcran::ActionVoirExecute);
-    raccourci(Qt::Key_F4, &TEcran::ActionFavoriExecute);
     raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
+    // The training tab's own: its information panel and the favourites.
+    for (auto [touche, f] : {std::pair{Qt::Key_F3, &TOngletEntrainement::ActionVoirExecute},
+                             std::pair{Qt::Key_F4, &TOngletEntrainement::ActionFavoriExecute}}) {
+        auto* s = new QShortcut(touche, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, jeu_, f);
+    }
 
     setCentralWidget(centre);
     if (isVisible()) {
@@ -257,11 +266,7 @@ void TEcran::ConstruitPage(int i) {
         onglet = ongletParam_;
     } else if (i == 3) {
         TOngletScores::Evenements scores;
-        scores.indication = [this](const QString& texte) {
-            PanInfo->setText(texte);
-            if (ListDef != nullptr) ListDef->hide();
-            PanInfo->show();
-        };
+        scores.indication = [this](const QString& texte) { bande_->Indication(texte); };
         scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
         ongletScores_ = new TOngletScores(dossier_ + "/" + kFichierScores, fichierIni_, reglagesScores_, *bmp_, std::move(scores));
         onglet = ongletScores_;
@@ -283,7 +288,7 @@ void TEcran::FinitDemarrage() {
     if (jeu_ == nullptr || !ChargeListe()) return;
     jeu_->PermetTuiles();
     jeu_->ConstruitInfos();
-    ListeDefinitions();
+    bande_->Definitions();
     for (int i = 1; i < 6; ++i) ConstruitPage(i);
 }
 
@@ -527,18 +532,16 @@ void TEcran::ActionAideExecute() {
 
 void TEcran::MontreDefinition(const std::string& mot) {
     if (!ChargeListe()) return;
-    PanInfo->hide();
-    ListeDefinitions()->show();
+    bande_->MontreDefinitions();
     if (mot == dernierMotDefini_) return;
     dernierSurvol_ = 255;
     dernierMotDefini_ = mot;
-    AfficheLignesDefinition(moteur_->NumeroMot(mot));
+    bande_->AfficheDefinition(moteur_->NumeroMot(mot));
 }
 
 void TEcran::SurvolSolution(int place) {
     // The strip takes the hint's place in the bottom band, as a click on a word does: never both.
-    PanInfo->hide();
-    ListeDefinitions()->show();
+    bande_->MontreDefinitions();
     const Solution* trouvee = nullptr;
     for (const Solution& s : cycle_->Solutions().solutions)
         if (s.place == place + 1 && trouvee == nullptr) trouvee = &s;
@@ -547,7 +550,7 @@ void TEcran::SurvolSolution(int place) {
     if (trouvee != nullptr && dernierSurvol_ != place) {
         dernierSurvol_ = place;
         dernierMotDefini_ = " ";
-        AfficheLignesDefinition(moteur_->NumeroMot(trouvee->mot));
+        bande_->AfficheDefinition(moteur_->NumeroMot(trouvee->mot));
     }
     prolongements_->FinSurvol();
     // Typed answers keep reaching the answer box; between draws, the next-draw button.
@@ -566,28 +569,13 @@ void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     e.avertit = [this](const QString& texte) { Avertit(texte); };
     e.survolSolution = [this](int place) { SurvolSolution(place); };
     e.definition = [this](const std::string& mot) { MontreDefinition(mot); };
-    e.survolOptions = [this] { PanOptionsMouseMove(); };
+    e.survolOptions = [this] { bande_->IndicationOptions(); };
     e.cacheIndication = [this] {
-        if (PanInfo != nullptr) IndicationParDefaut();
+        if (bande_ != nullptr) bande_->IndicationParDefaut();
     };
     // The prolongements go beside the trees of the draw, drawn as they are.
     // Beside the three trees of the draw, before the roll buttons; the training tab gives the four
     // boxes their widths (DisposeInfos).
     e.infosConstruites = [this] { jeu_->InserePanneauInfos(prolongements_->Construit(jeu_->ArbresInfos()), 3); };
     jeu_ = new TOngletEntrainement(d, std::move(e));
-    PanInfo = new QLabel(jeu_);
-    PanInfo->setObjectName(QStringLiteral("PanInfo"));
-    PanInfo->setWordWrap(true);
-    PanInfo->hide();
 }
-
-void TEcran::BAbandonClick() { jeu_->BAbandonClick(); }
-void TEcran::ActionFavoriExecute() { jeu_->ActionFavoriExecute(); }
-void TEcran::ActionVoirExecute() { jeu_->ActionVoirExecute(); }
-void TEcran::ChronoTimer() { jeu_->ChronoTimer(); }
-void TEcran::TimePenalTimer() { jeu_->TimePenalTimer(); }
-void TEcran::RafraichitOngletJeu(bool partiel) { jeu_->RafraichitOngletJeu(partiel); }
-void TEcran::AfficheBase() { jeu_->AfficheBase(); }
-const TuilesPelorn& TEcran::TuilesChevalet() const { return jeu_->TuilesChevalet(); }
-const TuilesPelorn& TEcran::TuilesSolutions() const { return jeu_->TuilesSolutions(); }
-int TEcran::TailleTuileChevalet() const { return jeu_->TailleTuileChevalet(); }

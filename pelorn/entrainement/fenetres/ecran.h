@@ -17,6 +17,7 @@
 #include "pelorn/entrainement/cycle_tirage.h"
 #include "pelorn/entrainement/fenetres/confirmation_options.h"
 #include "pelorn/entrainement/fenetres/dessin_listes.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "pelorn/entrainement/fenetres/options_filtres.h"
 #include "pelorn/entrainement/fenetres/tuiles.h"
 #include "pelorn/entrainement/reglages.h"
@@ -39,6 +40,7 @@ class QToolButton;
 class QTreeWidget;
 class TOKDlg;
 class TBMP;
+class TBandeBas;
 class TOngletAide;
 class TOngletEntrainement;
 class TOngletFichiers;
@@ -70,19 +72,14 @@ public:
     bool OuvreMaximisee() const { return reglages_.haut < 0; }
     QString TitreSession() const;
 
-    // --- Training tab (handlers keep the form's names; the tab's own ones are forwarded).
+    // --- The window's commands (handlers keep the form's names; the training tab's own are its).
     void ActionNewExecute();
-    void BAbandonClick();
-    void ActionFavoriExecute();
-    void ActionVoirExecute();
     void ActionLXDExecute();
     void ActionAideExecute();
-    void ChronoTimer();
-    void TimePenalTimer();
     void RouleListes(bool deroule);
     void SBQuitteClick();
-    // The layout of the tab for its size (and the length of the draw).
-    void RafraichitOngletJeu(bool partiel);
+    // The training tab: its controls, its clock (ChronoTimer and TimePenalTimer, which a test
+    // calls to drive it), its tiles.
     TOngletEntrainement& OngletEntrainement() { return *jeu_; }
 
     // The definitions of a word in the strip (not drawn again for the word it shows), and of the
@@ -118,21 +115,11 @@ public:
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
     pelorn::ListesPelorn& Listes() { return *listes_; }
-    const pelorn::TuilesPelorn& TuilesChevalet() const;
     // The picture holder, built with the window.
     const TBMP& Images() const { return *bmp_; }
-    const pelorn::TuilesPelorn& TuilesSolutions() const;
-    int TailleTuileChevalet() const;
     // The confirmation window of an option change (none until the window has its controls).
     TOKDlg* OKDlg() const { return confirmation_ ? confirmation_->Dlg() : nullptr; }
-    // The list captions of the options panel.
-    void AfficheBase();
     bool GestionAutoRates() const { return gestionAutoRates_; }
-    // The hint panel.
-    void PanOptionsMouseMove();
-    void AfficheIndicationOnglet(int onglet);
-    // The default hint in the bottom band when it shows nothing else.
-    void IndicationParDefaut();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -154,18 +141,12 @@ private:
     void ApresImage(std::function<void()> travail);
     void LanceApresImage();
     void Avertit(const QString& texte);
-    void AfficheLignesDefinition(int32_t numero);
     bool EcritTout();
     // A level button: the session ends at its level, then the block takes the new level and
     // the records of that level are read.
     void ChangeNiveau(int niveau);
     // The countdown mode changed: the session ends and the records are read again.
     void ChangeModeChrono();
-    // The band at the bottom of `centre`, the controls' holder.
-    void ConstruitIndications(QWidget* centre);
-    // The definition strip, hidden until the first definition asked: made once the first frame is
-    // up, or by that first definition if it comes before.
-    QListWidget* ListeDefinitions();
 
     bool aTerminer_ = false;
     bool listeChargee_ = false;
@@ -183,8 +164,8 @@ private:
     std::unique_ptr<pelorn::CycleTirage> cycle_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
-    QListWidget* ListDef = nullptr;  // see ListeDefinitions
-    QLabel* PanInfo = nullptr;
+    // The hints and the definition strip, under the tabs.
+    TBandeBas* bande_ = nullptr;
 
     QTabWidget* Onglet = nullptr;
     TOngletEntrainement* jeu_ = nullptr;

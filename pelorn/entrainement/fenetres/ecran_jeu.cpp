@@ -28,6 +28,7 @@
 #include "pelorn/recherche/recherche.h"
 #include "pelorn/entrainement/disposition.h"
 #include "pelorn/entrainement/fenetres/images_pelorn.h"
+#include "pelorn/entrainement/fenetres/indications_onglets.h"
 #include "pelorn/entrainement/fenetres/ouvre.h"
 #include "pelorn/entrainement/fichiers_perso.h"
 #include "pelorn/entrainement/fenetres/attente.h"
@@ -72,8 +73,8 @@ void TEcran::ActionNewExecute() {
 // A new draw is in play: the definition strip and the prolongements of the last one go.
 void TEcran::DebutTirage() {
     dernierSurvol_ = 255;
-    if (ListDef != nullptr) ListDef->hide();
-    IndicationParDefaut();
+    bande_->CacheDefinitions();
+    bande_->IndicationParDefaut();
     prolongements_->Vide();
 }
 

@@ -196,7 +196,7 @@ TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
     p.ecran->ActionNewExecute();
     auto* chrono = p.Controle<QLabel>("TextChrono");
     EXPECT_EQ(chrono->text(), "00:06");
-    for (int tic = 0; tic < 6; ++tic) p.ecran->ChronoTimer();
+    for (int tic = 0; tic < 6; ++tic) p.ecran->OngletEntrainement().ChronoTimer();
     EXPECT_EQ(chrono->text(), "00:00");
     EXPECT_FALSE(p.ecran->Cycle().EnCours());
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(p.ImagePlace(k)) << "revealed " << k;
@@ -259,7 +259,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_EQ(b.Entier(champ::NbPossibles), 2);
     for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
         ASSERT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(page)), nullptr) << page << " is built after the first frame";
-    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), 0);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), 0);
     for (const char* info : {"TreeViewO", "GroupProlonge", "SBDeroule", "L1", "PanS2", "ImLXD1", "ImInv21", "ListDef"})
         EXPECT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(info)), nullptr) << info << " is built after the first frame";
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -280,7 +280,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_TRUE(p.Controle<QLineEdit>("Edit")->isVisible());
     EXPECT_TRUE(reponse.bold());
     EXPECT_EQ(reponse.pointSize(), TailleFonteReponse(5, false));
-    EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().Jeu()[0].width(), p.ecran->OngletEntrainement().TailleTuileChevalet());
     EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
     EXPECT_FALSE(p.Controle<QLabel>("ImLXD1")->pixmap().isNull()) << "the marks of the places come with the draw";
     EXPECT_TRUE(p.Controle<QToolButton>("L1")->isVisible());
@@ -474,9 +474,9 @@ TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
     EXPECT_EQ(p.ecran->Cycle().Place(0), ".I...");  // AIMER
     p.Tape("a");
     EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "") << "keys refused during the lock";
-    p.ecran->TimePenalTimer();
+    p.ecran->OngletEntrainement().TimePenalTimer();
     EXPECT_EQ(penal->text(), "02:90");
-    for (int i = 0; i < 29; ++i) p.ecran->TimePenalTimer();
+    for (int i = 0; i < 29; ++i) p.ecran->OngletEntrainement().TimePenalTimer();
     EXPECT_FALSE(penal->isVisible());
     EXPECT_TRUE(p.Controle<QWidget>("PanelTirage")->isEnabled());
     EXPECT_EQ(p.ecran->Cycle().Place(0), "");
@@ -713,7 +713,7 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         ASSERT_GE(sols.size(), 2u);
         for (char c : sols[0].mot) ecran.Cycle().Touche(c);
         for (char c : sols[1].mot.substr(0, 3)) ecran.Cycle().Touche(c);
-        ecran.ChronoTimer();
+        ecran.OngletEntrainement().ChronoTimer();
         Capture(&ecran, matiere == 1 ? "entrainement_bois" : "entrainement_plastique");
         if (matiere != 1) continue;
         auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
@@ -734,10 +734,11 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         onglet->setCurrentIndex(0);
         essais_qt::GardeModale garde;
         essais_qt::PendantModal([] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
-        ecran.BAbandonClick();  // the session had a word: its pseudo is asked, and refused
-        ecran.ActionVoirExecute();
+        // The session had a word: its pseudo is asked, and refused.
+        QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BAbandon")), Qt::LeftButton);
+        QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BOptions")), Qt::LeftButton);
         Capture(&ecran, "entrainement_infos");
-        ecran.ActionVoirExecute();
+        QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BOptions")), Qt::LeftButton);
         Capture(&ecran, "entrainement_options");
     }
 }
@@ -751,7 +752,7 @@ TEST(EcranPelorn, SupprimeUnFichierPersonnelPasLesTrouves) {
     ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Autres.txt", {"RAMIE"}));
     ASSERT_TRUE(EcritListe(p.f / kFichierTrouves, {"AEIMR"}));
     p.ecran->Listes().trouves.Lit();
-    p.ecran->AfficheBase();  // as after every read of a list: its emptying button follows its lines
+    p.ecran->OngletEntrainement().AfficheBase();  // as after every read of a list: its emptying button follows its lines
     auto* bouton = p.Controle<QPushButton>("SBSupPerso");
     EXPECT_EQ(bouton->toolTip(), "Supprime un fichier personnel");
     essais_qt::GardeModale garde;
@@ -953,16 +954,16 @@ TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
 // a change of level ends the session.
 TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     Programme p({"AEIMR", "AEIMR"}, 2, [](BlocParametres& b) { b.FixeEntier(champ::MotsSession, 4); });
-    const int chevalet = p.ecran->TuilesChevalet().NbConstructions();
-    const int solutions = p.ecran->TuilesSolutions().NbConstructions();
-    p.ecran->RafraichitOngletJeu(false);
-    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet);
-    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions);
+    const int chevalet = p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions();
+    const int solutions = p.ecran->OngletEntrainement().TuilesSolutions().NbConstructions();
+    p.ecran->OngletEntrainement().RafraichitOngletJeu(false);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesSolutions().NbConstructions(), solutions);
     p.Controle<QRadioButton>("RBBois")->click();
     EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::Matiere), 1);
-    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
-    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions + 1);
-    EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 1);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesSolutions().NbConstructions(), solutions + 1);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().Jeu()[0].width(), p.ecran->OngletEntrainement().TailleTuileChevalet());
     p.ecran->ActionNewExecute();
     // The session had words: its end asks for the pseudo of the record.
     essais_qt::GardeModale garde;

@@ -399,8 +399,8 @@ TEST(EcranListes, CapturesDesListes) {
     const std::vector<Solution> toutes = sols;
     for (const Solution& s : toutes)
         for (char c : s.mot) ecran.Cycle().Touche(c);
-    ecran.ChronoTimer();
-    if (ecran.findChild<QWidget*>(QStringLiteral("PanInfos"))->isHidden()) ecran.ActionVoirExecute();
+    ecran.OngletEntrainement().ChronoTimer();
+    if (ecran.findChild<QWidget*>(QStringLiteral("PanInfos"))->isHidden()) QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BOptions")), Qt::LeftButton);
     ecran.SurvolSolution(0);
     auto* cousins = ecran.findChild<QListWidget*>(QStringLiteral("ListCousins"));
     EXPECT_GT(ecran.findChild<QTreeWidget*>(QStringLiteral("TreeProl"))->topLevelItemCount(), 0);

@@ -237,7 +237,7 @@ TEST(JoueurPelorn, FenetreDePositionFinitAvecSonTirage) {
         EXPECT_GE(edit->contentsRect().height(), QFontMetrics(edit->font()).height()) << "the digits are not cut";
         EXPECT_GE(edit->contentsRect().width(), QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("15")));
         // The player waits: the clock runs the draw out while the window is up.
-        for (int tic = 0; tic < 6; ++tic) j.ecran->ChronoTimer();
+        for (int tic = 0; tic < 6; ++tic) j.ecran->OngletEntrainement().ChronoTimer();
     });
     j.Tape("1");
     EXPECT_TRUE(ouverte);

@@ -30,11 +30,11 @@ void Secondes(Joueur& j, int n) {
     for (int i = 0; i < n; ++i) {
         auto* chrono = j.C<QTimer>("Chrono");
         ASSERT_TRUE(chrono->isActive());
-        j.ecran->ChronoTimer();
+        j.ecran->OngletEntrainement().ChronoTimer();
     }
 }
 void FinVerrou(Joueur& j) {
-    while (j.C<QTimer>("TimePenal")->isActive()) j.ecran->TimePenalTimer();
+    while (j.C<QTimer>("TimePenal")->isActive()) j.ecran->OngletEntrainement().TimePenalTimer();
 }
 // The pseudo dialog of a session's end: recorded under `pseudo`, or cancelled when empty.
 void RepondPseudo(const char* pseudo, bool* vu) {
