@@ -126,16 +126,16 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     confirmation.chargeListe = [this] { return ChargeListe(); };
     confirmation.contexte = [this] { return Contexte(); };
     confirmation.avertit = [this](const QString& texte) { Avertit(texte); };
-    confirmation.hautOptions = [this] { return jeu_->HautOptionsGlobal(); };
-    confirmation.legendes = [this] { jeu_->AfficheBase(); };
+    confirmation.hautOptions = [this] { return jeu_->Options().HautGlobal(); };
+    confirmation.legendes = [this] { jeu_->Options().AfficheBase(); };
     confirmation.compteurs = [this] { jeu_->AfficheCompteurs(); };
     confirmation.changementOuvert = [this] {
         jeu_->Synchronise();
         jeu_->CompteursEnAttente();
     };
     confirmation.persoChoisi = [this] {
-        jeu_->RemplitFiltres();
-        jeu_->AfficheBase();
+        jeu_->Options().RemplitFiltres();
+        jeu_->Options().AfficheBase();
     };
     confirmation.listeNouvelle = [this](bool renouvelee) {
         setWindowTitle(TitreSession());
@@ -284,7 +284,7 @@ void TEcran::ConstruitPage(int i) {
 }
 
 void TEcran::FinitDemarrage() {
-    if (jeu_ != nullptr) jeu_->InserePagesOptions();
+    if (jeu_ != nullptr) jeu_->Options().InserePagesOptions();
     if (jeu_ == nullptr || !ChargeListe()) return;
     jeu_->PermetTuiles();
     jeu_->ConstruitInfos();
@@ -453,7 +453,7 @@ void TEcran::closeEvent(QCloseEvent* e) {
     // A change never confirmed is not kept: the options go back as "Annuler" puts them.
     if (confirmation_->Ouvert()) confirmation_->OKDlgAnnule();
     // What the options pages hold now is what the next start shows first.
-    jeu_->GardeTaillesOptions();
+    jeu_->Options().GardeTaillesOptions();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
                              Qt::FramelessWindowHint | Qt::Window);
     sauve->setObjectName(QStringLiteral("Sauve"));

@@ -20,7 +20,7 @@
 #include "pelorn/entrainement/fenetres/tuiles.h"
 #include "pelorn/entrainement/reglages.h"
 
-class FiltresOptions;
+class TPanneauOptions;
 struct TaillesOptionsGardees;
 class QCheckBox;
 class QDialog;
@@ -84,17 +84,14 @@ public:
     // Brings every control in line with the draw cycle's state.
     void Synchronise();
     void PrepareChevalet();
-    // Options panel: controls from the block, the counters, the list captions.
+    // The options panel, a part of the tab's own.
+    TPanneauOptions& Options() { return *options_; }
+    // Options panel: controls from the block, the counters (and the next-draw button, off once the
+    // list is used up) and the list captions.
     void RemplitOptions();
-    void RemplitFiltres();
     void AfficheCompteurs();
-    void AfficheBase();
-    void AfficheSelection();
-    void MajOptionsComposition();
     // The confirmation window came up: the session is over and the list about to change.
     void CompteursEnAttente();
-    // Top of the options panel on the screen (the confirmation window stands on it).
-    int HautOptionsGlobal() const;
     // The tiles' look changed: both sets drawn again.
     void ReconstruitTuiles();
     // The first screen shows no draw: the tiles are drawn once it is up (or for the first draw,
@@ -104,14 +101,6 @@ public:
     // The information panel's trees and roll buttons, hidden on the first screen: built once the
     // first frame is up, or when a draw, F3 or a roll asks for them before.
     void ConstruitInfos();
-    // The pages of the options panel whose kept sizes stood for theirs: their controls built and
-    // put in their place, once the first frame is up or when their tab is chosen before. Pages
-    // found of other sizes than the kept ones lay the tab out again.
-    void InserePagesOptions();
-    // Keeps those pages' sizes for the next start, with the key of what they depend on now, when
-    // they differ from what was read or kept last: once measured before the first frame, and
-    // when the program ends (what they hold then is what the next start shows first).
-    void GardeTaillesOptions();
 
     // Glue with the main window.
     bool SuivantPossible() const;   // "Chercher un nouveau tirage" shown and enabled
@@ -138,21 +127,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void ConstruitFiltres(const TaillesOptionsGardees* garde);
-    // The controls of the options pages not shown at start, once; filled from the block, with
-    // the counters as last given.
-    void ConstruitPagesOptions();
-    bool PagesOptionsConstruites() const;
-    // Those controls (when built) from the block.
-    void RemplitPagesOptions();
-    // The counters of the list of draws (when built) as last given.
-    void MontreCompteurs();
     // The tab's smallest size, for the options panel's.
     void FixeTailleMinimale();
-    // After the options are filled: the kept sizes of the pages when there are some for what the
-    // pages will show, else the pages built and put in place at once.
-    void PrendTaillesOptions();
-    std::string CleTaillesOptions() const;
     // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.
     void ConstruitTuilesEtMarques();
     void PlaceSolution(int k);
@@ -173,9 +149,6 @@ private:
     // the draw, or at once, over the wait panel, when it is needed before.
     void RemplitInfosDuTirage(bool attente);
     void EditKeyPress(int touche, const QString& texte);
-    bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
-    void ChangeOption(size_t position, uint8_t valeur);
-    void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
     void ImageFondMouseMove(QPoint p);
     static void CouleurCompteur(QLabel* l, bool rouge);
 
@@ -203,9 +176,8 @@ private:
     bool tirageEnCours_ = false;
     bool tuilesPermises_ = false;
     int pausesHorloges_ = 0;
-    bool remplissageEnCours_ = false;
     QDialog* numAide_ = nullptr;  // the position-help window while it is open
-    FiltresOptions* filtres_ = nullptr;
+    TPanneauOptions* options_ = nullptr;
 
     QTimer* Chrono = nullptr;
     QTimer* TimePenal = nullptr;
@@ -240,16 +212,4 @@ private:
     QLabel* TextRang = nullptr;
     QLabel* TextMoyenne = nullptr;
     QLabel* TextRecord = nullptr;
-    // The three counters of the list of draws: possible, searched, left; on the composition page,
-    // built with it. Their texts and the colour of the last, as last given.
-    std::array<QString, 3> compteurs_{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
-    QColor couleurRestant_;
-    QWidget* PanComptage = nullptr;
-    QLabel* STPossible = nullptr;
-    QLabel* STCherche = nullptr;
-    QLabel* STRestant = nullptr;
-    QSpinBox* LongMin = nullptr;
-    QSpinBox* LongMax = nullptr;
-    std::array<QRadioButton*, 5> RBSource{};
-    QCheckBox* CBNouveautes = nullptr;
 };

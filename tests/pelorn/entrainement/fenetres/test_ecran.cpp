@@ -752,7 +752,7 @@ TEST(EcranPelorn, SupprimeUnFichierPersonnelPasLesTrouves) {
     ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Autres.txt", {"RAMIE"}));
     ASSERT_TRUE(EcritListe(p.f / kFichierTrouves, {"AEIMR"}));
     p.ecran->Listes().trouves.Lit();
-    p.ecran->OngletEntrainement().AfficheBase();  // as after every read of a list: its emptying button follows its lines
+    p.ecran->OngletEntrainement().Options().AfficheBase();  // as after every read of a list: its emptying button follows its lines
     auto* bouton = p.Controle<QPushButton>("SBSupPerso");
     EXPECT_EQ(bouton->toolTip(), "Supprime un fichier personnel");
     essais_qt::GardeModale garde;
