@@ -1,10 +1,15 @@
 #pragma once
 // The trainer's main form: six tabs ("Entraînement", "Recherches sur un tirage", "Paramétrages",
-// "Scores", "Fichiers", "Aide") over the training logic. Each tab but the research one is a widget
-// of its own that owns its controls; this class assembles them, holds the logic they share, the
-// confirmation window of an option change, the definition strip and the hint band, and routes the
-// window's shortcuts. The draw's clock belongs to the training tab; ChronoTimer and
-// TimePenalTimer here are its tick handlers, so a test drives the clock by calling them.
+// "Scores", "Fichiers", "Aide") over the training logic. It holds the logic they share and
+// assembles parts that own their controls, each seeing the logic and the window's commands
+// through a narrow view: the tabs (TOngletEntrainement, with its options panel TPanneauOptions,
+// TOngletRecherche, TOngletParam, TOngletScores, TOngletFichiers, TOngletAide), the option change
+// and its confirmation window (TConfirmationOptions), the prolongements and cousins of the
+// information panel (TProlongements) and the band of hints and definitions under the tabs
+// (TBandeBas). A part changes the state through the logic and tells
+// the window what changed; the window tells the parts that show it. No part calls another. The
+// window routes its shortcuts. The draw's clock belongs to the training tab, whose ChronoTimer
+// and TimePenalTimer a test calls to drive it.
 #include <QMainWindow>
 
 #include <array>
@@ -48,10 +53,6 @@ class TOngletParam;
 class TOngletRecherche;
 class TOngletScores;
 class TProlongements;
-namespace pelorn {
-struct QuestionsOKDeb;
-}
-
 class TEcran : public QMainWindow {
     Q_OBJECT
 

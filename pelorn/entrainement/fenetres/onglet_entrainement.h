@@ -1,11 +1,11 @@
 #pragma once
 // The tab "Entraînement": the rack, the answer box and its countdown, the solution places, the
-// options panel that chooses the draws (or the information panel after a draw), the score and
-// the counters of the list of draws. It owns its controls and lays them out for its size; it
-// drives the draw cycle of the logic and shows its state. What reaches beyond the tab (an option
-// change and its confirmation window, the definition strip, the hint band, the prolongements)
-// goes to the main window through `Evenements`. Its two timers only call ChronoTimer and
-// TimePenalTimer, so a test drives the clock by calling them.
+// options panel that chooses the draws (a part of its own, TPanneauOptions, options_filtres.h) or
+// the information panel after a draw, and the score. It owns its controls and lays them out for
+// its size; it drives the draw cycle of the logic and shows its state. What reaches beyond the
+// tab (an option change and its confirmation window, the definition strip, the hint band, the
+// prolongements) goes to the main window through `Evenements`. Its two timers only call
+// ChronoTimer and TimePenalTimer, so a test drives the clock by calling them.
 #include <QColor>
 #include <QFont>
 #include <QIcon>
