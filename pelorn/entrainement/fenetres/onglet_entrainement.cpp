@@ -904,15 +904,7 @@ void TOngletEntrainement::RouleArbres(bool deroule) {
 }
 
 void TOngletEntrainement::RameneArbres() {
-    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
-        if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
-        t->horizontalScrollBar()->setValue(0);
-        if (reglages_.listesDeroulees) t->expandAll();
-        else t->collapseAll();
-        const QSignalBlocker bloque(t);
-        t->clearSelection();
-        t->setCurrentItem(nullptr);
-    }
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) RameneArbre(t, reglages_.listesDeroulees);
 }
 
 std::array<QTreeWidget*, 3> TOngletEntrainement::ArbresInfos() {

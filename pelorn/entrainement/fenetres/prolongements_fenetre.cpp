@@ -138,16 +138,7 @@ bool TProlongements::Cherche(int place, const std::string& mot) {
                                                   : QStringLiteral("QGroupBox{background:rgb(166,202,240)}"));
         motProlongeAffiche_ = motSurvole_;
     }
-    {
-        QTreeWidget* t = TreeProl;
-        if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
-        t->horizontalScrollBar()->setValue(0);
-        if (vue_.reglages.listesDeroulees) t->expandAll();
-        else t->collapseAll();
-        const QSignalBlocker bloque(t);
-        t->clearSelection();
-        t->setCurrentItem(nullptr);
-    }
+    RameneArbre(TreeProl, vue_.reglages.listesDeroulees);
     const QSignalBlocker bloque(ListCousins);
     ListCousins->clearSelection();
     ListCousins->setCurrentItem(nullptr);
