@@ -34,6 +34,7 @@
 #include "plateforme/qt/places.h"
 #include "pelorn/recherche/sauvegarde_recherche.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "tests/pelorn/entrainement/fenetres/install_reelle.h"
 #include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
@@ -89,12 +90,12 @@ using essais_pelorn::Capture;
 // then letter order; the lists are computed once per place and draw.
 TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
     Fenetre x(kMots, {"AEIMR", "AEIMR"});
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("maire");
     x.Tape("aimer");
     auto* arbre = x.Controle<QTreeWidget>("TreeProl");
     auto* cousins = x.Controle<QListWidget>("ListCousins");
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     ASSERT_EQ(arbre->topLevelItemCount(), 1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0), "          MAIRE-S");
     ASSERT_EQ(arbre->topLevelItem(0)->childCount(), 2);
@@ -106,21 +107,22 @@ TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
     EXPECT_EQ(x.Controle<QLabel>("LegendeProlonge")->text(),
               QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
     // A, B, then A again: two walks of the word list; the second place has no prolongement.
-    x.ecran->SurvolSolution(1);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
     EXPECT_EQ(arbre->topLevelItemCount(), 1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0).toStdString(), kPasDeProlongement);
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(x.ecran->Prolongements().Recherche().NbParcours(), 2);
     EXPECT_EQ(arbre->topLevelItem(0)->childCount(), 2);
-    // A place without a solution changes nothing; typed answers still reach the answer box.
-    x.ecran->SurvolSolution(5);
+    // The solutions' panel beside its places (those of no solution are hidden) changes nothing;
+    // typed answers still reach the answer box.
+    essais_pelorn::SurvoleHorsDesPlaces(*x.ecran);
     EXPECT_EQ(arbre->topLevelItem(0)->childCount(), 2);
     EXPECT_TRUE(x.ecran->Cycle().EnCours());
     EXPECT_EQ(x.ecran->focusWidget(), x.Controle<QLineEdit>("Edit"));
     // The next draw starts again from empty lists.
     x.Tape("ramie");
     ASSERT_FALSE(x.ecran->Cycle().EnCours());
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     EXPECT_EQ(arbre->topLevelItemCount(), 0);
     EXPECT_EQ(cousins->count(), 0);
     EXPECT_TRUE(x.ecran->Prolongements().Recherche().Emplacement(0).lignes.empty());
@@ -131,7 +133,7 @@ TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
 // information panel shows the group, whose words are clicked.
 TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
     Fenetre x(kMots, {"AEIMR"});
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("maire");
     x.Tape("aimer");
     x.Tape("ramie");
@@ -148,8 +150,8 @@ TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
         return -1;
     };
     ASSERT_EQ(place("MAIRE"), 0);
-    x.ecran->SurvolSolution(0);
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(dessins.n, 1);
     const auto clique = [](QAbstractItemView* vue, const QRect& r) {
         ASSERT_TRUE(r.isValid());
@@ -159,28 +161,28 @@ TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
     EXPECT_EQ(dessins.n, 2);
     clique(arbre, arbre->visualItemRect(arbre->topLevelItem(0)));
     EXPECT_EQ(dessins.n, 2);
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(dessins.n, 3);
     ASSERT_GT(cousins->count(), 0);
     clique(cousins, cousins->visualItemRect(cousins->item(0)));
     clique(cousins, cousins->visualItemRect(cousins->item(0)));
     EXPECT_EQ(dessins.n, 4);
     EXPECT_EQ(cousins->currentRow(), 0);
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(dessins.n, 5);
     EXPECT_EQ(cousins->currentRow(), -1) << "a hover clears the cousins' selection";
     // Solution information switched off: nothing computed for another word.
     x.ecran->Parametres().bloc.FixeOctet(champ::InfoSolutions, 0);
-    x.ecran->SurvolSolution(1);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0), "          MAIRE-S");
 }
 
 // More prolongements than kept: the caption says how many were kept and found.
 TEST(EcranListes, ListePartielleDeProlongements) {
     FenetreAB x(essais_pelorn::ListeBA());
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("ba");
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(x.Controle<QLabel>("LegendeProlonge")->text(),
               QString::fromUtf8("Liste PARTIELLE (20 / 26). Utilisez \xC2\xAB" "Ormaquine\xC2\xBB pour avoir la liste compl\xC3\xA8te"));
     auto* arbre = x.Controle<QTreeWidget>("TreeProl");
@@ -210,20 +212,20 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
     } attentes;
     attentes.p = &x.ecran->Prolongements().Recherche();
     qApp->installEventFilter(&attentes);
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("ab");
     x.Tape("ba");
     // AB has 28 prolongements (BAB, BAAB, BABA to BABZ), BA 20 + 130.
-    x.ecran->SurvolSolution(0);
-    x.ecran->SurvolSolution(1);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
     EXPECT_EQ(x.ecran->Prolongements().Recherche().Emplacement(0).lignes.size(), 28u);
     EXPECT_EQ(x.ecran->Prolongements().Recherche().Emplacement(1).lignes.size(), 150u);
     ASSERT_EQ(attentes.regroupements, (std::vector<int>{0, 1}));
     // Back to the short place: no window.
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(attentes.regroupements.size(), 2u);
     // Back to the long one: the window is up before its 150 lines are grouped.
-    x.ecran->SurvolSolution(1);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
     ASSERT_EQ(attentes.regroupements.size(), 3u);
     EXPECT_EQ(attentes.regroupements[2], 3);
     EXPECT_EQ(x.ecran->Prolongements().Recherche().NbRegroupements(), 4);
@@ -236,7 +238,7 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
 // origin before its letters left over, the descendant after its added letter; once per node.
 TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     Fenetre x({}, {"AEIMR"});
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     // The trees show once the draw has ended.
     QTest::keyClick(x.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
     auto* strip = x.Controle<QListWidget>("ListDef");
@@ -393,7 +395,7 @@ TEST(EcranListes, CapturesDesListes) {
     ASSERT_FALSE(ecran.ATerminer());
     ecran.resize(1200, 820);
     ecran.show();
-    ecran.ActionNewExecute();
+    essais_pelorn::ToucheF5(ecran);
     const auto& sols = ecran.Cycle().Solutions().solutions;
     ASSERT_GE(sols.size(), 2u);
     const std::vector<Solution> toutes = sols;
@@ -401,7 +403,7 @@ TEST(EcranListes, CapturesDesListes) {
         for (char c : s.mot) ecran.Cycle().Touche(c);
     ecran.OngletEntrainement().ChronoTimer();
     if (ecran.findChild<QWidget*>(QStringLiteral("PanInfos"))->isHidden()) QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BOptions")), Qt::LeftButton);
-    ecran.SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(ecran, 0);
     auto* cousins = ecran.findChild<QListWidget*>(QStringLiteral("ListCousins"));
     EXPECT_GT(ecran.findChild<QTreeWidget*>(QStringLiteral("TreeProl"))->topLevelItemCount(), 0);
     if (cousins->count() > 0) {
