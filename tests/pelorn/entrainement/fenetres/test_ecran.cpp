@@ -37,6 +37,7 @@
 #include <memory>
 
 #include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "pelorn/entrainement/disposition.h"
 #include "pelorn/entrainement/fenetres/demarrage.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
@@ -193,7 +194,7 @@ TEST(EcranPelorn, TirageTrouveEnTapantSurLeChevalet) {
 
 TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
     Programme p({"AEIMR", "AEIMR"});
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     auto* chrono = p.Controle<QLabel>("TextChrono");
     EXPECT_EQ(chrono->text(), "00:06");
     for (int tic = 0; tic < 6; ++tic) p.ecran->OngletEntrainement().ChronoTimer();
@@ -205,7 +206,7 @@ TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
     for (const std::string& s : p.sons.joues) perdu = perdu || s.find("Perdu") != std::string::npos;
     EXPECT_TRUE(perdu);
     // Escape clears a typed answer first, then abandons.
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     p.Tape("ai");
     QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
     EXPECT_TRUE(p.ecran->Cycle().EnCours());
@@ -466,7 +467,7 @@ TEST(EcranPelorn, LaSauvegardePeriodiqueVientApresLImageDuTirage) {
 
 TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
     Programme p({"AEIMR"}, 0);
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     p.Tape("2");
     auto* penal = p.Controle<QLabel>("TextPenal");
     EXPECT_TRUE(penal->isVisible());
@@ -494,7 +495,7 @@ TEST(EcranPelorn, DeuxAnagrammesUnMotSurLeChevalet) {
         b.FixeOctet(champ::LongueurMin, 4);
         b.FixeOctet(champ::LongueurMax, 4);
     });
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     const std::string rack = p.ecran->Cycle().Tirage();
     EXPECT_TRUE(rack == "MIRE" || rack == "RIME") << rack;
     ASSERT_EQ(p.ecran->Cycle().Solutions().solutions.size(), 1u);
@@ -708,7 +709,7 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         ASSERT_FALSE(ecran.ATerminer());
         ecran.resize(1100, 800);
         ecran.show();
-        ecran.ActionNewExecute();
+        essais_pelorn::ToucheF5(ecran);
         const auto& sols = ecran.Cycle().Solutions().solutions;
         ASSERT_GE(sols.size(), 2u);
         for (char c : sols[0].mot) ecran.Cycle().Touche(c);
@@ -935,16 +936,16 @@ TEST(EcranPelorn, DialoguesEnFrancaisEtImpressionSansImprimante) {
 // solution leaves the strip as it was.
 TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
     Programme p({"AEIMR"});
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     p.Tape("maire");
     auto* strip = p.Controle<QListWidget>("ListDef");
     EXPECT_FALSE(strip->isVisible());
-    p.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*p.ecran, 0);
     EXPECT_TRUE(strip->isVisible());
     EXPECT_FALSE(p.Controle<QLabel>("PanInfo")->isVisible()) << "the strip and the hint shown together";
     ASSERT_GT(strip->count(), 0);
     EXPECT_TRUE(strip->item(0)->text().contains("maire")) << strip->item(0)->text().toStdString();
-    p.ecran->SurvolSolution(3);  // not found yet
+    essais_pelorn::SurvoleSolution(*p.ecran, 3);  // not found yet
     EXPECT_TRUE(strip->item(0)->text().contains("maire"));
     p.ecran->MontreDefinition("ZOUZOU");
     EXPECT_EQ(strip->item(0)->text(), QString::fromUtf8("#D\xC3\xA9" "finition introuvable"));
@@ -964,7 +965,7 @@ TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 1);
     EXPECT_EQ(p.ecran->OngletEntrainement().TuilesSolutions().NbConstructions(), solutions + 1);
     EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().Jeu()[0].width(), p.ecran->OngletEntrainement().TailleTuileChevalet());
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     // The session had words: its end asks for the pseudo of the record.
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([] {
