@@ -26,6 +26,7 @@
 #include <set>
 
 #include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
 #include "pelorn/entrainement/scores.h"
@@ -214,7 +215,7 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     e.ecran->Listes().rates.Lit();
     EXPECT_TRUE(e.ecran->GestionAutoRates());
     // The draw AEIMR found in full, then an option changed: the merge moves it to the found draws.
-    e.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*e.ecran);
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "AEIMR");
     for (const char* m : {"AIMER", "MAIRE", "MARIE", "RAMIE"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
@@ -252,7 +253,7 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     EXPECT_FALSE(e.ecran->GestionAutoRates());
     EXPECT_EQ(e.Travail(), ListeTirages{"EIMR"});
     // Off: a draw found stays in the missed file.
-    e.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*e.ecran);
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "EIMR");
     for (const char* m : {"MIRE", "RIME"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
@@ -370,16 +371,23 @@ TEST(OptionsPelorn, IndicationsParOnglet) {
         EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(c.debut))) << c.onglet;
     }
     // The pointer over the options panel shows its hint; over the solutions, the default one.
-    QEvent entre(QEvent::Enter);
-    QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
+    essais_pelorn::Survole(*e.ecran, e.C<QWidget>("PanOptions"));
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->text().startsWith(QString::fromUtf8("Tout changement de param\xC3\xA8tre")));
-    QApplication::sendEvent(e.C<QWidget>("PanelSolutions"), &entre);
+    essais_pelorn::SurvoleHorsDesPlaces(*e.ecran);
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(definitions)));
-    // The hint and the definition strip never show together.
-    QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
-    e.ecran->MontreDefinition("AIMER");
+    // The hint and the definition strip never show together: AIMER found, the pointer goes from
+    // the options panel to its place.
+    essais_pelorn::ToucheF5(*e.ecran);
+    QTest::keyClicks(e.C<QLineEdit>("Edit"), "AIMER");
+    int place = -1;
+    for (const Solution& s : e.ecran->Cycle().Solutions().solutions)
+        if (s.mot == "AIMER") place = s.place - 1;
+    ASSERT_GE(place, 0);
+    essais_pelorn::Survole(*e.ecran, e.C<QWidget>("PanOptions"));
+    ASSERT_TRUE(info->isVisible());
+    essais_pelorn::SurvoleSolution(*e.ecran, place);
     EXPECT_FALSE(info->isVisible());
 }
 
@@ -467,7 +475,7 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
 // comes up; "Annuler" puts the options back, and the session stays ended.
 TEST(OptionsPelorn, ChangementPendantUnTirageFinitLaSession) {
     Entraineur e;
-    e.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*e.ecran);
     ASSERT_TRUE(e.ecran->Cycle().EnCours());
     QTest::keyClicks(e.C<QLineEdit>("Edit"), "AIMER");
     ASSERT_EQ(e.Bloc().Entier(champ::MotsSession), 1);
