@@ -86,7 +86,7 @@ TEST(JoueurPelorn, RienNOuvreSousLaFenetreDeConfirmation) {
     essais_qt::PendantModal([&] {
         ouvert = OKDeb() != nullptr;
         couvert = j.ecran->OKDlg()->isVisible();
-        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
+        if (OKDeb() != nullptr) QTest::mouseClick(OKDeb()->SBFerme, Qt::LeftButton);
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_TRUE(ouvert);
@@ -282,7 +282,7 @@ TEST(JoueurPelorn, FichierPersonnelDUneSessionPrecedente) {
     EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
     j.Clique("RBSource4");
     essais_qt::PendantModal([] {
-        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
+        if (OKDeb() != nullptr) QTest::mouseClick(OKDeb()->SBFerme, Qt::LeftButton);
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_TRUE(j.messages.Textes().empty());

@@ -239,7 +239,7 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
         EXPECT_TRUE(d.RBOui->isChecked());  // on in a fresh run
         EXPECT_TRUE(d.RBComplet->isChecked());
         d.RBReduit->click();
-        d.SBCompteClick();
+        QTest::mouseClick(d.SBCompte, Qt::LeftButton);
         EXPECT_TRUE(d.LabTrouves->isVisible());
         EXPECT_EQ(d.TextNb->text(), "1");  // EIMR is all that is left
         d.RBComplet->click();
@@ -443,10 +443,14 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
             d->selectFile(QString::fromStdString(perso + "/Nouveau.TXT"));
             static_cast<QDialog*>(d)->accept();
         });
-        ouvre->BNouveauClick();
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BNouveau"), Qt::LeftButton);
         EXPECT_FALSE(std::filesystem::exists(perso + "/Nouveau.TXT"));  // nothing written yet
-        ouvre->findChild<QPlainTextEdit*>("RichEdit")->setPlainText("AIMER\nRAMIE");
-        ouvre->BSauveClick();
+        auto* texte = ouvre->findChild<QPlainTextEdit*>("RichEdit");
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton);
+        QTest::keyClicks(texte, "AIMER");
+        QTest::keyClick(texte, Qt::Key_Return);
+        QTest::keyClicks(texte, "RAMIE");
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BSauve"), Qt::LeftButton);
         ListeTirages l;
         EXPECT_TRUE(LitListe(perso + "/Nouveau.TXT", l));
         EXPECT_EQ(l, (ListeTirages{"AIMER", "RAMIE"}));
@@ -457,7 +461,7 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
             d->selectFile(QString::fromStdString(ailleurs + "/Choix.txt"));
             static_cast<QDialog*>(d)->accept();
         });
-        ouvre->BGFichierClick();
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BGFichier"), Qt::LeftButton);
     });
     // "Choisir/modifier..." is there for the personal file as the source of the draws.
     QTest::mouseClick(e.ecran->findChild<QRadioButton*>(QStringLiteral("RBSource4")), Qt::LeftButton);

@@ -194,7 +194,7 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     j.Clique("SBPerso");
     EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
     essais_qt::PendantModal([] {
-        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
+        if (OKDeb() != nullptr) QTest::mouseClick(OKDeb()->SBFerme, Qt::LeftButton);
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::NbPossibles), 3);
