@@ -28,6 +28,14 @@ inline QWidget* CibleClavier(QWidget& fenetre) {
 // F5: the next draw on the training tab, the research on the research tab.
 inline void ToucheF5(QWidget& fenetre) { QTest::keyClick(CibleClavier(fenetre), Qt::Key_F5); }
 
+// A click on the button `nom` of `partie` (a part of the window: two tabs have a "SBValide").
+inline void CliqueBouton(QWidget& partie, const char* nom) {
+    QWidget* b = partie.findChild<QWidget*>(QString::fromUtf8(nom));
+    ASSERT_NE(b, nullptr) << nom;
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nom;
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
 // The pointer over `cible`, coming from the first tab's title, where it shows nothing: the
 // widget is entered even when the pointer was already over it.
 inline void Survole(QWidget& fenetre, QWidget* cible, QPoint point = {}) {

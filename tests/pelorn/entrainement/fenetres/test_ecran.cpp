@@ -720,7 +720,7 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
         onglet->setCurrentIndex(1);
         ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-        ecran.OngletRecherche().SBValideClick();
+        essais_pelorn::CliqueBouton(ecran.OngletRecherche(), "SBValide");
         Capture(&ecran, "recherche");
         onglet->setCurrentIndex(2);
         Capture(&ecran, "parametrages");
@@ -792,8 +792,8 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
         EXPECT_FALSE(p.ecran->OKDlg()->isVisible());
         auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
         ASSERT_EQ(liste->topLevelItemCount(), 1);
-        liste->setCurrentItem(liste->topLevelItem(0));
-        ouvre->ListOuvreClick();
+        const auto clique = [liste] { QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->topLevelItem(0)).center()); };
+        clique();
         auto compte = [ouvre](int i) { return ouvre->findChild<QLabel*>(QStringLiteral("Compte%1").arg(i))->text(); };
         EXPECT_EQ(compte(0), "4");  // "aimer" normalises to nothing
         EXPECT_EQ(compte(4), "1");  // MAIRE
@@ -803,12 +803,13 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
         auto* nettoie = ouvre->findChild<QPushButton*>("BNettoie");
         EXPECT_TRUE(nettoie->isEnabled());
         p.messages.reponses.push_back(QMessageBox::Yes);
-        ouvre->BNettoieClick();
+        QTest::mouseClick(nettoie, Qt::LeftButton);
         EXPECT_FALSE(nettoie->isEnabled());
-        ouvre->ListOuvreColumnClick(1);
+        QHeaderView* titres = liste->header();
+        QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(1) + titres->sectionSize(1) / 2, titres->height() / 2));
         EXPECT_EQ(ouvre->findChild<QLabel*>("StatusTri")->text(), QString::fromUtf8("Tri actuel : CROISSANT sur la DATE de cr\xC3\xA9" "ation du fichier."));
-        liste->setCurrentItem(liste->topLevelItem(0));
-        ouvre->BOuvreClick();
+        clique();
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BOuvre"), Qt::LeftButton);
     });
     // "Choisir/modifier..." is there for the personal file as the source of the draws.
     QTest::mouseClick(p.ecran->findChild<QRadioButton*>(QStringLiteral("RBSource4")), Qt::LeftButton);
@@ -855,10 +856,10 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     // The research printout, with the draw in the heading.
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     p.Controle<QLineEdit>("EditRec")->setText("AIMER");
-    p.ecran->OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(p.ecran->OngletRecherche(), "SBValide");
     p.messages.reponses.push_back(QMessageBox::Yes);
     QFile::remove(pdf);
-    EXPECT_TRUE(p.ecran->OngletRecherche().SBImprimeClick());
+    essais_pelorn::CliqueBouton(p.ecran->OngletRecherche(), "SBImprime");
     EXPECT_TRUE(QFileInfo::exists(pdf));
     // The same research saved as text.
     ASSERT_TRUE(p.ecran->OngletRecherche().SauveRecherche(p.f / "AIMER.txt", false));

@@ -265,7 +265,7 @@ TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     // The research tab's trees: the descendant's word is as long as the typed draw and one more.
     x.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     x.Controle<QLineEdit>("EditRec")->setText("MIRE");
-    x.ecran->OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBValide");
     auto* desc = x.Controle<QTreeWidget>("TreeDesc1");
     QTreeWidgetItem* tete = cherche(desc, " + A : ");
     ASSERT_NE(tete, nullptr);
@@ -346,7 +346,10 @@ TEST(EcranListes, BoutonsDeTriEtTitreDeColonne) {
             d->Edit->setText(QString::fromUtf8(texte));
             QTest::mouseClick(valide ? d->BValide : d->BAnnule, Qt::LeftButton);
         });
-        x.ecran->OngletScores().ListScColumnRightClick(4, 8);
+        // A right click on the title of "Chrono", through the window as the window system sends
+        // it: the context menu request comes from there.
+        const QPoint titre(entete->sectionViewportPosition(8) + entete->sectionSize(8) / 2, entete->height() / 2);
+        QTest::mouseClick(x.ecran->windowHandle(), Qt::RightButton, {}, entete->viewport()->mapTo(x.ecran.get(), titre));
     };
     renomme("Temps", false);
     EXPECT_EQ(liste->headerItem()->text(8), "Chrono");
@@ -366,14 +369,14 @@ TEST(EcranListes, ImpressionDeLaRecherche) {
     plateforme::qt::FixeImpressionPdf(pdf);
     x.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     x.Controle<QLineEdit>("EditRec")->setText("AEIMR");
-    x.ecran->OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBValide");
     x.messages.reponses.push_back(QMessageBox::No);
-    EXPECT_FALSE(x.ecran->OngletRecherche().SBImprimeClick());
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBImprime");
     ASSERT_FALSE(x.messages.demandes.empty());
     EXPECT_EQ(x.messages.demandes.back().titre, "Confirmation d'impression");
     EXPECT_FALSE(QFileInfo::exists(pdf));
     x.messages.reponses.push_back(QMessageBox::Yes);
-    EXPECT_TRUE(x.ecran->OngletRecherche().SBImprimeClick());
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBImprime");
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     plateforme::qt::FixeImpressionPdf({});
 }
@@ -414,7 +417,7 @@ TEST(EcranListes, CapturesDesListes) {
     auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
     onglet->setCurrentIndex(1);
     ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-    ecran.OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(ecran.OngletRecherche(), "SBValide");
     Capture(&ecran, "recherche_listes");
     for (int i = 0; i < 6; ++i) {
         FicheScore s;
