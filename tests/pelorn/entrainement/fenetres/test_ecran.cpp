@@ -517,8 +517,10 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     auto* desc = p.Controle<QTreeWidget>("TreeDesc1");
     ASSERT_GT(desc->topLevelItemCount(), 0);
     QTreeWidgetItem* tete = desc->topLevelItem(0);
-    desc->setCurrentItem(tete);
-    emit desc->itemDoubleClicked(tete, 0);
+    // Through the window, as the window system sends it: two presses make the double click.
+    ASSERT_TRUE(desc->isVisible());
+    ASSERT_TRUE(desc->visualItemRect(tete).isValid());
+    QTest::mouseDClick(p.ecran->windowHandle(), Qt::LeftButton, {}, desc->viewport()->mapTo(p.ecran.get(), desc->visualItemRect(tete).center()));
     EXPECT_EQ(edit->text().size(), 6) << edit->text().toStdString();
     EXPECT_TRUE(p.Controle<QLabel>("STSol1")->isVisible());
     // Rolling the research trees rolls the training's too, and the setting follows to the file.
@@ -653,9 +655,11 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
     QTest::mouseClick(p.Controle<QPushButton>("SBT_P"), Qt::LeftButton);
     ASSERT_EQ(liste->topLevelItemCount(), 3);
     EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");  // sorted on the pseudo by default
-    emit liste->header()->sectionClicked(3);
+    QHeaderView* titres = liste->header();
+    const QPoint titreMots(titres->sectionViewportPosition(3) + titres->sectionSize(3) / 2, titres->height() / 2);
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, titreMots);
     EXPECT_EQ(liste->topLevelItem(0)->text(3), "   4");
-    emit liste->header()->sectionClicked(3);
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, titreMots);
     EXPECT_EQ(liste->topLevelItem(0)->text(3), "  10");
     QTest::mouseClick(p.Controle<QPushButton>("SB6_P"), Qt::LeftButton);
     ASSERT_EQ(liste->topLevelItemCount(), 1);

@@ -251,15 +251,22 @@ TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     };
     QTreeWidgetItem* amie = cherche(origines, "AMIE");
     ASSERT_NE(amie, nullptr);
+    // A click on a node, scrolled into sight as the player would.
+    const auto clique = [](QTreeWidget* t, QTreeWidgetItem* n) {
+        t->scrollToItem(n);
+        const QRect r = t->visualItemRect(n);
+        ASSERT_TRUE(r.isValid());
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
     CompteDessins dessins(strip);
-    emit origines->itemClicked(amie, 0);
+    clique(origines, amie);
     ASSERT_GT(strip->count(), 0);
     EXPECT_TRUE(strip->item(0)->text().contains("amie")) << strip->item(0)->text().toStdString();
-    emit origines->itemClicked(amie, 0);
+    clique(origines, amie);
     EXPECT_EQ(dessins.n, 1);
     QTreeWidgetItem* aimera = cherche(directes, " + A : AIMERA");
     ASSERT_NE(aimera, nullptr);
-    directes->setCurrentItem(aimera);
+    clique(directes, aimera);
     EXPECT_TRUE(strip->item(0)->text().contains("aimer")) << strip->item(0)->text().toStdString();
     EXPECT_EQ(dessins.n, 2);
     // The research tab's trees: the descendant's word is as long as the typed draw and one more.
@@ -269,7 +276,7 @@ TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     auto* desc = x.Controle<QTreeWidget>("TreeDesc1");
     QTreeWidgetItem* tete = cherche(desc, " + A : ");
     ASSERT_NE(tete, nullptr);
-    emit desc->itemClicked(tete, 0);
+    clique(desc, tete);
     EXPECT_TRUE(strip->isVisible());
     const QString mot = tete->text(0).right(5).toLower();
     EXPECT_TRUE(strip->item(0)->text().contains(mot)) << strip->item(0)->text().toStdString() << " / " << mot.toStdString();
