@@ -3,7 +3,9 @@
 // themselves: a key to the control that has the focus, the pointer moved over a visible widget.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -34,6 +36,21 @@ inline void CliqueBouton(QWidget& partie, const char* nom) {
     ASSERT_NE(b, nullptr) << nom;
     ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nom;
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Item `ligne` of a drop-down list chosen by the keyboard: Alt+Down opens the list, the arrows
+// walk to the item (nothing is chosen on the way), Return chooses it, even the one already shown.
+inline void ChoisitDansLaListe(QComboBox* liste, int ligne) {
+    ASSERT_NE(liste, nullptr);
+    ASSERT_TRUE(liste->isVisible() && liste->isEnabled()) << liste->objectName().toStdString();
+    QTest::keyClick(liste, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* vue = liste->view();
+    ASSERT_TRUE(QTest::qWaitFor([vue] { return vue->isVisible(); }, 5000)) << "la liste ne s'ouvre pas";
+    for (int l = vue->currentIndex().row(); l != ligne; l += l < ligne ? 1 : -1)
+        QTest::keyClick(vue, l < ligne ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(vue->currentIndex().row(), ligne);
+    QTest::keyClick(vue, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([vue] { return !vue->isVisible(); }, 5000)) << "la liste reste ouverte";
 }
 
 // The pointer over `cible`, coming from the first tab's title, where it shows nothing: the

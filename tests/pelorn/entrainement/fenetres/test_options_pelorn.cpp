@@ -393,6 +393,9 @@ TEST(OptionsPelorn, IndicationsParOnglet) {
 
 TEST(OptionsPelorn, FonteEtCouleurDesLettresEnregistrees) {
     Entraineur e;
+    // The lists are on the settings tab.
+    QTabBar* titres = e.C<QTabWidget>("Onglet")->tabBar();
+    QTest::mouseClick(titres, Qt::LeftButton, {}, titres->tabRect(2).center());
     auto* fonte = e.C<QComboBox>("ComboFonteL");
     auto* couleur = e.C<QComboBox>("ColorL");
     ASSERT_GT(fonte->count(), 1);
@@ -400,16 +403,14 @@ TEST(OptionsPelorn, FonteEtCouleurDesLettresEnregistrees) {
     int autre = 0;
     while (autre < fonte->count() && fonte->itemText(autre) == fonte->currentText()) ++autre;
     const QString face = fonte->itemText(autre);
-    fonte->setCurrentIndex(autre);
-    emit fonte->activated(autre);
+    essais_pelorn::ChoisitDansLaListe(fonte, autre);
     EXPECT_EQ(QString::fromStdString(e.Bloc().Texte(champ::FonteLettres, kTailleFonte)), face);
     EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 1);
-    emit fonte->activated(autre);  // the face in use again: nothing rebuilt
+    essais_pelorn::ChoisitDansLaListe(fonte, autre);  // the face in use again: nothing rebuilt
     EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 1);
     const int rouge = couleur->findText("Rouge");
     ASSERT_GE(rouge, 0);
-    couleur->setCurrentIndex(rouge);
-    emit couleur->activated(rouge);
+    essais_pelorn::ChoisitDansLaListe(couleur, rouge);
     EXPECT_EQ(e.Bloc().Entier(champ::Couleur), 0x0000FF);
     EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 2);
     e.ecran->close();
@@ -639,8 +640,7 @@ TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
     EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), avant + 2);
     auto* couleur = e.C<QComboBox>("ColorL");
     const int bleu = couleur->findText("Bleu");
-    couleur->setCurrentIndex(bleu);
-    emit couleur->activated(bleu);
+    essais_pelorn::ChoisitDansLaListe(couleur, bleu);
     verifie("bleu");
     const bool valeurs = e.Bloc().Octet(champ::AfficheValeurs) != 0;
     QRadioButton* autreChoix = e.C<QRadioButton>(valeurs ? "RBNon" : "RBOui");
@@ -654,8 +654,7 @@ TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
     int autre = 0;
     while (autre < fonte->count() && fonte->itemText(autre) == fonte->currentText()) ++autre;
     ASSERT_LT(autre, fonte->count());
-    fonte->setCurrentIndex(autre);
-    emit fonte->activated(autre);
+    essais_pelorn::ChoisitDansLaListe(fonte, autre);
     verifie("autre fonte");
     e.C<QRadioButton>("RBOui")->click();
     EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), 1);
