@@ -220,3 +220,13 @@ void pelorn::DessineCousins(QListWidget* l, TestGras gras, std::function<std::st
     Habille(l, ListeDessinee::ListCousins);
     l->setItemDelegate(new DelegueCousins(l, std::move(gras), std::move(survole), std::move(longueur)));
 }
+
+void pelorn::RameneArbre(QTreeWidget* t, bool deroule) {
+    if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
+    t->horizontalScrollBar()->setValue(0);
+    if (deroule) t->expandAll();
+    else t->collapseAll();
+    const QSignalBlocker bloque(t);
+    t->clearSelection();
+    t->setCurrentItem(nullptr);
+}

@@ -44,5 +44,8 @@ int LargeurPourSesMots(QTreeWidget* t);
 
 // A tree of the logic in a tree view: each group head with its nodes under it.
 void RemplitArbre(QTreeWidget* t, const Arbre& a, bool deroule);
+// A tree back to its first line, at its left edge, rolled or not, nothing chosen (without a
+// signal of the choice going): a hovered solution's lists have just come up.
+void RameneArbre(QTreeWidget* t, bool deroule);
 
 }  // namespace pelorn

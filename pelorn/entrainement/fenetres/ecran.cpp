@@ -42,12 +42,14 @@
 #include "pelorn/entrainement/fenetres/controles.h"
 #include "pelorn/entrainement/fenetres/images_pelorn.h"
 #include "pelorn/entrainement/fenetres/impression_pelorn.h"
+#include "pelorn/entrainement/fenetres/indications_onglets.h"
 #include "pelorn/entrainement/fenetres/onglet_aide.h"
 #include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "pelorn/entrainement/fenetres/onglet_fichiers.h"
 #include "pelorn/entrainement/fenetres/onglet_param.h"
 #include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "pelorn/entrainement/fenetres/onglet_scores.h"
+#include "pelorn/entrainement/fenetres/prolongements_fenetre.h"
 #include "pelorn/entrainement/fenetres/enregistrement_score.h"
 #include "pelorn/entrainement/liste_scores.h"
 #include "pelorn/entrainement/preparation_liste.h"
@@ -120,16 +122,50 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     Onglet->insertTab(0, jeu_, QString::fromUtf8(titres[0]));
     Onglet->setCurrentIndex(0);
     pagesPretes_ = true;
-    okDlg_ = new TOKDlg(this);
-    CompleteOKDlg();
-    ConstruitIndications(centre);
-    prolongements_ = std::make_unique<ProlongementsSolutions>();
+    TConfirmationOptions::Vue confirmation{*cycle_, *parametres_, *listes_, score_, reglages_, gestionAutoRates_, fichierIni_, this};
+    confirmation.chargeListe = [this] { return ChargeListe(); };
+    confirmation.contexte = [this] { return Contexte(); };
+    confirmation.avertit = [this](const QString& texte) { Avertit(texte); };
+    confirmation.hautOptions = [this] { return jeu_->Options().HautGlobal(); };
+    confirmation.legendes = [this] { jeu_->Options().AfficheBase(); };
+    confirmation.compteurs = [this] { jeu_->AfficheCompteurs(); };
+    confirmation.changementOuvert = [this] {
+        jeu_->Synchronise();
+        jeu_->CompteursEnAttente();
+    };
+    confirmation.persoChoisi = [this] {
+        jeu_->Options().RemplitFiltres();
+        jeu_->Options().AfficheBase();
+    };
+    confirmation.listeNouvelle = [this](bool renouvelee) {
+        setWindowTitle(TitreSession());
+        jeu_->RemplitOptions();
+        jeu_->RafraichitOngletJeu(false);
+        // A list made to its end: the next key press asks for its first draw.
+        if (renouvelee && jeu_->SuivantPossible()) jeu_->DonneFocus();
+    };
+    confirmation.optionsRestaurees = [this] {
+        setWindowTitle(TitreSession());
+        jeu_->RemplitOptions();
+        jeu_->Synchronise();
+        repaint();
+    };
+    confirmation_ = std::make_unique<TConfirmationOptions>(std::move(confirmation));
+    // The hints and the definition strip share the band at the bottom of the window, whatever the tab.
+    bande_ = new TBandeBas(centre, *moteur_, *parametres_);
+    pile->addWidget(bande_);
+    connect(Onglet, &QTabWidget::currentChanged, bande_, &TBandeBas::IndicationOnglet);
+    prolongements_ = new TProlongements(this, {*cycle_, *parametres_, *moteur_, reglages_, this, [this] { jeu_->ConstruitInfos(); },
+                                               [this](const std::string& mot) {
+                                                   MontreDefinition(mot);
+                                                   dernierSurvol_ = 255;
+                                               }});
     // Marks left on the score lists are confirmed while the scores still show.
     new pelorn::fenetres::AvantChangementOnglet(Onglet->tabBar(), [this](int quitte) {
         if (quitte == 3 && ongletScores_ != nullptr) ongletScores_->FinSuppressions();
     });
     connect(Onglet, &QTabWidget::currentChanged, this, [this](int i) {
-        if (ListDef != nullptr) ListDef->hide();
+        bande_->CacheDefinitions();
         if (ongletScores_ != nullptr) ongletScores_->FinSuppressions();
         if (i == 3) {
             const BlocParametres& b = parametres_->bloc;
@@ -151,10 +187,15 @@ TEcran::TEcran(QWidget* parent, const std::function<void(TEcran&)>& reglagesLus,
     };
     raccourci(Qt::Key_F5, &TEcran::ActionNewExecute);
     raccourci(Qt::Key_F2, &TEcran::ActionLXDExecute);
-    raccourci(Qt::Key_F3, &TEcran::ActionVoirExecute);
-    raccourci(Qt::Key_F4, &TEcran::ActionFavoriExecute);
     raccourci(Qt::Key_F12, &TEcran::ActionAideExecute);
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_F1), &TEcran::ActionAideExecute);
+    // The training tab's own: its information panel and the favourites.
+    for (auto [touche, f] : {std::pair{Qt::Key_F3, &TOngletEntrainement::ActionVoirExecute},
+                             std::pair{Qt::Key_F4, &TOngletEntrainement::ActionFavoriExecute}}) {
+        auto* s = new QShortcut(touche, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, jeu_, f);
+    }
 
     setCentralWidget(centre);
     if (isVisible()) {
@@ -186,7 +227,7 @@ TEcran::~TEcran() {
     // The controls go before the picture holder and the logic they show, which they may still
     // reach while they are taken down.
     delete takeCentralWidget();
-    delete okDlg_;
+    confirmation_.reset();
 }
 
 void TEcran::ConstruitPage(int i) {
@@ -225,11 +266,7 @@ void TEcran::ConstruitPage(int i) {
         onglet = ongletParam_;
     } else if (i == 3) {
         TOngletScores::Evenements scores;
-        scores.indication = [this](const QString& texte) {
-            PanInfo->setText(texte);
-            if (ListDef != nullptr) ListDef->hide();
-            PanInfo->show();
-        };
+        scores.indication = [this](const QString& texte) { bande_->Indication(texte); };
         scores.records = [this] { score_.ChargeRecords(dossier_ + "/" + kFichierScores, parametres_->bloc, reglages_.tempsNiveau); };
         ongletScores_ = new TOngletScores(dossier_ + "/" + kFichierScores, fichierIni_, reglagesScores_, *bmp_, std::move(scores));
         onglet = ongletScores_;
@@ -247,11 +284,11 @@ void TEcran::ConstruitPage(int i) {
 }
 
 void TEcran::FinitDemarrage() {
-    if (jeu_ != nullptr) jeu_->InserePagesOptions();
+    if (jeu_ != nullptr) jeu_->Options().InserePagesOptions();
     if (jeu_ == nullptr || !ChargeListe()) return;
     jeu_->PermetTuiles();
     jeu_->ConstruitInfos();
-    ListeDefinitions();
+    bande_->Definitions();
     for (int i = 1; i < 6; ++i) ConstruitPage(i);
 }
 
@@ -318,7 +355,7 @@ void TEcran::ChargeTout() {
     c.demandePseudo = [this]() -> std::optional<std::string> {
         // The pseudo of the record, proposed as last given; cancelled: no record. The board
         // shows the draw's end (revealed solutions, stopped clock) behind the dialog.
-        const OKDlgEcarte ecarte(okDlg_);
+        const EcarteConfirmation ecarte(OKDlg());
         if (jeu_ != nullptr) jeu_->Synchronise();
         const std::optional<std::string> pseudo = pelorn::DemandePseudo(this, reglagesScores_.pseudo);
         if (!pseudo) return std::nullopt;
@@ -414,9 +451,9 @@ void TEcran::closeEvent(QCloseEvent* e) {
     // Marks left by a deletion that was never confirmed are asked about before the program ends.
     if (ongletScores_ != nullptr) ongletScores_->FinSuppressions(true);
     // A change never confirmed is not kept: the options go back as "Annuler" puts them.
-    if (changement_.Ouvert()) OKDlgAnnule();
+    if (confirmation_->Ouvert()) confirmation_->OKDlgAnnule();
     // What the options pages hold now is what the next start shows first.
-    jeu_->GardeTaillesOptions();
+    jeu_->Options().GardeTaillesOptions();
     auto* sauve = new QLabel(QString::fromUtf8("Sauvegarde en cours.\nVeuillez patienter..."), this,
                              Qt::FramelessWindowHint | Qt::Window);
     sauve->setObjectName(QStringLiteral("Sauve"));
@@ -477,16 +514,8 @@ void TEcran::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
 }
 
-TEcran::OKDlgEcarte::OKDlgEcarte(TOKDlg* d) : dlg(d), visible(d != nullptr && d->isVisible()) {
-    if (visible) dlg->hide();
-}
-
-TEcran::OKDlgEcarte::~OKDlgEcarte() {
-    if (visible && reprend) dlg->show();
-}
-
 void TEcran::Avertit(const QString& texte) {
-    const OKDlgEcarte ecarte(okDlg_);
+    const EcarteConfirmation ecarte(OKDlg());
     plateforme::qt::Sons().Joue(plateforme::qt::kSonAttention1, parametres_->bloc.Octet(champ::Silence) != 0);
     plateforme::qt::BoiteMessage(this, texte, QStringLiteral("Pelorn"), plateforme::qt::IconeMessage::Avertissement);
 }
@@ -501,123 +530,52 @@ void TEcran::ActionAideExecute() {
     Aide().AffichePage(page);
 }
 
-TOKDlg::TOKDlg(TEcran* ecran)
-    : QWidget(ecran, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
-      ecran_(ecran) {
-    setObjectName(QStringLiteral("OKDlg"));
-    setWindowTitle(QStringLiteral("Confirmation"));
-    auto* v = new QVBoxLayout(this);
-    v->addWidget(new QLabel(QString::fromUtf8("Ce changement de param\xC3\xA8tre va cr\xC3\xA9" "er une nouvelle liste de tirages.")));
-    Compte = new QLabel;
-    Compte->setObjectName(QStringLiteral("Compte"));
-    v->addWidget(Compte);
-    auto* h = new QHBoxLayout;
-    OKBtn = new QPushButton(QStringLiteral("OK"));
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    CancelBtn = new QPushButton(QStringLiteral("Annuler"));
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    h->addWidget(OKBtn);
-    h->addWidget(CancelBtn);
-    v->addLayout(h);
-    connect(OKBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgValide);
-    connect(CancelBtn, &QPushButton::clicked, ecran, &TEcran::OKDlgAnnule);
-    // Of the size of its texts: the window manager gives it no maximise button.
-    v->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void TOKDlg::closeEvent(QCloseEvent* e) {
-    // Closed while the choice is open: the options go back as "Annuler" puts them.
-    if (isVisible()) ecran_->OKDlgAnnule();
-    e->accept();
-}
-
-void TOKDlg::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        ecran_->OKDlgAnnule();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void TEcran::MontreDefinition(const std::string& mot) {
     if (!ChargeListe()) return;
-    PanInfo->hide();
-    ListeDefinitions()->show();
+    bande_->MontreDefinitions();
     if (mot == dernierMotDefini_) return;
     dernierSurvol_ = 255;
     dernierMotDefini_ = mot;
-    AfficheLignesDefinition(moteur_->NumeroMot(mot));
+    bande_->AfficheDefinition(moteur_->NumeroMot(mot));
 }
 
 void TEcran::SurvolSolution(int place) {
     // The strip takes the hint's place in the bottom band, as a click on a word does: never both.
-    PanInfo->hide();
-    ListeDefinitions()->show();
+    bande_->MontreDefinitions();
     const Solution* trouvee = nullptr;
     for (const Solution& s : cycle_->Solutions().solutions)
         if (s.place == place + 1 && trouvee == nullptr) trouvee = &s;
-    if (trouvee != nullptr) {
-        motSurvole_ = trouvee->mot;
-        ChercheProlongements(place);
-    }
+    // The draw's trees go back to their top with the group's lists.
+    if (trouvee != nullptr && prolongements_->Cherche(place, trouvee->mot)) jeu_->RameneArbres();
     if (trouvee != nullptr && dernierSurvol_ != place) {
         dernierSurvol_ = place;
         dernierMotDefini_ = " ";
-        AfficheLignesDefinition(moteur_->NumeroMot(trouvee->mot));
+        bande_->AfficheDefinition(moteur_->NumeroMot(trouvee->mot));
     }
-    FinSurvolSolution();
-}
-
-void TEcran::AfficheLignesDefinition(int32_t numero) {
-    QListWidget* liste = ListeDefinitions();
-    liste->clear();
-    const bool rouge = parametres_->bloc.Octet(champ::DefinitionsRouge) != 0;
-    for (const LigneDefinitionPelorn& l : AfficheDefinitions(*moteur_, numero, false, rouge)) {
-        auto* i = new QListWidgetItem(DepuisCp1252(l.texte), liste);
-        if (l.nouvelle && rouge) i->setForeground(Qt::red);
-    }
+    prolongements_->FinSurvol();
+    // Typed answers keep reaching the answer box; between draws, the next-draw button.
+    jeu_->DonneFocus();
 }
 
 void TEcran::ConstruitOngletJeu(const TaillesOptionsGardees& garde) {
     TOngletEntrainement::Donnees d{*cycle_, *parametres_, *listes_, score_, *moteur_, reglages_, *bmp_, &garde};
     TOngletEntrainement::Evenements e;
-    e.modifieOption = [this](const std::function<void(BlocParametres&)>& ecrit) { ModifieOption(ecrit); };
+    e.modifieOption = [this](const std::function<void(BlocParametres&)>& ecrit) { confirmation_->ModifieOption(ecrit); };
     e.suivant = [this] { ActionNewExecute(); };
     e.debutTirage = [this] { DebutTirage(); };
-    e.persoClick = [this] { SBPersoClick(); };
-    e.supPersoClick = [this] { SBSupPersoClick(); };
-    e.videFichier = [this](int liste) {
-        if (liste == 1) SBFavoriClick();
-        if (liste == 2) SBRateClick();
-        if (liste == 3) SBTrouveClick();
-    };
+    e.persoClick = [this] { confirmation_->SBPersoClick(); };
+    e.supPersoClick = [this] { confirmation_->SBSupPersoClick(); };
+    e.videFichier = [this](int liste) { confirmation_->VideFichier(liste); };
     e.avertit = [this](const QString& texte) { Avertit(texte); };
     e.survolSolution = [this](int place) { SurvolSolution(place); };
     e.definition = [this](const std::string& mot) { MontreDefinition(mot); };
-    e.survolOptions = [this] { PanOptionsMouseMove(); };
+    e.survolOptions = [this] { bande_->IndicationOptions(); };
     e.cacheIndication = [this] {
-        if (PanInfo != nullptr) IndicationParDefaut();
+        if (bande_ != nullptr) bande_->IndicationParDefaut();
     };
     // The prolongements go beside the trees of the draw, drawn as they are.
-    e.infosConstruites = [this] {
-        ConstruitGroupProlonge();
-        InstalleListesInfos();
-    };
+    // Beside the three trees of the draw, before the roll buttons; the training tab gives the four
+    // boxes their widths (DisposeInfos).
+    e.infosConstruites = [this] { jeu_->InserePanneauInfos(prolongements_->Construit(jeu_->ArbresInfos()), 3); };
     jeu_ = new TOngletEntrainement(d, std::move(e));
-    PanInfo = new QLabel(jeu_);
-    PanInfo->setObjectName(QStringLiteral("PanInfo"));
-    PanInfo->setWordWrap(true);
-    PanInfo->hide();
 }
-
-void TEcran::BAbandonClick() { jeu_->BAbandonClick(); }
-void TEcran::ActionFavoriExecute() { jeu_->ActionFavoriExecute(); }
-void TEcran::ActionVoirExecute() { jeu_->ActionVoirExecute(); }
-void TEcran::ChronoTimer() { jeu_->ChronoTimer(); }
-void TEcran::TimePenalTimer() { jeu_->TimePenalTimer(); }
-void TEcran::RafraichitOngletJeu(bool partiel) { jeu_->RafraichitOngletJeu(partiel); }
-void TEcran::AfficheBase() { jeu_->AfficheBase(); }
-const TuilesPelorn& TEcran::TuilesChevalet() const { return jeu_->TuilesChevalet(); }
-const TuilesPelorn& TEcran::TuilesSolutions() const { return jeu_->TuilesSolutions(); }
-int TEcran::TailleTuileChevalet() const { return jeu_->TailleTuileChevalet(); }

@@ -1,10 +1,15 @@
 #pragma once
 // The trainer's main form: six tabs ("Entraînement", "Recherches sur un tirage", "Paramétrages",
-// "Scores", "Fichiers", "Aide") over the training logic. Each tab but the research one is a widget
-// of its own that owns its controls; this class assembles them, holds the logic they share, the
-// confirmation window of an option change, the definition strip and the hint band, and routes the
-// window's shortcuts. The draw's clock belongs to the training tab; ChronoTimer and
-// TimePenalTimer here are its tick handlers, so a test drives the clock by calling them.
+// "Scores", "Fichiers", "Aide") over the training logic. It holds the logic they share and
+// assembles parts that own their controls, each seeing the logic and the window's commands
+// through a narrow view: the tabs (TOngletEntrainement, with its options panel TPanneauOptions,
+// TOngletRecherche, TOngletParam, TOngletScores, TOngletFichiers, TOngletAide), the option change
+// and its confirmation window (TConfirmationOptions), the prolongements and cousins of the
+// information panel (TProlongements) and the band of hints and definitions under the tabs
+// (TBandeBas). A part changes the state through the logic and tells
+// the window what changed; the window tells the parts that show it. No part calls another. The
+// window routes its shortcuts. The draw's clock belongs to the training tab, whose ChronoTimer
+// and TimePenalTimer a test calls to drive it.
 #include <QMainWindow>
 
 #include <array>
@@ -14,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "pelorn/recherche/prolongements.h"
-#include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/cycle_tirage.h"
+#include "pelorn/entrainement/fenetres/confirmation_options.h"
 #include "pelorn/entrainement/fenetres/dessin_listes.h"
+#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "pelorn/entrainement/fenetres/options_filtres.h"
 #include "pelorn/entrainement/fenetres/tuiles.h"
 #include "pelorn/entrainement/reglages.h"
@@ -40,16 +45,14 @@ class QToolButton;
 class QTreeWidget;
 class TOKDlg;
 class TBMP;
+class TBandeBas;
 class TOngletAide;
 class TOngletEntrainement;
 class TOngletFichiers;
 class TOngletParam;
 class TOngletRecherche;
 class TOngletScores;
-namespace pelorn {
-struct QuestionsOKDeb;
-}
-
+class TProlongements;
 class TEcran : public QMainWindow {
     Q_OBJECT
 
@@ -70,36 +73,22 @@ public:
     bool OuvreMaximisee() const { return reglages_.haut < 0; }
     QString TitreSession() const;
 
-    // --- Training tab (handlers keep the form's names; the tab's own ones are forwarded).
+    // --- The window's commands (handlers keep the form's names; the training tab's own are its).
     void ActionNewExecute();
-    void BAbandonClick();
-    void ActionFavoriExecute();
-    void ActionVoirExecute();
     void ActionLXDExecute();
     void ActionAideExecute();
-    void ChronoTimer();
-    void TimePenalTimer();
     void RouleListes(bool deroule);
     void SBQuitteClick();
-    // The layout of the tab for its size (and the length of the draw).
-    void RafraichitOngletJeu(bool partiel);
+    // The training tab: its controls, its clock (ChronoTimer and TimePenalTimer, which a test
+    // calls to drive it), its tiles.
     TOngletEntrainement& OngletEntrainement() { return *jeu_; }
-
-    void SBPersoClick();
-    void SBFavoriClick();
-    void SBRateClick();
-    void SBTrouveClick();
-    void SBSupPersoClick();
 
     // The definitions of a word in the strip (not drawn again for the word it shows), and of the
     // solution drawn in a place (0 to 20) under the pointer.
     void MontreDefinition(const std::string& mot);
     void SurvolSolution(int place);
-    // Prolongements and cousins of the hovered solution (place 0 to 19) in GroupProlonge.
-    void ChercheProlongements(int place);
-    void TreeProlClick();
-    void ListCousinsClick();
-    const pelorn::ProlongementsSolutions& Prolongements() const { return *prolongements_; }
+    // The group of prolongements and cousins of the information panel.
+    const TProlongements& Prolongements() const { return *prolongements_; }
 
     // --- Settings, scores, files.
     void OuvreGestFichier(int type);
@@ -127,28 +116,11 @@ public:
     pelorn::CycleTirage& Cycle() { return *cycle_; }
     pelorn::ParametresPelorn& Parametres() { return *parametres_; }
     pelorn::ListesPelorn& Listes() { return *listes_; }
-    const pelorn::TuilesPelorn& TuilesChevalet() const;
     // The picture holder, built with the window.
     const TBMP& Images() const { return *bmp_; }
-    const pelorn::TuilesPelorn& TuilesSolutions() const;
-    int TailleTuileChevalet() const;
-    TOKDlg* OKDlg() const { return okDlg_; }
-    // Options changed: the confirmation dialog OKs (prepares) or cancels (restores the block).
-    void ChangeOption(size_t position, uint8_t valeur);
-    void OptionChangee();
-    void OKDlgValide();
-    void OKDlgAnnule();
-    // The list captions of the options panel; the further questions before a preparation (false
-    // when it is refused and the options restored).
-    void AfficheBase();
-    bool PreparationConfirmee();
-    void OuvreOKDeb(const pelorn::QuestionsOKDeb& q);
+    // The confirmation window of an option change (none until the window has its controls).
+    TOKDlg* OKDlg() const { return confirmation_ ? confirmation_->Dlg() : nullptr; }
     bool GestionAutoRates() const { return gestionAutoRates_; }
-    // The hint panel.
-    void PanOptionsMouseMove();
-    void AfficheIndicationOnglet(int onglet);
-    // The default hint in the bottom band when it shows nothing else.
-    void IndicationParDefaut();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -170,37 +142,12 @@ private:
     void ApresImage(std::function<void()> travail);
     void LanceApresImage();
     void Avertit(const QString& texte);
-    void AfficheLignesDefinition(int32_t numero);
-    void VideFichier(pelorn::ListeSauvee& liste, const char* legende);
     bool EcritTout();
-    void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
     // A level button: the session ends at its level, then the block takes the new level and
     // the records of that level are read.
     void ChangeNiveau(int niveau);
     // The countdown mode changed: the session ends and the records are read again.
     void ChangeModeChrono();
-    // The band at the bottom of `centre`, the controls' holder.
-    void ConstruitIndications(QWidget* centre);
-    void CompleteOKDlg();
-    // The first change of options since the last "OUI" or "Annuler" (see ChangementOptions).
-    void OuvreChangement(const std::function<void(pelorn::BlocParametres&)>& change);
-    // The stay-on-top confirmation window hidden while a message or a dialog of the main window
-    // is up (it would cover it), shown again after when it was up and `reprend`.
-    struct OKDlgEcarte {
-        TOKDlg* dlg;
-        bool visible;
-        bool reprend = true;
-        explicit OKDlgEcarte(TOKDlg* d);
-        ~OKDlgEcarte();
-    };
-    void ConstruitGroupProlonge();
-    void VideProlongements();
-    void FinSurvolSolution();
-    // The definition strip, hidden until the first definition asked: made once the first frame is
-    // up, or by that first definition if it comes before.
-    QListWidget* ListeDefinitions();
-    // The trees of the information panel and the prolongements, once built.
-    void InstalleListesInfos();
 
     bool aTerminer_ = false;
     bool listeChargee_ = false;
@@ -216,12 +163,10 @@ private:
     std::unique_ptr<pelorn::ListesPelorn> listes_;
     pelorn::ScoreSession score_;
     std::unique_ptr<pelorn::CycleTirage> cycle_;
-    // An option change from its first change to its "OUI" or "Annuler".
-    pelorn::ChangementOptions changement_;
     int dernierSurvol_ = 255;
     std::string dernierMotDefini_;
-    QListWidget* ListDef = nullptr;  // see ListeDefinitions
-    QLabel* PanInfo = nullptr;
+    // The hints and the definition strip, under the tabs.
+    TBandeBas* bande_ = nullptr;
 
     QTabWidget* Onglet = nullptr;
     TOngletEntrainement* jeu_ = nullptr;
@@ -238,35 +183,12 @@ private:
     // Files tab.
     TOngletFichiers* ongletFichiers_ = nullptr;
     TOngletAide* ongletAide_ = nullptr;
-    TOKDlg* okDlg_ = nullptr;
+    // The option changes and their confirmation window.
+    std::unique_ptr<TConfirmationOptions> confirmation_;
     // Found draws leave the missed file when the missed draws are the source; not saved.
     bool gestionAutoRates_ = true;
-    // Prolongements and cousins of the hovered solution; sort buttons of the score lists.
-    std::unique_ptr<pelorn::ProlongementsSolutions> prolongements_;
-    std::string motSurvole_, motProlongeAffiche_;
-    QGroupBox* GroupProlonge = nullptr;
-    QLabel* LegendeProlonge = nullptr;  // the caption of GroupProlonge, wrapped where it is narrow
-    QTreeWidget* TreeProl = nullptr;
-    QListWidget* ListCousins = nullptr;
-};
-
-// The confirmation dialog of an option change: OK prepares the new list of draws, "Annuler"
-// restores the parameter block. Lives as long as the program and is shown without being modal.
-// Every other way out (its close box, Escape, the window manager's close key) is "Annuler".
-class TOKDlg : public QWidget {
-    Q_OBJECT
-public:
-    explicit TOKDlg(TEcran* ecran);
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-    QLabel* Compte;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-private:
-    TEcran* ecran_;
+    // Prolongements and cousins of the hovered solution.
+    TProlongements* prolongements_ = nullptr;
 };
 
 namespace pelorn::fenetres {

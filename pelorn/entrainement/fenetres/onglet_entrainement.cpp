@@ -209,47 +209,21 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
     Trait2->setFrameShape(QFrame::VLine);
 
     // Lower half: the options panel (or the information panel after a draw), the score and the hint.
-    PanOptions = new QGroupBox(QStringLiteral("Options"), tab);
-    PanOptions->setObjectName(QStringLiteral("PanOptions"));
-    {
-        auto* h = new QHBoxLayout(PanOptions);
-        h->setContentsMargins(4, 2, 4, 4);
-        h->setSpacing(4);
-        auto* source = new QGroupBox(QStringLiteral("Source des tirages"));
-        auto* vs = new QVBoxLayout(source);
-        const char* sources[] = {"Fichiers de tirages", "Favoris", "Rat\xC3\xA9s", "Trouv\xC3\xA9s", "Fichier personnel"};
-        for (int i = 0; i < 5; ++i) {
-            RBSource[i] = new QRadioButton(QString::fromUtf8(sources[i]));
-            RBSource[i]->setObjectName(QStringLiteral("RBSource%1").arg(i));
-            vs->addWidget(RBSource[i]);
-            connect(RBSource[i], &QRadioButton::clicked, this, [this, i] {
-                ChangeOption(champ::Source, static_cast<uint8_t>(i));
-            });
-        }
-        h->addWidget(source);
-        CBNouveautes = new QCheckBox(QString::fromUtf8("Nouveaut\xC3\xA9s seules"));
-        CBNouveautes->setObjectName(QStringLiteral("CBNouveautes"));
-        connect(CBNouveautes, &QCheckBox::clicked, this, [this](bool v) {
-            ChangeOption(champ::NouveautesSeules, v);
-        });
-        h->addWidget(CBNouveautes);
-        auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
-        auto* vb = new QVBoxLayout(base);
-        auto ajoute = [vb, this](const char* nom, const char* texte, const char* bulle, std::function<void()> f) {
-            auto* b = Bouton(nullptr, nom, texte);
-            b->setToolTip(QString::fromUtf8(bulle));
-            vb->addWidget(b);
-            connect(b, &QPushButton::clicked, this, [f = std::move(f)] {
-                if (f) f();
-            });
-        };
-        ajoute("SBPerso", "Ouvrir, voir, modifier\nun fichier personnel", "Choisir/modifier...", e_.persoClick);
-        ajoute("SBFavori", "Favoris", "\xC3\x89" "fface le fichier des favoris", [this] { e_.videFichier(1); });
-        ajoute("SBRate", "Rat\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages rat\xC3\xA9s", [this] { e_.videFichier(2); });
-        ajoute("SBTrouve", "Trouv\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages trouv\xC3\xA9s", [this] { e_.videFichier(3); });
-        ajoute("SBSupPerso", "Fichier personnel", "Supprime un fichier personnel", e_.supPersoClick);
-        h->addWidget(base);
-    }
+    TPanneauOptions::Evenements options;
+    options.modifieOption = e_.modifieOption;
+    options.persoClick = e_.persoClick;
+    options.supPersoClick = e_.supPersoClick;
+    options.videFichier = e_.videFichier;
+    options.avertit = e_.avertit;
+    options.survolOptions = e_.survolOptions;
+    options.taillesChangees = [this] {
+        FixeTailleMinimale();
+        RafraichitOngletJeu(false);
+    };
+    options_ = new TPanneauOptions(tab, {*parametres_, *listes_, reglages_, d.garde}, std::move(options));
+    PanOptions = options_;
+    // The pointer over the solutions takes the options panel's hint away.
+    PanelSolutions->installEventFilter(this);
     // The information panel of a draw, filled once it is first needed (ConstruitInfos).
     PanInfos = new QWidget(tab);
     PanInfos->setObjectName(QStringLiteral("PanInfos"));
@@ -272,12 +246,12 @@ TOngletEntrainement::TOngletEntrainement(const Donnees& d, Evenements e)
         g->addWidget(TextMoyenne, 2, 1);
         g->addWidget(TextRecord, 3, 0, 1, 2);
     }
-    ConstruitFiltres(d.garde);
+    options_->ConstruitFiltres();
     RemplitOptions();
-    PrendTaillesOptions();
+    options_->PrendTaillesOptions();
     FixeTailleMinimale();
     // Pages just measured for want of kept sizes: kept for the next start, as the splash's picture.
-    GardeTaillesOptions();
+    options_->GardeTaillesOptions();
 }
 
 void TOngletEntrainement::FixeTailleMinimale() {
@@ -328,6 +302,21 @@ void TOngletEntrainement::ConstruitInfos() {
     connect(SBEnroule, &QToolButton::clicked, this, [this] { RouleArbres(false); });
     PlaceBoutonsRoule();
     MontreBoutonsRoule();
+    // The trees dressed by the list painting: the word of a line in bold when it is new.
+    const TestGras gras = [this](std::string_view mot) {
+        return EnGras(parametres_->bloc.Octet(champ::GrasListes) != 0, mot,
+                      [this](std::string_view m) { return moteur_->MotNouveau(m); });
+    };
+    auto fin = [](std::function<int()> n) {
+        return [n](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Fin, n()); };
+    };
+    DessineArbre(TreeViewO, ListeDessinee::TreeViewO,
+                 [t = TreeViewO](const QString& s) {
+                     return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::Debut, LongueurPremierMot(t));
+                 },
+                 gras);
+    DessineArbre(TreeViewD, ListeDessinee::TreeViewD, fin([this] { return static_cast<int>(cycle_->Tirage().size()) + 1; }), gras);
+    DessineArbre(TreeViewDD, ListeDessinee::TreeViewDD, fin([t = TreeViewDD] { return LongueurDernierMot(t); }), gras);
     if (e_.infosConstruites) e_.infosConstruites();
     DisposeInfos();
 }
@@ -389,42 +378,18 @@ void TOngletEntrainement::MontreBoutonsRoule() {
 }
 
 void TOngletEntrainement::RemplitOptions() {
-    const BlocParametres& b = parametres_->bloc;
-    const QSignalBlocker b3(CBNouveautes);
-    CBNouveautes->setChecked(b.Octet(champ::NouveautesSeules) != 0);
-    const int source = b.Octet(champ::Source);
-    for (int i = 0; i < 5; ++i) {
-        const QSignalBlocker bl(RBSource[i]);
-        RBSource[i]->setChecked(i == source);
-    }
-    RemplitFiltres();
+    options_->Remplit();
     AfficheCompteurs();
 }
 
 void TOngletEntrainement::AfficheCompteurs() {
-    const BlocParametres& b = parametres_->bloc;
-    const int32_t restants = b.Entier(champ::NbRestants);
-    const bool liste = b.Entier(champ::NbPossibles) != 0;
-    compteurs_ = {liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"),
-                  liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"),
-                  liste ? QString::number(restants) : QStringLiteral("-")};
-    // Red when the list is used up.
-    couleurRestant_ = restants != 0 ? kBleuMarine : QColor(Qt::red);
-    MontreCompteurs();
-    BCherche->setEnabled(restants != 0);
-    AfficheBase();
-}
-
-void TOngletEntrainement::MontreCompteurs() {
-    if (STPossible == nullptr) return;
-    plateforme::qt::Applique(STRestant, {.gras = true, .texte = couleurRestant_});
-    STPossible->setText(compteurs_[0]);
-    STCherche->setText(compteurs_[1]);
-    STRestant->setText(compteurs_[2]);
+    options_->AfficheCompteurs();
+    BCherche->setEnabled(parametres_->bloc.Entier(champ::NbRestants) != 0);
+    options_->AfficheBase();
 }
 
 void TOngletEntrainement::RafraichitOngletJeu(bool partiel) {
-    if (filtres_ == nullptr) return;  // not built yet
+    if (options_ == nullptr) return;  // not built yet
     const int W = width(), H = height();
     const std::string& tirage = cycle_->Tirage();
     if (longueurTirage_ == 0 || !tirage.empty()) {
@@ -570,7 +535,7 @@ void TOngletEntrainement::PrepareChevalet() {
 }
 
 void TOngletEntrainement::Synchronise() {
-    if (filtres_ == nullptr) return;
+    if (options_ == nullptr) return;
     const CycleTirage& c = *cycle_;
     const std::string& tirage = c.Tirage();
     // The answer box goes with its draw: the focus then waits on the next-draw button.
@@ -755,6 +720,8 @@ void TOngletEntrainement::LClick(int k) {
 }
 
 bool TOngletEntrainement::eventFilter(QObject* objet, QEvent* e) {
+    if ((e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) && objet == PanelSolutions && e_.cacheIndication)
+        e_.cacheIndication();
     if (e->type() == QEvent::Enter) {
         for (int k = 0; k < 21; ++k)
             if (objet == PanS[k] && e_.survolSolution) e_.survolSolution(k);
@@ -846,13 +813,9 @@ void TOngletEntrainement::ActionFavoriExecute() {
         listes_->RetireFavori(tirage);
         BExFavori->setEnabled(false);
     }
-    AfficheBase();
+    options_->AfficheBase();
     // The answer keeps the keyboard while the draw runs.
     if (cycle_->EnCours()) Edit->setFocus();
-}
-
-void TOngletEntrainement::ChangeOption(size_t position, uint8_t valeur) {
-    ModifieOption([position, valeur](BlocParametres& b) { b.FixeOctet(position, valeur); });
 }
 
 // A change of the tiles' look: both sets drawn again.
@@ -900,16 +863,12 @@ bool TOngletEntrainement::NouveauTirage() {
 }
 
 void TOngletEntrainement::CompteursEnAttente() {
-    compteurs_ = {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
-    couleurRestant_ = Qt::black;
-    MontreCompteurs();
+    options_->CompteursEnAttente();
     TextMoyenne->setText(QStringLiteral("-"));
     TextNbMot->setText(QStringLiteral("0"));
     CouleurCompteur(TextMoyenne, false);
     CouleurCompteur(TextNbMot, false);
 }
-
-int TOngletEntrainement::HautOptionsGlobal() const { return PanOptions->mapToGlobal(QPoint(0, 0)).y(); }
 
 bool TOngletEntrainement::SuivantPossible() const { return !BCherche->isHidden() && BCherche->isEnabled(); }
 
@@ -942,6 +901,10 @@ void TOngletEntrainement::RouleArbres(bool deroule) {
     }
     reglages_.listesDeroulees = deroule;
     MontreBoutonsRoule();
+}
+
+void TOngletEntrainement::RameneArbres() {
+    for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) RameneArbre(t, reglages_.listesDeroulees);
 }
 
 std::array<QTreeWidget*, 3> TOngletEntrainement::ArbresInfos() {

@@ -1,11 +1,11 @@
 #pragma once
 // The tab "Entraînement": the rack, the answer box and its countdown, the solution places, the
-// options panel that chooses the draws (or the information panel after a draw), the score and
-// the counters of the list of draws. It owns its controls and lays them out for its size; it
-// drives the draw cycle of the logic and shows its state. What reaches beyond the tab (an option
-// change and its confirmation window, the definition strip, the hint band, the prolongements)
-// goes to the main window through `Evenements`. Its two timers only call ChronoTimer and
-// TimePenalTimer, so a test drives the clock by calling them.
+// options panel that chooses the draws (a part of its own, TPanneauOptions, options_filtres.h) or
+// the information panel after a draw, and the score. It owns its controls and lays them out for
+// its size; it drives the draw cycle of the logic and shows its state. What reaches beyond the
+// tab (an option change and its confirmation window, the definition strip, the hint band, the
+// prolongements) goes to the main window through `Evenements`. Its two timers only call
+// ChronoTimer and TimePenalTimer, so a test drives the clock by calling them.
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -20,7 +20,7 @@
 #include "pelorn/entrainement/fenetres/tuiles.h"
 #include "pelorn/entrainement/reglages.h"
 
-class FiltresOptions;
+class TPanneauOptions;
 struct TaillesOptionsGardees;
 class QCheckBox;
 class QDialog;
@@ -84,17 +84,14 @@ public:
     // Brings every control in line with the draw cycle's state.
     void Synchronise();
     void PrepareChevalet();
-    // Options panel: controls from the block, the counters, the list captions.
+    // The options panel, a part of the tab's own.
+    TPanneauOptions& Options() { return *options_; }
+    // Options panel: controls from the block, the counters (and the next-draw button, off once the
+    // list is used up) and the list captions.
     void RemplitOptions();
-    void RemplitFiltres();
     void AfficheCompteurs();
-    void AfficheBase();
-    void AfficheSelection();
-    void MajOptionsComposition();
     // The confirmation window came up: the session is over and the list about to change.
     void CompteursEnAttente();
-    // Top of the options panel on the screen (the confirmation window stands on it).
-    int HautOptionsGlobal() const;
     // The tiles' look changed: both sets drawn again.
     void ReconstruitTuiles();
     // The first screen shows no draw: the tiles are drawn once it is up (or for the first draw,
@@ -104,14 +101,6 @@ public:
     // The information panel's trees and roll buttons, hidden on the first screen: built once the
     // first frame is up, or when a draw, F3 or a roll asks for them before.
     void ConstruitInfos();
-    // The pages of the options panel whose kept sizes stood for theirs: their controls built and
-    // put in their place, once the first frame is up or when their tab is chosen before. Pages
-    // found of other sizes than the kept ones lay the tab out again.
-    void InserePagesOptions();
-    // Keeps those pages' sizes for the next start, with the key of what they depend on now, when
-    // they differ from what was read or kept last: once measured before the first frame, and
-    // when the program ends (what they hold then is what the next start shows first).
-    void GardeTaillesOptions();
 
     // Glue with the main window.
     bool SuivantPossible() const;   // "Chercher un nouveau tirage" shown and enabled
@@ -122,6 +111,9 @@ public:
     void SuspendHorloges();
     void ReprendHorloges();
     void RouleArbres(bool deroule);  // the information trees and their two buttons
+    // The information trees back to their top, rolled as the settings say, nothing chosen: the
+    // lists of a hovered solution have just come up beside them.
+    void RameneArbres();
     std::array<QTreeWidget*, 3> ArbresInfos();
     // The prolongements group goes beside the three trees of the information panel.
     void InserePanneauInfos(QWidget* w, int position);
@@ -135,21 +127,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void ConstruitFiltres(const TaillesOptionsGardees* garde);
-    // The controls of the options pages not shown at start, once; filled from the block, with
-    // the counters as last given.
-    void ConstruitPagesOptions();
-    bool PagesOptionsConstruites() const;
-    // Those controls (when built) from the block.
-    void RemplitPagesOptions();
-    // The counters of the list of draws (when built) as last given.
-    void MontreCompteurs();
     // The tab's smallest size, for the options panel's.
     void FixeTailleMinimale();
-    // After the options are filled: the kept sizes of the pages when there are some for what the
-    // pages will show, else the pages built and put in place at once.
-    void PrendTaillesOptions();
-    std::string CleTaillesOptions() const;
     // The rack's fifteen buttons, the solution places but the first and the marks beside them, once.
     void ConstruitTuilesEtMarques();
     void PlaceSolution(int k);
@@ -170,9 +149,6 @@ private:
     // the draw, or at once, over the wait panel, when it is needed before.
     void RemplitInfosDuTirage(bool attente);
     void EditKeyPress(int touche, const QString& texte);
-    bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
-    void ChangeOption(size_t position, uint8_t valeur);
-    void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
     void ImageFondMouseMove(QPoint p);
     static void CouleurCompteur(QLabel* l, bool rouge);
 
@@ -200,9 +176,8 @@ private:
     bool tirageEnCours_ = false;
     bool tuilesPermises_ = false;
     int pausesHorloges_ = 0;
-    bool remplissageEnCours_ = false;
     QDialog* numAide_ = nullptr;  // the position-help window while it is open
-    FiltresOptions* filtres_ = nullptr;
+    TPanneauOptions* options_ = nullptr;
 
     QTimer* Chrono = nullptr;
     QTimer* TimePenal = nullptr;
@@ -237,16 +212,4 @@ private:
     QLabel* TextRang = nullptr;
     QLabel* TextMoyenne = nullptr;
     QLabel* TextRecord = nullptr;
-    // The three counters of the list of draws: possible, searched, left; on the composition page,
-    // built with it. Their texts and the colour of the last, as last given.
-    std::array<QString, 3> compteurs_{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
-    QColor couleurRestant_;
-    QWidget* PanComptage = nullptr;
-    QLabel* STPossible = nullptr;
-    QLabel* STCherche = nullptr;
-    QLabel* STRestant = nullptr;
-    QSpinBox* LongMin = nullptr;
-    QSpinBox* LongMax = nullptr;
-    std::array<QRadioButton*, 5> RBSource{};
-    QCheckBox* CBNouveautes = nullptr;
 };

@@ -1,5 +1,5 @@
-// The training tab's options panel: composition and selection of draws, the base choice and the
-// list captions.
+// The training tab's options panel: the source, the base choice and the list captions, the
+// composition and selection of draws, the counters of the list.
 #include "pelorn/entrainement/fenetres/options_filtres.h"
 
 #include <QCheckBox>
@@ -22,7 +22,9 @@
 #include <optional>
 #include <tuple>
 
-#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/bloc_parametres.h"
+#include "pelorn/entrainement/listes_tirages.h"
+#include "pelorn/entrainement/reglages.h"
 #include "pelorn/entrainement/options_entrainement.h"
 #include "plateforme/qt/apparence.h"
 #include "plateforme/qt/noms_sons.h"
@@ -116,11 +118,50 @@ private:
     QSize indication_, minimum_;
 };
 
-void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
+TPanneauOptions::TPanneauOptions(QWidget* parent, const Donnees& d, Evenements e)
+    : QGroupBox(QStringLiteral("Options"), parent), parametres_(&d.parametres), listes_(&d.listes), reglages_(d.reglages),
+      e_(std::move(e)) {
+    setObjectName(QStringLiteral("PanOptions"));
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(4, 2, 4, 4);
+    h->setSpacing(4);
+    auto* source = new QGroupBox(QStringLiteral("Source des tirages"));
+    auto* vs = new QVBoxLayout(source);
+    const char* sources[] = {"Fichiers de tirages", "Favoris", "Rat\xC3\xA9s", "Trouv\xC3\xA9s", "Fichier personnel"};
+    for (int i = 0; i < 5; ++i) {
+        RBSource[i] = new QRadioButton(QString::fromUtf8(sources[i]));
+        RBSource[i]->setObjectName(QStringLiteral("RBSource%1").arg(i));
+        vs->addWidget(RBSource[i]);
+        connect(RBSource[i], &QRadioButton::clicked, this, [this, i] { ChangeOption(champ::Source, static_cast<uint8_t>(i)); });
+    }
+    h->addWidget(source);
+    CBNouveautes = new QCheckBox(QString::fromUtf8("Nouveaut\xC3\xA9s seules"));
+    CBNouveautes->setObjectName(QStringLiteral("CBNouveautes"));
+    connect(CBNouveautes, &QCheckBox::clicked, this, [this](bool v) { ChangeOption(champ::NouveautesSeules, v); });
+    h->addWidget(CBNouveautes);
+    auto* base = new QGroupBox(QString::fromUtf8("Base de mots utilis\xC3\xA9" "e"));
+    auto* vb = new QVBoxLayout(base);
+    auto ajoute = [vb, this](const char* nom, const char* texte, const char* bulle, std::function<void()> f) {
+        auto* b = Nomme(new QPushButton(QString::fromUtf8(texte)), nom);
+        b->setToolTip(QString::fromUtf8(bulle));
+        vb->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [f = std::move(f)] {
+            if (f) f();
+        });
+    };
+    ajoute("SBPerso", "Ouvrir, voir, modifier\nun fichier personnel", "Choisir/modifier...", e_.persoClick);
+    ajoute("SBFavori", "Favoris", "\xC3\x89" "fface le fichier des favoris", [this] { e_.videFichier(1); });
+    ajoute("SBRate", "Rat\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages rat\xC3\xA9s", [this] { e_.videFichier(2); });
+    ajoute("SBTrouve", "Trouv\xC3\xA9s", "\xC3\x89" "fface le fichier des tirages trouv\xC3\xA9s", [this] { e_.videFichier(3); });
+    ajoute("SBSupPerso", "Fichier personnel", "Supprime un fichier personnel", e_.supPersoClick);
+    h->addWidget(base);
     filtres_ = new FiltresOptions(this);
+    if (d.garde != nullptr) filtres_->garde = *d.garde;
+}
+
+void TPanneauOptions::ConstruitFiltres() {
     FiltresOptions& f = *filtres_;
-    if (garde != nullptr) f.garde = *garde;
-    auto* rangee = qobject_cast<QHBoxLayout*>(PanOptions->layout());
+    auto* rangee = qobject_cast<QHBoxLayout*>(layout());
     auto* source = qobject_cast<QGroupBox*>(RBSource[0]->parentWidget());
     auto* vs = qobject_cast<QVBoxLayout*>(source->layout());
     // The panel is laid out again in three groups: "Base de mots utilisée" (word list, source and
@@ -195,7 +236,7 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
     gb->setColumnStretch(5, 1);
     vs->addStretch();
     // The groups left empty by the move.
-    for (QGroupBox* g : PanOptions->findChildren<QGroupBox*>())
+    for (QGroupBox* g : findChildren<QGroupBox*>())
         if (g != source && (g->title() == QStringLiteral("Longueur des tirages") || g->layout()->count() == 0 ||
                             g->title() == QString::fromUtf8("Base de mots utilis\xC3\xA9" "e")))
             g->hide();
@@ -216,7 +257,7 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
     auto* pages = Nomme(new QTabWidget, "OngletsOptions");
     f.onglets = pages;
     pages->setDocumentMode(true);
-    QFont petite = PanOptions->font();
+    QFont petite = font();
     petite.setPointSizeF(petite.pointSizeF() * 0.9);
     pages->setFont(petite);
     const QString titre = source->title();
@@ -240,20 +281,17 @@ void TOngletEntrainement::ConstruitFiltres(const TaillesOptionsGardees* garde) {
     rangee->setContentsMargins(4, 0, 4, 4);
     rangee->addWidget(pages, 1);
     // The hint of the options panel.
-    f.panOptions = PanOptions;
-    f.panSolutions = PanelSolutions;
+    f.panOptions = this;
     f.survolOptions = e_.survolOptions;
-    f.survolSolutions = e_.cacheIndication;
-    PanOptions->setMouseTracking(true);
-    PanOptions->installEventFilter(&f);
-    PanelSolutions->installEventFilter(&f);
+    setMouseTracking(true);
+    installEventFilter(&f);
     // Each source change also brings the composition controls in line.
     for (QRadioButton* b : {RBSource[1], RBSource[2], RBSource[3], RBSource[4], f.RBComplet, f.RBReduit})
         connect(b, &QRadioButton::clicked, this, [this] { MajOptionsComposition(); });
     connect(CBNouveautes, &QCheckBox::clicked, this, [this] { MajOptionsComposition(); });
 }
 
-void TOngletEntrainement::ConstruitPagesOptions() {
+void TPanneauOptions::ConstruitPagesOptions() {
     FiltresOptions& f = *filtres_;
     if (f.CSpinMinAna != nullptr) return;
     // "Composition des tirages": the anagram count and the three letter classes on the left, the
@@ -433,9 +471,9 @@ void TOngletEntrainement::ConstruitPagesOptions() {
     MajOptionsComposition();
 }
 
-bool TOngletEntrainement::PagesOptionsConstruites() const { return filtres_ != nullptr && filtres_->CSpinMinAna != nullptr; }
+bool TPanneauOptions::PagesOptionsConstruites() const { return filtres_ != nullptr && filtres_->CSpinMinAna != nullptr; }
 
-std::string TOngletEntrainement::CleTaillesOptions() const {
+std::string TPanneauOptions::CleTaillesOptions() const {
     // The pages' controls are made by this program's code (the program file stands for it) in
     // the pages' type; what they show that their sizes follow is the counters' texts, the ">15"
     // mark shown or not and the letters typed, read from the controls once they are built, else
@@ -467,7 +505,7 @@ std::string TOngletEntrainement::CleTaillesOptions() const {
     return std::string(h.constData(), size_t(h.size()));
 }
 
-void TOngletEntrainement::PrendTaillesOptions() {
+void TPanneauOptions::PrendTaillesOptions() {
     FiltresOptions& f = *filtres_;
     if (f.pagesDifferees[0] == nullptr) return;
     f.cleGardee = CleTaillesOptions();
@@ -485,7 +523,7 @@ void TOngletEntrainement::PrendTaillesOptions() {
         f.pagesDifferees[i]->Retient((*tailles)[2 * i], (*tailles)[2 * i + 1]);
 }
 
-void TOngletEntrainement::InserePagesOptions() {
+void TPanneauOptions::InserePagesOptions() {
     if (filtres_ == nullptr || filtres_->pagesDifferees[0] == nullptr) return;
     ConstruitPagesOptions();
     bool autres = false;
@@ -500,13 +538,12 @@ void TOngletEntrainement::InserePagesOptions() {
     // The tab was laid out for the kept sizes: laid out again as for the pages' own, which are
     // kept in their place.
     if (autres) {
-        FixeTailleMinimale();
-        RafraichitOngletJeu(false);
+        if (e_.taillesChangees) e_.taillesChangees();
         GardeTaillesOptions();
     }
 }
 
-void TOngletEntrainement::GardeTaillesOptions() {
+void TPanneauOptions::GardeTaillesOptions() {
     FiltresOptions& f = *filtres_;
     if (f.pagesDifferees[0] == nullptr || f.garde.chemin.empty()) return;
     for (const PageOptions* page : f.pagesDifferees)
@@ -533,7 +570,7 @@ void TOngletEntrainement::GardeTaillesOptions() {
 }
 
 // Returns true when the key is consumed (dropped).
-bool TOngletEntrainement::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
+bool TPanneauOptions::ToucheLettres(QLineEdit* e, int touche, const QString& texte) {
     if (touche == Qt::Key_Backspace || touche == Qt::Key_Return || touche == Qt::Key_Enter || texte.isEmpty()) return false;
     const QChar c = texte[0].toUpper();
     if (c < QLatin1Char('A') || c > QLatin1Char('Z')) return true;
@@ -550,12 +587,12 @@ bool TOngletEntrainement::ToucheLettres(QLineEdit* e, int touche, const QString&
     return true;
 }
 
-void TOngletEntrainement::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
+void TPanneauOptions::ModifieOption(const std::function<void(BlocParametres&)>& ecrit) {
     if (remplissageEnCours_ || !e_.modifieOption) return;
     e_.modifieOption(ecrit);
 }
 
-void TOngletEntrainement::RemplitFiltres() {
+void TPanneauOptions::RemplitFiltres() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
@@ -572,7 +609,7 @@ void TOngletEntrainement::RemplitFiltres() {
     MajOptionsComposition();
 }
 
-void TOngletEntrainement::RemplitPagesOptions() {
+void TPanneauOptions::RemplitPagesOptions() {
     if (!PagesOptionsConstruites()) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
@@ -597,7 +634,7 @@ void TOngletEntrainement::RemplitPagesOptions() {
     MontreCompteurs();
 }
 
-void TOngletEntrainement::AfficheSelection() {
+void TPanneauOptions::AfficheSelection() {
     if (!PagesOptionsConstruites()) return;
     Remplissage r(remplissageEnCours_);
     const int n = parametres_->bloc.Octet(champ::Selection);
@@ -612,7 +649,7 @@ void TOngletEntrainement::AfficheSelection() {
         }
 }
 
-void TOngletEntrainement::MajOptionsComposition() {
+void TPanneauOptions::MajOptionsComposition() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     Remplissage r(remplissageEnCours_);
@@ -633,7 +670,7 @@ void TOngletEntrainement::MajOptionsComposition() {
         for (QWidget* w : std::initializer_list<QWidget*>{f.LabDe[k], f.LabA[k], f.CSpinDe[k], f.CSpinA[k]}) w->setEnabled(classes[k]);
 }
 
-void TOngletEntrainement::AfficheBase() {
+void TPanneauOptions::AfficheBase() {
     if (filtres_ == nullptr) return;
     FiltresOptions& f = *filtres_;
     const BlocParametres& b = parametres_->bloc;
@@ -657,3 +694,47 @@ void TOngletEntrainement::AfficheBase() {
     f.STPerso->setText(QString::fromUtf8(LegendePerso(b, listes_->compteursPerso, listes_->perso.size())));
     f.STPerso->setEnabled(RBSource[4]->isEnabled());
 }
+
+void TPanneauOptions::ChangeOption(size_t position, uint8_t valeur) {
+    ModifieOption([position, valeur](BlocParametres& b) { b.FixeOctet(position, valeur); });
+}
+
+void TPanneauOptions::Remplit() {
+    const BlocParametres& b = parametres_->bloc;
+    const QSignalBlocker b3(CBNouveautes);
+    CBNouveautes->setChecked(b.Octet(champ::NouveautesSeules) != 0);
+    const int source = b.Octet(champ::Source);
+    for (int i = 0; i < 5; ++i) {
+        const QSignalBlocker bl(RBSource[i]);
+        RBSource[i]->setChecked(i == source);
+    }
+    RemplitFiltres();
+}
+
+void TPanneauOptions::AfficheCompteurs() {
+    const BlocParametres& b = parametres_->bloc;
+    const int32_t restants = b.Entier(champ::NbRestants);
+    const bool liste = b.Entier(champ::NbPossibles) != 0;
+    compteurs_ = {liste ? QString::number(b.Entier(champ::NbPossibles)) : QStringLiteral("-"),
+                  liste ? QString::number(b.Entier(champ::NbCherches)) : QStringLiteral("-"),
+                  liste ? QString::number(restants) : QStringLiteral("-")};
+    // Red when the list is used up.
+    couleurRestant_ = restants != 0 ? QColor(0x000080) : QColor(Qt::red);
+    MontreCompteurs();
+}
+
+void TPanneauOptions::CompteursEnAttente() {
+    compteurs_ = {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
+    couleurRestant_ = Qt::black;
+    MontreCompteurs();
+}
+
+void TPanneauOptions::MontreCompteurs() {
+    if (STPossible == nullptr) return;
+    plateforme::qt::Applique(STRestant, {.gras = true, .texte = couleurRestant_});
+    STPossible->setText(compteurs_[0]);
+    STCherche->setText(compteurs_[1]);
+    STRestant->setText(compteurs_[2]);
+}
+
+int TPanneauOptions::HautGlobal() const { return mapToGlobal(QPoint(0, 0)).y(); }

@@ -9,7 +9,6 @@
 bool FiltresOptions::eventFilter(QObject* objet, QEvent* e) {
     const auto t = e->type();
     if ((t == QEvent::Enter || t == QEvent::MouseMove) && objet == panOptions && survolOptions) survolOptions();
-    if ((t == QEvent::Enter || t == QEvent::MouseMove) && objet == panSolutions && survolSolutions) survolSolutions();
     if (t == QEvent::KeyPress && toucheLettres) {
         auto* k = static_cast<QKeyEvent*>(e);
         auto* edit = qobject_cast<QLineEdit*>(objet);

@@ -1,10 +1,14 @@
 #pragma once
-// The options panel's composition and selection controls (anagram count, letter classes,
-// required and refused letters, kind of draw), its base choice and the captions of the saved
-// lists. The controls belong to the training tab; this object only keeps them together and
-// watches the pointer over the panel for the hint.
+// The training tab's options panel (TPanneauOptions): the source of the draws, the word list and
+// the saved lists with their captions and emptying buttons, the composition and selection of the
+// draws (anagram count, letter classes, required and refused letters, kind of draw) and the
+// counters of the list of draws, on the pages of a tab bar. Its controls are its own; FiltresOptions
+// keeps those of the pages together and watches the pointer over the panel for the hint.
+#include <QColor>
+#include <QGroupBox>
 #include <QObject>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -56,10 +60,9 @@ public:
     QLineEdit* EditSans = nullptr;
     std::array<QRadioButton*, 8> RBSelection{};  // RBTous to RBConsonne
 
-    // Called when the pointer comes over the options panel, and over the solutions.
-    std::function<void()> survolOptions, survolSolutions;
+    // Called when the pointer comes over the options panel.
+    std::function<void()> survolOptions;
     QWidget* panOptions = nullptr;
-    QWidget* panSolutions = nullptr;
     // The key filter of EditAvec and EditSans.
     std::function<bool(QLineEdit*, int, const QString&)> toucheLettres;
 
@@ -76,4 +79,99 @@ public:
 
 protected:
     bool eventFilter(QObject* objet, QEvent* e) override;
+};
+
+namespace pelorn {
+class ParametresPelorn;
+struct BlocParametres;
+struct ListesPelorn;
+struct ReglagesPelorn;
+}  // namespace pelorn
+
+// The panel changes the options only through `modifieOption` (the window's option change and its
+// confirmation) and shows the block, the lists and the counters when the tab tells it to.
+class TPanneauOptions : public QGroupBox {
+public:
+    struct Donnees {
+        // The block: the composition's choices bring the others in line (MajOptionsComposition).
+        pelorn::ParametresPelorn& parametres;
+        const pelorn::ListesPelorn& listes;
+        const pelorn::ReglagesPelorn& reglages;
+        // Where the sizes of the pages not shown at start are kept; none: they are measured as
+        // they are built.
+        const TaillesOptionsGardees* garde = nullptr;
+    };
+    struct Evenements {
+        // An option that decides which draws are searched: the block is written by `ecrit`.
+        std::function<void(const std::function<void(pelorn::BlocParametres&)>& ecrit)> modifieOption = {};
+        std::function<void()> persoClick = {};            // "Choisir/modifier..."
+        std::function<void()> supPersoClick = {};         // "Supprimer..."
+        std::function<void(int)> videFichier = {};        // "Vider": 1 favourites, 2 missed, 3 found
+        std::function<void(const QString&)> avertit = {};  // warning sound and box
+        std::function<void()> survolOptions = {};         // the pointer over the panel
+        // The pages built in place of their kept sizes took other sizes: the tab is laid out again.
+        std::function<void()> taillesChangees = {};
+    };
+    TPanneauOptions(QWidget* parent, const Donnees& d, Evenements e);
+    // The panel laid out as its groups on the pages of a tab bar, once the tab has its other
+    // controls (the pages' controls come after them in the order of the Tab key).
+    void ConstruitFiltres();
+
+    // Every control from the block (the counters apart); the personal file's caption and the
+    // composition and selection controls; the selection's buttons; the controls that the block's
+    // choices switch on or off.
+    void Remplit();
+    void RemplitFiltres();
+    void AfficheSelection();
+    void MajOptionsComposition();
+    // The list counters from the block (red when the list is used up), then the lists' captions;
+    // the counters as unknown while the confirmation window is up.
+    void AfficheCompteurs();
+    void CompteursEnAttente();
+    void AfficheBase();
+    // Top of the panel on the screen (the confirmation window stands on it).
+    int HautGlobal() const;
+    // After the options are filled: the kept sizes of the pages when there are some for what the
+    // pages will show, else the pages built and put in place at once.
+    void PrendTaillesOptions();
+    // The pages whose kept sizes stood for theirs: their controls built and put in their place,
+    // once the first frame is up or when their tab is chosen before.
+    void InserePagesOptions();
+    // Keeps those pages' sizes for the next start, with the key of what they depend on now, when
+    // they differ from what was read or kept last: once measured before the first frame, and
+    // when the program ends (what they hold then is what the next start shows first).
+    void GardeTaillesOptions();
+
+private:
+    // The controls of the options pages not shown at start, once; filled from the block, with
+    // the counters as last given.
+    void ConstruitPagesOptions();
+    bool PagesOptionsConstruites() const;
+    // Those controls (when built) from the block.
+    void RemplitPagesOptions();
+    // The counters of the list of draws (when built) as last given.
+    void MontreCompteurs();
+    std::string CleTaillesOptions() const;
+    bool ToucheLettres(QLineEdit* e, int touche, const QString& texte);
+    void ChangeOption(size_t position, uint8_t valeur);
+    void ModifieOption(const std::function<void(pelorn::BlocParametres&)>& ecrit);
+
+    pelorn::ParametresPelorn* parametres_;
+    const pelorn::ListesPelorn* listes_;
+    const pelorn::ReglagesPelorn& reglages_;
+    Evenements e_;
+    bool remplissageEnCours_ = false;
+    FiltresOptions* filtres_ = nullptr;
+    std::array<QRadioButton*, 5> RBSource{};
+    QCheckBox* CBNouveautes = nullptr;
+    QSpinBox* LongMin = nullptr;
+    QSpinBox* LongMax = nullptr;
+    // The three counters of the list of draws: possible, searched, left; on the composition page,
+    // built with it. Their texts and the colour of the last, as last given.
+    std::array<QString, 3> compteurs_{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-")};
+    QColor couleurRestant_;
+    QWidget* PanComptage = nullptr;
+    QLabel* STPossible = nullptr;
+    QLabel* STCherche = nullptr;
+    QLabel* STRestant = nullptr;
 };

@@ -8,8 +8,6 @@
 #include <QVBoxLayout>
 
 #include "pelorn/entrainement/fenetres/attente.h"
-#include "pelorn/entrainement/fenetres/ecran.h"
-#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
 #include "pelorn/entrainement/changement_options.h"
 #include "pelorn/entrainement/reglages.h"
 #include "plateforme/qt/textes.h"
@@ -115,71 +113,4 @@ void TOKDeb::closeEvent(QCloseEvent* e) {
     // The close box and the window manager's close key validate the choices shown.
     setResult(QDialog::Accepted);
     QDialog::closeEvent(e);
-}
-
-// --- The main form's side: the confirmation window's texts, the checks and questions before a
-// preparation.
-
-void TEcran::CompleteOKDlg() {
-    okDlg_->OKBtn->setText(QStringLiteral("OUI"));
-    if (auto* texte = okDlg_->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); texte != nullptr && texte != okDlg_->Compte)
-        texte->setText(QString::fromUtf8(
-            "Modifiez toutes les options de votre choix,\npuis confirmez en cliquant sur \xC2\xABOUI\xC2\xBB\n\n"
-            "Pelorn pr\xC3\xA9parera (et comptera) la liste des tirages possibles.\n"
-            "Elle sera enregistr\xC3\xA9" "e dans le r\xC3\xA9pertoire \xC2\xABTrivo\xC2\xBB de Kalimbor\n"
-            "sous le nom \xC2\xABTirages \xC3\xA0 chercher.txt\xC2\xBB\n"
-            "Chaque tirage recherch\xC3\xA9 sera ensuite retir\xC3\xA9 de cette liste."));
-}
-
-// The first change of options: the draw in course and the session end, the run's draws are
-// merged by the source played and everything is saved (ChangementOptions::Modifie), under the
-// saving window; then the change. "Annuler" puts the options back, not the ended session.
-void TEcran::OuvreChangement(const std::function<void(BlocParametres&)>& change) {
-    const bool rates = parametres_->bloc.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Rates) && gestionAutoRates_;
-    QLabel sauve(QString::fromUtf8(rates ? "Mise \xC3\xA0 jour des rat\xC3\xA9s" : "Sauvegarde en cours"), this,
-                 Qt::FramelessWindowHint | Qt::Window);
-    sauve.setObjectName(QStringLiteral("Sauve"));
-    sauve.setAlignment(Qt::AlignCenter);
-    sauve.resize(260, 90);
-    ChangementOptions::Ecritures ecritures;
-    ecritures.reglages = [this] { EcritReglages(fichierIni_, reglages_); };
-    ecritures.avantFusion = [&sauve] { sauve.show(); };
-    ecritures.apresFusion = [&sauve] { sauve.setText(QStringLiteral("Sauvegarde en cours")); };
-    changement_.Modifie(*cycle_, Contexte(), gestionAutoRates_, ecritures, change);
-    jeu_->Synchronise();
-    // The session is over and the list about to change: no counter holds.
-    jeu_->CompteursEnAttente();
-    // Centred on the main window, its bottom edge on the top of the options panel.
-    okDlg_->adjustSize();
-    const int haut = jeu_->HautOptionsGlobal();
-    okDlg_->move(frameGeometry().x() + (frameGeometry().width() - okDlg_->frameGeometry().width()) / 2,
-                 std::max(haut - okDlg_->frameGeometry().height(), 0));
-}
-
-bool TEcran::PreparationConfirmee() {
-    BlocParametres& b = parametres_->bloc;
-    if (b.Octet(champ::Source) == static_cast<uint8_t>(SourceTirages::Perso) && reglages_.fichierPerso.size() < 2) {
-        Avertit(QString::fromUtf8("Vous devez d'abord choisir un fichier personnel !"));
-        OKDlgAnnule();
-        return false;
-    }
-    const QuestionsOKDeb q = QuestionsAvantPreparation(b);
-    if (!q.binome) b.FixeOctet(champ::OrdreAlpha, 1);
-    OuvreOKDeb(q);
-    return true;
-}
-
-void TEcran::OuvreOKDeb(const QuestionsOKDeb& q) {
-    if (q.Aucune()) return;
-    BlocParametres& b = parametres_->bloc;
-    auto compte = [this](uint8_t base) {
-        parametres_->bloc.FixeOctet(champ::Base, base);
-        const TAttenteTirages attente(this);
-        return ChangementOptions::Compte(Contexte(), gestionAutoRates_).compte;
-    };
-    TOKDeb d(this, q, b, gestionAutoRates_, compte);
-    d.exec();
-    if (q.base) b.FixeOctet(champ::Base, d.Base());
-    if (q.binome) b.FixeOctet(champ::OrdreAlpha, d.OrdreAlpha());
-    if (q.rates) gestionAutoRates_ = d.GestionAutoRates();
 }

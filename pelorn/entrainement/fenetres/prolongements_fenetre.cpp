@@ -1,5 +1,7 @@
 // The prolongements and cousins of the hovered solution on the training tab, and the clicks on
 // the words of the information trees.
+#include "pelorn/entrainement/fenetres/prolongements_fenetre.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +14,9 @@
 
 #include "pelorn/recherche/listes_dessinees.h"
 #include "pelorn/recherche/recherche.h"
+#include "pelorn/entrainement/cycle_tirage.h"
 #include "pelorn/entrainement/fenetres/dessin_listes.h"
-#include "pelorn/entrainement/fenetres/ecran.h"
-#include "pelorn/entrainement/fenetres/onglet_entrainement.h"
+#include "pelorn/entrainement/reglages.h"
 #include "plateforme/qt/textes.h"
 
 using namespace pelorn;
@@ -38,7 +40,9 @@ public:
 
 }  // namespace
 
-void TEcran::ConstruitGroupProlonge() {
+TProlongements::TProlongements(QObject* parent, Vue v) : QObject(parent), vue_(std::move(v)) {}
+
+QGroupBox* TProlongements::Construit(const std::array<QTreeWidget*, 3>& arbres) {
     // The caption stands in a label of the box's own that wraps onto a second line where the
     // box is narrower than it: the trees of the draw keep the width their words need.
     GroupProlonge = new QGroupBox;
@@ -63,37 +67,42 @@ void TEcran::ConstruitGroupProlonge() {
     h->addWidget(TreeProl, 1);
     h->addWidget(ListCousins);
     v->addLayout(h, 1);
-    // Beside the three trees of the draw, before the roll buttons; the training tab gives the four
-    // boxes their widths (DisposeInfos).
-    jeu_->InserePanneauInfos(GroupProlonge, 3);
     connect(TreeProl, &QTreeWidget::itemClicked, this, [this] { TreeProlClick(); });
     connect(TreeProl, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n) {
         if (n == nullptr) return;
-        MontreDefinition(MotDuNoeud(plateforme::qt::VersCp1252(n->text(0)), ExtractionMot::SansBlancs, 0));
-        dernierSurvol_ = 255;
+        vue_.definition(MotDuNoeud(plateforme::qt::VersCp1252(n->text(0)), ExtractionMot::SansBlancs, 0));
     });
     connect(ListCousins, &QListWidget::itemClicked, this, [this] { ListCousinsClick(); });
     // The trees of the draw show the definitions of the word of the node clicked or selected.
-    const auto [TreeViewO, TreeViewD, TreeViewDD] = jeu_->ArbresInfos();
+    const auto [TreeViewO, TreeViewD, TreeViewDD] = arbres;
     auto motDe = [this, TreeViewO = TreeViewO, TreeViewD = TreeViewD](QTreeWidget* t, QTreeWidgetItem* n) {
         const std::string texte = plateforme::qt::VersCp1252(n->text(0));
         if (t == TreeViewO) return MotDuNoeud(texte, ExtractionMot::Debut, LongueurPremierMot(t));
-        if (t == TreeViewD) return MotDuNoeud(texte, ExtractionMot::Fin, static_cast<int>(cycle_->Tirage().size()) + 1);
+        if (t == TreeViewD) return MotDuNoeud(texte, ExtractionMot::Fin, static_cast<int>(vue_.cycle.Tirage().size()) + 1);
         return MotDuNoeud(texte, ExtractionMot::Fin, LongueurDernierMot(t));
     };
     for (QTreeWidget* t : {TreeViewO, TreeViewD, TreeViewDD}) {
-        auto montre = [this, t, motDe](QTreeWidgetItem* n) {
+        auto montre = [this, motDe, t = t](QTreeWidgetItem* n) {
             if (n == nullptr) return;
-            MontreDefinition(motDe(t, n));
-            dernierSurvol_ = 255;
+            vue_.definition(motDe(t, n));
         };
         connect(t, &QTreeWidget::currentItemChanged, this, montre);
         connect(t, &QTreeWidget::itemClicked, this, montre);
     }
+    // Its lists drawn as the draw's trees are.
+    const TestGras gras = [this](std::string_view mot) {
+        return EnGras(vue_.parametres.bloc.Octet(champ::GrasListes) != 0, mot,
+                      [this](std::string_view m) { return vue_.moteur.MotNouveau(m); });
+    };
+    DessineArbre(TreeProl, ListeDessinee::TreeProl,
+                 [](const QString& s) { return MotDuNoeud(plateforme::qt::VersCp1252(s), ExtractionMot::SansBlancs, 0); }, gras);
+    DessineCousins(ListCousins, gras, [this] { return motSurvole_; },
+                   [this] { return static_cast<int>(vue_.cycle.Tirage().size()); });
+    return GroupProlonge;
 }
 
-void TEcran::VideProlongements() {
-    prolongements_->Reinitialise();
+void TProlongements::Vide() {
+    prolongements_.Reinitialise();
     motProlongeAffiche_.clear();
     // Not built yet: nothing shown.
     if (TreeProl == nullptr) return;
@@ -101,19 +110,21 @@ void TEcran::VideProlongements() {
     ListCousins->clear();
 }
 
-void TEcran::ChercheProlongements(int place) {
-    const BlocParametres& b = parametres_->bloc;
-    if (!b.Octet(champ::InfoSolutions) || b.Octet(champ::SansInfoTirage)) return;
+bool TProlongements::Cherche(int place, const std::string& mot) {
+    // The cousins are drawn against the word hovered last, whether their list follows it or not.
+    motSurvole_ = mot;
+    const BlocParametres& b = vue_.parametres.bloc;
+    if (!b.Octet(champ::InfoSolutions) || b.Octet(champ::SansInfoTirage)) return false;
     // The 21st place has no lists of its own: the panel keeps what it shows.
-    if (place < 0 || place >= kNbSlotsProlongement) return;
-    jeu_->ConstruitInfos();
+    if (place < 0 || place >= kNbSlotsProlongement) return false;
+    vue_.panneau();
     if (motSurvole_ != motProlongeAffiche_) {
         // The wait window comes up before the work: a walk of the word list, or the regrouping
         // of more than 100 kept lines.
         std::unique_ptr<TAttenteProl> attente;
-        if (AttenteProlongements(prolongements_->Emplacement(place))) attente = std::make_unique<TAttenteProl>(this);
-        std::optional<VueProlongements> v = prolongements_->Cherche(*moteur_, place, motSurvole_);
-        if (!v) return;
+        if (AttenteProlongements(prolongements_.Emplacement(place))) attente = std::make_unique<TAttenteProl>(vue_.fenetre);
+        std::optional<VueProlongements> v = prolongements_.Cherche(vue_.moteur, place, motSurvole_);
+        if (!v) return false;
         RemplitArbre(TreeProl, v->arbre, false);
         if (v->arbre.empty()) {
             // Nothing found: the panel says so, on a line that cannot be chosen.
@@ -127,41 +138,28 @@ void TEcran::ChercheProlongements(int place) {
                                                   : QStringLiteral("QGroupBox{background:rgb(166,202,240)}"));
         motProlongeAffiche_ = motSurvole_;
     }
-    const auto infos = jeu_->ArbresInfos();
-    for (QTreeWidget* t : {infos[0], infos[1], infos[2], TreeProl}) {
-        if (t->topLevelItemCount() > 0) t->scrollToItem(t->topLevelItem(0), QAbstractItemView::PositionAtTop);
-        t->horizontalScrollBar()->setValue(0);
-        if (reglages_.listesDeroulees) t->expandAll();
-        else t->collapseAll();
-        const QSignalBlocker bloque(t);
-        t->clearSelection();
-        t->setCurrentItem(nullptr);
-    }
+    RameneArbre(TreeProl, vue_.reglages.listesDeroulees);
     const QSignalBlocker bloque(ListCousins);
     ListCousins->clearSelection();
     ListCousins->setCurrentItem(nullptr);
     GroupProlonge->raise();
+    return true;
 }
 
-void TEcran::FinSurvolSolution() {
-    if (ListCousins != nullptr) {
-        const QSignalBlocker bloque(ListCousins);
-        ListCousins->setCurrentRow(-1);
-    }
-    // Typed answers keep reaching the answer box; between draws, the next-draw button.
-    jeu_->DonneFocus();
+void TProlongements::FinSurvol() {
+    if (ListCousins == nullptr) return;
+    const QSignalBlocker bloque(ListCousins);
+    ListCousins->setCurrentRow(-1);
 }
 
-void TEcran::TreeProlClick() {
+void TProlongements::TreeProlClick() {
     QTreeWidgetItem* n = TreeProl->currentItem();
     if (n == nullptr) return;
-    MontreDefinition(MotDuNoeud(plateforme::qt::VersCp1252(n->text(0)), ExtractionMot::SansBlancs, 0));
-    dernierSurvol_ = 255;
+    vue_.definition(MotDuNoeud(plateforme::qt::VersCp1252(n->text(0)), ExtractionMot::SansBlancs, 0));
 }
 
-void TEcran::ListCousinsClick() {
+void TProlongements::ListCousinsClick() {
     QListWidgetItem* i = ListCousins->currentItem();
     if (i == nullptr) return;
-    MontreDefinition(plateforme::qt::VersCp1252(i->text()));
-    dernierSurvol_ = 255;
+    vue_.definition(plateforme::qt::VersCp1252(i->text()));
 }

@@ -78,7 +78,7 @@ void Repeint(benchmark::State& etat) {
     for (char c : ecran.Cycle().Solutions().solutions[0].mot) ecran.Cycle().Touche(c);
     QWidget* onglet = ecran.findChild<QWidget*>(QStringLiteral("TabJeu"));
     for (auto _ : etat) {
-        ecran.ChronoTimer();  // the countdown's tick brings every control in line with the draw
+        ecran.OngletEntrainement().ChronoTimer();  // the countdown's tick brings every control in line with the draw
         QPixmap image = onglet->grab();
         benchmark::DoNotOptimize(image);
     }
@@ -211,7 +211,7 @@ void TiragesSuivants(benchmark::State& etat) {
             pireInstr = std::max(pireInstr, instr), totalInstr += instr;
             ++n;
             solutions += static_cast<int>(ecran.Cycle().Solutions().solutions.size());
-            ecran.ChronoTimer();  // a second of play: the clock's tick
+            ecran.OngletEntrainement().ChronoTimer();  // a second of play: the clock's tick
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             QApplication::processEvents();
             etat.ResumeTiming();

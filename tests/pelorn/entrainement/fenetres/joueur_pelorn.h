@@ -17,6 +17,7 @@
 
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "plateforme/qt/places.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
 #include "tests/plateforme/qt/aides_qt.h"
 
@@ -97,17 +98,7 @@ struct Joueur {
         Clique(barre, barre->tabRect(i).center());
         ASSERT_EQ(C<QTabWidget>("Onglet")->currentIndex(), i);
     }
-    QWidget* Focus() {
-        // A window manager gives the activation back to the main window when a dialog closes;
-        // the offscreen platform does not.
-        if (QApplication::activeWindow() == nullptr || !QApplication::activeWindow()->isVisible()) {
-            QApplication::setActiveWindow(ecran.get());
-            QApplication::processEvents();
-        }
-        QWidget* w = QApplication::focusWidget();
-        EXPECT_NE(w, nullptr) << "aucun contrôle n'a le focus";
-        return w;
-    }
+    QWidget* Focus() { return CibleClavier(*ecran); }
     // Keys typed on the keyboard reach the focused widget.
     void Tape(const char* texte) {
         for (const char* c = texte; *c != 0; ++c) QTest::keyClick(Focus(), *c);

@@ -37,6 +37,7 @@
 #include <memory>
 
 #include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "pelorn/entrainement/disposition.h"
 #include "pelorn/entrainement/fenetres/demarrage.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
@@ -193,10 +194,10 @@ TEST(EcranPelorn, TirageTrouveEnTapantSurLeChevalet) {
 
 TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
     Programme p({"AEIMR", "AEIMR"});
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     auto* chrono = p.Controle<QLabel>("TextChrono");
     EXPECT_EQ(chrono->text(), "00:06");
-    for (int tic = 0; tic < 6; ++tic) p.ecran->ChronoTimer();
+    for (int tic = 0; tic < 6; ++tic) p.ecran->OngletEntrainement().ChronoTimer();
     EXPECT_EQ(chrono->text(), "00:00");
     EXPECT_FALSE(p.ecran->Cycle().EnCours());
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(p.ImagePlace(k)) << "revealed " << k;
@@ -205,7 +206,7 @@ TEST(EcranPelorn, TirageRateParLeTempsEtParEchap) {
     for (const std::string& s : p.sons.joues) perdu = perdu || s.find("Perdu") != std::string::npos;
     EXPECT_TRUE(perdu);
     // Escape clears a typed answer first, then abandons.
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     p.Tape("ai");
     QTest::keyClick(p.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
     EXPECT_TRUE(p.ecran->Cycle().EnCours());
@@ -259,7 +260,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_EQ(b.Entier(champ::NbPossibles), 2);
     for (const char* page : {"TabRecherche", "TabParam", "TabScore", "TabFichier", "TabAide"})
         ASSERT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(page)), nullptr) << page << " is built after the first frame";
-    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), 0);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), 0);
     for (const char* info : {"TreeViewO", "GroupProlonge", "SBDeroule", "L1", "PanS2", "ImLXD1", "ImInv21", "ListDef"})
         EXPECT_EQ(p.ecran->findChild<QWidget*>(QString::fromUtf8(info)), nullptr) << info << " is built after the first frame";
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -280,7 +281,7 @@ TEST(EcranPelorn, ToucheAvantLaFinDuDemarrage) {
     EXPECT_TRUE(p.Controle<QLineEdit>("Edit")->isVisible());
     EXPECT_TRUE(reponse.bold());
     EXPECT_EQ(reponse.pointSize(), TailleFonteReponse(5, false));
-    EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().Jeu()[0].width(), p.ecran->OngletEntrainement().TailleTuileChevalet());
     EXPECT_FALSE(p.Controle<QToolButton>("L1")->icon().isNull());
     EXPECT_FALSE(p.Controle<QLabel>("ImLXD1")->pixmap().isNull()) << "the marks of the places come with the draw";
     EXPECT_TRUE(p.Controle<QToolButton>("L1")->isVisible());
@@ -466,7 +467,7 @@ TEST(EcranPelorn, LaSauvegardePeriodiqueVientApresLImageDuTirage) {
 
 TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
     Programme p({"AEIMR"}, 0);
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     p.Tape("2");
     auto* penal = p.Controle<QLabel>("TextPenal");
     EXPECT_TRUE(penal->isVisible());
@@ -474,9 +475,9 @@ TEST(EcranPelorn, AideParChiffreEtParTuileAvecVerrou) {
     EXPECT_EQ(p.ecran->Cycle().Place(0), ".I...");  // AIMER
     p.Tape("a");
     EXPECT_EQ(p.Controle<QLineEdit>("Edit")->text(), "") << "keys refused during the lock";
-    p.ecran->TimePenalTimer();
+    p.ecran->OngletEntrainement().TimePenalTimer();
     EXPECT_EQ(penal->text(), "02:90");
-    for (int i = 0; i < 29; ++i) p.ecran->TimePenalTimer();
+    for (int i = 0; i < 29; ++i) p.ecran->OngletEntrainement().TimePenalTimer();
     EXPECT_FALSE(penal->isVisible());
     EXPECT_TRUE(p.Controle<QWidget>("PanelTirage")->isEnabled());
     EXPECT_EQ(p.ecran->Cycle().Place(0), "");
@@ -494,7 +495,7 @@ TEST(EcranPelorn, DeuxAnagrammesUnMotSurLeChevalet) {
         b.FixeOctet(champ::LongueurMin, 4);
         b.FixeOctet(champ::LongueurMax, 4);
     });
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     const std::string rack = p.ecran->Cycle().Tirage();
     EXPECT_TRUE(rack == "MIRE" || rack == "RIME") << rack;
     ASSERT_EQ(p.ecran->Cycle().Solutions().solutions.size(), 1u);
@@ -516,8 +517,10 @@ TEST(EcranPelorn, OngletRechercheEtDoubleClic) {
     auto* desc = p.Controle<QTreeWidget>("TreeDesc1");
     ASSERT_GT(desc->topLevelItemCount(), 0);
     QTreeWidgetItem* tete = desc->topLevelItem(0);
-    desc->setCurrentItem(tete);
-    emit desc->itemDoubleClicked(tete, 0);
+    // Through the window, as the window system sends it: two presses make the double click.
+    ASSERT_TRUE(desc->isVisible());
+    ASSERT_TRUE(desc->visualItemRect(tete).isValid());
+    QTest::mouseDClick(p.ecran->windowHandle(), Qt::LeftButton, {}, desc->viewport()->mapTo(p.ecran.get(), desc->visualItemRect(tete).center()));
     EXPECT_EQ(edit->text().size(), 6) << edit->text().toStdString();
     EXPECT_TRUE(p.Controle<QLabel>("STSol1")->isVisible());
     // Rolling the research trees rolls the training's too, and the setting follows to the file.
@@ -652,9 +655,11 @@ TEST(EcranPelorn, ScoresTriFiltresSuppressionsEtFermeture) {
     QTest::mouseClick(p.Controle<QPushButton>("SBT_P"), Qt::LeftButton);
     ASSERT_EQ(liste->topLevelItemCount(), 3);
     EXPECT_EQ(liste->topLevelItem(0)->text(2), "P0");  // sorted on the pseudo by default
-    emit liste->header()->sectionClicked(3);
+    QHeaderView* titres = liste->header();
+    const QPoint titreMots(titres->sectionViewportPosition(3) + titres->sectionSize(3) / 2, titres->height() / 2);
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, titreMots);
     EXPECT_EQ(liste->topLevelItem(0)->text(3), "   4");
-    emit liste->header()->sectionClicked(3);
+    QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, titreMots);
     EXPECT_EQ(liste->topLevelItem(0)->text(3), "  10");
     QTest::mouseClick(p.Controle<QPushButton>("SB6_P"), Qt::LeftButton);
     ASSERT_EQ(liste->topLevelItemCount(), 1);
@@ -708,18 +713,18 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         ASSERT_FALSE(ecran.ATerminer());
         ecran.resize(1100, 800);
         ecran.show();
-        ecran.ActionNewExecute();
+        essais_pelorn::ToucheF5(ecran);
         const auto& sols = ecran.Cycle().Solutions().solutions;
         ASSERT_GE(sols.size(), 2u);
         for (char c : sols[0].mot) ecran.Cycle().Touche(c);
         for (char c : sols[1].mot.substr(0, 3)) ecran.Cycle().Touche(c);
-        ecran.ChronoTimer();
+        ecran.OngletEntrainement().ChronoTimer();
         Capture(&ecran, matiere == 1 ? "entrainement_bois" : "entrainement_plastique");
         if (matiere != 1) continue;
         auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
         onglet->setCurrentIndex(1);
         ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-        ecran.OngletRecherche().SBValideClick();
+        essais_pelorn::CliqueBouton(ecran.OngletRecherche(), "SBValide");
         Capture(&ecran, "recherche");
         onglet->setCurrentIndex(2);
         Capture(&ecran, "parametrages");
@@ -734,10 +739,11 @@ TEST(EcranPelorn, CapturesSurLaListeInstallee) {
         onglet->setCurrentIndex(0);
         essais_qt::GardeModale garde;
         essais_qt::PendantModal([] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
-        ecran.BAbandonClick();  // the session had a word: its pseudo is asked, and refused
-        ecran.ActionVoirExecute();
+        // The session had a word: its pseudo is asked, and refused.
+        QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BAbandon")), Qt::LeftButton);
+        QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BOptions")), Qt::LeftButton);
         Capture(&ecran, "entrainement_infos");
-        ecran.ActionVoirExecute();
+        QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BOptions")), Qt::LeftButton);
         Capture(&ecran, "entrainement_options");
     }
 }
@@ -751,7 +757,7 @@ TEST(EcranPelorn, SupprimeUnFichierPersonnelPasLesTrouves) {
     ASSERT_TRUE(EcritListe(p.f / "Trivo/Perso/Autres.txt", {"RAMIE"}));
     ASSERT_TRUE(EcritListe(p.f / kFichierTrouves, {"AEIMR"}));
     p.ecran->Listes().trouves.Lit();
-    p.ecran->AfficheBase();  // as after every read of a list: its emptying button follows its lines
+    p.ecran->OngletEntrainement().Options().AfficheBase();  // as after every read of a list: its emptying button follows its lines
     auto* bouton = p.Controle<QPushButton>("SBSupPerso");
     EXPECT_EQ(bouton->toolTip(), "Supprime un fichier personnel");
     essais_qt::GardeModale garde;
@@ -790,8 +796,8 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
         EXPECT_FALSE(p.ecran->OKDlg()->isVisible());
         auto* liste = ouvre->findChild<QTreeWidget*>("ListOuvre");
         ASSERT_EQ(liste->topLevelItemCount(), 1);
-        liste->setCurrentItem(liste->topLevelItem(0));
-        ouvre->ListOuvreClick();
+        const auto clique = [liste] { QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->topLevelItem(0)).center()); };
+        clique();
         auto compte = [ouvre](int i) { return ouvre->findChild<QLabel*>(QStringLiteral("Compte%1").arg(i))->text(); };
         EXPECT_EQ(compte(0), "4");  // "aimer" normalises to nothing
         EXPECT_EQ(compte(4), "1");  // MAIRE
@@ -801,14 +807,19 @@ TEST(EcranPelorn, FichiersPersonnelsCompteNettoieEtChoisit) {
         auto* nettoie = ouvre->findChild<QPushButton*>("BNettoie");
         EXPECT_TRUE(nettoie->isEnabled());
         p.messages.reponses.push_back(QMessageBox::Yes);
-        ouvre->BNettoieClick();
+        QTest::mouseClick(nettoie, Qt::LeftButton);
         EXPECT_FALSE(nettoie->isEnabled());
-        ouvre->ListOuvreColumnClick(1);
+        QHeaderView* titres = liste->header();
+        QTest::mouseClick(titres->viewport(), Qt::LeftButton, {}, QPoint(titres->sectionViewportPosition(1) + titres->sectionSize(1) / 2, titres->height() / 2));
         EXPECT_EQ(ouvre->findChild<QLabel*>("StatusTri")->text(), QString::fromUtf8("Tri actuel : CROISSANT sur la DATE de cr\xC3\xA9" "ation du fichier."));
-        liste->setCurrentItem(liste->topLevelItem(0));
-        ouvre->BOuvreClick();
+        clique();
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BOuvre"), Qt::LeftButton);
     });
-    p.ecran->SBPersoClick();
+    // "Choisir/modifier..." is there for the personal file as the source of the draws.
+    QTest::mouseClick(p.ecran->findChild<QRadioButton*>(QStringLiteral("RBSource4")), Qt::LeftButton);
+    auto* choisit = p.ecran->findChild<QPushButton*>(QStringLiteral("SBPerso"));
+    ASSERT_TRUE(choisit->isVisible() && choisit->isEnabled());
+    QTest::mouseClick(choisit, Qt::LeftButton);
     ListeTirages lignes;
     ASSERT_TRUE(LitListe(p.f / "Trivo/Perso/Mots.txt", lignes));
     EXPECT_EQ(lignes, (ListeTirages{"MAIRE", "ARBREVERT", "ZOO"}));
@@ -849,10 +860,10 @@ TEST(EcranPelorn, ImpressionDUneListeEnPdf) {
     // The research printout, with the draw in the heading.
     p.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     p.Controle<QLineEdit>("EditRec")->setText("AIMER");
-    p.ecran->OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(p.ecran->OngletRecherche(), "SBValide");
     p.messages.reponses.push_back(QMessageBox::Yes);
     QFile::remove(pdf);
-    EXPECT_TRUE(p.ecran->OngletRecherche().SBImprimeClick());
+    essais_pelorn::CliqueBouton(p.ecran->OngletRecherche(), "SBImprime");
     EXPECT_TRUE(QFileInfo::exists(pdf));
     // The same research saved as text.
     ASSERT_TRUE(p.ecran->OngletRecherche().SauveRecherche(p.f / "AIMER.txt", false));
@@ -930,16 +941,16 @@ TEST(EcranPelorn, DialoguesEnFrancaisEtImpressionSansImprimante) {
 // solution leaves the strip as it was.
 TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
     Programme p({"AEIMR"});
-    p.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*p.ecran);
     p.Tape("maire");
     auto* strip = p.Controle<QListWidget>("ListDef");
     EXPECT_FALSE(strip->isVisible());
-    p.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*p.ecran, 0);
     EXPECT_TRUE(strip->isVisible());
     EXPECT_FALSE(p.Controle<QLabel>("PanInfo")->isVisible()) << "the strip and the hint shown together";
     ASSERT_GT(strip->count(), 0);
     EXPECT_TRUE(strip->item(0)->text().contains("maire")) << strip->item(0)->text().toStdString();
-    p.ecran->SurvolSolution(3);  // not found yet
+    essais_pelorn::SurvoleSolution(*p.ecran, 3);  // not found yet
     EXPECT_TRUE(strip->item(0)->text().contains("maire"));
     p.ecran->MontreDefinition("ZOUZOU");
     EXPECT_EQ(strip->item(0)->text(), QString::fromUtf8("#D\xC3\xA9" "finition introuvable"));
@@ -949,17 +960,17 @@ TEST(EcranPelorn, DefinitionsAuSurvolDUneSolution) {
 // a change of level ends the session.
 TEST(EcranPelorn, ParametragesTuilesEtNiveau) {
     Programme p({"AEIMR", "AEIMR"}, 2, [](BlocParametres& b) { b.FixeEntier(champ::MotsSession, 4); });
-    const int chevalet = p.ecran->TuilesChevalet().NbConstructions();
-    const int solutions = p.ecran->TuilesSolutions().NbConstructions();
-    p.ecran->RafraichitOngletJeu(false);
-    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet);
-    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions);
+    const int chevalet = p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions();
+    const int solutions = p.ecran->OngletEntrainement().TuilesSolutions().NbConstructions();
+    p.ecran->OngletEntrainement().RafraichitOngletJeu(false);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesSolutions().NbConstructions(), solutions);
     p.Controle<QRadioButton>("RBBois")->click();
     EXPECT_EQ(p.ecran->Parametres().bloc.Octet(champ::Matiere), 1);
-    EXPECT_EQ(p.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
-    EXPECT_EQ(p.ecran->TuilesSolutions().NbConstructions(), solutions + 1);
-    EXPECT_EQ(p.ecran->TuilesChevalet().Jeu()[0].width(), p.ecran->TailleTuileChevalet());
-    p.ecran->ActionNewExecute();
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 1);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesSolutions().NbConstructions(), solutions + 1);
+    EXPECT_EQ(p.ecran->OngletEntrainement().TuilesChevalet().Jeu()[0].width(), p.ecran->OngletEntrainement().TailleTuileChevalet());
+    essais_pelorn::ToucheF5(*p.ecran);
     // The session had words: its end asks for the pseudo of the record.
     essais_qt::GardeModale garde;
     essais_qt::PendantModal([] {

@@ -26,6 +26,7 @@
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "pelorn/entrainement/fenetres/onglet_scores.h"
+#include "pelorn/entrainement/fenetres/prolongements_fenetre.h"
 #include "pelorn/entrainement/fenetres/impression_pelorn.h"
 #include "pelorn/entrainement/fenetres/titres_colonnes.h"
 #include "plateforme/ini.h"
@@ -33,6 +34,7 @@
 #include "plateforme/qt/places.h"
 #include "pelorn/recherche/sauvegarde_recherche.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "tests/pelorn/entrainement/fenetres/install_reelle.h"
 #include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 #include "tests/pelorn/entrainement/fixture_pelorn.h"
@@ -88,12 +90,12 @@ using essais_pelorn::Capture;
 // then letter order; the lists are computed once per place and draw.
 TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
     Fenetre x(kMots, {"AEIMR", "AEIMR"});
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("maire");
     x.Tape("aimer");
     auto* arbre = x.Controle<QTreeWidget>("TreeProl");
     auto* cousins = x.Controle<QListWidget>("ListCousins");
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     ASSERT_EQ(arbre->topLevelItemCount(), 1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0), "          MAIRE-S");
     ASSERT_EQ(arbre->topLevelItem(0)->childCount(), 2);
@@ -105,64 +107,82 @@ TEST(EcranListes, ProlongementsEtCousinsDeLaSolutionSurvolee) {
     EXPECT_EQ(x.Controle<QLabel>("LegendeProlonge")->text(),
               QString::fromUtf8("Prolongements et cousins du MOT survol\xC3\xA9 (maxi + 7 lettres)"));
     // A, B, then A again: two walks of the word list; the second place has no prolongement.
-    x.ecran->SurvolSolution(1);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
     EXPECT_EQ(arbre->topLevelItemCount(), 1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0).toStdString(), kPasDeProlongement);
-    x.ecran->SurvolSolution(0);
-    EXPECT_EQ(x.ecran->Prolongements().NbParcours(), 2);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().NbParcours(), 2);
     EXPECT_EQ(arbre->topLevelItem(0)->childCount(), 2);
-    // A place without a solution changes nothing; typed answers still reach the answer box.
-    x.ecran->SurvolSolution(5);
+    // The solutions' panel beside its places (those of no solution are hidden) changes nothing;
+    // typed answers still reach the answer box.
+    essais_pelorn::SurvoleHorsDesPlaces(*x.ecran);
     EXPECT_EQ(arbre->topLevelItem(0)->childCount(), 2);
     EXPECT_TRUE(x.ecran->Cycle().EnCours());
     EXPECT_EQ(x.ecran->focusWidget(), x.Controle<QLineEdit>("Edit"));
     // The next draw starts again from empty lists.
     x.Tape("ramie");
     ASSERT_FALSE(x.ecran->Cycle().EnCours());
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     EXPECT_EQ(arbre->topLevelItemCount(), 0);
     EXPECT_EQ(cousins->count(), 0);
-    EXPECT_TRUE(x.ecran->Prolongements().Emplacement(0).lignes.empty());
+    EXPECT_TRUE(x.ecran->Prolongements().Recherche().Emplacement(0).lignes.empty());
 }
 
 // Hover, click on a prolongement, hover the same place again: three draws of the strip; the
-// same node clicked twice draws once. Switched off, the panel is left alone.
+// same node clicked twice draws once. Switched off, the panel is left alone. The draw found, the
+// information panel shows the group, whose words are clicked.
 TEST(EcranListes, DefinitionsDesProlongementsEtDesCousins) {
     Fenetre x(kMots, {"AEIMR"});
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("maire");
+    x.Tape("aimer");
+    x.Tape("ramie");
+    ASSERT_FALSE(x.ecran->Cycle().EnCours());
     auto* strip = x.Controle<QListWidget>("ListDef");
     auto* arbre = x.Controle<QTreeWidget>("TreeProl");
-    CompteDessins dessins(strip);
-    x.ecran->SurvolSolution(0);
-    x.ecran->SurvolSolution(0);
-    EXPECT_EQ(dessins.n, 1);
-    arbre->setCurrentItem(arbre->topLevelItem(0));
-    x.ecran->TreeProlClick();
-    EXPECT_EQ(dessins.n, 2);
-    x.ecran->SurvolSolution(0);
-    EXPECT_EQ(dessins.n, 3);
     auto* cousins = x.Controle<QListWidget>("ListCousins");
-    cousins->setCurrentRow(0);
-    x.ecran->ListCousinsClick();
-    x.ecran->ListCousinsClick();
+    ASSERT_TRUE(arbre->isVisible());
+    ASSERT_TRUE(cousins->isVisible());
+    CompteDessins dessins(strip);
+    const auto place = [&x](const std::string& mot) {
+        for (const Solution& s : x.ecran->Cycle().Solutions().solutions)
+            if (s.mot == mot) return s.place - 1;
+        return -1;
+    };
+    ASSERT_EQ(place("MAIRE"), 0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
+    EXPECT_EQ(dessins.n, 1);
+    const auto clique = [](QAbstractItemView* vue, const QRect& r) {
+        ASSERT_TRUE(r.isValid());
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
+    clique(arbre, arbre->visualItemRect(arbre->topLevelItem(0)));
+    EXPECT_EQ(dessins.n, 2);
+    clique(arbre, arbre->visualItemRect(arbre->topLevelItem(0)));
+    EXPECT_EQ(dessins.n, 2);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
+    EXPECT_EQ(dessins.n, 3);
+    ASSERT_GT(cousins->count(), 0);
+    clique(cousins, cousins->visualItemRect(cousins->item(0)));
+    clique(cousins, cousins->visualItemRect(cousins->item(0)));
     EXPECT_EQ(dessins.n, 4);
-    x.ecran->SurvolSolution(0);
+    EXPECT_EQ(cousins->currentRow(), 0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(dessins.n, 5);
     EXPECT_EQ(cousins->currentRow(), -1) << "a hover clears the cousins' selection";
-    // Solution information switched off: nothing computed for a new word.
+    // Solution information switched off: nothing computed for another word.
     x.ecran->Parametres().bloc.FixeOctet(champ::InfoSolutions, 0);
-    x.Tape("aimer");
-    x.ecran->SurvolSolution(1);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
     EXPECT_EQ(arbre->topLevelItem(0)->text(0), "          MAIRE-S");
 }
 
 // More prolongements than kept: the caption says how many were kept and found.
 TEST(EcranListes, ListePartielleDeProlongements) {
     FenetreAB x(essais_pelorn::ListeBA());
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("ba");
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(x.Controle<QLabel>("LegendeProlonge")->text(),
               QString::fromUtf8("Liste PARTIELLE (20 / 26). Utilisez \xC2\xAB" "Ormaquine\xC2\xBB pour avoir la liste compl\xC3\xA8te"));
     auto* arbre = x.Controle<QTreeWidget>("TreeProl");
@@ -190,26 +210,26 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
             return false;
         }
     } attentes;
-    attentes.p = &x.ecran->Prolongements();
+    attentes.p = &x.ecran->Prolongements().Recherche();
     qApp->installEventFilter(&attentes);
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     x.Tape("ab");
     x.Tape("ba");
     // AB has 28 prolongements (BAB, BAAB, BABA to BABZ), BA 20 + 130.
-    x.ecran->SurvolSolution(0);
-    x.ecran->SurvolSolution(1);
-    EXPECT_EQ(x.ecran->Prolongements().Emplacement(0).lignes.size(), 28u);
-    EXPECT_EQ(x.ecran->Prolongements().Emplacement(1).lignes.size(), 150u);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().Emplacement(0).lignes.size(), 28u);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().Emplacement(1).lignes.size(), 150u);
     ASSERT_EQ(attentes.regroupements, (std::vector<int>{0, 1}));
     // Back to the short place: no window.
-    x.ecran->SurvolSolution(0);
+    essais_pelorn::SurvoleSolution(*x.ecran, 0);
     EXPECT_EQ(attentes.regroupements.size(), 2u);
     // Back to the long one: the window is up before its 150 lines are grouped.
-    x.ecran->SurvolSolution(1);
+    essais_pelorn::SurvoleSolution(*x.ecran, 1);
     ASSERT_EQ(attentes.regroupements.size(), 3u);
     EXPECT_EQ(attentes.regroupements[2], 3);
-    EXPECT_EQ(x.ecran->Prolongements().NbRegroupements(), 4);
-    EXPECT_EQ(x.ecran->Prolongements().NbParcours(), 2);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().NbRegroupements(), 4);
+    EXPECT_EQ(x.ecran->Prolongements().Recherche().NbParcours(), 2);
     qApp->removeEventFilter(&attentes);
     EXPECT_EQ(x.ecran->findChild<QWidget*>(QStringLiteral("AttenteProl")), nullptr) << "freed after the work";
 }
@@ -218,7 +238,7 @@ TEST(EcranListes, FenetreDAttenteAvantLeTravail) {
 // origin before its letters left over, the descendant after its added letter; once per node.
 TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     Fenetre x({}, {"AEIMR"});
-    x.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*x.ecran);
     // The trees show once the draw has ended.
     QTest::keyClick(x.Controle<QLineEdit>("Edit"), Qt::Key_Escape);
     auto* strip = x.Controle<QListWidget>("ListDef");
@@ -231,25 +251,32 @@ TEST(EcranListes, DefinitionsDesArbresDuTirage) {
     };
     QTreeWidgetItem* amie = cherche(origines, "AMIE");
     ASSERT_NE(amie, nullptr);
+    // A click on a node, scrolled into sight as the player would.
+    const auto clique = [](QTreeWidget* t, QTreeWidgetItem* n) {
+        t->scrollToItem(n);
+        const QRect r = t->visualItemRect(n);
+        ASSERT_TRUE(r.isValid());
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+    };
     CompteDessins dessins(strip);
-    emit origines->itemClicked(amie, 0);
+    clique(origines, amie);
     ASSERT_GT(strip->count(), 0);
     EXPECT_TRUE(strip->item(0)->text().contains("amie")) << strip->item(0)->text().toStdString();
-    emit origines->itemClicked(amie, 0);
+    clique(origines, amie);
     EXPECT_EQ(dessins.n, 1);
     QTreeWidgetItem* aimera = cherche(directes, " + A : AIMERA");
     ASSERT_NE(aimera, nullptr);
-    directes->setCurrentItem(aimera);
+    clique(directes, aimera);
     EXPECT_TRUE(strip->item(0)->text().contains("aimer")) << strip->item(0)->text().toStdString();
     EXPECT_EQ(dessins.n, 2);
     // The research tab's trees: the descendant's word is as long as the typed draw and one more.
     x.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     x.Controle<QLineEdit>("EditRec")->setText("MIRE");
-    x.ecran->OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBValide");
     auto* desc = x.Controle<QTreeWidget>("TreeDesc1");
     QTreeWidgetItem* tete = cherche(desc, " + A : ");
     ASSERT_NE(tete, nullptr);
-    emit desc->itemClicked(tete, 0);
+    clique(desc, tete);
     EXPECT_TRUE(strip->isVisible());
     const QString mot = tete->text(0).right(5).toLower();
     EXPECT_TRUE(strip->item(0)->text().contains(mot)) << strip->item(0)->text().toStdString() << " / " << mot.toStdString();
@@ -326,7 +353,10 @@ TEST(EcranListes, BoutonsDeTriEtTitreDeColonne) {
             d->Edit->setText(QString::fromUtf8(texte));
             QTest::mouseClick(valide ? d->BValide : d->BAnnule, Qt::LeftButton);
         });
-        x.ecran->OngletScores().ListScColumnRightClick(4, 8);
+        // A right click on the title of "Chrono", through the window as the window system sends
+        // it: the context menu request comes from there.
+        const QPoint titre(entete->sectionViewportPosition(8) + entete->sectionSize(8) / 2, entete->height() / 2);
+        QTest::mouseClick(x.ecran->windowHandle(), Qt::RightButton, {}, entete->viewport()->mapTo(x.ecran.get(), titre));
     };
     renomme("Temps", false);
     EXPECT_EQ(liste->headerItem()->text(8), "Chrono");
@@ -346,14 +376,14 @@ TEST(EcranListes, ImpressionDeLaRecherche) {
     plateforme::qt::FixeImpressionPdf(pdf);
     x.Controle<QTabWidget>("Onglet")->setCurrentIndex(1);
     x.Controle<QLineEdit>("EditRec")->setText("AEIMR");
-    x.ecran->OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBValide");
     x.messages.reponses.push_back(QMessageBox::No);
-    EXPECT_FALSE(x.ecran->OngletRecherche().SBImprimeClick());
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBImprime");
     ASSERT_FALSE(x.messages.demandes.empty());
     EXPECT_EQ(x.messages.demandes.back().titre, "Confirmation d'impression");
     EXPECT_FALSE(QFileInfo::exists(pdf));
     x.messages.reponses.push_back(QMessageBox::Yes);
-    EXPECT_TRUE(x.ecran->OngletRecherche().SBImprimeClick());
+    essais_pelorn::CliqueBouton(x.ecran->OngletRecherche(), "SBImprime");
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
     plateforme::qt::FixeImpressionPdf({});
 }
@@ -375,23 +405,26 @@ TEST(EcranListes, CapturesDesListes) {
     ASSERT_FALSE(ecran.ATerminer());
     ecran.resize(1200, 820);
     ecran.show();
-    ecran.ActionNewExecute();
+    essais_pelorn::ToucheF5(ecran);
     const auto& sols = ecran.Cycle().Solutions().solutions;
     ASSERT_GE(sols.size(), 2u);
     const std::vector<Solution> toutes = sols;
     for (const Solution& s : toutes)
         for (char c : s.mot) ecran.Cycle().Touche(c);
-    ecran.ChronoTimer();
-    if (ecran.findChild<QWidget*>(QStringLiteral("PanInfos"))->isHidden()) ecran.ActionVoirExecute();
-    ecran.SurvolSolution(0);
+    ecran.OngletEntrainement().ChronoTimer();
+    if (ecran.findChild<QWidget*>(QStringLiteral("PanInfos"))->isHidden()) QTest::mouseClick(ecran.findChild<QPushButton*>(QStringLiteral("BOptions")), Qt::LeftButton);
+    essais_pelorn::SurvoleSolution(ecran, 0);
     auto* cousins = ecran.findChild<QListWidget*>(QStringLiteral("ListCousins"));
     EXPECT_GT(ecran.findChild<QTreeWidget*>(QStringLiteral("TreeProl"))->topLevelItemCount(), 0);
-    if (cousins->count() > 0) cousins->setCurrentRow(0), ecran.ListCousinsClick(), cousins->setCurrentRow(-1);
+    if (cousins->count() > 0) {
+        QTest::mouseClick(cousins->viewport(), Qt::LeftButton, Qt::NoModifier, cousins->visualItemRect(cousins->item(0)).center());
+        cousins->setCurrentRow(-1);
+    }
     Capture(&ecran, "entrainement_prolongements");
     auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
     onglet->setCurrentIndex(1);
     ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-    ecran.OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(ecran.OngletRecherche(), "SBValide");
     Capture(&ecran, "recherche_listes");
     for (int i = 0; i < 6; ++i) {
         FicheScore s;

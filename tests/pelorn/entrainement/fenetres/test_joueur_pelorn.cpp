@@ -86,7 +86,7 @@ TEST(JoueurPelorn, RienNOuvreSousLaFenetreDeConfirmation) {
     essais_qt::PendantModal([&] {
         ouvert = OKDeb() != nullptr;
         couvert = j.ecran->OKDlg()->isVisible();
-        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
+        if (OKDeb() != nullptr) QTest::mouseClick(OKDeb()->SBFerme, Qt::LeftButton);
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_TRUE(ouvert);
@@ -237,7 +237,7 @@ TEST(JoueurPelorn, FenetreDePositionFinitAvecSonTirage) {
         EXPECT_GE(edit->contentsRect().height(), QFontMetrics(edit->font()).height()) << "the digits are not cut";
         EXPECT_GE(edit->contentsRect().width(), QFontMetrics(edit->font()).horizontalAdvance(QStringLiteral("15")));
         // The player waits: the clock runs the draw out while the window is up.
-        for (int tic = 0; tic < 6; ++tic) j.ecran->ChronoTimer();
+        for (int tic = 0; tic < 6; ++tic) j.ecran->OngletEntrainement().ChronoTimer();
     });
     j.Tape("1");
     EXPECT_TRUE(ouverte);
@@ -282,7 +282,7 @@ TEST(JoueurPelorn, FichierPersonnelDUneSessionPrecedente) {
     EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
     j.Clique("RBSource4");
     essais_qt::PendantModal([] {
-        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
+        if (OKDeb() != nullptr) QTest::mouseClick(OKDeb()->SBFerme, Qt::LeftButton);
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_TRUE(j.messages.Textes().empty());

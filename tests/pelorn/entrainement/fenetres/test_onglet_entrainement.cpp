@@ -91,7 +91,7 @@ TEST(OngletEntrainement, EtatVideEtPanneauDAttente) {
     j.Touche(Qt::Key_Return);
     ASSERT_TRUE(j.Cycle().EnCours());
     EXPECT_EQ(origines->topLevelItemCount(), 0);
-    j.ecran->ChronoTimer();
+    j.ecran->OngletEntrainement().ChronoTimer();
     EXPECT_GT(origines->topLevelItemCount(), 0);
     EXPECT_FALSE(montreePendantLeCalcul);
     EXPECT_FALSE(j.C("PanInfos")->isVisible()) << "the options stay during the draw";

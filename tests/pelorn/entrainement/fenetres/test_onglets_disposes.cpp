@@ -18,6 +18,7 @@
 #include "pelorn/entrainement/disposition_fichiers.h"
 #include "pelorn/entrainement/fenetres/onglet_recherche.h"
 #include "tests/plateforme/donnees_installees.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "tests/pelorn/entrainement/fenetres/install_reelle.h"
 #include "tests/pelorn/entrainement/fenetres/programme_pelorn.h"
 
@@ -199,7 +200,7 @@ TEST(OngletsDisposes, CapturesDeuxTailles) {
     auto* onglet = ecran.findChild<QTabWidget*>(QStringLiteral("Onglet"));
     onglet->setCurrentIndex(1);
     ecran.findChild<QLineEdit*>(QStringLiteral("EditRec"))->setText(QStringLiteral("AEINRST"));
-    ecran.OngletRecherche().SBValideClick();
+    essais_pelorn::CliqueBouton(ecran.OngletRecherche(), "SBValide");
     for (auto [l, h, nom] : {std::tuple{1024, 768, "1024"}, std::tuple{1600, 1000, "1600"}}) {
         ecran.resize(l, h);
         onglet->setCurrentIndex(1);

@@ -26,6 +26,7 @@
 #include <set>
 
 #include "tests/pelorn/entrainement/fenetres/fenetres_montrees.h"
+#include "tests/pelorn/entrainement/fenetres/gestes_pelorn.h"
 #include "pelorn/entrainement/fenetres/ecran.h"
 #include "pelorn/entrainement/fenetres/options_nouvelle_liste.h"
 #include "pelorn/entrainement/scores.h"
@@ -214,7 +215,7 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     e.ecran->Listes().rates.Lit();
     EXPECT_TRUE(e.ecran->GestionAutoRates());
     // The draw AEIMR found in full, then an option changed: the merge moves it to the found draws.
-    e.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*e.ecran);
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "AEIMR");
     for (const char* m : {"AIMER", "MAIRE", "MARIE", "RAMIE"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
@@ -238,7 +239,7 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
         EXPECT_TRUE(d.RBOui->isChecked());  // on in a fresh run
         EXPECT_TRUE(d.RBComplet->isChecked());
         d.RBReduit->click();
-        d.SBCompteClick();
+        QTest::mouseClick(d.SBCompte, Qt::LeftButton);
         EXPECT_TRUE(d.LabTrouves->isVisible());
         EXPECT_EQ(d.TextNb->text(), "1");  // EIMR is all that is left
         d.RBComplet->click();
@@ -252,7 +253,7 @@ TEST(OptionsPelorn, OKDebEtGestionAutomatiqueDesRates) {
     EXPECT_FALSE(e.ecran->GestionAutoRates());
     EXPECT_EQ(e.Travail(), ListeTirages{"EIMR"});
     // Off: a draw found stays in the missed file.
-    e.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*e.ecran);
     ASSERT_EQ(e.ecran->Cycle().Tirage(), "EIMR");
     for (const char* m : {"MIRE", "RIME"}) QTest::keyClicks(e.C<QLineEdit>("Edit"), m);
     ASSERT_FALSE(e.ecran->Cycle().EnCours());
@@ -370,40 +371,48 @@ TEST(OptionsPelorn, IndicationsParOnglet) {
         EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(c.debut))) << c.onglet;
     }
     // The pointer over the options panel shows its hint; over the solutions, the default one.
-    QEvent entre(QEvent::Enter);
-    QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
+    essais_pelorn::Survole(*e.ecran, e.C<QWidget>("PanOptions"));
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->text().startsWith(QString::fromUtf8("Tout changement de param\xC3\xA8tre")));
-    QApplication::sendEvent(e.C<QWidget>("PanelSolutions"), &entre);
+    essais_pelorn::SurvoleHorsDesPlaces(*e.ecran);
     EXPECT_TRUE(info->isVisible());
     EXPECT_TRUE(info->text().startsWith(QString::fromUtf8(definitions)));
-    // The hint and the definition strip never show together.
-    QApplication::sendEvent(e.C<QWidget>("PanOptions"), &entre);
-    e.ecran->MontreDefinition("AIMER");
+    // The hint and the definition strip never show together: AIMER found, the pointer goes from
+    // the options panel to its place.
+    essais_pelorn::ToucheF5(*e.ecran);
+    QTest::keyClicks(e.C<QLineEdit>("Edit"), "AIMER");
+    int place = -1;
+    for (const Solution& s : e.ecran->Cycle().Solutions().solutions)
+        if (s.mot == "AIMER") place = s.place - 1;
+    ASSERT_GE(place, 0);
+    essais_pelorn::Survole(*e.ecran, e.C<QWidget>("PanOptions"));
+    ASSERT_TRUE(info->isVisible());
+    essais_pelorn::SurvoleSolution(*e.ecran, place);
     EXPECT_FALSE(info->isVisible());
 }
 
 TEST(OptionsPelorn, FonteEtCouleurDesLettresEnregistrees) {
     Entraineur e;
+    // The lists are on the settings tab.
+    QTabBar* titres = e.C<QTabWidget>("Onglet")->tabBar();
+    QTest::mouseClick(titres, Qt::LeftButton, {}, titres->tabRect(2).center());
     auto* fonte = e.C<QComboBox>("ComboFonteL");
     auto* couleur = e.C<QComboBox>("ColorL");
     ASSERT_GT(fonte->count(), 1);
-    const int chevalet = e.ecran->TuilesChevalet().NbConstructions();
+    const int chevalet = e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions();
     int autre = 0;
     while (autre < fonte->count() && fonte->itemText(autre) == fonte->currentText()) ++autre;
     const QString face = fonte->itemText(autre);
-    fonte->setCurrentIndex(autre);
-    emit fonte->activated(autre);
+    essais_pelorn::ChoisitDansLaListe(fonte, autre);
     EXPECT_EQ(QString::fromStdString(e.Bloc().Texte(champ::FonteLettres, kTailleFonte)), face);
-    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
-    emit fonte->activated(autre);  // the face in use again: nothing rebuilt
-    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), chevalet + 1);
+    EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 1);
+    essais_pelorn::ChoisitDansLaListe(fonte, autre);  // the face in use again: nothing rebuilt
+    EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 1);
     const int rouge = couleur->findText("Rouge");
     ASSERT_GE(rouge, 0);
-    couleur->setCurrentIndex(rouge);
-    emit couleur->activated(rouge);
+    essais_pelorn::ChoisitDansLaListe(couleur, rouge);
     EXPECT_EQ(e.Bloc().Entier(champ::Couleur), 0x0000FF);
-    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), chevalet + 2);
+    EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), chevalet + 2);
     e.ecran->close();
     e.Demarre();
     EXPECT_EQ(QString::fromStdString(e.Bloc().Texte(champ::FonteLettres, kTailleFonte)), face);
@@ -435,10 +444,14 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
             d->selectFile(QString::fromStdString(perso + "/Nouveau.TXT"));
             static_cast<QDialog*>(d)->accept();
         });
-        ouvre->BNouveauClick();
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BNouveau"), Qt::LeftButton);
         EXPECT_FALSE(std::filesystem::exists(perso + "/Nouveau.TXT"));  // nothing written yet
-        ouvre->findChild<QPlainTextEdit*>("RichEdit")->setPlainText("AIMER\nRAMIE");
-        ouvre->BSauveClick();
+        auto* texte = ouvre->findChild<QPlainTextEdit*>("RichEdit");
+        QTest::mouseClick(texte->viewport(), Qt::LeftButton);
+        QTest::keyClicks(texte, "AIMER");
+        QTest::keyClick(texte, Qt::Key_Return);
+        QTest::keyClicks(texte, "RAMIE");
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BSauve"), Qt::LeftButton);
         ListeTirages l;
         EXPECT_TRUE(LitListe(perso + "/Nouveau.TXT", l));
         EXPECT_EQ(l, (ListeTirages{"AIMER", "RAMIE"}));
@@ -449,9 +462,13 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
             d->selectFile(QString::fromStdString(ailleurs + "/Choix.txt"));
             static_cast<QDialog*>(d)->accept();
         });
-        ouvre->BGFichierClick();
+        QTest::mouseClick(ouvre->findChild<QPushButton*>("BGFichier"), Qt::LeftButton);
     });
-    e.ecran->SBPersoClick();
+    // "Choisir/modifier..." is there for the personal file as the source of the draws.
+    QTest::mouseClick(e.ecran->findChild<QRadioButton*>(QStringLiteral("RBSource4")), Qt::LeftButton);
+    auto* choisit = e.ecran->findChild<QPushButton*>(QStringLiteral("SBPerso"));
+    ASSERT_TRUE(choisit->isVisible() && choisit->isEnabled());
+    QTest::mouseClick(choisit, Qt::LeftButton);
     EXPECT_EQ(e.ecran->Listes().perso.size(), 2u);
     EXPECT_EQ(e.C<QLabel>("STFichierPerso")->text(), "Choix");
     e.ecran->close();
@@ -463,7 +480,7 @@ TEST(OptionsPelorn, FichierPersonnelNouveauEtGestionnaire) {
 // comes up; "Annuler" puts the options back, and the session stays ended.
 TEST(OptionsPelorn, ChangementPendantUnTirageFinitLaSession) {
     Entraineur e;
-    e.ecran->ActionNewExecute();
+    essais_pelorn::ToucheF5(*e.ecran);
     ASSERT_TRUE(e.ecran->Cycle().EnCours());
     QTest::keyClicks(e.C<QLineEdit>("Edit"), "AIMER");
     ASSERT_EQ(e.Bloc().Entier(champ::MotsSession), 1);
@@ -608,29 +625,28 @@ TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
     };
     e.ecran->findChild<QTabWidget*>()->setCurrentIndex(2);
     verifie("au départ");
-    const int avant = e.ecran->TuilesChevalet().NbConstructions();
+    const int avant = e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions();
     QTest::mouseClick(e.C<QLabel>("imMat1"), Qt::LeftButton);
     QTest::mouseClick(e.C<QLabel>("imT1"), Qt::LeftButton);
-    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant) << "already chosen";
+    EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), avant) << "already chosen";
     QTest::mouseClick(e.C<QLabel>("imMat2"), Qt::LeftButton);
     EXPECT_EQ(e.Bloc().Octet(champ::Matiere), 2);
     EXPECT_TRUE(e.C<QRadioButton>("RBPlastique")->isChecked());
-    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant + 1);
+    EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), avant + 1);
     verifie("plastique");
     QTest::mouseClick(e.C<QLabel>("imT0"), Qt::LeftButton);
     EXPECT_EQ(e.Bloc().Octet(champ::Taille), 0);
     EXPECT_TRUE(e.C<QRadioButton>("RB0")->isChecked());
-    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avant + 2);
+    EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), avant + 2);
     auto* couleur = e.C<QComboBox>("ColorL");
     const int bleu = couleur->findText("Bleu");
-    couleur->setCurrentIndex(bleu);
-    emit couleur->activated(bleu);
+    essais_pelorn::ChoisitDansLaListe(couleur, bleu);
     verifie("bleu");
     const bool valeurs = e.Bloc().Octet(champ::AfficheValeurs) != 0;
     QRadioButton* autreChoix = e.C<QRadioButton>(valeurs ? "RBNon" : "RBOui");
-    const int avantValeurs = e.ecran->TuilesChevalet().NbConstructions();
+    const int avantValeurs = e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions();
     e.C<QRadioButton>(valeurs ? "RBOui" : "RBNon")->click();
-    EXPECT_EQ(e.ecran->TuilesChevalet().NbConstructions(), avantValeurs) << "already chosen";
+    EXPECT_EQ(e.ecran->OngletEntrainement().TuilesChevalet().NbConstructions(), avantValeurs) << "already chosen";
     autreChoix->click();
     EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), valeurs ? 0 : 1);
     verifie("valeurs");
@@ -638,8 +654,7 @@ TEST(OptionsPelorn, EchantillonsDeLOngletParametrages) {
     int autre = 0;
     while (autre < fonte->count() && fonte->itemText(autre) == fonte->currentText()) ++autre;
     ASSERT_LT(autre, fonte->count());
-    fonte->setCurrentIndex(autre);
-    emit fonte->activated(autre);
+    essais_pelorn::ChoisitDansLaListe(fonte, autre);
     verifie("autre fonte");
     e.C<QRadioButton>("RBOui")->click();
     EXPECT_EQ(e.Bloc().Octet(champ::AfficheValeurs), 1);

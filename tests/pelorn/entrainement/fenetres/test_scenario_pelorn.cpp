@@ -30,11 +30,11 @@ void Secondes(Joueur& j, int n) {
     for (int i = 0; i < n; ++i) {
         auto* chrono = j.C<QTimer>("Chrono");
         ASSERT_TRUE(chrono->isActive());
-        j.ecran->ChronoTimer();
+        j.ecran->OngletEntrainement().ChronoTimer();
     }
 }
 void FinVerrou(Joueur& j) {
-    while (j.C<QTimer>("TimePenal")->isActive()) j.ecran->TimePenalTimer();
+    while (j.C<QTimer>("TimePenal")->isActive()) j.ecran->OngletEntrainement().TimePenalTimer();
 }
 // The pseudo dialog of a session's end: recorded under `pseudo`, or cancelled when empty.
 void RepondPseudo(const char* pseudo, bool* vu) {
@@ -194,7 +194,7 @@ TEST(ScenarioPelorn, DixTiragesDUneSession) {
     j.Clique("SBPerso");
     EXPECT_EQ(j.C<QLabel>("STFichierPerso")->text(), "Mots");
     essais_qt::PendantModal([] {
-        if (OKDeb() != nullptr) OKDeb()->SBFermeClick();
+        if (OKDeb() != nullptr) QTest::mouseClick(OKDeb()->SBFerme, Qt::LeftButton);
     });
     j.Clique(j.ecran->OKDlg()->OKBtn);
     EXPECT_EQ(j.ecran->Parametres().bloc.Entier(champ::NbPossibles), 3);
