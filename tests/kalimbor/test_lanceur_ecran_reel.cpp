@@ -34,6 +34,7 @@
 #include "tests/kalimbor/environnement_lanceur.h"
 #include "tests/plateforme/qt/aides_qt.h"
 #include "tests/plateforme/qt/serveur_http_essai.h"
+#include "tests/plateforme/qt/xdotool.h"
 
 namespace {
 
@@ -195,17 +196,9 @@ TEST_F(LanceurReel, NotesFermeesParLeGestionnaireDeFenetres) {
 
 // ---------------------------------------------------------------- the launcher of lancer.sh
 
-// The output of a short command (xdotool, xwininfo), empty when it failed.
-QString Sortie(const QString& programme, const QStringList& arguments) {
-    QProcess p;
-    p.start(programme, arguments);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The visible X window whose title is `titre` (xdotool's search), if any.
 std::optional<QString> FenetreX(const QString& titre) {
-    const QString ids = Sortie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + titre + "$"}).trimmed();
+    const QString ids = essais_qt::SortieCommande(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^" + titre + "$"}).trimmed();
     if (ids.isEmpty()) return std::nullopt;
     return ids.split(QLatin1Char('\n')).first();
 }
@@ -213,7 +206,7 @@ std::optional<QString> FenetreX(const QString& titre) {
 // The top-left corner of that window's client area on the screen (inside the window manager's frame).
 std::optional<QPoint> OrigineClient(const QString& id) {
     int x = -1, y = -1;
-    for (const QString& ligne : Sortie(QStringLiteral("xwininfo"), {"-id", id}).split(QLatin1Char('\n'))) {
+    for (const QString& ligne : essais_qt::SortieCommande(QStringLiteral("xwininfo"), {"-id", id}).split(QLatin1Char('\n'))) {
         const QString l = ligne.trimmed();
         if (l.startsWith(QStringLiteral("Absolute upper-left X:"))) x = l.section(QLatin1Char(':'), 1).trimmed().toInt();
         if (l.startsWith(QStringLiteral("Absolute upper-left Y:"))) y = l.section(QLatin1Char(':'), 1).trimmed().toInt();
@@ -322,7 +315,7 @@ TEST_F(LanceurReel, DemarreParLancerSh) {
         // A click on "Zozodurad": the arbiter's program opens and holds its lock, its button greyed.
         {"sh_zozodurad", {}, [&] {
              return plateforme::MutexExiste("ARBITRAGEKB7") &&
-                    !Sortie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "Zozodurad"}).isEmpty() &&
+                    !essais_qt::SortieCommande(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "Zozodurad"}).isEmpty() &&
                     boutonGrise() == true;
          },
          [&] { return clicSur(zozodurad); }},
@@ -331,9 +324,9 @@ TEST_F(LanceurReel, DemarreParLancerSh) {
         {"sh_zozodurad_ferme", {}, [&] { return !plateforme::MutexExiste("ARBITRAGEKB7") && boutonGrise() == false; },
          [&] {
              std::ofstream(install_ + "/Zozodurad.arret");
-             const QString id = Sortie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "Zozodurad"})
+             const QString id = essais_qt::SortieCommande(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--classname", "Zozodurad"})
                                     .trimmed().section(QLatin1Char('\n'), 0, 0);
-             const QString pid = id.isEmpty() ? QString() : Sortie(QStringLiteral("xdotool"), {"getwindowpid", id}).trimmed();
+             const QString pid = id.isEmpty() ? QString() : essais_qt::SortieCommande(QStringLiteral("xdotool"), {"getwindowpid", id}).trimmed();
              if (!pid.isEmpty() && !QFileInfo(QString::fromStdString(install_ + "/figurant.journal")).exists())
                  QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-TERM"), pid});
              return std::vector<std::string>{};

@@ -18,6 +18,7 @@
 
 #include "serveur_http_essai.h"
 #include "tests/plateforme/qt/aides_qt.h"
+#include "tests/plateforme/qt/xdotool.h"
 #include "tests/vesperon/essais_vesperon.h"
 #include "vesperon/mise_a_jour/check.h"
 
@@ -28,24 +29,8 @@ using namespace essais_vesperon;
 // 8000 rows of 10 ms each at least: a check of more than 80 s when nothing stops it.
 constexpr int kLignes = 8000;
 
-QString Xdotool(const QStringList& arguments) {
-    QProcess p;
-    p.start(QStringLiteral("xdotool"), arguments);
-    if (!p.waitForFinished(10000)) return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// The first visible window whose name matches, waited for at most `secondes`.
-QString AttendFenetre(const QString& nom, int secondes) {
-    QString id;
-    (void)QTest::qWaitFor(
-        [&] {
-            id = Xdotool({"search", "--onlyvisible", "--name", nom}).section(u'\n', 0, 0);
-            return !id.isEmpty();
-        },
-        secondes * 1000);
-    return id;
-}
+using essais_qt::AttendFenetre;
+using essais_qt::Xdotool;
 
 void Capture(const QString& nom) {
     QDir().mkpath(QStringLiteral(KB_CAPTURES));

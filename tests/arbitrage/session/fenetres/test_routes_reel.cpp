@@ -22,6 +22,7 @@
 #include "arbitrage/fichiers/fenetres/liste_parties.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/arbitrage/session/fenetres/invariants_routes.h"
+#include "tests/plateforme/qt/xdotool.h"
 
 namespace {
 
@@ -119,27 +120,16 @@ TEST_F(RoutesReel, PointGardeApresArretBrutal) {
     p.setWorkingDirectory(QString::fromStdString(d.Chemin()));
     p.start(QString::fromStdString(programme.string()), {});
     ASSERT_TRUE(p.waitForStarted(5000));
-    // Its main window (the title names the game's type) active, the word list loaded. Searched
-    // again and again: a search that meets a window going away (the splash) ends in error.
-    auto cherche = [](const char* titre) {
-        QProcess x;
-        x.start("xdotool", {"search", "--onlyvisible", "--name", titre});
-        x.waitForFinished(10000);
-        return QString::fromLatin1(x.readAllStandardOutput()).split('\n').first().trimmed();
-    };
-    QString fenetre;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(fenetre = cherche("Partie normale")).isEmpty(); }, 60000))
-        << "la fenêtre du programme n'est pas venue";
+    // Its main window (the title names the game's type) active, the word list loaded.
+    const QString fenetre = essais_qt::AttendFenetre("Partie normale", 60);
+    ASSERT_FALSE(fenetre.isEmpty()) << "la fenêtre du programme n'est pas venue";
     // The windows it builds after its first frame (the chronometer) come first; then the keys go
     // to its main window.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !cherche("Sonneries").isEmpty(); }, 60000)) << "pas de chronomètre";
+    EXPECT_FALSE(essais_qt::AttendFenetre("Sonneries", 60).isEmpty()) << "pas de chronomètre";
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             QProcess::execute("xdotool", {"windowactivate", "--sync", fenetre});
-            QProcess active;
-            active.start("xdotool", {"getactivewindow"});
-            active.waitForFinished(10000);
-            return QString::fromLatin1(active.readAllStandardOutput()).trimmed() == fenetre;
+            return essais_qt::Xdotool({"getactivewindow"}) == fenetre;
         },
         30000))
         << "la fenêtre du programme ne prend pas le clavier";

@@ -1,0 +1,38 @@
+#pragma once
+// The X display seen from outside the program, as a person's tools see it: the output of a short
+// command (xdotool, xwininfo) and the windows xdotool finds by name.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+namespace essais_qt {
+
+// The output of a short command, empty when it failed or did not end within 10 s.
+inline QString SortieCommande(const QString& programme, const QStringList& arguments) {
+    QProcess p;
+    p.start(programme, arguments);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString Xdotool(const QStringList& arguments) {
+    return SortieCommande(QStringLiteral("xdotool"), arguments).trimmed();
+}
+
+// The first visible window whose name matches, waited for at most `secondes`; empty when none
+// came. Searched again and again: a search that meets a window going away (a splash leaving the
+// screen) ends in error.
+inline QString AttendFenetre(const QString& nom, int secondes) {
+    QString id;
+    (void)QTest::qWaitFor(
+        [&] {
+            id = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), nom})
+                     .section(u'\n', 0, 0);
+            return !id.isEmpty();
+        },
+        secondes * 1000);
+    return id;
+}
+
+}  // namespace essais_qt
