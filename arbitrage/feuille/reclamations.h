@@ -23,6 +23,10 @@ public:
     virtual ContenuListe ListeDeReclamation(int m, const EntreeListe& entree) = 0;
     // The placement counts kept at the window's opening, given back at its close.
     virtual void RendComptes(const ComptesPlacements& comptes) = 0;
+    // The entry of `table` at move m emptied before the claim's answer is given to the sheet
+    // again: its points and solo, its decision when asked; the move's and the game's entries are
+    // no longer complete. `modifiee`: the cell is marked changed by a claim.
+    virtual void EffaceSaisie(int table, int m, bool effaceDecision, bool modifiee) = 0;
 };
 
 // The searches over an engine and a game held by their owner (the session's, a test's); `graphe`
@@ -42,6 +46,15 @@ public:
         return RemplitListe(moteur_, m, entree);
     }
     void RendComptes(const ComptesPlacements& comptes) override { comptes.Rend(moteur_); }
+    void EffaceSaisie(int table, int m, bool effaceDecision, bool modifiee) override {
+        Joueur& j = partie_.tables[table];
+        if (modifiee) j.modifies[m] = 1;
+        j.points[m] = -1;
+        j.solos[m] = 0;
+        if (effaceDecision) j.decisions[m] = 0;
+        partie_.coups[m].pointsComplets = 0;
+        partie_.saisiesCompletes = 0;
+    }
 
 private:
     Moteur& moteur_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "arbitrage/session/textes.h"
+#include "arbitrage/coups/reordonne.h"
 #include "arbitrage/modele/benjamins.h"
 #include "outils/definitions.h"
 #include "outils/ruriva.h"
@@ -577,6 +578,38 @@ std::vector<std::string> SessionArbitrage::MotsDuPlateau() { return MotsDeLaGril
 void SessionArbitrage::OublieFiltreMot() { moteur_->filtreMot[0] = 0; }
 
 void SessionArbitrage::FinTopDesTops() { moteur_->RestaureApresTopDesTops(); }
+
+void SessionArbitrage::RejetteTirageComplet(const std::string& saisie) {
+    sac_.RejetteDepuis(saisie.c_str(), 0);
+    partie->coups[partie->coupCourant].rejete = 1;
+}
+
+int SessionArbitrage::RecompteLitiges() {
+    int litiges = 0;
+    for (int t = 0; t < std::clamp(partie->nbTables, 0, kNbTables); ++t) litiges += partie->tables[t].litige != 0 ? 1 : 0;
+    partie->nbLitiges = litiges;
+    return litiges;
+}
+
+void SessionArbitrage::AppliqueTypeChoisi(bool changementStyle) {
+    const int type = params.TypePartie();
+    if (type >= 1 && type <= 6) fichiers_->ChoisitType(static_cast<TypePartie>(type));
+    AppliqueTypePartie(params, *partie);
+    if (changementStyle) {
+        partie->regles.partieJoker = params.PartieJoker();
+        MarqueModifiee();
+    }
+}
+
+bool SessionArbitrage::SuiteDeSerie(bool nouvelleSerie, const std::function<std::vector<int>()>& ordre) {
+    const bool suite = params.TypePartie() == 4 && !nouvelleSerie && partie->regles.numeroPartieSerie != 0;
+    if (!suite) {
+        partie->regles.numeroPartieSerie = partie->regles.nbPartiesSerie = 0;
+    } else if (ordre) {
+        ReordonneTables(*partie, ordre());
+    }
+    return suite;
+}
 
 int SessionArbitrage::NbPlacements(int coup) const {
     if (coup < 0 || coup >= kNbCoups) return 0;

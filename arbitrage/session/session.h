@@ -26,6 +26,7 @@
 #include "arbitrage/modele/sac.h"
 #include "arbitrage/modele/services.h"
 #include "arbitrage/modele/tops.h"
+#include "arbitrage/joueurs/entree_inscriptions.h"
 #include "arbitrage/joueurs/fichier_joueurs.h"
 #include "arbitrage/fichiers/fichiers_partie.h"
 #include "arbitrage/fichiers/modification.h"
@@ -268,9 +269,30 @@ public:
 
     // --- The game and its services (public: the windows read them, tests set them up)
     parametres::ParametresPartie params;
-    std::unique_ptr<Partie> partie;
+
+    // The game record: read by the windows here, changed by the session's commands; the players
+    // windows edit it through Inscriptions(), the type dialog through ChoisitType().
+    const Partie& PartieEnCours() const { return *partie; }
+    // The draw rejected whole (every letter typed back to the bag): the move is marked rejected.
+    void RejetteTirageComplet(const std::string& saisie);
+    // The tables in dispute, counted again and kept in the record (the print menu's count).
+    int RecompteLitiges();
+    // The type and style chosen in the type dialog applied to the record: the file side's type,
+    // the game's rules, and for a new style its jokers (the game then marked changed). The caller
+    // says the change once the window's aspect is redrawn.
+    void AppliqueTypeChoisi(bool changementStyle);
+    // The type dialog and the youth-level window edit the game's rules on the record while they
+    // are open (a new game, the style changed): `dialogue` runs on it and its answer is given back.
+    template <class Dialogue>
+    auto ChoisitType(Dialogue&& dialogue) {
+        return dialogue(*partie);
+    }
+    // A new game of a TRAP series: true when it follows the series (the tables kept, reseated in
+    // the order `ordre` gives when there is one); otherwise the series' count starts again.
+    bool SuiteDeSerie(bool nouvelleSerie, const std::function<std::vector<int>()>& ordre);
 
 private:
+    std::unique_ptr<Partie> partie;
     std::unique_ptr<Moteur> moteur_;  // the board, the moves' results: read through MoteurDuJeu
     Sac sac_;  // the bag and the rack: read through SacDuJeu, changed by the draw's commands
 
@@ -301,9 +323,17 @@ private:
     Jeu jeu_;  // the moves played on the board and the bag
 
 public:
+    // The players windows' one entry: the players files, the record, the parameters and the
+    // arbiter's players key, edited there (the registration editor is the only one that changes
+    // the registrations; its caller says kChangeTables once it is closed).
+    EntreeInscriptions Inscriptions() { return {joueurs, *partie, params, cleArbitre}; }
+
+private:
     // The players files (federation and added players) and the arbiter's players key.
     FichiersJoueurs joueurs;
     int32_t cleArbitre = 0;
+
+public:
     // The federation of the settings, "FR" while they hold none.
     std::string CodeFede() const;
     // The club block's member count, counted again in the players table for the club searched

@@ -257,20 +257,14 @@ void TEfRecherche::DeplaceListe(int pas, bool clic) {
 }
 
 void TEfRecherche::EffaceSaisieTable(bool effaceDecision) {
-    Partie& p = *c_.partie;
     const int t = Table(), m = Coup();
-    p.tables[t].points[m] = -1;
-    p.tables[t].solos[m] = 0;
-    if (effaceDecision) p.tables[t].decisions[m] = 0;
-    p.coups[m].pointsComplets = 0;
-    p.saisiesCompletes = 0;
+    c_.recherches->EffaceSaisie(t, m, effaceDecision, modifConfirmee_);
     Arbitrage& a = c_.feuille->arbitrage();
     a.RecompteAvertissements(t);
     a.SelectionneCellule(t, m);  // the current cell's editor starts empty
 }
 
 void TEfRecherche::Donne(const std::vector<int>& touches) {
-    if (modifConfirmee_) c_.partie->tables[Table()].modifies[Coup()] = 1;
     EffaceSaisieTable(true);
     for (int k : touches) c_.feuille->ToucheSimulee(k);
     ApresDon();

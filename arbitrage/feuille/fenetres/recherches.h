@@ -30,7 +30,7 @@ class Feuille;
 struct ContexteFenetreRecherche {
     // The searches and the side list they fill, answered by the game's owner.
     RecherchesReclamation* recherches = nullptr;
-    Partie* partie = nullptr;
+    const Partie* partie = nullptr;  // read only: the entries are changed through `recherches`
     Feuille* feuille = nullptr;
     const uint8_t* graphe = nullptr;
     bool silencieux = false;

@@ -65,17 +65,17 @@ TParty::TParty(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
 
 void TParty::OuvrePartie() {
     SessionArbitrage& s = arbitre_.Session();
-    const int m = s.partie->coupCourant;
+    const int m = s.PartieEnCours().coupCourant;
     if (m <= 0) return;
     const ResumePartie r = s.ResumeDeLaPartie();
     titrePartie->setText(QString::fromStdString(r.titre));
     listPartie->clear();
     const bool rouge = s.params.Octet(parametres::champ::kQuadrimosEnRouge) != 0;
-    static_cast<LegendeListe*>(legendePartie)->FixeMots(LegendePartie(s.partie->regles.tailleTirage));
+    static_cast<LegendeListe*>(legendePartie)->FixeMots(LegendePartie(s.PartieEnCours().regles.tailleTirage));
     for (size_t i = 0; i < r.lignes.size(); ++i) {
         auto* it = new QListWidgetItem(QString::fromStdString(r.lignes[i]), listPartie);
-        const bool bonus = i < size_t(kNbCoups) && s.partie->coups[i].solution.bonus != 0;
-        FixeAspect(it, AspectLignePartie(plateforme::qt::VersCp1252(it->text()), s.partie->regles.tailleTirage, bonus, rouge));
+        const bool bonus = i < size_t(kNbCoups) && s.PartieEnCours().coups[i].solution.bonus != 0;
+        FixeAspect(it, AspectLignePartie(plateforme::qt::VersCp1252(it->text()), s.PartieEnCours().regles.tailleTirage, bonus, rouge));
     }
     resize(width(), std::max(400, m * 18 + 135));
     s.MontreCoup(m);
@@ -113,8 +113,8 @@ void TParty::DefinitionsDuCoup(int ligne) {
     SessionArbitrage& s = arbitre_.Session();
     DefinitionsArbitrage& d = arbitre_.Annexes().Def()->DefinitionsPretes();
     d.EffaceDefinitions();
-    if (ligne < s.partie->coupCourant) {
-        d.AfficheDefinitions(d.NumeroMotCoup(*s.partie, listPartie->count(), ligne), false, false);
+    if (ligne < s.PartieEnCours().coupCourant) {
+        d.AfficheDefinitions(d.NumeroMotCoup(s.PartieEnCours(), listPartie->count(), ligne), false, false);
         arbitre_.Annexes().Def()->OuvreDef();
     }
     arbitre_.Annexes().Def()->Remplit();
@@ -123,9 +123,9 @@ void TParty::DefinitionsDuCoup(int ligne) {
 void TParty::ListPartieClick() {
     SessionArbitrage& s = arbitre_.Session();
     const int i = listPartie->currentRow();
-    if (i < 0 || i >= s.partie->coupCourant) return;
+    if (i < 0 || i >= s.PartieEnCours().coupCourant) return;
     if (!arbitre_.Klignote().isActive()) arbitre_.Klignote().start();
-    arbitre_.Affichage().Encadre(s.partie->coups[i].solution, int(OrigineCadre::Partie), true);
+    arbitre_.Affichage().Encadre(s.PartieEnCours().coups[i].solution, int(OrigineCadre::Partie), true);
 }
 
 }  // namespace zozodurad::fenetres

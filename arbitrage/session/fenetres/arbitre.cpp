@@ -152,8 +152,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
                    .images = images_,
                    .demarrageEnCours = [this] { return demarrageEnCours; },
                    .hoteTableau = [this] { return hoteTableau_.get(); }});
-    reglette_ = new RegletteTirage(centre_, *session.partie, images_);
-    quadrimier_ = new Quadrimier(centre_, *session.partie, session.MoteurDuJeu().grille, images_);
+    reglette_ = new RegletteTirage(centre_, session.PartieEnCours(), images_);
+    quadrimier_ = new Quadrimier(centre_, session.PartieEnCours(), session.MoteurDuJeu().grille, images_);
     quadrimier_->popup = [this](int l, int c, const QPoint& ou) {
         if (QMenu* m = recherches_->PopupGrille(l, c)) {
             m->exec(ou);
@@ -278,7 +278,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         // Each change of the entries refreshes the counters and the captions ("&Moy=").
         connect(feuilleScores_, &zozodurad::Feuille::Modifiee, this, [this] {
             decisions_->Rafraichit();
-            affichage_->AfficheTopsCoup(session_.partie->coupAffiche);
+            affichage_->AfficheTopsCoup(session_.PartieEnCours().coupAffiche);
         });
         for (QScrollBar* b : {feuilleScores_->verticalScrollBar(), feuilleScores_->horizontalScrollBar()})
             connect(b, &QScrollBar::valueChanged, this, [this] { affichage_->ReplaceReperes(); });
@@ -340,7 +340,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
     session.apresSauvegarde = [this](bool enregistree) { nonEnregistree_->setVisible(!enregistree); };
     session.demandeNomPartie = [this](bool copie, const std::string& nom) {
         return fichiers::fenetres::DemandeNomPartie(this, session_.Fichiers().Absolu(fichiers::kDossierParties),
-                                                    int(session_.partie->regles.type), copie, nom);
+                                                    int(session_.PartieEnCours().regles.type), copie, nom);
     };
     // The secondary windows the first screen may show; the others come after its first frame,
     // the chronometer first (Krono()).
@@ -563,7 +563,7 @@ void TArbitre::Dispose() {
     if (d != geo_.tailleCase) {
         geo_ = GeometrieDe(d);
         reglette_->ChoisitTuile(geo_.tuileReglette);
-        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get(),
+        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : &session_.PartieEnCours(),
                       annexes_->TuilesTirage());
         quadrimier_->ChoisitGeometrie(geo_);
     }
@@ -589,11 +589,11 @@ void TArbitre::Dispose() {
         feuille_->raise();
     }
     attente_->move(gauche + 10, hautListe + 10);
-    affichage_->AfficheTopsCoup(session_.partie->coupAffiche);
-    if (!session_.partie->coups[session_.partie->coupAffiche].tire || !demarrageEnCours) {
+    affichage_->AfficheTopsCoup(session_.PartieEnCours().coupAffiche);
+    if (!session_.PartieEnCours().coups[session_.PartieEnCours().coupAffiche].tire || !demarrageEnCours) {
         quadrimier_->EffaceCadre();
     }
-    affichage_->RedessineAuCoup(session_.partie->coupAffiche);
+    affichage_->RedessineAuCoup(session_.PartieEnCours().coupAffiche);
     affichage_->EncadreSelection();
     annexes_->PlaceKrono();
 }
@@ -602,7 +602,7 @@ void TArbitre::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (demarrageEnCours) {
         demarrageEnCours = false;
-        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get(), annexes_->TuilesTirage());
+        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, &session_.PartieEnCours(), annexes_->TuilesTirage());
     }
 }
 
@@ -618,7 +618,7 @@ void TArbitre::AfficheTitre() {
     c.version = plateforme::EstUtf8Valide(session_.Version()) ? session_.Version() : plateforme::VersUtf8(session_.Version());
     c.nomPartie = session_.NomPartie();
     c.identifiant = session_.Fichiers().identifiantPartie;  // a TSAP names itself
-    setWindowTitle(QString::fromStdString(TitreFenetre(*session_.partie, c)));
+    setWindowTitle(QString::fromStdString(TitreFenetre(session_.PartieEnCours(), c)));
 }
 
 void TArbitre::Statut(const QString& texte) {
@@ -669,7 +669,7 @@ void TArbitre::DonneClavier() {
     const Arbitrage* a = session_.arbitrage.get();
     if (a != nullptr && a->grilleCumulAffichee) return;  // the cumulative grid has them
     if (feuille_->isHidden() && arbList_->isHidden()) return;  // a new game being set up
-    if (RegleDuClavier(*session_.partie, a != nullptr && a->modeListe, feuilleScores_->isEnabled()) ==
+    if (RegleDuClavier(session_.PartieEnCours(), a != nullptr && a->modeListe, feuilleScores_->isEnabled()) ==
         DestinationClavier::Feuille) {
         // On the current table's cell.
         feuilleScores_->Rafraichit();

@@ -25,7 +25,7 @@ AffichageArbitre::AffichageArbitre(VueAffichage vue) : vue_(std::move(vue)), ses
 void AffichageArbitre::RedessineAuCoup(int n) {
     vue_.arbitre.Plateau()->AfficheGrilleAuCoup(n);
     vue_.arbitre.Reglette()->AfficheReglette(n);
-    vue_.voirSuivant.setVisible(VoirTirageSuivant(*session_.partie, n, session_.reglages.f5Automatique));
+    vue_.voirSuivant.setVisible(VoirTirageSuivant(session_.PartieEnCours(), n, session_.reglages.f5Automatique));
     // A move not searched yet lists nothing: the list keeps the last move played.
     RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
 }
@@ -33,7 +33,7 @@ void AffichageArbitre::RedessineAuCoup(int n) {
 void AffichageArbitre::RemplitListeSolutions(int n) {
     ListeArbitre* liste = &vue_.listeSolutions;
     const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
-                                               session_.partie->coups[std::clamp(n, 0, kNbCoups - 1)].indexChoisi);
+                                               session_.PartieEnCours().coups[std::clamp(n, 0, kNbCoups - 1)].indexChoisi);
     QSignalBlocker b(liste);
     liste->clear();
     const ListeSolutions& solutions = session_.SolutionsDuCoup(n);
@@ -51,22 +51,22 @@ bool AffichageArbitre::Encadre(const Solution& s, int origine, bool drapeau) {
 }
 
 void AffichageArbitre::EncadreSelection() {
-    int n = session_.partie->coupAffiche;
+    int n = session_.PartieEnCours().coupAffiche;
     if (session_.NbPlacements(n) <= 0 && n > 0) n = n - 1;
     if (session_.NbPlacements(n) <= 0) return;
     const LignesListe l = LignesListeSolutions(session_.SolutionsDuCoup(n), session_.NbPlacements(n),
-                                               session_.partie->coups[n].indexChoisi);
+                                               session_.PartieEnCours().coups[n].indexChoisi);
     const int ligne = std::max(0, vue_.listeSolutions.currentRow());
     if (ligne >= int(l.indexSolution.size())) return;
     const int i = l.indexSolution[size_t(ligne)];
-    Encadre(session_.SolutionsDuCoup(n)[i], int(OrigineCadre::ListeArbitre), i == session_.partie->coups[n].indexChoisi);
+    Encadre(session_.SolutionsDuCoup(n)[i], int(OrigineCadre::ListeArbitre), i == session_.PartieEnCours().coups[n].indexChoisi);
 }
 
 void AffichageArbitre::AfficheTopsCoup(int n) {
     const CaptionsBarre& b = vue_.barre;
     LargeursDecisions l{b.ctrlT->width(), b.ctrlS->width(), b.solo->width()};
     const CaptionsDecisions c =
-        CaptionsDuCoup(*session_.partie, n, l, session_.params.Octet(parametres::champ::kSoloMinTables));
+        CaptionsDuCoup(session_.PartieEnCours(), n, l, session_.params.Octet(parametres::champ::kSoloMinTables));
     b.top->setText(QString::fromStdString(c.top));
     b.sousTop->setText(QString::fromStdString(c.sousTop));
     b.ctrlT->setText(QString::fromStdString(c.ctrlT));
@@ -76,7 +76,7 @@ void AffichageArbitre::AfficheTopsCoup(int n) {
     b.solo->setText(QString::fromStdString(c.solo));
     b.solo->setEnabled(c.soloActif);
     bool rouge = false;
-    b.totAv->setText(QString::fromStdString(TexteAvertissementsGratuits(*session_.partie, &rouge)).remove('&'));
+    b.totAv->setText(QString::fromStdString(TexteAvertissementsGratuits(session_.PartieEnCours(), &rouge)).remove('&'));
     const QColor couleur = rouge ? QColor(Qt::red) : QColor(0x000080);
     plateforme::qt::Applique(b.totAv, {.gras = true, .texte = couleur});
     plateforme::qt::Applique(b.gratuit, {.pixels = 10, .texte = couleur});
@@ -95,8 +95,8 @@ void AffichageArbitre::MontreCoupAffiche() {
         SelectionDeplacee(a->tableCourante, a->Coup());
         return;
     }
-    RedessineAuCoup(session_.partie->coupAffiche);
-    AfficheTopsCoup(session_.partie->coupAffiche);
+    RedessineAuCoup(session_.PartieEnCours().coupAffiche);
+    AfficheTopsCoup(session_.PartieEnCours().coupAffiche);
     vue_.arbitre.Klignote().start();
     EncadreSelection();
 }
@@ -110,7 +110,7 @@ void AffichageArbitre::ApresCoup(int coup, bool) {
     RemplitListeSolutions(coup);
     AfficheTopsCoup(coup);
     vue_.arbitre.Klignote().start();
-    const Solution& s = session_.partie->coups[coup].solution;
+    const Solution& s = session_.PartieEnCours().coups[coup].solution;
     Encadre(s, int(OrigineCadre::ListeArbitre), true);
     // The sheet on the move just played, first table in play: its points are typed next (the
     // keys' rule gives it the keys once the command ends).
@@ -134,7 +134,7 @@ void AffichageArbitre::Actualise(Changements c) {
     } else if ((c & kChangeTable) != 0) {
         if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
     } else if ((c & kChangeCellules) != 0 && vue_.barres() != nullptr) {
-        AfficheTopsCoup(session_.partie->coupAffiche);
+        AfficheTopsCoup(session_.PartieEnCours().coupAffiche);
     }
     // The labels on the current cell, or hidden when there is none.
     if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && vue_.barres() != nullptr)
@@ -175,7 +175,7 @@ void AffichageArbitre::AfficheReperes(int table, int coup) {
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
     }
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     const bool visibles = feuille->isEnabled() && vue_.placeFeuille.isVisible() && table >= 0 && table < p.nbTables &&
                           p.coupCourant > 0;
     numCoup_->setVisible(visibles);

@@ -39,7 +39,7 @@ TKrono* AnnexesArbitre::Krono() {
 TSac* AnnexesArbitre::Sac() {
     if (sac_ == nullptr) {
         tuilesTirage_ = true;
-        PrepareTuilesTirage(vue_.images, session_.params, vue_.demarrageEnCours() ? nullptr : session_.partie.get());
+        PrepareTuilesTirage(vue_.images, session_.params, vue_.demarrageEnCours() ? nullptr : &session_.PartieEnCours());
         sac_ = std::make_unique<TSac>(vue_.arbitre);
         GardePlace(sac_.get(), session_.reglages.sac, plateforme::qt::TailleGardee::Aucune);
     }
@@ -107,7 +107,7 @@ void AnnexesArbitre::IndiceListeChoix() {
     if (choix_ == nullptr) return;
     // The move-choice list's hint follows the kind of the list in service.
     if (auto* l = choix_->findChild<QListWidget*>("ListTop")) {
-        const QString indice = QString::fromUtf8(Dictionnaire::IndiceListeChoix(session_.partie->typeListe));
+        const QString indice = QString::fromUtf8(Dictionnaire::IndiceListeChoix(session_.PartieEnCours().typeListe));
         l->setToolTip(indice.section('|', 0, 0));
         l->setStatusTip(indice.section('|', 1));
     }

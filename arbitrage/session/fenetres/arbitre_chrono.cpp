@@ -59,7 +59,7 @@ void ChronoArbitre::ChronoSilentClick() {
 
 void ChronoArbitre::AfficheAideTableau() {
     SessionArbitrage& session = arbitre_.Session();
-    const Partie& p = *session.partie;
+    const Partie& p = session.PartieEnCours();
     TAideTableau fenetre(&arbitre_.Fenetre(), p.coups[p.coupCourant].tirage, session.SacDuJeu().LettresATirer(),
                          session.params.Entier16(parametres::champ::kSecondeCloche));
     fenetre.exec();

@@ -34,7 +34,7 @@ QAction* CoupsArbitre::ActionVoirPartie(QMenu* partie) {
 void CoupsArbitre::TirLettreClick() {
     VueArbitre& a = vue_.arbitre;
     SessionArbitrage& session = a.Session();
-    Partie& p = *session.partie;
+    const Partie& p = session.PartieEnCours();
     if (auto r = session.RefusTirage()) {
         a.Dialogue().Message("Zozodurad", r->texte, r->icone);
         return;
@@ -83,7 +83,7 @@ void CoupsArbitre::ChoixMotClick() {
         a.Dialogue().Message("Zozodurad", r->texte, r->icone);
         return;
     }
-    a.Annexes().Choix()->OuvreChoix(a.Session().partie->coupCourant);
+    a.Annexes().Choix()->OuvreChoix(a.Session().PartieEnCours().coupCourant);
     if (!a.Annexes().Choix()->Frame()->joue) a.Session().Signale(kChangeCoup);
 }
 
@@ -92,7 +92,7 @@ void CoupsArbitre::ReliquatF61Click() { vue_.arbitre.Annexes().Sac()->OuvreReliq
 void CoupsArbitre::VoirPartieItemClick() { vue_.arbitre.Annexes().Party()->OuvrePartie(); }
 
 void CoupsArbitre::ArbListEntree() {
-    const Partie& p = *vue_.arbitre.Session().partie;
+    const Partie& p = vue_.arbitre.Session().PartieEnCours();
     if (p.coupCourant == 0) {
         // Before the first move: the draw, or the choice once it is drawn.
         if (p.coups[0].tire) ChoixMotClick();

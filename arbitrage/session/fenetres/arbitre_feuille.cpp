@@ -130,7 +130,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     // keys then go back to the sheet (unless the list keeps them), as after a single click: the
     // next table's points are typed at once.
     connect(&vue_.listeSolutions, &QListWidget::itemDoubleClicked, this, [this] {
-        if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
+        if (session_.PartieEnCours().coupCourant == 0 || session_.arbitrage == nullptr) return;
         session_.arbitrage->DoubleClicSolution();
         session_.Signale(kChangeCellules | kChangeTable);
         vue_.arbitre.DonneClavier();
@@ -144,7 +144,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
 
 void FeuilleArbitre::MajMenus() {
     if (session_.arbitrage == nullptr || vue_.arbitre.FeuilleScores() == nullptr) return;
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     const parametres::ParametresPartie& r = session_.params;
     Arbitrage& a = *session_.arbitrage;
     const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);

@@ -81,13 +81,13 @@ bool FichiersArbitre::FileSaveTextClick() {
     auto forme = [this](const Solution& sol) {
         return session_.GraphieAccentuee(std::string(sol.mot, strnlen(sol.mot, kTailleMotSolution)));
     };
-    return fichiers::fenetres::FileSaveTextClick(&fenetre_, session_.Fichiers(), *s.partie, s.MoteurDuJeu().resultats,
+    return fichiers::fenetres::FileSaveTextClick(&fenetre_, session_.Fichiers(), s.PartieEnCours(), s.MoteurDuJeu().resultats,
                                                  fenetre_.windowTitle().toStdString(), forme);
 }
 
 bool FichiersArbitre::EnregTopItemClick() {
     const SessionArbitrage& s = session_;
-    const int n = std::clamp<int>(s.partie->coupAffiche, 0, kNbCoups - 1);
+    const int n = std::clamp<int>(s.PartieEnCours().coupAffiche, 0, kNbCoups - 1);
     return fichiers::fenetres::EnregTopItemClick(&fenetre_, session_.Fichiers(), s.MoteurDuJeu().resultats[size_t(n)],
                                                  s.EtoileNouveauxMots());
 }
@@ -113,7 +113,7 @@ private:
 
 void FichiersArbitre::ModifCoupClick(fichiers::ModeModif mode) {
     ModifArbitre services(vue_);
-    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, *session_.partie, session_.EtoileNouveauxMots());
+    const int k = ::ChoisitCoupPrecedent(&fenetre_, mode, session_.PartieEnCours(), session_.EtoileNouveauxMots());
     session_.ModifieCoupPrecedent(k, mode, vue_.arbitre.Dialogue(), services);
 }
 

@@ -53,14 +53,16 @@ namespace {
 impression::ContexteImpression Contexte(const VueImpression& f, bool partie = false) {
     SessionArbitrage& s = f.arbitre.Session();
     fichiers::FichiersPartie& fichiers = s.Fichiers();
-    impression::ContexteImpression ctx{.partie = *s.partie,
+    // The printouts rank the players into the record, as the players windows do: they reach it
+    // through the players' entry.
+    impression::ContexteImpression ctx{.partie = s.Inscriptions().partie,
                                        .p = s.params,
                                        .etat = EtatDuProgramme(),
                                        .jeu = {.titrePartie = VersCp1252(QString::fromStdString(fichiers.titrePartie)),
                                                .identifiant = fichiers.identifiantPartie}};
     // Words printed as the program shows them: accents and ligatures restored.
     ctx.jeu.graphie = [&s](const std::string& mot) { return s.GraphieAccentuee(mot); };
-    ctx.premiereTable = std::max(1, PremiereTable(*s.partie));
+    ctx.premiereTable = std::max(1, PremiereTable(s.PartieEnCours()));
     ctx.versionProgramme = s.Version();
     ctx.feuilleImprimee = fichiers.feuilleImprimee;
     // The main window's title dialog; "Reprend le titre automatique" turns the title mode off.
@@ -71,7 +73,7 @@ impression::ContexteImpression Contexte(const VueImpression& f, bool partie = fa
         return titre;
     };
     if (partie) {
-        const int n = std::clamp<int>(s.partie->coupCourant, 0, kNbCoups);
+        const int n = std::clamp<int>(s.PartieEnCours().coupCourant, 0, kNbCoups);
         ctx.solutions.resize(size_t(n));
         for (int c = 0; c < n; ++c) {
             const ListeSolutions& l = s.SolutionsDuCoup(c);
@@ -145,11 +147,9 @@ void ImpressionArbitre::ConstruitMenus(MenusFenetre& menus) {
 void ImpressionArbitre::MenuImprimerClick() {
     // An opened menu hides the zone selection's banner.
     if (auto* banniere = fenetre_.findChild<QLabel*>("StaticTextSelect")) banniere->hide();
-    Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     const bool avecCoups = p.coupCourant != 0;
-    int litiges = 0;
-    for (int t = 0; t < std::clamp(p.nbTables, 0, kNbTables); ++t) litiges += p.tables[t].litige != 0 ? 1 : 0;
-    p.nbLitiges = litiges;
+    const int litiges = session_.RecompteLitiges();
     for (QAction* a : avecCoups_) a->setEnabled(avecCoups);
     if (QAction* a = classementCumul_) a->setEnabled(avecCoups && p.regles.numeroPartieSerie > 1);
     if (QAction* a = litiges_) {
@@ -171,11 +171,11 @@ void ImpressionArbitre::PrintPartieClick() {
 }
 
 void ImpressionArbitre::PrintCoupClick() {
-    const int m = session_.partie->coupCourant - 1;  // the last move played
+    const int m = session_.PartieEnCours().coupCourant - 1;  // the last move played
     if (m < 0 || m >= kNbCoups) return;
     impression::TopsCoup tops;
     tops.numeroCoup = m + 1;
-    const Coup& coup = session_.partie->coups[m];
+    const Coup& coup = session_.PartieEnCours().coups[m];
     tops.tirage.assign(coup.tirage, strnlen(coup.tirage, kTailleTirage));
     tops.nbPlacements = session_.NbPlacements(m);
     const ListeSolutions& l = session_.SolutionsDuCoup(m);
@@ -205,8 +205,8 @@ void ImpressionArbitre::PrintInscItemClick() {
 
 void ImpressionArbitre::PrintClassClick() {
     // An interclubs match has no ranking dialog: the ranking window prints what it would show.
-    if (session_.partie->regles.type == TypePartie::Interclubs) {
-        ::zozodurad::fenetres::ClassActClick(&fenetre_, *session_.partie, vue_.contexteResultats(), VueClassement::Normale,
+    if (session_.PartieEnCours().regles.type == TypePartie::Interclubs) {
+        ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.Inscriptions().partie, vue_.contexteResultats(), VueClassement::Normale,
                                              true);
         return;
     }
@@ -267,7 +267,7 @@ void ImpressionArbitre::RelieImpressions(ContexteResultats& c) {
         impression::ClassementActuel classement;
         if (auto* l = fenetre->findChild<QListWidget*>("ListBox"))
             for (int i = 0; i < l->count(); ++i) classement.lignes.push_back(VersCp1252(l->item(i)->text()));
-        classement.nbOpen = NombreOpen(*session_.partie);
+        classement.nbOpen = NombreOpen(session_.PartieEnCours());
         if (auto* w = qobject_cast<TClassemt*>(fenetre)) classement.vueCumulee = w->Vue() == VueClassement::Cumulee;
         auto texte = [fenetre](const QString& nom) {
             const auto* t = fenetre->findChild<QLabel*>(nom);

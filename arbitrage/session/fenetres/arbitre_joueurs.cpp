@@ -40,7 +40,7 @@ QAction* JoueursArbitre::ActionsPartie(QMenu* partie, ActionsSuivies& suivies) {
     QAction* classAct =
         action(partie, "ClassActItem", "Classement actuel", QKeySequence(Qt::Key_F10), [this] { ClassActClick(); });
     suivies.classementCumule = action(partie, "ClassCumItem", "Voir le classement cumulé ", QKeySequence(), [this] {
-        ::zozodurad::fenetres::ClassActClick(&fenetre_, *session_.partie, ContexteDesResultats(), VueClassement::Cumulee);
+        ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats(), VueClassement::Cumulee);
     });
     suivies.exporte = action(partie, "ExportItem", "Exporter les résultats dans un fichier", QKeySequence(), [this] { ExportClick(); });
     suivies.internet = action(partie, "MINTERNETItem", "Envoi par INTERNET des résultats", QKeySequence(), [this] { MInterItemClick(); });
@@ -84,8 +84,8 @@ void JoueursArbitre::ActionsClubs(MenusFenetre& menus) {
 }
 
 ContexteJoueurs JoueursArbitre::ContexteInscription() {
-    ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
-                      session_.CodeFede(), session_.Fichiers().identifiantPartie};
+    const EntreeInscriptions e = session_.Inscriptions();
+    ContexteJoueurs c{e.fichiers, e.partie, e.parametres, e.cleArbitre, session_.CodeFede(), session_.Fichiers().identifiantPartie};
     c.cheminImport = &session_.Fichiers().cheminImport;
     vue_.impression.RelieImpressions(c);
     return c;
@@ -162,11 +162,11 @@ void JoueursArbitre::CoordClubClick() {
     session_.Fichiers().EcritParametresPartie();
 }
 
-void JoueursArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(&fenetre_, *session_.partie, ContexteDesResultats()); }
-void JoueursArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(&fenetre_, *session_.partie, ContexteDesResultats()); }
-void JoueursArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(&fenetre_, *session_.partie, ContexteDesResultats()); }
+void JoueursArbitre::ClassActClick() { ::zozodurad::fenetres::ClassActClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats()); }
+void JoueursArbitre::ExportClick() { ::zozodurad::fenetres::ExportClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats()); }
+void JoueursArbitre::MInterItemClick() { ::zozodurad::fenetres::MInterItemClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats()); }
 void JoueursArbitre::FicheSuiviItemClick() {
-    ::zozodurad::fenetres::FicheSuiviItemClick(&fenetre_, *session_.partie, ContexteDesResultats());
+    ::zozodurad::fenetres::FicheSuiviItemClick(&fenetre_, session_.Inscriptions().partie, ContexteDesResultats());
 }
 
 }  // namespace zozodurad::fenetres

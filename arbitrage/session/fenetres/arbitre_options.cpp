@@ -20,7 +20,6 @@
 #include "arbitrage/session/fenetres/noms_session.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
-#include "arbitrage/coups/reordonne.h"
 #include "arbitrage/fichiers/fenetres/environnement.h"
 #include "arbitrage/fichiers/fenetres/options_tableau.h"
 #include "arbitrage/fichiers/fenetres/titre_impression.h"
@@ -64,7 +63,7 @@ void OptionsPartieArbitre::CreeMenus(const MenusFenetre& menus) {
         QAction* style = action(partie, premiere, "ChangeStyleItem", "Changer le Style de partie", QKeySequence(),
                                 [this] { ChangeStyleItemClick(); });
         partie->insertSeparator(premiere);
-        connect(partie, &QMenu::aboutToShow, this, [this, style] { style->setEnabled(!session_.partie->finPartie); });
+        connect(partie, &QMenu::aboutToShow, this, [this, style] { style->setEnabled(!session_.PartieEnCours().finPartie); });
         if (QToolBar* barre = menus.barre) {
             auto* b = new QAction(U("Débuter"), &fenetre_);
             b->setObjectName("TBDebut");
@@ -109,13 +108,7 @@ const std::string& OptionsPartieArbitre::TitreImpression() const { return option
 // The dialog's type and style applied: the type's game dialogs, the style's rules, the board
 // pictures and the rack ruler.
 void OptionsPartieArbitre::AppliqueTypeChoisi(bool changementStyle) {
-    const int type = session_.params.TypePartie();
-    if (type >= 1 && type <= 6) session_.Fichiers().ChoisitType(static_cast<TypePartie>(type));
-    AppliqueTypePartie(session_.params, *session_.partie);
-    if (changementStyle) {
-        session_.partie->regles.partieJoker = session_.params.PartieJoker();
-        session_.MarqueModifiee();
-    }
+    session_.AppliqueTypeChoisi(changementStyle);
     vue_.redessineAspect();
     session_.Signale(kChangeTitre | kChangeMenus);
 }
@@ -124,22 +117,25 @@ namespace {
 ServicesTypePartieQt ServicesType(QMainWindow& a, SessionArbitrage& s) {
     ServicesTypePartieQt services(s.Fichiers(), s.params, &a);
     services.niveauJeune = [&a, &s] {
-        TParJeune fenetre(&a, *s.partie);
-        return fenetre.exec() != 2;  // "Abandon" keeps the type dialog open
+        return s.ChoisitType([&a](Partie& partie) {
+            TParJeune fenetre(&a, partie);
+            return fenetre.exec() != 2;  // "Abandon" keeps the type dialog open
+        });
     };
     return services;
 }
 }  // namespace
 
 void OptionsPartieArbitre::ChangeStyleItemClick() {
-    const bool joker = session_.partie->regles.partieJoker != 0;
+    const bool joker = session_.PartieEnCours().regles.partieJoker != 0;
     if (plateforme::qt::BoiteMessage(&fenetre_, U(joker ? kQuestionStyleJoker : kQuestionStyle),
                                      U("Modification du style de la partie"), plateforme::qt::IconeMessage::Avertissement,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     ServicesTypePartieQt services = ServicesType(fenetre_, session_);
-    const ResultatTypePartie r = ChoisitTypePartie(&fenetre_, 10, *session_.partie, session_.params,
-                                                   session_.Fichiers().identifiantPartie, services);
+    const ResultatTypePartie r = session_.ChoisitType([&](Partie& partie) {
+        return ChoisitTypePartie(&fenetre_, 10, partie, session_.params, session_.Fichiers().identifiantPartie, services);
+    });
     if (r.mode != 10) return;
     AppliqueTypeChoisi(true);
     session_.EcritParametres();
@@ -147,7 +143,7 @@ void OptionsPartieArbitre::ChangeStyleItemClick() {
 }
 
 void OptionsPartieArbitre::NewPartieClick() {
-    Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     fichiers::FichiersPartie& f = session_.Fichiers();
     if (!p.finPartie && p.coupCourant > 0 &&
         plateforme::qt::BoiteMessage(&fenetre_, U("La PARTIE n'est PAS TERMINÉE !\n\r(OK = Nouvelle partie) "),
@@ -167,7 +163,9 @@ void OptionsPartieArbitre::NewPartieClick() {
     f.PropageTrap();
     vue_.montreEcranArbitrage(false);
     ServicesTypePartieQt services = ServicesType(fenetre_, session_);
-    const ResultatTypePartie r = ChoisitTypePartie(&fenetre_, 0, p, session_.params, f.identifiantPartie, services);
+    const ResultatTypePartie r = session_.ChoisitType([&](Partie& partie) {
+        return ChoisitTypePartie(&fenetre_, 0, partie, session_.params, f.identifiantPartie, services);
+    });
     if (r.mode == 0) {
         vue_.montreEcranArbitrage(true);
         vue_.arbitre.Klignote().start();
@@ -177,15 +175,13 @@ void OptionsPartieArbitre::NewPartieClick() {
     f.memesTables = r.memesTables;
     AppliqueTypeChoisi(false);
     const int type = session_.params.TypePartie();
-    const bool suiteTrap = type == 4 && !r.nouveauTrap && p.regles.numeroPartieSerie != 0;
-    if (!suiteTrap) p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 0;
-    const bool debutTsap = type == 4 && f.identifiantPartie.size() == 10 && p.regles.numeroPartieSerie == 0;
     // The next game of a series keeps its players, in their places or seated by the cumulative
     // ranking when asked (the reset would otherwise empty the tables just reseated).
-    if (suiteTrap) {
-        if (r.tabClass) ReordonneTables(p, vue_.impression.OrdreClassementGeneral());
-        f.memesTables = true;
-    }
+    std::function<std::vector<int>()> ordre;
+    if (r.tabClass) ordre = [this] { return vue_.impression.OrdreClassementGeneral(); };
+    const bool suiteTrap = session_.SuiteDeSerie(r.nouveauTrap, ordre);
+    const bool debutTsap = type == 4 && f.identifiantPartie.size() == 10 && p.regles.numeroPartieSerie == 0;
+    if (suiteTrap) f.memesTables = true;
     if (type != 1 && !debutTsap && !suiteTrap) {
         const auto nom = session_.demandeNomPartie ? session_.demandeNomPartie(false, std::string()) : std::nullopt;
         if (!nom || nom->empty()) {

@@ -64,7 +64,7 @@ bool RecherchesArbitre::RechercheClick(bool complete) {
     if (vue_.arbitre.FeuilleScores() == nullptr) return false;
     zozodurad::ContexteFenetreRecherche c;
     c.recherches = &session_.Reclamations();
-    c.partie = session_.partie.get();
+    c.partie = &session_.PartieEnCours();
     c.feuille = vue_.arbitre.FeuilleScores();
     c.graphe = session_.ListeDeMots().Graphe();
     c.silencieux = session_.Silencieux();
@@ -93,7 +93,7 @@ void RecherchesArbitre::RechercheDirecteClick() {
 }
 
 void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     if (p.finPartie || !p.coups[p.coupCourant].tire) {
         vue_.arbitre.Dialogue().Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
         return;
@@ -107,7 +107,7 @@ void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
     vue_.arbitre.Plateau()->zoneChoisie = [this, avecReliquat, banniere](const Zone& z) {
         banniere->hide();
         session_.ChercheTopsZone(z, avecReliquat);
-        vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
+        vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.PartieEnCours().coupCourant);
         session_.FinTopDesTops();
         vue_.arbitre.Plateau()->RectSelect()->hide();
         // The choice closed: the displayed move again, its list's line framed, not the zone's
@@ -119,13 +119,13 @@ void RecherchesArbitre::TopTopZoneClick(bool avecReliquat) {
 }
 
 void RecherchesArbitre::TopTopEntiereClick(bool avecReliquat) {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     if (p.finPartie || !p.coups[p.coupCourant].tire) {
         vue_.arbitre.Dialogue().Message("Zozodurad", "Faites d'abord le tirage des lettres ( F4 ) !", ServicesDialogue::Icone::Avertissement);
         return;
     }
     session_.ChercheTopsEntiere(avecReliquat);
-    vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.partie->coupCourant);
+    vue_.arbitre.Annexes().Choix()->OuvreChoix(session_.PartieEnCours().coupCourant);
     session_.FinTopDesTops();
     session_.Signale(kChangeCoup);
 }
@@ -138,9 +138,9 @@ void RecherchesArbitre::ConsultClick() {
 }
 
 QMenu* RecherchesArbitre::PopupGrille(int ligne, int colonne) {
-    if (session_.partie->typeListe >= 2) return nullptr;  // a list without definitions
+    if (session_.PartieEnCours().typeListe >= 2) return nullptr;  // a list without definitions
     const MotsDuPopup mots =
-        MotsDeLaCasePopup(session_.MoteurDuJeu().grille, *session_.partie, ligne, colonne, vue_.arbitre.Plateau()->CoupAffiche());
+        MotsDeLaCasePopup(session_.MoteurDuJeu().grille, session_.PartieEnCours(), ligne, colonne, vue_.arbitre.Plateau()->CoupAffiche());
     if (mots.horizontal.empty() && mots.vertical.empty()) return nullptr;
     auto* menu = new QMenu(&fenetre_);
     menu->setObjectName("PopupGrille");

@@ -100,7 +100,7 @@ int ServicesFeuilleArbitre::ScoreSelectionListe(int coup) const {
     const SessionArbitrage& s = vue_.arbitre.Session();
     if (coup < 0 || coup >= kNbCoups || s.NbPlacements(coup) <= 0) return -1;
     const LignesListe l = LignesListeSolutions(s.SolutionsDuCoup(coup), s.NbPlacements(coup),
-                                               s.partie->coups[coup].indexChoisi);
+                                               s.PartieEnCours().coups[coup].indexChoisi);
     // The list must be showing that move's lines.
     const int ligne = vue_.listeSolutions.currentRow();
     if (vue_.listeSolutions.count() != int(l.lignes.size()) || ligne < 0 || ligne >= int(l.indexSolution.size())) return -1;

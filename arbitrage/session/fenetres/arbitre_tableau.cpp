@@ -53,11 +53,11 @@ OptionsArbitre::~OptionsArbitre() = default;
 
 HoteTableau::HoteTableau(VueArbitre& a) : a_(a) {
     SessionArbitrage& s = a.Session();
-    tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(*s.partie, s.MoteurDuJeu().grille, s.params, s.Dossier());
+    tableau_ = std::make_unique<fenetres_tableau::TableauElectronique>(s.PartieEnCours(), s.MoteurDuJeu().grille, s.params, s.Dossier());
     tableau_->tirageCourant = [&s] { return static_cast<const char*>(s.SacDuJeu().chevalet.lettres); };
     tableau_->motAffiche = [&s](int i) {
         if (i < 0 || i >= kNbCoups) return std::string();
-        return s.GraphieAccentuee(MotJoue(s.partie->coups[i].solution));
+        return s.GraphieAccentuee(MotJoue(s.PartieEnCours().coups[i].solution));
     };
     tableau_->chronoEnMarche = [this] { return a_.Annexes().Krono() != nullptr && a_.Annexes().Krono()->chrono.EnMarche(); };
     tableau_->basculeChrono = [this] {
@@ -145,12 +145,12 @@ void HoteTableau::AvantModif(int coup) {
     tableau_->AfficheGrilleTableau(coup);
 }
 
-void HoteTableau::ApresModif() { AvantModif(a_.Session().partie->coupCourant); }
+void HoteTableau::ApresModif() { AvantModif(a_.Session().PartieEnCours().coupCourant); }
 
 void HoteTableau::ApresTirage() {
     if (!Affiche()) return;
     SessionArbitrage& s = a_.Session();
-    const Coup& c = s.partie->coups[std::clamp(int(s.partie->coupCourant), 0, kNbCoups - 1)];
+    const Coup& c = s.PartieEnCours().coups[std::clamp(int(s.PartieEnCours().coupCourant), 0, kNbCoups - 1)];
     if (c.tirage[0] == 0) return;
     tableau_->AfficheTirageTableau(c.tirage, c.rejete ? 0 : c.nbGardees);
     switch (SuiteDuTirage(s.params.TableauChrono())) {
@@ -171,18 +171,18 @@ void HoteTableau::RelieListePartie() {
     if (forme == nullptr) return;
     QListWidget* liste = forme->ListPartie;
     auto coupDe = [this](int ligne) {
-        return ligne >= 0 && ligne < a_.Session().partie->coupCourant && ligne < kNbCoups ? ligne : -1;
+        return ligne >= 0 && ligne < a_.Session().PartieEnCours().coupCourant && ligne < kNbCoups ? ligne : -1;
     };
     connect(liste, &QListWidget::itemClicked, this, [this, liste, coupDe](QListWidgetItem* item) {
         const int i = coupDe(liste->row(item));
         if (i < 0) return;
         if (!a_.Klignote().isActive()) a_.Klignote().start();
-        a_.Affichage().Encadre(a_.Session().partie->coups[i].solution, int(OrigineCadre::Partie), true);
+        a_.Affichage().Encadre(a_.Session().PartieEnCours().coups[i].solution, int(OrigineCadre::Partie), true);
     });
     liste->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(liste, &QWidget::customContextMenuRequested, this, [this, liste, coupDe](const QPoint& ou) {
         const int i = coupDe(liste->row(liste->itemAt(ou)));
-        if (i >= 0) a_.Commandes().definitionsDuMot(MotJoue(a_.Session().partie->coups[i].solution));
+        if (i >= 0) a_.Commandes().definitionsDuMot(MotJoue(a_.Session().PartieEnCours().coups[i].solution));
     });
 }
 

@@ -190,8 +190,8 @@ void BarresEtat::Vide() {
 void BarresEtat::AfficheInfosTable(int table, int coup) {
     if (feuilleScores_ != nullptr && feuilleScores_->arbitrage().reportEnCours) return;
     const SessionArbitrage& s = a_.Session();
-    if (table < 0 || table >= s.partie->nbTables) return;
-    BarreInfosTable(barreFeuille_, *s.partie, table, coup, LargeurBarres());
+    if (table < 0 || table >= s.PartieEnCours().nbTables) return;
+    BarreInfosTable(barreFeuille_, s.PartieEnCours(), table, coup, LargeurBarres());
     AfficheBarreFeuille();
 }
 
@@ -226,8 +226,8 @@ void BarresEtat::QuadrimierMouseMove(QPoint p, bool boutonGauche) {
     colonne_ = colonne;
     ligneCase_ = ligne;
     const SessionArbitrage& s = a_.Session();
-    const CurseurCase c = BarreCase(barreGrille_, s.MoteurDuJeu().grille, *s.partie, colonne, ligne, q->CoupAffiche(),
-                                    s.partie->coupCourant, LargeurBarres());
+    const CurseurCase c = BarreCase(barreGrille_, s.MoteurDuJeu().grille, s.PartieEnCours(), colonne, ligne, q->CoupAffiche(),
+                                    s.PartieEnCours().coupCourant, LargeurBarres());
     q->setCursor(Curseur(c));
     grille_->Applique(barreGrille_);
 }
@@ -235,7 +235,7 @@ void BarresEtat::QuadrimierMouseMove(QPoint p, bool boutonGauche) {
 void BarresEtat::FeuilleMouseMove(QPoint p) {
     zozodurad::Feuille* f = feuilleScores_;
     if (f == nullptr) return;
-    const Partie& partie = *a_.Session().partie;
+    const Partie& partie = a_.Session().PartieEnCours();
     const int rangee = f->rowAt(p.y());
     // The row of the move drawn but not played: its draw on the board while the mouse stays.
     if (RegardTirageSuivant(partie, rangee)) {

@@ -93,7 +93,7 @@ void TBenj::ListBenjClick() {
     if (it == nullptr) return;
     SessionArbitrage& s = arbitre_.Session();
     const std::string d =
-        DefinitionBenjamin(arbitre_.Annexes().Def()->DefinitionsPretes(), s.partie->typeListe, plateforme::qt::VersCp1252(it->text()));
+        DefinitionBenjamin(arbitre_.Annexes().Def()->DefinitionsPretes(), s.PartieEnCours().typeListe, plateforme::qt::VersCp1252(it->text()));
     if (d.empty()) return;
     auto* x = new QListWidgetItem(::fenetres::TexteLigneDefinition(d), listDef);
     x->setData(::fenetres::kRoleLigne, QByteArray::fromStdString(d));

@@ -170,7 +170,7 @@ void TFrChoix::Remplit() {
     for (const std::string& l : c.lignes) listTop->addItem(QString::fromStdString(l));
     // The lines of the top score in red, the jokers underlined.
     const auto& s = arbitre_.Session();
-    const int top = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
+    const int top = s.SolutionsDuCoup(s.PartieEnCours().coupCourant)[0].score;
     for (int i = 0; i < listTop->count(); ++i) {
         const std::string ligne = i < int(c.lignes.size()) ? plateforme::qt::VersCp1252(listTop->item(i)->text()) : "";
         FixeAspect(listTop->item(i), AspectLigneChoix(ligne, s.SolutionDeLigne(i), s.PartieJoker(), top));
@@ -187,9 +187,9 @@ void TFrChoix::ListTopClick() {
     EntreeSelection e;
     e.indexListe = ligne;
     e.indexEvaluation = s.IndexSolutionDeLigne(ligne);
-    e.coupJoue = s.partie->coups[s.partie->coupCourant].joue != 0;
+    e.coupJoue = s.PartieEnCours().coups[s.PartieEnCours().coupCourant].joue != 0;
     e.solution = sol;
-    e.scoreTop = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
+    e.scoreTop = s.SolutionsDuCoup(s.PartieEnCours().coupCourant)[0].score;
     e.topsClasses = true;
     const EvaluationTop* ev = s.EvaluationDeLigne(ligne);
     e.finEvaluation = s.TopSignale() && ev != nullptr ? ev->valeur : 0;
@@ -261,7 +261,7 @@ void TFrChoix::BReliquatClick() {
     TFrSac* f = arbitre_.Annexes().Sac()->Frame();
     f->Vue().textTopReliquat->setText(plateforme::qt::DepuisCp1252(t));
     f->Vue().panReliquat->setText(
-        plateforme::qt::DepuisCp1252(ReliquatCoup(*s.partie, s.MoteurDuJeu().grille, *sol)));
+        plateforme::qt::DepuisCp1252(ReliquatCoup(s.PartieEnCours(), s.MoteurDuJeu().grille, *sol)));
     for (QWidget* w : {static_cast<QWidget*>(f->Vue().titreReliquat), static_cast<QWidget*>(f->Vue().textTopReliquat),
                        static_cast<QWidget*>(f->Vue().panReliquat)})
         w->show();
@@ -288,7 +288,7 @@ void TFrChoix::BValideDicoClick() {
         // The word panel closes and the move's own list comes back, on the board before the move.
         panneauDico->hide();
         s.OublieFiltreMot();
-        s.MontreCoup(s.partie->coupCourant);
+        s.MontreCoup(s.PartieEnCours().coupCourant);
         s.PrepareChoix();
         Remplit();
         listTop->setFocus();
@@ -324,8 +324,8 @@ void TFrChoix::SurvolLigne(int ligne) {
     SessionArbitrage& s = arbitre_.Session();
     const Solution* sol = s.SolutionDeLigne(ligne);
     const EvaluationTop* ev = s.EvaluationDeLigne(ligne);
-    const int top = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
-    if (sol == nullptr || ev == nullptr || sol->score < top || s.partie->typeListe >= 2 ||
+    const int top = s.SolutionsDuCoup(s.PartieEnCours().coupCourant)[0].score;
+    if (sol == nullptr || ev == nullptr || sol->score < top || s.PartieEnCours().typeListe >= 2 ||
         s.params.Octet(parametres::champ::kSurvolTop) == 0 || panneauDico->isVisible()) {
         FermeReliquat();
         ligneProlongements = -1;
@@ -378,7 +378,7 @@ void TFrChoix::SurvolLigne(int ligne) {
 void TFrChoix::DefinitionsDeLigne(int ligne) {
     SessionArbitrage& s = arbitre_.Session();
     const Solution* sol = s.SolutionDeLigne(ligne);
-    if (sol == nullptr || s.partie->typeListe >= 2) return;
+    if (sol == nullptr || s.PartieEnCours().typeListe >= 2) return;
     TDef* def = arbitre_.Annexes().Def();
     DefinitionsArbitrage& d = def->DefinitionsPretes();
     d.EffaceDefinitions();
@@ -489,7 +489,7 @@ void TChoix::OuvreChoix(int n) {
                                                 : QString("Choix du mot pour le coup n° ")) +
                    QString::number(n + 1));
     frame_->panneauDico->hide();
-    const bool jouable = !s.MoteurDuJeu().topDesTopsAffiche && !s.partie->coups[n].joue;
+    const bool jouable = !s.MoteurDuJeu().topDesTopsAffiche && !s.PartieEnCours().coups[n].joue;
     for (QPushButton* b : {frame_->bJoue, frame_->bBenjamin, frame_->bProlonge, frame_->bReliquat, frame_->bExiste})
         b->setVisible(jouable);
     frame_->Remplit();

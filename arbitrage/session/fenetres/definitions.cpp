@@ -104,15 +104,15 @@ TDef::TDef(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre)
 
 DefinitionsArbitrage& TDef::DefinitionsPretes() {
     SessionArbitrage& s = arbitre_.Session();
-    definitions_->ChoisitListe(s.ListeDeMots().Graphe(), s.ListeDeMots().NbNoeuds(), &s.ListeDeMots().Index(), s.partie->typeListe);
+    definitions_->ChoisitListe(s.ListeDeMots().Graphe(), s.ListeDeMots().NbNoeuds(), &s.ListeDeMots().Index(), s.PartieEnCours().typeListe);
     definitions_->ChoisitSilence(s.Silencieux());
     return *definitions_;
 }
 
 void TDef::OuvreDef() {
     SessionArbitrage& s = arbitre_.Session();
-    if (s.partie->typeListe > 1) return;
-    definitions_->ChoisitListe(s.ListeDeMots().Graphe(), s.ListeDeMots().NbNoeuds(), &s.ListeDeMots().Index(), s.partie->typeListe);
+    if (s.PartieEnCours().typeListe > 1) return;
+    definitions_->ChoisitListe(s.ListeDeMots().Graphe(), s.ListeDeMots().NbNoeuds(), &s.ListeDeMots().Index(), s.PartieEnCours().typeListe);
     definitions_->ChoisitSilence(s.Silencieux());
     // Opened from a window that holds the input (the move choice, the overview, the extensions),
     // the definitions belong to that window while they are open: they stand above it and take
@@ -172,7 +172,7 @@ void TDef::Remplit() {
 
 void TDef::BValideDicoClick() {
     SessionArbitrage& s = arbitre_.Session();
-    definitions_->ChoisitListe(s.ListeDeMots().Graphe(), s.ListeDeMots().NbNoeuds(), &s.ListeDeMots().Index(), s.partie->typeListe);
+    definitions_->ChoisitListe(s.ListeDeMots().Graphe(), s.ListeDeMots().NbNoeuds(), &s.ListeDeMots().Index(), s.PartieEnCours().typeListe);
     const std::string mot = plateforme::qt::VersCp1252(boxSaisie->currentText().toUpper());
     boxSaisie->hidePopup();
     if (!definitions_->ValideMotSaisi(mot)) {

@@ -177,7 +177,7 @@ int Demarre(Programme& p, const std::string& dossier, const std::string& fichier
     };
     if (ecran) ecran->Ecrit("Chargement de la dernière partie");
     Place(*p.fenetre, p.session->reglages);
-    p.fenetre->Affichage().RedessineAuCoup(p.session->partie->coupAffiche);
+    p.fenetre->Affichage().RedessineAuCoup(p.session->PartieEnCours().coupAffiche);
     if (ecran) RetireApresPremiereImage(std::move(ecran), *p.fenetre);
     // Without a federation in the settings (a first start), the club record is asked for over
     // the main window as soon as it is on screen; what it chooses goes to the settings file.

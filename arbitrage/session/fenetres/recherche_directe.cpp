@@ -28,7 +28,7 @@ using controles::Liste;
 using controles::kBleuCiel;
 
 TSept::TSept(VueArbitre& arbitre)
-    : QDialog(&arbitre.Fenetre()), arbitre_(arbitre), recherche_(arbitre.Session().ListeDeMots().Graphe(), arbitre.Session().partie->typeListe) {
+    : QDialog(&arbitre.Fenetre()), arbitre_(arbitre), recherche_(arbitre.Session().ListeDeMots().Graphe(), arbitre.Session().PartieEnCours().typeListe) {
     setObjectName("Sept");
     setWindowTitle("Recherche directe sur un tirage");
     setStyleSheet(QString("QDialog { background: %1; }").arg(kBleuCiel));
@@ -108,7 +108,7 @@ TSept::TSept(VueArbitre& arbitre)
     // The combo box holds the focus and hands the keys straight to its line edit: the filter
     // sits on the combo box.
     septEdit->installEventFilter(this);
-    const TiragesProposes t = TiragesDeLaPartie(*arbitre.Session().partie);
+    const TiragesProposes t = TiragesDeLaPartie(arbitre.Session().PartieEnCours());
     for (const std::string& x : t.tirages) septEdit->addItem(plateforme::qt::DepuisCp1252(x));
     if (t.selection >= 0) septEdit->setCurrentIndex(t.selection);
     labelTirage->setText(QString::fromStdString(LabelTirage(t.selection)));

@@ -200,7 +200,7 @@ void TFrSac::ConstruitVue(VueSac& v, const QString& s, bool tuiles) {
     });
 }
 
-bool TFrSac::VueTuiles() const { return session_.partie->modesParametres[2] != 0; }
+bool TFrSac::VueTuiles() const { return session_.PartieEnCours().modesParametres[2] != 0; }
 
 int TFrSac::LettresAEntrer() const {
     const int n = session_.SacDuJeu().LettresATirer();
@@ -214,7 +214,7 @@ std::string TFrSac::Saisie() const {
 void TFrSac::Sonne(const char* son) { plateforme::qt::Sons().Joue(son, session_.Silencieux()); }
 
 void TFrSac::MajTuiles() {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     int j = 0;
     for (int e = 0; e < kNbLettres; ++e)
         for (int t = 0; t < p.lettres[e].nombre && j < kJetonsMaxSac; ++t, ++j) {
@@ -230,7 +230,7 @@ void TFrSac::MajTuiles() {
 }
 
 void TFrSac::AfficheCompteurs() {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     for (int e = 0; e < kNbLettres; ++e) {
         const int c = p.lettres[e].dansSac;
         images_[size_t(e)]->setPixmap(arbitre_.Images().tirage[size_t(e)]);
@@ -240,7 +240,7 @@ void TFrSac::AfficheCompteurs() {
 }
 
 bool TFrSac::AfficheSac(bool reliquat) {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     const bool tuiles = VueTuiles();
     tuiles_.panneau->setVisible(tuiles);
     compteurs_.panneau->setVisible(!tuiles);
@@ -303,7 +303,7 @@ bool TFrSac::AfficheSac(bool reliquat) {
 }
 
 void TFrSac::AfficheResteSac() {
-    const ResteSac r = TexteResteSac(ContenuDuSac(*session_.partie, session_.SacDuJeu().Compteurs()));
+    const ResteSac r = TexteResteSac(ContenuDuSac(session_.PartieEnCours(), session_.SacDuJeu().Compteurs()));
     VueSac& v = Vue();
     v.label1->setText(QString::fromStdString(r.ligne1));
     v.label2->setText(QString::fromStdString(r.ligne2));
@@ -314,7 +314,7 @@ void TFrSac::CliqueLettreSac(int position, bool clique) {
     const char lettre = session_.SacDuJeu().LettreDuSac(position);
     if (lettre == 0) return;
     JetonSac* j = jetons_[size_t(position)];
-    const bool pris = VueTuiles() ? j->Pris() : session_.partie->lettres[IndexLettre(lettre)].dansSac == 0;
+    const bool pris = VueTuiles() ? j->Pris() : session_.PartieEnCours().lettres[IndexLettre(lettre)].dansSac == 0;
     if (!pris && tapees_ >= LettresAEntrer()) {
         Sonne(plateforme::qt::kSonAttention2);
         return;
@@ -325,7 +325,7 @@ void TFrSac::CliqueLettreSac(int position, bool clique) {
 }
 
 void TFrSac::LettrePrise(int index, bool silencieux) {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     if (VueTuiles()) {
         const int pos = session_.SacDuJeu().PremierJetonLettre(index) + p.lettres[index].dansSac;
         if (pos >= 0 && pos < kJetonsMaxSac)
@@ -345,7 +345,7 @@ void TFrSac::LettrePrise(int index, bool silencieux) {
 }
 
 void TFrSac::LettreRendue(int index, bool silencieux) {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     if (VueTuiles()) {
         const int pos = session_.SacDuJeu().PremierJetonLettre(index) + p.lettres[index].dansSac - 1;
         if (pos >= 0 && pos < kJetonsMaxSac)
@@ -391,7 +391,7 @@ void TFrSac::RebatitSaisie() {
 }
 
 void TFrSac::JokerDuSac() {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     bool joker = false;
     for (char c : Saisie()) joker = joker || c == '?';
     if (p.regles.partieJoker && !joker && p.lettres[kIndexJoker].dansSac > 0) {
@@ -411,9 +411,8 @@ void TFrSac::BRejetTireClick() {
 
 void TFrSac::BRejetCompletClick() {
     autoEnCours_ = true;
-    session_.RejetteTirageDepuis(Saisie(), 0);
+    session_.RejetteTirageComplet(Saisie());
     autoEnCours_ = false;
-    session_.partie->coups[session_.partie->coupCourant].rejete = 1;
     rejetComplet_ = true;
     Vue().saisie->setMaxLength(session_.SacDuJeu().LettresATirer() + 2);
     RebatitSaisie();
@@ -425,7 +424,7 @@ void TFrSac::BTirAutoClick() {
     autoEnCours_ = true;
     session_.RejetteTirageDepuis(Saisie(), rejetComplet_ ? 0 : session_.SacDuJeu().chevalet.nbGardees);
     const ResultatTirage r = session_.TirageAuto();
-    rejetComplet_ = rejetComplet_ || session_.partie->coups[session_.partie->coupCourant].rejete != 0;
+    rejetComplet_ = rejetComplet_ || session_.PartieEnCours().coups[session_.PartieEnCours().coupCourant].rejete != 0;
     autoEnCours_ = false;
     if (r == ResultatTirage::FinPartie)
         plateforme::qt::BoiteMessage(this, QString::fromUtf8("La partie est TERMINÉE !"), QString(),
@@ -435,7 +434,7 @@ void TFrSac::BTirAutoClick() {
 
 void TFrSac::BValideTireClick() {
     const ResultatVerification r = session_.VerifieTirage(Saisie(), arbitre_.Dialogue());
-    session_.MontreCoup(session_.partie->coupCourant);
+    session_.MontreCoup(session_.PartieEnCours().coupCourant);
     if (r == ResultatVerification::Garde) {
         valide = true;
         if (auto* d = qobject_cast<QDialog*>(window())) d->accept();
@@ -445,12 +444,12 @@ void TFrSac::BValideTireClick() {
 void TFrSac::BAbandonTireClick() {
     session_.AbandonneTirage();
     annule = true;
-    session_.MontreCoup(session_.partie->coupCourant);
+    session_.MontreCoup(session_.PartieEnCours().coupCourant);
     if (auto* d = qobject_cast<QDialog*>(window())) d->reject();
 }
 
 void TFrSac::TouchesSaisie(QKeyEvent* e) {
-    const Partie& p = *session_.partie;
+    const Partie& p = session_.PartieEnCours();
     const int k = e->key();
     if (k == Qt::Key_Left || k == Qt::Key_Up || k == Qt::Key_PageUp || k == Qt::Key_Home) return;
     if (k == Qt::Key_Delete || k == Qt::Key_Right || k == Qt::Key_End || k == Qt::Key_Down || k == Qt::Key_PageDown) {
@@ -528,7 +527,7 @@ TSac::TSac(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbitre)
 }
 
 bool TSac::OuvreTirage() {
-    const int n = arbitre_.Session().partie->coupCourant + 1;
+    const int n = arbitre_.Session().PartieEnCours().coupCourant + 1;
     frame_->valide = frame_->annule = false;
     if (!frame_->AfficheSac(false)) return false;
     const QString numero = QString::asprintf("Tirage du coup N°%3d", n);
@@ -559,7 +558,7 @@ void TSac::reject() {
     if (tirageOuvert_ && !frame_->valide && !frame_->annule) {
         frame_->annule = true;
         arbitre_.Session().AbandonneTirage();
-        arbitre_.Session().MontreCoup(arbitre_.Session().partie->coupCourant);
+        arbitre_.Session().MontreCoup(arbitre_.Session().PartieEnCours().coupCourant);
     }
     QDialog::reject();
 }

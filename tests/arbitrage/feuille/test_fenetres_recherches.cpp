@@ -293,4 +293,47 @@ TEST(FenetresRecherches, CoupFermeDemandeConfirmation) {
     EXPECT_FALSE(RechercheOuverteFenetre());
 }
 
+// An answer given on a closed move once the change was confirmed: the table's earlier entry is
+// cleared through the game's claim searches (its solo and decision gone), the new points and
+// warning given, and the cell marked changed by a claim; the other tables keep theirs.
+TEST(FenetresRecherches, DonSurUnCoupFermeMarqueLaCaseModifiee) {
+    Banc b;
+    for (int t = 0; t < 3; ++t) b.partie->tables[t].points[1] = 30;
+    b.partie->tables[0].solos[1] = 1;
+    b.partie->tables[0].decisions[1] = 12;
+    b.partie->coups[1].pointsComplets = 1;
+    b.partie->finPartie = 1;  // the last move of a game over: its entries are closed
+    b.a.SelectionneCellule(0, 1);
+    b.feuille.Rafraichit();
+    ContexteFenetreRecherche c = b.Contexte();
+    c.confirmation = true;
+    b.messages.reponses.push_back(QMessageBox::Yes);
+    int score = -1;
+    essais_qt::PendantModal([&] {
+        TEfRecherche* f = TEfRecherche::Ouverte();
+        ASSERT_NE(f, nullptr);
+        auto* liste = f->findChild<QListWidget*>("ListF12");
+        QTest::keyClicks(f->findChild<QLineEdit*>("SaisieMot"), "SEL");
+        for (int i = 0; i < liste->count() && score < 0; ++i)
+            if (liste->item(i)->data(Qt::UserRole + 1).toBool()) {
+                liste->setCurrentRow(i);
+                score = f->ScoreSelection();
+            }
+        f->findChild<QPushButton*>("BAvert")->click();
+    });
+    EXPECT_TRUE(OuvreRecherche(c, true, nullptr));
+    EXPECT_EQ(b.messages.demandes.size(), 1u);  // the change confirmed
+    EXPECT_FALSE(RechercheOuverteFenetre());
+    ASSERT_GE(score, 0);
+    const Joueur& j = b.partie->tables[0];
+    EXPECT_EQ(j.points[1], score);
+    EXPECT_EQ(j.solos[1], 0);
+    EXPECT_EQ(j.decisions[1] % 10, 1);  // the warning, the earlier decision gone
+    EXPECT_EQ(j.modifies[1], 1);
+    for (int t = 1; t < 3; ++t) {
+        EXPECT_EQ(b.partie->tables[t].points[1], 30) << t;
+        EXPECT_EQ(b.partie->tables[t].modifies[1], 0) << t;
+    }
+}
+
 }  // namespace

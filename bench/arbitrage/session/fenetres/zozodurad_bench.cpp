@@ -137,7 +137,7 @@ void DemarrageMiPartie(benchmark::State& state) {
         p.fenetre.reset();
     }
     fs::current_path(courant);
-    state.counters["coups"] = MesureDemarrages(state, d, [](Programme& p) { return double(p.session->partie->coupCourant); });
+    state.counters["coups"] = MesureDemarrages(state, d, [](Programme& p) { return double(p.session->PartieEnCours().coupCourant); });
 }
 BENCHMARK(DemarrageMiPartie)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -153,7 +153,7 @@ void RedessinPlateau(benchmark::State& state) {
         return;
     }
     SessionArbitrage& s = *p.session;
-    if (s.partie->coupCourant == 0) JoueDixCoups(s);
+    if (s.PartieEnCours().coupCourant == 0) JoueDixCoups(s);
     p.fenetre->resize(1280, 900);
     QApplication::processEvents();
     Quadrimier* q = p.fenetre->Plateau();
@@ -161,7 +161,7 @@ void RedessinPlateau(benchmark::State& state) {
     int tuiles = 0;
     for (const Case& c : s.MoteurDuJeu().grille.cases) tuiles += c.Occupee() ? 1 : 0;
     for (auto _ : state) {
-        q->AfficheGrilleAuCoup(s.partie->coupCourant);
+        q->AfficheGrilleAuCoup(s.PartieEnCours().coupCourant);
         q->render(&image);
         benchmark::DoNotOptimize(image.cacheKey());
     }

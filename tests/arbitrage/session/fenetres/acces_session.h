@@ -8,6 +8,8 @@
 namespace zozodurad::session {
 
 struct AccesSession {
+    // The game record, to set a game up (the windows read it through PartieEnCours()).
+    static Partie& PartieDe(SessionArbitrage& s) { return *s.partie; }
     static Sac& SacDe(SessionArbitrage& s) { return s.sac_; }
     static Moteur& MoteurDe(SessionArbitrage& s) { return *s.moteur_; }
     // The wait panel the window gave the tops of tops.

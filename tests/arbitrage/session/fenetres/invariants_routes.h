@@ -41,7 +41,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     const Arbitrage& a = *session.arbitrage;
     zozodurad::Feuille* feuille = f.FeuilleScores();
     QListWidget* liste = f.findChild<QListWidget*>("ArbList");
-    const Partie& p = *session.partie;
+    const Partie& p = session.PartieEnCours();
     const int affiche = p.coupAffiche;
     // One move shown: the board, the ruler, the list, the captions and the sheet's row. The board,
     // the ruler and the list may show another move than the sheet's row only for the rack just

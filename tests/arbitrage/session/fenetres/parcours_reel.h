@@ -28,6 +28,7 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace essais_zozodurad_reel {
 
@@ -141,7 +142,8 @@ protected:
     }
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }
-    Partie& P() { return *l->Session().partie; }
+    const Partie& P() { return l->Session().PartieEnCours(); }
+    Partie& Prepare() { return AccesSession::PartieDe(l->Session()); }  // the game set up
 
     // F4, the automatic draw (Enter on the empty entry, then Enter to keep it), the choice
     // opened by itself and its top played with Enter. `entreeVide`: the entry must be empty

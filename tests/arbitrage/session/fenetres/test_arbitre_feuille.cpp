@@ -26,6 +26,7 @@
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/echec_ecriture.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -37,13 +38,14 @@ protected:
     void SetUp() override {
         ProgrammeLance::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        for (int t = 0; t < 3; ++t) std::snprintf(P().tables[t].libelleTable, sizeof P().tables[t].libelleTable, "%d", t + 1);
+        for (int t = 0; t < 3; ++t) std::snprintf(Prepare().tables[t].libelleTable, sizeof Prepare().tables[t].libelleTable, "%d", t + 1);
         S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
         F().DimensionneFeuille();
     }
     TArbitre& F() { return l.Fenetre(); }
     SessionArbitrage& S() { return l.Session(); }
-    Partie& P() { return *l.Session().partie; }
+    const Partie& P() { return l.Session().PartieEnCours(); }
+    Partie& Prepare() { return AccesSession::PartieDe(l.Session()); }  // the game set up
     QAction* Action(const char* nom) { return Controle<QAction>(&F(), nom); }
     // The menu's captions and states as it shows them when it opens.
     void OuvreMenus() {
@@ -132,9 +134,9 @@ TEST_F(ArbitreFeuille, RetourSurUneTableVideInscritLeNouveauVenu) {
     essais_qt::GardeModale garde;
     ASSERT_TRUE(JoueUnCoup(S()));
     // Tables 1 and 3 hold registered players; table 2 nobody.
-    P().clesJoueur1[0] = 1;
-    P().clesJoueur1[2] = 3;
-    Joueur& vide = P().tables[1];
+    Prepare().clesJoueur1[0] = 1;
+    Prepare().clesJoueur1[2] = 3;
+    Joueur& vide = Prepare().tables[1];
     vide.nom[0] = 0;
     for (uint8_t& decision : vide.decisions) decision = 100;
     // The question is answered OK: the individual registration form opens on table 2's row; it
@@ -182,7 +184,7 @@ TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
     }
     ASSERT_EQ(P().tables[0].points[0], top);
     ASSERT_EQ(P().tables[1].points[0], moins);
-    P().coupAffiche = 0;
+    Prepare().coupAffiche = 0;
     OuvreMenus();
     EXPECT_EQ(Action("PurgeCoupItem")->text(), QString::fromUtf8("R.A.&Z. du COUP n° 1"));
     EXPECT_TRUE(Action("PurgeCoupItem")->isEnabled());

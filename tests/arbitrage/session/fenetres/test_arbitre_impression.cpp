@@ -27,6 +27,7 @@
 #include "tests/plateforme/donnees_installees.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QAction* Item(TArbitre& f, const char* nom) { return Controle<QAction>(&f, nom);
 // minus 3 t (enough for the sheet and the rankings).
 void CoupAvecPoints(SessionArbitrage& s) {
     ASSERT_TRUE(JoueUnCoup(s));
-    Partie& p = *s.partie;
+    Partie& p = AccesSession::PartieDe(s);
     const int top = p.coups[0].solution.score;
     for (int t = 0; t < p.nbTables; ++t) {
         Joueur& j = p.tables[t];
@@ -112,14 +113,14 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
     };
     for (const Cas& c : {Cas{{}, "(pas de joueur en litige)", false}, Cas{{1}, "&Imprimer le litige ( 1 joueur )", true},
                          Cas{{0, 2}, "&Imprimer les litiges ( 2 joueurs )", true}}) {
-        for (int t = 0; t < kNbTables; ++t) s.partie->tables[t].litige = 0;
-        for (int t : c.litiges) s.partie->tables[t].litige = 1;
-        s.partie->tables[5].litige = 1;  // beyond the tables in use: not counted
+        for (int t = 0; t < kNbTables; ++t) AccesSession::PartieDe(s).tables[t].litige = 0;
+        for (int t : c.litiges) AccesSession::PartieDe(s).tables[t].litige = 1;
+        AccesSession::PartieDe(s).tables[5].litige = 1;  // beyond the tables in use: not counted
         Controle<QLabel>(&f, "StaticTextSelect")->show();
         Q_EMIT menu->aboutToShow();
         EXPECT_EQ(Item(f, "PrintLitigeItem")->text(), QString::fromUtf8(c.legende));
         EXPECT_EQ(Item(f, "PrintLitigeItem")->isEnabled(), c.actif);
-        EXPECT_EQ(s.partie->nbLitiges, int(c.litiges.size()));
+        EXPECT_EQ(s.PartieEnCours().nbLitiges, int(c.litiges.size()));
         EXPECT_TRUE(Controle<QLabel>(&f, "StaticTextSelect")->isHidden()) << "the zone banner hides";
     }
     for (const char* n : avecCoups) EXPECT_TRUE(Item(f, n)->isEnabled()) << n;
@@ -128,7 +129,7 @@ TEST_F(MenuImpression, LesItemsSuiventLaPartieEtLesLitiges) {
     menu->hide();
     // The general ranking from the second game of a series.
     EXPECT_FALSE(Item(f, "ClassementCumul")->isEnabled());
-    s.partie->regles.numeroPartieSerie = 2;
+    AccesSession::PartieDe(s).regles.numeroPartieSerie = 2;
     f.Impression().MenuImprimerClick();
     EXPECT_TRUE(Item(f, "ClassementCumul")->isEnabled());
     // Blocked with the other menus while the cumulative grid is open.
@@ -164,13 +165,13 @@ TEST_F(MenuImpression, ChaqueItemImprime) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     CoupAvecPoints(s);
-    s.partie->tables[1].litige = 1;
+    AccesSession::PartieDe(s).tables[1].litige = 1;
     // A top with accents: the game and the sheet print it as the program shows it.
-    std::snprintf(s.partie->coups[0].solution.mot, kTailleMotSolution, "ECHOUE");
+    std::snprintf(AccesSession::PartieDe(s).coups[0].solution.mot, kTailleMotSolution, "ECHOUE");
     const std::string accentue = plateforme::qt::DepuisCp1252(s.GraphieAccentuee("ECHOUE")).toStdString();
     ASSERT_EQ(accentue.rfind("\xC3\x89" "CHOU", 0), 0u) << accentue;  // the list's accent record
     f.Impression().MenuImprimerClick();
-    const std::string tirage(s.partie->coups[0].tirage, strnlen(s.partie->coups[0].tirage, kTailleTirage));
+    const std::string tirage(s.PartieEnCours().coups[0].tirage, strnlen(s.PartieEnCours().coups[0].tirage, kTailleTirage));
     struct Cas {
         const char* item;
         std::vector<Etape> etapes;
@@ -313,8 +314,8 @@ TEST_F(MenuImpression, OrdreDuClassementGeneral) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     const int totaux[] = {10, 30, 20};
-    for (int t = 0; t < 3; ++t) s.partie->tables[t].totalSerie = totaux[t];
-    s.partie->tables[0].cumulPrecedent = 1000;
+    for (int t = 0; t < 3; ++t) AccesSession::PartieDe(s).tables[t].totalSerie = totaux[t];
+    AccesSession::PartieDe(s).tables[0].cumulPrecedent = 1000;
     s.params.FixeCleTriPrincipale(0);  // points
     EXPECT_EQ(f.Impression().OrdreClassementGeneral(), (std::vector<int>{1, 2, 0}));
     s.params.FixeCleTriPrincipale(1);  // names
@@ -326,7 +327,7 @@ TEST_F(MenuImpression, OrdreDuClassementGeneral) {
 TEST_F(MenuImpression, InterclubsSansFenetreDeClassement) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    Partie& p = *s.partie;
+    Partie& p = AccesSession::PartieDe(s);
     p.nbTables = p.nbInscrits = 4;
     std::strcpy(p.tables[3].nom, "Joueur 4");
     CoupAvecPoints(s);

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         ProgrammeLance::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        for (int t = 0; t < 3; ++t) std::snprintf(P().tables[t].libelleTable, sizeof P().tables[t].libelleTable, "%d", t + 1);
+        for (int t = 0; t < 3; ++t) std::snprintf(Prepare().tables[t].libelleTable, sizeof Prepare().tables[t].libelleTable, "%d", t + 1);
         F().DimensionneFeuille();
         F().show();
         F().activateWindow();
@@ -57,7 +57,8 @@ protected:
     }
     TArbitre& F() { return l.Fenetre(); }
     SessionArbitrage& S() { return l.Session(); }
-    Partie& P() { return *l.Session().partie; }
+    const Partie& P() { return l.Session().PartieEnCours(); }
+    Partie& Prepare() { return AccesSession::PartieDe(l.Session()); }  // the game set up
     QAction* Action(const char* nom) { return Controle<QAction>(&F(), nom); }
     QListWidget* Liste() { return Controle<QListWidget>(&F(), "ArbList"); }
     zozodurad::Feuille* Feuille() { return F().FeuilleScores(); }
@@ -497,10 +498,10 @@ TEST_F(ArbitreListe, TirageAutomatiqueEtChevaletPlein) {
     essais_qt::SonsEnregistres sons;
     S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
     S().params.FixeOctet(parametres::champ::kTirageAutomatique, 1);
-    P().modesParametres[2] = 0;  // the count view
+    Prepare().modesParametres[2] = 0;  // the count view
     for (bool autorise : {false, true}) {
         SCOPED_TRACE(autorise);
-        P().regles.type = TypePartie::Simultane;
+        Prepare().regles.type = TypePartie::Simultane;
         S().reglages.tirageAutoSimultane = autorise;
         bool visible = !autorise;
         std::vector<std::string> joues;
@@ -546,7 +547,7 @@ TEST(ArbitreFermeture, LaFermeturePropageLaSerieTrap) {
     ASSERT_EQ(autre.EcritFichier((d / "Parties/Tour (N°2).TRP").c_str()), 0);
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
-    Partie& p = *l.Session().partie;
+    Partie& p = AccesSession::PartieDe(l.Session());
     p.regles.type = TypePartie::Trap;
     p.regles.numeroPartieSerie = 1;
     p.regles.nbPartiesSerie = 2;

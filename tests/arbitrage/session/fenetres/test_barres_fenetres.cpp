@@ -17,6 +17,7 @@
 #include "arbitrage/feuille/aspect_feuille.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
     f.resize(1180, 820);
     s.ChoisitHorlogeTirage([] { return int64_t(4242); });
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s));
-    f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
+    f.Affichage().RedessineAuCoup(s.PartieEnCours().coupAffiche);
     QApplication::processEvents();
     BarresEtat* b = f.Barres();
     ASSERT_NE(b, nullptr);
@@ -109,17 +110,17 @@ TEST_F(BarresEtatFenetre, LaSourisSurLaGrilleLaFeuilleEtLaListe) {
     EXPECT_TRUE(b->Feuille()->isVisible());
     const Arbitrage& a = feuille->arbitrage();
     EXPECT_EQ(Panneau(b->Feuille(), 6), QString::asprintf("Coup %2d :", a.Coup() + 1));
-    EXPECT_EQ(Panneau(b->Feuille(), 5), QString::fromUtf8(s.partie->tables[a.tableCourante].nom));
+    EXPECT_EQ(Panneau(b->Feuille(), 5), QString::fromUtf8(s.PartieEnCours().tables[a.tableCourante].nom));
     EXPECT_EQ(Panneau(b->Feuille(), 1), "Cumul :");
     auto rangee = [&](int r) { return QPoint(20, feuille->rowViewportPosition(r) + 3); };
     Survole(feuille->viewport(), rangee(1));
     QGroupBox* boite = b->BoxTirage();
     ASSERT_TRUE(boite->isVisible());
     EXPECT_EQ(boite->title(), QString::fromUtf8("Tirage du coup n° 1"));
-    const std::string rack(s.partie->coups[0].tirage, strnlen(s.partie->coups[0].tirage, kTailleTirage));
+    const std::string rack(s.PartieEnCours().coups[0].tirage, strnlen(s.PartieEnCours().coups[0].tirage, kTailleTirage));
     EXPECT_EQ(boite->findChild<QLabel*>("LabelTirage")->text(), QString::fromStdString(rack));
     // The next move keeps a remainder but is not drawn yet: its draw is still to do.
-    const Coup& suivant = s.partie->coups[3];
+    const Coup& suivant = s.PartieEnCours().coups[3];
     ASSERT_GT(suivant.nbGardees, 0);
     ASSERT_EQ(suivant.tire, 0);
     Survole(feuille->viewport(), rangee(4));
@@ -149,12 +150,12 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     ASSERT_TRUE(JoueUnCoup(s));
     ASSERT_TRUE(TireUnCoup(s));
     s.FinTirage();
-    s.partie->coupAffiche = 0;
+    AccesSession::PartieDe(s).coupAffiche = 0;
     f.Affichage().RedessineAuCoup(0);
-    s.partie->coups[0].pointsComplets = 1;  // every table's points of move 1 entered
+    AccesSession::PartieDe(s).coups[0].pointsComplets = 1;  // every table's points of move 1 entered
     f.DimensionneFeuille();
     QApplication::processEvents();
-    ASSERT_TRUE(s.partie->saisiesCompletes);
+    ASSERT_TRUE(s.PartieEnCours().saisiesCompletes);
     auto* liste = f.findChild<QListWidget*>("ArbList");
     // The row of the move drawn but not played: its draw on the board, the list away.
     Survole(feuille->viewport(), {20, feuille->rowViewportPosition(2) + 3});
@@ -167,8 +168,8 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     EXPECT_TRUE(liste->isVisible());
 
     // A zone on the board: how to choose it, then the squares of the drag.
-    s.partie->coupAffiche = s.partie->coupCourant;
-    f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
+    AccesSession::PartieDe(s).coupAffiche = AccesSession::PartieDe(s).coupCourant;
+    f.Affichage().RedessineAuCoup(s.PartieEnCours().coupAffiche);
     f.Recherches().TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();
     const Geometrie g = q->Geo();

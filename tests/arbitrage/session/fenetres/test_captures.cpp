@@ -16,6 +16,7 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -30,12 +31,12 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
     f.resize(1180, 820);
     s.ChoisitHorlogeTirage([] { return int64_t(4242); });
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(JoueUnCoup(s));
-    f.Affichage().RedessineAuCoup(s.partie->coupAffiche);
+    f.Affichage().RedessineAuCoup(s.PartieEnCours().coupAffiche);
     QApplication::processEvents();
     Capture(&f, "principale");
     // The draw window, tile view then count view.
     for (int vue : {1, 0}) {
-        s.partie->modesParametres[2] = uint8_t(vue);
+        AccesSession::PartieDe(s).modesParametres[2] = uint8_t(vue);
         QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&, vue](QWidget* w) {
             auto* e = Ouverte<TSac>()->Frame()->Vue().saisie;
             for (char c : std::string("EA")) QTest::keyClick(e, c);
@@ -45,11 +46,11 @@ TEST_F(Captures, FenetresEnCoursDePartie) {
         });
         f.Coups().TirLettreClick();
     }
-    s.partie->modesParametres[2] = 1;
+    AccesSession::PartieDe(s).modesParametres[2] = 1;
     // The move choice of the next move, its extensions and the remainder view.
     JoueUnCoup(s);
     ASSERT_TRUE(TireUnCoup(s));
-    f.Affichage().RedessineAuCoup(s.partie->coupCourant);
+    f.Affichage().RedessineAuCoup(s.PartieEnCours().coupCourant);
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         auto* liste = Controle<QListWidget>(c, "ListTop");
         liste->setCurrentRow(0);

@@ -126,9 +126,9 @@ TEST_F(ChronoEtRecherche, RechercheDirecteAuClavier) {
     ASSERT_TRUE(TireUnCoup(s));
     s.FinTirage();
     // The displayed move is the one just played.
-    const int affiche = s.partie->coupAffiche;
+    const int affiche = s.PartieEnCours().coupAffiche;
     ASSERT_EQ(affiche, 0);
-    const std::string rack(s.partie->coups[affiche].tirage, strnlen(s.partie->coups[affiche].tirage, kTailleTirage));
+    const std::string rack(s.PartieEnCours().coups[affiche].tirage, strnlen(s.PartieEnCours().coups[affiche].tirage, kTailleTirage));
     bool vu = false;
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSept>()); }, [&](QWidget* w) {
         vu = true;

@@ -15,6 +15,7 @@
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/noms_sons.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -49,20 +50,20 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
         Tape(e, "kk");  // one K in the bag: the second is refused
         EXPECT_EQ(e->text(), "K");
         EXPECT_TRUE(Joue(sons.joues, plateforme::qt::kSonLettreEpuisee));
-        EXPECT_EQ(s.partie->lettres[11].dansSac, 0);
+        EXPECT_EQ(s.PartieEnCours().lettres[11].dansSac, 0);
         QTest::keyClick(e, Qt::Key_Backspace);
         EXPECT_EQ(e->text(), "");
-        EXPECT_EQ(s.partie->lettres[11].dansSac, 1);
+        EXPECT_EQ(s.PartieEnCours().lettres[11].dansSac, 1);
         // A click on a tile of the bag takes its letter; a second click gives it back.
         JetonSac* jeton = Controle<JetonSac>(w, "Let1");  // the first joker
         jeton->click();
         EXPECT_EQ(e->text(), "?");
         EXPECT_TRUE(Joue(sons.joues, plateforme::qt::kSonPrendUneLettre));
-        const int posJoker = s.SacDuJeu().PremierJetonLettre(0) + s.partie->lettres[0].dansSac;
+        const int posJoker = s.SacDuJeu().PremierJetonLettre(0) + s.PartieEnCours().lettres[0].dansSac;
         EXPECT_TRUE(fr->Jeton(posJoker)->Pris());
         fr->Jeton(posJoker)->click();
         EXPECT_EQ(e->text(), "");
-        EXPECT_EQ(s.partie->lettres[0].dansSac, 2);
+        EXPECT_EQ(s.PartieEnCours().lettres[0].dansSac, 2);
         Tape(e, "ESARTIN");
         EXPECT_EQ(e->text(), "ESARTIN");
         EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 95);
@@ -73,7 +74,7 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
         Controle<QPushButton>(w, "BRejetComplet")->click();
         EXPECT_EQ(e->text(), "-");
         EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
-        EXPECT_EQ(s.partie->coups[0].rejete, 1);
+        EXPECT_EQ(s.PartieEnCours().coups[0].rejete, 1);
         // The automatic draw completes the rack.
         Controle<QPushButton>(w, "BTirAuto")->click();
         EXPECT_EQ(e->text().size(), 8);
@@ -99,7 +100,7 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
             messages.reponses = {QMessageBox::Cancel};
             Controle<QPushButton>(c, "BJoue")->click();
             EXPECT_TRUE(c->isVisible());
-            EXPECT_EQ(s.partie->coupCourant, 0);
+            EXPECT_EQ(s.PartieEnCours().coupCourant, 0);
             messages.reponses = {QMessageBox::Ok};
             Controle<QPushButton>(c, "BJoue")->click();
         });
@@ -117,8 +118,8 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
         }
     EXPECT_EQ(confirmations, 2);
     // The move is played below the top.
-    const Coup& c0 = s.partie->coups[0];
-    EXPECT_EQ(s.partie->coupCourant, 1);
+    const Coup& c0 = s.PartieEnCours().coups[0];
+    EXPECT_EQ(s.PartieEnCours().coupCourant, 1);
     EXPECT_EQ(c0.joue, 1);
     EXPECT_EQ(c0.indexChoisi, indexJoue);
     EXPECT_EQ(c0.solution.score, scoreJoue);
@@ -148,10 +149,10 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     essais_qt::SonsEnregistres sons;
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
-    s.partie->modesParametres[2] = 0;  // the letter counters
+    AccesSession::PartieDe(s).modesParametres[2] = 0;  // the letter counters
     s.reglages.f5Automatique = false;
     std::vector<int> dansSac;
-    for (const TableLettres& x : s.partie->lettres) dansSac.push_back(x.dansSac);
+    for (const TableLettres& x : s.PartieEnCours().lettres) dansSac.push_back(x.dansSac);
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         EXPECT_FALSE(Ouverte<TSac>()->Frame()->VueTuiles());
         QLineEdit* e = Controle<QLineEdit>(w, "SaisieTirage2");
@@ -166,10 +167,10 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
         Controle<QPushButton>(w, "BAbandonTire2")->click();
     });
     l.Fenetre().Coups().TirLettreClick();
-    for (int i = 0; i < kNbLettres; ++i) EXPECT_EQ(s.partie->lettres[i].dansSac, dansSac[size_t(i)]) << i;
+    for (int i = 0; i < kNbLettres; ++i) EXPECT_EQ(s.PartieEnCours().lettres[i].dansSac, dansSac[size_t(i)]) << i;
     EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
-    EXPECT_EQ(s.partie->coups[0].rejete, 0);
-    EXPECT_EQ(s.partie->coups[0].tire, 0);
+    EXPECT_EQ(s.PartieEnCours().coups[0].rejete, 0);
+    EXPECT_EQ(s.PartieEnCours().coups[0].tire, 0);
 }
 
 TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
@@ -201,15 +202,15 @@ TEST_F(CoupComplet, ExistenceDUnMotDansLeChoix) {
     });
     l.Fenetre().Coups().ChoixMotClick();
     EXPECT_TRUE(ferme);
-    EXPECT_EQ(s.partie->coups[s.partie->coupCourant].joue, 0);
+    EXPECT_EQ(s.PartieEnCours().coups[s.PartieEnCours().coupCourant].joue, 0);
 }
 
 TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
     s.ChoisitHorlogeTirage([] { return int64_t(5); });
-    s.partie->partieJeune = 1;
-    s.partie->blocJeune[0] = 1;  // category 1, no verb form of a level
+    AccesSession::PartieDe(s).partieJeune = 1;
+    AccesSession::PartieDe(s).blocJeune[0] = 1;  // category 1, no verb form of a level
     bool choix = false;
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
         choix = true;
@@ -218,7 +219,7 @@ TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
     });
     l.Fenetre().Coups().TirLettreClick();
     EXPECT_TRUE(choix);
-    const Coup& c0 = s.partie->coups[0];
+    const Coup& c0 = s.PartieEnCours().coups[0];
     EXPECT_EQ(c0.tire, 1);
     EXPECT_EQ(c0.cherche, 1);
     EXPECT_EQ(std::strlen(c0.tirage), 7u);
@@ -236,7 +237,7 @@ TEST_F(CoupComplet, PartieJeuneTireSansFenetreDeTirage) {
 TEST_F(CoupComplet, PartieJeuneAuSacVideLeTopEstMarqueEtLArbitrePrevenu) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
-    Partie& p = *s.partie;
+    Partie& p = AccesSession::PartieDe(s);
     p.partieJeune = 1;
     ChoixNiveauJeune niveau;
     ChoisitCategorie(niveau, 1);
@@ -305,8 +306,8 @@ TEST(RefusDesCommandes, HorsDeLeurOrdre) {
     SessionArbitrage& s = l.Session();
     f.Coups().TirLettreClick();  // no table registered
     f.Coups().ChoixMotClick();   // nothing drawn
-    s.partie->nbTables = 2;
-    s.partie->finPartie = 1;
+    AccesSession::PartieDe(s).nbTables = 2;
+    AccesSession::PartieDe(s).finPartie = 1;
     f.Coups().TirLettreClick();
     f.Coups().ChoixMotClick();
     const std::vector<QString> attendu = {

@@ -33,6 +33,7 @@
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -161,10 +162,10 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         ASSERT_EQ(l.code, 0);
         TArbitre& f = l.Fenetre();
         SessionArbitrage& s = l.Session();
-        const Partie& p = *s.partie;
-        s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
+        const Partie& p = s.PartieEnCours();
+        s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.PartieEnCours().coupCourant); });
         for (int t = 0; t < 4; ++t)
-            std::snprintf(s.partie->tables[t].libelleTable, sizeof s.partie->tables[t].libelleTable, "%d", t + 1);
+            std::snprintf(AccesSession::PartieDe(s).tables[t].libelleTable, sizeof AccesSession::PartieDe(s).tables[t].libelleTable, "%d", t + 1);
         // The display board helps the announcement of each draw (its draw mode 6).
         s.params.FixeTableauChrono(6);
         f.DimensionneFeuille();

@@ -13,6 +13,7 @@
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/arbitrage/session/fenetres/deroulement_x11.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
-    s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.partie->coupCourant); });
-    for (int t = 0; t < 6; ++t) std::snprintf(s.partie->tables[t].libelleTable, sizeof s.partie->tables[t].libelleTable, "%d", t + 1);
+    s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.PartieEnCours().coupCourant); });
+    for (int t = 0; t < 6; ++t) std::snprintf(AccesSession::PartieDe(s).tables[t].libelleTable, sizeof AccesSession::PartieDe(s).tables[t].libelleTable, "%d", t + 1);
     f.DimensionneFeuille();
     f.Annexes().Krono()->chrono.reglages.visible = true;  // shown with the main window
     f.showMaximized();
@@ -36,7 +37,7 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     // The chronometer shown beside the sheet leaves the keys to the main window.
     QTest::qWait(500);
     EXPECT_EQ(QApplication::activeWindow(), &f);
-    const Partie& p = *s.partie;
+    const Partie& p = s.PartieEnCours();
     auto touche = [](std::initializer_list<const char*> t) {
         std::vector<std::string> v{"key", "--delay", "60"};
         for (const char* x : t) v.push_back(x);

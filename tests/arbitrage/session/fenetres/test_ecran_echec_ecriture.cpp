@@ -95,7 +95,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
         bool choix = false;
         TirageAutomatiqueEtTop(choix);
         Touche(Qt::Key_F4);
-        ASSERT_TRUE(Attends([&] { return choix && l.Session().partie->coups[0].joue == 1; }));
+        ASSERT_TRUE(Attends([&] { return choix && l.Session().PartieEnCours().coups[0].joue == 1; }));
         ASSERT_TRUE(Attends([&] { return f.isActiveWindow() && Focus() == f.FeuilleScores(); }));
         // The points of the three tables: each has the top.
         for (int t = 0; t < 3; ++t) {
@@ -103,9 +103,9 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
             if (!l.Session().arbitrage->saisieAcceptee) Touche(Qt::Key_Return);
         }
         SessionArbitrage& s = l.Session();
-        ASSERT_EQ(s.partie->coups[0].pointsComplets, 1);
-        const int32_t top = s.partie->coups[0].solution.score;
-        for (int t = 0; t < 3; ++t) EXPECT_EQ(s.partie->tables[t].points[0], top);
+        ASSERT_EQ(s.PartieEnCours().coups[0].pointsComplets, 1);
+        const int32_t top = s.PartieEnCours().coups[0].solution.score;
+        for (int t = 0; t < 3; ++t) EXPECT_EQ(s.PartieEnCours().tables[t].points[0], top);
         // The autosave, its clock driven by the test, tries again and again without a word.
         f.AutoSave().setInterval(20);
         const size_t essais = disque.refuses.size();
@@ -169,7 +169,7 @@ void EnregistreeAilleursAvantLaFermeture(int erreur, const char* raison) {
     ASSERT_TRUE(fs::exists(secours));
     Lancement l(d);
     ASSERT_EQ(l.code, 0);
-    const Partie& p = *l.Session().partie;
+    const Partie& p = l.Session().PartieEnCours();
     EXPECT_EQ(l.Session().Fichiers().cheminPartie.substr(l.Session().Fichiers().cheminPartie.rfind('/') + 1), "Partie sauvee.CLP");
     EXPECT_EQ(p.coups[0].joue, 1);
     EXPECT_EQ(p.coups[0].pointsComplets, 1);

@@ -81,7 +81,7 @@ TEST(EcranReelFenetres, LesDefinitionsLaissentVoirLesBoutonsDeLApercu) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f, 10000));
     Pose(&f);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(l.Session()));
-    f.Affichage().RedessineAuCoup(l.Session().partie->coupAffiche);
+    f.Affichage().RedessineAuCoup(l.Session().PartieEnCours().coupAffiche);
     ASSERT_TRUE(Active(&f));
     TDef* def = f.Annexes().Def();
     bool vu = false;
@@ -128,7 +128,7 @@ protected:
         for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(s()));
         ASSERT_TRUE(TireUnCoup(s()));
         s().FinTirage();
-        f().Affichage().RedessineAuCoup(s().partie->coupAffiche);
+        f().Affichage().RedessineAuCoup(s().PartieEnCours().coupAffiche);
         ASSERT_TRUE(Active(&f()));
     }
     TArbitre& f() { return l.Fenetre(); }
@@ -136,20 +136,20 @@ protected:
     // The board, the ruler, the list and the decision captions are those of the move the sheet
     // shows.
     void UnSeulCoup() {
-        const int n = s().partie->coupAffiche;
+        const int n = s().PartieEnCours().coupAffiche;
         EXPECT_EQ(f().FeuilleScores()->currentRow(), n + 1);
         EXPECT_EQ(f().Plateau()->CoupAffiche(), n);
         const LignesListe attendu = LignesListeSolutions(s().SolutionsDuCoup(n), s().NbPlacements(n),
-                                                         s().partie->coups[n].indexChoisi);
+                                                         s().PartieEnCours().coups[n].indexChoisi);
         auto* liste = Controle<QListWidget>(&f(), "ArbList");
         ASSERT_GT(liste->count(), 0);
         EXPECT_EQ(plateforme::qt::VersCp1252(liste->item(0)->text()), attendu.lignes[0]);
-        const Reglette attendue = RegletteDuCoup(*s().partie, n, 20);
+        const Reglette attendue = RegletteDuCoup(s().PartieEnCours(), n, 20);
         const Reglette& vue = f().Reglette()->Vue();
         ASSERT_EQ(vue.lettres.size(), attendue.lettres.size());
         for (size_t i = 0; i < vue.lettres.size(); ++i) EXPECT_EQ(vue.lettres[i].indexLettre, attendue.lettres[i].indexLettre);
         const QString top = Controle<QPushButton>(&f(), "SBATop")->text().remove('&');
-        EXPECT_EQ(top, QString::fromStdString("Top=" + std::to_string(s().partie->coups[n].solution.score))) << top.toStdString();
+        EXPECT_EQ(top, QString::fromStdString("Top=" + std::to_string(s().PartieEnCours().coups[n].solution.score))) << top.toStdString();
     }
     DossierProgramme d;
     Lancement l{d, false};
@@ -183,7 +183,7 @@ TEST_F(TroisCoups, LeChoixFermeSansJouerLaisseUnSeulCoup) {
     });
     Touche(Qt::Key_F5);
     ASSERT_TRUE(vu);
-    ASSERT_EQ(s().partie->coups[3].joue, 0);
+    ASSERT_EQ(s().PartieEnCours().coups[3].joue, 0);
     UnSeulCoup();
     CaptureEcran(&f(), "choix_ferme_sans_jouer");
 }
@@ -325,16 +325,16 @@ TEST(EcranReelFenetres, LeSplashNommeLeChargementDuDictionnaire) {
 // current table's.
 TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
     zozodurad::Feuille* feuille = f().FeuilleScores();
-    const int coup = s().partie->coupAffiche;
+    const int coup = s().PartieEnCours().coupAffiche;
     ASSERT_EQ(coup, 2);
     // The current table's points of the third move, typed on the sheet.
-    const int top = s().partie->coups[coup].solution.score;
+    const int top = s().PartieEnCours().coups[coup].solution.score;
     auto tape = [&] {
         feuille->setFocus();
         const int t = s().arbitrage->tableCourante;
         for (char c : std::to_string(top)) QTest::keyClick(feuille, c);
         QTest::keyClick(feuille, Qt::Key_Return);
-        EXPECT_EQ(s().partie->tables[t].points[coup], top);
+        EXPECT_EQ(s().PartieEnCours().tables[t].points[coup], top);
         return t;
     };
     auto raz = [&](Qt::Key menu, const char* titre) {
@@ -357,14 +357,14 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
     };
     const int t1 = tape();
     raz(Qt::Key_B, "R.A.Z. du COUP n° 3");
-    EXPECT_EQ(s().partie->tables[t1].points[coup], -1);
+    EXPECT_EQ(s().PartieEnCours().tables[t1].points[coup], -1);
     const int t2 = tape();
     QTest::keyClick(feuille, Qt::Key_Left);  // back on that table
     QTest::keyClick(feuille, Qt::Key_Left);
     QTest::keyClick(feuille, Qt::Key_Left);
     const int t = s().arbitrage->tableCourante;
     raz(Qt::Key_U, "R.A.Z. de la TABLE n° ");
-    for (int m = 0; m <= coup; ++m) EXPECT_EQ(s().partie->tables[t].points[m], -1) << m;
+    for (int m = 0; m <= coup; ++m) EXPECT_EQ(s().PartieEnCours().tables[t].points[m], -1) << m;
     EXPECT_GE(t2, 0);
 }
 
@@ -483,7 +483,7 @@ TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
     });
     Touche(Qt::Key_F4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return joue && Active(&f); }, 20000));
-    ASSERT_EQ(l.Session().partie->coupCourant, 1);
+    ASSERT_EQ(l.Session().PartieEnCours().coupCourant, 1);
     auto* liste = Controle<QListWidget>(&f, "ArbList");
     ASSERT_GT(liste->count(), 0);
     liste->scrollToTop();

@@ -240,7 +240,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
         p->listPartie->setCurrentRow(1);
         EXPECT_TRUE(f.Plateau()->Surcouche()->isVisible());
         EXPECT_EQ(f.Plateau()->Surcouche()->Couleur(), plateforme::qt::CouleurBGR(0xDAA4A2));
-        EXPECT_STREQ(f.Plateau()->Surcouche()->SolutionEncadree().mot, s.partie->coups[1].solution.mot);
+        EXPECT_STREQ(f.Plateau()->Surcouche()->SolutionEncadree().mot, s.PartieEnCours().coups[1].solution.mot);
         // A right click below the last move only empties the definitions; on a move, its word.
         p->DefinitionsDuCoup(2);
         EXPECT_EQ(f.Annexes().Def()->boiteDef->count(), 0);
@@ -253,7 +253,7 @@ TEST_F(FenetresAnnexes, ApercuProlongementsEtDefinitions) {
     });
     f.Coups().VoirPartieItemClick();
     // The board's pop-up menu on the first word: its word and the definitions behind it.
-    const Solution& premier = s.partie->coups[0].solution;
+    const Solution& premier = s.PartieEnCours().coups[0].solution;
     std::unique_ptr<QMenu> menu(f.Recherches().PopupGrille(premier.ligne, premier.colonne));
     ASSERT_NE(menu, nullptr);
     QAction* mot = menu->findChild<QAction*>(premier.direction == kHorizontal ? "MHoriz" : "MVert");
@@ -393,7 +393,7 @@ TEST_F(FenetresAnnexes, EncadrementEtClignotement) {
     SessionArbitrage& s = l.Session();
     s.ChoisitHorlogeTirage([] { return int64_t(11); });
     ASSERT_TRUE(JoueUnCoup(s));
-    const Solution sol = s.partie->coups[0].solution;
+    const Solution sol = s.PartieEnCours().coups[0].solution;
     QWidget* surcouche = f.Plateau()->Surcouche();
     // The blink timer off: a framing request changes nothing.
     f.Klignote().stop();
@@ -428,7 +428,7 @@ TEST_F(FenetresAnnexes, DixCoupsJoues) {
         ASSERT_TRUE(JoueUnCoup(s)) << i;
         int n = 0;
         for (int k = 0; k < kNbCases; ++k) n += s.MoteurDuJeu().grille[k].Occupee() && !avant[k].Occupee() ? 1 : 0;
-        EXPECT_LE(n, 7) << i << " " << s.partie->coups[i].solution.mot;
+        EXPECT_LE(n, 7) << i << " " << s.PartieEnCours().coups[i].solution.mot;
         posees += n;
     }
     int tuiles = 0;

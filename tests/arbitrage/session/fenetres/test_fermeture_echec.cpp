@@ -7,6 +7,7 @@
 #include "plateforme/fichiers.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "tests/plateforme/echec_ecriture.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(FermetureEchec, LaFenetreNeSeFermeQueSurUnChoixDeLArbitre) {
             return std::optional<std::string>(d / "Secours/Sauvée");
         };
         // A change of the arbiter's (a table renamed) that the full disk cannot take.
-        std::strcpy(l.Session().partie->tables[0].nom, "Nouveau nom");
+        std::strcpy(AccesSession::PartieDe(l.Session()).tables[0].nom, "Nouveau nom");
         l.Session().SauvePartie();
         EXPECT_TRUE(l.Session().Fichiers().PartieNonEnregistree());
         l.Fenetre().show();
@@ -89,7 +90,7 @@ TEST(FermetureEchec, LaFenetreNeSeFermeQueSurUnChoixDeLArbitre) {
             EXPECT_STREQ(relue->tables[0].nom, "Nouveau nom");
         }
         if (!c.ferme) {
-            EXPECT_STREQ(l.Session().partie->tables[0].nom, "Nouveau nom") << "the change stays in memory";
+            EXPECT_STREQ(l.Session().PartieEnCours().tables[0].nom, "Nouveau nom") << "the change stays in memory";
             // Back at work, the window closes once the disk has room.
             disque.Change(0);
             l.Fenetre().close();
@@ -114,7 +115,7 @@ TEST(FermetureEchec, UneInstallationEnLectureSeuleDitCeQueLaFermeturePerd) {
     ASSERT_EQ(l.code, 0);
     l.Fenetre().AutoSave().stop();
     essais::EchecEcriture lectureSeule(EROFS, d.Chemin());
-    std::strcpy(l.Session().partie->tables[0].nom, "Nouveau nom");
+    std::strcpy(AccesSession::PartieDe(l.Session()).tables[0].nom, "Nouveau nom");
     l.Session().Fichiers().partieModifiee = true;
     r.demandes.clear();
     l.Fenetre().show();

@@ -26,13 +26,13 @@ TEST_F(FeuilleHebergee, SuitLeCoupJoueEtRecoitLesPoints) {
     ASSERT_NE(s.arbitrage, nullptr);
     EXPECT_EQ(feuille->parentWidget(), f.findChild<QFrame*>("Feuille"));
     ASSERT_TRUE(JoueUnCoup(s));
-    ASSERT_EQ(s.partie->coupCourant, 1);
+    ASSERT_EQ(s.PartieEnCours().coupCourant, 1);
     // The sheet shows the three registered tables and stands on the move just played.
     const int colonnesTables = feuille->columnCount();
     EXPECT_GE(colonnesTables, 3 * 3);
     EXPECT_GT(feuille->rowCount(), 0);
     zozodurad::Arbitrage& a = *s.arbitrage;
-    EXPECT_EQ(a.Coup(), s.partie->coupAffiche);
+    EXPECT_EQ(a.Coup(), s.PartieEnCours().coupAffiche);
     EXPECT_EQ(a.tableCourante, 0);
     // Up to the move played, as the arbiter does: the top typed for the first table is written
     // in its record.
@@ -40,10 +40,10 @@ TEST_F(FeuilleHebergee, SuitLeCoupJoueEtRecoitLesPoints) {
         ASSERT_TRUE(a.DeplaceSelection(zozodurad::Arbitrage::Deplacement::Haut));
     }
     ASSERT_EQ(a.Coup(), 0);
-    const int32_t top = s.partie->coups[0].solution.score;
+    const int32_t top = s.PartieEnCours().coups[0].solution.score;
     ASSERT_GT(top, 0);
     TapePoints(*feuille, top);
-    EXPECT_EQ(s.partie->tables[0].points[0], top);
+    EXPECT_EQ(s.PartieEnCours().tables[0].points[0], top);
     EXPECT_NE(a.tableCourante, 0);
     Capture(&f, "feuille_hebergee");
 }

@@ -90,8 +90,8 @@ TEST_F(MenuFichier, EnregistrerSousUneCopieEtEnregistrer) {
     EXPECT_TRUE(f.windowTitle().contains(QStringLiteral("Nouvelle élue"))) << f.windowTitle().toStdString();
     EXPECT_FALSE(f.windowTitle().contains(QChar(0xFFFD))) << f.windowTitle().toStdString();
     // "Enregistrer" writes the game where it now lives.
-    s.partie->coups[0].tire = 1;
-    std::strcpy(s.partie->coups[0].tirage, "ABCDEFG");
+    AccesSession::PartieDe(s).coups[0].tire = 1;
+    std::strcpy(AccesSession::PartieDe(s).coups[0].tirage, "ABCDEFG");
     Action(f, "FileSaveItem")->trigger();
     Partie relue;
     ASSERT_EQ(relue.LitFichier((d / "Parties/Nouvelle élue.CLP").c_str()), 0);
@@ -142,14 +142,14 @@ TEST_F(MenuFichier, LExportTexteGardeLesAccents) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     ASSERT_TRUE(JoueUnCoup(s));
-    ASSERT_EQ(s.partie->coupCourant, 1);
+    ASSERT_EQ(s.PartieEnCours().coupCourant, 1);
     ResultatsCoup& r = AccesSession::MoteurDe(s).resultats[0];
     ASSERT_GE(r.nbPlacements, 2);
     // The top played was ETE with its last E a joker; the first other solution of the list is
     // ECHOUE.
-    const int choisi = s.partie->coups[0].indexChoisi;
+    const int choisi = s.PartieEnCours().coups[0].indexChoisi;
     ASSERT_GE(choisi, 0);
-    Solution& joue = s.partie->coups[0].solution;
+    Solution& joue = AccesSession::PartieDe(s).coups[0].solution;
     std::snprintf(joue.mot, sizeof joue.mot, "%s", "ETe");
     joue.masqueJoker = 1u << 2;
     joue.graphe2 = 0;
@@ -243,15 +243,15 @@ TEST_F(MenusJoueurs, ChaqueCommandeOuvreSaFenetre) {
     };
     for (const Cas& c : cas) verifie(c);
     // An approved game whose tables bring a previous total: the cumulated ranking.
-    s.partie->regles.type = TypePartie::Homologue;
-    s.partie->nbTables = 1;
-    s.partie->tables[0].cumulPrecedent = 120;
+    AccesSession::PartieDe(s).regles.type = TypePartie::Homologue;
+    AccesSession::PartieDe(s).nbTables = 1;
+    AccesSession::PartieDe(s).tables[0].cumulPrecedent = 120;
     f.Menus().MajMenus();
     ASSERT_TRUE(Action(f, "ClassCumItem")->isEnabled());
     verifie({"ClassCumItem", "Classemt", {}});
     // A TSAP's two results items, on from its second game, both go to the official players.
-    s.partie->regles.type = TypePartie::Trap;
-    s.partie->regles.numeroPartieSerie = 2;
+    AccesSession::PartieDe(s).regles.type = TypePartie::Trap;
+    AccesSession::PartieDe(s).regles.numeroPartieSerie = 2;
     s.Fichiers().identifiantPartie = "0123456789";
     f.Menus().MajMenus();
     verifie({"ExporterResultatsTSAP", "Simul", {QMessageBox::Yes}});
@@ -303,7 +303,7 @@ TEST_F(MenusJoueurs, ExportEtEnvoiAvecLesReglagesDuClub) {
     s.params.FixeCodeClubAffiche("A01");
     s.Fichiers().cheminImport = d / "noms";
     s.Fichiers().feuilleImprimee = true;
-    for (int t = 0; t < 3; ++t) std::snprintf(s.partie->tables[t].libelleTable, 5, "%d", t + 1);
+    for (int t = 0; t < 3; ++t) std::snprintf(AccesSession::PartieDe(s).tables[t].libelleTable, 5, "%d", t + 1);
     QString propose;
     essais_qt::PendantModal([&] {
         auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -354,7 +354,7 @@ TEST_F(BarreDOutils, InscriptionEtClassementDUneRencontreInterclubs) {
     s.params.FixeTypePartie(6);
     f.Menus().MajMenus();
     EXPECT_FALSE(Action(f, "TBClass")->isEnabled());
-    s.partie->coupCourant = 2;
+    AccesSession::PartieDe(s).coupCourant = 2;
     f.Menus().MajMenus();
     EXPECT_TRUE(Action(f, "TBClass")->isEnabled());
 }

@@ -169,7 +169,7 @@ TEST_F(ProgrammeReel, LesCommandesDUnePartieSontAtteintes) {
 }
 
 // The three tables' points of the move just played, typed on the sheet: the top for each.
-void TopPourLesTroisTables(Partie& p) {
+void TopPourLesTroisTables(const Partie& p) {
     for (int i = 0; i < 3; ++i) Tape("t");
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.coups[p.coupAffiche].pointsComplets != 0; }, 5000));
 }

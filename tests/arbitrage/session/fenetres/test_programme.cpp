@@ -21,6 +21,7 @@
 #include "plateforme/mutex.h"
 #include "plateforme/qt/places.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
         QApplication::setActiveWindow(&f);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         ASSERT_FALSE(HasFailure());
-        ASSERT_EQ(s.partie->coupCourant, 1);
+        ASSERT_EQ(s.PartieEnCours().coupCourant, 1);
         // The word played, framed on the board: its joker in the joker's style.
         QWidget* cadre = f.Plateau()->Surcouche();
         ASSERT_TRUE(cadre->isVisible());
@@ -223,14 +224,14 @@ TEST(Demarrage, LesTuilesSontDessineesQuandEllesSeMontrent) {
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
-    ASSERT_EQ(l.Session().partie->coupCourant, 1);
+    ASSERT_EQ(l.Session().PartieEnCours().coupCourant, 1);
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
         QApplication::setActiveWindow(w);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     QApplication::setActiveWindow(&f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
-    ASSERT_EQ(l.Session().partie->coupAffiche, 0);
+    ASSERT_EQ(l.Session().PartieEnCours().coupAffiche, 0);
     ASSERT_EQ(f.Plateau()->CoupAffiche(), 0);
     QWidget* cadre = f.Plateau()->Surcouche();
     ASSERT_TRUE(cadre->isVisible());
@@ -436,8 +437,8 @@ TEST_F(Fermeture, QuestionPuisEcrituresDansLOrdre) {
     EXPECT_TRUE(s.journal.empty());
     // OK: the settings, then the parameters and the game, then the settings again.
     s.confirmeFinSaisie = [] { return true; };
-    s.partie->coups[0].tire = 1;
-    std::strcpy(s.partie->coups[0].tirage, "ABCDEFG");
+    AccesSession::PartieDe(s).coups[0].tire = 1;
+    std::strcpy(AccesSession::PartieDe(s).coups[0].tirage, "ABCDEFG");
     f.QuitteClick();
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(f.FermetureEnCours());
@@ -466,7 +467,7 @@ TEST(Demarrage, PartieIntrouvableRepartSurUnePartieClubVierge) {
     EXPECT_EQ(l.Session().Fichiers().cheminPartie, d / "Parties/Partie de club.CLP");
     EXPECT_TRUE(fs::exists(d / "Parties/Partie de club.CLP"));
     EXPECT_EQ(l.Session().SacDuJeu().Compteurs().lettres, 102);
-    EXPECT_EQ(l.Session().partie->regles.type, TypePartie::Club);
+    EXPECT_EQ(l.Session().PartieEnCours().regles.type, TypePartie::Club);
 }
 
 TEST(Demarrage, PartieEndommageeSignaleeSansRienPerdre) {

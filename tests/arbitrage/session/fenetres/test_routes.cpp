@@ -94,7 +94,7 @@ protected:
     }
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }
-    Partie& P() { return *S().partie; }
+    const Partie& P() { return S().PartieEnCours(); }
     Arbitrage& A() { return *S().arbitrage; }
     zozodurad::Feuille* Feuille() { return F().FeuilleScores(); }
     QListWidget* Liste() { return F().findChild<QListWidget*>("ArbList"); }

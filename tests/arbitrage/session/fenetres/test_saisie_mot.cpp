@@ -155,7 +155,7 @@ TEST_F(SaisieMot, PanneauDuMotDansLeChoix) {
     Touche(Qt::Key_F5);
     EXPECT_TRUE(vu);
     EXPECT_FALSE(Ouverte<TChoix>() != nullptr && Ouverte<TChoix>()->isVisible());
-    EXPECT_EQ(s().partie->coups[0].joue, 0);
+    EXPECT_EQ(s().PartieEnCours().coups[0].joue, 0);
 }
 
 TEST_F(SaisieMot, DefinitionsAuDessusDuChoixEtDeLApercu) {

@@ -26,6 +26,7 @@
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/places.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ protected:
         // A solo from 6 registered players, looked for by the program.
         S().params.FixeSoloMinTables(6);
         S().params.FixeNomArbitre("Arbitre");  // the program knows who referees
-        for (int t = 0; t < 6; ++t) std::snprintf(P().tables[t].libelleTable, sizeof P().tables[t].libelleTable, "%d", t + 1);
+        for (int t = 0; t < 6; ++t) std::snprintf(Prepare().tables[t].libelleTable, sizeof Prepare().tables[t].libelleTable, "%d", t + 1);
         F().DimensionneFeuille();
         F().show();
         F().activateWindow();
@@ -80,7 +81,8 @@ protected:
     }
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }
-    Partie& P() { return *l->Session().partie; }
+    const Partie& P() { return l->Session().PartieEnCours(); }
+    Partie& Prepare() { return AccesSession::PartieDe(l->Session()); }  // the game set up
     zozodurad::Arbitrage& A() { return *l->Session().arbitrage; }
     zozodurad::Feuille& Feuille() { return *F().FeuilleScores(); }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <string>
 
@@ -21,9 +22,10 @@ namespace {
 TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     SessionArbitrage s("");
     Sac& sac = AccesSession::SacDe(s);
+    Partie& jeu = AccesSession::PartieDe(s);  // the game set up; read back through PartieEnCours()
     sac.PrepareSac(s.params);
     EXPECT_EQ(s.RefusTirage()->texte, "Veuillez saisir le nom de vos joueurs !\n\r               ( Ctrl + I )\n\r");
-    s.partie->nbTables = 2;
+    jeu.nbTables = 2;
     EXPECT_FALSE(s.RefusTirage().has_value());
     // Every tile out of the bag before any move: a new game is asked for.
     for (int e = 0; e < kNbLettres; ++e)
@@ -32,18 +34,56 @@ TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     ASSERT_EQ(s.SacDuJeu().Compteurs().lettres, 0);
     EXPECT_EQ(s.RefusTirage()->texte, "Veuillez Démarrez une nouvelle partie !\n\r               ( Ctrl + D )\n\r");
     // At a later move the letters left on the rack become the move's rack without a draw.
-    s.partie->coups[0].joue = 1;
-    s.partie->coupCourant = s.partie->coupAffiche = 1;
+    jeu.coups[0].joue = 1;
+    jeu.coupCourant = jeu.coupAffiche = 1;
     std::strcpy(sac.chevalet.lettres, "EIS");
     sac.chevalet.nbGardees = 3;
     EXPECT_FALSE(s.RefusTirage().has_value());
     ASSERT_TRUE(s.TirageSansSac());
-    EXPECT_STREQ(s.partie->coups[1].tirage, "EIS");
-    EXPECT_EQ(s.partie->coups[1].tire, 1);
-    EXPECT_EQ(s.partie->coups[1].nbGardees, 3);
-    s.partie->finPartie = 1;
+    EXPECT_STREQ(s.PartieEnCours().coups[1].tirage, "EIS");
+    EXPECT_EQ(s.PartieEnCours().coups[1].tire, 1);
+    EXPECT_EQ(s.PartieEnCours().coups[1].nbGardees, 3);
+    jeu.finPartie = 1;
     EXPECT_EQ(s.RefusTirage()->icone, ServicesDialogue::Icone::Information);
     EXPECT_FALSE(s.RefusTirage(true).has_value());  // a claim-search window open lets it go on
+}
+
+// A new game after a TRAP's game follows the series unless a new one is asked: its count kept
+// and its tables reseated by the ranking when asked (the ranking computed only then); any other
+// new game starts the series' count again.
+TEST(SessionSansFenetre, NouvellePartieSuitOuNonLaSerie) {
+    struct Cas {
+        const char* nom;
+        uint8_t type;
+        uint8_t numero;
+        bool nouvelleSerie;
+        bool parClassement;
+        bool suite;
+    };
+    for (const Cas& c : {Cas{"TRAP suivi", 4, 2, false, false, true}, Cas{"TRAP suivi par classement", 4, 2, false, true, true},
+                         Cas{"nouveau TRAP", 4, 2, true, true, false}, Cas{"TRAP pas commencé", 4, 0, false, true, false},
+                         Cas{"club", 2, 2, false, true, false}}) {
+        SCOPED_TRACE(c.nom);
+        SessionArbitrage s("");
+        Partie& jeu = AccesSession::PartieDe(s);
+        jeu.nbTables = jeu.nbInscrits = 2;
+        std::strcpy(jeu.tables[0].nom, "Premier");
+        std::strcpy(jeu.tables[1].nom, "Second");
+        jeu.regles.numeroPartieSerie = jeu.regles.nbPartiesSerie = c.numero;
+        s.params.FixeTypePartie(c.type);
+        int classements = 0;
+        std::function<std::vector<int>()> ordre;
+        if (c.parClassement)
+            ordre = [&classements] {
+                ++classements;
+                return std::vector<int>{1, 0};  // the second table ranked first
+            };
+        EXPECT_EQ(s.SuiteDeSerie(c.nouvelleSerie, ordre), c.suite);
+        EXPECT_EQ(s.PartieEnCours().regles.numeroPartieSerie, c.suite ? c.numero : 0);
+        EXPECT_EQ(s.PartieEnCours().regles.nbPartiesSerie, c.suite ? c.numero : 0);
+        EXPECT_EQ(classements, c.suite && c.parClassement ? 1 : 0);
+        EXPECT_STREQ(s.PartieEnCours().tables[0].nom, c.suite && c.parClassement ? "Second" : "Premier");
+    }
 }
 
 // The draw of a move not drawn yet starts with no list of that move: the replay of a game at its
@@ -54,10 +94,11 @@ TEST(SessionSansFenetre, LeTirageDUnCoupNonTireOublieLaRechercheDuReliquat) {
         SCOPED_TRACE(tire ? "coup tiré" : "coup non tiré");
         SessionArbitrage s("");
         AccesSession::SacDe(s).PrepareSac(s.params);
-        s.partie->nbTables = 2;
-        s.partie->coups[0].joue = 1;
-        s.partie->coupCourant = s.partie->coupAffiche = 1;
-        s.partie->coups[1].tire = tire ? 1 : 0;
+        Partie& jeu = AccesSession::PartieDe(s);
+        jeu.nbTables = 2;
+        jeu.coups[0].joue = 1;
+        jeu.coupCourant = jeu.coupAffiche = 1;
+        jeu.coups[1].tire = tire ? 1 : 0;
         AccesSession::MoteurDe(s).resultats[1].nbPlacements = 4;
         s.DebutTirage();
         EXPECT_EQ(s.NbPlacements(1), tire ? 4 : 0);
@@ -81,17 +122,18 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
         SessionArbitrage s("");
         Sac& sac = AccesSession::SacDe(s);
         sac.PrepareSac(s.params);
-        s.partie->nbTables = s.partie->nbInscrits = 2;
-        std::strcpy(s.partie->tables[1].nom, "Joueur 2");
+        Partie& jeu = AccesSession::PartieDe(s);
+        jeu.nbTables = jeu.nbInscrits = 2;
+        std::strcpy(jeu.tables[1].nom, "Joueur 2");
         // The end of the previous game: FRÊNE on the board, MPRU left on the rack.
         for (char l : std::string("FRENEMPRU")) ASSERT_TRUE(sac.PrendLettre(l, true));
         for (int k = 0; k < 5; ++k) PoseTuile(AccesSession::MoteurDe(s).grille, 7, 5 + k, "FRENE"[k], 1, 9);
         std::strcpy(sac.chevalet.lettres, "MPRU");
         sac.chevalet.nbGardees = 4;
-        s.partie->coupCourant = s.partie->coupAffiche = 10;
-        std::strcpy(s.partie->coups[10].reliquat, "MPRU");
-        s.partie->coups[10].nbGardees = 4;
-        s.partie->coups[9].topCumule = 591;
+        jeu.coupCourant = jeu.coupAffiche = 10;
+        std::strcpy(jeu.coups[10].reliquat, "MPRU");
+        jeu.coups[10].nbGardees = 4;
+        jeu.coups[9].topCumule = 591;
         AccesSession::MoteurDe(s).resultats[9].nbPlacements = 12;
 
         s.params.FixeTypePartie(c.type);
@@ -102,21 +144,21 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
         EXPECT_EQ(s.SacDuJeu().chevalet.lettres[0], 0);
         EXPECT_EQ(s.SacDuJeu().chevalet.nbGardees, 0);
         EXPECT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
-        for (int e = 0; e < kNbLettres; ++e) EXPECT_EQ(s.partie->lettres[e].dansSac, s.partie->lettres[e].nombre) << e;
+        for (int e = 0; e < kNbLettres; ++e) EXPECT_EQ(s.PartieEnCours().lettres[e].dansSac, s.PartieEnCours().lettres[e].nombre) << e;
         for (const Case& k : s.MoteurDuJeu().grille.cases) EXPECT_FALSE(k.Occupee());
-        EXPECT_EQ(s.partie->coupCourant, 0);
-        EXPECT_EQ(s.partie->coupAffiche, 0);
+        EXPECT_EQ(s.PartieEnCours().coupCourant, 0);
+        EXPECT_EQ(s.PartieEnCours().coupAffiche, 0);
         for (int m = 0; m < kNbCoups; ++m) {
-            EXPECT_EQ(s.partie->coups[m].tirage[0], 0) << m;
-            EXPECT_EQ(s.partie->coups[m].reliquat[0], 0) << m;
-            EXPECT_EQ(s.partie->coups[m].nbGardees, 0) << m;
-            EXPECT_EQ(s.partie->coups[m].topCumule, 0) << m;
+            EXPECT_EQ(s.PartieEnCours().coups[m].tirage[0], 0) << m;
+            EXPECT_EQ(s.PartieEnCours().coups[m].reliquat[0], 0) << m;
+            EXPECT_EQ(s.PartieEnCours().coups[m].nbGardees, 0) << m;
+            EXPECT_EQ(s.PartieEnCours().coups[m].topCumule, 0) << m;
         }
         EXPECT_EQ(s.NbPlacements(9), 0);
-        EXPECT_EQ(s.partie->nbTables, c.memesTables ? 2 : 0);
+        EXPECT_EQ(s.PartieEnCours().nbTables, c.memesTables ? 2 : 0);
 
         // The first draw of the new game: seven letters out of the full bag, none kept.
-        s.partie->nbTables = std::max(s.partie->nbTables, 1);
+        jeu.nbTables = std::max(jeu.nbTables, 1);
         ASSERT_FALSE(s.RefusTirage().has_value());
         s.DebutTirage();
         ASSERT_EQ(s.TirageAuto(), ResultatTirage::Tire);

@@ -29,7 +29,7 @@ void Session(const DossierProgramme& d) {
     ASSERT_EQ(l.code, 0);
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();  // the saves of the session are those of its moves
-    l.Session().ChoisitHorlogeTirage([&] { return int64_t(4242 + 17 * l.Session().partie->coupCourant); });
+    l.Session().ChoisitHorlogeTirage([&] { return int64_t(4242 + 17 * l.Session().PartieEnCours().coupCourant); });
     f.show();
     ASSERT_TRUE(Active(&f));
     for (int m = 0; m < 2; ++m) {
@@ -42,7 +42,7 @@ void Session(const DossierProgramme& d) {
             Tape("T");
             if (!l.Session().arbitrage->saisieAcceptee) Touche(Qt::Key_Return);
         }
-        ASSERT_EQ(l.Session().partie->coups[m].pointsComplets, 1);
+        ASSERT_EQ(l.Session().PartieEnCours().coups[m].pointsComplets, 1);
     }
     f.close();
     EXPECT_FALSE(f.isVisible());

@@ -33,6 +33,7 @@
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "plateforme/qt/places.h"
 #include "tests/plateforme/qt/deux_ecrans.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
         Controle<QPushButton>(w, "BValideTire")->click();
         // The draw is on the board and its chronometer runs before the move-choice window.
         QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* c) {
-            rack = s.partie->coups[0].tirage;
+            rack = s.PartieEnCours().coups[0].tirage;
             EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->imChevalet->isVisible());
             EXPECT_TRUE(f.Annexes().Krono()->chrono.EnMarche());
             EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanChrono->isVisible());
@@ -140,10 +141,10 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
     });
     f.Coups().TirLettreClick();
     ASSERT_FALSE(HasFailure());
-    ASSERT_EQ(s.partie->coupCourant, 1);
+    ASSERT_EQ(s.PartieEnCours().coupCourant, 1);
     EXPECT_FALSE(rack.empty());
     // The move played: its frame round the word on the board.
-    const Solution& joue = s.partie->coups[0].solution;
+    const Solution& joue = s.PartieEnCours().coups[0].solution;
     const tableau::Rect cadre = tableau::RectCadre(f.HoteDuTableau().Tableau().Disposition(), joue);
     EXPECT_TRUE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
     EXPECT_EQ(essais_qt::FenetreOuverte<TTableau>()->RectSelect->geometry(), QRect(cadre.gauche, cadre.haut, cadre.Largeur(), cadre.Hauteur()));
@@ -151,7 +152,7 @@ TEST_F(ArbitreTableau, LeTableauSuitLeTirageLeChronoEtLeCoup) {
 
     // The end of the game: the list of the moves; a click frames the move on the main board,
     // another button opens its definitions.
-    s.partie->finPartie = 1;
+    AccesSession::PartieDe(s).finPartie = 1;
     f.HoteDuTableau().Tableau().AfficheFinPartieTableau();
     ASSERT_TRUE(essais_qt::FenetreOuverte<TTableau>()->PanPartie->isVisible());
     QListWidget* liste = essais_qt::FenetreOuverte<TTableau>()->ListPartie;
@@ -181,12 +182,12 @@ TEST_F(ArbitreTableau, SansTopAutomatiqueLeCoupAttendLaReponse) {
     ASSERT_FALSE(s.ChercheCoup());
     messages.reponses = {QMessageBox::No};
     EXPECT_FALSE(s.JoueLigne(0));
-    EXPECT_EQ(s.partie->coupCourant, 0);
+    EXPECT_EQ(s.PartieEnCours().coupCourant, 0);
     ASSERT_FALSE(messages.demandes.empty());
     EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Affichage du top sur le tableau"));
     messages.reponses = {QMessageBox::Yes};
     EXPECT_TRUE(s.JoueLigne(0));
-    EXPECT_EQ(s.partie->coupCourant, 1);
+    EXPECT_EQ(s.PartieEnCours().coupCourant, 1);
 }
 
 TEST_F(ArbitreTableau, LesOptionsEcriventLeursOctetsEtRedessinent) {
@@ -248,7 +249,7 @@ TEST_F(ArbitreTableau, ChangementDeStyleParLeDialogueDuType) {
     Action("ChangeStyleItem")->trigger();
     EXPECT_TRUE(ouvert);
     EXPECT_EQ(s.params.StylePartie(), 1);
-    EXPECT_EQ(s.partie->regles.partieJoker, 1);
+    EXPECT_EQ(s.PartieEnCours().regles.partieJoker, 1);
     EXPECT_EQ(s.params.PartieJoker(), 1);
     EXPECT_EQ(ParametresSurDisque()[0x11], 1);  // the parameter file written
 }
@@ -262,7 +263,7 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     messages.reponses = {QMessageBox::Cancel};
     Action("NewPartieItem")->trigger();
     EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Nouvelle partie"));
-    EXPECT_EQ(l.Session().partie->coupCourant, 1);
+    EXPECT_EQ(l.Session().PartieEnCours().coupCourant, 1);
     messages.reponses = {QMessageBox::Ok};
     l.Session().arbitrage->SelectionneCellule(1, 0);
     ASSERT_EQ(l.Session().arbitrage->tableCourante, 1);
@@ -277,7 +278,7 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     Action("NewPartieItem")->trigger();
     EXPECT_TRUE(f.Plateau()->isVisible());
     EXPECT_EQ(l.Session().Fichiers().cheminPartie, chemin);
-    EXPECT_EQ(l.Session().partie->coupCourant, 1);
+    EXPECT_EQ(l.Session().PartieEnCours().coupCourant, 1);
 }
 
 TEST_F(ArbitreTableau, LesFenetresDetacheesRestentHorsDuTableau) {
@@ -320,7 +321,7 @@ TEST_F(ArbitreTableau, NouvellePartieDeClubVideLeTableau) {
     s.params.FixeNomArbitre("Arbitre");  // known: no identification before the registration
     Action("MTabAffiche")->trigger();
     ASSERT_TRUE(JoueUnCoup(s));
-    s.partie->finPartie = 1;  // over: no question first
+    AccesSession::PartieDe(s).finPartie = 1;  // over: no question first
     ASSERT_TRUE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
     std::vector<QString> vues;
     auto suivante = [&](auto&& self) -> void {
@@ -350,8 +351,8 @@ TEST_F(ArbitreTableau, NouvellePartieDeClubVideLeTableau) {
     EXPECT_EQ(vues, (std::vector<QString>{"TPartie", "QFileDialog", "TSaisie", "SaisiT"}));
     EXPECT_EQ(s.Fichiers().cheminPartie, d / "Parties/Nouvelle.CLP");
     EXPECT_TRUE(fs::exists(d / "Parties/Nouvelle.CLP"));
-    EXPECT_EQ(s.partie->coupCourant, 0);
-    EXPECT_EQ(s.partie->finPartie, 0);
+    EXPECT_EQ(s.PartieEnCours().coupCourant, 0);
+    EXPECT_EQ(s.PartieEnCours().finPartie, 0);
     EXPECT_FALSE(essais_qt::FenetreOuverte<TTableau>()->RectSelect->isVisible());
     EXPECT_TRUE(l.Fenetre().Plateau()->isVisible());
 }
@@ -413,7 +414,7 @@ TEST_F(ArbitreTableau, ModificationAbandonneeRedessineLeTableau) {
     SessionArbitrage& s = l.Session();
     Action("MTabAffiche")->trigger();
     ASSERT_TRUE(JoueUnCoup(s));
-    const Solution& joue = s.partie->coups[0].solution;
+    const Solution& joue = s.PartieEnCours().coups[0].solution;
     const tableau::Disposition& dispo = l.Fenetre().HoteDuTableau().Tableau().Disposition();
     const tableau::Point p = tableau::PositionCase(dispo, joue.ligne, joue.colonne);
     auto pixel = [&] { return essais_qt::FenetreOuverte<TTableau>()->imTableau->image.toImage().pixel(p.x + dispo.S / 2, p.y + dispo.S / 4); };
@@ -433,7 +434,7 @@ TEST_F(ArbitreTableau, ModificationAbandonneeRedessineLeTableau) {
 TEST_F(ArbitreTableau, PartieSuivanteDuTrapPlaceLesTablesDApresLeClassement) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
-    Partie& p = *s.partie;
+    Partie& p = AccesSession::PartieDe(s);
     s.params.FixeNomArbitre("Arbitre");
     ASSERT_TRUE(JoueUnCoup(s));  // a game of the series counts once played
     s.params.FixeTypePartie(4);
