@@ -168,7 +168,7 @@ TEST_F(BarresEtatFenetre, RegardSurLeTirageSuivantEtZone) {
     EXPECT_TRUE(liste->isVisible());
 
     // A zone on the board: how to choose it, then the squares of the drag.
-    AccesSession::PartieDe(s).coupAffiche = AccesSession::PartieDe(s).coupCourant;
+    AccesSession::PartieDe(s).coupAffiche = s.PartieEnCours().coupCourant;
     f.Affichage().RedessineAuCoup(s.PartieEnCours().coupAffiche);
     f.Recherches().TopTopZoneClick(true);
     Quadrimier* q = f.Plateau();

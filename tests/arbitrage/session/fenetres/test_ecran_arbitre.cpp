@@ -164,8 +164,8 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
         SessionArbitrage& s = l.Session();
         const Partie& p = s.PartieEnCours();
         s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.PartieEnCours().coupCourant); });
-        for (int t = 0; t < 4; ++t)
-            std::snprintf(AccesSession::PartieDe(s).tables[t].libelleTable, sizeof AccesSession::PartieDe(s).tables[t].libelleTable, "%d", t + 1);
+        Joueur* tables = AccesSession::PartieDe(s).tables;
+        for (int t = 0; t < 4; ++t) std::snprintf(tables[t].libelleTable, sizeof tables[t].libelleTable, "%d", t + 1);
         // The display board helps the announcement of each draw (its draw mode 6).
         s.params.FixeTableauChrono(6);
         f.DimensionneFeuille();

@@ -29,7 +29,8 @@ TEST(EcranClavier, PremiersCoupsAuClavier) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.ChoisitHorlogeTirage([&s] { return int64_t(4242 + 17 * s.PartieEnCours().coupCourant); });
-    for (int t = 0; t < 6; ++t) std::snprintf(AccesSession::PartieDe(s).tables[t].libelleTable, sizeof AccesSession::PartieDe(s).tables[t].libelleTable, "%d", t + 1);
+    Joueur* tables = AccesSession::PartieDe(s).tables;
+    for (int t = 0; t < 6; ++t) std::snprintf(tables[t].libelleTable, sizeof tables[t].libelleTable, "%d", t + 1);
     f.DimensionneFeuille();
     f.Annexes().Krono()->chrono.reglages.visible = true;  // shown with the main window
     f.showMaximized();
