@@ -593,4 +593,38 @@ std::string SessionArbitrage::NomPartie() const {
     return plateforme::EstUtf8Valide(t) ? t : plateforme::VersUtf8(t);
 }
 
+// --- The game's parameters
+
+void SessionArbitrage::EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition,
+                                       Changements changements) {
+    edition(params);
+    if (changements != 0) Signale(changements);
+}
+
+void SessionArbitrage::AppliqueTypeChoisi(bool changementStyle) {
+    const int type = params.TypePartie();
+    if (type >= 1 && type <= 6) fichiers_->ChoisitType(static_cast<TypePartie>(type));
+    AppliqueTypePartie(params, *partie);
+    if (changementStyle) {
+        partie->regles.partieJoker = params.PartieJoker();
+        MarqueModifiee();
+    }
+    Signale(kChangeTitre | kChangeMenus);
+}
+
+void SessionArbitrage::ChoisitFeuilleNegative(bool negatif) { params.FixeFeuilleNegative(negatif ? 1 : 0); }
+
+void SessionArbitrage::ChoisitSilence(bool silencieux) {
+    params.FixeOctet(parametres::champ::kOrdinateurSilencieux, silencieux ? 1 : 0);
+    EcritFichierIni();
+    EcritParametres();
+}
+
+void SessionArbitrage::GardeReglagesChrono(const ReglagesChrono& r) {
+    r.Ecrit(params);
+    EcritParametres();
+}
+
+void SessionArbitrage::ChoisitTitreSaisi(bool saisi) { params.FixeTitreSaisi(saisi ? 1 : 0); }
+
 }  // namespace zozodurad::session

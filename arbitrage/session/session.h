@@ -16,6 +16,7 @@
 #include "arbitrage/coups/arbitrage.h"
 #include "arbitrage/feuille/reclamations.h"
 #include "arbitrage/session/aspect.h"
+#include "arbitrage/session/chrono.h"
 #include "arbitrage/modele/chargement.h"
 #include "arbitrage/modele/fichier_partie.h"
 #include "arbitrage/modele/generateur.h"
@@ -244,6 +245,26 @@ public:
     // and menus) before the window's follow-up (`fenetre.ApresModif`: F4 or F5 on that move).
     void ModifieCoupPrecedent(int k, fichiers::ModeModif mode, ServicesDialogue& dialogue, fichiers::ServicesModif& fenetre);
 
+    // --- The game's parameters (the parameter file of the game in service)
+
+    const parametres::ParametresPartie& Parametres() const { return params; }
+    // The parameter dialogs of the file and print sides (the environment, the display board's
+    // options, the game's type and its special rules, the printout's set-up and ranking order)
+    // edit the parameters only within this command; what they changed is then said (none when
+    // the dialog's window redraws what it changed itself).
+    void EditeParametres(const std::function<void(parametres::ParametresPartie&)>& edition, Changements changements);
+    // The type and style the game dialog chose, applied: the type's own parameter file, the
+    // game's rules and style (a style changed marks the game changed). Said: title and menus.
+    void AppliqueTypeChoisi(bool changementStyle);
+    // The sheet's switch between positive and negative points.
+    void ChoisitFeuilleNegative(bool negatif);
+    // The computer's sounds off or on: the switch is in the parameters, both files are written.
+    void ChoisitSilence(bool silencieux);
+    // The chronometer's settings kept in the parameters and written.
+    void GardeReglagesChrono(const ReglagesChrono& r);
+    // The printouts' title typed by the arbiter, or the automatic one again.
+    void ChoisitTitreSaisi(bool saisi);
+
     // --- Views
 
     // The bag and the rack of the current move.
@@ -267,7 +288,13 @@ public:
     const std::string& Dossier() const { return dossier_; }
 
     // --- The game and its services (public: the windows read them, tests set them up)
-    parametres::ParametresPartie params;
+private:
+    parametres::ParametresPartie params;  // the game's parameters: Parametres() and the commands below
+    // Until the registration windows get a context the session fills, their context holds the
+    // parameters to write them (arbitre_joueurs.cpp, ContexteInscription only).
+    friend struct AccesInscription;
+
+public:
     std::unique_ptr<Partie> partie;
 
 private:

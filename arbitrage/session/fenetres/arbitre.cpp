@@ -563,7 +563,7 @@ void TArbitre::Dispose() {
     if (d != geo_.tailleCase) {
         geo_ = GeometrieDe(d);
         reglette_->ChoisitTuile(geo_.tuileReglette);
-        DessineGrille(images_, geo_, session_.params, demarrageEnCours ? nullptr : session_.partie.get(),
+        DessineGrille(images_, geo_, session_.Parametres(), demarrageEnCours ? nullptr : session_.partie.get(),
                       annexes_->TuilesTirage());
         quadrimier_->ChoisitGeometrie(geo_);
     }
@@ -602,7 +602,7 @@ void TArbitre::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     if (demarrageEnCours) {
         demarrageEnCours = false;
-        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.params, session_.partie.get(), annexes_->TuilesTirage());
+        if (geo_.tailleCase > 0) DessineGrille(images_, geo_, session_.Parametres(), session_.partie.get(), annexes_->TuilesTirage());
     }
 }
 

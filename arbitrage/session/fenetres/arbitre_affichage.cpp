@@ -66,7 +66,7 @@ void AffichageArbitre::AfficheTopsCoup(int n) {
     const CaptionsBarre& b = vue_.barre;
     LargeursDecisions l{b.ctrlT->width(), b.ctrlS->width(), b.solo->width()};
     const CaptionsDecisions c =
-        CaptionsDuCoup(*session_.partie, n, l, session_.params.Octet(parametres::champ::kSoloMinTables));
+        CaptionsDuCoup(*session_.partie, n, l, session_.Parametres().Octet(parametres::champ::kSoloMinTables));
     b.top->setText(QString::fromStdString(c.top));
     b.sousTop->setText(QString::fromStdString(c.sousTop));
     b.ctrlT->setText(QString::fromStdString(c.ctrlT));

@@ -39,7 +39,7 @@ TKrono* AnnexesArbitre::Krono() {
 TSac* AnnexesArbitre::Sac() {
     if (sac_ == nullptr) {
         tuilesTirage_ = true;
-        PrepareTuilesTirage(vue_.images, session_.params, vue_.demarrageEnCours() ? nullptr : session_.partie.get());
+        PrepareTuilesTirage(vue_.images, session_.Parametres(), vue_.demarrageEnCours() ? nullptr : session_.partie.get());
         sac_ = std::make_unique<TSac>(vue_.arbitre);
         GardePlace(sac_.get(), session_.reglages.sac, plateforme::qt::TailleGardee::Aucune);
     }

@@ -138,14 +138,14 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     // Ctrl+N typed while the sheet has the focus is the menu's command.
     vue_.arbitre.FeuilleScores()->negatifClick = [this] { NegatifClick(); };
     vue_.arbitre.FeuilleScores()->zoomClick = [this] { ZoomClick(); };
-    vue_.arbitre.FeuilleScores()->FixeNegatif(session_.params.FeuilleNegative() != 0);
+    vue_.arbitre.FeuilleScores()->FixeNegatif(session_.Parametres().FeuilleNegative() != 0);
     MajMenus();
 }
 
 void FeuilleArbitre::MajMenus() {
     if (session_.arbitrage == nullptr || vue_.arbitre.FeuilleScores() == nullptr) return;
     const Partie& p = *session_.partie;
-    const parametres::ParametresPartie& r = session_.params;
+    const parametres::ParametresPartie& r = session_.Parametres();
     Arbitrage& a = *session_.arbitrage;
     const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
     const int d = std::clamp<int>(p.coupAffiche, 0, kNbCoups - 1);
@@ -253,7 +253,7 @@ void FeuilleArbitre::ZoomClick() {
 void FeuilleArbitre::NegatifClick() {
     if (vue_.arbitre.FeuilleScores() == nullptr || !vue_.arbitre.FeuilleScores()->isEnabled()) return;
     const bool negatif = !vue_.arbitre.FeuilleScores()->Negatif();
-    session_.params.FixeFeuilleNegative(negatif ? 1 : 0);
+    session_.ChoisitFeuilleNegative(negatif);
     vue_.arbitre.FeuilleScores()->FixeNegatif(negatif);
     // Hidden and shown again: every cell is painted anew.
     vue_.arbitre.FeuilleScores()->hide();

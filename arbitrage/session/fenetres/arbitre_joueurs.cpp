@@ -83,9 +83,24 @@ void JoueursArbitre::ActionsClubs(MenusFenetre& menus) {
     }
 }
 
+}  // namespace zozodurad::fenetres
+
+namespace zozodurad::session {
+// Temporary: the registration windows still write the parameters through their context.
+struct AccesInscription {
+    static parametres::ParametresPartie& ParametresDe(SessionArbitrage& s) { return s.params; }
+};
+}  // namespace zozodurad::session
+
+namespace zozodurad::fenetres {
+
 ContexteJoueurs JoueursArbitre::ContexteInscription() {
-    ContexteJoueurs c{session_.joueurs, *session_.partie, session_.params, session_.cleArbitre,
-                      session_.CodeFede(), session_.Fichiers().identifiantPartie};
+    ContexteJoueurs c{session_.joueurs,
+                      *session_.partie,
+                      session::AccesInscription::ParametresDe(session_),
+                      session_.cleArbitre,
+                      session_.CodeFede(),
+                      session_.Fichiers().identifiantPartie};
     c.cheminImport = &session_.Fichiers().cheminImport;
     vue_.impression.RelieImpressions(c);
     return c;
@@ -95,10 +110,10 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
     fichiers::FichiersPartie& f = session_.Fichiers();
     ContexteResultats c;
     c.identifiantPartie = f.identifiantPartie;
-    c.codeClub = session_.params.CodeClubAffiche();
+    c.codeClub = session_.Parametres().CodeClubAffiche();
     c.cheminImport = f.cheminImport;
-    c.separateurs.guillemet = session_.params.Guillemet() == '"' ? '"' : 0;
-    c.separateurs.separateur = session_.params.Separateur() == ';' ? ';' : ',';
+    c.separateurs.guillemet = session_.Parametres().Guillemet() == '"' ? '"' : 0;
+    c.separateurs.separateur = session_.Parametres().Separateur() == ';' ? ';' : ',';
     c.feuilleImprimee = f.feuilleImprimee;
     c.serveur = session_.reglages.serveur;
     c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));

@@ -84,24 +84,30 @@ void OptionsPartieArbitre::MEnvironItemClick() {
     s.redessine = [this] { vue_.redessineAspect(); };
     s.partieModifiee = [this] { session_.MarqueModifiee(); };
     s.tableau = &vue_.arbitre.HoteDuTableau().Tableau();
-    ::MEnvironItemClick(&fenetre_, session_.params, options_->environnement, std::move(s));
+    session_.EditeParametres(
+        [&](parametres::ParametresPartie& p) { ::MEnvironItemClick(&fenetre_, p, options_->environnement, std::move(s)); }, 0);
     vue_.redessineAspect();
 }
 
 void OptionsPartieArbitre::MOptionsClick() {
-    ::MOptionsClick(&fenetre_, session_.params, [this] { return session_.EcritParametres(); }, &vue_.arbitre.HoteDuTableau().Tableau());
+    session_.EditeParametres(
+        [this](parametres::ParametresPartie& p) {
+            ::MOptionsClick(&fenetre_, p, [this] { return session_.EcritParametres(); }, &vue_.arbitre.HoteDuTableau().Tableau());
+        },
+        0);
     vue_.arbitre.HoteDuTableau().Rafraichit();
 }
 
 bool OptionsPartieArbitre::DemandeTitreImpression() {
-    if (session_.params.TitreSaisi() == 1) {
+    if (session_.Parametres().TitreSaisi() == 1) {
         if (options_->titre == nullptr) {
-            options_->titre = std::make_unique<TSTitre>(session_.params, options_->titreImpression,
+            options_->titre = std::make_unique<TSTitre>(session_.Parametres(), options_->titreImpression,
+                                                        [this] { session_.ChoisitTitreSaisi(false); },
                                                         vue_.fermetureEnCours, &fenetre_);
         }
         options_->titre->exec();
     }
-    return session_.params.TitreSaisi() == 1;
+    return session_.Parametres().TitreSaisi() == 1;
 }
 
 const std::string& OptionsPartieArbitre::TitreImpression() const { return options_->titreImpression; }
@@ -109,20 +115,13 @@ const std::string& OptionsPartieArbitre::TitreImpression() const { return option
 // The dialog's type and style applied: the type's game dialogs, the style's rules, the board
 // pictures and the rack ruler.
 void OptionsPartieArbitre::AppliqueTypeChoisi(bool changementStyle) {
-    const int type = session_.params.TypePartie();
-    if (type >= 1 && type <= 6) session_.Fichiers().ChoisitType(static_cast<TypePartie>(type));
-    AppliqueTypePartie(session_.params, *session_.partie);
-    if (changementStyle) {
-        session_.partie->regles.partieJoker = session_.params.PartieJoker();
-        session_.MarqueModifiee();
-    }
+    session_.AppliqueTypeChoisi(changementStyle);
     vue_.redessineAspect();
-    session_.Signale(kChangeTitre | kChangeMenus);
 }
 
 namespace {
-ServicesTypePartieQt ServicesType(QMainWindow& a, SessionArbitrage& s) {
-    ServicesTypePartieQt services(s.Fichiers(), s.params, &a);
+ServicesTypePartieQt ServicesType(QMainWindow& a, SessionArbitrage& s, parametres::ParametresPartie& p) {
+    ServicesTypePartieQt services(s.Fichiers(), p, &a);
     services.niveauJeune = [&a, &s] {
         TParJeune fenetre(&a, *s.partie);
         return fenetre.exec() != 2;  // "Abandon" keeps the type dialog open
@@ -137,9 +136,13 @@ void OptionsPartieArbitre::ChangeStyleItemClick() {
                                      U("Modification du style de la partie"), plateforme::qt::IconeMessage::Avertissement,
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    ServicesTypePartieQt services = ServicesType(fenetre_, session_);
-    const ResultatTypePartie r = ChoisitTypePartie(&fenetre_, 10, *session_.partie, session_.params,
-                                                   session_.Fichiers().identifiantPartie, services);
+    ResultatTypePartie r;
+    session_.EditeParametres(
+        [&](parametres::ParametresPartie& params) {
+            ServicesTypePartieQt services = ServicesType(fenetre_, session_, params);
+            r = ChoisitTypePartie(&fenetre_, 10, *session_.partie, params, session_.Fichiers().identifiantPartie, services);
+        },
+        0);
     if (r.mode != 10) return;
     AppliqueTypeChoisi(true);
     session_.EcritParametres();
@@ -166,8 +169,13 @@ void OptionsPartieArbitre::NewPartieClick() {
     f.SauvePartie();
     f.PropageTrap();
     vue_.montreEcranArbitrage(false);
-    ServicesTypePartieQt services = ServicesType(fenetre_, session_);
-    const ResultatTypePartie r = ChoisitTypePartie(&fenetre_, 0, p, session_.params, f.identifiantPartie, services);
+    ResultatTypePartie r;
+    session_.EditeParametres(
+        [&](parametres::ParametresPartie& params) {
+            ServicesTypePartieQt services = ServicesType(fenetre_, session_, params);
+            r = ChoisitTypePartie(&fenetre_, 0, p, params, f.identifiantPartie, services);
+        },
+        0);
     if (r.mode == 0) {
         vue_.montreEcranArbitrage(true);
         vue_.arbitre.Klignote().start();
@@ -176,7 +184,7 @@ void OptionsPartieArbitre::NewPartieClick() {
     }
     f.memesTables = r.memesTables;
     AppliqueTypeChoisi(false);
-    const int type = session_.params.TypePartie();
+    const int type = session_.Parametres().TypePartie();
     const bool suiteTrap = type == 4 && !r.nouveauTrap && p.regles.numeroPartieSerie != 0;
     if (!suiteTrap) p.regles.numeroPartieSerie = p.regles.nbPartiesSerie = 0;
     const bool debutTsap = type == 4 && f.identifiantPartie.size() == 10 && p.regles.numeroPartieSerie == 0;

@@ -68,7 +68,7 @@ bool RecherchesArbitre::RechercheClick(bool complete) {
     c.feuille = vue_.arbitre.FeuilleScores();
     c.graphe = session_.ListeDeMots().Graphe();
     c.silencieux = session_.Silencieux();
-    c.confirmation = session_.params.Octet(parametres::champ::kConfirmationModification) != 0;
+    c.confirmation = session_.Parametres().Octet(parametres::champ::kConfirmationModification) != 0;
     c.place = complete ? &session_.reglages.f12 : &session_.reglages.f2;
     c.fermetureAuto = &session_.reglages.f2Fermeture;
     c.encadre = [this](const Solution& s) { vue_.arbitre.Affichage().Encadre(s, int(OrigineCadre::Reclamation), false); };

@@ -326,7 +326,7 @@ void TFrChoix::SurvolLigne(int ligne) {
     const EvaluationTop* ev = s.EvaluationDeLigne(ligne);
     const int top = s.SolutionsDuCoup(s.partie->coupCourant)[0].score;
     if (sol == nullptr || ev == nullptr || sol->score < top || s.partie->typeListe >= 2 ||
-        s.params.Octet(parametres::champ::kSurvolTop) == 0 || panneauDico->isVisible()) {
+        s.Parametres().Octet(parametres::champ::kSurvolTop) == 0 || panneauDico->isVisible()) {
         FermeReliquat();
         ligneProlongements = -1;
         return;

@@ -10,6 +10,8 @@ namespace zozodurad::session {
 struct AccesSession {
     static Sac& SacDe(SessionArbitrage& s) { return s.sac_; }
     static Moteur& MoteurDe(SessionArbitrage& s) { return *s.moteur_; }
+    // The game's parameters as a test sets them up (the windows change them by commands).
+    static parametres::ParametresPartie& ParametresDe(SessionArbitrage& s) { return s.params; }
     // The wait panel the window gave the tops of tops.
     static PanneauAttente* AttenteDe(SessionArbitrage& s) { return s.contexteTops_.attente; }
 };

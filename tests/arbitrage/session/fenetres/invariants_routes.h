@@ -65,7 +65,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     auto* ctrlS = f.centralWidget()->findChild<QPushButton*>("SBACtrlS");
     auto* solo = f.centralWidget()->findChild<QPushButton*>("SBASolo");
     const CaptionsDecisions c = CaptionsDuCoup(p, affiche, {ctrlT->width(), ctrlS->width(), solo->width()},
-                                               session.params.Octet(parametres::champ::kSoloMinTables));
+                                               session.Parametres().Octet(parametres::champ::kSoloMinTables));
     EXPECT_EQ(top->text().toStdString(), c.top) << "Top= d'un autre coup";
     if (p.nbTables > 0) {
         EXPECT_EQ(feuille->currentRow(), affiche + 1) << "la feuille est sur un autre coup";

@@ -4,6 +4,7 @@
 // refused with its sound), the solution list's score for Enter, the frame after a claim search
 // closed, and the registration of a newcomer at an empty table.
 // First: the value dialogs' header declares a namespace the program's helpers would clash with.
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ protected:
         ProgrammeLance::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         for (int t = 0; t < 3; ++t) std::snprintf(P().tables[t].libelleTable, sizeof P().tables[t].libelleTable, "%d", t + 1);
-        S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
+        AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
         F().DimensionneFeuille();
     }
     TArbitre& F() { return l.Fenetre(); }
@@ -248,7 +249,7 @@ TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
 
 TEST_F(ArbitreFeuille, InterrupteursEtValeurs) {
     essais_qt::GardeModale garde;
-    parametres::ParametresPartie& r = S().params;
+    const parametres::ParametresPartie& r = S().Parametres();
     struct Cas {
         const char* item;
         std::function<bool()> valeur;
@@ -372,7 +373,7 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     ASSERT_EQ(P().tables[1].points[0], moins);
     QTest::keyClick(&f, Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(f.Negatif());
-    EXPECT_EQ(S().params.FeuilleNegative(), 1);
+    EXPECT_EQ(S().Parametres().FeuilleNegative(), 1);
     EXPECT_EQ(item->text(), QString::fromUtf8("Négatif->Positif"));
     EXPECT_EQ(zozodurad::aspect::AspectPoints(P(), 0, 0, f.Negatif()).texte, "  =");
     char attendu[8];
@@ -381,7 +382,7 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     Capture(&F(), "arbitre_feuille_negative");
     item->trigger();
     EXPECT_FALSE(f.Negatif());
-    EXPECT_EQ(S().params.FeuilleNegative(), 0);
+    EXPECT_EQ(S().Parametres().FeuilleNegative(), 0);
     EXPECT_EQ(item->text(), QString::fromUtf8("Positif->Négatif"));
     // Only while the sheet is enabled.
     f.setEnabled(false);
@@ -455,10 +456,10 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     QTest::keyClicks(grille, "x");
     EXPECT_EQ(sons.joues.size(), 2u);
     // Silent computer: refused without a sound.
-    S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 1);
     QTest::keyClicks(grille, "6");
     EXPECT_EQ(sons.joues.size(), 2u);
-    S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
     QTest::keyClick(grille, Qt::Key_Backspace);
     EXPECT_EQ(P().tables[1].cumulReclame, 123);
     Capture(&F(), "arbitre_grille_cumuls");

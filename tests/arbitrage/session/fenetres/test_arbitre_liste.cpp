@@ -313,7 +313,7 @@ TEST_F(ArbitreListe, LesBoitesCacheesPrennentLeurAspectEnSeMontrant) {
     // The remainder beside the top, in the move choice (F5).
     ASSERT_TRUE(TireUnCoup(S()));
     F().Affichage().RedessineAuCoup(P().coupCourant);
-    S().params.FixeOctet(parametres::champ::kSurvolTop, 1);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kSurvolTop, 1);
     bool reliquat = false;
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TChoix>()); }, [&](QWidget* w) {
         auto* liste = w->findChild<QListWidget*>("ListTop");
@@ -495,8 +495,8 @@ TEST_F(ArbitreListe, RechercheSelectiveFermeeParEchapDepuisUnBouton) {
 TEST_F(ArbitreListe, TirageAutomatiqueEtChevaletPlein) {
     essais_qt::GardeModale garde;
     essais_qt::SonsEnregistres sons;
-    S().params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
-    S().params.FixeOctet(parametres::champ::kTirageAutomatique, 1);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);
+    AccesSession::ParametresDe(S()).FixeOctet(parametres::champ::kTirageAutomatique, 1);
     P().modesParametres[2] = 0;  // the count view
     for (bool autorise : {false, true}) {
         SCOPED_TRACE(autorise);

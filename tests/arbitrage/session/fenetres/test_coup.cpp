@@ -14,6 +14,7 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/noms_sons.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(CoupComplet, TirageChoixSousLeTopEtSuivi) {
     TArbitre& f = l.Fenetre();
     SessionArbitrage& s = l.Session();
     s.ChoisitHorlogeTirage([] { return int64_t(20240); });
-    s.params.FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning sounds are heard
+    AccesSession::ParametresDe(s).FixeOctet(parametres::champ::kOrdinateurSilencieux, 0);  // the warning sounds are heard
     ASSERT_EQ(s.SacDuJeu().Compteurs().lettres, 102);
     std::string tirageVu;
     int indexJoue = -1, scoreJoue = -1, top = -1;

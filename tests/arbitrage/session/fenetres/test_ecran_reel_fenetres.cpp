@@ -28,6 +28,7 @@
 #include "arbitrage/session/fenetres/listes.h"
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/feuille/fenetres/feuille.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 #include "plateforme/qt/dialogues_entiers.h"
 #include "plateforme/qt/police_suite.h"
@@ -466,7 +467,7 @@ TEST(EcranReelFenetres, LesMotsNouveauxPortentLEtoile) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     TArbitre& f = l.Fenetre();
     f.AutoSave().stop();
-    l.Session().params.FixeEtoileNouveauxMots(1);  // "Mots LXD 8 suivis d'une étoile *"
+    AccesSession::ParametresDe(l.Session()).FixeEtoileNouveauxMots(1);  // "Mots LXD 8 suivis d'une étoile *"
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f, 10000));
     Pose(&f);
     bool joue = false;

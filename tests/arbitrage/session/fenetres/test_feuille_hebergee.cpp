@@ -5,6 +5,7 @@
 
 #include "arbitrage/feuille/fenetres/feuille.h"
 #include "arbitrage/feuille/fenetres/recherches.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(FeuilleHebergee, LaFermetureAttendLaFinDeSaisie) {
     SessionArbitrage& s = l.Session();
     f.show();
     ASSERT_TRUE(JoueUnCoup(s));
-    s.params.FixeSaisieObligatoire(1);
+    AccesSession::ParametresDe(s).FixeSaisieObligatoire(1);
     // The move's points are not typed: the close is refused with the sheet's message.
     messages.reponses = {QMessageBox::Ok, QMessageBox::Ok};
     s.journal.clear();

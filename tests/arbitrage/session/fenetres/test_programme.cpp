@@ -557,8 +557,8 @@ TEST(Demarrage, FicheDuClubSansFederation) {
             EXPECT_NE(std::find(textes.begin(), textes.end(),
                                 QString::fromUtf8("Joueur(s) trouvé(s) : %1").arg(c.trouves)),
                       textes.end());
-            EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
-            EXPECT_EQ(l.Session().params.CodeFederation(), "A");
+            EXPECT_EQ(l.Session().Parametres().CodeClubAffiche(), "A01");
+            EXPECT_EQ(l.Session().Parametres().CodeFederation(), "A");
             EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "FR");
         }
         // The club block reached the parameter file, and the next start opens no window.
@@ -576,8 +576,8 @@ TEST(Demarrage, FicheDuClubSansFederation) {
         ASSERT_NE(l.Fenetre().findChild<QDialog*>("Def"), nullptr);
         QApplication::processEvents();
         EXPECT_EQ(ouverte, QString());
-        EXPECT_EQ(l.Session().params.CodeClubAffiche(), "A01");
-        EXPECT_EQ(l.Session().params.NbJoueursClub(), c.trouves);
+        EXPECT_EQ(l.Session().Parametres().CodeClubAffiche(), "A01");
+        EXPECT_EQ(l.Session().Parametres().NbJoueursClub(), c.trouves);
     }
 }
 

@@ -6,6 +6,7 @@
 // leaves a picture of the desktop in the build folder (routes_*.png); the roads that end on the
 // main window are checked as the offscreen roads are (VerifieInvariants).
 #include "tests/plateforme/qt/fenetre_ouverte.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/parcours_reel.h"
 
 #include <signal.h>
@@ -60,7 +61,7 @@ protected:
 void RoutesReel::Depart() {
     EcritPartieDepart(d, kPartieEssai, TypePartie::Club, 3);
     ASSERT_NO_FATAL_FAILURE(Lance());
-    S().params.FixeSaisieObligatoire(0);  // the program quits with entries left to type
+    AccesSession::ParametresDe(S()).FixeSaisieObligatoire(0);  // the program quits with entries left to type
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(JoueUnCoup(S()));
     F().DonneClavier();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Clavier(); }, 5000));
@@ -274,8 +275,8 @@ TEST_F(RoutesReel, ImportDesNoms) {
 // leaves it.
 TEST_F(RoutesReel, SoloRetire) {
     ASSERT_NO_FATAL_FAILURE(Depart());
-    S().params.FixeRechercheSolos(1);
-    S().params.FixeSoloMinTables(2);
+    AccesSession::ParametresDe(S()).FixeRechercheSolos(1);
+    AccesSession::ParametresDe(S()).FixeSoloMinTables(2);
     // A lower score of the move's own list, of two digits, not begun as the top is (the top's
     // digits are taken as the top at once).
     int32_t bas = 0;

@@ -25,6 +25,7 @@
 #include "arbitrage/session/fenetres/plateau.h"
 #include "arbitrage/session/fenetres/tirage.h"
 #include "plateforme/qt/places.h"
+#include "tests/arbitrage/session/fenetres/acces_session.h"
 #include "tests/arbitrage/session/fenetres/aides_zozodurad.h"
 
 namespace {
@@ -70,8 +71,8 @@ protected:
         ASSERT_EQ(l->Demarre(), 0);
         S().ChoisitHorlogeTirage([this] { return int64_t(4242 + 17 * P().coupCourant); });
         // A solo from 6 registered players, looked for by the program.
-        S().params.FixeSoloMinTables(6);
-        S().params.FixeNomArbitre("Arbitre");  // the program knows who referees
+        AccesSession::ParametresDe(S()).FixeSoloMinTables(6);
+        AccesSession::ParametresDe(S()).FixeNomArbitre("Arbitre");  // the program knows who referees
         for (int t = 0; t < 6; ++t) std::snprintf(P().tables[t].libelleTable, sizeof P().tables[t].libelleTable, "%d", t + 1);
         F().DimensionneFeuille();
         F().show();

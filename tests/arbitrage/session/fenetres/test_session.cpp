@@ -21,7 +21,7 @@ namespace {
 TEST(SessionSansFenetre, TirageRefusOuSansSac) {
     SessionArbitrage s("");
     Sac& sac = AccesSession::SacDe(s);
-    sac.PrepareSac(s.params);
+    sac.PrepareSac(s.Parametres());
     EXPECT_EQ(s.RefusTirage()->texte, "Veuillez saisir le nom de vos joueurs !\n\r               ( Ctrl + I )\n\r");
     s.partie->nbTables = 2;
     EXPECT_FALSE(s.RefusTirage().has_value());
@@ -53,7 +53,7 @@ TEST(SessionSansFenetre, LeTirageDUnCoupNonTireOublieLaRechercheDuReliquat) {
     for (const bool tire : {false, true}) {
         SCOPED_TRACE(tire ? "coup tiré" : "coup non tiré");
         SessionArbitrage s("");
-        AccesSession::SacDe(s).PrepareSac(s.params);
+        AccesSession::SacDe(s).PrepareSac(s.Parametres());
         s.partie->nbTables = 2;
         s.partie->coups[0].joue = 1;
         s.partie->coupCourant = s.partie->coupAffiche = 1;
@@ -80,7 +80,7 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
         SCOPED_TRACE(c.nom);
         SessionArbitrage s("");
         Sac& sac = AccesSession::SacDe(s);
-        sac.PrepareSac(s.params);
+        sac.PrepareSac(s.Parametres());
         s.partie->nbTables = s.partie->nbInscrits = 2;
         std::strcpy(s.partie->tables[1].nom, "Joueur 2");
         // The end of the previous game: FRÊNE on the board, MPRU left on the rack.
@@ -94,8 +94,8 @@ TEST(SessionSansFenetre, UneNouvellePartieNeGardeRienDuJeuPrecedent) {
         s.partie->coups[9].topCumule = 591;
         AccesSession::MoteurDe(s).resultats[9].nbPlacements = 12;
 
-        s.params.FixeTypePartie(c.type);
-        s.params.FixePartieEnPaires(c.paires);
+        AccesSession::ParametresDe(s).FixeTypePartie(c.type);
+        AccesSession::ParametresDe(s).FixePartieEnPaires(c.paires);
         s.Fichiers().memesTables = c.memesTables;
         s.Fichiers().NouvellePartie(0);
 
