@@ -627,4 +627,49 @@ void SessionArbitrage::GardeReglagesChrono(const ReglagesChrono& r) {
 
 void SessionArbitrage::ChoisitTitreSaisi(bool saisi) { params.FixeTitreSaisi(saisi ? 1 : 0); }
 
+// --- The program's settings
+
+namespace {
+// The frame of window `c` in the settings (const or not).
+template <class R>
+auto& CadreDans(R& r, SessionArbitrage::Cadre c) {
+    using Cadre = SessionArbitrage::Cadre;
+    switch (c) {
+        case Cadre::Principale: return r.principale;
+        case Cadre::Chrono: return r.chrono;
+        case Cadre::Choix: return r.choix;
+        case Cadre::Partie: return r.partie;
+        case Cadre::Prolongement: return r.prolongement;
+        case Cadre::Aide: return r.aide;
+        case Cadre::SeptPlusUn: return r.septPlusUn;
+        case Cadre::Sac: return r.sac;
+        case Cadre::F2: return r.f2;
+        case Cadre::F12: return r.f12;
+    }
+    return r.principale;
+}
+}  // namespace
+
+const RectangleSauve& SessionArbitrage::CadreGarde(Cadre c) const { return CadreDans(reglages, c); }
+
+void SessionArbitrage::GardeCadre(Cadre c, const RectangleSauve& r) { CadreDans(reglages, c) = r; }
+
+void SessionArbitrage::GardeFenetrePrincipale(bool maximisee, const RectangleSauve& cadre) {
+    reglages.principaleMaximisee = maximisee;
+    if (!maximisee) reglages.principale = cadre;
+}
+
+void SessionArbitrage::ChoisitF5Automatique(bool automatique) {
+    reglages.f5Automatique = automatique;
+    if (arbitrage) arbitrage->f5Automatique = automatique;
+    EcritFichierIni();
+}
+
+void SessionArbitrage::ChoisitFermetureRecherche(bool automatique) { reglages.f2Fermeture = automatique; }
+
+void SessionArbitrage::ChoisitCodeFede(const std::string& code) {
+    reglages.codeFede = code;
+    fichiers_->EcritFichierIni();
+}
+
 }  // namespace zozodurad::session

@@ -349,9 +349,26 @@ private:
     std::unique_ptr<fichiers::FichiersPartie> fichiers_;
     ServicesDialogue* dialogue_ = nullptr;
 
+    Reglages& reglages;  // the file side's: ReglagesDuProgramme() and the commands below
+
 public:
-    // The settings the file side reads and writes.
-    Reglages& reglages;
+    // --- The program's settings (the file side reads them at start and writes them at the close)
+
+    const Reglages& ReglagesDuProgramme() const { return reglages; }
+    // The windows whose frame the settings keep.
+    enum class Cadre { Principale, Chrono, Choix, Partie, Prolongement, Aide, SeptPlusUn, Sac, F2, F12 };
+    const RectangleSauve& CadreGarde(Cadre c) const;
+    // A window's frame where it was left (written at the close).
+    void GardeCadre(Cadre c, const RectangleSauve& r);
+    // The main window at the close: maximized, else its frame.
+    void GardeFenetrePrincipale(bool maximisee, const RectangleSauve& cadre);
+    // "Affichage immédiat des solutions": F5 runs at once after the draw (the sheet's rules
+    // follow it); the settings written at once.
+    void ChoisitF5Automatique(bool automatique);
+    // The claim searches close themselves after each entry (their "Fermer F2" switch).
+    void ChoisitFermetureRecherche(bool automatique);
+    // The federation the club record chose: kept in the settings, written at once.
+    void ChoisitCodeFede(const std::string& code);
 
     // Loads the word list of the game and hands it to the engine.
     bool ChargeListe(ServicesDialogue& dialogue);

@@ -736,18 +736,16 @@ bool TArbitre::PartieGardeAvantFermeture() {
 
 void TArbitre::FormClose() {
     const QRect g = plateforme::qt::CadreDe(this);
-    session_.reglages.principaleMaximisee = isMaximized();
-    if (!isMaximized()) session_.reglages.principale = {g.left(), g.top(), g.height(), g.width()};
+    session_.GardeFenetrePrincipale(isMaximized(), {g.left(), g.top(), g.height(), g.width()});
     fermetureEnCours_ = true;
-    auto garde = [](const QWidget* w, RectangleSauve& r) {
-        const QRect cadre = plateforme::qt::CadreDe(w);
-        r = {cadre.left(), cadre.top(), cadre.height(), cadre.width()};
-    };
     // A chronometer never built (a close before the first frame) keeps its saved place.
     // The secondary windows keep their places themselves (GardePlace); the chronometer, still on
     // screen, its last one.
     TKrono* krono = annexes_->KronoConstruit();
-    if (krono != nullptr && krono->isVisible()) garde(krono, session_.reglages.chrono);
+    if (krono != nullptr && krono->isVisible()) {
+        const QRect cadre = plateforme::qt::CadreDe(krono);
+        session_.GardeCadre(SessionArbitrage::Cadre::Chrono, {cadre.left(), cadre.top(), cadre.height(), cadre.width()});
+    }
     autoSave_.stop();
     if (krono != nullptr) krono->Minuterie().stop();
     session_.Ferme();

@@ -25,7 +25,7 @@ AffichageArbitre::AffichageArbitre(VueAffichage vue) : vue_(std::move(vue)), ses
 void AffichageArbitre::RedessineAuCoup(int n) {
     vue_.arbitre.Plateau()->AfficheGrilleAuCoup(n);
     vue_.arbitre.Reglette()->AfficheReglette(n);
-    vue_.voirSuivant.setVisible(VoirTirageSuivant(*session_.partie, n, session_.reglages.f5Automatique));
+    vue_.voirSuivant.setVisible(VoirTirageSuivant(*session_.partie, n, session_.ReglagesDuProgramme().f5Automatique));
     // A move not searched yet lists nothing: the list keeps the last move played.
     RemplitListeSolutions(session_.NbPlacements(n) > 0 || n == 0 ? n : n - 1);
 }

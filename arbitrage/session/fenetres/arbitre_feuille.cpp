@@ -98,9 +98,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     items_.zoom =
         action(tableur, "ZoomItem", "Zoom plein écran", [this] { ZoomClick(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QAction* autoF5 = action(tableur, "MAutoF5", "Affichage immédiat des solutions ", [this] {
-        session_.reglages.f5Automatique = !session_.reglages.f5Automatique;
-        session_.arbitrage->f5Automatique = session_.reglages.f5Automatique;
-        vue_.services.EcritReglages();
+        session_.ChoisitF5Automatique(!session_.ReglagesDuProgramme().f5Automatique);
         MajMenus();
     });
     autoF5->setCheckable(true);
@@ -169,7 +167,7 @@ void FeuilleArbitre::MajMenus() {
     // The display settings hold the negative display (a game loaded may bring other settings).
     if (vue_.arbitre.FeuilleScores()->Negatif() != (r.FeuilleNegative() != 0)) vue_.arbitre.FeuilleScores()->FixeNegatif(r.FeuilleNegative() != 0);
     items_.negatif->setText(Legende(vue_.arbitre.FeuilleScores()->Negatif() ? "Négatif->Positif" : "Positif->Négatif"));
-    items_.autoF5->setChecked(session_.reglages.f5Automatique);
+    items_.autoF5->setChecked(session_.ReglagesDuProgramme().f5Automatique);
     items_.saisieObligatoire->setChecked(r.SaisieObligatoire() != 0);
     items_.confirme->setChecked(r.ConfirmationModification() != 0);
     items_.prevenir->setChecked(r.AvertirPenalites() != 0);

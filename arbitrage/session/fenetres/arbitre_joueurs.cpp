@@ -115,7 +115,7 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
     c.separateurs.guillemet = session_.Parametres().Guillemet() == '"' ? '"' : 0;
     c.separateurs.separateur = session_.Parametres().Separateur() == ';' ? ';' : ',';
     c.feuilleImprimee = f.feuilleImprimee;
-    c.serveur = session_.reglages.serveur;
+    c.serveur = session_.ReglagesDuProgramme().serveur;
     c.nomPartie = fichiers::SansExtension(fichiers::NomSansDossier(f.cheminPartie));
     c.cheminPartie = f.cheminPartie;
     c.sansSon = session_.Silencieux();
@@ -166,14 +166,12 @@ void JoueursArbitre::ListeJoueursClick(int mode) {
 void JoueursArbitre::CoordClubClick() {
     ContexteJoueurs ctx = ContexteInscription();
     // The settings' own code, empty when none was ever chosen (the window then starts on France).
-    ctx.codeFede = session_.reglages.codeFede;
+    ctx.codeFede = session_.ReglagesDuProgramme().codeFede;
     TFicheClub fiche(&fenetre_, ctx);
     fiche.OuvreFicheClub();
     // The federation chosen is the settings' own: kept at once, with the club block.
-    if (ctx.codeFede != session_.CodeFede() || session_.reglages.codeFede.empty()) {
-        session_.reglages.codeFede = ctx.codeFede;
-        session_.Fichiers().EcritFichierIni();
-    }
+    if (ctx.codeFede != session_.CodeFede() || session_.ReglagesDuProgramme().codeFede.empty())
+        session_.ChoisitCodeFede(ctx.codeFede);
     session_.Fichiers().EcritParametresPartie();
 }
 

@@ -462,7 +462,7 @@ TChoix::TChoix(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
     plateforme::qt::GardeCadre(
         this,
         [this] {
-            const RectangleSauve& r = arbitre_.Session().reglages.choix;
+            const RectangleSauve& r = arbitre_.Session().CadreGarde(SessionArbitrage::Cadre::Choix);
             const QRect liste = arbitre_.ListeSolutionsEcran();
             const QRect ecran = arbitre_.Fenetre().screen() != nullptr ? arbitre_.Fenetre().screen()->geometry() : QRect(0, 0, 1280, 1024);
             const Rectangle place = PlaceFenetreDetachee({r.gauche, r.haut, r.largeur, r.hauteur},
@@ -470,7 +470,9 @@ TChoix::TChoix(VueArbitre& arbitre) : QDialog(&arbitre.Fenetre()), arbitre_(arbi
                                                          {liste.left(), liste.top()}, kLargeurChoix, arbitre_.Fenetre().height());
             return QRect(place.x, place.y, std::min(place.largeur, kLargeurChoix), std::max(place.hauteur, 450));
         },
-        [this](const QRect& g) { arbitre_.Session().reglages.choix = {g.left(), g.top(), g.height(), g.width()}; });
+        [this](const QRect& g) {
+            arbitre_.Session().GardeCadre(SessionArbitrage::Cadre::Choix, {g.left(), g.top(), g.height(), g.width()});
+        });
 }
 
 void TChoix::reject() {

@@ -251,7 +251,7 @@ bool TFrSac::AfficheSac(bool reliquat) {
         w->setVisible(!reliquat);
     const EtatTirageAuto tirAuto = TirageAutomatique(
         p.regles.type, session_.Fichiers().identifiantPartie, session_.Parametres().Octet(parametres::champ::kTirageAutomatique) != 0,
-        session_.reglages.tirageAutoSimultane, arbitre_.HoteDuTableau().Affiche(), reliquat);
+        session_.ReglagesDuProgramme().tirageAutoSimultane, arbitre_.HoteDuTableau().Affiche(), reliquat);
     v.tirAuto->setVisible(tirAuto.visible);
     v.tirAuto->setEnabled(tirAuto.actif);
     v.fermeReliquat->setVisible(reliquat);

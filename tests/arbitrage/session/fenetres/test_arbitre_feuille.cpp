@@ -259,7 +259,7 @@ TEST_F(ArbitreFeuille, InterrupteursEtValeurs) {
         {"ConfirmeItem", [&] { return r.ConfirmationModification() != 0; }},
         {"PrevenirItem", [&] { return r.AvertirPenalites() != 0; }},
         {"ChercheSoloItem", [&] { return r.RechercheSolos() != 0; }},
-        {"MAutoF5", [&] { return S().reglages.f5Automatique; }},
+        {"MAutoF5", [&] { return S().ReglagesDuProgramme().f5Automatique; }},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.item);

@@ -484,8 +484,8 @@ TEST_F(ArbitreListe, RechercheSelectiveFermeeParEchapDepuisUnBouton) {
     Touche(Qt::Key_F2);
     EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
     EXPECT_FALSE(juste.contains("&J"));
-    EXPECT_EQ(S().reglages.f2.haut, 40);  // kept in the settings, written at the close
-    EXPECT_EQ(S().reglages.f2.gauche, 30);
+    EXPECT_EQ(S().ReglagesDuProgramme().f2.haut, 40);  // kept in the settings, written at the close
+    EXPECT_EQ(S().ReglagesDuProgramme().f2.gauche, 30);
     Revient();
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
 }
@@ -501,7 +501,7 @@ TEST_F(ArbitreListe, TirageAutomatiqueEtChevaletPlein) {
     for (bool autorise : {false, true}) {
         SCOPED_TRACE(autorise);
         P().regles.type = TypePartie::Simultane;
-        S().reglages.tirageAutoSimultane = autorise;
+        AccesSession::ReglagesDe(S()).tirageAutoSimultane = autorise;
         bool visible = !autorise;
         std::vector<std::string> joues;
         essais_qt::PendantModal([&] {

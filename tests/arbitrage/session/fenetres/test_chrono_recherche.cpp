@@ -80,7 +80,8 @@ TEST_F(ChronoEtRecherche, MenuDuChronometreEcritEtPlaceGardee) {
     QTest::qWait(20);
     EXPECT_EQ(k->pos(), place);
     // Its frame's place.
-    EXPECT_EQ(QPoint(l.Session().reglages.chrono.gauche, l.Session().reglages.chrono.haut),
+    const auto& cadreChrono = l.Session().ReglagesDuProgramme().chrono;
+    EXPECT_EQ(QPoint(cadreChrono.gauche, cadreChrono.haut),
               plateforme::qt::CadreDe(k).topLeft());
 }
 

@@ -150,7 +150,7 @@ TEST_F(CoupComplet, AbandonRendLeSacCommeAvantEtVueDesCompteurs) {
     essais_qt::GardeModale garde;
     SessionArbitrage& s = l.Session();
     s.partie->modesParametres[2] = 0;  // the letter counters
-    s.reglages.f5Automatique = false;
+    AccesSession::ReglagesDe(s).f5Automatique = false;
     std::vector<int> dansSac;
     for (const TableLettres& x : s.partie->lettres) dansSac.push_back(x.dansSac);
     QuandOuverte([] { return static_cast<QWidget*>(Ouverte<TSac>()); }, [&](QWidget* w) {
@@ -243,7 +243,7 @@ TEST_F(CoupComplet, PartieJeuneAuSacVideLeTopEstMarqueEtLArbitrePrevenu) {
     ChoisitCategorie(niveau, 1);
     ValideChoixNiveau(niveau, p);
     s.ChoisitHorlogeTirage([&p] { return int64_t(777 + 31 * p.coupCourant); });
-    s.reglages.f5Automatique = false;
+    AccesSession::ReglagesDe(s).f5Automatique = false;
     while (s.SacDuJeu().Compteurs().lettres > 0) {
         const int m = p.coupCourant;
         SCOPED_TRACE("coup " + std::to_string(m + 1));

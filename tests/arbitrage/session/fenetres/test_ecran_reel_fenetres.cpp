@@ -437,8 +437,8 @@ TEST_F(TroisCoups, LesFenetresLateralesGardentLeurLargeurEtReprennentLaHauteur) 
     EXPECT_LT(hauteurAvecDefinitions, hauteur);
     EXPECT_FALSE(f().Annexes().Def()->isVisible());
     // Where the choice opens next: the main window's height again.
-    EXPECT_EQ(s().reglages.choix.hauteur, hauteur);
-    EXPECT_EQ(s().reglages.choix.largeur, 362);
+    EXPECT_EQ(s().ReglagesDuProgramme().choix.hauteur, hauteur);
+    EXPECT_EQ(s().ReglagesDuProgramme().choix.largeur, 362);
 }
 
 // The words new in the list's last edition (its second graph, here the anagrams of ESARTIN): the

@@ -162,9 +162,9 @@ TEST_F(AideEtAPropos, LesDeuxBoites) {
     QTest::keyClick(&f, Qt::Key_F1, Qt::ControlModifier);
     EXPECT_EQ(Ouverte<THelp>(), nullptr);
     // The help's rectangle is kept for the next opening.
-    EXPECT_EQ(l.Session().reglages.aide.largeur, 700);
+    EXPECT_EQ(l.Session().ReglagesDuProgramme().aide.largeur, 700);
     // The about box links to the page of the configured server, its address shown whole.
-    l.Session().reglages.serveur = "resultats.club.example";
+    AccesSession::ReglagesDe(l.Session()).serveur = "resultats.club.example";
     essais_qt::PendantModal([&] {
         ASSERT_NE(Ouverte<TVAPropos>(), nullptr);
         EXPECT_EQ(Ouverte<TVAPropos>()->windowTitle(), "A Propos de Kalimbor");

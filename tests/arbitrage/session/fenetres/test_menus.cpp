@@ -283,7 +283,7 @@ TEST_F(MenusJoueurs, FederationDuClubGardee) {
         }
     });
     Action(f, "CoordClubItem")->trigger();
-    EXPECT_EQ(s.reglages.codeFede, "BE");
+    EXPECT_EQ(s.ReglagesDuProgramme().codeFede, "BE");
     EXPECT_EQ(LitReglagesEssai(d.Reglages_()).codeFede, "BE");
     EXPECT_EQ(s.Parametres().CodeClubAffiche(), "BE");
     // The next window of the players gets it.

@@ -314,7 +314,7 @@ TEST(Demarrage, LeChronometreVientApresLaPremiereImage) {
         ASSERT_TRUE(k->chrono.reglages.visible);  // the default settings show it
         EXPECT_TRUE(k->isVisible()) << f11;
         EXPECT_EQ(k->chrono.EnMarche(), f11);
-        const RectangleSauve& r = l.Session().reglages.chrono;  // its saved place
+        const RectangleSauve& r = l.Session().ReglagesDuProgramme().chrono;  // its saved place
         ASSERT_GE(r.haut, 0);
         EXPECT_EQ(plateforme::qt::CadreDe(k).topLeft(), QPoint(r.gauche, r.haut)) << f11;  // its frame
     }

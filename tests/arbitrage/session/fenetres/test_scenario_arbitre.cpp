@@ -310,7 +310,8 @@ TEST_F(ScenarioArbitre, UnePartieArbitreeAuClavierEtALaSouris) {
             Touche(Qt::Key_F12);
             ASSERT_TRUE(Active(&F()));
             EXPECT_EQ(zozodurad::TEfRecherche::Ouverte(), nullptr);
-            EXPECT_EQ(QPoint(S().reglages.f12.gauche, S().reglages.f12.haut), QPoint(place.gauche, place.haut));
+            const auto& f12 = S().ReglagesDuProgramme().f12;
+            EXPECT_EQ(QPoint(f12.gauche, f12.haut), QPoint(place.gauche, place.haut));
             // F2 opened and closed by Escape in its box.
             bool f2 = false;
             QuandOuverte([] { return static_cast<QWidget*>(zozodurad::TEfRecherche::Ouverte()); }, [&](QWidget* w) {
