@@ -336,10 +336,18 @@ public:
     // The club block's member count, counted again in the players table for the club searched
     // (nothing while the table is not loaded or the block names no club).
     void RecompteJoueursClub();
-    // The rules of the score sheet over the game and its parameters; the main window gives them
-    // their services (messages, dialogs, searches) and drops them before it goes.
-    std::unique_ptr<Arbitrage> arbitrage;
+    // The rules of the score sheet over the game and its parameters (themselves logic, with their
+    // commands and notices): the windows reach them here, null until the main window gives them
+    // their services (messages, dialogs, searches) by CreeArbitrage; it drops them before it goes.
+    Arbitrage* Regles() { return arbitrage.get(); }
+    const Arbitrage* Regles() const { return arbitrage.get(); }
     Arbitrage& CreeArbitrage(ServicesArbitrage& services);
+    void OublieArbitrage() { arbitrage.reset(); }
+
+private:
+    std::unique_ptr<Arbitrage> arbitrage;
+
+public:
     // The sheet on the game's saved table, at the move before the current one (a game loaded).
     void PrepareFeuille();
 

@@ -190,8 +190,8 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
         DonneClavier();
     };
     arbList_->tabulation = [this] {
-        if (session_.arbitrage != nullptr && feuilleScores_ != nullptr && feuilleScores_->isEnabled())
-            session_.arbitrage->modeListe = false;
+        if (session_.Regles() != nullptr && feuilleScores_ != nullptr && feuilleScores_->isEnabled())
+            session_.Regles()->modeListe = false;
         DonneClavier();
     };
     panneauSpeedArb_ = new QWidget(centre_);
@@ -286,7 +286,7 @@ TArbitre::TArbitre(SessionArbitrage& session) : session_(session), dialogue_(thi
             return session_.GrapheCharge() ? session_.GraphieAccentuee(mot) : std::string();
         };
         feuilleScores_->tabulation = [this] {
-            if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = true;
+            if (session_.Regles() != nullptr) session_.Regles()->modeListe = true;
             DonneClavier();
         };
         // One decision bar on screen: the window's own (with its captions) routes each click to
@@ -451,7 +451,7 @@ TArbitre::~TArbitre() {
     feuilleArbitre_.reset();
     delete feuille_;
     feuille_ = nullptr;
-    session_.arbitrage.reset();
+    session_.OublieArbitrage();
     session_.ChoisitAttente(nullptr, nullptr);
     session_.apresCoup = nullptr;
     session_.ChoisitDialogue(nullptr);
@@ -666,7 +666,7 @@ void TArbitre::DonneClavier() {
     // Only while the main window holds the keys: a window opened by the command keeps them.
     if (QApplication::activeModalWidget() != nullptr) return;
     if (QWidget* actif = QApplication::activeWindow(); actif != nullptr && actif != this && actif->isVisible()) return;
-    const Arbitrage* a = session_.arbitrage.get();
+    const Arbitrage* a = session_.Regles();
     if (a != nullptr && a->grilleCumulAffichee) return;  // the cumulative grid has them
     if (feuille_->isHidden() && arbList_->isHidden()) return;  // a new game being set up
     if (RegleDuClavier(*session_.partie, a != nullptr && a->modeListe, feuilleScores_->isEnabled()) ==

@@ -91,7 +91,7 @@ void AffichageArbitre::AfficheTopsCoup(int n) {
 void AffichageArbitre::MontreCoupAffiche() {
     // Board, ruler, list, captions and frame of the move the sheet shows, all of them.
     coupVu_ = -1;
-    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && vue_.barres() != nullptr) {
+    if (Arbitrage* a = session_.Regles(); a != nullptr && vue_.barres() != nullptr) {
         SelectionDeplacee(a->tableCourante, a->Coup());
         return;
     }
@@ -114,7 +114,7 @@ void AffichageArbitre::ApresCoup(int coup, bool) {
     Encadre(s, int(OrigineCadre::ListeArbitre), true);
     // The sheet on the move just played, first table in play: its points are typed next (the
     // keys' rule gives it the keys once the command ends).
-    if (Arbitrage* a = session_.arbitrage.get()) {
+    if (Arbitrage* a = session_.Regles()) {
         a->saisieAcceptee = true;
         a->SelectionneCellule(a->PremiereTableEnJeu(), coup);
     }
@@ -132,12 +132,12 @@ void AffichageArbitre::Actualise(Changements c) {
     if ((c & (kChangeCoup | kChangeListe)) != 0) {
         MontreCoupAffiche();
     } else if ((c & kChangeTable) != 0) {
-        if (Arbitrage* a = session_.arbitrage.get()) SelectionDeplacee(a->tableCourante, a->Coup());
+        if (Arbitrage* a = session_.Regles()) SelectionDeplacee(a->tableCourante, a->Coup());
     } else if ((c & kChangeCellules) != 0 && vue_.barres() != nullptr) {
         AfficheTopsCoup(session_.partie->coupAffiche);
     }
     // The labels on the current cell, or hidden when there is none.
-    if (Arbitrage* a = session_.arbitrage.get(); a != nullptr && vue_.barres() != nullptr)
+    if (Arbitrage* a = session_.Regles(); a != nullptr && vue_.barres() != nullptr)
         AfficheReperes(a->tableCourante, a->Coup());
 }
 

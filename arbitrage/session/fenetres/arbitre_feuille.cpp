@@ -54,7 +54,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     using Commande = void (*)(Arbitrage&, zozodurad::Feuille&);
     auto commande = [&](QMenu* m, const char* nom, const char* texte, Commande c, bool titre = false) {
         return action(m, nom, texte, [this, c, titre, suite] {
-            c(*session_.arbitrage, *vue_.arbitre.FeuilleScores());
+            c(*session_.Regles(), *vue_.arbitre.FeuilleScores());
             if (titre) session_.Signale(kChangeTitre);
             suite();
         });
@@ -62,7 +62,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     using Interrupteur = bool (*)(Arbitrage&);
     auto bascule = [&](QMenu* m, const char* nom, const char* texte, Interrupteur i) {
         QAction* a = action(m, nom, texte, [this, i, suite] {
-            i(*session_.arbitrage);
+            i(*session_.Regles());
             suite();
         });
         a->setCheckable(true);
@@ -88,7 +88,7 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     items_.premiereTable =
         action(tableur, "PremTabItem", "N° de la première table", [this] { PremTabClick(&fenetre_); });
     items_.permute = action(tableur, "PermuteItem", "Permutation de 2 tables ", [this, suite] {
-        PermuteClick(*session_.arbitrage, *vue_.arbitre.FeuilleScores(), vue_.services.DemandeDeuxTables());
+        PermuteClick(*session_.Regles(), *vue_.arbitre.FeuilleScores(), vue_.services.DemandeDeuxTables());
         suite();
     });
     items_.purgeCoup = commande(tableur, "PurgeCoupItem", "R.A.Z. du coup  n° 1", PurgeCoupClick);
@@ -128,8 +128,8 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
     // keys then go back to the sheet (unless the list keeps them), as after a single click: the
     // next table's points are typed at once.
     connect(&vue_.listeSolutions, &QListWidget::itemDoubleClicked, this, [this] {
-        if (session_.partie->coupCourant == 0 || session_.arbitrage == nullptr) return;
-        session_.arbitrage->DoubleClicSolution();
+        if (session_.partie->coupCourant == 0 || session_.Regles() == nullptr) return;
+        session_.Regles()->DoubleClicSolution();
         session_.Signale(kChangeCellules | kChangeTable);
         vue_.arbitre.DonneClavier();
     });
@@ -141,10 +141,10 @@ void FeuilleArbitre::ConstruitMenus(const MenusFenetre& menus) {
 }
 
 void FeuilleArbitre::MajMenus() {
-    if (session_.arbitrage == nullptr || vue_.arbitre.FeuilleScores() == nullptr) return;
+    if (session_.Regles() == nullptr || vue_.arbitre.FeuilleScores() == nullptr) return;
     const Partie& p = *session_.partie;
     const parametres::ParametresPartie& r = session_.Parametres();
-    Arbitrage& a = *session_.arbitrage;
+    Arbitrage& a = *session_.Regles();
     const int tables = std::clamp<int>(p.nbTables, 0, kNbTables);
     const int d = std::clamp<int>(p.coupAffiche, 0, kNbCoups - 1);
     bool retirees = false, points = false;
@@ -181,7 +181,7 @@ void FeuilleArbitre::MajMenus() {
 zozodurad::GrilleCumul& FeuilleArbitre::GrilleCumulFaite() {
     if (grilleCumul_ != nullptr) return *grilleCumul_;
     auto* lignes = static_cast<QBoxLayout*>(vue_.place.layout());
-    grilleCumul_ = new zozodurad::GrilleCumul(*session_.arbitrage, &vue_.place);
+    grilleCumul_ = new zozodurad::GrilleCumul(*session_.Regles(), &vue_.place);
     panelInfo_ = new zozodurad::PanelInfo(&vue_.place);
     grilleCumul_->hide();
     panelInfo_->hide();
@@ -235,7 +235,7 @@ void FeuilleArbitre::CumulClick(int mode) {
 void FeuilleArbitre::ZoomClick() {
     if (vue_.arbitre.FeuilleScores() == nullptr || !vue_.arbitre.FeuilleScores()->isEnabled()) return;
     zoom_ = !zoom_;
-    if (session_.arbitrage != nullptr) session_.arbitrage->modeListe = false;
+    if (session_.Regles() != nullptr) session_.Regles()->modeListe = false;
     if (QAction* item = items_.zoom) item->setText(Legende(zoom_ ? "Réduire" : "Plein écran"));
     // Zoomed, the solution list gives way to the sheet; back, it comes again.
     vue_.listeSolutions.setVisible(!zoom_);

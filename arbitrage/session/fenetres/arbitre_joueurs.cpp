@@ -134,7 +134,7 @@ ContexteResultats JoueursArbitre::ContexteDesResultats() {
 void JoueursArbitre::InscriptionsModifiees() {
     // The sheet on the tables now registered: its columns, its current table in play, its cells,
     // the title's and the status line's players.
-    if (Arbitrage* a = session_.arbitrage.get()) {
+    if (Arbitrage* a = session_.Regles()) {
         a->MajCoupsComplets();
         if (!a->EnJeu(a->tableCourante)) a->SelectionneCellule(a->PremiereTableEnJeu(), a->Coup());
     }

@@ -159,8 +159,8 @@ void OptionsPartieArbitre::NewPartieClick() {
         return;
     // The sheet back on its first table and move, the board without frame or selected square,
     // before the game is saved and put away.
-    if (session_.arbitrage != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
-        session_.arbitrage->SelectionneCellule(0, 0);
+    if (session_.Regles() != nullptr && vue_.arbitre.FeuilleScores() != nullptr) {
+        session_.Regles()->SelectionneCellule(0, 0);
         vue_.arbitre.FeuilleScores()->scrollToTop();
     }
     vue_.arbitre.Plateau()->EffaceCadre();

@@ -38,7 +38,7 @@ inline void VerifieInvariants(zozodurad::fenetres::TArbitre& f, zozodurad::sessi
     using namespace zozodurad;
     using namespace zozodurad::fenetres;
     SCOPED_TRACE(route);
-    const Arbitrage& a = *session.arbitrage;
+    const Arbitrage& a = *session.Regles();
     zozodurad::Feuille* feuille = f.FeuilleScores();
     QListWidget* liste = f.findChild<QListWidget*>("ArbList");
     const Partie& p = *session.partie;

@@ -105,8 +105,8 @@ TEST_F(ArbitreFeuille, AbandonEtRetourAvecLeursRefus) {
                 opt->findChild<QLineEdit*>("Valeur")->setText(libelle);
                 opt->BValideClick();
             });
-            if (c.mode == 0) zozodurad::AbandonneClick(*S().arbitrage, *F().FeuilleScores());
-            else zozodurad::RetourClick(*S().arbitrage, *F().FeuilleScores());
+            if (c.mode == 0) zozodurad::AbandonneClick(*S().Regles(), *F().FeuilleScores());
+            else zozodurad::RetourClick(*S().Regles(), *F().FeuilleScores());
         }
         if (c.refus != nullptr) {
             EXPECT_TRUE(Montre(c.refus));
@@ -125,7 +125,7 @@ TEST_F(ArbitreFeuille, AbandonEtRetourAvecLeursRefus) {
         EXPECT_EQ(Action("AbandonneItem")->isEnabled(), enJeu > 1);
         EXPECT_EQ(Action("RetourItem")->isEnabled(), enJeu < 3);
         // The sheet never stands on a table out of play.
-        EXPECT_FALSE(HorsJeu(S().arbitrage->tableCourante));
+        EXPECT_FALSE(HorsJeu(S().Regles()->tableCourante));
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(ArbitreFeuille, RetourSurUneTableVideInscritLeNouveauVenu) {
 TEST_F(ArbitreFeuille, RazDuCoupEtPermutationParLesMenus) {
     essais_qt::GardeModale garde;
     ASSERT_TRUE(JoueUnCoup(S()));
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     const int32_t top = P().coups[0].solution.score;
     // The list keeps the best placements only: its last one.
@@ -361,7 +361,7 @@ TEST_F(ArbitreFeuille, CtrlNBasculeLAffichageNegatif) {
     // Typed on the sheet, or from the menu: the switch of the display settings, the sheet's
     // drawing and the caption follow together.
     // The top for table 1, two points less for table 2: shown against the top.
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     const int32_t top = P().coups[0].solution.score;
     const int gardees = std::min<int>(S().NbPlacements(0), S().SolutionsDuCoup(0).nb);
@@ -431,7 +431,7 @@ TEST_F(ArbitreFeuille, GrilleDesCumulsParLeMenu) {
     F().resize(1000, 700);
     F().show();
     ASSERT_TRUE(JoueUnCoup(S()));
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     QAction* fichier = F().menuBar()->findChild<QMenu*>("MenuFichier")->menuAction();
     // The grid is built by its first command.
@@ -491,7 +491,7 @@ TEST_F(ArbitreFeuille, EntreeSansSaisiePrendLeScoreDeLaListe) {
     EXPECT_EQ(F().Services().ScoreSelectionListe(0), attendu);
     // A list showing another move gives nothing.
     EXPECT_EQ(F().Services().ScoreSelectionListe(1), -1);
-    zozodurad::Arbitrage& a = *S().arbitrage;
+    zozodurad::Arbitrage& a = *S().Regles();
     a.SelectionneCellule(0, 0);
     QTest::keyClick(F().FeuilleScores(), Qt::Key_Return);
     EXPECT_EQ(P().tables[0].points[0], attendu);

@@ -167,7 +167,7 @@ TEST_F(ArbitreListe, TabEtEntreeDansLaListe) {
     QListWidget* liste = Liste();
     Touche(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), liste);
-    EXPECT_TRUE(S().arbitrage->modeListe);
+    EXPECT_TRUE(S().Regles()->modeListe);
     Touche(Qt::Key_Down);
     const int ligne = liste->currentRow();
     ASSERT_GE(ligne, 1);
@@ -177,13 +177,13 @@ TEST_F(ArbitreListe, TabEtEntreeDansLaListe) {
     EXPECT_EQ(P().tables[0].points[0], -1);
     Touche(Qt::Key_Return);
     EXPECT_EQ(P().tables[0].points[0], score);
-    EXPECT_EQ(S().arbitrage->tableCourante, 1);
+    EXPECT_EQ(S().Regles()->tableCourante, 1);
     EXPECT_EQ(QApplication::focusWidget(), liste);
     // A click on a line frames it and, while the list keeps the keyboard, leaves it there.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
     EXPECT_EQ(QApplication::focusWidget(), liste);
     Touche(Qt::Key_Tab);
-    EXPECT_FALSE(S().arbitrage->modeListe);
+    EXPECT_FALSE(S().Regles()->modeListe);
     EXPECT_EQ(QApplication::focusWidget(), Feuille());
     // Without the list mode a click on the list gives the keyboard back to the sheet.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(0)).center());
@@ -453,7 +453,7 @@ TEST_F(ArbitreListe, ApercuDeLaPartieAuClavier) {
         Touche(Qt::Key_F);
     });
     Touche(Qt::Key_Tab);  // the keyboard to the solution list, then F9
-    ASSERT_TRUE(S().arbitrage->modeListe);
+    ASSERT_TRUE(S().Regles()->modeListe);
     Touche(Qt::Key_F9);
     EXPECT_TRUE(dialogue);
     EXPECT_EQ(ecartLegende, 0);

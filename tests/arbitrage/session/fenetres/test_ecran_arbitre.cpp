@@ -208,7 +208,7 @@ TEST(EcranArbitre, UnePartieSurDeuxEcransPuisUnNouveauDemarrage) {
             {"08_double_clic", {},
              [&p, &f, &s, &ligne] {
                  return p.tables[0].points[0] >= 0 && p.tables[0].points[0] == f.Services().ScoreSelectionListe(0) &&
-                        f.findChild<QListWidget*>("ArbList")->currentRow() == ligne && s.arbitrage->tableCourante == 1;
+                        f.findChild<QListWidget*>("ArbList")->currentRow() == ligne && s.Regles()->tableCourante == 1;
              },
              [&f, &ligne] {
                  auto* liste = f.findChild<QListWidget*>("ArbList");

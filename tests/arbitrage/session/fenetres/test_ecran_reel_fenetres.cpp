@@ -332,7 +332,7 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
     const int top = s().partie->coups[coup].solution.score;
     auto tape = [&] {
         feuille->setFocus();
-        const int t = s().arbitrage->tableCourante;
+        const int t = s().Regles()->tableCourante;
         for (char c : std::to_string(top)) QTest::keyClick(feuille, c);
         QTest::keyClick(feuille, Qt::Key_Return);
         EXPECT_EQ(s().partie->tables[t].points[coup], top);
@@ -363,7 +363,7 @@ TEST_F(TroisCoups, LesRemisesAZeroParLesMenus) {
     QTest::keyClick(feuille, Qt::Key_Left);  // back on that table
     QTest::keyClick(feuille, Qt::Key_Left);
     QTest::keyClick(feuille, Qt::Key_Left);
-    const int t = s().arbitrage->tableCourante;
+    const int t = s().Regles()->tableCourante;
     raz(Qt::Key_U, "R.A.Z. de la TABLE n° ");
     for (int m = 0; m <= coup; ++m) EXPECT_EQ(s().partie->tables[t].points[m], -1) << m;
     EXPECT_GE(t2, 0);

@@ -24,7 +24,7 @@ TEST_F(FeuilleHebergee, SuitLeCoupJoueEtRecoitLesPoints) {
     SessionArbitrage& s = l.Session();
     zozodurad::Feuille* feuille = f.FeuilleScores();
     ASSERT_NE(feuille, nullptr);
-    ASSERT_NE(s.arbitrage, nullptr);
+    ASSERT_NE(s.Regles(), nullptr);
     EXPECT_EQ(feuille->parentWidget(), f.findChild<QFrame*>("Feuille"));
     ASSERT_TRUE(JoueUnCoup(s));
     ASSERT_EQ(s.partie->coupCourant, 1);
@@ -32,7 +32,7 @@ TEST_F(FeuilleHebergee, SuitLeCoupJoueEtRecoitLesPoints) {
     const int colonnesTables = feuille->columnCount();
     EXPECT_GE(colonnesTables, 3 * 3);
     EXPECT_GT(feuille->rowCount(), 0);
-    zozodurad::Arbitrage& a = *s.arbitrage;
+    zozodurad::Arbitrage& a = *s.Regles();
     EXPECT_EQ(a.Coup(), s.partie->coupAffiche);
     EXPECT_EQ(a.tableCourante, 0);
     // Up to the move played, as the arbiter does: the top typed for the first table is written

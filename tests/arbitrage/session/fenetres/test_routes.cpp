@@ -96,7 +96,7 @@ protected:
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }
     Partie& P() { return *S().partie; }
-    Arbitrage& A() { return *S().arbitrage; }
+    Arbitrage& A() { return *S().Regles(); }
     zozodurad::Feuille* Feuille() { return F().FeuilleScores(); }
     QListWidget* Liste() { return F().findChild<QListWidget*>("ArbList"); }
 

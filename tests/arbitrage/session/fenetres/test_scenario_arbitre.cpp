@@ -82,7 +82,7 @@ protected:
     TArbitre& F() { return l->Fenetre(); }
     SessionArbitrage& S() { return l->Session(); }
     Partie& P() { return *l->Session().partie; }
-    zozodurad::Arbitrage& A() { return *l->Session().arbitrage; }
+    zozodurad::Arbitrage& A() { return *l->Session().Regles(); }
     zozodurad::Feuille& Feuille() { return *F().FeuilleScores(); }
 
     // F4 (or Enter on a complete sheet), the draw typed (`lettres`) or automatic (empty), then

@@ -265,13 +265,13 @@ TEST_F(ArbitreTableau, NouvellePartieAbandonneeRendLEcran) {
     EXPECT_EQ(messages.demandes.back().titre, QStringLiteral("Nouvelle partie"));
     EXPECT_EQ(l.Session().partie->coupCourant, 1);
     messages.reponses = {QMessageBox::Ok};
-    l.Session().arbitrage->SelectionneCellule(1, 0);
-    ASSERT_EQ(l.Session().arbitrage->tableCourante, 1);
+    l.Session().Regles()->SelectionneCellule(1, 0);
+    ASSERT_EQ(l.Session().Regles()->tableCourante, 1);
     essais_qt::PendantModal([&] {
         ASSERT_NE(essais_qt::FenetreMontree<TTPartie>(), nullptr);
         EXPECT_FALSE(f.Plateau()->isVisible());  // the arbitration screen is hidden meanwhile
         // The sheet back on its first table and move, the board's frame put away.
-        EXPECT_EQ(l.Session().arbitrage->tableCourante, 0);
+        EXPECT_EQ(l.Session().Regles()->tableCourante, 0);
         EXPECT_FALSE(f.Plateau()->Surcouche()->isVisible());
         essais_qt::FenetreMontree<TTPartie>()->BFAbandon->click();
     });
